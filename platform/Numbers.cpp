@@ -1,0 +1,113 @@
+#include "platform/Numbers.h"
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+namespace platform {
+
+long long RoundHalfEven(double x) {
+    double fl = std::floor(x);
+    double diff = x - fl;
+    long long f = static_cast<long long>(fl);
+    if (diff > 0.5) return f + 1;
+    if (diff < 0.5) return f;
+    return (f % 2 == 0) ? f : f + 1;
+}
+
+std::int16_t ClampInt16(long long v) {
+    if (v > std::numeric_limits<std::int16_t>::max()) return std::numeric_limits<std::int16_t>::max();
+    if (v < std::numeric_limits<std::int16_t>::min()) return std::numeric_limits<std::int16_t>::min();
+    return static_cast<std::int16_t>(v);
+}
+std::uint8_t ClampByte(long long v) {
+    if (v > 255) return 255;
+    if (v < 0) return 0;
+    return static_cast<std::uint8_t>(v);
+}
+std::int16_t WrapInt16(long long v) { return static_cast<std::int16_t>(static_cast<std::uint16_t>(v & 0xFFFF)); }
+std::uint8_t WrapByte(long long v) { return static_cast<std::uint8_t>(v & 0xFF); }
+std::int16_t RealToInt16(double x) { return ClampInt16(RoundHalfEven(x)); }
+
+std::string FormatNumber(double value, const std::string& pattern) {
+    // Split the pattern into integer and decimal parts.
+    std::size_t dot = pattern.find('.');
+    std::string intPart = dot == std::string::npos ? pattern : pattern.substr(0, dot);
+    std::string decPart = dot == std::string::npos ? "" : pattern.substr(dot + 1);
+    int minInt = 0;
+    bool thousands = false;
+    for (char c : intPart) {
+        if (c == '0') ++minInt;
+        if (c == ',') thousands = true;
+    }
+    int decimals = 0, minDec = 0;
+    for (char c : decPart) {
+        if (c == '0' || c == '#') ++decimals;
+        if (c == '0') minDec = decimals;
+    }
+    bool negative = value < 0;
+    double a = std::fabs(value);
+    double scale = std::pow(10.0, decimals);
+    // Halves away from zero; the tiny nudge absorbs binary error in values like 2.675.
+    double scaled = std::floor(a * scale + 0.5 + 1e-9);
+    unsigned long long whole = static_cast<unsigned long long>(scaled / scale);
+    unsigned long long frac = static_cast<unsigned long long>(scaled - static_cast<double>(whole) * scale + 0.5);
+    if (decimals > 0 && frac >= static_cast<unsigned long long>(scale)) {
+        whole += 1;
+        frac -= static_cast<unsigned long long>(scale);
+    }
+    std::string digits = whole == 0 ? "" : std::to_string(whole);
+    while (static_cast<int>(digits.size()) < minInt) digits.insert(digits.begin(), '0');
+    if (thousands && digits.size() > 3) {
+        std::string grouped;
+        int count = 0;
+        for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
+            if (count > 0 && count % 3 == 0) grouped.insert(grouped.begin(), ',');
+            grouped.insert(grouped.begin(), *it);
+            ++count;
+        }
+        digits = grouped;
+    }
+    std::string fracText;
+    if (decimals > 0) {
+        fracText = std::to_string(frac);
+        while (static_cast<int>(fracText.size()) < decimals) fracText.insert(fracText.begin(), '0');
+        while (static_cast<int>(fracText.size()) > minDec && fracText.back() == '0') fracText.pop_back();
+    }
+    std::string out = digits;
+    if (!decPart.empty() && (!fracText.empty() || minDec == 0)) {
+        if (!fracText.empty()) out += "." + fracText;
+        else if (decimals == 0) out += ".";
+    }
+    bool isZero = whole == 0 && (fracText.empty() || fracText.find_first_not_of('0') == std::string::npos);
+    if (negative && !isZero) out = "-" + out;
+    return out;
+}
+
+std::string NumText(long long v) { return v < 0 ? std::to_string(v) : " " + std::to_string(v); }
+
+double LeadingNumber(const std::string& s) {
+    std::size_t i = 0;
+    while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
+    std::string num;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) num += s[i++];
+    bool dot = false, digit = false;
+    for (; i < s.size(); ++i) {
+        char c = s[i];
+        if (c >= '0' && c <= '9') {
+            num += c;
+            digit = true;
+        } else if (c == '.' && !dot) {
+            num += c;
+            dot = true;
+        } else if (c == ' ') {
+            continue;  // blanks inside a number are skipped, as the leading-number parse always did
+        } else {
+            break;
+        }
+    }
+    if (!digit) return 0.0;
+    return std::strtod(num.c_str(), nullptr);
+}
+
+}  // namespace platform

@@ -1,0 +1,39 @@
+#pragma once
+// The number rules every part of the program shares: one helper each.
+#include <cstdint>
+#include <string>
+
+namespace platform {
+
+// Whole part: the greatest whole number not above x.
+inline long long IntPart(double x);
+// Conversion of a real number into a whole-number field: nearest, halves to even.
+long long RoundHalfEven(double x);
+
+// 16-bit and byte limits. Clamp* saturates; Wrap* keeps the low bits (two's complement).
+std::int16_t ClampInt16(long long v);
+std::uint8_t ClampByte(long long v);
+std::int16_t WrapInt16(long long v);
+std::uint8_t WrapByte(long long v);
+// Real number into a 16-bit field: halves to even, then clamped.
+std::int16_t RealToInt16(double x);
+
+// Fixed-pattern number formats: "0", "#0.0", "#.000", "0.00", "###,##0", "#,##0.0" ...
+// '0' is a digit always shown, '#' a digit shown only when significant, ',' in the integer
+// part asks for thousands separators, '.' the decimal point. The value is rounded to the
+// pattern's decimals, halves away from zero, as the pattern formatter always did.
+std::string FormatNumber(double value, const std::string& pattern);
+
+// A whole number as report text: a leading blank when not negative (" 5", "-5").
+std::string NumText(long long v);
+
+// The leading number of a text: skips leading blanks, reads an optional sign, digits and
+// one decimal point, and stops at the first other character; 0 when there is none.
+double LeadingNumber(const std::string& s);
+
+inline long long IntPart(double x) {
+    long long t = static_cast<long long>(x);
+    return (static_cast<double>(t) > x) ? t - 1 : t;
+}
+
+}  // namespace platform

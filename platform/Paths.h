@@ -1,0 +1,35 @@
+#pragma once
+// File names and folders: case-insensitive look-up within a folder, and joining names
+// from records, imports or the user only inside their intended folder.
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace platform {
+
+// The path of `name` inside `folder`, matched without regard to letter case. When no
+// entry matches, the path with the given spelling (the spelling to create it with).
+std::filesystem::path findInFolder(const std::filesystem::path& folder, const std::string& name);
+
+// True when an entry of that name (any case) exists in the folder.
+bool existsInFolder(const std::filesystem::path& folder, const std::string& name);
+
+// A bare file name is one path component: not empty, not "." or "..", no '/' or '\\',
+// no drive or root, no control characters.
+bool isBareFileName(const std::string& name);
+
+// Joins a bare file name into a folder (case-insensitively, as findInFolder); nullopt when
+// the name is not a bare file name.
+std::optional<std::filesystem::path> joinBareName(const std::filesystem::path& folder,
+                                                  const std::string& name);
+
+// A stored path that may use backslashes (written on another system) in this system's form.
+std::string fromStoredPath(const std::string& stored);
+
+// Makes a folder (and its parents) exist; false when it could not be created.
+bool ensureFolder(const std::filesystem::path& folder);
+
+// Lower-cases ASCII letters, for name comparison.
+std::string asciiLower(const std::string& s);
+
+}  // namespace platform

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# The one list of what the program needs from Debian. Safe to run again: it installs only
+# what is missing. Needs root (or sudo) the first time.
+set -euo pipefail
+packages=(
+  cmake g++ ninja-build ccache pkg-config
+  qt6-base-dev qt6-multimedia-dev qt6-speech-dev qt6-declarative-dev qt6-speech-flite-plugin
+  libzip-dev libgtest-dev libgmock-dev libbenchmark-dev
+)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+SUDO=""
+[ "$(id -u)" -ne 0 ] && SUDO="sudo"
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -q
+$SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"

@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include "platform/Numbers.h"
+
+using namespace platform;
+
+TEST(Numbers, WholePartAndHalvesToEven) {
+    EXPECT_EQ(IntPart(2.9), 2);
+    EXPECT_EQ(IntPart(-2.1), -3);
+    EXPECT_EQ(IntPart(-3.0), -3);
+    struct {
+        double x;
+        long long r;
+    } cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-0.5, 0}, {-1.5, -2}, {2.4999, 2}, {2.51, 3}, {-2.6, -3}};
+    for (auto c : cases) EXPECT_EQ(RoundHalfEven(c.x), c.r) << c.x;
+}
+
+TEST(Numbers, LimitsClampOrWrapAsAsked) {
+    EXPECT_EQ(ClampInt16(40000), 32767);
+    EXPECT_EQ(ClampInt16(-40000), -32768);
+    EXPECT_EQ(WrapInt16(32768), -32768);
+    EXPECT_EQ(ClampByte(300), 255);
+    EXPECT_EQ(ClampByte(-1), 0);
+    EXPECT_EQ(WrapByte(256 + 7), 7);
+    EXPECT_EQ(RealToInt16(99999.5), 32767);
+    EXPECT_EQ(RealToInt16(12.5), 12);
+}
+
+TEST(Numbers, FixedPatterns) {
+    struct {
+        double v;
+        const char* pattern;
+        const char* text;
+    } cases[] = {
+        {3.14159, "#0.0", "3.1"},   {0.04, "#0.0", "0.0"},      {12.25, "#0.0", "12.3"},
+        {0.905, "#.000", ".905"},   {1.0, "#.000", "1.000"},    {0.9999, "#.000", "1.000"},
+        {1234567, "###,##0", "1,234,567"}, {999, "###,##0", "999"}, {0, "###,##0", "0"},
+        {-1234.5, "###,##0", "-1,235"}, {2.675, "0.00", "2.68"}, {7, "0", "7"},
+        {-0.04, "#0.0", "0.0"},
+    };
+    for (auto c : cases) EXPECT_EQ(FormatNumber(c.v, c.pattern), c.text) << c.v << " " << c.pattern;
+}
+
+TEST(Numbers, ReportTextAndLeadingNumbers) {
+    EXPECT_EQ(NumText(5), " 5");
+    EXPECT_EQ(NumText(0), " 0");
+    EXPECT_EQ(NumText(-5), "-5");
+    struct {
+        const char* s;
+        double v;
+    } cases[] = {{"42", 42}, {"  17 goals", 17}, {"3.5x", 3.5}, {"-12", -12}, {"abc", 0}, {"", 0}, {"1.2.3", 1.2}};
+    for (auto c : cases) EXPECT_DOUBLE_EQ(LeadingNumber(c.s), c.v) << c.s;
+}

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/RecordCodec.h"
+#include "platform/RecordFile.h"
+#include "platform/Paths.h"
+#include "tests/TempFolder.h"
+
+namespace fs = std::filesystem;
+using platform::Bytes;
+using platform::RecordFile;
+
+namespace {
+
+struct SampleRecord {
+    static constexpr std::size_t kLength = 32;
+    static constexpr std::size_t kWritten = 30;
+    Bytes raw;
+    std::int16_t Number = 0;
+    std::int32_t Count = 0;
+    std::string Name;
+    std::array<std::uint8_t, 3> Flags{};
+    float Rate = 0;
+    double Share = 0;
+
+    template <class Io, class Self>
+    static void mapFields(Io& io, Self& r) {
+        io.field(0, r.Number);
+        io.field(2, r.Count);
+        io.text(6, 8, r.Name);
+        io.array(14, r.Flags);
+        io.field(17, r.Rate);
+        io.field(21, r.Share);
+    }
+};
+
+Bytes pattern(std::size_t n, int seed) {
+    Bytes b(n);
+    for (std::size_t i = 0; i < n; ++i) b[i] = static_cast<std::uint8_t>((i * 37 + seed) & 0xff);
+    return b;
+}
+
+}  // namespace
+
+TEST(RecordCodec, FieldsLandAtTheirOffsetsLittleEndian) {
+    SampleRecord r = platform::unpackRecord<SampleRecord>({});
+    r.Number = -2;
+    r.Count = 0x01020304;
+    r.Name = "Kestrel";
+    r.Flags = {7, 8, 9};
+    r.Share = 1.0;
+    Bytes out = platform::packRecord(r);
+    ASSERT_EQ(out.size(), SampleRecord::kWritten);
+    EXPECT_EQ(out[0], 0xFE);
+    EXPECT_EQ(out[1], 0xFF);
+    EXPECT_EQ((Bytes{out.begin() + 2, out.begin() + 6}), (Bytes{4, 3, 2, 1}));
+    EXPECT_EQ(std::string(out.begin() + 6, out.begin() + 14), "Kestrel ");
+    EXPECT_EQ(out[16], 9);
+    EXPECT_EQ(out[27], 0xF0);  // 1.0 as a double: 00 .. 00 F0 3F
+    EXPECT_EQ(out[28], 0x3F);
+}
+
+TEST(RecordCodec, UnchangedRecordPacksByteIdentical) {
+    for (int seed : {0, 1, 99}) {
+        Bytes image = pattern(SampleRecord::kLength, seed);
+        // A text field never written holds zeros and must stay zeros.
+        std::fill(image.begin() + 6, image.begin() + 14, 0);
+        SampleRecord r = platform::unpackRecord<SampleRecord>(image);
+        EXPECT_EQ(r.Name, "");
+        Bytes out = platform::packRecord(r);
+        EXPECT_EQ(out, Bytes(image.begin(), image.begin() + SampleRecord::kWritten)) << "seed " << seed;
+    }
+}
+
+TEST(RecordCodec, TextIsTrimmedAndCutToWidth) {
+    SampleRecord r = platform::unpackRecord<SampleRecord>({});
+    r.Name = "Ridgemoor Falcons";
+    SampleRecord back = platform::unpackRecord<SampleRecord>(platform::packRecord(r));
+    EXPECT_EQ(back.Name, "Ridgemoo");
+    Bytes padded(SampleRecord::kLength, 0);
+    std::string stored = "  Ace   ";
+    std::copy(stored.begin(), stored.end(), padded.begin() + 6);
+    EXPECT_EQ(platform::unpackRecord<SampleRecord>(padded).Name, "Ace");
+}
+
+TEST(RecordFile, CountsReadsAndWritesFollowTheSlotRules) {
+    pelvane::test::TempFolder tmp;
+    fs::path p = tmp.path() / "DATA";
+    RecordFile f = RecordFile::open(p, 10);
+    EXPECT_TRUE(fs::exists(p)) << "opening a missing record file creates it empty";
+    EXPECT_EQ(f.byteLength(), 0u);
+    EXPECT_EQ(f.read(3), Bytes(10, 0));
+
+    f.write(3, Bytes(7, 0xAA));  // gap before it is zero-filled; file ends after the last byte
+    EXPECT_EQ(f.byteLength(), 27u);
+    EXPECT_EQ(f.recordCount(), 2u);
+    EXPECT_EQ(f.recordCount(9), 3u);
+    Bytes r3 = f.read(3);
+    EXPECT_EQ(r3[6], 0xAA);
+    EXPECT_EQ(r3[7], 0);  // past the end reads zero
+
+    f.write(1, Bytes(10, 0x11));
+    f.write(1, Bytes(4, 0x22));  // a short write keeps the rest of the slot
+    EXPECT_EQ(f.read(1)[3], 0x22);
+    EXPECT_EQ(f.read(1)[4], 0x11);
+    f.save();
+
+    RecordFile again = RecordFile::open(p, 10);
+    EXPECT_EQ(again.image(), f.image());
+}
+
+TEST(RecordFile, SaveReplacesAtomicallyAndLeavesNoTemporaryFiles) {
+    pelvane::test::TempFolder tmp;
+    fs::path p = tmp.path() / "HKTEAMS";
+    platform::writeFileAtomic(p, std::string("old contents"));
+    RecordFile f = RecordFile::open(p, 4);
+    f.write(1, Bytes{'n', 'e', 'w', '!'});
+    f.save();
+    EXPECT_EQ(platform::readWholeFile(p), (Bytes{'n', 'e', 'w', '!', 'c', 'o', 'n', 't', 'e', 'n', 't', 's'}));
+    int entries = 0;
+    for (auto& e : fs::directory_iterator(tmp.path())) {
+        (void)e;
+        ++entries;
+    }
+    EXPECT_EQ(entries, 1);
+}
+
+TEST(RecordFile, UnreadableOrUnwritableFilesNameTheFile) {
+    pelvane::test::TempFolder tmp;
+    fs::create_directory(tmp.path() / "HKRULES");  // a folder where a file should be
+    try {
+        RecordFile::open(tmp.path() / "HKRULES", 2000);
+        FAIL() << "expected an error";
+    } catch (const platform::FileError& e) {
+        EXPECT_NE(std::string(e.what()).find("HKRULES"), std::string::npos);
+    }
+    EXPECT_THROW(platform::writeFileAtomic(tmp.path() / "no-such-folder" / "X", std::string("x")),
+                 platform::FileError);
+}
