@@ -1,0 +1,55 @@
+#pragma once
+// The active league's tables, held in memory for the whole run and reloaded when the user
+// switches leagues. Every window and routine works on these and saves through the matching
+// save routine of the league files.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/EraTable.h"
+#include "core/GameRecord.h"
+#include "core/LeagueRules.h"
+#include "core/PlayerFile.h"
+#include "core/RecordsBook.h"
+#include "core/ScheduleFiles.h"
+#include "core/TeamFiles.h"
+
+namespace core {
+
+struct League {
+    std::filesystem::path LeagueFolder;
+    LeagueRulesState Rules;
+    TeamTable Teams;
+    GamePlans Plans;
+    TeamDerivedTables TeamTables;
+    std::vector<GameRecord> ScheduleGames;
+    std::int16_t CalendarYear = 0;
+    std::vector<GameRecord> PlayedGames;
+    std::filesystem::path RecordsFolder;
+    RecordsBook Records;
+    core::LeaguePlayers Players;
+
+    // The league year: SeasonYear of team record 1.
+    int LeagueYear() const;
+    int ActiveTeamCount() const { return TeamTables.ActiveTeamCount; }
+};
+
+// What a league load met that the user should hear about (nothing is shown from here).
+struct LeagueLoadReport {
+    std::vector<std::string> messages;
+};
+
+// The era look-up the team files need, read from a loaded era table.
+EraShotLookup EraShotsFrom(const EraTable& era);
+
+// Loads every league file that start-up and a league switch read, in their order: the rules
+// (which may load the teams themselves), the teams and game plans, the schedule, the played
+// games, the records book and the player file. Throws platform::FileError naming the file
+// that could not be read; `league` is then left as it was (the load works on a copy).
+LeagueLoadReport LoadLeague(League& league, const std::filesystem::path& leagueFolder, const EraTable& era);
+
+// The schedule's view of the teams: which slots are active, their seasons and cities.
+ScheduleTeamView ScheduleViewOf(const TeamTable& teams);
+
+}  // namespace core
