@@ -3,37 +3,20 @@
 #include <cstdio>
 #include <exception>
 #include <string>
+#include <vector>
 
-#include "core/DataFolders.h"
-#include "core/EraTable.h"
-#include "core/League.h"
-#include "platform/Paths.h"
-#include "platform/RecordFile.h"
+#include "core/Session.h"
 #include "platform/Text1252.h"
 
 int main(int argc, char** argv) {
+    core::Session session;
     try {
-        const core::ProgramPaths paths = core::ResolveProgramPaths(argc, argv);
-        core::DataFolders folders(paths);
-        core::FolderMessages messages;
-        int newsPainted = 0;
-        platform::ensureFolder(paths.DataRoot);
-        platform::ensureFolder(paths.ProgramFolder);
-        core::WriteStatusFile(paths.DataRoot, "Open");
-        core::LoadDataDrive(folders, &messages);
-        core::CreateDataFolders(folders, newsPainted, &messages);
-        core::LoadRecentLeagues(folders, newsPainted, &messages);
-
-        core::EraTable era;
-        core::LoadEraTable(era, folders.ProgramFolder, PELVANE_INSTALL_DIR, core::EditionYear);
-
-        core::League league;
-        core::LeagueLoadReport report = core::LoadLeague(league, folders.LeagueFolder, era);
-        messages.insert(messages.end(), report.messages.begin(), report.messages.end());
-
+        std::vector<std::string> messages;
+        core::StartSession(session, core::ResolveProgramPaths(argc, argv), PELVANE_INSTALL_DIR, messages);
+        const core::League& league = session.league;
         std::printf("Pelvane Hockey %d\n", core::EditionYear);
-        std::printf("Program folder: %s\n", folders.ProgramFolder.c_str());
-        std::printf("League folder:  %s\n", folders.LeagueFolder.c_str());
+        std::printf("Program folder: %s\n", session.program.Folders.ProgramFolder.c_str());
+        std::printf("League folder:  %s\n", league.LeagueFolder.c_str());
         std::printf("League:         %s (%d)\n", platform::cp1252ToUtf8(league.Rules.LeagueRules.LeagueName).c_str(),
                     league.LeagueYear());
         std::printf("Teams: %d active, schedule: %zu games, played: %zu games, players: %zu\n",
@@ -46,10 +29,11 @@ int main(int argc, char** argv) {
                         platform::cp1252ToUtf8(team.Nickname).c_str());
         }
         for (const std::string& m : messages) std::printf("Note: %s\n", platform::cp1252ToUtf8(m).c_str());
-        core::WriteStatusFile(paths.DataRoot, "Closed");
+        core::CloseSession(session);
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "Pelvane Hockey could not start: %s\n", e.what());
+        if (!session.program.Paths.DataRoot.empty()) core::CloseSession(session);
         return 1;
     }
 }

@@ -48,6 +48,9 @@ LeagueLoadReport LoadLeague(League& league, const std::filesystem::path& leagueF
                  next.CalendarYear);
     next.PlayedGames = LoadScores(leagueFolder);
     next.Records = LoadRecords(next.RecordsFolder, leagueFolder);
+    std::vector<std::int16_t> active(next.Teams.size(), 0);
+    for (std::size_t t = 1; t < next.Teams.size(); ++t) active[t] = next.Teams[t].Active;
+    LoadPlayoffs(next.Playoffs, leagueFolder, next.LeagueYear(), active);
     next.Players = readLeaguePlayers(leagueFolder);
 
     league = std::move(next);

@@ -11,6 +11,8 @@
 #include "core/GameRecord.h"
 #include "core/LeagueRules.h"
 #include "core/PlayerFile.h"
+#include "core/PlayoffFile.h"
+#include "core/TeamSoundsRecord.h"
 #include "core/RecordsBook.h"
 #include "core/ScheduleFiles.h"
 #include "core/TeamFiles.h"
@@ -22,12 +24,14 @@ struct League {
     LeagueRulesState Rules;
     TeamTable Teams;
     GamePlans Plans;
+    std::vector<TeamSoundsRecord> TeamSounds = std::vector<TeamSoundsRecord>(kTeamTableSize);  // [team]
     TeamDerivedTables TeamTables;
     std::vector<GameRecord> ScheduleGames;
     std::int16_t CalendarYear = 0;
     std::vector<GameRecord> PlayedGames;
     std::filesystem::path RecordsFolder;
     RecordsBook Records;
+    PlayoffRecord Playoffs;
     core::LeaguePlayers Players;
 
     // The league year: SeasonYear of team record 1.
@@ -45,7 +49,7 @@ EraShotLookup EraShotsFrom(const EraTable& era);
 
 // Loads every league file that start-up and a league switch read, in their order: the rules
 // (which may load the teams themselves), the teams and game plans, the schedule, the played
-// games, the records book and the player file. Throws platform::FileError naming the file
+// games, the records book, the playoff bracket and the player file. Throws platform::FileError naming the file
 // that could not be read; `league` is then left as it was (the load works on a copy).
 LeagueLoadReport LoadLeague(League& league, const std::filesystem::path& leagueFolder, const EraTable& era);
 

@@ -1,0 +1,49 @@
+#pragma once
+// The program's state for one run: its own settings and tables (`Program`), the active league
+// (`League`) and the one random source. Windows reach it; tests build their own.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/DataFolders.h"
+#include "core/Dice.h"
+#include "core/EraTable.h"
+#include "core/League.h"
+#include "core/PhraseTable.h"
+#include "core/Setup.h"
+
+namespace core {
+
+struct Program {
+    ProgramPaths Paths;
+    std::filesystem::path InstallFolder;  // factory files, read only
+    DataFolders Folders{ProgramPaths{}};
+    ProgramSettings Settings;
+    EraTable Era;
+    PhraseTable Phrases;
+    DefaultPhraseList DefaultPhrases;
+    SeasonMonthNameList SeasonMonthNames;
+    int NewsPainted = 0;
+};
+
+struct Session {
+    Program program;
+    League league;
+    Dice dice;
+};
+
+// Reloads the program's settings: data folders and recent leagues, the setup and sounds
+// records, the league rules (through the league's folder). Safe to run any number of times:
+// a second run changes nothing on disk.
+void ReloadSetup(Session& session, std::vector<std::string>& messages);
+
+// The start-up sequence without windows: status "Open", folders, setup, era table, the active
+// league, the phrase table. Messages for the user are collected, never shown from here.
+// Throws platform::FileError naming a file that could not be read.
+void StartSession(Session& session, const ProgramPaths& paths, const std::filesystem::path& installFolder,
+                  std::vector<std::string>& messages);
+
+// Every exit path ends with the status file saying "Closed".
+void CloseSession(Session& session);
+
+}  // namespace core
