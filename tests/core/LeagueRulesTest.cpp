@@ -5,6 +5,7 @@
 #include <functional>
 #include <random>
 
+#include "tests/TempFolder.h"
 #include "core/LeagueRules.h"
 #include "platform/RecordCodec.h"
 #include "platform/RecordFile.h"
@@ -20,16 +21,8 @@ using core::SaveLeagueRules;
 
 class LeagueRulesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::random_device rd;
-        folder = fs::temp_directory_path() /
-                 ("pelvane-rules-" + std::to_string(rd()) + "-" + std::to_string(rd()));
-        fs::create_directories(folder);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(folder, ec);
-    }
+    pelvane::test::TempFolder temp;
+    const fs::path folder = temp.path();
 
     platform::Bytes readFile(const std::string& name) const { return platform::readWholeFile(folder / name); }
     void writeFile(const std::string& name, const platform::Bytes& b) const {
@@ -50,8 +43,6 @@ protected:
         LoadLeagueRules(folder, s, year, hooks);
         return s;
     }
-
-    fs::path folder;
 };
 
 struct Expect {
