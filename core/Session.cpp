@@ -1,8 +1,22 @@
 #include "core/Session.h"
 
+#include "core/SampleLeagueInstall.h"
 #include "platform/Paths.h"
 
 namespace core {
+
+namespace {
+// Only other programs read the status file: one that cannot be written never stops the start
+// or the exit.
+void WriteStatusTolerantly(const std::filesystem::path& root, const std::string& state,
+                           std::vector<std::string>* messages) {
+    try {
+        WriteStatusFile(root, state);
+    } catch (const std::exception& e) {
+        if (messages) messages->push_back(std::string("The status file could not be written: ") + e.what());
+    }
+}
+}  // namespace
 
 void ReloadSetup(Session& session, std::vector<std::string>& messages) {
     Program& program = session.program;
@@ -15,6 +29,13 @@ void ReloadSetup(Session& session, std::vector<std::string>& messages) {
         LoadDataDrive(program.Folders, &messages);
         CreateDataFolders(program.Folders, program.NewsPainted, &messages);
         LoadRecentLeagues(program.Folders, program.NewsPainted, &messages);
+        // A first start without a league of the user's opens on the league the program ships;
+        // it is settled before anything reads the league folder, so no empty league files are
+        // made in the default folder.
+        if (!program.SampleLeagueChecked) {
+            program.SampleLeagueChecked = true;
+            InstallSampleLeague(program.Folders, program.Era, program.InstallFolder, messages);
+        }
         c.SoundsFolder = program.Folders.SoundsFolder;
         c.LeagueFolder = program.Folders.LeagueFolder;
     };
@@ -46,7 +67,7 @@ void StartSession(Session& session, const ProgramPaths& paths, const std::filesy
     program.Folders = DataFolders(paths);
     platform::ensureFolder(paths.DataRoot);
     platform::ensureFolder(paths.ProgramFolder);
-    WriteStatusFile(paths.DataRoot, "Open");
+    WriteStatusTolerantly(paths.DataRoot, "Open", &messages);
     session.dice.SeedFromClock();
 
     // The era table comes first: the team files' one-time upgrades read it.
@@ -60,6 +81,6 @@ void StartSession(Session& session, const ProgramPaths& paths, const std::filesy
                           program.Folders.ProgramFolder);
 }
 
-void CloseSession(Session& session) { WriteStatusFile(session.program.Paths.DataRoot, "Closed"); }
+void CloseSession(Session& session) { WriteStatusTolerantly(session.program.Paths.DataRoot, "Closed", nullptr); }
 
 }  // namespace core

@@ -24,6 +24,7 @@ struct Program {
     DefaultPhraseList DefaultPhrases;
     SeasonMonthNameList SeasonMonthNames;
     int NewsPainted = 0;
+    bool SampleLeagueChecked = false;  // the shipped league is offered once per run
 };
 
 struct Session {
