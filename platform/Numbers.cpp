@@ -1,5 +1,6 @@
 #include "platform/Numbers.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -107,7 +108,12 @@ double LeadingNumber(const std::string& s) {
         }
     }
     if (!digit) return 0.0;
-    return std::strtod(num.c_str(), nullptr);
+    // from_chars ignores the process locale (a window toolkit may switch it to a comma decimal).
+    double v = 0.0;
+    const char* first = num.data();
+    if (*first == '+') ++first;
+    std::from_chars(first, num.data() + num.size(), v);
+    return v;
 }
 
 }  // namespace platform

@@ -202,7 +202,7 @@ std::vector<core::GameRecord> ScheduleRecords(const std::vector<ScheduledGame>& 
         g.Day = static_cast<std::uint8_t>(s.day);
         // The schedule carries the league year on every game, whatever its calendar year.
         g.Year = static_cast<std::int16_t>(seasonYear);
-        g.Status = "U";
+        g.Status = std::string(1, 'U');  // (a string literal here trips a false GCC 12 -Wrestrict)
         g.VisitorTeam = static_cast<std::int16_t>(s.visitor);
         g.HomeTeam = static_cast<std::int16_t>(s.home);
         records.push_back(g);

@@ -1,0 +1,39 @@
+// The per-play weight computation and draw: what every play of every autoplayed game runs.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <string>
+
+#include "engine/OutcomeWeights.h"
+#include "engine/PlayDraw.h"
+#include "tests/engine/PlayDriverFixture.h"
+
+namespace {
+
+// One play's weights and draw, cycling through the situations and calls of a game.
+void BM_PlayWeightsAndDraw(benchmark::State& state) {
+    pelvane::test::DriverFixture fx;
+    engine::Game& g = *fx.game;
+    g.GameKind = std::string("L");
+    g.RushJoiners = {0, 1, 1, 1, 0, 0, 0};
+    g.RushType = std::string("2-1");
+    g.SpotCodes = {0, 3, 4, 2, 5, 5, 0};
+    static constexpr std::array<const char*, 5> kSituations = {"NEUTRAL-ZONE", "DEFENSE-ZONE", "OFFENSE-ZONE",
+                                                               "OFFENSE-SHOOTER", "RUSH"};
+    static constexpr std::array<const char*, 5> kCalls = {"BALANCED", "SAFE", "SHOOT", "PASS", "AGGRESSIVE"};
+    std::size_t i = 0;
+    for (auto _ : state) {
+        g.PlaySituation = kSituations[i % kSituations.size()];
+        g.PlayCall = kCalls[(i / kSituations.size()) % kCalls.size()];
+        ++i;
+        engine::ComputeOutcomeWeights(fx.ctx);
+        engine::ApplyFinalGating(fx.ctx);
+        engine::BuildBands(fx.ctx);
+        engine::DrawOutcome(fx.ctx);
+        g.ClearPlayLines();
+        benchmark::DoNotOptimize(g.PlayResult.data());
+    }
+}
+BENCHMARK(BM_PlayWeightsAndDraw);
+
+}  // namespace

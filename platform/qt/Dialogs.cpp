@@ -1,0 +1,92 @@
+#include "platform/qt/Dialogs.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace platform::qt {
+
+namespace {
+
+QMessageBox::Icon toQtIcon(Icon icon) {
+    switch (icon) {
+        case Icon::Information:
+            return QMessageBox::Information;
+        case Icon::Warning:
+            return QMessageBox::Warning;
+        case Icon::Critical:
+            return QMessageBox::Critical;
+        case Icon::Question:
+            return QMessageBox::Question;
+        case Icon::None:
+            break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// An empty title shows the text as the title, as the program's message boxes always did.
+QString titleOr(const QString& title, const QString& text) { return title.isEmpty() ? text : title; }
+
+class QtDialogs : public DialogService {
+public:
+    void message(QWidget* parent, const QString& text, const QString& title, Icon icon) override {
+        QMessageBox box(toQtIcon(icon), titleOr(title, text), text, QMessageBox::Ok, parent);
+        box.exec();
+    }
+
+    Answer question(QWidget* parent, const QString& text, const QString& title, Icon icon) override {
+        QMessageBox box(toQtIcon(icon), titleOr(title, text), text, QMessageBox::Yes | QMessageBox::No,
+                        parent);
+        box.setDefaultButton(QMessageBox::Yes);
+        // Closing the box without choosing counts as No, never as a silent Yes.
+        box.setEscapeButton(QMessageBox::No);
+        return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;
+    }
+
+    std::optional<QString> input(QWidget* parent, const QString& prompt, const QString& title,
+                                 const QString& initial) override {
+        bool ok = false;
+        QString value =
+            QInputDialog::getText(parent, titleOr(title, prompt), prompt, QLineEdit::Normal, initial, &ok);
+        if (!ok) return std::nullopt;
+        return value;
+    }
+
+    void beep() override { QApplication::beep(); }
+};
+
+QtDialogs& realDialogs() {
+    static QtDialogs real;
+    return real;
+}
+
+DialogService* installed = nullptr;
+
+}  // namespace
+
+DialogService& dialogs() { return installed ? *installed : realDialogs(); }
+
+void setDialogService(DialogService* service) { installed = service; }
+
+void ScriptedDialogs::message(QWidget*, const QString& text, const QString& title, Icon icon) {
+    shown.push_back({text, titleOr(title, text), icon, false, false, {}});
+}
+
+Answer ScriptedDialogs::question(QWidget*, const QString& text, const QString& title, Icon icon) {
+    shown.push_back({text, titleOr(title, text), icon, true, false, {}});
+    if (answers.empty()) return Answer::Yes;
+    Answer a = answers.front();
+    answers.pop_front();
+    return a;
+}
+
+std::optional<QString> ScriptedDialogs::input(QWidget*, const QString& prompt, const QString& title,
+                                              const QString& initial) {
+    shown.push_back({prompt, titleOr(title, prompt), Icon::None, false, true, initial});
+    if (inputs.empty()) return std::nullopt;
+    std::optional<QString> v = inputs.front();
+    inputs.pop_front();
+    return v;
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/EngineServices.h"
+
+namespace {
+
+using engine::Game;
+using engine::GameContext;
+
+struct Env {
+    core::League league;
+    std::unique_ptr<core::EraTable> era = std::make_unique<core::EraTable>();
+    core::Dice dice{7};
+    engine::PlayServices services;
+    engine::NullGameView view;
+    engine::NoWaitService wait;
+    std::unique_ptr<Game> game = std::make_unique<Game>();
+    GameContext ctx() { return GameContext{*game, league, *era, dice, services, view, wait}; }
+};
+
+TEST(DefaultPlayServices, SetManpowerCountsOnlyPenaltiesThatTakeASkaterOff) {
+    struct Case {
+        int boxed1, servingOnly1, substituted1, boxed2;
+        int skaters1, skaters2, powerPlaySide;
+        const char* strength;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 0, 5, 5, 0, "5-5"}, {1, 0, 0, 0, 4, 5, 2, "4-5"},
+        {2, 0, 0, 1, 3, 4, 2, "3-4"}, {3, 0, 0, 0, 3, 5, 2, "3-5"},  // never below 3
+        {2, 1, 0, 0, 4, 5, 2, "4-5"},                                // a server for a teammate does not count
+        {2, 0, 1, 1, 4, 4, 0, "4-4"},                                // nor one his side may replace
+    };
+    for (const Case& c : cases) {
+        Env env;
+        Game& g = *env.game;
+        for (int i = 1; i <= c.boxed1; ++i) g.ShorthandedPenalty[1][i] = 1;
+        if (c.servingOnly1) g.ServingOnly[1][1] = 1;
+        if (c.substituted1) g.PenaltySubstituted[1][1] = 1;
+        for (int i = 1; i <= c.boxed2; ++i) g.ShorthandedPenalty[2][10 + i] = 1;
+        GameContext ctx = env.ctx();
+        env.services.SetManpower(ctx);
+        EXPECT_EQ(g.SkatersOnIce[1], c.skaters1);
+        EXPECT_EQ(g.SkatersOnIce[2], c.skaters2);
+        EXPECT_EQ(g.PowerPlaySide, c.powerPlaySide);
+        EXPECT_EQ(g.StrengthText, c.strength);
+    }
+}
+
+TEST(DefaultPlayServices, ClockEndsPeriodsAndThenTheGame) {
+    Env env;
+    env.league.Rules.LeagueRules.PeriodFormat = {3, 20};
+    Game& g = *env.game;
+    g.CurrentPeriod = 1;
+    g.PeriodSecondsLeft = 1200;
+    GameContext ctx = env.ctx();
+    int plays = 0;
+    while (g.GameOver != "Y" && plays < 10000) {
+        g.PlayTime = 0;
+        env.services.ComputePlayTime(ctx);
+        ASSERT_GE(g.PlayTime, 3.0);
+        env.services.RunClock(ctx);
+        ++plays;
+    }
+    EXPECT_EQ(g.GameOver, "Y");
+    EXPECT_EQ(g.CurrentPeriod, 3);
+    EXPECT_EQ(plays, 3 * 400);
+}
+
+TEST(DefaultPlayServices, ZeroPlayerClearsOneBlockOnly) {
+    Env env;
+    Game& g = *env.game;
+    core::PlayerRecord& p = g.Sides.SidePlayers[2][7];
+    for (auto& block : p.Stats) block.Goals = 4;
+    GameContext ctx = env.ctx();
+    env.services.ZeroPlayer(ctx, 2, 7, 3);
+    env.services.ZeroPlayer(ctx, 3, 7, 3);  // no such side: nothing happens
+    env.services.ZeroPlayer(ctx, 2, 7, 4);  // no such kind
+    EXPECT_EQ(p.Stats[0].Goals, 4);
+    EXPECT_EQ(p.Stats[1].Goals, 4);
+    EXPECT_EQ(p.Stats[2].Goals, 0);
+}
+
+}  // namespace

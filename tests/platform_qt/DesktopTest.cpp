@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
+
+#include "QtTestApp.h"
+#include "platform/qt/Desktop.h"
+#include "platform/qt/Dialogs.h"
+
+using namespace platform::qt;
+
+TEST(Desktop, OpensFilesAndPagesThroughTheDesktop) {
+    pelvane::test::qtTestApp();
+    ScopedScriptedDialogs dialogs;
+    ScopedRecordedUrls urls;
+
+    EXPECT_TRUE(openFile(nullptr, "/tmp/league/Report.html"));
+    EXPECT_TRUE(openWebPage(nullptr, "  www.example.org/news  "));
+    EXPECT_TRUE(openWebPage(nullptr, "https://example.org/a b"));
+    urls.answer = false;
+    EXPECT_FALSE(openWebPage(nullptr, "example.org"));  // the desktop's refusal comes back
+
+    ASSERT_EQ(urls.opened.size(), 4u);
+    EXPECT_TRUE(urls.opened[0].isLocalFile());
+    EXPECT_EQ(urls.opened[0].toLocalFile(), "/tmp/league/Report.html");
+    EXPECT_EQ(urls.opened[1].scheme(), "http");
+    EXPECT_EQ(urls.opened[1].host(), "www.example.org");
+    EXPECT_EQ(urls.opened[2].path(), "/a b");
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST(Desktop, AnEmptyAddressSaysItIsNotSet) {
+    pelvane::test::qtTestApp();
+    ScopedScriptedDialogs dialogs;
+    ScopedRecordedUrls urls;
+
+    EXPECT_FALSE(openWebPage(nullptr, "   "));
+    EXPECT_FALSE(openWebPage(nullptr, "", "The league web address"));
+    EXPECT_FALSE(openFile(nullptr, {}));
+
+    EXPECT_TRUE(urls.opened.empty());
+    ASSERT_EQ(dialogs.shown.size(), 3u);
+    EXPECT_EQ(dialogs.shown[0].text, "The web address is not set.");
+    EXPECT_EQ(dialogs.shown[1].text, "The league web address is not set.");
+    EXPECT_EQ(dialogs.shown[2].text, "The file is not set.");
+}
+
+TEST(Desktop, WaitCursorLastsForItsScope) {
+    pelvane::test::qtTestApp();
+    ASSERT_EQ(QApplication::overrideCursor(), nullptr);
+    {
+        WaitCursor outer;
+        ASSERT_NE(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        { WaitCursor inner; }
+        EXPECT_NE(QApplication::overrideCursor(), nullptr);  // nested guards unwind in turn
+    }
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST(Desktop, RunModalActivatesTheParentAfterTheChildCloses) {
+    pelvane::test::qtTestApp();
+    QWidget parent;
+    QDialog child(&parent);
+    std::vector<std::string> events;
+    QTimer::singleShot(0, &child, [&] {
+        events.push_back(child.isVisible() ? "child shown" : "child hidden");
+        child.accept();
+    });
+    const int result =
+        runModal(child, [&] { events.push_back(child.isVisible() ? "activate, child open" : "activate"); });
+    EXPECT_EQ(result, QDialog::Accepted);
+    EXPECT_EQ(events, (std::vector<std::string>{"child shown", "activate"}));
+
+    QTimer::singleShot(0, &child, [&] { child.reject(); });
+    EXPECT_EQ(runModal(child, nullptr), QDialog::Rejected);  // no activation routine: fine
+}
