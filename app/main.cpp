@@ -1,39 +1,37 @@
-// Until the main window exists, the program settles its folders, opens the active league and
-// prints what it loaded.
+// The program: starts the session (folders, settings, the active league), shows the main
+// window and runs until one of its exit paths ends the event loop.
+#include <QApplication>
+#include <QString>
 #include <cstdio>
 #include <exception>
 #include <string>
 #include <vector>
 
 #include "core/Session.h"
-#include "platform/Text1252.h"
+#include "platform/qt/Dialogs.h"
+#include "shell/StartUp.h"
+#include "shell/ui/HKMAINMENU.h"
 
 int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Pelvane Hockey");
+
     core::Session session;
+    shell::MainMenuState state;
+    std::vector<std::string> notes;
     try {
-        std::vector<std::string> messages;
-        core::StartSession(session, core::ResolveProgramPaths(argc, argv), PELVANE_INSTALL_DIR, messages);
-        const core::League& league = session.league;
-        std::printf("Pelvane Hockey %d\n", core::EditionYear);
-        std::printf("Program folder: %s\n", session.program.Folders.ProgramFolder.c_str());
-        std::printf("League folder:  %s\n", league.LeagueFolder.c_str());
-        std::printf("League:         %s (%d)\n", platform::cp1252ToUtf8(league.Rules.LeagueRules.LeagueName).c_str(),
-                    league.LeagueYear());
-        std::printf("Teams: %d active, schedule: %zu games, played: %zu games, players: %zu\n",
-                    league.ActiveTeamCount(), league.ScheduleGames.size(), league.PlayedGames.size(),
-                    league.Players.empty() ? 0 : league.Players.size() - 1);
-        for (std::size_t t = 1; t < league.Teams.size(); ++t) {
-            const core::TeamRecord& team = league.Teams[t];
-            if (team.Active != 1) continue;
-            std::printf("  %3zu %-3s %s %s\n", t, team.Abbreviation.c_str(), platform::cp1252ToUtf8(team.City).c_str(),
-                        platform::cp1252ToUtf8(team.Nickname).c_str());
-        }
-        for (const std::string& m : messages) std::printf("Note: %s\n", platform::cp1252ToUtf8(m).c_str());
-        core::CloseSession(session);
-        return 0;
+        // --home DIR (or PELVANE_HOME) keeps the program and data folders under DIR.
+        shell::StartProgramSession(session, state, core::ResolveProgramPaths(argc, argv), PELVANE_INSTALL_DIR,
+                                   notes);
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "Pelvane Hockey could not start: %s\n", e.what());
+        const std::string text = std::string("Pelvane Hockey could not start: ") + e.what();
+        std::fprintf(stderr, "%s\n", text.c_str());
+        platform::qt::dialogs().message(nullptr, QString::fromUtf8(text.c_str()), "Pelvane Hockey");
         if (!session.program.Paths.DataRoot.empty()) core::CloseSession(session);
         return 1;
     }
+
+    shell::HKMAINMENU window(session, state);
+    window.FirstShow(notes, true);
+    return app.exec();
 }

@@ -84,8 +84,10 @@ std::optional<QString> ScriptedDialogs::input(QWidget*, const QString& prompt, c
                                               const QString& initial) {
     shown.push_back({prompt, titleOr(title, prompt), Icon::None, false, true, initial});
     if (inputs.empty()) return std::nullopt;
-    std::optional<QString> v = inputs.front();
+    const bool given = inputs.front().has_value();
+    const QString v = given ? *inputs.front() : QString();
     inputs.pop_front();
+    if (!given) return std::nullopt;
     return v;
 }
 

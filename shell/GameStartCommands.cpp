@@ -1,0 +1,414 @@
+#include "shell/GameStartCommands.h"
+
+#include <exception>
+#include <string_view>
+
+#include "core/PlayoffFile.h"
+#include "core/ScheduleFiles.h"
+#include "core/SideRatings.h"
+#include "core/TeamLoad.h"
+#include "engine/GamePreparation.h"
+#include "engine/GameView.h"
+#include "engine/WaitService.h"
+
+namespace shell {
+
+namespace {
+
+// The flags a start path may set, as they stood before it began.
+struct StartFlags {
+    int ScenarioGame = 0;
+    std::string GameKind, PlayoffGame, ScheduledGame, ZoomTarget, FirstPlayRun;
+    bool GameInProgress = false, ResumePending = false, FirstPlayRunMark = false, NewsRefresh = false;
+    int NewsHold = 0;
+    core::PerSide<std::string> SideControl;
+    int AutoplayFromMenu = 0, KeyPlayHoldActive = 0, AutoplayHold = 0;
+    int GameScreenOpened = 0, StartingLineupsShown = 0, RemoteSide = 0;
+    core::PerSide<int> SideStartChecked{};
+    int DriverGameFlag = 0, ResolveGameFlag = 0;
+};
+
+// Puts the flags back when a start path ends without a game being played; a path that saw a
+// game through calls keep().
+class StartFlagGuard {
+public:
+    explicit StartFlagGuard(GameStartContext& ctx) : ctx_(ctx) {
+        const engine::Game& g = *ctx.state.game;
+        const GameStartFlags& f = ctx.flags;
+        saved_ = StartFlags{g.ScenarioGame,         g.GameKind,
+                            g.PlayoffGame,          f.ScheduledGame,
+                            g.ZoomTarget,           g.FirstPlayRun,
+                            g.Sides.GameInProgress, g.Sides.ResumePending,
+                            g.Sides.FirstPlayRun,   ctx.state.NewsRefresh,
+                            ctx.state.NewsHold,     g.Sides.SideControl,
+                            f.AutoplayFromMenu,     f.KeyPlayHoldActive,
+                            f.AutoplayHold,         f.GameScreenOpened,
+                            f.StartingLineupsShown, f.RemoteSide,
+                            f.SideStartChecked,     f.DriverGameFlag,
+                            f.ResolveGameFlag};
+    }
+    ~StartFlagGuard() {
+        if (!kept_) restore();
+    }
+    StartFlagGuard(const StartFlagGuard&) = delete;
+    StartFlagGuard& operator=(const StartFlagGuard&) = delete;
+
+    void keep() { kept_ = true; }
+    void keepIf(WindowOutcome outcome) {
+        if (outcome == WindowOutcome::GamePlayed) keep();
+    }
+    void restore() {
+        kept_ = true;
+        engine::Game& g = *ctx_.state.game;
+        GameStartFlags& f = ctx_.flags;
+        g.ScenarioGame = saved_.ScenarioGame;
+        g.GameKind = saved_.GameKind;
+        g.PlayoffGame = saved_.PlayoffGame;
+        f.ScheduledGame = saved_.ScheduledGame;
+        g.ZoomTarget = saved_.ZoomTarget;
+        g.FirstPlayRun = saved_.FirstPlayRun;
+        g.Sides.GameInProgress = saved_.GameInProgress;
+        g.Sides.ResumePending = saved_.ResumePending;
+        g.Sides.FirstPlayRun = saved_.FirstPlayRunMark;
+        ctx_.state.NewsRefresh = saved_.NewsRefresh;
+        ctx_.state.NewsHold = saved_.NewsHold;
+        g.Sides.SideControl = saved_.SideControl;
+        f.AutoplayFromMenu = saved_.AutoplayFromMenu;
+        f.KeyPlayHoldActive = saved_.KeyPlayHoldActive;
+        f.AutoplayHold = saved_.AutoplayHold;
+        f.GameScreenOpened = saved_.GameScreenOpened;
+        f.StartingLineupsShown = saved_.StartingLineupsShown;
+        f.RemoteSide = saved_.RemoteSide;
+        f.SideStartChecked = saved_.SideStartChecked;
+        f.DriverGameFlag = saved_.DriverGameFlag;
+        f.ResolveGameFlag = saved_.ResolveGameFlag;
+    }
+
+private:
+    GameStartContext& ctx_;
+    StartFlags saved_;
+    bool kept_ = false;
+};
+
+// Runs `fn` with a game context over the current game (no screen, no waits).
+template <class Fn>
+void withGameContext(GameStartContext& ctx, Fn fn) {
+    engine::NullGameView view;
+    engine::NoWaitService wait;
+    core::Program& program = ctx.session.program;
+    engine::GameContext game{*ctx.state.game,
+                             ctx.session.league,
+                             program.Era,
+                             ctx.session.dice,
+                             ctx.windows.Services(),
+                             view,
+                             wait,
+                             &program.Phrases,
+                             &program.Settings.SetupData};
+    fn(game);
+}
+
+void emptySides(engine::Game& g) {
+    for (auto& side : g.Sides.SidePlayers)
+        for (core::PlayerRecord& slot : side) slot = core::PlayerRecord{};
+}
+
+void setFirstPlayRun(engine::Game& g, bool run) {
+    g.FirstPlayRun = run ? "Y" : "N";
+    g.Sides.FirstPlayRun = run;
+}
+
+std::string trimmed(std::string_view s) {
+    const std::size_t b = s.find_first_not_of(' ');
+    if (b == std::string_view::npos) return {};
+    return std::string(s.substr(b, s.find_last_not_of(' ') - b + 1));
+}
+
+// What the side ratings read besides the players; set before a side is loaded.
+void setRatingInputs(GameStartContext& ctx) {
+    engine::Game& g = *ctx.state.game;
+    g.Sides.GameKind = g.GameKind;
+    g.Sides.PlayoffGame = g.PlayoffGame == "Y";
+    g.Sides.RealFightDataFlag = core::RealFightDataFlagOf(ctx.session.league.Players);
+    g.Sides.FullSeason2020Flag = core::FullSeason2020FlagOf(ctx.session.league.Players);
+}
+
+void loadSide(GameStartContext& ctx, int side, int team, std::vector<std::string>& notes) {
+    engine::Game& g = *ctx.state.game;
+    g.CurrentSide = side;
+    ctx.flags.CurrentTeam = team;
+    g.Sides.SideTeam[side] = static_cast<std::int16_t>(team);
+    core::TeamLoad load{ctx.session.league,
+                        ctx.session.program.Era,
+                        ctx.session.dice,
+                        g.Sides,
+                        team,
+                        side,
+                        g.GameMonth,
+                        g.GameDay,
+                        {}};
+    core::LoadTeam(load);
+    notes.insert(notes.end(), load.messages.begin(), load.messages.end());
+}
+
+// Reads the playoff file of the active league into the league's bracket.
+bool loadPlayoffs(GameStartContext& ctx, std::vector<std::string>& notes) {
+    core::League& league = ctx.session.league;
+    std::vector<std::int16_t> active(league.Teams.size(), 0);
+    for (std::size_t t = 1; t < league.Teams.size(); ++t) active[t] = league.Teams[t].Active;
+    try {
+        core::LoadPlayoffs(league.Playoffs, league.LeagueFolder, league.LeagueYear(), active);
+        return true;
+    } catch (const std::exception& e) {
+        notes.push_back(e.what());
+        return false;
+    }
+}
+
+void report(GameStartContext& ctx, const std::vector<std::string>& notes) {
+    if (!notes.empty()) ctx.windows.Notes(notes);
+}
+
+// Exhibition and scenario games: the user picks the teams in the team chooser.
+void startExhibition(GameStartContext& ctx, int scenario) {
+    StartFlagGuard guard(ctx);
+    engine::Game& g = *ctx.state.game;
+    g.ScenarioGame = scenario;
+    PrepareGame(ctx);
+    g.PlayoffGame = "N";
+    ctx.state.NewsRefresh = false;
+    ctx.state.SetGameInProgress(true);
+    g.GameKind = "E";
+    ctx.flags.ScheduledGame = "N";
+    g.Sides.SideControl[1] = "H";
+    g.Sides.SideControl[2] = "H";
+    if (ctx.windows.ShowTeamChooser() == WindowOutcome::GamePlayed)
+        guard.keep();
+    else
+        guard.restore();
+    ctx.state.SetGameInProgress(false);
+    // The game screen clears it once the scenario is drawn; a scenario abandoned before that
+    // must not carry over into the next game.
+    g.ScenarioGame = 0;
+}
+
+// Unscheduled league and playoff games; the chooser's game (if any) sees them through.
+void startUnscheduled(GameStartContext& ctx, bool playoff) {
+    StartFlagGuard guard(ctx);
+    engine::Game& g = *ctx.state.game;
+    ctx.state.SetGameInProgress(true);
+    g.GameKind = "L";
+    g.PlayoffGame = playoff ? "Y" : "N";
+    guard.keepIf(ctx.windows.ShowTeamChooser());
+}
+
+}  // namespace
+
+void PrepareGame(GameStartContext& ctx) {
+    withGameContext(ctx, [](engine::GameContext& game) { engine::PrepareGame(game); });
+    ctx.flags.DriverGameFlag = 0;
+    ctx.flags.ResolveGameFlag = 0;
+}
+
+std::string TeamChooserCaption(const engine::Game& game) {
+    if (game.GameKind != "E") return "Choose teams for an unscheduled league game.";
+    return game.ScenarioGame == 1 ? "Choose teams for a scenario game."
+                                  : "Choose teams for an exhibition game.";
+}
+
+std::vector<std::string> LoadGameTeams(GameStartContext& ctx, int visitor, int home) {
+    std::vector<std::string> notes;
+    setRatingInputs(ctx);
+    loadSide(ctx, 1, visitor, notes);
+    loadSide(ctx, 2, home, notes);
+    return notes;
+}
+
+WindowOutcome PlayChosenTeams(GameStartContext& ctx, int visitor, int home) {
+    report(ctx, LoadGameTeams(ctx, visitor, home));
+    return ctx.windows.ShowGameScreen() == WindowOutcome::GamePlayed ? WindowOutcome::GamePlayed
+                                                                     : WindowOutcome::Closed;
+}
+
+void EXHIBITIONGAME(GameStartContext& ctx) { startExhibition(ctx, 0); }
+
+void ScenarioGameMenu(GameStartContext& ctx) { startExhibition(ctx, 1); }
+
+void LEAGUEGAME(GameStartContext& ctx) { startUnscheduled(ctx, false); }
+
+void UnscheduledPlayoffGamesMenu(GameStartContext& ctx) { startUnscheduled(ctx, true); }
+
+void SCHEDULEDGAME(GameStartContext& ctx) {
+    {
+        StartFlagGuard guard(ctx);
+        engine::Game& g = *ctx.state.game;
+        g.ScenarioGame = 0;
+        g.PlayoffGame = "N";
+        ctx.state.SetGameInProgress(true);
+        ctx.flags.AutoplayFromMenu = 1;
+        ctx.flags.KeyPlayHoldActive = 0;
+        ctx.flags.AutoplayHold = 0;
+        guard.keepIf(ctx.windows.ShowAutoplay());
+    }
+    ctx.flags.AutoplayFromMenu = 0;
+    ctx.state.SetGameInProgress(false);
+    ctx.state.NewsRefresh = true;
+    ctx.windows.SetNews();
+    ctx.windows.PaintNews();
+}
+
+void ScheduledPlayoffGamesMenu(GameStartContext& ctx) {
+    {
+        StartFlagGuard guard(ctx);
+        ctx.state.game->PlayoffGame = "Y";
+        ctx.flags.AutoplayFromMenu = 1;
+        ctx.flags.KeyPlayHoldActive = 0;
+        ctx.flags.AutoplayHold = 0;
+        guard.keepIf(ctx.windows.ShowAutoplay());
+    }
+    ctx.flags.AutoplayFromMenu = 0;
+}
+
+void TOURNAMENTGAMEMENU(GameStartContext& ctx) {
+    StartFlagGuard guard(ctx);
+    engine::Game& g = *ctx.state.game;
+    std::vector<std::string> notes;
+    ctx.windows.WaitCursor(true);
+    emptySides(g);
+    ctx.state.SetGameInProgress(true);
+    ctx.flags.ScheduledGame = "N";
+    g.GameKind = "E";
+    g.PlayoffGame = "Y";
+    if (loadPlayoffs(ctx, notes)) {
+        guard.keepIf(ctx.windows.ShowPlayoffBrackets());
+        try {
+            core::SavePlayoffs(ctx.session.league.Playoffs, ctx.session.league.LeagueFolder);
+        } catch (const std::exception& e) {
+            notes.push_back(e.what());
+        }
+    }
+    ctx.windows.WaitCursor(false);
+    report(ctx, notes);
+}
+
+void PlayoffBracketsCommand(GameStartContext& ctx) {
+    TOURNAMENTGAMEMENU(ctx);
+    ctx.state.NewsHold = 0;
+    ctx.windows.SetNews();
+    ctx.windows.PaintNews();
+}
+
+void RESUMEGAMEMENU(GameStartContext& ctx) {
+    StartFlagGuard guard(ctx);
+    engine::Game& g = *ctx.state.game;
+    GameStartFlags& f = ctx.flags;
+    core::League& league = ctx.session.league;
+    std::vector<std::string> notes;
+
+    emptySides(g);
+    ctx.state.NewsHold = 1;
+    f.BoxFileName.clear();
+    ctx.windows.ShowResumeChoices();
+
+    g.GameOver = "N";
+    f.PresenterLineOffset = 0;
+    f.GameNoteLines = {};
+    f.RinkPictureLoaded = 0;
+    g.FastMode = 0;
+    try {
+        league.PlayedGames = core::LoadScores(league.LeagueFolder);
+        core::LoadSchedule(league.LeagueFolder, league.Rules.ScheduleFileText,
+                           core::ScheduleViewOf(league.Teams), league.ScheduleGames, league.CalendarYear);
+    } catch (const std::exception& e) {
+        notes.push_back(e.what());
+        report(ctx, notes);
+        return;
+    }
+    if (f.BoxFileName.empty()) return;
+
+    ctx.state.SetGameInProgress(true);
+    g.Sides.ResumePending = true;
+    g.ZoomTarget = "NONE";
+
+    PrepareGame(ctx);
+    SavedGameBlock block;
+    if (!ctx.windows.LoadBoxScoreFile(block)) return;
+    f.DriverGameFlag = 1;
+    f.ResolveGameFlag = 1;
+    setRatingInputs(ctx);
+    loadSide(ctx, 1, block.VisitorTeam, notes);
+    loadSide(ctx, 2, block.HomeTeam, notes);
+    report(ctx, notes);
+    PrepareGame(ctx);
+    if (!ctx.windows.LoadBoxScoreFile(block)) return;
+
+    // Season month 1 is September.
+    int month = g.GameMonth + 8;
+    if (month > 12) month -= 12;
+    f.CalendarDate[0] = month;
+    f.SideStartChecked = {0, 1, 1};
+
+    g.PlayoffGame = trimmed(block.PlayoffFlag);
+    if (g.PlayoffGame == "Y") {
+        notes.clear();
+        const bool loaded = loadPlayoffs(ctx, notes);
+        report(ctx, notes);
+        if (!loaded) return;
+        f.PlayoffSeriesValues = block.PlayoffSeriesValues;
+    }
+
+    // Unit memberships from the units' slots; a slot outside the roster is left out.
+    for (int side = 1; side <= core::kSideCount; ++side)
+        for (int unit = 1; unit <= core::kUnitCount; ++unit)
+            for (int slot = 1; slot <= core::kSideSlots; ++slot) {
+                g.Sides.LineMembership[unit][side][slot] = 0;
+                g.Sides.PairMembership[unit][side][slot] = 0;
+            }
+    for (int unit = 1; unit <= core::kUnitCount; ++unit)
+        for (int side = 1; side <= core::kSideCount; ++side) {
+            for (int p = 1; p <= 3; ++p) {
+                const int slot = f.LineUnits[unit][side][p];
+                if (slot >= 1 && slot <= core::kSideSlots)
+                    g.Sides.LineMembership[unit][side][slot] = static_cast<std::uint8_t>(p);
+            }
+            for (int p = 1; p <= 2; ++p) {
+                const int slot = f.PairUnits[unit][side][p];
+                if (slot >= 1 && slot <= core::kSideSlots)
+                    g.Sides.PairMembership[unit][side][slot] = static_cast<std::uint8_t>(p);
+            }
+        }
+
+    for (int side = 1; side <= core::kSideCount; ++side) {
+        g.CurrentSide = side;
+        ctx.windows.PickUnitForManpower(side);
+        withGameContext(
+            ctx, [&](engine::GameContext& game) { ctx.windows.Services().SetComputerTactics(game, side); });
+        for (int p = 1; p <= engine::kOnIcePositions; ++p) g.OnIceSlots[side][p] = block.OnIceSlots[side][p];
+    }
+    for (int p = 1; p <= engine::kOnIcePositions; ++p) {
+        g.SpotCodes[p] = block.SpotCodes[p];
+        f.SpotValues[p] = block.SpotValues[p];
+    }
+
+    if (g.NetHost == "Y") {
+        f.RemoteSide = 0;
+        ctx.windows.ShowNetChooseTeam();
+        if (f.RemoteSide == 0) {
+            ctx.windows.Beep();
+            return;
+        }
+        ctx.windows.SendNetGameData();
+    } else {
+        setFirstPlayRun(g, true);
+    }
+    if (g.PlaySituation.compare(0, 8, "CONTINUE") == 0) g.PlaySituation = "DEFENSE-ZONE";
+    // A game that had ended is loaded but not shown.
+    if (g.GameOver == "Y") return;
+
+    setFirstPlayRun(g, false);
+    f.GameScreenOpened = 1;
+    f.StartingLineupsShown = 1;
+    guard.keepIf(ctx.windows.ShowGameScreen());
+}
+
+}  // namespace shell

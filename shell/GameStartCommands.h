@@ -1,0 +1,150 @@
+#pragma once
+// The play commands of the main window: exhibition, scenario, unscheduled league and playoff
+// games, scheduled games, the playoff brackets and the resume of a saved game. None of them
+// plays a game: each sets the kind of game and the shared game flags and hands over to the
+// window that picks the teams or the games, or (a saved game) rebuilds the game and opens the
+// game screen. Plain C++: the windows handed over to come in through GameStartWindows.
+//
+// A start path that ends without a game being played (the chooser cancelled, no saved game
+// picked, no opponent team picked, the game screen not shown) puts back every flag it set,
+// so nothing of it reaches the next game: a scenario abandoned in the team chooser does not
+// turn the next league game into a scenario.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/GameSides.h"
+#include "core/Session.h"
+#include "engine/EngineServices.h"
+#include "shell/StartUp.h"
+
+namespace shell {
+
+// The flags of the start paths that the game itself does not hold; the main window keeps them
+// for the run beside MainMenuState (whose `game` holds GameKind, PlayoffGame, ScenarioGame,
+// SideControl, GameInProgress, ResumePending, ZoomTarget ...).
+struct GameStartFlags {
+    std::string ScheduledGame = "N";        // "Y" when the game comes from the schedule
+    int CurrentGameIndex = 0;               // its schedule index then
+    int AutoplayFromMenu = 0;               // 1 while the autoplay board is open from a play command
+    int KeyPlayHoldActive = 0;              // 1 while the autoplay's key-play countdown runs
+    int AutoplayHold = 0;                   // non-zero while autoplay is held
+    int RinkPictureLoaded = 0;              // 0 makes the game screen load the rink picture again
+    int StartingLineupsShown = 0;           // this game's starting lineups were shown
+    core::PerSide<int> SideStartChecked{};  // the game screen's start check of the side is done
+    int GameScreenOpened = 0;               // a start path opened the game screen
+    int RemoteSide = 0;                     // side coached by the network opponent; 0 none
+    std::array<int, 7> SpotValues{};        // [1..6], companion of the game's SpotCodes
+    // Per-game flags of the play driver and the play resolution; the game preparation clears
+    // them, the resume sets them.
+    int DriverGameFlag = 0;
+    int ResolveGameFlag = 0;
+    int PresenterLineOffset = 0;  // the presenter's running offset into the play-by-play lines
+    std::array<std::string, 3> GameNoteLines;
+    std::array<int, 4> PlayoffSeriesValues{};
+    std::string BoxFileName;            // the saved game to resume; "" none
+    std::array<int, 3> CalendarDate{};  // [0] calendar month 1..12 of the game
+    int CurrentTeam = 0;                // the team a load works on
+    // Roster slots of each unit's players as the saved game left them: forwards [unit 1..30]
+    // [side][position 1..3 LW, C, RW], defence [unit][side][position 1..2 left, right].
+    std::array<core::PerSide<std::array<int, 4>>, core::kUnitCount + 1> LineUnits{};
+    std::array<core::PerSide<std::array<int, 3>>, core::kUnitCount + 1> PairUnits{};
+};
+
+// The game block items of a saved game that the resume reads itself.
+struct SavedGameBlock {
+    int VisitorTeam = 0;
+    int HomeTeam = 0;
+    std::string PlayoffFlag;  // "Y" for a playoff game
+    std::array<int, 4> PlayoffSeriesValues{};
+    core::PerSide<std::array<int, 7>> OnIceSlots{};  // [side][position 1..6]
+    std::array<int, 7> SpotCodes{};                  // [1..6]
+    std::array<int, 7> SpotValues{};                 // [1..6]
+};
+
+// How a window a start path handed over to ended.
+enum class WindowOutcome {
+    NotShown,    // the window is not there (not available in this version)
+    Closed,      // shown and closed without a game being played
+    GamePlayed,  // a game was played from it
+};
+
+// The windows and routines of other modules the start paths hand over to. Each default is
+// what this version has: no window, nothing read, nothing sent.
+class GameStartWindows {
+public:
+    virtual ~GameStartWindows() = default;
+    // The team chooser of an unscheduled game (its Play loads both teams and opens the game).
+    virtual WindowOutcome ShowTeamChooser() { return WindowOutcome::NotShown; }
+    // The season calendar board of the scheduled games.
+    virtual WindowOutcome ShowAutoplay() { return WindowOutcome::NotShown; }
+    // The playoff brackets, shown after the playoff file was loaded.
+    virtual WindowOutcome ShowPlayoffBrackets() { return WindowOutcome::NotShown; }
+    // The saved-game chooser: sets BoxFileName to the chosen game, or leaves it empty.
+    virtual void ShowResumeChoices() {}
+    // Reads the saved game BoxFileName into the game and `block`; false when it cannot (the
+    // reason is for the reader to report).
+    virtual bool LoadBoxScoreFile(SavedGameBlock& /*block*/) { return false; }
+    // The network host picks the team the opponent coaches: sets RemoteSide.
+    virtual void ShowNetChooseTeam() {}
+    // The host sends the game set-up, both team records, the loaded players and the
+    // opponent's coach record.
+    virtual void SendNetGameData() {}
+    // The unit the side sends out for the current manpower and faceoff spot.
+    virtual void PickUnitForManpower(int /*side*/) {}
+    // The game screen, shown modally; when it closes it sets up the play box and redraws.
+    virtual WindowOutcome ShowGameScreen() { return WindowOutcome::NotShown; }
+    // The play services the game preparation and the computer tactics run on.
+    virtual engine::PlayServices& Services() { return services_; }
+
+    // The opening screen and the window around the commands.
+    virtual void SetNews() {}
+    virtual void PaintNews() {}
+    virtual void WaitCursor(bool /*wait*/) {}
+    virtual void Beep() {}
+    // Problems met on the way (files that could not be read), for the user.
+    virtual void Notes(const std::vector<std::string>& /*notes*/) {}
+
+private:
+    engine::PlayServices services_;
+};
+
+// What every start path works on.
+struct GameStartContext {
+    core::Session& session;
+    MainMenuState& state;
+    GameStartFlags& flags;
+    GameStartWindows& windows;
+};
+
+// --- the commands (menu items and buttons of the main window) ---
+
+void EXHIBITIONGAME(GameStartContext& ctx);               // "Exhibition Game", the "Exhibition" button
+void ScenarioGameMenu(GameStartContext& ctx);             // "Scenario Game"
+void LEAGUEGAME(GameStartContext& ctx);                   // "Unscheduled League Game"
+void UnscheduledPlayoffGamesMenu(GameStartContext& ctx);  // "Unscheduled Playoff Games"
+void SCHEDULEDGAME(GameStartContext& ctx);                // "Scheduled League Game", the "Play" button
+void ScheduledPlayoffGamesMenu(GameStartContext& ctx);    // "Scheduled Playoff Games"
+void TOURNAMENTGAMEMENU(GameStartContext& ctx);           // "Playoff Bracket"
+// "Playoff Brackets" of the opening screen: the brackets, then NewsHold 0 and the news.
+void PlayoffBracketsCommand(GameStartContext& ctx);
+void RESUMEGAMEMENU(GameStartContext& ctx);  // "Resume Saved Game"
+
+// --- what the team chooser does with its choice ---
+
+// The chooser's caption for the kind of game being started.
+std::string TeamChooserCaption(const engine::Game& game);
+
+// Loads the visitor into side 1 and the home team into side 2 (team numbers 1..288), each
+// with LoadTeam; the loads' notes are returned.
+std::vector<std::string> LoadGameTeams(GameStartContext& ctx, int visitor, int home);
+
+// The chooser's Play: loads both teams and opens the game screen. Closed when the game
+// screen was not shown or no game was played there.
+WindowOutcome PlayChosenTeams(GameStartContext& ctx, int visitor, int home);
+
+// Runs the game preparation on the current game (its per-game state starts afresh) and clears
+// the driver's and the resolution's per-game flags.
+void PrepareGame(GameStartContext& ctx);
+
+}  // namespace shell

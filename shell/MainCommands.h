@@ -1,0 +1,169 @@
+#pragma once
+// The main window's commands: the command bar's buttons, every menu item and the extra
+// buttons, and what each one does before and after it hands over to another window or
+// routine. Plain C++: the window supplies what needs drawing (cursor, questions, the opening
+// screen) through MainWindowHooks; windows and routines of other modules are plugged in by
+// name (SetWindow, Set). A window not plugged in yet answers through the Unavailable hook.
+#include <array>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/Session.h"
+#include "shell/StartUp.h"
+
+namespace shell {
+
+// --- command bar ---
+
+inline constexpr int kCommandBarSize = 17;  // MainCommand(0..16)
+inline constexpr int kLegacyCommand = 13;   // hidden at load, never shown
+// Captions of MainCommand(0..16), set at load.
+extern const std::array<const char*, kCommandBarSize> kCommandBarCaptions;
+// Width factor of a command-bar caption.
+double CommandWidthFactor(std::string_view caption);
+
+struct LayoutRect {
+    double left = 0, top = 0, width = 0, height = 0;
+    double right() const { return left + width; }
+    double bottom() const { return top + height; }
+};
+
+// The command bar laid out for a window of that size (any unit): u = 0.007 x height; each
+// button is factor x (W - 8.5 u) / 17 wide plus a sixteenth of the hidden button's width; the
+// first at (u, 0.5 u), each visible one 0.5 u right of the one before. Entry 13 (hidden) keeps
+// its own width and the place of the button before it.
+std::array<LayoutRect, kCommandBarSize> LayoutCommandBar(double windowWidth, double windowHeight,
+                                                         double buttonHeight);
+
+// The news panel (left) and the leader panel (right) below the bar, each 0.5 W - 1.5 u wide,
+// reaching down to `bottom`.
+struct PanelRects {
+    LayoutRect news;
+    LayoutRect leader;
+};
+PanelRects LayoutPanels(double windowWidth, double windowHeight, const LayoutRect& bar, double bottom);
+
+// --- Players report menu ---
+
+inline constexpr int kPlayerReportCount = 11;  // ReportsPlayerSubMenu(1..11)
+extern const std::array<const char*, kPlayerReportCount> kPlayerReportCaptions;  // [item - 1]
+// The player database layout code of a Players report caption; nullopt for any other caption.
+std::optional<int> PlayerReportLayoutCode(std::string_view caption);
+
+// --- menus ---
+
+struct MenuEntry {
+    std::string path;     // the menus it lies in, top first: "Reports > Players"
+    std::string control;  // the handler's name: "DATABASEMENU"
+    std::string caption;  // as shown; an ampersand marks the access key
+    int index = 0;        // the control array index (ReportsPlayerSubMenu 1..11), else 0
+    bool visible = true;  // hidden items are there but never shown and do nothing
+    bool enabled = true;
+};
+// Every menu item of the window in menu order; a submenu stands where its first item does.
+const std::vector<MenuEntry>& MainMenuEntries();
+
+struct TopMenu {
+    std::string control;  // PLAYGAME, ORGANIZEMENU, ...
+    std::string caption;
+};
+// The menu bar's menus in order. "Exit" is an item of the bar itself (EXITMENU).
+const std::vector<TopMenu>& MainMenus();
+// The five menus a network client has locked: Play, Reports, Organize, Utilities, Setup.
+extern const std::array<const char*, 5> kLockedMenus;
+
+// The name of a caption without its access-key ampersand ("Create &Website" -> "Create Website").
+std::string PlainCaption(std::string_view caption);
+
+// --- handlers ---
+
+// What the commands need from the main window.
+struct MainWindowHooks {
+    std::function<void()> SetNews;    // gather the opening screen's data
+    std::function<void()> PaintNews;  // repaint the opening screen
+    std::function<void()> SetOpeningSeasonList;
+    std::function<void()> FormActivate;  // run after each modal window closes
+    std::function<void()> HideSplash;
+    std::function<void()> ExitProgram;
+    std::function<void(bool wait)> WaitCursor;
+    std::function<void()> Beep;
+    std::function<void(const std::string& text, const std::string& title)> Message;
+    // A Yes/No question with the critical icon; true for Yes.
+    std::function<bool(const std::string& text, const std::string& title)> AskCritical;
+    // "<name> is not available in this version."
+    std::function<void(const std::string& name)> Unavailable;
+    // Problems reported by reloads (shown once each by the window).
+    std::function<void(const std::vector<std::string>& notes)> Notes;
+};
+
+// Named routines of other modules that commands call; each has a default until plugged in.
+inline constexpr const char* kRecordsReport = "RecordsReport";  // records of RecordsFolder
+inline constexpr const char* kStandingsDivision = "DisplayStandingsDivision";
+inline constexpr const char* kStandingsConference = "DisplayStandingsConference";
+inline constexpr const char* kPowerRankings = "DisplayPowerRankings";
+inline constexpr const char* kAllStarTeams = "AllStarTeams";  // prints into the report file
+inline constexpr const char* kFillLeaderBoards = "FillLeaderBoards";
+inline constexpr const char* kStopAllSounds = "StopAllSounds";
+inline constexpr const char* kCloseNetwork = "CloseNetworkSockets";   // host's and client's sockets
+inline constexpr const char* kUnpackStockMedia = "UnpackStockMedia";  // rinks, sounds, logos
+inline constexpr const char* kFreeNewsletter = "FreeNewsletter";
+// The opening screen (gathering, painting, the season list); nothing until plugged in.
+inline constexpr const char* kSetNews = "SetNews";
+inline constexpr const char* kPaintNews = "PaintNews";
+inline constexpr const char* kSetOpeningSeasonList = "SetOpeningSeasonList";
+
+class MainCommands {
+public:
+    using Command = std::function<void()>;
+
+    MainCommands(core::Session& session, MainMenuState& state, MainWindowHooks hooks);
+
+    // Replaces the handler of a menu item, button or named routine.
+    void Set(const std::string& control, Command command);
+    bool Has(const std::string& control) const;
+    // Runs the handler; a name without one (hidden items) does nothing and gives false.
+    bool Run(const std::string& control);
+    // A Players report item (1..11): its caption decides the layout.
+    void RunPlayerReport(int item);
+    // A command-bar click: hides the splash, then acts by the caption; others do nothing.
+    void RunCaption(const std::string& caption);
+
+    // Plugs in a window that opens modally (the system's window name, e.g. "HKDRAFTFORM").
+    void SetWindow(const std::string& window, Command open);
+    bool HasWindow(const std::string& window) const;
+    // Opens the window and then runs the main window's activation; without it, says that
+    // `caption` is not available. True when the window was opened.
+    bool OpenWindow(const std::string& window, const std::string& caption);
+
+    // The handler name of a command-bar caption ("MainCommand:Rosters").
+    static std::string BarCommand(const std::string& caption);
+
+    const MainWindowHooks& hooks() const { return hooks_; }
+
+private:
+    void installDefaults();
+    void opens(const std::string& control, const std::string& window, const std::string& caption);
+    void routine(const std::string& name, const std::string& caption);
+    void reloadTeams();
+    void reloadRules();
+    void reloadAllPlayers();
+    void databaseCommand();
+    void call(const char* hook);
+
+    core::Session& session_;
+    MainMenuState& state_;
+    MainWindowHooks hooks_;
+    std::map<std::string, Command> handlers_;
+    std::map<std::string, Command> windows_;
+};
+
+// True when an active team (1..288) has a win, loss, tie or overtime loss: games were played.
+bool GamesHaveBeenPlayed(const core::TeamTable& teams);
+// Active teams (active flag 1) among team numbers 1..288.
+int CountActiveTeams(const core::TeamTable& teams);
+
+}  // namespace shell

@@ -1,0 +1,150 @@
+#pragma once
+// The main window's own text reports: the records book, injuries, suspensions, injury history,
+// highlights, the league directory, salaries, transactions, the quick league report, team versus
+// team and the top single-game performances. Each builder returns the report's lines and kind;
+// the caller writes them into "PVN.txt" (WriteReportFile) and routes them (StatReportXXX).
+//
+// Reports that look at every team's players load each active team into side 1 of a game side set
+// of their own, so a report never disturbs the sides of a game.
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/GameRecord.h"
+#include "core/PlayerRecord.h"
+#include "core/RecordsBook.h"
+#include "core/Session.h"
+#include "core/TeamFiles.h"
+#include "shell/ReportWriter.h"
+
+namespace shell {
+
+struct ReportText {
+    std::string kind;  // the report kind the router and the viewer go by
+    std::vector<std::string> lines;
+};
+
+// Writes the report into the league's "PVN.txt" and returns its kind.
+std::string WriteReport(const std::filesystem::path& leagueFolder, const ReportText& report);
+
+// A player's positions: " LW", " C", " RW" for his forward positions ("F" for all three), then
+// " D" and " G"; the reports trim it, except the top player salaries.
+std::string PositionText(const core::PlayerRecord& player);
+
+// --- records, injuries, suspensions, highlights ---
+
+// The records book report (kind "RECORDS"): game records (kind 3) on the left, season records
+// (kind 2) from column 45, for every named category with a record.
+ReportText BuildIndividualRecords(const core::RecordsBook& book);
+// Loads the records book from the league's RecordsFolder (the league folder when empty) into the
+// league and writes the records report into "PVN.txt"; the caller routes it as "RECORDS".
+void IndividualRecords(core::Session& session);
+
+// Current injuries (kind "DATABASE"): reloads the teams and loads each active team.
+ReportText BuildCurrentInjuries(core::Session& session);
+// Current suspensions (kind "DATABASE").
+ReportText BuildCurrentSuspensions(core::Session& session);
+// Injury history (kind "INJURIES") from "HkInjuryHistory", six fields a line; the file is made
+// empty when missing.
+ReportText BuildInjuryHistory(core::Session& session);
+// Highlights (kind "Highlights") from "HkHighlights.txt", the newest first; a missing file gives
+// the title alone.
+ReportText BuildHighlights(core::Session& session);
+
+// --- directory, salaries, transactions ---
+
+// The league directory, sorted by team name. Each listed team is read again from "HKTEAMS" into
+// the team table; a record without its e-mail marker gets the marker and an empty e-mail (in
+// memory). Kind "DATABASE": the directory names its own kind.
+ReportText BuildLeagueDirectory(core::Session& session);
+// Team salaries (kind "DATABASE"), highest total first; loads each active team.
+ReportText BuildTeamSalaries(core::Session& session);
+// The fifty highest player salaries (kind "LEAGUE"); reloads every record of "HKPLAYER" into
+// the league's players.
+ReportText BuildTopPlayerSalaries(core::Session& session);
+// Players whose active dates do not cover the whole season (kind "DATABASE"), by name; reloads
+// every record of "HKPLAYER" into the league's players.
+ReportText BuildTransactions(core::Session& session);
+
+// --- quick league report ---
+
+// The season leaders file "HkLeaders": ranks 1..10 of categories 1..30 (1 points, 2 goals,
+// 3 assists, 4 plus-minus, 5 save percentage times 10000, 6 shutouts, 7 PIM, 8 fights).
+struct LeaderEntry {
+    std::string Name;  // first and last name, 25 characters on file
+    std::string Abbreviation;
+    std::int16_t Value = 0;
+};
+struct LeadersTable {
+    static constexpr int kRanks = 10;
+    static constexpr int kCategories = 30;
+    std::array<std::array<LeaderEntry, kCategories + 1>, kRanks + 1> entries{};  // [rank][category]
+    LeaderEntry& at(int rank, int category);
+    const LeaderEntry& at(int rank, int category) const;
+};
+// Record 1 of "HkLeaders" (30000-byte records; created empty when missing, reads as zeros).
+LeadersTable ReadLeadersTable(const std::filesystem::path& leagueFolder);
+
+// One line of the power rankings: the team, its record as text and its power rating.
+struct PowerRank {
+    int Team = 0;
+    std::string RecordText;
+    double Rating = 0;
+};
+
+// The league reports the quick league report puts together; each runs in its quick form (three
+// all-star teams, ten most-valuable-player candidates, rankings computed without a report of
+// their own). A part left empty is left out of the report.
+struct QuickLeagueSources {
+    // Prints the standings of the chosen layout (conference when true, division otherwise) as
+    // the standings report prints them.
+    std::function<void(ReportWriter&, bool conference)> WriteStandings;
+    // The power rankings, rank 1 first (ranks past 10 are not printed).
+    std::function<std::vector<PowerRank>()> ComputePowerRankings;
+    std::function<void(ReportWriter&)> PrintAllStarTeams;
+    std::function<void(ReportWriter&)> PrintLeagueMvp;
+};
+
+// The quick league report (kind "QUICKLEAGUEREPORT"): standings, power rankings, the leaders of
+// eight categories from "HkLeaders", the all-star teams and the most-valuable-player ranking.
+ReportText BuildQuickLeagueReport(core::Session& session, const QuickLeagueSources& sources = {});
+// The leaders part of the quick league report, from an empty line before "  League Leaders".
+void PrintQuickLeagueLeaders(ReportWriter& out, const LeadersTable& leaders);
+
+// --- team versus team ---
+
+// Each pair of teams' record and goals from the played games, division against division (kind
+// "POWER"). Reloads the teams and the played games.
+ReportText BuildTeamVersusTeam(core::Session& session);
+// The same from tables in memory.
+ReportText BuildTeamVersusTeam(const std::string& leagueName, const core::TeamTable& teams,
+                               const core::TeamDerivedTables& tables,
+                               const std::vector<core::GameRecord>& played);
+
+// --- top performances ---
+
+// The top-40 single-game file "HkTop40": ranks 1..40 of categories 1..12 (1 points, 2 goals,
+// 3 assists, 4 PIM, 5 saves, 6 great saves, 7 hits, 8 blocks, 9 takeaways).
+struct Top40Entry {
+    float Value = 0;
+    std::string Name;  // 15 characters on file
+    std::string Game;  // "AAA vs BBB 10/15", 20 characters on file
+};
+struct Top40Table {
+    static constexpr int kRanks = 40;
+    static constexpr int kCategories = 12;
+    std::array<std::array<Top40Entry, kCategories + 1>, kRanks + 1> entries{};  // [rank][category]
+    Top40Entry& at(int rank, int category);
+    const Top40Entry& at(int rank, int category) const;
+};
+// Record 1 of "HkTop40" (30000-byte records; created empty when missing, reads as zeros).
+Top40Table ReadTop40Table(const std::filesystem::path& leagueFolder);
+
+// The forty best performances of categories 1..9 in three groups (kind "TOPPERFORMANCES").
+ReportText BuildTopPerformances(const Top40Table& table);
+ReportText BuildTopPerformances(core::Session& session);
+
+}  // namespace shell

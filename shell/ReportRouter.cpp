@@ -1,0 +1,123 @@
+#include "shell/ReportRouter.h"
+
+#include "platform/Paths.h"
+#include "platform/RecordFile.h"
+#include "platform/Text1252.h"
+#include "shell/ReportWriter.h"
+
+namespace shell {
+
+namespace {
+
+// Characters other systems refuse in file names, and the separators, become '_'.
+std::string safeFileStem(const std::string& utf8) {
+    std::string out;
+    for (char c : utf8) {
+        const auto u = static_cast<unsigned char>(c);
+        const bool unsafe = u < 0x20 || u == 0x7F || c == '/' || c == '\\' || c == ':' || c == '*' ||
+                            c == '?' || c == '"' || c == '<' || c == '>' || c == '|';
+        out += unsafe ? '_' : c;
+    }
+    return out;
+}
+
+std::string escapeHtml(const std::string& utf8) {
+    std::string out;
+    for (char c : utf8) {
+        switch (c) {
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            default:
+                out += c;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+int ReportOutputChoice(const core::SetupRecord& setup, const std::string& reportKind) {
+    return reportKind.compare(0, 3, "BOX") == 0 ? setup.BoxScoreOutput : setup.ReportOutput;
+}
+
+ReportOutput OutputForChoice(int choice) {
+    switch (choice) {
+        case 0:
+            return ReportOutput::Viewer;
+        case 1:
+            return ReportOutput::TextProgram;
+        case 2:
+            return ReportOutput::HtmlPage;
+        default:
+            return ReportOutput::None;
+    }
+}
+
+std::string HtmlPageName(const ReportRouteOptions& options) {
+    if (!options.OneTeamCity) return kHtmlReportFileName;
+    const std::string city = Trim(*options.OneTeamCity);
+    if (city.empty()) return kHtmlReportFileName;
+    const std::string name = safeFileStem(platform::cp1252ToUtf8(city)) + ".htm";
+    return platform::isBareFileName(name) ? name : kHtmlReportFileName;
+}
+
+std::string HtmlStatReport(const std::vector<std::string>& lines) {
+    std::string page;
+    auto put = [&page](const std::string& s) {
+        page += s;
+        page += "\r\n";
+    };
+    put("<HTML>");
+    put("<HEAD>");
+    // The report text is Windows-1252; the page carries it as UTF-8 and says so.
+    put("<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=utf-8\">");
+    put("<BASEFONT FACE=COURIER NEW>");
+    put("<BODY>");
+    put("<PRE>");
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string& l = lines[i];
+        if (!l.empty() && l[0] == '.') continue;  // hidden lines
+        put((i == 0 ? "<B>" : "</B>") + escapeHtml(platform::cp1252ToUtf8(l)));
+    }
+    put("</PRE>");
+    put("</BODY>");
+    put("</HEAD>");
+    put("</HTML>");
+    return page;
+}
+
+ReportRoute RouteReport(const core::SetupRecord& setup, const std::filesystem::path& leagueFolder,
+                        const std::string& reportKind, const ReportRouteOptions& options) {
+    ReportRoute route;
+    route.output = OutputForChoice(ReportOutputChoice(setup, reportKind));
+    switch (route.output) {
+        case ReportOutput::Viewer:
+            route.lines = ReadReportFile(leagueFolder);
+            break;
+        case ReportOutput::TextProgram:
+            route.file = ReportFilePath(leagueFolder);
+            break;
+        case ReportOutput::HtmlPage: {
+            route.lines = ReadReportFile(leagueFolder);
+            const auto page = platform::joinBareName(leagueFolder, HtmlPageName(options));
+            route.file = page ? *page : leagueFolder / kHtmlReportFileName;
+            platform::writeFileAtomic(route.file, HtmlStatReport(route.lines));
+            break;
+        }
+        case ReportOutput::None:
+            break;
+    }
+    return route;
+}
+
+}  // namespace shell

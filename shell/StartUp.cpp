@@ -1,0 +1,155 @@
+#include "shell/StartUp.h"
+
+#include <system_error>
+
+#include "core/League.h"
+#include "core/ScheduleFiles.h"
+#include "core/Setup.h"
+#include "platform/Paths.h"
+#include "platform/RecordFile.h"
+
+namespace fs = std::filesystem;
+
+namespace shell {
+
+bool KeepsPlayer(std::int16_t teamNumber, PlayerTableKind kind) {
+    if (teamNumber >= 1 && teamNumber <= core::kMaxTeams) return true;
+    if (teamNumber == 999) return true;
+    return kind == PlayerTableKind::WithTradedCopies && teamNumber >= 1001 &&
+           teamNumber <= 1000 + core::kMaxTeams;
+}
+
+core::LeaguePlayers LoadDataBase(const fs::path& leagueFolder, PlayerTableKind kind) {
+    // The file is created empty when missing, as opening it always did; only inside a league
+    // folder that exists, so a wrong folder never gains a stray file.
+    std::error_code ec;
+    if (fs::is_directory(leagueFolder, ec) && !platform::existsInFolder(leagueFolder, core::kPlayerFileName))
+        platform::RecordFile::open(platform::findInFolder(leagueFolder, core::kPlayerFileName),
+                                   core::PlayerRecord::kLength, true);
+    core::LeaguePlayers all = core::readLeaguePlayers(leagueFolder);
+    core::LeaguePlayers kept(1);
+    for (std::size_t n = 1; n < all.size(); ++n)
+        if (KeepsPlayer(all[n].TeamNumber, kind)) kept.push_back(std::move(all[n]));
+    return kept;
+}
+
+bool WriteStatus(const core::Session& session, const std::string& state, std::vector<std::string>* messages) {
+    try {
+        core::WriteStatusFile(session.program.Paths.DataRoot, state);
+        return true;
+    } catch (const std::exception& e) {
+        // Only other programs read the status file; the run goes on without it.
+        if (messages) messages->push_back(std::string("The status file could not be written: ") + e.what());
+        return false;
+    }
+}
+
+bool RepairPhraseFile(const fs::path& programFolder) {
+    std::error_code ec;
+    const fs::path user = platform::findInFolder(programFolder, "HKpbp.HKp");
+    const fs::path factory = platform::findInFolder(programFolder, "HCKYpbp");
+    if (!fs::is_regular_file(user, ec) || !fs::is_regular_file(factory, ec)) return false;
+    if (fs::file_size(user, ec) >= 1000 || ec) return false;
+    if (fs::file_size(factory, ec) <= 50000 || ec) return false;
+    platform::writeFileAtomic(user, platform::readWholeFile(factory));
+    return true;
+}
+
+void StartProgramSession(core::Session& session, MainMenuState& state, const core::ProgramPaths& paths,
+                         const fs::path& installFolder, std::vector<std::string>& messages) {
+    platform::ensureFolder(paths.ProgramFolder);
+    try {
+        RepairPhraseFile(paths.ProgramFolder);
+    } catch (const platform::FileError& e) {
+        messages.push_back(e.what());  // the phrase loader falls back on the built-in phrases
+    }
+    core::StartSession(session, paths, installFolder, messages);
+    FinishLoad(session, state, messages);
+}
+
+void FinishLoad(core::Session& session, MainMenuState& state, std::vector<std::string>& messages) {
+    state.NewsRefresh = true;
+    state.game->FirstPlayRun = "N";
+    state.LeaguePlayers = LoadDataBase(session.program.Folders.LeagueFolder, PlayerTableKind::Current);
+    core::ReloadSetup(session, messages);
+}
+
+void SaveSessionSetup(core::Session& session) {
+    core::Program& program = session.program;
+    core::SetupContext context;
+    context.ProgramFolder = program.Folders.ProgramFolder;
+    context.InstallFolder = program.InstallFolder;
+    context.SoundsFolder = program.Folders.SoundsFolder;
+    context.LeagueFolder = program.Folders.LeagueFolder;
+    context.EditionYear = core::EditionYear;
+    context.dice = &session.dice;
+    core::SaveSetup(program.Settings, context);
+}
+
+std::string EditionLabelText(int editionYear) { return std::to_string(editionYear) + " Edition"; }
+
+std::string LeagueLabelText(const std::string& leagueFolder) { return " " + leagueFolder + " "; }
+
+std::string NetworkLabelText(bool netHost, bool netClient) {
+    if (netHost) return "Hosting Internet Game Session";
+    if (netClient) return "Connected To Internet Game Session";
+    return "";
+}
+
+std::optional<bool> LockedMenusEnabled(bool gameInProgress, bool netClient) {
+    if (netClient) return false;
+    if (!gameInProgress) return true;
+    return std::nullopt;
+}
+
+bool PlayoffButtonsVisible(const core::Session& session) {
+    return session.league.Rules.LeagueRules.PlayoffLeagueFlag != 0;
+}
+
+bool InstallStockMediaIfDue(core::Session& session, const std::function<void()>& unpack) {
+    core::SetupRecord& setup = session.program.Settings.SetupData;
+    if (setup.MediaInstalledMarker == kMediaInstalledMark) return false;
+    setup.MediaInstalledMarker = kMediaInstalledMark;
+    if (unpack) unpack();
+    SaveSessionSetup(session);
+    return true;
+}
+
+bool SeasonInstallDue(const core::Session& session) {
+    return session.program.Settings.SetupData.InstallShownMarker != kInstallShownMark;
+}
+
+void MarkSeasonInstallShown(core::Session& session) {
+    session.program.Settings.SetupData.InstallShownMarker = kInstallShownMark;
+    SaveSessionSetup(session);
+}
+
+void ReloadScheduleIfIdle(core::Session& session, const MainMenuState& state) {
+    if (state.GameInProgress()) return;
+    core::League& league = session.league;
+    core::LoadSchedule(league.LeagueFolder, league.Rules.ScheduleFileText, core::ScheduleViewOf(league.Teams),
+                       league.ScheduleGames, league.CalendarYear);
+}
+
+bool NewsletterQuestionDue(core::Session& session) {
+    core::SetupRecord& setup = session.program.Settings.SetupData;
+    if (setup.NewsletterEdition == core::EditionYear) return false;
+    setup.NewsletterEdition = static_cast<std::int16_t>(core::EditionYear);
+    SaveSessionSetup(session);
+    return true;
+}
+
+void ReleaseTables(core::Session& session, MainMenuState& state) {
+    state.LeaguePlayers = core::LeaguePlayers(1);
+    core::LeaguePlayers().swap(session.league.Players);
+    core::TeamTable().swap(session.league.Teams);
+    for (auto& side : state.game->Sides.SidePlayers)
+        for (core::PlayerRecord& slot : side) slot = core::PlayerRecord{};
+}
+
+bool DeveloperFolderExists(const core::Session& session) {
+    std::error_code ec;
+    return fs::is_directory(platform::findInFolder(session.program.Paths.DataRoot, "VbVantrel"), ec);
+}
+
+}  // namespace shell

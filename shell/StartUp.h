@@ -1,0 +1,136 @@
+#pragma once
+// What the main window's start-up, activation and exit decide without drawing anything: the
+// run-long flags the main window and its commands share, the player table the opening screen
+// and the player database read, the first-run steps, the newsletter question once per
+// edition, the menu locks and the status file. No Qt here; the window calls these in order.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/PlayerFile.h"
+#include "core/Session.h"
+#include "engine/Game.h"
+
+namespace shell {
+
+// The flags of the run that the main window and the windows it opens share. The current game
+// (sides, GameInProgress, NetHost/NetClient, FirstPlayRun, ResumePending) lives in `game`.
+struct MainMenuState {
+    // The game being prepared or played; large, hence on the heap.
+    std::unique_ptr<engine::Game> game = std::make_unique<engine::Game>();
+
+    // The opening screen's data must be gathered again at the next activation.
+    bool NewsRefresh = true;
+    // 1 makes the opening screen's gathering return at once while no game is in progress.
+    int NewsHold = 0;
+    // Suffix the standings reports put after "Standings" in their title (standings by date).
+    std::string StandingsDateText;
+    // The folder of the encyclopedia files: "vossfield-data/Hockey" of the program's data root.
+    std::filesystem::path EncyclopediaRoot;
+    // The last Yes/No answer: 6 Yes, 7 No.
+    int MessageAnswer = 0;
+    // Byte count of the network message being received; cleared when the network is closed.
+    int ReceivedLength = 0;
+
+    // The player table of the opening screen and the player database: entries 1 ..
+    // LeaguePlayerCount (element 0 unused) in file order, as LoadDataBase read them. The
+    // league's own table (core::League::Players) stays indexed by player number.
+    core::LeaguePlayers LeaguePlayers = core::LeaguePlayers(1);
+    std::size_t LeaguePlayerCount() const { return LeaguePlayers.empty() ? 0 : LeaguePlayers.size() - 1; }
+
+    bool GameInProgress() const { return game->Sides.GameInProgress; }
+    void SetGameInProgress(bool inProgress) { game->Sides.GameInProgress = inProgress; }
+    bool NetHost() const { return game->NetHost == "Y"; }
+    bool NetClient() const { return game->NetClient == "Y"; }
+};
+
+// Which records of "HKPLAYER" a player table keeps besides the team players (1..288) and the
+// free agents (999).
+enum class PlayerTableKind {
+    Current,           // start-up: team players and free agents only
+    WithTradedCopies,  // the player database: also the earlier-team copies 1001..1288
+};
+
+// True when a player record with this team number belongs in a table of that kind.
+bool KeepsPlayer(std::int16_t teamNumber, PlayerTableKind kind);
+
+// Reads the league's "HKPLAYER" (1500-byte records, count = whole part of length / 1500 + 0.5)
+// and keeps, in file order, the records a table of `kind` holds: entries 1..n, element 0 an
+// empty record. A missing file is created empty and gives an empty table. Throws
+// platform::FileError naming the file when it cannot be read or holds more than 300000
+// records.
+core::LeaguePlayers LoadDataBase(const std::filesystem::path& leagueFolder,
+                                 PlayerTableKind kind = PlayerTableKind::Current);
+
+// Rewrites the status file with "Open" or "Closed". A status file that cannot be written is
+// reported in `messages` and the program goes on; false then.
+bool WriteStatus(const core::Session& session, const std::string& state, std::vector<std::string>* messages);
+
+// Before anything reads the phrase files: a user phrase file "HKpbp.HKp" under 1000 bytes is
+// replaced by a copy of the default phrase file when that one holds over 50000 bytes.
+// Missing files are left to the phrase loader, which creates them. True when copied.
+bool RepairPhraseFile(const std::filesystem::path& programFolder);
+
+// The program's start without a window: the phrase file repair, core::StartSession, then
+// FinishLoad. Messages for the user are collected.
+void StartProgramSession(core::Session& session, MainMenuState& state, const core::ProgramPaths& paths,
+                         const std::filesystem::path& installFolder, std::vector<std::string>& messages);
+
+// The rest of the load once the session is started: the opening screen is to be gathered,
+// the player table is read and the setup read once more. Messages for the user are
+// collected. Throws platform::FileError when the player file cannot be read.
+void FinishLoad(core::Session& session, MainMenuState& state, std::vector<std::string>& messages);
+
+// Saves the setup record (and the program sounds record) as the session holds them.
+void SaveSessionSetup(core::Session& session);
+
+// --- activation ---
+
+inline constexpr int kMediaInstalledMark = 131;
+inline constexpr int kInstallShownMark = 129;
+
+// "2025 Edition".
+std::string EditionLabelText(int editionYear);
+// The league label: a blank, the league folder, a blank.
+std::string LeagueLabelText(const std::string& leagueFolder);
+// "" without a network game; the host's text wins when both flags are set.
+std::string NetworkLabelText(bool netHost, bool netClient);
+// The state of the five menus Play, Reports, Organize, Utilities and Setup after an
+// activation: disabled on a network client, enabled outside a game, else left as it was
+// (nullopt).
+std::optional<bool> LockedMenusEnabled(bool gameInProgress, bool netClient);
+// The playoff buttons are shown in a playoff league folder only.
+bool PlayoffButtonsVisible(const core::Session& session);
+
+// First run, stock media: when the setup's media mark is not yet set, sets it, runs `unpack`
+// (the stock rinks, sounds and logos), saves the setup and returns true: the window then says
+// "Installation complete!". False when done before.
+bool InstallStockMediaIfDue(core::Session& session, const std::function<void()>& unpack);
+// First run, seasons: the season installation is still to be offered.
+bool SeasonInstallDue(const core::Session& session);
+// Marks the season installation as offered and saves the setup.
+void MarkSeasonInstallShown(core::Session& session);
+
+// Outside a game the schedule is read again (other windows may have changed it).
+void ReloadScheduleIfIdle(core::Session& session, const MainMenuState& state);
+
+// --- exit ---
+
+inline constexpr const char* kNewsletterQuestion = "Would you like to receive our FREE newsletters?";
+inline constexpr const char* kNewsletterTitle = "FREE Newsletter!";
+
+// When the newsletter question was not yet asked for this edition: stores the edition, saves
+// the setup and returns true (ask now). Asked once per edition.
+bool NewsletterQuestionDue(core::Session& session);
+
+// Releases the large tables at exit: both player tables, the game sides and the team table.
+void ReleaseTables(core::Session& session, MainMenuState& state);
+
+// True when the developer switch folder "VbVantrel" lies at the top of the data root.
+bool DeveloperFolderExists(const core::Session& session);
+
+}  // namespace shell

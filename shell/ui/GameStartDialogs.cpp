@@ -1,0 +1,159 @@
+#include "shell/ui/GameStartDialogs.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QCursor>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QString>
+#include <QVBoxLayout>
+
+#include "platform/Text1252.h"
+#include "platform/qt/Dialogs.h"
+#include "shell/Unavailable.h"
+
+namespace shell {
+
+namespace {
+
+QString fromRecord(const std::string& text) {
+    return QString::fromUtf8(platform::cp1252ToUtf8(text).c_str());
+}
+
+void fillTeams(QComboBox* list, const core::TeamTable& teams) {
+    for (std::size_t t = 1; t < teams.size() && t <= static_cast<std::size_t>(core::kMaxTeams); ++t) {
+        const core::TeamRecord& team = teams[t];
+        if (team.Active != 1) continue;
+        list->addItem(fromRecord(team.City) + " " + fromRecord(team.Nickname), static_cast<int>(t));
+    }
+}
+
+}  // namespace
+
+GameTeamsPick::GameTeamsPick(GameStartContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+    const QString caption = QString::fromStdString(TeamChooserCaption(*ctx.state.game));
+    setWindowTitle(caption);
+    CaptionLabel = new QLabel(caption, this);
+    VisitorList = new QComboBox(this);
+    HomeList = new QComboBox(this);
+    fillTeams(VisitorList, ctx.session.league.Teams);
+    fillTeams(HomeList, ctx.session.league.Teams);
+    if (HomeList->count() > 1) HomeList->setCurrentIndex(1);
+    PlayCommand = new QPushButton("&Play", this);
+    CancelCommand = new QPushButton("&Cancel", this);
+
+    auto* form = new QFormLayout;
+    form->addRow("Visitor:", VisitorList);
+    form->addRow("Home:", HomeList);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(PlayCommand);
+    buttons->addWidget(CancelCommand);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(CaptionLabel);
+    layout->addLayout(form);
+    layout->addLayout(buttons);
+
+    connect(VisitorList, &QComboBox::currentIndexChanged, this, [this] { TeamList_Change(); });
+    connect(HomeList, &QComboBox::currentIndexChanged, this, [this] { TeamList_Change(); });
+    connect(PlayCommand, &QPushButton::clicked, this, [this] { PlayCommand_Click(); });
+    connect(CancelCommand, &QPushButton::clicked, this, [this] { CancelCommand_Click(); });
+    TeamList_Change();
+}
+
+void GameTeamsPick::TeamList_Change() {
+    // A team cannot meet itself: both sides would be the same records.
+    PlayCommand->setEnabled(VisitorList->currentIndex() >= 0 && HomeList->currentIndex() >= 0 &&
+                            VisitorList->currentData() != HomeList->currentData());
+}
+
+void GameTeamsPick::PlayCommand_Click() {
+    if (!PlayCommand->isEnabled()) return;
+    const int visitor = VisitorList->currentData().toInt();
+    const int home = HomeList->currentData().toInt();
+    hide();
+    outcome_ = PlayChosenTeams(ctx_, visitor, home);
+    accept();
+}
+
+void GameTeamsPick::CancelCommand_Click() {
+    outcome_ = WindowOutcome::Closed;
+    reject();
+}
+
+GameStartDialogs::GameStartDialogs(core::Session& session, MainMenuState& state, GameStartFlags& flags,
+                                   MainWindowHooks hooks, QWidget* parent)
+    : hooks_(std::move(hooks)), parent_(parent), context_{session, state, flags, *this} {}
+
+void GameStartDialogs::unavailable(const std::string& name) {
+    if (hooks_.Unavailable)
+        hooks_.Unavailable(name);
+    else
+        Unavailable(name, parent_);
+}
+
+WindowOutcome GameStartDialogs::ShowTeamChooser() {
+    WindowOutcome outcome;
+    {
+        GameTeamsPick pick(context_, parent_);
+        pick.exec();
+        outcome = pick.Outcome();
+    }
+    if (hooks_.FormActivate) hooks_.FormActivate();
+    return outcome;
+}
+
+WindowOutcome GameStartDialogs::ShowAutoplay() {
+    unavailable("Season Autoplay");
+    return WindowOutcome::NotShown;
+}
+
+WindowOutcome GameStartDialogs::ShowPlayoffBrackets() {
+    unavailable("Playoff Brackets");
+    return WindowOutcome::NotShown;
+}
+
+void GameStartDialogs::ShowResumeChoices() { unavailable("Resume Saved Game"); }
+
+WindowOutcome GameStartDialogs::ShowGameScreen() {
+    unavailable("The game screen");
+    return WindowOutcome::NotShown;
+}
+
+void GameStartDialogs::SetNews() {
+    if (hooks_.SetNews) hooks_.SetNews();
+}
+
+void GameStartDialogs::PaintNews() {
+    if (hooks_.PaintNews) hooks_.PaintNews();
+}
+
+void GameStartDialogs::WaitCursor(bool wait) {
+    if (hooks_.WaitCursor) {
+        hooks_.WaitCursor(wait);
+    } else if (wait) {
+        QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    } else {
+        QApplication::restoreOverrideCursor();
+    }
+}
+
+void GameStartDialogs::Beep() {
+    if (hooks_.Beep)
+        hooks_.Beep();
+    else
+        platform::qt::dialogs().beep();
+}
+
+void GameStartDialogs::Notes(const std::vector<std::string>& notes) {
+    if (hooks_.Notes) {
+        hooks_.Notes(notes);
+        return;
+    }
+    for (const std::string& note : notes)
+        platform::qt::dialogs().message(parent_, QString::fromUtf8(note.c_str()));
+}
+
+}  // namespace shell

@@ -1,0 +1,73 @@
+#pragma once
+// The windows of the play commands as this version has them: a small team pick stands in for
+// the team chooser (it loads both teams and goes as far as the game screen); the game screen,
+// the autoplay board, the playoff brackets and the saved-game chooser say that they are not
+// available yet. The main window keeps one GameStartDialogs for the run and runs each play
+// command on its context:
+//
+//     shell::GameStartDialogs play(session, state, flags, commands.hooks(), mainWindow);
+//     commands.Set("EXHIBITIONGAME", [&] { shell::EXHIBITIONGAME(play.context()); });
+#include <QDialog>
+#include <vector>
+
+#include "shell/GameStartCommands.h"
+#include "shell/MainCommands.h"
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+namespace shell {
+
+// Picks the visitor and the home team among the league's active teams; Play loads both and
+// opens the game.
+class GameTeamsPick : public QDialog {
+    Q_OBJECT
+public:
+    GameTeamsPick(GameStartContext& ctx, QWidget* parent = nullptr);
+
+    QLabel* CaptionLabel = nullptr;
+    QComboBox* VisitorList = nullptr;  // item data: the team number
+    QComboBox* HomeList = nullptr;
+    QPushButton* PlayCommand = nullptr;
+    QPushButton* CancelCommand = nullptr;
+
+    void PlayCommand_Click();
+    void CancelCommand_Click();
+    // How the pick ended: Closed until a game was played from it.
+    WindowOutcome Outcome() const { return outcome_; }
+
+private:
+    void TeamList_Change();
+
+    GameStartContext& ctx_;
+    WindowOutcome outcome_ = WindowOutcome::Closed;
+};
+
+class GameStartDialogs : public GameStartWindows {
+public:
+    GameStartDialogs(core::Session& session, MainMenuState& state, GameStartFlags& flags,
+                     MainWindowHooks hooks, QWidget* parent);
+
+    GameStartContext& context() { return context_; }
+
+    WindowOutcome ShowTeamChooser() override;
+    WindowOutcome ShowAutoplay() override;
+    WindowOutcome ShowPlayoffBrackets() override;
+    void ShowResumeChoices() override;
+    WindowOutcome ShowGameScreen() override;
+    void SetNews() override;
+    void PaintNews() override;
+    void WaitCursor(bool wait) override;
+    void Beep() override;
+    void Notes(const std::vector<std::string>& notes) override;
+
+private:
+    void unavailable(const std::string& name);
+
+    MainWindowHooks hooks_;
+    QWidget* parent_;
+    GameStartContext context_;
+};
+
+}  // namespace shell

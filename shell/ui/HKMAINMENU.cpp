@@ -1,0 +1,517 @@
+#include "shell/ui/HKMAINMENU.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <cmath>
+
+#include "core/DataFolders.h"
+#include "platform/Paths.h"
+#include "platform/RecordFile.h"
+#include "platform/qt/Dialogs.h"
+#include "shell/HelpCommands.h"
+#include "shell/Unavailable.h"
+#include "shell/ui/GameStartDialogs.h"
+#include "shell/ui/HKabout.h"
+#include "shell/ui/LeagueSelectForm.h"
+#include "shell/ui/ReportOutput.h"
+#include "shell/ui/Splash.h"
+
+namespace shell {
+
+namespace {
+
+QString fromUtf8(const std::string& text) { return QString::fromUtf8(text.c_str()); }
+
+QRect toRect(const LayoutRect& r) {
+    return QRect(qRound(r.left), qRound(r.top), qRound(r.right()) - qRound(r.left),
+                 qRound(r.bottom()) - qRound(r.top));
+}
+
+std::vector<std::string> splitPath(const std::string& path) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (;;) {
+        std::size_t at = path.find(" > ", start);
+        parts.push_back(path.substr(start, at == std::string::npos ? std::string::npos : at - start));
+        if (at == std::string::npos) break;
+        start = at + 3;
+    }
+    return parts;
+}
+
+}  // namespace
+
+int CommandButtonHeight(double fontPointSize) {
+    // 15 twips to the pixel at the usual 96 dots per inch.
+    return std::max(1, static_cast<int>(std::lround(32.0 * fontPointSize / 15.0)));
+}
+
+HKMAINMENU::HKMAINMENU(core::Session& session, MainMenuState& state, QWidget* parent)
+    : QMainWindow(parent), session_(session), state_(state) {
+    setObjectName("HKMAINMENU");
+    setWindowTitle("Pelvane Hockey");
+
+    MainWindowHooks hooks;
+    hooks.SetNews = [this] { SetNews(); };
+    hooks.PaintNews = [this] { PaintNews(); };
+    hooks.SetOpeningSeasonList = [this] { Commands().Run(kSetOpeningSeasonList); };
+    hooks.FormActivate = [this] { Form_Activate(); };
+    hooks.HideSplash = [this] {
+        if (SplashPicture) SplashPicture->hide();
+    };
+    hooks.ExitProgram = [this] { ExitProgram(); };
+    hooks.WaitCursor = [this](bool wait) { setWaitCursor(wait); };
+    hooks.Beep = [] { platform::qt::dialogs().beep(); };
+    hooks.Message = [this](const std::string& text, const std::string& title) {
+        platform::qt::dialogs().message(this, fromUtf8(text), fromUtf8(title));
+    };
+    hooks.AskCritical = [this](const std::string& text, const std::string& title) {
+        const auto answer = platform::qt::dialogs().question(this, fromUtf8(text), fromUtf8(title),
+                                                             platform::qt::Icon::Critical);
+        state_.MessageAnswer = static_cast<int>(answer);
+        return answer == platform::qt::Answer::Yes;
+    };
+    hooks.Unavailable = [this](const std::string& name) { Unavailable(name, this); };
+    hooks.Notes = [this](const std::vector<std::string>& notes) { ShowNotes(notes); };
+    commands_ = std::make_unique<MainCommands>(session_, state_, std::move(hooks));
+    commands_->SetWindow("HKabout", [this] {
+        HKabout about(this);
+        about.exec();
+    });
+    plugInModules();
+
+    Form_Load();
+}
+
+HKMAINMENU::~HKMAINMENU() {
+    setAfterReportHook(nullptr);
+    while (waitDepth_ > 0) setWaitCursor(false);
+}
+
+void HKMAINMENU::plugInModules() {
+    MainCommands& c = *commands_;
+
+    // Play
+    play_ = std::make_unique<GameStartDialogs>(session_, state_, gameStartFlags_, c.hooks(), this);
+    const std::pair<const char*, void (*)(GameStartContext&)> plays[] = {
+        {"EXHIBITIONGAME", EXHIBITIONGAME},
+        {"ScenarioGameMenu", ScenarioGameMenu},
+        {"LEAGUEGAME", LEAGUEGAME},
+        {"UnscheduledPlayoffGamesMenu", UnscheduledPlayoffGamesMenu},
+        {"SCHEDULEDGAME", SCHEDULEDGAME},
+        {"ScheduledPlayoffGamesMenu", ScheduledPlayoffGamesMenu},
+        {"TOURNAMENTGAMEMENU", TOURNAMENTGAMEMENU},
+        {"PlayoffBracketsCommand", shell::PlayoffBracketsCommand},
+        {"RESUMEGAMEMENU", RESUMEGAMEMENU}};
+    for (const auto& [control, command] : plays)
+        c.Set(control, [this, command = command] { command(play_->context()); });
+
+    // Reports: each writes "PVN.txt" and routes it; the opening screen is repainted after each.
+    setAfterReportHook([this] { PaintNews(); });
+    c.Set(kRecordsReport, [this] { RecordsReport(session_, this); });
+    const std::pair<const char*, void (*)(core::Session&, QWidget*)> reports[] = {
+        {"InjuryMenu", InjuryMenu_Click},
+        {"InjuryHistoryMenu", InjuryHistoryMenu_Click},
+        {"SuspensionsMenu", SuspensionsMenu_Click},
+        {"HighlightsMenu", HighlightsMenu_Click},
+        {"TeamSalariesMenu", TeamSalariesMenu_Click},
+        {"TopPlayerSalariesMenu", TopPlayerSalariesMenu_Click},
+        {"PrintTransactions", PrintTransactions_Click},
+        {"TeamVsTeamMenu", TeamVsTeamMenu_Click},
+        {"TopMerformancesPlayerMenu", TopMerformancesPlayerMenu_Click}};
+    for (const auto& [control, report] : reports)
+        c.Set(control, [this, report = report] { report(session_, this); });
+    c.Set("QuickLeagueReportMenu", [this] { QuickLeagueReportMenu_Click(session_, this); });
+
+    // Internet and Help. The web addresses are settings not given yet: those items say so.
+    const WebPageSettings pages;
+    c.Set("HOSTGAMESESSION", [this] { HOSTGAMESESSION(this); });
+    c.Set("JOINGAMESESSION", [this] { JOINGAMESESSION(this); });
+    c.Set("InternetDisconnect", [this] { InternetDisconnect(this); });
+    c.Set("OpenWindowsFirewallPort1450", [this] { OpenWindowsFirewallPort1450(this); });
+    c.Set("FINDIPADDRESS", [this, pages] { FINDIPADDRESS(pages, Commands().hooks(), this); });
+    c.Set("ServiceUpdates", [this, pages] { ServiceUpdates(pages, Commands().hooks(), this); });
+    c.Set("CheckForGameUpdates", [this, pages] { CheckForGameUpdates(pages, Commands().hooks(), this); });
+    c.Set("ShopForHockeySeasons", [this, pages] { ShopForHockeySeasons(pages, Commands().hooks(), this); });
+    c.Set("VisitVOSSFIELD", [this, pages] { VisitVOSSFIELD(pages, Commands().hooks(), this); });
+    c.Set("HockeyManualMenu", [this] { HockeyManualMenu(session_, this); });
+    c.Set("HockeyStartegyGuideMenu", [this] { HockeyStartegyGuideMenu(session_, this); });
+
+    // The active league's selection.
+    c.SetWindow("HKSETUPFORM", [this] {
+        std::function<void()> install;
+        if (Commands().HasWindow("HKINSTALLFORM"))
+            install = [this] { Commands().OpenWindow("HKINSTALLFORM", "Install New Season"); };
+        HKSETUPFORM form(session_, state_, this, install);
+        form.Open();
+    });
+}
+
+void HKMAINMENU::Form_Load() {
+    canvas_ = new QWidget(this);
+    canvas_->setObjectName("HKMAINMENUCanvas");
+    setCentralWidget(canvas_);
+    buildMenus();
+    buildControls();
+    resize(1280, 800);
+    // The controls are laid out against the window's final inner size, before it is shown.
+    if (layout()) layout()->activate();
+
+    // Out of sight: the developer button answers only to its access key, the others are
+    // reached from code.
+    for (QPushButton* b : {ZorinsToolsCommand, Command1, EndCommand}) b->setGeometry(-9999, -9999, 10, 10);
+    WinsockLabel->setText("");
+    CurrentLabel->setText("");
+
+    // The background texture from the program folder; without it the panels stay plain.
+    texture_ = std::make_unique<QPixmap>();
+    const std::filesystem::path textureFile =
+        platform::findInFolder(session_.program.Folders.ProgramFolder, "HockeyTexture.jpg");
+    if (!texture_->load(QString::fromStdString(textureFile.string()))) texture_.reset();
+    if (texture_) {
+        for (QLabel* panel : {NewsPicture, LeaderPicture, HockeyBackgroundImage}) {
+            panel->setPixmap(*texture_);
+            panel->setScaledContents(true);
+        }
+    }
+
+    layoutWindow();
+    HockeyBackgroundImage->lower();
+    HockeyBackgroundImage->show();
+
+    const int screenWidth = screen() ? screen()->geometry().width() : width();
+    const std::filesystem::path photos =
+        platform::findInFolder(core::HockeyFolder(session_.program.Paths.DataRoot), "PlayerPhotos");
+    SplashPicture->LoadSplashScreen(texture_.get(), QString::fromStdString(photos.string()),
+                                    core::EditionYear, screenWidth, canvas_->size());
+}
+
+void HKMAINMENU::buildMenus() {
+    QMenuBar* bar = menuBar();
+    std::map<std::string, QMenu*> byPath;
+    for (const TopMenu& top : MainMenus()) {
+        QMenu* menu = bar->addMenu(fromUtf8(top.caption));
+        menu->setObjectName(fromUtf8(top.control));
+        Menus[top.control] = menu;
+        byPath[top.caption] = menu;
+    }
+    ReportsPlayerSubMenu.assign(kPlayerReportCount + 1, nullptr);
+    for (const MenuEntry& e : MainMenuEntries()) {
+        const std::vector<std::string> parts = splitPath(e.path);
+        QMenu* menu = byPath.at(parts[0]);
+        std::string path = parts[0];
+        for (std::size_t i = 1; i < parts.size(); ++i) {
+            path += " > " + parts[i];
+            auto it = byPath.find(path);
+            if (it == byPath.end()) it = byPath.emplace(path, menu->addMenu(fromUtf8(parts[i]))).first;
+            menu = it->second;
+        }
+        QAction* action = menu->addAction(fromUtf8(e.caption));
+        action->setVisible(e.visible);
+        action->setEnabled(e.enabled);
+        if (e.control == "ReportsPlayerSubMenu") {
+            ReportsPlayerSubMenu[static_cast<std::size_t>(e.index)] = action;
+            const int item = e.index;
+            connect(action, &QAction::triggered, this, [this, item] { Commands().RunPlayerReport(item); });
+        } else {
+            action->setObjectName(fromUtf8(e.control));
+            MenuItems[e.control] = action;
+            const std::string control = e.control;
+            connect(action, &QAction::triggered, this, [this, control] { Commands().Run(control); });
+        }
+    }
+    EXITMENU = bar->addAction("Exit");
+    EXITMENU->setObjectName("EXITMENU");
+    connect(EXITMENU, &QAction::triggered, this, [this] { Commands().Run("EXITMENU"); });
+}
+
+void HKMAINMENU::buildControls() {
+    auto panel = [this](const char* name) {
+        auto* label = new QLabel(canvas_);
+        label->setObjectName(name);
+        label->setFrameShape(QFrame::StyledPanel);
+        label->setFrameShadow(QFrame::Sunken);
+        return label;
+    };
+    HockeyBackgroundImage = new QLabel(canvas_);
+    HockeyBackgroundImage->setObjectName("HockeyBackgroundImage");
+    NewsPicture = panel("NewsPicture");
+    LeaderPicture = panel("LeaderPicture");
+
+    for (int i = 0; i < kCommandBarSize; ++i) {
+        auto* button = new QPushButton(fromUtf8(kCommandBarCaptions[static_cast<std::size_t>(i)]), canvas_);
+        button->setObjectName(QString("MainCommand%1").arg(i));
+        button->setFocusPolicy(Qt::NoFocus);
+        button->installEventFilter(this);
+        button->setAttribute(Qt::WA_Hover);
+        connect(button, &QPushButton::clicked, this, [this, i] { MainCommand_Click(i); });
+        MainCommand.push_back(button);
+    }
+    MainCommand[kLegacyCommand]->hide();
+
+    auto button = [this](const char* name, const char* caption) {
+        auto* b = new QPushButton(caption, canvas_);
+        b->setObjectName(name);
+        b->setFocusPolicy(Qt::NoFocus);
+        const std::string control = name;
+        connect(b, &QPushButton::clicked, this, [this, control] { Commands().Run(control); });
+        return b;
+    };
+    PlayoffBracketsCommand = button("PlayoffBracketsCommand", "Playoff Brackets");
+    SwitchToRegularSeasonCommand = button("SwitchToRegularSeasonCommand", "Switch To Regular Season");
+    CreatePlayoffFolderCommand = button("CreatePlayoffFolderCommand", "Create Playoff Folder");
+    CreatePlayoffFolderCommand->hide();
+    ZorinsToolsCommand = button("ZorinsToolsCommand", "Zorins Tools Alt-&T");
+    Command1 = button("Command1", "&L Test");
+    EndCommand = button("EndCommand", "");
+
+    CurrentLabel = new QLabel(canvas_);
+    CurrentLabel->setObjectName("CurrentLabel");
+    WinsockLabel = new QLabel(canvas_);
+    WinsockLabel->setObjectName("WinsockLabel");
+    WinsockLabel->setAlignment(Qt::AlignCenter);
+    YearLabel = new QLabel(canvas_);
+    YearLabel->setObjectName("YearLabel");
+    YearLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    OpeningPicture = new QFrame(canvas_);
+    OpeningPicture->setObjectName("OpeningPicture");
+    OpeningPicture->setFrameShape(QFrame::StyledPanel);
+    Label1 = new QLabel("Seasons", OpeningPicture);
+    Label1->setObjectName("Label1");
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->installEventFilter(this);
+
+    SplashPicture = new Splash(canvas_);
+}
+
+void HKMAINMENU::layoutWindow() {
+    if (!canvas_) return;
+    const double W = canvas_->width();
+    const double H = canvas_->height();
+    const double u = 0.007 * H;
+    const int buttonHeight = CommandButtonHeight(MainCommand[0]->font().pointSizeF());
+    const auto bar = LayoutCommandBar(W, H, buttonHeight);
+    for (int i = 0; i < kCommandBarSize; ++i)
+        MainCommand[static_cast<std::size_t>(i)]->setGeometry(toRect(bar[i]));
+
+    // The bottom row: league label, playoff buttons, the opening picture, network and edition.
+    const int rowHeight =
+        std::max(CurrentLabel->sizeHint().height(), PlayoffBracketsCommand->sizeHint().height());
+    const int rowTop = static_cast<int>(H - u) - rowHeight;
+    const PanelRects panels = LayoutPanels(W, H, bar[0], rowTop - u);
+    NewsPicture->setGeometry(toRect(panels.news));
+    LeaderPicture->setGeometry(toRect(panels.leader));
+
+    // Left the league label, in the middle the opening picture, then the playoff buttons, the
+    // network label and the edition at the right.
+    const int gap = std::max(1, qRound(u));
+    const int pictureWidth = static_cast<int>(W / 5);
+    const int pictureLeft = static_cast<int>(W / 2) - pictureWidth / 2;
+    CurrentLabel->setGeometry(gap, rowTop, std::max(0, pictureLeft - 2 * gap), rowHeight);
+    OpeningPicture->setGeometry(pictureLeft, rowTop, pictureWidth, rowHeight);
+    Label1->setGeometry(OpeningPicture->rect());
+    int x = pictureLeft + pictureWidth + gap;
+    for (QPushButton* b :
+         {PlayoffBracketsCommand, SwitchToRegularSeasonCommand, CreatePlayoffFolderCommand}) {
+        b->setGeometry(x, rowTop, b->sizeHint().width(), rowHeight);
+        if (!b->isHidden()) x += b->width() + gap;
+    }
+    const int yearWidth = YearLabel->fontMetrics().horizontalAdvance("0000 Edition") + 2 * gap;
+    YearLabel->setGeometry(static_cast<int>(W) - yearWidth - gap, rowTop, yearWidth, rowHeight);
+    WinsockLabel->setGeometry(x, rowTop, std::max(0, YearLabel->x() - gap - x), rowHeight);
+    if (SplashPicture->isVisible()) SplashPicture->PlaceIn(canvas_->size());
+
+    HockeyBackgroundImage->setGeometry(0, 0, static_cast<int>(W), static_cast<int>(H));
+}
+
+void HKMAINMENU::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    layoutWindow();
+}
+
+void HKMAINMENU::FirstShow(const std::vector<std::string>& startNotes, bool maximized) {
+    if (maximized)
+        showMaximized();
+    else
+        show();
+    layoutWindow();
+    ShowNotes(startNotes);
+    Form_Activate();
+}
+
+void HKMAINMENU::ShowNotes(const std::vector<std::string>& notes) {
+    for (const std::string& note : notes)
+        if (notesShown_.insert(note).second) platform::qt::dialogs().message(this, fromUtf8(note));
+}
+
+void HKMAINMENU::Form_Activate() {
+    if (activating_ || exiting_) return;
+    activating_ = true;
+    try {
+        runActivation();
+    } catch (...) {
+        activating_ = false;
+        throw;
+    }
+    activating_ = false;
+}
+
+void HKMAINMENU::runActivation() {
+    std::vector<std::string> notes;
+    YearLabel->setText(fromUtf8(EditionLabelText(core::EditionYear)));
+    Commands().Run(kStopAllSounds);
+    state_.EncyclopediaRoot = core::HockeyFolder(session_.program.Paths.DataRoot);
+
+    CurrentLabel->setText(fromUtf8(LeagueLabelText(session_.program.Folders.LeagueFolder)));
+    QFont font = CurrentLabel->font();
+    if (font.pointSizeF() > 10) {
+        font.setPointSizeF(10);
+        CurrentLabel->setFont(font);
+    }
+    const bool playoffs = PlayoffButtonsVisible(session_);
+    PlayoffBracketsCommand->setVisible(playoffs);
+    SwitchToRegularSeasonCommand->setVisible(playoffs);
+    layoutWindow();
+
+    LeaderPicture->setGeometry(LeaderPicture->x(), NewsPicture->y(), NewsPicture->width(),
+                               NewsPicture->height());
+    Command1->setGeometry(-999, -999, 100, 100);
+    try {
+        core::ReloadSetup(session_, notes);
+    } catch (const std::exception& e) {
+        notes.push_back(e.what());
+    }
+
+    WinsockLabel->setText(fromUtf8(NetworkLabelText(state_.NetHost(), state_.NetClient())));
+    if (auto enabled = LockedMenusEnabled(state_.GameInProgress(), state_.NetClient()))
+        for (const char* menu : kLockedMenus) Menus.at(menu)->menuAction()->setEnabled(*enabled);
+    state_.game->Sides.ResumePending = false;
+
+    if (state_.NewsRefresh) SetNews();
+    PaintNews();
+
+    try {
+        if (InstallStockMediaIfDue(session_, [this] { Commands().Run(kUnpackStockMedia); }))
+            platform::qt::dialogs().message(this, "Installation complete!", "Installation complete!");
+        // The season installer is offered once it exists; until then the mark stays unset so
+        // that a later version still offers it.
+        if (SeasonInstallDue(session_) && Commands().HasWindow("HKINSTALLFORM")) {
+            Commands().OpenWindow("HKINSTALLFORM", "Install Season");
+            MarkSeasonInstallShown(session_);
+        }
+    } catch (const std::exception& e) {
+        notes.push_back(e.what());
+    }
+
+    try {
+        ReloadScheduleIfIdle(session_, state_);
+    } catch (const std::exception& e) {
+        notes.push_back(e.what());
+    }
+    ShowNotes(notes);
+}
+
+void HKMAINMENU::SetNews() { Commands().Run(kSetNews); }
+
+void HKMAINMENU::PaintNews() {
+    Commands().Run(kPaintNews);
+    setWaitCursor(false);
+    // The splash stays about a second after the first paint while the window keeps answering.
+    if (SplashPicture && SplashPicture->isVisible())
+        QTimer::singleShot(1000, SplashPicture, [splash = SplashPicture] { splash->hide(); });
+}
+
+void HKMAINMENU::MainCommand_Click(int index) {
+    if (index < 0 || index >= kCommandBarSize) return;
+    Commands().RunCaption(MainCommand[static_cast<std::size_t>(index)]->text().toStdString());
+}
+
+void HKMAINMENU::MainCommand_MouseMove(int index) {
+    if (state_.GameInProgress()) return;
+    unsetCursor();
+    for (int i = 0; i < kCommandBarSize; ++i) {
+        QPushButton* button = MainCommand[static_cast<std::size_t>(i)];
+        QFont font = button->font();
+        font.setBold(i == index);
+        button->setFont(font);
+    }
+}
+
+bool HKMAINMENU::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Label1 && event->type() == QEvent::MouseButtonRelease) {
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) Label1_Click();
+        return true;
+    }
+    if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) {
+        for (int i = 0; i < kCommandBarSize; ++i)
+            if (watched == MainCommand[static_cast<std::size_t>(i)]) MainCommand_MouseMove(i);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void HKMAINMENU::Label1_Click() {
+    state_.ReceivedLength = 0;
+    Commands().Run(kCloseNetwork);
+    ExitProgram();
+}
+
+void HKMAINMENU::ExitProgram() {
+    if (exiting_) return;
+    exiting_ = true;
+    WriteStatus(session_, "Closed", nullptr);
+    ReleaseTables(session_, state_);
+    bool ask = false;
+    try {
+        ask = NewsletterQuestionDue(session_);
+    } catch (const std::exception&) {
+        // A setup that cannot be saved still gets the question; it comes again next time.
+        ask = true;
+    }
+    if (ask) {
+        const auto answer = platform::qt::dialogs().question(this, kNewsletterQuestion, kNewsletterTitle);
+        state_.MessageAnswer = static_cast<int>(answer);
+        if (answer == platform::qt::Answer::Yes) Commands().Run(kFreeNewsletter);
+    }
+    // Nothing else runs or is saved: the window goes and the event loop ends.
+    hide();
+    endEventLoop();
+}
+
+void HKMAINMENU::closeEvent(QCloseEvent* event) {
+    if (!exiting_) {
+        exiting_ = true;
+        WriteStatus(session_, "Closed", nullptr);
+        endEventLoop();
+    }
+    event->accept();
+}
+
+void HKMAINMENU::endEventLoop() { QCoreApplication::exit(0); }
+
+void HKMAINMENU::setWaitCursor(bool wait) {
+    if (wait) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        ++waitDepth_;
+    } else {
+        while (waitDepth_ > 0) {
+            QApplication::restoreOverrideCursor();
+            --waitDepth_;
+        }
+    }
+}
+
+}  // namespace shell

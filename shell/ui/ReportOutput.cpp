@@ -1,0 +1,178 @@
+#include "shell/ui/ReportOutput.h"
+
+#include <QDialogButtonBox>
+#include <QFontDatabase>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+#include <exception>
+#include <optional>
+
+#include "platform/Text1252.h"
+#include "platform/qt/Desktop.h"
+#include "platform/qt/Dialogs.h"
+#include "shell/ReportWriter.h"
+
+namespace shell {
+
+namespace {
+
+QString fromRecordText(const std::string& s) { return QString::fromStdString(platform::cp1252ToUtf8(s)); }
+
+void showRealViewer(QWidget* parent, const std::string& reportKind, const std::vector<std::string>& lines) {
+    SimpleReportViewer viewer(reportKind, lines, parent);
+    viewer.exec();
+}
+
+ReportViewerHook& installedViewer() {
+    static ReportViewerHook viewer;
+    return viewer;
+}
+
+std::function<void()>& afterReportHook() {
+    static std::function<void()> hook;
+    return hook;
+}
+
+void showError(QWidget* parent, const std::exception& e) {
+    platform::qt::dialogs().message(parent, QString::fromStdString(e.what()), {},
+                                    platform::qt::Icon::Critical);
+}
+
+// Writes a report (the routine returns its kind), then routes it. A report that cannot be built
+// or written is reported and not routed, so an older "PVN.txt" is never shown in its place.
+void runReport(core::Session& session, QWidget* parent, const std::function<std::string()>& write) {
+    std::string kind;
+    try {
+        platform::qt::WaitCursor wait;
+        kind = write();
+    } catch (const std::exception& e) {
+        showError(parent, e);
+        return;
+    }
+    StatReportXXX(session, kind, parent);
+}
+
+// Builds one of the session's reports, writes and routes it.
+void runBuilt(core::Session& session, QWidget* parent, ReportText (*build)(core::Session&)) {
+    runReport(session, parent,
+              [&session, build] { return WriteReport(session.league.LeagueFolder, build(session)); });
+}
+
+}  // namespace
+
+SimpleReportViewer::SimpleReportViewer(const std::string& reportKind, const std::vector<std::string>& lines,
+                                       QWidget* parent)
+    : QDialog(parent) {
+    setWindowTitle(fromRecordText(reportKind));
+    ReportText = new QPlainTextEdit(this);
+    ReportText->setReadOnly(true);
+    ReportText->setLineWrapMode(QPlainTextEdit::NoWrap);
+    ReportText->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    QStringList text;
+    for (const auto& l : lines) text << fromRecordText(l);
+    ReportText->setPlainText(text.join(QLatin1Char('\n')));
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(ReportText);
+    layout->addWidget(buttons);
+    resize(960, 640);
+}
+
+void setReportViewer(ReportViewerHook viewer) { installedViewer() = std::move(viewer); }
+
+ScopedRecordedReportViewer::ScopedRecordedReportViewer() {
+    setReportViewer([this](QWidget*, const std::string& kind, const std::vector<std::string>& lines) {
+        shown.push_back({kind, lines});
+    });
+}
+
+ScopedRecordedReportViewer::~ScopedRecordedReportViewer() { setReportViewer(nullptr); }
+
+void setAfterReportHook(std::function<void()> hook) { afterReportHook() = std::move(hook); }
+
+void StatReportXXX(core::Session& session, const std::string& reportKind, QWidget* parent,
+                   const ReportRouteOptions& options) {
+    std::optional<ReportRoute> route;
+    try {
+        platform::qt::WaitCursor wait;
+        route =
+            RouteReport(session.program.Settings.SetupData, session.league.LeagueFolder, reportKind, options);
+    } catch (const std::exception& e) {
+        showError(parent, e);
+    }
+    if (route) {
+        switch (route->output) {
+            case ReportOutput::Viewer:
+                if (installedViewer())
+                    installedViewer()(parent, reportKind, route->lines);
+                else
+                    showRealViewer(parent, reportKind, route->lines);
+                break;
+            case ReportOutput::TextProgram:
+            case ReportOutput::HtmlPage:
+                // As before, a desktop without a program for the file says nothing.
+                platform::qt::openFile(parent, route->file);
+                break;
+            case ReportOutput::None:
+                break;
+        }
+    }
+    if (afterReportHook()) afterReportHook()();
+}
+
+void RecordsReport(core::Session& session, QWidget* parent) {
+    runReport(session, parent, [&session] {
+        IndividualRecords(session);
+        return std::string("RECORDS");
+    });
+}
+
+void InjuryMenu_Click(core::Session& session, QWidget* parent) {
+    runBuilt(session, parent, BuildCurrentInjuries);
+}
+
+void InjuryHistoryMenu_Click(core::Session& session, QWidget* parent) {
+    runBuilt(session, parent, BuildInjuryHistory);
+}
+
+void SuspensionsMenu_Click(core::Session& session, QWidget* parent) {
+    runBuilt(session, parent, BuildCurrentSuspensions);
+}
+
+void HighlightsMenu_Click(core::Session& session, QWidget* parent) {
+    runBuilt(session, parent, BuildHighlights);
+}
+
+void ViewLeagueDirectory(core::Session& session, QWidget* parent) {
+    runBuilt(session, parent, BuildLeagueDirectory);
+}
+
+void TeamSalariesMenu_Click(core::Session& session, QWidget* parent) {
+    runBuilt(session, parent, BuildTeamSalaries);
+}
+
+void TopPlayerSalariesMenu_Click(core::Session& session, QWidget* parent) {
+    runBuilt(session, parent, BuildTopPlayerSalaries);
+}
+
+void PrintTransactions_Click(core::Session& session, QWidget* parent) {
+    runBuilt(session, parent, BuildTransactions);
+}
+
+void QuickLeagueReportMenu_Click(core::Session& session, QWidget* parent, const QuickLeagueSources& sources) {
+    runReport(session, parent, [&session, &sources] {
+        return WriteReport(session.league.LeagueFolder, BuildQuickLeagueReport(session, sources));
+    });
+}
+
+void TeamVsTeamMenu_Click(core::Session& session, QWidget* parent) {
+    runBuilt(session, parent, BuildTeamVersusTeam);
+}
+
+void TopMerformancesPlayerMenu_Click(core::Session& session, QWidget* parent) {
+    runBuilt(session, parent, BuildTopPerformances);
+}
+
+}  // namespace shell

@@ -1,0 +1,418 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/FixtureLeague.h"
+#include "core/ScheduleFiles.h"
+#include "platform/qt/Dialogs.h"
+#include "shell/GameStartCommands.h"
+#include "shell/ui/GameStartDialogs.h"
+#include "tests/TempFolder.h"
+#include "tests/shell/QtTestApp.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// What a flag-reading window sees while it is open.
+struct SeenFlags {
+    int ScenarioGame = -1;
+    std::string GameKind, PlayoffGame, ScheduledGame, caption;
+    bool GameInProgress = false, NewsRefresh = true;
+    core::PerSide<std::string> SideControl;
+    int AutoplayFromMenu = -1;
+};
+
+// Windows answering from the test: each records the flags it sees and returns what it is told.
+class ScriptedWindows : public shell::GameStartWindows {
+public:
+    shell::GameStartContext* ctx = nullptr;
+    shell::WindowOutcome chooser = shell::WindowOutcome::Closed;
+    shell::WindowOutcome autoplay = shell::WindowOutcome::Closed;
+    shell::WindowOutcome brackets = shell::WindowOutcome::Closed;
+    shell::WindowOutcome gameScreen = shell::WindowOutcome::NotShown;
+    std::function<void()> inChooser, inGameScreen, inBrackets;
+    std::string resumeChoice;
+    std::function<void(shell::SavedGameBlock&)> boxScore;  // none: the saved game cannot be read
+    int remoteSidePicked = 0;
+    std::vector<SeenFlags> seen;
+    int setNews = 0, paintNews = 0, beeps = 0, gameScreens = 0, boxScoreReads = 0, netSends = 0;
+
+    SeenFlags look() const {
+        const engine::Game& g = *ctx->state.game;
+        return {g.ScenarioGame,
+                g.GameKind,
+                g.PlayoffGame,
+                ctx->flags.ScheduledGame,
+                shell::TeamChooserCaption(g),
+                g.Sides.GameInProgress,
+                ctx->state.NewsRefresh,
+                g.Sides.SideControl,
+                ctx->flags.AutoplayFromMenu};
+    }
+    shell::WindowOutcome ShowTeamChooser() override {
+        seen.push_back(look());
+        if (inChooser) inChooser();
+        return chooser;
+    }
+    shell::WindowOutcome ShowAutoplay() override {
+        seen.push_back(look());
+        return autoplay;
+    }
+    shell::WindowOutcome ShowPlayoffBrackets() override {
+        seen.push_back(look());
+        if (inBrackets) inBrackets();
+        return brackets;
+    }
+    void ShowResumeChoices() override { ctx->flags.BoxFileName = resumeChoice; }
+    bool LoadBoxScoreFile(shell::SavedGameBlock& block) override {
+        ++boxScoreReads;
+        if (!boxScore) return false;
+        boxScore(block);
+        return true;
+    }
+    void ShowNetChooseTeam() override { ctx->flags.RemoteSide = remoteSidePicked; }
+    void SendNetGameData() override { ++netSends; }
+    shell::WindowOutcome ShowGameScreen() override {
+        ++gameScreens;
+        if (inGameScreen) inGameScreen();
+        return gameScreen;
+    }
+    void SetNews() override { ++setNews; }
+    void PaintNews() override { ++paintNews; }
+    void Beep() override { ++beeps; }
+};
+
+// A four-team fixture league loaded into a session, with the main window's state and flags.
+class GameStartTest : public ::testing::Test {
+protected:
+    pelvane::test::TempFolder tmp;
+    pelvane::test::FixtureLeague fx;
+    core::Session session;
+    shell::MainMenuState state;
+    shell::GameStartFlags flags;
+    ScriptedWindows windows;
+    std::unique_ptr<shell::GameStartContext> ctx;
+
+    void SetUp() override {
+        fx = pelvane::test::WriteFixtureLeague(tmp.path() / "League", 4, 22);
+        session.program.Era = pelvane::test::FixtureEraTable();
+        core::LoadLeague(session.league, fx.folder, session.program.Era);
+        session.dice = core::Dice(20250101);
+        ctx = std::make_unique<shell::GameStartContext>(
+            shell::GameStartContext{session, state, flags, windows});
+        windows.ctx = ctx.get();
+        state.NewsRefresh = true;
+    }
+    engine::Game& game() { return *state.game; }
+
+    // The resting flags outside any game, as a start path must leave them when it ends early.
+    void expectResting() {
+        EXPECT_EQ(game().ScenarioGame, 0);
+        EXPECT_FALSE(game().Sides.GameInProgress);
+        EXPECT_FALSE(game().Sides.ResumePending);
+        EXPECT_EQ(state.NewsHold, 0);
+        EXPECT_EQ(game().GameKind, "E");
+        EXPECT_EQ(game().PlayoffGame, "N");
+        EXPECT_EQ(flags.ScheduledGame, "N");
+        EXPECT_EQ(game().ZoomTarget, "NONE");
+        EXPECT_EQ(flags.AutoplayFromMenu, 0);
+        EXPECT_EQ(flags.GameScreenOpened, 0);
+    }
+};
+
+TEST_F(GameStartTest, TeamChooserStartsSetTheirFlagsInOrderForTheChooser) {
+    const struct {
+        void (*command)(shell::GameStartContext&);
+        int scenario;
+        const char* kind;
+        const char* playoff;
+        const char* caption;
+    } cases[] = {
+        {shell::EXHIBITIONGAME, 0, "E", "N", "Choose teams for an exhibition game."},
+        {shell::ScenarioGameMenu, 1, "E", "N", "Choose teams for a scenario game."},
+        {shell::LEAGUEGAME, 0, "L", "N", "Choose teams for an unscheduled league game."},
+        {shell::UnscheduledPlayoffGamesMenu, 0, "L", "Y", "Choose teams for an unscheduled league game."},
+    };
+    for (const auto& c : cases) {
+        windows.seen.clear();
+        c.command(*ctx);
+        ASSERT_EQ(windows.seen.size(), 1u) << c.caption;
+        const SeenFlags& s = windows.seen[0];
+        EXPECT_EQ(s.ScenarioGame, c.scenario) << c.caption;
+        EXPECT_EQ(s.GameKind, c.kind) << c.caption;
+        EXPECT_EQ(s.PlayoffGame, c.playoff) << c.caption;
+        EXPECT_EQ(s.caption, c.caption);
+        EXPECT_TRUE(s.GameInProgress) << c.caption;
+        if (std::string(c.kind) == "E") {
+            EXPECT_EQ(s.ScheduledGame, "N");
+            EXPECT_FALSE(s.NewsRefresh);
+            EXPECT_EQ(s.SideControl[1], "H");
+            EXPECT_EQ(s.SideControl[2], "H");
+        }
+        // Closed without a game: nothing of the start stays behind.
+        expectResting();
+        EXPECT_TRUE(state.NewsRefresh) << c.caption;
+        EXPECT_EQ(game().Sides.SideControl[1], "C") << c.caption;
+    }
+}
+
+TEST_F(GameStartTest, AnAbandonedScenarioDoesNotLeakIntoTheNextLeagueGame) {
+    windows.chooser = shell::WindowOutcome::Closed;
+    shell::ScenarioGameMenu(*ctx);
+    EXPECT_EQ(game().ScenarioGame, 0);
+    shell::LEAGUEGAME(*ctx);
+    ASSERT_EQ(windows.seen.size(), 2u);
+    EXPECT_EQ(windows.seen[1].ScenarioGame, 0);
+    EXPECT_EQ(windows.seen[1].caption, "Choose teams for an unscheduled league game.");
+
+    // Also when the scenario was played but never drawn by a game screen.
+    windows.chooser = shell::WindowOutcome::GamePlayed;
+    shell::ScenarioGameMenu(*ctx);
+    EXPECT_EQ(game().ScenarioGame, 0);
+    EXPECT_FALSE(game().Sides.GameInProgress);
+}
+
+TEST_F(GameStartTest, AnUnscheduledGameThatWasPlayedLeavesItsFlagsToTheGame) {
+    windows.chooser = shell::WindowOutcome::GamePlayed;
+    shell::UnscheduledPlayoffGamesMenu(*ctx);
+    EXPECT_TRUE(game().Sides.GameInProgress);
+    EXPECT_EQ(game().GameKind, "L");
+    EXPECT_EQ(game().PlayoffGame, "Y");
+}
+
+TEST_F(GameStartTest, TheChoosersPlayLoadsBothTeamsAndEndsClosedWithoutAGameScreen) {
+    shell::WindowOutcome played = shell::WindowOutcome::GamePlayed;
+    windows.inChooser = [&] { played = shell::PlayChosenTeams(*ctx, 3, 2); };
+    windows.inGameScreen = [&] {
+        EXPECT_TRUE(game().Sides.GameInProgress);
+        EXPECT_EQ(game().Sides.SideTeam[1], 3);
+        EXPECT_EQ(game().Sides.SideTeam[2], 2);
+        EXPECT_EQ(game().Sides.SidePlayers[1][1].PlayerNumber, fx.rosterPlayer(3, 1));
+        EXPECT_EQ(game().Sides.SidePlayers[2][1].PlayerNumber, fx.rosterPlayer(2, 1));
+        EXPECT_EQ(game().Sides.SideControl[1], "H");
+    };
+    shell::EXHIBITIONGAME(*ctx);
+    EXPECT_EQ(windows.gameScreens, 1);
+    EXPECT_EQ(played, shell::WindowOutcome::Closed);
+    expectResting();
+}
+
+TEST_F(GameStartTest, ScheduledGamesOpenTheBoardFromTheMenuAndRefreshTheNewsAfterwards) {
+    game().ScenarioGame = 0;
+    game().PlayoffGame = "Y";
+    flags.KeyPlayHoldActive = 1;
+    flags.AutoplayHold = 3;
+    shell::SCHEDULEDGAME(*ctx);
+    ASSERT_EQ(windows.seen.size(), 1u);
+    EXPECT_EQ(windows.seen[0].AutoplayFromMenu, 1);
+    EXPECT_EQ(windows.seen[0].PlayoffGame, "N");
+    EXPECT_TRUE(windows.seen[0].GameInProgress);
+    EXPECT_EQ(flags.AutoplayFromMenu, 0);
+    EXPECT_FALSE(game().Sides.GameInProgress);
+    EXPECT_TRUE(state.NewsRefresh);
+    EXPECT_EQ(windows.setNews, 1);
+    EXPECT_EQ(windows.paintNews, 1);
+
+    // Scheduled playoff games: the playoff flag stays only when games were played.
+    windows.seen.clear();
+    game().PlayoffGame = "N";
+    shell::ScheduledPlayoffGamesMenu(*ctx);
+    EXPECT_EQ(windows.seen[0].PlayoffGame, "Y");
+    EXPECT_EQ(windows.seen[0].AutoplayFromMenu, 1);
+    EXPECT_EQ(game().PlayoffGame, "N");
+    EXPECT_EQ(flags.AutoplayFromMenu, 0);
+    windows.autoplay = shell::WindowOutcome::GamePlayed;
+    shell::ScheduledPlayoffGamesMenu(*ctx);
+    EXPECT_EQ(game().PlayoffGame, "Y");
+}
+
+TEST_F(GameStartTest, PlayoffBracketsEmptyTheSidesLoadAndSaveThePlayoffFile) {
+    game().Sides.SidePlayers[1][3].PlayerNumber = 77;
+    state.NewsHold = 1;
+    windows.inBrackets = [&] {
+        EXPECT_EQ(game().Sides.SidePlayers[1][3].PlayerNumber, 0);
+        EXPECT_EQ(windows.seen.back().GameKind, "E");
+        EXPECT_EQ(windows.seen.back().PlayoffGame, "Y");
+        EXPECT_EQ(windows.seen.back().ScheduledGame, "N");
+        EXPECT_TRUE(windows.seen.back().GameInProgress);
+        session.league.Playoffs.WinsNeeded[1] = 3;
+    };
+    shell::PlayoffBracketsCommand(*ctx);
+    ASSERT_TRUE(fs::exists(fx.folder / "HKPLAYOFF"));
+    core::PlayoffRecord saved;
+    std::vector<std::int16_t> active(session.league.Teams.size(), 0);
+    for (std::size_t t = 1; t < active.size(); ++t) active[t] = session.league.Teams[t].Active;
+    core::LoadPlayoffs(saved, fx.folder, session.league.LeagueYear(), active);
+    EXPECT_EQ(saved.WinsNeeded[1], 3);
+    expectResting();
+    EXPECT_EQ(windows.setNews, 1);
+    EXPECT_EQ(windows.paintNews, 1);
+}
+
+TEST_F(GameStartTest, ACancelledResumeReloadsTheGamesAndPutsTheFlagsBack) {
+    session.league.PlayedGames.clear();
+    session.league.ScheduleGames.clear();
+    windows.resumeChoice = "";
+    game().GameOver = "Y";
+    flags.RinkPictureLoaded = 1;
+    flags.GameNoteLines[0] = "old note";
+    shell::RESUMEGAMEMENU(*ctx);
+    EXPECT_EQ(session.league.ScheduleGames.size(), static_cast<std::size_t>(fx.scheduleGames));
+    EXPECT_EQ(game().GameOver, "N");
+    EXPECT_EQ(flags.RinkPictureLoaded, 0);
+    EXPECT_EQ(flags.GameNoteLines[0], "");
+    EXPECT_EQ(windows.boxScoreReads, 0);
+    EXPECT_EQ(windows.gameScreens, 0);
+    expectResting();
+}
+
+// A saved game between teams 4 (visitor) and 1 (home) in season month `month`.
+std::function<void(shell::SavedGameBlock&)> savedGame(ScriptedWindows& w, int month,
+                                                      const std::string& playoffFlag,
+                                                      const std::string& situation,
+                                                      const std::string& over = "N") {
+    return [&w, month, playoffFlag, situation, over](shell::SavedGameBlock& b) {
+        engine::Game& g = *w.ctx->state.game;
+        g.GameMonth = month;
+        g.PlaySituation = situation;
+        g.GameOver = over;
+        b.VisitorTeam = 4;
+        b.HomeTeam = 1;
+        b.PlayoffFlag = playoffFlag;
+        b.PlayoffSeriesValues = {2, 1, 7, 3};
+        for (int p = 1; p <= 6; ++p) {
+            b.OnIceSlots[1][p] = p;
+            b.OnIceSlots[2][p] = p + 10;
+            b.SpotCodes[p] = 6 - p;
+            b.SpotValues[p] = p * 2;
+        }
+        w.ctx->flags.LineUnits[1][1] = {0, 4, 1, 7};
+        w.ctx->flags.PairUnits[11][2] = {0, 15, 16};
+    };
+}
+
+TEST_F(GameStartTest, AResumedGameIsRebuiltUpToTheGameScreen) {
+    const struct {
+        int month;
+        const char* playoff;
+        const char* situation;
+        int calendarMonth;
+        const char* resumedSituation;
+    } cases[] = {
+        {4, "N", "CONTINUE-OFFENSE", 12, "DEFENSE-ZONE"},
+        {5, "Y ", "OFFENSE-ZONE", 1, "OFFENSE-ZONE"},
+    };
+    for (const auto& c : cases) {
+        windows.resumeChoice = "Game1.HAL";
+        windows.boxScore = savedGame(windows, c.month, c.playoff, c.situation);
+        flags.PlayoffSeriesValues = {0, 0, 0, 0};
+        flags.LineUnits = {};
+        flags.PairUnits = {};
+        windows.gameScreens = 0;
+        windows.inGameScreen = [&] {
+            const engine::Game& g = game();
+            EXPECT_TRUE(g.Sides.GameInProgress);
+            EXPECT_TRUE(g.Sides.ResumePending);
+            EXPECT_EQ(state.NewsHold, 1);
+            EXPECT_EQ(g.ZoomTarget, "NONE");
+            EXPECT_EQ(g.Sides.SideTeam[1], 4);
+            EXPECT_EQ(g.Sides.SideTeam[2], 1);
+            EXPECT_EQ(g.Sides.SidePlayers[1][1].PlayerNumber, fx.rosterPlayer(4, 1));
+            EXPECT_EQ(flags.CalendarDate[0], c.calendarMonth);
+            EXPECT_EQ(g.PlaySituation, c.resumedSituation);
+            EXPECT_EQ(g.FirstPlayRun, "N");
+            EXPECT_EQ(flags.GameScreenOpened, 1);
+            EXPECT_EQ(flags.StartingLineupsShown, 1);
+            EXPECT_EQ(flags.SideStartChecked[1], 1);
+            EXPECT_EQ(flags.SideStartChecked[2], 1);
+            EXPECT_EQ(g.OnIceSlots[2][6], 16);
+            EXPECT_EQ(g.SpotCodes[1], 5);
+            EXPECT_EQ(flags.SpotValues[6], 12);
+            EXPECT_EQ(g.Sides.LineMembership[1][1][4], 1);
+            EXPECT_EQ(g.Sides.LineMembership[1][1][1], 2);
+            EXPECT_EQ(g.Sides.LineMembership[1][1][7], 3);
+            EXPECT_EQ(g.Sides.PairMembership[11][2][16], 2);
+            EXPECT_EQ(g.Sides.PairMembership[11][1][16], 0);
+            const bool playoff = std::string(c.playoff) == "Y ";
+            EXPECT_EQ(g.PlayoffGame, playoff ? "Y" : "N");
+            EXPECT_EQ(flags.PlayoffSeriesValues[2], playoff ? 7 : 0);
+        };
+        shell::RESUMEGAMEMENU(*ctx);
+        EXPECT_EQ(windows.gameScreens, 1) << c.situation;
+        // The game screen is not there, so the game was not played: the flags go back.
+        expectResting();
+    }
+}
+
+TEST_F(GameStartTest, AResumeEndsBeforeTheGameScreenForAnEndedGameOrNoNetworkOpponent) {
+    windows.resumeChoice = "Game1.HAL";
+    windows.boxScore = savedGame(windows, 3, "N", "OFFENSE-ZONE", "Y");
+    shell::RESUMEGAMEMENU(*ctx);
+    EXPECT_EQ(windows.gameScreens, 0);
+    expectResting();
+
+    windows.boxScore = savedGame(windows, 3, "N", "OFFENSE-ZONE");
+    game().NetHost = "Y";
+    windows.remoteSidePicked = 0;
+    shell::RESUMEGAMEMENU(*ctx);
+    EXPECT_EQ(windows.beeps, 1);
+    EXPECT_EQ(windows.netSends, 0);
+    EXPECT_EQ(windows.gameScreens, 0);
+    expectResting();
+
+    windows.remoteSidePicked = 2;
+    shell::RESUMEGAMEMENU(*ctx);
+    EXPECT_EQ(windows.netSends, 1);
+    EXPECT_EQ(windows.gameScreens, 1);
+
+    // A saved game that cannot be read ends the resume too.
+    windows.boxScore = nullptr;
+    shell::RESUMEGAMEMENU(*ctx);
+    EXPECT_EQ(windows.gameScreens, 1);
+    expectResting();
+}
+
+TEST_F(GameStartTest, TheTeamPickLoadsTwoDifferentTeamsAndTheGameScreenIsNotAvailableYet) {
+    pelvane::test::qtTestApp();
+    shell::GameStartDialogs dialogs(session, state, flags, {}, nullptr);
+    game().GameKind = "E";
+    game().ScenarioGame = 1;
+    shell::GameTeamsPick pick(dialogs.context());
+    EXPECT_EQ(pick.CaptionLabel->text().toStdString(), "Choose teams for a scenario game.");
+    ASSERT_EQ(pick.VisitorList->count(), 4);
+    EXPECT_EQ(pick.VisitorList->itemText(0).toStdString(), "Aldmoor Foxes");
+    EXPECT_TRUE(pick.PlayCommand->isEnabled());
+    pick.HomeList->setCurrentIndex(0);
+    EXPECT_FALSE(pick.PlayCommand->isEnabled());  // a team does not meet itself
+    pick.VisitorList->setCurrentIndex(3);
+
+    platform::qt::ScopedScriptedDialogs shown;
+    pick.PlayCommand->click();
+    ASSERT_EQ(shown.shown.size(), 1u);
+    EXPECT_EQ(shown.shown[0].text.toStdString(), "The game screen is not available in this version.");
+    EXPECT_EQ(pick.Outcome(), shell::WindowOutcome::Closed);
+    EXPECT_EQ(game().Sides.SideTeam[1], 4);
+    EXPECT_EQ(game().Sides.SideTeam[2], 1);
+    EXPECT_EQ(game().Sides.SidePlayers[2][2].PlayerNumber, fx.rosterPlayer(1, 2));
+
+    // The windows this version does not have say so, and their start paths end at once.
+    shell::SCHEDULEDGAME(dialogs.context());
+    shell::TOURNAMENTGAMEMENU(dialogs.context());
+    shell::RESUMEGAMEMENU(dialogs.context());
+    ASSERT_EQ(shown.shown.size(), 4u);
+    EXPECT_EQ(shown.shown[1].text.toStdString(), "Season Autoplay is not available in this version.");
+    EXPECT_EQ(shown.shown[2].text.toStdString(), "Playoff Brackets is not available in this version.");
+    EXPECT_EQ(shown.shown[3].text.toStdString(), "Resume Saved Game is not available in this version.");
+    game().ScenarioGame = 0;
+    expectResting();
+}
+
+}  // namespace

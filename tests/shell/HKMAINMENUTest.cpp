@@ -1,0 +1,296 @@
+// The program run through its main window: start on a temporary home with a small league,
+// the command bar and menus it shows, the first-run steps, and every way it ends.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "platform/qt/Dialogs.h"
+#include "shell/ui/HKMAINMENU.h"
+#include "shell/ui/HKabout.h"
+#include "shell/ui/Splash.h"
+#include "tests/shell/ProgramFixture.h"
+#include "tests/shell/QtTestApp.h"
+
+namespace fs = std::filesystem;
+using platform::qt::Answer;
+
+namespace {
+
+int countShown(const platform::qt::ScriptedDialogs& d, const QString& text) {
+    return static_cast<int>(
+        std::count_if(d.shown.begin(), d.shown.end(), [&](const auto& s) { return s.text == text; }));
+}
+
+// The program's run: dialogs answered by script, the session started, the window shown.
+struct ProgramRun {
+    struct AppFirst {
+        AppFirst() { pelvane::test::qtTestApp(); }
+    } app;
+    platform::qt::ScopedScriptedDialogs dialogs;
+    pelvane::test::StartedProgram program;
+    shell::HKMAINMENU window;
+
+    explicit ProgramRun(const pelvane::test::ProgramHome& home, std::deque<Answer> answers = {})
+        : program(home), window(program.session, program.state) {
+        dialogs.answers = std::move(answers);
+        window.FirstShow(program.notes);
+    }
+    int newsletterQuestions() const { return countShown(dialogs, shell::kNewsletterQuestion); }
+};
+
+const QString kInstallationComplete = "Installation complete!";
+
+}  // namespace
+
+TEST(MainWindow, RunsOnAFixtureLeagueAndTheFirstRunStepsComeOnce) {
+    pelvane::test::ProgramHome home;
+    {
+        ProgramRun run(home, {Answer::No});
+        EXPECT_EQ(home.status(), "\"Open\"\r\n");
+        EXPECT_EQ(countShown(run.dialogs, kInstallationComplete), 1);
+        const auto it = std::find_if(run.dialogs.shown.begin(), run.dialogs.shown.end(),
+                                     [](const auto& s) { return s.text == kInstallationComplete; });
+        EXPECT_EQ(it->title, kInstallationComplete);
+        EXPECT_EQ(home.setupByte(13093), shell::kMediaInstalledMark);
+
+        // Coming back from a window repeats the activation, not the first-run steps.
+        run.window.Form_Activate();
+        EXPECT_EQ(countShown(run.dialogs, kInstallationComplete), 1);
+        EXPECT_EQ(run.window.YearLabel->text(), "2025 Edition");
+        EXPECT_EQ(run.window.CurrentLabel->text().toStdString(),
+                  " " + run.program.session.program.Folders.LeagueFolder + " ");
+        EXPECT_EQ(run.program.state.LeaguePlayerCount(), static_cast<std::size_t>(home.league.playerCount));
+
+        run.window.ExitProgram();
+        EXPECT_EQ(home.status(), "\"Closed\"\r\n");
+        EXPECT_EQ(run.newsletterQuestions(), 1);
+        const auto q = std::find_if(run.dialogs.shown.begin(), run.dialogs.shown.end(),
+                                    [](const auto& s) { return s.question; });
+        EXPECT_EQ(q->title, shell::kNewsletterTitle);
+        EXPECT_EQ(run.program.state.MessageAnswer, 7);
+        EXPECT_FALSE(run.window.isVisible());
+    }
+    const platform::Bytes setup = platform::readWholeFile(home.setupFile());
+    EXPECT_EQ(setup.at(23016) | setup.at(23017) << 8, 2025);
+
+    // The next run of the same edition neither installs nor asks.
+    ProgramRun again(home);
+    EXPECT_EQ(countShown(again.dialogs, kInstallationComplete), 0);
+    again.window.ExitProgram();
+    EXPECT_EQ(again.newsletterQuestions(), 0);
+    EXPECT_EQ(home.status(), "\"Closed\"\r\n");
+}
+
+TEST(MainWindow, CommandBarShowsSixteenButtonsWithTheirWidthsAndGaps) {
+    pelvane::test::ProgramHome home;
+    ProgramRun run(home);
+    QWidget* canvas = run.window.centralWidget();
+    std::vector<QPushButton*> visible;
+    for (QPushButton* b : run.window.MainCommand)
+        if (b->isVisibleTo(&run.window)) visible.push_back(b);
+    std::sort(visible.begin(), visible.end(), [](auto* a, auto* b) { return a->x() < b->x(); });
+    std::vector<std::string> captions;
+    for (QPushButton* b : visible) captions.push_back(b->text().toStdString());
+    EXPECT_EQ(captions,
+              (std::vector<std::string>{"Play", "Exhibition", "Rosters", "Coach/GM", "Draft", "Standings",
+                                        "Compare", "Team Stats", "Leaders", "Database", "Encyclopedia",
+                                        "Rules", "Reset Tools", "Setup", "Season", "Exit"}));
+
+    const double W = canvas->width(), H = canvas->height(), u = 0.007 * H;
+    const auto bar = shell::LayoutCommandBar(W, H, run.window.MainCommand[0]->height());
+    for (int i = 0; i < shell::kCommandBarSize; ++i) {
+        if (i == shell::kLegacyCommand) continue;
+        const QRect g = run.window.MainCommand[static_cast<std::size_t>(i)]->geometry();
+        EXPECT_NEAR(g.x(), bar[i].left, 0.51) << i;
+        EXPECT_NEAR(g.x() + g.width(), bar[i].right(), 0.51) << i;
+        EXPECT_NEAR(g.y(), bar[i].top, 0.51) << i;
+    }
+    for (std::size_t k = 1; k < visible.size(); ++k)
+        EXPECT_NEAR(visible[k]->x() - (visible[k - 1]->x() + visible[k - 1]->width()), 0.5 * u, 1.0) << k;
+    const QPushButton* exit = visible.back();
+    EXPECT_NEAR(exit->x() + exit->width(), 8.5 * u + 16.9 * (W - 8.5 * u) / 17, 0.51);
+    EXPECT_EQ(run.window.MainCommand[0]->height(),
+              shell::CommandButtonHeight(run.window.MainCommand[0]->font().pointSizeF()));
+}
+
+TEST(MainWindow, MenusCarryEveryItemAndThePlayerReports) {
+    pelvane::test::ProgramHome home;
+    ProgramRun run(home);
+    ASSERT_EQ(run.window.ReportsPlayerSubMenu.size(), 12u);
+    for (int i = 1; i <= shell::kPlayerReportCount; ++i)
+        EXPECT_EQ(run.window.ReportsPlayerSubMenu[static_cast<std::size_t>(i)]->text().toStdString(),
+                  shell::kPlayerReportCaptions[static_cast<std::size_t>(i - 1)]);
+    for (const shell::MenuEntry& e : shell::MainMenuEntries()) {
+        if (e.index) continue;
+        const QAction* a = run.window.MenuItems.at(e.control);
+        EXPECT_EQ(a->text().toStdString(), e.caption);
+        EXPECT_EQ(a->isVisible(), e.visible) << e.control;
+    }
+    EXPECT_EQ(run.window.EXITMENU->text(), "Exit");
+    EXPECT_EQ(run.window.Menus.at("REPORTSMENU")->title(), "Reports");
+
+    // A Players report item stores its layout code, then the database says it is not here yet.
+    run.window.ReportsPlayerSubMenu[4]->trigger();  // "Goalie Stats"
+    EXPECT_EQ(home.setupByte(103), 6);
+    EXPECT_EQ(countShown(run.dialogs, "Database is not available in this version."), 1);
+}
+
+TEST(MainWindow, GrabbedWindowShowsTheCommandBar) {
+    pelvane::test::ProgramHome home;
+    ProgramRun run(home);
+    QWidget* canvas = run.window.centralWidget();
+    const QImage image = canvas->grab().toImage();
+    ASSERT_FALSE(image.isNull());
+    const QColor background = image.pixelColor(0, 0);
+    const QRect barArea =
+        run.window.MainCommand[0]->geometry().united(run.window.MainCommand[16]->geometry());
+    int differing = 0, total = 0;
+    for (int y = barArea.top(); y <= barArea.bottom(); ++y)
+        for (int x = barArea.left(); x <= barArea.right(); ++x, ++total)
+            if (image.pixelColor(x, y) != background) ++differing;
+    // Buttons fill the bar bar their small gaps; text and borders differ from the window.
+    EXPECT_GT(differing, total * 8 / 10);
+    // And the bar's captions are drawn: the first button is not one flat colour.
+    const QRect play = run.window.MainCommand[0]->geometry();
+    std::set<QRgb> colours;
+    for (int y = play.top(); y <= play.bottom(); ++y)
+        for (int x = play.left(); x <= play.right(); ++x) colours.insert(image.pixel(x, y));
+    EXPECT_GT(colours.size(), 4u);
+}
+
+TEST(MainWindow, SeasonsLabelLeavesThroughTheOrderlyExit) {
+    pelvane::test::ProgramHome home;
+    ProgramRun run(home, {Answer::No});
+    EXPECT_EQ(run.window.Label1->text(), "Seasons");
+    int closed = 0;
+    run.window.Commands().Set(shell::kCloseNetwork, [&] { ++closed; });
+    run.program.state.ReceivedLength = 12;
+    QTest::mouseClick(run.window.Label1, Qt::LeftButton);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(run.program.state.ReceivedLength, 0);
+    EXPECT_EQ(home.status(), "\"Closed\"\r\n");
+    EXPECT_EQ(run.newsletterQuestions(), 1);
+    EXPECT_TRUE(run.window.Exiting());
+}
+
+TEST(MainWindow, CloseBoxWritesClosedWithoutTheQuestion) {
+    pelvane::test::ProgramHome home;
+    ProgramRun run(home);
+    run.window.close();
+    EXPECT_EQ(home.status(), "\"Closed\"\r\n");
+    EXPECT_EQ(run.newsletterQuestions(), 0);
+    run.window.ExitProgram();  // the program is already ending
+    EXPECT_EQ(run.newsletterQuestions(), 0);
+}
+
+TEST(MainWindow, StatusFileThatCannotBeWrittenStopsNeitherStartNorExit) {
+    pelvane::test::ProgramHome home;
+    fs::create_directories(home.paths.DataRoot / "Hockey-Status");  // a folder where the file should be
+    ProgramRun run(home, {Answer::No});
+    EXPECT_TRUE(run.window.isVisible());
+    EXPECT_TRUE(std::any_of(run.program.notes.begin(), run.program.notes.end(),
+                            [](const std::string& n) { return n.find("status file") != std::string::npos; }));
+    run.window.ExitProgram();
+    EXPECT_TRUE(run.window.Exiting());
+    EXPECT_EQ(run.newsletterQuestions(), 1);
+}
+
+TEST(MainWindow, NetworkClientHasFiveMenusLockedHostDoesNot) {
+    pelvane::test::ProgramHome home;
+    ProgramRun run(home);
+    engine::Game& game = *run.program.state.game;
+    auto lockedStates = [&] {
+        std::vector<bool> enabled;
+        for (const char* m : shell::kLockedMenus)
+            enabled.push_back(run.window.Menus.at(m)->menuAction()->isEnabled());
+        return enabled;
+    };
+    game.NetClient = "Y";
+    run.window.Form_Activate();
+    EXPECT_EQ(lockedStates(), std::vector<bool>(5, false));
+    EXPECT_EQ(run.window.WinsockLabel->text(), "Connected To Internet Game Session");
+    EXPECT_TRUE(run.window.Menus.at("HELPMENU")->menuAction()->isEnabled());
+    game.NetClient = "N";
+    game.NetHost = "Y";
+    run.window.Form_Activate();
+    EXPECT_EQ(lockedStates(), std::vector<bool>(5, true));
+    EXPECT_EQ(run.window.WinsockLabel->text(), "Hosting Internet Game Session");
+}
+
+TEST(MainWindow, PlayoffButtonsOnlyInAPlayoffLeague) {
+    pelvane::test::ProgramHome regular;
+    {
+        ProgramRun run(regular);
+        EXPECT_FALSE(run.window.PlayoffBracketsCommand->isVisibleTo(&run.window));
+        EXPECT_FALSE(run.window.SwitchToRegularSeasonCommand->isVisibleTo(&run.window));
+    }
+    pelvane::test::FixtureOptions options;
+    options.playoffLeague = 1;
+    pelvane::test::ProgramHome playoffs(options);
+    // The playoff flag counts once its marker (rules byte 979) says the group was set up.
+    platform::Bytes rules = platform::readWholeFile(playoffs.league.folder / "HKRULES");
+    rules.at(979) = 99;
+    platform::writeFileAtomic(playoffs.league.folder / "HKRULES", rules);
+    ProgramRun run(playoffs);
+    EXPECT_TRUE(run.window.PlayoffBracketsCommand->isVisibleTo(&run.window));
+    EXPECT_TRUE(run.window.SwitchToRegularSeasonCommand->isVisibleTo(&run.window));
+}
+
+TEST(MainWindow, MouseOverTheBarBoldsOneButtonOutsideAGame) {
+    pelvane::test::ProgramHome home;
+    ProgramRun run(home);
+    auto bold = [&] {
+        std::vector<int> b;
+        for (int i = 0; i < shell::kCommandBarSize; ++i)
+            if (run.window.MainCommand[static_cast<std::size_t>(i)]->font().bold()) b.push_back(i);
+        return b;
+    };
+    run.window.MainCommand_MouseMove(3);
+    EXPECT_EQ(bold(), std::vector<int>{3});
+    run.program.state.SetGameInProgress(true);
+    run.window.MainCommand_MouseMove(5);
+    EXPECT_EQ(bold(), std::vector<int>{3});
+}
+
+TEST(MainWindow, SplashNamesTheEditionAndABarClickHidesIt) {
+    pelvane::test::ProgramHome home;
+    ProgramRun run(home);
+    shell::Splash* splash = run.window.SplashPicture;
+    EXPECT_EQ(splash->SplashLoadingLabel->text(), " Loading Pelvane Hockey 2025.. ");
+    ASSERT_TRUE(splash->isVisible());
+    QTest::mouseClick(run.window.MainCommand[4], Qt::LeftButton);  // "Draft"
+    EXPECT_FALSE(splash->isVisible());
+    EXPECT_EQ(countShown(run.dialogs, "Draft is not available in this version."), 1);
+}
+
+TEST(Splash, GeometryFollowsTheScreenAndTheWindow) {
+    const shell::SplashGeometry g = shell::LayoutSplash(19200, 20000, 14000, 300);
+    EXPECT_DOUBLE_EQ(g.splash.width, 7680);
+    EXPECT_DOUBLE_EQ(g.splash.height, 5376);
+    EXPECT_DOUBLE_EQ(g.splash.left + g.splash.width / 2, 10000);
+    EXPECT_DOUBLE_EQ(g.splash.top + g.splash.height / 2, 0.47 * 14000);
+    EXPECT_DOUBLE_EQ(g.logo.width, 0.6 * 7680);
+    EXPECT_DOUBLE_EQ(g.logo.height, g.logo.width * 956 / 2865);
+    EXPECT_DOUBLE_EQ(g.logo.top, 5376 / 2.0 - g.logo.height / 2 - 300);
+    EXPECT_DOUBLE_EQ(g.frame.width, 1.06 * g.logo.width);
+    EXPECT_DOUBLE_EQ(g.frame.left, g.logo.left - 0.05 * g.logo.width);
+    EXPECT_DOUBLE_EQ(g.loadingLine.top, g.frame.top + 1.2 * g.frame.height);
+    EXPECT_DOUBLE_EQ(g.loadingLine.left, g.frame.left);
+}
+
+TEST(About, EditionAndVersionLine) {
+    pelvane::test::qtTestApp();
+    EXPECT_EQ(shell::AboutEditionText(2025, 1, 0, 2), "2025 Edition   0-2-1");
+    shell::HKabout about(nullptr);
+    EXPECT_EQ(about.windowTitle(), "Pelvane Hockey");
+    EXPECT_EQ(about.Command1->text(), "Ok");
+    EXPECT_TRUE(about.CurrentFileLabel->text().startsWith("2025 Edition   "));
+}

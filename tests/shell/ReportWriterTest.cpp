@@ -1,0 +1,83 @@
+// The print-column writer and the report file.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "platform/Numbers.h"
+#include "shell/ReportWriter.h"
+#include "tests/TempFolder.h"
+
+namespace {
+
+using shell::ReportWriter;
+
+std::string fileBytes(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(ReportWriter, TabMovesToColumnOrContinuesOnTheNextLine) {
+    struct Case {
+        const char* before;
+        int column;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"abc", 5, {"abc X"}},          // padded to column 5
+        {"abc", 4, {"abcX"}},           // already standing at column 4: no move
+        {"abcd", 4, {"abcd", "   X"}},  // column 4 already holds a character
+        {"abcdef", 4, {"abcdef", "   X"}},
+        {"", 1, {"X"}},
+        {"", 0, {"X"}},  // below 1 counts as 1
+        {"ab", -3, {"ab", "X"}},
+    };
+    for (const Case& c : cases) {
+        ReportWriter w;
+        w.print(c.before).tab(c.column).print("X");
+        EXPECT_EQ(w.takeLines(), c.lines) << c.before << " tab " << c.column;
+    }
+}
+
+TEST(ReportWriter, LinesEndExplicitlyOrWhenTaken) {
+    ReportWriter w;
+    w.line("Title").line().print("a").tab(10).endLine().print("open");
+    EXPECT_EQ(w.takeLines(), (std::vector<std::string>{"Title", "", "a        ", "open"}));
+    EXPECT_TRUE(w.takeLines().empty());
+}
+
+TEST(ReportWriter, TextHelpers) {
+    EXPECT_EQ(shell::Right("   " + platform::NumText(5), 3), "  5");
+    EXPECT_EQ(shell::Right("   " + platform::NumText(123), 3), "123");
+    EXPECT_EQ(shell::Left("abc", 5), "abc");
+    EXPECT_EQ(shell::Fixed("abcdef", 3), "abc");
+    EXPECT_EQ(shell::Fixed("ab", 4), "ab  ");
+    EXPECT_EQ(shell::RightAligned("ab", 4), "  ab");
+    EXPECT_EQ(shell::RightAligned("abcdef", 4), "cdef");
+    EXPECT_EQ(shell::RTrim("  a b  "), "  a b");
+    EXPECT_EQ(shell::Trim("  a b  "), "a b");
+    EXPECT_EQ(shell::Trim("    "), "");
+}
+
+TEST(ReportFile, WritesCrLfLinesAndReadsThemBack) {
+    pelvane::test::TempFolder tmp;
+    const std::vector<std::string> lines{"Title \xE9", "", "  x  "};
+    shell::WriteReportFile(tmp.path(), lines);
+    EXPECT_EQ(fileBytes(tmp.path() / "PVN.txt"), "Title \xE9\r\n\r\n  x  \r\n");
+    EXPECT_EQ(shell::ReadReportFile(tmp.path()), lines);
+
+    // The file is found in any letter case and keeps that name; an empty report empties it.
+    std::filesystem::rename(tmp.path() / "PVN.txt", tmp.path() / "pvn.TXT");
+    shell::WriteReportFile(tmp.path(), {});
+    EXPECT_EQ(fileBytes(tmp.path() / "pvn.TXT"), "");
+    EXPECT_FALSE(std::filesystem::exists(tmp.path() / "PVN.txt"));
+}
+
+TEST(ReportFile, ReadsLineFeedsAndAMissingFileAsEmpty) {
+    pelvane::test::TempFolder tmp;
+    EXPECT_TRUE(shell::ReadReportFile(tmp.path()).empty());
+    std::ofstream(tmp.path() / "PVN.txt", std::ios::binary) << "a\nb\r\n\r\nlast";
+    EXPECT_EQ(shell::ReadReportFile(tmp.path()), (std::vector<std::string>{"a", "b", "", "last"}));
+}
+
+}  // namespace

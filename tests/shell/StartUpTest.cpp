@@ -1,0 +1,119 @@
+// The main window's start-up logic without a window: the player table, the phrase file repair,
+// the labels and the menu locks.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+
+#include "core/PlayerRecord.h"
+#include "platform/RecordCodec.h"
+#include "platform/RecordFile.h"
+#include "shell/StartUp.h"
+#include "tests/TempFolder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Writes players with the given team numbers as records 1..n; player n gets PlayerNumber n.
+void writePlayers(const fs::path& folder, const std::vector<std::int16_t>& teams) {
+    platform::RecordFile file(folder / "HKPLAYER", core::PlayerRecord::kLength);
+    for (std::size_t n = 1; n <= teams.size(); ++n) {
+        core::PlayerRecord p = platform::unpackRecord<core::PlayerRecord>({});
+        p.PlayerNumber = static_cast<std::int16_t>(n);
+        p.TeamNumber = teams[n - 1];
+        file.write(n, platform::packRecord(p));
+    }
+    file.save();
+}
+
+std::vector<int> numbersOf(const core::LeaguePlayers& players) {
+    std::vector<int> numbers;
+    for (std::size_t i = 1; i < players.size(); ++i) numbers.push_back(players[i].PlayerNumber);
+    return numbers;
+}
+
+}  // namespace
+
+TEST(StartUpPlayerTable, KeepsTeamPlayersAndFreeAgentsInFileOrder) {
+    pelvane::test::TempFolder league;
+    writePlayers(league.path(), {3, 1003, 999, 0, 288});
+    const core::LeaguePlayers current = shell::LoadDataBase(league.path());
+    EXPECT_EQ(numbersOf(current), (std::vector<int>{1, 3, 5}));
+    // The player database also keeps the earlier-team copies of traded players.
+    const core::LeaguePlayers database =
+        shell::LoadDataBase(league.path(), shell::PlayerTableKind::WithTradedCopies);
+    EXPECT_EQ(numbersOf(database), (std::vector<int>{1, 2, 3, 5}));
+}
+
+TEST(StartUpPlayerTable, TeamNumberBoundaries) {
+    struct Case {
+        std::int16_t team;
+        bool current;
+        bool withCopies;
+    };
+    for (const Case c : {Case{0, false, false}, Case{1, true, true}, Case{288, true, true},
+                         Case{289, false, false}, Case{777, false, false}, Case{998, false, false},
+                         Case{999, true, true}, Case{1000, false, false}, Case{1001, false, true},
+                         Case{1288, false, true}, Case{1289, false, false}, Case{-1, false, false}}) {
+        EXPECT_EQ(shell::KeepsPlayer(c.team, shell::PlayerTableKind::Current), c.current) << c.team;
+        EXPECT_EQ(shell::KeepsPlayer(c.team, shell::PlayerTableKind::WithTradedCopies), c.withCopies)
+            << c.team;
+    }
+}
+
+TEST(StartUpPlayerTable, ShortLastRecordCountsFromHalfARecord) {
+    pelvane::test::TempFolder league;
+    writePlayers(league.path(), {7, 8});
+    // 2250 bytes: record 2 is half there and counts; its team number (offset 2) is intact.
+    fs::resize_file(league.path() / "HKPLAYER", 2250);
+    EXPECT_EQ(numbersOf(shell::LoadDataBase(league.path())), (std::vector<int>{1, 2}));
+    fs::resize_file(league.path() / "HKPLAYER", 2249);
+    EXPECT_EQ(numbersOf(shell::LoadDataBase(league.path())), (std::vector<int>{1}));
+}
+
+TEST(StartUpPlayerTable, MissingFileIsCreatedEmptyOnlyInsideALeagueFolder) {
+    pelvane::test::TempFolder league;
+    EXPECT_EQ(shell::LoadDataBase(league.path()).size(), 1u);
+    ASSERT_TRUE(fs::exists(league.path() / "HKPLAYER"));
+    EXPECT_EQ(fs::file_size(league.path() / "HKPLAYER"), 0u);
+
+    const fs::path nowhere = league.path() / "no such league";
+    EXPECT_EQ(shell::LoadDataBase(nowhere).size(), 1u);
+    EXPECT_FALSE(fs::exists(nowhere));
+}
+
+TEST(StartUpPhraseFile, ShortUserFileTakesTheDefaultWhenThatIsLongEnough) {
+    struct Case {
+        std::size_t user;
+        std::size_t factory;
+        bool copied;
+    };
+    for (const Case c :
+         {Case{999, 60000, true}, Case{1000, 60000, false}, Case{0, 50001, true}, Case{999, 50000, false}}) {
+        pelvane::test::TempFolder program;
+        platform::writeFileAtomic(program.path() / "HKpbp.HKp", platform::Bytes(c.user, 'u'));
+        platform::writeFileAtomic(program.path() / "HCKYpbp", platform::Bytes(c.factory, 'f'));
+        EXPECT_EQ(shell::RepairPhraseFile(program.path()), c.copied) << c.user << " " << c.factory;
+        EXPECT_EQ(fs::file_size(program.path() / "HKpbp.HKp"), c.copied ? c.factory : c.user);
+        EXPECT_EQ(fs::file_size(program.path() / "HCKYpbp"), c.factory);
+    }
+    pelvane::test::TempFolder empty;
+    EXPECT_FALSE(shell::RepairPhraseFile(empty.path()));
+}
+
+TEST(StartUpLabels, EditionLeagueAndNetworkTexts) {
+    EXPECT_EQ(shell::EditionLabelText(2025), "2025 Edition");
+    EXPECT_EQ(shell::LeagueLabelText("/data/Seasons/A/"), " /data/Seasons/A/ ");
+    EXPECT_EQ(shell::NetworkLabelText(false, false), "");
+    EXPECT_EQ(shell::NetworkLabelText(false, true), "Connected To Internet Game Session");
+    EXPECT_EQ(shell::NetworkLabelText(true, false), "Hosting Internet Game Session");
+    EXPECT_EQ(shell::NetworkLabelText(true, true), "Hosting Internet Game Session");
+}
+
+TEST(StartUpMenuLocks, ClientLocksHostDoesNotGameLeavesAsIs) {
+    EXPECT_EQ(shell::LockedMenusEnabled(false, false), std::optional<bool>(true));
+    EXPECT_EQ(shell::LockedMenusEnabled(false, true), std::optional<bool>(false));
+    EXPECT_EQ(shell::LockedMenusEnabled(true, true), std::optional<bool>(false));
+    EXPECT_EQ(shell::LockedMenusEnabled(true, false), std::nullopt);
+}
