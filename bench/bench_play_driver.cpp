@@ -14,7 +14,7 @@ namespace {
 void BM_PlayWeightsAndDraw(benchmark::State& state) {
     pelvane::test::DriverFixture fx;
     engine::Game& g = *fx.game;
-    g.GameKind = std::string("L");
+    g.Sides.GameKind = std::string("L");
     g.RushJoiners = {0, 1, 1, 1, 0, 0, 0};
     g.RushType = std::string("2-1");
     g.SpotCodes = {0, 3, 4, 2, 5, 5, 0};

@@ -70,8 +70,6 @@ struct PlayLogEntry {
 // Kept across games: set by the start path (exhibition, season autoplay, playoffs, network,
 // scenario) before PrepareGame, which reads them and leaves them alone.
 struct GameStartState {
-    std::string GameKind = "E";     // "E" exhibition, "L" league, "P" playoff
-    std::string PlayoffGame = "N";  // "Y" in a playoff game
     int GameMonth = 1;              // season month of the game date (1 = September)
     int GameDay = 1;
     int ScenarioGame = 0;         // 1 while a game begun as a scenario is played
@@ -98,7 +96,6 @@ struct GameModes {
 
 // Situation, possession and call: the driver and the resolution.
 struct PlayFlowState {
-    std::string FirstPlayRun = "N";  // "Y" once a play of the game has been run
     std::string GameOver = "N";
     std::string PlaySituation;       // "FACEOFF-CENTER-1", "OFFENSE-ZONE", "RUSH", ...
     std::string PlayCall;            // the coach's call for the coming play

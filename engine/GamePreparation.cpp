@@ -70,6 +70,7 @@ bool usableRatio(double numerator, double divisor, double& out) {
 void resetPerGameState(Game& game) {
     auto fresh = std::make_unique<PerGameState>();
     static_cast<PerGameState&>(game) = std::move(*fresh);
+    game.Sides.FirstPlayRun = false;
 }
 
 // League ranks of both game teams' power play and penalty kill.
@@ -214,7 +215,7 @@ void calibrate(GameContext& ctx) {
         if (teams[static_cast<std::size_t>(t)].Active == 1)
             played += replayGamesPlayed(teams[static_cast<std::size_t>(t)]);
     const bool active = played >= 5 + ctx.dice.RollDie(10);
-    if (g.GameKind == "E" || g.PlayoffGame == "Y" || !active) {
+    if (g.Sides.GameKind == "E" || g.Sides.PlayoffGame || !active) {
         g.CalibrationActive = 0;
         return;
     }

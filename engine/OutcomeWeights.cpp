@@ -278,7 +278,7 @@ void ComputeGoalChance(GameContext& ctx) {
             else if (s > 0.92 && s < 0.97)
                 a -= 0.012;
         }
-        if (g.PlayoffGame != "Y" && rules.NoGoalieConsecutivePenalty == 0) {
+        if (!g.Sides.PlayoffGame && rules.NoGoalieConsecutivePenalty == 0) {
             const int e = goalie.ConsecutiveGoalieGames - goalie.ConsecutiveGoalieLimit;
             if (e >= 11)
                 a += 0.07;
@@ -465,7 +465,7 @@ void ComputePenaltyWeights(GameContext& ctx) {
 
     // Replay tracking of one defender's penalty rate against his real season.
     if (g.AnalysisMode != 1 && rules.GameEra < 2 && ctx.league.TeamTables.MixedSeasonYears != 1 &&
-        g.PlayoffGame != "Y" && g.CurrentPeriod >= dice.RollDie(2) && rules.FightFrequency == 3 &&
+        !g.Sides.PlayoffGame && g.CurrentPeriod >= dice.RollDie(2) && rules.FightFrequency == 3 &&
         sameTeamYears(ctx) && g.SkatersOnIce[1] == 5 && g.SkatersOnIce[2] == 5 &&
         rules.AlternateReality != 1) {
         const int s = slotIndex(OnIce(g, D, dice.RollDie(5)));
@@ -514,7 +514,7 @@ void ComputePenaltyWeights(GameContext& ctx) {
         if (g.PeriodSecondsLeft < 420) Scale(pdw, 0.5);
         if (g.PeriodSecondsLeft < 150) Scale(pdw, 0.3);
     }
-    if (g.PlayoffGame == "Y") {
+    if (g.Sides.PlayoffGame) {
         if (g.CurrentPeriod == 1) {
             Scale(pdw, 0.99);
         } else if (g.CurrentPeriod == 2) {
@@ -726,7 +726,7 @@ void SetRushWeights(GameContext& ctx) {
         const core::PlayerRecord& goalie = Player(g, D, OnIce(g, D, 6));
         a = (65 - goalie.GoalieRating) * 0.002;
         if (goalie.PlaysGoal == 0) a = 0.15;
-        if (g.PlayoffGame != "Y" && ctx.rules().NoGoalieConsecutivePenalty == 0) {
+        if (!g.Sides.PlayoffGame && ctx.rules().NoGoalieConsecutivePenalty == 0) {
             const int f = goalie.ConsecutiveGoalieGames - goalie.ConsecutiveGoalieLimit;
             if (f >= 10)
                 a += 0.04;
@@ -970,7 +970,7 @@ void CorrectShotWeight(GameContext& ctx) {
     }
 
     // Replay tracking of the skaters' shot rates, additive.
-    if (g.ShotWeight >= 51 && g.ShotWeight < 900 && !analysis && g.PlayoffGame != "Y" && g.GameKind != "E" &&
+    if (g.ShotWeight >= 51 && g.ShotWeight < 900 && !analysis && !g.Sides.PlayoffGame && g.Sides.GameKind != "E" &&
         puckTeam.TeamKind != "D" && sameTeamYears(ctx) && rules.AlternateReality != 1 &&
         g.GoalieUsageLevel == 0 && g.ShooterUsageLevel == 0 && replayGames(puckTeam) >= dice.RollDie(5)) {
         for (int pos = 1; pos <= 5; ++pos) {
@@ -1029,7 +1029,7 @@ void CorrectShotWeight(GameContext& ctx) {
     if (g.CurrentPeriod > regulation && !analysis) Scale(g.ShotWeight, 0.8);
 
     // Replay tracking of one random skater's shot rate, multiplicative.
-    if (g.PlayoffGame != "Y" && g.GameKind != "E" && !analysis && g.ShotWeight >= 51 && g.ShotWeight < 800 &&
+    if (!g.Sides.PlayoffGame && g.Sides.GameKind != "E" && !analysis && g.ShotWeight >= 51 && g.ShotWeight < 800 &&
         puckTeam.TeamKind != "D" && sameTeamYears(ctx) && g.SkatersOnIce[P] >= 4 &&
         g.ShooterUsageLevel == 0) {
         bool anyone = false;
@@ -1375,7 +1375,7 @@ void ApplyContextModifiers(GameContext& ctx) {
         }
     }
     if (g.PlayCall == "SHOOT" || g.PlayCall == "PLAY-SHOOT") g.ShotWeight = 1000;
-    if (g.PlayoffGame == "Y") Scale(g.ShotWeight, 1.05);
+    if (g.Sides.PlayoffGame) Scale(g.ShotWeight, 1.05);
     if (g.CurrentPeriod == regulation && !analysis && g.PeriodSecondsLeft < dice.RollDie(60) + 60 &&
         g.SideScores[1] == g.SideScores[2] && g.ShotWeight >= 11 && g.ShotWeight < 900)
         Scale(g.ShotWeight, 1.1);
@@ -1481,7 +1481,7 @@ void ApplyContextModifiers(GameContext& ctx) {
     // Replay tracking of the shooter's scoring against his real season.
     const core::TeamRecord& puckTeam = SideTeamRecord(ctx, P);
     if (sameTeamYears(ctx) && rules.AlternateReality != 1 && puckTeam.TeamKind != "D" &&
-        g.PlayoffGame != "Y" && g.GameKind != "E" && !analysis && g.GoalieUsageLevel == 0 &&
+        !g.Sides.PlayoffGame && g.Sides.GameKind != "E" && !analysis && g.GoalieUsageLevel == 0 &&
         g.ShooterUsageLevel == 0 && g.ActingSlot >= 1 && g.GoalChance > 0.02) {
         const int slot = slotIndex(g.ActingSlot);
         const core::PlayerRecord& p = Player(g, P, slot);

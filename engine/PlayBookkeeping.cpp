@@ -177,7 +177,7 @@ void ComputerGoalieChange(GameContext& ctx) {
         double w = isGoalie ? p.GoalieRating * 10.0 : 0.0;
         w += p.GoaliePriority * 1000.0;
         if (isGoalie) w += p.Stats[0].GamesPlayed;
-        if (g.PlayoffGame != "Y" && p.ConsecutiveGoalieLimit < p.ConsecutiveGoalieGames &&
+        if (!g.Sides.PlayoffGame && p.ConsecutiveGoalieLimit < p.ConsecutiveGoalieGames &&
             ctx.rules().NoGoalieConsecutivePenalty != 1)
             w *= 0.5;
         w += dice.RollDie(3);
@@ -243,7 +243,7 @@ void AnnouncePeriodEnd(GameContext& ctx) {
     const int regulation = RegulationPeriods(ctx);
     if (!periodOver || g.SideScores[1] != g.SideScores[2] || g.CurrentPeriod < regulation) return;
 
-    const bool playoffs = g.PlayoffGame == "Y";
+    const bool playoffs = g.Sides.PlayoffGame;
     const bool overtimePeriod = g.CurrentPeriod > regulation;
     const char* text = nullptr;
     if ((g.CurrentPeriod == regulation || rules.Shootout != 0) && (playoffs || rules.OvertimeLength != 0)) {
@@ -345,7 +345,7 @@ void FormatElapsedTime(GameContext& ctx) {
     int total = RoundWeight(MinutesPerPeriod(ctx) * 60.0 - g.PeriodSecondsLeft + g.PlayTime);
     if (g.CurrentPeriod > regulation) g.OvertimeStarted = 1;
     if (g.OvertimeStarted == 1) {
-        const int length = (g.PlayoffGame == "Y" ? rules.PlayoffOvertimeLength : rules.OvertimeLength) * 300;
+        const int length = (g.Sides.PlayoffGame ? rules.PlayoffOvertimeLength : rules.OvertimeLength) * 300;
         total = RoundWeight(g.PlayTime + length - g.PeriodSecondsLeft);
     }
     const int minutes = static_cast<int>(platform::IntPart(total / 60.0));

@@ -214,14 +214,14 @@ bool BeginPlay(GameContext& ctx) {
         return false;
     }
 
-    if (g.GameKind != "E") g.ScenarioGame = 0;
+    if (g.Sides.GameKind != "E") g.ScenarioGame = 0;
     g.NeutralIce.assign(1, rules.AllGamesNeutralIce == 1 ? 'Y' : 'N');
     g.ZoneLetter.assign(1, 'O');
     g.SkaterAnimationMark.clear();
     g.PeriodBreak[0] = 0;
     g.ScrumLinePositions.fill(0);
     if (!ValidSide(g.PuckSide)) g.PuckSide = 1;
-    if (g.GameKind != "E" && g.AnalysisMode == 0 && rules.GameScoreTicker == 1 && dice.RollDie(4) == 1)
+    if (g.Sides.GameKind != "E" && g.AnalysisMode == 0 && rules.GameScoreTicker == 1 && dice.RollDie(4) == 1)
         ctx.services.AppendTickerRecord(ctx);
     g.TeamShortHandedGoals = 0;
     for (int slot = 1; slot <= core::kSideSlots; ++slot)
@@ -329,7 +329,7 @@ bool BeginPlay(GameContext& ctx) {
         if (year < 1910 || year > 2050) year = 2008;
         g.GoalieYears[side] = year;
     }
-    g.FirstPlayRun.assign(1, 'Y');
+    g.Sides.FirstPlayRun = true;
     if (g.PlaySituation == "OFFENSE-ZONE" || g.PlaySituation == "OFFENSE-SHOOTER" ||
         g.PlaySituation == "RUSH") {
         g.PotentialApplies = 0;

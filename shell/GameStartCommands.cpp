@@ -18,8 +18,9 @@ namespace {
 // The flags a start path may set, as they stood before it began.
 struct StartFlags {
     int ScenarioGame = 0;
-    std::string GameKind, PlayoffGame, ScheduledGame, ZoomTarget, FirstPlayRun;
-    bool GameInProgress = false, ResumePending = false, FirstPlayRunMark = false, NewsRefresh = false;
+    std::string GameKind, ScheduledGame, ZoomTarget;
+    bool PlayoffGame = false, GameInProgress = false, ResumePending = false, FirstPlayRun = false,
+         NewsRefresh = false;
     int NewsHold = 0;
     core::PerSide<std::string> SideControl;
     int AutoplayFromMenu = 0, KeyPlayHoldActive = 0, AutoplayHold = 0;
@@ -35,9 +36,9 @@ public:
     explicit StartFlagGuard(GameStartContext& ctx) : ctx_(ctx) {
         const engine::Game& g = *ctx.state.game;
         const GameStartFlags& f = ctx.flags;
-        saved_ = StartFlags{g.ScenarioGame,         g.GameKind,
-                            g.PlayoffGame,          f.ScheduledGame,
-                            g.ZoomTarget,           g.FirstPlayRun,
+        saved_ = StartFlags{g.ScenarioGame,         g.Sides.GameKind,
+                            f.ScheduledGame,        g.ZoomTarget,
+                            g.Sides.PlayoffGame,
                             g.Sides.GameInProgress, g.Sides.ResumePending,
                             g.Sides.FirstPlayRun,   ctx.state.NewsRefresh,
                             ctx.state.NewsHold,     g.Sides.SideControl,
@@ -62,14 +63,13 @@ public:
         engine::Game& g = *ctx_.state.game;
         GameStartFlags& f = ctx_.flags;
         g.ScenarioGame = saved_.ScenarioGame;
-        g.GameKind = saved_.GameKind;
-        g.PlayoffGame = saved_.PlayoffGame;
+        g.Sides.GameKind = saved_.GameKind;
+        g.Sides.PlayoffGame = saved_.PlayoffGame;
         f.ScheduledGame = saved_.ScheduledGame;
         g.ZoomTarget = saved_.ZoomTarget;
-        g.FirstPlayRun = saved_.FirstPlayRun;
         g.Sides.GameInProgress = saved_.GameInProgress;
         g.Sides.ResumePending = saved_.ResumePending;
-        g.Sides.FirstPlayRun = saved_.FirstPlayRunMark;
+        g.Sides.FirstPlayRun = saved_.FirstPlayRun;
         ctx_.state.NewsRefresh = saved_.NewsRefresh;
         ctx_.state.NewsHold = saved_.NewsHold;
         g.Sides.SideControl = saved_.SideControl;
@@ -114,7 +114,6 @@ void emptySides(engine::Game& g) {
 }
 
 void setFirstPlayRun(engine::Game& g, bool run) {
-    g.FirstPlayRun = run ? "Y" : "N";
     g.Sides.FirstPlayRun = run;
 }
 
@@ -127,8 +126,6 @@ std::string trimmed(std::string_view s) {
 // What the side ratings read besides the players; set before a side is loaded.
 void setRatingInputs(GameStartContext& ctx) {
     engine::Game& g = *ctx.state.game;
-    g.Sides.GameKind = g.GameKind;
-    g.Sides.PlayoffGame = g.PlayoffGame == "Y";
     g.Sides.RealFightDataFlag = core::RealFightDataFlagOf(ctx.session.league.Players);
     g.Sides.FullSeason2020Flag = core::FullSeason2020FlagOf(ctx.session.league.Players);
 }
@@ -175,10 +172,10 @@ void startExhibition(GameStartContext& ctx, int scenario) {
     engine::Game& g = *ctx.state.game;
     g.ScenarioGame = scenario;
     PrepareGame(ctx);
-    g.PlayoffGame = "N";
+    g.Sides.PlayoffGame = false;
     ctx.state.NewsRefresh = false;
     ctx.state.SetGameInProgress(true);
-    g.GameKind = "E";
+    g.Sides.GameKind = "E";
     ctx.flags.ScheduledGame = "N";
     g.Sides.SideControl[1] = "H";
     g.Sides.SideControl[2] = "H";
@@ -197,8 +194,8 @@ void startUnscheduled(GameStartContext& ctx, bool playoff) {
     StartFlagGuard guard(ctx);
     engine::Game& g = *ctx.state.game;
     ctx.state.SetGameInProgress(true);
-    g.GameKind = "L";
-    g.PlayoffGame = playoff ? "Y" : "N";
+    g.Sides.GameKind = "L";
+    g.Sides.PlayoffGame = playoff;
     guard.keepIf(ctx.windows.ShowTeamChooser());
 }
 
@@ -211,7 +208,7 @@ void PrepareGame(GameStartContext& ctx) {
 }
 
 std::string TeamChooserCaption(const engine::Game& game) {
-    if (game.GameKind != "E") return "Choose teams for an unscheduled league game.";
+    if (game.Sides.GameKind != "E") return "Choose teams for an unscheduled league game.";
     return game.ScenarioGame == 1 ? "Choose teams for a scenario game."
                                   : "Choose teams for an exhibition game.";
 }
@@ -243,7 +240,7 @@ void SCHEDULEDGAME(GameStartContext& ctx) {
         StartFlagGuard guard(ctx);
         engine::Game& g = *ctx.state.game;
         g.ScenarioGame = 0;
-        g.PlayoffGame = "N";
+        g.Sides.PlayoffGame = false;
         ctx.state.SetGameInProgress(true);
         ctx.flags.AutoplayFromMenu = 1;
         ctx.flags.KeyPlayHoldActive = 0;
@@ -260,7 +257,7 @@ void SCHEDULEDGAME(GameStartContext& ctx) {
 void ScheduledPlayoffGamesMenu(GameStartContext& ctx) {
     {
         StartFlagGuard guard(ctx);
-        ctx.state.game->PlayoffGame = "Y";
+        ctx.state.game->Sides.PlayoffGame = true;
         ctx.flags.AutoplayFromMenu = 1;
         ctx.flags.KeyPlayHoldActive = 0;
         ctx.flags.AutoplayHold = 0;
@@ -277,8 +274,8 @@ void TOURNAMENTGAMEMENU(GameStartContext& ctx) {
     emptySides(g);
     ctx.state.SetGameInProgress(true);
     ctx.flags.ScheduledGame = "N";
-    g.GameKind = "E";
-    g.PlayoffGame = "Y";
+    g.Sides.GameKind = "E";
+    g.Sides.PlayoffGame = true;
     if (loadPlayoffs(ctx, notes)) {
         guard.keepIf(ctx.windows.ShowPlayoffBrackets());
         try {
@@ -348,8 +345,8 @@ void RESUMEGAMEMENU(GameStartContext& ctx) {
     f.CalendarDate[0] = month;
     f.SideStartChecked = {0, 1, 1};
 
-    g.PlayoffGame = trimmed(block.PlayoffFlag);
-    if (g.PlayoffGame == "Y") {
+    g.Sides.PlayoffGame = trimmed(block.PlayoffFlag) == "Y";
+    if (g.Sides.PlayoffGame) {
         notes.clear();
         const bool loaded = loadPlayoffs(ctx, notes);
         report(ctx, notes);

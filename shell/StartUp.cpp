@@ -69,7 +69,7 @@ void StartProgramSession(core::Session& session, MainMenuState& state, const cor
 
 void FinishLoad(core::Session& session, MainMenuState& state, std::vector<std::string>& messages) {
     state.NewsRefresh = true;
-    state.game->FirstPlayRun = "N";
+    state.game->Sides.FirstPlayRun = false;
     state.LeaguePlayers = LoadDataBase(session.program.Folders.LeagueFolder, PlayerTableKind::Current);
     core::ReloadSetup(session, messages);
 }

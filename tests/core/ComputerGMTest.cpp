@@ -210,6 +210,7 @@ TEST(ComputerGMAvailability, InjuryClearsOnTheReturnDayOfAGame) {
     for (const Case& c : cases) {
         Side t;
         t.sides->GameInProgress = c.inGame;
+        t.sides->GameKind = "L";
         PlayerRecord& p = t.add(8, "R");
         p.InjuryReturnMonth = 4, p.InjuryReturnDay = 12;
         t.month = c.month;

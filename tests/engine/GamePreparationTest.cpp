@@ -63,8 +63,8 @@ struct Fixture {
                 league.Players[static_cast<std::size_t>(number)] = p;
             }
         }
-        game->GameKind = "L";
-        game->PlayoffGame = "N";
+        game->Sides.GameKind = "L";
+        game->Sides.PlayoffGame = false;
         for (int side = 1; side <= 2; ++side) {
             game->Sides.SideTeam[side] = static_cast<std::int16_t>(side);
             for (int slot = 1; slot <= kPlayersPerTeam; ++slot) {
@@ -155,7 +155,7 @@ TEST(GamePreparation, LeavesTheGameAtItsOpeningFaceoff) {
     EXPECT_EQ(g.DefendingSide, 2);
     EXPECT_EQ(g.FaceoffMarker, 1);
     EXPECT_EQ(g.PowerPlaySide, 0);
-    EXPECT_EQ(g.FirstPlayRun, "N");
+    EXPECT_FALSE(g.Sides.FirstPlayRun);
     EXPECT_EQ(g.GameOver, "N");
     EXPECT_EQ(g.GameEnded, "Y");  // only the start of play clears it
     EXPECT_EQ(g.ClockLevel, 10);
@@ -280,8 +280,8 @@ TEST(GamePreparationCalibration, OffForExhibitionsAndPlayoffs) {
             setTeamCounter(fx.league.Teams[static_cast<std::size_t>(t)], 1154, 300);
             setTeamCounter(fx.league.Teams[static_cast<std::size_t>(t)], 1158, 20);
         }
-        fx.game->GameKind = c.kind;
-        fx.game->PlayoffGame = c.playoff;
+        fx.game->Sides.GameKind = c.kind;
+        fx.game->Sides.PlayoffGame = std::string(c.playoff) == "Y";
         fx.prepare();
         SCOPED_TRACE(std::string(c.kind) + "/" + c.playoff);
         EXPECT_EQ(fx.game->CalibrationActive, c.calibrated ? 1 : 0);

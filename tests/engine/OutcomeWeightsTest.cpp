@@ -321,7 +321,7 @@ TEST(OutcomeWeightsContext, FatigueOfAPuckSideSkater) {
 TEST(OutcomeWeightsContext, ShootCallInAPlayoffGameAtTheLowestPenaltyLevel) {
     DriverFixture fx;
     Game& g = *fx.game;
-    g.PlayoffGame = "Y";
+    g.Sides.PlayoffGame = true;
     g.PlayCall = "SHOOT";
     g.Sides.SideControl[1] = g.Sides.SideControl[2] = "";
     g.PenaltyEraFactor = 1.0;

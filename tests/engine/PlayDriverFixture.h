@@ -105,8 +105,8 @@ struct DriverFixture {
         league.Teams.resize(core::kTeamTableSize);
         league.Plans.resize(core::kTeamTableSize);
         engine::Game& g = *game;
-        g.GameKind = std::string("E");
-        g.PlayoffGame = std::string("N");
+        g.Sides.GameKind = std::string("E");
+        g.Sides.PlayoffGame = false;
         for (int side = 1; side <= 2; ++side) {
             core::TeamRecord& team = league.Teams[static_cast<std::size_t>(side)];
             team.Active = 1;

@@ -88,7 +88,7 @@ TEST(PlayDriver, AWholeGameIsALoopOfPlays) {
     DriverFixture fx(&services);
     Game& g = *fx.game;
     g.PlaySituation = "FACEOFF-CENTER-1";
-    g.GameKind = "L";
+    g.Sides.GameKind = "L";
     int plays = 0;
     while (g.GameOver != "Y" && plays < 5000) {
         g.PlayCall = callFor(g);
@@ -103,7 +103,7 @@ TEST(PlayDriver, AWholeGameIsALoopOfPlays) {
     EXPECT_EQ(services.shown, plays);
     EXPECT_EQ(g.PlayNumber, plays);
     EXPECT_EQ(services.playBoxes, plays);
-    EXPECT_EQ(g.FirstPlayRun, "Y");
+    EXPECT_TRUE(g.Sides.FirstPlayRun);
     EXPECT_LE(services.maxLinesShown, engine::kPbpLineCapacity);
     EXPECT_EQ(g.BufferOverflows, 0);
     int goals = 0, faceoffNones = 0;
@@ -124,7 +124,7 @@ TEST(PlayDriver, PreparedGameWithAnEmptyIcePlaysToTheEnd) {
     ScriptedServices services;
     DriverFixture fx(&services);
     Game& g = *fx.game;
-    g.GameKind = "L";
+    g.Sides.GameKind = "L";
     engine::PrepareGame(fx.ctx);
     engine::BeginGamePlay(fx.ctx);
     ASSERT_EQ(g.PlaySituation, "FACEOFF-CENTER-1");
@@ -179,7 +179,7 @@ TEST(PlayDriver, WaitingAtASimStopRunsNoPlay) {
     EXPECT_EQ(g.ClearDestination, "DEFENSE-ZONE");
     EXPECT_EQ(g.GoalieUsageLevel, 0);
     EXPECT_EQ(g.PlayResult, "MISS");
-    EXPECT_EQ(g.FirstPlayRun, "N");
+    EXPECT_FALSE(g.Sides.FirstPlayRun);
 }
 
 TEST(PlayDriver, NetworkClientOnlyClearsThePlay) {
@@ -193,7 +193,7 @@ TEST(PlayDriver, NetworkClientOnlyClearsThePlay) {
     EXPECT_TRUE(services.resultsSeen.empty());
     EXPECT_TRUE(g.GoalSpeechText.empty());
     EXPECT_EQ(g.DelayHornStuck, 0);
-    EXPECT_EQ(g.FirstPlayRun, "N");
+    EXPECT_FALSE(g.Sides.FirstPlayRun);
 }
 
 TEST(PlayDriver, AnEnteredResultStandsInsteadOfTheDraw) {

@@ -48,8 +48,8 @@ public:
     SeenFlags look() const {
         const engine::Game& g = *ctx->state.game;
         return {g.ScenarioGame,
-                g.GameKind,
-                g.PlayoffGame,
+                g.Sides.GameKind,
+                g.Sides.PlayoffGame ? "Y" : "N",
                 ctx->flags.ScheduledGame,
                 shell::TeamChooserCaption(g),
                 g.Sides.GameInProgress,
@@ -119,8 +119,8 @@ protected:
         EXPECT_FALSE(game().Sides.GameInProgress);
         EXPECT_FALSE(game().Sides.ResumePending);
         EXPECT_EQ(state.NewsHold, 0);
-        EXPECT_EQ(game().GameKind, "E");
-        EXPECT_EQ(game().PlayoffGame, "N");
+        EXPECT_EQ(game().Sides.GameKind, "E");
+        EXPECT_FALSE(game().Sides.PlayoffGame);
         EXPECT_EQ(flags.ScheduledGame, "N");
         EXPECT_EQ(game().ZoomTarget, "NONE");
         EXPECT_EQ(flags.AutoplayFromMenu, 0);
@@ -184,8 +184,8 @@ TEST_F(GameStartTest, AnUnscheduledGameThatWasPlayedLeavesItsFlagsToTheGame) {
     windows.chooser = shell::WindowOutcome::GamePlayed;
     shell::UnscheduledPlayoffGamesMenu(*ctx);
     EXPECT_TRUE(game().Sides.GameInProgress);
-    EXPECT_EQ(game().GameKind, "L");
-    EXPECT_EQ(game().PlayoffGame, "Y");
+    EXPECT_EQ(game().Sides.GameKind, "L");
+    EXPECT_TRUE(game().Sides.PlayoffGame);
 }
 
 TEST_F(GameStartTest, TheChoosersPlayLoadsBothTeamsAndEndsClosedWithoutAGameScreen) {
@@ -207,7 +207,7 @@ TEST_F(GameStartTest, TheChoosersPlayLoadsBothTeamsAndEndsClosedWithoutAGameScre
 
 TEST_F(GameStartTest, ScheduledGamesOpenTheBoardFromTheMenuAndRefreshTheNewsAfterwards) {
     game().ScenarioGame = 0;
-    game().PlayoffGame = "Y";
+    game().Sides.PlayoffGame = true;
     flags.KeyPlayHoldActive = 1;
     flags.AutoplayHold = 3;
     shell::SCHEDULEDGAME(*ctx);
@@ -223,15 +223,15 @@ TEST_F(GameStartTest, ScheduledGamesOpenTheBoardFromTheMenuAndRefreshTheNewsAfte
 
     // Scheduled playoff games: the playoff flag stays only when games were played.
     windows.seen.clear();
-    game().PlayoffGame = "N";
+    game().Sides.PlayoffGame = false;
     shell::ScheduledPlayoffGamesMenu(*ctx);
     EXPECT_EQ(windows.seen[0].PlayoffGame, "Y");
     EXPECT_EQ(windows.seen[0].AutoplayFromMenu, 1);
-    EXPECT_EQ(game().PlayoffGame, "N");
+    EXPECT_FALSE(game().Sides.PlayoffGame);
     EXPECT_EQ(flags.AutoplayFromMenu, 0);
     windows.autoplay = shell::WindowOutcome::GamePlayed;
     shell::ScheduledPlayoffGamesMenu(*ctx);
-    EXPECT_EQ(game().PlayoffGame, "Y");
+    EXPECT_TRUE(game().Sides.PlayoffGame);
 }
 
 TEST_F(GameStartTest, PlayoffBracketsEmptyTheSidesLoadAndSaveThePlayoffFile) {
@@ -328,7 +328,7 @@ TEST_F(GameStartTest, AResumedGameIsRebuiltUpToTheGameScreen) {
             EXPECT_EQ(g.Sides.SidePlayers[1][1].PlayerNumber, fx.rosterPlayer(4, 1));
             EXPECT_EQ(flags.CalendarDate[0], c.calendarMonth);
             EXPECT_EQ(g.PlaySituation, c.resumedSituation);
-            EXPECT_EQ(g.FirstPlayRun, "N");
+            EXPECT_FALSE(g.Sides.FirstPlayRun);
             EXPECT_EQ(flags.GameScreenOpened, 1);
             EXPECT_EQ(flags.StartingLineupsShown, 1);
             EXPECT_EQ(flags.SideStartChecked[1], 1);
@@ -342,7 +342,7 @@ TEST_F(GameStartTest, AResumedGameIsRebuiltUpToTheGameScreen) {
             EXPECT_EQ(g.Sides.PairMembership[11][2][16], 2);
             EXPECT_EQ(g.Sides.PairMembership[11][1][16], 0);
             const bool playoff = std::string(c.playoff) == "Y ";
-            EXPECT_EQ(g.PlayoffGame, playoff ? "Y" : "N");
+            EXPECT_EQ(g.Sides.PlayoffGame, playoff);
             EXPECT_EQ(flags.PlayoffSeriesValues[2], playoff ? 7 : 0);
         };
         shell::RESUMEGAMEMENU(*ctx);
@@ -383,7 +383,7 @@ TEST_F(GameStartTest, AResumeEndsBeforeTheGameScreenForAnEndedGameOrNoNetworkOpp
 TEST_F(GameStartTest, TheTeamPickLoadsTwoDifferentTeamsAndTheGameScreenIsNotAvailableYet) {
     pelvane::test::qtTestApp();
     shell::GameStartDialogs dialogs(session, state, flags, {}, nullptr);
-    game().GameKind = "E";
+    game().Sides.GameKind = "E";
     game().ScenarioGame = 1;
     shell::GameTeamsPick pick(dialogs.context());
     EXPECT_EQ(pick.CaptionLabel->text().toStdString(), "Choose teams for a scenario game.");
