@@ -119,19 +119,24 @@ void RepairTeamRecord(TeamRecord& team) {
     }
 }
 
+double ShotRateTarget(const EraShotFigures& figures) {
+    const double notSaved = (100.0 - figures.ProSavePct) / 100.0;
+    double v = notSaved > 0 ? figures.ProGoalsPerGame / notSaved : 0.0;
+    // A save percentage of 100 or more (damaged figures) gives no usable rate.
+    if (!std::isfinite(v) || v < 0) v = 0.0;
+    return platform::LeadingNumber(platform::FormatNumber(v, "#0.0"));
+}
+
+void UpgradeShotRate(GamePlanRecord& plan, const EraShotFigures& figures) {
+    plan.ShotRateMarker = 133;
+    const double v = ShotRateTarget(figures);
+    plan.ShotRateTargets = {v, v};
+    plan.RealGoalsAgainst = 0;
+    plan.RealGoalsFor = 0;
+}
+
 void UpgradeGamePlan(GamePlanRecord& plan, int seasonYear, const EraShotLookup& era) {
-    if (plan.ShotRateMarker != 133) {
-        plan.ShotRateMarker = 133;
-        const EraShotFigures figures = era ? era(seasonYear) : EraShotFigures{};
-        const double stopped = (100.0 - figures.ProSavePct) / 100.0;
-        double v = stopped != 0 ? figures.ProGoalsPerGame / stopped : 0.0;
-        // A save percentage of 100 (or damaged figures) gives no usable rate.
-        if (!std::isfinite(v)) v = 0.0;
-        v = platform::LeadingNumber(platform::FormatNumber(v, "#0.0"));
-        plan.ShotRateTargets = {v, v};
-        plan.RealGoalsAgainst = 0;
-        plan.RealGoalsFor = 0;
-    }
+    if (plan.ShotRateMarker != 133) UpgradeShotRate(plan, era ? era(seasonYear) : EraShotFigures{});
     if (plan.PlanFlagsMarker != 199) {
         plan.PlanFlagsMarker = 199;
         plan.PlanFlags = {1, 1};

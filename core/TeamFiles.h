@@ -48,6 +48,12 @@ int EraTeamCountForYear(int year);
 // The repairs every team record gets when the team file is loaded.
 void RepairTeamRecord(TeamRecord& team);
 
+// The shots-per-game target of an era: goals per game over the share of shots not saved,
+// kept to one decimal.
+double ShotRateTarget(const EraShotFigures& figures);
+// Sets the plan's shot-rate targets from the era figures and marks the upgrade done.
+void UpgradeShotRate(GamePlanRecord& plan, const EraShotFigures& figures);
+
 // The plan values a newer edition added, given their starting values once (marker-guarded).
 void UpgradeGamePlan(GamePlanRecord& plan, int seasonYear, const EraShotLookup& era);
 

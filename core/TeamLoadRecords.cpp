@@ -369,14 +369,6 @@ void RepairTeamLogoAndIceNames(TeamLoad& load) {
 // ---------------------------------------------------------------------------------------------
 // Game plan
 
-double ShotRateTargetFor(const EraRecord& era) {
-    const double notSaved = (100.0 - era.ProSavePct) / 100.0;
-    double v = notSaved > 0 ? era.ProGoalsPerGame / notSaved : 0.0;
-    // A save percentage of 100 or more (a damaged era row) gives no usable rate.
-    if (!std::isfinite(v) || v < 0) v = 0.0;
-    return platform::LeadingNumber(platform::FormatNumber(v, "#0.0"));
-}
-
 void ReadGamePlan(TeamLoad& load) {
     const std::size_t t = teamIndex(load);
     RecordSlotReader plans(platform::findInFolder(load.league.LeagueFolder, kGamePlanFileName),
@@ -403,13 +395,7 @@ void RepairGamePlanFirstGroup(TeamLoad& load) {
         plan.FontMarker = 123;
         plan.TeamFont = "Arial";
     }
-    if (plan.ShotRateMarker != 133) {
-        plan.ShotRateMarker = 133;
-        const double v = ShotRateTargetFor(load.era.forYear(team.SeasonYear));
-        plan.ShotRateTargets = {v, v};
-        plan.RealGoalsAgainst = 0;
-        plan.RealGoalsFor = 0;
-    }
+    if (plan.ShotRateMarker != 133) UpgradeShotRate(plan, EraShotsFrom(load.era)(team.SeasonYear));
     if (plan.ExtraUsageMarker != 99) {
         plan.ExtraUsageMarker = 99;
         plan.ExtraUsageBytes.fill(0);

@@ -78,7 +78,7 @@ void RepairGamePlanSecondGroup(TeamLoad& load);
 
 // The shot-rate target of an era year: goals per game over the share of shots not saved, to
 // one decimal; 0 when the era gives no usable save percentage.
-double ShotRateTargetFor(const EraRecord& era);
+
 
 // Makes the league's team, plan and sounds tables hold every team number 0..288.
 void EnsureTeamTables(League& league);

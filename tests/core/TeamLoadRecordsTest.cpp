@@ -315,7 +315,7 @@ TEST(TeamLoadRecordsTest, ShotRateTargetFromEra) {
         core::EraRecord e;
         e.ProGoalsPerGame = k.goals;
         e.ProSavePct = k.savePct;
-        EXPECT_DOUBLE_EQ(core::ShotRateTargetFor(e), k.want) << k.goals << " / " << k.savePct;
+        EXPECT_DOUBLE_EQ(core::ShotRateTarget({e.ProGoalsPerGame, e.ProSavePct}), k.want) << k.goals << " / " << k.savePct;
     }
     // Through the plan upgrade, with a team year beyond the era table (clamped to its end).
     auto c = blankTeam();
