@@ -76,10 +76,6 @@ void RepairGamePlanFirstGroup(TeamLoad& load);
 // The plan upgrades and range checks that run after the team's picture names.
 void RepairGamePlanSecondGroup(TeamLoad& load);
 
-// The shot-rate target of an era year: goals per game over the share of shots not saved, to
-// one decimal; 0 when the era gives no usable save percentage.
-
-
 // Makes the league's team, plan and sounds tables hold every team number 0..288.
 void EnsureTeamTables(League& league);
 
