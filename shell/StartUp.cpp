@@ -26,10 +26,13 @@ core::LeaguePlayers LoadDataBase(const fs::path& leagueFolder, PlayerTableKind k
     if (fs::is_directory(leagueFolder, ec) && !platform::existsInFolder(leagueFolder, core::kPlayerFileName))
         platform::RecordFile::open(platform::findInFolder(leagueFolder, core::kPlayerFileName),
                                    core::PlayerRecord::kLength, true);
-    core::LeaguePlayers all = core::readLeaguePlayers(leagueFolder);
+    return FilterPlayerTable(core::readLeaguePlayers(leagueFolder), kind);
+}
+
+core::LeaguePlayers FilterPlayerTable(const core::LeaguePlayers& all, PlayerTableKind kind) {
     core::LeaguePlayers kept(1);
     for (std::size_t n = 1; n < all.size(); ++n)
-        if (KeepsPlayer(all[n].TeamNumber, kind)) kept.push_back(std::move(all[n]));
+        if (KeepsPlayer(all[n].TeamNumber, kind)) kept.push_back(all[n]);
     return kept;
 }
 
@@ -70,7 +73,8 @@ void StartProgramSession(core::Session& session, MainMenuState& state, const cor
 void FinishLoad(core::Session& session, MainMenuState& state, std::vector<std::string>& messages) {
     state.NewsRefresh = true;
     state.game->Sides.FirstPlayRun = false;
-    state.LeaguePlayers = LoadDataBase(session.program.Folders.LeagueFolder, PlayerTableKind::Current);
+    // The league load has just read every player; the start-up table is its filtered copy.
+    state.LeaguePlayers = FilterPlayerTable(session.league.Players, PlayerTableKind::Current);
     core::ReloadSetup(session, messages);
 }
 

@@ -65,6 +65,8 @@ bool KeepsPlayer(std::int16_t teamNumber, PlayerTableKind kind);
 // records.
 core::LeaguePlayers LoadDataBase(const std::filesystem::path& leagueFolder,
                                  PlayerTableKind kind = PlayerTableKind::Current);
+// The same table made from players already read by number (the league's table).
+core::LeaguePlayers FilterPlayerTable(const core::LeaguePlayers& all, PlayerTableKind kind);
 
 // Rewrites the status file with "Open" or "Closed". A status file that cannot be written is
 // reported in `messages` and the program goes on; false then.
