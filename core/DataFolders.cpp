@@ -8,12 +8,15 @@
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
+#include "platform/Text.h"
 
 namespace core {
 
 namespace fs = std::filesystem;
 
 namespace {
+
+std::string trimSpacesAndTabs(std::string_view s) { return platform::TrimChars(s, " \t"); }
 
 constexpr const char* kDataRootName = "vossfield-data";
 constexpr const char* kHockeyName = "Hockey";
@@ -27,13 +30,6 @@ constexpr std::size_t kShortestLeagueEntry = 10;
 
 void report(FolderMessages* messages, std::string text) {
     if (messages) messages->push_back(std::move(text));
-}
-
-std::string trimBlanks(const std::string& s) {
-    std::size_t b = 0, e = s.size();
-    while (b < e && (s[b] == ' ' || s[b] == '\t')) ++b;
-    while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t')) --e;
-    return s.substr(b, e - b);
 }
 
 fs::path withoutTrailingSeparator(fs::path p) {
@@ -126,7 +122,7 @@ fs::path DataDriveFile(const fs::path& programFolder) {
 
 void SaveDataDrive(const DataFolders& folders) {
     DelimitedWriter()
-        .text(trimBlanks(folders.DataDrive.string()))
+        .text(trimSpacesAndTabs(folders.DataDrive.string()))
         .endStatement()
         .save(requireFullPath(DataDriveFile(folders.ProgramFolder)));
 }
@@ -140,7 +136,7 @@ void LoadDataDrive(DataFolders& folders, FolderMessages* messages) {
     bool readable = true;
     try {
         DelimitedReader reader = DelimitedReader::fromFile(requireFullPath(file));
-        entry = platform::fromStoredPath(trimBlanks(reader.next().value_or(std::string())));
+        entry = platform::fromStoredPath(trimSpacesAndTabs(reader.next().value_or(std::string())));
     } catch (const platform::FileError& e) {
         readable = false;
         report(messages, std::string(e.what()) + " The data folder " + folders.DefaultDataRoot.string() +
@@ -190,7 +186,7 @@ bool SelectDataDrive(DataFolders& folders, FolderMessages* messages) {
 }
 
 void CreateDataFolders(DataFolders& folders, int& NewsPainted, FolderMessages* messages) {
-    if (trimBlanks(folders.DataDrive.string()).empty()) folders.DataDrive = folders.DefaultDataRoot;
+    if (trimSpacesAndTabs(folders.DataDrive.string()).empty()) folders.DataDrive = folders.DefaultDataRoot;
 
     EnsureFolderExists(platform::findInFolder(folders.DataDrive, kDataRootName));
     const fs::path hockey = HockeyFolder(folders.DataDrive);

@@ -9,6 +9,7 @@
 #include "platform/Paths.h"
 #include "platform/RecordCodec.h"
 #include "platform/RecordFile.h"
+#include "platform/Text.h"
 
 namespace core {
 
@@ -21,13 +22,6 @@ constexpr const char* kScheduleFile = "Sked.skd";
 constexpr const char* kOldScheduleFile = "SKED";  // the schedule's name in older editions
 // The league web address is the user's own setting; none is assumed.
 constexpr const char* kDefaultWebsite = "";
-
-std::string trimmed(const std::string& s) {
-    auto b = s.find_first_not_of(' ');
-    if (b == std::string::npos) return {};
-    auto e = s.find_last_not_of(' ');
-    return s.substr(b, e - b + 1);
-}
 
 // The folder's own name: what follows the last separator or drive colon.
 std::string lastFolderComponent(const fs::path& folder) {
@@ -188,7 +182,7 @@ LeagueRulesLoadReport LoadLeagueRules(const fs::path& leagueFolder, LeagueRulesS
         r.PlayoffShootout = 4;
     if (r.PlayoffOvertimeType == 1) r.PlayoffShootout = 0;
     if (d.upgrade(1657, 99)) r.ScheduleFileName = kScheduleFile;
-    scheduleText = trimmed(r.ScheduleFileName);
+    scheduleText = platform::TrimSpaces(r.ScheduleFileName);
     // The name is joined into the league folder: anything but a plain file name could reach
     // outside it.
     if (!platform::isBareFileName(scheduleText)) {
@@ -234,7 +228,7 @@ LeagueRulesLoadReport LoadLeagueRules(const fs::path& leagueFolder, LeagueRulesS
         auto& name = r.DivisionNames[i];
         // The stored text loses its leading spaces when read; the image still has them.
         bool leadingSpace = (!name.empty() && name[0] == ' ') || r.raw[i * 15] == ' ';
-        if (trimmed(name).empty() || leadingSpace) name = "Division" + std::to_string(i + 1);
+        if (platform::TrimSpaces(name).empty() || leadingSpace) name = "Division" + std::to_string(i + 1);
     }
     if (d.upgrade(1578, 99)) r.StandingsScoring = 0;
     if (d.upgrade(1269, 55)) {

@@ -3,16 +3,11 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/Text.h"
+
 namespace core {
 
 namespace {
-
-std::string trimBlanks(const std::string& s) {
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    const auto last = s.find_last_not_of(' ');
-    return s.substr(first, last - first + 1);
-}
 
 // The side, team and plan a phase works on, checked once.
 struct Loaded {
@@ -217,12 +212,12 @@ void DrawRealLifeAbsences(TeamLoad& load) {
 void ApplySeason1970Corrections(TeamLoad& load, const std::vector<ActivePeriodRule>& rules) {
     Loaded l = loadedOf(load);
     if (l.team.SeasonYear != 1970) return;
-    const std::string city = trimBlanks(l.team.City);
+    const std::string city = platform::TrimSpaces(l.team.City);
     for (const ActivePeriodRule& rule : rules) {
         if (rule.City != city) continue;
         for (int s = 1; s <= kSideSlots; ++s) {
             PlayerRecord& p = l.players[static_cast<std::size_t>(s)];
-            if (trimBlanks(p.LastName) != rule.LastName) continue;
+            if (platform::TrimSpaces(p.LastName) != rule.LastName) continue;
             if (rule.When == ActivePeriodRule::Guard::StartMonthIsNot &&
                 p.ActiveStartMonth == rule.GuardMonth)
                 continue;
@@ -241,7 +236,7 @@ void ApplySeason2010Corrections(TeamLoad& load, const std::vector<std::string>& 
     for (int s = 1; s <= kSideSlots; ++s) {
         PlayerRecord& p = l.players[static_cast<std::size_t>(s)];
         if (p.BaseYear != 2010) continue;
-        const std::string name = trimBlanks(p.LastName);
+        const std::string name = platform::TrimSpaces(p.LastName);
         for (const std::string& wanted : lastNames)
             if (name == wanted) p.PlaysLeftWing = 1;
     }
@@ -263,7 +258,7 @@ void RepairTeamAndPrepareLineup(TeamLoad& load) {
         PlayerRecord& p = l.players[static_cast<std::size_t>(s)];
         if (p.GoaliePullAfterGoals >= 9) p.GoaliePullAfterGoals = 0;
     }
-    const std::string abbreviation = trimBlanks(l.team.Abbreviation);
+    const std::string abbreviation = platform::TrimSpaces(l.team.Abbreviation);
     for (int s = 1; s <= kSideSlots; ++s) {
         PlayerRecord& p = l.players[static_cast<std::size_t>(s)];
         if (p.OriginalTeamMarker == 22) continue;

@@ -8,20 +8,13 @@
 #include "platform/Paths.h"
 #include "platform/RecordCodec.h"
 #include "platform/RecordFile.h"
+#include "platform/Text.h"
 
 namespace core {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string trimSpaces(const std::string& s) {
-    std::size_t begin = 0;
-    std::size_t end = s.size();
-    while (begin < end && s[begin] == ' ') ++begin;
-    while (end > begin && s[end - 1] == ' ') --end;
-    return s.substr(begin, end - begin);
-}
 
 std::string cutToNote(std::string s) {
     if (s.size() > kTickerNoteLength) s.resize(kTickerNoteLength);
@@ -31,8 +24,9 @@ std::string cutToNote(std::string s) {
 // "ABC Lastname 23 Saves"; nothing when the side has no goalie on the ice to name.
 bool saveNote(const TickerSide& side, std::string& note) {
     if (!side.GoalieOnIce) return false;
-    note = cutToNote(trimSpaces(side.Abbreviation) + " " + trimSpaces(side.GoalieLastName) +
-                     platform::NumText(side.GoalieSaves) + " Saves");
+    note =
+        cutToNote(platform::TrimSpaces(side.Abbreviation) + " " + platform::TrimSpaces(side.GoalieLastName) +
+                  platform::NumText(side.GoalieSaves) + " Saves");
     return true;
 }
 
@@ -45,8 +39,8 @@ double periodOfNote(const std::string& note) {
 }
 
 std::string streakNote(const TickerSide& side, const char* what) {
-    return cutToNote(trimSpaces(side.Abbreviation) + " -" + platform::NumText(std::abs(int(side.Streak))) +
-                     what);
+    return cutToNote(platform::TrimSpaces(side.Abbreviation) + " -" +
+                     platform::NumText(std::abs(int(side.Streak))) + what);
 }
 
 // Appends at the record number the file length gives, writing in place: the file grows by a

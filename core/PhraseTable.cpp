@@ -6,6 +6,7 @@
 #include "platform/Paths.h"
 #include "platform/RecordCodec.h"
 #include "platform/RecordFile.h"
+#include "platform/Text.h"
 
 namespace core {
 
@@ -264,22 +265,14 @@ const ForcedVariant kForcedVariants[] = {
 const char* const kSeasonMonths[12] = {"September", "October", "November", "December", "January", "February",
                                        "March",     "April",   "May",      "June",     "July",    "August"};
 
-std::string trimSpaces(const std::string& s) {
-    std::size_t begin = 0;
-    std::size_t end = s.size();
-    while (begin < end && s[begin] == ' ') ++begin;
-    while (end > begin && s[end - 1] == ' ') --end;
-    return s.substr(begin, end - begin);
-}
-
 // Wordings that older phrase files carried and that no longer read well.
 void repairOldWordings(PhraseTable& t) {
     const std::string hitHard = t.get(185, 1);
     const std::string wristShot = t.get(33, 1);
     for (int v = 1; v <= kPhraseVariantLimit; ++v) {
         if (t.get(185, v).compare(0, 2, "a ") == 0) t.set(185, v, hitHard);
-        if (trimSpaces(t.get(33, v)) == "wrists it") t.set(33, v, wristShot);
-        if (trimSpaces(t.get(26, v)) == "shoots through bodies in from")
+        if (platform::TrimSpaces(t.get(33, v)) == "wrists it") t.set(33, v, wristShot);
+        if (platform::TrimSpaces(t.get(26, v)) == "shoots through bodies in from")
             t.set(26, v, "shoots through bodies in front");
     }
 }
@@ -319,7 +312,7 @@ platform::Bytes BuildDefaultPhraseFile() {
 }
 
 std::string SettlePhraseFileName(const std::string& pbpPhraseFile) {
-    const std::string name = trimSpaces(pbpPhraseFile);
+    const std::string name = platform::TrimSpaces(pbpPhraseFile);
     // Only a name inside the program folder: a path would let a phrase save overwrite any file.
     if (name.size() < 3 || !platform::isBareFileName(name)) return kStandardPhraseFileName;
     if (platform::asciiLower(name.substr(name.size() - 3)) != "hkp") return kStandardPhraseFileName;

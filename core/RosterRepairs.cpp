@@ -3,16 +3,11 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/Text.h"
+
 namespace core {
 
 namespace {
-
-std::string trimBlanks(const std::string& s) {
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    const auto last = s.find_last_not_of(' ');
-    return s.substr(first, last - first + 1);
-}
 
 // Upper case of Windows-1252 text: ASCII letters, the accented Latin-1 letters and the four
 // letters of the 0x80 row that have an upper-case partner.
@@ -64,16 +59,16 @@ std::int16_t drawAlternateForm(Dice& dice) {
 
 // A photo name that was set from the team (its city, its logo) rather than for the player.
 bool photoNamedAfterTeam(const PlayerRecord& p, const TeamRecord& team) {
-    const std::string photo = upper1252(trimBlanks(p.PhotoName));
-    const std::string city = trimBlanks(team.City);
+    const std::string photo = upper1252(platform::TrimSpaces(p.PhotoName));
+    const std::string city = platform::TrimSpaces(team.City);
     const std::string upperCity = upper1252(city);
-    return photo == upper1252(city + ".JPG") || photo == upper1252(trimBlanks(team.LogoFile)) ||
+    return photo == upper1252(city + ".JPG") || photo == upper1252(platform::TrimSpaces(team.LogoFile)) ||
            photo == upperCity || photo == upperCity + "1.JPG" || photo == upperCity + "2.JPG" ||
            (leftChars(p.PhotoName, 7) == "Montrea" && leftChars(team.City, 7) == "Seattle");
 }
 
 bool hasPictureExtension(const std::string& photoName) {
-    const std::string ext = upper1252(rightChars(trimBlanks(photoName), 3));
+    const std::string ext = upper1252(rightChars(platform::TrimSpaces(photoName), 3));
     return ext == "WMF" || ext == "BMP" || ext == "JPG";
 }
 
@@ -84,11 +79,11 @@ void replaceFromHistory(std::string& field, Apply apply) {
     const std::string before = field;
     field.clear();
     apply();
-    if (trimBlanks(field).empty()) field = before;
+    if (platform::TrimSpaces(field).empty()) field = before;
 }
 
 std::string limitMessage(const TeamRecord& team, int slot, int rosterEntry, const PlayerRecord& p) {
-    std::string text = "Roster slot " + std::to_string(slot) + " of " + trimBlanks(team.City) +
+    std::string text = "Roster slot " + std::to_string(slot) + " of " + platform::TrimSpaces(team.City) +
                        " names player " + std::to_string(rosterEntry);
     if (p.PlayerNumber != rosterEntry) text += " (record number " + std::to_string(p.PlayerNumber) + ")";
     text += ", above the player-number limit of " + std::to_string(kMaxRosterPlayerNumber) +
@@ -99,8 +94,8 @@ std::string limitMessage(const TeamRecord& team, int slot, int rosterEntry, cons
 }  // namespace
 
 std::string DefaultPhotoName(const PlayerRecord& player) {
-    const std::string name =
-        trimBlanks(leftChars(trimBlanks(player.LastName) + "_" + trimBlanks(player.FirstName), 26));
+    const std::string name = platform::TrimSpaces(
+        leftChars(platform::TrimSpaces(player.LastName) + "_" + platform::TrimSpaces(player.FirstName), 26));
     return leftChars(name + ".jpg", kPhotoNameWidth);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/Paths.h"
 #include "platform/RecordCodec.h"
 #include "platform/RecordFile.h"
+#include "platform/Text.h"
 
 namespace core {
 
@@ -15,24 +16,16 @@ using platform::RecordFile;
 
 namespace {
 
+// Never-written text holds zero bytes; both count as blank here.
+std::string trimSpacesAndZeros(std::string_view s) {
+    return platform::TrimChars(s, std::string_view(" \0", 2));
+}
+
 constexpr int kTeamLimit = 288;
-
-std::string trimmed(const std::string& s) {
-    std::size_t b = 0, e = s.size();
-    while (b < e && (s[b] == ' ' || s[b] == '\0')) ++b;
-    while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\0')) --e;
-    return s.substr(b, e - b);
-}
-
-std::string upper(std::string s) {
-    for (char& c : s)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return s;
-}
 
 // The schedule's name comes from the rules record; it may only name a file of the league folder.
 fs::path schedulePath(const fs::path& leagueFolder, const std::string& scheduleFileName) {
-    std::string name = trimmed(scheduleFileName);
+    std::string name = trimSpacesAndZeros(scheduleFileName);
     auto path = platform::joinBareName(leagueFolder, name);
     if (name.empty()) throw FileError(leagueFolder, "the rules name no schedule file for this league");
     if (!path)
@@ -93,7 +86,8 @@ std::int16_t teamYear(const ScheduleTeamView& teams, std::size_t team) {
 // is emptied afterwards so the games are not taken over a second time.
 void takeOverOldSchedule(const fs::path& leagueFolder, const std::string& scheduleFileName,
                          RecordFile& file) {
-    if (upper(trimmed(scheduleFileName)) != "SKED.SKD" || file.byteLength() >= 50) return;
+    if (platform::AsciiUpper(trimSpacesAndZeros(scheduleFileName)) != "SKED.SKD" || file.byteLength() >= 50)
+        return;
     fs::path oldPath = platform::findInFolder(leagueFolder, kOldScheduleFileName);
     Bytes old = platform::readWholeFile(oldPath);
     if (old.size() <= 50) return;

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "platform/Text.h"
+
 namespace core {
 
 namespace {
@@ -11,13 +13,6 @@ namespace {
 bool sideInRange(int side) { return side >= 1 && side <= kSideCount; }
 bool slotInRange(int slot) { return slot >= 1 && slot <= kSideSlots; }
 bool teamInRange(int team) { return team >= 1 && team <= kMaxTeams; }
-
-std::string trimmed(std::string_view s) {
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    const auto last = s.find_last_not_of(' ');
-    return std::string(s.substr(first, last - first + 1));
-}
 
 bool startsWith(std::string_view s, std::string_view word) { return s.substr(0, word.size()) == word; }
 bool endsWith(std::string_view s, std::string_view word) {
@@ -102,7 +97,9 @@ using DepthField = std::uint8_t PlayerRecord::*;
 // The units a power play sends out.
 constexpr std::array<int, 7> kPowerPlayUnits = {7, 8, 9, 10, 17, 18, 19};
 
-std::string playerKey(const PlayerRecord& p) { return trimmed(p.FirstName) + " " + trimmed(p.LastName); }
+std::string playerKey(const PlayerRecord& p) {
+    return platform::TrimSpaces(p.FirstName) + " " + platform::TrimSpaces(p.LastName);
+}
 
 bool fixIsText(PlayerDataFix::Field f) {
     return f == PlayerDataFix::Field::FirstName || f == PlayerDataFix::Field::LastName ||
@@ -176,15 +173,16 @@ long numberField(PlayerRecord& p, PlayerDataFix::Field f, const long* newValue) 
 }  // namespace
 
 int TimeZoneFor(const std::string& teamName, bool collegeTeam, const std::string& divisionName) {
-    const std::string name = trimmed(teamName);
+    const std::string name = platform::TrimSpaces(teamName);
     int code = kEastern;
     // A city the list names outright keeps its zone: the region words below are for names
     // the lists do not know ("Calgary" must not read as a "Cal..." school in the Pacific).
     const bool knownCity = matchWhole(cityNames(), name, code);
-    if (collegeTeam) matchWhole(conferenceNames(), trimmed(divisionName), code);
+    if (collegeTeam) matchWhole(conferenceNames(), platform::TrimSpaces(divisionName), code);
     matchWhole(schoolNames(), name, code);
     for (const RegionWord& w : kRegionWords)
-        if (!knownCity && (startsWith(name, w.word) || (!w.startOnly && endsWith(name, w.word)))) code = w.code;
+        if (!knownCity && (startsWith(name, w.word) || (!w.startOnly && endsWith(name, w.word))))
+            code = w.code;
     return code;
 }
 
@@ -316,20 +314,20 @@ void BuildPlayerDisplayNames(TeamLoad& load) {
     std::array<std::string, kSideSlots + 1> lastNames;
     std::unordered_map<std::string, int> count;
     for (int slot = 1; slot <= kSideSlots; ++slot) {
-        lastNames[slot] = trimmed(players[slot].LastName);
+        lastNames[slot] = platform::TrimSpaces(players[slot].LastName);
         ++count[lastNames[slot]];
     }
     for (int slot = 1; slot <= kSideSlots; ++slot)
-        load.sides.SlotNames[side][slot] = count[lastNames[slot]] > 1
-                                               ? trimmed(players[slot].FirstName) + " " + lastNames[slot]
-                                               : lastNames[slot];
+        load.sides.SlotNames[side][slot] =
+            count[lastNames[slot]] > 1 ? platform::TrimSpaces(players[slot].FirstName) + " " + lastNames[slot]
+                                       : lastNames[slot];
 }
 
 std::string ApplyTeamFont(League& league, int team,
                           const std::function<bool(const std::string&)>& fontInstalled) {
     if (!teamInRange(team) || league.Plans.size() <= static_cast<std::size_t>(team)) return {};
     GamePlanRecord& plan = league.Plans[static_cast<std::size_t>(team)];
-    const std::string font = trimmed(plan.TeamFont);
+    const std::string font = platform::TrimSpaces(plan.TeamFont);
     if (fontInstalled && fontInstalled(font)) return font;
     plan.TeamFont = "Arial";
     return plan.TeamFont;
@@ -347,14 +345,14 @@ void ApplyPlayerDataFixes(PlayerRecord& p, const std::string& teamCity,
     for (const PlayerDataFix& fix : fixes) {
         if (fix.Season != p.BaseYear) continue;
         // Built afresh for every entry: a spelling an earlier entry fixed is what this one sees.
-        if ((fix.ByLastName ? trimmed(p.LastName) : playerKey(p)) != fix.Key) continue;
+        if ((fix.ByLastName ? platform::TrimSpaces(p.LastName) : playerKey(p)) != fix.Key) continue;
         const int realGames = p.Stats[0].GamesPlayed;
         if (fix.RealGamesEqual >= 0 && realGames != fix.RealGamesEqual) continue;
         if (fix.RealGamesAtLeast >= 0 && realGames < fix.RealGamesAtLeast) continue;
-        if (!fix.TeamCity.empty() && trimmed(teamCity) != fix.TeamCity) continue;
+        if (!fix.TeamCity.empty() && platform::TrimSpaces(teamCity) != fix.TeamCity) continue;
         if (fixIsText(fix.Target)) {
             std::string& field = *textField(p, fix.Target);
-            if (trimmed(field) == fix.FromText) field = fix.ToText;
+            if (platform::TrimSpaces(field) == fix.FromText) field = fix.ToText;
         } else if (numberField(p, fix.Target, nullptr) == fix.FromNumber) {
             numberField(p, fix.Target, &fix.ToNumber);
         }

@@ -8,18 +8,13 @@
 #include "core/ComputerGM.h"
 #include "platform/Numbers.h"
 #include "platform/RecordFile.h"
+#include "platform/Text.h"
 
 namespace core {
 
 namespace {
 
 constexpr int kLastSlot = kSideSlots;
-
-std::string trimmed(const std::string& s) {
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
 
 double roundHalfEven(double x) { return static_cast<double>(platform::RoundHalfEven(x)); }
 
@@ -73,7 +68,7 @@ void repairReplayRecord(TeamRecord& t) {
 }
 
 void repairArena(TeamRecord& t) {
-    if (trimmed(t.Arena).size() < 2) t.Arena.clear();
+    if (platform::TrimSpaces(t.Arena).size() < 2) t.Arena.clear();
 }
 
 void defaultUsage(Scope& s) {
@@ -88,7 +83,7 @@ void defaultUsage(Scope& s) {
 void repairShortNames(Scope& s) {
     for (int slot = 1; slot <= kLastSlot; ++slot) {
         PlayerRecord& p = s.player(slot);
-        if (trimmed(p.ShortName).size() < 3) p.ShortName = p.LastName;
+        if (platform::TrimSpaces(p.ShortName).size() < 3) p.ShortName = p.LastName;
     }
 }
 
@@ -145,7 +140,7 @@ void rescaleHitting(Scope& s) {
 
 void fillShortNameTable(Scope& s) {
     for (int slot = 1; slot <= kLastSlot; ++slot)
-        s.load.sides.SlotShortNames[s.side][slot] = trimmed(s.player(slot).ShortName);
+        s.load.sides.SlotShortNames[s.side][slot] = platform::TrimSpaces(s.player(slot).ShortName);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -317,7 +312,7 @@ void faceoffOptionOnce(Scope& s) {
 void specialTeamsRebuild2023(Scope& s) {
     if (s.plan.UnitRebuildMarker == 98 || s.teamRecord.SeasonYear != 2023) return;
     s.plan.UnitRebuildMarker = 98;
-    const int first = trimmed(s.teamRecord.City) == "Carolina" ? 1 : 7;
+    const int first = platform::TrimSpaces(s.teamRecord.City) == "Carolina" ? 1 : 7;
     for (int slot = 1; slot <= kLastSlot; ++slot) {
         PlayerRecord& p = s.player(slot);
         clearUnits(s, slot, first);
@@ -377,8 +372,8 @@ int ExpectedGamesFor(const TeamLoad& load, const PlayerRecord& player) {
     double g = era.ProGames;
     // Two teams of that season played a shortened schedule.
     if (team.SeasonYear == 1975 && load.league.Teams.size() > 1 &&
-        trimmed(load.league.Teams[1].City) == "Chicago") {
-        const std::string city = trimmed(team.City);
+        platform::TrimSpaces(load.league.Teams[1].City) == "Chicago") {
+        const std::string city = platform::TrimSpaces(team.City);
         if (city == "Minnesota") g = 57;
         if (city == "Ottawa") g = 41;
     }

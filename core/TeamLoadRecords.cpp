@@ -13,6 +13,7 @@
 #include "platform/Paths.h"
 #include "platform/RecordCodec.h"
 #include "platform/RecordFile.h"
+#include "platform/Text.h"
 
 namespace core {
 
@@ -63,17 +64,6 @@ std::size_t sideIndex(const TeamLoad& load) { return static_cast<std::size_t>(lo
 
 TeamRecord& teamOf(TeamLoad& load) { return load.league.Teams[teamIndex(load)]; }
 GamePlanRecord& planOf(TeamLoad& load) { return load.league.Plans[teamIndex(load)]; }
-
-std::string trimmed(const std::string& s) {
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
-
-std::string upper(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
 
 // The last n characters (all of a shorter text).
 std::string lastChars(const std::string& s, std::size_t n) {
@@ -251,14 +241,14 @@ void RepairTeamRecordOnLoad(TeamLoad& load) {
 
     // Characters that break file names and report lines.
     if (team.Abbreviation.find_first_of("/\\*!@?#=") != std::string::npos)
-        team.Abbreviation = trimmed((team.City + "   ").substr(0, 3));
+        team.Abbreviation = platform::TrimSpaces((team.City + "   ").substr(0, 3));
 
     if (team.AnthemMarker != 199) {
         team.AnthemMarker = 199;
         team.AnthemIndex = 0;
         static const char* const kAnthemCities[] = {"Canada",  "Toronto",   "Montreal", "Ottawa",  "Winnipeg",
                                                     "Alberta", "Vancouver", "Calgary",  "Edmonton"};
-        const std::string city = trimmed(team.City);
+        const std::string city = platform::TrimSpaces(team.City);
         for (const char* c : kAnthemCities)
             if (city == c) team.AnthemIndex = 1;
     }
@@ -310,7 +300,7 @@ void RepairTeamRecordOnLoad(TeamLoad& load) {
     counterByte(team, 1133) = 0;
     for (std::size_t off = 1135; off <= 1153; off += 2) counterByte(team, off) = 0;
 
-    if (trimmed(team.Nickname).empty()) team.Nickname = team.City;
+    if (platform::TrimSpaces(team.Nickname).empty()) team.Nickname = team.City;
 
     if (team.RoadColorsMarker != 1) {
         team.RoadForeColor = team.HomeForeColor;
@@ -325,7 +315,7 @@ void RepairTeamRecordOnLoad(TeamLoad& load) {
 
 void RepairTeamPictureNames(TeamLoad& load) {
     TeamRecord& team = teamOf(load);
-    const std::string city = trimmed(team.City);
+    const std::string city = platform::TrimSpaces(team.City);
     if (team.ArenaPhotoMarker != 199) {
         team.ArenaPhotoMarker = 199;
         team.ArenaPhotoFile = "Arena.jpg";
@@ -345,22 +335,22 @@ void RepairTeamPictureNames(TeamLoad& load) {
     }
     if (team.CoachPhotoMarker != 99) {
         team.CoachPhotoMarker = 99;
-        team.CoachPhotoFile = trimmed(team.CoachName) + ".jpg";
+        team.CoachPhotoFile = platform::TrimSpaces(team.CoachName) + ".jpg";
     }
 }
 
 void RepairTeamLogoAndIceNames(TeamLoad& load) {
     TeamRecord& team = teamOf(load);
-    const std::string city = trimmed(team.City);
+    const std::string city = platform::TrimSpaces(team.City);
     if (team.LogoMarker != 11) {
         team.LogoMarker = 11;
         team.LogoFile = city + "1.jpg";
     }
-    const std::string extension = upper(lastChars(trimmed(team.LogoFile), 3));
+    const std::string extension = platform::AsciiUpper(lastChars(platform::TrimSpaces(team.LogoFile), 3));
     if (extension != "BMP" && extension != "JPG") team.LogoFile = city + ".jpg";
     if (team.IceFileMarker != 99) {
         team.IceFileMarker = 99;
-        const std::string vertical = trimmed(team.VerticalIceFile);
+        const std::string vertical = platform::TrimSpaces(team.VerticalIceFile);
         if (vertical.size() >= 5)
             team.HorizontalIceFile = vertical.substr(0, vertical.size() - 4) + "-h." + lastChars(vertical, 3);
     }

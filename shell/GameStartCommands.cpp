@@ -10,6 +10,7 @@
 #include "engine/GamePreparation.h"
 #include "engine/GameView.h"
 #include "engine/WaitService.h"
+#include "platform/Text.h"
 
 namespace shell {
 
@@ -36,17 +37,12 @@ public:
     explicit StartFlagGuard(GameStartContext& ctx) : ctx_(ctx) {
         const engine::Game& g = *ctx.state.game;
         const GameStartFlags& f = ctx.flags;
-        saved_ = StartFlags{g.ScenarioGame,         g.Sides.GameKind,
-                            f.ScheduledGame,        g.ZoomTarget,
-                            g.Sides.PlayoffGame,
-                            g.Sides.GameInProgress, g.Sides.ResumePending,
-                            g.Sides.FirstPlayRun,   ctx.state.NewsRefresh,
-                            ctx.state.NewsHold,     g.Sides.SideControl,
-                            f.AutoplayFromMenu,     f.KeyPlayHoldActive,
-                            f.AutoplayHold,         f.GameScreenOpened,
-                            f.StartingLineupsShown, f.RemoteSide,
-                            f.SideStartChecked,     f.DriverGameFlag,
-                            f.ResolveGameFlag};
+        saved_ = StartFlags{
+            g.ScenarioGame,        g.Sides.GameKind,       f.ScheduledGame,       g.ZoomTarget,
+            g.Sides.PlayoffGame,   g.Sides.GameInProgress, g.Sides.ResumePending, g.Sides.FirstPlayRun,
+            ctx.state.NewsRefresh, ctx.state.NewsHold,     g.Sides.SideControl,   f.AutoplayFromMenu,
+            f.KeyPlayHoldActive,   f.AutoplayHold,         f.GameScreenOpened,    f.StartingLineupsShown,
+            f.RemoteSide,          f.SideStartChecked,     f.DriverGameFlag,      f.ResolveGameFlag};
     }
     ~StartFlagGuard() {
         if (!kept_) restore();
@@ -113,15 +109,7 @@ void emptySides(engine::Game& g) {
         for (core::PlayerRecord& slot : side) slot = core::PlayerRecord{};
 }
 
-void setFirstPlayRun(engine::Game& g, bool run) {
-    g.Sides.FirstPlayRun = run;
-}
-
-std::string trimmed(std::string_view s) {
-    const std::size_t b = s.find_first_not_of(' ');
-    if (b == std::string_view::npos) return {};
-    return std::string(s.substr(b, s.find_last_not_of(' ') - b + 1));
-}
+void setFirstPlayRun(engine::Game& g, bool run) { g.Sides.FirstPlayRun = run; }
 
 // What the side ratings read besides the players; set before a side is loaded.
 void setRatingInputs(GameStartContext& ctx) {
@@ -345,7 +333,7 @@ void RESUMEGAMEMENU(GameStartContext& ctx) {
     f.CalendarDate[0] = month;
     f.SideStartChecked = {0, 1, 1};
 
-    g.Sides.PlayoffGame = trimmed(block.PlayoffFlag) == "Y";
+    g.Sides.PlayoffGame = platform::TrimSpaces(block.PlayoffFlag) == "Y";
     if (g.Sides.PlayoffGame) {
         notes.clear();
         const bool loaded = loadPlayoffs(ctx, notes);

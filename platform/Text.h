@@ -1,0 +1,26 @@
+#pragma once
+// Small text helpers shared by every module. Record text is Windows-1252 bytes; these work on
+// bytes and touch only ASCII letters and the given characters.
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// The text without any of `chars` at either end.
+inline std::string TrimChars(std::string_view s, std::string_view chars) {
+    const std::size_t first = s.find_first_not_of(chars);
+    if (first == std::string_view::npos) return {};
+    return std::string(s.substr(first, s.find_last_not_of(chars) - first + 1));
+}
+
+// The text without blanks at either end, as fixed-width record text is read.
+inline std::string TrimSpaces(std::string_view s) { return TrimChars(s, " "); }
+
+// ASCII letters in upper case; other bytes as they are.
+inline std::string AsciiUpper(std::string s) {
+    for (char& c : s)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return s;
+}
+
+}  // namespace platform
