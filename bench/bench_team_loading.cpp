@@ -2,9 +2,9 @@
 // reports do.
 #include <benchmark/benchmark.h>
 
-#include "core/TeamLoad.h"
-#include "tests/TempFolder.h"
-#include "tests/core/FixtureLeague.h"
+#include "core/teamload/TeamLoad.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/FixtureLeague.h"
 
 static void BM_LoadAllTeamsOfLeague(benchmark::State& state) {
     pelvane::test::TempFolder tmp;

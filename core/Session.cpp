@@ -1,6 +1,6 @@
 #include "core/Session.h"
 
-#include "core/SampleLeagueInstall.h"
+#include "core/league/SampleLeagueInstall.h"
 #include "platform/Paths.h"
 
 namespace core {

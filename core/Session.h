@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "core/DataFolders.h"
+#include "core/league/DataFolders.h"
 #include "core/Dice.h"
-#include "core/EraTable.h"
-#include "core/League.h"
-#include "core/PhraseTable.h"
-#include "core/Setup.h"
+#include "core/settings/EraTable.h"
+#include "core/league/League.h"
+#include "core/settings/PhraseTable.h"
+#include "core/settings/Setup.h"
 
 namespace core {
 

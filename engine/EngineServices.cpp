@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "core/TeamLoadPhases.h"
+#include "core/teamload/TeamLoadPhases.h"
 
 namespace engine {
 

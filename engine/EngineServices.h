@@ -11,10 +11,10 @@
 // Every routine works on the game state through `GameContext`; a routine that works on one
 // side (`CurrentSide` in the game's own terms) takes the side as its argument.
 #include "core/Dice.h"
-#include "core/EraTable.h"
-#include "core/League.h"
-#include "core/PhraseTable.h"
-#include "core/SetupRecord.h"
+#include "core/settings/EraTable.h"
+#include "core/league/League.h"
+#include "core/settings/PhraseTable.h"
+#include "core/records/SetupRecord.h"
 #include "engine/Game.h"
 #include "engine/GameView.h"
 #include "engine/WaitService.h"

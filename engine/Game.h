@@ -19,8 +19,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/GameSides.h"
-#include "core/TeamRecord.h"
+#include "core/teamload/GameSides.h"
+#include "core/records/TeamRecord.h"
 
 namespace engine {
 

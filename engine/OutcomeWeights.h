@@ -8,7 +8,7 @@
 // builds text or touches a file: the stages run once per play of every autoplayed game.
 #include <string_view>
 
-#include "core/EraTable.h"
+#include "core/settings/EraTable.h"
 #include "engine/EngineServices.h"
 #include "engine/Game.h"
 

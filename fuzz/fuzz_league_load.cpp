@@ -16,13 +16,13 @@
 #include <string>
 #include <system_error>
 
-#include "core/EraTable.h"
-#include "core/League.h"
-#include "core/TeamFiles.h"
-#include "core/TeamRecord.h"
+#include "core/settings/EraTable.h"
+#include "core/league/League.h"
+#include "core/records/TeamFiles.h"
+#include "core/records/TeamRecord.h"
 #include "platform/RecordCodec.h"
 #include "platform/RecordFile.h"
-#include "tests/core/FixtureLeague.h"
+#include "tests/support/FixtureLeague.h"
 
 namespace fs = std::filesystem;
 

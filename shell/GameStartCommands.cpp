@@ -3,10 +3,10 @@
 #include <exception>
 #include <string_view>
 
-#include "core/PlayoffFile.h"
-#include "core/ScheduleFiles.h"
-#include "core/SideRatings.h"
-#include "core/TeamLoad.h"
+#include "core/records/PlayoffFile.h"
+#include "core/records/ScheduleFiles.h"
+#include "core/teamload/SideRatings.h"
+#include "core/teamload/TeamLoad.h"
 #include "engine/GamePreparation.h"
 #include "engine/GameView.h"
 #include "engine/WaitService.h"

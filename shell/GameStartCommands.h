@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GameSides.h"
+#include "core/teamload/GameSides.h"
 #include "core/Session.h"
 #include "engine/EngineServices.h"
 #include "shell/StartUp.h"

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "core/DataFolders.h"
-#include "core/League.h"
-#include "core/ScheduleFiles.h"
-#include "core/TeamFiles.h"
+#include "core/league/DataFolders.h"
+#include "core/league/League.h"
+#include "core/records/ScheduleFiles.h"
+#include "core/records/TeamFiles.h"
 
 namespace shell {
 

@@ -9,12 +9,12 @@
 #include <stdexcept>
 #include <utility>
 
-#include "core/DelimitedText.h"
-#include "core/GameSides.h"
-#include "core/League.h"
-#include "core/PlayerFile.h"
-#include "core/ScheduleFiles.h"
-#include "core/TeamLoad.h"
+#include "core/records/DelimitedText.h"
+#include "core/teamload/GameSides.h"
+#include "core/league/League.h"
+#include "core/records/PlayerFile.h"
+#include "core/records/ScheduleFiles.h"
+#include "core/teamload/TeamLoad.h"
 #include "platform/Bytes.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"

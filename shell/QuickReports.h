@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "core/GameRecord.h"
-#include "core/PlayerRecord.h"
-#include "core/RecordsBook.h"
+#include "core/records/GameRecord.h"
+#include "core/records/PlayerRecord.h"
+#include "core/records/RecordsBook.h"
 #include "core/Session.h"
-#include "core/TeamFiles.h"
+#include "core/records/TeamFiles.h"
 #include "shell/ReportWriter.h"
 
 namespace shell {

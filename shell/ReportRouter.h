@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/SetupRecord.h"
+#include "core/records/SetupRecord.h"
 
 namespace shell {
 

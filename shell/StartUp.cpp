@@ -2,9 +2,9 @@
 
 #include <system_error>
 
-#include "core/League.h"
-#include "core/ScheduleFiles.h"
-#include "core/Setup.h"
+#include "core/league/League.h"
+#include "core/records/ScheduleFiles.h"
+#include "core/settings/Setup.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 

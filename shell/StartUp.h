@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/PlayerFile.h"
+#include "core/records/PlayerFile.h"
 #include "core/Session.h"
 #include "engine/Game.h"
 

@@ -17,7 +17,7 @@
 #include <QTimer>
 #include <cmath>
 
-#include "core/DataFolders.h"
+#include "core/league/DataFolders.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/qt/Dialogs.h"

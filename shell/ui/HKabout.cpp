@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/DataFolders.h"
+#include "core/league/DataFolders.h"
 
 namespace shell {
 

@@ -14,8 +14,8 @@
 #include <algorithm>
 #include <system_error>
 
-#include "core/DataFolders.h"
-#include "core/LeagueSwitch.h"
+#include "core/league/DataFolders.h"
+#include "core/league/LeagueSwitch.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/qt/Dialogs.h"

@@ -5,7 +5,7 @@
 
 #include "core/Session.h"
 #include "platform/RecordFile.h"
-#include "tests/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/FixtureLeague.h"
+#include "tests/support/FixtureLeague.h"
 #include "engine/GamePreparation.h"
 #include "platform/Bytes.h"
 

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "core/Dice.h"
-#include "core/EraTable.h"
-#include "core/League.h"
+#include "core/settings/EraTable.h"
+#include "core/league/League.h"
 #include "engine/EngineServices.h"
 #include "engine/Game.h"
 #include "engine/GameView.h"

@@ -4,7 +4,7 @@
 
 #include "platform/Paths.h"
 #include "platform/Text1252.h"
-#include "tests/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
 

@@ -7,7 +7,7 @@
 #include "platform/RecordCodec.h"
 #include "platform/RecordFile.h"
 #include "platform/Paths.h"
-#include "tests/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
 using platform::Bytes;

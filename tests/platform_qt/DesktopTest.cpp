@@ -4,7 +4,7 @@
 #include <QDialog>
 #include <QTimer>
 
-#include "QtTestApp.h"
+#include "tests/support/QtTestApp.h"
 #include "platform/qt/Desktop.h"
 #include "platform/qt/Dialogs.h"
 

@@ -5,7 +5,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "QtTestApp.h"
+#include "tests/support/QtTestApp.h"
 #include "platform/qt/Dialogs.h"
 
 using namespace platform::qt;

@@ -4,7 +4,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "QtTestApp.h"
+#include "tests/support/QtTestApp.h"
 #include "platform/qt/LabelCanvas.h"
 
 using platform::LabelItem;

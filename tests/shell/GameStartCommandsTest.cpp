@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "core/FixtureLeague.h"
-#include "core/ScheduleFiles.h"
+#include "tests/support/FixtureLeague.h"
+#include "core/records/ScheduleFiles.h"
 #include "platform/qt/Dialogs.h"
 #include "shell/GameStartCommands.h"
 #include "shell/ui/GameStartDialogs.h"
-#include "tests/TempFolder.h"
-#include "tests/shell/QtTestApp.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/QtTestApp.h"
 
 namespace fs = std::filesystem;
 

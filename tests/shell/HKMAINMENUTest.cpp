@@ -17,7 +17,7 @@
 #include "shell/ui/HKabout.h"
 #include "shell/ui/Splash.h"
 #include "tests/shell/ProgramFixture.h"
-#include "tests/shell/QtTestApp.h"
+#include "tests/support/QtTestApp.h"
 
 namespace fs = std::filesystem;
 using platform::qt::Answer;

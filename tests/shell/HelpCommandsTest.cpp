@@ -7,8 +7,8 @@
 
 #include "platform/qt/Dialogs.h"
 #include "shell/HelpCommands.h"
-#include "tests/TempFolder.h"
-#include "tests/shell/QtTestApp.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/QtTestApp.h"
 
 namespace fs = std::filesystem;
 

@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "core/DelimitedText.h"
-#include "core/FixtureLeague.h"
-#include "core/LeagueSwitch.h"
+#include "core/records/DelimitedText.h"
+#include "tests/support/FixtureLeague.h"
+#include "core/league/LeagueSwitch.h"
 #include "platform/RecordFile.h"
 #include "platform/qt/Dialogs.h"
 #include "shell/ui/LeagueSelectForm.h"
-#include "tests/TempFolder.h"
-#include "tests/shell/QtTestApp.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/QtTestApp.h"
 
 namespace fs = std::filesystem;
 

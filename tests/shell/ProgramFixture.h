@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "core/DataFolders.h"
+#include "core/league/DataFolders.h"
 #include "core/Session.h"
 #include "platform/RecordFile.h"
 #include "shell/StartUp.h"
-#include "tests/TempFolder.h"
-#include "tests/core/FixtureLeague.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/FixtureLeague.h"
 
 namespace pelvane::test {
 

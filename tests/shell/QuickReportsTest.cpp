@@ -7,16 +7,16 @@
 #include <functional>
 #include <memory>
 
-#include "core/League.h"
-#include "core/PlayerFile.h"
-#include "core/RecordsBook.h"
-#include "core/WordLists.h"
+#include "core/league/League.h"
+#include "core/records/PlayerFile.h"
+#include "core/records/RecordsBook.h"
+#include "core/settings/WordLists.h"
 #include "platform/Bytes.h"
 #include "platform/RecordCodec.h"
 #include "platform/RecordFile.h"
 #include "shell/QuickReports.h"
-#include "tests/TempFolder.h"
-#include "tests/core/FixtureLeague.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/FixtureLeague.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "shell/ReportRouter.h"
 #include "shell/ReportWriter.h"
 #include "shell/ui/ReportOutput.h"
-#include "tests/TempFolder.h"
-#include "tests/shell/QtTestApp.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/QtTestApp.h"
 
 namespace {
 

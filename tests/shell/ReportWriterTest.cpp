@@ -6,7 +6,7 @@
 
 #include "platform/Numbers.h"
 #include "shell/ReportWriter.h"
-#include "tests/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 

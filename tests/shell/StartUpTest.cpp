@@ -5,11 +5,11 @@
 #include <filesystem>
 #include <optional>
 
-#include "core/PlayerRecord.h"
+#include "core/records/PlayerRecord.h"
 #include "platform/RecordCodec.h"
 #include "platform/RecordFile.h"
 #include "shell/StartUp.h"
-#include "tests/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
 

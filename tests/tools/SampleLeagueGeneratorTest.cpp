@@ -4,9 +4,9 @@
 #include <map>
 #include <stdexcept>
 
-#include "core/SampleLeagueInstall.h"
+#include "core/league/SampleLeagueInstall.h"
 #include "platform/RecordFile.h"
-#include "tests/TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "tools/sample_league/SampleLeague.h"
 #include "tools/sample_league/SampleMath.h"
 #include "tools/sample_league/SampleSchedule.h"

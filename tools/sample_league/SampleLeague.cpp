@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "core/EraTable.h"
-#include "core/LeagueRules.h"
-#include "core/PlayerFile.h"
-#include "core/RosterRepairs.h"
-#include "core/SampleLeagueInstall.h"
-#include "core/ScheduleFiles.h"
-#include "core/TeamFiles.h"
+#include "core/settings/EraTable.h"
+#include "core/league/LeagueRules.h"
+#include "core/records/PlayerFile.h"
+#include "core/teamload/RosterRepairs.h"
+#include "core/league/SampleLeagueInstall.h"
+#include "core/records/ScheduleFiles.h"
+#include "core/records/TeamFiles.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/RecordCodec.h"

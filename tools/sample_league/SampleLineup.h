@@ -2,7 +2,7 @@
 // The sample clubs' lines and game plans, set directly: each player's saved places in the
 // line units and his depth-chart bytes, the extra-attacker and shootout orders, who dresses,
 // and a game plan of this edition's form whose one-time upgrades have all run.
-#include "core/GamePlanRecord.h"
+#include "core/records/GamePlanRecord.h"
 #include "tools/sample_league/SampleSeason.h"
 
 namespace tools::sample {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/Dice.h"
-#include "core/GameRecord.h"
+#include "core/records/GameRecord.h"
 
 namespace tools::sample {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/Dice.h"
-#include "core/PlayerRecord.h"
+#include "core/records/PlayerRecord.h"
 #include "tools/sample_league/SampleNames.h"
 
 namespace tools::sample {

@@ -1,0 +1,60 @@
+#include "core/league/League.h"
+
+#include "core/records/ScheduleFiles.h"
+
+namespace core {
+
+int League::LeagueYear() const { return Teams.size() > 1 ? Teams[1].SeasonYear : 0; }
+
+EraShotLookup EraShotsFrom(const EraTable& era) {
+    return [&era](int year) {
+        const EraRecord& e = era.forYear(year);
+        return EraShotFigures{e.ProGoalsPerGame, e.ProSavePct};
+    };
+}
+
+ScheduleTeamView ScheduleViewOf(const TeamTable& teams) {
+    ScheduleTeamView view;
+    view.Active.assign(teams.size(), false);
+    view.SeasonYear.assign(teams.size(), 0);
+    view.City.assign(teams.size(), std::string());
+    for (std::size_t t = 1; t < teams.size(); ++t) {
+        view.Active[t] = teams[t].Active == 1;
+        view.SeasonYear[t] = teams[t].SeasonYear;
+        view.City[t] = teams[t].City;
+    }
+    return view;
+}
+
+LeagueLoadReport LoadLeague(League& league, const std::filesystem::path& leagueFolder, const EraTable& era) {
+    League next;
+    next.LeagueFolder = leagueFolder;
+    LeagueLoadReport report;
+    const EraShotLookup eraShots = EraShotsFrom(era);
+    auto loadTeams = [&] {
+        LoadTeamsAndGamePlans(leagueFolder, next.Teams, next.Plans, next.TeamTables, eraShots);
+        return next.LeagueYear();
+    };
+
+    // The rules' year defaults need the league year; a league already loaded once has it in
+    // its team file, so read that first.
+    int year = loadTeams();
+    LeagueRulesHooks hooks;
+    hooks.loadTeamsAndGamePlans = loadTeams;
+    LeagueRulesLoadReport rules = LoadLeagueRules(leagueFolder, next.Rules, year, hooks);
+    report.messages.insert(report.messages.end(), rules.messages.begin(), rules.messages.end());
+
+    LoadSchedule(leagueFolder, next.Rules.ScheduleFileText, ScheduleViewOf(next.Teams), next.ScheduleGames,
+                 next.CalendarYear);
+    next.PlayedGames = LoadScores(leagueFolder);
+    next.Records = LoadRecords(next.RecordsFolder, leagueFolder);
+    std::vector<std::int16_t> active(next.Teams.size(), 0);
+    for (std::size_t t = 1; t < next.Teams.size(); ++t) active[t] = next.Teams[t].Active;
+    LoadPlayoffs(next.Playoffs, leagueFolder, next.LeagueYear(), active);
+    next.Players = readLeaguePlayers(leagueFolder);
+
+    league = std::move(next);
+    return report;
+}
+
+}  // namespace core

@@ -1,0 +1,59 @@
+#pragma once
+// The active league's tables, held in memory for the whole run and reloaded when the user
+// switches leagues. Every window and routine works on these and saves through the matching
+// save routine of the league files.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/settings/EraTable.h"
+#include "core/records/GameRecord.h"
+#include "core/league/LeagueRules.h"
+#include "core/records/PlayerFile.h"
+#include "core/records/PlayoffFile.h"
+#include "core/records/TeamSoundsRecord.h"
+#include "core/records/RecordsBook.h"
+#include "core/records/ScheduleFiles.h"
+#include "core/records/TeamFiles.h"
+
+namespace core {
+
+struct League {
+    std::filesystem::path LeagueFolder;
+    LeagueRulesState Rules;
+    TeamTable Teams;
+    GamePlans Plans;
+    std::vector<TeamSoundsRecord> TeamSounds = std::vector<TeamSoundsRecord>(kTeamTableSize);  // [team]
+    TeamDerivedTables TeamTables;
+    std::vector<GameRecord> ScheduleGames;
+    std::int16_t CalendarYear = 0;
+    std::vector<GameRecord> PlayedGames;
+    std::filesystem::path RecordsFolder;
+    RecordsBook Records;
+    PlayoffRecord Playoffs;
+    core::LeaguePlayers Players;
+
+    // The league year: SeasonYear of team record 1.
+    int LeagueYear() const;
+    int ActiveTeamCount() const { return TeamTables.ActiveTeamCount; }
+};
+
+// What a league load met that the user should hear about (nothing is shown from here).
+struct LeagueLoadReport {
+    std::vector<std::string> messages;
+};
+
+// The era look-up the team files need, read from a loaded era table.
+EraShotLookup EraShotsFrom(const EraTable& era);
+
+// Loads every league file that start-up and a league switch read, in their order: the rules
+// (which may load the teams themselves), the teams and game plans, the schedule, the played
+// games, the records book, the playoff bracket and the player file. Throws platform::FileError naming the file
+// that could not be read; `league` is then left as it was (the load works on a copy).
+LeagueLoadReport LoadLeague(League& league, const std::filesystem::path& leagueFolder, const EraTable& era);
+
+// The schedule's view of the teams: which slots are active, their seasons and cities.
+ScheduleTeamView ScheduleViewOf(const TeamTable& teams);
+
+}  // namespace core

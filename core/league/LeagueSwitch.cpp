@@ -1,0 +1,114 @@
+#include "core/league/LeagueSwitch.h"
+
+#include <exception>
+#include <utility>
+
+#include "core/settings/Setup.h"
+#include "platform/Paths.h"
+#include "platform/RecordFile.h"
+
+namespace core {
+
+namespace {
+
+// Entries 1 to 29 move down one place (entry 30 is dropped) and the folder becomes entry 1.
+void putOnTop(DataFolders& folders, const std::string& folder) {
+    for (std::size_t j = kRecentLeagueCount - 1; j >= 1; --j)
+        folders.RecentLeagues[j] = folders.RecentLeagues[j - 1];
+    folders.RecentLeagues[0] = folder;
+    folders.LeagueFolder = folders.RecentLeagues[0];
+}
+
+void saveSetupNow(Session& session) {
+    Program& program = session.program;
+    SetupContext context;
+    context.ProgramFolder = program.Folders.ProgramFolder;
+    context.InstallFolder = program.InstallFolder;
+    context.SoundsFolder = program.Folders.SoundsFolder;
+    context.LeagueFolder = program.Folders.LeagueFolder;
+    context.EditionYear = EditionYear;
+    SaveSetup(program.Settings, context);
+}
+
+}  // namespace
+
+LeagueSwitchResult SwitchActiveLeague(Session& session, const std::string& NewLeagueFolder) {
+    session.program.NewsPainted = 0;
+
+    if (!TestFolderExists(NewLeagueFolder)) {
+        LeagueSwitchResult result;
+        result.NotAvailable = NewLeagueFolder + " is not available!";
+        return result;
+    }
+    return MakeActiveLeague(session, NewLeagueFolder);
+}
+
+LeagueSwitchResult MakeActiveLeague(Session& session, const std::string& NewLeagueFolder) {
+    LeagueSwitchResult result;
+    Program& program = session.program;
+    program.NewsPainted = 0;
+    std::string folder = NewLeagueFolder;
+    NormalizeLeagueFolder(folder);
+
+    // Read the new league first: a league whose files cannot be read must not become the
+    // active league while the old league's tables stay loaded, or the next save would write
+    // them into the new folder.
+    League next;
+    try {
+        LeagueLoadReport report = LoadLeague(next, folder, program.Era);
+        result.messages = std::move(report.messages);
+    } catch (const std::exception& e) {
+        result.messages.push_back(std::string(e.what()) + " The active league is unchanged.");
+        return result;
+    }
+    const std::uint8_t privatePhotos = next.Rules.LeagueRules.PrivateLeaguePhotoFolder;
+
+    const DataFolders before = program.Folders;
+    putOnTop(program.Folders, NewLeagueFolder);
+    try {
+        SaveRecentLeagues(program.Folders, privatePhotos);
+    } catch (const platform::FileError& e) {
+        program.Folders = before;
+        result.messages.push_back(std::string(e.what()) + " The active league is unchanged.");
+        return result;
+    }
+
+    // From here on the switch is made; what fails later is reported, not undone.
+    result.FolderFound = true;
+    session.league = std::move(next);
+    try {
+        saveSetupNow(session);
+        ReloadSetup(session, result.messages);
+    } catch (const std::exception& e) {
+        result.messages.push_back(e.what());
+    }
+
+    program.NewsPainted = 0;
+    try {
+        SaveRecentLeagues(program.Folders, session.league.Rules.LeagueRules.PrivateLeaguePhotoFolder);
+    } catch (const platform::FileError& e) {
+        result.messages.push_back(e.what());
+    }
+    return result;
+}
+
+std::vector<std::string> RecentLeagueChoices(const DataFolders& folders) {
+    constexpr std::size_t kShown = 20;
+    std::vector<std::string> choices;
+    for (std::size_t j = 0; j < kShown && j < folders.RecentLeagues.size(); ++j) {
+        const std::string& entry = folders.RecentLeagues[j];
+        const std::size_t b = entry.find_first_not_of(" \t");
+        if (b == std::string::npos) continue;
+        const std::string trimmed = entry.substr(b, entry.find_last_not_of(" \t") - b + 1);
+        if (trimmed.size() > 3) choices.push_back(trimmed);
+    }
+    return choices;
+}
+
+bool IsSeasonsFolderItself(const std::string& folder) {
+    if (folder.size() < 8) return false;
+    const std::string tail = platform::asciiLower(folder.substr(folder.size() - 8));
+    return tail == "/seasons" || tail == "seasons/";
+}
+
+}  // namespace core

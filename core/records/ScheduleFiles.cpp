@@ -1,0 +1,185 @@
+#include "core/records/ScheduleFiles.h"
+
+#include <utility>
+
+#include "platform/Paths.h"
+#include "platform/RecordCodec.h"
+#include "platform/RecordFile.h"
+#include "platform/Text.h"
+
+namespace core {
+
+namespace fs = std::filesystem;
+using platform::Bytes;
+using platform::FileError;
+using platform::RecordFile;
+
+namespace {
+
+// Never-written text holds zero bytes; both count as blank here.
+std::string trimSpacesAndZeros(std::string_view s) {
+    return platform::TrimChars(s, std::string_view(" \0", 2));
+}
+
+constexpr int kTeamLimit = 288;
+
+// The schedule's name comes from the rules record; it may only name a file of the league folder.
+fs::path schedulePath(const fs::path& leagueFolder, const std::string& scheduleFileName) {
+    std::string name = trimSpacesAndZeros(scheduleFileName);
+    auto path = platform::joinBareName(leagueFolder, name);
+    if (name.empty()) throw FileError(leagueFolder, "the rules name no schedule file for this league");
+    if (!path)
+        throw FileError(fs::path(name),
+                        "is not a plain file name; the schedule file must be a file of the league folder");
+    return *path;
+}
+
+void checkScheduleSize(const fs::path& file, std::size_t games) {
+    if (games > kMaxScheduleGames)
+        throw FileError(file, "holds " + std::to_string(games) + " games; a schedule holds at most " +
+                                  std::to_string(kMaxScheduleGames));
+}
+
+bool validTeam(std::int16_t team) { return team >= 1 && team <= kTeamLimit; }
+
+bool isStatus(const GameRecord& g, const char* letter) { return g.Status == letter; }
+
+// The 1990 season lists some games twice. One copy stays: the first played copy, or else
+// the first copy; the others are marked deleted. Deleted games are never taken as the copy
+// to keep, so deleting one listing does not take its twin with it.
+void markDuplicateGames(std::vector<GameRecord>& games) {
+    for (std::size_t b = 0; b < games.size(); ++b) {
+        GameRecord& keep = games[b];
+        if (isStatus(keep, "D")) continue;
+        for (std::size_t later = b + 1; later < games.size(); ++later) {
+            GameRecord& other = games[later];
+            if (isStatus(other, "D") || other.Month != keep.Month || other.Day != keep.Day ||
+                other.HomeTeam != keep.HomeTeam || other.VisitorTeam != keep.VisitorTeam)
+                continue;
+            if (isStatus(other, "P") && !isStatus(keep, "P")) {
+                // The played copy outranks this one; it keeps the remaining twins when its turn comes.
+                keep.Status = "D";
+                break;
+            }
+            other.Status = "D";
+        }
+    }
+}
+
+// The repairs the schedule save makes in memory before writing.
+void repairForSave(std::vector<GameRecord>& games, std::int16_t calendarYear,
+                   std::int16_t firstTeamSeasonYear) {
+    for (GameRecord& g : games) {
+        if (!validTeam(g.VisitorTeam)) g.VisitorTeam = 0;
+        if (!validTeam(g.HomeTeam)) g.HomeTeam = 0;
+    }
+    if (firstTeamSeasonYear == 1990) markDuplicateGames(games);
+    for (GameRecord& g : games)
+        if (g.VisitorTeam != 0 && g.HomeTeam != 0) g.Year = calendarYear;
+}
+
+std::int16_t teamYear(const ScheduleTeamView& teams, std::size_t team) {
+    return team < teams.SeasonYear.size() ? teams.SeasonYear[team] : 0;
+}
+
+// An empty default schedule takes over the games of the older edition's "SKED" once; "SKED"
+// is emptied afterwards so the games are not taken over a second time.
+void takeOverOldSchedule(const fs::path& leagueFolder, const std::string& scheduleFileName,
+                         RecordFile& file) {
+    if (platform::AsciiUpper(trimSpacesAndZeros(scheduleFileName)) != "SKED.SKD" || file.byteLength() >= 50)
+        return;
+    fs::path oldPath = platform::findInFolder(leagueFolder, kOldScheduleFileName);
+    Bytes old = platform::readWholeFile(oldPath);
+    if (old.size() <= 50) return;
+    checkScheduleSize(oldPath, ScheduleGameCountForLength(old.size()));
+    platform::writeFileAtomic(file.path(), old);
+    platform::writeFileAtomic(oldPath, Bytes{});
+    file = RecordFile(file.path(), GameRecord::kLength, std::move(old));
+}
+
+}  // namespace
+
+std::size_t ScheduleGameCountForLength(std::size_t fileLength) {
+    return (fileLength + 150) / GameRecord::kLength;
+}
+
+std::size_t PlayedGameCountForLength(std::size_t fileLength) {
+    return (fileLength + 100) / GameRecord::kLength;
+}
+
+void LoadSchedule(const fs::path& leagueFolder, const std::string& scheduleFileName,
+                  const ScheduleTeamView& teams, std::vector<GameRecord>& scheduleGames,
+                  std::int16_t& calendarYear) {
+    // The league year: the lowest-numbered active team's, else the year already in memory.
+    std::int16_t year = scheduleGames.empty() ? 0 : scheduleGames.front().Year;
+    for (std::size_t t = 1; t <= kTeamLimit && t < teams.Active.size(); ++t) {
+        if (teams.Active[t]) {
+            year = teamYear(teams, t);
+            break;
+        }
+    }
+
+    fs::path path = schedulePath(leagueFolder, scheduleFileName);
+    RecordFile file = RecordFile::open(path, GameRecord::kLength, true);
+    std::size_t count = ScheduleGameCountForLength(file.byteLength());
+    checkScheduleSize(path, count);
+    takeOverOldSchedule(leagueFolder, scheduleFileName, file);
+    count = ScheduleGameCountForLength(file.byteLength());
+
+    std::vector<GameRecord> games;
+    games.reserve(count);
+    for (std::size_t g = 1; g <= count; ++g) {
+        GameRecord game = platform::unpackRecord<GameRecord>(file.read(g));
+        game.Year = year;
+        if (!validTeam(game.VisitorTeam) || !validTeam(game.HomeTeam)) {
+            game.Status = "D";
+            game.VisitorTeam = 0;
+            game.HomeTeam = 0;
+        }
+        games.push_back(std::move(game));
+    }
+
+    std::int16_t firstTeamSeasonYear = teamYear(teams, 1);
+    repairForSave(games, year, firstTeamSeasonYear);
+
+    scheduleGames = std::move(games);
+    calendarYear = year;
+}
+
+void SaveSchedule(const fs::path& leagueFolder, const std::string& scheduleFileName,
+                  std::vector<GameRecord>& scheduleGames, std::int16_t calendarYear,
+                  std::int16_t firstTeamSeasonYear) {
+    fs::path path = schedulePath(leagueFolder, scheduleFileName);
+    checkScheduleSize(path, scheduleGames.size());
+    repairForSave(scheduleGames, calendarYear, firstTeamSeasonYear);
+
+    // Built from empty, so the file holds exactly the games written.
+    RecordFile file(path, GameRecord::kLength);
+    std::size_t next = 1;
+    for (const GameRecord& g : scheduleGames) {
+        if (g.VisitorTeam == 0 || g.HomeTeam == 0 || isStatus(g, "D")) continue;
+        file.write(next++, platform::packRecord(g));
+    }
+    file.save();
+}
+
+std::vector<GameRecord> LoadScores(const fs::path& leagueFolder) {
+    RecordFile file =
+        RecordFile::open(platform::findInFolder(leagueFolder, kScoresFileName), GameRecord::kLength, true);
+    std::size_t count = PlayedGameCountForLength(file.byteLength());
+    std::vector<GameRecord> games;
+    games.reserve(count);
+    for (std::size_t g = 1; g <= count; ++g)
+        games.push_back(platform::unpackRecord<GameRecord>(file.read(g)));
+    return games;
+}
+
+void SaveScores(const fs::path& leagueFolder, const std::vector<GameRecord>& playedGames) {
+    RecordFile file =
+        RecordFile::open(platform::findInFolder(leagueFolder, kScoresFileName), GameRecord::kLength, false);
+    for (std::size_t g = 1; g <= playedGames.size(); ++g)
+        file.write(g, platform::packRecord(playedGames[g - 1]));
+    file.save();
+}
+
+}  // namespace core

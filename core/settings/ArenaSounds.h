@@ -1,0 +1,20 @@
+#pragma once
+// The default arena sounds of a team: the program's default names of the arena effects
+// 20..27, copied into effects 0..7 of the team's sounds record.
+#include "core/records/SoundsRecord.h"
+#include "core/records/TeamSoundsRecord.h"
+
+namespace core {
+
+// Program effect 20 + e, slot s goes into the team's effect e, slot s (e 0..7, s 0..9).
+inline constexpr int kFirstArenaEffect = 20;
+inline constexpr int kArenaEffects = 8;
+
+// Copies the arena entries of `program` into `team`; the mark and effects 8..30 stay.
+void CopyArenaSoundNames(TeamSoundsRecord& team, const ProgramSoundsRecord& program);
+
+// CopyDefaultArenaSounds (declared with the load phases) gives team CurrentTeam's record in
+// the league's sounds table the default arena names that SetDefaultArenaSoundNames draws with
+// the load's dice; the team load holds no program sounds record of its own.
+
+}  // namespace core

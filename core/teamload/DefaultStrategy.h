@@ -1,0 +1,28 @@
+#pragma once
+// The default team strategy: the whole default game plan, and the line-specific strategies
+// and usage values worked out from the players placed on each unit. Both change only the
+// game plan in memory; saving is the caller's business.
+//
+// FillDefaultGamePlan and DefaultLineStrategy are declared in core/TeamLoadPhases.h:
+//   FillDefaultGamePlan  writes the default values into the plan of load.CurrentTeam;
+//   DefaultLineStrategy  sets the line strategies of units 1-4, 7, 8, 11, 12 of the team in
+//                        SideTeam[CurrentSide] from that side's line tables, and the default
+//                        usage values and "Rotate".
+#include <cstddef>
+
+#include "core/teamload/TeamLoadPhases.h"
+
+namespace core {
+
+// Game plan bytes that carry no field of their own in GamePlanRecord; the default plan
+// writes them into the plan's kept image.
+inline constexpr std::size_t kDontPullGoalieOffset = 18;
+inline constexpr std::size_t kWaitForPossessionTrailingByTwoOffset = 21;
+inline constexpr std::size_t kWaitForPossessionTrailingByOneOffset = 24;
+inline constexpr std::size_t kBalancedMatchingOffset = 36;
+inline constexpr std::size_t kDefVsScoringMatchingOffset = 37;
+inline constexpr std::size_t kBreakoutAdjForecheckLessTwoOffset = 50;
+inline constexpr std::size_t kBreakoutAdjForecheckMoreTwoOffset = 51;
+inline constexpr std::size_t kReservedAdjustmentByteOffset = 68;
+
+}  // namespace core

@@ -1,0 +1,36 @@
+#pragma once
+// The last per-slot steps of the roster read (RepairPlayerAtEndOfRosterRead, declared with the
+// other load phases): one-time upgrades under marker bytes, the drawn form value, uniform
+// numbers and nicknames, photo names, the player-number limit, range clamps and the slot's
+// availability. The helpers below are the parts other code and tests reach on their own.
+#include <string>
+#include <vector>
+
+#include "core/records/PlayerRecord.h"
+#include "core/teamload/TeamLoadPhases.h"
+
+namespace core {
+
+// Roster entries and record numbers above this are taken off the side (and reported).
+inline constexpr int kMaxRosterPlayerNumber = 30000;
+
+// The photo name a player gets when his own is missing or was set from his team:
+// "<LastName>_<FirstName>.jpg", the name cut to 26 characters and the whole to the 25
+// characters of the photo field (so a long name loses some of its extension).
+std::string DefaultPhotoName(const PlayerRecord& player);
+
+// A built-in photo correction: a player whose last name starts with LastNamePrefix and whose
+// photo name starts with PhotoCityPrefix (7 characters) gets the default photo name.
+struct NamedPhotoRule {
+    std::string LastNamePrefix;
+    std::string PhotoCityPrefix;
+};
+
+// The built-in corrections. They name real people, so the program ships none of its own; the
+// table is empty and the step it drives changes nothing.
+const std::vector<NamedPhotoRule>& BuiltInNamedPhotoRules();
+
+// Applies `rules` to one player's photo name.
+void ApplyNamedPhotoRules(PlayerRecord& player, const std::vector<NamedPhotoRule>& rules);
+
+}  // namespace core

@@ -1,0 +1,104 @@
+#include "core/teamload/SaveTeam.h"
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/records/PlayerFile.h"
+#include "core/records/TeamFiles.h"
+
+namespace core {
+
+namespace {
+
+constexpr int kDressedLists = 5;
+// Units whose places the player record keeps in its 30-entry tables; 22 and 23 have fields
+// of their own.
+constexpr int kStoredUnits = 21;
+
+bool isEarlierTeamCopy(int teamNumber) { return teamNumber >= 1001 && teamNumber <= 1000 + kMaxTeams; }
+
+}  // namespace
+
+void SaveTeam(TeamLoad& load) { SaveTeam(load, nullptr); }
+
+void SaveTeam(TeamLoad& load, const GameIceSecondsTable* gameIceSeconds) {
+    const int team = load.CurrentTeam;
+    const int side = load.CurrentSide;
+    if (team < 1 || team > kMaxTeams) return;
+    if (side < 1 || side > kSideCount)
+        throw std::out_of_range("game side " + std::to_string(side) + " is outside 1.." +
+                                std::to_string(kSideCount));
+    League& league = load.league;
+    const auto t = static_cast<std::size_t>(team);
+    if (league.Teams.size() <= t || league.Plans.size() <= t || league.TeamSounds.size() <= t)
+        throw std::runtime_error("team " + std::to_string(team) +
+                                 " cannot be saved: the league's teams are not loaded");
+
+    GameSides& g = load.sides;
+    auto& players = g.SidePlayers[side];
+    TeamRecord& record = league.Teams[t];
+    GamePlanRecord& plan = league.Plans[t];
+
+    if (g.GameInProgress) {
+        // Who dressed for this game: the next game's lineup starts from it.
+        for (int slot = 1; slot <= kSideSlots; ++slot) {
+            plan.SlotByte(slot) = 0;
+            plan.NewTeamByte = 1;
+            const bool onIce = gameIceSeconds != nullptr && (*gameIceSeconds)[side][slot] > 0;
+            if (players[slot].TeamNumber == team && (g.AvailableFlags[side][slot] == 0 || onIce))
+                plan.SlotByte(slot) = 1;
+        }
+    }
+    for (int slot = 1; slot <= kSideSlots; ++slot) {
+        if (players[slot].TeamNumber == team) continue;
+        for (int list = 1; list <= kDressedLists; ++list) plan.SlotUnitByte(list, slot) = 0;
+        plan.SlotByte(slot) = 0;
+    }
+
+    SaveTeamRecord(league.LeagueFolder, team, record);
+    SaveGamePlan(league.LeagueFolder, team, plan);
+    writeTeamSounds(league.LeagueFolder, team, league.TeamSounds[t]);
+
+    if (!g.GameInProgress) {
+        // Line changes made during a game are not kept: the places stored before it stay.
+        for (int slot = 1; slot <= kSideSlots; ++slot) {
+            PlayerRecord& p = players[slot];
+            if (p.TeamNumber != team) continue;
+            for (int unit = 1; unit <= kStoredUnits; ++unit) {
+                p.SavedForwardPlaces[PlayerRecord::unitIndex(unit)] = g.LineMembership[unit][side][slot];
+                p.SavedDefencePlaces[PlayerRecord::unitIndex(unit)] = g.PairMembership[unit][side][slot];
+            }
+            p.SavedForwardPlace22 = g.LineMembership[22][side][slot];
+            p.SavedForwardPlace23 = g.LineMembership[23][side][slot];
+            p.SavedDefencePlace22 = g.PairMembership[22][side][slot];
+            p.SavedDefencePlace23 = g.PairMembership[23][side][slot];
+        }
+    }
+
+    std::vector<PlayerToWrite> writes;
+    for (int slot = 1; slot <= kSideSlots; ++slot) {
+        if (record.RosterPlayer(slot) <= 0) continue;
+        const PlayerRecord& p = players[slot];
+        if (p.PlayerNumber == 0) {
+            // The team record on file keeps the entry until the next save.
+            record.RosterPlayer(slot) = 0;
+            continue;
+        }
+        if (p.PlayerNumber < 0) {
+            load.messages.push_back("Roster slot " + std::to_string(slot) + " holds player number " +
+                                    std::to_string(p.PlayerNumber) + ", which cannot be saved.");
+            continue;
+        }
+        const auto number = static_cast<std::size_t>(p.PlayerNumber);
+        // A traded player's record kept for his earlier team goes back only over itself, never
+        // over the record he now plays under.
+        if (isEarlierTeamCopy(p.TeamNumber) &&
+            readPlayer(league.LeagueFolder, number).TeamNumber != p.TeamNumber)
+            continue;
+        writes.push_back({number, &p});
+    }
+    writePlayers(league.LeagueFolder, writes);
+}
+
+}  // namespace core

@@ -1,0 +1,24 @@
+#pragma once
+// Saving a game side back to the league files, with the in-game ice time that tells who took
+// part in a game in progress. SaveTeam(TeamLoad&) in core/TeamLoad.h is this with no ice time
+// known (outside a game it is never read).
+#include <cstdint>
+
+#include "core/teamload/TeamLoad.h"
+
+namespace core {
+
+// Seconds each player of each side has been on the ice in the game in progress.
+using GameIceSecondsTable = PerSlot<std::int32_t>;
+
+// Writes side CurrentSide of team CurrentTeam: its team record, game plan and team sounds at
+// record CurrentTeam, then its roster players at their player numbers, each file replaced in
+// one atomic rewrite. During a game the plan records who was dressed: the active players and,
+// from `gameIceSeconds` when given, everyone who has been on the ice. An earlier team's copy
+// of a traded player (team 1001..1288) is never written over a current player record.
+// Team numbers outside 1..288 write nothing. Throws platform::FileError naming the file that
+// could not be written (files written before it stay written), and std::runtime_error when the
+// league's teams are not in memory.
+void SaveTeam(TeamLoad& load, const GameIceSecondsTable* gameIceSeconds);
+
+}  // namespace core

@@ -1,0 +1,20 @@
+#pragma once
+// The per-player values a loaded side plays with: era-adjusted ice time and scoring rates,
+// fight tendency and non-fight penalty rate, stamina and rested energy, and the salary value.
+// The routines themselves (ComputeEraRatings, ComputeStaminaRatings, ComputePlayerValue) are
+// declared with the other load phases in core/TeamLoadPhases.h; they run for every load, so
+// they make no file access and no allocation.
+#include "core/records/PlayerFile.h"
+#include "core/teamload/TeamLoadPhases.h"
+
+namespace core {
+
+// 1 when the league's rostered players (teams 1..288) carry 50 or more real fights between
+// them: only then does a player's own fight count say anything about his fighting.
+int RealFightDataFlagOf(const LeaguePlayers& players);
+
+// 1 when more than 200 players of season 2020 have over 56 real games, that is, the league's
+// 2020 data are a full season rather than the short 56-game one.
+int FullSeason2020FlagOf(const LeaguePlayers& players);
+
+}  // namespace core

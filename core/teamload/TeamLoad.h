@@ -1,0 +1,41 @@
+#pragma once
+// Loading a team into a game side and saving it back. `LoadTeam` is the one way a team's
+// records come into a side; `SaveTeam` the one way they go out. The load is a fixed sequence
+// of phases; each phase is a routine over the same context.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/Dice.h"
+#include "core/settings/EraTable.h"
+#include "core/teamload/GameSides.h"
+#include "core/league/League.h"
+
+namespace core {
+
+// Everything a team load reads and changes. The caller sets CurrentTeam and CurrentSide (and
+// usually the side's SideTeam and SideControl) before LoadTeam.
+struct TeamLoad {
+    League& league;
+    const EraTable& era;
+    Dice& dice;
+    GameSides& sides;
+    int CurrentTeam = 0;
+    int CurrentSide = 1;
+    // The global game date in season months (1 = September .. 12 = August); outside a game a
+    // load moves it to the team's next date.
+    int& GameMonth;
+    int& GameDay;
+    // Notes for the user (a roster entry over the player limit, a plan written back ...).
+    std::vector<std::string> messages;
+};
+
+// Loads team CurrentTeam into side CurrentSide. A team number outside 1..288 does nothing.
+// Writes no file except the game plan when its rebuild flag is set.
+void LoadTeam(TeamLoad& load);
+
+// Writes side CurrentSide of team CurrentTeam back: team record, game plan, team sounds and
+// the roster players, atomically per file. Does nothing for a team number above 288.
+void SaveTeam(TeamLoad& load);
+
+}  // namespace core

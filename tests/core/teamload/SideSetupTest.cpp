@@ -1,0 +1,321 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/teamload/SideSetup.h"
+
+namespace {
+
+using core::PlayerDataFix;
+using core::PlayerRecord;
+
+// Team `team` loaded on side 1, built by hand.
+struct Side {
+    std::unique_ptr<core::League> league = std::make_unique<core::League>();
+    std::unique_ptr<core::EraTable> era = std::make_unique<core::EraTable>();
+    core::Dice dice{99};
+    std::unique_ptr<core::GameSides> sides = std::make_unique<core::GameSides>();
+    int month = 1;
+    int day = 1;
+    core::TeamLoad load{*league, *era, dice, *sides, 1, 1, month, day, {}};
+
+    explicit Side(int team = 1) {
+        league->Teams.resize(core::kTeamTableSize);
+        league->Plans.resize(core::kTeamTableSize);
+        load.CurrentTeam = team;
+    }
+    PlayerRecord& player(int slot, const std::string& last = "", bool defence = false) {
+        PlayerRecord& p = sides->SidePlayers[1][slot];
+        p.PlayerNumber = static_cast<std::int16_t>(slot);
+        p.TeamNumber = static_cast<std::int16_t>(load.CurrentTeam);
+        p.LastName = last;
+        p.PlaysDefense = defence;
+        p.PlaysCenter = !defence;
+        return p;
+    }
+};
+
+// ---------------------------------------------------------------------------- time zone
+
+TEST(SideSetupTimeZone, NamesConferencesAndRegionWords) {
+    struct Case {
+        const char* name;
+        bool college;
+        const char* division;
+        int zone;
+    } cases[] = {
+        {"Nowhere", false, "", 0},
+        {"Minnesota", false, "", 1},
+        {"Kansas City", false, "", 1},
+        {"Kansas Plains", false, "", 1},
+        {"East Kansas", false, "", 1},
+        {"Arizona State", true, "", 2},
+        {"Cal Poly", true, "", 3},
+        {"UC Davis", true, "", 3},
+        {"UCLA", true, "", 3},
+        {"UCx", true, "", 0},  // "UC " needs its space
+        {"North Dakota", true, "", 2},
+        {"Dakota St", true, "", 2},
+        {"Big Dakota Falls", false, "", 0},  // only start or end count
+        {"Seattle", false, "", 3},
+        {"  Denver  ", false, "", 2},  // trimmed first
+        {"Calgary", false, "", 2},     // a listed city keeps its zone over the "Cal" start word
+        {"Nowhere", true, "SEC", 1},
+        {"Nowhere", false, "SEC", 0},  // conferences are for college teams only
+        {"Nowhere", true, " WCC ", 3},
+        {"Florida Tech", true, "SEC", 0},  // a later step wins
+        {"Los Angeles Blades", false, "", 3},
+        {"Blades of Los Angeles", false, "", 0},  // "Los Angeles" counts at the start only
+        {"New York", false, "", 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(core::TimeZoneFor(c.name, c.college, c.division), c.zone) << c.name << "/" << c.division;
+}
+
+TEST(SideSetupTimeZone, StoredInTheTeamRecordFromItsDivision) {
+    Side s(13);  // division 2
+    core::TeamRecord& team = s.league->Teams[13];
+    team.City = "Nowhere";
+    team.TeamKind = "C";
+    team.TimeZone = 3;
+    s.league->Rules.LeagueRules.DivisionNames[1] = "Pac-12";
+    core::SetTeamTimeZone(s.load);
+    EXPECT_EQ(team.TimeZone, 3);
+    s.league->Rules.LeagueRules.DivisionNames[1] = "Atlantic";
+    core::SetTeamTimeZone(s.load);
+    EXPECT_EQ(team.TimeZone, 0);
+}
+
+// ---------------------------------------------------------------------- power-play pruning
+
+TEST(SideSetupPruning, DepthValuesArePackedToEndAtTen) {
+    Side s;
+    const int values[] = {1, 3, 4, 0, 12};
+    for (int i = 0; i < 5; ++i) {
+        PlayerRecord& p = s.player(i + 1);
+        p.Stats[0].GamesPlayed = 80;
+        p.Stats[0].PowerPlaySeconds = 80 * 180;  // 3 minutes a game: nobody is pruned
+        p.PowerPlayForwardDepth2 = static_cast<std::uint8_t>(values[i]);
+    }
+    core::PrunePowerPlayUnits(s.load);
+    const int packed[] = {8, 9, 10, 0, 12};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(s.sides->SidePlayers[1][i + 1].PowerPlayForwardDepth2, packed[i]) << i;
+}
+
+TEST(SideSetupPruning, LightPowerPlayPlayersLeaveTheUnits) {
+    Side s;
+    auto setUp = [&](int slot, bool defence, double minutesPerGame) -> PlayerRecord& {
+        PlayerRecord& p = s.player(slot, "", defence);
+        p.Stats[0].GamesPlayed = 10;
+        p.Stats[0].PowerPlaySeconds = static_cast<std::int32_t>(minutesPerGame * 60 * 10.1 + 0.5);
+        for (int unit : {7, 10, 17, 19, 3}) {
+            p.SavedForwardPlaces[PlayerRecord::unitIndex(unit)] = 2;
+            s.sides->LineMembership[unit][1][slot] = 2;
+            p.SavedDefencePlaces[PlayerRecord::unitIndex(unit)] = 1;
+            s.sides->PairMembership[unit][1][slot] = 1;
+        }
+        return p;
+    };
+    PlayerRecord& forward = setUp(1, false, 0.9);
+    PlayerRecord& keeper = setUp(2, true, 1.0);
+    for (int unit : {7, 10, 17, 19}) {
+        const auto u = PlayerRecord::unitIndex(unit);
+        EXPECT_EQ(forward.SavedForwardPlaces[u], 2);
+        EXPECT_EQ(forward.SavedDefencePlaces[u], 1);
+    }
+    // (The lines are rebuilt afterwards, so only the stored places are checked here.)
+    core::PrunePowerPlayUnits(s.load);
+    for (int unit : {7, 10, 17, 19}) {
+        const auto u = PlayerRecord::unitIndex(unit);
+        EXPECT_EQ(forward.SavedForwardPlaces[u], 0) << unit;
+        EXPECT_EQ(forward.SavedDefencePlaces[u], 0) << unit;
+        EXPECT_EQ(keeper.SavedForwardPlaces[u], 2) << unit;
+        EXPECT_EQ(keeper.SavedDefencePlaces[u], 1) << unit;
+    }
+    // Unit 3 is not a power-play unit.
+    EXPECT_EQ(forward.SavedForwardPlaces[PlayerRecord::unitIndex(3)], 2);
+}
+
+TEST(SideSetupPruning, PrunedDefencemanLeavesTheChartAndTheOthersCloseTheGap) {
+    // A defenceman in 5th place with too little power-play time drops out and everyone below
+    // him moves up one place (so the one at 1 no longer ties with him); with 0.6 minutes he
+    // keeps the last place, with 0.4 none. Then the chart is packed to end at 10.
+    struct Case {
+        double minutes;
+        int pruned, fourth, third, first;
+    } cases[] = {{0.6, 7, 10, 9, 8}, {0.4, 0, 10, 9, 8}};
+    for (const Case& c : cases) {
+        Side s;
+        PlayerRecord& a = s.player(1, "", true);
+        a.Stats[0].GamesPlayed = 10;
+        a.Stats[0].PowerPlaySeconds = static_cast<std::int32_t>(c.minutes * 60 * 10.1 + 0.5);
+        a.PowerPlayDefenceDepth = 5;
+        const int depth[] = {0, 0, 4, 3, 1};
+        for (int slot : {2, 3, 4}) {
+            PlayerRecord& p = s.player(slot, "", true);
+            p.Stats[0].GamesPlayed = 10;
+            p.Stats[0].PowerPlaySeconds = 10 * 180;
+            p.PowerPlayDefenceDepth = static_cast<std::uint8_t>(depth[slot]);
+        }
+        core::PrunePowerPlayUnits(s.load);
+        const auto& players = s.sides->SidePlayers[1];
+        EXPECT_EQ(a.PowerPlayDefenceDepth, c.pruned) << c.minutes;
+        EXPECT_EQ(players[2].PowerPlayDefenceDepth, c.fourth) << c.minutes;
+        EXPECT_EQ(players[3].PowerPlayDefenceDepth, c.third) << c.minutes;
+        EXPECT_EQ(players[4].PowerPlayDefenceDepth, c.first) << c.minutes;
+    }
+}
+
+// ------------------------------------------------------------------ per-player game set-up
+
+TEST(SideSetupPlayerFields, ResetGivesHeavyMinutesAndGoalieTargets) {
+    Side s;
+    PlayerRecord& d = s.player(1, "", true);
+    d.PullWhenFatigueBelow = 55;
+    d.NeverUseOnFaceoffs = 1;
+    d.PreferredSide = 2;
+    s.sides->IceMinutesPerGame[1][1][1] = 23.5;
+    PlayerRecord& f = s.player(2);
+    s.sides->IceMinutesPerGame[1][1][2] = 20;
+    PlayerRecord& g = s.player(3);
+    g.PlaysCenter = 0;
+    g.PlaysGoal = 1;
+    g.Stats[0].GamesPlayed = 61;
+    g.GoaliePullAfterGoals = 4;
+    for (int slot = 1; slot <= 3; ++slot) core::ResetPlayerGameFields(s.load, slot);
+    EXPECT_EQ(d.PullWhenFatigueBelow, 80);
+    EXPECT_EQ(d.HeavyMinutesDefense, 1);
+    EXPECT_EQ(d.NeverUseOnFaceoffs, 0);
+    EXPECT_EQ(d.PreferredSide, 0);
+    EXPECT_EQ(f.HeavyMinutesForward, 1);
+    EXPECT_EQ(f.HeavyMinutesDefense, 0);
+    EXPECT_EQ(g.GoalieTargetStarts, 61);
+    EXPECT_EQ(g.GoaliePullAfterGoals, 0);
+    EXPECT_EQ(g.HeavyMinutesForward, 0);
+
+    PlayerRecord& u = s.player(4);
+    u.ShotAggressiveness = 5;
+    u.UsageSpare4 = 1;
+    core::SetDefaultPlayerUsage(s.load, 4);
+    for (int v : {u.ShotAggressiveness, u.PenetrateUsage, u.DeflectUsage, u.RushUsage, u.UsageSpare1,
+                  u.UsageSpare2, u.UsageSpare3, u.UsageSpare4})
+        EXPECT_EQ(v, 3);
+}
+
+TEST(SideSetupPlayerFields, DisplayNamesTellNamesakesApart) {
+    Side s;
+    s.player(1, "Tarrow ").FirstName = "Bo";
+    s.player(2, "Tarrow").FirstName = "Ike";
+    s.player(3, "Quell").FirstName = "Al";
+    PlayerRecord& other = s.player(4, " Quell");  // any team counts
+    other.TeamNumber = 77;
+    other.FirstName = "Ned";
+    s.player(5, "Vasko").FirstName = "Lin";
+    core::BuildPlayerDisplayNames(s.load);
+    const auto& names = s.sides->SlotNames[1];
+    EXPECT_EQ(names[1], "Bo Tarrow");
+    EXPECT_EQ(names[2], "Ike Tarrow");
+    EXPECT_EQ(names[3], "Al Quell");
+    EXPECT_EQ(names[4], "Ned Quell");
+    EXPECT_EQ(names[5], "Vasko");
+    EXPECT_EQ(names[6], " ");  // empty slots share the empty name
+    EXPECT_EQ(names[50], " ");
+}
+
+TEST(SideSetupPlayerFields, TeamFontFallsBackToArial) {
+    Side s;
+    s.league->Plans[4].TeamFont = "Fancy Serif ";
+    auto installed = [](const std::string& f) { return f == "Fancy Serif"; };
+    EXPECT_EQ(core::ApplyTeamFont(*s.league, 4, installed), "Fancy Serif");
+    EXPECT_EQ(core::ApplyTeamFont(*s.league, 4, [](const std::string&) { return false; }), "Arial");
+    EXPECT_EQ(s.league->Plans[4].TeamFont, "Arial");
+    EXPECT_EQ(core::ApplyTeamFont(*s.league, 289, installed), "");
+}
+
+// ------------------------------------------------------------------------ data corrections
+
+TEST(SideSetupDataFixes, PlayersWithoutAPositionBecomeCentres) {
+    Side s;
+    EXPECT_TRUE(core::BuiltInPlayerDataFixes().empty());
+    PlayerRecord& none = s.player(1);
+    none.PlaysCenter = 0;
+    PlayerRecord& wing = s.player(2);
+    wing.PlaysCenter = 0;
+    wing.PlaysRightWing = 1;
+    core::ApplyPlayerDataFixes(s.load, 1);
+    core::ApplyPlayerDataFixes(s.load, 2);
+    EXPECT_EQ(none.PlaysCenter, 1);
+    EXPECT_EQ(wing.PlaysCenter, 0);
+}
+
+TEST(SideSetupDataFixes, CorrectionsMatchByNameSeasonAndShippedValue) {
+    // Made-up rows: a spelling fix that a later row keys on, a position change, and an
+    // ice-time fix for one of two records of the same name.
+    using F = PlayerDataFix::Field;
+    std::vector<PlayerDataFix> fixes(4);
+    fixes[0].Season = 1988;
+    fixes[0].Key = "Jon Fixturo";
+    fixes[0].Target = F::FirstName;
+    fixes[0].FromText = "Jon";
+    fixes[0].ToText = "John";
+    fixes[1].Season = 1988;
+    fixes[1].Key = "John Fixturo";
+    fixes[1].Target = F::PlaysGoal;
+    fixes[1].FromNumber = 0;
+    fixes[1].ToNumber = 1;
+    fixes[2].Season = 1988;
+    fixes[2].Key = "Fixturo";
+    fixes[2].ByLastName = true;
+    fixes[2].RealGamesEqual = 12;
+    fixes[2].Target = F::RealIceSeconds;
+    fixes[2].FromNumber = 0;
+    fixes[2].ToNumber = 700 * 60;
+    fixes[3] = fixes[2];
+    fixes[3].TeamCity = "Elsewhere";  // only while loaded with that team
+    fixes[3].Target = F::RealWins;
+    fixes[3].ToNumber = 9;
+
+    PlayerRecord p;
+    p.FirstName = "Jon";
+    p.LastName = "Fixturo";
+    p.BaseYear = 1988;
+    p.PlaysCenter = 1;
+    p.Stats[0].GamesPlayed = 12;
+    core::ApplyPlayerDataFixes(p, "Hometown", fixes);
+    EXPECT_EQ(p.FirstName, "John");
+    EXPECT_EQ(p.PlaysGoal, 1);
+    EXPECT_EQ(p.Stats[0].IceSeconds, 700 * 60);
+    EXPECT_EQ(p.Stats[0].Wins, 0);
+    PlayerRecord away = p;
+    core::ApplyPlayerDataFixes(away, " Elsewhere", fixes);
+    EXPECT_EQ(away.Stats[0].Wins, 9);
+
+    // Values the user has edited since stay at every later load.
+    p.FirstName = "Jonny";
+    p.Stats[0].IceSeconds = 1234;
+    core::ApplyPlayerDataFixes(p, "Hometown", fixes);
+    EXPECT_EQ(p.FirstName, "Jonny");
+    EXPECT_EQ(p.Stats[0].IceSeconds, 1234);
+
+    // Another season, or another games count, is not matched.
+    PlayerRecord later;
+    later.FirstName = "Jon";
+    later.LastName = "Fixturo";
+    later.BaseYear = 1989;
+    later.PlaysCenter = 1;
+    core::ApplyPlayerDataFixes(later, "Hometown", fixes);
+    EXPECT_EQ(later.FirstName, "Jon");
+    PlayerRecord twoTeams;
+    twoTeams.FirstName = "John";
+    twoTeams.LastName = "Fixturo";
+    twoTeams.BaseYear = 1988;
+    twoTeams.PlaysGoal = 1;
+    twoTeams.Stats[0].GamesPlayed = 30;
+    core::ApplyPlayerDataFixes(twoTeams, "Hometown", fixes);
+    EXPECT_EQ(twoTeams.Stats[0].IceSeconds, 0);
+}
+
+}  // namespace
