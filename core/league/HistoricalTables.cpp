@@ -20,7 +20,7 @@ std::string_view trimSpaces(std::string_view s) {
 
 // The player at slot `slot` of the load's current side, or null when either is out of range.
 PlayerRecord* slotPlayer(TeamLoad& load, int slot) {
-    if (load.CurrentSide < 1 || load.CurrentSide > kSideCount || slot < 1 || slot > kSideSlots)
+    if (!IsGameSide(load.CurrentSide) || slot < 1 || slot > kSideSlots)
         return nullptr;
     return &load.sides
                 .SidePlayers[static_cast<std::size_t>(load.CurrentSide)][static_cast<std::size_t>(slot)];

@@ -10,7 +10,6 @@ namespace {
 constexpr int kFirstSlot = 1;
 constexpr int kLastSlot = kSideSlots;
 
-bool validSide(int side) { return side >= 1 && side <= kSideCount; }
 bool inRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
 // The plan of a team, or nullptr when the number or the table does not reach it.
@@ -313,7 +312,7 @@ void rankOrder(TeamLoad& load, std::uint8_t PlayerRecord::*order, Score score) {
 
 void SetSideRosterLimits(TeamLoad& load) {
     const int side = load.CurrentSide;
-    if (!validSide(side)) return;
+    if (!IsGameSide(side)) return;
     GameSides& sides = load.sides;
     const RulesRecord& rules = load.league.Rules.LeagueRules;
 
@@ -342,7 +341,7 @@ void SetSideRosterLimits(TeamLoad& load) {
 
 int SetPlayerAvailability(TeamLoad& load, int slot) {
     const int side = load.CurrentSide;
-    if (!validSide(side)) return -1;
+    if (!IsGameSide(side)) return -1;
     GameSides& sides = load.sides;
     const bool inGame = sides.GameInProgress;
     // Once the side was counted in this game its lineup stands for the rest of it.
@@ -465,7 +464,7 @@ int SetPlayerAvailability(TeamLoad& load, int slot) {
 
 void CountDressedPlayers(TeamLoad& load) {
     const int side = load.CurrentSide;
-    if (!validSide(side)) return;
+    if (!IsGameSide(side)) return;
     GameSides& sides = load.sides;
     const int sideTeam = sides.SideTeam[side];
     if (sideTeam > kMaxTeams) return;
@@ -534,7 +533,7 @@ void CountDressedPlayers(TeamLoad& load) {
 // Depth charts
 
 void RankForwardDepth(TeamLoad& load) {
-    if (!validSide(load.CurrentSide)) return;
+    if (!IsGameSide(load.CurrentSide)) return;
     const SideFacts facts = gatherFacts(load);
     auto factsOf = [&](int slot) -> const SlotFacts& { return facts[static_cast<std::size_t>(slot)]; };
 
@@ -572,7 +571,7 @@ void RankForwardDepth(TeamLoad& load) {
 }
 
 void RankDefenceDepth(TeamLoad& load) {
-    if (!validSide(load.CurrentSide)) return;
+    if (!IsGameSide(load.CurrentSide)) return;
     const SideFacts facts = gatherFacts(load);
     rankList(load, defenceDepth, [&](int slot, const PlayerRecord& p, int) {
         if (p.PlaysDefense != 1) return 0.0;
@@ -583,7 +582,7 @@ void RankDefenceDepth(TeamLoad& load) {
 }
 
 void RankGoalieDepth(TeamLoad& load) {
-    if (!validSide(load.CurrentSide)) return;
+    if (!IsGameSide(load.CurrentSide)) return;
     rankList(load, goalieDepth, [&](int, const PlayerRecord& p, int) {
         if (p.PlaysGoal != 1) return 0.0;
         return p.GoalieRating * 100.0 + p.stats(1).IceSeconds / 1000.0 + 10000;
@@ -592,7 +591,7 @@ void RankGoalieDepth(TeamLoad& load) {
 
 void RankPowerPlayDepth(TeamLoad& load) {
     const int side = load.CurrentSide;
-    if (!validSide(side)) return;
+    if (!IsGameSide(side)) return;
     const SideFacts facts = gatherFacts(load);
     const bool timesKnown = specialTeamTimesKnown(load, false);
     auto& players = load.sides.SidePlayers[side];
@@ -658,7 +657,7 @@ void RankPowerPlayDepth(TeamLoad& load) {
 }
 
 void RankPenaltyKillDepth(TeamLoad& load) {
-    if (!validSide(load.CurrentSide)) return;
+    if (!IsGameSide(load.CurrentSide)) return;
     const SideFacts facts = gatherFacts(load);
     const bool timesKnown = specialTeamTimesKnown(load, true);
 
@@ -707,7 +706,7 @@ void RankPenaltyKillDepth(TeamLoad& load) {
 // Lines
 
 void BuildForwardLines(TeamLoad& load) {
-    if (!validSide(load.CurrentSide)) return;
+    if (!IsGameSide(load.CurrentSide)) return;
     auto& lines = load.sides.LineMembership;
     for (int unit : kFilledUnits) {
         if (unit <= 4 && load.sides.SpecialTeamsOnly == 1) continue;
@@ -724,7 +723,7 @@ void BuildForwardLines(TeamLoad& load) {
 }
 
 void BuildDefencePairs(TeamLoad& load) {
-    if (!validSide(load.CurrentSide)) return;
+    if (!IsGameSide(load.CurrentSide)) return;
     auto& pairs = load.sides.PairMembership;
     for (int unit : kFilledUnits) {
         if (unit <= 4 && load.sides.SpecialTeamsOnly == 1) continue;
@@ -739,13 +738,13 @@ void BuildDefencePairs(TeamLoad& load) {
 }
 
 void RankExtraAttackers(TeamLoad& load) {
-    if (!validSide(load.CurrentSide)) return;
+    if (!IsGameSide(load.CurrentSide)) return;
     rankOrder(load, &PlayerRecord::ExtraAttackerOrder,
               [](const PlayerRecord& p) { return p.OffenseRating * 10.0; });
 }
 
 void RankShootoutShooters(TeamLoad& load) {
-    if (!validSide(load.CurrentSide)) return;
+    if (!IsGameSide(load.CurrentSide)) return;
     rankOrder(load, &PlayerRecord::ShootoutOrder, [](const PlayerRecord& p) {
         return p.PenaltyShotRating * 1000.0 + p.OffenseRating * 10.0 + p.stats(1).Goals;
     });

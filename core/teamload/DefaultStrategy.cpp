@@ -84,7 +84,7 @@ void FillDefaultGamePlan(TeamLoad& load) {
 
 void DefaultLineStrategy(TeamLoad& load) {
     const int side = load.CurrentSide;
-    if (side < 1 || side > kSideCount) return;
+    if (!IsGameSide(side)) return;
     GamePlanRecord* found = planOf(load.league, load.sides.SideTeam[side]);
     if (!found) return;
     GamePlanRecord& plan = *found;

@@ -18,6 +18,9 @@ inline constexpr int kSideCount = 2;
 inline constexpr int kSideSlots = 50;
 inline constexpr int kUnitCount = 30;
 
+// Sides are numbered 1 (visitors) and 2 (home); index 0 of the per-side arrays is unused.
+inline constexpr bool IsGameSide(int side) { return side >= 1 && side <= kSideCount; }
+
 template <class T>
 using PerSide = std::array<T, kSideCount + 1>;  // [side 1..2]
 template <class T>

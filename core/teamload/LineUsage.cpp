@@ -122,7 +122,7 @@ double ratioOf(double total, double expected) { return expected > 0 ? total / ex
 void ComputeLineUsageShares(TeamLoad& load) {
     const int side = load.CurrentSide;
     const int team = load.CurrentTeam;
-    if (side < 1 || side > kSideCount || team < 1 || team > kMaxTeamNumber) return;
+    if (!IsGameSide(side) || team < 1 || team > kMaxTeamNumber) return;
     if (static_cast<std::size_t>(team) >= load.league.Plans.size()) return;
     const auto& values = load.league.Plans[static_cast<std::size_t>(team)].LineUsageShares;
     const auto s = static_cast<std::size_t>(side);
@@ -135,7 +135,7 @@ void ComputeLineUsageShares(TeamLoad& load) {
 void EstimateTimeOnIce(TeamLoad& load) {
     const int team = load.CurrentTeam;
     if (team < 1 || team > kMaxTeamNumber) return;
-    if (load.CurrentSide < 1 || load.CurrentSide > kSideCount) load.CurrentSide = 1;
+    if (!IsGameSide(load.CurrentSide)) load.CurrentSide = 1;
     if (static_cast<std::size_t>(team) >= load.league.Teams.size()) return;
     const auto s = static_cast<std::size_t>(load.CurrentSide);
     GameSides& sides = load.sides;

@@ -18,7 +18,7 @@ struct Loaded {
 };
 
 Loaded loadedOf(TeamLoad& load) {
-    if (load.CurrentSide < 1 || load.CurrentSide > kSideCount)
+    if (!IsGameSide(load.CurrentSide))
         throw std::out_of_range("side " + std::to_string(load.CurrentSide) + " is outside 1..2");
     const auto team = static_cast<std::size_t>(load.CurrentTeam);
     if (load.CurrentTeam < 1 || load.CurrentTeam > kMaxTeams || team >= load.league.Teams.size() ||

@@ -11,7 +11,7 @@ namespace core {
 
 void LoadTeam(TeamLoad& load) {
     if (load.CurrentTeam < 1 || load.CurrentTeam > kMaxTeams) return;
-    if (load.CurrentSide < 1 || load.CurrentSide > kSideCount)
+    if (!IsGameSide(load.CurrentSide))
         throw std::invalid_argument("LoadTeam: side " + std::to_string(load.CurrentSide) + " is not 1 or 2");
     EnsureTeamTables(load.league);
 

@@ -114,7 +114,7 @@ void ApplyNamedPhotoRules(PlayerRecord& player, const std::vector<NamedPhotoRule
 }
 
 void RepairPlayerAtEndOfRosterRead(TeamLoad& load, int slot) {
-    if (load.CurrentSide < 1 || load.CurrentSide > kSideCount)
+    if (!IsGameSide(load.CurrentSide))
         throw std::out_of_range("side " + std::to_string(load.CurrentSide) + " is outside 1..2");
     if (load.CurrentTeam < 1 || load.CurrentTeam > kMaxTeams ||
         static_cast<std::size_t>(load.CurrentTeam) >= load.league.Teams.size())

@@ -26,7 +26,7 @@ void SaveTeam(TeamLoad& load, const GameIceSecondsTable* gameIceSeconds) {
     const int team = load.CurrentTeam;
     const int side = load.CurrentSide;
     if (team < 1 || team > kMaxTeams) return;
-    if (side < 1 || side > kSideCount)
+    if (!IsGameSide(side))
         throw std::out_of_range("game side " + std::to_string(side) + " is outside 1.." +
                                 std::to_string(kSideCount));
     League& league = load.league;

@@ -10,14 +10,13 @@ namespace core {
 
 namespace {
 
-bool sideInRange(int side) { return side >= 1 && side <= kSideCount; }
 bool slotInRange(int slot) { return slot >= 1 && slot <= kSideSlots; }
 
 // The team record of the loaded team, or null when the team number is out of range or the
 // teams are not in memory.
 const TeamRecord* loadedTeam(const TeamLoad& load) {
     const int team = load.CurrentTeam;
-    if (team < 1 || team > kMaxTeams || !sideInRange(load.CurrentSide)) return nullptr;
+    if (team < 1 || team > kMaxTeams || !IsGameSide(load.CurrentSide)) return nullptr;
     if (load.league.Teams.size() <= static_cast<std::size_t>(team)) return nullptr;
     return &load.league.Teams[static_cast<std::size_t>(team)];
 }
@@ -406,7 +405,7 @@ void ComputeStaminaRatings(TeamLoad& load) {
 }
 
 double ComputePlayerValue(TeamLoad& load, int slot) {
-    if (!sideInRange(load.CurrentSide) || !slotInRange(slot)) return 250.0;
+    if (!IsGameSide(load.CurrentSide) || !slotInRange(slot)) return 250.0;
     const GameSides& g = load.sides;
     const int side = load.CurrentSide;
     PlayerRecord& p = load.sides.SidePlayers[side][slot];

@@ -10,7 +10,6 @@ namespace core {
 
 namespace {
 
-bool sideInRange(int side) { return side >= 1 && side <= kSideCount; }
 bool slotInRange(int slot) { return slot >= 1 && slot <= kSideSlots; }
 bool teamInRange(int team) { return team >= 1 && team <= kMaxTeams; }
 
@@ -202,7 +201,7 @@ void SetTeamTimeZone(TeamLoad& load) {
 void PrunePowerPlayUnits(TeamLoad& load) {
     const int team = load.CurrentTeam;
     const int side = load.CurrentSide;
-    if (!teamInRange(team) || !sideInRange(side)) return;
+    if (!teamInRange(team) || !IsGameSide(side)) return;
     GameSides& g = load.sides;
     auto& players = g.SidePlayers[side];
     auto onTeam = [&](int slot) { return players[slot].TeamNumber == team; };
@@ -275,7 +274,7 @@ void PrunePowerPlayUnits(TeamLoad& load) {
 }
 
 void ResetPlayerGameFields(TeamLoad& load, int slot) {
-    if (!sideInRange(load.CurrentSide) || !slotInRange(slot)) return;
+    if (!IsGameSide(load.CurrentSide) || !slotInRange(slot)) return;
     PlayerRecord& p = load.sides.SidePlayers[load.CurrentSide][slot];
     p.PullWhenFatigueBelow = 80;
     p.PreferredSide = 0;
@@ -300,7 +299,7 @@ void ResetPlayerGameFields(TeamLoad& load, int slot) {
 }
 
 void SetDefaultPlayerUsage(TeamLoad& load, int slot) {
-    if (!sideInRange(load.CurrentSide) || !slotInRange(slot)) return;
+    if (!IsGameSide(load.CurrentSide) || !slotInRange(slot)) return;
     PlayerRecord& p = load.sides.SidePlayers[load.CurrentSide][slot];
     for (std::uint8_t* usage : {&p.ShotAggressiveness, &p.PenetrateUsage, &p.DeflectUsage, &p.RushUsage,
                                 &p.UsageSpare1, &p.UsageSpare2, &p.UsageSpare3, &p.UsageSpare4})
@@ -309,7 +308,7 @@ void SetDefaultPlayerUsage(TeamLoad& load, int slot) {
 
 void BuildPlayerDisplayNames(TeamLoad& load) {
     const int side = load.CurrentSide;
-    if (!sideInRange(side)) return;
+    if (!IsGameSide(side)) return;
     const auto& players = load.sides.SidePlayers[side];
     std::array<std::string, kSideSlots + 1> lastNames;
     std::unordered_map<std::string, int> count;
@@ -360,7 +359,7 @@ void ApplyPlayerDataFixes(PlayerRecord& p, const std::string& teamCity,
 }
 
 void ApplyPlayerDataFixes(TeamLoad& load, int slot) {
-    if (!sideInRange(load.CurrentSide) || !slotInRange(slot)) return;
+    if (!IsGameSide(load.CurrentSide) || !slotInRange(slot)) return;
     const int team = load.CurrentTeam;
     const std::string city = teamInRange(team) && load.league.Teams.size() > static_cast<std::size_t>(team)
                                  ? load.league.Teams[static_cast<std::size_t>(team)].City

@@ -403,7 +403,7 @@ int ExpectedGamesFor(const TeamLoad& load, const PlayerRecord& player) {
 void FinishTeamLoad(TeamLoad& load) {
     const int team = load.CurrentTeam;
     const int side = load.CurrentSide;
-    if (team < 1 || team > kMaxTeams || side < 1 || side > kSideCount) return;
+    if (team < 1 || team > kMaxTeams || !IsGameSide(side)) return;
     const auto t = static_cast<std::size_t>(team);
     if (t >= load.league.Teams.size() || t >= load.league.Plans.size()) return;
     Scope s{load, team, side, load.league.Teams[t], load.league.Plans[t], load.sides.SidePlayers[side]};
