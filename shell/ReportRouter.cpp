@@ -3,6 +3,7 @@
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/Text1252.h"
+#include "reports/ReportFiles.h"
 #include "shell/ReportWriter.h"
 
 namespace shell {
@@ -17,29 +18,6 @@ std::string safeFileStem(const std::string& utf8) {
         const bool unsafe = u < 0x20 || u == 0x7F || c == '/' || c == '\\' || c == ':' || c == '*' ||
                             c == '?' || c == '"' || c == '<' || c == '>' || c == '|';
         out += unsafe ? '_' : c;
-    }
-    return out;
-}
-
-std::string escapeHtml(const std::string& utf8) {
-    std::string out;
-    for (char c : utf8) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            default:
-                out += c;
-        }
     }
     return out;
 }
@@ -71,30 +49,7 @@ std::string HtmlPageName(const ReportRouteOptions& options) {
     return platform::isBareFileName(name) ? name : kHtmlReportFileName;
 }
 
-std::string HtmlStatReport(const std::vector<std::string>& lines) {
-    std::string page;
-    auto put = [&page](const std::string& s) {
-        page += s;
-        page += "\r\n";
-    };
-    put("<HTML>");
-    put("<HEAD>");
-    // The report text is Windows-1252; the page carries it as UTF-8 and says so.
-    put("<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=utf-8\">");
-    put("<BASEFONT FACE=COURIER NEW>");
-    put("<BODY>");
-    put("<PRE>");
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::string& l = lines[i];
-        if (!l.empty() && l[0] == '.') continue;  // hidden lines
-        put((i == 0 ? "<B>" : "</B>") + escapeHtml(platform::cp1252ToUtf8(l)));
-    }
-    put("</PRE>");
-    put("</BODY>");
-    put("</HEAD>");
-    put("</HTML>");
-    return page;
-}
+std::string HtmlStatReport(const std::vector<std::string>& lines) { return reports::HtmlStatReport(lines); }
 
 ReportRoute RouteReport(const core::SetupRecord& setup, const std::filesystem::path& leagueFolder,
                         const std::string& reportKind, const ReportRouteOptions& options) {

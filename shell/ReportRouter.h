@@ -46,8 +46,8 @@ ReportOutput OutputForChoice(int choice);
 // file name falls back to "TEMPPVN.htm". The result is UTF-8.
 std::string HtmlPageName(const ReportRouteOptions& options);
 
-// The page for report lines (Windows-1252): UTF-8 with its charset declared, the text escaped,
-// the first line bold, lines beginning with "." left out. Lines end with CR LF.
+// The page for report lines (Windows-1252): the viewer's HTML page (reports/ReportFiles.h),
+// plain ASCII with the text escaped, the first line bold, lines beginning with "." left out.
 std::string HtmlStatReport(const std::vector<std::string>& lines);
 
 // Decides the output of the report now in "PVN.txt" and writes the HTML page when that is

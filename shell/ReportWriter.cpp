@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/Paths.h"
-#include "platform/RecordFile.h"
+#include "reports/ReportFile.h"
 
 namespace shell {
 
@@ -63,37 +62,15 @@ std::string Fixed(const std::string& s, int width) { return Left(s + Spaces(widt
 std::string RightAligned(const std::string& s, int width) { return Right(Spaces(width) + s, width); }
 
 std::filesystem::path ReportFilePath(const std::filesystem::path& leagueFolder) {
-    return platform::findInFolder(leagueFolder, kReportFileName);
+    return reports::ReportFilePath(leagueFolder);
 }
 
 void WriteReportFile(const std::filesystem::path& leagueFolder, const std::vector<std::string>& lines) {
-    std::string text;
-    for (const auto& l : lines) {
-        text += l;
-        text += "\r\n";
-    }
-    platform::writeFileAtomic(ReportFilePath(leagueFolder), text);
+    reports::WriteReportFile(leagueFolder, lines);
 }
 
 std::vector<std::string> ReadReportFile(const std::filesystem::path& leagueFolder) {
-    const platform::Bytes bytes = platform::readWholeFile(ReportFilePath(leagueFolder));
-    std::vector<std::string> lines;
-    std::string current;
-    bool open = false;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        const char c = static_cast<char>(bytes[i]);
-        if (c == '\n' || c == '\r') {
-            if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-            lines.push_back(std::move(current));
-            current.clear();
-            open = false;
-        } else {
-            current += c;
-            open = true;
-        }
-    }
-    if (open) lines.push_back(std::move(current));
-    return lines;
+    return reports::ReadReportFile(leagueFolder);
 }
 
 }  // namespace shell

@@ -8,10 +8,12 @@
 #include <string_view>
 #include <vector>
 
+#include "reports/ReportFile.h"
+
 namespace shell {
 
 // The league's report file; it holds the last report written.
-inline constexpr const char* kReportFileName = "PVN.txt";
+inline constexpr const char* kReportFileName = reports::kReportFileName;
 
 class ReportWriter {
 public:

@@ -14,8 +14,8 @@
 #include "shell/ReportRouter.h"
 #include "shell/ReportWriter.h"
 #include "shell/ui/ReportOutput.h"
-#include "tests/support/TempFolder.h"
 #include "tests/support/QtTestApp.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -55,9 +55,8 @@ TEST(ReportRouter, HtmlPageIsEscapedUtf8WithTheFirstLineBoldAndHiddenLinesLeftOu
     const std::string page = shell::HtmlStatReport({"League <A&B> \xE9t\xE9", ".hidden", "a \"q\" < b"});
     EXPECT_EQ(page,
               "<HTML>\r\n<HEAD>\r\n"
-              "<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=utf-8\">\r\n"
               "<BASEFONT FACE=COURIER NEW>\r\n<BODY>\r\n<PRE>\r\n"
-              "<B>League &lt;A&amp;B&gt; \xC3\xA9t\xC3\xA9\r\n"
+              "<B>League &lt;A&amp;B&gt; &#233;t&#233;\r\n"
               "</B>a &quot;q&quot; &lt; b\r\n"
               "</PRE>\r\n</BODY>\r\n</HEAD>\r\n</HTML>\r\n");
 

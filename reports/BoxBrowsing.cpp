@@ -1,0 +1,165 @@
+#include "reports/BoxBrowsing.h"
+
+#include "platform/Bytes.h"
+#include "platform/Numbers.h"
+#include "platform/Paths.h"
+#include "platform/RecordFile.h"
+#include "platform/Text.h"
+
+namespace reports {
+
+namespace {
+
+// Offsets in record 1 of a stored game.
+constexpr std::size_t kSideTeam = 0;
+constexpr std::size_t kSideScores = 2;
+constexpr std::size_t kCurrentPeriod = 24;
+constexpr std::size_t kDecisionSides = 1809;  // winning side, losing side
+constexpr std::size_t kShootoutRound = 6961;
+constexpr std::size_t kTextLines = 8460;
+constexpr std::size_t kTextLineWidth = 115;
+constexpr std::size_t kTextLineSlots = 150;
+constexpr std::size_t kTextLineCount = 25710;
+// The two coach flags stored as variable texts (a 16-bit length and the characters); every
+// later offset assumes one character each and moves with their real lengths.
+constexpr std::size_t kVariableCoachFlags = 27655;
+constexpr std::size_t kInfoMarker = 29697;
+constexpr std::uint8_t kInfoPresent = 199;
+constexpr std::size_t kPlayedWith = 29698;
+constexpr std::size_t kInfoCoachFlags = 29723;
+constexpr std::size_t kInternetFlag = 29725;
+constexpr std::size_t kZoomFlag = 29726;
+constexpr std::size_t kQuickPlayedFlag = 29727;
+constexpr std::size_t kGameDate = 29728;
+constexpr std::size_t kRecordLength = 30000;
+
+std::string rawText(const platform::Bytes& b, std::size_t off, std::size_t width) {
+    if (off + width > b.size()) return {};
+    return std::string(reinterpret_cast<const char*>(b.data() + off), width);
+}
+
+std::string rtrim(const std::string& s) {
+    const auto end = s.find_last_not_of(' ');
+    return end == std::string::npos ? std::string() : s.substr(0, end + 1);
+}
+
+std::string teamName(const core::TeamTable& teams, int team) {
+    if (team < 1 || team >= static_cast<int>(teams.size())) return {};
+    return platform::TrimSpaces(teams[static_cast<std::size_t>(team)].City);
+}
+
+std::string yesNo(int flag) { return flag == 1 ? "Yes" : flag == 0 ? "No" : "Unknown"; }
+
+std::string coachWord(const std::string& flag) {
+    if (flag == "H") return "Human";
+    if (flag == "C") return "Computer";
+    return "Unknown";
+}
+
+}  // namespace
+
+StoredBoxGame ReadStoredBoxGame(const std::filesystem::path& file) {
+    bool existed = false;
+    platform::Bytes b = platform::readWholeFile(file, &existed);
+    if (!existed) throw platform::FileError(file, "The box score file does not exist.");
+    if (b.size() < kTextLineCount + 2) throw platform::FileError(file, "The box score file is too short.");
+    if (b.size() > kRecordLength) b.resize(kRecordLength);
+    const std::uint8_t* p = b.data();
+
+    StoredBoxGame g;
+    for (int s = 0; s < 2; ++s) {
+        g.SideTeam[static_cast<std::size_t>(s)] =
+            platform::getByte(p, kSideTeam + static_cast<std::size_t>(s));
+        g.SideScores[static_cast<std::size_t>(s)] =
+            platform::getByte(p, kSideScores + static_cast<std::size_t>(s));
+    }
+    g.CurrentPeriod = platform::getByte(p, kCurrentPeriod);
+    g.WinningSide = platform::getByte(p, kDecisionSides);
+    g.ShootoutRound = platform::getByte(p, kShootoutRound);
+
+    const int count = platform::getI16(p, kTextLineCount);
+    const int lines = count < 0 ? 0 : std::min(count, static_cast<int>(kTextLineSlots));
+    for (int i = 0; i < lines; ++i)
+        g.TextLines.push_back(
+            rtrim(rawText(b, kTextLines + static_cast<std::size_t>(i) * kTextLineWidth, kTextLineWidth)));
+
+    // The information block lies behind the variable-length coach flags.
+    long shift = 0;
+    std::size_t at = kVariableCoachFlags;
+    for (int s = 0; s < 2 && at + 2 <= b.size(); ++s) {
+        const int length = platform::getI16(p, at);
+        if (length < 0) return g;
+        shift += length - 1;
+        at += 2 + static_cast<std::size_t>(length);
+    }
+    auto off = [shift](std::size_t o) { return static_cast<std::size_t>(static_cast<long>(o) + shift); };
+    if (off(kGameDate) + 15 > b.size() || p[off(kInfoMarker)] != kInfoPresent) return g;
+    g.HasInfo = true;
+    g.PlayedWith = rawText(b, off(kPlayedWith), 25);
+    g.CoachFlags = {rawText(b, off(kInfoCoachFlags), 1), rawText(b, off(kInfoCoachFlags) + 1, 1)};
+    g.InternetFlag = p[off(kInternetFlag)];
+    g.ZoomFlag = p[off(kZoomFlag)];
+    g.QuickPlayedFlag = p[off(kQuickPlayedFlag)];
+    g.GameDate = rawText(b, off(kGameDate), 15);
+    return g;
+}
+
+std::optional<StoredBoxGame> LeagueStoredGames::LoadBoxScoreFile(const std::string& boxFileName) const {
+    const std::string name = platform::TrimSpaces(boxFileName);
+    if (name.empty() || (name[0] != 'B' && name[0] != 'b')) return std::nullopt;
+    const auto path = platform::joinBareName(folder_, name);
+    if (!path) return std::nullopt;
+    try {
+        return ReadStoredBoxGame(*path);
+    } catch (const platform::FileError&) {
+        return std::nullopt;
+    }
+}
+
+BoxList BoxListForTeam(const std::vector<core::GameRecord>& playedGames, int team) {
+    BoxList list;
+    list.BoxListTeam = team;
+    for (std::size_t i = 0; i < playedGames.size(); ++i) {
+        const core::GameRecord& g = playedGames[i];
+        if (g.VisitorTeam == team || g.HomeTeam == team) list.BoxListGames.push_back(static_cast<int>(i) + 1);
+    }
+    return list;
+}
+
+BoxStep StepBoxList(BoxList& list, bool next) {
+    const int rows = static_cast<int>(list.BoxListGames.size());
+    int row = list.selectedRow;
+    if (next) {
+        if (row + 1 >= rows) return {true, 0};
+        row = row < 0 ? 0 : row + 1;
+    } else {
+        if (row <= 0) return {true, 0};
+        row -= 1;
+    }
+    list.selectedRow = row;
+    return {false, list.BoxListGames[static_cast<std::size_t>(row)]};
+}
+
+std::string BoxHeadline(const StoredBoxGame& game, const core::TeamTable& teams) {
+    std::array<int, 2> goals = game.SideScores;
+    if (game.ShootoutRound >= 2 && (game.WinningSide == 1 || game.WinningSide == 2))
+        ++goals[static_cast<std::size_t>(game.WinningSide - 1)];
+    return teamName(teams, game.SideTeam[0]) + platform::NumText(goals[0]) + " " +
+           teamName(teams, game.SideTeam[1]) + platform::NumText(goals[1]);
+}
+
+std::string BoxInfoText(const StoredBoxGame& game, const core::TeamTable& teams) {
+    const std::string br = "\r";
+    std::string text = "Game Date: " + game.GameDate + br + br;
+    for (int s = 0; s < 2; ++s)
+        text += teamName(teams, game.SideTeam[static_cast<std::size_t>(s)]) +
+                " Coach: " + coachWord(game.CoachFlags[static_cast<std::size_t>(s)]) + br;
+    text += br;
+    text += "Internet: " + yesNo(game.InternetFlag) + br;
+    text += "Quick Played: " + yesNo(game.QuickPlayedFlag) + br;
+    text += "Zoom: " + yesNo(game.ZoomFlag) + br + br;
+    text += "Played With: " + game.PlayedWith;
+    return text;
+}
+
+}  // namespace reports

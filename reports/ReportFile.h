@@ -1,0 +1,20 @@
+#pragma once
+// The league's report file "PVN.txt": every report builder rewrites it, and the router, the
+// viewer and the viewer's box-score arrows read it back. Lines are Windows-1252 text.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace reports {
+
+inline constexpr const char* kReportFileName = "PVN.txt";
+
+// "PVN.txt" in the league folder, found without regard to letter case.
+std::filesystem::path ReportFilePath(const std::filesystem::path& leagueFolder);
+// Replaces the report file with `lines`, each ended by CR LF. Throws platform::FileError.
+void WriteReportFile(const std::filesystem::path& leagueFolder, const std::vector<std::string>& lines);
+// The report file's lines (CR LF or LF endings); a missing file is an empty report. Throws
+// platform::FileError when it exists but cannot be read. There is no line limit.
+std::vector<std::string> ReadReportFile(const std::filesystem::path& leagueFolder);
+
+}  // namespace reports

@@ -1,0 +1,164 @@
+// Saving the viewer's report as text or HTML, and exporting grids as CSV.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "platform/Grid.h"
+#include "reports/CsvExport.h"
+#include "reports/ReportFiles.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+std::string fileBytes(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Splits CSV text by RFC 4180 (quoted fields may hold commas, quotes and line breaks).
+std::vector<std::vector<std::string>> parseCsv(const std::string& text) {
+    std::vector<std::vector<std::string>> rows(1);
+    std::string field;
+    bool quoted = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quoted) {
+            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
+                field += '"';
+                ++i;
+            } else if (c == '"') {
+                quoted = false;
+            } else {
+                field += c;
+            }
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == ',') {
+            rows.back().push_back(field);
+            field.clear();
+        } else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            rows.back().push_back(field);
+            field.clear();
+            rows.emplace_back();
+            ++i;
+        } else {
+            field += c;
+        }
+    }
+    rows.pop_back();  // after the last line end
+    return rows;
+}
+
+TEST(ReportSavePath, FolderKeepsItsCaseAndTheExtensionIsAddedOnce) {
+    const std::filesystem::path folder = "/home/User/My Leagues";
+    struct Case {
+        std::string name, extension, file;
+    };
+    const Case cases[] = {
+        {"Week1", ".txt", "WEEK1.TXT"},        {"week1.txt", ".txt", "WEEK1.TXT"},
+        {"  week1.TXT ", ".txt", "WEEK1.TXT"}, {"Week1", ".htm", "WEEK1.HTM"},
+        {"week1.htm", ".htm", "WEEK1.HTM"},    {"week1.txt", ".htm", "WEEK1.TXT.HTM"},
+        {"Caf\xE9", ".txt", "CAF\xE9.TXT"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(reports::SaveReportPath(folder, c.name, c.extension), folder / c.file);
+    // A root folder still names the file inside it.
+    EXPECT_EQ(reports::SaveReportPath("/", "a", ".txt"), std::filesystem::path("/A.TXT"));
+    for (const char* bad : {"", "   ", "../x", "a/b"})
+        EXPECT_TRUE(reports::SaveReportPath(folder, bad, ".txt").empty());
+}
+
+TEST(ReportSaveFiles, TextAndAppendAndTheOverwriteQuestion) {
+    pelvane::test::TempFolder tmp;
+    const auto file = reports::SaveReportPath(tmp.path(), "Week1", ".txt");
+    EXPECT_FALSE(reports::AsksBeforeOverwrite(file));  // missing
+    reports::WriteSavedReport(file, reports::ReportTextFile({"Title", ".hidden", ""}),
+                              reports::SaveAnswer::Output);
+    EXPECT_EQ(file.filename(), "WEEK1.TXT");
+    EXPECT_EQ(fileBytes(file), "Title\r\n.hidden\r\n\r\n");
+    EXPECT_FALSE(reports::AsksBeforeOverwrite(file));  // 18 bytes
+
+    reports::WriteSavedReport(file, reports::ReportTextFile({"More"}), reports::SaveAnswer::Append);
+    EXPECT_EQ(fileBytes(file), "Title\r\n.hidden\r\n\r\n\r\n\r\nMore\r\n");
+    EXPECT_TRUE(reports::AsksBeforeOverwrite(file));  // 28 bytes
+
+    reports::WriteSavedReport(file, reports::ReportTextFile({}), reports::SaveAnswer::Append);
+    EXPECT_EQ(fileBytes(file).size(), 28u + 4u);  // an empty report appends the two empty lines only
+    reports::WriteSavedReport(file, "x", reports::SaveAnswer::Cancel);
+    EXPECT_EQ(fileBytes(file).size(), 32u);
+
+    // 19 bytes are overwritten without asking, 20 ask.
+    std::ofstream(tmp.path() / "n19", std::ios::binary) << std::string(19, 'a');
+    std::ofstream(tmp.path() / "n20", std::ios::binary) << std::string(20, 'a');
+    EXPECT_FALSE(reports::AsksBeforeOverwrite(tmp.path() / "n19"));
+    EXPECT_TRUE(reports::AsksBeforeOverwrite(tmp.path() / "n20"));
+
+    EXPECT_THROW(
+        reports::WriteSavedReport(tmp.path() / "missing" / "A.TXT", "x", reports::SaveAnswer::Output),
+        std::exception);
+}
+
+TEST(ReportSaveFiles, HtmlPageIsTheFixedSkeletonWithEscapedText) {
+    const std::string page = reports::HtmlStatReport({"Scores <b>&</b>", ".hidden", "Lind\xE9n \"Q\" \x80"});
+    EXPECT_EQ(page,
+              "<HTML>\r\n<HEAD>\r\n<BASEFONT FACE=COURIER NEW>\r\n<BODY>\r\n<PRE>\r\n"
+              "<B>Scores &lt;b&gt;&amp;&lt;/b&gt;\r\n"
+              "</B>Lind&#233;n &quot;Q&quot; &#8364;\r\n"
+              "</PRE>\r\n</BODY>\r\n</HEAD>\r\n</HTML>\r\n");
+    EXPECT_EQ(reports::HtmlStatReport({}),
+              "<HTML>\r\n<HEAD>\r\n<BASEFONT FACE=COURIER NEW>\r\n<BODY>\r\n<PRE>\r\n"
+              "</PRE>\r\n</BODY>\r\n</HEAD>\r\n</HTML>\r\n");
+    // A hidden first line leaves no bold line; every later line still starts "</B>".
+    const std::string hidden = reports::HtmlStatReport({".t", "x"});
+    EXPECT_EQ(hidden.find("<B>"), std::string::npos);
+    EXPECT_NE(hidden.find("\r\n</B>x\r\n"), std::string::npos);
+}
+
+TEST(CsvExport, FieldsAreQuotedAndOnlyExportedColumnsAreSeparated) {
+    platform::Grid grid(3, 5, 1, 0);
+    const char* cells[3][5] = {{"Name", " Salary ", "Team", "Note", "Hidden"},
+                               {"Lund, Bo", "$1,250.6", "ALD", "says \"hi\"", "x"},
+                               {" Kerr ", "n/a", "BRK", "two\r\nlines", "y"}};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 5; ++c) grid.setText(r, c, cells[r][c]);
+    grid.setColWidth(4, 0);  // the last column hidden: no comma after the last exported one
+    const std::string text = reports::CsvText(grid);
+    EXPECT_EQ(text.substr(0, text.find("\r\n")), "Name,Salary,Team,Note");
+    const auto rows = parseCsv(text);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[1], (std::vector<std::string>{"Lund, Bo", "1251", "ALD", "says \"hi\""}));
+    EXPECT_EQ(rows[2], (std::vector<std::string>{"Kerr", "n/a", "BRK", "two\r\nlines"}));
+
+    // A value that is not in a money column keeps its comma inside one field.
+    platform::Grid plain(2, 2, 1, 0);
+    plain.setText(0, 0, "GP");
+    plain.setText(0, 1, "Points");
+    plain.setText(1, 0, "82");
+    plain.setText(1, 1, "1,250.6");
+    plain.setColWidth(0, 0);  // a hidden first column: lines start with the second
+    EXPECT_EQ(parseCsv(reports::CsvText(plain)),
+              (std::vector<std::vector<std::string>>{{"Points"}, {"1,250.6"}}));
+
+    platform::Grid titles(1, 3, 1, 0);
+    titles.setText(0, 0, "A");
+    titles.setText(0, 1, "B");
+    titles.setText(0, 2, "Caf\xE9");
+    EXPECT_EQ(reports::CsvText(titles), "A,B,Caf\xC3\xA9\r\n");
+}
+
+TEST(CsvExport, FileNameAndOverwriteQuestion) {
+    pelvane::test::TempFolder tmp;
+    EXPECT_EQ(reports::CsvFilePath(tmp.path(), " sked "), tmp.path() / "sked.csv");
+    EXPECT_EQ(reports::CsvFilePath(tmp.path(), "sked.csv"), tmp.path() / "sked.csv");
+    EXPECT_EQ(reports::CsvFilePath(tmp.path(), "Sked.CSV"), tmp.path() / "Sked.CSV");
+    for (const char* bad : {"", "  ", ".csv", "../a"})
+        EXPECT_TRUE(reports::CsvFilePath(tmp.path(), bad).empty()) << bad;
+    std::ofstream(tmp.path() / "empty.csv");
+    std::ofstream(tmp.path() / "full.csv") << "a";
+    EXPECT_FALSE(reports::CsvAsksBeforeOverwrite(tmp.path() / "empty.csv"));
+    EXPECT_TRUE(reports::CsvAsksBeforeOverwrite(tmp.path() / "full.csv"));
+    EXPECT_FALSE(reports::CsvAsksBeforeOverwrite(tmp.path() / "none.csv"));
+}
+
+}  // namespace
