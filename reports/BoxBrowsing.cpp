@@ -1,5 +1,8 @@
 #include "reports/BoxBrowsing.h"
 
+#include <algorithm>
+#include <system_error>
+
 #include "platform/Bytes.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
@@ -146,6 +149,44 @@ std::string BoxHeadline(const StoredBoxGame& game, const core::TeamTable& teams)
         ++goals[static_cast<std::size_t>(game.WinningSide - 1)];
     return teamName(teams, game.SideTeam[0]) + platform::NumText(goals[0]) + " " +
            teamName(teams, game.SideTeam[1]) + platform::NumText(goals[1]);
+}
+
+void IdentifyBoxTeams(StoredBoxGame& game, const core::TeamTable& teams) {
+    constexpr std::size_t kCompared = 15;
+    constexpr int kLastTeam = 255;  // team numbers are stored as bytes
+    for (std::size_t side = 0; side < 2; ++side) {
+        if (game.SideTeam[side] != 0) continue;
+        const std::size_t lineIndex = side + 2;  // lines 3 and 4
+        if (lineIndex >= game.TextLines.size()) continue;
+        const std::string& line = game.TextLines[lineIndex];
+        const auto begin = line.find_first_not_of(' ');
+        const std::string key = begin == std::string::npos ? std::string() : line.substr(begin, kCompared);
+        const int last = std::min(kLastTeam, static_cast<int>(teams.size()) - 1);
+        for (int t = 1; t <= last; ++t) {
+            const std::string name = (teams[static_cast<std::size_t>(t)].City + std::string(20, ' ')).substr(0, 20);
+            if (name.substr(0, kCompared) == (key + std::string(kCompared, ' ')).substr(0, kCompared))
+                game.SideTeam[side] = t;
+        }
+    }
+}
+
+std::optional<std::filesystem::path> AcceptedLogo(const std::filesystem::path& logoFolder,
+                                                  const std::string& logoName) {
+    constexpr std::uintmax_t kMinimumBytes = 50;
+    const std::string name = platform::TrimSpaces(logoName);
+    const std::string upper = platform::AsciiUpper(name);
+    auto endsWith = [&upper](const std::string& t) {
+        return upper.size() >= t.size() && upper.compare(upper.size() - t.size(), t.size(), t) == 0;
+    };
+    const bool picture = endsWith(".JPG") || endsWith(".BMP") || endsWith(".GIF") || endsWith(".WMF") ||
+                         endsWith(".JPEG");
+    if (!picture || name.size() < 6) return std::nullopt;
+    const auto path = platform::joinBareName(logoFolder, name);
+    if (!path) return std::nullopt;
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(*path, ec);
+    if (ec || size < kMinimumBytes) return std::nullopt;
+    return path;
 }
 
 std::string BoxInfoText(const StoredBoxGame& game, const core::TeamTable& teams) {

@@ -87,6 +87,16 @@ BoxStep StepBoxList(BoxList& list, bool next);
 // goal more.
 std::string BoxHeadline(const StoredBoxGame& game, const core::TeamTable& teams);
 
+// Fills a side whose team number is 0 from its stored text line (line 3 the visitor, line 4 the
+// home team): its first 15 characters after leading blanks against the first 15 of each team's
+// 20-character name, teams 1 to 255; the last match wins, none leaves 0.
+void IdentifyBoxTeams(StoredBoxGame& game, const core::TeamTable& teams);
+
+// Whether a team's logo picture is shown: a name of at least 6 characters ending ".JPG", ".BMP",
+// ".GIF", ".WMF" or ".JPEG" (any case), a file of at least 50 bytes in the logo folder.
+std::optional<std::filesystem::path> AcceptedLogo(const std::filesystem::path& logoFolder,
+                                                  const std::string& logoName);
+
 // The "Box Info" message, lines separated by a carriage return alone.
 std::string BoxInfoText(const StoredBoxGame& game, const core::TeamTable& teams);
 

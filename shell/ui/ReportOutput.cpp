@@ -10,7 +10,9 @@
 #include "platform/Text1252.h"
 #include "platform/qt/Desktop.h"
 #include "platform/qt/Dialogs.h"
+#include "reports/ui/HKSTATREPORT.h"
 #include "shell/ReportWriter.h"
+#include "shell/StartUp.h"
 
 namespace shell {
 
@@ -18,9 +20,13 @@ namespace {
 
 QString fromRecordText(const std::string& s) { return QString::fromStdString(platform::cp1252ToUtf8(s)); }
 
-void showRealViewer(QWidget* parent, const std::string& reportKind, const std::vector<std::string>& lines) {
-    SimpleReportViewer viewer(reportKind, lines, parent);
-    viewer.exec();
+// The report viewer reads "PVN.txt" itself; it stores preference changes through the session.
+void showRealViewer(core::Session& session, QWidget* parent, const std::string& reportKind,
+                    const std::string& status) {
+    reports::StatReportContext context;
+    context.session = &session;
+    context.SaveSetup = [&session] { SaveSessionSetup(session); };
+    reports::ShowStatReport(parent, std::move(context), reportKind, QString::fromStdString(status));
 }
 
 ReportViewerHook& installedViewer() {
@@ -83,8 +89,9 @@ SimpleReportViewer::SimpleReportViewer(const std::string& reportKind, const std:
 void setReportViewer(ReportViewerHook viewer) { installedViewer() = std::move(viewer); }
 
 ScopedRecordedReportViewer::ScopedRecordedReportViewer() {
-    setReportViewer([this](QWidget*, const std::string& kind, const std::vector<std::string>& lines) {
-        shown.push_back({kind, lines});
+    setReportViewer([this](QWidget*, const std::string& kind, const std::vector<std::string>& lines,
+                           const std::string& status) {
+        shown.push_back({kind, lines, status});
     });
 }
 
@@ -102,18 +109,29 @@ void StatReportXXX(core::Session& session, const std::string& reportKind, QWidge
     } catch (const std::exception& e) {
         showError(parent, e);
     }
+    auto showViewer = [&](const std::string& status) {
+        if (installedViewer())
+            installedViewer()(parent, reportKind, route->lines, status);
+        else
+            showRealViewer(session, parent, reportKind, status);
+    };
     if (route) {
         switch (route->output) {
             case ReportOutput::Viewer:
-                if (installedViewer())
-                    installedViewer()(parent, reportKind, route->lines);
-                else
-                    showRealViewer(parent, reportKind, route->lines);
+                showViewer({});
                 break;
             case ReportOutput::TextProgram:
             case ReportOutput::HtmlPage:
-                // As before, a desktop without a program for the file says nothing.
-                platform::qt::openFile(parent, route->file);
+                // A report is never lost to a desktop without a program for the file.
+                if (!platform::qt::openFile(parent, route->file)) {
+                    try {
+                        if (route->lines.empty()) route->lines = ReadReportFile(session.league.LeagueFolder);
+                    } catch (const std::exception&) {
+                        // The viewer reads the file itself and says what went wrong.
+                    }
+                    showViewer("No program could be started to open " + route->file.string() +
+                               "; the report is shown here instead.");
+                }
                 break;
             case ReportOutput::None:
                 break;

@@ -15,7 +15,8 @@ class QPlainTextEdit;
 
 namespace shell {
 
-// A plain viewer of a report's lines: read-only, fixed-pitch, titled by the report kind.
+// A plain viewer of a report's lines: read-only, fixed-pitch, titled by the report kind. The router
+// shows reports in the report viewer (reports/ui/HKSTATREPORT.h) instead.
 class SimpleReportViewer : public QDialog {
     Q_OBJECT
 public:
@@ -25,9 +26,11 @@ public:
     QPlainTextEdit* ReportText = nullptr;
 };
 
-// Shows the viewer modally. Tests replace it (ScopedRecordedReportViewer).
-using ReportViewerHook = std::function<void(QWidget* parent, const std::string& reportKind,
-                                            const std::vector<std::string>& lines)>;
+// Shows the viewer modally; `status` says why the viewer opened when another output was asked
+// for (empty otherwise). Tests replace it (ScopedRecordedReportViewer).
+using ReportViewerHook =
+    std::function<void(QWidget* parent, const std::string& reportKind, const std::vector<std::string>& lines,
+                       const std::string& status)>;
 void setReportViewer(ReportViewerHook viewer);  // nullptr restores the real viewer
 
 // For tests: records each report the viewer would show, for its lifetime.
@@ -36,6 +39,7 @@ public:
     struct Shown {
         std::string kind;
         std::vector<std::string> lines;
+        std::string status;
     };
     ScopedRecordedReportViewer();
     ~ScopedRecordedReportViewer();
@@ -51,7 +55,8 @@ void setAfterReportHook(std::function<void()> hook);
 // The report router. The report is in "PVN.txt" of the league folder; `reportKind` names it.
 // Choice 0 shows the viewer, 1 opens "PVN.txt" with the default program, 2 writes the HTML page
 // ("TEMPPVN.htm", or "<City>.htm" for one team) and opens it; any other choice shows nothing.
-// A file that cannot be written is reported through the program's dialogs.
+// A file that cannot be written is reported through the program's dialogs. When no program can
+// be started for the file, the report opens in the viewer, whose status line says why.
 void StatReportXXX(core::Session& session, const std::string& reportKind, QWidget* parent = nullptr,
                    const ReportRouteOptions& options = {});
 

@@ -193,6 +193,23 @@ TEST_F(ReportOutputTest, ACommandWritesItsReportAndRoutesItByKind) {
     EXPECT_EQ(viewer.shown[0].lines.back().substr(0, 16), "10/5         ALD");
 }
 
+TEST_F(ReportOutputTest, AReportTheDesktopCannotOpenIsShownInTheViewer) {
+    shell::WriteReportFile(tmp.path(), {"Standings", "row"});
+    urls.answer = false;  // no default text program or browser
+    for (int choice : {1, 2}) {
+        preference(choice, choice);
+        shell::StatReportXXX(*session, "STANDINGS");
+    }
+    ASSERT_EQ(urls.opened.size(), 2u);
+    ASSERT_EQ(viewer.shown.size(), 2u);
+    EXPECT_EQ(viewer.shown[0].lines, (std::vector<std::string>{"Standings", "row"}));
+    EXPECT_EQ(viewer.shown[0].status, "No program could be started to open " +
+                                          (tmp.path() / "PVN.txt").string() +
+                                          "; the report is shown here instead.");
+    EXPECT_NE(viewer.shown[1].status.find("TEMPPVN.htm"), std::string::npos);
+    EXPECT_EQ(afterReports, 2);
+}
+
 TEST(SimpleReportViewer, ShowsTheLinesReadOnlyUnderTheReportKind) {
     pelvane::test::qtTestApp();
     shell::SimpleReportViewer viewer("RECORDS", {"Pelvane Hockey Records", "", "  5 Lind\xE9n"});

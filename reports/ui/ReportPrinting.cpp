@@ -1,0 +1,54 @@
+#include "reports/ui/ReportPrinting.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPrinter>
+
+#include "platform/Text1252.h"
+#include "reports/ReportKinds.h"
+#include "reports/ReportPage.h"
+
+namespace reports {
+
+bool PrintReportLines(QPrinter& printer, const std::string& reportKind, const std::vector<std::string>& lines,
+                      QString* error) {
+    QFont font(QStringLiteral("Courier New"));
+    font.setStyleHint(QFont::Monospace);
+    font.setFixedPitch(true);
+    font.setPointSize(PrintFontPoints(lines));
+
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        if (error) *error = QStringLiteral("The printer could not be started.");
+        return false;
+    }
+    const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
+    const double lineHeight = QFontMetricsF(font, &printer).lineSpacing();
+    double y = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (y > 0 && y + lineHeight > page.height()) {
+            if (!printer.newPage()) {
+                painter.end();
+                if (error) *error = QStringLiteral("The printer could not begin a new page.");
+                return false;
+            }
+            y = 0;
+        }
+        const PrintEmphasis e = PrintLineEmphasis(reportKind, static_cast<int>(i) + 1, lines[i]);
+        QFont lineFont = font;
+        lineFont.setBold(e.bold);
+        lineFont.setUnderline(e.underline);
+        painter.setFont(lineFont);
+        const QString text = QString::fromStdString(platform::cp1252ToUtf8(" " + lines[i]));
+        painter.drawText(QPointF(0, y + QFontMetricsF(lineFont, &printer).ascent()), text);
+        y += lineHeight;
+    }
+    if (!painter.end()) {
+        if (error) *error = QStringLiteral("The print job could not be finished.");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace reports
