@@ -7,6 +7,7 @@
 #include "platform/Grid.h"
 #include "reports/CsvExport.h"
 #include "reports/ReportFiles.h"
+#include "tests/reports/CsvParse.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -14,40 +15,6 @@ namespace {
 std::string fileBytes(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// Splits CSV text by RFC 4180 (quoted fields may hold commas, quotes and line breaks).
-std::vector<std::vector<std::string>> parseCsv(const std::string& text) {
-    std::vector<std::vector<std::string>> rows(1);
-    std::string field;
-    bool quoted = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (quoted) {
-            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
-                field += '"';
-                ++i;
-            } else if (c == '"') {
-                quoted = false;
-            } else {
-                field += c;
-            }
-        } else if (c == '"') {
-            quoted = true;
-        } else if (c == ',') {
-            rows.back().push_back(field);
-            field.clear();
-        } else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-            rows.back().push_back(field);
-            field.clear();
-            rows.emplace_back();
-            ++i;
-        } else {
-            field += c;
-        }
-    }
-    rows.pop_back();  // after the last line end
-    return rows;
 }
 
 TEST(ReportSavePath, FolderKeepsItsCaseAndTheExtensionIsAddedOnce) {
@@ -125,7 +92,7 @@ TEST(CsvExport, FieldsAreQuotedAndOnlyExportedColumnsAreSeparated) {
     grid.setColWidth(4, 0);  // the last column hidden: no comma after the last exported one
     const std::string text = reports::CsvText(grid);
     EXPECT_EQ(text.substr(0, text.find("\r\n")), "Name,Salary,Team,Note");
-    const auto rows = parseCsv(text);
+    const auto rows = reports::test::parseCsv(text);
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[1], (std::vector<std::string>{"Lund, Bo", "1251", "ALD", "says \"hi\""}));
     EXPECT_EQ(rows[2], (std::vector<std::string>{"Kerr", "n/a", "BRK", "two\r\nlines"}));
@@ -137,7 +104,7 @@ TEST(CsvExport, FieldsAreQuotedAndOnlyExportedColumnsAreSeparated) {
     plain.setText(1, 0, "82");
     plain.setText(1, 1, "1,250.6");
     plain.setColWidth(0, 0);  // a hidden first column: lines start with the second
-    EXPECT_EQ(parseCsv(reports::CsvText(plain)),
+    EXPECT_EQ(reports::test::parseCsv(reports::CsvText(plain)),
               (std::vector<std::vector<std::string>>{{"Points"}, {"1,250.6"}}));
 
     platform::Grid titles(1, 3, 1, 0);
