@@ -2,7 +2,10 @@
 // (viewer, opening files, the after-report hook).
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QLabel>
 #include <QPlainTextEdit>
+#include <QTimer>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -11,6 +14,7 @@
 #include "platform/Paths.h"
 #include "platform/qt/Desktop.h"
 #include "platform/qt/Dialogs.h"
+#include "reports/ui/HKSTATREPORT.h"
 #include "shell/ReportRouter.h"
 #include "shell/ReportWriter.h"
 #include "shell/ui/ReportOutput.h"
@@ -208,6 +212,31 @@ TEST_F(ReportOutputTest, AReportTheDesktopCannotOpenIsShownInTheViewer) {
                                           "; the report is shown here instead.");
     EXPECT_NE(viewer.shown[1].status.find("TEMPPVN.htm"), std::string::npos);
     EXPECT_EQ(afterReports, 2);
+}
+
+TEST(ReportRouterViewer, PreferenceZeroOpensTheReportViewer) {
+    pelvane::test::qtTestApp();
+    pelvane::test::TempFolder tmp;
+    core::Session session;
+    session.league.LeagueFolder = tmp.path();
+    session.program.Settings.SetupData.ReportOutput = 0;
+    session.program.Settings.SetupData.ReportFontSize = 12;
+    shell::WriteReportFile(tmp.path(), {"League Directory", "Aldmoor   Comets", "Team      GP   FO%"});
+    std::vector<QString> rows;
+    std::vector<bool> reversed;
+    QTimer::singleShot(0, [&] {
+        auto* viewer = qobject_cast<reports::HKSTATREPORT*>(QApplication::activeModalWidget());
+        ASSERT_NE(viewer, nullptr);
+        for (int row = 1; row <= 4; ++row) {
+            rows.push_back(viewer->StatLabel[static_cast<std::size_t>(row)]->text().trimmed());
+            reversed.push_back(viewer->StatLabel[static_cast<std::size_t>(row)]->palette().color(
+                                   QPalette::Window) == Qt::black);
+        }
+        viewer->EXITPRINT_Click();
+    });
+    shell::StatReportXXX(session, "DATABASE");
+    EXPECT_EQ(rows, (std::vector<QString>{"", "League Directory", "Aldmoor   Comets", "Team      GP   FO%"}));
+    EXPECT_EQ(reversed, (std::vector<bool>{false, true, false, true}));
 }
 
 TEST(SimpleReportViewer, ShowsTheLinesReadOnlyUnderTheReportKind) {
