@@ -274,7 +274,7 @@ void HKSTATREPORT::ShowReport() {
         colourRow(label, row.style != RowStyle::Plain);
         label->show();
     }
-    if (StatusLabel->isVisible()) {
+    if (!StatusLabel->isHidden()) {
         const int h = StatusLabel->sizeHint().height() + 4;
         StatusLabel->setGeometry(0, height() - h, width() - barWidth, h);
         StatusLabel->raise();
