@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QFont>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -439,13 +440,25 @@ void HKSTATREPORT::BoxInfoMenu_Click() {
         QStringLiteral("Box Information"));
 }
 
-void HKSTATREPORT::wheelEvent(QWheelEvent* event) {
-    const int steps = event->angleDelta().y() / 120;
-    if (steps == 0) return;
-    const int selection = std::clamp(WheelList->currentIndex() - steps, 0, kWheelEntries);
+void HKSTATREPORT::moveWheel(int entries) {
+    const int selection = std::clamp(WheelList->currentIndex() + entries, 0, kWheelEntries);
     WheelList->setCurrentIndex(selection);
     WheelList_Click(selection);
+}
+
+void HKSTATREPORT::wheelEvent(QWheelEvent* event) {
+    const int steps = event->angleDelta().y() / 120;  // one notch is 120
+    if (steps != 0) moveWheel(-steps);
     event->accept();
+}
+
+void HKSTATREPORT::keyPressEvent(QKeyEvent* event) {
+    // The arrow keys move the wheel list's selection as the wheel does.
+    if (event->key() == Qt::Key_Down || event->key() == Qt::Key_Up) {
+        moveWheel(event->key() == Qt::Key_Down ? 1 : -1);
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void HKSTATREPORT::mousePressEvent(QMouseEvent* event) {

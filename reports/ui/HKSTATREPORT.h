@@ -96,6 +96,7 @@ public:
 
 protected:
     void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -108,6 +109,7 @@ private:
     void closeViewer();
     void saveReport(const std::string& extension);
     int fontPoints();
+    void moveWheel(int entries);
     int pageTop_ = 0;  // pixels: where row 1 starts
 };
 

@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -127,6 +128,9 @@ TEST_F(ViewerTest, WheelListSpreadsOverALongReport) {
     QApplication::sendEvent(v.get(), &down);
     EXPECT_EQ(v->WheelList->currentIndex(), 25);
     EXPECT_EQ(v->TopLine, 500);
+    QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+    QApplication::sendEvent(v.get(), &up);
+    EXPECT_EQ(v->TopLine, 480);
     // The bar moves the page line by line.
     v->VScroll1->setValue(998);
     EXPECT_TRUE(rowText(*v, 3).startsWith(QStringLiteral(" Line 1000 ")));
