@@ -163,7 +163,8 @@ void IdentifyBoxTeams(StoredBoxGame& game, const core::TeamTable& teams) {
         const std::string key = begin == std::string::npos ? std::string() : line.substr(begin, kCompared);
         const int last = std::min(kLastTeam, static_cast<int>(teams.size()) - 1);
         for (int t = 1; t <= last; ++t) {
-            const std::string name = (teams[static_cast<std::size_t>(t)].City + std::string(20, ' ')).substr(0, 20);
+            const std::string name =
+                (teams[static_cast<std::size_t>(t)].City + std::string(20, ' ')).substr(0, 20);
             if (name.substr(0, kCompared) == (key + std::string(kCompared, ' ')).substr(0, kCompared))
                 game.SideTeam[side] = t;
         }
@@ -178,8 +179,8 @@ std::optional<std::filesystem::path> AcceptedLogo(const std::filesystem::path& l
     auto endsWith = [&upper](const std::string& t) {
         return upper.size() >= t.size() && upper.compare(upper.size() - t.size(), t.size(), t) == 0;
     };
-    const bool picture = endsWith(".JPG") || endsWith(".BMP") || endsWith(".GIF") || endsWith(".WMF") ||
-                         endsWith(".JPEG");
+    const bool picture =
+        endsWith(".JPG") || endsWith(".BMP") || endsWith(".GIF") || endsWith(".WMF") || endsWith(".JPEG");
     if (!picture || name.size() < 6) return std::nullopt;
     const auto path = platform::joinBareName(logoFolder, name);
     if (!path) return std::nullopt;

@@ -115,6 +115,40 @@ TEST_F(PostedLeague, HeadlineAndBoxInfo) {
     EXPECT_FALSE(reports::ReadStoredBoxGame(tmp.path() / "BOX9.BOX").HasInfo);
 }
 
+TEST_F(PostedLeague, MissingTeamsAreFoundByNameAndLogosMustPassTheirTests) {
+    league.Teams[2].City = "Saint Aldmoor Comets";
+    league.Teams[3].City = "Saint Aldmoor Crows";  // the same first 15 characters
+    reports::StoredBoxGame game;
+    game.SideTeam = {0, 1};
+    game.TextLines = {"t", "", "   Saint Aldmoor Comets  3  1  0", "anything"};
+    reports::IdentifyBoxTeams(game, league.Teams);
+    EXPECT_EQ(game.SideTeam[0], 3);  // the last match wins
+    EXPECT_EQ(game.SideTeam[1], 1);  // already known
+    game.SideTeam = {0, 0};
+    game.TextLines = {"t", "", "Nowhere"};
+    reports::IdentifyBoxTeams(game, league.Teams);
+    EXPECT_EQ(game.SideTeam, (std::array<int, 2>{0, 0}));
+
+    const auto logos = tmp.path() / "logos";
+    std::filesystem::create_directories(logos);
+    auto write = [&](const std::string& name, int bytes) {
+        std::ofstream(logos / name, std::ios::binary) << std::string(static_cast<std::size_t>(bytes), 'x');
+    };
+    write("a.jpg", 100);
+    write("small.JPEG", 40);
+    write("crest.gif", 50);
+    write("crest.png", 500);
+    write("Logo1.BMP", 80);
+    struct Case {
+        const char* name;
+        bool shown;
+    };
+    for (const Case& c :
+         {Case{"a.jpg", false}, Case{"small.JPEG", false}, Case{"crest.gif", true}, Case{"crest.png", false},
+          Case{" logo1.bmp ", true}, Case{"none.jpg", false}, Case{"../x.jpg", false}})
+        EXPECT_EQ(reports::AcceptedLogo(logos, c.name).has_value(), c.shown) << c.name;
+}
+
 TEST(StoredBoxGame, DamagedFilesAreErrorsAndLongCoachTextsMoveTheInfoBlock) {
     pelvane::test::TempFolder tmp;
     std::ofstream(tmp.path() / "BOX1.BOX") << "short";
