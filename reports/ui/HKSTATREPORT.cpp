@@ -252,7 +252,7 @@ void HKSTATREPORT::ShowReport() {
             HeadlineLabel->setText(
                 fromRecordText(context.BoxGame ? BoxHeadline(game, teams) : std::string()));
             HeadlineLabel->adjustSize();
-            HeadlineLabel->move(width() / 2 - barWidth - HeadlineLabel->width() / 2 + barWidth,
+            HeadlineLabel->move((width() - barWidth) / 2 - HeadlineLabel->width() / 2,
                                 top + logoSize / 2 - HeadlineLabel->height() / 2);
             const int bandHeight = logoSize + 2 * twipsToPixels(100);
             HeaderShape->setGeometry(1, menuHeight + 1, width() - barWidth - 3, bandHeight);
