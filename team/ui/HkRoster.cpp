@@ -131,6 +131,7 @@ void HkRoster::buildControls() {
     TeamLabel->setFont(big);
     TeamLabel->setAutoFillBackground(true);
     GfGaLabel = new QLabel(this);
+    GfGaLabel->setMinimumWidth(120);
     DateLabel = new QLabel(this);
     TeamList = new QComboBox(this);
     head->addWidget(TeamImage);
@@ -483,6 +484,7 @@ void HkRoster::showRoster() {
     SkatersAndGoaliesLabel->setStyleSheet(h.CountsRed ? "color: red;" : "color: black;");
     GfGaLabel->setText(q(h.GfGaLabel).replace('\r', '\n'));
     GfGaLabel->setVisible(!h.GfGaLabel.empty());
+    GfGaLabel->setStyleSheet(colourStyle(h.BackColor, h.ForeColor));
     DateLabel->setText(q(h.DateLabel));
     DateLabel->setToolTip(q(h.DateToolTip));
     TeamSalaryLabel->setText(q(h.TeamSalaryLabel));

@@ -75,6 +75,11 @@ TEST_F(SampleRoster, CaptionTeamLabelAndCounts) {
     EXPECT_NE(label.find(city + " " + platform::TrimSpaces(tr.Nickname) + "  30-20-"), std::string::npos)
         << label;
     EXPECT_FALSE(w->SkatersAndGoaliesLabel->text().isEmpty());
+    // Goals per game with the league ranks, one line each.
+    const std::string goals = w->screen().header.GfGaLabel;
+    EXPECT_EQ(goals.rfind("GF ", 0), 0u) << goals;
+    EXPECT_NE(goals.find(")\rGA "), std::string::npos) << goals;
+    EXPECT_TRUE(w->GfGaLabel->isVisibleTo(w.get()));
     // Every listed row belongs to the team and the grid has the stats view's columns.
     EXPECT_EQ(w->RosterGrid->grid().cols(), 23);
     for (int slot : rows(*w)) EXPECT_EQ(ctx->sides->SidePlayers[1][slot].TeamNumber, 1);
