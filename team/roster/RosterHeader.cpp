@@ -229,8 +229,9 @@ void RosterScreen::finishLayout() {
         if (stored > 20) stored = 0;
     }
     if (t <= kMetricsTab && LastSortColumn == 0) {
+        // 0 means no column was chosen: the rows stay in slot order.
         const int col = setup.RosterSortColumns[static_cast<std::size_t>(t)];
-        if (col < g.cols()) {
+        if (col > 0 && col < g.cols()) {
             g.setCol(col);
             g.sort(platform::SortMode::GenericDescending);
         }
