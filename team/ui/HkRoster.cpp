@@ -18,12 +18,15 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/records/TeamFiles.h"
 #include "core/teamload/SaveTeam.h"
+#include "core/teamload/TeamLoadPhases.h"
 #include "platform/Text.h"
 #include "platform/Text1252.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/GridView.h"
 #include "team/roster/RosterPictures.h"
+#include "team/ui/HKAVAIL.h"
 
 namespace team::ui {
 
@@ -100,6 +103,20 @@ void HkRoster::buildControls() {
             DisplayRoster();
         });
     }
+    QMenu* dressed = menus->addMenu("D&ressed");
+    dressed->addAction("Load Previous Game Dressed List", this,
+                       [this] { LoadPreviousGameDressedListMENU_Click(); });
+    QMenu* loadDressed = dressed->addMenu("Load Saved Dressed List");
+    QMenu* saveDressed = dressed->addMenu("Save Current Actives As Dressed List");
+    for (int n = 1; n <= 5; ++n) {
+        loadDressed->addAction(QStringLiteral("Load Saved Dressed List %1").arg(n), this,
+                               [this, n] { LoadSavedDressedListMENU_Click(n); });
+        saveDressed->addAction(QStringLiteral("Save Current Actives As Dressed List %1").arg(n), this,
+                               [this, n] { SaveCurrentActivesAsDressedListSub_Click(n); });
+    }
+    QMenu* coach = menus->addMenu("&Coach");
+    coach->addAction("Roster Management", this, [this] { RosterManagementMenu_Click(); });
+    coach->addAction("Default Player Usage", this, [this] { DefaultPlayerUsageMenu_Click(); });
     QMenu* depthMenu = menus->addMenu("&Depth");
     QMenu* autofillDepth = depthMenu->addMenu("Autofill Depth");
     QMenu* clearDepth = depthMenu->addMenu("Clear Depth");
@@ -236,7 +253,19 @@ void HkRoster::buildControls() {
     Linestab->addTab(DefenseLinesGrid, "Def");
     Linestab->addTab(ExtraAttackerGrid, "X-Att");
     Linestab->addTab(ShootoutGrid, "Sh-Out");
-    Linestab->addTab(new QWidget(Linestab), "Daily");
+    auto* dailyTab = new QWidget(Linestab);
+    auto* dailyLayout = new QVBoxLayout(dailyTab);
+    GoalieDailyGrid = makeGrid(dailyTab);
+    auto* clearDaily = new QPushButton("Clear", dailyTab);
+    dailyLayout->addWidget(GoalieDailyGrid);
+    dailyLayout->addWidget(clearDaily);
+    connect(clearDaily, &QPushButton::clicked, this, [this] { ClearDailyGoalieCommand_Click(); });
+    connect(
+        GoalieDailyGrid, &platform::qt::GridView::cellPressed, this, [this](int r, int, Qt::MouseButton b) {
+            if (r >= 1)
+                GoalieDailyGrid_MouseDown(r, b == Qt::RightButton ? MouseButton::Right : MouseButton::Left);
+        });
+    Linestab->addTab(dailyTab, "Daily");
     Linestab->addTab(misc, "Misc");
     right->addWidget(Linestab, 3);
     DepthChartLabel = new QLabel(this);
@@ -298,9 +327,10 @@ void HkRoster::buildControls() {
             if (r >= 1) DepthGrid_Click(ch, r, c);
         });
     }
-    connect(Linestab, &QTabWidget::currentChanged, this, [this] {
+    connect(Linestab, &QTabWidget::currentChanged, this, [this](int tab) {
         screen_->SelectedSlot = 0;
         screen_->HeldSlot = 0;
+        if (tab == 4) DisplayDailyGoalieGrid();
     });
 }
 
@@ -459,6 +489,66 @@ void HkRoster::Autofill(LinePart part) {
 void HkRoster::AutofillDepthMenu(DepthPart part) {
     AutofillDepth(*screen_, part);
     DisplayDepthCharts();
+}
+
+void HkRoster::DisplayDailyGoalieGrid() {
+    team::DisplayDailyGoalieGrid(*screen_, daily_);
+    platform::Grid& g = daily_.GoalieDailyGrid;
+    const int width = std::max(2000, GoalieDailyGrid->viewport()->width() * 15);
+    g.setColWidth(0, width * 30 / 100);
+    g.setColWidth(1, width * 17 / 100);
+    g.setColWidth(2, width * 53 / 100);
+    GoalieDailyGrid->grid() = g;
+    GoalieDailyGrid->refresh();
+}
+
+void HkRoster::GoalieDailyGrid_MouseDown(int row, MouseButton button) {
+    const PressResult r = PressDailyGoalieGrid(
+        *screen_, daily_, row, button, [this](const std::string& text) { return askYesNo(this, text); });
+    if (r == PressResult::Beep) platform::qt::dialogs().beep();
+    DisplayDailyGoalieGrid();
+}
+
+void HkRoster::ClearDailyGoalieCommand_Click() {
+    ClearDailyGoalies(*screen_, daily_, [this](const std::string& text) { return askYesNo(this, text); });
+    DisplayDailyGoalieGrid();
+}
+
+void HkRoster::SaveCurrentActivesAsDressedListSub_Click(int list) {
+    const std::string message = SaveDressedList(*screen_, list);
+    // During a game the team stays loaded, so the plan goes to the league file at once.
+    if (load_.sides.GameInProgress)
+        core::SaveGamePlan(load_.league.LeagueFolder, load_.CurrentTeam,
+                           load_.league.Plans[static_cast<std::size_t>(load_.CurrentTeam)]);
+    platform::qt::dialogs().message(this, q(message));
+}
+
+void HkRoster::LoadSavedDressedListMENU_Click(int list) {
+    const std::string message = LoadDressedList(*screen_, list, [this](const std::string& text) {
+        return platform::qt::dialogs().question(this, q(text), "Please Confirm Dressed List Selection!",
+                                                platform::qt::Icon::Critical) == platform::qt::Answer::Yes;
+    });
+    if (message.empty()) return;
+    platform::qt::dialogs().message(this, q(message));
+    DisplayRoster();
+}
+
+void HkRoster::LoadPreviousGameDressedListMENU_Click() {
+    LoadPreviousGameDressedList(*screen_);
+    DisplayRoster();
+}
+
+void HkRoster::DefaultPlayerUsageMenu_Click() {
+    if (!askYesNo(this, "Default usage settings for all players?")) return;
+    for (int slot = 1; slot <= core::kSideSlots; ++slot) core::SetDefaultPlayerUsage(load_, slot);
+}
+
+void HkRoster::RosterManagementMenu_Click() {
+    HKAVAIL avail(*screen_, this);
+    avail.Form_Activate();
+    avail.exec();
+    DisplayRoster();
+    DisplayLines();
 }
 
 void HkRoster::DisplayRoster() {

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "core/settings/Setup.h"
+#include "team/lines/DailyGoalie.h"
 #include "team/lines/LineEditing.h"
 #include "team/roster/RosterScreen.h"
 
@@ -58,6 +59,14 @@ public:
     void UsageScroll_Change(UsageGroup group, int index, int value);
     void Autofill(LinePart part);
     void AutofillDepthMenu(DepthPart part);
+    void GoalieDailyGrid_MouseDown(int row, MouseButton button);
+    void ClearDailyGoalieCommand_Click();
+    void SaveCurrentActivesAsDressedListSub_Click(int list);
+    void LoadSavedDressedListMENU_Click(int list);
+    void LoadPreviousGameDressedListMENU_Click();
+    void DefaultPlayerUsageMenu_Click();
+    void RosterManagementMenu_Click();
+    void DisplayDailyGoalieGrid();
 
     // Redraws, as the window's public routines.
     void DisplayRoster();
@@ -90,6 +99,7 @@ public:
     platform::qt::GridView* DefenseLinesGrid = nullptr;
     platform::qt::GridView* ExtraAttackerGrid = nullptr;
     platform::qt::GridView* ShootoutGrid = nullptr;
+    platform::qt::GridView* GoalieDailyGrid = nullptr;
     platform::qt::GridView* Even3ForwardGrid = nullptr;
     platform::qt::GridView* Even3DefenseGrid = nullptr;
     platform::qt::GridView* EvenDepthGrid = nullptr;
@@ -125,6 +135,7 @@ private:
     LineGrids lines_;
     DepthGrids depth_;
     LineUsageBoxTexts usage_;
+    DailyGoalieGrid daily_;
     bool loadingControls_ = false;  // controls set from code must not run their handlers
 };
 

@@ -132,6 +132,28 @@ TEST_F(SampleRoster, ExitSavesTheTeamAndOnlyTheChangedPlayerBytesChange) {
     EXPECT_EQ(after[record + 763], 15);
 }
 
+TEST_F(SampleRoster, DressedListSavedDuringAGameGoesToThePlanFileAtOnce) {
+    auto w = open();
+    ctx->sides->GameInProgress = true;
+    platform::qt::ScopedScriptedDialogs dialogs;
+    const auto planFile = [&] {
+        return platform::readWholeFile(platform::findInFolder(tmp.path() / "league", "HKgameplan"));
+    };
+    const platform::Bytes before = planFile();
+    w->SaveCurrentActivesAsDressedListSub_Click(3);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text.toStdString(), "Dressed List 3 Saved!");
+    const platform::Bytes after = planFile();
+    ASSERT_EQ(before.size(), after.size());
+    int dressed = 0;
+    for (int slot = 1; slot <= 50; ++slot) dressed += after[31190 + 5 * (slot - 1) + 2];  // team 1's record
+    EXPECT_GT(dressed, 15);
+    for (std::size_t i = 0; i < after.size(); ++i)
+        if (before[i] != after[i]) {
+            EXPECT_TRUE(i >= 31190 && i < 31440) << i;
+        }
+}
+
 TEST_F(SampleRoster, PreferencesAreSavedAsTheyChange) {
     auto w = open();
     w->SSTab1_Click(team::kGoaliesTab);
