@@ -94,6 +94,64 @@ HKAVAIL::HKAVAIL(RosterScreen& screen, QWidget* parent) : QDialog(parent), s_(sc
     Command1 = new QPushButton("&Ok", this);
     grid->addWidget(Command1, 15, 3);
 
+    // Usage, subbing and goalie preferences.
+    const UsageSetting levels[] = {UsageSetting::OffensiveZone, UsageSetting::Penetrate,
+                                   UsageSetting::Deflect, UsageSetting::Rush};
+    const char* levelLabels[] = {"Offensive Zone", "Penetrate", "Deflect", "Rush"};
+    grid->addWidget(new QLabel("SOG Aggressiveness", this), 0, 4);
+    for (int k = 0; k < 4; ++k) {
+        UsageList[static_cast<std::size_t>(k)] = new QComboBox(this);
+        UsageList[static_cast<std::size_t>(k)]->addItems(
+            {"Very Conservative", "Conservative", "Real Life", "Aggressive", "Very Aggressive"});
+        grid->addWidget(new QLabel(levelLabels[k], this), 1 + k, 4);
+        grid->addWidget(UsageList[static_cast<std::size_t>(k)], 1 + k, 5);
+        const UsageSetting setting = levels[k];
+        connect(UsageList[static_cast<std::size_t>(k)], qOverload<int>(&QComboBox::activated), this,
+                [this, setting](int item) { UsageControl_Click(setting, item); });
+    }
+    const auto numbers = [this](QComboBox* box) {
+        for (int n = 0; n <= 100; ++n) box->addItem(QStringLiteral("%1").arg(n, 3));
+    };
+    PreferredSideList = new QComboBox(this);
+    PreferredSideList->addItems({"Either", "Left", "Right"});
+    PullWhenFatigueBelowList = new QComboBox(this);
+    numbers(PullWhenFatigueBelowList);
+    GoalieTargetStartsList = new QComboBox(this);
+    numbers(GoalieTargetStartsList);
+    GoaliePullAfterGoalsAllowedList = new QComboBox(this);
+    for (const std::string& item : GoaliePullItems()) GoaliePullAfterGoalsAllowedList->addItem(q(item));
+    const std::pair<QComboBox*, UsageSetting> lists[] = {
+        {PreferredSideList, UsageSetting::PreferredSide},
+        {PullWhenFatigueBelowList, UsageSetting::PullWhenFatigueBelow},
+        {GoalieTargetStartsList, UsageSetting::GoalieTargetStarts},
+        {GoaliePullAfterGoalsAllowedList, UsageSetting::GoaliePullAfterGoals}};
+    const char* listLabels[] = {"Preferred Side", "Pull When Fatigue Below", "Target Starts", "Pull"};
+    int row = 5;
+    for (std::size_t k = 0; k < 4; ++k) {
+        grid->addWidget(new QLabel(listLabels[k], this), row, 4);
+        grid->addWidget(lists[k].first, row++, 5);
+        const UsageSetting setting = lists[k].second;
+        connect(lists[k].first, qOverload<int>(&QComboBox::activated), this,
+                [this, setting](int item) { UsageControl_Click(setting, item); });
+    }
+    const std::pair<const char*, UsageSetting> checks[] = {
+        {"Never On Power Play", UsageSetting::NeverUseOnPowerPlay},
+        {"Never Use As Extra Attacker", UsageSetting::NeverUseAsExtraAttacker},
+        {"Never On Penalty Kill", UsageSetting::NeverUseOnPenaltyKill},
+        {"Never Late  With Lead", UsageSetting::NeverUseLateWithLead},
+        {"Never Use On Faceoffs", UsageSetting::NeverUseOnFaceoffs},
+        {"Never Pull In Games Started", UsageSetting::GoalieNeverPullInStarts}};
+    for (const auto& [caption, setting] : checks) {
+        auto* box = new QCheckBox(caption, this);
+        grid->addWidget(box, row++, 4, 1, 2);
+        UsageChecks.emplace_back(box, setting);
+        const UsageSetting s = setting;
+        connect(box, &QCheckBox::clicked, this, [this, s](bool on) { UsageControl_Click(s, on ? 1 : 0); });
+    }
+    DoubleShiftWhenBehindLateCheck = new QCheckBox("Double Shift When Behind Late", this);
+    DoubleShiftWhenBehindLateCheck->setEnabled(false);
+    grid->addWidget(DoubleShiftWhenBehindLateCheck, row, 4, 1, 2);
+
     connect(PLAYERList, &QListWidget::currentRowChanged, this, [this](int row) {
         if (!loading_ && row >= 0) PLAYERList_Click(row);
     });
@@ -174,6 +232,26 @@ void HKAVAIL::DisplayPlayer() {
         for (int part = 0; part < 4; ++part)
             InactiveLists[k][part]->setCurrentIndex((*parts[part])[static_cast<std::size_t>(k - 1)]);
     loading_ = false;
+    const UsagePreferencesView u = ShowUsagePreferences(s_, s_.SelectedSlot);
+    loading_ = true;
+    for (std::size_t k = 0; k < 4; ++k) UsageList[k]->setCurrentIndex(u.AggressivenessItems[k]);
+    PreferredSideList->setCurrentIndex(u.PreferredSideItem);
+    PullWhenFatigueBelowList->setCurrentIndex(u.PullWhenFatigueBelowItem);
+    GoalieTargetStartsList->setCurrentIndex(u.GoalieTargetStartsItem);
+    GoalieTargetStartsList->setStyleSheet(u.TargetStartsRed ? "color: red;" : "color: black;");
+    GoaliePullAfterGoalsAllowedList->setCurrentIndex(u.GoaliePullAfterGoalsItem);
+    const std::pair<UsageSetting, std::uint8_t> flags[] = {
+        {UsageSetting::NeverUseOnPowerPlay, p.NeverUseOnPowerPlay},
+        {UsageSetting::NeverUseAsExtraAttacker, p.NeverUseAsExtraAttacker},
+        {UsageSetting::NeverUseOnPenaltyKill, p.NeverUseOnPenaltyKill},
+        {UsageSetting::NeverUseLateWithLead, p.NeverUseLateWithLead},
+        {UsageSetting::NeverUseOnFaceoffs, p.NeverUseOnFaceoffs},
+        {UsageSetting::GoalieNeverPullInStarts, p.GoalieNeverPullInStarts}};
+    for (const auto& [box, setting] : UsageChecks)
+        for (const auto& [flagSetting, value] : flags)
+            if (flagSetting == setting) box->setChecked(value == 1);
+    DoubleShiftWhenBehindLateCheck->setChecked(p.DoubleShiftWhenBehindLate == 1);
+    loading_ = false;
     PlayerLabel->setText(q(platform::TrimSpaces(p.FirstName) + " " + platform::TrimSpaces(p.LastName)));
     const AvailabilityView v = team::DisplayPlayer(s_, s_.SelectedSlot);
     EstimateToiLabel->setText(q(v.EstimateToi));
@@ -204,6 +282,11 @@ void HKAVAIL::OnlyActiveInEmergenciesCheck_Click(bool checked) {
 void HKAVAIL::SpanList_Click(AvailabilityField field, int item) { refuse(SetActiveSpan(s_, field, item)); }
 
 void HKAVAIL::InactiveList_Click(int period, int part, int item) { SetInactivePart(s_, period, part, item); }
+
+void HKAVAIL::UsageControl_Click(UsageSetting setting, int value) {
+    if (!SetUsagePreference(s_, setting, value) && setting != UsageSetting::GoalieTargetStarts)
+        platform::qt::dialogs().message(this, kHighlightPlayer);
+}
 
 void HKAVAIL::Command2_Click() {
     if (!ClearInactiveDates(s_)) return platform::qt::dialogs().beep();

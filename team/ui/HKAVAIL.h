@@ -5,6 +5,7 @@
 #include <array>
 
 #include "team/lines/PlayerAvailability.h"
+#include "team/lines/PlayerUsagePreferences.h"
 
 class QCheckBox;
 class QComboBox;
@@ -28,6 +29,7 @@ public:
     void InactiveList_Click(int period, int part, int item);
     void Command2_Click();  // "Clear Inactive Dates"
     void Command1_Click();  // "&Ok"
+    void UsageControl_Click(UsageSetting setting, int value);
 
     QListWidget* PLAYERList = nullptr;
     QCheckBox* ActiveCheck = nullptr;
@@ -47,6 +49,13 @@ public:
     QLabel* TeamLabel = nullptr;
     QLabel* CountsLabel = nullptr;
     QPushButton* Command1 = nullptr;
+    std::array<QComboBox*, 4> UsageList{};
+    QComboBox* PreferredSideList = nullptr;
+    QComboBox* PullWhenFatigueBelowList = nullptr;
+    QComboBox* GoalieTargetStartsList = nullptr;
+    QComboBox* GoaliePullAfterGoalsAllowedList = nullptr;
+    std::vector<std::pair<QCheckBox*, UsageSetting>> UsageChecks;
+    QCheckBox* DoubleShiftWhenBehindLateCheck = nullptr;
     QPushButton* Command2 = nullptr;
 
 private:

@@ -8,6 +8,7 @@
 #include "platform/qt/Dialogs.h"
 #include "support/QtTestApp.h"
 #include "team/lines/PlayerAvailability.h"
+#include "team/lines/PlayerUsagePreferences.h"
 #include "team/lines/QuickSub.h"
 #include "team/ui/HKAVAIL.h"
 #include "team/ui/HKQUICKSUB.h"
@@ -152,6 +153,46 @@ TEST(QuickSubWindow, TheCloseBoxIsCancel) {
     w.PlayerList_DblClick(0);
     EXPECT_EQ(g.screen->game.ExtraAttacker[1], 1);
     EXPECT_EQ(g.screen->game.OnIceSlots[1][6], 8);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PlayerUsagePreferences, ListsStoreTheirLevelsAndShowingRepairsOnlyThePullSetting) {
+    RosterTestTeam t;
+    core::PlayerRecord& g = t.add(1, "Keeper", "00001");
+    g.GoaliePullAfterGoals = 11;
+    g.GoalieTargetStarts = 50;
+    g.stats(1).GamesPlayed = 40;
+    team::UsagePreferencesView v = team::ShowUsagePreferences(*t.screen, 1);
+    EXPECT_EQ(g.GoaliePullAfterGoals, 0);
+    EXPECT_TRUE(v.TargetStartsRed);
+    EXPECT_EQ(v.AggressivenessItems[0], -1);  // a stored level of 0 shows no selection
+    g.GoalieTargetStarts = 40;
+    EXPECT_FALSE(team::ShowUsagePreferences(*t.screen, 1).TargetStartsRed);
+
+    t.screen->SelectedSlot = 0;
+    EXPECT_FALSE(team::SetUsagePreference(*t.screen, team::UsageSetting::Rush, 3));
+    t.screen->SelectedSlot = 1;
+    const struct {
+        team::UsageSetting setting;
+        int item;
+        std::uint8_t core::PlayerRecord::*field;
+        int stored;
+    } cases[] = {
+        {team::UsageSetting::Rush, 3, &core::PlayerRecord::RushUsage, 4},  // "Aggressive"
+        {team::UsageSetting::OffensiveZone, 0, &core::PlayerRecord::ShotAggressiveness, 1},
+        {team::UsageSetting::PreferredSide, 1, &core::PlayerRecord::PreferredSide, 1},
+        {team::UsageSetting::GoaliePullAfterGoals, 10, &core::PlayerRecord::GoaliePullAfterGoals, 10},
+        {team::UsageSetting::NeverUseOnFaceoffs, 1, &core::PlayerRecord::NeverUseOnFaceoffs, 1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_TRUE(team::SetUsagePreference(*t.screen, c.setting, c.item));
+        EXPECT_EQ(g.*c.field, c.stored);
+    }
+    EXPECT_EQ(team::GoaliePullItems()[1], "After 1 goal allowed");
+    EXPECT_EQ(team::GoaliePullItems()[10], "After 10 goals allowed");
 }
 
 }  // namespace
