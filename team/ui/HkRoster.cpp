@@ -165,6 +165,25 @@ void HkRoster::buildControls() {
     counts->addWidget(TeamSalaryLabel);
     counts->addWidget(TeamRatingsLabel);
     top->addLayout(counts);
+    auto* pictures = new QHBoxLayout;
+    const auto picture = [this, pictures](int height) {
+        auto* l = new QLabel(this);
+        l->setFixedHeight(height);
+        l->setScaledContents(true);
+        l->hide();
+        pictures->addWidget(l);
+        return l;
+    };
+    UniformImage[1] = picture(64);
+    UniformImage[2] = picture(64);
+    CoachImage = picture(64);
+    CoachLabel = new QLabel(this);
+    pictures->addWidget(CoachLabel);
+    pictures->addStretch(1);
+    ArenaLabel = new QLabel(this);
+    pictures->addWidget(ArenaLabel);
+    ArenaImage = picture(64);
+    top->addLayout(pictures);
 
     auto* body = new QHBoxLayout;
     auto* left = new QVBoxLayout;
@@ -174,6 +193,21 @@ void HkRoster::buildControls() {
     RosterGrid = makeGrid(this);
     left->addWidget(RosterGrid, 1);
 
+    PlayerPhotoBox = new QWidget(this);
+    auto* photos = new QHBoxLayout(PlayerPhotoBox);
+    for (int k = 1; k <= 12; ++k) {
+        auto* cell = new QVBoxLayout;
+        PlayerImage[k] = new QLabel(PlayerPhotoBox);
+        PlayerImage[k]->setFixedSize(48, 64);
+        PlayerImage[k]->setScaledContents(true);
+        PlayerImageLabel[k] = new QLabel(PlayerPhotoBox);
+        PlayerImageLabel[k]->setAlignment(Qt::AlignCenter);
+        cell->addWidget(PlayerImage[k], 0, Qt::AlignHCenter);
+        cell->addWidget(PlayerImageLabel[k]);
+        photos->addLayout(cell);
+    }
+    left->addWidget(PlayerPhotoBox);
+    PlayerPhotoBox->hide();
     LineupStrategyBox = new QWidget(this);
     auto* box = new QGridLayout(LineupStrategyBox);
     LineUsageTeamLabel = new QLabel(LineupStrategyBox);
@@ -600,14 +634,67 @@ void HkRoster::showRoster() {
     }
     loadingControls_ = false;
 
-    const core::TeamRecord& tr = load_.league.Teams[static_cast<std::size_t>(s.team())];
-    TeamImage->hide();
-    if (const auto logo = LogoFile(LogoFolder, tr.LogoFile)) {
-        QPixmap pixmap(QString::fromStdString(logo->string()));
-        if (!pixmap.isNull()) {
-            TeamImage->setPixmap(pixmap);
-            TeamImage->show();
+    showPictures();
+    DisplayRosterPhotoBar();
+}
+
+namespace {
+// Shows the picture when the file loads; a picture that cannot be shown stays hidden.
+void showPicture(QLabel* label, const std::optional<std::filesystem::path>& file, double heightToWidth) {
+    label->hide();
+    if (!file) return;
+    QPixmap pixmap(QString::fromStdString(file->string()));
+    if (pixmap.isNull()) return;
+    label->setPixmap(pixmap);
+    label->setFixedWidth(static_cast<int>(label->height() / heightToWidth));
+    label->show();
+}
+}  // namespace
+
+void HkRoster::showPictures() {
+    const core::TeamRecord& tr = load_.league.Teams[static_cast<std::size_t>(screen_->team())];
+    const double scale = load_.league.Rules.ImageScale > 0 ? load_.league.Rules.ImageScale : 1.5;
+    showPicture(TeamImage, LogoFile(LogoFolder, tr.LogoFile), 1.0);
+    for (int i = 1; i <= 2; ++i)
+        showPicture(UniformImage[i],
+                    TeamPictureFile(UniformFolder, tr.UniformFiles[static_cast<std::size_t>(i - 1)]), scale);
+    showPicture(CoachImage, TeamPictureFile(PhotoFolder, tr.CoachPhotoFile), scale);
+    showPicture(ArenaImage, TeamPictureFile(ArenaFolder, tr.ArenaPhotoFile), 1.0);
+    std::string coach = " " + platform::TrimSpaces(tr.CoachName) + " ";
+    const std::string email = platform::TrimSpaces(tr.Email);
+    CoachLabel->setToolTip({});
+    if (email.size() > 5) {
+        CoachLabel->setToolTip(q(" Email: " + email + "  "));
+        coach += "\n  " + email + "  ";
+    }
+    CoachLabel->setText(q(coach));
+    ArenaLabel->setText(q(screen_->header.ArenaLabel));
+}
+
+void HkRoster::DisplayRosterPhotoBar() {
+    const RosterScreen& s = *screen_;
+    if (settings_.SetupData.ShowPhotoBar == 0 || s.tab() >= kUsageTab) {
+        PlayerPhotoBox->hide();
+        return;
+    }
+    PlayerPhotoBox->show();
+    for (int k = 1; k <= 12; ++k) {
+        const int slot = k <= s.ListedSlotCount ? s.ListedSlots[static_cast<std::size_t>(k)] : 0;
+        PlayerImage[k]->setVisible(slot != 0);
+        PlayerImageLabel[k]->setVisible(slot != 0);
+        if (slot == 0) continue;
+        const core::PlayerRecord& p = s.player(slot);
+        PlayerImageLabel[k]->setText(q(platform::TrimSpaces(p.LastName) + "\n" + PositionText(p)));
+        PlayerImage[k]->clear();
+        QPixmap photo;
+        if (const auto file = PlayerPhotoFile(PhotoFolder, p.PhotoName))
+            photo.load(QString::fromStdString(file->string()));
+        if (photo.isNull()) {
+            // A neutral silhouette in place of a missing photo.
+            photo = QPixmap(48, 64);
+            photo.fill(Qt::lightGray);
         }
+        PlayerImage[k]->setPixmap(photo);
     }
 }
 

@@ -39,8 +39,8 @@ public:
     LineGrids& lineGrids() { return lines_; }
     DepthGrids& depthGrids() { return depth_; }
     LineUsageBoxTexts& usageBox() { return usage_; }
-    // Where the team's logo is looked for.
-    std::filesystem::path LogoFolder;
+    // The media folders the team's and players' pictures are looked for in.
+    std::filesystem::path LogoFolder, PhotoFolder, UniformFolder, ArenaFolder;
 
     // --- the window's events ---
     void Form_Activate();
@@ -86,6 +86,14 @@ public:
     QLabel* LinesLabel = nullptr;
     QLabel* DepthChartLabel = nullptr;
     QLabel* TeamImage = nullptr;
+    QLabel* CoachLabel = nullptr;
+    QLabel* CoachImage = nullptr;
+    QLabel* ArenaLabel = nullptr;
+    QLabel* ArenaImage = nullptr;
+    std::array<QLabel*, 3> UniformImage{};  // 1..2
+    QWidget* PlayerPhotoBox = nullptr;
+    std::array<QLabel*, 13> PlayerImage{};         // 1..12
+    std::array<QLabel*, 13> PlayerImageLabel{};    // 1..12
     std::array<QRadioButton*, 5> DisplayOption{};  // 1..4
     QCheckBox* ZCheck = nullptr;
     QCheckBox* LineUsageCheck = nullptr;
@@ -126,6 +134,8 @@ private:
     void showDepth();
     void showUsageBox();
     void fillTeamList();
+    void showPictures();
+    void DisplayRosterPhotoBar();
     void changed();  // a preference changed: save it
 
     core::TeamLoad& load_;

@@ -21,7 +21,11 @@ bool OpenRosterWindow(core::Session& session, engine::Game& game, std::function<
     core::LoadTeam(load);
     HkRoster window(load, session.program.Settings, session.program.SeasonMonthNames, std::move(saveSetup),
                     parent);
-    window.LogoFolder = session.program.Folders.LogoFolder;
+    const core::DataFolders& folders = session.program.Folders;
+    window.LogoFolder = folders.LogoFolder;
+    window.PhotoFolder = folders.PhotoFolder;
+    window.UniformFolder = folders.UniformsFolder;
+    window.ArenaFolder = folders.ArenasFolder;
     window.Form_Activate();
     window.exec();
     return true;

@@ -170,3 +170,21 @@ TEST_F(SampleRoster, PreferencesAreSavedAsTheyChange) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SampleRoster, PhotoBarOnThePlayerTabsOnlyAndExclusiveWithTheUsageBox) {
+    auto w = open();
+    w->PhotosCheck_Click(true);
+    EXPECT_TRUE(w->PlayerPhotoBox->isVisibleTo(w.get()));
+    EXPECT_TRUE(w->PlayerImage[1]->isVisibleTo(w.get()));  // a generic picture where no photo exists
+    w->SSTab1_Click(team::kUsageTab);
+    EXPECT_FALSE(w->PlayerPhotoBox->isVisibleTo(w.get()));
+    w->SSTab1_Click(team::kSkatersTab);
+    w->LineUsageCheck_Click(true);
+    EXPECT_FALSE(w->PlayerPhotoBox->isVisibleTo(w.get()));
+    EXPECT_TRUE(w->LineupStrategyBox->isVisibleTo(w.get()));
+    EXPECT_EQ(settings.SetupData.ShowPhotoBar, 0);
+}
+
+}  // namespace
