@@ -126,6 +126,12 @@ struct SetupRecord {
     std::uint8_t ChatSetting = 0;
     std::uint8_t SportsmanshipInFights = 0;
     std::uint8_t RosterSetting = 0;
+    // Roster window: the sort column of each roster tab, the photo bar and the grid's view
+    // option (1 stats, 2 ratings, 3 both, 4 lines). The last two sit in reserved bytes of
+    // their own, set to 1 once under marker 13063 = 99.
+    std::array<std::uint8_t, 10> RosterSortColumns{};
+    std::uint8_t ShowPhotoBar = 0;
+    std::uint8_t RosterDisplayOption = 0;
     std::uint8_t StrategyTab = 0;
     std::uint8_t EncyclopediaMaxRecords = 0;
     std::uint8_t EncyclopediaValue = 0;
@@ -225,6 +231,8 @@ struct SetupRecord {
         io.field(13014, r.PbpPause);
         io.field(13016, r.CardTipShown);
         io.field(13017, r.TipEditionShown);
+        io.field(13061, r.ShowPhotoBar);
+        io.field(13062, r.RosterDisplayOption);
         io.field(13071, r.ViewComputerPlays);
         io.field(13076, r.TeamColorPbp);
         io.field(13077, r.PbpFontChoice);
@@ -300,6 +308,7 @@ struct SetupRecord {
         io.field(13501, r.PbpFontSizeChoice);
         io.field(13503, r.ChatSetting);
         io.field(13506, r.SportsmanshipInFights);
+        io.array(13507, r.RosterSortColumns);
         io.field(13519, r.RosterSetting);
         io.field(13520, r.StrategyTab);
         io.field(13522, r.EncyclopediaMaxRecords);

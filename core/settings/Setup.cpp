@@ -374,6 +374,10 @@ void LoadSetup(ProgramSettings& settings, SetupContext& context) {
     applyEarlyMarkers(s, sounds, *dice);
     repairPbpTimingAndFlags(s);
     if (upgrade(s, 13518, 99)) s.RosterSetting = 0;
+    if (upgrade(s, 13063, 99)) {
+        s.ShowPhotoBar = 1;
+        s.RosterDisplayOption = 1;
+    }
     applyEncyclopediaNames(s, context);
     if (upgrade(s, 13214, 222)) s.ReportFontSize = 12;
 

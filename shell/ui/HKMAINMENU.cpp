@@ -28,6 +28,7 @@
 #include "shell/ui/LeagueSelectForm.h"
 #include "shell/ui/ReportOutput.h"
 #include "shell/ui/Splash.h"
+#include "team/ui/RosterOpener.h"
 
 namespace shell {
 
@@ -157,6 +158,11 @@ void HKMAINMENU::plugInModules() {
             install = [this] { Commands().OpenWindow("HKINSTALLFORM", "Install New Season"); };
         HKSETUPFORM form(session_, state_, this, install);
         form.Open();
+    });
+    // The roster screen, on the first active team; its team list picks any other.
+    c.SetWindow("HkRosters2021", [this] {
+        team::ui::OpenRosterWindow(
+            session_, *state_.game, [this] { SaveSessionSetup(session_); }, this);
     });
 }
 

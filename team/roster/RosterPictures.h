@@ -1,0 +1,19 @@
+#pragma once
+// Which picture file the roster screen shows for a name from the league's records. Names are
+// taken only as bare file names inside their media folder; anything else is never shown.
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace team {
+
+// Coach, uniform and arena pictures: a known picture ending, at least 6 characters, 50 bytes
+// or more.
+std::optional<std::filesystem::path> TeamPictureFile(const std::filesystem::path& folder,
+                                                     const std::string& name);
+// Logos (more than 10 bytes) and player photos (more than 50): a known ending only.
+std::optional<std::filesystem::path> LogoFile(const std::filesystem::path& folder, const std::string& name);
+std::optional<std::filesystem::path> PlayerPhotoFile(const std::filesystem::path& folder,
+                                                     const std::string& name);
+
+}  // namespace team

@@ -1,0 +1,152 @@
+#pragma once
+// The roster window: one team of one game side in its player grid, with the line, depth-chart
+// and usage panels beside it. Its opener loads the team into the side and shows it; Exit saves
+// the team outside a game. Handlers are public so tests can drive the window as a user would.
+#include <QDialog>
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "core/settings/Setup.h"
+#include "team/lines/DailyGoalie.h"
+#include "team/lines/LineEditing.h"
+#include "team/roster/RosterScreen.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+class QTabBar;
+class QTabWidget;
+
+namespace platform::qt {
+class GridView;
+}
+
+namespace team::ui {
+
+class HkRoster : public QDialog {
+    Q_OBJECT
+public:
+    // `saveSetup` writes the program preferences (every preference change ends with it).
+    HkRoster(core::TeamLoad& load, core::ProgramSettings& settings, const core::SeasonMonthNameList& months,
+             std::function<void()> saveSetup, QWidget* parent = nullptr);
+    ~HkRoster() override;
+
+    RosterScreen& screen() { return *screen_; }
+    LineGrids& lineGrids() { return lines_; }
+    DepthGrids& depthGrids() { return depth_; }
+    LineUsageBoxTexts& usageBox() { return usage_; }
+    // The media folders the team's and players' pictures are looked for in.
+    std::filesystem::path LogoFolder, PhotoFolder, UniformFolder, ArenaFolder;
+
+    // --- the window's events ---
+    void Form_Activate();
+    void OkCommand_Click();
+    void SSTab1_Click(int tab);
+    void TeamList_Click(int item);
+    void DisplayOption_Click(int option);
+    void DisplayAllPlayersCheck_MouseUp(bool checked);
+    void ZCheck_Click(bool checked);
+    void LineUsageCheck_Click(bool checked);
+    void PhotosCheck_Click(bool checked);
+    void RosterGrid_Click(int row);
+    void RosterGridHeader_Click(int col);
+    void LineGrid_Press(LineGrid grid, int row, int col, MouseButton button);
+    void DepthGrid_Click(DepthChart chart, int row, int col);
+    void UsageScroll_Change(UsageGroup group, int index, int value);
+    void Autofill(LinePart part);
+    void AutofillDepthMenu(DepthPart part);
+    void GoalieDailyGrid_MouseDown(int row, MouseButton button);
+    void ClearDailyGoalieCommand_Click();
+    void SaveCurrentActivesAsDressedListSub_Click(int list);
+    void LoadSavedDressedListMENU_Click(int list);
+    void LoadPreviousGameDressedListMENU_Click();
+    void DefaultPlayerUsageMenu_Click();
+    void RosterManagementMenu_Click();
+    void DisplayDailyGoalieGrid();
+
+    // Redraws, as the window's public routines.
+    void DisplayRoster();
+    void DisplayLines();
+    void DisplayDepthCharts();
+    void DisplayLineUsageBox();
+
+    // Controls, named as the window's.
+    QTabBar* SSTab1 = nullptr;
+    platform::qt::GridView* RosterGrid = nullptr;
+    QLabel* TeamLabel = nullptr;
+    QLabel* SkatersAndGoaliesLabel = nullptr;
+    QLabel* GfGaLabel = nullptr;
+    QLabel* DateLabel = nullptr;
+    QLabel* TeamSalaryLabel = nullptr;
+    QLabel* TeamRatingsLabel = nullptr;
+    QLabel* LinesLabel = nullptr;
+    QLabel* DepthChartLabel = nullptr;
+    QLabel* TeamImage = nullptr;
+    QLabel* CoachLabel = nullptr;
+    QLabel* CoachImage = nullptr;
+    QLabel* ArenaLabel = nullptr;
+    QLabel* ArenaImage = nullptr;
+    std::array<QLabel*, 3> UniformImage{};  // 1..2
+    QWidget* PlayerPhotoBox = nullptr;
+    std::array<QLabel*, 13> PlayerImage{};         // 1..12
+    std::array<QLabel*, 13> PlayerImageLabel{};    // 1..12
+    std::array<QRadioButton*, 5> DisplayOption{};  // 1..4
+    QCheckBox* ZCheck = nullptr;
+    QCheckBox* LineUsageCheck = nullptr;
+    QCheckBox* DisplayAllPlayersCheck = nullptr;
+    QCheckBox* PhotosCheck = nullptr;
+    QComboBox* TeamList = nullptr;
+    QComboBox* ThreeManEvenList = nullptr;
+    QTabWidget* Linestab = nullptr;
+    QTabWidget* DepthTab = nullptr;
+    platform::qt::GridView* ForwardLinesGrid = nullptr;
+    platform::qt::GridView* DefenseLinesGrid = nullptr;
+    platform::qt::GridView* ExtraAttackerGrid = nullptr;
+    platform::qt::GridView* ShootoutGrid = nullptr;
+    platform::qt::GridView* GoalieDailyGrid = nullptr;
+    platform::qt::GridView* Even3ForwardGrid = nullptr;
+    platform::qt::GridView* Even3DefenseGrid = nullptr;
+    platform::qt::GridView* EvenDepthGrid = nullptr;
+    platform::qt::GridView* PowerDepthGrid = nullptr;
+    platform::qt::GridView* PenaltyDepthGrid = nullptr;
+    platform::qt::GridView* GoalieGrid = nullptr;
+    QWidget* LineupStrategyBox = nullptr;
+    QLabel* LineUsageTeamLabel = nullptr;
+    std::array<QLabel*, 5> LineUsageLabel{}, LineUsagePct{}, LineUsageMin{};
+    std::array<QLabel*, 4> PairUsageLabel{}, PairUsagePct{}, PairUsageMin{};
+    std::array<QLabel*, 5> SpecialUsageLabel{}, SpecialUsagePct{};
+    std::array<QScrollBar*, 5> LineUsageScroll{};
+    std::array<QScrollBar*, 4> PairUsageScroll{};
+    std::array<QScrollBar*, 5> SpecialUsageScroll{};
+    QLabel* NotAvailableForThisGameLabel = nullptr;
+    QPushButton* OkCommand = nullptr;
+    // The team number of each TeamList item.
+    std::vector<int> TeamListTeams;
+
+private:
+    void buildControls();
+    void showRoster();
+    void showLines();
+    void showDepth();
+    void showUsageBox();
+    void fillTeamList();
+    void showPictures();
+    void DisplayRosterPhotoBar();
+    void changed();  // a preference changed: save it
+
+    core::TeamLoad& load_;
+    core::ProgramSettings& settings_;
+    std::function<void()> saveSetup_;
+    std::unique_ptr<RosterScreen> screen_;
+    LineGrids lines_;
+    DepthGrids depth_;
+    LineUsageBoxTexts usage_;
+    DailyGoalieGrid daily_;
+    bool loadingControls_ = false;  // controls set from code must not run their handlers
+};
+
+}  // namespace team::ui

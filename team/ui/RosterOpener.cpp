@@ -1,0 +1,34 @@
+#include "team/ui/RosterOpener.h"
+
+#include "core/teamload/TeamLoad.h"
+#include "team/ui/HkRoster.h"
+
+namespace team::ui {
+
+bool OpenRosterWindow(core::Session& session, engine::Game& game, std::function<void()> saveSetup,
+                      QWidget* parent, int team) {
+    core::League& league = session.league;
+    if (team < 1 || team > 288 || team >= static_cast<int>(league.Teams.size()) ||
+        league.Teams[static_cast<std::size_t>(team)].Active != 1) {
+        team = 0;
+        for (int t = 1; t <= 288 && t < static_cast<int>(league.Teams.size()) && team == 0; ++t)
+            if (league.Teams[static_cast<std::size_t>(t)].Active == 1) team = t;
+    }
+    if (team == 0 || game.Sides.GameInProgress) return false;
+    game.Sides.SideTeam[1] = static_cast<std::int16_t>(team);
+    core::TeamLoad load{league, session.program.Era, session.dice, game.Sides, team,
+                        1,      game.GameMonth,      game.GameDay, {}};
+    core::LoadTeam(load);
+    HkRoster window(load, session.program.Settings, session.program.SeasonMonthNames, std::move(saveSetup),
+                    parent);
+    const core::DataFolders& folders = session.program.Folders;
+    window.LogoFolder = folders.LogoFolder;
+    window.PhotoFolder = folders.PhotoFolder;
+    window.UniformFolder = folders.UniformsFolder;
+    window.ArenaFolder = folders.ArenasFolder;
+    window.Form_Activate();
+    window.exec();
+    return true;
+}
+
+}  // namespace team::ui

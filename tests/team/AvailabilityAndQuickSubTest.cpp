@@ -1,0 +1,198 @@
+// The player availability window and the in-game quick substitution.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QListWidget>
+
+#include "RosterTestTeam.h"
+#include "platform/qt/Dialogs.h"
+#include "support/QtTestApp.h"
+#include "team/lines/PlayerAvailability.h"
+#include "team/lines/PlayerUsagePreferences.h"
+#include "team/lines/QuickSub.h"
+#include "team/ui/HKAVAIL.h"
+#include "team/ui/HKQUICKSUB.h"
+
+namespace {
+
+using pelvane::test::RosterTestTeam;
+
+TEST(PlayerAvailability, CountsActiveAndInjuredByPosition) {
+    RosterTestTeam t;
+    for (int slot = 1; slot <= 14; ++slot) t.add(slot, "F", "01000");
+    for (int slot = 15; slot <= 22; ++slot) t.add(slot, "D", "00010");
+    for (int slot = 23; slot <= 24; ++slot) t.add(slot, "G", "00001");
+    t.add(25, "DG", "00011");
+    t.player(25).InactiveMark = 99;
+    t.player(14).InjuryReturnMonth = 3;  // injured: counted whatever his active state
+    t.player(14).InactiveMark = 99;
+    t.player(22).InactiveMark = 99;  // inactive and healthy: in no count
+    const team::ActiveCounts c = team::ActiveCountDisplay(*t.screen);
+    EXPECT_EQ((std::array{c.forwards, c.defencemen, c.goalies, c.skaters(), c.total()}),
+              (std::array{13, 7, 2, 20, 22}));
+    EXPECT_EQ((std::array{c.injuredForwards, c.injuredDefencemen, c.injuredGoalies}), (std::array{1, 0, 0}));
+}
+
+TEST(PlayerAvailability, PlayerTextsAndEditsNeedAChosenPlayer) {
+    RosterTestTeam t;
+    core::PlayerRecord& p = t.add(1, "Ames");
+    p.ExtraAttackerOrder = 15;
+    p.CentreDepth = 10;
+    p.PowerPlayDefenceDepth = 9;
+    p.OffenseRating = 75;
+    p.DefenseRating = 80;
+    t.ctx->sides->LineMembership[2][1][1] = 1;
+    t.ctx->sides->LineMembership[7][1][1] = 2;
+    t.ctx->sides->EstimatedToi[1][1] = 29;
+    const team::AvailabilityView v = team::DisplayPlayer(*t.screen, 1);
+    EXPECT_EQ(v.EstimateToi, "Estimated TOI: 27-30+");
+    EXPECT_EQ(v.Lines, "Line 2\rPower Play 1\r");
+    EXPECT_EQ(v.Depth, "C #1\rPP Def #2\r\rXA #1\r");
+    EXPECT_EQ(v.PlayerGridRow[1], "7.5");
+    EXPECT_EQ(v.PlayerGridRow[6], "8");
+
+    t.screen->SelectedSlot = 0;
+    EXPECT_FALSE(team::SetActive(*t.screen, false));
+    EXPECT_EQ(p.InactiveMark, 0);
+    t.screen->SelectedSlot = 1;
+    EXPECT_TRUE(team::SetActive(*t.screen, false));
+    EXPECT_EQ(p.InactiveMark, 99);
+    EXPECT_EQ(t.ctx->sides->AvailableFlags[1][1], 1);
+    EXPECT_TRUE(team::SetAlwaysActiveWhenAvailable(*t.screen, true));  // also makes him active
+    EXPECT_EQ(p.InactiveMark, 0);
+    EXPECT_TRUE(team::SetInactivePart(*t.screen, 2, 3, 31));
+    EXPECT_EQ(p.InactiveStopDay[1], 31);
+}
+
+TEST(PlayerAvailabilityWindow, ActivationClearsTheRosterSelectionAndEditsWaitForAChoice) {
+    pelvane::test::qtTestApp();
+    RosterTestTeam t;
+    t.add(1, "Ames");
+    t.add(2, "Berg");
+    t.screen->DisplayRoster();
+    t.screen->SelectedSlot = 2;  // highlighted on the roster
+    team::ui::HKAVAIL w(*t.screen);
+    platform::qt::ScopedScriptedDialogs dialogs;
+    w.Form_Activate();
+    EXPECT_EQ(t.screen->SelectedSlot, 0);
+    EXPECT_EQ(w.windowTitle().toStdString(), "Harbor Roster Management");
+    w.ActiveCheck_Click(false);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text.toStdString(), "You must highlight a player!");
+    EXPECT_EQ(t.player(2).InactiveMark, 0);
+    w.PLAYERList_Click(1);
+    w.ActiveCheck_Click(false);
+    EXPECT_EQ(t.player(2).InactiveMark, 99);
+}
+
+struct GameTeam : RosterTestTeam {
+    GameTeam() {
+        t(1, "Lw", "10000", 70);
+        t(2, "Cen", "01000", 60);
+        t(3, "Rw", "00100", 65);
+        t(4, "Ld", "00010", 50);
+        t(5, "Rd", "00010", 55);
+        t(6, "Goal", "00001", 0).GoalieRating = 90;
+        t(7, "Bench", "00100", 80);
+        t(8, "Swing", "10010", 90);
+        t(9, "Spare", "00001", 0).GoalieRating = 85;
+        t(10, "Center2", "01000", 75);
+        ctx->sides->GameInProgress = true;
+        for (int pos = 1; pos <= 6; ++pos) screen->game.OnIceSlots[1][pos] = pos;
+        screen->game.PenaltyBoxSeconds[1][10] = 60;  // in the box: never offered
+    }
+    core::PlayerRecord& t(int slot, const char* last, const char* flags, int offence) {
+        core::PlayerRecord& p = add(slot, last, flags);
+        p.OffenseRating = static_cast<std::uint8_t>(offence);
+        screen->game.PlayerEnergy[1][slot] = 100;
+        return p;
+    }
+};
+
+TEST(QuickSub, OffersNaturalForwardsBeforeDefencemen) {
+    GameTeam g;
+    team::QuickSub sub(*g.screen);
+    sub.Open(1);  // left wing
+    // Bench right winger (related to LW, +100, pure forward) before the left-wing defenceman.
+    EXPECT_EQ(sub.CandidateSlots, (std::vector<int>{7, 8}));
+    EXPECT_EQ(sub.Lines[0].substr(0, 8), "RW      ");
+    ASSERT_TRUE(sub.Substitute(0));
+    EXPECT_EQ(g.screen->game.OnIceSlots[1][1], 7);
+}
+
+TEST(QuickSub, PullingTheGoalieAndCancel) {
+    GameTeam g;
+    team::QuickSub sub(*g.screen);
+    sub.Open(6);
+    EXPECT_EQ(sub.CandidateSlots, (std::vector<int>{9}));
+    EXPECT_EQ(sub.OkMessage(), "");
+    sub.PullGoalie = true;
+    sub.DisplaySubs();
+    EXPECT_EQ(g.screen->game.ExtraAttacker[1], 1);
+    EXPECT_EQ(sub.CandidateSlots.front(), 8);  // best offence among forwards off the ice
+    EXPECT_EQ(sub.OkMessage(), "You Must Select An Extra Attacker!");
+    sub.Cancel();
+    EXPECT_EQ(g.screen->game.ExtraAttacker[1], 0);
+    EXPECT_EQ(g.screen->game.OnIceSlots[1][6], 6);
+}
+
+TEST(QuickSubWindow, TheCloseBoxIsCancel) {
+    pelvane::test::qtTestApp();
+    GameTeam g;
+    team::ui::HKQUICKSUB w(*g.screen);
+    w.Form_Activate(6);
+    w.PullGoalieCheck_Click(true);
+    EXPECT_EQ(g.screen->game.ExtraAttacker[1], 1);
+    w.show();
+    w.close();  // the close box
+    EXPECT_EQ(g.screen->game.ExtraAttacker[1], 0);
+    EXPECT_EQ(g.screen->game.OnIceSlots[1][6], 6);
+    // A double click substitutes and closes without undoing it.
+    w.Form_Activate(6);
+    w.PullGoalieCheck_Click(true);
+    w.PlayerList_DblClick(0);
+    EXPECT_EQ(g.screen->game.ExtraAttacker[1], 1);
+    EXPECT_EQ(g.screen->game.OnIceSlots[1][6], 8);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PlayerUsagePreferences, ListsStoreTheirLevelsAndShowingRepairsOnlyThePullSetting) {
+    RosterTestTeam t;
+    core::PlayerRecord& g = t.add(1, "Keeper", "00001");
+    g.GoaliePullAfterGoals = 11;
+    g.GoalieTargetStarts = 50;
+    g.stats(1).GamesPlayed = 40;
+    team::UsagePreferencesView v = team::ShowUsagePreferences(*t.screen, 1);
+    EXPECT_EQ(g.GoaliePullAfterGoals, 0);
+    EXPECT_TRUE(v.TargetStartsRed);
+    EXPECT_EQ(v.AggressivenessItems[0], -1);  // a stored level of 0 shows no selection
+    g.GoalieTargetStarts = 40;
+    EXPECT_FALSE(team::ShowUsagePreferences(*t.screen, 1).TargetStartsRed);
+
+    t.screen->SelectedSlot = 0;
+    EXPECT_FALSE(team::SetUsagePreference(*t.screen, team::UsageSetting::Rush, 3));
+    t.screen->SelectedSlot = 1;
+    const struct {
+        team::UsageSetting setting;
+        int item;
+        std::uint8_t core::PlayerRecord::*field;
+        int stored;
+    } cases[] = {
+        {team::UsageSetting::Rush, 3, &core::PlayerRecord::RushUsage, 4},  // "Aggressive"
+        {team::UsageSetting::OffensiveZone, 0, &core::PlayerRecord::ShotAggressiveness, 1},
+        {team::UsageSetting::PreferredSide, 1, &core::PlayerRecord::PreferredSide, 1},
+        {team::UsageSetting::GoaliePullAfterGoals, 10, &core::PlayerRecord::GoaliePullAfterGoals, 10},
+        {team::UsageSetting::NeverUseOnFaceoffs, 1, &core::PlayerRecord::NeverUseOnFaceoffs, 1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_TRUE(team::SetUsagePreference(*t.screen, c.setting, c.item));
+        EXPECT_EQ(g.*c.field, c.stored);
+    }
+    EXPECT_EQ(team::GoaliePullItems()[1], "After 1 goal allowed");
+    EXPECT_EQ(team::GoaliePullItems()[10], "After 10 goals allowed");
+}
+
+}  // namespace

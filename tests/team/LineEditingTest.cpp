@@ -1,0 +1,242 @@
+// Editing lines, orders, depth charts and usage values on the roster screen.
+#include <gtest/gtest.h>
+
+#include <deque>
+
+#include "RosterTestTeam.h"
+#include "core/records/PlayerFile.h"
+#include "core/teamload/TeamLoad.h"
+#include "support/TempFolder.h"
+#include "team/lines/LineEditing.h"
+
+namespace {
+
+using pelvane::test::RosterTestTeam;
+using team::LineGrid;
+using team::MouseButton;
+using team::PressResult;
+
+struct LineTeam : RosterTestTeam {
+    team::LineGrids lines;
+    team::DepthGrids depth;
+    std::deque<bool> answers;
+    std::vector<std::string> asked;
+    team::AskYesNo ask = [this](const std::string& text) {
+        asked.push_back(text);
+        const bool yes = answers.empty() ? true : answers.front();
+        if (!answers.empty()) answers.pop_front();
+        return yes;
+    };
+    LineTeam() {
+        for (int slot = 1; slot <= 6; ++slot) add(slot, "F" + std::to_string(slot), "11100");
+        add(7, "Dman", "00010");
+        screen->DisplayRoster();
+    }
+    std::uint8_t& forward(int unit, int slot) { return ctx->sides->LineMembership[unit][1][slot]; }
+    std::uint8_t& pair(int unit, int slot) { return ctx->sides->PairMembership[unit][1][slot]; }
+    void hold(int slot) {
+        screen->HeldSlot = slot;
+        screen->SelectedSlot = slot;
+    }
+};
+
+TEST(LineEditing, PressOnLineTwoCentreMovesTheHeldPlayerThere) {
+    LineTeam t;
+    t.forward(2, 3) = 2;  // slot 3 is line 2's centre
+    t.forward(1, 1) = 1;  // slot 1 plays left wing on line 1
+    t.hold(1);
+    EXPECT_EQ(team::PressLineGrid(*t.screen, t.lines, LineGrid::Forward, 2, 2, MouseButton::Left, t.ask),
+              PressResult::Changed);
+    EXPECT_EQ(t.forward(2, 1), 2);
+    EXPECT_EQ(t.forward(2, 3), 0);
+    EXPECT_EQ(t.forward(1, 1), 1);  // his other places stay
+    EXPECT_EQ(t.screen->HeldSlot, 1);
+    EXPECT_EQ(t.lines.ForwardLinesGrid.text(2, 2), "F1 0.0");
+    // Within one unit he moves; a defenceman taken into a forward place leaves his pair.
+    t.pair(3, 7) = 1;
+    t.hold(7);
+    team::PressLineGrid(*t.screen, t.lines, LineGrid::Forward, 3, 1, MouseButton::Left, t.ask);
+    EXPECT_EQ(t.forward(3, 7), 1);
+    EXPECT_EQ(t.pair(3, 7), 0);
+}
+
+TEST(LineEditing, RefusalsAndRemovals) {
+    LineTeam t;
+    team::DisplayLines(*t.screen, t.lines);
+    t.hold(1);
+    // Separator rows and closed places beep.
+    EXPECT_EQ(team::PressLineGrid(*t.screen, t.lines, LineGrid::Forward, 7, 1, MouseButton::Left, t.ask),
+              PressResult::Beep);
+    EXPECT_EQ(team::PressLineGrid(*t.screen, t.lines, LineGrid::Forward, 13, 2, MouseButton::Left, t.ask),
+              PressResult::Beep);
+    // A left press then a right press puts him there and takes him out again, releasing him.
+    team::PressLineGrid(*t.screen, t.lines, LineGrid::Forward, 2, 1, MouseButton::Left, t.ask);
+    EXPECT_EQ(t.forward(2, 1), 1);
+    team::PressLineGrid(*t.screen, t.lines, LineGrid::Forward, 2, 1, MouseButton::Right, t.ask);
+    EXPECT_EQ(t.forward(2, 1), 0);
+    EXPECT_EQ(t.screen->HeldSlot, 0);
+    // A computer-coached side cannot be edited during a game.
+    t.ctx->sides->GameInProgress = true;
+    t.ctx->sides->SideControl[1] = "C";
+    t.hold(2);
+    EXPECT_EQ(team::PressLineGrid(*t.screen, t.lines, LineGrid::Shootout, 1, 1, MouseButton::Left, t.ask),
+              PressResult::Beep);
+}
+
+TEST(LineEditing, ExtraAttackerDropOnRowOneGivesOrderFifteen) {
+    LineTeam t;
+    t.player(4).ExtraAttackerOrder = 12;
+    t.player(5).ExtraAttackerOrder = 15;
+    t.hold(4);
+    team::PressLineGrid(*t.screen, t.lines, LineGrid::ExtraAttacker, 1, 1, MouseButton::Left, t.ask);
+    EXPECT_EQ(t.player(4).ExtraAttackerOrder, 15);
+    EXPECT_EQ(t.player(5).ExtraAttackerOrder, 0);
+    EXPECT_EQ(t.lines.ExtraAttackerGrid.text(1, 1), "F4 0.0");
+    EXPECT_EQ(t.lines.ExtraAttackerGrid.text(4, 1), "");
+    // A right press on the shootout grid removes the shooter there and releases the held player.
+    t.player(6).ShootoutOrder = 13;
+    team::PressLineGrid(*t.screen, t.lines, LineGrid::Shootout, 3, 1, MouseButton::Right, t.ask);
+    EXPECT_EQ(t.player(6).ShootoutOrder, 0);
+    EXPECT_EQ(t.screen->HeldSlot, 0);
+}
+
+TEST(LineEditing, ThreeOnThreeDefenceAsksAboutAForward) {
+    LineTeam t;
+    t.hold(2);
+    t.answers = {false};
+    team::PressLineGrid(*t.screen, t.lines, LineGrid::Even3Defense, 1, 1, MouseButton::Left, t.ask);
+    ASSERT_EQ(t.asked.size(), 1u);
+    EXPECT_EQ(t.asked[0], "Play F2 out of position?");
+    EXPECT_EQ(t.pair(22, 2), 0);
+    team::PressLineGrid(*t.screen, t.lines, LineGrid::Even3Defense, 1, 1, MouseButton::Left, t.ask);
+    EXPECT_EQ(t.pair(22, 2), 1);
+}
+
+TEST(DepthEditing, ClickPlacesTheHeldPlayerAndEmptiesThatPlace) {
+    LineTeam t;
+    t.player(2).LeftWingDepth = 8;
+    t.player(3).LeftWingDepth = 7;
+    t.player(1).LeftWingDepth = 5;
+    t.hold(1);
+    team::ClickDepthGrid(*t.screen, t.depth, team::DepthChart::Even, 3, 1);
+    EXPECT_EQ(t.player(1).LeftWingDepth, 8);
+    EXPECT_EQ(t.player(2).LeftWingDepth, 0);
+    EXPECT_EQ(t.player(3).LeftWingDepth, 7);
+    EXPECT_EQ(t.depth.EvenDepthGrid.text(3, 1), "F1 0.0");
+    EXPECT_EQ(t.depth.EvenDepthGrid.text(6, 1), "");  // his old place 5 is empty
+    EXPECT_EQ(t.screen->HeldSlot, 1);                 // still held for the next chart
+    // A goalie may be put on the power-play defence: nothing refuses it.
+    t.hold(7);
+    team::ClickDepthGrid(*t.screen, t.depth, team::DepthChart::Power, 1, 4);
+    EXPECT_EQ(t.player(7).PowerPlayDefenceDepth, 10);
+    // Places beyond 10 read 0 once drawn.
+    t.player(4).CentreDepth = 11;
+    team::DisplayDepthCharts(*t.screen, t.depth);
+    EXPECT_EQ(t.player(4).CentreDepth, 0);
+}
+
+TEST(LineUsageBox, SharesAndMinutesOfTheUsageValues) {
+    LineTeam t;
+    const struct {
+        std::array<int, 4> values;
+        std::array<const char*, 4> pct, min;
+    } cases[] = {
+        {{15, 10, 6, 3}, {"44%", "29%", "18%", "9%"}, {"26 Min", "17 Min", "11 Min", "5 Min"}},
+        {{6, 5, 4, 3}, {"33%", "28%", "22%", "17%"}, {"20 Min", "17 Min", "13 Min", "10 Min"}},
+        {{0, 0, 0, 0}, {"0%", "0%", "0%", "0%"}, {"0 Min", "0 Min", "0 Min", "0 Min"}},
+        {{25, 0, 0, 0}, {"100%", "0%", "0%", "0%"}, {"60 Min", "0 Min", "0 Min", "0 Min"}},
+    };
+    team::LineUsageBoxTexts box;
+    for (const auto& c : cases) {
+        for (int n = 1; n <= 4; ++n)
+            team::SetLineUsage(*t.screen, box, team::UsageGroup::Line, n, c.values[n - 1]);
+        for (int n = 1; n <= 4; ++n) {
+            EXPECT_EQ(box.LinePct[n], c.pct[n - 1]);
+            EXPECT_EQ(box.LineMin[n], c.min[n - 1]);
+        }
+    }
+    team::SetLineUsage(*t.screen, box, team::UsageGroup::Special, 1, 15);
+    team::SetLineUsage(*t.screen, box, team::UsageGroup::Special, 2, 10);
+    EXPECT_EQ(box.SpecialPct[1], "60%");
+    EXPECT_EQ(box.SpecialPct[2], "40%");
+}
+
+TEST(LineUsageBox, MembersWithEmptyPlacesAndPlayersOut) {
+    LineTeam t;
+    t.forward(1, 1) = 1;
+    t.forward(1, 3) = 3;
+    t.ctx->sides->AvailableFlags[1][3] = 1;
+    team::LineUsageBoxTexts box;
+    team::DisplayLineUsageBox(*t.screen, box);
+    EXPECT_EQ(box.LineLabel[1], "Line 1:  F1 / X / *F3 ");  // the blank before the cut slash stays
+    EXPECT_TRUE(box.NotAvailableVisible);
+    EXPECT_EQ(box.LineLabel[2], "Line 2:  X / X / X ");
+}
+
+TEST(LineSets, LoadGivesADoubledPlaceToTheLowerSlot) {
+    LineTeam t;
+    t.forward(3, 2) = 2;
+    team::SaveLineSet(*t.screen, 3);
+    t.player(5).PlanForwardPlaces[core::PlayerRecord::planIndex(3, 3)] = 2;  // a second centre in the set
+    t.forward(3, 2) = 0;
+    team::LoadLineSet(*t.screen, t.lines, 3);
+    EXPECT_EQ(t.forward(3, 2), 2);
+    EXPECT_EQ(t.forward(3, 5), 0);
+    EXPECT_EQ(t.player(5).PlanForwardPlaces[core::PlayerRecord::planIndex(3, 3)], 0);
+    EXPECT_EQ(t.lines.LinesLabel, "Harbor - Line Set 3");
+}
+
+TEST(AutofillLines, AsksBothQuestionsAndKeepsTheInactiveChoice) {
+    LineTeam t;
+    t.forward(9, 1) = 1;  // a unit the builder never fills
+    t.answers = {false, true};
+    team::AutofillLines(*t.screen, team::LinePart::Forwards, t.ask);
+    EXPECT_EQ(t.asked, (std::vector<std::string>{"Clear existing lines before autofilling?",
+                                                 "Allow autofill to use inactive players?"}));
+    EXPECT_EQ(t.ctx->sides->AutofillUseInactive, 1);
+    EXPECT_EQ(t.forward(9, 1), 1);
+    t.answers = {true, false};
+    team::AutofillLines(*t.screen, team::LinePart::Forwards, t.ask);
+    EXPECT_EQ(t.forward(9, 1), 0);
+    EXPECT_EQ(t.ctx->sides->AutofillUseInactive, 0);
+}
+
+TEST(LineEditingOnDisk, SaveAndReloadKeepTheEditedPlacesAndUsage) {
+    pelvane::test::TempFolder tmp;
+    const auto fx = pelvane::test::WriteFixtureLeague(tmp.path(), 2, 25);
+    auto ctx = pelvane::test::MakeLoadContext(&fx);
+    ctx->load.CurrentTeam = 1;
+    ctx->load.CurrentSide = 1;
+    ctx->sides->SideTeam[1] = 1;
+    core::LoadTeam(ctx->load);
+    core::SetupRecord setup;
+    core::SeasonMonthNameList months{};
+    core::WordTables words;
+    core::FillUnitAndCrowdNames(words);
+    team::RosterScreen screen(ctx->load, setup, months, words);
+    screen.DisplayRoster();
+    team::LineGrids lines;
+    team::LineUsageBoxTexts box;
+    screen.HeldSlot = screen.SelectedSlot = 4;
+    team::PressLineGrid(screen, lines, LineGrid::Forward, 2, 2, MouseButton::Left,
+                        [](const std::string&) { return true; });
+    team::PressLineGrid(screen, lines, LineGrid::ExtraAttacker, 1, 1, MouseButton::Left,
+                        [](const std::string&) { return true; });
+    const int values[] = {15, 10, 6, 3};
+    for (int n = 1; n <= 4; ++n) team::SetLineUsage(screen, box, team::UsageGroup::Line, n, values[n - 1]);
+    core::SaveTeam(ctx->load);
+
+    auto again = pelvane::test::MakeLoadContext(&fx);
+    again->load.CurrentTeam = 1;
+    again->load.CurrentSide = 1;
+    again->sides->SideTeam[1] = 1;
+    core::LoadTeam(again->load);
+    EXPECT_EQ(again->sides->LineMembership[2][1][4], 2);
+    EXPECT_EQ(again->sides->SidePlayers[1][4].SavedForwardPlaces[1], 2);
+    EXPECT_EQ(again->sides->SidePlayers[1][4].ExtraAttackerOrder, 15);
+    const auto& usage = again->league.Plans[1].LineUsageShares;
+    EXPECT_EQ((std::array{usage[0], usage[1], usage[2], usage[3]}),
+              (std::array<std::uint8_t, 4>{15, 10, 6, 3}));
+}
+
+}  // namespace

@@ -1,0 +1,326 @@
+// The roster grid's rows, columns and cells in each view, and the labels around it.
+#include <gtest/gtest.h>
+
+#include "RosterTestTeam.h"
+#include "team/roster/RosterScreen.h"
+
+namespace {
+
+using pelvane::test::RosterTestTeam;
+
+TEST(RosterCellTexts, FormatsOfTheSharedCells) {
+    struct Case {
+        std::string got, want;
+    };
+    const Case cases[] = {
+        {team::OrdinalText(1), "1st"},
+        {team::OrdinalText(2), "2nd"},
+        {team::OrdinalText(3), "3rd"},
+        {team::OrdinalText(11), "11th"},
+        {team::OrdinalText(13), "13th"},
+        {team::OrdinalText(21), "21st"},
+        {team::OrdinalText(101), "101st"},
+        {team::OrdinalText(112), "112th"},
+        {team::OrdinalText(0), ""},
+        {team::TenthsText(85), "8.5"},
+        {team::TenthsText(100), "10.0"},
+        {team::TenthsText(101), "10+"},
+        {team::TenthsText(0), "0.0"},
+        {team::PenaltyTimeText(45, false), ":45"},
+        {team::PenaltyTimeText(120, true), "2:00+"},
+        {team::PenaltyTimeText(60, false), "1:00"},
+        {team::PenaltyTimeText(59, false), ":59"},
+        {team::PenaltyTimeText(5, false), ":05"},
+        {team::PenaltyTimeText(600, false), "10:00"},
+        {team::PenaltyTimeText(67, false), "1:07"},
+        {team::EstimatedToiText(27, 28, false), "25-28+"},
+        {team::EstimatedToiText(30, 28, false), "28+"},
+        {team::EstimatedToiText(24, 25, false), "22-25+"},
+        {team::EstimatedToiText(25, 25, false), "25+"},
+        {team::EstimatedToiText(1, 25, false), "0-3"},
+        {team::EstimatedToiText(2, 25, true), ""},
+        {team::EstimatedToiText(3, 25, true), "1-5"},
+        {team::EstimatedToiText(29, 30, false), "27-30+"},
+        {team::EstimatedToiText(28, 30, false), "26-30"},
+        {team::EstimatedToiText(30, 30, false), "30+"},
+        {team::EstimatedToiText(0, 30, false), "0-2"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.got, c.want);
+}
+
+TEST(RosterCellTexts, PositionText) {
+    core::PlayerRecord p;
+    const struct {
+        const char* flags;
+        const char* want;
+    } cases[] = {{"01100", "C RW"}, {"11110", "F D"}, {"00001", "G"}, {"00000", ""}, {"11101", "F G"}};
+    for (const auto& c : cases) {
+        p.PlaysLeftWing = c.flags[0] == '1';
+        p.PlaysCenter = c.flags[1] == '1';
+        p.PlaysRightWing = c.flags[2] == '1';
+        p.PlaysDefense = c.flags[3] == '1';
+        p.PlaysGoal = c.flags[4] == '1';
+        EXPECT_EQ(team::PositionText(p), c.want) << c.flags;
+    }
+}
+
+TEST(RosterView, StatsViewCells) {
+    RosterTestTeam t;
+    core::StatBlockRecord& b = t.add(1, "Ames").stats(1);
+    b.GamesPlayed = 1;
+    b.Goals = 2;
+    b.Assists = 8;
+    b.ShotsOnGoal = 16;
+    b.IceSeconds = 1100;
+    b.PlusMinus = -3;
+    core::StatBlockRecord& empty = t.add(2, "Berg").stats(1);
+    empty.Goals = 1;
+    t.add(3, "Cole").stats(1) = b;
+    t.player(3).stats(1).IceSeconds = 3725;
+    t.player(3).stats(1).Goals = 3;
+    t.player(3).stats(1).Assists = 5;
+    t.setup.RosterSortColumns[0] = 0;
+    t.screen->DisplayRoster();
+    EXPECT_EQ(t.grid().cols(), 23);
+    EXPECT_EQ(t.grid().text(0, 22), "Est TOI");
+    EXPECT_EQ(t.cell(1, "  S%"), "12.5");
+    EXPECT_EQ(t.cell(1, " TOI"), "18.3");
+    EXPECT_EQ(t.cell(1, " Pts"), "10");
+    EXPECT_EQ(t.cell(1, "+/-"), "-3");
+    EXPECT_EQ(t.cell(2, "  S%"), std::string(24, '-'));
+    EXPECT_EQ(t.cell(2, "PROD"), std::string(24, '-'));
+    EXPECT_EQ(t.cell(2, "T/PK"), "0.0");
+    EXPECT_EQ(t.cell(3, "PROD"), "7:45");
+    EXPECT_EQ(t.cell(1, "Player"), "Ames, Al");
+    EXPECT_EQ(t.cell(1, "Pos"), "C");
+}
+
+TEST(RosterView, RatingsAndCombinedViews) {
+    RosterTestTeam t;
+    core::PlayerRecord& p = t.add(1, "Ames");
+    p.OffenseRating = 101;
+    p.DefenseRating = 85;
+    p.PassingRating = 11;
+    p.SkatingRating = 14;
+    p.PenaltyKillLevel = 2;
+    p.DurabilityRating = 9;
+    p.Enforcer = 1;
+    t.setup.RosterDisplayOption = 2;
+    t.screen->DisplayRoster();
+    EXPECT_EQ(t.cell(1, "  Off"), "10+");
+    EXPECT_EQ(t.cell(1, " Def"), "8.5");
+    EXPECT_EQ(t.cell(1, "Pass"), "10+");
+    EXPECT_EQ(t.cell(1, "  Skt"), "14");  // ratings shown as stored have no cap
+    EXPECT_EQ(t.cell(1, " PK"), "   **");
+    EXPECT_EQ(t.cell(1, " Enf"), " Enf");
+    EXPECT_EQ(t.cell(1, "Dur"), "9");
+    t.ctx->league.Rules.LeagueRules.raw.resize(2000);
+    t.ctx->league.Rules.LeagueRules.raw[1710] = 6;
+    t.screen->DisplayRoster();
+    EXPECT_EQ(t.cell(1, "Dur"), "6");
+    t.setup.RosterDisplayOption = 3;
+    t.screen->DisplayRoster();
+    EXPECT_EQ(t.cell(1, "Dur"), "6(9)");
+    EXPECT_EQ(t.cell(1, "PK"), "   **");
+}
+
+TEST(RosterView, GoalieViewCells) {
+    RosterTestTeam t;
+    core::PlayerRecord& g = t.add(1, "Gale", "00001");
+    core::StatBlockRecord& b = g.stats(1);
+    b.GamesPlayed = 10;
+    b.GoalsAgainst = 25;
+    b.Saves = 269;  // 269 / 294 = .915
+    b.IceSeconds = 36000;
+    b.Ties = 5;
+    g.ConsecutiveGoalieGames = 4;
+    t.setup.RosterTab = team::kGoaliesTab;
+    t.screen->DisplayRoster();
+    EXPECT_EQ(t.cell(1, " Sv%"), ".915");
+    EXPECT_EQ(t.cell(1, "GAA"), "2.50");
+    EXPECT_EQ(t.cell(1, "Consec"), "4(0)");
+    EXPECT_EQ(t.cell(1, "  T"), "5");
+    t.ctx->league.Rules.LeagueRules.OvertimeLossPoint = 1;
+    t.screen->DisplayRoster();
+    EXPECT_EQ(t.cell(1, "  T"), "0");
+    EXPECT_EQ(t.cell(1, " OL"), "5");
+}
+
+TEST(RosterView, LinesViewNamesEveryUnit) {
+    RosterTestTeam t;
+    t.add(1, "Ames");
+    t.ctx->sides->LineMembership[2][1][1] = 2;
+    t.ctx->sides->LineMembership[7][1][1] = 1;
+    t.ctx->sides->LineMembership[12][1][1] = 3;
+    t.ctx->sides->LineMembership[5][1][1] = 1;  // line 5 is never named
+    t.setup.RosterDisplayOption = 4;
+    t.screen->DisplayRoster();
+    EXPECT_EQ(t.cell(1, "Current Lines"), "L2 PP1 PK2 ");
+}
+
+TEST(RosterView, StatusViewAndStatusCodes) {
+    RosterTestTeam t;
+    core::PlayerRecord& a = t.add(1, "Ames");
+    a.Age = 27;
+    a.UniformNumber = "07";
+    a.InjuryReturnMonth = 3;
+    a.InjuryReturnDay = 12;
+    a.InjuryKind = 2;
+    a.Salary = 1250;
+    core::PlayerRecord& b = t.add(2, "Berg");
+    b.SuspensionGames = 3;
+    b.Salary = 950;
+    b.HiddenSalary = 400;
+    t.setup.RosterTab = team::kStatusTab;
+    t.screen->DisplayRoster();
+    EXPECT_EQ(t.cell(1, "Age"), "27");
+    EXPECT_EQ(t.cell(1, "Uniform"), "7");
+    EXPECT_EQ(t.cell(1, "Start"), "September 1");
+    EXPECT_EQ(t.cell(1, "Injury"), "Nov 12-knee");
+    EXPECT_EQ(t.cell(2, "Injury"), "No");
+    EXPECT_EQ(t.cell(1, "        Value"), "1,250,000");
+    EXPECT_EQ(t.status(2), "Su-3");  // the status column has no header
+    EXPECT_EQ(t.status(1), "11/12");
+    // An unknown salary source shows each player's own value.
+    t.ctx->league.Rules.LeagueRules.raw.resize(2000);
+    t.ctx->league.Rules.LeagueRules.raw[1593] = 7;
+    t.screen->DisplayRoster();
+    EXPECT_EQ(t.cell(2, "        Value"), "950,000");
+    t.ctx->league.Rules.LeagueRules.raw[1593] = 1;
+    t.screen->DisplayRoster();
+    EXPECT_EQ(t.cell(2, "        Value"), "400,000");
+}
+
+TEST(RosterView, InGameStatusCodes) {
+    RosterTestTeam t;
+    t.add(1, "Ames");
+    t.add(2, "Berg");
+    t.add(3, "Cole");
+    t.ctx->sides->GameInProgress = true;
+    t.screen->game.PenaltyBoxSeconds[1][1] = 45;
+    t.screen->game.PenaltyBoxSeconds[1][2] = 120;
+    t.screen->game.MisconductSeconds[1][2] = 600;
+    t.screen->game.EjectedFlags[1][3] = 1;
+    t.screen->game.MisconductFlags[1][3] = 1;
+    t.screen->DisplayRoster();
+    EXPECT_EQ(t.status(1), ":45");
+    EXPECT_EQ(t.status(2), "2:00+");
+    EXPECT_EQ(t.status(3), "Misc");
+}
+
+TEST(RosterView, UsageAndMetricsViews) {
+    RosterTestTeam t;
+    core::PlayerRecord& p = t.add(1, "Ames");
+    p.stats(1).GamesPlayed = 79;
+    p.stats(2).GamesPlayed = 41;
+    p.stats(1).IceSeconds = 72000;
+    p.stats(2).IceSeconds = 36000;
+    core::TeamRecord& tr = t.ctx->league.Teams[1];
+    tr.ReplayWins = 20;
+    tr.ReplayLosses = 21;
+    t.ctx->era.forYear(2018).ProGames = 82;
+    t.setup.RosterTab = team::kUsageTab;
+    t.screen->DisplayRoster();
+    const platform::Grid& g = t.grid();
+    EXPECT_EQ(g.text(1, 4), "41");
+    EXPECT_EQ(g.text(1, 6), "82 !");
+    EXPECT_EQ(g.text(1, 7), "52%");
+    EXPECT_EQ(g.text(1, 8), "104% !");
+    EXPECT_EQ(g.text(1, 9), "600");
+    EXPECT_EQ(g.text(1, 11), "1200");
+    EXPECT_EQ(g.text(1, 13), "100%");
+
+    p.EvenOnIceCounts = {3, 2, 33, 23, 20, 10, 7, 7};
+    tr.TeamStatsA[0].TrailIntegers[1] = 50;
+    tr.TeamStatsB[0].TrailIntegers[1] = 50;
+    t.setup.RosterTab = team::kMetricsTab;
+    t.screen->DisplayRoster();
+    EXPECT_EQ(g.text(1, 6), "9.1");
+    EXPECT_EQ(g.text(1, 7), "91.3");
+    EXPECT_EQ(g.text(1, 8), "100.4");
+    EXPECT_EQ(g.text(1, 9), "60.0");   // CF 60, CA 40
+    EXPECT_EQ(g.text(1, 10), "10.0");  // team share 50.0
+}
+
+TEST(RosterHeader, CountsLineBlackAtTheLimitsAndRedOver) {
+    RosterTestTeam t;
+    for (int slot = 1; slot <= 25; ++slot) t.add(slot, "P" + std::to_string(slot), "01000");
+    for (int slot = 26; slot <= 27; ++slot) t.add(slot, "G" + std::to_string(slot), "00001");
+    // Seven forwards scratched leave 18 skaters and the two goalies dressed.
+    for (int slot = 19; slot <= 25; ++slot) t.player(slot).InactiveMark = 99;
+    t.screen->DisplayRoster();
+    EXPECT_EQ(t.screen->header.CountsLabel, "27 Players,  18 Active Skaters,  2 Goalies");
+    EXPECT_FALSE(t.screen->header.CountsRed);
+    t.player(19).InactiveMark = 0;
+    t.screen->DisplayRoster();
+    EXPECT_EQ(t.screen->header.CountsLabel, "Skaters 19 (Max-18), Goalies 2");
+    EXPECT_TRUE(t.screen->header.CountsRed);
+}
+
+TEST(RosterHeader, TeamLabelSeasonNamesAndRecord) {
+    RosterTestTeam t;
+    t.add(1, "Ames");
+    core::TeamRecord& tr = t.ctx->league.Teams[1];
+    const struct {
+        int year;
+        const char* city;
+        int w, l, tie, otl, otPoint;
+        const char* want;
+    } cases[] = {
+        {2018, "Harbor", 0, 0, 0, 0, 0, " 2018-19 Harbor Comets  "},
+        {2099, "Harbor", 30, 20, 5, 2, 0, " 2099-00 Harbor Comets  30-20-5"},
+        {2008, "Harbor", 30, 20, 5, 2, 1, " 2008-09 Harbor Comets  30-20-2"},
+        {2008, "1972 Harbor", 1, 0, 0, 0, 0, "1972 HarborComets  1-0-0"},
+    };
+    for (const auto& c : cases) {
+        tr.SeasonYear = static_cast<std::int16_t>(c.year);
+        tr.City = c.city;
+        tr.ReplayWins = static_cast<std::int16_t>(c.w);
+        tr.ReplayLosses = static_cast<std::int16_t>(c.l);
+        tr.ReplayTies = static_cast<std::int16_t>(c.tie);
+        tr.ReplayOvertimeLosses = static_cast<std::int16_t>(c.otl);
+        t.ctx->league.Rules.LeagueRules.OvertimeLossPoint = static_cast<std::uint8_t>(c.otPoint);
+        t.screen->DisplayRoster();
+        EXPECT_EQ(t.screen->header.TeamLabel, c.want);
+    }
+    EXPECT_EQ(t.screen->header.Caption, "1972 Harbor Roster");
+}
+
+TEST(RosterHeader, TeamValueSumsWithoutWrapping) {
+    RosterTestTeam t;
+    for (int slot = 1; slot <= 3; ++slot)
+        t.add(slot, "P" + std::to_string(slot)).Salary = 2000000;  // thousands
+    t.screen->DisplayRoster();
+    EXPECT_EQ(t.screen->header.TeamSalaryLabel, "Team Value: 6,000,000,000");
+}
+
+TEST(RosterGridSort, NumericHeaderDescendingThenAscendingAndNamesAlwaysAToZ) {
+    RosterTestTeam t;
+    const int goals[] = {0, 5, 12, 7};
+    const char* names[] = {"", "Cole", "Ames", "Berg"};
+    for (int slot = 1; slot <= 3; ++slot)
+        t.add(slot, names[slot]).stats(1).Goals = static_cast<std::uint8_t>(goals[slot]);
+    t.screen->DisplayRoster();
+    t.screen->HeaderClick(5);
+    EXPECT_EQ((std::array{t.screen->ListedSlots[1], t.screen->ListedSlots[2], t.screen->ListedSlots[3]}),
+              (std::array{2, 3, 1}));
+    t.screen->HeaderClick(5);
+    EXPECT_EQ((std::array{t.screen->ListedSlots[1], t.screen->ListedSlots[2], t.screen->ListedSlots[3]}),
+              (std::array{1, 3, 2}));
+    EXPECT_EQ(t.setup.RosterSortColumns[0], 5);
+    for (int click = 0; click < 2; ++click) {
+        t.screen->HeaderClick(3);
+        EXPECT_EQ(t.screen->ListedSlots[1], 2);
+    }
+    // A click on a row selects the player shown there after the sort.
+    t.screen->SelectRow(3);
+    EXPECT_EQ(t.screen->SelectedSlot, 1);
+    EXPECT_EQ(t.screen->HeldSlot, 1);
+    // A fresh redraw applies the stored column, descending.
+    t.setup.RosterSortColumns[0] = 5;
+    t.screen->LastSortColumn = 0;
+    t.screen->DisplayRoster();
+    EXPECT_EQ(t.screen->ListedSlots[1], 2);
+}
+
+}  // namespace
