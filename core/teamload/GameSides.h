@@ -94,7 +94,7 @@ struct GameSides {
     // league load). GameKind "E" is an exhibition; the two flags come from the league's players
     // (RealFightDataFlagOf, FullSeason2020FlagOf in core/SideRatings.h).
     std::string GameKind = "E";  // "E" exhibition, "L" league, "P" playoff
-    bool PlayoffGame = false;     // a playoff game
+    bool PlayoffGame = false;    // a playoff game
     int RealFightDataFlag = 0;
     int FullSeason2020Flag = 0;
 
