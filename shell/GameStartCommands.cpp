@@ -367,7 +367,7 @@ void RESUMEGAMEMENU(GameStartContext& ctx) {
         g.CurrentSide = side;
         ctx.windows.PickUnitForManpower(side);
         withGameContext(
-            ctx, [&](engine::GameContext& game) { ctx.windows.Services().SetComputerTactics(game, side); });
+            ctx, [&](engine::GameContext& game) { game.participants.SetComputerTactics(game, side); });
         for (int p = 1; p <= engine::kOnIcePositions; ++p) g.OnIceSlots[side][p] = block.OnIceSlots[side][p];
     }
     for (int p = 1; p <= engine::kOnIcePositions; ++p) {

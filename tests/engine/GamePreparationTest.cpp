@@ -505,30 +505,59 @@ TEST(GamePreparation, GoalieFormKeepsTheRatingWithin0To100) {
 
 // --- what the game start calls, and the start of play ---
 
+// Notes every call the game start makes into the roster, coach, line and clock seams.
 struct RecordingServices : engine::PlayServices {
     std::vector<std::string> calls;
     void note(const char* what, int side) { calls.push_back(std::string(what) + std::to_string(side)); }
-    void SetSideRosterLimits(GameContext&, int side) override { note("limits", side); }
-    void CountDressedPlayers(GameContext&, int side) override { note("count", side); }
-    void SetRosterToLeagueLimit(GameContext&, int side) override { note("dress", side); }
-    void SetComputerTactics(GameContext& ctx, int side) override {
-        note("tactics", side);
-        EXPECT_EQ(ctx.game.SkatersOnIce[side], 5);
-    }
-    void ZeroPlayer(GameContext& ctx, int side, int slot, int kind) override {
-        EXPECT_EQ(kind, 3);
-        if (slot == 1) note("zero", side);
-        engine::PlayServices::ZeroPlayer(ctx, side, slot, kind);
-    }
-    void ApplyGamePlanLines(GameContext&, int side) override { note("plan", side); }
-    void ChangeLines(GameContext& ctx, int side) override {
-        note("lines", side);
-        EXPECT_EQ(ctx.game.SkatersOnIce[1], 5);
-        EXPECT_EQ(ctx.game.SkatersOnIce[2], 5);
-    }
-    void SetPlayBox(GameContext& ctx) override {
-        note("box", 0);
-        EXPECT_EQ(ctx.game.PlaySituation, "FACEOFF-CENTER-1");
+
+    struct Roster : engine::RosterService {
+        RecordingServices& s;
+        explicit Roster(RecordingServices& owner) : s(owner) {}
+        void SetSideRosterLimits(GameContext&, int side) override { s.note("limits", side); }
+        void CountDressedPlayers(GameContext&, int side) override { s.note("count", side); }
+        void SetRosterToLeagueLimit(GameContext&, int side) override { s.note("dress", side); }
+        void ZeroPlayer(GameContext& ctx, int side, int slot, int kind) override {
+            EXPECT_EQ(kind, 3);
+            if (slot == 1) s.note("zero", side);
+            engine::RosterService::ZeroPlayer(ctx, side, slot, kind);
+        }
+    };
+    struct Coach : engine::ParticipantService {
+        RecordingServices& s;
+        explicit Coach(RecordingServices& owner) : s(owner) {}
+        void SetComputerTactics(GameContext& ctx, int side) override {
+            s.note("tactics", side);
+            EXPECT_EQ(ctx.game.SkatersOnIce[side], 5);
+        }
+    };
+    struct Lines : engine::LineService {
+        RecordingServices& s;
+        explicit Lines(RecordingServices& owner) : s(owner) {}
+        void ApplyGamePlanLines(GameContext&, int side) override { s.note("plan", side); }
+        void ChangeLines(GameContext& ctx, int side) override {
+            s.note("lines", side);
+            EXPECT_EQ(ctx.game.SkatersOnIce[1], 5);
+            EXPECT_EQ(ctx.game.SkatersOnIce[2], 5);
+        }
+    };
+    struct Clock : engine::ClockService {
+        RecordingServices& s;
+        explicit Clock(RecordingServices& owner) : s(owner) {}
+        void SetPlayBox(GameContext& ctx) override {
+            s.note("box", 0);
+            EXPECT_EQ(ctx.game.PlaySituation, "FACEOFF-CENTER-1");
+        }
+    };
+    Roster roster_{*this};
+    Coach coach_{*this};
+    Lines lines_{*this};
+    Clock clock_{*this};
+
+    RecordingServices() {
+        roster = &roster_;
+        participants = &coach_;
+        lines = &lines_;
+        clock = &clock_;
     }
 };
 

@@ -49,11 +49,10 @@ void appendWeights(std::string& out, const engine::PlayWeights& w) {
 
 // The resolution's stand-in: records the drawn result and the bands it was drawn from, then
 // moves the game on by a fixed script.
-class ScriptedResolution : public engine::PlayServices {
+class ScriptedResolution : public engine::ResolutionService {
 public:
     std::string* out = nullptr;
     int resolved = 0;
-    int picks = 0;
 
     void ResolvePlay(GameContext& ctx) override {
         Game& g = ctx.game;
@@ -106,6 +105,12 @@ public:
         g.DefendingSide = 3 - g.PuckSide;
         g.RushType = kRushTypes[static_cast<std::size_t>(resolved) % kRushTypes.size()];
     }
+};
+
+// The shooter pick's stand-in: each pick takes the next skater of the puck side's unit.
+class RotatingShooter : public engine::ParticipantService {
+public:
+    int picks = 0;
     void PickShooter(GameContext& ctx) override {
         Game& g = ctx.game;
         ++picks;
@@ -116,14 +121,18 @@ public:
 std::string goldenPath() { return std::string(PELVANE_SOURCE_DIR) + "/tests/engine/golden/play_run.txt"; }
 
 std::string playRun() {
-    ScriptedResolution services;
+    ScriptedResolution resolution;
+    RotatingShooter shooter;
+    engine::PlayServices services;
+    services.resolution = &resolution;
+    services.participants = &shooter;
     DriverFixture fx(&services);
     Game& g = *fx.game;
     g.Sides.GameKind = std::string("L");
     g.PlaySituation = std::string("FACEOFF-CENTER-1");
     g.RushType = std::string("2-1");
     std::string out;
-    services.out = &out;
+    resolution.out = &out;
     for (int i = 0; i < kPlays && g.GameOver != "Y"; ++i) {
         g.PlayCall = kCalls[static_cast<std::size_t>(i * 5 + i / 13) % kCalls.size()];
         for (int pos = 1; pos <= 5; ++pos) g.SpotCodes[static_cast<std::size_t>(pos)] = 1 + (i + pos * 2) % 5;
