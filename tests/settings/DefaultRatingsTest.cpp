@@ -2,6 +2,7 @@
 // rating operation on small hand-made rosters, with the worked values as table rows.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "RatingsTestSide.h"
@@ -546,6 +547,89 @@ TEST_F(Ratings, ListingFromRatingsFile) {
     // No file: every player's listing is "0".
     EXPECT_TRUE(gen.BuildRatingsListing(tmp.path() / "none").empty());
     EXPECT_EQ(gen.DatabaseRatingsText[1][1], "0");
+}
+
+}  // namespace
+
+namespace {
+
+// Every team of the sample league rated in turn, as the developer tool does it.
+TEST(SampleLeagueRatings, EveryPlayerInRangeAndBetterTeamsRateHigher) {
+    namespace fs = std::filesystem;
+    pelvane::test::TempFolder tmp;
+    fs::copy(fs::path(PELVANE_INSTALL_DIR) / "Pelvane Sample League", tmp.path() / "league",
+             fs::copy_options::recursive);
+    pelvane::test::FixtureLeague fx;
+    fx.folder = tmp.path() / "league";
+    auto ctx = pelvane::test::MakeLoadContext(&fx);
+    settings::DefaultRatingsGenerator gen(ctx->load);
+    int rated = 0;
+    for (int team = 1; team <= core::kMaxTeams; ++team) {
+        if (ctx->league.Teams[static_cast<std::size_t>(team)].Active != 1) continue;
+        ctx->load.CurrentTeam = team;
+        ctx->load.CurrentSide = 1;
+        ctx->sides->SideTeam[1] = static_cast<std::int16_t>(team);
+        core::LoadTeam(ctx->load);
+        gen.SetupHkRatingsScreen();
+        gen.checks.fill(true);
+        const settings::GenerateOutcome out = gen.GenerateRatings(tmp.path());
+        ASSERT_TRUE(out.generated) << team << ": " << out.message;
+        for (int slot = 1; slot <= core::kSideSlots; ++slot) {
+            const core::PlayerRecord& p = ctx->sides->SidePlayers[1][static_cast<std::size_t>(slot)];
+            if (p.TeamNumber != team) continue;
+            ++rated;
+            const bool goalie = p.PlaysGoal == 1;
+            SCOPED_TRACE(p.LastName);
+            // The offence scaling has no ceiling of its own: a star may pass 10.0.
+            EXPECT_LE(p.OffenseRating, 200);
+            EXPECT_LE(p.DefenseRating, 100);
+            EXPECT_LE(p.PenaltyKillLevel, 2);
+            EXPECT_GE(p.DurabilityRating, 1);
+            EXPECT_LE(p.FaceoffRating, 13);
+            EXPECT_LE(p.SportsmanshipRating, 10);
+            if (goalie) {
+                EXPECT_GE(p.GoalieRating, 15);
+                EXPECT_LE(p.GoalieRating, 100);
+                EXPECT_EQ(p.OffenseRating + p.DefenseRating + p.SkatingRating + p.HittingRating, 0);
+            } else {
+                EXPECT_GE(p.OffenseRating, 5);
+                EXPECT_GE(p.DefenseRating, 5);
+                EXPECT_GE(p.SkatingRating, 1);
+                EXPECT_LE(p.SkatingRating, 10);
+            }
+        }
+    }
+    EXPECT_GT(rated, 100);
+
+    // The same team with more shots, fewer shots allowed and better goaltending rates higher.
+    auto teamAverages = [&](const char* shots, const char* allowed, int extraSaves) {
+        ctx->load.CurrentTeam = 1;
+        ctx->sides->SideTeam[1] = 1;
+        core::LoadTeam(ctx->load);
+        for (int slot = 1; slot <= core::kSideSlots; ++slot) {
+            core::PlayerRecord& p = ctx->sides->SidePlayers[1][static_cast<std::size_t>(slot)];
+            if (p.PlaysGoal == 1 && p.Stats[0].Saves > 0)
+                p.Stats[0].Saves = static_cast<std::int16_t>(p.Stats[0].Saves + extraSaves);
+        }
+        gen.SetupHkRatingsScreen();
+        gen.inputs.TeamShotsText = shots;
+        gen.inputs.TeamShotsAllowedText = allowed;
+        EXPECT_TRUE(gen.GenerateRatings(tmp.path()).generated);
+        std::array<double, 3> sum{};
+        for (int slot = 1; slot <= core::kSideSlots; ++slot) {
+            const core::PlayerRecord& p = ctx->sides->SidePlayers[1][static_cast<std::size_t>(slot)];
+            if (p.TeamNumber != 1) continue;
+            sum[0] += p.OffenseRating;
+            sum[1] += p.DefenseRating;
+            sum[2] += p.GoalieRating * (p.PlaysGoal == 1);
+        }
+        return sum;
+    };
+    const auto weak = teamAverages("27", "34", 0);
+    const auto strong = teamAverages("34", "27", 100);
+    EXPECT_GT(strong[0], weak[0]);
+    EXPECT_GT(strong[1], weak[1]);
+    EXPECT_GT(strong[2], weak[2]);
 }
 
 }  // namespace
