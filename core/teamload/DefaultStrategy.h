@@ -9,6 +9,7 @@
 //                        SideTeam[CurrentSide] from that side's line tables, and the default
 //                        usage values and "Rotate".
 #include <cstddef>
+#include <cstdint>
 
 #include "core/teamload/TeamLoadPhases.h"
 
@@ -24,5 +25,10 @@ inline constexpr std::size_t kDefVsScoringMatchingOffset = 37;
 inline constexpr std::size_t kBreakoutAdjForecheckLessTwoOffset = 50;
 inline constexpr std::size_t kBreakoutAdjForecheckMoreTwoOffset = 51;
 inline constexpr std::size_t kReservedAdjustmentByteOffset = 68;
+
+// A byte of the plan's kept image by its file offset; 0 while the plan has no image yet.
+std::uint8_t PlanImageByte(const GamePlanRecord& plan, std::size_t offset);
+// Writes a byte of the kept image, giving a plan made in memory its image first.
+void SetPlanImageByte(GamePlanRecord& plan, std::size_t offset, std::uint8_t value);
 
 }  // namespace core
