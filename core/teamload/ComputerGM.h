@@ -28,6 +28,16 @@ void BuildAllLines(TeamLoad& load);
 // The two orderings below are run by BuildAllLines and by the roster screen's own autofill
 // commands.
 
+// The games each team played in `year`, the era table's value: the year is held to the
+// table's range, and a year without a value gives the side's scheduled games (82 when the
+// side has none), so no score divides by zero.
+int EraGamesOf(const TeamLoad& load, int year);
+
+// Whether a dressed skater counts as a defenceman on this draw. A player of both kinds is
+// classed anew at every call, leaning to his stronger side (two fresh fractions, offence
+// first); a pure defenceman always is one, anyone else is a forward.
+bool DrawsAsDefenceman(TeamLoad& load, const PlayerRecord& p);
+
 // Clears ExtraAttackerOrder of every slot of the side and gives 15 (first) down to 9
 // (seventh) to the team's best attackers by offence.
 void RankExtraAttackers(TeamLoad& load);

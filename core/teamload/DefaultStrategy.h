@@ -3,6 +3,7 @@
 // and usage values worked out from the players placed on each unit. Both change only the
 // game plan in memory; saving is the caller's business.
 #include <cstddef>
+#include <cstdint>
 
 #include "core/teamload/TeamLoad.h"
 
@@ -24,5 +25,10 @@ inline constexpr std::size_t kDefVsScoringMatchingOffset = 37;
 inline constexpr std::size_t kBreakoutAdjForecheckLessTwoOffset = 50;
 inline constexpr std::size_t kBreakoutAdjForecheckMoreTwoOffset = 51;
 inline constexpr std::size_t kReservedAdjustmentByteOffset = 68;
+
+// A byte of the plan's kept image by its file offset; 0 while the plan has no image yet.
+std::uint8_t PlanImageByte(const GamePlanRecord& plan, std::size_t offset);
+// Writes a byte of the kept image, giving a plan made in memory its image first.
+void SetPlanImageByte(GamePlanRecord& plan, std::size_t offset, std::uint8_t value);
 
 }  // namespace core
