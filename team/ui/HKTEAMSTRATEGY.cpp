@@ -39,7 +39,8 @@ QColor colourOf(platform::Colour c) {
     return QColor(platform::RedOf(c), platform::GreenOf(c), platform::BlueOf(c));
 }
 QString colourStyle(platform::Colour fore, platform::Colour back) {
-    return QStringLiteral("color: %1; background-color: %2;").arg(colourOf(fore).name(), colourOf(back).name());
+    return QStringLiteral("color: %1; background-color: %2;")
+        .arg(colourOf(fore).name(), colourOf(back).name());
 }
 
 QScrollBar* hScroll(QWidget* parent, int min, int max, int value) {
@@ -74,7 +75,8 @@ constexpr const char* kNoShadowText =
 }  // namespace
 
 HKTEAMSTRATEGY::HKTEAMSTRATEGY(core::TeamLoad& load, core::ProgramSettings& settings,
-                               const core::SeasonMonthNameList& months, StrategyWindowHooks hooks, QWidget* parent)
+                               const core::SeasonMonthNameList& months, StrategyWindowHooks hooks,
+                               QWidget* parent)
     : QDialog(parent), load_(load), settings_(settings), hooks_(std::move(hooks)) {
     usageScreen_ = std::make_unique<RosterScreen>(load, settings.SetupData, months, settings.Words);
     setWindowTitle("Strategy");
@@ -98,7 +100,8 @@ void HKTEAMSTRATEGY::buildControls() {
     top->setMenuBar(menus);
     ToolsMenu = menus->addMenu("Tools");
     ToolsMenu->addAction("Export Game Plan(.coa file)", this, [this] { ExportGamePlanMENU_Click(); });
-    QAction* import = ToolsMenu->addAction("Import Game Plan(.coa file)", this, [this] { ImportGamePlanMENU_Click(); });
+    QAction* import =
+        ToolsMenu->addAction("Import Game Plan(.coa file)", this, [this] { ImportGamePlanMENU_Click(); });
     import->setEnabled(static_cast<bool>(hooks_.ImportGamePlan));
     ToolsMenu->addAction("Generate Default Game Plan", this, [this] { GenerateDefaultGamePlanMENU_Click(); });
 
@@ -152,9 +155,8 @@ QWidget* HKTEAMSTRATEGY::buildStrategiesTab() {
         OffenseOptions[static_cast<std::size_t>(i)] = new QRadioButton(options[i], offence);
         offenceGroup->addButton(OffenseOptions[static_cast<std::size_t>(i)], i);
         ol->addWidget(OffenseOptions[static_cast<std::size_t>(i)]);
-        connect(OffenseOptions[static_cast<std::size_t>(i)], &QRadioButton::clicked, this, [this] {
-            OffenseSystemLabel->setText(q(OffenseSystemText(controls().OffenseOption)));
-        });
+        connect(OffenseOptions[static_cast<std::size_t>(i)], &QRadioButton::clicked, this,
+                [this] { OffenseSystemLabel->setText(q(OffenseSystemText(controls().OffenseOption))); });
     }
     OffenseOptions[0]->setChecked(true);
     OffenseSystemLabel = new QLabel("A balanced offensive system.", offence);
@@ -185,8 +187,8 @@ QWidget* HKTEAMSTRATEGY::buildStrategiesTab() {
         setLabel(PKForecheckLabel, PKForecheckLabelText(v));
         setLabel(PKForecheckText, team::PKForecheckText(v));
     });
-    for (QWidget* w : std::initializer_list<QWidget*>{ForecheckLabel, ForecheckScroll, ForecheckText, PKForecheckLabel,
-                                                      PKForecheckScroll, PKForecheckText})
+    for (QWidget* w : std::initializer_list<QWidget*>{ForecheckLabel, ForecheckScroll, ForecheckText,
+                                                      PKForecheckLabel, PKForecheckScroll, PKForecheckText})
         fl->addWidget(w);
     grid->addWidget(forecheck, 0, 1);
 
@@ -341,8 +343,8 @@ QWidget* HKTEAMSTRATEGY::buildLineStrategyTab() {
     auto* bl = new QGridLayout(box);
     LineUsageTeamLabel = new QLabel(box);
     bl->addWidget(LineUsageTeamLabel, 0, 0, 1, 3);
-    const auto usageRow = [&](int col, int row, QLabel*& caption, QScrollBar*& scroll, QLabel*& pct, QLabel** min,
-                              UsageGroup group, int index) {
+    const auto usageRow = [&](int col, int row, QLabel*& caption, QScrollBar*& scroll, QLabel*& pct,
+                              QLabel** min, UsageGroup group, int index) {
         auto* cell = new QVBoxLayout;
         caption = new QLabel(box);
         scroll = hScroll(box, 0, 25, 0);
@@ -362,16 +364,17 @@ QWidget* HKTEAMSTRATEGY::buildLineStrategyTab() {
         });
     };
     for (int i = 1; i <= 4; ++i)
-        usageRow(0, i, LineUsageLabel[static_cast<std::size_t>(i)], LineUsageScroll[static_cast<std::size_t>(i)],
-                 LineUsagePct[static_cast<std::size_t>(i)], &LineUsageMin[static_cast<std::size_t>(i)],
-                 UsageGroup::Line, i);
+        usageRow(0, i, LineUsageLabel[static_cast<std::size_t>(i)],
+                 LineUsageScroll[static_cast<std::size_t>(i)], LineUsagePct[static_cast<std::size_t>(i)],
+                 &LineUsageMin[static_cast<std::size_t>(i)], UsageGroup::Line, i);
     for (int i = 1; i <= 3; ++i)
-        usageRow(1, i, PairUsageLabel[static_cast<std::size_t>(i)], PairUsageScroll[static_cast<std::size_t>(i)],
-                 PairUsagePct[static_cast<std::size_t>(i)], &PairUsageMin[static_cast<std::size_t>(i)],
-                 UsageGroup::Pair, i);
+        usageRow(1, i, PairUsageLabel[static_cast<std::size_t>(i)],
+                 PairUsageScroll[static_cast<std::size_t>(i)], PairUsagePct[static_cast<std::size_t>(i)],
+                 &PairUsageMin[static_cast<std::size_t>(i)], UsageGroup::Pair, i);
     bl->addWidget(new QLabel("Line usage is subject to skater fatgue.", box), 4, 1);
     for (int i = 1; i <= 4; ++i)
-        usageRow(2, i, SpecialUsageLabel[static_cast<std::size_t>(i)], SpecialUsageScroll[static_cast<std::size_t>(i)],
+        usageRow(2, i, SpecialUsageLabel[static_cast<std::size_t>(i)],
+                 SpecialUsageScroll[static_cast<std::size_t>(i)],
                  SpecialUsagePct[static_cast<std::size_t>(i)], nullptr, UsageGroup::Special, i);
     right->addWidget(box);
 
@@ -407,7 +410,8 @@ QWidget* HKTEAMSTRATEGY::buildLineStrategyTab() {
     auto* rotate = new QGroupBox("Rotate for Injuries/Penalties", prefs);
     auto* rol = new QVBoxLayout(rotate);
     RotateLinesOption = new QRadioButton("Rotate", rotate);
-    RotateLinesOption->setToolTip(" Shift players upwards from lower lines. Fill bottom line from depth chart. ");
+    RotateLinesOption->setToolTip(
+        " Shift players upwards from lower lines. Fill bottom line from depth chart. ");
     FillFromDepthOption = new QRadioButton("Fill From Depth", rotate);
     FillFromDepthOption->setToolTip(" Sub from the depth chart. ");
     rol->addWidget(RotateLinesOption);
@@ -478,7 +482,8 @@ QWidget* HKTEAMSTRATEGY::buildDailyTab() {
     display->addWidget(RosterDisplayList);
     right->addLayout(display);
     Grid = makeGrid(tab);
-    connect(Grid, &platform::qt::GridView::cellClicked, this, [this](int row, int col) { Grid_Click(row, col); });
+    connect(Grid, &platform::qt::GridView::cellClicked, this,
+            [this](int row, int col) { Grid_Click(row, col); });
     right->addWidget(Grid, 1);
     Frame17 = new QGroupBox("Daily Lineup Tools - Set Available Players", tab);
     auto* f17 = new QGridLayout(Frame17);
@@ -486,10 +491,11 @@ QWidget* HKTEAMSTRATEGY::buildDailyTab() {
     AllInactiveDateCommand = new QPushButton("All Dressed - Date", Frame17);
     AllActiveSeasonCommand = new QPushButton("All DRESS - Season", Frame17);
     AllInactiveSeasonCommand = new QPushButton("All SCRATCH - Season", Frame17);
-    const std::pair<QPushButton*, DailyCommand> commands[] = {{AllActiveDateCommand, DailyCommand::AllActiveDate},
-                                                              {AllInactiveDateCommand, DailyCommand::AllInactiveDate},
-                                                              {AllActiveSeasonCommand, DailyCommand::AllActiveSeason},
-                                                              {AllInactiveSeasonCommand, DailyCommand::AllInactiveSeason}};
+    const std::pair<QPushButton*, DailyCommand> commands[] = {
+        {AllActiveDateCommand, DailyCommand::AllActiveDate},
+        {AllInactiveDateCommand, DailyCommand::AllInactiveDate},
+        {AllActiveSeasonCommand, DailyCommand::AllActiveSeason},
+        {AllInactiveSeasonCommand, DailyCommand::AllInactiveSeason}};
     int at = 0;
     for (const auto& [button, command] : commands) {
         connect(button, &QPushButton::clicked, this, [this, c = command] { DailyCommand_Click(c); });
@@ -518,10 +524,14 @@ QWidget* HKTEAMSTRATEGY::buildThirdPeriodTab() {
     for (std::size_t i = 1; i <= 3; ++i) {
         auto* frame = new QGroupBox(frames[i], tab);
         auto* fl = new QVBoxLayout(frame);
-        IncreaseForecheckTrailingOneCheck[i] = new QCheckBox("Increase Forecheck/Aggressiveness Trailing by 1", frame);
-        IncreaseForecheckTrailingTwoCheck[i] = new QCheckBox("Increase Forecheck/Aggressiveness Trailing by 2", frame);
-        DecreaseForecheckLeadingOneCheck[i] = new QCheckBox("Decrease Forecheck/Aggressiveness Leading by 1", frame);
-        DecreaseForecheckLeadingTwoCheck[i] = new QCheckBox("Decrease Forecheck/Aggressiveness Leading by 2", frame);
+        IncreaseForecheckTrailingOneCheck[i] =
+            new QCheckBox("Increase Forecheck/Aggressiveness Trailing by 1", frame);
+        IncreaseForecheckTrailingTwoCheck[i] =
+            new QCheckBox("Increase Forecheck/Aggressiveness Trailing by 2", frame);
+        DecreaseForecheckLeadingOneCheck[i] =
+            new QCheckBox("Decrease Forecheck/Aggressiveness Leading by 1", frame);
+        DecreaseForecheckLeadingTwoCheck[i] =
+            new QCheckBox("Decrease Forecheck/Aggressiveness Leading by 2", frame);
         for (QCheckBox* c : {IncreaseForecheckTrailingOneCheck[i], IncreaseForecheckTrailingTwoCheck[i],
                              DecreaseForecheckLeadingOneCheck[i], DecreaseForecheckLeadingTwoCheck[i]})
             fl->addWidget(c);
@@ -533,7 +543,8 @@ QWidget* HKTEAMSTRATEGY::buildThirdPeriodTab() {
     NeverLessThanOneCheck = new QCheckBox("Never use less than 1 forechecker", rules);
     NeverChangeByTwoCheck = new QCheckBox("Never change preset values by more than 1", rules);
     DontUseWhenHumanCoachedCheck = new QCheckBox("Don't make strategy adjustments when human coached", rules);
-    for (QCheckBox* c : {NeverMoreThanTwoCheck, NeverLessThanOneCheck, NeverChangeByTwoCheck, DontUseWhenHumanCoachedCheck})
+    for (QCheckBox* c :
+         {NeverMoreThanTwoCheck, NeverLessThanOneCheck, NeverChangeByTwoCheck, DontUseWhenHumanCoachedCheck})
         rl->addWidget(c);
     layout->addWidget(rules);
     layout->addStretch();
@@ -653,13 +664,15 @@ void HKTEAMSTRATEGY::DisplayLogo() {
     TeamImage->clear();
     const int team = load_.CurrentTeam;
     if (team < 1 || team >= static_cast<int>(load_.league.Teams.size()) || hooks_.LogoFolder.empty()) return;
-    const std::string name = platform::TrimSpaces(load_.league.Teams[static_cast<std::size_t>(team)].LogoFile);
+    const std::string name =
+        platform::TrimSpaces(load_.league.Teams[static_cast<std::size_t>(team)].LogoFile);
     if (name.size() < 4) return;
     const std::string ending = platform::AsciiUpper(name.substr(name.size() - 4));
     if (ending != ".BMP" && ending != ".JPG" && ending != "JPEG" && ending != ".GIF") return;
     const auto path = platform::joinBareName(hooks_.LogoFolder, name);
     std::error_code ec;
-    if (!path || !std::filesystem::exists(*path, ec) || std::filesystem::file_size(*path, ec) <= 10 || ec) return;
+    if (!path || !std::filesystem::exists(*path, ec) || std::filesystem::file_size(*path, ec) <= 10 || ec)
+        return;
     QPixmap picture;
     if (!picture.load(QString::fromStdString(path->string()))) return;
     TeamImage->setPixmap(picture);
@@ -671,7 +684,8 @@ void HKTEAMSTRATEGY::LoadCoach() { showControls(team::LoadCoach(load_, controls(
 void HKTEAMSTRATEGY::showControls(const StrategyControls& c) {
     filling_ = true;
     FaceoffOption[static_cast<std::size_t>(c.FaceoffOption == 0 ? 0 : 1)]->setChecked(true);
-    for (int p = 1; p <= 3; ++p) YankGoalieList[static_cast<std::size_t>(p)]->setCurrentIndex(c.YankGoalieList[p]);
+    for (int p = 1; p <= 3; ++p)
+        YankGoalieList[static_cast<std::size_t>(p)]->setCurrentIndex(c.YankGoalieList[p]);
     OffenseOptions[static_cast<std::size_t>(c.OffenseOption)]->setChecked(true);
     OffenseSystemLabel->setText(q(OffenseSystemText(c.OffenseOption)));
     ZoneEntryScroll->setValue(c.ZoneEntryScroll);
@@ -723,7 +737,8 @@ void HKTEAMSTRATEGY::showControls(const StrategyControls& c) {
 StrategyControls HKTEAMSTRATEGY::controls() const {
     StrategyControls c;
     c.FaceoffOption = FaceoffOption[0]->isChecked() ? 0 : 1;
-    for (int p = 1; p <= 3; ++p) c.YankGoalieList[p] = YankGoalieList[static_cast<std::size_t>(p)]->currentIndex();
+    for (int p = 1; p <= 3; ++p)
+        c.YankGoalieList[p] = YankGoalieList[static_cast<std::size_t>(p)]->currentIndex();
     for (int i = 1; i <= 3; ++i)
         if (OffenseOptions[static_cast<std::size_t>(i)]->isChecked()) c.OffenseOption = i;
     c.ZoneEntryScroll = ZoneEntryScroll->value();
@@ -775,8 +790,9 @@ void HKTEAMSTRATEGY::DisplayCoach() {
 }
 
 void HKTEAMSTRATEGY::showLineGrids() {
-    const std::pair<platform::qt::GridView*, platform::Grid*> views[] = {
-        {LinesGrid, &grids_.LinesGrid}, {PPLinesGrid, &grids_.PPLinesGrid}, {PKLinesGrid, &grids_.PKLinesGrid}};
+    const std::pair<platform::qt::GridView*, platform::Grid*> views[] = {{LinesGrid, &grids_.LinesGrid},
+                                                                         {PPLinesGrid, &grids_.PPLinesGrid},
+                                                                         {PKLinesGrid, &grids_.PKLinesGrid}};
     for (const auto& [view, grid] : views) {
         view->grid() = *grid;
         view->refresh();
@@ -792,9 +808,10 @@ void HKTEAMSTRATEGY::showShadows() {
             if (shadows_.OpponentSelection[r] >= 0 && shadows_.OpponentSelection[r] < opponent->count())
                 opponent->setCurrentIndex(shadows_.OpponentSelection[r]);
         }
-        const int team = shadows_.ShadowTeamNumbers.size() > static_cast<std::size_t>(shadows_.OpponentSelection[r])
-                             ? shadows_.ShadowTeamNumbers[static_cast<std::size_t>(shadows_.OpponentSelection[r])]
-                             : 0;
+        const int team =
+            shadows_.ShadowTeamNumbers.size() > static_cast<std::size_t>(shadows_.OpponentSelection[r])
+                ? shadows_.ShadowTeamNumbers[static_cast<std::size_t>(shadows_.OpponentSelection[r])]
+                : 0;
         if (shadows_.OpponentColoured[r] && team > 0) {
             const core::TeamRecord& t = load_.league.Teams[static_cast<std::size_t>(team)];
             opponent->setStyleSheet(colourStyle(static_cast<platform::Colour>(t.HomeForeColor),
@@ -895,9 +912,11 @@ void HKTEAMSTRATEGY::showDaily() {
         DailyLinePreferenceList->setCurrentIndex(daily_.LineSetChoice);
     }
     ScratchListedInLineSetList->clear();
-    for (const std::string& item : daily_.ScratchListedInLineSet) ScratchListedInLineSetList->addItem(q(item));
+    for (const std::string& item : daily_.ScratchListedInLineSet)
+        ScratchListedInLineSetList->addItem(q(item));
     DressNotListedInLineSetList->clear();
-    for (const std::string& item : daily_.DressNotListedInLineSet) DressNotListedInLineSetList->addItem(q(item));
+    for (const std::string& item : daily_.DressNotListedInLineSet)
+        DressNotListedInLineSetList->addItem(q(item));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -915,7 +934,8 @@ void HKTEAMSTRATEGY::SaveCommand_Click() {
         std::string name;
         if (sideTeam >= 1 && sideTeam < static_cast<int>(load_.league.Teams.size()))
             name = platform::TrimSpaces(load_.league.Teams[static_cast<std::size_t>(sideTeam)].City);
-        if (ask(this, "'Use Daily Lineups' is not selected for " + name + "! Would you like to use daily lineups?",
+        if (ask(this,
+                "'Use Daily Lineups' is not selected for " + name + "! Would you like to use daily lineups?",
                 "Daily Lineups Not Selected!"))
             plan->UseDailyDressed = 1;
     }
@@ -950,7 +970,8 @@ void HKTEAMSTRATEGY::ExportGamePlanMENU_Click() {
     try {
         ExportGamePlan(load_, name);
     } catch (const std::exception& e) {
-        platform::qt::dialogs().message(this, q("The game plan could not be exported: " + std::string(e.what())),
+        platform::qt::dialogs().message(this,
+                                        q("The game plan could not be exported: " + std::string(e.what())),
                                         "Export Game Plan", platform::qt::Icon::Critical);
         return;
     }
@@ -1021,15 +1042,16 @@ void HKTEAMSTRATEGY::ClearShadowsCommand_Click() {
 void HKTEAMSTRATEGY::Grid_Click(int row, int col) {
     if (row < 1) return;
     if (col == 2) return;  // the player card opens from here once it exists
-    const DailyClick result =
-        ClickDailyGrid(load_, usageScreen_->monthNames, daily_, row, col, [this](const std::string& lastName) {
+    const DailyClick result = ClickDailyGrid(
+        load_, usageScreen_->monthNames, daily_, row, col, [this](const std::string& lastName) {
             return ask(this, lastName + " is set to always be active. Remove this setting?",
                        "Remove " + lastName + " Always Active Setting?");
         });
     if (result == DailyClick::NotAvailable) {
         const int slot = daily_.GridRowSlots[static_cast<std::size_t>(row)];
         const std::string text =
-            platform::TrimSpaces(load_.sides.SidePlayers[load_.CurrentSide][slot].LastName) + " is not available for this day!";
+            platform::TrimSpaces(load_.sides.SidePlayers[load_.CurrentSide][slot].LastName) +
+            " is not available for this day!";
         platform::qt::dialogs().message(this, q(text));
         return;
     }
@@ -1039,8 +1061,10 @@ void HKTEAMSTRATEGY::Grid_Click(int row, int col) {
 }
 
 void HKTEAMSTRATEGY::DailyCommand_Click(DailyCommand command) {
-    if (command == DailyCommand::AllActiveSeason && !ask(this, "Activate all players for every game?")) return;
-    if (command == DailyCommand::AllInactiveSeason && !ask(this, "Inactivate all players for every game?")) return;
+    if (command == DailyCommand::AllActiveSeason && !ask(this, "Activate all players for every game?"))
+        return;
+    if (command == DailyCommand::AllInactiveSeason && !ask(this, "Inactivate all players for every game?"))
+        return;
     RunDailyCommand(load_, daily_, command);
     DisplayDailyGrid();
 }
@@ -1061,7 +1085,8 @@ void HKTEAMSTRATEGY::DailyLinePreferenceList_Click(int item) {
 }
 
 void HKTEAMSTRATEGY::UseDailyLinesIfAvailableCheck_Click(bool on) {
-    if (core::GamePlanRecord* plan = PlanOf(load_.league, load_.CurrentTeam)) plan->UseDailyDressed = on ? 1 : 0;
+    if (core::GamePlanRecord* plan = PlanOf(load_.league, load_.CurrentTeam))
+        plan->UseDailyDressed = on ? 1 : 0;
 }
 
 void HKTEAMSTRATEGY::ActivateAdditionalPlayersCheck_Click(int, bool on) {
