@@ -41,7 +41,8 @@ bool availableOn(const core::TeamLoad& load, const core::PlayerRecord& p, int m,
         return false;
     const int code = m * 100 + d;
     for (std::size_t i = 0; i < 5; ++i) {
-        if (!p.InactiveStartMonth[i] || !p.InactiveStartDay[i] || !p.InactiveStopMonth[i] || !p.InactiveStopDay[i])
+        if (!p.InactiveStartMonth[i] || !p.InactiveStartDay[i] || !p.InactiveStopMonth[i] ||
+            !p.InactiveStopDay[i])
             continue;
         const int from = p.InactiveStartMonth[i] * 100 + p.InactiveStartDay[i];
         const int until = p.InactiveStopMonth[i] * 100 + p.InactiveStopDay[i];
@@ -58,7 +59,9 @@ bool inLineSet(const core::PlayerRecord& p, int set) {
     return false;
 }
 
-core::PlayerRecord& player(core::TeamLoad& load, int slot) { return load.sides.SidePlayers[load.CurrentSide][slot]; }
+core::PlayerRecord& player(core::TeamLoad& load, int slot) {
+    return load.sides.SidePlayers[load.CurrentSide][slot];
+}
 
 std::string trimmed(const std::string& s) { return platform::TrimSpaces(s); }
 
@@ -196,7 +199,8 @@ void RefreshDailyTab(core::TeamLoad& load, const core::SeasonMonthNameList& mont
     // Repairs the players' date fields before the tab reads them.
     for (int slot = 1; slot <= core::kSideSlots; ++slot) core::SetPlayerAvailability(load, slot);
 
-    const std::string monthName = tab.Month >= 1 && tab.Month <= 12 ? months[static_cast<std::size_t>(tab.Month)] : "";
+    const std::string monthName =
+        tab.Month >= 1 && tab.Month <= 12 ? months[static_cast<std::size_t>(tab.Month)] : "";
     const std::string dateText = monthName.substr(0, 3) + " " + std::to_string(tab.Day);
     tab.OpponentText = dateText + " Opponent: NONE";
     tab.OpponentFore = platform::colours::White;
@@ -223,9 +227,10 @@ void RefreshDailyTab(core::TeamLoad& load, const core::SeasonMonthNameList& mont
         order[static_cast<std::size_t>(slot)] = slot;
         const core::PlayerRecord& p = player(load, slot);
         if (p.TeamNumber != team) continue;
-        key[static_cast<std::size_t>(slot)] = p.stats(1).GamesPlayed + (p.PlaysLeftWing == 1 ? 100 : 0) +
-                                              (p.PlaysCenter == 1 ? 200 : 0) + (p.PlaysRightWing == 1 ? 300 : 0) +
-                                              (p.PlaysDefense == 1 ? 1000 : 0) + (p.PlaysGoal == 1 ? 2000 : 0);
+        key[static_cast<std::size_t>(slot)] =
+            p.stats(1).GamesPlayed + (p.PlaysLeftWing == 1 ? 100 : 0) + (p.PlaysCenter == 1 ? 200 : 0) +
+            (p.PlaysRightWing == 1 ? 300 : 0) + (p.PlaysDefense == 1 ? 1000 : 0) +
+            (p.PlaysGoal == 1 ? 2000 : 0);
     }
     for (std::size_t a = 1; a <= core::kSideSlots; ++a)
         for (std::size_t b = a; b <= core::kSideSlots; ++b)
@@ -234,7 +239,8 @@ void RefreshDailyTab(core::TeamLoad& load, const core::SeasonMonthNameList& mont
     tab.Grid.clear();
     tab.Grid.setRows(1);
     tab.Grid.setCols(6);
-    static const char* const kHeaders[] = {"Today", "Pos", "Player", "   GP", "Tot Active", "        Availability - Other"};
+    static const char* const kHeaders[] = {"Today", "Pos",        "Player",
+                                           "   GP", "Tot Active", "        Availability - Other"};
     for (int c = 0; c < 6; ++c) tab.Grid.setText(0, c, kHeaders[c]);
     tab.RowCount = 0;
     tab.SeasonPlayerItems.clear();
@@ -248,13 +254,15 @@ void RefreshDailyTab(core::TeamLoad& load, const core::SeasonMonthNameList& mont
         const int row = ++tab.RowCount;
         tab.Grid.setRows(row + 1);
         tab.GridRowSlots[static_cast<std::size_t>(row)] = slot;
-        tab.Grid.setText(row, 0, available ? (hasDate(p, tab.dateCode()) ? "Scratch" : "Dress") : std::string(15, '-'));
+        tab.Grid.setText(
+            row, 0, available ? (hasDate(p, tab.dateCode()) ? "Scratch" : "Dress") : std::string(15, '-'));
         tab.Grid.setText(row, 1, DailyPositionText(p));
         tab.Grid.setText(row, 2, trimmed(p.LastName) + ", " + trimmed(p.FirstName));
         tab.Grid.setText(row, 3, std::to_string(p.stats(1).GamesPlayed));
         tab.Grid.setText(row, 4, std::to_string(TotalActiveGames(load.league, team, p)));
         tab.Grid.setText(row, 5, available ? std::string() : "Not available " + fullDate);
-        tab.SeasonPlayerItems.push_back(trimmed(p.LastName) + "," + trimmed(p.FirstName) + " " + DailyPositionText(p));
+        tab.SeasonPlayerItems.push_back(trimmed(p.LastName) + "," + trimmed(p.FirstName) + " " +
+                                        DailyPositionText(p));
     }
     count(load, tab, true);
     tab.AllActiveDateCaption = "All DRESS - " + fullDate;
@@ -262,8 +270,8 @@ void RefreshDailyTab(core::TeamLoad& load, const core::SeasonMonthNameList& mont
     fillLineSetLists(load, tab);
 }
 
-DailyClick ClickDailyGrid(core::TeamLoad& load, const core::SeasonMonthNameList&, DailyTab& tab, int row, int col,
-                          const AskRemoveAlwaysActive& ask) {
+DailyClick ClickDailyGrid(core::TeamLoad& load, const core::SeasonMonthNameList&, DailyTab& tab, int row,
+                          int col, const AskRemoveAlwaysActive& ask) {
     if (row < 1 || row > tab.RowCount || col != 0) return DailyClick::Nothing;
     const int slot = tab.GridRowSlots[static_cast<std::size_t>(row)];
     core::PlayerRecord& p = player(load, slot);
@@ -339,8 +347,9 @@ void ActivatePlayerSeason(core::TeamLoad& load, DailyTab& tab, int item) {
 
 void InactivatePlayerSeason(core::TeamLoad& load, DailyTab& tab, int item) {
     if (item < 0 || item >= tab.RowCount) return;
-    const bool hasGames = std::any_of(load.league.ScheduleGames.begin(), load.league.ScheduleGames.end(),
-                                      [&](const core::GameRecord& g) { return playsIn(g, load.CurrentTeam); });
+    const bool hasGames =
+        std::any_of(load.league.ScheduleGames.begin(), load.league.ScheduleGames.end(),
+                    [&](const core::GameRecord& g) { return playsIn(g, load.CurrentTeam); });
     if (!hasGames) return;
     core::PlayerRecord& p = player(load, tab.GridRowSlots[static_cast<std::size_t>(item + 1)]);
     p.InactiveMark = 1;

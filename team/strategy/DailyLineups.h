@@ -20,7 +20,7 @@ enum class DailyCommand { AllActiveDate, AllInactiveDate, AllActiveSeason, AllIn
 struct DailyTab {
     int Month = 10;  // season month of the date shown (1 = September)
     int Day = 1;
-    int Year = 0;  // the calendar's year
+    int Year = 0;                // the calendar's year
     bool AvailableOnly = false;  // "Players Available This Date"
     platform::Grid Grid{1, 6, 1, 0};
     std::array<int, core::kSideSlots + 1> GridRowSlots{};
@@ -47,8 +47,8 @@ enum class DailyClick { Nothing, NotAvailable, Changed };
 // Asks whether an always-active player's setting may go; true for Yes.
 using AskRemoveAlwaysActive = std::function<bool(const std::string& lastName)>;
 // A click on the grid's status column dresses or scratches the row's player on the date.
-DailyClick ClickDailyGrid(core::TeamLoad& load, const core::SeasonMonthNameList& months, DailyTab& tab, int row,
-                          int col, const AskRemoveAlwaysActive& ask);
+DailyClick ClickDailyGrid(core::TeamLoad& load, const core::SeasonMonthNameList& months, DailyTab& tab,
+                          int row, int col, const AskRemoveAlwaysActive& ask);
 // The four commands (the season ones after their question was answered Yes).
 void RunDailyCommand(core::TeamLoad& load, DailyTab& tab, DailyCommand command);
 // Season activation and inactivation of the player behind a season-list item.

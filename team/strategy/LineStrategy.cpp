@@ -81,7 +81,8 @@ void DisplayLineStrategyGrids(core::TeamLoad& load, LineStrategyGrids& g) {
     layout(g.LinesGrid, {0.04, 0.17, 0.17, 0.17, 0.04, 0.04, 0.15, 0.10, 0.12}, base);
     layout(g.PPLinesGrid, {0.04, 0.17, 0.17, 0.17, 0.04, 0.04, 0.165}, base);
     layout(g.PKLinesGrid, {0.04, 0.17, 0.17, 0.17, 0.04, 0.05}, base);
-    const std::array<const char*, 9> lineTitles{"", "LW", "C", "RW", " Off", "Def", "Offense", "Forecheck", "    DZ Agg"};
+    const std::array<const char*, 9> lineTitles{"",    "LW",      "C",         "RW",        " Off",
+                                                "Def", "Offense", "Forecheck", "    DZ Agg"};
     for (int c = 1; c <= 8; ++c) g.LinesGrid.setText(0, c, lineTitles[static_cast<std::size_t>(c)]);
     for (int c = 1; c <= 6; ++c) g.PPLinesGrid.setText(0, c, lineTitles[static_cast<std::size_t>(c)]);
     for (int c = 1; c <= 5; ++c) g.PKLinesGrid.setText(0, c, lineTitles[static_cast<std::size_t>(c)]);
@@ -89,7 +90,8 @@ void DisplayLineStrategyGrids(core::TeamLoad& load, LineStrategyGrids& g) {
     g.PKLinesGrid.setText(0, 7, "    DZ Agg");
     for (int r = 1; r <= 4; ++r) fillRow(load, *plan, g.LinesGrid, LineStrategyGrid::Lines, r, r);
     for (int r = 1; r <= 2; ++r) fillRow(load, *plan, g.PPLinesGrid, LineStrategyGrid::PowerPlay, r, r + 6);
-    for (int r = 1; r <= 2; ++r) fillRow(load, *plan, g.PKLinesGrid, LineStrategyGrid::PenaltyKill, r, r + 10);
+    for (int r = 1; r <= 2; ++r)
+        fillRow(load, *plan, g.PKLinesGrid, LineStrategyGrid::PenaltyKill, r, r + 10);
 }
 
 bool ClickLineStrategyGrid(core::TeamLoad& load, LineStrategyGrid grid, int row, int col) {

@@ -126,8 +126,10 @@ void RefreshShadows(core::TeamLoad& load, ShadowRows& rows) {
             itemOf(rows.ShadowTargetSlots[row], slotOf(p, ShadowList::Offense1, row));
         selection[1][static_cast<std::size_t>(row)] =
             itemOf(rows.ShadowTargetSlots[row], slotOf(p, ShadowList::Offense2, row));
-        selection[2][static_cast<std::size_t>(row)] = itemOf(rows.ShadowOwnSlots, slotOf(p, ShadowList::Defense1, row));
-        selection[3][static_cast<std::size_t>(row)] = itemOf(rows.ShadowOwnSlots, slotOf(p, ShadowList::Defense2, row));
+        selection[2][static_cast<std::size_t>(row)] =
+            itemOf(rows.ShadowOwnSlots, slotOf(p, ShadowList::Defense1, row));
+        selection[3][static_cast<std::size_t>(row)] =
+            itemOf(rows.ShadowOwnSlots, slotOf(p, ShadowList::Defense2, row));
     }
 }
 
@@ -144,7 +146,8 @@ void ChooseShadowPlayer(core::TeamLoad& load, const ShadowRows& rows, ShadowList
     core::GamePlanRecord* plan = PlanOf(load.league, load.CurrentTeam);
     if (!plan || row < 1 || row > ShadowRows::kRows || item < 0) return;
     const bool offence = list == ShadowList::Offense1 || list == ShadowList::Offense2;
-    const std::vector<int>& slots = offence ? rows.ShadowTargetSlots[static_cast<std::size_t>(row)] : rows.ShadowOwnSlots;
+    const std::vector<int>& slots =
+        offence ? rows.ShadowTargetSlots[static_cast<std::size_t>(row)] : rows.ShadowOwnSlots;
     if (item >= static_cast<int>(slots.size())) return;
     slotOf(*plan, list, row) = static_cast<std::uint8_t>(slots[static_cast<std::size_t>(item)]);
 }

@@ -23,9 +23,9 @@ struct ShadowRows {
     // Per row 1..5: the opponent's players behind the two offence lists.
     std::array<std::vector<int>, kRows + 1> ShadowTargetSlots;
     std::array<std::vector<std::string>, kRows + 1> TargetItems;
-    std::array<int, kRows + 1> OpponentSelection{};  // item, -1 none
-    std::array<bool, kRows + 1> OpponentColoured{};  // shown in the opponent's colours
-    std::array<bool, kRows + 1> NoOpponent{};        // the player lists show 31 hyphens
+    std::array<int, kRows + 1> OpponentSelection{};         // item, -1 none
+    std::array<bool, kRows + 1> OpponentColoured{};         // shown in the opponent's colours
+    std::array<bool, kRows + 1> NoOpponent{};               // the player lists show 31 hyphens
     std::array<std::array<int, kRows + 1>, 4> Selection{};  // [ShadowList][row]: item, -1 none
 };
 

@@ -52,8 +52,9 @@ struct StrategyWindowHooks {
 class HKTEAMSTRATEGY : public QDialog {
     Q_OBJECT
 public:
-    HKTEAMSTRATEGY(core::TeamLoad& load, core::ProgramSettings& settings, const core::SeasonMonthNameList& months,
-                   StrategyWindowHooks hooks, QWidget* parent = nullptr);
+    HKTEAMSTRATEGY(core::TeamLoad& load, core::ProgramSettings& settings,
+                   const core::SeasonMonthNameList& months, StrategyWindowHooks hooks,
+                   QWidget* parent = nullptr);
     ~HKTEAMSTRATEGY() override;
 
     // --- the window's events ---
@@ -156,7 +157,7 @@ public:
     QCheckBox *NeverMoreThanTwoCheck = nullptr, *NeverLessThanOneCheck = nullptr;
     QCheckBox *NeverChangeByTwoCheck = nullptr, *DontUseWhenHumanCoachedCheck = nullptr;
     // Shadow Strategy
-    std::array<QComboBox*, 6> ShadowOpponentList{};  // rows 1..5
+    std::array<QComboBox*, 6> ShadowOpponentList{};                // rows 1..5
     std::array<std::array<QComboBox*, 6>, 4> ShadowPlayerLists{};  // [ShadowList][row]
     QPushButton* ClearShadowsCommand = nullptr;
     QLabel* NoShadowLabel = nullptr;

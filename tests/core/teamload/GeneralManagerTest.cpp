@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 
 #include "core/teamload/ComputerGM.h"
@@ -285,6 +286,39 @@ TEST(GeneralManagerDepth, ImportedTextsAddTheirBonuses) {
     EXPECT_EQ(t.player(1).PowerPlayForwardDepth2, 9);
     ASSERT_EQ(t.load.messages.size(), 1u);
     EXPECT_EQ(t.load.messages[0], "MISSING PP SLOT TEXT");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GeneralManagerAutofill, FreshTeamGetsFullLinesPairsAndSevenExtraAttackers) {
+    GmSide t;
+    t.add26();
+    for (int s = 1; s <= 26; ++s) t.player(s).OffenseRating = static_cast<std::uint8_t>(30 + s);
+    // As team loading does for a plan it sets up for the first time.
+    core::RankForwardDepth(t.load);
+    core::RankDefenceDepth(t.load);
+    core::RankPowerPlayDepth(t.load);
+    core::RankPenaltyKillDepth(t.load);
+    core::RankGoalieDepth(t.load);
+    t.sides->AutofillUseInactive = 1;
+    core::BuildAllLines(t.load);
+    for (int unit = 1; unit <= 4; ++unit) {
+        std::set<int> places;
+        for (int s = 1; s <= 50; ++s)
+            if (t.sides->LineMembership[unit][1][s] != 0) places.insert(t.sides->LineMembership[unit][1][s]);
+        EXPECT_EQ(places, (std::set<int>{1, 2, 3})) << "line " << unit;
+        std::set<int> pair;
+        for (int s = 1; s <= 50; ++s)
+            if (t.sides->PairMembership[unit][1][s] != 0) pair.insert(t.sides->PairMembership[unit][1][s]);
+        EXPECT_EQ(pair, (std::set<int>{1, 2})) << "pair " << unit;
+    }
+    std::set<int> orders;
+    for (int s = 1; s <= 50; ++s)
+        if (t.player(s).ExtraAttackerOrder != 0) orders.insert(t.player(s).ExtraAttackerOrder);
+    EXPECT_EQ(orders, (std::set<int>{9, 10, 11, 12, 13, 14, 15}));
+    EXPECT_EQ(t.player(26).ExtraAttackerOrder, 15);  // the best attacker first
 }
 
 }  // namespace
