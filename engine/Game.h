@@ -21,6 +21,7 @@
 
 #include "core/records/TeamRecord.h"
 #include "core/teamload/GameSides.h"
+#include "engine/participants/ParticipantState.h"
 
 namespace engine {
 
@@ -419,7 +420,8 @@ struct PerGameState : PlayFlowState,
                       PlayWeights,
                       PlayBuffers,
                       GameLogState,
-                      PlayDriverState {};
+                      PlayDriverState,
+                      ParticipantState {};
 
 // ---------------------------------------------------------------------------------------------
 // The current game. Large (both sides' rosters): hold it on the heap (std::make_unique<Game>()).
