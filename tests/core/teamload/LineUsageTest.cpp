@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/teamload/LineUsage.h"
+#include "tests/support/SideFixture.h"
 
 namespace {
 
@@ -17,20 +18,10 @@ constexpr int kYear = 2000;
 
 // A hand-made side of team 5 on side 2: a league of default records (all teams and plans
 // present, team 5 of season 2000), an era table and seeded dice.
-struct SideFixture {
-    std::unique_ptr<core::League> league = std::make_unique<core::League>();
-    std::unique_ptr<core::EraTable> era = std::make_unique<core::EraTable>();
-    std::unique_ptr<core::GameSides> sides = std::make_unique<core::GameSides>();
-    core::Dice dice{11};
-    int month = 1;
-    int day = 1;
-    core::TeamLoad load{*league, *era, dice, *sides, kTeam, kSide, month, day, {}};
-
-    SideFixture() {
-        league->Teams.resize(core::kTeamTableSize);
-        league->Plans.resize(core::kTeamTableSize);
-        league->Teams[kTeam].Active = 1;
-        league->Teams[kTeam].SeasonYear = kYear;
+struct SideFixture : pelvane::test::SideFixture {
+    SideFixture() : pelvane::test::SideFixture(kTeam, kSide, 11) {
+        team().Active = 1;
+        team().SeasonYear = kYear;
     }
 
     // Usage values: forward lines 1..4, pairs 1..3, power play 1..2, penalty kill 1..2.
@@ -48,13 +39,8 @@ struct SideFixture {
         p.PlaysGoal = goalie ? 1 : 0;
         return p;
     }
-    void onLine(int unit, int slot, int place) {
-        sides->LineMembership[static_cast<std::size_t>(unit)][kSide][static_cast<std::size_t>(slot)] =
-            static_cast<std::uint8_t>(place);
-    }
-    void onPair(int unit, int slot) {
-        sides->PairMembership[static_cast<std::size_t>(unit)][kSide][static_cast<std::size_t>(slot)] = 1;
-    }
+    void onLine(int unit, int slot, int place) { line(unit, slot) = static_cast<std::uint8_t>(place); }
+    void onPair(int unit, int slot) { pair(unit, slot) = 1; }
     int toi(int slot) const { return sides->EstimatedToi[kSide][static_cast<std::size_t>(slot)]; }
 };
 

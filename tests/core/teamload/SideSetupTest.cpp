@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/teamload/SideSetup.h"
+#include "tests/support/SideFixture.h"
 
 namespace {
 
@@ -12,22 +13,10 @@ using core::PlayerDataFix;
 using core::PlayerRecord;
 
 // Team `team` loaded on side 1, built by hand.
-struct Side {
-    std::unique_ptr<core::League> league = std::make_unique<core::League>();
-    std::unique_ptr<core::EraTable> era = std::make_unique<core::EraTable>();
-    core::Dice dice{99};
-    std::unique_ptr<core::GameSides> sides = std::make_unique<core::GameSides>();
-    int month = 1;
-    int day = 1;
-    core::TeamLoad load{*league, *era, dice, *sides, 1, 1, month, day, {}};
-
-    explicit Side(int team = 1) {
-        league->Teams.resize(core::kTeamTableSize);
-        league->Plans.resize(core::kTeamTableSize);
-        load.CurrentTeam = team;
-    }
+struct Side : pelvane::test::SideFixture {
+    explicit Side(int team = 1) : SideFixture(team, 1, 99) {}
     PlayerRecord& player(int slot, const std::string& last = "", bool defence = false) {
-        PlayerRecord& p = sides->SidePlayers[1][slot];
+        PlayerRecord& p = SideFixture::player(slot);
         p.PlayerNumber = static_cast<std::int16_t>(slot);
         p.TeamNumber = static_cast<std::int16_t>(load.CurrentTeam);
         p.LastName = last;
