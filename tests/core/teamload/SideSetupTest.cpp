@@ -128,6 +128,27 @@ TEST(SideSetupPruning, LightPowerPlayPlayersLeaveTheUnits) {
     EXPECT_EQ(forward.SavedForwardPlaces[PlayerRecord::unitIndex(3)], 2);
 }
 
+TEST(SideSetupPruning, TheRebuildAfterAPruneMayUsePlayersWhoAreNotDressed) {
+    // An earlier load left the flag off; the rebuild after a prune turns it on, so the best
+    // centre fills the first line although he is not dressed. Without a prune nothing is rebuilt.
+    for (const bool prune : {true, false}) {
+        Side s;
+        s.sides->AutofillUseInactive = 0;
+        PlayerRecord& light = s.player(1);
+        light.Stats[0].GamesPlayed = 10;
+        light.Stats[0].PowerPlaySeconds = prune ? 0 : 10 * 180;
+        light.SavedForwardPlaces[PlayerRecord::unitIndex(7)] = 2;
+        PlayerRecord& best = s.player(2);
+        best.Stats[0].GamesPlayed = 10;
+        best.Stats[0].PowerPlaySeconds = 10 * 180;
+        best.CentreDepth = 10;
+        s.available(2) = 1;  // not dressed
+        core::PrunePowerPlayUnits(s.load);
+        EXPECT_EQ(s.sides->AutofillUseInactive, prune ? 1 : 0) << prune;
+        EXPECT_EQ(s.line(1, 2), prune ? 2 : 0) << prune;
+    }
+}
+
 TEST(SideSetupPruning, PrunedDefencemanLeavesTheChartAndTheOthersCloseTheGap) {
     // A defenceman in 5th place with too little power-play time drops out and everyone below
     // him moves up one place (so the one at 1 no longer ties with him); with 0.6 minutes he
