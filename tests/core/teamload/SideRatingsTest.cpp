@@ -256,6 +256,14 @@ TEST(SideRatingsStamina, WorkedValues) {
         {"forward of 1940", 'F', 1940, 12, 115},
         {"forward of 1960: 95 + 7.5, halves to even", 'F', 1960, 12, 102},
         {"forward of 2005 at 6 minutes", 'F', 2005, 6, 86},
+        // The second thresholds alone (a modern season, no other step): a defenceman from 22
+        // minutes, a forward from 20, each adding the minutes above it once more.
+        {"defenceman of 2005 at 21.6 minutes: 102 + 6.6", 'D', 2005, 21.6, 109},
+        {"defenceman of 2005 at 22 minutes: nothing more", 'D', 2005, 22, 109},
+        {"defenceman of 2005 at 24 minutes: 102 + 9 + 2", 'D', 2005, 24, 113},
+        {"forward of 2005 at 19.6 minutes: 95 + 4.6", 'F', 2005, 19.6, 100},
+        {"forward of 2005 at 20 minutes: nothing more", 'F', 2005, 20, 100},
+        {"forward of 2005 at 22 minutes: 95 + 7 + 2", 'F', 2005, 22, 104},
     };
     for (const Case& c : cases) {
         Side s;
