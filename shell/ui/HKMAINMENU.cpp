@@ -21,6 +21,7 @@
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/QtSpeechVoices.h"
 #include "shell/ui/GameStartDialogs.h"
 #include "shell/ui/HKSETUPFORM.h"
 #include "shell/ui/HKabout.h"
@@ -60,8 +61,13 @@ int CommandButtonHeight(double fontPointSize) {
     return std::max(1, static_cast<int>(std::lround(32.0 * fontPointSize / 15.0)));
 }
 
-HKMAINMENU::HKMAINMENU(core::Session& session, MainMenuState& state, QWidget* parent)
-    : QMainWindow(parent), session_(session), state_(state) {
+HKMAINMENU::HKMAINMENU(core::Session& session, MainMenuState& state, QWidget* parent,
+                       platform::SpeechVoices* voices)
+    : QMainWindow(parent), session_(session), state_(state), voices_(voices) {
+    if (!voices_) {
+        ownVoices_ = std::make_unique<platform::qt::QtSpeechVoices>();
+        voices_ = ownVoices_.get();
+    }
     setObjectName("HKMAINMENU");
     setWindowTitle("Pelvane Hockey");
 
@@ -193,6 +199,9 @@ void HKMAINMENU::Form_Load() {
             panel->setScaledContents(true);
         }
     }
+
+    // The voices come when the speech service answers; the load goes on meanwhile.
+    ListSpeechVoices(state_, *voices_);
 
     layoutWindow();
     HockeyBackgroundImage->lower();
