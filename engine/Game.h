@@ -11,8 +11,8 @@
 // `Game` (kept across games). Two groups must never declare the same name: the compiler then
 // reports the clash at the first use.
 //
-// Strings hold the game's own words ("FACEOFF-CENTER-1", "Y"); assigning a word to a string
-// that already held one reuses its storage, so the per-play path does not allocate.
+// The game's own words are `Word` values (GameWords.h) and its yes/no flags are bools; their
+// text appears only where the game shows or stores them.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -21,6 +21,7 @@
 
 #include "core/records/TeamRecord.h"
 #include "core/teamload/GameSides.h"
+#include "engine/game/GameWords.h"
 
 namespace engine {
 
@@ -72,23 +73,23 @@ struct PlayLogEntry {
 struct GameStartState {
     int GameMonth = 1;  // season month of the game date (1 = September)
     int GameDay = 1;
-    int ScenarioGame = 0;         // 1 while a game begun as a scenario is played
-    int NetLocalSide = 0;         // above 0 in a network game: this machine's side
-    std::string NetClient = "N";  // "Y" on a network client (the host runs the engine)
-    std::string NetHost = "N";    // "Y" on the network host
-    std::string GameEnded = "N";  // "Y" once the end-of-game routine ran; cleared by BeginGamePlay
+    int ScenarioGame = 0;    // 1 while a game begun as a scenario is played
+    int NetLocalSide = 0;    // above 0 in a network game: this machine's side
+    bool NetClient = false;  // a network client (the host runs the engine)
+    bool NetHost = false;    // the network host
+    bool GameEnded = false;  // the end-of-game routine ran; cleared by BeginGamePlay
 };
 
 // Modes of the driver; the game screen and autoplay set them, PrepareGame sets FastMode and
 // ManualEntry.
 struct GameModes {
-    int AnalysisMode = 0;             // 1: compute the weights only
-    int FastMode = 0;                 // 1: no screen updates during the play
-    int ManualEntry = 0;              // 1: the user enters play results
-    std::string ZoomTarget = "NONE";  // the sim-to target; "NONE" when none is set
-    int ZoomReached = 0;              // 1: the game waits at a sim-to stop point
-    int WatchingComputerGame = 0;     // 1 while the user watches a computer game play by play
-    int RedrawUnderway = 0;           // 1 while the screen redraws outside a play
+    int AnalysisMode = 0;          // 1: compute the weights only
+    int FastMode = 0;              // 1: no screen updates during the play
+    int ManualEntry = 0;           // 1: the user enters play results
+    Word ZoomTarget = Word::None;  // the sim-to target; None when none is set
+    int ZoomReached = 0;           // 1: the game waits at a sim-to stop point
+    int WatchingComputerGame = 0;  // 1 while the user watches a computer game play by play
+    int RedrawUnderway = 0;        // 1 while the screen redraws outside a play
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -96,33 +97,33 @@ struct GameModes {
 
 // Situation, possession and call: the driver and the resolution.
 struct PlayFlowState {
-    std::string GameOver = "N";
-    std::string PlaySituation;       // "FACEOFF-CENTER-1", "OFFENSE-ZONE", "RUSH", ...
-    std::string PlayCall;            // the coach's call for the coming play
-    std::string LastPlayCall;        // the call of the previous play
-    std::string PlayResult;          // result of the last play step
-    std::string PreviousResult;      // result of the play step before it
-    std::string CallSituation;       // situation the call was made in (kept while a faceoff)
-    std::string DisplaySituation;    // the presenter's copy of CallSituation
-    std::string PlayTimeSituation;   // situation the play time is computed for
-    std::string StrengthText;        // visitor skaters "-" home skaters, "5-5"
-    std::string RushType;            // "1-0", "2-1", "3-1", "3-2"
-    int PuckSide = 1;                // side with the puck
-    int DefendingSide = 2;           // side without it
-    int CurrentSide = 1;             // the side a per-side routine works on
-    int FaceoffMarker = 1;           // side marker the play box uses for the next decision
-    int PowerPlaySide = 0;           // side with more skaters, 0 at equal strength
-    int PlayNumber = 0;              // plays shown in this game
-    double Momentum = 0;             // positive favours side 1
-    double MomentumClock = 0;        // seconds since the last fading step
-    double PlayPotential = 0;        // 1..10, about 5.8 on average
-    int LineChangeNotePlay = 1;      // play number after the last short line-change line
-    std::string LineChangeMadeMark;  // "LINE-CHANGE-MADE" or ""
-    std::string NeutralIce = "N";    // "Y" when the game is played on neutral ice
-    int LongShootoutWinner = 1;      // side that wins a shootout that runs too long
-    int TickerSequence = 0;          // running number of the next score-ticker record
-    int ShootoutRound = 1;           // the current shootout round, from 1
-    int ShootoutShooterSide = 1;     // side whose shootout shooter is next
+    bool GameOver = false;
+    Word PlaySituation = Word::Empty;      // FaceoffCenter1, OffenseZone, Rush, ...
+    Word PlayCall = Word::Empty;           // the coach's call for the coming play
+    Word LastPlayCall = Word::Empty;       // the call of the previous play
+    Word PlayResult = Word::Empty;         // result of the last play step
+    Word PreviousResult = Word::Empty;     // result of the play step before it
+    Word CallSituation = Word::Empty;      // situation the call was made in (kept while a faceoff)
+    Word DisplaySituation = Word::Empty;   // the presenter's copy of CallSituation
+    Word PlayTimeSituation = Word::Empty;  // situation the play time is computed for
+    std::string StrengthText;              // visitor skaters "-" home skaters, "5-5"
+    Word RushType = Word::Empty;           // Rush1On0, Rush2On1, Rush3On1, Rush3On2
+    int PuckSide = 1;                      // side with the puck
+    int DefendingSide = 2;                 // side without it
+    int CurrentSide = 1;                   // the side a per-side routine works on
+    int FaceoffMarker = 1;                 // side marker the play box uses for the next decision
+    int PowerPlaySide = 0;                 // side with more skaters, 0 at equal strength
+    int PlayNumber = 0;                    // plays shown in this game
+    double Momentum = 0;                   // positive favours side 1
+    double MomentumClock = 0;              // seconds since the last fading step
+    double PlayPotential = 0;              // 1..10, about 5.8 on average
+    int LineChangeNotePlay = 1;            // play number after the last short line-change line
+    bool LineChangeMade = false;           // a line change was made
+    bool NeutralIce = false;               // the game is played on neutral ice
+    int LongShootoutWinner = 1;            // side that wins a shootout that runs too long
+    int TickerSequence = 0;                // running number of the next score-ticker record
+    int ShootoutRound = 1;                 // the current shootout round, from 1
+    int ShootoutShooterSide = 1;           // side whose shootout shooter is next
     PerSide<int> ShootoutGoals{};
 };
 
@@ -178,8 +179,8 @@ struct PenaltyBoxState {
     PerSide<int> TeamPenaltyMinutes{};
     int PenaltyEventKind = 0;  // this play: 0 one side, 1 both sides, 2 fight
     PerSide<int> PenaltySides{};
-    int DelayedPenaltyState = 0;         // 0 none, 1 signalled this play, 2 continuing
-    std::string DelayedPenaltyCategory;  // "HIT" or "MISC"
+    int DelayedPenaltyState = 0;                // 0 none, 1 signalled this play, 2 continuing
+    Word DelayedPenaltyCategory = Word::Empty;  // Hit or Misc
     int DelayedPenaltySide = 0;
 };
 
@@ -302,12 +303,12 @@ struct GameLogState {
 // a play starts.
 struct PlayDriverState {
     // --- the driver's own values of the current play ---
-    std::string ClearDestination;  // "DEFENSE-ZONE" at the start of every play
-    int GoalieUsageLevel = 0;      // usage levels of this play (0 none, 1..3)
+    Word ClearDestination = Word::Empty;  // DefenseZone at the start of every play
+    int GoalieUsageLevel = 0;             // usage levels of this play (0 none, 1..3)
     int ShooterUsageLevel = 0;
     int DefenderUsageLevel = 0;
     int TimeoutCalledThisPlay = 0;  // a timeout was called after this play
-    std::string ZoneLetter;         // "O" at the start of every play
+    char ZoneLetter = ' ';          // 'O' at the start of every play
     std::array<int, 2> SkaterAnimationState{};
     std::string SkaterAnimationMark;
     std::array<int, 2> PeriodBreak{};
@@ -386,7 +387,7 @@ struct PlayDriverState {
     int FaceoffDrawShot = 0;
     int OffsideWaived = 0;
     int BoardsFight = 0;
-    std::string InjuryPending = "N";
+    bool InjuryPending = false;
     int IcingCalled = 0;
     int ShotZone = 0;  // 1 in close, 2 middle, 3 outside, 4 rush, 5 deflection
     int WraparoundChance = 0;
@@ -396,7 +397,7 @@ struct PlayDriverState {
     PerSide<double> UnitOffenseRating{};  // 0..10, 5 average
     PerSide<double> UnitDefenseRating{};
     PerSide<double> UnitDiscipline{};
-    std::string SaveFollowUp;
+    Word SaveFollowUp = Word::Empty;
     int DumpInPlay = 0;
     int DumpInLine = 0;
     std::array<int, 2> PasserSlots{};  // [0] last passer, [1] the one before

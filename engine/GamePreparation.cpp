@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/game/StoredFlags.h"
 #include "platform/Bytes.h"
 
 namespace engine {
@@ -215,7 +216,7 @@ void calibrate(GameContext& ctx) {
         if (teams[static_cast<std::size_t>(t)].Active == 1)
             played += replayGamesPlayed(teams[static_cast<std::size_t>(t)]);
     const bool active = played >= 5 + ctx.dice.RollDie(10);
-    if (g.Sides.GameKind == "E" || g.Sides.PlayoffGame || !active) {
+    if (IsExhibition(g.Sides) || g.Sides.PlayoffGame || !active) {
         g.CalibrationActive = 0;
         return;
     }
@@ -326,7 +327,7 @@ void PrepareGame(GameContext& ctx) {
     g.LongShootoutWinner = ctx.dice.RollDie(2);
     if (ctx.dice.RollDie(4) == 1) g.LongShootoutWinner = 2;
 
-    g.NeutralIce = rules.AllGamesNeutralIce != 0 ? "Y" : "N";
+    g.NeutralIce = rules.AllGamesNeutralIce != 0;
     // A narration coin that nothing reads any more; it is still tossed so the game's later
     // draws keep their place in the sequence.
     (void)ctx.dice.RollDie(2);
@@ -370,11 +371,11 @@ void PrepareGame(GameContext& ctx) {
     g.TimeoutAvailable = {0, 1, 1};
 
     g.Sides.GameInProgress = true;
-    g.PlaySituation = "FACEOFF-CENTER-1";
+    g.PlaySituation = Word::FaceoffCenter1;
     g.PowerPlaySide = 0;
     g.StrengthText = "5-5";
     g.SkatersOnIce = {0, 5, 5};
-    g.LineChangeMadeMark.clear();
+    g.LineChangeMade = false;
     g.FaceoffMarker = 1;
     g.PuckSide = 1;
     g.DefendingSide = 2;
@@ -402,9 +403,9 @@ void PrepareGame(GameContext& ctx) {
 
 void BeginGamePlay(GameContext& ctx) {
     Game& g = ctx.game;
-    if (g.GameOver == "Y") return;
+    if (g.GameOver) return;
     g.Sides.GameInProgress = true;
-    g.GameEnded = "N";
+    g.GameEnded = false;
     g.DefendingSide = 2;
     g.PuckSide = 1;
     // In a network game the remote machine takes the opening decision marker.
@@ -416,7 +417,7 @@ void BeginGamePlay(GameContext& ctx) {
         ctx.lines.ChangeLines(ctx, side);
     }
     if (g.FastMode == 0) ctx.view.DisplayScoreboard(g);
-    g.PlaySituation = "FACEOFF-CENTER-1";
+    g.PlaySituation = Word::FaceoffCenter1;
     ctx.clock.SetPlayBox(ctx);
 }
 

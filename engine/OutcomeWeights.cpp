@@ -190,7 +190,7 @@ void ComputeGoalChance(GameContext& ctx) {
         const auto& e = Era(ctx, year);
         return college ? e.CollegeSavePct : e.ProSavePct;
     };
-    const bool rush = g.PlaySituation == "RUSH";
+    const bool rush = g.PlaySituation == Word::Rush;
     const int regulation = RegulationPeriods(ctx);
 
     g.GoalChance = 0.094;
@@ -217,7 +217,7 @@ void ComputeGoalChance(GameContext& ctx) {
 
     if (IsCollege(SideTeamRecord(ctx, 2))) g.GoalChance *= 1.2;
 
-    if (g.PlaySituation == "OFFENSE-ZONE") {
+    if (g.PlaySituation == Word::OffenseZone) {
         const int d4 = Player(g, D, OnIce(g, D, 4)).DefenseRating;
         const int d5 = Player(g, D, OnIce(g, D, 5)).DefenseRating;
         double f = 0;
@@ -296,7 +296,7 @@ void ComputeGoalChance(GameContext& ctx) {
     if (!rush) g.GoalChance = std::min(g.GoalChance, g.ShootPct * 1.9);
     if (rush) {
         g.GoalChance += 0.1;
-        if (g.RushType == "1-0") g.GoalChance += 0.1;
+        if (g.RushType == Word::Rush1On0) g.GoalChance += 0.1;
         if (g.SkatersOnIce[P] < g.SkatersOnIce[D]) {
             g.GoalChance -= 0.02;
             if (g.TeamShortHandedGoals >= dice.RollDie(5)) {
@@ -333,7 +333,7 @@ void ComputeGoalChance(GameContext& ctx) {
     double midChance = g.GoalChance;
     double outChance = g.GoalChance;
     g.EraShootPct = 0.09;
-    if (shooter.StatsKindFlag != "C" && shooter.BaseYear > 1920 && shooter.BaseYear < 2100) {
+    if (!HasCollegeStats(shooter) && shooter.BaseYear > 1920 && shooter.BaseYear < 2100) {
         g.EraShootPct = (100 - Era(ctx, shooter.BaseYear).ProSavePct) / 100;
         const auto& real = shooter.Stats[0];
         const double p = static_cast<double>(real.Goals) / (real.ShotsOnGoal + 1);
@@ -386,7 +386,8 @@ void ComputeGoalChance(GameContext& ctx) {
             g.ShotZone = 3;
         }
     }
-    if (StartsWith(g.PlaySituation, "OFFENSE") && spot == 1 && g.WraparoundChance == 1) g.ShotZone = 1;
+    if (StartsWith(g.PlaySituation, WordHead::Offense) && spot == 1 && g.WraparoundChance == 1)
+        g.ShotZone = 1;
 
     if (!rush) {
         if (g.ShotZone == 1)
@@ -422,7 +423,7 @@ void ComputeGoalChance(GameContext& ctx) {
 
     if (DefendingNetEmpty(g)) g.GoalChance = (g.GoalChance + 0.15) * 1.15;
     g.GoalChance = std::min(g.GoalChance, 0.45);
-    if (g.PlaySituation == "OFFENSE-ZONE" && g.ActingSlot == g.ZoneEntryCarrier) g.GoalChance *= 0.5;
+    if (g.PlaySituation == Word::OffenseZone && g.ActingSlot == g.ZoneEntryCarrier) g.GoalChance *= 0.5;
 
     g.PassWeight = 0;
     switch (ManpowerEdge(g)) {
@@ -446,8 +447,8 @@ void ComputeGoalChance(GameContext& ctx) {
 
 void ComputePenaltyWeights(GameContext& ctx) {
     Game& g = ctx.game;
-    if (g.PlaySituation == "OFFENSE-ZONE" || g.PlaySituation == "OFFENSE-SHOOTER" ||
-        g.PlaySituation == "RUSH")
+    if (g.PlaySituation == Word::OffenseZone || g.PlaySituation == Word::OffenseShooter ||
+        g.PlaySituation == Word::Rush)
         return;
     core::Dice& dice = ctx.dice;
     const core::RulesRecord& rules = ctx.rules();
@@ -509,7 +510,7 @@ void ComputePenaltyWeights(GameContext& ctx) {
         Scale(pdw, 0.25);
         if (pdw < 1) pdw = 1;
     }
-    if (g.NeutralIce != "Y") Scale(pdw, D == 1 ? 1.03 : 0.97);
+    if (!g.NeutralIce) Scale(pdw, D == 1 ? 1.03 : 0.97);
     if (g.CurrentPeriod == regulation) {
         if (g.PeriodSecondsLeft < 420) Scale(pdw, 0.5);
         if (g.PeriodSecondsLeft < 150) Scale(pdw, 0.3);
@@ -598,20 +599,20 @@ void SetOffenseZoneWeights(GameContext& ctx) {
     Game& g = ctx.game;
     const int P = g.PuckSide;
     const int D = g.DefendingSide;
-    const std::string& call = g.PlayCall;
+    const Word call = g.PlayCall;
     const int carrierPassing = Player(g, P, slotIndex(g.ActingSlot)).PassingRating;
     g.ClearWeight = 0;
 
-    if (g.PlaySituation == "OFFENSE-ZONE") {
-        if (call == "SHOOT" || call == "PLAY-SHOOT") {
+    if (g.PlaySituation == Word::OffenseZone) {
+        if (call == Word::Shoot || call == Word::PlayShoot) {
             g.ShotWeight = 1000;
-        } else if (call == "PLAY-TO") {
+        } else if (call == Word::PlayTo) {
             g.ShotWeight = 0;
-        } else if (call == "CLEAR") {
+        } else if (call == Word::Clear) {
             g.PassWeight = 0;
             g.ShotWeight = 0;
             g.ClearWeight = 950;
-        } else if (call == "RETREAT") {
+        } else if (call == Word::Retreat) {
             const int plain = g.SkatersOnIce[P] - g.SkatersOnIce[D];
             int w = 700;
             if (plain == 1)
@@ -626,11 +627,11 @@ void SetOffenseZoneWeights(GameContext& ctx) {
         }
         return;
     }
-    if (g.PlaySituation != "OFFENSE-SHOOTER") return;
-    if (call == "SHOOT") {
+    if (g.PlaySituation != Word::OffenseShooter) return;
+    if (call == Word::Shoot) {
         g.ShotWeight = 1000;
         g.PassWeight = 0;
-    } else if (call == "PENETRATE") {
+    } else if (call == Word::Penetrate) {
         g.PassWeight = 0;
         g.ShotWeight = 600;
         const int defense = Player(g, D, slotIndex(g.CoveringDefenderSlot)).DefenseRating;
@@ -642,11 +643,11 @@ void SetOffenseZoneWeights(GameContext& ctx) {
             else if (roll == 2)
                 g.GoalChance *= 0.6;
         }
-    } else if (call == "CLEAR") {
+    } else if (call == Word::Clear) {
         g.PassWeight = 0;
         g.ShotWeight = 0;
         g.ClearWeight = 950;
-    } else if (call == "PASS") {
+    } else if (call == Word::Pass) {
         g.ShotWeight = g.SetupWeight = g.ClearWeight = 0;
         g.PassWeight = passWeight(carrierPassing, ManpowerEdge(g), 300, 400);
     }
@@ -705,14 +706,14 @@ void SetRushWeights(GameContext& ctx) {
     Game& g = ctx.game;
     const int P = g.PuckSide;
     const int D = g.DefendingSide;
-    const bool breakaway = g.RushType == "1-0";
+    const bool breakaway = g.RushType == Word::Rush1On0;
 
     g.ClearWeight = 0;
     g.ShotWeight = breakaway ? 995 : 800;
-    if (g.PlayCall == "PASS") {
+    if (g.PlayCall == Word::Pass) {
         g.ShotWeight = 0;
         g.SetupWeight = 700;
-    } else if (g.PlayCall == "CLEAR") {
+    } else if (g.PlayCall == Word::Clear) {
         g.ShotWeight = 0;
         g.SetupWeight = 0;
         g.ClearWeight = 1000;
@@ -790,22 +791,22 @@ void SetZoneWeights(GameContext& ctx) {
     }
     if (behind) g.SetupWeight = 0;
     g.ClearWeight = 150;
-    if (g.Sides.SideControl[P] == "C" && g.SideScores[P] < g.SideScores[D] &&
+    if (IsComputerSide(g.Sides, P) && g.SideScores[P] < g.SideScores[D] &&
         g.CurrentPeriod >= RegulationPeriods(ctx) && g.PeriodSecondsLeft < 61)
         g.ClearWeight = 0;
 
-    const std::string& call = g.PlayCall;
+    const Word call = g.PlayCall;
     const int d = ManpowerEdge(g);
-    if (call == "SHOOT") {
+    if (call == Word::Shoot) {
         g.ShotWeight = 1000;
         g.ClearWeight = 0;
         g.SetupWeight = 0;
-    } else if (call == "SAFE") {
+    } else if (call == Word::Safe) {
         Scale(g.SetupWeight, 0.45);
         Scale(g.ShotWeight, 0.45);
         Scale(g.ClearWeight, 1.5);
         g.PenaltyOffWeight = 0;
-    } else if (call == "DUMP/CHASE") {
+    } else if (call == Word::DumpChase) {
         Scale(g.SetupWeight, 0.2);
         Scale(g.ShotWeight, 0.2);
         Scale(g.ClearWeight, 2);
@@ -819,8 +820,8 @@ void SetZoneWeights(GameContext& ctx) {
             g.ShotWeight = 30;
             g.SetupWeight = 0;
         }
-    } else if (call == "AGGRESSIVE" || call == "SKATE/PASS") {
-        if (call == "AGGRESSIVE") {
+    } else if (call == Word::Aggressive || call == Word::SkatePass) {
+        if (call == Word::Aggressive) {
             Scale(g.SetupWeight, 1.1);
             Scale(g.ShotWeight, 1.1);
         } else {
@@ -846,7 +847,7 @@ void SetZoneWeights(GameContext& ctx) {
             g.ShotWeight = 150;
         else if (d == -1)
             g.ShotWeight = 250;
-    } else if (call == "CLEAR") {
+    } else if (call == Word::Clear) {
         if (d == -2)
             g.ClearWeight = 500;
         else if (d == -1)
@@ -971,7 +972,7 @@ void CorrectShotWeight(GameContext& ctx) {
 
     // Replay tracking of the skaters' shot rates, additive.
     if (g.ShotWeight >= 51 && g.ShotWeight < 900 && !analysis && !g.Sides.PlayoffGame &&
-        g.Sides.GameKind != "E" && puckTeam.TeamKind != "D" && sameTeamYears(ctx) &&
+        !IsExhibition(g.Sides) && !IsDraftTeam(puckTeam) && sameTeamYears(ctx) &&
         rules.AlternateReality != 1 && g.GoalieUsageLevel == 0 && g.ShooterUsageLevel == 0 &&
         replayGames(puckTeam) >= dice.RollDie(5)) {
         for (int pos = 1; pos <= 5; ++pos) {
@@ -1030,8 +1031,8 @@ void CorrectShotWeight(GameContext& ctx) {
     if (g.CurrentPeriod > regulation && !analysis) Scale(g.ShotWeight, 0.8);
 
     // Replay tracking of one random skater's shot rate, multiplicative.
-    if (!g.Sides.PlayoffGame && g.Sides.GameKind != "E" && !analysis && g.ShotWeight >= 51 &&
-        g.ShotWeight < 800 && puckTeam.TeamKind != "D" && sameTeamYears(ctx) && g.SkatersOnIce[P] >= 4 &&
+    if (!g.Sides.PlayoffGame && !IsExhibition(g.Sides) && !analysis && g.ShotWeight >= 51 &&
+        g.ShotWeight < 800 && !IsDraftTeam(puckTeam) && sameTeamYears(ctx) && g.SkatersOnIce[P] >= 4 &&
         g.ShooterUsageLevel == 0) {
         bool anyone = false;
         for (int s = 1; s <= 2; ++s)
@@ -1077,19 +1078,19 @@ void CorrectShotWeight(GameContext& ctx) {
 
 void ApplyZoneSteps(GameContext& ctx) {
     Game& g = ctx.game;
-    const std::string& situation = g.PlaySituation;
-    const std::string& call = g.PlayCall;
+    const Word situation = g.PlaySituation;
+    const Word call = g.PlayCall;
     const int spot = g.SpotCodes[static_cast<std::size_t>(positionIndex(g.ChosenSlot))];
     const int F = g.SideForecheckers[g.DefendingSide];
     const bool offense = IsOffenseSituation(situation);
-    const bool defenseZone = situation == "DEFENSE-ZONE";
+    const bool defenseZone = situation == Word::DefenseZone;
 
     if (offense) {
         if ((spot == 1 || spot == 2) && g.ShotWeight >= 1) g.ShotWeight = 0;
         g.ClearWeight = 0;
     }
     if (defenseZone) g.OffsidesWeight = ctx.rules().NoTwoLinePass == 0 ? 68 : 45;
-    if (call == "CLEAR") g.OffsidesWeight = 0;
+    if (call == Word::Clear) g.OffsidesWeight = 0;
     if (defenseZone) {
         Add(g.ShotWeight, -(F - 1.5) * 50);
         Add(g.SetupWeight, -(F - 1.5) * 50);
@@ -1108,7 +1109,7 @@ void ApplyZoneSteps(GameContext& ctx) {
     double& toRush = g.ToRushShare;
     toDefense = 0.12;
     toNeutral = 0.55;
-    if (situation == "NEUTRAL-ZONE") toNeutral *= 0.35;
+    if (situation == Word::NeutralZone) toNeutral *= 0.35;
     toRush = 30 + 2 * fraction(ctx.dice) < g.EraShotsPerGame ? 0.05 : 0.04;
     if (g.PotentialApplies == 1) {
         const double k = g.PlayPotential > 2.5 ? 5 / g.PlayPotential : 2.0;
@@ -1126,31 +1127,31 @@ void ApplyZoneSteps(GameContext& ctx) {
     }
 
     const int d = ManpowerEdge(g);
-    if (call == "PENETRATE") {
+    if (call == Word::Penetrate) {
         toDefense = 0;
         toNeutral = 0;
         toRush = 0.2;
-    } else if (call == "CLEAR") {
+    } else if (call == Word::Clear) {
         toDefense = 1;
         toNeutral = 0;
         toRush = 0;
-    } else if (call == "PASS" || call == "PLAY-TO" || call == "PLAY-SHOOT" || call == "SHOOT" ||
-               call == "RUSH") {
+    } else if (call == Word::Pass || call == Word::PlayTo || call == Word::PlayShoot || call == Word::Shoot ||
+               call == Word::Rush) {
         toDefense = 0;
         toNeutral = 0;
-    } else if (call == "PASS-SAFE") {
+    } else if (call == Word::PassSafe) {
         toDefense = 0;
         toNeutral = 0;
         toRush *= 0.2;
-    } else if (call == "SAFE" || call == "DUMP/CHASE") {
+    } else if (call == Word::Safe || call == Word::DumpChase) {
         const double edge = d == -2 ? 2.0 : (d == -1 ? 1.5 : 1.0);
         toDefense *= 0.2 * edge;
         toNeutral *= 0.2 * edge;
         toRush *= 0.2;
-    } else if (call == "SKATE/PASS") {
+    } else if (call == Word::SkatePass) {
         toDefense = d == -2 ? 0.95 : 0.0;
         if (d == -1) toNeutral = 0.15;
-    } else if (call == "AGGRESSIVE") {
+    } else if (call == Word::Aggressive) {
         toDefense *= 2;
         if (d == -2) {
             toDefense = 0.95;
@@ -1167,12 +1168,12 @@ void ApplyZoneSteps(GameContext& ctx) {
         toNeutral = 0;
     }
     if (diff > 0) toRush = 0;
-    if (situation == "NEUTRAL-ZONE") toDefense = 0;
-    if (situation == "RUSH" && g.RushType == "1-0") {
+    if (situation == Word::NeutralZone) toDefense = 0;
+    if (situation == Word::Rush && g.RushType == Word::Rush1On0) {
         g.ClearWeight = 0;
         g.OffsidesWeight = 0;
     }
-    if (call == "CLEAR") toRush = 0;
+    if (call == Word::Clear) toRush = 0;
 
     if (F == 0) {
         toRush *= 0.05;
@@ -1198,7 +1199,7 @@ void ApplyZoneSteps(GameContext& ctx) {
         toRush /= sum;
     }
 
-    if (g.NeutralIce != "Y" && g.ShotWeight >= 51 && g.ShotWeight < 950) {
+    if (!g.NeutralIce && g.ShotWeight >= 51 && g.ShotWeight < 950) {
         if (g.PuckSide == 1) {
             Scale(g.ShotWeight, 0.95);
             g.GoalChance *= 0.95;
@@ -1245,10 +1246,10 @@ void ComputeShotShares(GameContext& ctx) {
         onTarget *= 1.1;
     else if (spot == 5)
         onTarget *= 0.9;
-    if (g.PlaySituation == "RUSH") {
+    if (g.PlaySituation == Word::Rush) {
         onTarget *= 1.3;
         miss *= 1.5;
-        if (g.RushType == "1-0") {
+        if (g.RushType == Word::Rush1On0) {
             onTarget *= 1.3;
             miss = 1;
         }
@@ -1286,7 +1287,7 @@ double spread(core::Dice& dice, double x) {
 void spreadGoalChance(GameContext& ctx) {
     Game& g = ctx.game;
     core::Dice& dice = ctx.dice;
-    if (g.PlayCall == "PENETRATE" && dice.RollDie(3) == 1 && g.AnalysisMode == 0) {
+    if (g.PlayCall == Word::Penetrate && dice.RollDie(3) == 1 && g.AnalysisMode == 0) {
         g.GoalChance += spread(dice, 0.2);
         if (dice.RollDie(10) == 1)
             g.GoalChance += 0.27 * fraction(dice);
@@ -1375,7 +1376,7 @@ void ApplyContextModifiers(GameContext& ctx) {
             Scale(g.ShotWeight, 1 + (75 - e) * 0.007);
         }
     }
-    if (g.PlayCall == "SHOOT" || g.PlayCall == "PLAY-SHOOT") g.ShotWeight = 1000;
+    if (g.PlayCall == Word::Shoot || g.PlayCall == Word::PlayShoot) g.ShotWeight = 1000;
     if (g.Sides.PlayoffGame) Scale(g.ShotWeight, 1.05);
     if (g.CurrentPeriod == regulation && !analysis && g.PeriodSecondsLeft < dice.RollDie(60) + 60 &&
         g.SideScores[1] == g.SideScores[2] && g.ShotWeight >= 11 && g.ShotWeight < 900)
@@ -1409,13 +1410,13 @@ void ApplyContextModifiers(GameContext& ctx) {
         g.GoalChance > 0.02)
         g.GoalChance = 0.015;
 
-    if (dice.RollDie(4) == 1 || g.PlayCall == "PENETRATE") spreadGoalChance(ctx);
+    if (dice.RollDie(4) == 1 || g.PlayCall == Word::Penetrate) spreadGoalChance(ctx);
 
-    if (g.Sides.SideControl[P] == "C") {
+    if (IsComputerSide(g.Sides, P)) {
         Scale(g.ShotWeight, 1.03);
         g.GoalChance *= 1.01;
     }
-    if (g.Sides.SideControl[D] == "C") {
+    if (IsComputerSide(g.Sides, D)) {
         Scale(g.ShotWeight, 1 / 1.03);
         g.GoalChance /= 1.01;
     }
@@ -1443,11 +1444,10 @@ void ApplyContextModifiers(GameContext& ctx) {
     }
 
     if (g.SkatersOnIce[P] > g.SkatersOnIce[D] && g.ShotWeight < 850 && g.SetupWeight < 850 &&
-        g.PlaySituation != "RUSH") {
+        g.PlaySituation != Word::Rush) {
         const int goalieSlot = OnIce(g, P, 6);
         const core::PlayerRecord& goalie = Player(g, P, goalieSlot);
-        if (goalieSlot >= 1 && goalie.BaseYear > 1930 && goalie.BaseYear < 2100 &&
-            goalie.StatsKindFlag != "C") {
+        if (goalieSlot >= 1 && goalie.BaseYear > 1930 && goalie.BaseYear < 2100 && !HasCollegeStats(goalie)) {
             const double f = powerPlayEraFactor(Era(ctx, goalie.BaseYear).ProPowerPlayPct);
             Scale(g.ShotWeight, f);
             Scale(g.SetupWeight, f);
@@ -1457,7 +1457,7 @@ void ApplyContextModifiers(GameContext& ctx) {
         }
     }
 
-    if (g.Sides.SideControl[P] == "H" && !analysis && g.ZoomTarget == "NONE") {
+    if (IsHumanSide(g.Sides, P) && !analysis && g.ZoomTarget == Word::None) {
         const int period = std::clamp(g.CurrentPeriod, 0, 20);
         const int shots = g.ShotsByPeriod[static_cast<std::size_t>(P)][static_cast<std::size_t>(period)];
         double f = shots >= dice.RollDie(10) + 10 ? 0.9025 : 0.95;
@@ -1481,9 +1481,9 @@ void ApplyContextModifiers(GameContext& ctx) {
 
     // Replay tracking of the shooter's scoring against his real season.
     const core::TeamRecord& puckTeam = SideTeamRecord(ctx, P);
-    if (sameTeamYears(ctx) && rules.AlternateReality != 1 && puckTeam.TeamKind != "D" &&
-        !g.Sides.PlayoffGame && g.Sides.GameKind != "E" && !analysis && g.GoalieUsageLevel == 0 &&
-        g.ShooterUsageLevel == 0 && g.ActingSlot >= 1 && g.GoalChance > 0.02) {
+    if (sameTeamYears(ctx) && rules.AlternateReality != 1 && !IsDraftTeam(puckTeam) && !g.Sides.PlayoffGame &&
+        !IsExhibition(g.Sides) && !analysis && g.GoalieUsageLevel == 0 && g.ShooterUsageLevel == 0 &&
+        g.ActingSlot >= 1 && g.GoalChance > 0.02) {
         const int slot = slotIndex(g.ActingSlot);
         const core::PlayerRecord& p = Player(g, P, slot);
         const auto& real = p.Stats[0];
@@ -1499,7 +1499,7 @@ void ApplyContextModifiers(GameContext& ctx) {
                     g.GoalChance = g.GoalChance * 0.8 - 0.01;
                 else if (q <= 1 - 0.03 * fraction(dice))
                     g.GoalChance = g.GoalChance * 1.2 + 0.01;
-                if (g.Sides.SideControl[1] == "C" && g.Sides.SideControl[2] == "C") {
+                if (IsComputerSide(g.Sides, 1) && IsComputerSide(g.Sides, 2)) {
                     if (q >= 1 + 0.03 * fraction(dice))
                         g.GoalChance = g.GoalChance * 0.9 - 0.01;
                     else if (q <= 1 - 0.03 * fraction(dice))
@@ -1576,7 +1576,7 @@ void SplitShot(GameContext& ctx) {
         g.SaveWeight = 0;
     }
     g.BlockWeight = g.ShotWeight - g.SaveWeight - g.GoalWeight - g.MissWeight;
-    if (g.PlayCall == "PENETRATE" || g.ShotZone == 1) {
+    if (g.PlayCall == Word::Penetrate || g.ShotZone == 1) {
         g.MissWeight = g.BlockWeight + g.MissWeight;
         Add(g.SaveWeight, 0.75 * g.MissWeight);
         Scale(g.MissWeight, 0.25);
@@ -1605,9 +1605,9 @@ void SplitShot(GameContext& ctx) {
         g.PassWeight = g.PenaltyDefWeight = g.PenaltyOffWeight = g.PenaltyBothWeight = 0;
         g.ClearWeight = g.OffsidesWeight = 0;
     }
-    const bool clearCall = g.PlayCall == "CLEAR";
-    if ((clearCall && g.PlaySituation == "RUSH") || (clearCall && g.ClearWeight < 950)) {
-        g.ClearWeight = g.PlaySituation == "RUSH" ? 1000 : 950;
+    const bool clearCall = g.PlayCall == Word::Clear;
+    if ((clearCall && g.PlaySituation == Word::Rush) || (clearCall && g.ClearWeight < 950)) {
+        g.ClearWeight = g.PlaySituation == Word::Rush ? 1000 : 950;
         g.ShotWeight = g.SetupWeight = g.PassWeight = 0;
         g.PenaltyDefWeight = g.PenaltyOffWeight = g.PenaltyBothWeight = 0;
     }
@@ -1633,7 +1633,8 @@ void FinishTurnoverWeight(GameContext& ctx) {
     if (g.ShotWeight == 1000) g.ClearWeight = 0;
     g.TurnoverWeight = 1000 - g.ShotWeight - g.SetupWeight - g.PenaltyDefWeight - g.PenaltyOffWeight -
                        g.PenaltyBothWeight - g.PassWeight - g.ClearWeight;
-    if (g.PlaySituation == "RUSH" && g.RushType == "1-0" && g.ShotWeight < 950) g.ShotWeight = 950;
+    if (g.PlaySituation == Word::Rush && g.RushType == Word::Rush1On0 && g.ShotWeight < 950)
+        g.ShotWeight = 950;
 }
 
 void ComputeOutcomeWeights(GameContext& ctx) {
@@ -1642,7 +1643,7 @@ void ComputeOutcomeWeights(GameContext& ctx) {
     ComputePenaltyWeights(ctx);
     if (IsOffenseSituation(g.PlaySituation))
         SetOffenseZoneWeights(ctx);
-    else if (g.PlaySituation == "RUSH")
+    else if (g.PlaySituation == Word::Rush)
         SetRushWeights(ctx);
     else
         SetZoneWeights(ctx);
@@ -1682,34 +1683,35 @@ void ApplyFinalGating(GameContext& ctx) {
     if (g.SkatersOnIce[D] == 3) g.PenaltyDefWeight = 0;
     if (g.SkatersOnIce[P] == 3) g.PenaltyOffWeight = 0;
     if ((g.SkatersOnIce[1] < 5 || g.SkatersOnIce[2] < 5) && anyDoubleMinorInBox(g)) zeroPenalties(g, false);
-    if (g.PreviousResult == "PENALTY") zeroPenalties(g, false);
+    if (g.PreviousResult == Word::Penalty) zeroPenalties(g, false);
     if (std::abs(g.SideScores[1] - g.SideScores[2]) <= 2 && g.CurrentPeriod >= regulation &&
         g.PeriodSecondsLeft < 121)
         Scale(g.PassWeight, 1.5);
     if (g.ExtraAttacker[D] == 1) Scale(g.BlockWeight, 0.5);
-    if (DefendingNetEmpty(g) && (g.PlaySituation == "DEFENSE-ZONE" || g.PlaySituation == "NEUTRAL-ZONE")) {
-        if (g.PlayCall == "SHOOT") {
-            g.ShotWeight = g.PlaySituation == "NEUTRAL-ZONE" ? 900 : 800;
+    if (DefendingNetEmpty(g) &&
+        (g.PlaySituation == Word::DefenseZone || g.PlaySituation == Word::NeutralZone)) {
+        if (g.PlayCall == Word::Shoot) {
+            g.ShotWeight = g.PlaySituation == Word::NeutralZone ? 900 : 800;
             double goal = g.ShotWeight * g.GoalChance;
-            if (g.PlaySituation == "DEFENSE-ZONE") goal *= 0.4;
+            if (g.PlaySituation == Word::DefenseZone) goal *= 0.4;
             g.GoalWeight = RoundWeight(goal);
             g.BlockWeight = RoundWeight((g.ShotWeight - g.GoalWeight) * 0.2);
             g.MissWeight = g.ShotWeight - g.BlockWeight - g.GoalWeight;
             g.SetupWeight = g.PassWeight = g.ClearWeight = 0;
             zeroPenalties(g, false);
-        } else if (g.PlayCall == "CLEAR") {
+        } else if (g.PlayCall == Word::Clear) {
             g.ShotWeight = 0;
             g.ClearWeight = 1000;
             g.PassWeight = g.GoalWeight = g.MissWeight = g.BlockWeight = g.SaveWeight = 0;
             zeroPenalties(g, false);
         }
     }
-    if (g.PlayCall == "SKATE/PASS") g.ClearWeight = 0;
+    if (g.PlayCall == Word::SkatePass) g.ClearWeight = 0;
     for (int* w :
          {&g.ShotWeight, &g.SetupWeight, &g.GoalWeight, &g.MissWeight, &g.SaveWeight, &g.BlockWeight})
         *w = std::max(*w, 0);
 
-    if (g.Sides.SideControl[P] == "H" && rules.NoComputerPlayCalls == 1 && g.Sides.SideControl[D] == "C" &&
+    if (IsHumanSide(g.Sides, P) && rules.NoComputerPlayCalls == 1 && IsComputerSide(g.Sides, D) &&
         g.SkatersOnIce[P] == g.SkatersOnIce[D]) {
         const int period = std::clamp(g.CurrentPeriod, 0, 20);
         const int shots = g.ShotsByPeriod[static_cast<std::size_t>(P)][static_cast<std::size_t>(period)];
@@ -1766,7 +1768,7 @@ void BuildBands(GameContext& ctx) {
         zeroPenalties(g, true);
 
     const bool clearBlocked = g.ExtraAttacker[g.PuckSide] == 1;
-    if (g.PlayCall == "SHOOT" && g.ExtraAttacker[g.DefendingSide] == 1) g.OffsidesWeight = 0;
+    if (g.PlayCall == Word::Shoot && g.ExtraAttacker[g.DefendingSide] == 1) g.OffsidesWeight = 0;
 
     const int b1 = g.SetupWeight;
     const int b2 = b1 + g.PenaltyDefWeight;

@@ -6,11 +6,10 @@
 // Every store into a whole-number weight is rounded to the nearest whole number with halves
 // to the even neighbour; shares and the goal chance are never rounded. Nothing here allocates,
 // builds text or touches a file: the stages run once per play of every autoplayed game.
-#include <string_view>
-
 #include "core/settings/EraTable.h"
 #include "engine/Game.h"
 #include "engine/game/GameContext.h"
+#include "engine/game/StoredFlags.h"
 
 namespace engine {
 
@@ -98,7 +97,6 @@ inline bool ValidSlot(int slot) { return slot >= 1 && slot <= core::kSideSlots; 
 
 // The team record of a side's team; an empty record when the team table does not hold it.
 const core::TeamRecord& SideTeamRecord(const GameContext& ctx, int side);
-inline bool IsCollege(const core::TeamRecord& t) { return t.TeamKind == "C"; }
 
 // Era look-ups keep the year inside the years the table holds data for.
 const core::EraRecord& Era(const GameContext& ctx, int year);
@@ -106,12 +104,6 @@ const core::EraRecord& Era(const GameContext& ctx, int year);
 // Regulation periods and minutes per period of the league rules.
 int RegulationPeriods(const GameContext& ctx);
 int MinutesPerPeriod(const GameContext& ctx);
-
-// The words of the play: the first characters of a situation.
-inline bool StartsWith(std::string_view text, std::string_view head) {
-    return text.size() >= head.size() && text.compare(0, head.size(), head) == 0;
-}
-inline bool IsOffenseSituation(std::string_view s) { return s == "OFFENSE-ZONE" || s == "OFFENSE-SHOOTER"; }
 
 // Usage level 0..3 of a player: the highest L whose threshold byte the ratio of his replay
 // games played plus one to his real games played exceeds, as (byte + 1) / 100.

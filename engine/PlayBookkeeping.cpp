@@ -94,7 +94,7 @@ void AfterResolution(GameContext& ctx) {
         const bool newAdvantage = changed && g.SkatersOnIce[pp] >= g.SkatersBeforeResolution[pp] &&
                                   g.SkatersOnIce[sh] <= g.SkatersBeforeResolution[sh];
         const bool penaltyAsOneExpires =
-            !changed && g.PlayTime == g.ShortestBoxSecondsCopy && g.PlayResult == "PENALTY";
+            !changed && g.PlayTime == g.ShortestBoxSecondsCopy && g.PlayResult == Word::Penalty;
         if ((newAdvantage || penaltyAsOneExpires) && g.PowerPlayCountGuard <= 0) {
             ++g.PowerPlayOpportunities[pp];
             ++g.PowerPlayOpportunitiesByPeriod[static_cast<std::size_t>(pp * 21 +
@@ -107,9 +107,9 @@ void AfterResolution(GameContext& ctx) {
 void StampPenaltySummary(GameContext& ctx) {
     Game& g = ctx.game;
     const int c = std::min(g.PenaltySummaryCount, static_cast<int>(g.PenaltySummaryLines.size()) - 1);
-    if (c < 1 || g.PlaySituation == "PENALTY-SHOT") return;  // no lines yet: nothing to stamp
+    if (c < 1 || g.PlaySituation == Word::PenaltyShot) return;  // no lines yet: nothing to stamp
     auto line = [&](int n) -> std::string& { return g.PenaltySummaryLines[static_cast<std::size_t>(n)]; };
-    if (!unstamped(line(c)) && g.PreviousResult != "PENALTY") return;
+    if (!unstamped(line(c)) && g.PreviousResult != Word::Penalty) return;
 
     FormatElapsedTime(ctx);
     // " 2 12:34 ": the period with its leading blank, the clock right-aligned in five.
@@ -135,7 +135,7 @@ void ComputerGoalieChange(GameContext& ctx) {
     core::Dice& dice = ctx.dice;
     const int S = g.PlayStartSides[1];
     if (!ValidSide(S)) return;
-    if (g.Sides.SideControl[S] != "C" || g.PlayResult != "GOAL" || g.ExtraAttacker[S] != 0 ||
+    if (!IsComputerSide(g.Sides, S) || g.PlayResult != Word::Goal || g.ExtraAttacker[S] != 0 ||
         g.PeriodSecondsLeft < 1 || g.PeriodSecondsLeft - g.PlayTime <= 0)
         return;
 
@@ -275,8 +275,8 @@ void TakeTvTimeout(GameContext& ctx) {
     Game& g = ctx.game;
     const core::RulesRecord& rules = ctx.rules();
     if (!(g.PeriodSecondsLeft >= 121 && g.DelayedPenaltyState == 0 && g.CurrentPeriod <= 3 &&
-          g.CurrentPeriod >= 0 && StartsWith(g.PlaySituation, "FACEOFF") && g.PlayResult != "GOAL" &&
-          g.PreviousResult != "PENALTY" && g.PlayResult != "PENALTY" && g.InjuryPending != "Y" &&
+          g.CurrentPeriod >= 0 && IsFaceoff(g.PlaySituation) && g.PlayResult != Word::Goal &&
+          g.PreviousResult != Word::Penalty && g.PlayResult != Word::Penalty && !g.InjuryPending &&
           g.SkatersOnIce[1] == g.SkatersOnIce[2] && g.IcingCalled == 0 && rules.TimeoutsAllowed == 1 &&
           rules.TvTimeouts == 1))
         return;
@@ -300,7 +300,7 @@ void CallComputerTimeout(GameContext& ctx) {
     if (g.PbpLineCount > 50) return;
     g.TimeoutCalledThisPlay = 0;
     const core::RulesRecord& rules = ctx.rules();
-    if (!(g.PeriodSecondsLeft - g.PlayTime > 10 && StartsWith(g.PlaySituation, "FACEOFF") &&
+    if (!(g.PeriodSecondsLeft - g.PlayTime > 10 && IsFaceoff(g.PlaySituation) &&
           std::abs(g.SideScores[1] - g.SideScores[2]) <= 2 &&
           g.PbpSpeechLines[static_cast<std::size_t>(std::clamp(g.PbpLineCount, 0, kPbpLineCapacity))] !=
               "TV Timeout" &&
@@ -319,8 +319,8 @@ void CallComputerTimeout(GameContext& ctx) {
                                 g.Sides.PairMembership[static_cast<std::size_t>(unit)][side][slot] != 0;
             tired = inUnit && g.PlayerEnergy[side][slot] < 95;
         }
-        if (g.Sides.SideControl[side] == "C" && g.TimeoutAvailable[side] != 0 &&
-            g.TimeoutCalledThisPlay == 0 && (tired || g.SideScores[side] <= g.SideScores[other])) {
+        if (IsComputerSide(g.Sides, side) && g.TimeoutAvailable[side] != 0 && g.TimeoutCalledThisPlay == 0 &&
+            (tired || g.SideScores[side] <= g.SideScores[other])) {
             const int n = g.NewPbpLine();
             std::string& line = g.PbpLines[static_cast<std::size_t>(n)];
             line = "Timeout ";
@@ -358,7 +358,7 @@ void FormatElapsedTime(GameContext& ctx) {
     g.ClockText.assign(text, elapsedText(total, text));
     if (g.PlayTime > 0 && g.ClockText == "20:00") g.ClockText = "19:59";
 
-    if (g.PlayResult == "GOAL") {
+    if (g.PlayResult == Word::Goal) {
         const std::string_view said = trimmed(g.GoalSpeechText);
         const auto endsWith = [&](std::string_view tail) {
             return said.size() >= tail.size() && said.substr(said.size() - tail.size()) == tail;
@@ -377,7 +377,7 @@ void FormatElapsedTime(GameContext& ctx) {
 }
 
 void AdjustMomentum(Game& g) {
-    if (g.PlayResult == "GOAL") {
+    if (g.PlayResult == Word::Goal) {
         if (g.OpeningPuckSide == 1 && g.Momentum < 0)
             g.Momentum = std::min(g.Momentum + 0.2, 0.0);
         else if (g.OpeningPuckSide == 2 && g.Momentum > 0)

@@ -34,7 +34,9 @@ void writeLine(Game& g, const char* text, int side = 0) {
     g.PbpLineSides[static_cast<std::size_t>(n)] = side;
 }
 
-bool isShotResult(const std::string& r) { return r == "GOAL" || r == "MISS" || r == "SAVE" || r == "BLOCK"; }
+bool isShotResult(Word r) {
+    return r == Word::Goal || r == Word::Miss || r == Word::Save || r == Word::Block;
+}
 
 }  // namespace
 
@@ -60,72 +62,72 @@ void DrawOutcome(GameContext& ctx) {
     const int P = g.PuckSide;
     const int D = g.DefendingSide;
 
-    if (StartsWith(g.PlaySituation, "FACEOFF") && dice.RollDie(10) <= 8) {
-        g.PlayResult = "NONE";
+    if (IsFaceoff(g.PlaySituation) && dice.RollDie(10) <= 8) {
+        g.PlayResult = Word::None;
         return;
     }
-    g.PlayResult = "TO";
+    g.PlayResult = Word::To;
     if (g.DrawPlayWon == 1) g.SetupWeight = 1000;
 
     switch (BandOf(g, dice.RollDie(1000))) {
         case DrawBand::Setup:
-            g.PlayResult = "OFFENSE-ZONE";
-            if (dice.RollDie(100) <= 20) g.PlayResult = "OFFENSE-SHOOTER";
-            if (g.DrawPlayWon == 1) g.PlayResult = "OFFENSE-ZONE";
+            g.PlayResult = Word::OffenseZone;
+            if (dice.RollDie(100) <= 20) g.PlayResult = Word::OffenseShooter;
+            if (g.DrawPlayWon == 1) g.PlayResult = Word::OffenseZone;
             g.ExcludedShooterSlot = 0;
             addEventLine(ctx, P, " gains the offensive zone");
             ctx.participants.PickShooter(ctx);
             ctx.participants.PickPassers(ctx);
-            if (g.PlayResult == "OFFENSE-SHOOTER") ctx.participants.PickCoveringDefender(ctx);
-            if (g.ZoomTarget == "NONE" && g.FastMode == 0) ctx.participants.AssignZoneSpots(ctx);
+            if (g.PlayResult == Word::OffenseShooter) ctx.participants.PickCoveringDefender(ctx);
+            if (g.ZoomTarget == Word::None && g.FastMode == 0) ctx.participants.AssignZoneSpots(ctx);
             ctx.participants.SetSpotPhrases(ctx);
             break;
         case DrawBand::PenaltyDef:
-            g.PlayResult = "PENALTY";
+            g.PlayResult = Word::Penalty;
             g.PenaltySides[D] = 1;
             break;
         case DrawBand::PenaltyOff:
-            g.PlayResult = "PENALTY";
+            g.PlayResult = Word::Penalty;
             g.PenaltySides[P] = 1;
             break;
         case DrawBand::PenaltyBoth:
-            g.PlayResult = "PENALTY";
+            g.PlayResult = Word::Penalty;
             g.PenaltySides[1] = g.PenaltySides[2] = 1;
             g.PenaltyEventKind = 1;
             break;
         case DrawBand::Fight:
-            g.PlayResult = "PENALTY";
+            g.PlayResult = Word::Penalty;
             g.PenaltyEventKind = 2;
             DrawFight(ctx);
             break;
         case DrawBand::Pass:
-            g.PlayResult = "PASS";
+            g.PlayResult = Word::Pass;
             addEventLine(ctx, P, " cycles the puck");
-            if (g.PlayCall == "RETREAT") g.PlayResult = "RETREAT";
+            if (g.PlayCall == Word::Retreat) g.PlayResult = Word::Retreat;
             break;
         case DrawBand::Goal:
-            g.PlayResult = "GOAL";
+            g.PlayResult = Word::Goal;
             break;
         case DrawBand::Save:
-            g.PlayResult = "SAVE";
+            g.PlayResult = Word::Save;
             break;
         case DrawBand::Block:
-            g.PlayResult = "BLOCK";
+            g.PlayResult = Word::Block;
             ctx.participants.PickShotBlocker(ctx);
             break;
         case DrawBand::Miss:
-            g.PlayResult = "MISS";
+            g.PlayResult = Word::Miss;
             break;
         case DrawBand::Clear:
-            g.PlayResult = "CLEAR";
-            if (g.OffenseZoneFaceoffWin == 1) g.PlayResult = "TO";
-            if (g.PlayCall == "SKATE/PASS") g.PlayResult = "MISS";
-            if (g.PlayCall == "CLEAR" && g.OffenseZoneFaceoffWin != 1 && g.PlaySituation == "DEFENSE-ZONE" &&
-                dice.RollDie(100) <= 15)
-                g.PlayResult = "TO-DEFENSE";
+            g.PlayResult = Word::Clear;
+            if (g.OffenseZoneFaceoffWin == 1) g.PlayResult = Word::To;
+            if (g.PlayCall == Word::SkatePass) g.PlayResult = Word::Miss;
+            if (g.PlayCall == Word::Clear && g.OffenseZoneFaceoffWin != 1 &&
+                g.PlaySituation == Word::DefenseZone && dice.RollDie(100) <= 15)
+                g.PlayResult = Word::ToDefense;
             break;
         case DrawBand::Offsides:
-            g.PlayResult = g.OffsideWaived == 1 ? "TO" : "OFFSIDES";
+            g.PlayResult = g.OffsideWaived == 1 ? Word::To : Word::Offsides;
             break;
         case DrawBand::Turnover: {
             const float r = dice.Fraction();
@@ -133,33 +135,33 @@ void DrawOutcome(GameContext& ctx) {
             const float toNeutral = static_cast<float>(g.ToNeutralShare);
             const float toRush = static_cast<float>(g.ToRushShare);
             if (r <= toDefense)
-                g.PlayResult = "TO-DEFENSE";
+                g.PlayResult = Word::ToDefense;
             else if (r <= toDefense + toNeutral)
-                g.PlayResult = "TO-NEUTRAL";
+                g.PlayResult = Word::ToNeutral;
             else if (r <= toDefense + toNeutral + toRush)
-                g.PlayResult = "TO-RUSH";
-            const bool backward = g.PlayResult == "TO-NEUTRAL" || g.PlayResult == "TO-DEFENSE";
-            if (backward && (IsOffenseSituation(g.PlaySituation) || g.PlaySituation == "RUSH"))
-                g.PlayResult = "TO";
-            if (backward && g.OffenseZoneFaceoffWin == 1) g.PlayResult = "TO";
-            if (g.PlayResult == "TO-RUSH" && g.CurrentPeriod >= 3) {
+                g.PlayResult = Word::ToRush;
+            const bool backward = g.PlayResult == Word::ToNeutral || g.PlayResult == Word::ToDefense;
+            if (backward && (IsOffenseSituation(g.PlaySituation) || g.PlaySituation == Word::Rush))
+                g.PlayResult = Word::To;
+            if (backward && g.OffenseZoneFaceoffWin == 1) g.PlayResult = Word::To;
+            if (g.PlayResult == Word::ToRush && g.CurrentPeriod >= 3) {
                 if (g.SideScores[D] >= g.SideScores[P] + dice.RollDie(3) && dice.RollDie(10) <= 7)
-                    g.PlayResult = "TO";
-                if (g.PlayResult == "TO-RUSH" && g.SideScores[D] >= g.SideScores[P] + 1 + dice.RollDie(4) &&
-                    dice.RollDie(10) <= 7)
-                    g.PlayResult = "TO";
+                    g.PlayResult = Word::To;
+                if (g.PlayResult == Word::ToRush &&
+                    g.SideScores[D] >= g.SideScores[P] + 1 + dice.RollDie(4) && dice.RollDie(10) <= 7)
+                    g.PlayResult = Word::To;
             }
             if (dice.RollDie(3) == 1 && g.SkatersOnIce[D] < g.SkatersOnIce[P]) {
-                if (dice.RollDie(10) <= 2) g.PlayResult = "TO-RUSH";
+                if (dice.RollDie(10) <= 2) g.PlayResult = Word::ToRush;
                 if (dice.RollDie(10) <= 3 && g.TeamShortHandedGoals >= dice.RollDie(10))
-                    g.PlayResult = "TO-RUSH";
+                    g.PlayResult = Word::ToRush;
                 if (SideTeamRecord(ctx, D).SeasonYear >= 1970 + dice.RollDie(15) || dice.RollDie(5) == 1) {
                     const int forward = OnIce(g, D, dice.RollDie(3));
                     if (forward >= 1 && Player(g, D, forward).OffenseRating >= 30 + dice.RollDie(70))
-                        g.PlayResult = "TO-RUSH";
+                        g.PlayResult = Word::ToRush;
                     const int defenceman = OnIce(g, P, 3 + dice.RollDie(2));
                     if (defenceman >= 1 && Player(g, P, defenceman).DefenseRating <= dice.RollDie(70))
-                        g.PlayResult = "TO-RUSH";
+                        g.PlayResult = Word::ToRush;
                 }
             }
             break;
@@ -176,7 +178,7 @@ void DrawFight(GameContext& ctx) {
     auto eraTest = [&] { return defendingYear >= 1971 && defendingYear < 1982 + dice.RollDie(7); };
 
     g.LineBrawl[0] = 0;
-    g.PlayResult = "PENALTY";
+    g.PlayResult = Word::Penalty;
     g.PenaltySides[1] = g.PenaltySides[2] = 1;
     g.PenaltyEventKind = 2;
 
@@ -307,39 +309,39 @@ void AdjustResult(GameContext& ctx) {
     const int P = g.PuckSide;
     const int D = g.DefendingSide;
     const int regulation = RegulationPeriods(ctx);
-    std::string& result = g.PlayResult;
-    const std::string& call = g.PlayCall;
+    Word& result = g.PlayResult;
+    const Word call = g.PlayCall;
 
     if (g.CurrentPeriod == regulation && g.ManualEntry != 1 && g.SideScores[1] == g.SideScores[2] &&
         g.PeriodSecondsLeft < 60 + dice.RollDie(30) &&
-        (result == "BLOCK" || result == "SAVE" || result == "MISS") && dice.RollDie(100) <= 5)
-        result = "GOAL";
-    if (IsOffenseSituation(g.PlaySituation) && call == "CLEAR") result = "CLEAR";
-    if (call == "CLEAR" && isShotResult(result)) result = "CLEAR";
-    if (g.PlaySituation == "RUSH" && g.ExtraAttacker[D] == 1 && g.RushType == "1-0") {
-        result = "GOAL";
+        (result == Word::Block || result == Word::Save || result == Word::Miss) && dice.RollDie(100) <= 5)
+        result = Word::Goal;
+    if (IsOffenseSituation(g.PlaySituation) && call == Word::Clear) result = Word::Clear;
+    if (call == Word::Clear && isShotResult(result)) result = Word::Clear;
+    if (g.PlaySituation == Word::Rush && g.ExtraAttacker[D] == 1 && g.RushType == Word::Rush1On0) {
+        result = Word::Goal;
         voidPenalty(g);
     }
-    if (g.PlaySituation == "DEFENSE-ZONE" && g.ExtraAttacker[D] == 1 && call == "CLEAR") result = "CLEAR";
-    if (call == "ADVANCE") {
-        result = "TO-DEFENSE";
-        if (dice.RollDie(100) <= 20) result = "TO-NEUTRAL";
+    if (g.PlaySituation == Word::DefenseZone && g.ExtraAttacker[D] == 1 && call == Word::Clear)
+        result = Word::Clear;
+    if (call == Word::Advance) {
+        result = Word::ToDefense;
+        if (dice.RollDie(100) <= 20) result = Word::ToNeutral;
         const int moveUp = (g.PlayLogIndex >= 201 && g.FastMode == 1) ? 0 : 60;
-        if (StartsWith(g.PlaySituation, "FACEOFF") && g.OffenseZoneFaceoffWin == 1) result = "TO";
-        if (dice.RollDie(100) <= moveUp) result = "MOVE-UP";
+        if (IsFaceoff(g.PlaySituation) && g.OffenseZoneFaceoffWin == 1) result = Word::To;
+        if (dice.RollDie(100) <= moveUp) result = Word::MoveUp;
     }
 
     const bool late =
         (g.CurrentPeriod >= regulation && g.PeriodSecondsLeft < 121) || g.PeriodSecondsLeft < 31;
     if (late && std::abs(g.SideScores[P] - g.SideScores[D]) < 3 && g.ExtraAttacker[D] == 0 &&
-        (g.PlaySituation == "DEFENSE-ZONE" || g.PlaySituation == "NEUTRAL-ZONE")) {
-        static constexpr const char* kAdvancing[] = {
-            "OFFENSE-SHOOTER", "OFFENSE-ZONE", "MISS",    "BLOCK", "SAVE", "GOAL", "TO",
-            "TO-RUSH",         "TO-NEUTRAL",   "OFFSIDES"};
-        const bool advancing = std::any_of(std::begin(kAdvancing), std::end(kAdvancing),
-                                           [&](const char* w) { return result == w; });
-        if (advancing && !(StartsWith(g.CallSituation, "FACEOFF") && g.OffenseZoneFaceoffWin == 1))
-            result = "MOVE-UP";
+        (g.PlaySituation == Word::DefenseZone || g.PlaySituation == Word::NeutralZone)) {
+        static constexpr Word kAdvancing[] = {
+            Word::OffenseShooter, Word::OffenseZone, Word::Miss,   Word::Block,     Word::Save,
+            Word::Goal,           Word::To,          Word::ToRush, Word::ToNeutral, Word::Offsides};
+        const bool advancing =
+            std::any_of(std::begin(kAdvancing), std::end(kAdvancing), [&](Word w) { return result == w; });
+        if (advancing && !(IsFaceoff(g.CallSituation) && g.OffenseZoneFaceoffWin == 1)) result = Word::MoveUp;
     }
 }
 
@@ -347,11 +349,11 @@ void CheckRandomStoppage(GameContext& ctx) {
     Game& g = ctx.game;
     core::Dice& dice = ctx.dice;
     const long gameSoFar = static_cast<long>(MinutesPerPeriod(ctx)) * g.CurrentPeriod * 60 - 40;
-    if (g.PlaySituation != "DEFENSE-ZONE" || g.PlayLogIndex >= 150 || g.ShortestBoxSecondsCopy <= 10 ||
+    if (g.PlaySituation != Word::DefenseZone || g.PlayLogIndex >= 150 || g.ShortestBoxSecondsCopy <= 10 ||
         g.PeriodSecondsLeft <= 30 || g.PeriodSecondsLeft >= gameSoFar)
         return;
     if (dice.RollDie(10000) != 1) return;
-    g.PlayResult = "DELAY";
+    g.PlayResult = Word::Delay;
     voidPenalty(g);
     if (dice.RollDie(4) == 1) {
         const int d = dice.RollDie(10);
@@ -401,8 +403,8 @@ void PickScreener(GameContext& ctx) {
     g.Screener = slot >= 1 ? std::array<int, 2>{slot, chosen} : std::array<int, 2>{0, 0};
 
     const bool expiring = g.ShortestBoxSecondsCopy <= 5 + dice.RollDie(5);
-    if (expiring || g.PlayCall == "PENETRATE" || g.ExtraAttacker[g.DefendingSide] == 1 ||
-        g.PlaySituation == "PENALTY-SHOT" || g.ShotZone == 1 || (g.ShotZone == 2 && dice.RollDie(2) == 1))
+    if (expiring || g.PlayCall == Word::Penetrate || g.ExtraAttacker[g.DefendingSide] == 1 ||
+        g.PlaySituation == Word::PenaltyShot || g.ShotZone == 1 || (g.ShotZone == 2 && dice.RollDie(2) == 1))
         g.Screener = {0, 0};
 }
 
@@ -434,7 +436,7 @@ void NarrateStoppage(GameContext& ctx) {
     for (int i = 0; i < pauses; ++i) writeLine(g, "..");
     writeLine(g, "now we're ready to go");
 
-    g.PlaySituation = "FACEOFF-CENTER-1";
+    g.PlaySituation = Word::FaceoffCenter1;
     g.FaceoffMarker = 1;
     g.PuckSide = 1;
     g.DefendingSide = 2;

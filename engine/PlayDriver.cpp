@@ -34,40 +34,35 @@ int restingOvertimeLength(int rule) {
     return 1200;
 }
 
-bool startsWithFaceoff(const std::string& s) {
-    if (s.size() < 7) return false;
-    static constexpr std::string_view kWord = "FACEOFF";
-    for (std::size_t i = 0; i < kWord.size(); ++i)
-        if (std::toupper(static_cast<unsigned char>(s[i])) != kWord[i]) return false;
-    return true;
-}
-
 // The rules that decide whether the shooter and his passers are picked again.
 void decideRepick(Game& g) {
-    const std::string& call = g.PlayCall;
-    const std::string& situation = g.PlaySituation;
+    const Word call = g.PlayCall;
+    const Word situation = g.PlaySituation;
     g.RepickPlayers = 0;
-    if (call != "PASS") g.ExcludedShooterSlot = 0;
-    if (call != "PLAY-SHOOT" && call != "PLAY-TO") {
-        if (call == "SHOOT" || call == "RUSH") {
+    if (call != Word::Pass) g.ExcludedShooterSlot = 0;
+    if (call != Word::PlayShoot && call != Word::PlayTo) {
+        if (call == Word::Shoot || call == Word::Rush) {
             g.RepickPlayers = 0;
-        } else if (call == "PASS" || call == "PASS-SAFE") {
+        } else if (call == Word::Pass || call == Word::PassSafe) {
             g.ExcludedShooterSlot = g.ActingSlot;
             g.RepickPlayers = 1;
-        } else if ((call == "BALANCED" || call == "SAFE" || call == "AGGRESSIVE") && g.SpotCodes[4] == 0) {
+        } else if ((call == Word::Balanced || call == Word::Safe || call == Word::Aggressive) &&
+                   g.SpotCodes[4] == 0) {
             g.RepickPlayers = 1;
         }
     }
-    if (situation == "DEFENSE-ZONE" || situation == "NEUTRAL-ZONE") g.RepickPlayers = 1;
-    if (call == "PLAY-SHOOT" || call == "PLAY-TO" || situation == "RUSH") g.RepickPlayers = 0;
-    if (call == "SHOOT" && situation == "DEFENSE-ZONE") g.RepickPlayers = 0;
-    if (g.PreviousResult == "SAVE" && situation == "DEFENSE-ZONE" && g.SaveFollowUp == "GOALIE-PASS")
+    if (situation == Word::DefenseZone || situation == Word::NeutralZone) g.RepickPlayers = 1;
+    if (call == Word::PlayShoot || call == Word::PlayTo || situation == Word::Rush) g.RepickPlayers = 0;
+    if (call == Word::Shoot && situation == Word::DefenseZone) g.RepickPlayers = 0;
+    if (g.PreviousResult == Word::Save && situation == Word::DefenseZone &&
+        g.SaveFollowUp == Word::GoaliePass)
         g.RepickPlayers = 1;
-    if (g.PreviousResult == "SAVE" && situation == "OFFENSE-ZONE" && g.SaveFollowUp == "REBOUND-OFFENSE-ZONE")
+    if (g.PreviousResult == Word::Save && situation == Word::OffenseZone &&
+        g.SaveFollowUp == Word::ReboundOffenseZone)
         g.RepickPlayers = 0;
-    if ((g.PreviousResult == "BLOCK" || g.PreviousResult == "MISS") && situation == "OFFENSE-ZONE")
+    if ((g.PreviousResult == Word::Block || g.PreviousResult == Word::Miss) && situation == Word::OffenseZone)
         g.RepickPlayers = 0;
-    if (StartsWith(situation, "OFFENSE") && g.DumpInPlay == 1) g.RepickPlayers = 0;
+    if (StartsWith(situation, WordHead::Offense) && g.DumpInPlay == 1) g.RepickPlayers = 0;
     if (g.AnalysisMode == 1) g.RepickPlayers = 0;
 }
 
@@ -88,8 +83,8 @@ void adjustForecheck(GameContext& ctx) {
         if (g.SideScores[P] < g.SideScores[D] && f >= 3) f = 2;
     }
     if (P != g.PlayStartSides[0]) {
-        if (g.LastPlayCall == "AGGRESSIVE" && f < 2) f = 2;
-        if (g.LastPlayCall == "BALANCED" && f < 1) f = 1;
+        if (g.LastPlayCall == Word::Aggressive && f < 2) f = 2;
+        if (g.LastPlayCall == Word::Balanced && f < 1) f = 1;
     }
 }
 
@@ -207,28 +202,28 @@ bool BeginPlay(GameContext& ctx) {
     const core::RulesRecord& rules = ctx.rules();
     GameView& view = ctx.view;
 
-    g.ClearDestination = "DEFENSE-ZONE";
+    g.ClearDestination = Word::DefenseZone;
     g.GoalieUsageLevel = g.DefenderUsageLevel = g.ShooterUsageLevel = 0;
     if (g.ZoomReached == 1) {
         view.ShowContinueCommand();
         return false;
     }
 
-    if (g.Sides.GameKind != "E") g.ScenarioGame = 0;
-    g.NeutralIce.assign(1, rules.AllGamesNeutralIce == 1 ? 'Y' : 'N');
-    g.ZoneLetter.assign(1, 'O');
+    if (!IsExhibition(g.Sides)) g.ScenarioGame = 0;
+    g.NeutralIce = rules.AllGamesNeutralIce == 1;
+    g.ZoneLetter = 'O';
     g.SkaterAnimationMark.clear();
     g.PeriodBreak[0] = 0;
     g.ScrumLinePositions.fill(0);
     if (!ValidSide(g.PuckSide)) g.PuckSide = 1;
-    if (g.Sides.GameKind != "E" && g.AnalysisMode == 0 && rules.GameScoreTicker == 1 && dice.RollDie(4) == 1)
+    if (!IsExhibition(g.Sides) && g.AnalysisMode == 0 && rules.GameScoreTicker == 1 && dice.RollDie(4) == 1)
         ctx.network.AppendTickerRecord(ctx);
     g.TeamShortHandedGoals = 0;
     for (int slot = 1; slot <= core::kSideSlots; ++slot)
         if (ownPlayer(g, g.PuckSide, slot))
             g.TeamShortHandedGoals += g.Sides.SidePlayers[g.PuckSide][slot].Stats[0].ShortHandedGoals;
-    if (view.IsStartingLineupsVisible() && g.ZoomTarget != "NONE" && g.FastMode == 0) return false;
-    if (g.ZoomTarget == "NONE" && g.FastMode == 0) view.SetDefaultMousePointer();
+    if (view.IsStartingLineupsVisible() && g.ZoomTarget != Word::None && g.FastMode == 0) return false;
+    if (g.ZoomTarget == Word::None && g.FastMode == 0) view.SetDefaultMousePointer();
 
     for (int side = 1; side <= 2; ++side)
         if (Player(g, side, OnIce(g, side, 6)).PlaysGoal == 1 && OnIce(g, side, 6) >= 1 &&
@@ -263,7 +258,7 @@ bool BeginPlay(GameContext& ctx) {
     g.PenaltySpeechText.clear();
     g.StoppageSpeechText.clear();
     if (g.FastMode == 0 && g.AnalysisMode != 1) view.HideGoalLamp();
-    if (g.NetClient == "Y") return false;
+    if (g.NetClient) return false;
 
     if (g.AnalysisMode != 1 && g.FastMode == 0) view.HideReplayFrame();
     if (g.AnalysisMode != 1) {
@@ -271,7 +266,7 @@ bool BeginPlay(GameContext& ctx) {
         if (g.PeriodSecondsLeft == g.PreviousClockSeconds) g.ClockTenths = 0;
         g.PreviousClockSeconds = g.PeriodSecondsLeft;
     }
-    if (g.ZoomTarget == "NONE" && g.FastMode == 0 && g.RedrawUnderway != 1 && g.ShotCalibration[1] != 1) {
+    if (g.ZoomTarget == Word::None && g.FastMode == 0 && g.RedrawUnderway != 1 && g.ShotCalibration[1] != 1) {
         view.HidePlayCallPictures();
         view.SetControlShapeRed();
     }
@@ -295,7 +290,7 @@ bool BeginPlay(GameContext& ctx) {
                     g.ShortestBoxSeconds = std::min(g.ShortestBoxSeconds, g.PenaltyBoxSeconds[side][slot]);
     g.ShortestBoxSecondsCopy = g.ShortestBoxSeconds;
 
-    if (StartsWith(g.PlaySituation, "FACEOFF"))
+    if (IsFaceoff(g.PlaySituation))
         for (auto& side : g.NoStick) side.fill(0);
 
     const int overtimeLength = restingOvertimeLength(rules.PlayoffOvertimeLength);
@@ -311,7 +306,7 @@ bool BeginPlay(GameContext& ctx) {
 
     g.OpeningPuckSide = g.PuckSide;
     g.OpeningOtherSide = OtherSide(g.PuckSide);
-    if (!startsWithFaceoff(g.CallSituation)) {
+    if (!IsFaceoff(g.CallSituation)) {
         g.CallSituation = g.PlaySituation;
         g.DisplaySituation = g.PlaySituation;
     }
@@ -321,7 +316,7 @@ bool BeginPlay(GameContext& ctx) {
             g.GoaliePullState[side] = 0;
         else if (g.GoaliePullState[side] != 2)
             g.GoaliePullState[side] = 1;
-        if (StartsWith(g.PlaySituation, "FACEOFF") && g.ExtraAttacker[side] == 1) g.GoaliePullState[side] = 2;
+        if (IsFaceoff(g.PlaySituation) && g.ExtraAttacker[side] == 1) g.GoaliePullState[side] = 2;
     }
     g.PenaltyPanelRedraw = 0;
     for (int side = 1; side <= 2; ++side) {
@@ -330,8 +325,8 @@ bool BeginPlay(GameContext& ctx) {
         g.GoalieYears[side] = year;
     }
     g.Sides.FirstPlayRun = true;
-    if (g.PlaySituation == "OFFENSE-ZONE" || g.PlaySituation == "OFFENSE-SHOOTER" ||
-        g.PlaySituation == "RUSH") {
+    if (g.PlaySituation == Word::OffenseZone || g.PlaySituation == Word::OffenseShooter ||
+        g.PlaySituation == Word::Rush) {
         g.PotentialApplies = 0;
     } else {
         g.PotentialApplies = 1;
@@ -357,11 +352,11 @@ bool BeginPlay(GameContext& ctx) {
     ctx.lines.SetManpower(ctx);
     ctx.participants.ComputeOnIceRatings(ctx);
     g.PbpLineKinds.fill(0);
-    if (g.LineChangeMadeMark == "LINE-CHANGE-MADE") g.LineChangeMadeMark.clear();
+    g.LineChangeMade = false;
 
     decideRepick(g);
     if (g.RepickPlayers == 1) {
-        if (g.ZoomTarget == "NONE") ctx.participants.AssignZoneSpots(ctx);
+        if (g.ZoomTarget == Word::None) ctx.participants.AssignZoneSpots(ctx);
         g.ExcludedShooterSlot = 0;
         ctx.participants.PickShooter(ctx);
         ctx.participants.PickPassers(ctx);
@@ -374,7 +369,7 @@ bool BeginPlay(GameContext& ctx) {
 void FinishPlay(GameContext& ctx) {
     Game& g = ctx.game;
     ApplyFinalGating(ctx);
-    const bool entered = g.ManualEntry == 1 && !g.PlayResult.empty();
+    const bool entered = g.ManualEntry == 1 && g.PlayResult != Word::Empty;
     if (!entered) {
         BuildBands(ctx);
         DrawOutcome(ctx);
@@ -384,7 +379,7 @@ void FinishPlay(GameContext& ctx) {
     }
     if (g.ManualEntry == 1) g.PenaltyEventKind = g.ManualPenaltyEvent;
     g.SkatersBeforeStoppage = g.SkatersOnIce;
-    if (g.PlayResult == "DELAY") NarrateStoppage(ctx);
+    if (g.PlayResult == Word::Delay) NarrateStoppage(ctx);
 
     g.SkatersBeforeResolution = g.SkatersOnIce;
     ctx.resolution.ResolvePlay(ctx);
@@ -398,7 +393,7 @@ void FinishPlay(GameContext& ctx) {
 void CompletePlayStep(GameContext& ctx) {
     Game& g = ctx.game;
     GameView& view = ctx.view;
-    const bool screen = g.ZoomTarget == "NONE" && g.FastMode == 0;
+    const bool screen = g.ZoomTarget == Word::None && g.FastMode == 0;
 
     if (g.FastMode == 0) AdjustMomentum(g);
     for (int side = 1; side <= 2; ++side) {
@@ -419,8 +414,8 @@ void CompletePlayStep(GameContext& ctx) {
     if (screen) view.RedrawFirstPbpLabel(g);
     if (!ValidSide(g.PuckSide)) g.PuckSide = 1;
 
-    if (g.GameOver != "Y" && g.PbpLineCount == 0) narrateSilentPlay(ctx);
-    if (StartsWith(g.PlaySituation, "OFF") && g.DumpInPlay == 1 && g.DumpInLine >= 1 &&
+    if (!g.GameOver && g.PbpLineCount == 0) narrateSilentPlay(ctx);
+    if (StartsWith(g.PlaySituation, WordHead::Off) && g.DumpInPlay == 1 && g.DumpInLine >= 1 &&
         g.PbpLineCount <= g.DumpInLine + 2)
         narrateDumpInRecovery(ctx);
     g.TensionRemarkMade = 0;
@@ -433,18 +428,18 @@ void CompletePlayStep(GameContext& ctx) {
     if (screen) view.RedrawFirstPbpLabel(g);
     g.ClearPlayLines();
     if (screen && g.WatchingComputerGame != 1) ctx.clock.SetPlayBox(ctx);
-    if (g.PlaySituation == "OFFENSE") setChosenSlotFromActing(g);
+    if (g.PlaySituation == Word::Offense) setChosenSlotFromActing(g);
 
-    if (g.ZoomReached != 1 && g.PlayCall != "ENDPERIOD") {
+    if (g.ZoomReached != 1 && g.PlayCall != Word::EndPeriod) {
         char score[16];
         const int visitor = std::clamp(g.SideScores[1], 0, 999);
         const int home = std::clamp(g.SideScores[2], 0, 999);
         const int n = std::snprintf(score, sizeof score, "%3d-%d", visitor, home);
         g.ScoreboardScore = std::string_view(score, static_cast<std::size_t>(std::max(n, 0)));
-        if (g.NetHost == "Y") ctx.network.SendGameUpdate(ctx);
+        if (g.NetHost) ctx.network.SendGameUpdate(ctx);
         return;
     }
-    if (g.ZoomReached != 1 && g.PlayCall == "ENDPERIOD") {
+    if (g.ZoomReached != 1 && g.PlayCall == Word::EndPeriod) {
         ctx.clock.RunClock(ctx);
         if (g.ZoomReached != 1) return;
     }

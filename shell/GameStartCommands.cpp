@@ -19,7 +19,8 @@ namespace {
 // The flags a start path may set, as they stood before it began.
 struct StartFlags {
     int ScenarioGame = 0;
-    std::string GameKind, ScheduledGame, ZoomTarget;
+    std::string GameKind, ScheduledGame;
+    engine::Word ZoomTarget = engine::Word::None;
     bool PlayoffGame = false, GameInProgress = false, ResumePending = false, FirstPlayRun = false,
          NewsRefresh = false;
     int NewsHold = 0;
@@ -295,7 +296,7 @@ void RESUMEGAMEMENU(GameStartContext& ctx) {
     f.BoxFileName.clear();
     ctx.windows.ShowResumeChoices();
 
-    g.GameOver = "N";
+    g.GameOver = false;
     f.PresenterLineOffset = 0;
     f.GameNoteLines = {};
     f.RinkPictureLoaded = 0;
@@ -313,7 +314,7 @@ void RESUMEGAMEMENU(GameStartContext& ctx) {
 
     ctx.state.SetGameInProgress(true);
     g.Sides.ResumePending = true;
-    g.ZoomTarget = "NONE";
+    g.ZoomTarget = engine::Word::None;
 
     PrepareGame(ctx);
     SavedGameBlock block;
@@ -375,7 +376,7 @@ void RESUMEGAMEMENU(GameStartContext& ctx) {
         f.SpotValues[p] = block.SpotValues[p];
     }
 
-    if (g.NetHost == "Y") {
+    if (g.NetHost) {
         f.RemoteSide = 0;
         ctx.windows.ShowNetChooseTeam();
         if (f.RemoteSide == 0) {
@@ -386,9 +387,10 @@ void RESUMEGAMEMENU(GameStartContext& ctx) {
     } else {
         setFirstPlayRun(g, true);
     }
-    if (g.PlaySituation.compare(0, 8, "CONTINUE") == 0) g.PlaySituation = "DEFENSE-ZONE";
+    if (engine::StartsWith(g.PlaySituation, engine::WordHead::Continue))
+        g.PlaySituation = engine::Word::DefenseZone;
     // A game that had ended is loaded but not shown.
-    if (g.GameOver == "Y") return;
+    if (g.GameOver) return;
 
     setFirstPlayRun(g, false);
     f.GameScreenOpened = 1;

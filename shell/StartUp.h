@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "core/records/PlayerFile.h"
 #include "core/Session.h"
+#include "core/records/PlayerFile.h"
 #include "engine/Game.h"
 
 namespace shell {
@@ -44,8 +44,8 @@ struct MainMenuState {
 
     bool GameInProgress() const { return game->Sides.GameInProgress; }
     void SetGameInProgress(bool inProgress) { game->Sides.GameInProgress = inProgress; }
-    bool NetHost() const { return game->NetHost == "Y"; }
-    bool NetClient() const { return game->NetClient == "Y"; }
+    bool NetHost() const { return game->NetHost; }
+    bool NetClient() const { return game->NetClient; }
 };
 
 // Which records of "HKPLAYER" a player table keeps besides the team players (1..288) and the

@@ -17,11 +17,11 @@ void ClockService::RunClock(GameContext& ctx) {
     if (g.CurrentPeriod < format[0]) {
         ++g.CurrentPeriod;
         g.PeriodSecondsLeft = static_cast<std::int32_t>(format[1]) * 60;
-        g.PlaySituation = "FACEOFF-CENTER-1";
+        g.PlaySituation = Word::FaceoffCenter1;
         g.PuckSide = 1;
         g.DefendingSide = 2;
     } else {
-        g.GameOver = "Y";
+        g.GameOver = true;
     }
 }
 

@@ -56,14 +56,14 @@ TEST(DefaultPlayServices, ClockEndsPeriodsAndThenTheGame) {
     g.PeriodSecondsLeft = 1200;
     GameContext ctx = env.ctx();
     int plays = 0;
-    while (g.GameOver != "Y" && plays < 10000) {
+    while (!g.GameOver && plays < 10000) {
         g.PlayTime = 0;
         ctx.clock.ComputePlayTime(ctx);
         ASSERT_GE(g.PlayTime, 3.0);
         ctx.clock.RunClock(ctx);
         ++plays;
     }
-    EXPECT_EQ(g.GameOver, "Y");
+    EXPECT_TRUE(g.GameOver);
     EXPECT_EQ(g.CurrentPeriod, 3);
     EXPECT_EQ(plays, 3 * 400);
 }

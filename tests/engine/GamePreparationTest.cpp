@@ -130,8 +130,8 @@ TEST(GamePreparation, LeavesTheGameAtItsOpeningFaceoff) {
     // Leftovers of a previous game.
     g.SideScores = {0, 4, 2};
     g.CurrentPeriod = 3;
-    g.GameOver = "Y";
-    g.GameEnded = "Y";
+    g.GameOver = true;
+    g.GameEnded = true;
     g.PenaltyBoxSeconds[1][3] = 90;
     g.PbpLines[1] = "old line";
     g.PbpLineCount = 7;
@@ -145,7 +145,7 @@ TEST(GamePreparation, LeavesTheGameAtItsOpeningFaceoff) {
     EXPECT_TRUE(g.Sides.GameInProgress);
     EXPECT_EQ(g.CurrentPeriod, 1);
     EXPECT_EQ(g.PeriodSecondsLeft, 1200);
-    EXPECT_EQ(g.PlaySituation, "FACEOFF-CENTER-1");
+    EXPECT_EQ(g.PlaySituation, engine::Word::FaceoffCenter1);
     EXPECT_EQ(g.StrengthText, "5-5");
     EXPECT_EQ(g.SkatersOnIce[1], 5);
     EXPECT_EQ(g.SkatersOnIce[2], 5);
@@ -156,8 +156,8 @@ TEST(GamePreparation, LeavesTheGameAtItsOpeningFaceoff) {
     EXPECT_EQ(g.FaceoffMarker, 1);
     EXPECT_EQ(g.PowerPlaySide, 0);
     EXPECT_FALSE(g.Sides.FirstPlayRun);
-    EXPECT_EQ(g.GameOver, "N");
-    EXPECT_EQ(g.GameEnded, "Y");  // only the start of play clears it
+    EXPECT_FALSE(g.GameOver);
+    EXPECT_TRUE(g.GameEnded);  // only the start of play clears it
     EXPECT_EQ(g.ClockLevel, 10);
     EXPECT_EQ(g.LineChangeNotePlay, 1);
     EXPECT_EQ(g.ShootoutRound, 1);
@@ -227,13 +227,13 @@ TEST(GamePreparation, RuleSwitches) {
     struct Case {
         int autoLines, autoLineFaceoffs, allowManual, manualAtStart, neutral;
         int always, atFaceoffs, manual;
-        const char* neutralIce;
+        bool neutralIce;
     };
     const Case cases[] = {
-        {0, 0, 0, 0, 0, 0, 0, 0, "N"},
-        {0, 1, 1, 0, 0, 0, 1, 0, "N"},
-        {1, 0, 0, 1, 1, 1, 1, 0, "Y"},
-        {1, 1, 1, 1, 0, 1, 1, 1, "N"},
+        {0, 0, 0, 0, 0, 0, 0, 0, false},
+        {0, 1, 1, 0, 0, 0, 1, 0, false},
+        {1, 0, 0, 1, 1, 1, 1, 0, true},
+        {1, 1, 1, 1, 0, 1, 1, 1, false},
     };
     for (const Case& c : cases) {
         Fixture fx;
@@ -545,7 +545,7 @@ struct RecordingServices : engine::PlayServices {
         explicit Clock(RecordingServices& owner) : s(owner) {}
         void SetPlayBox(GameContext& ctx) override {
             s.note("box", 0);
-            EXPECT_EQ(ctx.game.PlaySituation, "FACEOFF-CENTER-1");
+            EXPECT_EQ(ctx.game.PlaySituation, engine::Word::FaceoffCenter1);
         }
     };
     Roster roster_{*this};
@@ -592,15 +592,15 @@ TEST(BeginGamePlay, PutsTheStartingUnitsOnAndOpensTheFirstDecision) {
         RecordingServices services;
         RecordingView view;
         Game& g = *fx.game;
-        g.GameEnded = "Y";
+        g.GameEnded = true;
         g.FastMode = c.fastMode;
         g.NetLocalSide = c.netLocalSide;
-        g.PlaySituation = "RUSH";
+        g.PlaySituation = engine::Word::Rush;
         GameContext ctx{g, fx.league, fx.era, fx.dice, services, view, fx.wait};
         engine::BeginGamePlay(ctx);
         const std::vector<std::string> expected = {"plan1", "plan2", "lines1", "lines2", "box0"};
         EXPECT_EQ(services.calls, expected);
-        EXPECT_EQ(g.GameEnded, "N");
+        EXPECT_FALSE(g.GameEnded);
         EXPECT_EQ(g.FaceoffMarker, c.marker);
         EXPECT_EQ(g.PuckSide, 1);
         EXPECT_EQ(g.DefendingSide, 2);
@@ -614,15 +614,15 @@ TEST(BeginGamePlay, DoesNothingOnceTheGameIsOver) {
     RecordingServices services;
     RecordingView view;
     Game& g = *fx.game;
-    g.GameOver = "Y";
-    g.GameEnded = "Y";
-    g.PlaySituation = "GAME-OVER";
+    g.GameOver = true;
+    g.GameEnded = true;
+    g.PlaySituation = engine::Word::None;
     GameContext ctx{g, fx.league, fx.era, fx.dice, services, view, fx.wait};
     engine::BeginGamePlay(ctx);
     EXPECT_TRUE(services.calls.empty());
     EXPECT_EQ(view.scoreboards, 0);
-    EXPECT_EQ(g.GameEnded, "Y");
-    EXPECT_EQ(g.PlaySituation, "GAME-OVER");
+    EXPECT_TRUE(g.GameEnded);
+    EXPECT_EQ(g.PlaySituation, engine::Word::None);
 }
 
 }  // namespace

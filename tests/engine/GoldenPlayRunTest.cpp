@@ -27,13 +27,23 @@ using pelvane::test::DriverFixture;
 constexpr int kPlays = 400;
 constexpr double kScriptedPlayTime = 9;
 
-constexpr std::array<const char*, 10> kSituations = {
-    "NEUTRAL-ZONE",     "DEFENSE-ZONE",        "OFFENSE-ZONE",        "OFFENSE-SHOOTER", "RUSH",
-    "FACEOFF-CENTER-1", "FACEOFF-DEFENSE-1-2", "FACEOFF-NEUTRAL-2-1", "DEFENSE-ZONE",    "NEUTRAL-ZONE"};
-constexpr std::array<const char*, 4> kRushTypes = {"1-0", "2-1", "3-1", "3-2"};
-constexpr std::array<const char*, 13> kCalls = {
-    "BALANCED",   "SAFE",       "SHOOT",      "PASS",      "AGGRESSIVE", "CLEAR",  "PENETRATE",
-    "SKATE/PASS", "DUMP/CHASE", "PLAY-SHOOT", "PASS-SAFE", "RETREAT",    "ADVANCE"};
+constexpr std::array<engine::Word, 10> kSituations = {engine::Word::NeutralZone,
+                                                      engine::Word::DefenseZone,
+                                                      engine::Word::OffenseZone,
+                                                      engine::Word::OffenseShooter,
+                                                      engine::Word::Rush,
+                                                      engine::Word::FaceoffCenter1,
+                                                      engine::Word::FaceoffDefense12,
+                                                      engine::Word::FaceoffNeutral21,
+                                                      engine::Word::DefenseZone,
+                                                      engine::Word::NeutralZone};
+constexpr std::array<engine::Word, 4> kRushTypes = {engine::Word::Rush1On0, engine::Word::Rush2On1,
+                                                    engine::Word::Rush3On1, engine::Word::Rush3On2};
+constexpr std::array<engine::Word, 13> kCalls = {
+    engine::Word::Balanced,   engine::Word::Safe,      engine::Word::Shoot,     engine::Word::Pass,
+    engine::Word::Aggressive, engine::Word::Clear,     engine::Word::Penetrate, engine::Word::SkatePass,
+    engine::Word::DumpChase,  engine::Word::PlayShoot, engine::Word::PassSafe,  engine::Word::Retreat,
+    engine::Word::Advance};
 
 void appendWeights(std::string& out, const engine::PlayWeights& w) {
     char buf[512];
@@ -59,7 +69,7 @@ public:
         *out += " | bands ";
         appendWeights(*out, g);
         *out += " | ";
-        *out += g.PlayResult;
+        *out += engine::Text(g.PlayResult);
         ++resolved;
         g.PlayStartSides = {g.PuckSide, g.DefendingSide};
         g.PlayStartSkaters = g.SkatersOnIce;
@@ -79,14 +89,15 @@ public:
                 }
             }
 
-        const std::string& r = g.PlayResult;
-        const std::string next =
-            kSituations[static_cast<std::size_t>(resolved * 7 + r.size()) % kSituations.size()];
-        if (r == "GOAL") {
+        const engine::Word r = g.PlayResult;
+        // The length of the result's text spreads the results over the situations.
+        const engine::Word next =
+            kSituations[static_cast<std::size_t>(resolved * 7 + engine::Text(r).size()) % kSituations.size()];
+        if (r == engine::Word::Goal) {
             ++g.SideScores[g.PuckSide];
-            g.PlaySituation = "FACEOFF-CENTER-1";
+            g.PlaySituation = engine::Word::FaceoffCenter1;
             g.PuckSide = 1;
-        } else if (r == "PENALTY") {
+        } else if (r == engine::Word::Penalty) {
             const int side = g.PenaltySides[g.DefendingSide] > 0 ? g.DefendingSide : g.PuckSide;
             const int slot = g.OnIceSlots[side][1 + resolved % 3];
             if (slot >= 1) {
@@ -94,11 +105,11 @@ public:
                 g.PenaltyBoxSeconds[side][slot] = 120;
             }
             g.PlaySituation = next;
-        } else if (r.rfind("TO", 0) == 0) {
+        } else if (engine::StartsWith(r, engine::WordHead::To)) {
             g.PuckSide = 3 - g.PuckSide;
             g.PlaySituation = next;
-        } else if (r == "SAVE" || r == "MISS" || r == "BLOCK") {
-            g.PlaySituation = resolved % 2 == 0 ? "OFFENSE-ZONE" : next;
+        } else if (r == engine::Word::Save || r == engine::Word::Miss || r == engine::Word::Block) {
+            g.PlaySituation = resolved % 2 == 0 ? engine::Word::OffenseZone : next;
         } else {
             g.PlaySituation = next;
         }
@@ -129,11 +140,11 @@ std::string playRun() {
     DriverFixture fx(&services);
     Game& g = *fx.game;
     g.Sides.GameKind = std::string("L");
-    g.PlaySituation = std::string("FACEOFF-CENTER-1");
-    g.RushType = std::string("2-1");
+    g.PlaySituation = engine::Word::FaceoffCenter1;
+    g.RushType = engine::Word::Rush2On1;
     std::string out;
     resolution.out = &out;
-    for (int i = 0; i < kPlays && g.GameOver != "Y"; ++i) {
+    for (int i = 0; i < kPlays && !g.GameOver; ++i) {
         g.PlayCall = kCalls[static_cast<std::size_t>(i * 5 + i / 13) % kCalls.size()];
         for (int pos = 1; pos <= 5; ++pos) g.SpotCodes[static_cast<std::size_t>(pos)] = 1 + (i + pos * 2) % 5;
         // Late in the last period a trailing side sends a sixth skater for its goalie.
@@ -145,8 +156,9 @@ std::string playRun() {
         }
         char head[96];
         std::snprintf(head, sizeof head, "%03d p%d %4d %s %s %s ", i, g.CurrentPeriod,
-                      static_cast<int>(g.PeriodSecondsLeft), g.PlaySituation.c_str(), g.PlayCall.c_str(),
-                      g.StrengthText.c_str());
+                      static_cast<int>(g.PeriodSecondsLeft),
+                      std::string(engine::Text(g.PlaySituation)).c_str(),
+                      std::string(engine::Text(g.PlayCall)).c_str(), g.StrengthText.c_str());
         out += head;
         if (!engine::BeginPlay(fx.ctx)) {
             out += "no play\n";

@@ -16,8 +16,8 @@ using pelvane::test::DriverFixture;
 // Offensive zone and shooter situations.
 
 struct PassCase {
-    const char* situation;
-    const char* call;
+    engine::Word situation;
+    engine::Word call;
     int passing;
     int puckSkaters;
     int defendingSkaters;
@@ -27,16 +27,17 @@ struct PassCase {
 
 TEST(OutcomeWeightsOffenseZone, PassAndRetreatWeights) {
     const PassCase cases[] = {
-        {"OFFENSE-ZONE", "PASS", 5, 5, 5, 0, 800},
-        {"OFFENSE-ZONE", "PASS", 9, 5, 3, 0, 950},  // 550 + 450 + 300 = 1300, at most 950
-        {"OFFENSE-ZONE", "PASS", 0, 5, 5, 0, 550},
-        {"OFFENSE-ZONE", "RETREAT", 5, 5, 5, 0, 700},
-        {"OFFENSE-ZONE", "RETREAT", 5, 5, 4, 0, 800},
-        {"OFFENSE-ZONE", "RETREAT", 5, 5, 3, 0, 900},
+        {engine::Word::OffenseZone, engine::Word::Pass, 5, 5, 5, 0, 800},
+        {engine::Word::OffenseZone, engine::Word::Pass, 9, 5, 3, 0,
+         950},  // 550 + 450 + 300 = 1300, at most 950
+        {engine::Word::OffenseZone, engine::Word::Pass, 0, 5, 5, 0, 550},
+        {engine::Word::OffenseZone, engine::Word::Retreat, 5, 5, 5, 0, 700},
+        {engine::Word::OffenseZone, engine::Word::Retreat, 5, 5, 4, 0, 800},
+        {engine::Word::OffenseZone, engine::Word::Retreat, 5, 5, 3, 0, 900},
         // Four against four plus an extra attacker: -1 in the effective difference, no bonus ...
-        {"OFFENSE-ZONE", "PASS", 0, 4, 4, 1, 550},
+        {engine::Word::OffenseZone, engine::Word::Pass, 0, 4, 4, 1, 550},
         // ... but +1 in the manpower edge of the shooter situation.
-        {"OFFENSE-SHOOTER", "PASS", 0, 4, 4, 1, 850},
+        {engine::Word::OffenseShooter, engine::Word::Pass, 0, 4, 4, 1, 850},
     };
     for (const PassCase& c : cases) {
         DriverFixture fx;
@@ -56,8 +57,8 @@ TEST(OutcomeWeightsOffenseZone, PassAndRetreatWeights) {
 TEST(OutcomeWeightsOffenseZone, PenetrateGoalChance) {
     DriverFixture fx;
     Game& g = *fx.game;
-    g.PlaySituation = "OFFENSE-SHOOTER";
-    g.PlayCall = "PENETRATE";
+    g.PlaySituation = engine::Word::OffenseShooter;
+    g.PlayCall = engine::Word::Penetrate;
     g.CoveringDefenderSlot = 13;
     g.Sides.SidePlayers[2][13].DefenseRating = 80;
     g.AnalysisMode = 1;  // no roll: the plain formula
@@ -97,9 +98,9 @@ TEST(OutcomeWeightsRush, BreakawayGoalChanceAndFloors) {
     for (const Case& c : cases) {
         DriverFixture fx;
         Game& g = *fx.game;
-        g.PlaySituation = "RUSH";
-        g.RushType = "1-0";
-        g.PlayCall = "SHOOT";
+        g.PlaySituation = engine::Word::Rush;
+        g.RushType = engine::Word::Rush1On0;
+        g.PlayCall = engine::Word::Shoot;
         g.ManualEntry = 1;  // the shooter stands
         g.ActingSlot = c.shooterSlot;
         g.BaseGoalChance = 0.1;
@@ -120,8 +121,8 @@ TEST(OutcomeWeightsRush, GoalieTermOfTheRush) {
     for (const Case& c : cases) {
         DriverFixture fx;
         Game& g = *fx.game;
-        g.PlaySituation = "RUSH";
-        g.RushType = "2-1";
+        g.PlaySituation = engine::Word::Rush;
+        g.RushType = engine::Word::Rush2On1;
         g.ManualEntry = 1;
         g.BaseGoalChance = 0.01;
         core::PlayerRecord& goalie = g.Sides.SidePlayers[2][19];
@@ -137,9 +138,9 @@ TEST(OutcomeWeightsRush, GoalieTermOfTheRush) {
 TEST(OutcomeWeightsRush, PassOnABreakawayIsRaisedToTheFloor) {
     DriverFixture fx;
     Game& g = *fx.game;
-    g.PlaySituation = "RUSH";
-    g.RushType = "1-0";
-    g.PlayCall = "PASS";
+    g.PlaySituation = engine::Word::Rush;
+    g.RushType = engine::Word::Rush1On0;
+    g.PlayCall = engine::Word::Pass;
     g.ManualEntry = 1;
     engine::SetRushWeights(fx.ctx);
     EXPECT_EQ(g.ShotWeight, 0);
@@ -155,8 +156,8 @@ TEST(OutcomeWeightsRush, PassOnABreakawayIsRaisedToTheFloor) {
 TEST(OutcomeWeightsRush, ShooterIsARushingSkaterWithAStick) {
     DriverFixture fx;
     Game& g = *fx.game;
-    g.PlaySituation = "RUSH";
-    g.RushType = "2-1";
+    g.PlaySituation = engine::Word::Rush;
+    g.RushType = engine::Word::Rush2On1;
     g.RushJoiners = {0, 1, 1, 0, 0, 0, 0};
     g.NoStick[1][2] = 1;
     for (int i = 0; i < 300; ++i) {
@@ -177,20 +178,20 @@ TEST(OutcomeWeightsRush, ShooterIsARushingSkaterWithAStick) {
 
 TEST(OutcomeWeightsZone, BaseWeightsAndCalls) {
     struct Case {
-        const char* call;
+        engine::Word call;
         int puckSkaters;
         int defendingSkaters;
         int setup, shot, clear;
     } cases[] = {
-        {"BALANCED", 5, 5, 195, 350, 150},
-        {"SHOOT", 5, 5, 0, 1000, 0},
-        {"DUMP/CHASE", 4, 5, 0, 30, 400},
-        {"DUMP/CHASE", 3, 5, 0, 10, 300},
-        {"CLEAR", 5, 5, 0, 0, 990},
-        {"CLEAR", 5, 4, 0, 0, 150},
-        {"SAFE", 5, 5, 88, 158, 225},
+        {engine::Word::Balanced, 5, 5, 195, 350, 150},
+        {engine::Word::Shoot, 5, 5, 0, 1000, 0},
+        {engine::Word::DumpChase, 4, 5, 0, 30, 400},
+        {engine::Word::DumpChase, 3, 5, 0, 10, 300},
+        {engine::Word::Clear, 5, 5, 0, 0, 990},
+        {engine::Word::Clear, 5, 4, 0, 0, 150},
+        {engine::Word::Safe, 5, 5, 88, 158, 225},
         // 5 on 3 with the carrier's era at 17.8 % on the power play: 350 + 180 + 250.
-        {"BALANCED", 5, 3, 475, 780, 150},
+        {engine::Word::Balanced, 5, 3, 475, 780, 150},
     };
     for (const auto& c : cases) {
         DriverFixture fx;
@@ -229,7 +230,7 @@ TEST(OutcomeWeightsZone, EmptyDefendingNetAndLateTrailingComputer) {
     h.CurrentPeriod = 3;
     h.PeriodSecondsLeft = 45;
     h.SideScores[2] = 1;
-    h.PlayCall = "SAFE";
+    h.PlayCall = engine::Word::Safe;
     engine::SetZoneWeights(late.ctx);
     EXPECT_EQ(h.ClearWeight, 0);
 }
@@ -248,8 +249,8 @@ TEST(OutcomeWeightsZoneSteps, ForecheckAgainstABreakout) {
     for (const auto& c : cases) {
         DriverFixture fx;
         Game& g = *fx.game;
-        g.PlaySituation = "DEFENSE-ZONE";
-        g.NeutralIce = "Y";
+        g.PlaySituation = engine::Word::DefenseZone;
+        g.NeutralIce = true;
         g.SideForecheckers[2] = c.forecheckers;
         g.ShotWeight = 500;
         g.SetupWeight = 0;
@@ -264,8 +265,8 @@ TEST(OutcomeWeightsZoneSteps, ForecheckAgainstABreakout) {
 TEST(OutcomeWeightsZoneSteps, TurnoverShares) {
     DriverFixture fx;
     Game& g = *fx.game;
-    g.PlaySituation = "NEUTRAL-ZONE";
-    g.PlayCall = "BALANCED";
+    g.PlaySituation = engine::Word::NeutralZone;
+    g.PlayCall = engine::Word::Balanced;
     g.PotentialApplies = 1;
     g.PlayPotential = 5;
     g.EraShotsPerGame = 60;
@@ -274,8 +275,8 @@ TEST(OutcomeWeightsZoneSteps, TurnoverShares) {
     EXPECT_NEAR(g.ToNeutralShare, 0.198275, 1e-12);
     EXPECT_NEAR(g.ToRushShare, 0.042, 1e-12);
 
-    g.PlayCall = "CLEAR";
-    g.PlaySituation = "DEFENSE-ZONE";
+    g.PlayCall = engine::Word::Clear;
+    g.PlaySituation = engine::Word::DefenseZone;
     g.SideOffensiveSystem[1] = 1;
     engine::ApplyZoneSteps(fx.ctx);
     EXPECT_DOUBLE_EQ(g.ToDefenseShare, 1.0);  // 1.2 scaled back to 1
@@ -286,14 +287,14 @@ TEST(OutcomeWeightsZoneSteps, TurnoverShares) {
 TEST(OutcomeWeightsZoneSteps, HomeIceAndSetupShare) {
     struct Case {
         int puckSide;
-        const char* neutral;
+        bool neutral;
         int setup;
         int expected;
-    } cases[] = {{2, "N", 0, 526}, {1, "N", 0, 475}, {2, "Y", 0, 500}, {1, "Y", 700, 150}};
+    } cases[] = {{2, false, 0, 526}, {1, false, 0, 475}, {2, true, 0, 500}, {1, true, 700, 150}};
     for (const auto& c : cases) {
         DriverFixture fx;
         Game& g = *fx.game;
-        g.PlaySituation = "NEUTRAL-ZONE";
+        g.PlaySituation = engine::Word::NeutralZone;
         g.PuckSide = c.puckSide;
         g.DefendingSide = 3 - c.puckSide;
         g.NeutralIce = c.neutral;
@@ -322,7 +323,7 @@ TEST(OutcomeWeightsContext, ShootCallInAPlayoffGameAtTheLowestPenaltyLevel) {
     DriverFixture fx;
     Game& g = *fx.game;
     g.Sides.PlayoffGame = true;
-    g.PlayCall = "SHOOT";
+    g.PlayCall = engine::Word::Shoot;
     g.Sides.SideControl[1] = g.Sides.SideControl[2] = "";
     g.PenaltyEraFactor = 1.0;
     engine::ApplyContextModifiers(fx.ctx);
@@ -332,16 +333,16 @@ TEST(OutcomeWeightsContext, ShootCallInAPlayoffGameAtTheLowestPenaltyLevel) {
 TEST(OutcomeWeightsContext, ShotShares) {
     struct Case {
         int year;
-        const char* situation;
-        const char* rush;
+        engine::Word situation;
+        engine::Word rush;
         int spot;
         double onTarget;
         double miss;
     } cases[] = {
-        {1950, "OFFENSE-ZONE", "", 4, (0.53 + 0.15) * 1.1, 0.51},
-        {1990, "OFFENSE-ZONE", "", 4, (0.53 + 0.039) * 1.1, 0.51},
-        {2010, "OFFENSE-ZONE", "", 3, 0.53 * 1.1 * 1.1, 0.408},
-        {2010, "RUSH", "1-0", 4, 0.95, 1.0},  // 0.98527 limited to 0.95
+        {1950, engine::Word::OffenseZone, engine::Word::Empty, 4, (0.53 + 0.15) * 1.1, 0.51},
+        {1990, engine::Word::OffenseZone, engine::Word::Empty, 4, (0.53 + 0.039) * 1.1, 0.51},
+        {2010, engine::Word::OffenseZone, engine::Word::Empty, 3, 0.53 * 1.1 * 1.1, 0.408},
+        {2010, engine::Word::Rush, engine::Word::Rush1On0, 4, 0.95, 1.0},  // 0.98527 limited to 0.95
     };
     for (const auto& c : cases) {
         DriverFixture fx;
@@ -360,7 +361,7 @@ TEST(OutcomeWeightsContext, ShotShares) {
 // Shot split.
 
 struct SplitFixture : DriverFixture {
-    SplitFixture(const char* call) {
+    SplitFixture(engine::Word call) {
         Game& g = *game;
         g.AnalysisMode = 1;
         g.PlayCall = call;
@@ -373,7 +374,7 @@ struct SplitFixture : DriverFixture {
 };
 
 TEST(OutcomeWeightsSplit, GoalSaveMissBlock) {
-    SplitFixture fx("BALANCED");
+    SplitFixture fx(engine::Word::Balanced);
     Game& g = *fx.game;
     engine::SplitShot(fx.ctx);
     EXPECT_EQ(g.GoalWeight, 30);
@@ -383,7 +384,7 @@ TEST(OutcomeWeightsSplit, GoalSaveMissBlock) {
 }
 
 TEST(OutcomeWeightsSplit, PenetrateTurnsMissesIntoSaves) {
-    SplitFixture fx("PENETRATE");
+    SplitFixture fx(engine::Word::Penetrate);
     Game& g = *fx.game;
     engine::SplitShot(fx.ctx);
     EXPECT_EQ(g.GoalWeight, 30);
@@ -393,7 +394,7 @@ TEST(OutcomeWeightsSplit, PenetrateTurnsMissesIntoSaves) {
 }
 
 TEST(OutcomeWeightsSplit, EmptyNetHasNoSaveOrMissAndTakesTheSetup) {
-    SplitFixture fx("BALANCED");
+    SplitFixture fx(engine::Word::Balanced);
     Game& g = *fx.game;
     g.ExtraAttacker[2] = g.ExtraAttackerOnIce[2] = 1;
     g.SetupWeight = 100;
@@ -405,20 +406,20 @@ TEST(OutcomeWeightsSplit, EmptyNetHasNoSaveOrMissAndTakesTheSetup) {
 }
 
 TEST(OutcomeWeightsSplit, OldShooterAndStickLessDefenders) {
-    SplitFixture fx("BALANCED");
+    SplitFixture fx(engine::Word::Balanced);
     Game& g = *fx.game;
     g.Sides.SidePlayers[1][g.ActingSlot].BaseYear = 1950;
     engine::SplitShot(fx.ctx);
     EXPECT_EQ(g.BlockWeight, platform::RoundHalfEven(140 * 0.641));
 
-    SplitFixture sticks("BALANCED");
+    SplitFixture sticks(engine::Word::Balanced);
     sticks.game->NoStick[2][13] = 1;
     engine::SplitShot(sticks.ctx);
     EXPECT_EQ(sticks.game->BlockWeight, 112);  // 140 x 0.8
 }
 
 TEST(OutcomeWeightsSplit, ClearCallAlwaysClears) {
-    SplitFixture fx("CLEAR");
+    SplitFixture fx(engine::Word::Clear);
     Game& g = *fx.game;
     g.ClearWeight = 150;
     g.PassWeight = 100;
@@ -753,11 +754,11 @@ TEST(OutcomeWeightsPenalties, EraWithoutGoalsKeepsTheFactorFinite) {
 TEST(OutcomeWeightsPenalties, SkippedInTheAttackingSituationsAndBoundedOtherwise) {
     DriverFixture fx;
     Game& g = *fx.game;
-    g.PlaySituation = "RUSH";
+    g.PlaySituation = engine::Word::Rush;
     engine::ComputePenaltyWeights(fx.ctx);
     EXPECT_EQ(g.PenaltyDefWeight, 0);
 
-    g.PlaySituation = "NEUTRAL-ZONE";
+    g.PlaySituation = engine::Word::NeutralZone;
     g.AnalysisMode = 1;
     g.PenaltyEraFactor = 40;  // absurd era: the puck side's weight still stops at 25
     engine::ComputePenaltyWeights(fx.ctx);
@@ -813,7 +814,7 @@ TEST(OutcomeWeightsGating, ShootingAtAnEmptyNetFromTheNeutralZone) {
     Game& g = *fx.game;
     g.CurrentPeriod = 2;
     g.PeriodSecondsLeft = 600;
-    g.PlayCall = "SHOOT";
+    g.PlayCall = engine::Word::Shoot;
     g.ExtraAttacker[2] = g.ExtraAttackerOnIce[2] = 1;
     g.GoalChance = 0.5;
     g.ShotWeight = 321;
@@ -852,7 +853,7 @@ TEST(OutcomeWeightsBands, FaceoffSetPlayAndPulledGoalies) {
     g.OffsidesWeight = 50;
     g.ExtraAttacker[1] = 1;  // the puck side's goalie is pulled: no clear band
     g.ExtraAttacker[2] = 1;
-    g.PlayCall = "SHOOT";  // against a pulled goalie: no offside band
+    g.PlayCall = engine::Word::Shoot;  // against a pulled goalie: no offside band
     engine::BuildBands(fx.ctx);
     EXPECT_EQ(g.SetupWeight, 1000);
     EXPECT_EQ(g.ClearWeight, g.MissWeight);
@@ -863,16 +864,19 @@ TEST(OutcomeWeightsBands, FaceoffSetPlayAndPulledGoalies) {
 // The whole weight computation.
 
 TEST(OutcomeWeightsAll, EveryStageLeavesUsableWeights) {
-    const char* situations[] = {"NEUTRAL-ZONE",    "DEFENSE-ZONE", "OFFENSE-ZONE",
-                                "OFFENSE-SHOOTER", "RUSH",         "FACEOFF-CENTER-1"};
-    const char* calls[] = {"BALANCED", "SAFE",  "AGGRESSIVE", "DUMP/CHASE", "SKATE/PASS",
-                           "CLEAR",    "SHOOT", "PASS",       "PENETRATE",  "RETREAT"};
+    engine::Word situations[] = {engine::Word::NeutralZone, engine::Word::DefenseZone,
+                                 engine::Word::OffenseZone, engine::Word::OffenseShooter,
+                                 engine::Word::Rush,        engine::Word::FaceoffCenter1};
+    engine::Word calls[] = {engine::Word::Balanced,  engine::Word::Safe,      engine::Word::Aggressive,
+                            engine::Word::DumpChase, engine::Word::SkatePass, engine::Word::Clear,
+                            engine::Word::Shoot,     engine::Word::Pass,      engine::Word::Penetrate,
+                            engine::Word::Retreat};
     DriverFixture fx;
     Game& g = *fx.game;
     g.RushJoiners = {0, 1, 1, 1, 0, 0, 0};
-    g.RushType = "3-2";
-    for (const char* s : situations)
-        for (const char* c : calls)
+    g.RushType = engine::Word::Rush3On2;
+    for (engine::Word s : situations)
+        for (engine::Word c : calls)
             for (int analysis = 0; analysis <= 1; ++analysis) {
                 g.PlaySituation = s;
                 g.PlayCall = c;

@@ -45,7 +45,7 @@ TEST(PlayBookkeepingClock, ElapsedTimeOfThePlay) {
 TEST(PlayBookkeepingClock, GoalAnnouncementGetsTheTimeOnce) {
     DriverFixture fx;
     Game& g = *fx.game;
-    g.PlayResult = "GOAL";
+    g.PlayResult = engine::Word::Goal;
     g.PeriodSecondsLeft = 1200 - 754;  // 12:34 into the period
     g.GoalSpeechText = "goal scored by number nine";
     engine::FormatElapsedTime(fx.ctx);
@@ -62,16 +62,16 @@ TEST(PlayBookkeepingClock, GoalAnnouncementGetsTheTimeOnce) {
 TEST(PlayBookkeepingMomentum, GoalsAgainstTheFlowAndFading) {
     struct Case {
         double momentum;
-        const char* result;
+        engine::Word result;
         int scorer;
         double clock;
         double expected;
         double expectedClock;
     } cases[] = {
-        {0.3, "GOAL", 2, 0, 0.1, 0},       {-0.1, "GOAL", 1, 0, 0.0, 0},
-        {0.3, "GOAL", 1, 0, 0.3, 0},  // the side with the momentum scored: no change
-        {0.05, "TO", 1, 301, 0.0, 0},      {-0.25, "TO", 1, 301, -0.15, 0},
-        {-0.25, "TO", 1, 300, -0.25, 300},
+        {0.3, engine::Word::Goal, 2, 0, 0.1, 0},       {-0.1, engine::Word::Goal, 1, 0, 0.0, 0},
+        {0.3, engine::Word::Goal, 1, 0, 0.3, 0},  // the side with the momentum scored: no change
+        {0.05, engine::Word::To, 1, 301, 0.0, 0},      {-0.25, engine::Word::To, 1, 301, -0.15, 0},
+        {-0.25, engine::Word::To, 1, 300, -0.25, 300},
     };
     for (const auto& c : cases) {
         Game g;
@@ -90,7 +90,7 @@ TEST(PlayBookkeepingMomentum, GoalsAgainstTheFlowAndFading) {
 struct GoalieFixture : DriverFixture {
     GoalieFixture(int setting, int goalsAgainst, int period) {
         Game& g = *game;
-        g.PlayResult = "GOAL";
+        g.PlayResult = engine::Word::Goal;
         g.PlayStartSides = {1, 2};
         g.CurrentPeriod = period;
         g.PeriodSecondsLeft = 600;
@@ -168,8 +168,8 @@ TEST(PlayBookkeepingGoalie, CasesThatKeepTheGoalie) {
 TEST(PlayBookkeepingTimeouts, TvTimeoutAtAFaceoff) {
     DriverFixture fx;
     Game& g = *fx.game;
-    g.PlaySituation = "FACEOFF-NEUTRAL-1-1";
-    g.PlayResult = "OFFSIDES";
+    g.PlaySituation = engine::Word::FaceoffNeutral11;
+    g.PlayResult = engine::Word::Offsides;
     g.CurrentPeriod = 2;
     g.PeriodSecondsLeft = 300;  // the first was missed: one timeout stands for both
     g.PlayerEnergy[1][4] = 50;
@@ -185,18 +185,19 @@ TEST(PlayBookkeepingTimeouts, TvTimeoutAtAFaceoff) {
 
 TEST(PlayBookkeepingTimeouts, NoTvTimeoutWhenTheRulesSayNo) {
     struct Case {
-        const char* result;
+        engine::Word result;
         int secondsLeft;
         int period;
         int skaters2;
         int timeoutsAllowed;
-    } cases[] = {{"GOAL", 800, 1, 5, 1},     {"OFFSIDES", 100, 1, 5, 1}, {"OFFSIDES", 800, 4, 5, 1},
-                 {"OFFSIDES", 800, 1, 4, 1}, {"OFFSIDES", 800, 1, 5, 0}, {"PENALTY", 800, 1, 5, 1},
-                 {"OFFSIDES", 900, 1, 5, 1}};
+    } cases[] = {{engine::Word::Goal, 800, 1, 5, 1},     {engine::Word::Offsides, 100, 1, 5, 1},
+                 {engine::Word::Offsides, 800, 4, 5, 1}, {engine::Word::Offsides, 800, 1, 4, 1},
+                 {engine::Word::Offsides, 800, 1, 5, 0}, {engine::Word::Penalty, 800, 1, 5, 1},
+                 {engine::Word::Offsides, 900, 1, 5, 1}};
     for (const auto& c : cases) {
         DriverFixture fx;
         Game& g = *fx.game;
-        g.PlaySituation = "FACEOFF-NEUTRAL-1-1";
+        g.PlaySituation = engine::Word::FaceoffNeutral11;
         g.PlayResult = c.result;
         g.PeriodSecondsLeft = c.secondsLeft;
         g.CurrentPeriod = c.period;
@@ -210,7 +211,7 @@ TEST(PlayBookkeepingTimeouts, NoTvTimeoutWhenTheRulesSayNo) {
 TEST(PlayBookkeepingTimeouts, ComputerTimeoutOncePerStoppageAndPerGame) {
     DriverFixture fx;
     Game& g = *fx.game;
-    g.PlaySituation = "FACEOFF-DEFENSE-1-1";
+    g.PlaySituation = engine::Word::FaceoffDefense11;
     g.CurrentPeriod = 3;
     g.PeriodSecondsLeft = 100;
     g.PlayTime = 5;
@@ -236,7 +237,7 @@ TEST(PlayBookkeepingTimeouts, ComputerTimeoutOncePerStoppageAndPerGame) {
 TEST(PlayBookkeepingTimeouts, LeadingSideCallsOnlyWithATiredUnit) {
     DriverFixture fx;
     Game& g = *fx.game;
-    g.PlaySituation = "FACEOFF-DEFENSE-1-1";
+    g.PlaySituation = engine::Word::FaceoffDefense11;
     g.CurrentPeriod = 3;
     g.PeriodSecondsLeft = 100;
     g.SideScores = {0, 2, 1};
@@ -249,7 +250,7 @@ TEST(PlayBookkeepingTimeouts, LeadingSideCallsOnlyWithATiredUnit) {
     EXPECT_EQ(g.PbpLineCount, 1);
 
     DriverFixture early;
-    early.game->PlaySituation = "FACEOFF-DEFENSE-1-1";
+    early.game->PlaySituation = engine::Word::FaceoffDefense11;
     early.game->CurrentPeriod = 2;  // before the last regulation period
     early.game->PeriodSecondsLeft = 100;
     engine::CallComputerTimeout(early.ctx);
@@ -270,12 +271,12 @@ TEST(PlayBookkeepingAfterResolution, PowerPlayOpportunity) {
         g.ShorthandedPenalty[2][13] = 1;  // the default manpower routine makes it 5 on 4
         g.CurrentPeriod = 2;
         g.PowerPlayCountGuard = c.guard;
-        g.PlayResult = "PENALTY";
+        g.PlayResult = engine::Word::Penalty;
         engine::AfterResolution(fx.ctx);
         EXPECT_EQ(g.PowerPlaySide, 1);
         EXPECT_EQ(g.PowerPlayOpportunities[1], c.expected);
         EXPECT_EQ(g.PowerPlayOpportunitiesByPeriod[1 * 21 + 2], c.expected);
-        EXPECT_EQ(g.PreviousResult, "PENALTY");
+        EXPECT_EQ(g.PreviousResult, engine::Word::Penalty);
     }
 }
 
@@ -284,7 +285,7 @@ TEST(PlayBookkeepingAfterResolution, PenaltySummaryStamps) {
     Game& g = *fx.game;
     g.CurrentPeriod = 2;
     g.PeriodSecondsLeft = 1200 - 754;
-    g.PreviousResult = "PENALTY";
+    g.PreviousResult = engine::Word::Penalty;
     g.PenaltySummaryLines[1] = " 1  5:00 HAR Player1-4 hooking";
     g.PenaltySummaryLines[2] = "PIN Player2-3 tripping";
     g.PenaltySummaryLines[3] = "HAR Player1-7 slashing";
@@ -302,16 +303,16 @@ TEST(PlayBookkeepingAfterResolution, PenaltySummaryStamps) {
     // Lines written during a penalty shot wait for the next play.
     g.PenaltySummaryLines[4] = "PIN Player2-9 holding";
     g.PenaltySummaryCount = 4;
-    g.PlaySituation = "PENALTY-SHOT";
+    g.PlaySituation = engine::Word::PenaltyShot;
     engine::StampPenaltySummary(fx.ctx);
     EXPECT_EQ(g.PenaltySummaryLines[4], "PIN Player2-9 holding");
-    g.PlaySituation = "NEUTRAL-ZONE";
-    g.PreviousResult = "SAVE";
+    g.PlaySituation = engine::Word::NeutralZone;
+    g.PreviousResult = engine::Word::Save;
     engine::StampPenaltySummary(fx.ctx);
     EXPECT_EQ(g.PenaltySummaryLines[4], " 2 12:34 PIN Player2-9 holding");
 
     DriverFixture empty;  // no penalty yet: nothing is written anywhere
-    empty.game->PreviousResult = "PENALTY";
+    empty.game->PreviousResult = engine::Word::Penalty;
     engine::StampPenaltySummary(empty.ctx);
     EXPECT_TRUE(empty.game->PenaltySummaryLines[0].empty());
 }

@@ -18,13 +18,13 @@ void clearWeights(Game& g) { static_cast<engine::PlayWeights&>(g) = engine::Play
 TEST(PlayDrawOutcome, FaceoffsPassNoOutcomeEightTimesInTen) {
     DriverFixture fx;
     Game& g = *fx.game;
-    g.PlaySituation = "FACEOFF-CENTER-1";
+    g.PlaySituation = engine::Word::FaceoffCenter1;
     const int n = 100000;
     int none = 0;
     for (int i = 0; i < n; ++i) {
         clearWeights(g);
         engine::DrawOutcome(fx.ctx);
-        if (g.PlayResult == "NONE") ++none;
+        if (g.PlayResult == engine::Word::None) ++none;
     }
     // 0.8 with a tolerance of one percentage point (about eight standard deviations).
     EXPECT_NEAR(none / double(n), 0.8, 0.01);
@@ -37,7 +37,7 @@ TEST(PlayDrawOutcome, SetDrawPlayAlwaysSetsUpInTheZone) {
     for (int i = 0; i < 2000; ++i) {
         clearWeights(g);
         engine::DrawOutcome(fx.ctx);
-        ASSERT_EQ(g.PlayResult, "OFFENSE-ZONE");
+        ASSERT_EQ(g.PlayResult, engine::Word::OffenseZone);
         g.ClearPlayLines();
     }
 }
@@ -58,7 +58,7 @@ TEST(PlayDrawOutcome, TurnoversWithoutSharesStayPlainTurnovers) {
     for (int i = 0; i < 5000; ++i) {
         clearWeights(g);
         engine::DrawOutcome(fx.ctx);
-        ASSERT_EQ(g.PlayResult, "TO");
+        ASSERT_EQ(g.PlayResult, engine::Word::To);
     }
 }
 
@@ -67,8 +67,8 @@ TEST(PlayDrawOutcome, PulledGoaliesRemoveClearAndOffsideBands) {
     Game& g = *fx.game;
     g.ExtraAttacker[1] = 1;
     g.ExtraAttacker[2] = 1;
-    g.PlayCall = "SHOOT";
-    std::set<std::string> seen;
+    g.PlayCall = engine::Word::Shoot;
+    std::set<engine::Word> seen;
     for (int i = 0; i < 3000; ++i) {
         clearWeights(g);
         g.ClearWeight = 500;
@@ -77,14 +77,14 @@ TEST(PlayDrawOutcome, PulledGoaliesRemoveClearAndOffsideBands) {
         engine::DrawOutcome(fx.ctx);
         seen.insert(g.PlayResult);
     }
-    EXPECT_EQ(seen.count("CLEAR"), 0u);
-    EXPECT_EQ(seen.count("OFFSIDES"), 0u);
+    EXPECT_EQ(seen.count(engine::Word::Clear), 0u);
+    EXPECT_EQ(seen.count(engine::Word::Offsides), 0u);
 }
 
 TEST(PlayDrawOutcome, FightLargerThanThePassBandLeavesNoPass) {
     DriverFixture fx;
     Game& g = *fx.game;
-    std::set<std::string> seen;
+    std::set<engine::Word> seen;
     for (int i = 0; i < 3000; ++i) {
         clearWeights(g);
         g.FightWeight = 400;
@@ -92,28 +92,37 @@ TEST(PlayDrawOutcome, FightLargerThanThePassBandLeavesNoPass) {
         engine::BuildBands(fx.ctx);
         engine::DrawOutcome(fx.ctx);
         seen.insert(g.PlayResult);
-        if (g.PlayResult == "PENALTY") {
+        if (g.PlayResult == engine::Word::Penalty) {
             EXPECT_EQ(g.PenaltyEventKind, 2);
         }
         g.ClearPlayLines();
     }
-    EXPECT_EQ(seen, (std::set<std::string>{"PENALTY", "TO"}));
+    EXPECT_EQ(seen, (std::set<engine::Word>{engine::Word::Penalty, engine::Word::To}));
 }
 
 // ---------------------------------------------------------------------------------------------
 
 TEST(PlayDrawAdjust, ClearCallsAndEmptyNetBreakaways) {
     struct Case {
-        const char* situation;
-        const char* call;
-        const char* drawn;
+        engine::Word situation;
+        engine::Word call;
+        engine::Word drawn;
         int defendingPulled;
-        const char* rush;
-        const char* expected;
+        engine::Word rush;
+        engine::Word expected;
     } cases[] = {
-        {"NEUTRAL-ZONE", "CLEAR", "GOAL", 0, "", "CLEAR"}, {"NEUTRAL-ZONE", "CLEAR", "SAVE", 0, "", "CLEAR"},
-        {"OFFENSE-ZONE", "CLEAR", "TO", 0, "", "CLEAR"},   {"DEFENSE-ZONE", "CLEAR", "TO", 1, "", "CLEAR"},
-        {"RUSH", "SHOOT", "PENALTY", 1, "1-0", "GOAL"},    {"RUSH", "SHOOT", "SAVE", 0, "1-0", "SAVE"},
+        {engine::Word::NeutralZone, engine::Word::Clear, engine::Word::Goal, 0, engine::Word::Empty,
+         engine::Word::Clear},
+        {engine::Word::NeutralZone, engine::Word::Clear, engine::Word::Save, 0, engine::Word::Empty,
+         engine::Word::Clear},
+        {engine::Word::OffenseZone, engine::Word::Clear, engine::Word::To, 0, engine::Word::Empty,
+         engine::Word::Clear},
+        {engine::Word::DefenseZone, engine::Word::Clear, engine::Word::To, 1, engine::Word::Empty,
+         engine::Word::Clear},
+        {engine::Word::Rush, engine::Word::Shoot, engine::Word::Penalty, 1, engine::Word::Rush1On0,
+         engine::Word::Goal},
+        {engine::Word::Rush, engine::Word::Shoot, engine::Word::Save, 0, engine::Word::Rush1On0,
+         engine::Word::Save},
     };
     for (const auto& c : cases) {
         DriverFixture fx;
@@ -127,7 +136,7 @@ TEST(PlayDrawAdjust, ClearCallsAndEmptyNetBreakaways) {
         g.PenaltyEventKind = 1;
         engine::AdjustResult(fx.ctx);
         EXPECT_EQ(g.PlayResult, c.expected) << c.situation << " " << c.call << " " << c.drawn;
-        if (std::string(c.expected) == "GOAL") {
+        if (c.expected == engine::Word::Goal) {
             EXPECT_EQ(g.PenaltySides[1], 0);
             EXPECT_EQ(g.PenaltyEventKind, 0);
         }
@@ -137,15 +146,15 @@ TEST(PlayDrawAdjust, ClearCallsAndEmptyNetBreakaways) {
 TEST(PlayDrawAdjust, AdvanceNeverMovesUpLateInALoggedFastGame) {
     DriverFixture fx;
     Game& g = *fx.game;
-    g.PlayCall = "ADVANCE";
+    g.PlayCall = engine::Word::Advance;
     g.PlayLogIndex = 201;
     g.FastMode = 1;
-    std::set<std::string> seen;
+    std::set<engine::Word> seen;
     for (int i = 0; i < 2000; ++i) {
         engine::AdjustResult(fx.ctx);
         seen.insert(g.PlayResult);
     }
-    EXPECT_EQ(seen, (std::set<std::string>{"TO-DEFENSE", "TO-NEUTRAL"}));
+    EXPECT_EQ(seen, (std::set<engine::Word>{engine::Word::ToDefense, engine::Word::ToNeutral}));
 }
 
 TEST(PlayDrawAdjust, LateCloseGameMovesUpOneZone) {
@@ -153,19 +162,19 @@ TEST(PlayDrawAdjust, LateCloseGameMovesUpOneZone) {
     Game& g = *fx.game;
     g.CurrentPeriod = 3;
     g.PeriodSecondsLeft = 100;
-    g.PlaySituation = "DEFENSE-ZONE";
-    g.CallSituation = "DEFENSE-ZONE";
-    g.PlayCall = "BALANCED";
-    g.PlayResult = "TO-RUSH";
+    g.PlaySituation = engine::Word::DefenseZone;
+    g.CallSituation = engine::Word::DefenseZone;
+    g.PlayCall = engine::Word::Balanced;
+    g.PlayResult = engine::Word::ToRush;
     engine::AdjustResult(fx.ctx);
-    EXPECT_EQ(g.PlayResult, "MOVE-UP");
+    EXPECT_EQ(g.PlayResult, engine::Word::MoveUp);
 
     // After an offensive-zone faceoff win the drawn result stands.
-    g.CallSituation = "FACEOFF-DEFENSE-2-1";
+    g.CallSituation = engine::Word::FaceoffDefense21;
     g.OffenseZoneFaceoffWin = 1;
-    g.PlayResult = "TO-RUSH";
+    g.PlayResult = engine::Word::ToRush;
     engine::AdjustResult(fx.ctx);
-    EXPECT_EQ(g.PlayResult, "TO-RUSH");
+    EXPECT_EQ(g.PlayResult, engine::Word::ToRush);
 }
 
 TEST(PlayDrawAdjust, LateTieTurnsSomeShotsIntoGoalsInRegulationOnly) {
@@ -174,13 +183,13 @@ TEST(PlayDrawAdjust, LateTieTurnsSomeShotsIntoGoalsInRegulationOnly) {
         Game& g = *fx.game;
         g.CurrentPeriod = period;
         g.PeriodSecondsLeft = 75;
-        g.PlaySituation = "OFFENSE-ZONE";  // no late-period holding in the attacking zone
+        g.PlaySituation = engine::Word::OffenseZone;  // no late-period holding in the attacking zone
         int goals = 0;
         const int n = 40000;
         for (int i = 0; i < n; ++i) {
-            g.PlayResult = "SAVE";
+            g.PlayResult = engine::Word::Save;
             engine::AdjustResult(fx.ctx);
-            if (g.PlayResult == "GOAL") ++goals;
+            if (g.PlayResult == engine::Word::Goal) ++goals;
         }
         // 75 seconds pass the clock test on half the rolls, then five in a hundred score.
         if (period == 3) {
@@ -195,17 +204,17 @@ TEST(PlayDrawAdjust, LateTieTurnsSomeShotsIntoGoalsInRegulationOnly) {
 
 TEST(PlayDrawStoppage, NeverWhereTheRulesForbidIt) {
     struct Case {
-        const char* situation;
+        engine::Word situation;
         int secondsLeft;
         int period;
         int logIndex;
         int shortestBox;
     } cases[] = {
-        {"DEFENSE-ZONE", 1180, 1, 0, 999},   // only 20 seconds played
-        {"DEFENSE-ZONE", 25, 2, 0, 999},     // last 30 seconds of a period
-        {"DEFENSE-ZONE", 600, 2, 0, 8},      // a penalty about to expire
-        {"NEUTRAL-ZONE", 600, 2, 0, 999},    // outside the defensive zone
-        {"DEFENSE-ZONE", 600, 2, 150, 999},  // 150 plays logged
+        {engine::Word::DefenseZone, 1180, 1, 0, 999},   // only 20 seconds played
+        {engine::Word::DefenseZone, 25, 2, 0, 999},     // last 30 seconds of a period
+        {engine::Word::DefenseZone, 600, 2, 0, 8},      // a penalty about to expire
+        {engine::Word::NeutralZone, 600, 2, 0, 999},    // outside the defensive zone
+        {engine::Word::DefenseZone, 600, 2, 150, 999},  // 150 plays logged
     };
     for (const auto& c : cases) {
         DriverFixture fx;
@@ -216,9 +225,9 @@ TEST(PlayDrawStoppage, NeverWhereTheRulesForbidIt) {
         g.PlayLogIndex = c.logIndex;
         g.ShortestBoxSecondsCopy = c.shortestBox;
         for (int i = 0; i < 30000; ++i) {
-            g.PlayResult = "TO";
+            g.PlayResult = engine::Word::To;
             engine::CheckRandomStoppage(fx.ctx);
-            ASSERT_NE(g.PlayResult, "DELAY") << c.situation << " " << c.secondsLeft;
+            ASSERT_NE(g.PlayResult, engine::Word::Delay) << c.situation << " " << c.secondsLeft;
         }
     }
 }
@@ -226,16 +235,16 @@ TEST(PlayDrawStoppage, NeverWhereTheRulesForbidIt) {
 TEST(PlayDrawStoppage, OneInTenThousandAndItVoidsThePenalty) {
     DriverFixture fx;
     Game& g = *fx.game;
-    g.PlaySituation = "DEFENSE-ZONE";
+    g.PlaySituation = engine::Word::DefenseZone;
     g.PeriodSecondsLeft = 600;
     g.CurrentPeriod = 2;
     g.ShortestBoxSecondsCopy = 999;
     int delays = 0;
     for (int i = 0; i < 300000; ++i) {
-        g.PlayResult = "PENALTY";
+        g.PlayResult = engine::Word::Penalty;
         g.PenaltySides = {0, 1, 1};
         engine::CheckRandomStoppage(fx.ctx);
-        if (g.PlayResult == "DELAY") {
+        if (g.PlayResult == engine::Word::Delay) {
             ++delays;
             EXPECT_EQ(g.PenaltySides[1] + g.PenaltySides[2], 0);
         }
@@ -257,7 +266,7 @@ TEST(PlayDrawStoppage, NarrationAndRestart) {
     for (const auto& c : cases) {
         DriverFixture fx;
         Game& g = *fx.game;
-        g.PlayResult = "DELAY";
+        g.PlayResult = engine::Word::Delay;
         g.DelayFanOnIce = c.fan;
         g.DelayScoreboardOut = c.scoreboard;
         g.DelayHornStuck = c.horn;
@@ -282,7 +291,7 @@ TEST(PlayDrawStoppage, NarrationAndRestart) {
         if (c.scoreboard) {
             EXPECT_EQ(g.DelayScoreboardLine, before + 1);
         }
-        EXPECT_EQ(g.PlaySituation, "FACEOFF-CENTER-1");
+        EXPECT_EQ(g.PlaySituation, engine::Word::FaceoffCenter1);
         EXPECT_EQ(g.PuckSide, 1);
         EXPECT_EQ(g.DefendingSide, 2);
         EXPECT_EQ(g.PlayTime, 0);
@@ -339,7 +348,7 @@ TEST(PlayDrawFight, GentlemenNeverBrawl) {
         ASSERT_EQ(g.PenaltySides[1], 1);
         ASSERT_EQ(g.PenaltySides[2], 1);
         ASSERT_EQ(g.LineBrawl[0], 0);
-        ASSERT_EQ(g.PlayResult, "PENALTY");
+        ASSERT_EQ(g.PlayResult, engine::Word::Penalty);
         ASSERT_EQ(g.PenaltyEventKind, 2);
     }
 }

@@ -147,13 +147,13 @@ struct DriverFixture {
         g.PeriodSecondsLeft = 1200;
         g.PuckSide = 1;
         g.DefendingSide = 2;
-        g.PlaySituation = std::string("NEUTRAL-ZONE");
-        g.PlayCall = std::string("BALANCED");
+        g.PlaySituation = engine::Word::NeutralZone;
+        g.PlayCall = engine::Word::Balanced;
         g.PlayPotential = 5.8;
         g.ActingSlot = 2;
         g.ChosenSlot = 2;
         g.StrengthText = std::string("5-5");
-        g.NeutralIce = std::string("N");
+        g.NeutralIce = false;
         g.PenaltyEraFactor = 1.0;
         g.EraShotsPerGame = 60;
     }

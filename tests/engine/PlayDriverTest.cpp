@@ -19,7 +19,7 @@ using pelvane::test::DriverFixture;
 // 20 seconds, writes one line, records the result it was handed and moves the play on.
 class ScriptedServices : public engine::PlayServices {
 public:
-    std::vector<std::string> resultsSeen;
+    std::vector<engine::Word> resultsSeen;
     int shooterPicks = 0;
     int playBoxes = 0;
     int shown = 0;
@@ -45,17 +45,18 @@ private:
             g.PlayTime = 20;
             const int n = g.NewPbpLine();
             g.PbpLines[static_cast<std::size_t>(n)] = "the play";
-            if (g.PlayResult == "GOAL") {
+            if (g.PlayResult == engine::Word::Goal) {
                 ++g.SideScores[g.PuckSide];
-                g.PlaySituation = "FACEOFF-CENTER-1";
+                g.PlaySituation = engine::Word::FaceoffCenter1;
                 g.PuckSide = 1;
-            } else if (g.PlayResult.rfind("TO", 0) == 0) {
+            } else if (engine::StartsWith(g.PlayResult, engine::WordHead::To)) {
                 g.PuckSide = 3 - g.PuckSide;
-                g.PlaySituation = "NEUTRAL-ZONE";
-            } else if (g.PlayResult == "OFFENSE-ZONE" || g.PlayResult == "OFFENSE-SHOOTER") {
+                g.PlaySituation = engine::Word::NeutralZone;
+            } else if (g.PlayResult == engine::Word::OffenseZone ||
+                       g.PlayResult == engine::Word::OffenseShooter) {
                 g.PlaySituation = g.PlayResult;
             } else {
-                g.PlaySituation = "NEUTRAL-ZONE";
+                g.PlaySituation = engine::Word::NeutralZone;
             }
             g.DefendingSide = 3 - g.PuckSide;
         }
@@ -106,19 +107,20 @@ struct CountingView final : engine::GameView {
     void DisplayRatingsAndPenaltyBox(const Game&) override {}
 };
 
-const char* callFor(const Game& g) {
-    if (g.PlaySituation == "OFFENSE-ZONE" || g.PlaySituation == "OFFENSE-SHOOTER") return "SHOOT";
-    return "BALANCED";
+engine::Word callFor(const Game& g) {
+    if (g.PlaySituation == engine::Word::OffenseZone || g.PlaySituation == engine::Word::OffenseShooter)
+        return engine::Word::Shoot;
+    return engine::Word::Balanced;
 }
 
 TEST(PlayDriver, AWholeGameIsALoopOfPlays) {
     ScriptedServices services;
     DriverFixture fx(&services);
     Game& g = *fx.game;
-    g.PlaySituation = "FACEOFF-CENTER-1";
+    g.PlaySituation = engine::Word::FaceoffCenter1;
     g.Sides.GameKind = "L";
     int plays = 0;
-    while (g.GameOver != "Y" && plays < 5000) {
+    while (!g.GameOver && plays < 5000) {
         g.PlayCall = callFor(g);
         engine::RunPlay(fx.ctx);
         ++plays;
@@ -126,7 +128,7 @@ TEST(PlayDriver, AWholeGameIsALoopOfPlays) {
         ASSERT_EQ(g.PbpLineCount, 0);  // the play's lines were shown and cleared
         ASSERT_EQ(g.EventSummaryCount, 0);
     }
-    EXPECT_EQ(g.GameOver, "Y");
+    EXPECT_TRUE(g.GameOver);
     EXPECT_EQ(plays, 180);  // three periods of 1200 seconds, 20 seconds a play
     EXPECT_EQ(services.shown, plays);
     EXPECT_EQ(g.PlayNumber, plays);
@@ -136,8 +138,8 @@ TEST(PlayDriver, AWholeGameIsALoopOfPlays) {
     EXPECT_EQ(g.BufferOverflows, 0);
     int goals = 0, faceoffNones = 0;
     for (const auto& r : services.resultsSeen) {
-        goals += r == "GOAL";
-        faceoffNones += r == "NONE";
+        goals += r == engine::Word::Goal;
+        faceoffNones += r == engine::Word::None;
     }
     EXPECT_EQ(g.SideScores[1] + g.SideScores[2], goals);
     EXPECT_GT(faceoffNones, 0);
@@ -155,18 +157,18 @@ TEST(PlayDriver, PreparedGameWithAnEmptyIcePlaysToTheEnd) {
     g.Sides.GameKind = "L";
     engine::PrepareGame(fx.ctx);
     engine::BeginGamePlay(fx.ctx);
-    ASSERT_EQ(g.PlaySituation, "FACEOFF-CENTER-1");
+    ASSERT_EQ(g.PlaySituation, engine::Word::FaceoffCenter1);
     int plays = 0;
-    while (g.GameOver != "Y" && plays < 5000) {
+    while (!g.GameOver && plays < 5000) {
         g.PlayCall = callFor(g);
         if (plays % 7 == 3) {
-            g.PlaySituation = "RUSH";
-            g.RushType = "2-1";
+            g.PlaySituation = engine::Word::Rush;
+            g.RushType = engine::Word::Rush2On1;
         }
         engine::RunPlay(fx.ctx);
         ++plays;
     }
-    EXPECT_EQ(g.GameOver, "Y");
+    EXPECT_TRUE(g.GameOver);
     EXPECT_EQ(static_cast<int>(services.resultsSeen.size()), plays);
 }
 
@@ -175,16 +177,16 @@ TEST(PlayDriver, AnalysisComputesTheWeightsAndDrawsNothing) {
     DriverFixture fx(&services);
     Game& g = *fx.game;
     g.AnalysisMode = 1;
-    g.PlayCall = "SHOOT";
-    g.LastPlayCall = "SAFE";
-    g.PlayResult = "SAVE";
+    g.PlayCall = engine::Word::Shoot;
+    g.LastPlayCall = engine::Word::Safe;
+    g.PlayResult = engine::Word::Save;
     g.PeriodSecondsLeft = 700;
     g.PreviousClockSeconds = 650;
     g.ClockTenths = 7;
     engine::RunPlay(fx.ctx);
     EXPECT_TRUE(services.resultsSeen.empty());
-    EXPECT_EQ(g.PlayResult, "SAVE");
-    EXPECT_EQ(g.LastPlayCall, "SAFE");
+    EXPECT_EQ(g.PlayResult, engine::Word::Save);
+    EXPECT_EQ(g.LastPlayCall, engine::Word::Safe);
     EXPECT_EQ(g.ClockTenths, 7);
     EXPECT_EQ(g.ShotWeight, 1000);  // a shot call: every play is a shot
     // Plain weights, not bounds: the split parts add up to the shot weight.
@@ -200,13 +202,13 @@ TEST(PlayDriver, WaitingAtASimStopRunsNoPlay) {
     Game& g = *fx.game;
     g.ZoomReached = 1;
     g.GoalieUsageLevel = 2;
-    g.PlayResult = "MISS";
+    g.PlayResult = engine::Word::Miss;
     engine::RunPlay(ctx);
     EXPECT_TRUE(services.resultsSeen.empty());
     EXPECT_EQ(view.continueShown, 1);
-    EXPECT_EQ(g.ClearDestination, "DEFENSE-ZONE");
+    EXPECT_EQ(g.ClearDestination, engine::Word::DefenseZone);
     EXPECT_EQ(g.GoalieUsageLevel, 0);
-    EXPECT_EQ(g.PlayResult, "MISS");
+    EXPECT_EQ(g.PlayResult, engine::Word::Miss);
     EXPECT_FALSE(g.Sides.FirstPlayRun);
 }
 
@@ -214,7 +216,7 @@ TEST(PlayDriver, NetworkClientOnlyClearsThePlay) {
     ScriptedServices services;
     DriverFixture fx(&services);
     Game& g = *fx.game;
-    g.NetClient = "Y";
+    g.NetClient = true;
     g.GoalSpeechText = "old goal";
     g.DelayHornStuck = 1;
     engine::RunPlay(fx.ctx);
@@ -229,9 +231,9 @@ TEST(PlayDriver, AnEnteredResultStandsInsteadOfTheDraw) {
     DriverFixture fx(&services);
     Game& g = *fx.game;
     g.ManualEntry = 1;
-    for (const char* entered : {"GOAL", "ICING", "PUCK-FROZEN"}) {
+    for (engine::Word entered : {engine::Word::Goal, engine::Word::Icing, engine::Word::PuckFrozen}) {
         g.PlayResult = entered;
-        g.PlaySituation = "NEUTRAL-ZONE";
+        g.PlaySituation = engine::Word::NeutralZone;
         engine::RunPlay(fx.ctx);
         EXPECT_EQ(services.resultsSeen.back(), entered);
     }
@@ -277,7 +279,7 @@ TEST(PlayDriverSetUp, FreshLegsAtAPeriodStartAndAfterAggressivePlay) {
     g.PlayerEnergy[2][5] = 30;
     g.ShiftFatigue[2][5] = 44;
     g.SideForecheckers[2] = 0;
-    g.LastPlayCall = "AGGRESSIVE";
+    g.LastPlayCall = engine::Word::Aggressive;
     g.PlayStartSides = {2, 1};  // the puck changed sides in the last play
     engine::BeginPlay(fx.ctx);
     EXPECT_EQ(g.PlayerEnergy[2][5], 100);
@@ -310,15 +312,18 @@ TEST(PlayDriverSetUp, OvertimeRestsPlayersOnlyAtItsOwnLength) {
 
 TEST(PlayDriverSetUp, RepickOfTheShooter) {
     struct Case {
-        const char* situation;
-        const char* call;
-        const char* previous;
+        engine::Word situation;
+        engine::Word call;
+        engine::Word previous;
         bool repicked;
     } cases[] = {
-        {"OFFENSE-ZONE", "PASS", "BLOCK", false},  // the passer stays excluded
-        {"OFFENSE-ZONE", "PASS", "TO", true},     {"NEUTRAL-ZONE", "PASS", "BLOCK", true},
-        {"DEFENSE-ZONE", "SHOOT", "TO", false},   {"RUSH", "PASS", "TO", false},
-        {"OFFENSE-ZONE", "PLAY-TO", "TO", false},
+        {engine::Word::OffenseZone, engine::Word::Pass, engine::Word::Block,
+         false},  // the passer stays excluded
+        {engine::Word::OffenseZone, engine::Word::Pass, engine::Word::To, true},
+        {engine::Word::NeutralZone, engine::Word::Pass, engine::Word::Block, true},
+        {engine::Word::DefenseZone, engine::Word::Shoot, engine::Word::To, false},
+        {engine::Word::Rush, engine::Word::Pass, engine::Word::To, false},
+        {engine::Word::OffenseZone, engine::Word::PlayTo, engine::Word::To, false},
     };
     for (const auto& c : cases) {
         ScriptedServices services;
@@ -332,7 +337,7 @@ TEST(PlayDriverSetUp, RepickOfTheShooter) {
         engine::BeginPlay(fx.ctx);
         EXPECT_EQ(services.shooterPicks == 1, c.repicked)
             << c.situation << " " << c.call << " " << c.previous;
-        if (!c.repicked && std::string(c.call) == "PASS" && std::string(c.situation) != "RUSH") {
+        if (!c.repicked && c.call == engine::Word::Pass && c.situation != engine::Word::Rush) {
             EXPECT_EQ(g.ExcludedShooterSlot, 3);
         }
         if (c.repicked) {

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/FixtureLeague.h"
 #include "core/records/ScheduleFiles.h"
 #include "platform/qt/Dialogs.h"
 #include "shell/GameStartCommands.h"
 #include "shell/ui/GameStartDialogs.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/FixtureLeague.h"
 #include "tests/support/QtTestApp.h"
+#include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -122,7 +122,7 @@ protected:
         EXPECT_EQ(game().Sides.GameKind, "E");
         EXPECT_FALSE(game().Sides.PlayoffGame);
         EXPECT_EQ(flags.ScheduledGame, "N");
-        EXPECT_EQ(game().ZoomTarget, "NONE");
+        EXPECT_EQ(game().ZoomTarget, engine::Word::None);
         EXPECT_EQ(flags.AutoplayFromMenu, 0);
         EXPECT_EQ(flags.GameScreenOpened, 0);
     }
@@ -261,12 +261,12 @@ TEST_F(GameStartTest, ACancelledResumeReloadsTheGamesAndPutsTheFlagsBack) {
     session.league.PlayedGames.clear();
     session.league.ScheduleGames.clear();
     windows.resumeChoice = "";
-    game().GameOver = "Y";
+    game().GameOver = true;
     flags.RinkPictureLoaded = 1;
     flags.GameNoteLines[0] = "old note";
     shell::RESUMEGAMEMENU(*ctx);
     EXPECT_EQ(session.league.ScheduleGames.size(), static_cast<std::size_t>(fx.scheduleGames));
-    EXPECT_EQ(game().GameOver, "N");
+    EXPECT_FALSE(game().GameOver);
     EXPECT_EQ(flags.RinkPictureLoaded, 0);
     EXPECT_EQ(flags.GameNoteLines[0], "");
     EXPECT_EQ(windows.boxScoreReads, 0);
@@ -276,9 +276,8 @@ TEST_F(GameStartTest, ACancelledResumeReloadsTheGamesAndPutsTheFlagsBack) {
 
 // A saved game between teams 4 (visitor) and 1 (home) in season month `month`.
 std::function<void(shell::SavedGameBlock&)> savedGame(ScriptedWindows& w, int month,
-                                                      const std::string& playoffFlag,
-                                                      const std::string& situation,
-                                                      const std::string& over = "N") {
+                                                      const std::string& playoffFlag, engine::Word situation,
+                                                      bool over = false) {
     return [&w, month, playoffFlag, situation, over](shell::SavedGameBlock& b) {
         engine::Game& g = *w.ctx->state.game;
         g.GameMonth = month;
@@ -303,12 +302,12 @@ TEST_F(GameStartTest, AResumedGameIsRebuiltUpToTheGameScreen) {
     const struct {
         int month;
         const char* playoff;
-        const char* situation;
+        engine::Word situation;
         int calendarMonth;
-        const char* resumedSituation;
+        engine::Word resumedSituation;
     } cases[] = {
-        {4, "N", "CONTINUE-OFFENSE", 12, "DEFENSE-ZONE"},
-        {5, "Y ", "OFFENSE-ZONE", 1, "OFFENSE-ZONE"},
+        {4, "N", engine::Word::ContinueBox, 12, engine::Word::DefenseZone},
+        {5, "Y ", engine::Word::OffenseZone, 1, engine::Word::OffenseZone},
     };
     for (const auto& c : cases) {
         windows.resumeChoice = "Game1.HAL";
@@ -322,7 +321,7 @@ TEST_F(GameStartTest, AResumedGameIsRebuiltUpToTheGameScreen) {
             EXPECT_TRUE(g.Sides.GameInProgress);
             EXPECT_TRUE(g.Sides.ResumePending);
             EXPECT_EQ(state.NewsHold, 1);
-            EXPECT_EQ(g.ZoomTarget, "NONE");
+            EXPECT_EQ(g.ZoomTarget, engine::Word::None);
             EXPECT_EQ(g.Sides.SideTeam[1], 4);
             EXPECT_EQ(g.Sides.SideTeam[2], 1);
             EXPECT_EQ(g.Sides.SidePlayers[1][1].PlayerNumber, fx.rosterPlayer(4, 1));
@@ -354,13 +353,13 @@ TEST_F(GameStartTest, AResumedGameIsRebuiltUpToTheGameScreen) {
 
 TEST_F(GameStartTest, AResumeEndsBeforeTheGameScreenForAnEndedGameOrNoNetworkOpponent) {
     windows.resumeChoice = "Game1.HAL";
-    windows.boxScore = savedGame(windows, 3, "N", "OFFENSE-ZONE", "Y");
+    windows.boxScore = savedGame(windows, 3, "N", engine::Word::OffenseZone, true);
     shell::RESUMEGAMEMENU(*ctx);
     EXPECT_EQ(windows.gameScreens, 0);
     expectResting();
 
-    windows.boxScore = savedGame(windows, 3, "N", "OFFENSE-ZONE");
-    game().NetHost = "Y";
+    windows.boxScore = savedGame(windows, 3, "N", engine::Word::OffenseZone);
+    game().NetHost = true;
     windows.remoteSidePicked = 0;
     shell::RESUMEGAMEMENU(*ctx);
     EXPECT_EQ(windows.beeps, 1);
