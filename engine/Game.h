@@ -4,12 +4,10 @@
 // (home), roster slots 1..50 and on-ice positions 1..6 (1 LW, 2 C, 3 RW, 4-5 D, 6 goalie or
 // extra attacker); index 0 of each dimension is unused so the numbers read as everywhere else.
 //
-// The state is split into groups, one struct per group, and `Game` inherits them all, so a
-// member reads flat (`game.PlaySituation`) while a whole group can be reset at once. Add a new
-// member to the group of the routine that writes it; a routine that needs a group of its own
-// adds a struct here and lists it as a base of `PerGameState` (reset at every game start) or of
-// `Game` (kept across games). Two groups must never declare the same name: the compiler then
-// reports the clash at the first use.
+// The state is split into groups, one struct per group, each a named member (`game.flow`,
+// `game.clock`, `game.box` ...), so a reader sees which group a value belongs to and a whole group
+// is reset at once. The per-game groups live in `PerGameState` (reset at every game start); the
+// start path's values and the driver's modes (`game.start`, `game.modes`) are kept across games.
 //
 // The game's own words are `Word` values (GameWords.h) and its yes/no flags are bools; their
 // text appears only where the game shows or stores them.
@@ -297,12 +295,9 @@ struct GameLogState {
     }
 };
 
-// The per-play driver: its set-up, the weight stages, the draw and the bookkeeping after the
-// resolution. The second half holds the marks the driver reads that the resolution, the
-// faceoff and the pickers leave for it; their owners write them, the driver clears them where
-// a play starts.
-struct PlayDriverState {
-    // --- the driver's own values of the current play ---
+// The per-play driver's own values: its set-up, the weight stages and the draw. BeginPlay sets
+// most of them at the start of every play.
+struct DriverState {
     Word ClearDestination = Word::Empty;  // DefenseZone at the start of every play
     int GoalieUsageLevel = 0;             // usage levels of this play (0 none, 1..3)
     int ShooterUsageLevel = 0;
@@ -325,8 +320,7 @@ struct PlayDriverState {
     PerSide<int> GoalieYears{};  // season year of each side's goalie in net
     int PotentialApplies = 0;    // 1 unless in the offensive zone or on a rush
     int RepickPlayers = 0;
-    int ExcludedShooterSlot = 0;  // the slot the shooter pick must not choose
-    int FightCount = 1;
+    int ExcludedShooterSlot = 0;    // the slot the shooter pick must not choose
     double OnTargetShare = 0;       // shot attempts that reach the goal
     double MissShare = 0;           // of the rest, the share that misses the net
     double BaseGoalChance = 0;      // the era's goal chance before the shooter's ratio
@@ -335,31 +329,9 @@ struct PlayDriverState {
     std::array<int, 2> Screener{};  // [0] roster slot, [1] on-ice position 1..3
     PerSide<int> SkatersBeforeStoppage{};
     PerSide<int> SkatersBeforeResolution{};
-    int DelayFanOnIce = 0;  // kind of a random stoppage; none = a glass panel
-    int DelayScoreboardOut = 0;
-    int DelayHornStuck = 0;
-    int DelayLightsOut = 0;
-    int DelayLightsLine = 0;  // first stoppage line for the presenter
-    int DelayScoreboardLine = 0;
-    PerSide<int> PowerPlayOpportunities{};
-    std::array<int, 3 * 21> PowerPlayOpportunitiesByPeriod{};  // [side * 21 + period]
-    int PowerPlayCountGuard = 0;  // an opportunity counts only while this is <= 0
-    int CoincidentalSides = 0;    // penalty summary lines the play added
-    std::string ClockText;        // time elapsed in the period, "m:ss" or ":ss"
-    int ElapsedMinutes = 0;
-    std::array<int, 2> ElapsedSeconds{};  // [0] within the minute, [1] in all
     int ManualPicksGiven = 0;
     double PreviousPlayPotential = 0;
     std::array<int, 2> ZoneAdvanceNote{};
-    std::array<int, 221> TvTimeoutTaken{};  // [100 + period] first, [200 + period] second
-    std::string GoalSpeechText;             // spoken texts of the current play
-    std::string PenaltySpeechText;
-    std::string StoppageSpeechText;
-    PerSlot<int> LastGameNoted{};  // the last-game remark was made for him
-    int TensionRemarkMade = 0;
-    FixedText<7> ScoreboardScore;    // this game's score field in the network game list
-    std::array<int, 2> LineBrawl{};  // [0] a line brawl, [1] rules out a goalie fight
-    int GoaliesFighting = 0;
     int BadAngleShot = 0;
     int ShotRepeatFlag = 0;
     int PuckBattleSide = 0;
@@ -367,8 +339,54 @@ struct PlayDriverState {
     std::array<int, 2> GreatSaveFlag{};
     std::array<int, 2> SecondAssistUnseen{};
     int BlockerPosition = 0;
+};
 
-    // --- left for the driver by the resolution, the faceoff, the pickers and the screen ---
+// The random stoppage of the play: its kind and the first lines the presenter shows for it
+// (CheckRandomStoppage and NarrateStoppage).
+struct StoppageState {
+    int DelayFanOnIce = 0;  // kind of a random stoppage; none = a glass panel
+    int DelayScoreboardOut = 0;
+    int DelayHornStuck = 0;
+    int DelayLightsOut = 0;
+    int DelayLightsLine = 0;  // first stoppage line for the presenter
+    int DelayScoreboardLine = 0;
+};
+
+// The size of the play's fight (DrawFight).
+struct FightState {
+    int FightCount = 1;
+    std::array<int, 2> LineBrawl{};  // [0] a line brawl, [1] rules out a goalie fight
+    int GoaliesFighting = 0;
+};
+
+// Power-play opportunities and the penalty summary (the bookkeeping after the resolution).
+struct SpecialTeamsState {
+    PerSide<int> PowerPlayOpportunities{};
+    std::array<int, 3 * 21> PowerPlayOpportunitiesByPeriod{};  // [side * 21 + period]
+    int PowerPlayCountGuard = 0;  // an opportunity counts only while this is <= 0
+    int CoincidentalSides = 0;    // penalty summary lines the play added
+    std::array<std::string, 101> PenaltySummaryLines;
+    int PenaltySummaryCount = 0;
+};
+
+// What the play announces: the elapsed-time text, TV timeouts, spoken texts, remarks made and
+// the network scoreboard (the bookkeeping and the last stretch of the play).
+struct AnnouncementState {
+    std::string ClockText;  // time elapsed in the period, "m:ss" or ":ss"
+    int ElapsedMinutes = 0;
+    std::array<int, 2> ElapsedSeconds{};    // [0] within the minute, [1] in all
+    std::array<int, 221> TvTimeoutTaken{};  // [100 + period] first, [200 + period] second
+    std::string GoalSpeechText;             // spoken texts of the current play
+    std::string PenaltySpeechText;
+    std::string StoppageSpeechText;
+    PerSlot<int> LastGameNoted{};  // the last-game remark was made for him
+    int TensionRemarkMade = 0;
+    FixedText<7> ScoreboardScore;  // this game's score field in the network game list
+};
+
+// Marks the driver reads that the resolution, the faceoff, the pickers and the screen leave for
+// it; their owners write them, the driver clears them where a play starts.
+struct ResolutionMarks {
     PerSlot<int> NoStick{};             // 1 while the player has no stick
     PerPosition<int> PenalizedOnIce{};  // 1 at the on-ice positions that take the penalty
     int ManualPenaltyEvent = 0;         // the entered penalty's kind (0, 1, 2)
@@ -404,29 +422,38 @@ struct PlayDriverState {
     std::string FirstPasserName;
     std::string SecondPasserName;
     std::array<int, 301> GoaliesUsed{};  // [side * 100 + n]: the side's n-th goalie
-    std::array<std::string, 101> PenaltySummaryLines;
-    int PenaltySummaryCount = 0;
 };
 
-// Everything a game start resets. List a new per-game group here.
-struct PerGameState : PlayFlowState,
-                      OnIceState,
-                      ClockState,
-                      ScoreState,
-                      EnergyState,
-                      PenaltyBoxState,
-                      TacticsState,
-                      CalibrationState,
-                      PlayWeights,
-                      PlayBuffers,
-                      GameLogState,
-                      PlayDriverState {};
+// Everything a game start resets, in named groups: `game.clock.PeriodSecondsLeft`,
+// `game.box.PenaltyBoxSeconds`. A new per-game value goes into the group of the routine that
+// writes it; a routine that needs a group of its own adds a struct above and a member here.
+struct PerGameState {
+    PlayFlowState flow;
+    OnIceState ice;
+    ClockState clock;
+    ScoreState score;
+    EnergyState energy;
+    PenaltyBoxState box;
+    TacticsState tactics;
+    CalibrationState calibration;
+    PlayWeights weights;
+    PlayBuffers pbp;
+    GameLogState log;
+    DriverState driver;
+    StoppageState stoppage;
+    FightState fight;
+    SpecialTeamsState specialTeams;
+    AnnouncementState announce;
+    ResolutionMarks marks;
+};
 
 // ---------------------------------------------------------------------------------------------
 // The current game. Large (both sides' rosters): hold it on the heap (std::make_unique<Game>()).
 // `Sides` is what the team loader fills (SidePlayers, SideTeam, SideControl, GameInProgress,
 // AvailableFlags, the per-player rates, RestedEnergy, SlotNames ...).
-struct Game : GameStartState, GameModes, PerGameState {
+struct Game : PerGameState {
+    GameStartState start;  // kept across games
+    GameModes modes;
     core::GameSides Sides;
 };
 

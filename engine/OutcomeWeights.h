@@ -70,26 +70,27 @@ inline bool ValidSide(int side) { return side == 1 || side == 2; }
 
 // Skaters plus the extra attacker when he is on the ice.
 inline int EffectiveSkaters(const Game& g, int side) {
-    return g.SkatersOnIce[side] + g.ExtraAttacker[side] * g.ExtraAttackerOnIce[side];
+    return g.ice.SkatersOnIce[side] + g.ice.ExtraAttacker[side] * g.ice.ExtraAttackerOnIce[side];
 }
 // The puck side's effective skaters less the defending side's.
 inline int SkaterDifference(const Game& g) {
-    return EffectiveSkaters(g, g.PuckSide) - EffectiveSkaters(g, g.DefendingSide);
+    return EffectiveSkaters(g, g.flow.PuckSide) - EffectiveSkaters(g, g.flow.DefendingSide);
 }
 // The defending side has pulled its goalie and its extra attacker is on the ice.
 inline bool DefendingNetEmpty(const Game& g) {
-    return g.ExtraAttacker[g.DefendingSide] * g.ExtraAttackerOnIce[g.DefendingSide] == 1;
+    return g.ice.ExtraAttacker[g.flow.DefendingSide] * g.ice.ExtraAttackerOnIce[g.flow.DefendingSide] == 1;
 }
 // The puck side's effective skaters against the defending side's skaters, its empty net
 // counting for the puck side.
 inline int ManpowerEdge(const Game& g) {
-    return EffectiveSkaters(g, g.PuckSide) - g.SkatersOnIce[g.DefendingSide] + (DefendingNetEmpty(g) ? 1 : 0);
+    return EffectiveSkaters(g, g.flow.PuckSide) - g.ice.SkatersOnIce[g.flow.DefendingSide] +
+           (DefendingNetEmpty(g) ? 1 : 0);
 }
 
 // The roster slot at an on-ice position (0 when empty or out of range).
 inline int OnIce(const Game& g, int side, int position) {
     if (!ValidSide(side) || position < 1 || position > kOnIcePositions) return 0;
-    return g.OnIceSlots[side][position];
+    return g.ice.OnIceSlots[side][position];
 }
 // The player in a roster slot; slot 0 (or a stray number) reads as an empty record.
 const core::PlayerRecord& Player(const Game& g, int side, int slot);
