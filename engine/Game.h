@@ -81,13 +81,13 @@ struct GameStartState {
 // Modes of the driver; the game screen and autoplay set them, PrepareGame sets FastMode and
 // ManualEntry.
 struct GameModes {
-    int AnalysisMode = 0;          // 1: compute the weights only
-    int FastMode = 0;              // 1: no screen updates during the play
-    int ManualEntry = 0;           // 1: the user enters play results
-    Word ZoomTarget = Word::None;  // the sim-to target; None when none is set
-    int ZoomReached = 0;           // 1: the game waits at a sim-to stop point
-    int WatchingComputerGame = 0;  // 1 while the user watches a computer game play by play
-    int RedrawUnderway = 0;        // 1 while the screen redraws outside a play
+    bool AnalysisMode = false;          // 1: compute the weights only
+    bool FastMode = false;              // 1: no screen updates during the play
+    bool ManualEntry = false;           // 1: the user enters play results
+    Word ZoomTarget = Word::None;       // the sim-to target; None when none is set
+    bool ZoomReached = false;           // 1: the game waits at a sim-to stop point
+    bool WatchingComputerGame = false;  // 1 while the user watches a computer game play by play
+    bool RedrawUnderway = false;        // 1 while the screen redraws outside a play
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -148,7 +148,7 @@ struct ClockState {
     int ClockTenths = 0;  // tenths digit shown under one minute
     std::int32_t PreviousClockSeconds = 0;
     std::array<int, 2> PeriodEndMarks{};  // [0] the period ran out during the play
-    int OvertimeStarted = 0;
+    bool OvertimeStarted = false;
 };
 
 // The score.
@@ -210,9 +210,9 @@ struct CalibrationState {
     double PuckHandlerFactor = 1.0;
     PerSide<double> SideOffenseFactor{};  // 0 = not applied
     PerSide<double> SideDefenseFactor{};
-    int CalibrationActive = 0;     // 1 when this game was calibrated
-    int SecondLeagueSeason = 0;    // 0, or 1973..1978 for a second-league season
-    PerTeam<int> PowerPlayRank{};  // 1 = best; 0 for teams not in the game
+    bool CalibrationActive = false;  // 1 when this game was calibrated
+    int SecondLeagueSeason = 0;      // 0, or 1973..1978 for a second-league season
+    PerTeam<int> PowerPlayRank{};    // 1 = best; 0 for teams not in the game
     PerTeam<int> PenaltyKillRank{};
     PerSlot<int> GoalieForm{};      // added to the goalie's rating for this game
     double PenaltyEraFactor = 1.0;  // recomputed every play
@@ -302,8 +302,8 @@ struct DriverState {
     int GoalieUsageLevel = 0;             // usage levels of this play (0 none, 1..3)
     int ShooterUsageLevel = 0;
     int DefenderUsageLevel = 0;
-    int TimeoutCalledThisPlay = 0;  // a timeout was called after this play
-    char ZoneLetter = ' ';          // 'O' at the start of every play
+    bool TimeoutCalledThisPlay = false;  // a timeout was called after this play
+    char ZoneLetter = ' ';               // 'O' at the start of every play
     std::array<int, 2> SkaterAnimationState{};
     std::string SkaterAnimationMark;
     std::array<int, 2> PeriodBreak{};
@@ -311,15 +311,15 @@ struct DriverState {
     int TeamShortHandedGoals = 0;               // real short-handed goals of the puck side's roster
     int ShortestBoxSeconds = 999;               // least box time of a short-handing player, 999 none
     int ShortestBoxSecondsCopy = 999;
-    int ClockRunsOut = 0;
+    bool ClockRunsOut = false;
     std::array<int, 4> OffenseCallEnabled{};  // shoot, pass, clear, retreat commands
     int OpeningPuckSide = 1;                  // puck side and other side when the play began
     int OpeningOtherSide = 2;
     double ShownPlayPotential = 0;
-    int PenaltyPanelRedraw = 0;
-    PerSide<int> GoalieYears{};  // season year of each side's goalie in net
-    int PotentialApplies = 0;    // 1 unless in the offensive zone or on a rush
-    int RepickPlayers = 0;
+    bool PenaltyPanelRedraw = false;
+    PerSide<int> GoalieYears{};     // season year of each side's goalie in net
+    bool PotentialApplies = false;  // 1 unless in the offensive zone or on a rush
+    bool RepickPlayers = false;
     int ExcludedShooterSlot = 0;    // the slot the shooter pick must not choose
     double OnTargetShare = 0;       // shot attempts that reach the goal
     double MissShare = 0;           // of the rest, the share that misses the net
@@ -332,8 +332,8 @@ struct DriverState {
     int ManualPicksGiven = 0;
     double PreviousPlayPotential = 0;
     std::array<int, 2> ZoneAdvanceNote{};
-    int BadAngleShot = 0;
-    int ShotRepeatFlag = 0;
+    bool BadAngleShot = false;
+    bool ShotRepeatFlag = false;
     int PuckBattleSide = 0;
     int LoosePuckDefender = 0;
     std::array<int, 2> GreatSaveFlag{};
@@ -356,7 +356,7 @@ struct StoppageState {
 struct FightState {
     int FightCount = 1;
     std::array<int, 2> LineBrawl{};  // [0] a line brawl, [1] rules out a goalie fight
-    int GoaliesFighting = 0;
+    bool GoaliesFighting = false;
 };
 
 // Power-play opportunities and the penalty summary (the bookkeeping after the resolution).
@@ -380,7 +380,7 @@ struct AnnouncementState {
     std::string PenaltySpeechText;
     std::string StoppageSpeechText;
     PerSlot<int> LastGameNoted{};  // the last-game remark was made for him
-    int TensionRemarkMade = 0;
+    bool TensionRemarkMade = false;
     FixedText<7> ScoreboardScore;  // this game's score field in the network game list
 };
 
@@ -400,15 +400,15 @@ struct ResolutionMarks {
     std::array<std::array<int, 21>, 3> ShotsByPeriod{};  // [side][period 0..20]
     std::array<PerSide<int>, 3> ShadowTargets{};         // [k 1..2][side]: opponent's slot shadowed
     std::array<PerSide<int>, 3> ShadowPlayers{};         // [k 1..2][side]: own slot shadowing him
-    int OffenseZoneFaceoffWin = 0;
-    int DrawPlayWon = 0;
-    int FaceoffDrawShot = 0;
-    int OffsideWaived = 0;
-    int BoardsFight = 0;
+    bool OffenseZoneFaceoffWin = false;
+    bool DrawPlayWon = false;
+    bool FaceoffDrawShot = false;
+    bool OffsideWaived = false;
+    bool BoardsFight = false;
     bool InjuryPending = false;
-    int IcingCalled = 0;
+    bool IcingCalled = false;
     int ShotZone = 0;  // 1 in close, 2 middle, 3 outside, 4 rush, 5 deflection
-    int WraparoundChance = 0;
+    bool WraparoundChance = false;
     int ZoneEntryCarrier = 0;
     int CoveringDefenderSlot = 0;
     std::array<int, kOnIcePositions + 1> RushJoiners{};
@@ -416,7 +416,7 @@ struct ResolutionMarks {
     PerSide<double> UnitDefenseRating{};
     PerSide<double> UnitDiscipline{};
     Word SaveFollowUp = Word::Empty;
-    int DumpInPlay = 0;
+    bool DumpInPlay = false;
     int DumpInLine = 0;
     std::array<int, 2> PasserSlots{};  // [0] last passer, [1] the one before
     std::string FirstPasserName;
