@@ -49,8 +49,8 @@ struct MainMenuState {
 
     bool GameInProgress() const { return game->Sides.GameInProgress; }
     void SetGameInProgress(bool inProgress) { game->Sides.GameInProgress = inProgress; }
-    bool NetHost() const { return game->NetHost == "Y"; }
-    bool NetClient() const { return game->NetClient == "Y"; }
+    bool NetHost() const { return game->start.NetHost; }
+    bool NetClient() const { return game->start.NetClient; }
 };
 
 // Which records of "HKPLAYER" a player table keeps besides the team players (1..288) and the

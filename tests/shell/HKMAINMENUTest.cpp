@@ -232,13 +232,13 @@ TEST(MainWindow, NetworkClientHasFiveMenusLockedHostDoesNot) {
             enabled.push_back(run.window.Menus.at(m)->menuAction()->isEnabled());
         return enabled;
     };
-    game.NetClient = "Y";
+    game.start.NetClient = true;
     run.window.Form_Activate();
     EXPECT_EQ(lockedStates(), std::vector<bool>(5, false));
     EXPECT_EQ(run.window.WinsockLabel->text(), "Connected To Internet Game Session");
     EXPECT_TRUE(run.window.Menus.at("HELPMENU")->menuAction()->isEnabled());
-    game.NetClient = "N";
-    game.NetHost = "Y";
+    game.start.NetClient = false;
+    game.start.NetHost = true;
     run.window.Form_Activate();
     EXPECT_EQ(lockedStates(), std::vector<bool>(5, true));
     EXPECT_EQ(run.window.WinsockLabel->text(), "Hosting Internet Game Session");
