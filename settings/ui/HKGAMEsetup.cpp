@@ -4,12 +4,14 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -67,7 +69,11 @@ HKGAMEsetup::HKGAMEsetup(core::Session& session, core::GameSides& sides, GameSet
     buildReports();
     buildGameSetup(this);
     Tabs->setCurrentIndex(0);
-    resize(1100, 760);
+    // 0.85 of the screen's height, as wide as the screen allows.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        resize(static_cast<int>(area.width() * 0.98), static_cast<int>(area.height() * 0.85));
+    }
 }
 
 core::SetupRecord& HKGAMEsetup::setup() { return session_.program.Settings.SetupData; }
