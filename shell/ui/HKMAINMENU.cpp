@@ -195,6 +195,9 @@ void HKMAINMENU::plugInModules() {
         form.exec();
     });
     c.Set("GENERATEDEFAULT", [this] {
+        core::League& league = session_.league;
+        core::LoadTeamsAndGamePlans(league.LeagueFolder, league.Teams, league.Plans, league.TeamTables,
+                                    core::EraShotsFrom(session_.program.Era));
         engine::Game& game = *state_.game;
         settings::ui::OpenDefaultRatings(session_, game.Sides, game.GameMonth, game.GameDay, this);
     });
