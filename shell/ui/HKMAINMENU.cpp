@@ -25,13 +25,13 @@
 #include "settings/ui/HKGAMEsetup.h"
 #include "settings/ui/HKRULESFORM.h"
 #include "settings/ui/Hkratings.h"
-#include "shell/HelpCommands.h"
-#include "shell/Unavailable.h"
 #include "shell/ui/GameStartDialogs.h"
+#include "shell/ui/HKSETUPFORM.h"
 #include "shell/ui/HKabout.h"
-#include "shell/ui/LeagueSelectForm.h"
+#include "shell/ui/HelpMenus.h"
 #include "shell/ui/ReportOutput.h"
 #include "shell/ui/Splash.h"
+#include "shell/ui/Unavailable.h"
 #include "team/ui/RosterOpener.h"
 
 namespace shell {

@@ -1,0 +1,295 @@
+#include <gtest/gtest.h>
+
+#include "core/records/ScheduleFiles.h"
+#include "platform/RecordCodec.h"
+#include "platform/RecordFile.h"
+#include "season/PlayoffBracket.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using core::PlayoffRecord;
+
+core::TeamTable teams(int count) {
+    core::TeamTable t(core::kTeamTableSize);
+    for (int i = 1; i <= count; ++i) {
+        t[static_cast<std::size_t>(i)].Active = 1;
+        t[static_cast<std::size_t>(i)].City = "T" + std::to_string(i);
+        t[static_cast<std::size_t>(i)].City.resize(20, ' ');
+    }
+    return t;
+}
+
+core::SeasonMonthNameList monthNames() {
+    core::SeasonMonthNameList n;
+    const char* names[] = {"September", "October", "November", "December", "January", "February",
+                           "March",     "April",   "May",      "June",     "July",    "August"};
+    for (std::size_t m = 1; m <= 12; ++m) n[m] = names[m - 1];
+    return n;
+}
+
+// Seeds by place: teams[k - 1] at place k (0 = empty).
+PlayoffRecord seeded(std::initializer_list<int> seeds, int perBracketCode) {
+    PlayoffRecord p;
+    int k = 1;
+    for (int t : seeds) p.Seeds[static_cast<std::size_t>(k++)] = static_cast<std::int16_t>(t);
+    p.TeamsPerBracket = static_cast<std::uint8_t>(perBracketCode);
+    p.WinsNeeded = {0, 4, 4, 4, 4, 4};
+    return p;
+}
+
+std::pair<int, int> homeRoad(const PlayoffRecord& p, int s) {
+    return {p.SeriesHome[static_cast<std::size_t>(s)], p.SeriesVisitor[static_cast<std::size_t>(s)]};
+}
+
+TEST(PlayoffPairings, EightAndEightPairBestAgainstWorst) {
+    auto p = seeded({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}, 1);
+    p.SeriesStartMonth[3] = 4;
+    ASSERT_FALSE(season::SetPairings(p));
+    EXPECT_EQ(homeRoad(p, 1), std::make_pair(1, 8));
+    EXPECT_EQ(homeRoad(p, 2), std::make_pair(4, 5));
+    EXPECT_EQ(homeRoad(p, 3), std::make_pair(2, 7));
+    EXPECT_EQ(homeRoad(p, 4), std::make_pair(3, 6));
+    EXPECT_EQ(homeRoad(p, 5), std::make_pair(9, 16));
+    EXPECT_EQ(homeRoad(p, 8), std::make_pair(11, 14));
+    EXPECT_EQ(homeRoad(p, 9), std::make_pair(0, 0));
+    EXPECT_EQ(p.SeriesStartMonth[3], 0);
+}
+
+TEST(PlayoffPairings, ShortBracketsAndGroupsOfFour) {
+    // Eight per bracket, three top seeds and one bottom seed.
+    auto p = seeded({1, 2, 3, 0, 0, 0, 0, 0, 9}, 1);
+    ASSERT_FALSE(season::SetPairings(p));
+    EXPECT_EQ(homeRoad(p, 9), std::make_pair(2, 3));
+    EXPECT_EQ(homeRoad(p, 13), std::make_pair(1, 0));
+    EXPECT_EQ(homeRoad(p, 15), std::make_pair(0, 9));
+    // Four per bracket: lone teams in groups 1-4 and 9-12 meet in the final, the top one at home.
+    auto q = seeded({1, 0, 0, 0, 0, 0, 0, 0, 9}, 0);
+    ASSERT_FALSE(season::SetPairings(q));
+    EXPECT_EQ(homeRoad(q, 15), std::make_pair(1, 9));
+    // Four per bracket, full groups: each group's own round-1 series.
+    auto r = seeded({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}, 0);
+    ASSERT_FALSE(season::SetPairings(r));
+    EXPECT_EQ(homeRoad(r, 1), std::make_pair(1, 4));
+    EXPECT_EQ(homeRoad(r, 2), std::make_pair(2, 3));
+    EXPECT_EQ(homeRoad(r, 3), std::make_pair(5, 8));
+    EXPECT_EQ(homeRoad(r, 7), std::make_pair(14, 15));  // three teams: P2 v P3
+    EXPECT_EQ(homeRoad(r, 12), std::make_pair(13, 0));  // P1 waits in round 2
+    // Lone teams in sibling groups meet in the bracket final.
+    auto s = seeded({1, 0, 0, 0, 5, 0, 0, 0, 9, 10}, 0);
+    ASSERT_FALSE(season::SetPairings(s));
+    EXPECT_EQ(homeRoad(s, 13), std::make_pair(1, 5));
+    EXPECT_EQ(homeRoad(s, 14), std::make_pair(9, 10));
+}
+
+TEST(PlayoffPairings, Refusals) {
+    struct Case {
+        PlayoffRecord p;
+        const char* message;
+    } cases[] = {
+        {seeded({0, 0, 0, 0, 0, 0, 0, 0, 9}, 1), "Top and bottom brackets must have at least one team!"},
+        {seeded({1, 2, 0, 4, 0, 0, 0, 0, 9}, 1), "You Have Missing Seeds!"},
+        {seeded({1, 2, 0, 0, 0, 0, 0, 0, 9, 2}, 1), "A team may only be seeded once!"},
+    };
+    for (auto& c : cases) EXPECT_EQ(season::SetPairings(c.p).value_or(""), c.message);
+    auto started = seeded({1, 2, 0, 0, 0, 0, 0, 0, 9}, 1);
+    started.SeriesHomeWins[13] = 1;
+    EXPECT_EQ(season::SetPairings(started).value_or(""), "The playoffs have already started!");
+    EXPECT_EQ(season::ClearSeedingsRefusal(started).value_or(""),
+              "You may not clear seedings after playoffs have begun!");
+}
+
+TEST(PlayoffSeries, GameOrderChecksAndSettings) {
+    // Best of 7: H,H,R,R,H,R,H; best of 5: H,H,R,R,H; best of 3: H,R,H; one game: H.
+    std::string seven, five, three;
+    for (int g = 1; g <= 7; ++g) seven += season::RoadTeamHostsGame(4, g) ? 'R' : 'H';
+    for (int g = 1; g <= 5; ++g) five += season::RoadTeamHostsGame(3, g) ? 'R' : 'H';
+    for (int g = 1; g <= 3; ++g) three += season::RoadTeamHostsGame(2, g) ? 'R' : 'H';
+    EXPECT_EQ(seven, "HHRRHRH");
+    EXPECT_EQ(five, "HHRRH");
+    EXPECT_EQ(three, "HRH");
+    EXPECT_FALSE(season::RoadTeamHostsGame(1, 1));
+
+    auto p = seeded({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}, 1);
+    ASSERT_FALSE(season::SetPairings(p));
+    EXPECT_EQ(season::SeriesGameRefusal(p, 9).value_or(""), "Only one team is listed for this game!");
+    p.SeriesHomeWins[1] = 4;
+    EXPECT_EQ(season::SeriesGameRefusal(p, 1).value_or(""), "This series has been played!");
+    EXPECT_TRUE(season::FeederOpen(p, 9));  // series 2-4 still open
+    for (int s = 2; s <= 4; ++s) p.SeriesVisitorWins[static_cast<std::size_t>(s)] = 4;
+    EXPECT_FALSE(season::FeederOpen(p, 9));
+
+    // Round lengths can change until the round has a win.
+    EXPECT_FALSE(season::ChangeRoundLength(p, 2, 2));
+    EXPECT_EQ(p.WinsNeeded[2], 3);
+    EXPECT_TRUE(season::ChangeRoundLength(p, 1, 0));
+    EXPECT_EQ(p.WinsNeeded[1], 4);
+    // Swapping twice gives the first home team back.
+    p.SeriesHome[15] = 3;
+    p.SeriesVisitor[15] = 9;
+    season::SwapHomeIceAdvantage(p, 15);
+    season::SwapHomeIceAdvantage(p, 15);
+    EXPECT_EQ(homeRoad(p, 15), std::make_pair(3, 9));
+    EXPECT_EQ(p.swapHomeIce(15), 0);
+}
+
+TEST(PlayoffBracketReport, FullLayoutAndChampionshipOnly) {
+    auto p = seeded({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}, 1);
+    ASSERT_FALSE(season::SetPairings(p));
+    auto lines = season::BracketReportLines(p, teams(16));
+    ASSERT_TRUE(lines);
+    ASSERT_EQ(lines->size(), 47u);
+    EXPECT_EQ((*lines)[0], "Pelvane Hockey Playoffs");
+    EXPECT_EQ((*lines)[2], "T8 0");
+    EXPECT_EQ((*lines)[3], "T1 0");
+    EXPECT_EQ((*lines)[5], std::string(24, ' ') + ">");
+    EXPECT_EQ((*lines)[22], std::string(90, '-'));
+    EXPECT_EQ((*lines)[23], std::string(70, ' ') + " Championship");
+
+    auto q = seeded({1, 0, 0, 0, 0, 0, 0, 0, 9}, 1);
+    ASSERT_FALSE(season::SetPairings(q));
+    auto final = season::BracketReportLines(q, teams(16));
+    ASSERT_TRUE(final);
+    EXPECT_EQ(*final,
+              (std::vector<std::string>{"Pelvane Hockey Playoffs", "", "Championship", "T9 0", "T1 0"}));
+    EXPECT_FALSE(season::BracketReportLines(PlayoffRecord{}, teams(2)));
+}
+
+core::GameRecord played(int month, int day, int v, int h, int series = 0) {
+    core::GameRecord g;
+    g.Month = static_cast<std::uint8_t>(month);
+    g.Day = static_cast<std::uint8_t>(day);
+    g.VisitorTeam = static_cast<std::int16_t>(v);
+    g.HomeTeam = static_cast<std::int16_t>(h);
+    g.PlayoffFlag = series ? "Y" : "N";
+    g.PlayoffGameNumber = static_cast<std::uint8_t>(series);
+    return g;
+}
+
+TEST(PlayoffStartDates, TwoDaysAfterTheLatestBoundingGame) {
+    struct Case {
+        int month, day, wantMonth, wantDay;  // latest schedule date, start (calendar months)
+    } cases[] = {{4, 5, 4, 7}, {4, 29, 5, 1}, {8, 30, 9, 1}, {2, 27, 3, 1}, {3, 29, 3, 31}};
+    for (const auto& c : cases) {
+        auto p = seeded({1, 2, 3, 4, 5, 6, 7, 8, 9}, 1);
+        ASSERT_FALSE(season::SetPairings(p));
+        std::vector<core::GameRecord> sked = {played(10, 5, 1, 2), played(c.month, c.day, 3, 4)};
+        std::vector<core::GameRecord> scores = {played(10, 5, 1, 8), played(10, 7, 5, 6)};
+        auto found = season::FindStartDate(p, 1, sked, scores);
+        EXPECT_FALSE(found.defaulted);
+        EXPECT_EQ(p.SeriesStartMonth[1], c.wantMonth) << c.month << "/" << c.day;
+        EXPECT_EQ(p.SeriesStartDay[1], c.wantDay);
+    }
+    // Round 2: every earlier-round playoff game counts.
+    auto p = seeded({1, 2, 3, 4, 5, 6, 7, 8, 9}, 1);
+    ASSERT_FALSE(season::SetPairings(p));
+    p.SeriesHome[9] = 1;
+    p.SeriesVisitor[9] = 4;
+    std::vector<core::GameRecord> sked = {played(10, 5, 1, 2), played(4, 5, 3, 4)};
+    std::vector<core::GameRecord> scores = {played(4, 20, 8, 1, 1), played(4, 24, 7, 2, 3)};
+    season::FindStartDate(p, 9, sked, scores);
+    EXPECT_EQ(p.SeriesStartMonth[9], 4);
+    EXPECT_EQ(p.SeriesStartDay[9], 26);
+    // Nothing played by either team: April 10.
+    auto d = season::FindStartDate(p, 5, sked, {played(4, 1, 20, 21), played(4, 2, 20, 21)});
+    EXPECT_TRUE(d.defaulted);
+    EXPECT_EQ(p.SeriesStartMonth[5], 4);
+    EXPECT_EQ(p.SeriesStartDay[5], 10);
+}
+
+TEST(PlayoffStartDates, CalendarPicks) {
+    auto p = seeded({1, 2, 3, 4, 5, 6, 7, 8, 9}, 1);
+    ASSERT_FALSE(season::SetPairings(p));
+    std::vector<core::GameRecord> sked = {played(10, 5, 1, 2), played(4, 10, 3, 4)};
+    std::vector<core::GameRecord> scores = {played(10, 5, 1, 8), played(10, 7, 5, 6)};
+    std::optional<season::StartDate> found;
+    EXPECT_EQ(season::PickSeriesDate(p, 1, 4, 11, sked, scores, monthNames(), found).value_or("-"),
+              "You must select a date on or after April 12!");
+    p.SeriesStartMonth[1] = 0;
+    EXPECT_FALSE(season::PickSeriesDate(p, 1, 4, 12, sked, scores, monthNames(), found));
+    p.SeriesDateMonth[1] = 4;
+    p.SeriesDateDay[1] = 14;
+    p.SeriesHomeWins[1] = 1;
+    EXPECT_EQ(season::PickSeriesDate(p, 1, 4, 14, sked, scores, monthNames(), found).value_or("-"),
+              "You must select a later date!");
+    EXPECT_FALSE(season::PickSeriesDate(p, 1, 4, 15, sked, scores, monthNames(), found));
+    EXPECT_EQ(p.SeriesStartDay[1], 15);
+    // An empty series only beeps.
+    EXPECT_EQ(season::PickSeriesDate(p, 12, 4, 15, sked, scores, monthNames(), found).value_or("-"), "");
+    auto lines = season::SeriesDetailLines(p, 1, monthNames());
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines.back(), "Next: April 15");
+}
+
+TEST(ClearPlayoffs, KeepsOtherGamesInOrderAndLosesNothingPastTheLimit) {
+    pelvane::test::TempFolder tmp;
+    std::vector<core::GameRecord> games;
+    for (int i = 0; i < 10005; ++i) {
+        core::GameRecord g = played(10, 1 + i % 28, 1 + i % 5, 7);
+        g.GameKindLetter = i % 3 == 0 ? "P" : "L";
+        g.VisitorScore = static_cast<std::int16_t>(i % 30000);
+        games.push_back(g);
+    }
+    core::SaveScores(tmp.path(), games);
+    const std::size_t kept = season::RemovePlayoffGamesFromScores(tmp.path());
+    auto back = core::LoadScores(tmp.path());
+    ASSERT_EQ(back.size(), kept);
+    EXPECT_EQ(kept, 6670u);
+    EXPECT_EQ(back.front().VisitorScore, 1);
+    EXPECT_EQ(back.back().VisitorScore, 10004);  // the short last record is a whole game
+    for (const auto& g : back) EXPECT_EQ(g.GameKindLetter, "L");
+    // An empty file stays empty.
+    platform::writeFileAtomic(tmp.path() / "SCORES", platform::Bytes{});
+    EXPECT_EQ(season::RemovePlayoffGamesFromScores(tmp.path()), 0u);
+    EXPECT_EQ(std::filesystem::file_size(tmp.path() / "SCORES"), 0u);
+
+    auto p = seeded({1, 2, 3, 4, 5, 6, 7, 8, 9}, 1);
+    ASSERT_FALSE(season::SetPairings(p));
+    p.SeriesHomeWins[1] = 2;
+    p.GameBoxFiles[PlayoffRecord::gameEntry(1, 1)] = "BOX7.BOX";
+    p.swapHomeIce(13) = 1;
+    season::ClearPlayoffResults(p);
+    EXPECT_EQ(homeRoad(p, 1), std::make_pair(0, 0));
+    EXPECT_EQ(p.SeriesHomeWins[1], 0);
+    EXPECT_TRUE(p.GameBoxFiles[PlayoffRecord::gameEntry(1, 1)].empty());
+    EXPECT_EQ(p.swapHomeIce(13), 0);
+    EXPECT_EQ(p.Seeds[1], 1);
+}
+
+TEST(ClearPlayoffs, NextBoxFileNumberPassesEveryListedBox) {
+    pelvane::test::TempFolder tmp;
+    platform::writeFileAtomic(tmp.path() / "box12.BOX", std::string("x"));
+    platform::writeFileAtomic(tmp.path() / "BOXnotes.BOX", std::string("x"));
+    std::vector<core::GameRecord> games(2);
+    games[0].BoxFile = "BOX3.BOX";
+    EXPECT_EQ(season::NextBoxFileNumber(tmp.path(), games), 13);
+    games[1].BoxFile = "BOX40.BOX      ";
+    EXPECT_EQ(season::NextBoxFileNumber(tmp.path(), games), 41);
+}
+
+TEST(PlayoffBoard, RowsReSeedingAndSwapOffer) {
+    auto p = seeded({1, 2, 3, 4, 5, 6, 7, 8, 9}, 1);
+    p.ReSeed = 1;
+    p.SeriesHome[9] = 5;
+    p.SeriesVisitor[9] = 1;
+    season::ReSeedRoundTwo(p);
+    EXPECT_EQ(homeRoad(p, 9), std::make_pair(1, 5));
+    p.SeriesHome[13] = 2;
+    auto row = season::SeriesRowOf(p, teams(9), 13);
+    EXPECT_EQ(row.home, " T2 0");
+    EXPECT_EQ(row.road, "");
+    EXPECT_TRUE(row.play);
+    EXPECT_FALSE(season::SwapOffered(p, 13));
+    p.WinsNeeded[1] = 1;
+    p.SeriesHome[1] = 1;
+    p.SeriesVisitor[1] = 8;
+    p.SeriesHomeWins[1] = 1;
+    p.SeriesLastHomeGoals[1] = 4;
+    p.SeriesLastVisitorGoals[1] = 2;
+    row = season::SeriesRowOf(p, teams(9), 1);
+    EXPECT_EQ(row.road, " T8 2");
+    EXPECT_EQ(row.home, " T1 4");
+    EXPECT_FALSE(row.play);
+}
+
+}  // namespace
