@@ -532,6 +532,11 @@ void HKGAMEsetup::SaveGameSetupCommand_Click() {
     accept();
 }
 
+void HKGAMEsetup::reject() {
+    if (sides_.GameInProgress) return;
+    QDialog::reject();
+}
+
 void HKGAMEsetup::ZoomOption_Click(int index) {
     if (index == 1) {
         game_.ZoomTarget = kZoomNone;

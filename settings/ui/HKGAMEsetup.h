@@ -53,6 +53,9 @@ public:
     void NarratorFullPbpCheck_Click();
     void PuckSizeList_Click(int index);
 
+    // While a game is in progress the window is left only by "&Ok".
+    void reject() override;
+
     QWidget* control(const std::string& name) const;
     template <class T>
     T* get(const std::string& name) const {

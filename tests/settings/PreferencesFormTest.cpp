@@ -131,6 +131,9 @@ TEST_F(Preferences, ZoomChoiceInAGame) {
     auto w = open();
     EXPECT_FALSE(w->CoachFrame[1]->isHidden());
     EXPECT_EQ(w->TeamLabel[2]->text(), "Pelham");
+    w->show();
+    w->reject();  // the close box does nothing during a game
+    EXPECT_TRUE(w->isVisible());
     platform::qt::ScopedScriptedDialogs dialogs;
     w->ZoomOption[2]->setChecked(true);
     w->ZoomOption_Click(2);
