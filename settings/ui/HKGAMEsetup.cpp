@@ -1,6 +1,8 @@
 #include "settings/ui/HKGAMEsetup.h"
 
 #include <QCheckBox>
+#include <QColor>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -254,6 +256,14 @@ void HKGAMEsetup::buildGameDisplay() {
     PuckShape = new QFrame(puck);
     registerControl("PuckShape", PuckShape);
     puck->layout()->addWidget(PuckShape);
+    auto* background = new QPushButton("Background", puck);
+    auto* border = new QPushButton("Border", puck);
+    registerControl("PuckBackgroundCommand", background);
+    registerControl("PuckBorderCommand", border);
+    puck->layout()->addWidget(background);
+    puck->layout()->addWidget(border);
+    connect(background, &QPushButton::clicked, this, [this] { PuckBackgroundCommand_Click(); });
+    connect(border, &QPushButton::clicked, this, [this] { PuckBorderCommand_Click(); });
     QStringList layouts{"Horizontal", "Vertical"};
     list(misc, "ScreenLayoutList", "Rink Display", layouts, SETUP(ScreenLayout));
 
@@ -337,6 +347,10 @@ void HKGAMEsetup::buildGraphicsAndSound() {
     list(sound, "GoalMusicList", "Home Goal Music  Length", secondsList("None", 120), SETUP(GoalMusic))
         ->setToolTip(" Duration Of Goal Music. ");
     scroll(sound, "GoalMusicVolScroll", "Volume", 100, BYTE_FIELD(GoalMusicVolume), false);
+    auto* custom = new QPushButton("Custom Sounds", sound);
+    registerControl("CustomSoundsCommand", custom);
+    sound->layout()->addWidget(custom);
+    connect(custom, &QPushButton::clicked, this, [this] { CustomSoundsCommand_Click(); });
 
     QGroupBox* chalk = frame(p, "Horizontal Ice Chalkboard Options");
     list(chalk, "SkaterMoveStyleList", "Skater Move Display Style",
@@ -577,6 +591,35 @@ void HKGAMEsetup::PuckSizeList_Click(int index) {
     if (index < 0) return;
     setup().PuckSize = static_cast<std::uint8_t>(index + 1);
     drawPuck();
+}
+
+namespace {
+
+// Windows colour values keep red in the low byte.
+QColor fromStored(std::int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+std::int32_t toStored(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
+
+}  // namespace
+
+// Shows the colour dialog on `colour` and stores the choice; a cancel keeps the colour.
+void HKGAMEsetup::pickColour(std::int32_t& colour) {
+    if (hooks_.chooseColour) {
+        const std::optional<std::int32_t> chosen = hooks_.chooseColour(colour);
+        colour = chosen.value_or(colour);
+    } else {
+        const QColor c = QColorDialog::getColor(fromStored(colour), this);
+        if (c.isValid()) colour = toStored(c);
+    }
+    drawPuck();
+}
+
+void HKGAMEsetup::PuckBackgroundCommand_Click() { pickColour(setup().PuckBackColor); }
+
+void HKGAMEsetup::PuckBorderCommand_Click() { pickColour(setup().PuckBorderColor); }
+
+void HKGAMEsetup::CustomSoundsCommand_Click() {
+    SaveSettings();
+    if (hooks_.openCustomSounds) hooks_.openCustomSounds();
 }
 
 void HKGAMEsetup::drawPuck() {

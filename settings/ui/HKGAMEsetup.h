@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,11 @@ struct GameSetupHooks {
     std::function<void()> prepareGame;
     // Game mode, after the set-up is taken: arms the game screen and the crowd sound.
     std::function<void(const GameSetupState&)> armGameScreen;
+    // "Custom Sounds": the custom sounds window, shown modally.
+    std::function<void()> openCustomSounds;
+    // The colour dialog: the stored colour preselected; nullopt when the user cancels. The
+    // system's colour dialog when not set.
+    std::function<std::optional<std::int32_t>(std::int32_t)> chooseColour;
 };
 
 class HKGAMEsetup : public QDialog {
@@ -52,6 +58,9 @@ public:
     void GoalSoundEffectsOnlyCheck_MouseUp();
     void NarratorFullPbpCheck_Click();
     void PuckSizeList_Click(int index);
+    void PuckBackgroundCommand_Click();
+    void PuckBorderCommand_Click();
+    void CustomSoundsCommand_Click();
 
     // While a game is in progress the window is left only by "&Ok".
     void reject() override;
@@ -101,6 +110,7 @@ private:
     void buildReports();
     void buildGameSetup(QWidget* parent);
     void drawPuck();
+    void pickColour(std::int32_t& colour);
     core::SetupRecord& setup();
 
     core::Session& session_;

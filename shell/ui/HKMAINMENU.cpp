@@ -190,6 +190,7 @@ void HKMAINMENU::plugInModules() {
         };
         hooks.saveSetup = [this] { SaveSessionSetup(session_); };
         hooks.newsRefresh = [this] { state_.NewsRefresh = true; };
+        hooks.openCustomSounds = [this] { Commands().OpenWindow("HkSoundCustom", "Custom Sounds"); };
         settings::ui::HKGAMEsetup form(session_, state_.game->Sides, setupState, hooks, this);
         form.Form_Activate();
         form.exec();

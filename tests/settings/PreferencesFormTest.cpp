@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <optional>
 
 #include "core/Session.h"
 #include "core/settings/Setup.h"
@@ -119,6 +120,21 @@ TEST_F(Preferences, HandlersAndImmediateFields) {
     w->get<QCheckBox>("NarratorFullPbpCheck")->setChecked(true);
     w->NarratorFullPbpCheck_Click();
     EXPECT_FALSE(w->get<QCheckBox>("NarratorMiscCheck")->isChecked());
+    // The puck colours are stored at once; a cancelled colour dialog keeps the colour.
+    std::optional<std::int32_t> answer = 0x00FF00;
+    settings::ui::GameSetupHooks hooks;
+    hooks.chooseColour = [&](std::int32_t) { return answer; };
+    int customSounds = 0;
+    hooks.openCustomSounds = [&] { ++customSounds; };
+    HKGAMEsetup colours(*session, *sides, game, hooks);
+    colours.Form_Activate();
+    colours.PuckBorderCommand_Click();
+    EXPECT_EQ(session->program.Settings.SetupData.PuckBorderColor, 0x00FF00);
+    answer.reset();
+    colours.PuckBorderCommand_Click();
+    EXPECT_EQ(session->program.Settings.SetupData.PuckBorderColor, 0x00FF00);
+    colours.CustomSoundsCommand_Click();
+    EXPECT_EQ(customSounds, 1);
     // A scroll bar of the play-by-play writes its field as it moves.
     w->get<QScrollBar>("PBPscroll")->setValue(17);
     EXPECT_EQ(session->program.Settings.SetupData.PbpSpeed, 17);
