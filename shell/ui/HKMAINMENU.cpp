@@ -22,6 +22,10 @@
 #include "platform/RecordFile.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/QtSpeechVoices.h"
+#include "settings/ui/HKERAFORM.h"
+#include "settings/ui/HKGAMEsetup.h"
+#include "settings/ui/HKRULESFORM.h"
+#include "settings/ui/Hkratings.h"
 #include "shell/ui/GameStartDialogs.h"
 #include "shell/ui/HKSETUPFORM.h"
 #include "shell/ui/HKabout.h"
@@ -169,6 +173,40 @@ void HKMAINMENU::plugInModules() {
     c.SetWindow("HkRosters2021", [this] {
         team::ui::OpenRosterWindow(
             session_, *state_.game, [this] { SaveSessionSetup(session_); }, this);
+    });
+    // League rules, era averages, preferences and the default ratings generator.
+    c.SetWindow("HKRULESFORM", [this] {
+        settings::ui::RulesFormHooks hooks;
+        hooks.saveSetup = [this] { SaveSessionSetup(session_); };
+        hooks.newsRefresh = [this] { state_.NewsRefresh = true; };
+        settings::ui::HKRULESFORM form(session_, hooks, this);
+        form.Form_Activate();
+        form.exec();
+    });
+    c.SetWindow("HKERAFORM", [this] {
+        settings::ui::HKERAFORM form(session_, this);
+        form.exec();
+    });
+    c.SetWindow("HKGAMEsetup", [this] {
+        settings::GameSetupState setupState;
+        settings::ui::GameSetupHooks hooks;
+        hooks.loadSetup = [this] {
+            std::vector<std::string> messages;
+            core::ReloadSetup(session_, messages);
+        };
+        hooks.saveSetup = [this] { SaveSessionSetup(session_); };
+        hooks.newsRefresh = [this] { state_.NewsRefresh = true; };
+        hooks.openCustomSounds = [this] { Commands().OpenWindow("HkSoundCustom", "Custom Sounds"); };
+        settings::ui::HKGAMEsetup form(session_, state_.game->Sides, setupState, hooks, this);
+        form.Form_Activate();
+        form.exec();
+    });
+    c.Set("GENERATEDEFAULT", [this] {
+        core::League& league = session_.league;
+        core::LoadTeamsAndGamePlans(league.LeagueFolder, league.Teams, league.Plans, league.TeamTables,
+                                    core::EraShotsFrom(session_.program.Era));
+        engine::Game& game = *state_.game;
+        settings::ui::OpenDefaultRatings(session_, game.Sides, game.GameMonth, game.GameDay, this);
     });
 }
 
