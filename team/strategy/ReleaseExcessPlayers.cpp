@@ -1,6 +1,7 @@
 #include "team/strategy/ReleaseExcessPlayers.h"
 
 #include "core/records/PlayerFile.h"
+#include "core/teamload/SaveTeam.h"
 #include "platform/RecordFile.h"
 
 namespace team {

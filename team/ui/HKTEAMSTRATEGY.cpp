@@ -965,7 +965,9 @@ void HKTEAMSTRATEGY::keyPressEvent(QKeyEvent* event) {
 void HKTEAMSTRATEGY::reject() { SaveCommand_Click(); }
 
 void HKTEAMSTRATEGY::ExportGamePlanMENU_Click() {
-    const std::array<int, 3> today = hooks_.Today ? hooks_.Today() : std::array<int, 3>{1, 1, 2000};
+    const QDate now = QDate::currentDate();
+    const std::array<int, 3> today =
+        hooks_.Today ? hooks_.Today() : std::array<int, 3>{now.month(), now.day(), now.year()};
     const std::string name = ExportFileName(teamName(), today[0], today[1], today[2]);
     try {
         ExportGamePlan(load_, name);
