@@ -34,6 +34,7 @@
 #include "shell/ui/Splash.h"
 #include "shell/ui/Unavailable.h"
 #include "team/ui/RosterOpener.h"
+#include "team/ui/StrategyOpener.h"
 
 namespace shell {
 
@@ -168,6 +169,11 @@ void HKMAINMENU::plugInModules() {
             install = [this] { Commands().OpenWindow("HKINSTALLFORM", "Install New Season"); };
         HKSETUPFORM form(session_, state_, this, install);
         form.Open();
+    });
+    // The team strategy window, on a team the user chooses.
+    c.SetWindow("HKTEAMSTRATEGY", [this] {
+        team::ui::OpenStrategyWindow(
+            session_, *state_.game, [this] { SaveSessionSetup(session_); }, this);
     });
     // The roster screen, on the first active team; its team list picks any other.
     c.SetWindow("HkRosters2021", [this] {
