@@ -51,7 +51,8 @@ bool FolderHoldsLeague(const fs::path& leagueFolder) {
     std::error_code ec;
     const fs::path file = platform::findInFolder(leagueFolder, kTeamFileName);
     if (!fs::is_regular_file(file, ec)) return false;
-    const platform::RecordFile teams = platform::RecordFile::open(file, TeamRecord::kLength, false);
+    const platform::RecordFile teams =
+        platform::RecordFile::open(file, TeamRecord::kLength, false, kTeamFileMaxBytes);
     const std::size_t count = std::min<std::size_t>(teams.recordCount(TeamRecord::kLength - 1), kMaxTeams);
     for (std::size_t t = 1; t <= count; ++t) {
         const platform::Bytes slot = teams.read(t);

@@ -227,7 +227,11 @@ void LoadPlayoffs(PlayoffRecord& playoffState, const fs::path& leagueFolder, int
         platform::findInFolder(leagueFolder, kPlayoffFileName), PlayoffRecord::kLength);
     PlayoffRecord p = platform::unpackRecord<PlayoffRecord>(file.read(1));
     NormalisePlayoffs(p, leagueYear, teamActive);
-    SavePlayoffs(p, leagueFolder);
+    // Written only when the normalised bracket differs from the file, so that a league on
+    // read-only media opens.
+    platform::RecordFile normalised = file;
+    normalised.write(1, platform::packRecord(p));
+    if (normalised.image() != file.image()) normalised.save();
     playoffState = std::move(p);
 }
 
