@@ -35,11 +35,17 @@ void ReloadSetup(Session& session, std::vector<std::string>& messages) {
         if (!program.SampleLeagueChecked) {
             program.SampleLeagueChecked = true;
             InstallSampleLeague(program.Folders, program.Era, program.InstallFolder, messages);
+            if (program.Folders.ListedLeagueMissing)
+                program.MissingLeagueStandIn = program.Folders.LeagueFolder;
+        } else if (program.Folders.ListedLeagueMissing) {
+            program.Folders.LeagueFolder = program.MissingLeagueStandIn;
         }
         c.SoundsFolder = program.Folders.SoundsFolder;
         c.LeagueFolder = program.Folders.LeagueFolder;
     };
     context.LoadLeagueRules = [&] {
+        // Without a league (its folder missing, no stand-in) no league file is read or made.
+        if (program.Folders.LeagueFolder.empty()) return;
         League& league = session.league;
         LeagueRulesHooks hooks;
         hooks.loadTeamsAndGamePlans = [&] {
@@ -73,14 +79,18 @@ void StartSession(Session& session, const ProgramPaths& paths, const std::filesy
     // The era table comes first: the team files' one-time upgrades read it.
     LoadEraTable(program.Era, program.Folders.ProgramFolder, installFolder, EditionYear);
     ReloadSetup(session, messages);
-    LeagueLoadReport report = LoadLeague(session.league, program.Folders.LeagueFolder, program.Era);
-    messages.insert(messages.end(), report.messages.begin(), report.messages.end());
+    if (!program.Folders.LeagueFolder.empty()) {
+        LeagueLoadReport report = LoadLeague(session.league, program.Folders.LeagueFolder, program.Era);
+        messages.insert(messages.end(), report.messages.begin(), report.messages.end());
+    }
     ReloadSetup(session, messages);
     std::string phraseFile = program.Settings.SetupData.PbpPhraseFile;
     LoadPlayByPlayPhrases(program.Phrases, program.DefaultPhrases, program.SeasonMonthNames, phraseFile,
                           program.Folders.ProgramFolder);
 }
 
-void CloseSession(Session& session) { WriteStatusTolerantly(session.program.Paths.DataRoot, "Closed", nullptr); }
+void CloseSession(Session& session) {
+    WriteStatusTolerantly(session.program.Paths.DataRoot, "Closed", nullptr);
+}
 
 }  // namespace core

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "core/league/DataFolders.h"
 #include "core/Dice.h"
-#include "core/settings/EraTable.h"
+#include "core/league/DataFolders.h"
 #include "core/league/League.h"
+#include "core/settings/EraTable.h"
 #include "core/settings/PhraseTable.h"
 #include "core/settings/Setup.h"
 
@@ -25,6 +25,8 @@ struct Program {
     SeasonMonthNameList SeasonMonthNames;
     int NewsPainted = 0;
     bool SampleLeagueChecked = false;  // the shipped league is offered once per run
+    // What stands in for a listed league that is missing, decided once per run ("" for none).
+    std::string MissingLeagueStandIn;
 };
 
 struct Session {
