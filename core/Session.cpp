@@ -2,6 +2,7 @@
 
 #include "core/league/SampleLeagueInstall.h"
 #include "platform/Paths.h"
+#include "platform/TempFiles.h"
 
 namespace core {
 
@@ -16,6 +17,19 @@ void WriteStatusTolerantly(const std::filesystem::path& root, const std::string&
         if (messages) messages->push_back(std::string("The status file could not be written: ") + e.what());
     }
 }
+// A save killed part way leaves its temporary file behind: each start clears those of the
+// program's own folders and of the listed league folders (never anything else of them).
+void removeStaleTempFiles(const Program& program) {
+    std::vector<std::filesystem::path> folders = {program.Paths.DataRoot, program.Paths.ProgramFolder,
+                                                  program.Folders.DataDrive,
+                                                  HockeyFolder(program.Folders.DataDrive)};
+    if (!program.Folders.LeagueFolder.empty()) folders.emplace_back(program.Folders.LeagueFolder);
+    for (const std::string& entry : program.Folders.RecentLeagues)
+        if (!entry.empty()) folders.emplace_back(entry);
+    for (const std::filesystem::path& folder : folders)
+        if (folder.is_absolute()) platform::RemoveStaleTempFiles(folder);
+}
+
 }  // namespace
 
 void ReloadSetup(Session& session, std::vector<std::string>& messages) {
@@ -79,6 +93,7 @@ void StartSession(Session& session, const ProgramPaths& paths, const std::filesy
     // The era table comes first: the team files' one-time upgrades read it.
     LoadEraTable(program.Era, program.Folders.ProgramFolder, installFolder, EditionYear);
     ReloadSetup(session, messages);
+    removeStaleTempFiles(program);
     if (!program.Folders.LeagueFolder.empty()) {
         LeagueLoadReport report = LoadLeague(session.league, program.Folders.LeagueFolder, program.Era);
         messages.insert(messages.end(), report.messages.begin(), report.messages.end());

@@ -40,8 +40,9 @@ struct Session {
 // a second run changes nothing on disk.
 void ReloadSetup(Session& session, std::vector<std::string>& messages);
 
-// The start-up sequence without windows: status "Open", folders, setup, era table, the active
-// league, the phrase table. Messages for the user are collected, never shown from here.
+// The start-up sequence without windows: status "Open", folders, setup, era table, the
+// left-over temporary files of killed saves removed (program folders and listed league
+// folders), the active league, the phrase table. Messages for the user are collected, never shown from here.
 // Throws platform::FileError naming a file that could not be read.
 void StartSession(Session& session, const ProgramPaths& paths, const std::filesystem::path& installFolder,
                   std::vector<std::string>& messages);

@@ -220,3 +220,19 @@ TEST(LeagueSafetyStart, AMissingListedLeagueNeverMakesFilesInTheSeasonsFolder) {
         }
     }
 }
+
+TEST(LeagueSafetyStart, TemporaryFilesOfKilledSavesAreGoneAfterAStart) {
+    pelvane::test::TempFolder home;
+    std::vector<std::string> messages;
+    const auto first = start(home.path(), messages);
+    const fs::path league = first->program.Folders.LeagueFolder;
+    const std::vector<fs::path> leftOvers = {league / ".HKPLAYER.tmp123456", league / ".SCORES.tmp42",
+                                             first->program.Paths.ProgramFolder / ".HockeySetup2025.dat.tmp7",
+                                             home.path() / ".Hockey-Status.tmp99"};
+    for (const fs::path& file : leftOvers) platform::writeFileAtomic(file, std::string(1000, 'x'));
+    platform::writeFileAtomic(league / ".notes", std::string("the user's"));
+
+    start(home.path(), messages);
+    for (const fs::path& file : leftOvers) EXPECT_FALSE(fs::exists(file)) << file;
+    EXPECT_TRUE(fs::exists(league / ".notes"));
+}
