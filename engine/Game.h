@@ -19,8 +19,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/teamload/GameSides.h"
 #include "core/records/TeamRecord.h"
+#include "core/teamload/GameSides.h"
 
 namespace engine {
 
@@ -70,7 +70,7 @@ struct PlayLogEntry {
 // Kept across games: set by the start path (exhibition, season autoplay, playoffs, network,
 // scenario) before PrepareGame, which reads them and leaves them alone.
 struct GameStartState {
-    int GameMonth = 1;              // season month of the game date (1 = September)
+    int GameMonth = 1;  // season month of the game date (1 = September)
     int GameDay = 1;
     int ScenarioGame = 0;         // 1 while a game begun as a scenario is played
     int NetLocalSide = 0;         // above 0 in a network game: this machine's side

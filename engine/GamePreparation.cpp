@@ -296,7 +296,7 @@ void copyPlanTactics(GameContext& ctx, int side) {
     }
     g.SkatersOnIce[1] = 5;
     g.SkatersOnIce[2] = 5;
-    ctx.services.SetComputerTactics(ctx, side);
+    ctx.participants.SetComputerTactics(ctx, side);
 }
 
 }  // namespace
@@ -339,9 +339,9 @@ void PrepareGame(GameContext& ctx) {
     calibrate(ctx);
 
     for (int side = 1; side <= core::kSideCount; ++side) {
-        ctx.services.SetSideRosterLimits(ctx, side);
-        ctx.services.CountDressedPlayers(ctx, side);
-        ctx.services.SetRosterToLeagueLimit(ctx, side);
+        ctx.roster.SetSideRosterLimits(ctx, side);
+        ctx.roster.CountDressedPlayers(ctx, side);
+        ctx.roster.SetRosterToLeagueLimit(ctx, side);
     }
 
     // Every entry of the log reads as unused until written.
@@ -366,7 +366,7 @@ void PrepareGame(GameContext& ctx) {
     }
 
     for (int side = 1; side <= core::kSideCount; ++side)
-        for (int slot = 1; slot <= core::kSideSlots; ++slot) ctx.services.ZeroPlayer(ctx, side, slot, 3);
+        for (int slot = 1; slot <= core::kSideSlots; ++slot) ctx.roster.ZeroPlayer(ctx, side, slot, 3);
     g.TimeoutAvailable = {0, 1, 1};
 
     g.Sides.GameInProgress = true;
@@ -409,15 +409,15 @@ void BeginGamePlay(GameContext& ctx) {
     g.PuckSide = 1;
     // In a network game the remote machine takes the opening decision marker.
     g.FaceoffMarker = g.NetLocalSide > 0 ? 3 - g.NetLocalSide : 2;
-    for (int side = 1; side <= core::kSideCount; ++side) ctx.services.ApplyGamePlanLines(ctx, side);
+    for (int side = 1; side <= core::kSideCount; ++side) ctx.lines.ApplyGamePlanLines(ctx, side);
     for (int side = 1; side <= core::kSideCount; ++side) {
         g.SkatersOnIce[1] = 5;
         g.SkatersOnIce[2] = 5;
-        ctx.services.ChangeLines(ctx, side);
+        ctx.lines.ChangeLines(ctx, side);
     }
     if (g.FastMode == 0) ctx.view.DisplayScoreboard(g);
     g.PlaySituation = "FACEOFF-CENTER-1";
-    ctx.services.SetPlayBox(ctx);
+    ctx.clock.SetPlayBox(ctx);
 }
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
 // Starting a game: PrepareGame turns two loaded sides into a game ready for its opening
 // faceoff; BeginGamePlay puts the starting units on the ice and opens the first decision.
-#include "engine/EngineServices.h"
+#include "engine/game/GameContext.h"
 
 namespace engine {
 

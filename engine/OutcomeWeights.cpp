@@ -559,7 +559,7 @@ void ComputePenaltyWeights(GameContext& ctx) {
         if (g.PeriodSecondsLeft >= 1021) Scale(g.PenaltyBothWeight, 0.7);
     }
 
-    ctx.services.ComputeFightLikelihood(ctx);
+    ctx.penalties.ComputeFightLikelihood(ctx);
 
     if (g.CurrentPeriod > regulation) {
         Scale(pdw, 0.2);
@@ -970,9 +970,10 @@ void CorrectShotWeight(GameContext& ctx) {
     }
 
     // Replay tracking of the skaters' shot rates, additive.
-    if (g.ShotWeight >= 51 && g.ShotWeight < 900 && !analysis && !g.Sides.PlayoffGame && g.Sides.GameKind != "E" &&
-        puckTeam.TeamKind != "D" && sameTeamYears(ctx) && rules.AlternateReality != 1 &&
-        g.GoalieUsageLevel == 0 && g.ShooterUsageLevel == 0 && replayGames(puckTeam) >= dice.RollDie(5)) {
+    if (g.ShotWeight >= 51 && g.ShotWeight < 900 && !analysis && !g.Sides.PlayoffGame &&
+        g.Sides.GameKind != "E" && puckTeam.TeamKind != "D" && sameTeamYears(ctx) &&
+        rules.AlternateReality != 1 && g.GoalieUsageLevel == 0 && g.ShooterUsageLevel == 0 &&
+        replayGames(puckTeam) >= dice.RollDie(5)) {
         for (int pos = 1; pos <= 5; ++pos) {
             const int slot = OnIce(g, P, pos);
             if (slot < 1) continue;
@@ -1029,8 +1030,8 @@ void CorrectShotWeight(GameContext& ctx) {
     if (g.CurrentPeriod > regulation && !analysis) Scale(g.ShotWeight, 0.8);
 
     // Replay tracking of one random skater's shot rate, multiplicative.
-    if (!g.Sides.PlayoffGame && g.Sides.GameKind != "E" && !analysis && g.ShotWeight >= 51 && g.ShotWeight < 800 &&
-        puckTeam.TeamKind != "D" && sameTeamYears(ctx) && g.SkatersOnIce[P] >= 4 &&
+    if (!g.Sides.PlayoffGame && g.Sides.GameKind != "E" && !analysis && g.ShotWeight >= 51 &&
+        g.ShotWeight < 800 && puckTeam.TeamKind != "D" && sameTeamYears(ctx) && g.SkatersOnIce[P] >= 4 &&
         g.ShooterUsageLevel == 0) {
         bool anyone = false;
         for (int s = 1; s <= 2; ++s)

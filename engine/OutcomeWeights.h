@@ -9,8 +9,8 @@
 #include <string_view>
 
 #include "core/settings/EraTable.h"
-#include "engine/EngineServices.h"
 #include "engine/Game.h"
+#include "engine/game/GameContext.h"
 
 namespace engine {
 

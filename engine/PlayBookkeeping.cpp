@@ -77,12 +77,12 @@ void AfterResolution(GameContext& ctx) {
     Game& g = ctx.game;
     g.ManualPicksGiven = 0;
     if (ctx.dice.RollDie(35) == 1) g.WraparoundChance = 1;
-    ctx.services.SetManpower(ctx);
-    ctx.services.ComputePlayPotential(ctx);
+    ctx.lines.SetManpower(ctx);
+    ctx.clock.ComputePlayPotential(ctx);
     g.PreviousPlayPotential = g.PlayPotential;
     g.ZoneAdvanceNote[0] = 1;
     g.PreviousResult = g.PlayResult;
-    ctx.services.SetManpower(ctx);
+    ctx.lines.SetManpower(ctx);
 
     g.PowerPlaySide =
         g.SkatersOnIce[2] < g.SkatersOnIce[1] ? 1 : (g.SkatersOnIce[1] < g.SkatersOnIce[2] ? 2 : 0);
@@ -260,8 +260,8 @@ void AnnouncePeriodEnd(GameContext& ctx) {
     }
     if (shootout) {
         g.PuckSide = 1;
-        ctx.services.PickShootoutShooter(ctx);
-        ctx.services.FillShootoutList(ctx);
+        ctx.participants.PickShootoutShooter(ctx);
+        ctx.clock.FillShootoutList(ctx);
         text = dice.RollDie(10) <= 2 ? "time for a shootout!" : "we're headed for a shootout!";
     }
     if (text == nullptr) return;

@@ -5,8 +5,8 @@
 // momentum swing.
 #include <string>
 
-#include "engine/EngineServices.h"
 #include "engine/Game.h"
+#include "engine/game/GameContext.h"
 
 namespace engine {
 

@@ -74,11 +74,11 @@ void DrawOutcome(GameContext& ctx) {
             if (g.DrawPlayWon == 1) g.PlayResult = "OFFENSE-ZONE";
             g.ExcludedShooterSlot = 0;
             addEventLine(ctx, P, " gains the offensive zone");
-            ctx.services.PickShooter(ctx);
-            ctx.services.PickPassers(ctx);
-            if (g.PlayResult == "OFFENSE-SHOOTER") ctx.services.PickCoveringDefender(ctx);
-            if (g.ZoomTarget == "NONE" && g.FastMode == 0) ctx.services.AssignZoneSpots(ctx);
-            ctx.services.SetSpotPhrases(ctx);
+            ctx.participants.PickShooter(ctx);
+            ctx.participants.PickPassers(ctx);
+            if (g.PlayResult == "OFFENSE-SHOOTER") ctx.participants.PickCoveringDefender(ctx);
+            if (g.ZoomTarget == "NONE" && g.FastMode == 0) ctx.participants.AssignZoneSpots(ctx);
+            ctx.participants.SetSpotPhrases(ctx);
             break;
         case DrawBand::PenaltyDef:
             g.PlayResult = "PENALTY";
@@ -111,7 +111,7 @@ void DrawOutcome(GameContext& ctx) {
             break;
         case DrawBand::Block:
             g.PlayResult = "BLOCK";
-            ctx.services.PickShotBlocker(ctx);
+            ctx.participants.PickShotBlocker(ctx);
             break;
         case DrawBand::Miss:
             g.PlayResult = "MISS";

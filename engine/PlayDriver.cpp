@@ -140,8 +140,8 @@ void narrateDumpInRecovery(GameContext& ctx) {
     if (g.PbpLineCount < 1 || g.PbpLines[static_cast<std::size_t>(g.PbpLineCount)] != "..")
         newLine(g, P) = "..";
     g.ExcludedShooterSlot = 0;
-    ctx.services.PickShooter(ctx);
-    ctx.services.PickPassers(ctx);
+    ctx.participants.PickShooter(ctx);
+    ctx.participants.PickPassers(ctx);
 
     const bool firstSet = g.PasserSlots[0] >= 1;
     const bool secondSet = g.PasserSlots[1] >= 1;
@@ -222,7 +222,7 @@ bool BeginPlay(GameContext& ctx) {
     g.ScrumLinePositions.fill(0);
     if (!ValidSide(g.PuckSide)) g.PuckSide = 1;
     if (g.Sides.GameKind != "E" && g.AnalysisMode == 0 && rules.GameScoreTicker == 1 && dice.RollDie(4) == 1)
-        ctx.services.AppendTickerRecord(ctx);
+        ctx.network.AppendTickerRecord(ctx);
     g.TeamShortHandedGoals = 0;
     for (int slot = 1; slot <= core::kSideSlots; ++slot)
         if (ownPlayer(g, g.PuckSide, slot))
@@ -335,7 +335,7 @@ bool BeginPlay(GameContext& ctx) {
         g.PotentialApplies = 0;
     } else {
         g.PotentialApplies = 1;
-        if (g.PlayPotential == 0) ctx.services.ComputePlayPotential(ctx);
+        if (g.PlayPotential == 0) ctx.clock.ComputePlayPotential(ctx);
     }
     ComputeEraPenaltyFactor(ctx);
     adjustForecheck(ctx);
@@ -354,18 +354,18 @@ bool BeginPlay(GameContext& ctx) {
         for (auto& side : g.PenalizedOnIce) side.fill(0);
     }
     g.DefendingSide = OtherSide(g.PuckSide);
-    ctx.services.SetManpower(ctx);
-    ctx.services.ComputeOnIceRatings(ctx);
+    ctx.lines.SetManpower(ctx);
+    ctx.participants.ComputeOnIceRatings(ctx);
     g.PbpLineKinds.fill(0);
     if (g.LineChangeMadeMark == "LINE-CHANGE-MADE") g.LineChangeMadeMark.clear();
 
     decideRepick(g);
     if (g.RepickPlayers == 1) {
-        if (g.ZoomTarget == "NONE") ctx.services.AssignZoneSpots(ctx);
+        if (g.ZoomTarget == "NONE") ctx.participants.AssignZoneSpots(ctx);
         g.ExcludedShooterSlot = 0;
-        ctx.services.PickShooter(ctx);
-        ctx.services.PickPassers(ctx);
-        ctx.services.SetSpotPhrases(ctx);
+        ctx.participants.PickShooter(ctx);
+        ctx.participants.PickPassers(ctx);
+        ctx.participants.SetSpotPhrases(ctx);
     }
     setChosenSlotFromActing(g);
     return true;
@@ -387,7 +387,7 @@ void FinishPlay(GameContext& ctx) {
     if (g.PlayResult == "DELAY") NarrateStoppage(ctx);
 
     g.SkatersBeforeResolution = g.SkatersOnIce;
-    ctx.services.ResolvePlay(ctx);
+    ctx.resolution.ResolvePlay(ctx);
     AfterResolution(ctx);
     ComputerGoalieChange(ctx);
     AnnouncePeriodEnd(ctx);
@@ -407,7 +407,7 @@ void CompletePlayStep(GameContext& ctx) {
             changed = changed || g.OnIceSlots[side][pos] != g.PreviousOnIce[side][pos];
         if ((changed && g.ChangesApplyThisShiftOnly[side] == 1) ||
             g.PlayStartSkaters[1] != g.PlayStartSkaters[2])
-            ctx.services.SetComputerTactics(ctx, side);
+            ctx.participants.SetComputerTactics(ctx, side);
     }
     g.OffenseZoneFaceoffWin = 0;
     if (ValidSide(g.PuckSide) && ValidSide(g.DefendingSide) &&
@@ -415,7 +415,7 @@ void CompletePlayStep(GameContext& ctx) {
         if ((g.PuckSide == 1 && g.Momentum < 0) || (g.PuckSide == 2 && g.Momentum > 0)) g.Momentum = 0;
     }
     CallComputerTimeout(ctx);
-    ctx.services.RunClock(ctx);
+    ctx.clock.RunClock(ctx);
     if (screen) view.RedrawFirstPbpLabel(g);
     if (!ValidSide(g.PuckSide)) g.PuckSide = 1;
 
@@ -424,7 +424,7 @@ void CompletePlayStep(GameContext& ctx) {
         g.PbpLineCount <= g.DumpInLine + 2)
         narrateDumpInRecovery(ctx);
     g.TensionRemarkMade = 0;
-    ctx.services.ShowPlayResult(ctx);
+    ctx.presenter.ShowPlayResult(ctx);
 
     g.SkaterAnimationState[1] = 1;
     g.SkaterAnimationMark.clear();
@@ -432,7 +432,7 @@ void CompletePlayStep(GameContext& ctx) {
     for (int line = 1; line <= 30; ++line) g.PbpLineSides[static_cast<std::size_t>(line)] = g.PuckSide;
     if (screen) view.RedrawFirstPbpLabel(g);
     g.ClearPlayLines();
-    if (screen && g.WatchingComputerGame != 1) ctx.services.SetPlayBox(ctx);
+    if (screen && g.WatchingComputerGame != 1) ctx.clock.SetPlayBox(ctx);
     if (g.PlaySituation == "OFFENSE") setChosenSlotFromActing(g);
 
     if (g.ZoomReached != 1 && g.PlayCall != "ENDPERIOD") {
@@ -441,14 +441,14 @@ void CompletePlayStep(GameContext& ctx) {
         const int home = std::clamp(g.SideScores[2], 0, 999);
         const int n = std::snprintf(score, sizeof score, "%3d-%d", visitor, home);
         g.ScoreboardScore = std::string_view(score, static_cast<std::size_t>(std::max(n, 0)));
-        if (g.NetHost == "Y") ctx.services.SendGameUpdate(ctx);
+        if (g.NetHost == "Y") ctx.network.SendGameUpdate(ctx);
         return;
     }
     if (g.ZoomReached != 1 && g.PlayCall == "ENDPERIOD") {
-        ctx.services.RunClock(ctx);
+        ctx.clock.RunClock(ctx);
         if (g.ZoomReached != 1) return;
     }
-    ctx.services.StopAtSimPoint(ctx);
+    ctx.clock.StopAtSimPoint(ctx);
 }
 
 void RunPlay(GameContext& ctx) {

@@ -9,7 +9,7 @@
 // before the draw (the weights stay plain per-mille values for the analysis grid);
 // ZoomReached 1 runs no play; NetClient "Y" only clears the per-play values; ManualEntry 1
 // with PlayResult already set keeps the entered result instead of drawing one.
-#include "engine/EngineServices.h"
+#include "engine/game/GameContext.h"
 
 namespace engine {
 

@@ -1,12 +1,16 @@
 #include "platform/RecordFile.h"
 
-#include <cstdio>
-#include <fstream>
-#include <random>
-#include <system_error>
-
 #include <fcntl.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <fstream>
+#include <system_error>
+
+#include "platform/TempFiles.h"
 
 namespace platform {
 
@@ -15,75 +19,86 @@ namespace fs = std::filesystem;
 FileError::FileError(const fs::path& file, const std::string& what)
     : std::runtime_error("\"" + file.string() + "\": " + what), file_(file) {}
 
-Bytes readWholeFile(const fs::path& path, bool* existed) {
+std::string systemReason(int errorNumber) { return std::generic_category().message(errorNumber); }
+
+std::optional<std::uintmax_t> existingFileLength(const fs::path& path) {
     std::error_code ec;
-    auto st = fs::status(path, ec);
-    if (ec || !fs::exists(st)) {
-        if (existed) *existed = false;
-        return {};
-    }
-    if (existed) *existed = true;
+    const auto st = fs::status(path, ec);
+    if (ec || !fs::exists(st)) return std::nullopt;
     if (!fs::is_regular_file(st)) throw FileError(path, "is not a regular file");
+    const std::uintmax_t length = fs::file_size(path, ec);
+    if (ec) throw FileError(path, "cannot be measured: " + ec.message());
+    return length;
+}
+
+Bytes readWholeFile(const fs::path& path, bool* existed, std::uintmax_t maxBytes) {
+    const std::optional<std::uintmax_t> length = existingFileLength(path);
+    if (existed) *existed = length.has_value();
+    if (!length) return {};
+    if (*length > maxBytes)
+        throw FileError(path, "is " + std::to_string(*length) +
+                                  " bytes long; a file of its kind holds at most " +
+                                  std::to_string(maxBytes) + " bytes");
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw FileError(path, "cannot be opened for reading");
-    in.seekg(0, std::ios::end);
-    auto len = static_cast<std::streamoff>(in.tellg());
-    if (len < 0) throw FileError(path, "cannot be read");
-    in.seekg(0, std::ios::beg);
-    Bytes out(static_cast<std::size_t>(len));
-    if (len > 0 && !in.read(reinterpret_cast<char*>(out.data()), len))
-        throw FileError(path, "could not be read completely");
+    if (!in) throw FileError(path, "cannot be opened for reading: " + systemReason(errno));
+    Bytes out;
+    try {
+        out.resize(static_cast<std::size_t>(*length));
+    } catch (const std::exception&) {  // bad_alloc, or a length the vector cannot hold
+        throw FileError(path, "is too large to be read (" + std::to_string(*length) + " bytes)");
+    }
+    // A file that shrank since it was measured reads as the bytes it still has.
+    in.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(out.size()));
+    if (in.bad()) throw FileError(path, "could not be read completely");
+    out.resize(static_cast<std::size_t>(in.gcount()));
     return out;
 }
 
 static void writeAtomic(const fs::path& path, const void* data, std::size_t size) {
-    fs::path dir = path.parent_path();
-    if (dir.empty()) dir = ".";
-    // Temporary name in the same folder so the rename stays on one file system.
-    static std::mt19937_64 nameGen{std::random_device{}()};
-    fs::path tmp = dir / ("." + path.filename().string() + ".tmp" + std::to_string(nameGen() % 1000000));
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) throw FileError(path, "cannot be written (the folder is not writable)");
+    TempFile tmp = createTempFileFor(path);
     const char* p = static_cast<const char*>(data);
     std::size_t left = size;
-    bool ok = true;
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
+    int failure = 0;
+    while (left > 0 && failure == 0) {
+        const ssize_t n = ::write(tmp.fd, p, left);
+        if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
-            ok = false;
+            failure = n < 0 ? errno : ENOSPC;
             break;
         }
         p += n;
         left -= static_cast<std::size_t>(n);
     }
-    if (ok && ::fsync(fd) != 0) ok = false;
-    if (::close(fd) != 0) ok = false;
-    if (!ok) {
-        ::unlink(tmp.c_str());
-        throw FileError(path, "could not be saved (disk full?); the old file is unchanged");
-    }
+    if (failure == 0 && ::fsync(tmp.fd) != 0) failure = errno;
     // Keep the old file's permissions when replacing it.
     std::error_code ec;
-    auto perms = fs::status(path, ec).permissions();
-    if (!ec) fs::permissions(tmp, perms, ec);
-    if (std::rename(tmp.c_str(), path.c_str()) != 0) {
-        ::unlink(tmp.c_str());
-        throw FileError(path, "could not be replaced; the old file is unchanged");
-    }
+    const auto perms = fs::status(path, ec).permissions();
+    if (failure == 0 && !ec) fs::permissions(tmp.path, perms, ec);
+    if (failure == 0 && std::rename(tmp.path.c_str(), path.c_str()) != 0) failure = errno;
+    // The lock on the temporary file is held until here, so no sweep takes it mid-save.
+    if (failure != 0) ::unlink(tmp.path.c_str());
+    if (::close(tmp.fd) != 0 && failure == 0) failure = errno;
+    if (failure != 0)
+        throw FileError(path, "could not be saved: " + systemReason(failure) + "; the old file is unchanged");
 }
 
-void writeFileAtomic(const fs::path& path, const Bytes& bytes) { writeAtomic(path, bytes.data(), bytes.size()); }
-void writeFileAtomic(const fs::path& path, const std::string& text) { writeAtomic(path, text.data(), text.size()); }
+void writeFileAtomic(const fs::path& path, const Bytes& bytes) {
+    writeAtomic(path, bytes.data(), bytes.size());
+}
+void writeFileAtomic(const fs::path& path, const std::string& text) {
+    writeAtomic(path, text.data(), text.size());
+}
 
 RecordFile::RecordFile(fs::path path, std::size_t recordLength, Bytes image)
     : path_(std::move(path)), recordLength_(recordLength ? recordLength : 1), image_(std::move(image)) {}
 
-RecordFile RecordFile::open(const fs::path& path, std::size_t recordLength, bool createIfMissing) {
+RecordFile RecordFile::open(const fs::path& path, std::size_t recordLength, bool createIfMissing,
+                            std::uintmax_t maxBytes) {
     bool existed = false;
-    Bytes image = readWholeFile(path, &existed);
+    Bytes image = readWholeFile(path, &existed, maxBytes);
     if (!existed && createIfMissing) {
         std::ofstream touch(path, std::ios::binary | std::ios::app);
-        if (!touch) throw FileError(path, "cannot be created");
+        if (!touch) throw FileError(path, "cannot be created: " + systemReason(errno));
     }
     return RecordFile(path, recordLength, std::move(image));
 }

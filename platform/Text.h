@@ -16,6 +16,16 @@ inline std::string TrimChars(std::string_view s, std::string_view chars) {
 // The text without blanks at either end, as fixed-width record text is read.
 inline std::string TrimSpaces(std::string_view s) { return TrimChars(s, " "); }
 
+// The text without blanks at its end (the padding of a fixed-width field), or at its start.
+inline std::string TrimTrailingSpaces(std::string_view s) {
+    const std::size_t last = s.find_last_not_of(' ');
+    return last == std::string_view::npos ? std::string() : std::string(s.substr(0, last + 1));
+}
+inline std::string TrimLeadingSpaces(std::string_view s) {
+    const std::size_t first = s.find_first_not_of(' ');
+    return first == std::string_view::npos ? std::string() : std::string(s.substr(first));
+}
+
 // ASCII letters in upper case; other bytes as they are.
 inline std::string AsciiUpper(std::string s) {
     for (char& c : s)

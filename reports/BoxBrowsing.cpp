@@ -41,11 +41,6 @@ std::string rawText(const platform::Bytes& b, std::size_t off, std::size_t width
     return std::string(reinterpret_cast<const char*>(b.data() + off), width);
 }
 
-std::string rtrim(const std::string& s) {
-    const auto end = s.find_last_not_of(' ');
-    return end == std::string::npos ? std::string() : s.substr(0, end + 1);
-}
-
 std::string teamName(const core::TeamTable& teams, int team) {
     if (team < 1 || team >= static_cast<int>(teams.size())) return {};
     return platform::TrimSpaces(teams[static_cast<std::size_t>(team)].City);
@@ -83,8 +78,8 @@ StoredBoxGame ReadStoredBoxGame(const std::filesystem::path& file) {
     const int count = platform::getI16(p, kTextLineCount);
     const int lines = count < 0 ? 0 : std::min(count, static_cast<int>(kTextLineSlots));
     for (int i = 0; i < lines; ++i)
-        g.TextLines.push_back(
-            rtrim(rawText(b, kTextLines + static_cast<std::size_t>(i) * kTextLineWidth, kTextLineWidth)));
+        g.TextLines.push_back(platform::TrimTrailingSpaces(
+            rawText(b, kTextLines + static_cast<std::size_t>(i) * kTextLineWidth, kTextLineWidth)));
 
     // The information block lies behind the variable-length coach flags.
     long shift = 0;

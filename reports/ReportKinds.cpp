@@ -10,16 +10,6 @@ namespace reports {
 
 namespace {
 
-std::string rtrim(const std::string& s) {
-    const auto end = s.find_last_not_of(' ');
-    return end == std::string::npos ? std::string() : s.substr(0, end + 1);
-}
-
-std::string ltrim(const std::string& s) {
-    const auto begin = s.find_first_not_of(' ');
-    return begin == std::string::npos ? std::string() : s.substr(begin);
-}
-
 bool endsWith(std::string_view s, std::string_view tail) {
     return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
 }
@@ -37,7 +27,7 @@ std::string lastChars(const std::string& s, std::size_t n) {
 
 // What the kind's own rules make of a line, without the line-1 rules of viewer and printer.
 RowStyle kindRuleStyle(const std::string& kind, const std::string& line) {
-    const std::string right = rtrim(line);
+    const std::string right = platform::TrimTrailingSpaces(line);
     const std::string both = platform::TrimSpaces(line);
     RowStyle style = RowStyle::Plain;
     auto add = [&style](RowStyle s) {
@@ -73,7 +63,8 @@ RowStyle kindRuleStyle(const std::string& kind, const std::string& line) {
         if (endsWith(platform::AsciiUpper(line), "SEASON)")) add(RowStyle::Header);
         if (endsWithAny(platform::AsciiUpper(both), {"GAME)", "A HALF", "A QUARTER"})) add(RowStyle::Header);
     } else if (kind == "LEADERS") {
-        const std::string head = rtrim(platform::AsciiUpper(ltrim(line).substr(0, 16)));
+        const std::string head = platform::TrimTrailingSpaces(
+            platform::AsciiUpper(platform::TrimLeadingSpaces(line).substr(0, 16)));
         if (head == "SCORING AVERAGE" || head == "REBOUND AVERAGE" || head == "ASSIST AVERAGE" ||
             head == "STEAL AVERAGE" || head == "BLOCK AVERAGE")
             add(RowStyle::Header);
@@ -94,7 +85,8 @@ bool BeginsWithBox(const std::string& reportKind) { return reportKind.compare(0,
 RowStyle ViewerRowStyle(const std::string& reportKind, int lineNumber, const std::string& line) {
     RowStyle style = kindRuleStyle(reportKind, line);
     if (reportKind == "DATABASE") {
-        if (lineNumber == 1 || endsWith(rtrim(line), "FO%")) style = RowStyle::HeaderUnderlined;
+        if (lineNumber == 1 || endsWith(platform::TrimTrailingSpaces(line), "FO%"))
+            style = RowStyle::HeaderUnderlined;
     }
     if (lineNumber == 1 && style == RowStyle::Plain) style = RowStyle::Header;
     return style;

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test.
+# Installs what is missing, builds, and runs every test. Arguments go to the configure step
+# (e.g. -DPELVANE_WERROR=ON).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-scripts/build.sh
+scripts/build.sh "$@"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "${PELVANE_BUILD_DIR:-build}" --output-on-failure -j "$(nproc)"

@@ -366,8 +366,8 @@ void RESUMEGAMEMENU(GameStartContext& ctx) {
     for (int side = 1; side <= core::kSideCount; ++side) {
         g.CurrentSide = side;
         ctx.windows.PickUnitForManpower(side);
-        withGameContext(
-            ctx, [&](engine::GameContext& game) { ctx.windows.Services().SetComputerTactics(game, side); });
+        withGameContext(ctx,
+                        [&](engine::GameContext& game) { game.participants.SetComputerTactics(game, side); });
         for (int p = 1; p <= engine::kOnIcePositions; ++p) g.OnIceSlots[side][p] = block.OnIceSlots[side][p];
     }
     for (int p = 1; p <= engine::kOnIcePositions; ++p) {

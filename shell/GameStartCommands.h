@@ -15,7 +15,7 @@
 
 #include "core/teamload/GameSides.h"
 #include "core/Session.h"
-#include "engine/EngineServices.h"
+#include "engine/game/GameContext.h"
 #include "shell/StartUp.h"
 
 namespace shell {

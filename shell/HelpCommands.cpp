@@ -1,13 +1,9 @@
 #include "shell/HelpCommands.h"
 
-#include <QDesktopServices>
-#include <QString>
-#include <QUrl>
 #include <system_error>
 
 #include "platform/Paths.h"
-#include "platform/qt/Dialogs.h"
-#include "shell/Unavailable.h"
+#include "platform/Text.h"
 
 namespace shell {
 
@@ -17,13 +13,9 @@ namespace {
 
 constexpr std::uintmax_t kShortestManual = 100;
 
-QString text(const std::string& s) { return QString::fromUtf8(s.c_str()); }
+}  // namespace
 
-void waitCursor(const MainWindowHooks& hooks, bool wait) {
-    if (hooks.WaitCursor) hooks.WaitCursor(wait);
-}
-
-const std::string& addressOf(WebPage page, const WebPageSettings& pages) {
+const std::string& PageAddress(WebPage page, const WebPageSettings& pages) {
     switch (page) {
         case WebPage::Service:
             return pages.ServicePage;
@@ -36,18 +28,6 @@ const std::string& addressOf(WebPage page, const WebPageSettings& pages) {
     }
     return pages.IpLookupPage;
 }
-
-void openManual(const core::Session& session, const std::string& fileName, QWidget* parent,
-                const OpenTarget& open) {
-    const ManualLookup manual = FindManual(session.program.Folders.ProgramFolder, fileName);
-    if (!manual.found) {
-        platform::qt::dialogs().message(parent, text(manual.message));
-        return;
-    }
-    open(manual.file.string());
-}
-
-}  // namespace
 
 std::string FirewallPortText() {
     const std::string port = std::to_string(kNetworkGamePort);
@@ -85,8 +65,20 @@ std::string PageErrorText(WebPage page) {
 }
 
 bool IsWebAddress(const std::string& address) {
-    const QUrl url(text(address), QUrl::StrictMode);
-    return url.isValid() && (url.scheme() == "http" || url.scheme() == "https") && !url.host().isEmpty();
+    // A browser needs a scheme it speaks and a host; spaces and control characters are never part
+    // of an address typed into the settings correctly.
+    for (const char c : address)
+        if (static_cast<unsigned char>(c) <= ' ' || c == 0x7f) return false;
+    const std::size_t colon = address.find("://");
+    if (colon == std::string::npos) return false;
+    const std::string scheme = platform::AsciiUpper(address.substr(0, colon));
+    if (scheme != "HTTP" && scheme != "HTTPS") return false;
+    std::string authority = address.substr(colon + 3);
+    authority = authority.substr(0, authority.find_first_of("/?#"));
+    const std::size_t at = authority.rfind('@');
+    if (at != std::string::npos) authority.erase(0, at + 1);
+    const std::string host = authority.substr(0, authority.find(':'));
+    return !host.empty();
 }
 
 std::string ManualFileName(int editionYear) {
@@ -105,79 +97,6 @@ ManualLookup FindManual(const fs::path& programFolder, const std::string& fileNa
         lookup.message = "Unable to locate '" + fileName + "' in " + folder;
     }
     return lookup;
-}
-
-bool OpenWithDesktop(const std::string& target) {
-    const QString t = text(target);
-    return QDesktopServices::openUrl(fs::path(target).is_absolute() ? QUrl::fromLocalFile(t) : QUrl(t));
-}
-
-void HOSTGAMESESSION(QWidget* parent) { Unavailable("Host Game Session", parent); }
-
-void JOINGAMESESSION(QWidget* parent) { Unavailable("Join Game Session", parent); }
-
-void InternetDisconnect(QWidget* parent) { Unavailable("Disconnect", parent); }
-
-bool InternetOpenPort(QWidget* parent) {
-    platform::qt::dialogs().message(parent, text(FirewallPortText()),
-                                    "Port " + QString::number(kNetworkGamePort),
-                                    platform::qt::Icon::Information);
-    return false;
-}
-
-void OpenWindowsFirewallPort1450(QWidget* parent) { InternetOpenPort(parent); }
-
-void OpenWebPage(WebPage page, const WebPageSettings& pages, const MainWindowHooks& hooks, QWidget* parent,
-                 const OpenTarget& open) {
-    const std::string& address = addressOf(page, pages);
-    if (address.empty()) {
-        platform::qt::dialogs().message(parent, text(UnsetPageText(page)));
-        return;
-    }
-    waitCursor(hooks, true);
-    if (!IsWebAddress(address)) {
-        waitCursor(hooks, false);
-        const std::string error = PageErrorText(page);
-        if (!error.empty()) platform::qt::dialogs().message(parent, text(error));
-        return;
-    }
-    // The desktop's answer is not looked at: a page it cannot open shows nothing here.
-    (void)open(address);
-    waitCursor(hooks, false);
-    if (hooks.PaintNews) hooks.PaintNews();
-}
-
-void FINDIPADDRESS(const WebPageSettings& pages, const MainWindowHooks& hooks, QWidget* parent,
-                   const OpenTarget& open) {
-    OpenWebPage(WebPage::IpLookup, pages, hooks, parent, open);
-}
-
-void ServiceUpdates(const WebPageSettings& pages, const MainWindowHooks& hooks, QWidget* parent,
-                    const OpenTarget& open) {
-    OpenWebPage(WebPage::Service, pages, hooks, parent, open);
-}
-
-void CheckForGameUpdates(const WebPageSettings& pages, const MainWindowHooks& hooks, QWidget* parent,
-                         const OpenTarget& open) {
-    OpenWebPage(WebPage::Service, pages, hooks, parent, open);
-}
-
-void ShopForHockeySeasons(const WebPageSettings& pages, const MainWindowHooks& hooks, QWidget* parent,
-                          const OpenTarget& open) {
-    OpenWebPage(WebPage::Shop, pages, hooks, parent, open);
-}
-
-void VisitVOSSFIELD(const WebPageSettings& pages, const MainWindowHooks& hooks, QWidget* parent,
-                    const OpenTarget& open) {
-    OpenWebPage(WebPage::Home, pages, hooks, parent, open);
-}
-
-void HockeyManualMenu(const core::Session& session, QWidget* parent, const OpenTarget& open) {
-    openManual(session, ManualFileName(core::EditionYear), parent, open);
-}
-
-void HockeyStartegyGuideMenu(const core::Session& session, QWidget* parent, const OpenTarget& open) {
-    openManual(session, kStrategyGuideFileName, parent, open);
 }
 
 }  // namespace shell

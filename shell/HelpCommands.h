@@ -1,16 +1,11 @@
 #pragma once
-// The main window's Internet and Help menus: the network game items, the firewall item, the
-// web pages and the manuals. The network game windows come with a later version; on this
-// system nothing configures a firewall, so the firewall item tells the user the port instead.
-// The web addresses are settings, empty until set; an item whose address is not set says so.
+// What the main window's Internet and Help menus decide: the firewall item's text, the web
+// page messages and addresses, the manuals' files. The menu items themselves, which show these,
+// are in shell/ui/HelpMenus.h. On this system nothing configures a firewall, so the firewall
+// item tells the user the port instead. The web addresses are settings, empty until set.
 #include <filesystem>
 #include <functional>
 #include <string>
-
-#include "core/Session.h"
-#include "shell/MainCommands.h"
-
-class QWidget;
 
 namespace shell {
 
@@ -29,6 +24,9 @@ struct WebPageSettings {
 enum class WebPage { Service, Shop, Home, IpLookup };
 
 // --- what the commands decide ---
+
+// The setting that holds a page's address.
+const std::string& PageAddress(WebPage page, const WebPageSettings& pages);
 
 // What the firewall item tells the user.
 std::string FirewallPortText();
@@ -51,40 +49,8 @@ struct ManualLookup {
 };
 ManualLookup FindManual(const std::filesystem::path& programFolder, const std::string& fileName);
 
-// --- the commands ---
-
 // Opens a web address or a file (an absolute path) with the desktop's default program; false
-// when it could not. Tests pass their own.
+// when it could not. The menus (shell/ui/HelpMenus.h) take one, so tests pass their own.
 using OpenTarget = std::function<bool(const std::string& target)>;
-bool OpenWithDesktop(const std::string& target);
-
-void HOSTGAMESESSION(QWidget* parent);
-void JOINGAMESESSION(QWidget* parent);
-void InternetDisconnect(QWidget* parent);
-
-// Tells the user the port network games use. Nothing is changed on this computer, so no rule
-// was added: false.
-bool InternetOpenPort(QWidget* parent);
-void OpenWindowsFirewallPort1450(QWidget* parent);
-
-// The web page items: wait cursor, open the page, default cursor, repaint the opening screen.
-void OpenWebPage(WebPage page, const WebPageSettings& pages, const MainWindowHooks& hooks, QWidget* parent,
-                 const OpenTarget& open = OpenWithDesktop);
-void FINDIPADDRESS(const WebPageSettings& pages, const MainWindowHooks& hooks, QWidget* parent,
-                   const OpenTarget& open = OpenWithDesktop);
-void ServiceUpdates(const WebPageSettings& pages, const MainWindowHooks& hooks, QWidget* parent,
-                    const OpenTarget& open = OpenWithDesktop);
-void CheckForGameUpdates(const WebPageSettings& pages, const MainWindowHooks& hooks, QWidget* parent,
-                         const OpenTarget& open = OpenWithDesktop);
-void ShopForHockeySeasons(const WebPageSettings& pages, const MainWindowHooks& hooks, QWidget* parent,
-                          const OpenTarget& open = OpenWithDesktop);
-void VisitVOSSFIELD(const WebPageSettings& pages, const MainWindowHooks& hooks, QWidget* parent,
-                    const OpenTarget& open = OpenWithDesktop);
-
-// The manuals in the program folder.
-void HockeyManualMenu(const core::Session& session, QWidget* parent,
-                      const OpenTarget& open = OpenWithDesktop);
-void HockeyStartegyGuideMenu(const core::Session& session, QWidget* parent,
-                             const OpenTarget& open = OpenWithDesktop);
 
 }  // namespace shell

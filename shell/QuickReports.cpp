@@ -9,16 +9,17 @@
 #include <stdexcept>
 #include <utility>
 
-#include "core/records/DelimitedText.h"
-#include "core/teamload/GameSides.h"
 #include "core/league/League.h"
+#include "core/records/DelimitedText.h"
 #include "core/records/PlayerFile.h"
 #include "core/records/ScheduleFiles.h"
+#include "core/teamload/GameSides.h"
 #include "core/teamload/TeamLoad.h"
 #include "platform/Bytes.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
+#include "platform/Text.h"
 
 namespace shell {
 
@@ -93,7 +94,9 @@ void exchangeSort(std::vector<T>& v, SwapWhen swapWhen, std::size_t passes = SIZ
 }
 
 // A whole number's text without its sign blank; an empty count (never set) prints as nothing.
-std::string countText(const std::optional<int>& v) { return v ? Trim(platform::NumText(*v)) : std::string(); }
+std::string countText(const std::optional<int>& v) {
+    return v ? platform::TrimSpaces(platform::NumText(*v)) : std::string();
+}
 
 // A real number as the general conversion writes it: a leading blank when not negative and no
 // zero before the decimal point.
@@ -162,15 +165,17 @@ ReportText BuildIndividualRecords(const core::RecordsBook& book) {
         for (std::size_t r = 0; r < 5; ++r) {
             if (game.RecordValues[r] >= 1) {
                 out.print(Right("   " + platform::NumText(game.RecordValues[r]), 3))
-                    .print(" " + RTrim(game.RecordHolders[r]) + "(" + Trim(game.RecordTeams[r]) + " vs " +
-                           Trim(game.RecordOpponents[r]) + ")")
+                    .print(" " + platform::TrimTrailingSpaces(game.RecordHolders[r]) + "(" +
+                           platform::TrimSpaces(game.RecordTeams[r]) + " vs " +
+                           platform::TrimSpaces(game.RecordOpponents[r]) + ")")
                     .tab(30)
                     .print(Fixed(game.RecordSeasons[r], 12));
             }
             out.tab(45);
             if (season.RecordValues[r] >= 1) {
                 out.print(Right("    " + platform::NumText(season.RecordValues[r]), 4))
-                    .print(" " + RTrim(season.RecordHolders[r]) + "(" + Trim(season.RecordTeams[r]) + ")")
+                    .print(" " + platform::TrimTrailingSpaces(season.RecordHolders[r]) + "(" +
+                           platform::TrimSpaces(season.RecordTeams[r]) + ")")
                     .tab(70)
                     .print(Fixed(season.RecordSeasons[r], 12));
             }
@@ -196,7 +201,7 @@ template <class Listed, class Print>
 ReportText listLoadedPlayers(core::Session& s, const std::string& title, Listed listed, Print print) {
     reloadTeams(s);
     ReportWriter out;
-    out.line(RTrim(leagueName(s)) + title);
+    out.line(platform::TrimTrailingSpaces(leagueName(s)) + title);
     out.line();
     forEachActiveTeamLoaded(s, [&](int team, const auto& slots) {
         for (int slot = 1; slot <= core::kRosterSlots; ++slot) {
@@ -213,7 +218,8 @@ ReportText BuildCurrentInjuries(core::Session& session) {
     return listLoadedPlayers(
         session, " Injuries", [](const core::PlayerRecord& p) { return p.InjuryReturnMonth > 0; },
         [&session](ReportWriter& out, int team, const core::PlayerRecord& p) {
-            out.print(Left(Trim(p.LastName) + "," + Trim(p.FirstName), 28) + " " + Trim(PositionText(p)))
+            out.print(Left(platform::TrimSpaces(p.LastName) + "," + platform::TrimSpaces(p.FirstName), 28) +
+                      " " + platform::TrimSpaces(PositionText(p)))
                 .tab(36)
                 .print(abbreviationOf(session.league.Teams, team))
                 .tab(40)
@@ -228,7 +234,8 @@ ReportText BuildCurrentSuspensions(core::Session& session) {
     return listLoadedPlayers(
         session, " Current Suspensions", [](const core::PlayerRecord& p) { return p.SuspensionGames > 0; },
         [&session](ReportWriter& out, int team, const core::PlayerRecord& p) {
-            out.print(Trim(p.LastName) + "," + Trim(p.FirstName) + " " + Trim(PositionText(p)))
+            out.print(platform::TrimSpaces(p.LastName) + "," + platform::TrimSpaces(p.FirstName) + " " +
+                      platform::TrimSpaces(PositionText(p)))
                 .tab(30)
                 .print(abbreviationOf(session.league.Teams, team))
                 .tab(35)
@@ -239,7 +246,7 @@ ReportText BuildCurrentSuspensions(core::Session& session) {
 
 ReportText BuildInjuryHistory(core::Session& session) {
     ReportWriter out;
-    out.line(RTrim(leagueName(session)) + " Injury History");
+    out.line(platform::TrimTrailingSpaces(leagueName(session)) + " Injury History");
     out.line();
     out.print("Injury Date").tab(14).print("Team").tab(19).print("Pos").tab(28).print("Player");
     out.tab(55).print("Return Date").tab(68).print("Injury").endLine();
@@ -266,7 +273,7 @@ ReportText BuildHighlights(core::Session& session) {
     const platform::Bytes bytes = platform::readWholeFile(file);
     const auto highlights = core::ReadDelimitedItems(std::string(bytes.begin(), bytes.end()));
     ReportWriter out;
-    out.line(Trim(leagueName(session)) + " Highlights");
+    out.line(platform::TrimSpaces(leagueName(session)) + " Highlights");
     for (auto it = highlights.rbegin(); it != highlights.rend(); ++it) out.line(*it);
     return {"Highlights", out.takeLines()};
 }
@@ -285,7 +292,7 @@ ReportText BuildLeagueDirectory(core::Session& session) {
     });
 
     ReportWriter out;
-    out.line(RTrim(leagueName(session)) + " League Directory");
+    out.line(platform::TrimTrailingSpaces(leagueName(session)) + " League Directory");
     out.line();
     out.line();
     out.line(
@@ -301,7 +308,7 @@ ReportText BuildLeagueDirectory(core::Session& session) {
             t.EmailMarker = 222;
             t.Email.clear();
         }
-        out.line(Trim(platform::NumText(t.SeasonYear)) + " " + Fixed(t.City, 20) + " " +
+        out.line(platform::TrimSpaces(platform::NumText(t.SeasonYear)) + " " + Fixed(t.City, 20) + " " +
                  Fixed(t.Nickname, 20) + " " + Fixed(t.Abbreviation, 3) + Spaces(6) +
                  Left(Fixed(t.Arena, 30), 25) + Spaces(5) + Fixed(t.CoachName, 41) + " " +
                  Fixed(t.Email, 50));
@@ -359,11 +366,13 @@ ReportText BuildTopPlayerSalaries(core::Session& session) {
         const core::PlayerRecord& p = players[number];
         const bool onTeam = p.TeamNumber >= 1 && p.TeamNumber <= core::kMaxTeams;
         const std::string team =
-            onTeam ? RightAligned(Trim(abbreviationOf(session.league.Teams, p.TeamNumber)), 3)
+            onTeam ? RightAligned(platform::TrimSpaces(abbreviationOf(session.league.Teams, p.TeamNumber)), 3)
                    : std::string(" FA");
         out.line(
             Right("  " + platform::NumText(rank), 3) + " " +
-            Left(Trim(p.FirstName) + " " + Trim(p.LastName) + " - " + PositionText(p) + Spaces(27), 27) +
+            Left(platform::TrimSpaces(p.FirstName) + " " + platform::TrimSpaces(p.LastName) + " - " +
+                     PositionText(p) + Spaces(27),
+                 27) +
             " " + team + "  " +
             Right(Spaces(15) + platform::FormatNumber(static_cast<double>(p.Salary) * 1000, "###,###,###"),
                   12));
@@ -396,7 +405,8 @@ ReportText BuildTransactions(core::Session& session) {
             p.TeamNumber > core::kMaxTeams)
             continue;
         out.print(Right("   " + abbreviationOf(session.league.Teams, p.TeamNumber), 3) + " " +
-                  Left(Trim(p.LastName) + ", " + Trim(p.FirstName), 30) + " " + Trim(PositionText(p)))
+                  Left(platform::TrimSpaces(p.LastName) + ", " + platform::TrimSpaces(p.FirstName), 30) +
+                  " " + platform::TrimSpaces(PositionText(p)))
             .tab(34)
             .print(monthName(session, p.ActiveStartMonth) + platform::NumText(p.ActiveStartDay) + " to " +
                    monthName(session, p.ActiveEndMonth) + platform::NumText(p.ActiveEndDay))
@@ -432,7 +442,8 @@ LeadersTable ReadLeadersTable(const std::filesystem::path& leagueFolder) {
 void PrintQuickLeagueLeaders(ReportWriter& out, const LeadersTable& leaders) {
     static constexpr int kBlockColumns[4] = {1, 30, 60, 90};
     auto rankAndName = [&](int rank, int category) {
-        out.print(Trim(platform::NumText(rank)) + " " + Left(Fixed(leaders.at(rank, category).Name, 25), 14));
+        out.print(platform::TrimSpaces(platform::NumText(rank)) + " " +
+                  Left(Fixed(leaders.at(rank, category).Name, 25), 14));
     };
 
     out.line();
@@ -482,7 +493,7 @@ ReportText BuildQuickLeagueReport(core::Session& session, const QuickLeagueSourc
         const PowerRank& r = ranks[i];
         const core::TeamRecord* team = teamOf(session.league.Teams, r.Team);
         out.print(RightAligned(platform::FormatNumber(static_cast<double>(i + 1), "#0"), 2) + " " +
-                  RTrim(Fixed(team ? team->City : std::string(), 20)) + " ")
+                  platform::TrimTrailingSpaces(Fixed(team ? team->City : std::string(), 20)) + " ")
             .tab(30)
             .print(r.RecordText)
             .tab(37)
@@ -548,7 +559,7 @@ ReportText BuildTeamVersusTeam(const std::string& name, const core::TeamTable& t
     }
 
     ReportWriter out;
-    out.line(Trim(name) + " Team Versus Team Report");
+    out.line(platform::TrimSpaces(name) + " Team Versus Team Report");
     for (int d = 1; d <= kDivisions; ++d) {
         if (members[static_cast<std::size_t>(d)].empty()) continue;
         std::vector<int> opponents{d};

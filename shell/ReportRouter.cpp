@@ -2,6 +2,7 @@
 
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
+#include "platform/Text.h"
 #include "platform/Text1252.h"
 #include "reports/ReportFiles.h"
 #include "shell/ReportWriter.h"
@@ -43,7 +44,7 @@ ReportOutput OutputForChoice(int choice) {
 
 std::string HtmlPageName(const ReportRouteOptions& options) {
     if (!options.OneTeamCity) return kHtmlReportFileName;
-    const std::string city = Trim(*options.OneTeamCity);
+    const std::string city = platform::TrimSpaces(*options.OneTeamCity);
     if (city.empty()) return kHtmlReportFileName;
     const std::string name = safeFileStem(platform::cp1252ToUtf8(city)) + ".htm";
     return platform::isBareFileName(name) ? name : kHtmlReportFileName;

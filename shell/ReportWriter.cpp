@@ -47,16 +47,6 @@ std::string Right(const std::string& s, int count) {
     return n >= s.size() ? s : s.substr(s.size() - n);
 }
 
-std::string RTrim(const std::string& s) {
-    const auto end = s.find_last_not_of(' ');
-    return end == std::string::npos ? std::string() : s.substr(0, end + 1);
-}
-
-std::string Trim(const std::string& s) {
-    const auto begin = s.find_first_not_of(' ');
-    return begin == std::string::npos ? std::string() : RTrim(s.substr(begin));
-}
-
 std::string Fixed(const std::string& s, int width) { return Left(s + Spaces(width), width); }
 
 std::string RightAligned(const std::string& s, int width) { return Right(Spaces(width) + s, width); }

@@ -37,12 +37,11 @@ private:
     bool open_ = false;  // something was printed on the current line
 };
 
-// Text helpers of the layouts (texts are Windows-1252, one byte a character).
+// Text helpers of the layouts (texts are Windows-1252, one byte a character); trimming is
+// platform/Text.h's.
 std::string Spaces(int count);
 std::string Left(const std::string& s, int count);   // the first `count` characters
 std::string Right(const std::string& s, int count);  // the last `count` characters
-std::string RTrim(const std::string& s);             // trailing blanks removed
-std::string Trim(const std::string& s);              // blanks removed at both ends
 // A text at a fixed width: cut, or padded with blanks on the right.
 std::string Fixed(const std::string& s, int width);
 // Right-aligned in a fixed width: padded on the left, the rightmost characters kept.

@@ -3,8 +3,6 @@
 #include <cstddef>
 #include <string_view>
 
-#include "core/teamload/TeamLoadPhases.h"
-
 namespace core {
 
 namespace {
@@ -20,8 +18,7 @@ std::string_view trimSpaces(std::string_view s) {
 
 // The player at slot `slot` of the load's current side, or null when either is out of range.
 PlayerRecord* slotPlayer(TeamLoad& load, int slot) {
-    if (!IsGameSide(load.CurrentSide) || slot < 1 || slot > kSideSlots)
-        return nullptr;
+    if (!IsGameSide(load.CurrentSide) || slot < 1 || slot > kSideSlots) return nullptr;
     return &load.sides
                 .SidePlayers[static_cast<std::size_t>(load.CurrentSide)][static_cast<std::size_t>(slot)];
 }

@@ -11,8 +11,8 @@
 #include <set>
 #include <string>
 
-#include "core/settings/EraTable.h"
 #include "core/records/PlayerRecord.h"
+#include "core/settings/EraTable.h"
 #include "core/teamload/TeamLoad.h"
 
 namespace core {
@@ -48,5 +48,9 @@ int SportsmanshipRatingOf(const PlayerRecord& player, double penaltyMinutesPer60
 void ComputeSportsmanshipRating(TeamLoad& load, int slot, const PlayerNameSet& exceptions);
 void ApplyHistoricalUniformNumber(TeamLoad& load, int slot, const PlayerNameTable& table);
 void ApplyHistoricalNickname(TeamLoad& load, int slot, const PlayerNameTable& table);
+// The load's steps: the same with the built-in tables.
+void ComputeSportsmanshipRating(TeamLoad& load, int slot);
+void ApplyHistoricalUniformNumber(TeamLoad& load, int slot);
+void ApplyHistoricalNickname(TeamLoad& load, int slot);
 
 }  // namespace core

@@ -6,6 +6,7 @@
 #include "core/settings/Setup.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
+#include "platform/Text.h"
 
 namespace core {
 
@@ -97,9 +98,7 @@ std::vector<std::string> RecentLeagueChoices(const DataFolders& folders) {
     std::vector<std::string> choices;
     for (std::size_t j = 0; j < kShown && j < folders.RecentLeagues.size(); ++j) {
         const std::string& entry = folders.RecentLeagues[j];
-        const std::size_t b = entry.find_first_not_of(" \t");
-        if (b == std::string::npos) continue;
-        const std::string trimmed = entry.substr(b, entry.find_last_not_of(" \t") - b + 1);
+        const std::string trimmed = platform::TrimChars(entry, " \t");
         if (trimmed.size() > 3) choices.push_back(trimmed);
     }
     return choices;

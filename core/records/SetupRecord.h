@@ -48,6 +48,9 @@ struct SetupRecord {
     std::uint8_t CardTipShown = 0;
     // The edition year for which the report viewer's box-score tip was last shown.
     std::int16_t TipEditionShown = 0;
+    // "Automatically Display Box After Game": a reserved byte of its own (13503 is the chat
+    // setting); set to 1 once under marker 13020 = 99.
+    std::uint8_t AutoDisplayBoxAfterGame = 0;
     std::uint8_t ViewComputerPlays = 0;
     std::uint8_t TeamColorPbp = 0;
     std::uint8_t PbpFontChoice = 0;
@@ -231,6 +234,7 @@ struct SetupRecord {
         io.field(13014, r.PbpPause);
         io.field(13016, r.CardTipShown);
         io.field(13017, r.TipEditionShown);
+        io.field(13019, r.AutoDisplayBoxAfterGame);
         io.field(13061, r.ShowPhotoBar);
         io.field(13062, r.RosterDisplayOption);
         io.field(13071, r.ViewComputerPlays);

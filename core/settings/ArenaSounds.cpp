@@ -1,6 +1,6 @@
 #include "core/settings/ArenaSounds.h"
 
-#include "core/teamload/TeamLoadPhases.h"
+#include "core/teamload/TeamLoad.h"
 #include "core/teamload/TeamLoadRecords.h"
 #include "platform/RecordCodec.h"
 

@@ -6,6 +6,8 @@
 
 namespace core {
 
+struct TeamLoad;
+
 // Program effect 20 + e, slot s goes into the team's effect e, slot s (e 0..7, s 0..9).
 inline constexpr int kFirstArenaEffect = 20;
 inline constexpr int kArenaEffects = 8;
@@ -13,8 +15,9 @@ inline constexpr int kArenaEffects = 8;
 // Copies the arena entries of `program` into `team`; the mark and effects 8..30 stay.
 void CopyArenaSoundNames(TeamSoundsRecord& team, const ProgramSoundsRecord& program);
 
-// CopyDefaultArenaSounds (declared with the load phases) gives team CurrentTeam's record in
-// the league's sounds table the default arena names that SetDefaultArenaSoundNames draws with
-// the load's dice; the team load holds no program sounds record of its own.
+// Gives team CurrentTeam's record in the league's sounds table the default arena names that
+// SetDefaultArenaSoundNames draws with the load's dice; the team load holds no program sounds
+// record of its own.
+void CopyDefaultArenaSounds(TeamLoad& load);
 
 }  // namespace core

@@ -378,6 +378,7 @@ void LoadSetup(ProgramSettings& settings, SetupContext& context) {
         s.ShowPhotoBar = 1;
         s.RosterDisplayOption = 1;
     }
+    if (upgrade(s, 13020, 99)) s.AutoDisplayBoxAfterGame = 1;
     applyEncyclopediaNames(s, context);
     if (upgrade(s, 13214, 222)) s.ReportFontSize = 12;
 

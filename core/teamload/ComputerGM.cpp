@@ -2,6 +2,11 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "platform/Text.h"
 
 namespace core {
 
@@ -65,7 +70,7 @@ SideFacts gatherFacts(TeamLoad& load) {
         SlotFacts& f = facts[static_cast<std::size_t>(slot)];
         f.minutes = load.sides.IceMinutesPerGame[1][side][slot];
         f.games = real.GamesPlayed;
-        f.eraGames = load.era.forYear(p.BaseYear).ProGames;
+        f.eraGames = EraGamesOf(load, p.BaseYear);
         f.evenMinutes = load.sides.EvenMinutesPerGame[1][side][slot];
         f.shortMinutes = load.sides.ShortHandedMinutesPerGame[1][side][slot];
         if (p.TeamNumber == load.CurrentTeam && f.games > 0 && f.minutes != 0)
@@ -135,6 +140,30 @@ bool specialTeamTimesKnown(TeamLoad& load, bool countShortHandedGoals) {
         if (countShortHandedGoals && real.ShortHandedGoals > 0 && real.ShortHandedSeconds == 0) return true;
     }
     return false;
+}
+
+// The bonus of an imported depth text: the first exact match of the list wins.
+using TextBonus = std::pair<const char*, double>;
+double depthTextBonus(const std::string& text, std::initializer_list<TextBonus> bonuses) {
+    for (const TextBonus& b : bonuses)
+        if (text == b.first) return b.second;
+    return 0;
+}
+
+// The bonus of an imported special-teams text ("PP1" .. or "PK1" ..), compared in upper case.
+// An unknown text gives no bonus and is reported once per ranking.
+double specialTextBonus(TeamLoad& load, const std::string& text, const char* unit, bool& reported) {
+    const std::string t = platform::AsciiUpper(text);
+    if (t.empty() || t == "---") return 0;
+    const std::string u = unit;
+    if (t == u + "1") return 400000;
+    if (t == u + "2") return 300000;
+    if (t == u || t == "(" + u + ")") return 200000;
+    if (!reported) {
+        load.messages.push_back("MISSING " + u + " SLOT TEXT");
+        reported = true;
+    }
+    return 0;
 }
 
 std::uint8_t forwardFlag(const PlayerRecord& p, int place) {
@@ -309,6 +338,21 @@ void rankOrder(TeamLoad& load, std::uint8_t PlayerRecord::*order, Score score) {
 
 // ---------------------------------------------------------------------------------------
 // Limits, availability and counts
+
+int EraGamesOf(const TeamLoad& load, int year) {
+    const int games = load.era.forYear(year).ProGames;
+    if (games > 0) return games;
+    const int scheduled = IsGameSide(load.CurrentSide) ? load.sides.SideSeasonGames[load.CurrentSide] : 0;
+    return scheduled > 0 ? scheduled : 82;
+}
+
+bool DrawsAsDefenceman(TeamLoad& load, const PlayerRecord& p) {
+    if (p.PlaysDefense != 1) return false;
+    if (p.PlaysLeftWing + p.PlaysCenter + p.PlaysRightWing < 1) return true;
+    const float r1 = load.dice.Fraction();
+    const float r2 = load.dice.Fraction();
+    return static_cast<float>(p.DefenseRating + 10 * r2) >= static_cast<float>(p.OffenseRating + 10 * r1);
+}
 
 void SetSideRosterLimits(TeamLoad& load) {
     const int side = load.CurrentSide;
@@ -512,14 +556,7 @@ void CountDressedPlayers(TeamLoad& load) {
             continue;
         }
         ++sides.DressedSkaterCount[side];
-        bool defenceman = p.PlaysDefense == 1;
-        if (p.PlaysDefense == 1 && p.PlaysLeftWing + p.PlaysCenter + p.PlaysRightWing >= 1) {
-            // A player of both kinds is classed anew at every count, leaning to his stronger side.
-            const double r1 = load.dice.Fraction();
-            const double r2 = load.dice.Fraction();
-            defenceman = p.DefenseRating + 10 * r2 >= p.OffenseRating + 10 * r1;
-        }
-        if (defenceman) {
+        if (DrawsAsDefenceman(load, p)) {
             ++sides.DressedDefenceCount[side];
         } else {
             ++sides.DressedForwardCount[side];
@@ -541,6 +578,9 @@ void RankForwardDepth(TeamLoad& load) {
         if (p.PlaysCenter != 1) return 0.0;
         const SlotFacts& f = factsOf(slot);
         double score = 1000 + p.DefenseRating / 30.0 + p.OffenseRating / 7.0 + 100000;
+        score +=
+            depthTextBonus(load.sides.ImportedDepthText[static_cast<std::size_t>(slot)],
+                           {{"C1", 400000}, {"C2", 300000}, {"C3", 200000}, {"C4", 100000}, {"C", 100000}});
         score *= faceoffFactor(p, f);
         return gamesCut(iceTimeCut(score, f), f);
     });
@@ -548,10 +588,19 @@ void RankForwardDepth(TeamLoad& load) {
         if (noForwardFlag(p)) return 0.0;
         const SlotFacts& f = factsOf(slot);
         double score = 1000 + p.DefenseRating / 30.0 + p.OffenseRating / 10.0;
-        if (p.PlaysLeftWing == 1)
-            score += 100000;
-        else
-            score *= 0.9;
+        if (p.PlaysLeftWing == 1) score += 100000;
+        score +=
+            depthTextBonus(load.sides.ImportedDepthText[static_cast<std::size_t>(slot)], {{"L1", 400000},
+                                                                                          {"F1", 400000},
+                                                                                          {"L2", 300000},
+                                                                                          {"F2", 300000},
+                                                                                          {"L3", 200000},
+                                                                                          {"F3", 200000},
+                                                                                          {"L4", 100000},
+                                                                                          {"F4", 100000},
+                                                                                          {"F", 100000},
+                                                                                          {"L", 100000}});
+        if (p.PlaysLeftWing != 1) score *= 0.9;
         if (p.PreferredSide == 2) score *= 0.5;
         return gamesCut(iceTimeCut(score, f), f);
     });
@@ -559,9 +608,19 @@ void RankForwardDepth(TeamLoad& load) {
         if (noForwardFlag(p)) return 0.0;
         const SlotFacts& f = factsOf(slot);
         double score = (10 + (p.DefenseRating / 30.0 + p.OffenseRating / 10.0) * 1.5) * 100;
-        if (p.PlaysRightWing == 1) {
-            score += 100000;
-        } else {
+        if (p.PlaysRightWing == 1) score += 100000;
+        score +=
+            depthTextBonus(load.sides.ImportedDepthText[static_cast<std::size_t>(slot)], {{"R1", 400000},
+                                                                                          {"F1", 400000},
+                                                                                          {"R2", 300000},
+                                                                                          {"F2", 300000},
+                                                                                          {"R3", 200000},
+                                                                                          {"F3", 200000},
+                                                                                          {"R4", 100000},
+                                                                                          {"F4", 100000},
+                                                                                          {"F", 100000},
+                                                                                          {"R", 100000}});
+        if (p.PlaysRightWing != 1) {
             score *= 0.9;
             if (p.LeftWingDepth >= rank) score *= 0.7;
         }
@@ -594,6 +653,7 @@ void RankPowerPlayDepth(TeamLoad& load) {
     if (!IsGameSide(side)) return;
     const SideFacts facts = gatherFacts(load);
     const bool timesKnown = specialTeamTimesKnown(load, false);
+    bool reportedText = false;
     auto& players = load.sides.SidePlayers[side];
     for (int slot = kFirstSlot; slot <= kLastSlot; ++slot) {
         players[slot].PowerPlayForwardDepth1 = 0;
@@ -641,7 +701,12 @@ void RankPowerPlayDepth(TeamLoad& load) {
             if (natural && forwardPositions == 1) score *= 1.05;
             if (!natural) score *= w;
             if (current.place == 2 && p.PlaysCenter != 1) score *= 0.1;
-            return gamesCut(iceTimeCut(score, f), f);
+            score = gamesCut(iceTimeCut(score, f), f);
+            if (natural)
+                score +=
+                    specialTextBonus(load, load.sides.ImportedPowerPlayText[static_cast<std::size_t>(slot)],
+                                     "PP", reportedText);
+            return score;
         });
     }
 
@@ -660,12 +725,17 @@ void RankPenaltyKillDepth(TeamLoad& load) {
     if (!IsGameSide(load.CurrentSide)) return;
     const SideFacts facts = gatherFacts(load);
     const bool timesKnown = specialTeamTimesKnown(load, true);
+    bool reportedText = false;
 
     rankList(load, penaltyKillWing, [&](int slot, const PlayerRecord& p, int) {
         if (p.PlaysGoal != 0) return 0.0;
         const SlotFacts& f = facts[static_cast<std::size_t>(slot)];
         double score = (100 + p.PenaltyKillLevel * 1000.0 + p.OffenseRating / 5.5 + p.DefenseRating) * 10;
-        if (playsAnyForward(p)) score += 10000;
+        if (playsAnyForward(p)) {
+            score += 10000;
+            score += specialTextBonus(
+                load, load.sides.ImportedPenaltyKillText[static_cast<std::size_t>(slot)], "PK", reportedText);
+        }
         return gamesCut(iceTimeCut(score, f), f);
     });
     rankList(load, penaltyKillCentre, [&](int slot, const PlayerRecord& p, int) {

@@ -15,11 +15,8 @@ GamePlanRecord* planOf(League& league, int team) {
     return &league.Plans[static_cast<std::size_t>(team)];
 }
 
-// A plan byte without a named field lives only in the kept image, which a plan made in
-// memory may not have yet.
 void setImageByte(GamePlanRecord& plan, std::size_t offset, std::uint8_t value) {
-    if (plan.raw.size() < GamePlanRecord::kLength) plan.raw.resize(GamePlanRecord::kLength, 0);
-    plan.raw[offset] = value;
+    SetPlanImageByte(plan, offset, value);
 }
 
 // Usage values of forward lines 1..4, pairs 1..3, power play 1..2 and penalty kill 1..2.
@@ -30,6 +27,16 @@ void setUsage(GamePlanRecord& plan, const std::array<std::uint8_t, 11>& values) 
 std::uint8_t toByte(double x) { return platform::ClampByte(platform::RoundHalfEven(x)); }
 
 }  // namespace
+
+// A plan byte without a named field lives only in the kept image, which a plan made in
+// memory may not have yet.
+std::uint8_t PlanImageByte(const GamePlanRecord& plan, std::size_t offset) {
+    return offset < plan.raw.size() ? plan.raw[offset] : std::uint8_t{0};
+}
+void SetPlanImageByte(GamePlanRecord& plan, std::size_t offset, std::uint8_t value) {
+    if (plan.raw.size() < GamePlanRecord::kLength) plan.raw.resize(GamePlanRecord::kLength, 0);
+    plan.raw[offset] = value;
+}
 
 void FillDefaultGamePlan(TeamLoad& load) {
     GamePlanRecord* found = planOf(load.league, load.CurrentTeam);

@@ -55,9 +55,25 @@ struct GameSides {
     // Game flags the availability rules read besides GameKind; the game start sets them.
     bool ResumePending = false;  // the game in progress was resumed from a saved game
     bool FirstPlayRun = false;   // the game's first play has run
+    // The computer general manager's run (SetRosterToLeagueLimit and its dress and scratch
+    // choices). GmUserRequest is 1 while a caller runs it at the user's request; the rest is
+    // set by each run and read by the dress and scratch choices within it.
+    std::int16_t GmUserRequest = 0;
+    std::array<std::int16_t, kSideSlots + 2> ProtectMarks{};  // slot 1..50, of the side managed last
+    std::array<std::int16_t, 3>
+        GmSeasonInfo{};                      // [1] the side's season games (>= 10), [2] games played (>= 1)
+    std::int16_t GamesRemaining = 0;         // GmSeasonInfo[1] - GmSeasonInfo[2]
+    int TeamGameNumber = 0;                  // the team's next game number
+    std::array<std::int16_t, 2> GamesDue{};  // absence gap and games owed of the last skater scored
+    std::array<double, 2> PlayRatios{};      // target and start share of the last goalie scored
     // Line autofill switches; each is on only while it holds 1.
     std::int16_t AutofillUseInactive = 0;  // players not dressed may fill lines outside a game
     std::int16_t SpecialTeamsOnly = 0;     // leave lines and pairs 1..4 alone
+
+    // --- slot texts of the developer tools' lines import; the depth autofill adds their bonuses ---
+    std::array<std::string, kSideSlots + 2> ImportedDepthText;        // "C1".."C4", "L1", "F", ...
+    std::array<std::string, kSideSlots + 2> ImportedPowerPlayText;    // "PP1", "PP2", "PP", "(PP)", "---"
+    std::array<std::string, kSideSlots + 2> ImportedPenaltyKillText;  // "PK1", "PK2", "PK", "(PK)", "---"
 
     // --- real-life absences drawn when a team is loaded during a game (lineup preparation) ---
     std::string GameInjuryList;  // names of the players taken out, each followed by one blank
@@ -94,7 +110,7 @@ struct GameSides {
     // league load). GameKind "E" is an exhibition; the two flags come from the league's players
     // (RealFightDataFlagOf, FullSeason2020FlagOf in core/SideRatings.h).
     std::string GameKind = "E";  // "E" exhibition, "L" league, "P" playoff
-    bool PlayoffGame = false;     // a playoff game
+    bool PlayoffGame = false;    // a playoff game
     int RealFightDataFlag = 0;
     int FullSeason2020Flag = 0;
 

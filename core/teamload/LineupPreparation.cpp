@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/teamload/SideRatings.h"
+#include "core/teamload/SideSetup.h"
 #include "platform/Text.h"
 
 namespace core {

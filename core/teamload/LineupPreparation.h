@@ -1,14 +1,17 @@
 #pragma once
 // The team-wide repairs after the roster read and the side's lineup preparation, one phase of
-// the team load (RepairTeamAndPrepareLineup, declared with the other load phases). The
+// the team load. The
 // built-in correction tables and the routines that apply them are here so they can be tried
 // on their own.
 #include <string>
 #include <vector>
 
-#include "core/teamload/TeamLoadPhases.h"
+#include "core/teamload/TeamLoad.h"
 
 namespace core {
+
+// The phase itself: team-level repairs after the roster, interleaved with lineup preparation.
+void RepairTeamAndPrepareLineup(TeamLoad& load);
 
 // A correction of one player's dates with his team: applies to each slot of the side whose
 // trimmed last name is LastName, when the loaded team's trimmed city is City.

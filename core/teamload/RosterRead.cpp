@@ -2,8 +2,9 @@
 
 #include <string>
 
+#include "core/league/HistoricalTables.h"
 #include "core/records/PlayerFile.h"
-#include "core/teamload/TeamLoadPhases.h"
+#include "core/teamload/RosterRepairs.h"
 #include "core/teamload/TeamLoadRecords.h"
 #include "platform/Paths.h"
 

@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/league/HistoricalTables.h"
+#include "core/teamload/ComputerGM.h"
 #include "platform/Text.h"
 
 namespace core {

@@ -1,15 +1,17 @@
 #pragma once
-// The last per-slot steps of the roster read (RepairPlayerAtEndOfRosterRead, declared with the
-// other load phases): one-time upgrades under marker bytes, the drawn form value, uniform
-// numbers and nicknames, photo names, the player-number limit, range clamps and the slot's
+// The last per-slot steps of the roster read: one-time upgrades under marker bytes, the drawn form value,
+// uniform numbers and nicknames, photo names, the player-number limit, range clamps and the slot's
 // availability. The helpers below are the parts other code and tests reach on their own.
 #include <string>
 #include <vector>
 
 #include "core/records/PlayerRecord.h"
-#include "core/teamload/TeamLoadPhases.h"
+#include "core/teamload/TeamLoad.h"
 
 namespace core {
+
+// Runs at the end of reading the player in roster slot `slot` (1..50) of the side.
+void RepairPlayerAtEndOfRosterRead(TeamLoad& load, int slot);
 
 // Roster entries and record numbers above this are taken off the side (and reported).
 inline constexpr int kMaxRosterPlayerNumber = 30000;

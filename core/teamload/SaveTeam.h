@@ -1,7 +1,6 @@
 #pragma once
 // Saving a game side back to the league files, with the in-game ice time that tells who took
-// part in a game in progress. SaveTeam(TeamLoad&) in core/TeamLoad.h is this with no ice time
-// known (outside a game it is never read).
+// part in a game in progress.
 #include <cstdint>
 
 #include "core/teamload/TeamLoad.h"
@@ -20,5 +19,7 @@ using GameIceSecondsTable = PerSlot<std::int32_t>;
 // could not be written (files written before it stay written), and std::runtime_error when the
 // league's teams are not in memory.
 void SaveTeam(TeamLoad& load, const GameIceSecondsTable* gameIceSeconds);
+// The same with no ice time known (outside a game it is never read).
+void SaveTeam(TeamLoad& load);
 
 }  // namespace core

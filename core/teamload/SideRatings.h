@@ -1,13 +1,16 @@
 #pragma once
 // The per-player values a loaded side plays with: era-adjusted ice time and scoring rates,
 // fight tendency and non-fight penalty rate, stamina and rested energy, and the salary value.
-// The routines themselves (ComputeEraRatings, ComputeStaminaRatings, ComputePlayerValue) are
-// declared with the other load phases in core/TeamLoadPhases.h; they run for every load, so
-// they make no file access and no allocation.
+// They run for every load, so they make no file access and no allocation.
 #include "core/records/PlayerFile.h"
-#include "core/teamload/TeamLoadPhases.h"
+#include "core/teamload/TeamLoad.h"
 
 namespace core {
+
+void ComputeEraRatings(TeamLoad& load);
+void ComputeStaminaRatings(TeamLoad& load);
+// The player's value score (WorkReal3) of roster slot `slot` (1..50).
+double ComputePlayerValue(TeamLoad& load, int slot);
 
 // 1 when the league's rostered players (teams 1..288) carry 50 or more real fights between
 // them: only then does a player's own fight count say anything about his fighting.

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "core/teamload/ComputerGM.h"
 #include "platform/Text.h"
 
 namespace core {

@@ -1,18 +1,24 @@
 #pragma once
 // Set-up steps of a loaded side besides its ratings: the team's time zone, the one-time
 // pruning of power-play units, the per-player game fields and default usage, the display
-// names, the team font and the built-in data corrections. The load phases among them
-// (SetTeamTimeZone, PrunePowerPlayUnits, ResetPlayerGameFields, SetDefaultPlayerUsage,
-// BuildPlayerDisplayNames, ApplyPlayerDataFixes) are declared in core/TeamLoadPhases.h.
+// names, the team font and the built-in data corrections.
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "core/records/PlayerRecord.h"
-#include "core/teamload/TeamLoadPhases.h"
+#include "core/teamload/TeamLoad.h"
 
 namespace core {
+
+// --- the load phases; those taking a slot work on roster slot `slot` (1..50) of the side ---
+void SetTeamTimeZone(TeamLoad& load);
+void PrunePowerPlayUnits(TeamLoad& load);
+void ResetPlayerGameFields(TeamLoad& load, int slot);
+void SetDefaultPlayerUsage(TeamLoad& load, int slot);
+void ApplyPlayerDataFixes(TeamLoad& load, int slot);
+void BuildPlayerDisplayNames(TeamLoad& load);
 
 // Time-zone codes of the team record, in the order the team editor lists them.
 enum TimeZoneCode : std::uint8_t { kEastern = 0, kCentral = 1, kMountain = 2, kPacific = 3 };

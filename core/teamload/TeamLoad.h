@@ -1,15 +1,15 @@
 #pragma once
-// Loading a team into a game side and saving it back. `LoadTeam` is the one way a team's
-// records come into a side; `SaveTeam` the one way they go out. The load is a fixed sequence
+// Loading a team into a game side. `LoadTeam` is the one way a team's records come into a
+// side; `SaveTeam` (core/teamload/SaveTeam.h) the one way they go out. The load is a fixed sequence
 // of phases; each phase is a routine over the same context.
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "core/Dice.h"
+#include "core/league/League.h"
 #include "core/settings/EraTable.h"
 #include "core/teamload/GameSides.h"
-#include "core/league/League.h"
 
 namespace core {
 
@@ -33,9 +33,5 @@ struct TeamLoad {
 // Loads team CurrentTeam into side CurrentSide. A team number outside 1..288 does nothing.
 // Writes no file except the game plan when its rebuild flag is set.
 void LoadTeam(TeamLoad& load);
-
-// Writes side CurrentSide of team CurrentTeam back: team record, game plan, team sounds and
-// the roster players, atomically per file. Does nothing for a team number above 288.
-void SaveTeam(TeamLoad& load);
 
 }  // namespace core

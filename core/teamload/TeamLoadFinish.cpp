@@ -5,7 +5,11 @@
 #include <cstdint>
 #include <string>
 
+#include "core/league/HistoricalTables.h"
 #include "core/teamload/ComputerGM.h"
+#include "core/teamload/DefaultStrategy.h"
+#include "core/teamload/SideRatings.h"
+#include "core/teamload/SideSetup.h"
 #include "platform/Numbers.h"
 #include "platform/RecordFile.h"
 #include "platform/Text.h"

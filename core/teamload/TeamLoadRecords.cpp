@@ -8,7 +8,9 @@
 #include <utility>
 
 #include "core/records/TeamFiles.h"
-#include "core/teamload/TeamLoadPhases.h"
+#include "core/settings/ArenaSounds.h"
+#include "core/teamload/ComputerGM.h"
+#include "core/teamload/SideSetup.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/RecordCodec.h"

@@ -12,7 +12,7 @@
 
 #include "platform/Text1252.h"
 #include "platform/qt/Dialogs.h"
-#include "shell/Unavailable.h"
+#include "shell/ui/Unavailable.h"
 
 namespace shell {
 

@@ -21,13 +21,13 @@
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/qt/Dialogs.h"
-#include "shell/HelpCommands.h"
-#include "shell/Unavailable.h"
 #include "shell/ui/GameStartDialogs.h"
+#include "shell/ui/HKSETUPFORM.h"
 #include "shell/ui/HKabout.h"
-#include "shell/ui/LeagueSelectForm.h"
+#include "shell/ui/HelpMenus.h"
 #include "shell/ui/ReportOutput.h"
 #include "shell/ui/Splash.h"
+#include "shell/ui/Unavailable.h"
 #include "team/ui/RosterOpener.h"
 
 namespace shell {

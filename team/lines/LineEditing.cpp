@@ -5,7 +5,6 @@
 
 #include "core/teamload/ComputerGM.h"
 #include "core/teamload/LineUsage.h"
-#include "core/teamload/TeamLoadPhases.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
 

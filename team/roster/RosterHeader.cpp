@@ -2,8 +2,8 @@
 // the grid's selection and header sort.
 #include <string>
 
+#include "core/teamload/ComputerGM.h"
 #include "core/teamload/LineUsage.h"
-#include "core/teamload/TeamLoadPhases.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
 #include "team/roster/RosterScreen.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/teamload/LineUsage.h"
-#include "core/teamload/TeamLoadPhases.h"
+#include "core/teamload/TeamLoad.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
 #include "team/roster/RosterScreen.h"

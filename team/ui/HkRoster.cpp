@@ -20,7 +20,7 @@
 
 #include "core/records/TeamFiles.h"
 #include "core/teamload/SaveTeam.h"
-#include "core/teamload/TeamLoadPhases.h"
+#include "core/teamload/SideSetup.h"
 #include "platform/Text.h"
 #include "platform/Text1252.h"
 #include "platform/qt/Dialogs.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/FixtureLeague.h"
 #include "engine/GamePreparation.h"
 #include "platform/Bytes.h"
+#include "tests/support/FixtureLeague.h"
 
 namespace {
 
@@ -392,6 +392,40 @@ TEST(GamePreparationCalibration, PowerPlayFactor) {
     }
 }
 
+TEST(GamePreparationCalibration, ExactFactorsInsideTheirLimits) {
+    // Every era year alike (3 goals a game, 90 % saves: 30 shots; 24 penalty minutes for both
+    // teams, so 12 a team; 0.29 fights), six teams of 80 games with the same totals, so the
+    // randomly chosen years change nothing. Shots ratio^3, penalty minutes ratio^3 against half
+    // the era value, fights ratio^2 against fights + 0.01, shooting ratio^3.
+    struct Case {
+        int shots, pim, goals, fights;
+        double shotRate, penaltyRate, fightRate, shooting;
+    };
+    const Case cases[] = {
+        // 30.3 shots (1.01), 12.3 minutes (1.025), 0.35 fights, 250 of 2424 shots scoring.
+        {2424, 984, 250, 28, 1.0303009999999986, 1.0768906250000003, 1.3611111111111114, 1.0970392839532306},
+        // 29.7 shots (0.99), 11.7 minutes (0.975), 0.25 fights, 230 of 2376 shots scoring.
+        {2376, 936, 230, 20, 0.970298999999999, 0.9268593749999999, 0.6944444444444445, 0.9070770920823076},
+    };
+    for (const Case& c : cases) {
+        Fixture fx;
+        for (auto& y : fx.era.Years) {
+            y.ProGoalsPerGame = 3;
+            y.ProSavePct = 90;
+            y.ProPimPerGame = 24;
+            y.FightsPerGame = 0.29;
+        }
+        for (int t = 1; t <= kTeams; ++t) fx.setSeason(t, 40, 30, 0, 10, c.shots, c.pim, c.goals, c.fights);
+        fx.prepare();
+        SCOPED_TRACE("shots " + std::to_string(c.shots));
+        ASSERT_EQ(fx.game->CalibrationActive, 1);
+        EXPECT_NEAR(fx.game->ShotRateFactor, c.shotRate, 1e-12);
+        EXPECT_NEAR(fx.game->PenaltyRateFactor, c.penaltyRate, 1e-12);
+        EXPECT_NEAR(fx.game->FightRateFactor, c.fightRate, 1e-12);
+        EXPECT_NEAR(fx.game->ShootingFactor, c.shooting, 1e-12);
+    }
+}
+
 TEST(GamePreparationCalibration, SecondLeagueSeasonSkipsIt) {
     struct Case {
         const char* folder;
@@ -471,30 +505,59 @@ TEST(GamePreparation, GoalieFormKeepsTheRatingWithin0To100) {
 
 // --- what the game start calls, and the start of play ---
 
+// Notes every call the game start makes into the roster, coach, line and clock seams.
 struct RecordingServices : engine::PlayServices {
     std::vector<std::string> calls;
     void note(const char* what, int side) { calls.push_back(std::string(what) + std::to_string(side)); }
-    void SetSideRosterLimits(GameContext&, int side) override { note("limits", side); }
-    void CountDressedPlayers(GameContext&, int side) override { note("count", side); }
-    void SetRosterToLeagueLimit(GameContext&, int side) override { note("dress", side); }
-    void SetComputerTactics(GameContext& ctx, int side) override {
-        note("tactics", side);
-        EXPECT_EQ(ctx.game.SkatersOnIce[side], 5);
-    }
-    void ZeroPlayer(GameContext& ctx, int side, int slot, int kind) override {
-        EXPECT_EQ(kind, 3);
-        if (slot == 1) note("zero", side);
-        engine::PlayServices::ZeroPlayer(ctx, side, slot, kind);
-    }
-    void ApplyGamePlanLines(GameContext&, int side) override { note("plan", side); }
-    void ChangeLines(GameContext& ctx, int side) override {
-        note("lines", side);
-        EXPECT_EQ(ctx.game.SkatersOnIce[1], 5);
-        EXPECT_EQ(ctx.game.SkatersOnIce[2], 5);
-    }
-    void SetPlayBox(GameContext& ctx) override {
-        note("box", 0);
-        EXPECT_EQ(ctx.game.PlaySituation, "FACEOFF-CENTER-1");
+
+    struct Roster : engine::RosterService {
+        RecordingServices& s;
+        explicit Roster(RecordingServices& owner) : s(owner) {}
+        void SetSideRosterLimits(GameContext&, int side) override { s.note("limits", side); }
+        void CountDressedPlayers(GameContext&, int side) override { s.note("count", side); }
+        void SetRosterToLeagueLimit(GameContext&, int side) override { s.note("dress", side); }
+        void ZeroPlayer(GameContext& ctx, int side, int slot, int kind) override {
+            EXPECT_EQ(kind, 3);
+            if (slot == 1) s.note("zero", side);
+            engine::RosterService::ZeroPlayer(ctx, side, slot, kind);
+        }
+    };
+    struct Coach : engine::ParticipantService {
+        RecordingServices& s;
+        explicit Coach(RecordingServices& owner) : s(owner) {}
+        void SetComputerTactics(GameContext& ctx, int side) override {
+            s.note("tactics", side);
+            EXPECT_EQ(ctx.game.SkatersOnIce[side], 5);
+        }
+    };
+    struct Lines : engine::LineService {
+        RecordingServices& s;
+        explicit Lines(RecordingServices& owner) : s(owner) {}
+        void ApplyGamePlanLines(GameContext&, int side) override { s.note("plan", side); }
+        void ChangeLines(GameContext& ctx, int side) override {
+            s.note("lines", side);
+            EXPECT_EQ(ctx.game.SkatersOnIce[1], 5);
+            EXPECT_EQ(ctx.game.SkatersOnIce[2], 5);
+        }
+    };
+    struct Clock : engine::ClockService {
+        RecordingServices& s;
+        explicit Clock(RecordingServices& owner) : s(owner) {}
+        void SetPlayBox(GameContext& ctx) override {
+            s.note("box", 0);
+            EXPECT_EQ(ctx.game.PlaySituation, "FACEOFF-CENTER-1");
+        }
+    };
+    Roster roster_{*this};
+    Coach coach_{*this};
+    Lines lines_{*this};
+    Clock clock_{*this};
+
+    RecordingServices() {
+        roster = &roster_;
+        participants = &coach_;
+        lines = &lines_;
+        clock = &clock_;
     }
 };
 

@@ -9,12 +9,12 @@
 #include <string>
 
 #include "core/Dice.h"
-#include "core/settings/EraTable.h"
 #include "core/league/League.h"
-#include "engine/EngineServices.h"
+#include "core/settings/EraTable.h"
 #include "engine/Game.h"
 #include "engine/GameView.h"
 #include "engine/WaitService.h"
+#include "engine/game/GameContext.h"
 
 namespace pelvane::test {
 

@@ -25,40 +25,68 @@ public:
     int shown = 0;
     int maxLinesShown = 0;
 
-    void ResolvePlay(GameContext& ctx) override {
-        Game& g = ctx.game;
-        resultsSeen.push_back(g.PlayResult);
-        g.PlayStartSides = {g.PuckSide, g.DefendingSide};
-        g.PlayStartSkaters = g.SkatersOnIce;
-        g.PreviousOnIce = g.OnIceSlots;
-        g.PlayTime = 20;
-        const int n = g.NewPbpLine();
-        g.PbpLines[static_cast<std::size_t>(n)] = "the play";
-        if (g.PlayResult == "GOAL") {
-            ++g.SideScores[g.PuckSide];
-            g.PlaySituation = "FACEOFF-CENTER-1";
-            g.PuckSide = 1;
-        } else if (g.PlayResult.rfind("TO", 0) == 0) {
-            g.PuckSide = 3 - g.PuckSide;
-            g.PlaySituation = "NEUTRAL-ZONE";
-        } else if (g.PlayResult == "OFFENSE-ZONE" || g.PlayResult == "OFFENSE-SHOOTER") {
-            g.PlaySituation = g.PlayResult;
-        } else {
-            g.PlaySituation = "NEUTRAL-ZONE";
+    ScriptedServices() {
+        resolution = &resolution_;
+        participants = &participants_;
+        clock = &clock_;
+        presenter = &presenter_;
+    }
+
+private:
+    struct Resolution : engine::ResolutionService {
+        ScriptedServices& s;
+        explicit Resolution(ScriptedServices& owner) : s(owner) {}
+        void ResolvePlay(GameContext& ctx) override {
+            Game& g = ctx.game;
+            s.resultsSeen.push_back(g.PlayResult);
+            g.PlayStartSides = {g.PuckSide, g.DefendingSide};
+            g.PlayStartSkaters = g.SkatersOnIce;
+            g.PreviousOnIce = g.OnIceSlots;
+            g.PlayTime = 20;
+            const int n = g.NewPbpLine();
+            g.PbpLines[static_cast<std::size_t>(n)] = "the play";
+            if (g.PlayResult == "GOAL") {
+                ++g.SideScores[g.PuckSide];
+                g.PlaySituation = "FACEOFF-CENTER-1";
+                g.PuckSide = 1;
+            } else if (g.PlayResult.rfind("TO", 0) == 0) {
+                g.PuckSide = 3 - g.PuckSide;
+                g.PlaySituation = "NEUTRAL-ZONE";
+            } else if (g.PlayResult == "OFFENSE-ZONE" || g.PlayResult == "OFFENSE-SHOOTER") {
+                g.PlaySituation = g.PlayResult;
+            } else {
+                g.PlaySituation = "NEUTRAL-ZONE";
+            }
+            g.DefendingSide = 3 - g.PuckSide;
         }
-        g.DefendingSide = 3 - g.PuckSide;
-    }
-    void PickShooter(GameContext& ctx) override {
-        ++shooterPicks;
-        Game& g = ctx.game;
-        g.ActingSlot = g.OnIceSlots[g.PuckSide][1 + shooterPicks % 3];
-    }
-    void SetPlayBox(GameContext&) override { ++playBoxes; }
-    void ShowPlayResult(GameContext& ctx) override {
-        ++shown;
-        maxLinesShown = std::max(maxLinesShown, ctx.game.PbpLineCount);
-        engine::PlayServices::ShowPlayResult(ctx);
-    }
+    };
+    struct Participants : engine::ParticipantService {
+        ScriptedServices& s;
+        explicit Participants(ScriptedServices& owner) : s(owner) {}
+        void PickShooter(GameContext& ctx) override {
+            ++s.shooterPicks;
+            Game& g = ctx.game;
+            g.ActingSlot = g.OnIceSlots[g.PuckSide][1 + s.shooterPicks % 3];
+        }
+    };
+    struct Clock : engine::ClockService {
+        ScriptedServices& s;
+        explicit Clock(ScriptedServices& owner) : s(owner) {}
+        void SetPlayBox(GameContext&) override { ++s.playBoxes; }
+    };
+    struct Presenter : engine::PresenterService {
+        ScriptedServices& s;
+        explicit Presenter(ScriptedServices& owner) : s(owner) {}
+        void ShowPlayResult(GameContext& ctx) override {
+            ++s.shown;
+            s.maxLinesShown = std::max(s.maxLinesShown, ctx.game.PbpLineCount);
+            engine::PresenterService::ShowPlayResult(ctx);
+        }
+    };
+    Resolution resolution_{*this};
+    Participants participants_{*this};
+    Clock clock_{*this};
+    Presenter presenter_{*this};
 };
 
 struct CountingView final : engine::GameView {
@@ -352,7 +380,7 @@ TEST(PlayDriverComplete, SilentPlayNamesThePuckCarrier) {
     g.ActingSlot = 2;
     int linesSeen = -1;
     std::string line;
-    struct Peek : ScriptedServices {
+    struct Peek : engine::PresenterService {
         int* count;
         std::string* text;
         void ShowPlayResult(GameContext& ctx) override {
@@ -362,7 +390,8 @@ TEST(PlayDriverComplete, SilentPlayNamesThePuckCarrier) {
     } peek;
     peek.count = &linesSeen;
     peek.text = &line;
-    GameContext ctx{*fx.game, fx.league, *fx.era, fx.dice, peek, fx.view, fx.wait, &phrases};
+    services.presenter = &peek;
+    GameContext ctx{*fx.game, fx.league, *fx.era, fx.dice, services, fx.view, fx.wait, &phrases};
     engine::CompletePlayStep(ctx);
     EXPECT_EQ(linesSeen, 1);
     EXPECT_EQ(line, "Player1-2 has the puck");

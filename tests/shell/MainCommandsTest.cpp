@@ -8,7 +8,7 @@
 #include <set>
 
 #include "shell/MainCommands.h"
-#include "shell/Unavailable.h"
+#include "shell/UnavailableText.h"
 #include "tests/shell/ProgramFixture.h"
 
 namespace fs = std::filesystem;

@@ -14,9 +14,10 @@
 #include "platform/Bytes.h"
 #include "platform/RecordCodec.h"
 #include "platform/RecordFile.h"
+#include "platform/Text.h"
 #include "shell/QuickReports.h"
-#include "tests/support/TempFolder.h"
 #include "tests/support/FixtureLeague.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -57,8 +58,8 @@ struct ReportLeague {
 };
 
 std::string nameAndPosition(const core::PlayerRecord& p) {
-    return shell::Trim(p.LastName) + "," + shell::Trim(p.FirstName) + " " +
-           shell::Trim(shell::PositionText(p));
+    return platform::TrimSpaces(p.LastName) + "," + platform::TrimSpaces(p.FirstName) + " " +
+           platform::TrimSpaces(shell::PositionText(p));
 }
 
 TEST(QuickReports, PositionText) {
@@ -168,10 +169,10 @@ TEST(QuickReports, CurrentInjuriesListTheTeamsOwnInjuredPlayersWhoPlayed) {
     ASSERT_EQ(report.lines.size(), 3u);
     EXPECT_EQ(report.lines[0], "Fixture League Injuries");
     EXPECT_EQ(report.lines[1], "");
-    const std::string who =
-        shell::Left(shell::Trim(lg.player(listed).LastName) + "," + shell::Trim(lg.player(listed).FirstName),
-                    28) +
-        " " + shell::Trim(shell::PositionText(lg.player(listed)));
+    const std::string who = shell::Left(platform::TrimSpaces(lg.player(listed).LastName) + "," +
+                                            platform::TrimSpaces(lg.player(listed).FirstName),
+                                        28) +
+                            " " + platform::TrimSpaces(shell::PositionText(lg.player(listed)));
     const std::string expected = shell::Fixed(who, 35) + shell::Fixed(lg.team(2).Abbreviation, 4) +
                                  shell::Fixed("December 9", 15) + "knee";
     EXPECT_EQ(report.lines[2], expected);
@@ -293,8 +294,8 @@ TEST(QuickReports, TopPlayerSalariesLeaveOutFreeAgentsButNotTradedCopies) {
     const core::PlayerRecord traded = lg.player(lg.fx.rosterPlayer(2, 5));
     const core::PlayerRecord first = lg.player(lg.fx.rosterPlayer(1, 1));
     auto who = [](const core::PlayerRecord& p) {
-        return shell::Left(shell::Trim(p.FirstName) + " " + shell::Trim(p.LastName) + " - " +
-                               shell::PositionText(p) + Spaces(27),
+        return shell::Left(platform::TrimSpaces(p.FirstName) + " " + platform::TrimSpaces(p.LastName) +
+                               " - " + shell::PositionText(p) + Spaces(27),
                            27);
     };
     const std::vector<std::string> expected{
@@ -337,8 +338,9 @@ TEST(QuickReports, TransactionsListPlayersWithoutTheWholeSeasonByName) {
     EXPECT_EQ(report.kind, "DATABASE");
     const core::PlayerRecord a = lg.player(early), b = lg.player(late), c = lg.player(longName);
     auto head = [](const std::string& abbr, const core::PlayerRecord& p) {
-        return abbr + " " + shell::Left(shell::Trim(p.LastName) + ", " + shell::Trim(p.FirstName), 30) + " " +
-               shell::Trim(shell::PositionText(p));
+        return abbr + " " +
+               shell::Left(platform::TrimSpaces(p.LastName) + ", " + platform::TrimSpaces(p.FirstName), 30) +
+               " " + platform::TrimSpaces(shell::PositionText(p));
     };
     const std::vector<std::string> expected{
         "Transactions",

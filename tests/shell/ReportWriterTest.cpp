@@ -54,9 +54,6 @@ TEST(ReportWriter, TextHelpers) {
     EXPECT_EQ(shell::Fixed("ab", 4), "ab  ");
     EXPECT_EQ(shell::RightAligned("ab", 4), "  ab");
     EXPECT_EQ(shell::RightAligned("abcdef", 4), "cdef");
-    EXPECT_EQ(shell::RTrim("  a b  "), "  a b");
-    EXPECT_EQ(shell::Trim("  a b  "), "a b");
-    EXPECT_EQ(shell::Trim("    "), "");
 }
 
 TEST(ReportFile, WritesCrLfLinesAndReadsThemBack) {

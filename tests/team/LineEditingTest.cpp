@@ -5,6 +5,7 @@
 
 #include "RosterTestTeam.h"
 #include "core/records/PlayerFile.h"
+#include "core/teamload/SaveTeam.h"
 #include "core/teamload/TeamLoad.h"
 #include "support/TempFolder.h"
 #include "team/lines/LineEditing.h"

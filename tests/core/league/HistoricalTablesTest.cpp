@@ -5,7 +5,6 @@
 #include <string>
 
 #include "core/league/HistoricalTables.h"
-#include "core/teamload/TeamLoadPhases.h"
 #include "platform/RecordCodec.h"
 
 namespace {

@@ -11,12 +11,13 @@
 
 #include "core/league/League.h"
 #include "core/records/TeamFiles.h"
+#include "core/teamload/SaveTeam.h"
 #include "core/teamload/TeamLoad.h"
 #include "core/teamload/TeamLoadRecords.h"
 #include "platform/RecordCodec.h"
 #include "platform/RecordFile.h"
-#include "tests/support/TempFolder.h"
 #include "tests/support/FixtureLeague.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 

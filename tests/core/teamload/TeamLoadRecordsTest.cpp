@@ -7,12 +7,12 @@
 
 #include "core/settings/ArenaSounds.h"
 #include "core/teamload/RosterRead.h"
-#include "core/teamload/TeamLoadPhases.h"
+#include "core/teamload/TeamLoad.h"
 #include "core/teamload/TeamLoadRecords.h"
 #include "platform/RecordCodec.h"
 #include "platform/RecordFile.h"
-#include "tests/support/TempFolder.h"
 #include "tests/support/FixtureLeague.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -315,7 +315,8 @@ TEST(TeamLoadRecordsTest, ShotRateTargetFromEra) {
         core::EraRecord e;
         e.ProGoalsPerGame = k.goals;
         e.ProSavePct = k.savePct;
-        EXPECT_DOUBLE_EQ(core::ShotRateTarget({e.ProGoalsPerGame, e.ProSavePct}), k.want) << k.goals << " / " << k.savePct;
+        EXPECT_DOUBLE_EQ(core::ShotRateTarget({e.ProGoalsPerGame, e.ProSavePct}), k.want)
+            << k.goals << " / " << k.savePct;
     }
     // Through the plan upgrade, with a team year beyond the era table (clamped to its end).
     auto c = blankTeam();

@@ -2,9 +2,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/teamload/LineupPreparation.h"
 #include "core/teamload/RosterRead.h"
 #include "core/teamload/TeamLoad.h"
-#include "core/teamload/TeamLoadPhases.h"
+#include "core/teamload/TeamLoadFinish.h"
 #include "core/teamload/TeamLoadRecords.h"
 
 namespace core {

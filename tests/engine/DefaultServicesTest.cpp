@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/EngineServices.h"
+#include "engine/game/GameContext.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ TEST(DefaultPlayServices, SetManpowerCountsOnlyPenaltiesThatTakeASkaterOff) {
         if (c.substituted1) g.PenaltySubstituted[1][1] = 1;
         for (int i = 1; i <= c.boxed2; ++i) g.ShorthandedPenalty[2][10 + i] = 1;
         GameContext ctx = env.ctx();
-        env.services.SetManpower(ctx);
+        ctx.lines.SetManpower(ctx);
         EXPECT_EQ(g.SkatersOnIce[1], c.skaters1);
         EXPECT_EQ(g.SkatersOnIce[2], c.skaters2);
         EXPECT_EQ(g.PowerPlaySide, c.powerPlaySide);
@@ -58,9 +58,9 @@ TEST(DefaultPlayServices, ClockEndsPeriodsAndThenTheGame) {
     int plays = 0;
     while (g.GameOver != "Y" && plays < 10000) {
         g.PlayTime = 0;
-        env.services.ComputePlayTime(ctx);
+        ctx.clock.ComputePlayTime(ctx);
         ASSERT_GE(g.PlayTime, 3.0);
-        env.services.RunClock(ctx);
+        ctx.clock.RunClock(ctx);
         ++plays;
     }
     EXPECT_EQ(g.GameOver, "Y");
@@ -74,9 +74,9 @@ TEST(DefaultPlayServices, ZeroPlayerClearsOneBlockOnly) {
     core::PlayerRecord& p = g.Sides.SidePlayers[2][7];
     for (auto& block : p.Stats) block.Goals = 4;
     GameContext ctx = env.ctx();
-    env.services.ZeroPlayer(ctx, 2, 7, 3);
-    env.services.ZeroPlayer(ctx, 3, 7, 3);  // no such side: nothing happens
-    env.services.ZeroPlayer(ctx, 2, 7, 4);  // no such kind
+    ctx.roster.ZeroPlayer(ctx, 2, 7, 3);
+    ctx.roster.ZeroPlayer(ctx, 3, 7, 3);  // no such side: nothing happens
+    ctx.roster.ZeroPlayer(ctx, 2, 7, 4);  // no such kind
     EXPECT_EQ(p.Stats[0].Goals, 4);
     EXPECT_EQ(p.Stats[1].Goals, 4);
     EXPECT_EQ(p.Stats[2].Goals, 0);

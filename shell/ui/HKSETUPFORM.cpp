@@ -1,4 +1,4 @@
-#include "shell/ui/LeagueSelectForm.h"
+#include "shell/ui/HKSETUPFORM.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -19,7 +19,7 @@
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/qt/Dialogs.h"
-#include "shell/Unavailable.h"
+#include "shell/ui/Unavailable.h"
 
 namespace shell {
 

@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "core/records/DelimitedText.h"
-#include "tests/support/FixtureLeague.h"
 #include "core/league/LeagueSwitch.h"
+#include "core/records/DelimitedText.h"
 #include "platform/RecordFile.h"
 #include "platform/qt/Dialogs.h"
-#include "shell/ui/LeagueSelectForm.h"
-#include "tests/support/TempFolder.h"
+#include "shell/ui/HKSETUPFORM.h"
+#include "tests/support/FixtureLeague.h"
 #include "tests/support/QtTestApp.h"
+#include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -26,7 +26,7 @@ std::string str(const QString& s) { return s.toUtf8().toStdString(); }
 
 // A started program in a fresh home with two leagues under its Seasons folder; the league
 // "Alpha" is active, "Beta" was active before it.
-class LeagueSelectFormTest : public ::testing::Test {
+class HKSETUPFORMTest : public ::testing::Test {
 protected:
     pelvane::test::TempFolder home, install;
     core::ProgramPaths paths = core::ResolveProgramPaths(home.path().string(), nullptr, nullptr);
@@ -61,7 +61,7 @@ protected:
     }
 };
 
-TEST_F(LeagueSelectFormTest, ActivationShowsTheSeasonsFoldersTheActiveLeagueAndTwentyRecentOnes) {
+TEST_F(HKSETUPFORMTest, ActivationShowsTheSeasonsFoldersTheActiveLeagueAndTwentyRecentOnes) {
     for (std::size_t j = 2; j < core::kRecentLeagueCount; ++j)
         session.program.Folders.RecentLeagues[j] = "/leagues/Old " + std::to_string(j + 1) + "/";
     session.program.Folders.RecentLeagues[4] = "C:/";
@@ -83,7 +83,7 @@ TEST_F(LeagueSelectFormTest, ActivationShowsTheSeasonsFoldersTheActiveLeagueAndT
     EXPECT_EQ(str(form.Drive1->currentText()), paths.DataRoot.string());
 }
 
-TEST_F(LeagueSelectFormTest, SaveRefusesTheSeasonsFolderAndMakesALeagueBelowItActive) {
+TEST_F(HKSETUPFORMTest, SaveRefusesTheSeasonsFolderAndMakesALeagueBelowItActive) {
     shell::HKSETUPFORM form(session, state);
     form.show();
     form.Form_Activate();
@@ -116,7 +116,7 @@ TEST_F(LeagueSelectFormTest, SaveRefusesTheSeasonsFolderAndMakesALeagueBelowItAc
     EXPECT_EQ(std::count(recent.begin(), recent.end(), folderText(beta.folder)), 1);
 }
 
-TEST_F(LeagueSelectFormTest, ADeletedRecentFolderIsRefusedAndTheWindowStaysOpen) {
+TEST_F(HKSETUPFORMTest, ADeletedRecentFolderIsRefusedAndTheWindowStaysOpen) {
     shell::HKSETUPFORM form(session, state);
     form.show();
     form.Form_Activate();
@@ -147,7 +147,7 @@ TEST_F(LeagueSelectFormTest, ADeletedRecentFolderIsRefusedAndTheWindowStaysOpen)
     EXPECT_EQ(session.league.ActiveTeamCount(), 4);
 }
 
-TEST_F(LeagueSelectFormTest, TheOpeningCheckSavesOnlyAChangedChoice) {
+TEST_F(HKSETUPFORMTest, TheOpeningCheckSavesOnlyAChangedChoice) {
     const fs::path setup = paths.ProgramFolder / "HockeySetup2025.dat";
     const auto choiceOnDisk = [&] { return platform::readWholeFile(setup).at(13542); };
     session.program.Settings.SetupData.OpeningScreenChoice = 7;
@@ -171,7 +171,7 @@ TEST_F(LeagueSelectFormTest, TheOpeningCheckSavesOnlyAChangedChoice) {
     EXPECT_EQ(choiceOnDisk(), 7);
 }
 
-TEST_F(LeagueSelectFormTest, AnotherDataRootIsRememberedAndGetsItsFolderTree) {
+TEST_F(HKSETUPFORMTest, AnotherDataRootIsRememberedAndGetsItsFolderTree) {
     pelvane::test::TempFolder other;
     shell::HKSETUPFORM form(session, state);
     form.Form_Activate();
@@ -191,7 +191,7 @@ TEST_F(LeagueSelectFormTest, AnotherDataRootIsRememberedAndGetsItsFolderTree) {
     EXPECT_FALSE(fs::exists(home.path() / "no such disk"));
 }
 
-TEST_F(LeagueSelectFormTest, CancelAndTheCloseBoxHideTheWindowAndClearTheNewsFlags) {
+TEST_F(HKSETUPFORMTest, CancelAndTheCloseBoxHideTheWindowAndClearTheNewsFlags) {
     shell::HKSETUPFORM form(session, state);
     form.show();
     form.Form_Activate();

@@ -1,0 +1,24 @@
+#pragma once
+// The seam of the dressed rosters and statistics before a game. The computer general manager's dressed
+// rosters before a game, and zeroing a player's statistics. The routines here are the defaults; a test or a
+// front end derives from this class and overrides the routine it replaces, and puts its object in
+// PlayServices.
+
+namespace engine {
+
+struct GameContext;
+
+class RosterService {
+public:
+    virtual ~RosterService() = default;
+
+    // The team loader's routine for the side's team.
+    virtual void SetSideRosterLimits(GameContext& ctx, int side);
+    // The team loader's routine for the side's team.
+    virtual void CountDressedPlayers(GameContext& ctx, int side);
+    virtual void SetRosterToLeagueLimit(GameContext&, int) {}  // stand-in: not written yet: does nothing
+    // Zeroes statistics block `kind` (1..3) of the player in roster slot `slot`.
+    virtual void ZeroPlayer(GameContext& ctx, int side, int slot, int kind);
+};
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+// The seam of the lines on the ice. Who is on the ice: manpower, line changes, game-plan lines and the extra
+// attacker. The routines here are the defaults; a test or a front end derives from this class and overrides
+// the routine it replaces, and puts its object in PlayServices.
+
+namespace engine {
+
+struct GameContext;
+
+class LineService {
+public:
+    virtual ~LineService() = default;
+
+    // Each side's skaters are 5 less those whose box time takes a skater off (never below 3);
+    // rebuilds StrengthText and PowerPlaySide.
+    virtual void SetManpower(GameContext& ctx);
+    virtual void ChangeLines(GameContext&, int) {}         // stand-in: no line routine yet: the units stay on
+    virtual void ApplyGamePlanLines(GameContext&, int) {}  // stand-in: no line routine yet: the units stay on
+    virtual void PickExtraAttacker(GameContext&, int) {}   // stand-in: no line routine yet: the units stay on
+};
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+// The seam of the narration of shots and goals. Play-by-play lines around the net: set-ups, shots, goals,
+// saves, rebounds and loose pucks. The routines here are the defaults; a test or a front end derives from
+// this class and overrides the routine it replaces, and puts its object in PlayServices.
+
+namespace engine {
+
+struct GameContext;
+
+class ShotNarration {
+public:
+    virtual ~ShotNarration() = default;
+
+    virtual void DescribeShotSetup(GameContext&) {}      // stand-in: no narration yet: adds no line
+    virtual void DescribeShot(GameContext&) {}           // stand-in: no narration yet: adds no line
+    virtual void DescribeBlockedShot(GameContext&) {}    // stand-in: no narration yet: adds no line
+    virtual void DescribeGoal(GameContext&) {}           // stand-in: no narration yet: adds no line
+    virtual void DescribeGoalRemark(GameContext&) {}     // stand-in: no narration yet: adds no line
+    virtual void DescribeGoalConfirmed(GameContext&) {}  // stand-in: no narration yet: adds no line
+    virtual void DescribeSave(GameContext&) {}           // stand-in: no narration yet: adds no line
+    virtual void DescribeGoalieFreeze(GameContext&) {}   // stand-in: no narration yet: adds no line
+    virtual void DescribeGoalieOutlet(GameContext&) {}   // stand-in: no narration yet: adds no line
+    virtual void DescribeMissedShot(GameContext&) {}     // stand-in: no narration yet: adds no line
+    virtual void DescribeRebound(GameContext&) {}        // stand-in: no narration yet: adds no line
+    virtual void DescribePuckBattle(GameContext&) {}     // stand-in: no narration yet: adds no line
+    virtual void DescribePuckRecovered(GameContext&) {}  // stand-in: no narration yet: adds no line
+};
+
+}  // namespace engine

@@ -1,0 +1,150 @@
+#include "settings/EraAverages.h"
+
+#include <cmath>
+#include <memory>
+
+#include "core/records/DelimitedText.h"
+#include "platform/Numbers.h"
+#include "platform/Paths.h"
+
+namespace settings {
+
+namespace {
+
+std::string shownIfPositive(double v, const char* pattern) {
+    return v > 0 ? platform::FormatNumber(v, pattern) : std::string();
+}
+
+bool inFileYears(int year) {
+    return year >= core::EraTable::kFirstYear && year <= core::EraTable::kLastFileYear;
+}
+
+}  // namespace
+
+EraYearTexts DisplayYearTexts(const core::EraTable& table, int year) {
+    EraYearTexts t;
+    t.YearLabel = " " + std::to_string(year) + "-" + std::to_string(year + 1) + " Season ";
+    t.FrameCaption = t.YearLabel + " Average";
+    const core::EraRecord& r = table.forYear(year);
+    const double games[2] = {static_cast<double>(r.ProGames), static_cast<double>(r.CollegeGames)};
+    const double goals[2] = {r.ProGoalsPerGame, r.CollegeGoalsPerGame};
+    const double assists[2] = {r.ProAssistsPerGoal, r.CollegeAssistsPerGoal};
+    const double pim[2] = {r.ProPimPerGame, r.CollegePimPerGame};
+    const double pp[2] = {r.ProPowerPlayPct, r.CollegePowerPlayPct};
+    const double save[2] = {r.ProSavePct, r.CollegeSavePct};
+    for (int c = 0; c < 2; ++c) {
+        t.Games[c] = games[c] >= 1 ? std::to_string(static_cast<long long>(games[c])) : std::string();
+        t.Goals[c] = shownIfPositive(goals[c], "#0.00");
+        t.Assists[c] = shownIfPositive(assists[c], "#0.00");
+        t.PowerPlay[c] = shownIfPositive(pp[c], "#0.00");
+        t.Pim[c] = pim[c] > 0 ? platform::FormatNumber(pim[c] / 2, "#0.00") : std::string();
+        t.SavePct[c] = shownIfPositive(save[c], "##0.00");
+    }
+    t.Fights = platform::FormatNumber(r.FightsPerGame, "#0.00");
+    return t;
+}
+
+bool StoreEraBox(core::EraTable& table, int year, EraBox box, int column, const std::string& text) {
+    if (!inFileYears(year) || column < 0 || column > 1) return false;
+    core::EraRecord& r = table.forYear(year);
+    const bool pro = column == 0;
+    const double v = platform::LeadingNumber(text);
+    auto within = [v](double lo, double hi) { return v >= lo && v <= hi; };
+    switch (box) {
+        case EraBox::Games:
+            if (v < 0) return false;
+            // The field holds a 16-bit number: larger games counts are held at its limit.
+            (pro ? r.ProGames : r.CollegeGames) = platform::RealToInt16(v);
+            return true;
+        case EraBox::Goals:
+            if (!within(1, 10)) return false;
+            (pro ? r.ProGoalsPerGame : r.CollegeGoalsPerGame) = v;
+            return true;
+        case EraBox::Assists:
+            if (!within(0.3, 1.9)) return false;
+            (pro ? r.ProAssistsPerGoal : r.CollegeAssistsPerGoal) = v;
+            return true;
+        case EraBox::Pim:
+            if (!within(1, 50)) return false;
+            (pro ? r.ProPimPerGame : r.CollegePimPerGame) = 2 * v;
+            return true;
+        case EraBox::PowerPlay:
+            if (!within(1, 75)) return false;
+            (pro ? r.ProPowerPlayPct : r.CollegePowerPlayPct) = v;
+            return true;
+        case EraBox::SavePct:
+            if (!within(1, 99)) return false;
+            (pro ? r.ProSavePct : r.CollegeSavePct) = v;
+            return true;
+        case EraBox::Fights:
+            if (!within(0, 20)) return false;
+            r.FightsPerGame = v;
+            return true;
+    }
+    return false;
+}
+
+void ApplyShownYear(core::EraTable& table, int year, const EraYearTexts& shown) {
+    for (int c = 0; c < 2; ++c) {
+        StoreEraBox(table, year, EraBox::Games, c, shown.Games[c]);
+        StoreEraBox(table, year, EraBox::Goals, c, shown.Goals[c]);
+        StoreEraBox(table, year, EraBox::Pim, c, shown.Pim[c]);
+        StoreEraBox(table, year, EraBox::PowerPlay, c, shown.PowerPlay[c]);
+        StoreEraBox(table, year, EraBox::SavePct, c, shown.SavePct[c]);
+    }
+    StoreEraBox(table, year, EraBox::Fights, 0, shown.Fights);
+}
+
+EraImportReport ImportEraData(core::EraTable& table, const std::filesystem::path& folder) {
+    EraImportReport report;
+    const std::filesystem::path file = platform::findInFolder(folder, kEraImportFileName);
+    core::DelimitedReader reader = core::DelimitedReader::fromFile(file, &report.fileFound);
+    if (!report.fileFound) {
+        report.messages.push_back("\"NHL ERA DATA.CSV\" was not found in " + folder.string() +
+                                  "; the era table is unchanged.");
+        return report;
+    }
+    auto scratch = std::make_unique<core::EraTable>(table);
+    for (int year = core::EraTable::kFirstYear; year <= core::EraTable::kLastFileYear; ++year) {
+        core::EraRecord& r = scratch->forYear(year);
+        r.ProGames = 0;
+        r.ProGoalsPerGame = 0;
+        r.ProAssistsPerGoal = 0;
+        r.ProPimPerGame = 0;
+        r.ProPowerPlayPct = 0;
+    }
+    for (int i = 0; i < 10 && !reader.atEnd(); ++i) reader.next();  // the heading line
+    int row = 1;
+    while (!reader.atEnd()) {
+        ++row;
+        std::array<double, 10> f{};
+        for (double& v : f) {
+            auto item = reader.next();
+            v = item ? platform::LeadingNumber(*item) : 0;
+        }
+        const int year = static_cast<int>(platform::IntPart(f[0]));
+        if (!inFileYears(year)) {
+            report.messages.push_back("Row " + std::to_string(row) + ": the year " + std::to_string(year) +
+                                      " lies outside 1900-2050; the row was left out.");
+            continue;
+        }
+        if (f[2] > 0 && f[1] <= 0) {
+            report.messages.push_back("Row " + std::to_string(row) + " (" + std::to_string(year) +
+                                      "): games are given with a team count of 0; the row was left out.");
+            continue;
+        }
+        core::EraRecord& r = scratch->forYear(year);
+        r.ProPowerPlayPct = f[9];
+        if (f[2] > 0) {
+            r.ProGames = platform::ClampInt16(platform::IntPart(2 * f[2] / f[1]));
+            r.ProGoalsPerGame = f[6] / 2;
+            r.ProAssistsPerGoal = f[7];
+            r.ProPimPerGame = f[8];
+        }
+        ++report.rowsStored;
+    }
+    table = *scratch;
+    return report;
+}
+
+}  // namespace settings

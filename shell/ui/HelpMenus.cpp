@@ -1,0 +1,105 @@
+#include "shell/ui/HelpMenus.h"
+
+#include <QString>
+#include <filesystem>
+
+#include "platform/qt/Desktop.h"
+#include "platform/qt/Dialogs.h"
+#include "shell/ui/Unavailable.h"
+
+namespace shell {
+
+namespace {
+
+QString text(const std::string& s) { return QString::fromUtf8(s.c_str()); }
+
+void waitCursor(const MainWindowHooks& hooks, bool wait) {
+    if (hooks.WaitCursor) hooks.WaitCursor(wait);
+}
+
+void openManual(const core::Session& session, const std::string& fileName, QWidget* parent,
+                const OpenTarget& open) {
+    const ManualLookup manual = FindManual(session.program.Folders.ProgramFolder, fileName);
+    if (!manual.found) {
+        platform::qt::dialogs().message(parent, text(manual.message));
+        return;
+    }
+    open(manual.file.string());
+}
+
+}  // namespace
+
+bool OpenWithDesktop(const std::string& target) {
+    if (std::filesystem::path(target).is_absolute()) return platform::qt::openFile(nullptr, target);
+    return platform::qt::openWebPage(nullptr, target);
+}
+
+void HOSTGAMESESSION(QWidget* parent) { Unavailable("Host Game Session", parent); }
+
+void JOINGAMESESSION(QWidget* parent) { Unavailable("Join Game Session", parent); }
+
+void InternetDisconnect(QWidget* parent) { Unavailable("Disconnect", parent); }
+
+bool InternetOpenPort(QWidget* parent) {
+    platform::qt::dialogs().message(parent, text(FirewallPortText()),
+                                    "Port " + QString::number(kNetworkGamePort),
+                                    platform::qt::Icon::Information);
+    return false;
+}
+
+void OpenWindowsFirewallPort1450(QWidget* parent) { InternetOpenPort(parent); }
+
+void OpenWebPage(WebPage page, const WebPageSettings& pages, const MainWindowHooks& hooks, QWidget* parent,
+                 const OpenTarget& open) {
+    const std::string& address = PageAddress(page, pages);
+    if (address.empty()) {
+        platform::qt::dialogs().message(parent, text(UnsetPageText(page)));
+        return;
+    }
+    waitCursor(hooks, true);
+    if (!IsWebAddress(address)) {
+        waitCursor(hooks, false);
+        const std::string error = PageErrorText(page);
+        if (!error.empty()) platform::qt::dialogs().message(parent, text(error));
+        return;
+    }
+    // The desktop's answer is not looked at: a page it cannot open shows nothing here.
+    (void)open(address);
+    waitCursor(hooks, false);
+    if (hooks.PaintNews) hooks.PaintNews();
+}
+
+void FINDIPADDRESS(const WebPageSettings& pages, const MainWindowHooks& hooks, QWidget* parent,
+                   const OpenTarget& open) {
+    OpenWebPage(WebPage::IpLookup, pages, hooks, parent, open);
+}
+
+void ServiceUpdates(const WebPageSettings& pages, const MainWindowHooks& hooks, QWidget* parent,
+                    const OpenTarget& open) {
+    OpenWebPage(WebPage::Service, pages, hooks, parent, open);
+}
+
+void CheckForGameUpdates(const WebPageSettings& pages, const MainWindowHooks& hooks, QWidget* parent,
+                         const OpenTarget& open) {
+    OpenWebPage(WebPage::Service, pages, hooks, parent, open);
+}
+
+void ShopForHockeySeasons(const WebPageSettings& pages, const MainWindowHooks& hooks, QWidget* parent,
+                          const OpenTarget& open) {
+    OpenWebPage(WebPage::Shop, pages, hooks, parent, open);
+}
+
+void VisitVOSSFIELD(const WebPageSettings& pages, const MainWindowHooks& hooks, QWidget* parent,
+                    const OpenTarget& open) {
+    OpenWebPage(WebPage::Home, pages, hooks, parent, open);
+}
+
+void HockeyManualMenu(const core::Session& session, QWidget* parent, const OpenTarget& open) {
+    openManual(session, ManualFileName(core::EditionYear), parent, open);
+}
+
+void HockeyStartegyGuideMenu(const core::Session& session, QWidget* parent, const OpenTarget& open) {
+    openManual(session, kStrategyGuideFileName, parent, open);
+}
+
+}  // namespace shell

@@ -1,0 +1,45 @@
+#pragma once
+// The main window's Internet and Help menus: the network game items, the firewall item, the
+// web pages and the manuals. The network game windows come with a later version; the firewall
+// item tells the user the port. What the items decide is in shell/HelpCommands.h.
+#include "core/Session.h"
+#include "shell/HelpCommands.h"
+#include "shell/MainCommands.h"
+
+class QWidget;
+
+namespace shell {
+
+// Opens the target through the desktop's default program.
+bool OpenWithDesktop(const std::string& target);
+
+void HOSTGAMESESSION(QWidget* parent);
+void JOINGAMESESSION(QWidget* parent);
+void InternetDisconnect(QWidget* parent);
+
+// Tells the user the port network games use. Nothing is changed on this computer, so no rule
+// was added: false.
+bool InternetOpenPort(QWidget* parent);
+void OpenWindowsFirewallPort1450(QWidget* parent);
+
+// The web page items: wait cursor, open the page, default cursor, repaint the opening screen.
+void OpenWebPage(WebPage page, const WebPageSettings& pages, const MainWindowHooks& hooks, QWidget* parent,
+                 const OpenTarget& open = OpenWithDesktop);
+void FINDIPADDRESS(const WebPageSettings& pages, const MainWindowHooks& hooks, QWidget* parent,
+                   const OpenTarget& open = OpenWithDesktop);
+void ServiceUpdates(const WebPageSettings& pages, const MainWindowHooks& hooks, QWidget* parent,
+                    const OpenTarget& open = OpenWithDesktop);
+void CheckForGameUpdates(const WebPageSettings& pages, const MainWindowHooks& hooks, QWidget* parent,
+                         const OpenTarget& open = OpenWithDesktop);
+void ShopForHockeySeasons(const WebPageSettings& pages, const MainWindowHooks& hooks, QWidget* parent,
+                          const OpenTarget& open = OpenWithDesktop);
+void VisitVOSSFIELD(const WebPageSettings& pages, const MainWindowHooks& hooks, QWidget* parent,
+                    const OpenTarget& open = OpenWithDesktop);
+
+// The manuals in the program folder.
+void HockeyManualMenu(const core::Session& session, QWidget* parent,
+                      const OpenTarget& open = OpenWithDesktop);
+void HockeyStartegyGuideMenu(const core::Session& session, QWidget* parent,
+                             const OpenTarget& open = OpenWithDesktop);
+
+}  // namespace shell

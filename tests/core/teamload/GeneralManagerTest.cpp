@@ -1,0 +1,324 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+
+#include "core/teamload/ComputerGM.h"
+#include "core/teamload/GeneralManager.h"
+
+namespace {
+
+using core::PlayerRecord;
+
+constexpr int kTeam = 7;
+
+// One team loaded into side 1 by hand: no files, a seeded dice, limits from the rules.
+struct GmSide {
+    std::unique_ptr<core::League> league = std::make_unique<core::League>();
+    std::unique_ptr<core::EraTable> era = std::make_unique<core::EraTable>();
+    core::Dice dice{77};
+    std::unique_ptr<core::GameSides> sides = std::make_unique<core::GameSides>();
+    int month = 3;
+    int day = 10;
+    core::TeamLoad load{*league, *era, dice, *sides, kTeam, 1, month, day, {}};
+
+    GmSide() {
+        league->Teams.resize(core::kTeamTableSize);
+        league->Plans.resize(core::kTeamTableSize);
+        sides->SideTeam[1] = kTeam;
+        sides->SideControl[1] = "C";
+        sides->SideSeasonGames[1] = 82;
+        for (auto& year : era->Years) year.ProGames = 82;
+        plan().ComputerGmRosterChanges = 1;
+        plan().DefenceDressCode = 2;  // six defencemen
+        rules().SkaterLimit = 15;
+        rules().GoalieLimit = 2;
+    }
+    core::GamePlanRecord& plan() { return league->Plans[kTeam]; }
+    core::RulesRecord& rules() { return league->Rules.LeagueRules; }
+    PlayerRecord& player(int slot) { return sides->SidePlayers[1][slot]; }
+
+    // A regular: a full real season at 20 minutes a game.
+    PlayerRecord& add(int slot, char position, int games = 82) {
+        PlayerRecord& p = player(slot);
+        p.TeamNumber = kTeam;
+        p.PlayerNumber = static_cast<std::int16_t>(100 + slot);
+        p.BaseYear = 2008;
+        p.PlaysLeftWing = position == 'L';
+        p.PlaysCenter = position == 'C';
+        p.PlaysRightWing = position == 'R';
+        p.PlaysDefense = position == 'D';
+        p.PlaysGoal = position == 'G';
+        p.OffenseRating = 50;
+        p.DefenseRating = 50;
+        p.GoalieRating = 60;
+        p.GoalieTargetStarts = 41;
+        p.stats(1).GamesPlayed = static_cast<std::uint8_t>(games);
+        p.stats(1).IceSeconds = games * 20 * 60;
+        sides->IceMinutesPerGame[1][1][slot] = 20;
+        return p;
+    }
+    // 3 goalies, 8 defencemen and 15 forwards.
+    void add26() {
+        int slot = 1;
+        for (int i = 0; i < 3; ++i) add(slot++, 'G');
+        for (int i = 0; i < 8; ++i) add(slot++, 'D');
+        for (char c : std::string("CCCCCLLLLLRRRRR")) add(slot++, c);
+    }
+    void limits() { core::SetSideRosterLimits(load); }
+    bool dressed(int slot) { return sides->AvailableFlags[1][slot] == 0 && player(slot).InactiveMark == 0; }
+    struct Counts {
+        int goalies = 0, defence = 0, forwards = 0;
+    };
+    Counts counts() {
+        Counts c;
+        for (int s = 1; s <= 50; ++s) {
+            if (player(s).TeamNumber != kTeam || !dressed(s)) continue;
+            if (player(s).PlaysGoal)
+                ++c.goalies;
+            else if (player(s).PlaysDefense)
+                ++c.defence;
+            else
+                ++c.forwards;
+        }
+        return c;
+    }
+};
+
+TEST(GeneralManager, BringsATwentySixPlayerTeamToTheLimits) {
+    // With and without the league's permission to rest players.
+    for (int leagueAllows : {0, 1}) {
+        for (std::uint64_t seed : {1u, 2u, 3u}) {
+            GmSide t;
+            t.dice.Seed(seed);
+            t.rules().RosterRuleFlag = static_cast<std::uint8_t>(leagueAllows);
+            t.add26();
+            t.limits();
+            core::SetRosterToLeagueLimit(t.load);
+            SCOPED_TRACE("league allows " + std::to_string(leagueAllows) + " seed " + std::to_string(seed));
+            const GmSide::Counts c = t.counts();
+            EXPECT_EQ(c.defence, 6);
+            EXPECT_EQ(c.forwards, 9);
+            EXPECT_EQ(c.goalies, 2);
+            EXPECT_EQ(t.sides->DressedSkaterCount[1], 15);
+            EXPECT_EQ(t.sides->DressedDefenceCount[1], 6);
+        }
+    }
+}
+
+TEST(GeneralManager, RunValuesAndProtection) {
+    GmSide t;
+    t.add26();
+    t.league->Teams[kTeam].ReplayWins = 10;
+    t.league->Teams[kTeam].ReplayLosses = 9;
+    t.add(30, 'C', 20).stats(1).IceSeconds = 20 * 15 * 60;  // 20 games at 15 minutes: not a regular
+    t.player(30).CentreDepth = 10;                          // even though first on the centre chart
+    t.add(31, 'C', 76);                                     // 76 of 80 games: a regular
+    t.player(31).stats(1).IceSeconds = 0;
+    t.era->forYear(2008).ProGames = 80;
+    t.limits();
+    core::SetRosterToLeagueLimit(t.load);
+    EXPECT_EQ(t.sides->GmSeasonInfo[1], 82);
+    EXPECT_EQ(t.sides->GmSeasonInfo[2], 19);
+    EXPECT_EQ(t.sides->GamesRemaining, 63);
+    EXPECT_EQ(t.sides->ProtectMarks[30], 0);
+    EXPECT_EQ(t.sides->ProtectMarks[31], 1);
+}
+
+TEST(GeneralManager, RunsThatChangeNothing) {
+    struct Case {
+        const char* what;
+        bool netClient, inGame, resumed;
+        const char* control;
+        int request;
+    };
+    const Case cases[] = {
+        {"network client", true, false, false, "C", 1},
+        {"human side in a game without a request", false, true, false, "H", 0},
+        {"resumed game", false, true, true, "C", 0},
+    };
+    for (const Case& c : cases) {
+        GmSide t;
+        t.add26();
+        t.limits();
+        t.sides->GameInProgress = c.inGame;
+        t.sides->GameKind = "L";
+        t.sides->ResumePending = c.resumed;
+        t.sides->SideControl[1] = c.control;
+        t.sides->GmUserRequest = static_cast<std::int16_t>(c.request);
+        t.sides->ProtectMarks[5] = 1;  // left from an earlier run
+        core::SetRosterToLeagueLimit(t.load, c.netClient);
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(t.counts().forwards, 15);
+        EXPECT_EQ(t.counts().goalies, 3);
+        EXPECT_EQ(t.sides->ProtectMarks[5], 1);
+    }
+}
+
+TEST(GeneralManager, NoSkaterLimitDressesEveryForwardWhoCanPlay) {
+    GmSide t;
+    t.rules().SkaterLimit = 26;  // "No Limit"
+    t.add26();
+    for (int s = 12; s <= 26; ++s) t.player(s).InactiveMark = 99;
+    t.player(26).InjuryReturnMonth = 5;  // the one who cannot
+    t.limits();
+    core::SetRosterToLeagueLimit(t.load);
+    EXPECT_EQ(t.counts().forwards, 14);
+    EXPECT_FALSE(t.dressed(26));
+}
+
+TEST(GeneralManagerChoices, NoDressableForwardChangesNothing) {
+    GmSide t;
+    t.add(12, 'C').InjuryReturnMonth = 4;
+    t.add(13, 'L').SuspensionGames = 2;
+    t.add(14, 'R').TeamNumber = kTeam + 1;
+    for (int s : {12, 13, 14}) {
+        t.sides->ActiveFlags[1][s] = 1;
+        t.sides->AvailableFlags[1][s] = 1;
+    }
+    t.sides->GmSeasonInfo = {0, 82, 1};
+    core::DressForward(t.load);
+    for (int s : {12, 13, 14}) EXPECT_EQ(t.sides->AvailableFlags[1][s], 1);
+    EXPECT_EQ(t.sides->DressedSkaterCount[1], 0);
+}
+
+TEST(GeneralManagerChoices, ScratchGoalieNeverTakesTheDaysStarter) {
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+        GmSide t;
+        t.dice.Seed(seed);
+        t.add(2, 'G').GoalieTargetStarts = 0;  // the likelier one to go
+        t.add(3, 'G');
+        for (int s : {2, 3}) t.sides->ActiveFlags[1][s] = 1;
+        t.sides->GameInProgress = true;
+        t.plan().DateFlag(3, 10) = 2;
+        core::ScratchGoalie(t.load);
+        EXPECT_TRUE(t.dressed(2));
+        EXPECT_FALSE(t.dressed(3));
+    }
+}
+
+TEST(GeneralManagerChoices, AForwardWithoutStatisticsIsPassedOverNotAStop) {
+    GmSide t;
+    t.add(2, 'C').BaseYear = 0;
+    t.add(3, 'L');
+    for (int s : {2, 3}) t.sides->ActiveFlags[1][s] = 1;
+    t.sides->GmSeasonInfo = {0, 82, 1};
+    t.sides->DressedSkaterCount[1] = 2;
+    t.sides->DressedForwardCount[1] = 2;
+    core::ScratchForward(t.load);
+    EXPECT_TRUE(t.dressed(2));
+    EXPECT_FALSE(t.dressed(3));
+    EXPECT_EQ(t.player(3).InactiveMark, 99);
+    EXPECT_EQ(t.sides->DressedForwardCount[1], 1);
+}
+
+TEST(GeneralManagerChoices, DailyScratchDateDecidesDuringAGame) {
+    GmSide t;
+    t.plan().UseDailyDressed = 1;
+    t.add(2, 'C');
+    t.add(3, 'C').MissedGameDates[4] = 310;  // scratched on the game's date
+    for (int s : {2, 3}) t.sides->ActiveFlags[1][s] = 1;
+    t.sides->GmSeasonInfo = {0, 82, 1};
+    t.sides->GameInProgress = true;
+    core::ScratchForward(t.load);
+    EXPECT_FALSE(t.dressed(3));
+    EXPECT_TRUE(t.dressed(2));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GeneralManagerAvailability, CasesOnTheGameDate) {
+    struct Case {
+        const char* what;
+        bool inGame;
+        const char* kind;
+        int month, day;
+        int notDressedBefore;  // the saved flag of a resumed game
+        bool resumed;
+        int active, notDressed;
+    };
+    // The player: inactive from 5/10 to 5/20, injured until 4/12, scratched by the user.
+    const Case cases[] = {
+        {"inside the inactive period, league game", true, "L", 5, 15, 0, false, 0, 1},
+        {"inactive period skipped in a playoff game", true, "P", 5, 15, 0, false, 1, 0},
+        {"injury return day itself", true, "L", 4, 12, 0, false, 1, 0},
+        {"the day before the return", true, "L", 4, 11, 0, false, 1, 1},
+        {"injured, no game in progress", false, "L", 4, 12, 0, false, 1, 1},
+        {"exhibition without roster limits", true, "E", 4, 1, 0, false, 1, 0},
+        {"resumed game keeps the saved flag", true, "L", 4, 12, 1, true, 0, 1},
+    };
+    for (const Case& c : cases) {
+        GmSide t;
+        core::PlayerRecord& p = t.add(6, 'C');
+        p.InactiveStartMonth[2] = 5;
+        p.InactiveStartDay[2] = 10;
+        p.InactiveStopMonth[2] = 5;
+        p.InactiveStopDay[2] = 20;
+        p.InjuryReturnMonth = 4;
+        p.InjuryReturnDay = 12;
+        t.sides->GameInProgress = c.inGame;
+        t.sides->GameKind = c.kind;
+        t.sides->ResumePending = c.resumed;
+        t.sides->AvailableFlags[1][6] = static_cast<std::int16_t>(c.notDressedBefore);
+        t.month = c.month;
+        t.day = c.day;
+        core::SetPlayerAvailability(t.load, 6);
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(t.sides->ActiveFlags[1][6], c.active);
+        EXPECT_EQ(t.sides->AvailableFlags[1][6], c.notDressed);
+    }
+}
+
+TEST(GeneralManagerDepth, ImportedTextsAddTheirBonuses) {
+    GmSide t;
+    for (int slot = 1; slot <= 4; ++slot) t.add(slot, 'C');
+    t.sides->ImportedDepthText[4] = "C1";
+    t.sides->ImportedPowerPlayText[3] = "pp1";  // compared in upper case
+    t.sides->ImportedPowerPlayText[2] = "XX";   // unknown: no bonus, reported once
+    t.sides->ImportedPowerPlayText[1] = "YY";
+    core::RankForwardDepth(t.load);
+    EXPECT_EQ(t.player(4).CentreDepth, 10);
+    core::RankPowerPlayDepth(t.load);
+    EXPECT_EQ(t.player(3).PowerPlayForwardDepth2, 10);
+    EXPECT_EQ(t.player(1).PowerPlayForwardDepth2, 9);
+    ASSERT_EQ(t.load.messages.size(), 1u);
+    EXPECT_EQ(t.load.messages[0], "MISSING PP SLOT TEXT");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GeneralManagerAutofill, FreshTeamGetsFullLinesPairsAndSevenExtraAttackers) {
+    GmSide t;
+    t.add26();
+    for (int s = 1; s <= 26; ++s) t.player(s).OffenseRating = static_cast<std::uint8_t>(30 + s);
+    // As team loading does for a plan it sets up for the first time.
+    core::RankForwardDepth(t.load);
+    core::RankDefenceDepth(t.load);
+    core::RankPowerPlayDepth(t.load);
+    core::RankPenaltyKillDepth(t.load);
+    core::RankGoalieDepth(t.load);
+    t.sides->AutofillUseInactive = 1;
+    core::BuildAllLines(t.load);
+    for (int unit = 1; unit <= 4; ++unit) {
+        std::set<int> places;
+        for (int s = 1; s <= 50; ++s)
+            if (t.sides->LineMembership[unit][1][s] != 0) places.insert(t.sides->LineMembership[unit][1][s]);
+        EXPECT_EQ(places, (std::set<int>{1, 2, 3})) << "line " << unit;
+        std::set<int> pair;
+        for (int s = 1; s <= 50; ++s)
+            if (t.sides->PairMembership[unit][1][s] != 0) pair.insert(t.sides->PairMembership[unit][1][s]);
+        EXPECT_EQ(pair, (std::set<int>{1, 2})) << "pair " << unit;
+    }
+    std::set<int> orders;
+    for (int s = 1; s <= 50; ++s)
+        if (t.player(s).ExtraAttackerOrder != 0) orders.insert(t.player(s).ExtraAttackerOrder);
+    EXPECT_EQ(orders, (std::set<int>{9, 10, 11, 12, 13, 14, 15}));
+    EXPECT_EQ(t.player(26).ExtraAttackerOrder, 15);  // the best attacker first
+}
+
+}  // namespace

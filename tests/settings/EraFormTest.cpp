@@ -1,0 +1,69 @@
+// The era averages form offscreen: the year it opens on, box edits into the table, and the
+// "&Ok" question that saves or reads the file back.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <fstream>
+
+#include "core/Session.h"
+#include "platform/qt/Dialogs.h"
+#include "settings/ui/HKERAFORM.h"
+#include "support/FixtureLeague.h"
+#include "support/QtTestApp.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+struct EraForm : ::testing::Test {
+    pelvane::test::QtTestAppMember app;
+    pelvane::test::TempFolder tmp;
+    std::unique_ptr<core::Session> session = std::make_unique<core::Session>();
+    void SetUp() override {
+        session->program.Folders.ProgramFolder = tmp.path();
+        session->program.Era = pelvane::test::FixtureEraTable();
+        core::SaveEraTable(session->program.Era, tmp.path());
+    }
+};
+
+TEST_F(EraForm, OpensOnTheYearBeforeTheEditionAndStoresInRangeEdits) {
+    settings::ui::HKERAFORM w(*session);
+    EXPECT_EQ(w.windowTitle(), "Yearly Statistical Averages");
+    EXPECT_EQ(w.YearList->currentText(), "2024");
+    EXPECT_EQ(w.YearLabel->text(), " 2024-2025 Season ");
+    EXPECT_EQ(w.Frame1->title(), " 2024-2025 Season  Average");
+    EXPECT_TRUE(w.Label5->text().startsWith("HkEra file location:"));
+
+    w.PimText[0]->setText("25");
+    EXPECT_DOUBLE_EQ(session->program.Era.forYear(2024).ProPimPerGame, 50);
+    w.PimText[0]->setText("60");
+    EXPECT_DOUBLE_EQ(session->program.Era.forYear(2024).ProPimPerGame, 50);
+    w.YearList->setCurrentIndex(1990 - 1900);
+    w.YearList_Click(1990 - 1900);
+    w.YearList_Click(2024 - 1900);
+    EXPECT_EQ(w.PimText[0]->text(), "25.00");
+}
+
+TEST_F(EraForm, NoAtOkRestoresTheFileAfterAnImport) {
+    {
+        std::ofstream f(tmp.path() / "NHL ERA DATA.CSV");
+        f << "Year,Teams,Games,a,b,c,Goals,Assists,PIM,PP\r\n2000,30,1230,0,0,0,6.0,1.5,24,15\r\n";
+    }
+    const core::EraRecord before = session->program.Era.forYear(2000);
+    settings::ui::HKERAFORM w(*session);
+    platform::qt::ScopedScriptedDialogs dialogs;
+    w.Command1_Click();
+    EXPECT_EQ(session->program.Era.forYear(2000).ProGames, 82);
+    EXPECT_EQ(session->program.Era.forYear(1999).ProGames, 0);
+    dialogs.answers.push_back(platform::qt::Answer::No);
+    w.OkCommand_Click();
+    ASSERT_FALSE(dialogs.shown.empty());
+    EXPECT_EQ(dialogs.shown.back().text, "Save Era Changes?");
+    EXPECT_EQ(session->program.Era.forYear(2000).ProGames, before.ProGames);
+    EXPECT_DOUBLE_EQ(session->program.Era.forYear(2000).ProGoalsPerGame, before.ProGoalsPerGame);
+    EXPECT_GT(session->program.Era.forYear(1999).ProGames, 0);
+}
+
+}  // namespace

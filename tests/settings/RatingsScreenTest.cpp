@@ -1,0 +1,74 @@
+// The default ratings screen offscreen on a team of the sample league.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <filesystem>
+
+#include "platform/qt/Dialogs.h"
+#include "settings/ui/Hkratings.h"
+#include "support/FixtureLeague.h"
+#include "support/QtTestApp.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RatingsScreen : ::testing::Test {
+    pelvane::test::QtTestAppMember app;
+    pelvane::test::TempFolder tmp;
+    std::unique_ptr<pelvane::test::FixtureLoadContext> ctx;
+    void SetUp() override {
+        fs::copy(fs::path(PELVANE_INSTALL_DIR) / "Pelvane Sample League", tmp.path() / "league",
+                 fs::copy_options::recursive);
+        pelvane::test::FixtureLeague fx;
+        fx.folder = tmp.path() / "league";
+        ctx = pelvane::test::MakeLoadContext(&fx);
+        ctx->load.CurrentTeam = 1;
+        ctx->sides->SideTeam[1] = 1;
+        core::LoadTeam(ctx->load);
+    }
+    core::PlayerRecord& slot(int s) { return ctx->sides->SidePlayers[1][static_cast<std::size_t>(s)]; }
+};
+
+TEST_F(RatingsScreen, RangeMessageKeepsTheScreenAndClearedBoxesChangeNothing) {
+    settings::ui::Hkratings w(ctx->load, tmp.path());
+    w.Form_Activate();
+    EXPECT_EQ(w.windowTitle(), "Generate Default Player Data");
+    EXPECT_FALSE(w.SeasonLengthText->text().isEmpty());
+    const std::uint8_t offence = slot(1).OffenseRating;
+
+    platform::qt::ScopedScriptedDialogs dialogs;
+    w.SeasonLengthText->setText("151");
+    w.GenerateData_Click();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text, "Season length must be between 5 and 150");
+    EXPECT_EQ(slot(1).OffenseRating, offence);
+
+    w.SeasonLengthText->setText("150");  // the end of the range is allowed
+    w.Command3_Click();
+    for (QCheckBox* c : w.Checks) EXPECT_FALSE(c->isChecked());
+    std::vector<std::uint8_t> before;
+    for (int s = 1; s <= 50; ++s) before.push_back(slot(s).OffenseRating + slot(s).GoalieRating);
+    w.GenerateData_Click();
+    EXPECT_EQ(dialogs.shown.size(), 1u);
+    for (int s = 1; s <= 50; ++s)
+        EXPECT_EQ(slot(s).OffenseRating + slot(s).GoalieRating, before[static_cast<std::size_t>(s - 1)]);
+    EXPECT_EQ(w.generator().DatabaseRatingsText[1][1], "0");  // the listing is still rebuilt
+}
+
+TEST_F(RatingsScreen, GoalieEstimateShowsItsLabels) {
+    settings::ui::Hkratings w(ctx->load, tmp.path());
+    w.Form_Activate();
+    w.GetShotsFromGoalies_Click();
+    EXPECT_TRUE(w.AverageTeamGoalieText->text().startsWith("Average Goalie: "));
+    EXPECT_TRUE(w.EstSavePercentLabel->text().startsWith("Est. Save%: "));
+    EXPECT_TRUE(w.EstSavePercentLabel->text().endsWith("%"));
+    w.Command2_Click();
+    w.GenerateData_Click();
+    EXPECT_TRUE(w.isHidden());
+}
+
+}  // namespace

@@ -1,0 +1,219 @@
+// The league rules form offscreen, on a fixture league: defaults, conversions, the staged copy
+// that only "Save" writes, the team lists, the usage labels and the web address.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+
+#include "core/Session.h"
+#include "platform/RecordFile.h"
+#include "platform/qt/Desktop.h"
+#include "platform/qt/Dialogs.h"
+#include "settings/ui/HKRULESFORM.h"
+#include "support/FixtureLeague.h"
+#include "support/QtTestApp.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using settings::ui::HKRULESFORM;
+
+struct RulesForm : ::testing::Test {
+    pelvane::test::QtTestAppMember app;
+    pelvane::test::TempFolder tmp;
+    std::unique_ptr<core::Session> session = std::make_unique<core::Session>();
+    int setupSaves = 0, careerRebuilds = 0, news = 0;
+    fs::path folder;
+
+    void load(int seasonYear) {
+        pelvane::test::FixtureOptions options;
+        options.seasonYear = seasonYear;
+        folder = tmp.path() / ("league" + std::to_string(seasonYear));
+        auto fx = pelvane::test::WriteFixtureLeague(folder, 6, 4, options);
+        core::LoadLeague(session->league, fx.folder, pelvane::test::FixtureEraTable());
+        session->program.Folders.LogoFolder = tmp.path() / "logos";
+        fs::create_directories(session->program.Folders.LogoFolder);
+        for (int i = 0; i < 10; ++i)
+            session->program.Settings.SetupData.EncyclopediaNames[static_cast<std::size_t>(i)] =
+                "Slot " + std::to_string(i + 1);
+        session->program.Settings.SetupData.EncyclopediaSlot = 3;
+    }
+    std::unique_ptr<HKRULESFORM> open() {
+        settings::ui::RulesFormHooks hooks;
+        hooks.saveSetup = [this] { ++setupSaves; };
+        hooks.loadCareerSnapshots = [this] { ++careerRebuilds; };
+        hooks.newsRefresh = [this] { ++news; };
+        auto w = std::make_unique<HKRULESFORM>(*session, hooks);
+        w->Form_Activate();
+        return w;
+    }
+    platform::Bytes rulesFile() { return platform::readWholeFile(folder / "HKRULES"); }
+};
+
+TEST_F(RulesForm, NewLeagueDefaultsFollowTheLeagueYear) {
+    load(2014);
+    auto w = open();
+    EXPECT_EQ(w->windowTitle(), "Pelvane Hockey Rules Menu");
+    EXPECT_EQ(w->SSTab1->count(), 7);
+    EXPECT_EQ(w->SSTab1->tabText(6), "Manual Entry");
+    EXPECT_TRUE(w->get<QRadioButton>("Fouroption")->isChecked());
+    EXPECT_FALSE(w->get<QRadioButton>("ThreeOption")->isChecked());
+    EXPECT_TRUE(w->get<QRadioButton>("playoffFiveoption")->isChecked());
+    EXPECT_EQ(w->get<QComboBox>("Periodslist")->currentText(), "3");
+    EXPECT_EQ(w->get<QComboBox>("Minuteslist")->currentText(), "20:00");
+    EXPECT_EQ(w->get<QComboBox>("SkaterLimitlist")->currentText(), "18");
+    EXPECT_EQ(w->get<QComboBox>("RosterLimitFULLlist")->currentText(), "30 Players");
+    EXPECT_EQ(w->get<QComboBox>("MajorLengthlist")->currentText(), "5:00");
+    EXPECT_EQ(w->get<QComboBox>("FightFrequencyList")->currentText(), " 3 Realistic");
+    EXPECT_EQ(w->get<QComboBox>("PlayerHeigtToWidthList")->currentIndex(), 5);
+    EXPECT_TRUE(w->get<QCheckBox>("ROWStandingsCheck")->isChecked());
+    EXPECT_TRUE(w->get<QCheckBox>("FightInstigatorCheck")->isChecked());
+    EXPECT_EQ(w->get<QComboBox>("DefaultClockChangeList0")->currentText(), "1 sec");
+    EXPECT_EQ(w->get<QComboBox>("EncyclopediaList")->currentText(), "Slot 1");
+    // Every team is marked for pauses in a new league; none is a favourite.
+    EXPECT_EQ(w->PauseTeamList->count(), 6);
+    EXPECT_EQ(w->PauseTeamList->selectedItems().size(), 6);
+    EXPECT_TRUE(w->TeamList->selectedItems().isEmpty());
+    EXPECT_EQ(w->SkaterUsagePenaltiesStartLabel->text(), "No skater usage penalties.");
+    EXPECT_EQ(w->GoalieUsagePenaltiesStartLabel->text(), "No goalie usage penalties.");
+
+    session = std::make_unique<core::Session>();
+    load(2015);
+    w = open();
+    EXPECT_TRUE(w->get<QRadioButton>("ThreeOption")->isChecked());
+    EXPECT_TRUE(w->get<QRadioButton>("PlayoffThreeOption")->isChecked());
+    // The league file's own defaults leave 4-on-4 set beside 3-on-3 for a new league: both
+    // show chosen until the user picks one.
+    EXPECT_TRUE(w->get<QRadioButton>("Fouroption")->isChecked());
+}
+
+TEST_F(RulesForm, SaveWritesOnlyEditedFieldsAndReopensTheSame) {
+    load(2010);
+    auto w = open();
+    w->SaveCommand_Click();
+    EXPECT_EQ(news, 1);
+    EXPECT_EQ(setupSaves, 1);
+    EXPECT_EQ(careerRebuilds, 0);  // the encyclopedia did not change
+    const platform::Bytes before = rulesFile();
+
+    w->Form_Activate();
+    w->get<QCheckBox>("NoFightingCheck")->setChecked(true);
+    w->get<QComboBox>("Dec1Limitlist")->setCurrentIndex(5);  // "15 Road,16 Home" saves 14
+    w->get<QLineEdit>("ConferenceText1")->setText("  Eastern Conference Long  ");
+    w->SaveCommand_Click();
+    const platform::Bytes after = rulesFile();
+    ASSERT_EQ(before.size(), after.size());
+    std::vector<std::size_t> changed;
+    for (std::size_t i = 0; i < after.size(); ++i)
+        if (before[i] != after[i]) changed.push_back(i);
+    for (std::size_t i : changed) EXPECT_TRUE(i == 624 || i == 576 || (i >= 1109 && i < 1124)) << i;
+    EXPECT_EQ(after[624], 1);
+    EXPECT_EQ(after[576], 14);
+    EXPECT_EQ(session->league.Rules.LeagueRules.ConferenceNames[0], "Eastern Confere");
+
+    auto again = open();
+    EXPECT_TRUE(again->get<QCheckBox>("NoFightingCheck")->isChecked());
+    EXPECT_EQ(again->get<QComboBox>("Dec1Limitlist")->currentText(), "15 Road,16 Home");
+    EXPECT_EQ(again->get<QLineEdit>("ConferenceText1")->text(), "Eastern Confere");
+}
+
+TEST_F(RulesForm, RosterMaximumFiftyShowsNoLimitAndSavesZero) {
+    load(2010);
+    auto w = open();
+    w->get<QComboBox>("RosterLimitFULLlist")->setCurrentText("50 Players");
+    w->SaveSettings();
+    EXPECT_EQ(rulesFile()[1948], 50);
+    w->Form_Activate();
+    EXPECT_EQ(w->get<QComboBox>("RosterLimitFULLlist")->currentText(), "No Limit");
+    w->SaveSettings();
+    EXPECT_EQ(rulesFile()[1948], 0);
+}
+
+TEST_F(RulesForm, ContinuousSuddenDeathDisablesPlayoffShootout) {
+    load(2010);
+    auto w = open();
+    w->get<QComboBox>("PlayoffShootoutlist")->setCurrentIndex(0);
+    w->playoffOTTypelist_Click(1);
+    EXPECT_FALSE(w->PlayoffShootoutlist->isEnabled());
+    EXPECT_EQ(w->staged().PlayoffOvertimeType, 1);
+    w->playoffOTTypelist_Click(0);
+    EXPECT_TRUE(w->PlayoffShootoutlist->isEnabled());
+    EXPECT_EQ(w->PlayoffShootoutlist->currentText(), "6 Shooters");
+    // "None" for the regular-season shootout drops the overtime-loss point.
+    w->get<QCheckBox>("OnePointForOvertimeLossCheck")->setChecked(true);
+    w->Shootoutlist_Click(0);
+    EXPECT_FALSE(w->get<QCheckBox>("OnePointForOvertimeLossCheck")->isChecked());
+}
+
+TEST_F(RulesForm, UsageLevelsAndLabels) {
+    load(2010);
+    auto w = open();
+    EXPECT_EQ(w->SkaterUsageList[1]->currentText(), "105% Of Real Life Usage");
+    w->SkaterGameUsagePenaltiesCheck->setChecked(true);
+    w->UsageCheck_Click();
+    EXPECT_EQ(w->SkaterUsagePenaltiesStartLabel->text(), "Skater penalties start at 105% Of Real Life Usage");
+    w->UsageList_Click(true, 1, 129);  // Mild above Moderate
+    EXPECT_EQ(w->SkaterUsagePenaltiesStartLabel->text(), "Skater penalties start at 115% Of Real Life Usage");
+    EXPECT_EQ(w->staged().SkaterUsageThresholds[0], 129);
+    w->CancelCommand_Click();  // staged only: the file and the league keep 104
+    EXPECT_EQ(session->league.Rules.LeagueRules.SkaterUsageThresholds[0], 104);
+}
+
+TEST_F(RulesForm, TeamListsStageUntilSaveAndCancelCancels) {
+    load(2010);
+    const platform::Bytes start = rulesFile();
+    auto w = open();
+    ASSERT_EQ(w->TeamList->count(), 6);
+    w->TeamList->item(2)->setSelected(true);
+    w->TeamList_Click(2);
+    w->ClearAllPauseTeamsCommand_Click();
+    EXPECT_TRUE(w->PauseTeamList->selectedItems().isEmpty());
+    w->CancelCommand_Click();
+    EXPECT_EQ(rulesFile(), start);
+
+    w->Form_Activate();
+    EXPECT_TRUE(w->TeamList->selectedItems().isEmpty());
+    w->TeamList->item(2)->setSelected(true);
+    w->TeamList_Click(2);
+    w->SaveSettings();
+    int favourites = 0;
+    const platform::Bytes saved = rulesFile();
+    for (int t = 1; t <= 288; ++t) favourites += saved[static_cast<std::size_t>(689 + t)] == 255;
+    EXPECT_EQ(favourites, 1);
+}
+
+TEST_F(RulesForm, LogoAndWebAddress) {
+    load(2010);
+    auto w = open();
+    platform::qt::ScopedScriptedDialogs dialogs;
+    w->USELOGOCommand_Click();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text, "You must highlight a logo!");
+
+    // The saved address opens after a question that shows it; anything but a web page is refused.
+    platform::qt::ScopedRecordedUrls urls;
+    session->league.Rules.LeagueRules.LeagueWebsite = "https://example.org/league";
+    w->get<QLineEdit>("LeagueWebsiteText")->setText("https://typed.example.org");
+    w->LeagueWebsiteGOCommand_Click();
+    ASSERT_EQ(urls.opened.size(), 1u);
+    EXPECT_EQ(urls.opened[0].toString(), "https://example.org/league");
+    EXPECT_NE(dialogs.shown.back().text.indexOf("https://example.org/league"), -1);
+    session->league.Rules.LeagueRules.LeagueWebsite = "file:///etc/passwd";
+    w->LeagueWebsiteGOCommand_Click();
+    EXPECT_EQ(urls.opened.size(), 1u);
+}
+
+TEST_F(RulesForm, AlternateRealityLockedOnceTheSeasonStarted) {
+    load(2010);
+    session->league.Teams[2].ReplayWins = 1;
+    auto w = open();
+    EXPECT_FALSE(w->AlternateRealityCheck->isEnabled());
+    EXPECT_EQ(w->AlternateRealityCheck->text(), "Alternate Reality (Season started!)");
+}
+
+}  // namespace
