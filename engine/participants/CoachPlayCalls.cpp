@@ -26,8 +26,9 @@ struct Score {
 
 Score scoreOf(const GameContext& ctx, int side) {
     const Game& g = ctx.game;
-    return {g.SideScores[side], g.SideScores[otherSide(side)], static_cast<int>(g.PeriodSecondsLeft),
-            g.CurrentPeriod, g.CurrentPeriod == ctx.rules().PeriodFormat[0]};
+    return {g.score.SideScores[side], g.score.SideScores[otherSide(side)],
+            static_cast<int>(g.clock.PeriodSecondsLeft), g.clock.CurrentPeriod,
+            g.clock.CurrentPeriod == ctx.rules().PeriodFormat[0]};
 }
 
 // The breakout plan holds adjustments for a unit that outclasses the opponent's and one that is
@@ -38,8 +39,8 @@ struct Matchup {
 };
 Matchup matchup(GameContext& ctx, int side) {
     const Game& g = ctx.game;
-    const double off = g.UnitOffenseRating[side];
-    const double def = g.UnitDefenseRating[otherSide(side)];
+    const double off = g.marks.UnitOffenseRating[side];
+    const double def = g.marks.UnitDefenseRating[otherSide(side)];
     const int d1 = ctx.dice.RollDie(20);
     const int d2 = ctx.dice.RollDie(20);
     return {off > def + 1 + d1 * 0.1, off < def - 1 - d2 * 0.1};
@@ -49,31 +50,31 @@ Matchup matchup(GameContext& ctx, int side) {
 
 void ChooseShootOrPenetrate(GameContext& ctx) {
     Game& g = ctx.game;
-    const int side = g.PuckSide;
-    g.CurrentSide = side;
-    g.PlayCall = "SHOOT";
-    const core::PlayerRecord& p = player(g, side, g.ActingSlot);
+    const int side = g.flow.PuckSide;
+    g.flow.CurrentSide = side;
+    g.flow.PlayCall = Word::Shoot;
+    const core::PlayerRecord& p = player(g, side, g.ice.ActingSlot);
     const double ratio = static_cast<double>(p.ScoringInRating + p.SkatingRating) / (p.ScoringOutRating + 2);
-    if (ctx.dice.RollDie(25) <= ratio * usageFactor(p.PenetrateUsage)) g.PlayCall = "PENETRATE";
+    if (ctx.dice.RollDie(25) <= ratio * usageFactor(p.PenetrateUsage)) g.flow.PlayCall = Word::Penetrate;
 }
 
 void ChooseZoneStrategy(GameContext& ctx) {
     Game& g = ctx.game;
     core::Dice& dice = ctx.dice;
-    const int side = g.PuckSide;
+    const int side = g.flow.PuckSide;
     if (!validSide(side)) return;
-    if (noZoomTarget(g) && humanSide(g, side) && g.AutoDecision[0] != 1) return;
-    g.CurrentSide = side;
+    if (noZoomTarget(g) && humanSide(g, side) && g.participants.AutoDecision[0] != 1) return;
+    g.flow.CurrentSide = side;
     const int opponent = otherSide(side);
     const core::GamePlanRecord& plan = ctx.league.Plans[static_cast<std::size_t>(g.Sides.SideTeam[side])];
     const Score s = scoreOf(ctx, side);
-    const auto potential = static_cast<float>(g.PlayPotential);
+    const auto potential = static_cast<float>(g.flow.PlayPotential);
     const auto r = [&] { return dice.Fraction(); };
 
-    g.PlayCall = "BALANCED";
+    g.flow.PlayCall = Word::Balanced;
     const int d = dice.RollDie(10);
-    if (d == 1) g.PlayCall = "SAFE";
-    if (d == 2) g.PlayCall = "AGGRESSIVE";
+    if (d == 1) g.flow.PlayCall = Word::Safe;
+    if (d == 2) g.flow.PlayCall = Word::Aggressive;
 
     // How much the coach wants to attack.
     double A = 30 + adj(plan.BreakoutBase);
@@ -117,7 +118,7 @@ void ChooseZoneStrategy(GameContext& ctx) {
         const int t = 60 + dice.RollDie(60);
         if (s.own < s.opp && s.lastPeriod && s.seconds <= t) A = 100;
     }
-    if (dice.RollDie(100) <= A) g.PlayCall = "AGGRESSIVE";
+    if (dice.RollDie(100) <= A) g.flow.PlayCall = Word::Aggressive;
 
     // How much the coach wants to play it safe.
     double S = 15;
@@ -150,60 +151,62 @@ void ChooseZoneStrategy(GameContext& ctx) {
     }
     if (s.own > s.opp && s.lastPeriod && s.seconds <= 180) S *= 2;
     if (s.own > s.opp + 1 && s.lastPeriod && s.seconds <= 180) S = 100;
-    if (dice.RollDie(100) <= S) g.PlayCall = "SAFE";
+    if (dice.RollDie(100) <= S) g.flow.PlayCall = Word::Safe;
 
-    if (g.SkatersOnIce[side] < g.SkatersOnIce[opponent]) {
-        g.PlayCall = "SAFE";
-        if (dice.RollDie(100) <= 50) g.PlayCall = "CLEAR";
-        if (g.ExtraAttacker[side] == 1) g.PlayCall = "SAFE";
+    if (g.ice.SkatersOnIce[side] < g.ice.SkatersOnIce[opponent]) {
+        g.flow.PlayCall = Word::Safe;
+        if (dice.RollDie(100) <= 50) g.flow.PlayCall = Word::Clear;
+        if (g.ice.ExtraAttacker[side] == 1) g.flow.PlayCall = Word::Safe;
         if (s.own < s.opp && s.lastPeriod) {
             const int d2 = dice.RollDie(2);
-            if (s.seconds < 360 && d2 == 1) g.PlayCall = "SAFE";
-            if (s.seconds < 120) g.PlayCall = "SAFE";
+            if (s.seconds < 360 && d2 == 1) g.flow.PlayCall = Word::Safe;
+            if (s.seconds < 120) g.flow.PlayCall = Word::Safe;
         }
     }
     {
         // Protecting a big lead; period 3 is meant literally here.
         const int a = dice.RollDie(2), b = dice.RollDie(2), t = 300 + dice.RollDie(600);
         if ((s.period == 3 && a == 1) || (b == 1 && s.seconds < t)) {
-            if (s.own >= s.opp + 3 && (callIs(g, "AGGRESSIVE") || callIs(g, "BALANCED"))) g.PlayCall = "SAFE";
+            if (s.own >= s.opp + 3 &&
+                (g.flow.PlayCall == Word::Aggressive || g.flow.PlayCall == Word::Balanced))
+                g.flow.PlayCall = Word::Safe;
         }
         const int c = dice.RollDie(2);
-        if (s.period == 3 && c == 1 && s.own > s.opp + 4) g.PlayCall = "SAFE";
+        if (s.period == 3 && c == 1 && s.own > s.opp + 4) g.flow.PlayCall = Word::Safe;
     }
-    g.ShownPlayCall = g.PlayCall;
-    if (situationIs(g, "NEUTRAL-ZONE")) {
-        if (callIs(g, "SAFE")) g.PlayCall = "DUMP/CHASE";
-        if (callIs(g, "AGGRESSIVE")) g.PlayCall = "SKATE/PASS";
+    g.participants.ShownPlayCall = g.flow.PlayCall;
+    if (g.flow.PlaySituation == Word::NeutralZone) {
+        if (g.flow.PlayCall == Word::Safe) g.flow.PlayCall = Word::DumpChase;
+        if (g.flow.PlayCall == Word::Aggressive) g.flow.PlayCall = Word::SkatePass;
     }
-    if (g.ExtraAttacker[opponent] == 1) g.PlayCall = "AGGRESSIVE";
+    if (g.ice.ExtraAttacker[opponent] == 1) g.flow.PlayCall = Word::Aggressive;
     if (s.own < s.opp && s.lastPeriod) {
         const int t1 = 60 + dice.RollDie(30);
-        if (s.seconds < t1) g.PlayCall = "AGGRESSIVE";
+        if (s.seconds < t1) g.flow.PlayCall = Word::Aggressive;
         const int t2 = 120 + dice.RollDie(60);
-        if (s.own + 1 < s.opp && s.seconds < t2) g.PlayCall = "AGGRESSIVE";
+        if (s.own + 1 < s.opp && s.seconds < t2) g.flow.PlayCall = Word::Aggressive;
     }
 }
 
 void ChooseZoneShooter(GameContext& ctx) {
     Game& g = ctx.game;
     core::Dice& dice = ctx.dice;
-    const int side = g.PuckSide;
+    const int side = g.flow.PuckSide;
     if (!validSide(side)) return;
-    g.CurrentSide = side;
-    g.PlayCallChoice = 0;
-    g.PickWeights.fill(0);
-    const int n = 5 + (g.ExtraAttacker[side] == 1 ? 1 : 0);
+    g.flow.CurrentSide = side;
+    g.participants.PlayCallChoice = 0;
+    g.participants.PickWeights.fill(0);
+    const int n = 5 + (g.ice.ExtraAttacker[side] == 1 ? 1 : 0);
     double open = 0;
     bool anyShooter = false;
     for (int p = 1; p <= n; ++p) {
         const int slot = slotAt(g, side, p);
-        const int spot = g.SpotCodes[static_cast<std::size_t>(p)];
+        const int spot = g.ice.SpotCodes[static_cast<std::size_t>(p)];
         if (spot == 2 || slot == 0) continue;
         const core::PlayerRecord& pl = player(g, side, slot);
         if (pl.PlaysGoal != 1) anyShooter = true;
         std::int64_t w = 1;
-        switch (g.ChanceStars[static_cast<std::size_t>(p)]) {
+        switch (g.participants.ChanceStars[static_cast<std::size_t>(p)]) {
             case 1:
                 w = 5;
                 break;
@@ -221,11 +224,11 @@ void ChooseZoneShooter(GameContext& ctx) {
         w = whole(static_cast<double>(w) * usageFactor(pl.ShotAggressiveness));
         w = whole(static_cast<double>(w) + rate(g.Sides.ShotsPer60, 1, side, slot));
         if (spot == 5) w = whole(static_cast<double>(w) * 0.3);
-        if (p == g.ChosenSlot) {
+        if (p == g.ice.ChosenSlot) {
             if (spot == 3) w = 8000;
             if (spot == 4) w = 7000;
             if (spot == 5) w = 2500;
-            if (g.SkatersOnIce[g.PuckSide] > g.SkatersOnIce[g.DefendingSide] && spot == 5) {
+            if (g.ice.SkatersOnIce[g.flow.PuckSide] > g.ice.SkatersOnIce[g.flow.DefendingSide] && spot == 5) {
                 // A power-play point shot, by the shooter's real power-play scoring.
                 w = times(w, 3);
                 const auto& real = pl.Stats[0];
@@ -239,39 +242,41 @@ void ChooseZoneShooter(GameContext& ctx) {
                 const int die = dice.RollDie(7);
                 if (real.PowerPlayGoals >= die + 3 && p >= 4 && q > 0.15 + 0.25 * r) w = times(w, 2);
             }
-            if (spot == 1 && g.WraparoundChance == 1) {
-                const int k = g.ShotCalibration[0];
+            if (spot == 1 && g.marks.WraparoundChance == 1) {
+                const int k = g.marks.ShotCalibration[0];
                 const int b = k >= 6 ? (k - 5) * 3 : (k <= 4 ? (k - 5) * 8 : 0);
                 if (dice.RollDie(100) <= 50 + b) {
-                    g.PlayCallChoice = p;
+                    g.participants.PlayCallChoice = p;
                     return;
                 }
             }
         }
-        g.PickWeights[static_cast<std::size_t>(p)] =
+        g.participants.PickWeights[static_cast<std::size_t>(p)] =
             static_cast<int>(w + 1 > 2000000000 ? 2000000000 : w + 1);
     }
     // Nobody who can shoot (every attacker screening, missing or a goalie): keep passing.
     if (!anyShooter) {
-        g.PlayCallChoice = kKeepPassing;
+        g.participants.PlayCallChoice = kKeepPassing;
         return;
     }
     for (int p = 2; p <= n; ++p) {
-        const std::int64_t sum = static_cast<std::int64_t>(g.PickWeights[static_cast<std::size_t>(p)]) +
-                                 g.PickWeights[static_cast<std::size_t>(p - 1)];
-        g.PickWeights[static_cast<std::size_t>(p)] = static_cast<int>(sum > 2000000000 ? 2000000000 : sum);
+        const std::int64_t sum =
+            static_cast<std::int64_t>(g.participants.PickWeights[static_cast<std::size_t>(p)]) +
+            g.participants.PickWeights[static_cast<std::size_t>(p - 1)];
+        g.participants.PickWeights[static_cast<std::size_t>(p)] =
+            static_cast<int>(sum > 2000000000 ? 2000000000 : sum);
     }
-    if (g.PickWeights[static_cast<std::size_t>(n)] > kDrawCap)
-        g.PickWeights[static_cast<std::size_t>(n)] = kDrawCap;
+    if (g.participants.PickWeights[static_cast<std::size_t>(n)] > kDrawCap)
+        g.participants.PickWeights[static_cast<std::size_t>(n)] = kDrawCap;
     int k = 0;
     for (int tryNo = 1; tryNo <= kMaxTries; ++tryNo) {
-        const int roll = dice.RollDie(g.PickWeights[static_cast<std::size_t>(n)]);
+        const int roll = dice.RollDie(g.participants.PickWeights[static_cast<std::size_t>(n)]);
         k = 0;
         for (int p = 1; p <= kOnIcePositions && k == 0; ++p)
-            if (g.PickWeights[static_cast<std::size_t>(p)] >= roll) k = p;
+            if (g.participants.PickWeights[static_cast<std::size_t>(p)] >= roll) k = p;
         if (k != 0 && player(g, side, slotAt(g, side, k)).PlaysGoal != 1) break;
     }
-    g.PlayCallChoice = k;
+    g.participants.PlayCallChoice = k;
     double pass = 0;
     if (dice.Fraction() > static_cast<float>(open)) pass = 5;
     if (open == 0) pass = 15;
@@ -282,7 +287,7 @@ void ChooseZoneShooter(GameContext& ctx) {
         if (s.lastPeriod && s.own > s.opp && s.seconds <= 180) pass = 15;
         if (s.lastPeriod && s.own > s.opp + 1 && s.seconds <= 180) pass = 30;
     }
-    if (dice.RollDie(100) <= pass) g.PlayCallChoice = kKeepPassing;
+    if (dice.RollDie(100) <= pass) g.participants.PlayCallChoice = kKeepPassing;
 }
 
 }  // namespace engine

@@ -17,7 +17,7 @@ int clampTo(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
 // favours it when the play has little potential.
 int forecheckersOf(GameContext& ctx, int level) {
     const auto extra = [&] {
-        return ctx.dice.RollDie(100) <= (5 - ctx.game.PlayPotential) * 1.5 + 5 ? 1 : 0;
+        return ctx.dice.RollDie(100) <= (5 - ctx.game.flow.PlayPotential) * 1.5 + 5 ? 1 : 0;
     };
     switch (level) {
         case 1:
@@ -41,7 +41,7 @@ int forecheckersOf(GameContext& ctx, int level) {
 // lowest-numbered match winning; 0 when none matches or on the power play.
 int unitOnIce(const Game& g, const core::GamePlanRecord& plan, int s) {
     if (plan.IgnoreLineSpecific == 1) return 0;
-    const int d = g.SkatersOnIce[s] - g.SkatersOnIce[otherSide(s)];
+    const int d = g.ice.SkatersOnIce[s] - g.ice.SkatersOnIce[otherSide(s)];
     if (d > 0) return 0;
     const int units[2][4] = {{4, 3, 2, 1}, {12, 11, 0, 0}};
     const bool shorthanded = d < 0;
@@ -67,31 +67,33 @@ int unitOnIce(const Game& g, const core::GamePlanRecord& plan, int s) {
 void SetComputerTactics(GameContext& ctx) {
     Game& g = ctx.game;
     core::Dice& dice = ctx.dice;
-    const int s = g.CurrentSide;
+    const int s = g.flow.CurrentSide;
     if (!validSide(s)) return;
     const int o = otherSide(s);
     const bool human = humanSide(g, s);
-    if (human && g.ChangesApplyThisShiftOnly[s] == 0) return;
-    g.DefendingSide = g.PuckSide == 1 ? 2 : 1;
+    if (human && g.tactics.ChangesApplyThisShiftOnly[s] == 0) return;
+    g.flow.DefendingSide = g.flow.PuckSide == 1 ? 2 : 1;
     const int team = g.Sides.SideTeam[s];
     if (team < 1 || static_cast<std::size_t>(team) >= ctx.league.Plans.size()) return;
     const core::GamePlanRecord& plan = ctx.league.Plans[static_cast<std::size_t>(team)];
     const int periods = ctx.rules().PeriodFormat[0];
-    const int own = g.SideScores[s], opp = g.SideScores[o];
-    const int t = static_cast<int>(g.PeriodSecondsLeft), per = g.CurrentPeriod;
+    const int own = g.score.SideScores[s], opp = g.score.SideScores[o];
+    const int t = static_cast<int>(g.clock.PeriodSecondsLeft), per = g.clock.CurrentPeriod;
     const bool last = per == periods;
     if (human && per >= periods && plan.KeepHumanTactics == 1) return;
 
     const int u = unitOnIce(g, plan, s);
-    g.SideOffenseZoneSetting[s] = plan.ZoneEntry;
-    g.SideDefensiveDepth[s] = plan.DzDepth;
-    g.SidePkDefensiveDepth[s] = plan.PKDzDepth;
-    g.SideForecheck[s] = clampTo(plan.Forecheck, 1, 7);
-    g.SidePkForecheck[s] = clampTo(plan.PenaltyKillForecheck, 1, 3);
+    g.tactics.SideOffenseZoneSetting[s] = plan.ZoneEntry;
+    g.tactics.SideDefensiveDepth[s] = plan.DzDepth;
+    g.tactics.SidePkDefensiveDepth[s] = plan.PKDzDepth;
+    g.tactics.SideForecheck[s] = clampTo(plan.Forecheck, 1, 7);
+    g.tactics.SidePkForecheck[s] = clampTo(plan.PenaltyKillForecheck, 1, 3);
 
-    const auto eff = [&](int x) { return g.SkatersOnIce[x] + g.ExtraAttacker[x] * g.ExtraAttackerOnIce[x]; };
+    const auto eff = [&](int x) {
+        return g.ice.SkatersOnIce[x] + g.ice.ExtraAttacker[x] * g.ice.ExtraAttackerOnIce[x];
+    };
     // A short-handed side starts from no forecheckers; its penalty-kill level only limits it.
-    int F = eff(s) >= eff(o) ? forecheckersOf(ctx, g.SideForecheck[s]) : 0;
+    int F = eff(s) >= eff(o) ? forecheckersOf(ctx, g.tactics.SideForecheck[s]) : 0;
     const int planned = F;
 
     if (computerSide(g, s)) {
@@ -117,15 +119,16 @@ void SetComputerTactics(GameContext& ctx) {
         if (dice.RollDie(3) == 1 && own + 1 < opp && last && t <= 180) ++F;
     }
     F = F < 0 ? 0 : F;
-    F = std::min(F, g.SkatersOnIce[s] < g.SkatersOnIce[o] ? 2 : 3);
+    F = std::min(F, g.ice.SkatersOnIce[s] < g.ice.SkatersOnIce[o] ? 2 : 3);
 
     if (u > 0) {
         const auto i = static_cast<std::size_t>(u - 1);
-        g.SideForecheck[s] = clampTo(plan.LineForecheck[i], 1, 7);
-        g.SidePkForecheck[s] = plan.LineForecheck[i];
-        g.SideOffensiveSystem[s] = plan.LineOffenceStyle[i];
-        if (g.SkatersOnIce[s] >= g.SkatersOnIce[o])
-            g.SideDzAggressiveness[s] = clampTo(plan.DzAggressiveness + plan.LineDzAggressiveness[i], 1, 5);
+        g.tactics.SideForecheck[s] = clampTo(plan.LineForecheck[i], 1, 7);
+        g.tactics.SidePkForecheck[s] = plan.LineForecheck[i];
+        g.tactics.SideOffensiveSystem[s] = plan.LineOffenceStyle[i];
+        if (g.ice.SkatersOnIce[s] >= g.ice.SkatersOnIce[o])
+            g.tactics.SideDzAggressiveness[s] =
+                clampTo(plan.DzAggressiveness + plan.LineDzAggressiveness[i], 1, 5);
     }
 
     int base = planned;
@@ -138,18 +141,19 @@ void SetComputerTactics(GameContext& ctx) {
         if (d == -1) increase = plan.IncreaseTrailingByOne[w] == 1;
         if (d >= -5 && d <= -2) increase = plan.IncreaseTrailingByTwo[w] == 1;
         base = F;
-        int& aggressiveness =
-            g.SkatersOnIce[s] < g.SkatersOnIce[o] ? g.SidePkDzAggressiveness[s] : g.SideDzAggressiveness[s];
+        int& aggressiveness = g.ice.SkatersOnIce[s] < g.ice.SkatersOnIce[o]
+                                  ? g.tactics.SidePkDzAggressiveness[s]
+                                  : g.tactics.SideDzAggressiveness[s];
         if (decrease) {
             --F;
-            g.SideForecheck[s] -= 2;
-            g.SidePkForecheck[s] -= 2;
+            g.tactics.SideForecheck[s] -= 2;
+            g.tactics.SidePkForecheck[s] -= 2;
             if (aggressiveness > 0) --aggressiveness;
         }
         if (increase) {
             ++F;
-            g.SideForecheck[s] += 2;
-            g.SidePkForecheck[s] += 2;
+            g.tactics.SideForecheck[s] += 2;
+            g.tactics.SidePkForecheck[s] += 2;
             if (aggressiveness < 5) ++aggressiveness;
         }
     }
@@ -158,9 +162,9 @@ void SetComputerTactics(GameContext& ctx) {
     // "Never change preset values by more than 1": within one of the count the plan's level
     // gives (or, in the late-game window, of the count before its change).
     if (plan.NeverChangeByMoreThanOne == 1) F = clampTo(F, base - 1, base + 1);
-    g.SideForecheckers[s] = clampTo(F, 0, 3);
-    g.SideForecheck[s] = clampTo(g.SideForecheck[s], 1, 7);
-    g.SidePkForecheck[s] = clampTo(g.SidePkForecheck[s], 1, 3);
+    g.tactics.SideForecheckers[s] = clampTo(F, 0, 3);
+    g.tactics.SideForecheck[s] = clampTo(g.tactics.SideForecheck[s], 1, 7);
+    g.tactics.SidePkForecheck[s] = clampTo(g.tactics.SidePkForecheck[s], 1, 3);
 }
 
 }  // namespace engine

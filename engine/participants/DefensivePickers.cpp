@@ -34,33 +34,34 @@ int firstOccupied(const Game& g, int side, int n) {
 void PickCoveringDefender(GameContext& ctx) {
     Game& g = ctx.game;
     core::Dice& dice = ctx.dice;
-    const int D = g.DefendingSide;
+    const int D = g.flow.DefendingSide;
     if (!validSide(D)) return;
     for (int tryNo = 1; tryNo <= kMaxTries; ++tryNo) {
-        g.CoveringDefenderSlot = 0;
-        g.CoverPosition = 0;
+        g.marks.CoveringDefenderSlot = 0;
+        g.participants.CoverPosition = 0;
         int p = defenceLeaningPosition(dice);
         if (slotAt(g, D, p) == 0) p = 3 + dice.RollDie(2);
         // The coach's shadow on the acting player covers him nine times in ten, unless the
         // defending side has the extra skaters.
         int shadow = 0;
         for (int k = 1; k <= 2; ++k) {
-            if (g.ActingSlot == 0 || g.ShadowTargets[static_cast<std::size_t>(k)][D] != g.ActingSlot)
+            if (g.ice.ActingSlot == 0 ||
+                g.marks.ShadowTargets[static_cast<std::size_t>(k)][D] != g.ice.ActingSlot)
                 continue;
             for (int i = 1; i <= 5; ++i)
                 if (slotAt(g, D, i) != 0 &&
-                    slotAt(g, D, i) == g.ShadowPlayers[static_cast<std::size_t>(k)][D])
+                    slotAt(g, D, i) == g.marks.ShadowPlayers[static_cast<std::size_t>(k)][D])
                     shadow = i;
         }
         const int die = dice.RollDie(10);
-        if (die <= 9 && shadow > 0 && g.SkatersOnIce[D] <= g.SkatersOnIce[otherSide(D)]) p = shadow;
+        if (die <= 9 && shadow > 0 && g.ice.SkatersOnIce[D] <= g.ice.SkatersOnIce[otherSide(D)]) p = shadow;
         if (slotAt(g, D, p) == 0) {
             if (tryNo < kMaxTries) continue;
             p = firstOccupied(g, D, 5);  // nobody at 1..5 found in time: the first who stands there
         }
-        g.CoverPosition = p;
-        g.CoveringDefenderSlot = slotAt(g, D, p);
-        g.CoverName = slotName(g, D, g.CoveringDefenderSlot);
+        g.participants.CoverPosition = p;
+        g.marks.CoveringDefenderSlot = slotAt(g, D, p);
+        g.participants.CoverName = slotName(g, D, g.marks.CoveringDefenderSlot);
         return;
     }
 }
@@ -68,32 +69,32 @@ void PickCoveringDefender(GameContext& ctx) {
 void PickRandomDefender(GameContext& ctx) {
     Game& g = ctx.game;
     core::Dice& dice = ctx.dice;
-    const int D = g.DefendingSide;
+    const int D = g.flow.DefendingSide;
     if (!validSide(D)) return;
     int p = 0;
     for (int tryNo = 1; tryNo <= kMaxTries; ++tryNo) {
-        g.RandomDefenderSlot = 0;
-        g.RandomDefenderPosition = 0;
+        g.participants.RandomDefenderSlot = 0;
+        g.participants.RandomDefenderPosition = 0;
         p = defenceLeaningPosition(dice);
         if (slotAt(g, D, p) != 0) break;
         if (tryNo == kMaxTries) p = firstOccupied(g, D, 5);
     }
-    g.RandomDefenderPosition = p;
-    g.RandomDefenderSlot = slotAt(g, D, p);
-    g.RandomDefenderName = slotName(g, D, g.RandomDefenderSlot);
+    g.participants.RandomDefenderPosition = p;
+    g.participants.RandomDefenderSlot = slotAt(g, D, p);
+    g.participants.RandomDefenderName = slotName(g, D, g.participants.RandomDefenderSlot);
 }
 
 void PickTakeawayPlayer(GameContext& ctx) {
     Game& g = ctx.game;
     core::Dice& dice = ctx.dice;
-    if (g.TakeawaySlot > 0 && g.ManualPicksGiven == 1) return;
-    const int D = g.DefendingSide;
+    if (g.participants.TakeawaySlot > 0 && g.driver.ManualPicksGiven == 1) return;
+    const int D = g.flow.DefendingSide;
     if (!validSide(D)) return;
     const int n = candidatePositions(g, D);
     for (int round = 1; round <= kMaxTries; ++round) {
-        g.TakeawaySlot = 0;
+        g.participants.TakeawaySlot = 0;
         const bool lastRound = round == kMaxTries;
-        for (int tryNo = 1; g.TakeawaySlot == 0 && tryNo <= kMaxTries; ++tryNo) {
+        for (int tryNo = 1; g.participants.TakeawaySlot == 0 && tryNo <= kMaxTries; ++tryNo) {
             const int p = dice.RollDie(n);
             const int slot = slotAt(g, D, p);
             if (slot == 0) continue;
@@ -117,36 +118,38 @@ void PickTakeawayPlayer(GameContext& ctx) {
             }
             const float r = dice.Fraction();
             const int lucky = dice.RollDie(100);
-            if (30.0f * r <= static_cast<float>(v) || lucky == 1) g.TakeawaySlot = slot;
+            if (30.0f * r <= static_cast<float>(v) || lucky == 1) g.participants.TakeawaySlot = slot;
         }
-        if (g.TakeawaySlot == 0) g.TakeawaySlot = slotAt(g, D, firstOccupied(g, D, n));
-        if (!lastRound && noStick(g, D, g.TakeawaySlot)) continue;
-        if (!lastRound && resultIs(g, "TO-RUSH") &&
-            2 * dice.Fraction() > rate(g.Sides.AssistsPer60, 1, D, g.TakeawaySlot))
+        if (g.participants.TakeawaySlot == 0)
+            g.participants.TakeawaySlot = slotAt(g, D, firstOccupied(g, D, n));
+        if (!lastRound && noStick(g, D, g.participants.TakeawaySlot)) continue;
+        if (!lastRound && g.flow.PlayResult == Word::ToRush &&
+            2 * dice.Fraction() > rate(g.Sides.AssistsPer60, 1, D, g.participants.TakeawaySlot))
             continue;
         break;
     }
-    g.TakeawayName = slotName(g, D, g.TakeawaySlot);
-    g.TakeawayPosition = 0;
+    g.participants.TakeawayName = slotName(g, D, g.participants.TakeawaySlot);
+    g.participants.TakeawayPosition = 0;
     for (int p = 1; p <= kOnIcePositions; ++p)
-        if (g.TakeawaySlot != 0 && slotAt(g, D, p) == g.TakeawaySlot) g.TakeawayPosition = p;
+        if (g.participants.TakeawaySlot != 0 && slotAt(g, D, p) == g.participants.TakeawaySlot)
+            g.participants.TakeawayPosition = p;
 }
 
 void PickShotBlocker(GameContext& ctx) {
     Game& g = ctx.game;
     core::Dice& dice = ctx.dice;
-    if (g.BlockerSlot > 0 && g.ManualPicksGiven == 1) return;
-    const int D = g.DefendingSide;
+    if (g.participants.BlockerSlot > 0 && g.driver.ManualPicksGiven == 1) return;
+    const int D = g.flow.DefendingSide;
     if (!validSide(D)) return;
     const int P = otherSide(D);
     const int n = candidatePositions(g, D);
-    g.BlockerSlot = 0;
+    g.participants.BlockerSlot = 0;
     int chosen = 0;
-    for (int tryNo = 1; g.BlockerSlot == 0 && tryNo <= kMaxTries; ++tryNo) {
+    for (int tryNo = 1; g.participants.BlockerSlot == 0 && tryNo <= kMaxTries; ++tryNo) {
         int p = dice.RollDie(n);
         int slot = slotAt(g, D, p);
         // Short-handed units leave some positions open in front of the net.
-        const int d = g.SkatersOnIce[D], o = g.SkatersOnIce[P];
+        const int d = g.ice.SkatersOnIce[D], o = g.ice.SkatersOnIce[P];
         if ((d == 3 && o == 3 && (p == 2 || p == 5)) || (d == 3 && o > 3 && (p == 1 || p == 3)) ||
             (d == 4 && p == 2))
             slot = 0;
@@ -158,35 +161,35 @@ void PickShotBlocker(GameContext& ctx) {
             const int lucky = dice.RollDie(10);
             const float r = dice.Fraction();
             if (lucky == 1 || v >= 7 * r) {
-                g.BlockerSlot = slot;
+                g.participants.BlockerSlot = slot;
                 chosen = p;
             }
         }
         if (dice.RollDie(10) == 1) {
             const int q = 3 + dice.RollDie(2);
             if (slotAt(g, D, q) != 0) {
-                g.BlockerSlot = slotAt(g, D, q);
+                g.participants.BlockerSlot = slotAt(g, D, q);
                 chosen = q;
             }
         }
     }
-    if (g.BlockerSlot == 0) {
+    if (g.participants.BlockerSlot == 0) {
         chosen = firstOccupied(g, D, n);
-        g.BlockerSlot = slotAt(g, D, chosen);
+        g.participants.BlockerSlot = slotAt(g, D, chosen);
     }
-    g.BlockerPosition = chosen;
-    g.BlockerName = slotName(g, D, g.BlockerSlot);
+    g.driver.BlockerPosition = chosen;
+    g.participants.BlockerName = slotName(g, D, g.participants.BlockerSlot);
 }
 
 void PickHitter(GameContext& ctx) {
     Game& g = ctx.game;
     core::Dice& dice = ctx.dice;
-    if (g.HitterSlot > 0 && g.ManualPicksGiven == 1) return;
-    const int D = g.DefendingSide;
+    if (g.participants.HitterSlot > 0 && g.driver.ManualPicksGiven == 1) return;
+    const int D = g.flow.DefendingSide;
     if (!validSide(D)) return;
     const int P = otherSide(D);
-    g.HitterSlot = 0;
-    const bool actingDefenceman = player(g, P, g.ActingSlot).PlaysDefense == 1 && g.ActingSlot != 0;
+    g.participants.HitterSlot = 0;
+    const bool actingDefenceman = player(g, P, g.ice.ActingSlot).PlaysDefense == 1 && g.ice.ActingSlot != 0;
     std::array<std::int64_t, 7> weights{};
     const int n = candidatePositions(g, D);
     for (int p = 1; p <= n; ++p) {
@@ -226,9 +229,9 @@ void PickHitter(GameContext& ctx) {
         weights[static_cast<std::size_t>(p)] = whole(v);
     }
     const int fallback = dice.RollDie(5);
-    const int pos = drawPosition(dice, weights, g.PickWeights, fallback);
-    g.HitterSlot = slotAt(g, D, pos);
-    g.HitterName = slotName(g, D, g.HitterSlot);
+    const int pos = drawPosition(dice, weights, g.participants.PickWeights, fallback);
+    g.participants.HitterSlot = slotAt(g, D, pos);
+    g.participants.HitterName = slotName(g, D, g.participants.HitterSlot);
 }
 
 }  // namespace engine

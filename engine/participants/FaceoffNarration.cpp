@@ -30,10 +30,14 @@ std::string_view teamName(const GameContext& ctx, int side) {
         ctx.league.Teams[static_cast<std::size_t>(ctx.game.Sides.SideTeam[side])].City);
 }
 
+bool faceoffAtCenter(const Game& g) {
+    return g.flow.PlaySituation == Word::FaceoffCenter1 || g.flow.PlaySituation == Word::FaceoffCenter2;
+}
+
 std::string& addLine(Game& g, int side) {
-    const int line = g.NewPbpLine();
-    g.PbpLineSides[static_cast<std::size_t>(line)] = side;
-    std::string& text = g.PbpLines[static_cast<std::size_t>(line)];
+    const int line = g.pbp.NewPbpLine();
+    g.pbp.PbpLineSides[static_cast<std::size_t>(line)] = side;
+    std::string& text = g.pbp.PbpLines[static_cast<std::size_t>(line)];
     text.clear();
     return text;
 }
@@ -46,13 +50,15 @@ void appendNumber(std::string& s, long long v) {
 
 void locationText(const GameContext& ctx, std::string& text) {
     const Game& g = ctx.game;
-    if (situationIs(g, "FACEOFF-CENTER-2")) {
+    if (g.flow.PlaySituation == Word::FaceoffCenter2) {
         text = "faceoff upcoming at center ice";
-    } else if (situationIs(g, "FACEOFF-DEFENSE-1-2") || situationIs(g, "FACEOFF-DEFENSE-2-2")) {
+    } else if (g.flow.PlaySituation == Word::FaceoffDefense12 ||
+               g.flow.PlaySituation == Word::FaceoffDefense22) {
         text = "faceoff in the ";
-        text += teamName(ctx, situationIs(g, "FACEOFF-DEFENSE-1-2") ? 1 : 2);
+        text += teamName(ctx, g.flow.PlaySituation == Word::FaceoffDefense12 ? 1 : 2);
         text += " zone";
-    } else if (situationIs(g, "FACEOFF-NEUTRAL-1-2") || situationIs(g, "FACEOFF-NEUTRAL-2-2")) {
+    } else if (g.flow.PlaySituation == Word::FaceoffNeutral12 ||
+               g.flow.PlaySituation == Word::FaceoffNeutral22) {
         text = "faceoff in the neutral zone";
     }
     // Any other faceoff situation leaves the line counted but empty.
@@ -61,7 +67,7 @@ void locationText(const GameContext& ctx, std::string& text) {
 void matchupText(const GameContext& ctx, std::string& text) {
     const Game& g = ctx.game;
     for (int s = 1; s <= 2; ++s) {
-        const core::PlayerRecord& p = player(g, s, g.FaceoffTakerSlot[s]);
+        const core::PlayerRecord& p = player(g, s, g.participants.FaceoffTakerSlot[s]);
         if (s == 2) text += " vs. ";
         text += platform::TrimSpacesView(p.LastName);
         text += '(';
@@ -72,8 +78,7 @@ void matchupText(const GameContext& ctx, std::string& text) {
 
 void dropText(GameContext& ctx, std::string& text) {
     text = phrase(ctx, kDropPhrase, ctx.dice.RollDie(20));
-    if (platform::TrimSpacesView(text) == "The ref drops the puck" &&
-        !situationStarts(ctx.game, "FACEOFF-CENTER"))
+    if (platform::TrimSpacesView(text) == "The ref drops the puck" && !faceoffAtCenter(ctx.game))
         text = "the linesman drops the puck";
 }
 
@@ -93,28 +98,29 @@ bool willingFighter(GameContext& ctx, int side) {
 void DescribeFaceoff(GameContext& ctx) {
     Game& g = ctx.game;
     core::Dice& dice = ctx.dice;
-    const int P = g.PuckSide, D = g.DefendingSide;
-    const std::string& winnerName = slotName(g, P, g.FaceoffTakerSlot[P]);
-    const std::string& loserName = slotName(g, D, g.FaceoffTakerSlot[D]);
+    const int P = g.flow.PuckSide, D = g.flow.DefendingSide;
+    const std::string& winnerName = slotName(g, P, g.participants.FaceoffTakerSlot[P]);
+    const std::string& loserName = slotName(g, D, g.participants.FaceoffTakerSlot[D]);
     const std::string_view winnerTeam = teamName(ctx, P);
 
-    for (auto& s : g.EventSummaryLines) s.clear();
-    g.EventSummaryCount = 1;
-    g.EventSummaryLines[1] = winnerName;
-    g.EventSummaryLines[1] += " wins the faceoff for ";
-    g.EventSummaryLines[1] += winnerTeam;
+    for (auto& s : g.pbp.EventSummaryLines) s.clear();
+    g.pbp.EventSummaryCount = 1;
+    g.pbp.EventSummaryLines[1] = winnerName;
+    g.pbp.EventSummaryLines[1] += " wins the faceoff for ";
+    g.pbp.EventSummaryLines[1] += winnerTeam;
 
     if (dice.RollDie(4) == 1) locationText(ctx, addLine(g, 0));
 
     const int a = dice.RollDie(3), b = dice.RollDie(5), c = dice.RollDie(3), e = dice.RollDie(5);
-    const bool atOdds = g.TeamPenaltyMinutes[1] > (2 + a) * g.CurrentPeriod + b &&
-                        g.TeamPenaltyMinutes[2] > (2 + c) * g.CurrentPeriod + e;
+    const bool atOdds = g.box.TeamPenaltyMinutes[1] > (2 + a) * g.clock.CurrentPeriod + b &&
+                        g.box.TeamPenaltyMinutes[2] > (2 + c) * g.clock.CurrentPeriod + e;
     const int f = dice.RollDie(3), gg = dice.RollDie(3), h = dice.RollDie(3);
-    const bool periodStart = g.PeriodSecondsLeft == 1200;
-    if (atOdds && (f == 1 || periodStart) && std::abs(g.SideScores[1] - g.SideScores[2]) <= gg &&
-        g.CurrentPeriod >= h && g.CurrentPeriod <= 3 && willingFighter(ctx, 1) && willingFighter(ctx, 2)) {
-        g.BadBlood = 1;
-        g.FaceoffTension = 1;
+    const bool periodStart = g.clock.PeriodSecondsLeft == 1200;
+    if (atOdds && (f == 1 || periodStart) && std::abs(g.score.SideScores[1] - g.score.SideScores[2]) <= gg &&
+        g.clock.CurrentPeriod >= h && g.clock.CurrentPeriod <= 3 && willingFighter(ctx, 1) &&
+        willingFighter(ctx, 2)) {
+        g.participants.BadBlood = 1;
+        g.participants.FaceoffTension = 1;
         const int d = dice.RollDie(10);
         std::string& text = addLine(g, 0);
         if (d == 1) {
@@ -127,7 +133,7 @@ void DescribeFaceoff(GameContext& ctx) {
     }
     if (dice.RollDie(6) == 1) matchupText(ctx, addLine(g, 0));
     if (dice.RollDie(3) == 1) dropText(ctx, addLine(g, 0));
-    if (g.PbpLineCount == 0) {
+    if (g.pbp.PbpLineCount == 0) {
         // The result is never the play's first line.
         const int d = dice.RollDie(10);
         std::string& text = addLine(g, 0);
@@ -139,8 +145,8 @@ void DescribeFaceoff(GameContext& ctx) {
             locationText(ctx, text);
         }
     }
-    g.PbpLineDrawMark[static_cast<std::size_t>(g.PbpLineCount)] = 1;
-    g.PbpLineDrawWinner[static_cast<std::size_t>(g.PbpLineCount)] = P;
+    g.participants.PbpLineDrawMark[static_cast<std::size_t>(g.pbp.PbpLineCount)] = 1;
+    g.participants.PbpLineDrawWinner[static_cast<std::size_t>(g.pbp.PbpLineCount)] = P;
 
     if (dice.RollDie(10) <= 8) {
         const int r = dice.RollDie(113);
@@ -197,10 +203,10 @@ void DescribeFaceoff(GameContext& ctx) {
         const int r = dice.RollDie(8);
         if (r == 6) {
             addLine(g, P) = winnerName;
-            g.PbpLines[static_cast<std::size_t>(g.PbpLineCount)] += " kicks it out";
+            g.pbp.PbpLines[static_cast<std::size_t>(g.pbp.PbpLineCount)] += " kicks it out";
         } else if (r == 7) {
             addLine(g, D) = loserName;
-            g.PbpLines[static_cast<std::size_t>(g.PbpLineCount)] += " kicks it out";
+            g.pbp.PbpLines[static_cast<std::size_t>(g.pbp.PbpLineCount)] += " kicks it out";
             std::string& text = addLine(g, P);
             text = "but ";
             text += winnerTeam;
@@ -219,13 +225,13 @@ void DescribeFaceoff(GameContext& ctx) {
             text += kTeamLines[r - 1];
         }
     }
-    g.LastPuckSlot = g.FaceoffTakerSlot[P];
-    g.PbpLineSides[static_cast<std::size_t>(g.PbpLineCount)] = P;
-    g.SetupNarrated = 0;
+    g.participants.LastPuckSlot = g.participants.FaceoffTakerSlot[P];
+    g.pbp.PbpLineSides[static_cast<std::size_t>(g.pbp.PbpLineCount)] = P;
+    g.participants.SetupNarrated = 0;
 
     if (ctx.setup != nullptr && ctx.setup->NarratorFaceoffs == 1) {
-        const std::string& last = g.PbpLines[static_cast<std::size_t>(g.PbpLineCount)];
-        std::string& speech = g.PbpSpeechLines[static_cast<std::size_t>(g.PbpLineCount)];
+        const std::string& last = g.pbp.PbpLines[static_cast<std::size_t>(g.pbp.PbpLineCount)];
+        std::string& speech = g.pbp.PbpSpeechLines[static_cast<std::size_t>(g.pbp.PbpLineCount)];
         speech = last;
         const std::string_view v = last;
         const bool vague = v.starts_with("but") || v.ends_with("out") || v.ends_with("draw") ||
@@ -244,8 +250,8 @@ void DescribeFaceoff(GameContext& ctx) {
         }
     }
     addLine(g, P) = "..";
-    const int steps = g.PbpLineCount - 1;
-    g.FaceoffDrawSteps = steps < 1 ? 1 : (steps > 3 ? 3 : steps);
+    const int steps = g.pbp.PbpLineCount - 1;
+    g.participants.FaceoffDrawSteps = steps < 1 ? 1 : (steps > 3 ? 3 : steps);
 }
 
 }  // namespace engine

@@ -13,7 +13,7 @@ using namespace participants;
 namespace {
 
 std::string& addLine(Game& g) {
-    std::string& text = g.PbpLines[static_cast<std::size_t>(g.NewPbpLine())];
+    std::string& text = g.pbp.PbpLines[static_cast<std::size_t>(g.pbp.NewPbpLine())];
     text.clear();
     return text;
 }
@@ -37,7 +37,7 @@ void AnnounceGameStart(GameContext& ctx) {
     Game& g = ctx.game;
     core::Dice& dice = ctx.dice;
     if (ctx.setup != nullptr && ctx.setup->NarratorFullPbp == 1 && ctx.setup->NarratorOn == 1 &&
-        g.FastMode == 0)
+        g.modes.FastMode == 0)
         return;
     const std::string_view arena =
         platform::TrimSpacesView(ctx.league.Teams[static_cast<std::size_t>(g.Sides.SideTeam[2])].Arena);
@@ -49,12 +49,13 @@ void AnnounceGameStart(GameContext& ctx) {
     } else {
         addLine(g) = "welcome to tonight's game";
     }
-    const bool playoff = g.Sides.PlayoffGame && g.PlayoffSeries >= 1 && g.PlayoffSeries <= 15;
+    const bool playoff =
+        g.Sides.PlayoffGame && g.participants.PlayoffSeries >= 1 && g.participants.PlayoffSeries <= 15;
     int w1 = 0, w2 = 0, game = 0, needed = 0, last = 0, round = 0;
     const core::PlayoffRecord& po = ctx.league.Playoffs;
-    const auto s = static_cast<std::size_t>(g.PlayoffSeries);
+    const auto s = static_cast<std::size_t>(g.participants.PlayoffSeries);
     if (playoff) {
-        round = roundOfSeries(g.PlayoffSeries);
+        round = roundOfSeries(g.participants.PlayoffSeries);
         w1 = po.SeriesVisitorWins[s];
         w2 = po.SeriesHomeWins[s];
         game = w1 + w2 + 1;

@@ -61,15 +61,16 @@ double clampRating(double v) {
 
 void ComputeOnIceRatings(GameContext& ctx) {
     Game& g = ctx.game;
-    if (g.AnalysisMode == 1) return;
+    if (g.modes.AnalysisMode == 1) return;
     for (int s = 1; s <= 2; ++s)
-        if (g.SkatersOnIce[s] == 0) g.SkatersOnIce[s] = 5;
-    const bool ownZone = situationIs(g, "OFFENSE-ZONE") || situationIs(g, "OFFENSE-SHOOTER");
-    const bool pressing = situationIs(g, "DEFENSE-ZONE");
+        if (g.ice.SkatersOnIce[s] == 0) g.ice.SkatersOnIce[s] = 5;
+    const bool ownZone =
+        g.flow.PlaySituation == Word::OffenseZone || g.flow.PlaySituation == Word::OffenseShooter;
+    const bool pressing = g.flow.PlaySituation == Word::DefenseZone;
     for (int s = 1; s <= 2; ++s) {
         const int o = otherSide(s);
         double offense = 0, defense = 0, passing = 0, scoreIn = 0, scoreOut = 0, penalty = 0;
-        const int last = 5 + (g.ExtraAttacker[s] == 1 ? 1 : 0);
+        const int last = 5 + (g.ice.ExtraAttacker[s] == 1 ? 1 : 0);
         for (int pos = 1; pos <= last; ++pos) {
             const int slot = slotAt(g, s, pos);
             if (slot == 0) continue;
@@ -80,7 +81,7 @@ void ComputeOnIceRatings(GameContext& ctx) {
                                     0.2 * p.HittingRating + 0.1 * p.SkatingRating +
                                     (p.PenaltyKillLevel - 2) / 6.0;
             double base = p.DefenseRating;
-            if (s == g.DefendingSide) {
+            if (s == g.flow.DefendingSide) {
                 // Defending its own zone a good coverage player gains; pressing in the other
                 // end a good pressure player does.
                 if (ownZone) {
@@ -91,7 +92,7 @@ void ComputeOnIceRatings(GameContext& ctx) {
                     base = 10 * (p.DefenseRating / 10.0 + (pressure - coverage) * k);
                 }
             }
-            const double fit = positionFit(p, pos, g.SkatersOnIce[s] > g.SkatersOnIce[o]);
+            const double fit = positionFit(p, pos, g.ice.SkatersOnIce[s] > g.ice.SkatersOnIce[o]);
             const double stick = noStick(g, s, slot) ? kNoStickFactor : 1.0;
             const double hurt = hurtInGame(g, s, slot) ? kHurtFactor : 1.0;
 
@@ -100,7 +101,7 @@ void ComputeOnIceRatings(GameContext& ctx) {
             offense += off / 10;
 
             const double shorthanded =
-                g.SkatersOnIce[s] < g.SkatersOnIce[o] ? shorthandedFactor(p.PenaltyKillLevel) : 1.0;
+                g.ice.SkatersOnIce[s] < g.ice.SkatersOnIce[o] ? shorthandedFactor(p.PenaltyKillLevel) : 1.0;
             double def = base * fit * shorthanded * stick * hurt;
             if (pos <= 3 && def > kOutOfPlaceCap) def = kOutOfPlaceCap;
             defense += def / 10;
@@ -121,12 +122,12 @@ void ComputeOnIceRatings(GameContext& ctx) {
                 penalty += perSixty / eraRate * 5;
             }
         }
-        g.UnitOffenseRating[s] = clampRating(offense / 5);
-        g.UnitDefenseRating[s] = clampRating(defense / 5);
-        g.UnitPassingRating[s] = clampRating(passing / 5);
-        g.UnitScoreInRating[s] = clampRating(scoreIn / 5);
-        g.UnitScoreOutRating[s] = clampRating(scoreOut / 5);
-        g.UnitDiscipline[s] = clampRating((10 - penalty / g.SkatersOnIce[s]) * 0.8);
+        g.marks.UnitOffenseRating[s] = clampRating(offense / 5);
+        g.marks.UnitDefenseRating[s] = clampRating(defense / 5);
+        g.participants.UnitPassingRating[s] = clampRating(passing / 5);
+        g.participants.UnitScoreInRating[s] = clampRating(scoreIn / 5);
+        g.participants.UnitScoreOutRating[s] = clampRating(scoreOut / 5);
+        g.marks.UnitDiscipline[s] = clampRating((10 - penalty / g.ice.SkatersOnIce[s]) * 0.8);
     }
 }
 

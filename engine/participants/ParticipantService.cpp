@@ -25,7 +25,7 @@ void ParticipantService::ChooseShootOrPenetrate(GameContext& ctx) { engine::Choo
 void ParticipantService::ChooseZoneStrategy(GameContext& ctx) { engine::ChooseZoneStrategy(ctx); }
 void ParticipantService::ChooseZoneShooter(GameContext& ctx) { engine::ChooseZoneShooter(ctx); }
 void ParticipantService::SetComputerTactics(GameContext& ctx, int side) {
-    ctx.game.CurrentSide = side;
+    ctx.game.flow.CurrentSide = side;
     engine::SetComputerTactics(ctx);
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/teamload/GameSides.h"
+#include "engine/game/GameWords.h"
 
 namespace engine {
 
@@ -44,12 +45,12 @@ struct ParticipantState {
     // --- the faceoff ---
     core::PerSide<int> FaceoffTakerPos{0, 2, 2};  // forward position 1..3 of each side's taker
     core::PerSide<int> FaceoffTakerSlot{};
-    core::PerSide<std::string> FaceoffCalls;  // each side's faceoff call
-    std::string DrawChoice = "COMPUTER";      // or the human attacking side's call
+    core::PerSide<Word> FaceoffCalls{};  // each side's faceoff call
+    Word DrawChoice = Word::Computer;    // or the human attacking side's call
     int DrawChoiceSide = 0;
     int QuickPlayOffDraw = 0;
     int PlayStartedWithFaceoff = 0;
-    std::string FaceoffSituation;
+    Word FaceoffSituation = Word::Empty;
     core::PerSide<int> SideFaceoffsWon{};
     int ManualFaceoffWinner = 0;               // manual entry: the side the user made win the draw
     std::array<int, 2> AutoDecision{};         // [0] 1: the computer makes the coming decision
@@ -71,8 +72,8 @@ struct ParticipantState {
     std::array<std::string, 6> PlayCallLines;  // the rows as the list shows them
     int PlayCallLineCount = 0;
     int PlayCallListEnabled = 0;
-    int PlayCallListSelected = -1;  // line selected in the list, -1 none
-    std::string ShownPlayCall;      // the strategy before the neutral-zone renaming
+    int PlayCallListSelected = -1;     // line selected in the list, -1 none
+    Word ShownPlayCall = Word::Empty;  // the strategy before the neutral-zone renaming
 
     // --- the units on the ice (the offence and defence ratings stay with the driver) ---
     core::PerSide<double> UnitPassingRating{};

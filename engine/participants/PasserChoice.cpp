@@ -31,8 +31,8 @@ int stickReplacement(const Game& g, int side) { return noStick(g, side, slotAt(g
 void PickPassers(GameContext& ctx) {
     Game& g = ctx.game;
     core::Dice& dice = ctx.dice;
-    if (g.ManualPicksGiven == 1) return;
-    const int P = g.PuckSide;
+    if (g.driver.ManualPicksGiven == 1) return;
+    const int P = g.flow.PuckSide;
     if (!validSide(P)) return;
     const int D = otherSide(P);
     auto& assistRates = g.Sides.AssistsPer60[1][P];
@@ -47,25 +47,26 @@ void PickPassers(GameContext& ctx) {
             bestRate = assistRates[slot];
         }
     }
-    if (g.AnalysisMode == 1 || situationIs(g, "RUSH")) return;
+    if (g.modes.AnalysisMode == 1 || g.flow.PlaySituation == Word::Rush) return;
 
     const int n = candidatePositions(g, P);
-    const bool more = g.SkatersOnIce[P] > g.SkatersOnIce[D];
+    const bool more = g.ice.SkatersOnIce[P] > g.ice.SkatersOnIce[D];
     const bool alternate = ctx.rules().AlternateReality == 1;
     const core::TeamRecord& team = ctx.league.Teams[static_cast<std::size_t>(g.Sides.SideTeam[P])];
     const double assistsPerGoal = ctx.era.forYear(team.SeasonYear).ProAssistsPerGoal;
 
     for (int round = 1; round <= kMaxTries; ++round) {
-        g.PasserSlots = {0, 0};
-        g.FirstPasserName.clear();
-        g.SecondPasserName.clear();
+        g.marks.PasserSlots = {0, 0};
+        g.marks.FirstPasserName.clear();
+        g.marks.SecondPasserName.clear();
         const bool lastRound = round == kMaxTries;
 
         // --- the last pass ---
         std::array<std::int64_t, 7> weights{};
         for (int pos = 1; pos <= n; ++pos) {
             const int slot = slotAt(g, P, pos);
-            if (slot == 0 || slot == g.ActingSlot || slot == g.ExcludedShooterSlot || unavailable(g, P, slot))
+            if (slot == 0 || slot == g.ice.ActingSlot || slot == g.driver.ExcludedShooterSlot ||
+                unavailable(g, P, slot))
                 continue;
             if (assistRates[slot] > kAssistRateCap) assistRates[slot] = kAssistRateCap;
             const double A = assistRates[slot];
@@ -73,7 +74,7 @@ void PickPassers(GameContext& ctx) {
             const double S = rate(g.Sides.ShotsPer60, 1, P, slot);
             const double Q = rate(g.Sides.AssistsPer60, 2, P, slot);
             const core::PlayerRecord& pl = player(g, P, slot);
-            std::int64_t w = g.ActingSlot == 0 ? whole(A * A + 1) : whole(std::pow(A, 5) + 1);
+            std::int64_t w = g.ice.ActingSlot == 0 ? whole(A * A + 1) : whole(std::pow(A, 5) + 1);
             if (A > 2.5 + 1.5 * dice.Fraction()) w = times(w, 5);
             if (A > (1.6 + 0.6 * dice.Fraction()) * G) w = times(w, 5);
             {
@@ -112,34 +113,34 @@ void PickPassers(GameContext& ctx) {
             if (alternate) w = whole(static_cast<double>(w) + 0.05 * pl.RealityAdjustment);
             weights[static_cast<std::size_t>(pos)] = noStick(g, P, slot) ? 0 : (w < 1 ? 1 : w);
         }
-        int pos = drawPosition(dice, weights, g.PickWeights, 3 + dice.RollDie(2));
-        g.PasserPositions[0] = pos;
+        int pos = drawPosition(dice, weights, g.participants.PickWeights, 3 + dice.RollDie(2));
+        g.participants.PasserPositions[0] = pos;
         if (slotAt(g, P, pos) == 0 && !lastRound) continue;
-        g.PasserSlots[0] = slotAt(g, P, pos) == g.ActingSlot ? 0 : slotAt(g, P, pos);
-        if (g.PickWeights[5] >= 1 && g.PasserSlots[0] == 0 && !lastRound) continue;
-        if (g.Sides.AvailableFlags[P][g.PasserSlots[0]] == 1 && !lastRound) continue;
-        if (noStick(g, P, g.PasserSlots[0])) {
+        g.marks.PasserSlots[0] = slotAt(g, P, pos) == g.ice.ActingSlot ? 0 : slotAt(g, P, pos);
+        if (g.participants.PickWeights[5] >= 1 && g.marks.PasserSlots[0] == 0 && !lastRound) continue;
+        if (g.Sides.AvailableFlags[P][g.marks.PasserSlots[0]] == 1 && !lastRound) continue;
+        if (noStick(g, P, g.marks.PasserSlots[0])) {
             pos = stickReplacement(g, P);
-            g.PasserPositions[0] = pos;
-            g.PasserSlots[0] = slotAt(g, P, pos) == g.ActingSlot ? 0 : slotAt(g, P, pos);
+            g.participants.PasserPositions[0] = pos;
+            g.marks.PasserSlots[0] = slotAt(g, P, pos) == g.ice.ActingSlot ? 0 : slotAt(g, P, pos);
         }
 
         // --- the pass before it, drawn again while it comes up empty (nine times in ten) ---
         bool restart = false;
         for (int second = 1; second <= kMaxTries; ++second) {
-            g.PasserPositions[1] = 0;
-            g.PasserSlots[1] = 0;
-            g.SecondPasserName.clear();
+            g.participants.PasserPositions[1] = 0;
+            g.marks.PasserSlots[1] = 0;
+            g.marks.SecondPasserName.clear();
             weights = {};
             for (int p = 1; p <= n; ++p) {
                 const int slot = slotAt(g, P, p);
-                if (slot == 0 || slot == g.ActingSlot || slot == g.ExcludedShooterSlot ||
-                    slot == g.PasserSlots[0] || unavailable(g, P, slot))
+                if (slot == 0 || slot == g.ice.ActingSlot || slot == g.driver.ExcludedShooterSlot ||
+                    slot == g.marks.PasserSlots[0] || unavailable(g, P, slot))
                     continue;
                 const double A = assistRates[slot];
                 const double Q = rate(g.Sides.AssistsPer60, 2, P, slot);
                 const core::PlayerRecord& pl = player(g, P, slot);
-                std::int64_t w = g.ActingSlot == 0 ? whole(A * A + 1) : whole(std::pow(A, 5) + 1);
+                std::int64_t w = g.ice.ActingSlot == 0 ? whole(A * A + 1) : whole(std::pow(A, 5) + 1);
                 if (pl.Stats[2].Assists >= 2 + dice.RollDie(2)) w = whole(half(w));
                 if (p >= 4) w = whole(static_cast<double>(w) * 0.2);
                 if (pl.Stats[1].GamesPlayed >= 2) {
@@ -158,46 +159,49 @@ void PickPassers(GameContext& ctx) {
                 if (alternate) w = whole(static_cast<double>(w) + 0.05 * pl.RealityAdjustment);
                 weights[static_cast<std::size_t>(p)] = noStick(g, P, slot) ? 0 : (w < 1 ? 1 : w);
             }
-            const int p2 = drawPosition(dice, weights, g.PickWeights, 3 + dice.RollDie(2));
+            const int p2 = drawPosition(dice, weights, g.participants.PickWeights, 3 + dice.RollDie(2));
             if (slotAt(g, P, p2) == 0 && !lastRound) {
                 restart = true;
                 break;
             }
-            g.PasserPositions[1] = p2;
-            g.PasserSlots[1] = slotAt(g, P, p2);
-            if (g.PasserSlots[1] != 0 && g.PasserSlots[1] == g.ActingSlot) g.PasserSlots[0] = 0;
-            if (noStick(g, P, g.PasserSlots[1])) {
+            g.participants.PasserPositions[1] = p2;
+            g.marks.PasserSlots[1] = slotAt(g, P, p2);
+            if (g.marks.PasserSlots[1] != 0 && g.marks.PasserSlots[1] == g.ice.ActingSlot)
+                g.marks.PasserSlots[0] = 0;
+            if (noStick(g, P, g.marks.PasserSlots[1])) {
                 const int r = stickReplacement(g, P);
-                g.PasserPositions[1] = r;
-                g.PasserSlots[1] = slotAt(g, P, r);
-                if (g.PasserSlots[1] != 0 && g.PasserSlots[1] == g.ActingSlot) g.PasserSlots[0] = 0;
+                g.participants.PasserPositions[1] = r;
+                g.marks.PasserSlots[1] = slotAt(g, P, r);
+                if (g.marks.PasserSlots[1] != 0 && g.marks.PasserSlots[1] == g.ice.ActingSlot)
+                    g.marks.PasserSlots[0] = 0;
             }
-            if (g.PasserSlots[1] == g.ActingSlot || g.PasserSlots[1] == g.PasserSlots[0])
-                g.PasserSlots[1] = 0;
+            if (g.marks.PasserSlots[1] == g.ice.ActingSlot ||
+                g.marks.PasserSlots[1] == g.marks.PasserSlots[0])
+                g.marks.PasserSlots[1] = 0;
             const int again = dice.RollDie(10);
-            if (!(g.PickWeights[5] >= 1 && g.PasserSlots[1] == 0 && again <= 9)) break;
+            if (!(g.participants.PickWeights[5] >= 1 && g.marks.PasserSlots[1] == 0 && again <= 9)) break;
         }
         if (restart) continue;
 
-        if (g.Sides.AvailableFlags[P][g.PasserSlots[1]] == 1 && !lastRound) continue;
-        g.FirstPasserName = slotName(g, P, g.PasserSlots[0]);
-        g.SecondPasserName = slotName(g, P, g.PasserSlots[1]);
+        if (g.Sides.AvailableFlags[P][g.marks.PasserSlots[1]] == 1 && !lastRound) continue;
+        g.marks.FirstPasserName = slotName(g, P, g.marks.PasserSlots[0]);
+        g.marks.SecondPasserName = slotName(g, P, g.marks.PasserSlots[1]);
         const int keepDie = dice.RollDie(1000);
-        if (g.PasserSlots[0] == 0 && keepDie <= 999 && !lastRound) continue;
+        if (g.marks.PasserSlots[0] == 0 && keepDie <= 999 && !lastRound) continue;
         if (team.ReplayWins + team.ReplayLosses >= 5 + dice.RollDie(10)) {
             double chance = (kFullAssistsPerGoal - assistsPerGoal) * kSecondAssistDropScale;
             chance = chance < 1 ? 1 : (chance > 999 ? 999 : chance);
             if (dice.RollDie(1000) <= chance) {
-                g.PasserSlots[1] = 0;
-                g.SecondPasserName.clear();
+                g.marks.PasserSlots[1] = 0;
+                g.marks.SecondPasserName.clear();
             }
         }
-        if (g.Sides.AvailableFlags[P][g.PasserSlots[0]] == 1 && !lastRound) continue;
+        if (g.Sides.AvailableFlags[P][g.marks.PasserSlots[0]] == 1 && !lastRound) continue;
         const int dropDie = dice.RollDie(10);
         const float dropFraction = dice.Fraction();
         if (dropDie <= 9 && 1 + 0.5 * dropFraction > assistsPerGoal) {
-            g.PasserSlots[1] = 0;
-            g.SecondPasserName.clear();
+            g.marks.PasserSlots[1] = 0;
+            g.marks.SecondPasserName.clear();
         }
         return;
     }

@@ -38,24 +38,26 @@ int goalieServerPosition(const Game& g, core::Dice& dice, int side) {
 void PickPenalizedPlayer(GameContext& ctx) {
     Game& g = ctx.game;
     core::Dice& dice = ctx.dice;
-    const bool goaliePenalty = g.GoaliePenalty == 1;
-    if (g.ManualPicksGiven == 1 && !goaliePenalty) return;
+    const bool goaliePenalty = g.participants.GoaliePenalty == 1;
+    if (g.driver.ManualPicksGiven == 1 && !goaliePenalty) return;
     if (goaliePenalty) {
-        for (auto& side : g.PenalizedOnIce) side.fill(0);
-        const int D = g.DefendingSide;
-        if (validSide(D)) g.PenalizedOnIce[D][static_cast<std::size_t>(goalieServerPosition(g, dice, D))] = 1;
+        for (auto& side : g.marks.PenalizedOnIce) side.fill(0);
+        const int D = g.flow.DefendingSide;
+        if (validSide(D))
+            g.marks.PenalizedOnIce[D][static_cast<std::size_t>(goalieServerPosition(g, dice, D))] = 1;
         return;
     }
     const bool alternate = ctx.rules().AlternateReality == 1;
     for (int side = 1; side <= 2; ++side) {
-        const int calls = g.PenaltySides[side];
+        const int calls = g.box.PenaltySides[side];
         const int n = candidatePositions(g, side);
         for (int k = 0; k < calls; ++k) {
             std::array<std::int64_t, 7> weights{};
             for (int p = 1; p <= n; ++p) {
                 const int slot = slotAt(g, side, p);
                 if (slot == 0 || player(g, side, slot).TeamNumber != g.Sides.SideTeam[side] ||
-                    g.PenalizedOnIce[side][static_cast<std::size_t>(p)] != 0 || unavailable(g, side, slot))
+                    g.marks.PenalizedOnIce[side][static_cast<std::size_t>(p)] != 0 ||
+                    unavailable(g, side, slot))
                     continue;
                 const core::PlayerRecord& pl = player(g, side, slot);
                 const double n1 = rate(g.Sides.NonFightPimPer60, 1, side, slot);
@@ -101,13 +103,13 @@ void PickPenalizedPlayer(GameContext& ctx) {
                 }
                 w += 1;
                 if (w < 1) w = 1;
-                if (g.MisconductSeconds[side][slot] != 0 || g.PenaltyBoxSeconds[side][slot] != 0 ||
+                if (g.box.MisconductSeconds[side][slot] != 0 || g.box.PenaltyBoxSeconds[side][slot] != 0 ||
                     g.Sides.AvailableFlags[side][slot] == 1)
                     w = 0;
                 if (alternate) w += 0.05 * pl.RealityAdjustment;
                 weights[static_cast<std::size_t>(p)] = whole(w);
             }
-            int taken = drawPosition(dice, weights, g.PickWeights, 0);
+            int taken = drawPosition(dice, weights, g.participants.PickWeights, 0);
             // Nobody weighted: an occupied position by the rate test, or the first occupied one
             // when the bounded tries find none.
             for (int tryNo = 1; taken == 0 && tryNo <= kMaxTries; ++tryNo) {
@@ -122,7 +124,7 @@ void PickPenalizedPlayer(GameContext& ctx) {
             if (taken == 0)
                 for (int p = 1; p <= 5 && taken == 0; ++p)
                     if (slotAt(g, side, p) != 0) taken = p;
-            if (taken != 0) g.PenalizedOnIce[side][static_cast<std::size_t>(taken)] = 1;
+            if (taken != 0) g.marks.PenalizedOnIce[side][static_cast<std::size_t>(taken)] = 1;
         }
     }
 }

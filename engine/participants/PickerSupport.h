@@ -10,6 +10,7 @@
 #include "core/Dice.h"
 #include "core/records/PlayerRecord.h"
 #include "engine/Game.h"
+#include "engine/game/StoredFlags.h"
 #include "platform/Numbers.h"
 
 namespace engine::participants {
@@ -27,7 +28,7 @@ inline bool validSlot(int slot) { return slot >= 1 && slot <= core::kSideSlots; 
 // The roster slot at an on-ice position; 0 for an empty position or one outside 1..6.
 inline int slotAt(const Game& g, int side, int pos) {
     if (!validSide(side) || pos < 1 || pos > kOnIcePositions) return 0;
-    const int slot = g.OnIceSlots[side][pos];
+    const int slot = g.ice.OnIceSlots[side][pos];
     return validSlot(slot) ? slot : 0;
 }
 inline const core::PlayerRecord& player(const Game& g, int side, int slot) {
@@ -40,7 +41,7 @@ inline const std::string& slotName(const Game& g, int side, int slot) {
     return g.Sides.SlotNames[validSide(side) ? side : 1][validSlot(slot) ? slot : 0];
 }
 inline bool noStick(const Game& g, int side, int slot) {
-    return validSlot(slot) && validSide(side) && g.NoStick[side][slot] == 1;
+    return validSlot(slot) && validSide(side) && g.marks.NoStick[side][slot] == 1;
 }
 inline bool unavailable(const Game& g, int side, int slot) {
     return validSlot(slot) && validSide(side) && g.Sides.AvailableFlags[side][slot] != 0;
@@ -51,7 +52,7 @@ inline bool hurtInGame(const Game&, int, int) { return false; }
 
 // Candidate positions 1..n of a side: 6 while its extra attacker is on the ice.
 inline int candidatePositions(const Game& g, int side) {
-    return 5 + g.ExtraAttackerOnIce[side] * g.ExtraAttacker[side];
+    return 5 + g.ice.ExtraAttackerOnIce[side] * g.ice.ExtraAttacker[side];
 }
 
 // A real or replay rate of the loaded players (kind 1 real, 2 replay).
@@ -79,17 +80,9 @@ inline std::int64_t times(std::int64_t w, int factor) {
 int drawPosition(core::Dice& dice, std::array<std::int64_t, 7>& weights, std::array<int, 7>& pickWeights,
                  int fallback);
 
-// The game's words as these routines test them, in one place.
-inline bool situationIs(const Game& g, std::string_view word) { return g.PlaySituation == word; }
-inline bool situationStarts(const Game& g, std::string_view head) {
-    return std::string_view(g.PlaySituation).substr(0, head.size()) == head;
-}
-inline bool callIs(const Game& g, std::string_view word) { return g.PlayCall == word; }
-inline bool resultIs(const Game& g, std::string_view word) { return g.PlayResult == word; }
-inline bool humanSide(const Game& g, int side) { return validSide(side) && g.Sides.SideControl[side] == "H"; }
-inline bool computerSide(const Game& g, int side) {
-    return validSide(side) && g.Sides.SideControl[side] == "C";
-}
-inline bool noZoomTarget(const Game& g) { return g.ZoomTarget == "NONE"; }
+// The coaches of the sides, as the loaded sides keep them.
+inline bool humanSide(const Game& g, int side) { return validSide(side) && IsHumanSide(g.Sides, side); }
+inline bool computerSide(const Game& g, int side) { return validSide(side) && IsComputerSide(g.Sides, side); }
+inline bool noZoomTarget(const Game& g) { return g.modes.ZoomTarget == Word::None; }
 
 }  // namespace engine::participants

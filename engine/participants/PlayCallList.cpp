@@ -35,8 +35,8 @@ void appendPadded(std::string& s, std::string_view text, std::size_t width) {
 // Positions the side's manpower leaves out of the play-call choice.
 bool unavailablePosition(const GameContext& ctx, int side, int pos) {
     const Game& g = ctx.game;
-    const int s = g.SkatersOnIce[side];
-    const bool bothThree = g.SkatersOnIce[1] == 3 && g.SkatersOnIce[2] == 3;
+    const int s = g.ice.SkatersOnIce[side];
+    const bool bothThree = g.ice.SkatersOnIce[1] == 3 && g.ice.SkatersOnIce[2] == 3;
     if (s == 4) return pos == 2;
     if (s == 3 && !bothThree) return pos == 1 || pos == 3;
     if (bothThree) {
@@ -52,17 +52,17 @@ bool unavailablePosition(const GameContext& ctx, int side, int pos) {
 
 void FillPlayCallList(GameContext& ctx) {
     Game& g = ctx.game;
-    g.PlayCallListEnabled = 1;
-    if (!noZoomTarget(g) || g.FastMode == 1) return;
-    const int A = g.PuckSide;
+    g.participants.PlayCallListEnabled = 1;
+    if (!noZoomTarget(g) || g.modes.FastMode == 1) return;
+    const int A = g.flow.PuckSide;
     if (!validSide(A)) return;
-    g.PlayCallLineCount = 0;
-    g.PlayCallListSelected = -1;
-    const int last = 5 + (g.ExtraAttacker[A] == 1 ? 1 : 0);
+    g.participants.PlayCallLineCount = 0;
+    g.participants.PlayCallListSelected = -1;
+    const int last = 5 + (g.ice.ExtraAttacker[A] == 1 ? 1 : 0);
     for (int p = 1; p <= last; ++p) {
         const int slot = slotAt(g, A, p);
         const core::PlayerRecord& pl = player(g, A, slot);
-        std::string& text = g.PlayCallTexts[static_cast<std::size_t>(p - 1)];
+        std::string& text = g.participants.PlayCallTexts[static_cast<std::size_t>(p - 1)];
         text.clear();
         if (unavailablePosition(ctx, A, p)) {
             text.append(kDashes, '-');
@@ -71,13 +71,13 @@ void FillPlayCallList(GameContext& ctx) {
             text += ' ';
             appendPadded(text, pl.ShortName, 10);
             text += ' ';
-            const int spot = g.SpotCodes[static_cast<std::size_t>(p)];
+            const int spot = g.ice.SpotCodes[static_cast<std::size_t>(p)];
             appendPadded(text, spot >= 1 && spot <= 5 ? kSpotNames[spot] : std::string_view(), 6);
             text += "  ";
-            if (p == g.ChosenSlot) {
+            if (p == g.ice.ChosenSlot) {
                 text += "Puck";
             } else {
-                auto& stars = g.ChanceStars[static_cast<std::size_t>(p)];
+                auto& stars = g.participants.ChanceStars[static_cast<std::size_t>(p)];
                 if (spot == 1 || spot == 2) stars = 0;
                 if (stars == 0 && noStick(g, A, slot)) {
                     text += "NS! ";
@@ -90,16 +90,17 @@ void FillPlayCallList(GameContext& ctx) {
             text += '/';
             appendRating(text, pl.ScoringOutRating);
         }
-        std::string& line = g.PlayCallLines[static_cast<std::size_t>(p - 1)];
+        std::string& line = g.participants.PlayCallLines[static_cast<std::size_t>(p - 1)];
         line.clear();
         line += static_cast<char>('0' + p);
         line += ' ';
         line += text;
-        g.PlayCallLineCount = p;
+        g.participants.PlayCallLineCount = p;
     }
-    const int listed = 5 + (g.ExtraAttackerOnIce[A] * g.ExtraAttacker[A] == 1 ? 1 : 0);
+    const int listed = 5 + (g.ice.ExtraAttackerOnIce[A] * g.ice.ExtraAttacker[A] == 1 ? 1 : 0);
     for (int p = 1; p <= listed; ++p)
-        if (p == g.ChosenSlot && g.PlayCallLineCount >= p - 1) g.PlayCallListSelected = g.ChosenSlot - 1;
+        if (p == g.ice.ChosenSlot && g.participants.PlayCallLineCount >= p - 1)
+            g.participants.PlayCallListSelected = g.ice.ChosenSlot - 1;
 }
 
 }  // namespace engine

@@ -51,7 +51,7 @@ std::int64_t steerSpecialTeams(core::Dice& dice, std::int64_t w, const Steering&
 std::int64_t shooterWeight(GameContext& ctx, int pos, int slot, int unitPowerPlayGoals) {
     Game& g = ctx.game;
     core::Dice& dice = ctx.dice;
-    const int P = g.PuckSide, D = g.DefendingSide;
+    const int P = g.flow.PuckSide, D = g.flow.DefendingSide;
     const core::PlayerRecord& pl = player(g, P, slot);
     const auto& real = pl.Stats[0];
     const auto& replay = pl.Stats[1];
@@ -59,8 +59,8 @@ std::int64_t shooterWeight(GameContext& ctx, int pos, int slot, int unitPowerPla
     const double A = rate(g.Sides.AssistsPer60, 1, P, slot);
     const double G = rate(g.Sides.GoalsPer60, 1, P, slot);
     const double S2 = rate(g.Sides.ShotsPer60, 2, P, slot);
-    const bool powerPlay = g.SkatersOnIce[P] > g.SkatersOnIce[D];
-    const bool shortHanded = g.SkatersOnIce[P] < g.SkatersOnIce[D];
+    const bool powerPlay = g.ice.SkatersOnIce[P] > g.ice.SkatersOnIce[D];
+    const bool shortHanded = g.ice.SkatersOnIce[P] < g.ice.SkatersOnIce[D];
 
     double share = 0.25;
     if (real.PowerPlayGoals != 0 && real.Goals != 0 && unitPowerPlayGoals > 0)
@@ -123,12 +123,12 @@ std::int64_t shooterWeight(GameContext& ctx, int pos, int slot, int unitPowerPla
             }
         }
     }
-    const double energy = g.PlayerEnergy[P][slot];
+    const double energy = g.energy.PlayerEnergy[P][slot];
     if (energy < 70) w = whole(static_cast<double>(w) * 0.8);
     if (energy < 50) w = whole(static_cast<double>(w) * 0.8);
     if (energy < 30) w = whole(static_cast<double>(w) * 0.8);
     if (ctx.rules().AlternateReality == 1) w = whole(static_cast<double>(w) + 0.05 * pl.RealityAdjustment);
-    if (g.ExtraAttacker[D] == 1) {
+    if (g.ice.ExtraAttacker[D] == 1) {
         w = (pos == 4 || pos == 5) ? whole(static_cast<double>(w) * 0.3 + 1)
                                    : whole(static_cast<double>(w) * 1.2 + 10);
     }
@@ -142,13 +142,13 @@ std::int64_t shooterWeight(GameContext& ctx, int pos, int slot, int unitPowerPla
 void drawPlayShooter(GameContext& ctx) {
     Game& g = ctx.game;
     core::Dice& dice = ctx.dice;
-    const int P = g.PuckSide;
-    if (g.DrawChoice == "DRAW FORWARD") {
+    const int P = g.flow.PuckSide;
+    if (g.participants.DrawChoice == Word::DrawForward) {
         for (int tryNo = 1; tryNo <= kMaxTries; ++tryNo) {
             const int pos = dice.RollDie(3);
             if (slotAt(g, P, pos) >= 1) {
-                g.ChosenSlot = pos;
-                g.SpotCodes[static_cast<std::size_t>(pos)] = 1;
+                g.ice.ChosenSlot = pos;
+                g.ice.SpotCodes[static_cast<std::size_t>(pos)] = 1;
                 break;
             }
         }
@@ -156,11 +156,11 @@ void drawPlayShooter(GameContext& ctx) {
         int pos = dice.RollDie(2) + 3;
         if (slotAt(g, P, pos) == 0) pos = pos == 4 ? 5 : 4;
         if (slotAt(g, P, pos) >= 1) {
-            g.ChosenSlot = pos;
-            g.SpotCodes[static_cast<std::size_t>(pos)] = 5;
+            g.ice.ChosenSlot = pos;
+            g.ice.SpotCodes[static_cast<std::size_t>(pos)] = 5;
         }
     }
-    g.ActingSlot = slotAt(g, P, g.ChosenSlot);
+    g.ice.ActingSlot = slotAt(g, P, g.ice.ChosenSlot);
 }
 
 }  // namespace
@@ -168,8 +168,8 @@ void drawPlayShooter(GameContext& ctx) {
 void PickShooter(GameContext& ctx) {
     Game& g = ctx.game;
     core::Dice& dice = ctx.dice;
-    if ((g.ActingSlot > 0 && g.ManualPicksGiven == 1) || g.AnalysisMode == 1) return;
-    const int P = g.PuckSide;
+    if ((g.ice.ActingSlot > 0 && g.driver.ManualPicksGiven == 1) || g.modes.AnalysisMode == 1) return;
+    const int P = g.flow.PuckSide;
     if (!validSide(P)) return;
     int unitPowerPlayGoals = 0;
     for (int pos = 1; pos <= 5; ++pos) {
@@ -178,37 +178,37 @@ void PickShooter(GameContext& ctx) {
     }
     const int n = candidatePositions(g, P);
     for (int tryNo = 1; tryNo <= kMaxTries; ++tryNo) {
-        g.ActingSlot = 0;
-        g.CurrentSide = P;
+        g.ice.ActingSlot = 0;
+        g.flow.CurrentSide = P;
         std::array<std::int64_t, 7> weights{};
         for (int pos = 1; pos <= n; ++pos) {
             const int slot = slotAt(g, P, pos);
-            if (slot == 0 || slot == g.ExcludedShooterSlot || unavailable(g, P, slot)) continue;
+            if (slot == 0 || slot == g.driver.ExcludedShooterSlot || unavailable(g, P, slot)) continue;
             weights[static_cast<std::size_t>(pos)] = shooterWeight(ctx, pos, slot, unitPowerPlayGoals);
         }
         const int fallback = 3 + dice.RollDie(2);
-        const int pos = drawPosition(dice, weights, g.PickWeights, fallback);
+        const int pos = drawPosition(dice, weights, g.participants.PickWeights, fallback);
         const int slot = slotAt(g, P, pos);
         if (noStick(g, P, slot) && tryNo < kStickPatience) continue;
         // The last try takes whoever the draw gave if he is on the ice at all.
         if (slot == 0) continue;
-        g.ChosenSlot = pos;
-        g.ActingSlot = slot;
-        auto& spot = g.SpotCodes[static_cast<std::size_t>(g.ChosenSlot)];
-        if (situationIs(g, "OFFENSE-SHOOTER")) {
+        g.ice.ChosenSlot = pos;
+        g.ice.ActingSlot = slot;
+        auto& spot = g.ice.SpotCodes[static_cast<std::size_t>(g.ice.ChosenSlot)];
+        if (g.flow.PlaySituation == Word::OffenseShooter) {
             spot = dice.RollDie(10) <= 3 ? 5 : 4;
-        } else if (situationIs(g, "OFFENSE-ZONE")) {
-            spot = g.ChosenSlot <= 3 ? 1 : 5;
+        } else if (g.flow.PlaySituation == Word::OffenseZone) {
+            spot = g.ice.ChosenSlot <= 3 ? 1 : 5;
         } else {
             spot = 5;
         }
-        if (g.FaceoffDrawShot == 1) drawPlayShooter(ctx);
-        g.ActingPlayerName = slotName(g, P, g.ActingSlot);
-        if (!unavailable(g, P, g.ActingSlot) || tryNo == kMaxTries) return;
+        if (g.marks.FaceoffDrawShot == 1) drawPlayShooter(ctx);
+        g.ice.ActingPlayerName = slotName(g, P, g.ice.ActingSlot);
+        if (!unavailable(g, P, g.ice.ActingSlot) || tryNo == kMaxTries) return;
     }
     // Every try found only empty positions: nobody shoots.
-    g.ActingSlot = 0;
-    g.ActingPlayerName = slotName(g, P, 0);
+    g.ice.ActingSlot = 0;
+    g.ice.ActingPlayerName = slotName(g, P, 0);
 }
 
 }  // namespace engine

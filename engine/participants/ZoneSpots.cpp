@@ -18,24 +18,25 @@ enum Spot { kBehind = 1, kScreen = 2, kIn = 3, kMid = 4, kOut = 5 };
 constexpr double kAverageChance = 6.85;
 
 int spotAt(const Game& g, int pos) {
-    return pos >= 1 && pos <= kOnIcePositions ? g.SpotCodes[static_cast<std::size_t>(pos)] : 0;
+    return pos >= 1 && pos <= kOnIcePositions ? g.ice.SpotCodes[static_cast<std::size_t>(pos)] : 0;
 }
 void setSpot(Game& g, int pos, int spot) {
-    if (pos >= 1 && pos <= kOnIcePositions) g.SpotCodes[static_cast<std::size_t>(pos)] = spot;
+    if (pos >= 1 && pos <= kOnIcePositions) g.ice.SpotCodes[static_cast<std::size_t>(pos)] = spot;
 }
 
 bool replaySteering(const GameContext& ctx) {
     const Game& g = ctx.game;
-    const core::TeamRecord& a = ctx.league.Teams[static_cast<std::size_t>(g.Sides.SideTeam[g.PuckSide])];
-    const core::TeamRecord& d = ctx.league.Teams[static_cast<std::size_t>(g.Sides.SideTeam[g.DefendingSide])];
+    const core::TeamRecord& a = ctx.league.Teams[static_cast<std::size_t>(g.Sides.SideTeam[g.flow.PuckSide])];
+    const core::TeamRecord& d =
+        ctx.league.Teams[static_cast<std::size_t>(g.Sides.SideTeam[g.flow.DefendingSide])];
     return a.TeamKind != "D" && a.SeasonYear == d.SeasonYear && ctx.rules().AlternateReality != 1 &&
-           g.GoalieUsageLevel == 0 && g.ShooterUsageLevel == 0;
+           g.driver.GoalieUsageLevel == 0 && g.driver.ShooterUsageLevel == 0;
 }
 
 int forwardSpot(GameContext& ctx, int pos, bool steering) {
     Game& g = ctx.game;
     core::Dice& dice = ctx.dice;
-    const int A = g.PuckSide;
+    const int A = g.flow.PuckSide;
     const int slot = slotAt(g, A, pos);
     const core::PlayerRecord& p = player(g, A, slot);
     const int inside = p.ScoringInRating, outside = p.ScoringOutRating;
@@ -80,7 +81,7 @@ int forwardSpot(GameContext& ctx, int pos, bool steering) {
 int defenceSpot(GameContext& ctx, int pos, bool powerPlay) {
     Game& g = ctx.game;
     core::Dice& dice = ctx.dice;
-    const int A = g.PuckSide;
+    const int A = g.flow.PuckSide;
     const int slot = slotAt(g, A, pos);
     if (dice.RollDie(100) <= 2) return kMid;
     const int d10 = dice.RollDie(10);
@@ -133,17 +134,17 @@ bool rejected(GameContext& ctx, const SpotCounts& c) {
     if (c.behind == 2 && dice.RollDie(2) == 1) return true;
     if (c.screen > 2) return true;
     if (c.screen == 0 && nineInTen()) return true;
-    if (c.screen == 0 && situationIs(g, "OFFENSE-ZONE") && dice.RollDie(2) == 1) return true;
+    if (c.screen == 0 && g.flow.PlaySituation == Word::OffenseZone && dice.RollDie(2) == 1) return true;
     if (c.in > 2 || c.mid > 3 || c.out > 3 || c.defenceMid > 1 || c.forwardOut > 1) return true;
     if (c.forwardOut > 0 && nineInTen()) return true;
-    if (g.ChosenSlot < 0) g.ChosenSlot = 3 + dice.RollDie(2);
-    const int chosen = spotAt(g, g.ChosenSlot);
-    const bool shooter = situationIs(g, "OFFENSE-SHOOTER");
+    if (g.ice.ChosenSlot < 0) g.ice.ChosenSlot = 3 + dice.RollDie(2);
+    const int chosen = spotAt(g, g.ice.ChosenSlot);
+    const bool shooter = g.flow.PlaySituation == Word::OffenseShooter;
     if (chosen == kScreen) return true;
     if (!shooter && chosen == kIn) return true;
-    if (!shooter && g.ChosenSlot <= 3 && chosen == kMid) return true;
-    if (!callIs(g, "PASS") && situationIs(g, "OFFENSE-ZONE")) {
-        switch (g.SideOffensiveSystem[g.PuckSide]) {
+    if (!shooter && g.ice.ChosenSlot <= 3 && chosen == kMid) return true;
+    if (g.flow.PlayCall != Word::Pass && g.flow.PlaySituation == Word::OffenseZone) {
+        switch (g.tactics.SideOffensiveSystem[g.flow.PuckSide]) {
             case 1:  // point emphasis
                 if (c.behind > 0 && nineInTen()) return true;
                 if (c.screen != 1 && nineInTen()) return true;
@@ -166,9 +167,9 @@ bool rejected(GameContext& ctx, const SpotCounts& c) {
 
 void buildManpowerText(Game& g) {
     char buf[16];
-    const int n = std::snprintf(buf, sizeof buf, "%d-%d", g.SkatersOnIce[1] + g.ExtraAttacker[1],
-                                g.SkatersOnIce[2] + g.ExtraAttacker[2]);
-    g.StrengthText.assign(buf, static_cast<std::size_t>(n > 0 ? n : 0));
+    const int n = std::snprintf(buf, sizeof buf, "%d-%d", g.ice.SkatersOnIce[1] + g.ice.ExtraAttacker[1],
+                                g.ice.SkatersOnIce[2] + g.ice.ExtraAttacker[2]);
+    g.flow.StrengthText.assign(buf, static_cast<std::size_t>(n > 0 ? n : 0));
 }
 
 int leadingDigit(std::string_view text) {
@@ -183,16 +184,16 @@ int leadingDigit(std::string_view text) {
 void alignWithTemplate(GameContext& ctx) {
     Game& g = ctx.game;
     if (ctx.templates == nullptr || ctx.templates->DisplayTemplateCount < 1) return;
-    const int n = leadingDigit(g.StrengthText);
+    const int n = leadingDigit(g.flow.StrengthText);
     for (int tryNo = 1; tryNo <= kMaxTries; ++tryNo) {
         const core::DisplayTemplateRecord& t =
             ctx.templates->at(ctx.dice.RollDie(ctx.templates->DisplayTemplateCount));
-        const bool six = g.ChosenSlot == 6;
-        const bool fits =
-            platform::TrimSpacesView(t.PlayBox) == "OFFENSE" && (g.ChosenSlot == t.PuckCarrier || six) &&
-            leadingDigit(t.Manpower) >= n &&
-            (six || (g.ChosenSlot >= 1 && g.ChosenSlot <= 5 &&
-                     spotAt(g, g.ChosenSlot) == t.PlaceAreas[static_cast<std::size_t>(g.ChosenSlot - 1)]));
+        const bool six = g.ice.ChosenSlot == 6;
+        const bool fits = platform::TrimSpacesView(t.PlayBox) == "OFFENSE" &&
+                          (g.ice.ChosenSlot == t.PuckCarrier || six) && leadingDigit(t.Manpower) >= n &&
+                          (six || (g.ice.ChosenSlot >= 1 && g.ice.ChosenSlot <= 5 &&
+                                   spotAt(g, g.ice.ChosenSlot) ==
+                                       t.PlaceAreas[static_cast<std::size_t>(g.ice.ChosenSlot - 1)]));
         if (!fits) continue;
         for (int p = 1; p <= 5; ++p) setSpot(g, p, t.PlaceAreas[static_cast<std::size_t>(p - 1)]);
         return;
@@ -202,14 +203,14 @@ void alignWithTemplate(GameContext& ctx) {
 int chanceStars(GameContext& ctx, int pos, int unitPowerPlayGoals, bool steering) {
     Game& g = ctx.game;
     core::Dice& dice = ctx.dice;
-    const int A = g.PuckSide, D = g.DefendingSide;
+    const int A = g.flow.PuckSide, D = g.flow.DefendingSide;
     const int slot = slotAt(g, A, pos);
     const core::PlayerRecord& p = player(g, A, slot);
     const double shots = rate(g.Sides.ShotsPer60, 1, A, slot);
     const double shots2 = rate(g.Sides.ShotsPer60, 2, A, slot);
     const int ppg = p.Stats[0].PowerPlayGoals;
     const int spot = spotAt(g, pos);
-    const bool powerPlay = g.SkatersOnIce[A] > g.SkatersOnIce[D];
+    const bool powerPlay = g.ice.SkatersOnIce[A] > g.ice.SkatersOnIce[D];
 
     double q = 0.7 * shots + rate(g.Sides.AssistsPer60, 1, A, slot) + 1.8;
     if (dice.RollDie(3) == 1) q = kAverageChance;
@@ -230,7 +231,7 @@ int chanceStars(GameContext& ctx, int pos, int unitPowerPlayGoals, bool steering
         S *= 1.15;
     }
     if (spot == kOut) S += dice.Fraction();
-    const int edge = g.SkatersOnIce[A] - g.SkatersOnIce[D];
+    const int edge = g.ice.SkatersOnIce[A] - g.ice.SkatersOnIce[D];
     if (edge == 1) S *= 1.1;
     if (edge == 2) S *= 1.8;
     if (pos == 4 || pos == 5) {
@@ -266,7 +267,8 @@ int chanceStars(GameContext& ctx, int pos, int unitPowerPlayGoals, bool steering
     S = S + dice.Fraction() - dice.Fraction();
     if (dice.RollDie(10) == 1) S = S + dice.Fraction() - dice.Fraction();
     if (dice.RollDie(20) == 1) S = S + dice.Fraction() - dice.Fraction();
-    if (situationStarts(g, "OFFENSE") && slot != 0 && slot == g.PasserSlots[0] && dice.RollDie(10) <= 8) {
+    if (StartsWith(g.flow.PlaySituation, WordHead::Offense) && slot != 0 && slot == g.marks.PasserSlots[0] &&
+        dice.RollDie(10) <= 8) {
         S *= 0.2;
         if (S > 1 && dice.RollDie(2) == 1) S = 1;
     }
@@ -288,26 +290,28 @@ int chanceStars(GameContext& ctx, int pos, int unitPowerPlayGoals, bool steering
 void AssignZoneSpots(GameContext& ctx) {
     Game& g = ctx.game;
     core::Dice& dice = ctx.dice;
-    if (g.AnalysisMode == 1 || g.NetClient == "Y") return;
-    const int A = g.PuckSide, D = g.DefendingSide;
+    if (g.modes.AnalysisMode == 1 || g.start.NetClient) return;
+    const int A = g.flow.PuckSide, D = g.flow.DefendingSide;
     if (!validSide(A) || !validSide(D)) return;
     int unitPowerPlayGoals = 0;
     for (int p = 1; p <= 5; ++p) unitPowerPlayGoals += player(g, A, slotAt(g, A, p)).Stats[0].PowerPlayGoals;
-    g.ChosenTemplate = 0;
+    g.participants.ChosenTemplate = 0;
     const bool steering = replaySteering(ctx);
-    const bool powerPlay = g.SkatersOnIce[A] > g.SkatersOnIce[D];
-    const bool extra = g.ExtraAttackerOnIce[A] * g.ExtraAttacker[A] == 1;
+    const bool powerPlay = g.ice.SkatersOnIce[A] > g.ice.SkatersOnIce[D];
+    const bool extra = g.ice.ExtraAttackerOnIce[A] * g.ice.ExtraAttacker[A] == 1;
 
     // Attempts are drawn until one passes every shape rule; should none pass in time, the last
     // attempt stands and the repair below makes it usable.
     for (int tryNo = 1; tryNo <= kMaxTries; ++tryNo) {
-        g.SpotCodes.fill(0);
+        g.ice.SpotCodes.fill(0);
         for (int p = 1; p <= 3; ++p) setSpot(g, p, forwardSpot(ctx, p, steering));
         for (int p = 4; p <= 5; ++p) setSpot(g, p, defenceSpot(ctx, p, powerPlay));
         if (extra) setSpot(g, 6, kOut);
-        if (situationIs(g, "OFFENSE-SHOOTER") && spotAt(g, g.ChosenSlot) >= 1 && spotAt(g, g.ChosenSlot) <= 3)
-            setSpot(g, g.ChosenSlot, 3 + dice.RollDie(2));
-        if (g.FaceoffDrawShot == 1) setSpot(g, g.ChosenSlot, g.DrawChoice == "DRAW FORWARD" ? kBehind : kOut);
+        if (g.flow.PlaySituation == Word::OffenseShooter && spotAt(g, g.ice.ChosenSlot) >= 1 &&
+            spotAt(g, g.ice.ChosenSlot) <= 3)
+            setSpot(g, g.ice.ChosenSlot, 3 + dice.RollDie(2));
+        if (g.marks.FaceoffDrawShot == 1)
+            setSpot(g, g.ice.ChosenSlot, g.participants.DrawChoice == Word::DrawForward ? kBehind : kOut);
         if (!rejected(ctx, countSpots(g, extra ? 6 : 5))) break;
     }
     buildManpowerText(g);
@@ -315,24 +319,26 @@ void AssignZoneSpots(GameContext& ctx) {
     setSpot(g, 6, kOut);
     const int last = extra ? 6 : 5;
     for (int p = 1; p <= last; ++p)
-        g.ChanceStars[static_cast<std::size_t>(p)] = chanceStars(ctx, p, unitPowerPlayGoals, steering);
-    g.ZoneEntryCarrier = situationIs(g, "OFFENSE-ZONE") ? g.ActingSlot : 0;
+        g.participants.ChanceStars[static_cast<std::size_t>(p)] =
+            chanceStars(ctx, p, unitPowerPlayGoals, steering);
+    g.marks.ZoneEntryCarrier = g.flow.PlaySituation == Word::OffenseZone ? g.ice.ActingSlot : 0;
     ctx.participants.SetSpotPhrases(ctx);
-    if (noZoomTarget(g) && g.FastMode == 0) ctx.participants.FillPlayCallList(ctx);
+    if (noZoomTarget(g) && g.modes.FastMode == 0) ctx.participants.FillPlayCallList(ctx);
     ctx.participants.PickCoveringDefender(ctx);
 }
 
 void SetSpotPhrases(GameContext& ctx) {
     Game& g = ctx.game;
     core::Dice& dice = ctx.dice;
-    const bool shooter = situationIs(g, "OFFENSE-SHOOTER");
+    const bool shooter = g.flow.PlaySituation == Word::OffenseShooter;
     for (int p = 1; p <= kOnIcePositions; ++p) {
         int spot = spotAt(g, p);
-        if (spot == 0 || spot > 6 || (p == g.ChosenSlot && spot == kScreen))
+        if (spot == 0 || spot > 6 || (p == g.ice.ChosenSlot && spot == kScreen))
             setSpot(g, p, 3 + dice.RollDie(2));
         setSpot(g, 6, kOut);
         spot = spotAt(g, p);
-        if (shooter && (spot == 0 || spot > 6 || (p == g.ChosenSlot && (spot == kBehind || spot == kScreen))))
+        if (shooter &&
+            (spot == 0 || spot > 6 || (p == g.ice.ChosenSlot && (spot == kBehind || spot == kScreen))))
             setSpot(g, p, 3 + dice.RollDie(2));
     }
 }
