@@ -68,8 +68,8 @@ TEST(StrategyOpener, RosterMenusOpenOnTheRostersTeam) {
                         p.game->Sides,
                         3,
                         1,
-                        p.game->GameMonth,
-                        p.game->GameDay,
+                        p.game->start.GameMonth,
+                        p.game->start.GameDay,
                         {}};
     core::LoadTeam(load);
     team::ui::HkRoster roster(load, p.session.program.Settings, p.session.program.SeasonMonthNames, [] {});
