@@ -1,4 +1,4 @@
-#include "engine/GamePreparation.h"
+#include "engine/driver/GamePreparation.h"
 
 #include <cmath>
 #include <cstddef>
