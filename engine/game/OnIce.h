@@ -2,23 +2,30 @@
 // Small rules of the play that the driver's files share: the sides, the skaters on the ice, the
 // players at their positions, the side's team and era, the rules' periods, a player's usage
 // level, and the rounding of a real number stored into a whole-number weight.
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "core/records/PlayerRecord.h"
 #include "core/records/TeamRecord.h"
 #include "core/settings/EraTable.h"
 #include "engine/game/Game.h"
+#include "engine/game/GameContext.h"
 #include "engine/game/StoredFlags.h"
+#include "platform/Numbers.h"
 
 namespace engine {
-
-struct GameContext;
 
 namespace play {
 
 // Store of a real number into a whole-number weight: nearest, halves to even.
-int RoundWeight(double x);
+inline int RoundWeight(double x) {
+    if (!(x == x)) return 0;  // a NaN from damaged data stores as nothing rather than garbage
+    if (x > 2.0e9) return 2000000000;
+    if (x < -2.0e9) return -2000000000;
+    return static_cast<int>(platform::RoundHalfEven(x));
+}
 inline void Scale(int& weight, double factor) { weight = RoundWeight(weight * factor); }
 inline void Add(int& weight, double amount) { weight = RoundWeight(weight + amount); }
 
@@ -50,18 +57,30 @@ inline int OnIce(const Game& g, int side, int position) {
     return g.ice.OnIceSlots[side][position];
 }
 // The player in a roster slot; slot 0 (or a stray number) reads as an empty record.
-const core::PlayerRecord& Player(const Game& g, int side, int slot);
+inline const core::PlayerRecord& Player(const Game& g, int side, int slot) {
+    static const core::PlayerRecord empty{};
+    if (!ValidSide(side) || slot < 0 || slot > core::kSideSlots + 1) return empty;
+    return g.Sides.SidePlayers[side][slot];
+}
 inline bool ValidSlot(int slot) { return slot >= 1 && slot <= core::kSideSlots; }
 
 // The team record of a side's team; an empty record when the team table does not hold it.
-const core::TeamRecord& SideTeamRecord(const GameContext& ctx, int side);
+inline const core::TeamRecord& SideTeamRecord(const GameContext& ctx, int side) {
+    static const core::TeamRecord empty{};
+    if (!ValidSide(side)) return empty;
+    const int team = ctx.game.Sides.SideTeam[side];
+    if (team < 0 || static_cast<std::size_t>(team) >= ctx.league.Teams.size()) return empty;
+    return ctx.league.Teams[static_cast<std::size_t>(team)];
+}
 
 // Era look-ups keep the year inside the years the table holds data for.
-const core::EraRecord& Era(const GameContext& ctx, int year);
+inline const core::EraRecord& Era(const GameContext& ctx, int year) {
+    return ctx.era.forYear(std::clamp(year, core::EraTable::kFirstYear, core::EraTable::kLastFileYear));
+}
 
 // Regulation periods and minutes per period of the league rules.
-int RegulationPeriods(const GameContext& ctx);
-int MinutesPerPeriod(const GameContext& ctx);
+inline int RegulationPeriods(const GameContext& ctx) { return ctx.rules().PeriodFormat[0]; }
+inline int MinutesPerPeriod(const GameContext& ctx) { return ctx.rules().PeriodFormat[1]; }
 
 // Usage level 0..3 of a player: the highest L whose threshold byte the ratio of his replay
 // games played plus one to his real games played exceeds, as (byte + 1) / 100.
