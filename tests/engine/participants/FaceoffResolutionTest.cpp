@@ -150,9 +150,9 @@ TEST(GameOpening, PlayoffStandingLines) {
         DriverFixture fx;
         engine::Game& g = *fx.game;
         g.Sides.PlayoffGame = true;
-        g.participants.PlayoffSeries = c.round == 4 ? 15 : 3;
+        g.start.PlayoffSeries = c.round == 4 ? 15 : 3;
         auto& po = fx.league.Playoffs;
-        const auto s = static_cast<std::size_t>(g.participants.PlayoffSeries);
+        const auto s = static_cast<std::size_t>(g.start.PlayoffSeries);
         po.SeriesVisitor[s] = 1;
         po.SeriesHome[s] = 2;
         po.SeriesVisitorWins[s] = static_cast<std::uint8_t>(c.w1);
