@@ -26,6 +26,7 @@
 #include "shell/ui/HKabout.h"
 #include "shell/ui/HelpMenus.h"
 #include "shell/ui/ReportOutput.h"
+#include "shell/ui/SeasonWindows.h"
 #include "shell/ui/Splash.h"
 #include "shell/ui/Unavailable.h"
 #include "team/ui/RosterOpener.h"
@@ -159,6 +160,7 @@ void HKMAINMENU::plugInModules() {
         HKSETUPFORM form(session_, state_, this, install);
         form.Open();
     });
+    c.SetWindow("HKSCHEDULE", [this] { OpenScheduleWindow(session_, this); });
     // The roster screen, on the first active team; its team list picks any other.
     c.SetWindow("HkRosters2021", [this] {
         team::ui::OpenRosterWindow(
