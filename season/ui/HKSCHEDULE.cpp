@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -19,6 +20,7 @@
 #include "platform/Text.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/GridView.h"
+#include "platform/qt/Twips.h"
 #include "season/ScheduleEditing.h"
 #include "season/ScheduleFileCommands.h"
 #include "season/ui/HKCOMPUTERSCHEDULE.h"
@@ -139,6 +141,11 @@ HKSCHEDULE::HKSCHEDULE(core::Session& session, SeasonWindowHooks hooks, QWidget*
     connect(SETALLHUMAN, &QAction::triggered, this, [this] { SETALLHUMAN_Click(); });
 }
 
+void HKSCHEDULE::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    if (ShownMonth != 0) DisplaySked();
+}
+
 bool HKSCHEDULE::loadSchedule() {
     core::League& league = session_.league;
     try {
@@ -246,7 +253,7 @@ void HKSCHEDULE::DisplaySked() {
     const auto& widths = DayGridWidths();
     int total = 0;
     for (int w : widths) total += w;
-    const int gridWidth = std::max(Grid->viewport()->width(), 600) * 15;  // pixels to twips
+    const int gridWidth = platform::qt::pixelsToTwips(std::max(Grid->viewport()->width() - 4, 300));
     for (int c = 0; c < 8; ++c) {
         g.setText(0, c, headers[static_cast<std::size_t>(c)]);
         g.setColWidth(c, static_cast<int>(std::lround(static_cast<double>(gridWidth) *
