@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -11,7 +12,6 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QResizeEvent>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -94,6 +94,7 @@ HKSCHEDULE::HKSCHEDULE(core::Session& session, SeasonWindowHooks hooks, QWidget*
     outer->addLayout(middle, 1);
 
     Grid = new platform::qt::GridView(this);
+    Grid->viewport()->installEventFilter(this);
     outer->addWidget(Grid, 1);
     ClickToEditLabel = new QLabel(
         " Double-click to view BOX of played game, C/H to toggle coach, Home, Road, or Status to edit game. ",
@@ -141,9 +142,9 @@ HKSCHEDULE::HKSCHEDULE(core::Session& session, SeasonWindowHooks hooks, QWidget*
     connect(SETALLHUMAN, &QAction::triggered, this, [this] { SETALLHUMAN_Click(); });
 }
 
-void HKSCHEDULE::resizeEvent(QResizeEvent* event) {
-    QDialog::resizeEvent(event);
-    if (ShownMonth != 0) DisplaySked();
+bool HKSCHEDULE::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Grid->viewport() && event->type() == QEvent::Resize && ShownMonth != 0) DisplaySked();
+    return QDialog::eventFilter(watched, event);
 }
 
 bool HKSCHEDULE::loadSchedule() {

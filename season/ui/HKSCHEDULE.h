@@ -97,7 +97,7 @@ public:
 
 protected:
     // The grid's columns keep their shares of its width, as the window's resizer did.
-    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool loadSchedule();
