@@ -1,0 +1,904 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/driver/OutcomeWeights.h"
+#include "engine/driver/PlayDraw.h"
+#include "platform/Numbers.h"
+#include "tests/engine/driver/PlayDriverFixture.h"
+
+namespace {
+
+using engine::Game;
+using pelvane::test::DriverFixture;
+
+// ---------------------------------------------------------------------------------------------
+// Offensive zone and shooter situations.
+
+struct PassCase {
+    engine::Word situation;
+    engine::Word call;
+    int passing;
+    int puckSkaters;
+    int defendingSkaters;
+    int defendingExtraAttackerOn;
+    int expectedPass;
+};
+
+TEST(OutcomeWeightsOffenseZone, PassAndRetreatWeights) {
+    const PassCase cases[] = {
+        {engine::Word::OffenseZone, engine::Word::Pass, 5, 5, 5, 0, 800},
+        {engine::Word::OffenseZone, engine::Word::Pass, 9, 5, 3, 0,
+         950},  // 550 + 450 + 300 = 1300, at most 950
+        {engine::Word::OffenseZone, engine::Word::Pass, 0, 5, 5, 0, 550},
+        {engine::Word::OffenseZone, engine::Word::Retreat, 5, 5, 5, 0, 700},
+        {engine::Word::OffenseZone, engine::Word::Retreat, 5, 5, 4, 0, 800},
+        {engine::Word::OffenseZone, engine::Word::Retreat, 5, 5, 3, 0, 900},
+        // Four against four plus an extra attacker: -1 in the effective difference, no bonus ...
+        {engine::Word::OffenseZone, engine::Word::Pass, 0, 4, 4, 1, 550},
+        // ... but +1 in the manpower edge of the shooter situation.
+        {engine::Word::OffenseShooter, engine::Word::Pass, 0, 4, 4, 1, 850},
+    };
+    for (const PassCase& c : cases) {
+        DriverFixture fx;
+        Game& g = *fx.game;
+        g.flow.PlaySituation = c.situation;
+        g.flow.PlayCall = c.call;
+        g.Sides.SidePlayers[1][g.ice.ActingSlot].PassingRating = static_cast<std::uint8_t>(c.passing);
+        g.ice.SkatersOnIce[1] = c.puckSkaters;
+        g.ice.SkatersOnIce[2] = c.defendingSkaters;
+        g.ice.ExtraAttacker[2] = c.defendingExtraAttackerOn;
+        g.ice.ExtraAttackerOnIce[2] = c.defendingExtraAttackerOn;
+        engine::SetOffenseZoneWeights(fx.ctx);
+        EXPECT_EQ(g.weights.PassWeight, c.expectedPass)
+            << c.situation << " " << c.call << " rating " << c.passing;
+    }
+}
+
+TEST(OutcomeWeightsOffenseZone, PenetrateGoalChance) {
+    DriverFixture fx;
+    Game& g = *fx.game;
+    g.flow.PlaySituation = engine::Word::OffenseShooter;
+    g.flow.PlayCall = engine::Word::Penetrate;
+    g.marks.CoveringDefenderSlot = 13;
+    g.Sides.SidePlayers[2][13].DefenseRating = 80;
+    g.modes.AnalysisMode = 1;  // no roll: the plain formula
+    g.weights.GoalChance = 0.094;
+    engine::SetOffenseZoneWeights(fx.ctx);
+    EXPECT_NEAR(g.weights.GoalChance, 0.1087, 1e-12);
+    EXPECT_EQ(g.weights.ShotWeight, 600);
+    EXPECT_EQ(g.weights.PassWeight, 0);
+
+    // In a real play one roll in four raises it by 40 %, one in four cuts it to 60 % (0.0652).
+    g.modes.AnalysisMode = 0;
+    int high = 0, low = 0, same = 0;
+    const int n = 40000;
+    for (int i = 0; i < n; ++i) {
+        g.weights.GoalChance = 0.094;
+        engine::SetOffenseZoneWeights(fx.ctx);
+        if (std::abs(g.weights.GoalChance - 0.1087 * 1.4) < 1e-9)
+            ++high;
+        else if (std::abs(g.weights.GoalChance - 0.06522) < 1e-9)
+            ++low;
+        else if (std::abs(g.weights.GoalChance - 0.1087) < 1e-9)
+            ++same;
+    }
+    EXPECT_EQ(high + low + same, n);
+    EXPECT_NEAR(high / double(n), 0.25, 0.015);
+    EXPECT_NEAR(low / double(n), 0.25, 0.015);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Rush.
+
+TEST(OutcomeWeightsRush, BreakawayGoalChanceAndFloors) {
+    struct Case {
+        int shooterSlot;  // a forward or a defenceman on the ice
+        double expected;
+    } cases[] = {{2, 0.294}, {13, 0.341}};
+    for (const Case& c : cases) {
+        DriverFixture fx;
+        Game& g = *fx.game;
+        g.flow.PlaySituation = engine::Word::Rush;
+        g.flow.RushType = engine::Word::Rush1On0;
+        g.flow.PlayCall = engine::Word::Shoot;
+        g.modes.ManualEntry = 1;  // the shooter stands
+        g.ice.ActingSlot = c.shooterSlot;
+        g.driver.BaseGoalChance = 0.1;
+        g.Sides.SidePlayers[2][19].GoalieRating = 65;
+        engine::SetRushWeights(fx.ctx);
+        EXPECT_NEAR(g.weights.GoalChance, c.expected, 1e-12);
+        EXPECT_EQ(g.weights.ShotWeight, 995);
+    }
+}
+
+TEST(OutcomeWeightsRush, GoalieTermOfTheRush) {
+    struct Case {
+        int rating;
+        int plays;
+        int consecutiveOver;
+        double expectedTerm;
+    } cases[] = {{65, 1, 2, 0.01}, {50, 1, 2, 0.04}, {50, 0, 0, 0.15}, {65, 1, 10, 0.04}};
+    for (const Case& c : cases) {
+        DriverFixture fx;
+        Game& g = *fx.game;
+        g.flow.PlaySituation = engine::Word::Rush;
+        g.flow.RushType = engine::Word::Rush2On1;
+        g.modes.ManualEntry = 1;
+        g.driver.BaseGoalChance = 0.01;
+        core::PlayerRecord& goalie = g.Sides.SidePlayers[2][19];
+        goalie.GoalieRating = static_cast<std::uint8_t>(c.rating);
+        goalie.PlaysGoal = static_cast<std::uint8_t>(c.plays);
+        goalie.ConsecutiveGoalieGames = static_cast<std::int16_t>(c.consecutiveOver);
+        goalie.ConsecutiveGoalieLimit = 0;
+        engine::SetRushWeights(fx.ctx);
+        EXPECT_NEAR(g.weights.GoalChance, 0.094 + c.expectedTerm + 0.1, 1e-12) << c.rating;
+    }
+}
+
+TEST(OutcomeWeightsRush, PassOnABreakawayIsRaisedToTheFloor) {
+    DriverFixture fx;
+    Game& g = *fx.game;
+    g.flow.PlaySituation = engine::Word::Rush;
+    g.flow.RushType = engine::Word::Rush1On0;
+    g.flow.PlayCall = engine::Word::Pass;
+    g.modes.ManualEntry = 1;
+    engine::SetRushWeights(fx.ctx);
+    EXPECT_EQ(g.weights.ShotWeight, 0);
+    EXPECT_EQ(g.weights.SetupWeight, 700);
+    engine::FinishTurnoverWeight(fx.ctx);
+    EXPECT_EQ(g.weights.ShotWeight, 950);
+
+    g.weights.ShotWeight = 600;
+    engine::FinishTurnoverWeight(fx.ctx);
+    EXPECT_EQ(g.weights.ShotWeight, 950);
+}
+
+TEST(OutcomeWeightsRush, ShooterIsARushingSkaterWithAStick) {
+    DriverFixture fx;
+    Game& g = *fx.game;
+    g.flow.PlaySituation = engine::Word::Rush;
+    g.flow.RushType = engine::Word::Rush2On1;
+    g.marks.RushJoiners = {0, 1, 1, 0, 0, 0, 0};
+    g.marks.NoStick[1][2] = 1;
+    for (int i = 0; i < 300; ++i) {
+        engine::SetRushWeights(fx.ctx);
+        ASSERT_TRUE(g.ice.ChosenSlot == 1 || g.ice.ChosenSlot == 2);
+        ASSERT_EQ(g.ice.ActingSlot, g.ice.OnIceSlots[1][g.ice.ChosenSlot]);
+        EXPECT_FALSE(g.ice.ActingPlayerName.empty());
+    }
+    // Nobody rushing and nobody with a stick still ends with a shooter.
+    g.marks.RushJoiners = {};
+    g.marks.NoStick[1].fill(1);
+    engine::SetRushWeights(fx.ctx);
+    EXPECT_GE(g.ice.ChosenSlot, 1);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Neutral and defensive zones.
+
+TEST(OutcomeWeightsZone, BaseWeightsAndCalls) {
+    struct Case {
+        engine::Word call;
+        int puckSkaters;
+        int defendingSkaters;
+        int setup, shot, clear;
+    } cases[] = {
+        {engine::Word::Balanced, 5, 5, 195, 350, 150},
+        {engine::Word::Shoot, 5, 5, 0, 1000, 0},
+        {engine::Word::DumpChase, 4, 5, 0, 30, 400},
+        {engine::Word::DumpChase, 3, 5, 0, 10, 300},
+        {engine::Word::Clear, 5, 5, 0, 0, 990},
+        {engine::Word::Clear, 5, 4, 0, 0, 150},
+        {engine::Word::Safe, 5, 5, 88, 158, 225},
+        // 5 on 3 with the carrier's era at 17.8 % on the power play: 350 + 180 + 250.
+        {engine::Word::Balanced, 5, 3, 475, 780, 150},
+    };
+    for (const auto& c : cases) {
+        DriverFixture fx;
+        Game& g = *fx.game;
+        g.modes.AnalysisMode = 1;
+        g.driver.PotentialApplies = 1;
+        g.flow.PlayPotential = 6.5;
+        g.flow.PlayCall = c.call;
+        g.Sides.SidePlayers[1][g.ice.ActingSlot].BaseYear = 1990;
+        g.ice.SkatersOnIce[1] = c.puckSkaters;
+        g.ice.SkatersOnIce[2] = c.defendingSkaters;
+        engine::SetZoneWeights(fx.ctx);
+        EXPECT_EQ(g.weights.SetupWeight, c.setup)
+            << c.call << " " << c.puckSkaters << "-" << c.defendingSkaters;
+        EXPECT_EQ(g.weights.ShotWeight, c.shot) << c.call;
+        EXPECT_EQ(g.weights.ClearWeight, c.clear) << c.call;
+    }
+}
+
+TEST(OutcomeWeightsZone, EmptyDefendingNetAndLateTrailingComputer) {
+    DriverFixture fx;
+    Game& g = *fx.game;
+    g.modes.AnalysisMode = 1;
+    g.ice.ExtraAttacker[2] = g.ice.ExtraAttackerOnIce[2] = 1;
+    g.ice.SkatersOnIce[2] = 4;  // four and the extra attacker: level with the puck side
+    engine::SetZoneWeights(fx.ctx);
+    EXPECT_EQ(g.weights.ShotWeight, 700);
+    EXPECT_EQ(g.weights.SetupWeight, 50);
+    // Five against five and the extra attacker: the puck side is behind, so no set-up.
+    g.ice.SkatersOnIce[2] = 5;
+    engine::SetZoneWeights(fx.ctx);
+    EXPECT_EQ(g.weights.ShotWeight, 700);
+    EXPECT_EQ(g.weights.SetupWeight, 0);
+
+    DriverFixture late;
+    Game& h = *late.game;
+    h.clock.CurrentPeriod = 3;
+    h.clock.PeriodSecondsLeft = 45;
+    h.score.SideScores[2] = 1;
+    h.flow.PlayCall = engine::Word::Safe;
+    engine::SetZoneWeights(late.ctx);
+    EXPECT_EQ(h.weights.ClearWeight, 0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Zone steps and turnover shares.
+
+TEST(OutcomeWeightsZoneSteps, ForecheckAgainstABreakout) {
+    // Three forecheckers: both weights -75; none: both +75, and the set-up of 75 then leaves
+    // 92.5 % of the shot weight (575 x 0.925 = 531.9).
+    struct Case {
+        int forecheckers;
+        int expectedShot;
+        double expectedChanceShift;
+    } cases[] = {{3, 425, 0.0045}, {0, 532, -0.0045}};
+    for (const auto& c : cases) {
+        DriverFixture fx;
+        Game& g = *fx.game;
+        g.flow.PlaySituation = engine::Word::DefenseZone;
+        g.flow.NeutralIce = true;
+        g.tactics.SideForecheckers[2] = c.forecheckers;
+        g.weights.ShotWeight = 500;
+        g.weights.SetupWeight = 0;
+        g.weights.GoalChance = 0.1;
+        engine::ApplyZoneSteps(fx.ctx);
+        EXPECT_EQ(g.weights.ShotWeight, c.expectedShot);
+        EXPECT_NEAR(g.weights.GoalChance, 0.1 + c.expectedChanceShift, 1e-12);
+        EXPECT_EQ(g.weights.OffsidesWeight, 68);
+    }
+}
+
+TEST(OutcomeWeightsZoneSteps, TurnoverShares) {
+    DriverFixture fx;
+    Game& g = *fx.game;
+    g.flow.PlaySituation = engine::Word::NeutralZone;
+    g.flow.PlayCall = engine::Word::Balanced;
+    g.driver.PotentialApplies = 1;
+    g.flow.PlayPotential = 5;
+    g.calibration.EraShotsPerGame = 60;
+    engine::ApplyZoneSteps(fx.ctx);
+    EXPECT_DOUBLE_EQ(g.weights.ToDefenseShare, 0);
+    EXPECT_NEAR(g.weights.ToNeutralShare, 0.198275, 1e-12);
+    EXPECT_NEAR(g.weights.ToRushShare, 0.042, 1e-12);
+
+    g.flow.PlayCall = engine::Word::Clear;
+    g.flow.PlaySituation = engine::Word::DefenseZone;
+    g.tactics.SideOffensiveSystem[1] = 1;
+    engine::ApplyZoneSteps(fx.ctx);
+    EXPECT_DOUBLE_EQ(g.weights.ToDefenseShare, 1.0);  // 1.2 scaled back to 1
+    EXPECT_DOUBLE_EQ(g.weights.ToNeutralShare, 0);
+    EXPECT_DOUBLE_EQ(g.weights.ToRushShare, 0);
+}
+
+TEST(OutcomeWeightsZoneSteps, HomeIceAndSetupShare) {
+    struct Case {
+        int puckSide;
+        bool neutral;
+        int setup;
+        int expected;
+    } cases[] = {{2, false, 0, 526}, {1, false, 0, 475}, {2, true, 0, 500}, {1, true, 700, 150}};
+    for (const auto& c : cases) {
+        DriverFixture fx;
+        Game& g = *fx.game;
+        g.flow.PlaySituation = engine::Word::NeutralZone;
+        g.flow.PuckSide = c.puckSide;
+        g.flow.DefendingSide = 3 - c.puckSide;
+        g.flow.NeutralIce = c.neutral;
+        g.weights.ShotWeight = 500;
+        g.weights.SetupWeight = c.setup;
+        engine::ApplyZoneSteps(fx.ctx);
+        EXPECT_EQ(g.weights.ShotWeight, c.expected) << c.puckSide << c.neutral;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Context modifiers and the shot shares.
+
+TEST(OutcomeWeightsContext, FatigueOfAPuckSideSkater) {
+    DriverFixture fx;
+    Game& g = *fx.game;
+    g.modes.AnalysisMode = 1;
+    g.Sides.SideControl[1] = g.Sides.SideControl[2] = "";
+    g.weights.ShotWeight = 500;
+    g.energy.PlayerEnergy[1][3] = 70;  // 500 x 0.9 = 450, x 0.937 = 421.65
+    engine::ApplyContextModifiers(fx.ctx);
+    EXPECT_EQ(g.weights.ShotWeight, 422);
+}
+
+TEST(OutcomeWeightsContext, ShootCallInAPlayoffGameAtTheLowestPenaltyLevel) {
+    DriverFixture fx;
+    Game& g = *fx.game;
+    g.Sides.PlayoffGame = true;
+    g.flow.PlayCall = engine::Word::Shoot;
+    g.Sides.SideControl[1] = g.Sides.SideControl[2] = "";
+    g.calibration.PenaltyEraFactor = 1.0;
+    engine::ApplyContextModifiers(fx.ctx);
+    EXPECT_EQ(g.weights.ShotWeight, 1260);  // 1000 x 1.05 x 1.2
+}
+
+TEST(OutcomeWeightsContext, ShotShares) {
+    struct Case {
+        int year;
+        engine::Word situation;
+        engine::Word rush;
+        int spot;
+        double onTarget;
+        double miss;
+    } cases[] = {
+        {1950, engine::Word::OffenseZone, engine::Word::Empty, 4, (0.53 + 0.15) * 1.1, 0.51},
+        {1990, engine::Word::OffenseZone, engine::Word::Empty, 4, (0.53 + 0.039) * 1.1, 0.51},
+        {2010, engine::Word::OffenseZone, engine::Word::Empty, 3, 0.53 * 1.1 * 1.1, 0.408},
+        {2010, engine::Word::Rush, engine::Word::Rush1On0, 4, 0.95, 1.0},  // 0.98527 limited to 0.95
+    };
+    for (const auto& c : cases) {
+        DriverFixture fx;
+        Game& g = *fx.game;
+        g.flow.PlaySituation = c.situation;
+        g.flow.RushType = c.rush;
+        g.Sides.SidePlayers[1][g.ice.ActingSlot].BaseYear = static_cast<std::int16_t>(c.year);
+        g.ice.SpotCodes[static_cast<std::size_t>(g.ice.ChosenSlot)] = c.spot;
+        engine::ComputeShotShares(fx.ctx);
+        EXPECT_NEAR(g.driver.OnTargetShare, c.onTarget, 1e-12) << c.year;
+        EXPECT_NEAR(g.driver.MissShare, c.miss, 1e-12) << c.year;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Shot split.
+
+struct SplitFixture : DriverFixture {
+    SplitFixture(engine::Word call) {
+        Game& g = *game;
+        g.modes.AnalysisMode = 1;
+        g.flow.PlayCall = call;
+        g.weights.ShotWeight = 500;
+        g.driver.OnTargetShare = 0.6;
+        g.weights.GoalChance = 0.1;
+        g.driver.MissShare = 0.51;
+        g.marks.ShotZone = 2;
+    }
+};
+
+TEST(OutcomeWeightsSplit, GoalSaveMissBlock) {
+    SplitFixture fx(engine::Word::Balanced);
+    Game& g = *fx.game;
+    engine::SplitShot(fx.ctx);
+    EXPECT_EQ(g.weights.GoalWeight, 30);
+    EXPECT_EQ(g.weights.SaveWeight, 250);
+    EXPECT_EQ(g.weights.MissWeight, 112);   // 220 x 0.51 = 112.2
+    EXPECT_EQ(g.weights.BlockWeight, 140);  // 108 x 1.3 = 140.4
+}
+
+TEST(OutcomeWeightsSplit, PenetrateTurnsMissesIntoSaves) {
+    SplitFixture fx(engine::Word::Penetrate);
+    Game& g = *fx.game;
+    engine::SplitShot(fx.ctx);
+    EXPECT_EQ(g.weights.GoalWeight, 30);
+    EXPECT_EQ(g.weights.SaveWeight, 415);
+    EXPECT_EQ(g.weights.MissWeight, 55);
+    EXPECT_EQ(g.weights.BlockWeight, 0);
+}
+
+TEST(OutcomeWeightsSplit, EmptyNetHasNoSaveOrMissAndTakesTheSetup) {
+    SplitFixture fx(engine::Word::Balanced);
+    Game& g = *fx.game;
+    g.ice.ExtraAttacker[2] = g.ice.ExtraAttackerOnIce[2] = 1;
+    g.weights.SetupWeight = 100;
+    engine::SplitShot(fx.ctx);
+    EXPECT_EQ(g.weights.SaveWeight, 0);
+    EXPECT_EQ(g.weights.MissWeight, 0);
+    EXPECT_EQ(g.weights.ShotWeight, 600);
+    EXPECT_EQ(g.weights.SetupWeight, 0);
+}
+
+TEST(OutcomeWeightsSplit, OldShooterAndStickLessDefenders) {
+    SplitFixture fx(engine::Word::Balanced);
+    Game& g = *fx.game;
+    g.Sides.SidePlayers[1][g.ice.ActingSlot].BaseYear = 1950;
+    engine::SplitShot(fx.ctx);
+    EXPECT_EQ(g.weights.BlockWeight, platform::RoundHalfEven(140 * 0.641));
+
+    SplitFixture sticks(engine::Word::Balanced);
+    sticks.game->marks.NoStick[2][13] = 1;
+    engine::SplitShot(sticks.ctx);
+    EXPECT_EQ(sticks.game->weights.BlockWeight, 112);  // 140 x 0.8
+}
+
+TEST(OutcomeWeightsSplit, ClearCallAlwaysClears) {
+    SplitFixture fx(engine::Word::Clear);
+    Game& g = *fx.game;
+    g.weights.ClearWeight = 150;
+    g.weights.PassWeight = 100;
+    g.weights.PenaltyDefWeight = 20;
+    engine::SplitShot(fx.ctx);
+    EXPECT_EQ(g.weights.ClearWeight, 950);
+    EXPECT_EQ(g.weights.ShotWeight, 0);
+    EXPECT_EQ(g.weights.PassWeight, 0);
+    EXPECT_EQ(g.weights.PenaltyDefWeight, 0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Goal chance.
+
+// With no acting player the chance is only the goalie term, x 1.12 (playmaking) x 1.08 (a
+// shooter's year of 0 counts as an early one).
+TEST(OutcomeWeightsGoalChance, GoalieTermWithoutAShooter) {
+    struct Case {
+        int rating;
+        int playsGoal;
+        bool emptyNet;
+        double expected;
+    } cases[] = {
+        {95, 1, false, ((65 - 95) * 0.001 - 5 * 0.007) * 1.12 * 1.08},
+        {65, 0, false, 0.15 * 1.12 * 1.08},
+        {65, 1, true, (0 + 0.15) * 1.15},
+    };
+    for (const auto& c : cases) {
+        DriverFixture fx;
+        Game& g = *fx.game;
+        g.ice.ActingSlot = 0;
+        g.ice.ChosenSlot = 0;
+        g.modes.AnalysisMode = 1;
+        core::PlayerRecord& goalie = g.Sides.SidePlayers[2][19];
+        goalie.GoalieRating = static_cast<std::uint8_t>(c.rating);
+        goalie.PlaysGoal = static_cast<std::uint8_t>(c.playsGoal);
+        goalie.Stats[0].Saves = 0;
+        if (c.emptyNet) g.ice.ExtraAttacker[2] = g.ice.ExtraAttackerOnIce[2] = 1;
+        engine::ComputeGoalChance(fx.ctx);
+        EXPECT_NEAR(g.weights.GoalChance, c.expected, 1e-12) << c.rating;
+    }
+}
+
+TEST(OutcomeWeightsGoalChance, AverageHistoricalEraBaseAndBounds) {
+    DriverFixture fx;
+    Game& g = *fx.game;
+    fx.league.Rules.LeagueRules.GameEra = 1;
+    g.driver.GoalieYears = {0, 1930, 1930};
+    engine::ComputeGoalChance(fx.ctx);
+    EXPECT_DOUBLE_EQ(g.driver.BaseGoalChance, 0.094);
+    EXPECT_GE(g.weights.GoalChance, 0);
+    EXPECT_LE(g.weights.GoalChance, 0.45);
+    EXPECT_EQ(g.weights.ClearWeight, 20);  // even strength
+    EXPECT_EQ(g.fight.FightCount, 1);
+}
+
+// A calm neutral-zone shot by the centre (slot 2) at even strength: every era year saves
+// 87.5 % (a share of 0.125 that binary numbers hold exactly), nobody trails, the goalie is
+// rated 70 with no form and ordinary saves, and no roll is drawn. Each row changes what its
+// step reads; the expected values were worked out from the written steps by hand.
+struct GoalChanceCase {
+    const char* what;
+    double shootingPct;  // the shooter's goals per shot
+    double shootingFactor = 1.0;
+    double assistsPer60 = 0;
+    int chosen = 0;  // on-ice position of the shooter; 0: no range step
+    int spot = 0;    // his spot code (3 In, 4 Mid, 5 Out)
+    int scoringOut = 5;
+    int scoringIn = 5;
+    int goals = 15;  // his real goals and shots on goal
+    int shots = 150;
+    bool collegeStats = false;  // his era share then is 0.09
+    double expected = 0;
+};
+
+void runGoalChanceCases(const GoalChanceCase* begin, const GoalChanceCase* end) {
+    for (const GoalChanceCase* c = begin; c != end; ++c) {
+        DriverFixture fx;
+        for (auto& year : fx.era->Years) year.ProSavePct = 87.5;
+        Game& g = *fx.game;
+        g.ice.ActingSlot = 2;
+        g.ice.ChosenSlot = c->chosen;
+        g.ice.SpotCodes = {};
+        g.ice.SpotCodes[static_cast<std::size_t>(c->chosen)] = c->spot;
+        g.calibration.ShootingFactor = c->shootingFactor;
+        g.Sides.ShootingPct[1][2] = c->shootingPct;
+        g.Sides.AssistsPer60[1][1][2] = c->assistsPer60;
+        core::PlayerRecord& shooter = g.Sides.SidePlayers[1][2];
+        shooter.ScoringOutRating = static_cast<std::uint8_t>(c->scoringOut);
+        shooter.ScoringInRating = static_cast<std::uint8_t>(c->scoringIn);
+        shooter.Stats[0].Goals = static_cast<std::int16_t>(c->goals);
+        shooter.Stats[0].ShotsOnGoal = static_cast<std::int16_t>(c->shots);
+        shooter.StatsKindFlag = std::string(c->collegeStats ? "C" : "");
+        core::Dice untouched = fx.dice;
+        engine::ComputeGoalChance(fx.ctx);
+        EXPECT_NEAR(g.weights.GoalChance, c->expected, 1e-12) << c->what;
+        EXPECT_EQ(fx.dice.Fraction(), untouched.Fraction()) << c->what;  // no roll drawn
+    }
+}
+
+// The shooter's chance against the era's: q = his share / (era share x 1.15) for a forward.
+constexpr double kForwardShare = 0.125 * 1.15;
+
+TEST(OutcomeWeightsGoalChance, RatioToTheEraBandsAndTheirEdges) {
+    const GoalChanceCase cases[] = {
+        {.what = "q 1.5: x1.3",
+         .shootingPct = 1.5 * kForwardShare,
+         .shootingFactor = 2.0,
+         .expected = 0.19499044687500006},
+        {.what = "q 1.4 exactly: x1.3",
+         .shootingPct = 1.4 * kForwardShare,
+         .shootingFactor = 2.0,
+         .expected = 0.18157164375},
+        {.what = "q 1.3: x1.2",
+         .shootingPct = 1.3 * kForwardShare,
+         .shootingFactor = 2.0,
+         .expected = 0.15473403750000006},
+        {.what = "q 1.2 exactly: x1.2",
+         .shootingPct = 1.2 * kForwardShare,
+         .shootingFactor = 2.0,
+         .expected = 0.14234745000000004},
+        {.what = "q 1.0: unchanged",
+         .shootingPct = 1.0 * kForwardShare,
+         .shootingFactor = 2.0,
+         .expected = 0.09692996250000002},
+        {.what = "q 0.86: unchanged",
+         .shootingPct = 0.86 * kForwardShare,
+         .shootingFactor = 2.0,
+         .expected = 0.08247894374999999},
+        {.what = "q 0.85 exactly: x0.8",
+         .shootingPct = 0.85 * kForwardShare,
+         .shootingFactor = 2.0,
+         .expected = 0.06389906250000003},
+        {.what = "q 0.7: x0.8",
+         .shootingPct = 0.7 * kForwardShare,
+         .shootingFactor = 2.0,
+         .expected = 0.051512475000000016},
+        {.what = "q 0.65 exactly: x0.8",
+         .shootingPct = 0.65 * kForwardShare,
+         .shootingFactor = 2.0,
+         .expected = 0.04738361250000002},
+        {.what = "q 0.6: x0.7",
+         .shootingPct = 0.6 * kForwardShare,
+         .shootingFactor = 2.0,
+         .expected = 0.037061456250000006},
+    };
+    for (double q : {1.5, 1.4, 1.3, 1.2, 1.0, 0.86, 0.85, 0.7, 0.65, 0.6})
+        ASSERT_EQ(q * kForwardShare / kForwardShare, q);  // the edges are met exactly
+    runGoalChanceCases(std::begin(cases), std::end(cases));
+}
+
+TEST(OutcomeWeightsGoalChance, PlaymakingBandsAndTheShootersOwnPercentage) {
+    const GoalChanceCase cases[] = {
+        {.what = "playmaking x0.1 below 0.09",
+         .shootingPct = 0.085,
+         .shootingFactor = 2.0,
+         .assistsPer60 = 0.9,
+         .expected = 0.037565639086956544},
+        {.what = "playmaking x0.4 below 0.13",
+         .shootingPct = 0.12,
+         .shootingFactor = 2.0,
+         .assistsPer60 = 0.9,
+         .expected = 0.06717240417391307},
+        {.what = "playmaking x0.7 below 0.19",
+         .shootingPct = 0.15,
+         .shootingFactor = 2.0,
+         .assistsPer60 = 0.9,
+         .expected = 0.10934527252173916},
+        {.what = "playmaking x1.0 from 0.19",
+         .shootingPct = 0.2,
+         .shootingFactor = 2.0,
+         .assistsPer60 = 0.9,
+         .expected = 0.1773684104347827},
+        {.what = "9 of 61: (p+2)/(e+2)",
+         .shootingPct = kForwardShare,
+         .goals = 9,
+         .shots = 60,
+         .expected = 0.2022746366441659},
+        {.what = "50 shots: too few",
+         .shootingPct = kForwardShare,
+         .goals = 8,
+         .shots = 50,
+         .expected = 0.20015152500000002},
+        {.what = "51 shots: enough",
+         .shootingPct = kForwardShare,
+         .goals = 8,
+         .shots = 51,
+         .expected = 0.20286851402714934},
+        {.what = "p/e exactly 1.1: unchanged",
+         .shootingPct = kForwardShare,
+         .goals = 11,
+         .shots = 79,
+         .expected = 0.20015152500000002},
+        {.what = "p/e 1.2",
+         .shootingPct = kForwardShare,
+         .goals = 12,
+         .shots = 79,
+         .expected = 0.20250624882352944},
+    };
+    runGoalChanceCases(std::begin(cases), std::end(cases));
+}
+
+TEST(OutcomeWeightsGoalChance, RangeCandidatesStyleAndLimits) {
+    const GoalChanceCase cases[] = {
+        {.what = "in close",
+         .shootingPct = kForwardShare,
+         .chosen = 2,
+         .spot = 3,
+         .expected = 0.26616667750000006},
+        {.what = "middle", .shootingPct = kForwardShare, .chosen = 2, .spot = 4, .expected = 0.1391060675},
+        {.what = "outside",
+         .shootingPct = kForwardShare,
+         .chosen = 2,
+         .spot = 5,
+         .expected = 0.08606818625000001},
+        {.what = "outside shooter, in close",
+         .shootingPct = kForwardShare,
+         .chosen = 2,
+         .spot = 3,
+         .scoringOut = 9,
+         .scoringIn = 1,
+         .expected = 0.25016667750000005},
+        {.what = "outside shooter, middle",
+         .shootingPct = kForwardShare,
+         .chosen = 2,
+         .spot = 4,
+         .scoringOut = 9,
+         .scoringIn = 1,
+         .expected = 0.13206818625},
+        {.what = "outside shooter, outside",
+         .shootingPct = kForwardShare,
+         .chosen = 2,
+         .spot = 5,
+         .scoringOut = 9,
+         .scoringIn = 1,
+         .expected = 0.10206818625000001},
+        {.what = "inside shooter, in close",
+         .shootingPct = kForwardShare,
+         .chosen = 2,
+         .spot = 3,
+         .scoringOut = 1,
+         .scoringIn = 9,
+         .expected = 0.2821666775000001},
+        {.what = "inside shooter, middle",
+         .shootingPct = kForwardShare,
+         .chosen = 2,
+         .spot = 4,
+         .scoringOut = 1,
+         .scoringIn = 9,
+         .expected = 0.14710606750000002},
+        {.what = "inside shooter, outside",
+         .shootingPct = kForwardShare,
+         .chosen = 2,
+         .spot = 5,
+         .scoringOut = 1,
+         .scoringIn = 9,
+         .expected = 0.07006818625000001},
+        // Limits against the shooter's era share e (0.09 with college statistics).
+        {.what = "in close: at least 1.2e",
+         .shootingPct = 0.05,
+         .shootingFactor = 2.0,
+         .chosen = 2,
+         .spot = 3,
+         .collegeStats = true,
+         .expected = 0.108},
+        {.what = "middle: at least 0.8e",
+         .shootingPct = 0.05,
+         .shootingFactor = 2.0,
+         .chosen = 2,
+         .spot = 4,
+         .collegeStats = true,
+         .expected = 0.072},
+        {.what = "outside: at least 0.1e",
+         .shootingPct = 0.05,
+         .shootingFactor = 2.0,
+         .chosen = 2,
+         .spot = 5,
+         .collegeStats = true,
+         .expected = 0.009},
+        {.what = "in close 3.67e rises to 3.8e",
+         .shootingPct = 0.2,
+         .shootingFactor = 1.3,
+         .chosen = 2,
+         .spot = 3,
+         .collegeStats = true,
+         .expected = 0.342},
+        {.what = "in close 3.44e stays",
+         .shootingPct = 0.2,
+         .shootingFactor = 1.4,
+         .chosen = 2,
+         .spot = 3,
+         .collegeStats = true,
+         .expected = 0.30989158782608706},
+        {.what = "middle: at most 2.3e",
+         .shootingPct = 0.3,
+         .chosen = 2,
+         .spot = 4,
+         .collegeStats = true,
+         .expected = 0.207},
+        {.what = "outside: at most 0.95e",
+         .shootingPct = 0.3,
+         .chosen = 2,
+         .spot = 5,
+         .collegeStats = true,
+         .expected = 0.0855},
+    };
+    runGoalChanceCases(std::begin(cases), std::end(cases));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Era penalty factor and penalty weights.
+
+TEST(OutcomeWeightsPenalties, EraFactorUnderTheAverageEra) {
+    DriverFixture fx;
+    Game& g = *fx.game;
+    fx.league.Rules.LeagueRules.GameEra = 1;
+    g.modes.AnalysisMode = 1;
+    engine::ComputeEraPenaltyFactor(fx.ctx);
+    const double r = 24 / (2.8 / 0.094);
+    EXPECT_NEAR(g.calibration.PenaltyEraFactor, std::pow(1 / r, 1.4), 1e-12);
+    EXPECT_DOUBLE_EQ(g.calibration.EraShotsPerGame, 1.0);
+}
+
+TEST(OutcomeWeightsPenalties, EraWithoutGoalsKeepsTheFactorFinite) {
+    DriverFixture fx;
+    for (int y = core::EraTable::kFirstYear; y <= core::EraTable::kLastFileYear; ++y) fx.era->forYear(y) = {};
+    fx.game->modes.AnalysisMode = 1;
+    engine::ComputeEraPenaltyFactor(fx.ctx);
+    EXPECT_TRUE(std::isfinite(fx.game->calibration.PenaltyEraFactor));
+}
+
+TEST(OutcomeWeightsPenalties, SkippedInTheAttackingSituationsAndBoundedOtherwise) {
+    DriverFixture fx;
+    Game& g = *fx.game;
+    g.flow.PlaySituation = engine::Word::Rush;
+    engine::ComputePenaltyWeights(fx.ctx);
+    EXPECT_EQ(g.weights.PenaltyDefWeight, 0);
+
+    g.flow.PlaySituation = engine::Word::NeutralZone;
+    g.modes.AnalysisMode = 1;
+    g.calibration.PenaltyEraFactor = 40;  // absurd era: the puck side's weight still stops at 25
+    engine::ComputePenaltyWeights(fx.ctx);
+    EXPECT_EQ(g.weights.PenaltyOffWeight, 25);
+    EXPECT_GT(g.weights.PenaltyDefWeight, 0);
+
+    // Uneven strength never leaves the defending side's weight at 0.
+    g.calibration.PenaltyEraFactor = 0;
+    g.ice.SkatersOnIce[2] = 4;
+    g.calibration.PenaltyRateFactor = 100;
+    engine::ComputePenaltyWeights(fx.ctx);
+    EXPECT_GE(g.weights.PenaltyDefWeight, 1);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Final gating and bands.
+
+TEST(OutcomeWeightsGating, LeagueRulesOnPenalties) {
+    struct Case {
+        int minors, majors;
+        int def, off, both;
+    } cases[] = {{0, 0, 0, 0, 0}, {1, 0, 45, 18, 0}, {0, 1, 5, 2, 0}, {1, 1, 50, 20, 6}};
+    for (const auto& c : cases) {
+        DriverFixture fx;
+        Game& g = *fx.game;
+        fx.league.Rules.LeagueRules.MinorPenalties = static_cast<std::uint8_t>(c.minors);
+        fx.league.Rules.LeagueRules.MajorPenalties = static_cast<std::uint8_t>(c.majors);
+        g.clock.PeriodSecondsLeft = 600;
+        g.clock.CurrentPeriod = 2;
+        g.weights.PenaltyDefWeight = 50;
+        g.weights.PenaltyOffWeight = 20;
+        g.weights.PenaltyBothWeight = 6;
+        engine::ApplyFinalGating(fx.ctx);
+        EXPECT_EQ(g.weights.PenaltyDefWeight, c.def) << c.minors << c.majors;
+        EXPECT_EQ(g.weights.PenaltyOffWeight, c.off);
+        EXPECT_EQ(g.weights.PenaltyBothWeight, c.both);
+    }
+}
+
+TEST(OutcomeWeightsGating, NoPenaltyOrFightInTheLastSeconds) {
+    DriverFixture fx;
+    Game& g = *fx.game;
+    g.clock.CurrentPeriod = 2;
+    g.clock.PeriodSecondsLeft = 19;
+    g.weights.PenaltyDefWeight = g.weights.PenaltyOffWeight = g.weights.PenaltyBothWeight = 30;
+    g.weights.FightWeight = 10;
+    engine::ApplyFinalGating(fx.ctx);
+    EXPECT_EQ(g.weights.PenaltyDefWeight + g.weights.PenaltyOffWeight + g.weights.PenaltyBothWeight +
+                  g.weights.FightWeight,
+              0);
+}
+
+TEST(OutcomeWeightsGating, ShootingAtAnEmptyNetFromTheNeutralZone) {
+    DriverFixture fx;
+    Game& g = *fx.game;
+    g.clock.CurrentPeriod = 2;
+    g.clock.PeriodSecondsLeft = 600;
+    g.flow.PlayCall = engine::Word::Shoot;
+    g.ice.ExtraAttacker[2] = g.ice.ExtraAttackerOnIce[2] = 1;
+    g.weights.GoalChance = 0.5;
+    g.weights.ShotWeight = 321;
+    engine::ApplyFinalGating(fx.ctx);
+    EXPECT_EQ(g.weights.ShotWeight, 900);
+    EXPECT_EQ(g.weights.GoalWeight, 450);
+    EXPECT_EQ(g.weights.BlockWeight, 90);
+    EXPECT_EQ(g.weights.MissWeight, 360);
+}
+
+TEST(OutcomeWeightsBands, FightTakesTheStartOfThePassBand) {
+    engine::PlayWeights w;
+    w.SetupWeight = 10;
+    w.PenaltyDefWeight = 20;
+    w.PenaltyOffWeight = 10;
+    w.PenaltyBothWeight = 0;
+    w.FightWeight = 5;
+    w.PassWeight = 300;
+    DriverFixture fx;
+    Game& g = *fx.game;
+    g.weights = w;
+    engine::BuildBands(fx.ctx);
+    EXPECT_EQ(g.weights.PenaltyBothWeight, 40);
+    EXPECT_EQ(g.weights.FightWeight, 45);
+    EXPECT_EQ(g.weights.PassWeight, 340);
+    for (int roll = 41; roll <= 45; ++roll)
+        EXPECT_EQ(engine::BandOf(g.weights, roll), engine::DrawBand::Fight);
+    for (int roll = 46; roll <= 340; ++roll)
+        EXPECT_EQ(engine::BandOf(g.weights, roll), engine::DrawBand::Pass);
+    EXPECT_EQ(engine::BandOf(g.weights, 341), engine::DrawBand::Turnover);
+}
+
+TEST(OutcomeWeightsBands, FaceoffSetPlayAndPulledGoalies) {
+    DriverFixture fx;
+    Game& g = *fx.game;
+    g.marks.FaceoffDrawShot = 1;
+    g.weights.ClearWeight = 100;
+    g.weights.OffsidesWeight = 50;
+    g.ice.ExtraAttacker[1] = 1;  // the puck side's goalie is pulled: no clear band
+    g.ice.ExtraAttacker[2] = 1;
+    g.flow.PlayCall = engine::Word::Shoot;  // against a pulled goalie: no offside band
+    engine::BuildBands(fx.ctx);
+    EXPECT_EQ(g.weights.SetupWeight, 1000);
+    EXPECT_EQ(g.weights.ClearWeight, g.weights.MissWeight);
+    EXPECT_EQ(g.weights.OffsidesWeight, g.weights.ClearWeight);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The whole weight computation.
+
+TEST(OutcomeWeightsAll, EveryStageLeavesUsableWeights) {
+    engine::Word situations[] = {engine::Word::NeutralZone, engine::Word::DefenseZone,
+                                 engine::Word::OffenseZone, engine::Word::OffenseShooter,
+                                 engine::Word::Rush,        engine::Word::FaceoffCenter1};
+    engine::Word calls[] = {engine::Word::Balanced,  engine::Word::Safe,      engine::Word::Aggressive,
+                            engine::Word::DumpChase, engine::Word::SkatePass, engine::Word::Clear,
+                            engine::Word::Shoot,     engine::Word::Pass,      engine::Word::Penetrate,
+                            engine::Word::Retreat};
+    DriverFixture fx;
+    Game& g = *fx.game;
+    g.marks.RushJoiners = {0, 1, 1, 1, 0, 0, 0};
+    g.flow.RushType = engine::Word::Rush3On2;
+    for (engine::Word s : situations)
+        for (engine::Word c : calls)
+            for (int analysis = 0; analysis <= 1; ++analysis) {
+                g.flow.PlaySituation = s;
+                g.flow.PlayCall = c;
+                g.modes.AnalysisMode = analysis;
+                engine::ComputeOutcomeWeights(fx.ctx);
+                EXPECT_TRUE(std::isfinite(g.weights.GoalChance)) << s << " " << c;
+                if (analysis == 1) continue;  // the grid shows the plain, ungated weights
+                engine::ApplyFinalGating(fx.ctx);
+                EXPECT_GE(g.weights.ShotWeight, 0) << s << " " << c;
+                EXPECT_GE(g.weights.GoalWeight, 0) << s << " " << c;
+                EXPECT_GE(g.weights.SaveWeight, 0) << s << " " << c;
+                EXPECT_LE(g.weights.ShotWeight, 1300) << s << " " << c;
+                EXPECT_GE(g.weights.ToDefenseShare + g.weights.ToNeutralShare + g.weights.ToRushShare, 0);
+                EXPECT_LE(g.weights.ToDefenseShare + g.weights.ToNeutralShare + g.weights.ToRushShare,
+                          1 + 1e-12);
+            }
+}
+
+}  // namespace

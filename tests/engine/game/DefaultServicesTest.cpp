@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/game/GameContext.h"
+
+namespace {
+
+using engine::Game;
+using engine::GameContext;
+
+struct Env {
+    core::League league;
+    std::unique_ptr<core::EraTable> era = std::make_unique<core::EraTable>();
+    core::Dice dice{7};
+    engine::PlayServices services;
+    engine::NullGameView view;
+    engine::NoWaitService wait;
+    std::unique_ptr<Game> game = std::make_unique<Game>();
+    GameContext ctx() { return GameContext{*game, league, *era, dice, services, view, wait}; }
+};
+
+TEST(DefaultPlayServices, SetManpowerCountsOnlyPenaltiesThatTakeASkaterOff) {
+    struct Case {
+        int boxed1, servingOnly1, substituted1, boxed2;
+        int skaters1, skaters2, powerPlaySide;
+        const char* strength;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 0, 5, 5, 0, "5-5"}, {1, 0, 0, 0, 4, 5, 2, "4-5"},
+        {2, 0, 0, 1, 3, 4, 2, "3-4"}, {3, 0, 0, 0, 3, 5, 2, "3-5"},  // never below 3
+        {2, 1, 0, 0, 4, 5, 2, "4-5"},                                // a server for a teammate does not count
+        {2, 0, 1, 1, 4, 4, 0, "4-4"},                                // nor one his side may replace
+    };
+    for (const Case& c : cases) {
+        Env env;
+        Game& g = *env.game;
+        for (int i = 1; i <= c.boxed1; ++i) g.box.ShorthandedPenalty[1][i] = 1;
+        if (c.servingOnly1) g.box.ServingOnly[1][1] = 1;
+        if (c.substituted1) g.box.PenaltySubstituted[1][1] = 1;
+        for (int i = 1; i <= c.boxed2; ++i) g.box.ShorthandedPenalty[2][10 + i] = 1;
+        GameContext ctx = env.ctx();
+        ctx.lines.SetManpower(ctx);
+        EXPECT_EQ(g.ice.SkatersOnIce[1], c.skaters1);
+        EXPECT_EQ(g.ice.SkatersOnIce[2], c.skaters2);
+        EXPECT_EQ(g.flow.PowerPlaySide, c.powerPlaySide);
+        EXPECT_EQ(g.flow.StrengthText, c.strength);
+    }
+}
+
+TEST(DefaultPlayServices, ClockEndsPeriodsAndThenTheGame) {
+    Env env;
+    env.league.Rules.LeagueRules.PeriodFormat = {3, 20};
+    Game& g = *env.game;
+    g.clock.CurrentPeriod = 1;
+    g.clock.PeriodSecondsLeft = 1200;
+    GameContext ctx = env.ctx();
+    int plays = 0;
+    while (!g.flow.GameOver && plays < 10000) {
+        g.clock.PlayTime = 0;
+        ctx.clock.ComputePlayTime(ctx);
+        ASSERT_GE(g.clock.PlayTime, 3.0);
+        ctx.clock.RunClock(ctx);
+        ++plays;
+    }
+    EXPECT_TRUE(g.flow.GameOver);
+    EXPECT_EQ(g.clock.CurrentPeriod, 3);
+    EXPECT_EQ(plays, 3 * 400);
+}
+
+TEST(DefaultPlayServices, ZeroPlayerClearsOneBlockOnly) {
+    Env env;
+    Game& g = *env.game;
+    core::PlayerRecord& p = g.Sides.SidePlayers[2][7];
+    for (auto& block : p.Stats) block.Goals = 4;
+    GameContext ctx = env.ctx();
+    ctx.roster.ZeroPlayer(ctx, 2, 7, 3);
+    ctx.roster.ZeroPlayer(ctx, 3, 7, 3);  // no such side: nothing happens
+    ctx.roster.ZeroPlayer(ctx, 2, 7, 4);  // no such kind
+    EXPECT_EQ(p.Stats[0].Goals, 4);
+    EXPECT_EQ(p.Stats[1].Goals, 4);
+    EXPECT_EQ(p.Stats[2].Goals, 0);
+}
+
+}  // namespace
