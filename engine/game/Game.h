@@ -20,6 +20,7 @@
 #include "core/records/TeamRecord.h"
 #include "core/teamload/GameSides.h"
 #include "engine/game/GameWords.h"
+#include "engine/participants/ParticipantState.h"
 
 namespace engine {
 
@@ -445,6 +446,7 @@ struct PerGameState {
     SpecialTeamsState specialTeams;
     AnnouncementState announce;
     ResolutionMarks marks;
+    ParticipantState participants;
 };
 
 // ---------------------------------------------------------------------------------------------
