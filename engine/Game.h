@@ -21,6 +21,7 @@
 
 #include "core/records/TeamRecord.h"
 #include "core/teamload/GameSides.h"
+#include "engine/incidents/IncidentState.h"
 
 namespace engine {
 
@@ -419,13 +420,14 @@ struct PerGameState : PlayFlowState,
                       PlayWeights,
                       PlayBuffers,
                       GameLogState,
-                      PlayDriverState {};
+                      PlayDriverState,
+                      IncidentState {};
 
 // ---------------------------------------------------------------------------------------------
 // The current game. Large (both sides' rosters): hold it on the heap (std::make_unique<Game>()).
 // `Sides` is what the team loader fills (SidePlayers, SideTeam, SideControl, GameInProgress,
 // AvailableFlags, the per-player rates, RestedEnergy, SlotNames ...).
-struct Game : GameStartState, GameModes, PerGameState {
+struct Game : GameStartState, GameModes, IncidentTotals, PerGameState {
     core::GameSides Sides;
 };
 

@@ -1,0 +1,98 @@
+#include "engine/incidents/IncidentRules.h"
+
+#include <cstdio>
+
+#include "platform/Bytes.h"
+
+namespace engine::incidents {
+
+namespace {
+constexpr std::size_t kTeamFightsAt = 1172;  // the team record's fights of the season (16-bit)
+}
+
+const core::PlayerRecord& PlayerAt(const Game& g, int side, int slot) {
+    static const core::PlayerRecord empty{};
+    if (!core::IsGameSide(side) || slot < 0 || slot > core::kSideSlots + 1) return empty;
+    return g.Sides.SidePlayers[side][slot];
+}
+
+core::PlayerRecord& PlayerAt(Game& g, int side, int slot) {
+    if (!core::IsGameSide(side)) side = 1;
+    if (slot < 0 || slot > core::kSideSlots + 1) slot = 0;
+    return g.Sides.SidePlayers[side][slot];
+}
+
+const core::TeamRecord& TeamOf(const GameContext& ctx, int side) {
+    static const core::TeamRecord empty{};
+    if (!core::IsGameSide(side)) return empty;
+    const int team = ctx.game.Sides.SideTeam[side];
+    if (team < 0 || static_cast<std::size_t>(team) >= ctx.league.Teams.size()) return empty;
+    return ctx.league.Teams[static_cast<std::size_t>(team)];
+}
+
+int TeamGamesPlayed(const GameContext& ctx, int side) {
+    const core::TeamRecord& t = TeamOf(ctx, side);
+    return t.ReplayWins + t.ReplayLosses + t.ReplayTies + t.ReplayOvertimeLosses;
+}
+
+int TeamFights(const core::TeamRecord& team) {
+    if (team.raw.size() < kTeamFightsAt + 2) return 0;
+    return platform::getI16(team.raw.data(), kTeamFightsAt);
+}
+
+double FightRate(const Game& g, int side, int slot) {
+    if (!core::IsGameSide(side) || slot <= 0 || slot > core::kSideSlots + 1) return 0;
+    const double r = g.Sides.FightTendency[1][side][slot];
+    return r > 0 ? r : 0;
+}
+
+std::string_view Trimmed(std::string_view s) {
+    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    return s;
+}
+
+std::string& NewLine(Game& g, int side) {
+    const int n = g.NewPbpLine();
+    g.PbpLineSides[static_cast<std::size_t>(n)] = side;
+    std::string& line = g.PbpLines[static_cast<std::size_t>(n)];
+    line.clear();
+    return line;
+}
+
+std::string& CurrentLine(Game& g) { return g.PbpLines[static_cast<std::size_t>(g.PbpLineCount)]; }
+
+std::string& NewSummaryLine(Game& g) {
+    std::string& line = g.EventSummaryLines[static_cast<std::size_t>(g.NewEventSummaryLine())];
+    line.clear();
+    return line;
+}
+
+void AppendNumber(std::string& out, long long n, bool blank) {
+    char buf[24];
+    const int len = std::snprintf(buf, sizeof buf, blank && n >= 0 ? " %lld" : "%lld", n);
+    out.append(buf, static_cast<std::size_t>(len > 0 ? len : 0));
+}
+
+int MinorMinutes(const GameContext& ctx) { return ctx.rules().MinorLength + 1; }
+int MajorMinutes(const GameContext& ctx) { return ctx.rules().MajorLength + 2; }
+
+int MisconductSecondsOf(const GameContext& ctx) {
+    switch (ctx.rules().MisconductLength) {
+        case 1:
+            return 300;
+        case 3:
+            return 1200;
+        default:
+            return 600;  // "Game Only" and "10:00"
+    }
+}
+
+bool SituationIsFaceoff(const Game& g) { return std::string_view(g.PlaySituation).starts_with("FACEOFF"); }
+bool ResultIs(const Game& g, std::string_view word) { return g.PlayResult == word; }
+bool SituationIsOffenseZone(const Game& g) {
+    return g.PlaySituation == "OFFENSE-ZONE" || g.PlaySituation == "OFFENSE-SHOOTER";
+}
+bool DelayedForHit(const Game& g) { return g.DelayedPenaltyCategory == "HIT"; }
+
+}  // namespace engine::incidents

@@ -1,0 +1,53 @@
+#pragma once
+// Small readings of the game and league state shared by the routines of penalties, fights and
+// injuries: team figures, rule lengths, the line buffer's writes. Nothing here allocates once
+// the buffers' strings have grown to their working size.
+#include <string>
+#include <string_view>
+
+#include "engine/game/GameContext.h"
+
+namespace engine::incidents {
+
+inline int Other(int side) { return side == 1 ? 2 : 1; }
+
+const core::PlayerRecord& PlayerAt(const Game& g, int side, int slot);
+core::PlayerRecord& PlayerAt(Game& g, int side, int slot);
+const core::TeamRecord& TeamOf(const GameContext& ctx, int side);
+
+// Wins + losses + ties + overtime losses of the side's team this season.
+int TeamGamesPlayed(const GameContext& ctx, int side);
+// The team's fights this season, kept with its record.
+int TeamFights(const core::TeamRecord& team);
+
+// A player's fight rate (real season), 0 for an empty slot.
+double FightRate(const Game& g, int side, int slot);
+
+// Trimmed text of a stored field.
+std::string_view Trimmed(std::string_view s);
+
+// A new play-by-play line: raises the count (bounded) and returns the line, emptied, for the
+// caller to fill. The side is written with it.
+std::string& NewLine(Game& g, int side);
+// The current line (the last written), for a rewrite or an append.
+std::string& CurrentLine(Game& g);
+// A new event-summary line, emptied.
+std::string& NewSummaryLine(Game& g);
+
+// Appends the number as text: with one leading blank when `blank` (" 2"), else bare ("2").
+void AppendNumber(std::string& out, long long n, bool blank);
+
+// Minutes of a minor and of a major under the league's rules.
+int MinorMinutes(const GameContext& ctx);
+int MajorMinutes(const GameContext& ctx);
+// Misconduct seconds by the rules' length index (0 "Game Only" is 600 with a game misconduct).
+int MisconductSecondsOf(const GameContext& ctx);
+
+// The play's situation and result, tested for the words these routines need. Until the game
+// words are typed these are the one place that compares their text.
+bool SituationIsFaceoff(const Game& g);
+bool ResultIs(const Game& g, std::string_view word);
+bool SituationIsOffenseZone(const Game& g);  // "OFFENSE-ZONE" or "OFFENSE-SHOOTER"
+bool DelayedForHit(const Game& g);           // the delayed penalty is for a hit ("HIT")
+
+}  // namespace engine::incidents
