@@ -94,5 +94,9 @@ bool SituationIsOffenseZone(const Game& g) {
     return g.PlaySituation == "OFFENSE-ZONE" || g.PlaySituation == "OFFENSE-SHOOTER";
 }
 bool DelayedForHit(const Game& g) { return g.DelayedPenaltyCategory == "HIT"; }
+bool DelayedForMisc(const Game& g) { return g.DelayedPenaltyCategory == "MISC"; }
+bool ClearedToIcing(const Game& g) { return g.ClearDestination == "ICING"; }
+bool InjuryPending(const Game& g) { return g.InjuryPending == "Y"; }
+void SetInjuryPending(Game& g, bool pending) { g.InjuryPending = std::string(pending ? "Y" : "N"); }
 
 }  // namespace engine::incidents

@@ -49,5 +49,9 @@ bool SituationIsFaceoff(const Game& g);
 bool ResultIs(const Game& g, std::string_view word);
 bool SituationIsOffenseZone(const Game& g);  // "OFFENSE-ZONE" or "OFFENSE-SHOOTER"
 bool DelayedForHit(const Game& g);           // the delayed penalty is for a hit ("HIT")
+bool DelayedForMisc(const Game& g);
+bool ClearedToIcing(const Game& g);            // the clearing play ended in icing
+bool InjuryPending(const Game& g);             // a player is chosen to be hurt ("Y")
+void SetInjuryPending(Game& g, bool pending);  // the delayed penalty is of the "MISC" kind
 
 }  // namespace engine::incidents

@@ -1,13 +1,15 @@
 #include "engine/incidents/PenaltyService.h"
 
 #include "engine/incidents/FightLikelihood.h"
+#include "engine/incidents/Fights.h"
+#include "engine/incidents/PenaltyResolution.h"
 
 namespace engine {
 
 void PenaltyService::ComputeFightLikelihood(GameContext& ctx) { engine::ComputeFightLikelihood(ctx); }
-void PenaltyService::ResolvePenalty(GameContext&) {}
-void PenaltyService::PickFighters(GameContext&) {}
-void PenaltyService::AnnounceDelayedPenalty(GameContext&) {}
+void PenaltyService::ResolvePenalty(GameContext& ctx) { engine::ResolvePenalty(ctx); }
+void PenaltyService::PickFighters(GameContext& ctx) { engine::PickFighters(ctx); }
+void PenaltyService::AnnounceDelayedPenalty(GameContext& ctx) { engine::AnnounceDelayedPenalty(ctx); }
 void PenaltyService::ResolveInjury(GameContext&) {}
 
 }  // namespace engine
