@@ -1,5 +1,6 @@
-// The program: starts the session (folders, settings, the active league), shows the main
-// window and runs until one of its exit paths ends the event loop.
+// The program: takes its data root (one program per data root), starts the session (folders,
+// settings, the active league), shows the main window and runs until one of its exit paths
+// ends the event loop.
 #include <QApplication>
 #include <QString>
 #include <cstdio>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "core/Session.h"
+#include "platform/qt/DataRootLock.h"
 #include "platform/qt/Dialogs.h"
 #include "shell/StartUp.h"
 #include "shell/ui/HKMAINMENU.h"
@@ -16,17 +18,36 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Pelvane Hockey");
 
+    const auto refuse = [](const std::string& text) {
+        std::fprintf(stderr, "%s\n", text.c_str());
+        platform::qt::dialogs().message(nullptr, QString::fromUtf8(text.c_str()), "Pelvane Hockey");
+    };
+
+    core::ProgramPaths paths;
+    try {
+        // --home DIR (or PELVANE_HOME) keeps the program and data folders under DIR.
+        paths = core::ResolveProgramPaths(argc, argv);
+    } catch (const std::exception& e) {
+        refuse(std::string("Pelvane Hockey could not start: ") + e.what());
+        return 1;
+    }
+
+    // Before anything is read or written: a second program on the same data root ends here.
+    platform::qt::DataRootLock dataRootLock(paths.DataRoot);
+    std::vector<QString> lockNotes;
+    if (!platform::qt::TakeDataRoot(dataRootLock, lockNotes)) {
+        std::fprintf(stderr, "%s\n", dataRootLock.message().toStdString().c_str());
+        return 1;
+    }
+
     core::Session session;
     shell::MainMenuState state;
     std::vector<std::string> notes;
+    for (const QString& note : lockNotes) notes.push_back(note.toStdString());
     try {
-        // --home DIR (or PELVANE_HOME) keeps the program and data folders under DIR.
-        shell::StartProgramSession(session, state, core::ResolveProgramPaths(argc, argv), PELVANE_INSTALL_DIR,
-                                   notes);
+        shell::StartProgramSession(session, state, paths, PELVANE_INSTALL_DIR, notes);
     } catch (const std::exception& e) {
-        const std::string text = std::string("Pelvane Hockey could not start: ") + e.what();
-        std::fprintf(stderr, "%s\n", text.c_str());
-        platform::qt::dialogs().message(nullptr, QString::fromUtf8(text.c_str()), "Pelvane Hockey");
+        refuse(std::string("Pelvane Hockey could not start: ") + e.what());
         if (!session.program.Paths.DataRoot.empty()) core::CloseSession(session);
         return 1;
     }

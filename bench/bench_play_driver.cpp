@@ -15,23 +15,26 @@ void BM_PlayWeightsAndDraw(benchmark::State& state) {
     pelvane::test::DriverFixture fx;
     engine::Game& g = *fx.game;
     g.Sides.GameKind = std::string("L");
-    g.RushJoiners = {0, 1, 1, 1, 0, 0, 0};
-    g.RushType = std::string("2-1");
-    g.SpotCodes = {0, 3, 4, 2, 5, 5, 0};
-    static constexpr std::array<const char*, 5> kSituations = {"NEUTRAL-ZONE", "DEFENSE-ZONE", "OFFENSE-ZONE",
-                                                               "OFFENSE-SHOOTER", "RUSH"};
-    static constexpr std::array<const char*, 5> kCalls = {"BALANCED", "SAFE", "SHOOT", "PASS", "AGGRESSIVE"};
+    g.marks.RushJoiners = {0, 1, 1, 1, 0, 0, 0};
+    g.flow.RushType = engine::Word::Rush2On1;
+    g.ice.SpotCodes = {0, 3, 4, 2, 5, 5, 0};
+    static constexpr std::array<engine::Word, 5> kSituations = {
+        engine::Word::NeutralZone, engine::Word::DefenseZone, engine::Word::OffenseZone,
+        engine::Word::OffenseShooter, engine::Word::Rush};
+    static constexpr std::array<engine::Word, 5> kCalls = {engine::Word::Balanced, engine::Word::Safe,
+                                                           engine::Word::Shoot, engine::Word::Pass,
+                                                           engine::Word::Aggressive};
     std::size_t i = 0;
     for (auto _ : state) {
-        g.PlaySituation = kSituations[i % kSituations.size()];
-        g.PlayCall = kCalls[(i / kSituations.size()) % kCalls.size()];
+        g.flow.PlaySituation = kSituations[i % kSituations.size()];
+        g.flow.PlayCall = kCalls[(i / kSituations.size()) % kCalls.size()];
         ++i;
         engine::ComputeOutcomeWeights(fx.ctx);
         engine::ApplyFinalGating(fx.ctx);
         engine::BuildBands(fx.ctx);
         engine::DrawOutcome(fx.ctx);
-        g.ClearPlayLines();
-        benchmark::DoNotOptimize(g.PlayResult.data());
+        g.pbp.ClearPlayLines();
+        benchmark::DoNotOptimize(g.flow.PlayResult);
     }
 }
 BENCHMARK(BM_PlayWeightsAndDraw);

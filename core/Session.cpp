@@ -2,6 +2,7 @@
 
 #include "core/league/SampleLeagueInstall.h"
 #include "platform/Paths.h"
+#include "platform/TempFiles.h"
 
 namespace core {
 
@@ -16,6 +17,19 @@ void WriteStatusTolerantly(const std::filesystem::path& root, const std::string&
         if (messages) messages->push_back(std::string("The status file could not be written: ") + e.what());
     }
 }
+// A save killed part way leaves its temporary file behind: each start clears those of the
+// program's own folders and of the listed league folders (never anything else of them).
+void removeStaleTempFiles(const Program& program) {
+    std::vector<std::filesystem::path> folders = {program.Paths.DataRoot, program.Paths.ProgramFolder,
+                                                  program.Folders.DataDrive,
+                                                  HockeyFolder(program.Folders.DataDrive)};
+    if (!program.Folders.LeagueFolder.empty()) folders.emplace_back(program.Folders.LeagueFolder);
+    for (const std::string& entry : program.Folders.RecentLeagues)
+        if (!entry.empty()) folders.emplace_back(entry);
+    for (const std::filesystem::path& folder : folders)
+        if (folder.is_absolute()) platform::RemoveStaleTempFiles(folder);
+}
+
 }  // namespace
 
 void ReloadSetup(Session& session, std::vector<std::string>& messages) {
@@ -35,11 +49,17 @@ void ReloadSetup(Session& session, std::vector<std::string>& messages) {
         if (!program.SampleLeagueChecked) {
             program.SampleLeagueChecked = true;
             InstallSampleLeague(program.Folders, program.Era, program.InstallFolder, messages);
+            if (program.Folders.ListedLeagueMissing)
+                program.MissingLeagueStandIn = program.Folders.LeagueFolder;
+        } else if (program.Folders.ListedLeagueMissing) {
+            program.Folders.LeagueFolder = program.MissingLeagueStandIn;
         }
         c.SoundsFolder = program.Folders.SoundsFolder;
         c.LeagueFolder = program.Folders.LeagueFolder;
     };
     context.LoadLeagueRules = [&] {
+        // Without a league (its folder missing, no stand-in) no league file is read or made.
+        if (program.Folders.LeagueFolder.empty()) return;
         League& league = session.league;
         LeagueRulesHooks hooks;
         hooks.loadTeamsAndGamePlans = [&] {
@@ -73,14 +93,19 @@ void StartSession(Session& session, const ProgramPaths& paths, const std::filesy
     // The era table comes first: the team files' one-time upgrades read it.
     LoadEraTable(program.Era, program.Folders.ProgramFolder, installFolder, EditionYear);
     ReloadSetup(session, messages);
-    LeagueLoadReport report = LoadLeague(session.league, program.Folders.LeagueFolder, program.Era);
-    messages.insert(messages.end(), report.messages.begin(), report.messages.end());
+    removeStaleTempFiles(program);
+    if (!program.Folders.LeagueFolder.empty()) {
+        LeagueLoadReport report = LoadLeague(session.league, program.Folders.LeagueFolder, program.Era);
+        messages.insert(messages.end(), report.messages.begin(), report.messages.end());
+    }
     ReloadSetup(session, messages);
     std::string phraseFile = program.Settings.SetupData.PbpPhraseFile;
     LoadPlayByPlayPhrases(program.Phrases, program.DefaultPhrases, program.SeasonMonthNames, phraseFile,
                           program.Folders.ProgramFolder);
 }
 
-void CloseSession(Session& session) { WriteStatusTolerantly(session.program.Paths.DataRoot, "Closed", nullptr); }
+void CloseSession(Session& session) {
+    WriteStatusTolerantly(session.program.Paths.DataRoot, "Closed", nullptr);
+}
 
 }  // namespace core

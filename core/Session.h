@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "core/league/DataFolders.h"
 #include "core/Dice.h"
-#include "core/settings/EraTable.h"
+#include "core/league/DataFolders.h"
 #include "core/league/League.h"
+#include "core/settings/EraTable.h"
 #include "core/settings/PhraseTable.h"
 #include "core/settings/Setup.h"
 
@@ -25,6 +25,8 @@ struct Program {
     SeasonMonthNameList SeasonMonthNames;
     int NewsPainted = 0;
     bool SampleLeagueChecked = false;  // the shipped league is offered once per run
+    // What stands in for a listed league that is missing, decided once per run ("" for none).
+    std::string MissingLeagueStandIn;
 };
 
 struct Session {
@@ -38,8 +40,9 @@ struct Session {
 // a second run changes nothing on disk.
 void ReloadSetup(Session& session, std::vector<std::string>& messages);
 
-// The start-up sequence without windows: status "Open", folders, setup, era table, the active
-// league, the phrase table. Messages for the user are collected, never shown from here.
+// The start-up sequence without windows: status "Open", folders, setup, era table, the
+// left-over temporary files of killed saves removed (program folders and listed league
+// folders), the active league, the phrase table. Messages for the user are collected, never shown from here.
 // Throws platform::FileError naming a file that could not be read.
 void StartSession(Session& session, const ProgramPaths& paths, const std::filesystem::path& installFolder,
                   std::vector<std::string>& messages);

@@ -4,15 +4,13 @@
 // (home), roster slots 1..50 and on-ice positions 1..6 (1 LW, 2 C, 3 RW, 4-5 D, 6 goalie or
 // extra attacker); index 0 of each dimension is unused so the numbers read as everywhere else.
 //
-// The state is split into groups, one struct per group, and `Game` inherits them all, so a
-// member reads flat (`game.PlaySituation`) while a whole group can be reset at once. Add a new
-// member to the group of the routine that writes it; a routine that needs a group of its own
-// adds a struct here and lists it as a base of `PerGameState` (reset at every game start) or of
-// `Game` (kept across games). Two groups must never declare the same name: the compiler then
-// reports the clash at the first use.
+// The state is split into groups, one struct per group, each a named member (`game.flow`,
+// `game.clock`, `game.box` ...), so a reader sees which group a value belongs to and a whole group
+// is reset at once. The per-game groups live in `PerGameState` (reset at every game start); the
+// start path's values and the driver's modes (`game.start`, `game.modes`) are kept across games.
 //
-// Strings hold the game's own words ("FACEOFF-CENTER-1", "Y"); assigning a word to a string
-// that already held one reuses its storage, so the per-play path does not allocate.
+// The game's own words are `Word` values (GameWords.h) and its yes/no flags are bools; their
+// text appears only where the game shows or stores them.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -21,6 +19,7 @@
 
 #include "core/records/TeamRecord.h"
 #include "core/teamload/GameSides.h"
+#include "engine/game/GameWords.h"
 #include "engine/incidents/IncidentState.h"
 
 namespace engine {
@@ -73,23 +72,23 @@ struct PlayLogEntry {
 struct GameStartState {
     int GameMonth = 1;  // season month of the game date (1 = September)
     int GameDay = 1;
-    int ScenarioGame = 0;         // 1 while a game begun as a scenario is played
-    int NetLocalSide = 0;         // above 0 in a network game: this machine's side
-    std::string NetClient = "N";  // "Y" on a network client (the host runs the engine)
-    std::string NetHost = "N";    // "Y" on the network host
-    std::string GameEnded = "N";  // "Y" once the end-of-game routine ran; cleared by BeginGamePlay
+    int ScenarioGame = 0;    // 1 while a game begun as a scenario is played
+    int NetLocalSide = 0;    // above 0 in a network game: this machine's side
+    bool NetClient = false;  // a network client (the host runs the engine)
+    bool NetHost = false;    // the network host
+    bool GameEnded = false;  // the end-of-game routine ran; cleared by BeginGamePlay
 };
 
 // Modes of the driver; the game screen and autoplay set them, PrepareGame sets FastMode and
 // ManualEntry.
 struct GameModes {
-    int AnalysisMode = 0;             // 1: compute the weights only
-    int FastMode = 0;                 // 1: no screen updates during the play
-    int ManualEntry = 0;              // 1: the user enters play results
-    std::string ZoomTarget = "NONE";  // the sim-to target; "NONE" when none is set
-    int ZoomReached = 0;              // 1: the game waits at a sim-to stop point
-    int WatchingComputerGame = 0;     // 1 while the user watches a computer game play by play
-    int RedrawUnderway = 0;           // 1 while the screen redraws outside a play
+    bool AnalysisMode = false;          // 1: compute the weights only
+    bool FastMode = false;              // 1: no screen updates during the play
+    bool ManualEntry = false;           // 1: the user enters play results
+    Word ZoomTarget = Word::None;       // the sim-to target; None when none is set
+    bool ZoomReached = false;           // 1: the game waits at a sim-to stop point
+    bool WatchingComputerGame = false;  // 1 while the user watches a computer game play by play
+    bool RedrawUnderway = false;        // 1 while the screen redraws outside a play
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -97,33 +96,33 @@ struct GameModes {
 
 // Situation, possession and call: the driver and the resolution.
 struct PlayFlowState {
-    std::string GameOver = "N";
-    std::string PlaySituation;       // "FACEOFF-CENTER-1", "OFFENSE-ZONE", "RUSH", ...
-    std::string PlayCall;            // the coach's call for the coming play
-    std::string LastPlayCall;        // the call of the previous play
-    std::string PlayResult;          // result of the last play step
-    std::string PreviousResult;      // result of the play step before it
-    std::string CallSituation;       // situation the call was made in (kept while a faceoff)
-    std::string DisplaySituation;    // the presenter's copy of CallSituation
-    std::string PlayTimeSituation;   // situation the play time is computed for
-    std::string StrengthText;        // visitor skaters "-" home skaters, "5-5"
-    std::string RushType;            // "1-0", "2-1", "3-1", "3-2"
-    int PuckSide = 1;                // side with the puck
-    int DefendingSide = 2;           // side without it
-    int CurrentSide = 1;             // the side a per-side routine works on
-    int FaceoffMarker = 1;           // side marker the play box uses for the next decision
-    int PowerPlaySide = 0;           // side with more skaters, 0 at equal strength
-    int PlayNumber = 0;              // plays shown in this game
-    double Momentum = 0;             // positive favours side 1
-    double MomentumClock = 0;        // seconds since the last fading step
-    double PlayPotential = 0;        // 1..10, about 5.8 on average
-    int LineChangeNotePlay = 1;      // play number after the last short line-change line
-    std::string LineChangeMadeMark;  // "LINE-CHANGE-MADE" or ""
-    std::string NeutralIce = "N";    // "Y" when the game is played on neutral ice
-    int LongShootoutWinner = 1;      // side that wins a shootout that runs too long
-    int TickerSequence = 0;          // running number of the next score-ticker record
-    int ShootoutRound = 1;           // the current shootout round, from 1
-    int ShootoutShooterSide = 1;     // side whose shootout shooter is next
+    bool GameOver = false;
+    Word PlaySituation = Word::Empty;      // FaceoffCenter1, OffenseZone, Rush, ...
+    Word PlayCall = Word::Empty;           // the coach's call for the coming play
+    Word LastPlayCall = Word::Empty;       // the call of the previous play
+    Word PlayResult = Word::Empty;         // result of the last play step
+    Word PreviousResult = Word::Empty;     // result of the play step before it
+    Word CallSituation = Word::Empty;      // situation the call was made in (kept while a faceoff)
+    Word DisplaySituation = Word::Empty;   // the presenter's copy of CallSituation
+    Word PlayTimeSituation = Word::Empty;  // situation the play time is computed for
+    std::string StrengthText;              // visitor skaters "-" home skaters, "5-5"
+    Word RushType = Word::Empty;           // Rush1On0, Rush2On1, Rush3On1, Rush3On2
+    int PuckSide = 1;                      // side with the puck
+    int DefendingSide = 2;                 // side without it
+    int CurrentSide = 1;                   // the side a per-side routine works on
+    int FaceoffMarker = 1;                 // side marker the play box uses for the next decision
+    int PowerPlaySide = 0;                 // side with more skaters, 0 at equal strength
+    int PlayNumber = 0;                    // plays shown in this game
+    double Momentum = 0;                   // positive favours side 1
+    double MomentumClock = 0;              // seconds since the last fading step
+    double PlayPotential = 0;              // 1..10, about 5.8 on average
+    int LineChangeNotePlay = 1;            // play number after the last short line-change line
+    bool LineChangeMade = false;           // a line change was made
+    bool NeutralIce = false;               // the game is played on neutral ice
+    int LongShootoutWinner = 1;            // side that wins a shootout that runs too long
+    int TickerSequence = 0;                // running number of the next score-ticker record
+    int ShootoutRound = 1;                 // the current shootout round, from 1
+    int ShootoutShooterSide = 1;           // side whose shootout shooter is next
     PerSide<int> ShootoutGoals{};
 };
 
@@ -150,7 +149,7 @@ struct ClockState {
     int ClockTenths = 0;  // tenths digit shown under one minute
     std::int32_t PreviousClockSeconds = 0;
     std::array<int, 2> PeriodEndMarks{};  // [0] the period ran out during the play
-    int OvertimeStarted = 0;
+    bool OvertimeStarted = false;
 };
 
 // The score.
@@ -179,8 +178,8 @@ struct PenaltyBoxState {
     PerSide<int> TeamPenaltyMinutes{};
     int PenaltyEventKind = 0;  // this play: 0 one side, 1 both sides, 2 fight
     PerSide<int> PenaltySides{};
-    int DelayedPenaltyState = 0;         // 0 none, 1 signalled this play, 2 continuing
-    std::string DelayedPenaltyCategory;  // "HIT" or "MISC"
+    int DelayedPenaltyState = 0;                // 0 none, 1 signalled this play, 2 continuing
+    Word DelayedPenaltyCategory = Word::Empty;  // Hit or Misc
     int DelayedPenaltySide = 0;
 };
 
@@ -212,9 +211,9 @@ struct CalibrationState {
     double PuckHandlerFactor = 1.0;
     PerSide<double> SideOffenseFactor{};  // 0 = not applied
     PerSide<double> SideDefenseFactor{};
-    int CalibrationActive = 0;     // 1 when this game was calibrated
-    int SecondLeagueSeason = 0;    // 0, or 1973..1978 for a second-league season
-    PerTeam<int> PowerPlayRank{};  // 1 = best; 0 for teams not in the game
+    bool CalibrationActive = false;  // 1 when this game was calibrated
+    int SecondLeagueSeason = 0;      // 0, or 1973..1978 for a second-league season
+    PerTeam<int> PowerPlayRank{};    // 1 = best; 0 for teams not in the game
     PerTeam<int> PenaltyKillRank{};
     PerSlot<int> GoalieForm{};      // added to the goalie's rating for this game
     double PenaltyEraFactor = 1.0;  // recomputed every play
@@ -297,18 +296,15 @@ struct GameLogState {
     }
 };
 
-// The per-play driver: its set-up, the weight stages, the draw and the bookkeeping after the
-// resolution. The second half holds the marks the driver reads that the resolution, the
-// faceoff and the pickers leave for it; their owners write them, the driver clears them where
-// a play starts.
-struct PlayDriverState {
-    // --- the driver's own values of the current play ---
-    std::string ClearDestination;  // "DEFENSE-ZONE" at the start of every play
-    int GoalieUsageLevel = 0;      // usage levels of this play (0 none, 1..3)
+// The per-play driver's own values: its set-up, the weight stages and the draw. BeginPlay sets
+// most of them at the start of every play.
+struct DriverState {
+    Word ClearDestination = Word::Empty;  // DefenseZone at the start of every play
+    int GoalieUsageLevel = 0;             // usage levels of this play (0 none, 1..3)
     int ShooterUsageLevel = 0;
     int DefenderUsageLevel = 0;
-    int TimeoutCalledThisPlay = 0;  // a timeout was called after this play
-    std::string ZoneLetter;         // "O" at the start of every play
+    bool TimeoutCalledThisPlay = false;  // a timeout was called after this play
+    char ZoneLetter = ' ';               // 'O' at the start of every play
     std::array<int, 2> SkaterAnimationState{};
     std::string SkaterAnimationMark;
     std::array<int, 2> PeriodBreak{};
@@ -316,17 +312,16 @@ struct PlayDriverState {
     int TeamShortHandedGoals = 0;               // real short-handed goals of the puck side's roster
     int ShortestBoxSeconds = 999;               // least box time of a short-handing player, 999 none
     int ShortestBoxSecondsCopy = 999;
-    int ClockRunsOut = 0;
+    bool ClockRunsOut = false;
     std::array<int, 4> OffenseCallEnabled{};  // shoot, pass, clear, retreat commands
     int OpeningPuckSide = 1;                  // puck side and other side when the play began
     int OpeningOtherSide = 2;
     double ShownPlayPotential = 0;
-    int PenaltyPanelRedraw = 0;
-    PerSide<int> GoalieYears{};  // season year of each side's goalie in net
-    int PotentialApplies = 0;    // 1 unless in the offensive zone or on a rush
-    int RepickPlayers = 0;
-    int ExcludedShooterSlot = 0;  // the slot the shooter pick must not choose
-    int FightCount = 1;
+    bool PenaltyPanelRedraw = false;
+    PerSide<int> GoalieYears{};     // season year of each side's goalie in net
+    bool PotentialApplies = false;  // 1 unless in the offensive zone or on a rush
+    bool RepickPlayers = false;
+    int ExcludedShooterSlot = 0;    // the slot the shooter pick must not choose
     double OnTargetShare = 0;       // shot attempts that reach the goal
     double MissShare = 0;           // of the rest, the share that misses the net
     double BaseGoalChance = 0;      // the era's goal chance before the shooter's ratio
@@ -335,40 +330,64 @@ struct PlayDriverState {
     std::array<int, 2> Screener{};  // [0] roster slot, [1] on-ice position 1..3
     PerSide<int> SkatersBeforeStoppage{};
     PerSide<int> SkatersBeforeResolution{};
+    int ManualPicksGiven = 0;
+    double PreviousPlayPotential = 0;
+    std::array<int, 2> ZoneAdvanceNote{};
+    bool BadAngleShot = false;
+    bool ShotRepeatFlag = false;
+    int PuckBattleSide = 0;
+    int LoosePuckDefender = 0;
+    std::array<int, 2> GreatSaveFlag{};
+    std::array<int, 2> SecondAssistUnseen{};
+    int BlockerPosition = 0;
+};
+
+// The random stoppage of the play: its kind and the first lines the presenter shows for it
+// (CheckRandomStoppage and NarrateStoppage).
+struct StoppageState {
     int DelayFanOnIce = 0;  // kind of a random stoppage; none = a glass panel
     int DelayScoreboardOut = 0;
     int DelayHornStuck = 0;
     int DelayLightsOut = 0;
     int DelayLightsLine = 0;  // first stoppage line for the presenter
     int DelayScoreboardLine = 0;
+};
+
+// The size of the play's fight (DrawFight).
+struct FightState {
+    int FightCount = 1;
+    std::array<int, 2> LineBrawl{};  // [0] a line brawl, [1] rules out a goalie fight
+    bool GoaliesFighting = false;
+};
+
+// Power-play opportunities and the penalty summary (the bookkeeping after the resolution).
+struct SpecialTeamsState {
     PerSide<int> PowerPlayOpportunities{};
     std::array<int, 3 * 21> PowerPlayOpportunitiesByPeriod{};  // [side * 21 + period]
     int PowerPlayCountGuard = 0;  // an opportunity counts only while this is <= 0
     int CoincidentalSides = 0;    // penalty summary lines the play added
-    std::string ClockText;        // time elapsed in the period, "m:ss" or ":ss"
+    std::array<std::string, 101> PenaltySummaryLines;
+    int PenaltySummaryCount = 0;
+};
+
+// What the play announces: the elapsed-time text, TV timeouts, spoken texts, remarks made and
+// the network scoreboard (the bookkeeping and the last stretch of the play).
+struct AnnouncementState {
+    std::string ClockText;  // time elapsed in the period, "m:ss" or ":ss"
     int ElapsedMinutes = 0;
-    std::array<int, 2> ElapsedSeconds{};  // [0] within the minute, [1] in all
-    int ManualPicksGiven = 0;
-    double PreviousPlayPotential = 0;
-    std::array<int, 2> ZoneAdvanceNote{};
+    std::array<int, 2> ElapsedSeconds{};    // [0] within the minute, [1] in all
     std::array<int, 221> TvTimeoutTaken{};  // [100 + period] first, [200 + period] second
     std::string GoalSpeechText;             // spoken texts of the current play
     std::string PenaltySpeechText;
     std::string StoppageSpeechText;
     PerSlot<int> LastGameNoted{};  // the last-game remark was made for him
-    int TensionRemarkMade = 0;
-    FixedText<7> ScoreboardScore;    // this game's score field in the network game list
-    std::array<int, 2> LineBrawl{};  // [0] a line brawl, [1] rules out a goalie fight
-    int GoaliesFighting = 0;
-    int BadAngleShot = 0;
-    int ShotRepeatFlag = 0;
-    int PuckBattleSide = 0;
-    int LoosePuckDefender = 0;
-    std::array<int, 2> GreatSaveFlag{};
-    std::array<int, 2> SecondAssistUnseen{};
-    int BlockerPosition = 0;
+    bool TensionRemarkMade = false;
+    FixedText<7> ScoreboardScore;  // this game's score field in the network game list
+};
 
-    // --- left for the driver by the resolution, the faceoff, the pickers and the screen ---
+// Marks the driver reads that the resolution, the faceoff, the pickers and the screen leave for
+// it; their owners write them, the driver clears them where a play starts.
+struct ResolutionMarks {
     PerSlot<int> NoStick{};             // 1 while the player has no stick
     PerPosition<int> PenalizedOnIce{};  // 1 at the on-ice positions that take the penalty
     int ManualPenaltyEvent = 0;         // the entered penalty's kind (0, 1, 2)
@@ -382,52 +401,65 @@ struct PlayDriverState {
     std::array<std::array<int, 21>, 3> ShotsByPeriod{};  // [side][period 0..20]
     std::array<PerSide<int>, 3> ShadowTargets{};         // [k 1..2][side]: opponent's slot shadowed
     std::array<PerSide<int>, 3> ShadowPlayers{};         // [k 1..2][side]: own slot shadowing him
-    int OffenseZoneFaceoffWin = 0;
-    int DrawPlayWon = 0;
-    int FaceoffDrawShot = 0;
-    int OffsideWaived = 0;
-    int BoardsFight = 0;
-    std::string InjuryPending = "N";
-    int IcingCalled = 0;
+    bool OffenseZoneFaceoffWin = false;
+    bool DrawPlayWon = false;
+    bool FaceoffDrawShot = false;
+    bool OffsideWaived = false;
+    bool BoardsFight = false;
+    bool InjuryPending = false;
+    bool IcingCalled = false;
     int ShotZone = 0;  // 1 in close, 2 middle, 3 outside, 4 rush, 5 deflection
-    int WraparoundChance = 0;
+    bool WraparoundChance = false;
     int ZoneEntryCarrier = 0;
     int CoveringDefenderSlot = 0;
     std::array<int, kOnIcePositions + 1> RushJoiners{};
     PerSide<double> UnitOffenseRating{};  // 0..10, 5 average
     PerSide<double> UnitDefenseRating{};
     PerSide<double> UnitDiscipline{};
-    std::string SaveFollowUp;
-    int DumpInPlay = 0;
+    Word SaveFollowUp = Word::Empty;
+    bool DumpInPlay = false;
     int DumpInLine = 0;
     std::array<int, 2> PasserSlots{};  // [0] last passer, [1] the one before
     std::string FirstPasserName;
     std::string SecondPasserName;
     std::array<int, 301> GoaliesUsed{};  // [side * 100 + n]: the side's n-th goalie
-    std::array<std::string, 101> PenaltySummaryLines;
-    int PenaltySummaryCount = 0;
 };
 
-// Everything a game start resets. List a new per-game group here.
-struct PerGameState : PlayFlowState,
-                      OnIceState,
-                      ClockState,
-                      ScoreState,
-                      EnergyState,
-                      PenaltyBoxState,
-                      TacticsState,
-                      CalibrationState,
-                      PlayWeights,
-                      PlayBuffers,
-                      GameLogState,
-                      PlayDriverState,
-                      IncidentState {};
+// Everything a game start resets, in named groups: `game.clock.PeriodSecondsLeft`,
+// `game.box.PenaltyBoxSeconds`. A new per-game value goes into the group of the routine that
+// writes it; a routine that needs a group of its own adds a struct above and a member here.
+struct PerGameState {
+    PlayFlowState flow;
+    OnIceState ice;
+    ClockState clock;
+    ScoreState score;
+    EnergyState energy;
+    PenaltyBoxState box;
+    TacticsState tactics;
+    CalibrationState calibration;
+    PlayWeights weights;
+    PlayBuffers pbp;
+    GameLogState log;
+    DriverState driver;
+    StoppageState stoppage;
+    FightState fight;
+    SpecialTeamsState specialTeams;
+    AnnouncementState announce;
+    ResolutionMarks marks;
+    IncidentInputs incident;
+    FightIncidentState fightIncident;
+    PenaltyRecordState penalty;
+    InjuryState injury;
+};
 
 // ---------------------------------------------------------------------------------------------
 // The current game. Large (both sides' rosters): hold it on the heap (std::make_unique<Game>()).
 // `Sides` is what the team loader fills (SidePlayers, SideTeam, SideControl, GameInProgress,
 // AvailableFlags, the per-player rates, RestedEnergy, SlotNames ...).
-struct Game : GameStartState, GameModes, IncidentTotals, PerGameState {
+struct Game : PerGameState {
+    GameStartState start;  // kept across games
+    GameModes modes;
+    IncidentTotals incidentTotals;  // kept for the whole run
     core::GameSides Sides;
 };
 

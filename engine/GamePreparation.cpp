@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/game/StoredFlags.h"
 #include "platform/Bytes.h"
 
 namespace engine {
@@ -92,7 +93,7 @@ void rankSpecialTeams(GameContext& ctx) {
                 const int c = teamCounter(other, kPowerPlayChancesAt);
                 if (c > 0 && static_cast<double>(teamCounter(other, kPowerPlayGoalsAt)) / c > p) ++rank;
             }
-            g.PowerPlayRank[static_cast<std::size_t>(T)] = rank;
+            g.calibration.PowerPlayRank[static_cast<std::size_t>(T)] = rank;
         }
 
         const int shorthanded = teamCounter(team, kTimesShorthandedAt);
@@ -107,7 +108,7 @@ void rankSpecialTeams(GameContext& ctx) {
                 if (s > 0 && static_cast<double>(s - teamCounter(other, kPowerPlayGoalsAgainstAt)) / s > k)
                     ++rank;
             }
-            g.PenaltyKillRank[static_cast<std::size_t>(T)] = rank;
+            g.calibration.PenaltyKillRank[static_cast<std::size_t>(T)] = rank;
         }
     }
 }
@@ -167,7 +168,7 @@ void drawGoalieForms(GameContext& ctx) {
             const int rating = p.GoalieRating;
             if (rating + f > 99) f = 100 - rating;
             if (rating + f < 1) f = -rating;
-            g.GoalieForm[side][slot] = f;
+            g.calibration.GoalieForm[side][slot] = f;
         }
     }
 }
@@ -208,19 +209,19 @@ int calibrationYearOf(GameContext& ctx, int teamNumber, const core::TeamRecord& 
 void calibrate(GameContext& ctx) {
     Game& g = ctx.game;
     const core::TeamTable& teams = ctx.league.Teams;
-    if (g.SecondLeagueSeason > 0) return;
+    if (g.calibration.SecondLeagueSeason > 0) return;
 
     long long played = 0;
     for (int t = 1; t <= core::kMaxTeams && static_cast<std::size_t>(t) < teams.size(); ++t)
         if (teams[static_cast<std::size_t>(t)].Active == 1)
             played += replayGamesPlayed(teams[static_cast<std::size_t>(t)]);
     const bool active = played >= 5 + ctx.dice.RollDie(10);
-    if (g.Sides.GameKind == "E" || g.Sides.PlayoffGame || !active) {
-        g.CalibrationActive = 0;
+    if (IsExhibition(g.Sides) || g.Sides.PlayoffGame || !active) {
+        g.calibration.CalibrationActive = 0;
         return;
     }
 
-    g.PowerPlayFactor = 1.0;
+    g.calibration.PowerPlayFactor = 1.0;
     double expectedGames = 0, actualGames = 0;
     double expectedShots = 0, actualShots = 0;
     double actualPenaltyMinutes = 0, actualFights = 0, actualGoals = 0;
@@ -244,7 +245,7 @@ void calibrate(GameContext& ctx) {
         powerPlayGoals += teamCounter(team, kPowerPlayGoalsAt);
     }
     if (actualGames == 0 || expectedShots == 0) return;
-    g.CalibrationActive = 1;
+    g.calibration.CalibrationActive = 1;
 
     const int visitor = g.Sides.SideTeam[1];
     int year0 = validTeam(teams, visitor) ? teams[static_cast<std::size_t>(visitor)].SeasonYear : 0;
@@ -257,21 +258,21 @@ void calibrate(GameContext& ctx) {
 
     double ratio = 0;
     if (usableRatio(actualShots / actualGames, expectedShots / expectedGames, ratio))
-        g.ShotRateFactor = limitTo(std::pow(ratio, 3), 0.95, 1.05);
+        g.calibration.ShotRateFactor = limitTo(std::pow(ratio, 3), 0.95, 1.05);
     if (usableRatio(actualPenaltyMinutes / actualGames, e0.ProPimPerGame / 2.0, ratio))
-        g.PenaltyRateFactor = limitTo(std::pow(ratio, 3), 0.9, 1.1);
+        g.calibration.PenaltyRateFactor = limitTo(std::pow(ratio, 3), 0.9, 1.1);
     if (usableRatio(actualFights / actualGames, e0.FightsPerGame + 0.01, ratio))
-        g.FightRateFactor = limitTo(std::pow(ratio, 2), 0.5, 1.5);
+        g.calibration.FightRateFactor = limitTo(std::pow(ratio, 2), 0.5, 1.5);
     double goalsPerShot = 0;
     if (usableRatio(actualGoals, actualShots, goalsPerShot) &&
         usableRatio(goalsPerShot, 1.0 - e0.ProSavePct / 100.0, ratio))
-        g.ShootingFactor = limitTo(std::pow(ratio, 3), 0.9, 1.1);
+        g.calibration.ShootingFactor = limitTo(std::pow(ratio, 3), 0.9, 1.1);
     if (chances >= 100) {
         const double q = powerPlayGoals / chances * 100.0;
         if (q > 0) {
             double e = e0.ProPowerPlayPct;
             if (e < 12) e = 18;
-            g.PowerPlayFactor = std::pow(limitTo(e / q, 0.7, 1.3), 1.3);
+            g.calibration.PowerPlayFactor = std::pow(limitTo(e / q, 0.7, 1.3), 1.3);
         }
     }
 }
@@ -283,19 +284,19 @@ void copyPlanTactics(GameContext& ctx, int side) {
     const int team = g.Sides.SideTeam[side];
     if (team >= 1 && static_cast<std::size_t>(team) < ctx.league.Plans.size()) {
         core::GamePlanRecord& plan = ctx.league.Plans[static_cast<std::size_t>(team)];
-        g.SideOffensiveSystem[side] = plan.OffensiveSystem;
-        g.SideOffenseZoneSetting[side] = plan.ZoneEntry;
+        g.tactics.SideOffensiveSystem[side] = plan.OffensiveSystem;
+        g.tactics.SideOffenseZoneSetting[side] = plan.ZoneEntry;
         if (plan.Forecheck == 0) plan.Forecheck = 2;
-        g.SideForecheck[side] = plan.Forecheck;
-        g.SidePkForecheck[side] = plan.PenaltyKillForecheck;
+        g.tactics.SideForecheck[side] = plan.Forecheck;
+        g.tactics.SidePkForecheck[side] = plan.PenaltyKillForecheck;
         if (plan.DzAggressiveness == 0) plan.DzAggressiveness = 2;
-        g.SideDzAggressiveness[side] = plan.DzAggressiveness;
-        g.SidePkDzAggressiveness[side] = plan.PKDzAggressiveness;
-        g.SideDefensiveDepth[side] = plan.DzDepth;
-        g.SidePkDefensiveDepth[side] = plan.PKDzDepth;
+        g.tactics.SideDzAggressiveness[side] = plan.DzAggressiveness;
+        g.tactics.SidePkDzAggressiveness[side] = plan.PKDzAggressiveness;
+        g.tactics.SideDefensiveDepth[side] = plan.DzDepth;
+        g.tactics.SidePkDefensiveDepth[side] = plan.PKDzDepth;
     }
-    g.SkatersOnIce[1] = 5;
-    g.SkatersOnIce[2] = 5;
+    g.ice.SkatersOnIce[1] = 5;
+    g.ice.SkatersOnIce[2] = 5;
     ctx.participants.SetComputerTactics(ctx, side);
 }
 
@@ -310,23 +311,24 @@ void PrepareGame(GameContext& ctx) {
     // starting values (factors 1.0, "N" flags, empty buffers, no one in the box, shootout
     // round 1, momentum 0).
     resetPerGameState(g);
-    g.ManualEntry = (rules.AllowManualEntry != 0 && rules.ManualEntryOnAtStart != 0) ? 1 : 0;
-    g.FastMode = 0;
+    g.modes.ManualEntry = (rules.AllowManualEntry != 0 && rules.ManualEntryOnAtStart != 0) ? 1 : 0;
+    g.modes.FastMode = 0;
 
     rankSpecialTeams(ctx);
 
     const int visitor = g.Sides.SideTeam[1];
     const int home = g.Sides.SideTeam[2];
-    g.SecondLeagueSeason = validTeam(teams, visitor)
-                               ? secondLeagueSeasonOf(ctx.league.LeagueFolder,
-                                                      teams[static_cast<std::size_t>(visitor)].SeasonYear)
-                               : 0;
-    g.TickerSequence = validTeam(teams, home) ? teams[static_cast<std::size_t>(home)].TimeZone * 12 + 1 : 1;
+    g.calibration.SecondLeagueSeason =
+        validTeam(teams, visitor) ? secondLeagueSeasonOf(ctx.league.LeagueFolder,
+                                                         teams[static_cast<std::size_t>(visitor)].SeasonYear)
+                                  : 0;
+    g.flow.TickerSequence =
+        validTeam(teams, home) ? teams[static_cast<std::size_t>(home)].TimeZone * 12 + 1 : 1;
 
-    g.LongShootoutWinner = ctx.dice.RollDie(2);
-    if (ctx.dice.RollDie(4) == 1) g.LongShootoutWinner = 2;
+    g.flow.LongShootoutWinner = ctx.dice.RollDie(2);
+    if (ctx.dice.RollDie(4) == 1) g.flow.LongShootoutWinner = 2;
 
-    g.NeutralIce = rules.AllGamesNeutralIce != 0 ? "Y" : "N";
+    g.flow.NeutralIce = rules.AllGamesNeutralIce != 0;
     // A narration coin that nothing reads any more; it is still tossed so the game's later
     // draws keep their place in the sequence.
     (void)ctx.dice.RollDie(2);
@@ -345,51 +347,51 @@ void PrepareGame(GameContext& ctx) {
     }
 
     // Every entry of the log reads as unused until written.
-    g.PlayLogIndex = 0;
-    for (int i = 1; i <= kPlayLogCapacity; ++i) g.PlayLog[static_cast<std::size_t>(i)].Clock = "-----";
+    g.log.PlayLogIndex = 0;
+    for (int i = 1; i <= kPlayLogCapacity; ++i) g.log.PlayLog[static_cast<std::size_t>(i)].Clock = "-----";
 
     for (int side = 1; side <= core::kSideCount; ++side) copyPlanTactics(ctx, side);
 
-    g.ChosenSlot = 0;
-    g.PlayTime = 0;
-    g.ChangesApplyThisShiftOnly = {0, 1, 1};
-    g.LineChangeNotePlay = 1;
-    g.Momentum = 0;
-    g.DelayedPenaltyState = 0;
+    g.ice.ChosenSlot = 0;
+    g.clock.PlayTime = 0;
+    g.tactics.ChangesApplyThisShiftOnly = {0, 1, 1};
+    g.flow.LineChangeNotePlay = 1;
+    g.flow.Momentum = 0;
+    g.box.DelayedPenaltyState = 0;
 
     const int atFaceoffs = rules.AutoLineFaceoffs != 0 ? 1 : 0;
-    g.AutoLinesAtFaceoffs = {0, atFaceoffs, atFaceoffs};
-    g.AutoLinesAlways = {0, 0, 0};
+    g.tactics.AutoLinesAtFaceoffs = {0, atFaceoffs, atFaceoffs};
+    g.tactics.AutoLinesAlways = {0, 0, 0};
     if (rules.AutoLines != 0) {
-        g.AutoLinesAlways = {0, 1, 1};
-        g.AutoLinesAtFaceoffs = {0, 1, 1};
+        g.tactics.AutoLinesAlways = {0, 1, 1};
+        g.tactics.AutoLinesAtFaceoffs = {0, 1, 1};
     }
 
     for (int side = 1; side <= core::kSideCount; ++side)
         for (int slot = 1; slot <= core::kSideSlots; ++slot) ctx.roster.ZeroPlayer(ctx, side, slot, 3);
-    g.TimeoutAvailable = {0, 1, 1};
+    g.tactics.TimeoutAvailable = {0, 1, 1};
 
     g.Sides.GameInProgress = true;
-    g.PlaySituation = "FACEOFF-CENTER-1";
-    g.PowerPlaySide = 0;
-    g.StrengthText = "5-5";
-    g.SkatersOnIce = {0, 5, 5};
-    g.LineChangeMadeMark.clear();
-    g.FaceoffMarker = 1;
-    g.PuckSide = 1;
-    g.DefendingSide = 2;
-    g.ClockLevel = 10;
-    g.PbpLineCount = 0;
-    g.PlayNumber = 0;
+    g.flow.PlaySituation = Word::FaceoffCenter1;
+    g.flow.PowerPlaySide = 0;
+    g.flow.StrengthText = "5-5";
+    g.ice.SkatersOnIce = {0, 5, 5};
+    g.flow.LineChangeMade = false;
+    g.flow.FaceoffMarker = 1;
+    g.flow.PuckSide = 1;
+    g.flow.DefendingSide = 2;
+    g.clock.ClockLevel = 10;
+    g.pbp.PbpLineCount = 0;
+    g.flow.PlayNumber = 0;
 
     for (int side = 1; side <= core::kSideCount; ++side)
         for (int slot = 0; slot <= core::kSideSlots; ++slot) {
-            g.PlayerEnergy[side][slot] = g.Sides.RestedEnergy[side][slot];
+            g.energy.PlayerEnergy[side][slot] = g.Sides.RestedEnergy[side][slot];
             g.Sides.SidePlayers[side][slot].GoalieInNetMark = 0;
         }
 
-    g.CurrentPeriod = 1;
-    g.PeriodSecondsLeft = static_cast<std::int32_t>(rules.PeriodFormat[1]) * 60;
+    g.clock.CurrentPeriod = 1;
+    g.clock.PeriodSecondsLeft = static_cast<std::int32_t>(rules.PeriodFormat[1]) * 60;
 
     // A screen that cannot stop its timer does not stop the game.
     if (ctx.view.IsGameScreenVisible()) {
@@ -402,21 +404,21 @@ void PrepareGame(GameContext& ctx) {
 
 void BeginGamePlay(GameContext& ctx) {
     Game& g = ctx.game;
-    if (g.GameOver == "Y") return;
+    if (g.flow.GameOver) return;
     g.Sides.GameInProgress = true;
-    g.GameEnded = "N";
-    g.DefendingSide = 2;
-    g.PuckSide = 1;
+    g.start.GameEnded = false;
+    g.flow.DefendingSide = 2;
+    g.flow.PuckSide = 1;
     // In a network game the remote machine takes the opening decision marker.
-    g.FaceoffMarker = g.NetLocalSide > 0 ? 3 - g.NetLocalSide : 2;
+    g.flow.FaceoffMarker = g.start.NetLocalSide > 0 ? 3 - g.start.NetLocalSide : 2;
     for (int side = 1; side <= core::kSideCount; ++side) ctx.lines.ApplyGamePlanLines(ctx, side);
     for (int side = 1; side <= core::kSideCount; ++side) {
-        g.SkatersOnIce[1] = 5;
-        g.SkatersOnIce[2] = 5;
+        g.ice.SkatersOnIce[1] = 5;
+        g.ice.SkatersOnIce[2] = 5;
         ctx.lines.ChangeLines(ctx, side);
     }
-    if (g.FastMode == 0) ctx.view.DisplayScoreboard(g);
-    g.PlaySituation = "FACEOFF-CENTER-1";
+    if (g.modes.FastMode == 0) ctx.view.DisplayScoreboard(g);
+    g.flow.PlaySituation = Word::FaceoffCenter1;
     ctx.clock.SetPlayBox(ctx);
 }
 

@@ -113,8 +113,8 @@ void ComputeEraPenaltyFactor(GameContext& ctx) {
     Game& g = ctx.game;
     core::Dice& dice = ctx.dice;
     const core::RulesRecord& rules = ctx.rules();
-    const int P = ValidSide(g.PuckSide) ? g.PuckSide : 1;
-    const int D = ValidSide(g.DefendingSide) ? g.DefendingSide : OtherSide(P);
+    const int P = ValidSide(g.flow.PuckSide) ? g.flow.PuckSide : 1;
+    const int D = ValidSide(g.flow.DefendingSide) ? g.flow.DefendingSide : OtherSide(P);
 
     const bool homeCollege = IsCollege(SideTeamRecord(ctx, 2));
     const core::EraRecord& e2008 = Era(ctx, 2008);
@@ -133,20 +133,20 @@ void ComputeEraPenaltyFactor(GameContext& ctx) {
     };
 
     double factor = 1.0;
-    g.EraShotsPerGame = 1.0;
+    g.calibration.EraShotsPerGame = 1.0;
     int testYear = 1990;
     if (rules.GameEra == 0) {
-        factor = pim(g.GoalieYears[1]) + pim(g.GoalieYears[2]);
-        g.EraShotsPerGame = shots(g.GoalieYears[1]) + shots(g.GoalieYears[2]);
+        factor = pim(g.driver.GoalieYears[1]) + pim(g.driver.GoalieYears[2]);
+        g.calibration.EraShotsPerGame = shots(g.driver.GoalieYears[1]) + shots(g.driver.GoalieYears[2]);
         // Era records without goals give no shot rate: the factor then stays neutral.
-        factor = g.EraShotsPerGame > 0 ? factor / g.EraShotsPerGame : 1.0;
+        factor = g.calibration.EraShotsPerGame > 0 ? factor / g.calibration.EraShotsPerGame : 1.0;
         testYear = SideTeamRecord(ctx, P).SeasonYear;
     } else if (rules.GameEra >= 2) {
         testYear = rules.GameEra + 1918;
         const double weight = puckCollege ? 1.0 : 2.0;
         factor = weight * pim(testYear);
-        g.EraShotsPerGame = weight * shots(testYear);
-        factor = g.EraShotsPerGame > 0 ? factor / g.EraShotsPerGame : 1.0;
+        g.calibration.EraShotsPerGame = weight * shots(testYear);
+        factor = g.calibration.EraShotsPerGame > 0 ? factor / g.calibration.EraShotsPerGame : 1.0;
     }
     factor = r > 0 ? std::pow(factor / r, 1.4) : 1.0;
 
@@ -157,10 +157,10 @@ void ComputeEraPenaltyFactor(GameContext& ctx) {
     const bool earlyVisitor = visitorYear < 1960 + dice.RollDie(10);
     const bool earlyHome = homeYear < 1960 + dice.RollDie(10);
     if (earlyVisitor && earlyHome) factor *= 1.5;
-    if (g.AnalysisMode == 0)
+    if (g.modes.AnalysisMode == 0)
         for (double c : {0.8, 1.2, 1.6, 2.0})
             if (fraction(dice) * 0.5 + c <= factor) factor *= 1.2;
-    g.PenaltyEraFactor = factor;
+    g.calibration.PenaltyEraFactor = factor;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -171,18 +171,20 @@ void ComputeGoalChance(GameContext& ctx) {
     core::Dice& dice = ctx.dice;
     const core::RulesRecord& rules = ctx.rules();
 
-    g.GoalWeight = g.MissWeight = g.SaveWeight = g.TurnoverWeight = g.ClearWeight = 0;
-    g.OffsidesWeight = g.SetupWeight = g.PassWeight = g.BlockWeight = 0;
-    g.PenaltyDefWeight = g.PenaltyOffWeight = g.PenaltyBothWeight = 0;
-    g.FightWeight = 0;
-    g.FightCount = 1;
+    g.weights.GoalWeight = g.weights.MissWeight = g.weights.SaveWeight = g.weights.TurnoverWeight =
+        g.weights.ClearWeight = 0;
+    g.weights.OffsidesWeight = g.weights.SetupWeight = g.weights.PassWeight = g.weights.BlockWeight = 0;
+    g.weights.PenaltyDefWeight = g.weights.PenaltyOffWeight = g.weights.PenaltyBothWeight = 0;
+    g.weights.FightWeight = 0;
+    g.fight.FightCount = 1;
 
-    if (!ValidSide(g.PuckSide)) g.PuckSide = 1;
-    if (!ValidSide(g.DefendingSide) || g.DefendingSide == g.PuckSide) g.DefendingSide = OtherSide(g.PuckSide);
-    const int P = g.PuckSide;
-    const int D = g.DefendingSide;
-    const int slot = slotIndex(g.ActingSlot);
-    const int chosen = positionIndex(g.ChosenSlot);
+    if (!ValidSide(g.flow.PuckSide)) g.flow.PuckSide = 1;
+    if (!ValidSide(g.flow.DefendingSide) || g.flow.DefendingSide == g.flow.PuckSide)
+        g.flow.DefendingSide = OtherSide(g.flow.PuckSide);
+    const int P = g.flow.PuckSide;
+    const int D = g.flow.DefendingSide;
+    const int slot = slotIndex(g.ice.ActingSlot);
+    const int chosen = positionIndex(g.ice.ChosenSlot);
     const core::PlayerRecord& shooter = Player(g, P, slot);
     const core::GameSides& sides = g.Sides;
     const bool college = IsCollege(SideTeamRecord(ctx, P));
@@ -190,39 +192,40 @@ void ComputeGoalChance(GameContext& ctx) {
         const auto& e = Era(ctx, year);
         return college ? e.CollegeSavePct : e.ProSavePct;
     };
-    const bool rush = g.PlaySituation == "RUSH";
+    const bool rush = g.flow.PlaySituation == Word::Rush;
     const int regulation = RegulationPeriods(ctx);
 
-    g.GoalChance = 0.094;
+    g.weights.GoalChance = 0.094;
     // The era's share of shots that score, and the shooter against it.
     int eraYear = rules.GameEra + 1918;
     if (eraYear < 1900 || eraYear > 2050) eraYear = 2014;
-    g.ShootPct = 1 - savePct(eraYear) / 100;
+    g.driver.ShootPct = 1 - savePct(eraYear) / 100;
     double ratio = 0;
-    if (g.ActingSlot >= 1) {
-        const double d = g.ShootPct * (playsForward(shooter) ? 1.15 : 0.57);
+    if (g.ice.ActingSlot >= 1) {
+        const double d = g.driver.ShootPct * (playsForward(shooter) ? 1.15 : 0.57);
         ratio = d > 0 ? sides.ShootingPct[P][slot] / d : 0.0;
     }
 
     double base = 0.094;
     if (rules.GameEra == 0) {
-        base = ((1 - savePct(g.GoalieYears[1]) / 100) + (1 - savePct(g.GoalieYears[2]) / 100)) / 2;
+        base =
+            ((1 - savePct(g.driver.GoalieYears[1]) / 100) + (1 - savePct(g.driver.GoalieYears[2]) / 100)) / 2;
     } else if (rules.GameEra >= 2) {
         int y = rules.GameEra + 1918;
         if (y < 1900 || y > 2050) y = 2014;
         base = 1 - savePct(y) / 100;
     }
-    g.BaseGoalChance = base;
-    g.GoalChance = base * ratio;
+    g.driver.BaseGoalChance = base;
+    g.weights.GoalChance = base * ratio;
 
-    if (IsCollege(SideTeamRecord(ctx, 2))) g.GoalChance *= 1.2;
+    if (IsCollege(SideTeamRecord(ctx, 2))) g.weights.GoalChance *= 1.2;
 
-    if (g.PlaySituation == "OFFENSE-ZONE") {
+    if (g.flow.PlaySituation == Word::OffenseZone) {
         const int d4 = Player(g, D, OnIce(g, D, 4)).DefenseRating;
         const int d5 = Player(g, D, OnIce(g, D, 5)).DefenseRating;
         double f = 0;
         bool apply = true;
-        switch (g.ChosenSlot) {
+        switch (g.ice.ChosenSlot) {
             case 1:
                 f = d5 - 65;
                 break;
@@ -235,39 +238,39 @@ void ComputeGoalChance(GameContext& ctx) {
             default:
                 apply = false;
         }
-        if (apply) g.GoalChance -= f / 2000;
+        if (apply) g.weights.GoalChance -= f / 2000;
     }
 
-    if (g.ShootPct > 0.05) {
-        const double q = g.GoalChance / g.ShootPct;
+    if (g.driver.ShootPct > 0.05) {
+        const double q = g.weights.GoalChance / g.driver.ShootPct;
         if (q >= 1.4)
-            g.GoalChance *= 1.3;
+            g.weights.GoalChance *= 1.3;
         else if (q >= 1.2)
-            g.GoalChance *= 1.2;
+            g.weights.GoalChance *= 1.2;
         else if (q < 0.65)
-            g.GoalChance *= 0.7;
+            g.weights.GoalChance *= 0.7;
         else if (q <= 0.85)
-            g.GoalChance *= 0.8;
+            g.weights.GoalChance *= 0.8;
     }
 
-    if (g.ShootingFactor > 0) g.GoalChance /= g.ShootingFactor;
-    g.GoalChance *= 1.25;
-    if (g.AnalysisMode != 1 && g.SideOffenseFactor[P] > 0)
-        g.GoalChance *= g.SideOffenseFactor[P] * g.SideDefenseFactor[D];
-    g.GoalChance *= sides.ShotPctFactor[P][slot];
-    g.GoalChance *= 1.05;
+    if (g.calibration.ShootingFactor > 0) g.weights.GoalChance /= g.calibration.ShootingFactor;
+    g.weights.GoalChance *= 1.25;
+    if (g.modes.AnalysisMode != 1 && g.calibration.SideOffenseFactor[P] > 0)
+        g.weights.GoalChance *= g.calibration.SideOffenseFactor[P] * g.calibration.SideDefenseFactor[D];
+    g.weights.GoalChance *= sides.ShotPctFactor[P][slot];
+    g.weights.GoalChance *= 1.05;
 
-    if (g.SideScores[P] < g.SideScores[D] && g.CurrentPeriod >= regulation &&
-        g.PeriodSecondsLeft < 360 + dice.RollDie(360)) {
+    if (g.score.SideScores[P] < g.score.SideScores[D] && g.clock.CurrentPeriod >= regulation &&
+        g.clock.PeriodSecondsLeft < 360 + dice.RollDie(360)) {
         for (int k = 120; k >= 40; k -= 10)
-            if (g.PeriodSecondsLeft <= k) g.GoalChance *= 0.98;
+            if (g.clock.PeriodSecondsLeft <= k) g.weights.GoalChance *= 0.98;
     }
 
     if (!DefendingNetEmpty(g)) {
         const int gs = slotIndex(OnIce(g, D, 6));
         const core::PlayerRecord& goalie = Player(g, D, gs);
         const double m = goalie.BaseYear <= 1979 ? 1.1 : 1.0;
-        double a = (65 - goalie.GoalieRating - g.GoalieForm[D][gs]) * 0.001 * m;
+        double a = (65 - goalie.GoalieRating - g.calibration.GoalieForm[D][gs]) * 0.001 * m;
         if (goalie.GoalieRating >= 91) a -= 0.007 * (std::min<int>(goalie.GoalieRating, 99) - 90);
         if (goalie.PlaysGoal == 0) a = 0.15;
         const auto& real = goalie.Stats[0];
@@ -290,59 +293,60 @@ void ComputeGoalChance(GameContext& ctx) {
                 a += 0.01;
         }
         if (rules.AlternateReality == 1) a -= goalie.RealityAdjustment * 0.005;
-        g.GoalChance += a;
+        g.weights.GoalChance += a;
     }
 
-    if (!rush) g.GoalChance = std::min(g.GoalChance, g.ShootPct * 1.9);
+    if (!rush) g.weights.GoalChance = std::min(g.weights.GoalChance, g.driver.ShootPct * 1.9);
     if (rush) {
-        g.GoalChance += 0.1;
-        if (g.RushType == "1-0") g.GoalChance += 0.1;
-        if (g.SkatersOnIce[P] < g.SkatersOnIce[D]) {
-            g.GoalChance -= 0.02;
-            if (g.TeamShortHandedGoals >= dice.RollDie(5)) {
+        g.weights.GoalChance += 0.1;
+        if (g.flow.RushType == Word::Rush1On0) g.weights.GoalChance += 0.1;
+        if (g.ice.SkatersOnIce[P] < g.ice.SkatersOnIce[D]) {
+            g.weights.GoalChance -= 0.02;
+            if (g.driver.TeamShortHandedGoals >= dice.RollDie(5)) {
                 const int h = shooter.Stats[0].ShortHandedGoals;
-                if (h >= 2 + dice.RollDie(3)) g.GoalChance *= 1.5;
-                if (h <= dice.RollDie(2)) g.GoalChance *= 0.2;
-                if (h == 0) g.GoalChance *= 0.1;
+                if (h >= 2 + dice.RollDie(3)) g.weights.GoalChance *= 1.5;
+                if (h <= dice.RollDie(2)) g.weights.GoalChance *= 0.2;
+                if (h == 0) g.weights.GoalChance *= 0.1;
             }
         }
     }
-    g.GoalChance = std::min(g.GoalChance, 0.5);
+    g.weights.GoalChance = std::min(g.weights.GoalChance, 0.5);
 
     const double pct = sides.ShootingPct[P][slot];
     const double playmaking = pct < 0.09 ? 0.1 : (pct < 0.13 ? 0.4 : (pct < 0.19 ? 0.7 : 1.0));
-    g.GoalChance += sides.AssistsPer60[1][P][slot] / 100 * playmaking;
-    g.GoalChance *= 1.12;
+    g.weights.GoalChance += sides.AssistsPer60[1][P][slot] / 100 * playmaking;
+    g.weights.GoalChance *= 1.12;
 
-    if (shooter.BaseYear <= 1973 && g.ChosenSlot >= 4) g.GoalChance *= 1.05;
-    if (shooter.BaseYear <= 1973) g.GoalChance *= 1.08;
-    if (shooter.BaseYear >= 2012) g.GoalChance *= 1.05;
+    if (shooter.BaseYear <= 1973 && g.ice.ChosenSlot >= 4) g.weights.GoalChance *= 1.05;
+    if (shooter.BaseYear <= 1973) g.weights.GoalChance *= 1.08;
+    if (shooter.BaseYear >= 2012) g.weights.GoalChance *= 1.05;
 
     int goalieYear = Player(g, P, OnIce(g, P, 6)).BaseYear;
     if (goalieYear == 0) goalieYear = Player(g, D, OnIce(g, D, 6)).BaseYear;
     if (goalieYear == 0) goalieYear = 2010;
     if (!college) {
         const double s = (100 - Era(ctx, goalieYear).ProSavePct) / 100;
-        if (s > 0.11) g.GoalChance *= 1.07;
-        if (s > 0.12) g.GoalChance *= 1.05;
+        if (s > 0.11) g.weights.GoalChance *= 1.07;
+        if (s > 0.12) g.weights.GoalChance *= 1.05;
     } else if ((100 - Era(ctx, goalieYear).CollegeSavePct) / 100 > 0.11) {
-        g.GoalChance *= 1.07;
+        g.weights.GoalChance *= 1.07;
     }
 
-    double inChance = g.GoalChance;
-    double midChance = g.GoalChance;
-    double outChance = g.GoalChance;
-    g.EraShootPct = 0.09;
-    if (shooter.StatsKindFlag != "C" && shooter.BaseYear > 1920 && shooter.BaseYear < 2100) {
-        g.EraShootPct = (100 - Era(ctx, shooter.BaseYear).ProSavePct) / 100;
+    double inChance = g.weights.GoalChance;
+    double midChance = g.weights.GoalChance;
+    double outChance = g.weights.GoalChance;
+    g.driver.EraShootPct = 0.09;
+    if (!HasCollegeStats(shooter) && shooter.BaseYear > 1920 && shooter.BaseYear < 2100) {
+        g.driver.EraShootPct = (100 - Era(ctx, shooter.BaseYear).ProSavePct) / 100;
         const auto& real = shooter.Stats[0];
         const double p = static_cast<double>(real.Goals) / (real.ShotsOnGoal + 1);
-        if (p > 0.02 && g.EraShootPct > 0.06 && real.ShotsOnGoal >= 51 && p / g.EraShootPct > 1.1)
-            g.GoalChance = (p + 2) / (g.EraShootPct + 2) * g.GoalChance;
+        if (p > 0.02 && g.driver.EraShootPct > 0.06 && real.ShotsOnGoal >= 51 &&
+            p / g.driver.EraShootPct > 1.1)
+            g.weights.GoalChance = (p + 2) / (g.driver.EraShootPct + 2) * g.weights.GoalChance;
     }
 
-    const double chance = g.GoalChance;
-    switch (g.ChosenSlot) {
+    const double chance = g.weights.GoalChance;
+    switch (g.ice.ChosenSlot) {
         case 1:
         case 2:
         case 3:
@@ -356,7 +360,7 @@ void ComputeGoalChance(GameContext& ctx) {
             inChance = chance * 1.7 + 0.1;
             midChance = chance * 0.75;
             outChance = chance * 0.3;
-            if (shooter.PlaysDefense == 0) g.GoalChance *= 1.2;
+            if (shooter.PlaysDefense == 0) g.weights.GoalChance *= 1.2;
             break;
         default:
             break;
@@ -369,74 +373,77 @@ void ComputeGoalChance(GameContext& ctx) {
     if (outChance + 0.03 > midChance) midChance = outChance + 0.03;
     if (midChance + 0.03 > inChance) inChance = midChance + 0.03;
 
-    if (rules.AlternateReality == 1) g.GoalChance *= 1 + shooter.RealityAdjustment * 0.005;
+    if (rules.AlternateReality == 1) g.weights.GoalChance *= 1 + shooter.RealityAdjustment * 0.005;
 
-    g.ShotZone = 0;
-    const int spot = g.SpotCodes[static_cast<std::size_t>(chosen)];
+    g.marks.ShotZone = 0;
+    const int spot = g.ice.SpotCodes[static_cast<std::size_t>(chosen)];
     if (!rush) {
-        if (spot >= 3 && spot <= 5) g.ShotZone = spot - 2;
+        if (spot >= 3 && spot <= 5) g.marks.ShotZone = spot - 2;
     } else {
-        g.ShotZone = 4;
+        g.marks.ShotZone = 4;
     }
-    if (g.ShotZone == 0) {
-        if ((g.ChosenSlot >= 1 && g.ChosenSlot <= 3) || g.ChosenSlot == 6) {
-            g.ShotZone = 2;
-            if (dice.RollDie(10) <= 7) g.ShotZone = 3;
-        } else if (g.ChosenSlot == 4 || g.ChosenSlot == 5) {
-            g.ShotZone = 3;
+    if (g.marks.ShotZone == 0) {
+        if ((g.ice.ChosenSlot >= 1 && g.ice.ChosenSlot <= 3) || g.ice.ChosenSlot == 6) {
+            g.marks.ShotZone = 2;
+            if (dice.RollDie(10) <= 7) g.marks.ShotZone = 3;
+        } else if (g.ice.ChosenSlot == 4 || g.ice.ChosenSlot == 5) {
+            g.marks.ShotZone = 3;
         }
     }
-    if (StartsWith(g.PlaySituation, "OFFENSE") && spot == 1 && g.WraparoundChance == 1) g.ShotZone = 1;
+    if (StartsWith(g.flow.PlaySituation, WordHead::Offense) && spot == 1 && g.marks.WraparoundChance == 1)
+        g.marks.ShotZone = 1;
 
     if (!rush) {
-        if (g.ShotZone == 1)
-            g.GoalChance = inChance;
-        else if (g.ShotZone == 2)
-            g.GoalChance = midChance;
-        else if (g.ShotZone == 3)
-            g.GoalChance = outChance;
+        if (g.marks.ShotZone == 1)
+            g.weights.GoalChance = inChance;
+        else if (g.marks.ShotZone == 2)
+            g.weights.GoalChance = midChance;
+        else if (g.marks.ShotZone == 3)
+            g.weights.GoalChance = outChance;
     }
 
-    const double e = g.EraShootPct;
-    if (g.ShotZone == 1) {
-        g.GoalChance = std::max(g.GoalChance, 1.2 * e);
-        if (g.GoalChance > 3.5 * e) g.GoalChance = 3.8 * e;
-    } else if (g.ShotZone == 2) {
-        g.GoalChance = std::max(g.GoalChance, 0.8 * e);
-        if (g.GoalChance > 2.3 * e) g.GoalChance = 2.3 * e;
-    } else if (g.ShotZone == 3) {
-        g.GoalChance = std::max(g.GoalChance, 0.1 * e);
-        if (g.GoalChance > 0.95 * e) g.GoalChance = 0.95 * e;
+    const double e = g.driver.EraShootPct;
+    if (g.marks.ShotZone == 1) {
+        g.weights.GoalChance = std::max(g.weights.GoalChance, 1.2 * e);
+        if (g.weights.GoalChance > 3.5 * e) g.weights.GoalChance = 3.8 * e;
+    } else if (g.marks.ShotZone == 2) {
+        g.weights.GoalChance = std::max(g.weights.GoalChance, 0.8 * e);
+        if (g.weights.GoalChance > 2.3 * e) g.weights.GoalChance = 2.3 * e;
+    } else if (g.marks.ShotZone == 3) {
+        g.weights.GoalChance = std::max(g.weights.GoalChance, 0.1 * e);
+        if (g.weights.GoalChance > 0.95 * e) g.weights.GoalChance = 0.95 * e;
     }
 
     if (EffectiveSkaters(g, P) > EffectiveSkaters(g, D)) {
-        const double w = (g.ShotZone == 1 || g.ShotZone == 2) ? 1.5 : 0.5;
-        g.GoalChance += w * 0.006;
-        if (g.AnalysisMode != 1) {
-            g.GoalChance *= g.PowerPlayFactor;
-            if (shooter.BaseYear <= 1965 + dice.RollDie(10)) g.GoalChance += 0.008;
+        const double w = (g.marks.ShotZone == 1 || g.marks.ShotZone == 2) ? 1.5 : 0.5;
+        g.weights.GoalChance += w * 0.006;
+        if (g.modes.AnalysisMode != 1) {
+            g.weights.GoalChance *= g.calibration.PowerPlayFactor;
+            if (shooter.BaseYear <= 1965 + dice.RollDie(10)) g.weights.GoalChance += 0.008;
         }
-        if (g.SkatersOnIce[P] == g.SkatersOnIce[D] + 2) g.GoalChance = w * 0.004 + g.GoalChance + 0.1;
-        if (spot == 5) g.GoalChance = g.GoalChance * 1.1 + 0.01;
+        if (g.ice.SkatersOnIce[P] == g.ice.SkatersOnIce[D] + 2)
+            g.weights.GoalChance = w * 0.004 + g.weights.GoalChance + 0.1;
+        if (spot == 5) g.weights.GoalChance = g.weights.GoalChance * 1.1 + 0.01;
     }
 
-    if (DefendingNetEmpty(g)) g.GoalChance = (g.GoalChance + 0.15) * 1.15;
-    g.GoalChance = std::min(g.GoalChance, 0.45);
-    if (g.PlaySituation == "OFFENSE-ZONE" && g.ActingSlot == g.ZoneEntryCarrier) g.GoalChance *= 0.5;
+    if (DefendingNetEmpty(g)) g.weights.GoalChance = (g.weights.GoalChance + 0.15) * 1.15;
+    g.weights.GoalChance = std::min(g.weights.GoalChance, 0.45);
+    if (g.flow.PlaySituation == Word::OffenseZone && g.ice.ActingSlot == g.marks.ZoneEntryCarrier)
+        g.weights.GoalChance *= 0.5;
 
-    g.PassWeight = 0;
+    g.weights.PassWeight = 0;
     switch (ManpowerEdge(g)) {
         case -2:
-            g.ClearWeight = 100;
+            g.weights.ClearWeight = 100;
             break;
         case -1:
-            g.ClearWeight = 50;
+            g.weights.ClearWeight = 50;
             break;
         case 0:
-            g.ClearWeight = 20;
+            g.weights.ClearWeight = 20;
             break;
         default:
-            g.ClearWeight = 0;
+            g.weights.ClearWeight = 0;
             break;
     }
 }
@@ -446,27 +453,27 @@ void ComputeGoalChance(GameContext& ctx) {
 
 void ComputePenaltyWeights(GameContext& ctx) {
     Game& g = ctx.game;
-    if (g.PlaySituation == "OFFENSE-ZONE" || g.PlaySituation == "OFFENSE-SHOOTER" ||
-        g.PlaySituation == "RUSH")
+    if (g.flow.PlaySituation == Word::OffenseZone || g.flow.PlaySituation == Word::OffenseShooter ||
+        g.flow.PlaySituation == Word::Rush)
         return;
     core::Dice& dice = ctx.dice;
     const core::RulesRecord& rules = ctx.rules();
-    const int P = g.PuckSide;
-    const int D = g.DefendingSide;
-    const double pef = g.PenaltyEraFactor;
+    const int P = g.flow.PuckSide;
+    const int D = g.flow.DefendingSide;
+    const double pef = g.calibration.PenaltyEraFactor;
     const int regulation = RegulationPeriods(ctx);
-    int& pdw = g.PenaltyDefWeight;
+    int& pdw = g.weights.PenaltyDefWeight;
 
     pdw = RoundWeight(((pef * 1.3 + 1) / 2.3) * 43);
-    if (g.PenaltyRateFactor > 0) pdw = RoundWeight(pdw / g.PenaltyRateFactor);
-    Scale(pdw, g.SkatersOnIce[D] < g.SkatersOnIce[P] ? 0.4 : 1.2);
+    if (g.calibration.PenaltyRateFactor > 0) pdw = RoundWeight(pdw / g.calibration.PenaltyRateFactor);
+    Scale(pdw, g.ice.SkatersOnIce[D] < g.ice.SkatersOnIce[P] ? 0.4 : 1.2);
     if (rules.FightFrequency != 3) Scale(pdw, 1 + (rules.FightFrequency - 3) * 0.1);
     if (IsCollege(SideTeamRecord(ctx, 2))) Scale(pdw, 0.7);
 
     // Replay tracking of one defender's penalty rate against his real season.
-    if (g.AnalysisMode != 1 && rules.GameEra < 2 && ctx.league.TeamTables.MixedSeasonYears != 1 &&
-        !g.Sides.PlayoffGame && g.CurrentPeriod >= dice.RollDie(2) && rules.FightFrequency == 3 &&
-        sameTeamYears(ctx) && g.SkatersOnIce[1] == 5 && g.SkatersOnIce[2] == 5 &&
+    if (g.modes.AnalysisMode != 1 && rules.GameEra < 2 && ctx.league.TeamTables.MixedSeasonYears != 1 &&
+        !g.Sides.PlayoffGame && g.clock.CurrentPeriod >= dice.RollDie(2) && rules.FightFrequency == 3 &&
+        sameTeamYears(ctx) && g.ice.SkatersOnIce[1] == 5 && g.ice.SkatersOnIce[2] == 5 &&
         rules.AlternateReality != 1) {
         const int s = slotIndex(OnIce(g, D, dice.RollDie(5)));
         const core::PlayerRecord& p = Player(g, D, s);
@@ -491,50 +498,51 @@ void ComputePenaltyWeights(GameContext& ctx) {
 
     pdw += 3 * rules.DoubleMinors;
 
-    if (g.AnalysisMode != 1) {
+    if (g.modes.AnalysisMode != 1) {
         for (int k : {0, 3, 5, 7})
-            if (g.TeamPenaltyMinutes[D] > g.TeamPenaltyMinutes[P] + k + dice.RollDie(3)) Scale(pdw, 0.5);
+            if (g.box.TeamPenaltyMinutes[D] > g.box.TeamPenaltyMinutes[P] + k + dice.RollDie(3))
+                Scale(pdw, 0.5);
         const float r = dice.Fraction();
         float threshold = 0;
-        if (g.CurrentPeriod == 1)
+        if (g.clock.CurrentPeriod == 1)
             threshold = r * 3.0f + 3.0f;
-        else if (g.CurrentPeriod == 2)
+        else if (g.clock.CurrentPeriod == 2)
             threshold = r * 5.0f + 8.0f;
         else
             threshold = r * 5.0f + 10.0f;
-        if (threshold <= static_cast<float>(g.PenaltySummaryCount)) Scale(pdw, 0.3);
+        if (threshold <= static_cast<float>(g.specialTeams.PenaltySummaryCount)) Scale(pdw, 0.3);
     }
-    if (g.CurrentPeriod >= 4) Scale(pdw, 0.25);
+    if (g.clock.CurrentPeriod >= 4) Scale(pdw, 0.25);
     if (EffectiveSkaters(g, P) != EffectiveSkaters(g, D)) {
         Scale(pdw, 0.25);
         if (pdw < 1) pdw = 1;
     }
-    if (g.NeutralIce != "Y") Scale(pdw, D == 1 ? 1.03 : 0.97);
-    if (g.CurrentPeriod == regulation) {
-        if (g.PeriodSecondsLeft < 420) Scale(pdw, 0.5);
-        if (g.PeriodSecondsLeft < 150) Scale(pdw, 0.3);
+    if (!g.flow.NeutralIce) Scale(pdw, D == 1 ? 1.03 : 0.97);
+    if (g.clock.CurrentPeriod == regulation) {
+        if (g.clock.PeriodSecondsLeft < 420) Scale(pdw, 0.5);
+        if (g.clock.PeriodSecondsLeft < 150) Scale(pdw, 0.3);
     }
     if (g.Sides.PlayoffGame) {
-        if (g.CurrentPeriod == 1) {
+        if (g.clock.CurrentPeriod == 1) {
             Scale(pdw, 0.99);
-        } else if (g.CurrentPeriod == 2) {
+        } else if (g.clock.CurrentPeriod == 2) {
             Scale(pdw, 0.96);
         } else {
             Scale(pdw, 0.99);
-            if (g.PeriodSecondsLeft < 720) Scale(pdw, 0.9);
-            if (g.PeriodSecondsLeft < 360) Scale(pdw, 0.9);
-            if (g.PeriodSecondsLeft < 180) Scale(pdw, 0.9);
+            if (g.clock.PeriodSecondsLeft < 720) Scale(pdw, 0.9);
+            if (g.clock.PeriodSecondsLeft < 360) Scale(pdw, 0.9);
+            if (g.clock.PeriodSecondsLeft < 180) Scale(pdw, 0.9);
         }
     }
-    pdw = RoundWeight((g.SideDzAggressiveness[D] + 1) * 0.25 * pdw);
-    pdw = RoundWeight((g.SideForecheckers[D] + 1) / 2.2 + pdw);
-    g.PenaltyOffWeight = RoundWeight(pef);
+    pdw = RoundWeight((g.tactics.SideDzAggressiveness[D] + 1) * 0.25 * pdw);
+    pdw = RoundWeight((g.tactics.SideForecheckers[D] + 1) / 2.2 + pdw);
+    g.weights.PenaltyOffWeight = RoundWeight(pef);
 
     if (pef < 1.5) {
         int boxed = 0;
         for (int slot = 1; slot <= core::kSideSlots; ++slot)
             if (g.Sides.SidePlayers[D][slot].TeamNumber == g.Sides.SideTeam[D] &&
-                g.PenaltyBoxSeconds[D][slot] >= 1)
+                g.box.PenaltyBoxSeconds[D][slot] >= 1)
                 ++boxed;
         if (boxed >= 4)
             Scale(pdw, 0.1);
@@ -542,38 +550,38 @@ void ComputePenaltyWeights(GameContext& ctx) {
             Scale(pdw, 0.3);
     }
 
-    double f = 6.75 / (g.UnitDiscipline[D] + 1);
+    double f = 6.75 / (g.marks.UnitDiscipline[D] + 1);
     if (!(f <= 1.1)) f = 1.1;  // also catches a discipline of -1
     if (f < 0.9) f = 0.9;
-    if (g.SkatersOnIce[1] < 5 || g.SkatersOnIce[2] < 5) f = 1;
+    if (g.ice.SkatersOnIce[1] < 5 || g.ice.SkatersOnIce[2] < 5) f = 1;
     Scale(pdw, f);
 
-    if (g.PenaltyOffWeight > 25) g.PenaltyOffWeight = 25;
-    g.PenaltyBothWeight = RoundWeight(pdw * 0.07);
+    if (g.weights.PenaltyOffWeight > 25) g.weights.PenaltyOffWeight = 25;
+    g.weights.PenaltyBothWeight = RoundWeight(pdw * 0.07);
     if (pef >= 1.3) {
-        g.PenaltyBothWeight = RoundWeight(pdw * 0.2 + g.PenaltyBothWeight);
+        g.weights.PenaltyBothWeight = RoundWeight(pdw * 0.2 + g.weights.PenaltyBothWeight);
         Scale(pdw, 0.8);
     }
-    if (g.CurrentPeriod == 1 && g.PeriodSecondsLeft >= 841) {
-        Scale(g.PenaltyBothWeight, 0.7);
-        if (g.PeriodSecondsLeft >= 1021) Scale(g.PenaltyBothWeight, 0.7);
+    if (g.clock.CurrentPeriod == 1 && g.clock.PeriodSecondsLeft >= 841) {
+        Scale(g.weights.PenaltyBothWeight, 0.7);
+        if (g.clock.PeriodSecondsLeft >= 1021) Scale(g.weights.PenaltyBothWeight, 0.7);
     }
 
     ctx.penalties.ComputeFightLikelihood(ctx);
 
-    if (g.CurrentPeriod > regulation) {
+    if (g.clock.CurrentPeriod > regulation) {
         Scale(pdw, 0.2);
-        Scale(g.PenaltyOffWeight, 0.2);
-        Scale(g.PenaltyBothWeight, 0.2);
-        Scale(g.FightWeight, 0.05);
+        Scale(g.weights.PenaltyOffWeight, 0.2);
+        Scale(g.weights.PenaltyBothWeight, 0.2);
+        Scale(g.weights.FightWeight, 0.05);
     }
-    if (g.SkatersOnIce[1] == 3 && g.SkatersOnIce[2] == 3) {
-        for (int pass = 0; pass < (g.AnalysisMode == 0 ? 2 : 1); ++pass) {
+    if (g.ice.SkatersOnIce[1] == 3 && g.ice.SkatersOnIce[2] == 3) {
+        for (int pass = 0; pass < (g.modes.AnalysisMode == 0 ? 2 : 1); ++pass) {
             const double factor = pass == 0 ? 0.5 : 0.2;
             Scale(pdw, factor);
-            Scale(g.PenaltyOffWeight, factor);
-            Scale(g.PenaltyBothWeight, factor);
-            Scale(g.FightWeight, factor);
+            Scale(g.weights.PenaltyOffWeight, factor);
+            Scale(g.weights.PenaltyBothWeight, factor);
+            Scale(g.weights.FightWeight, factor);
         }
     }
 }
@@ -596,59 +604,59 @@ int passWeight(int passingRating, int edge, int plusOne, int plusTwo) {
 
 void SetOffenseZoneWeights(GameContext& ctx) {
     Game& g = ctx.game;
-    const int P = g.PuckSide;
-    const int D = g.DefendingSide;
-    const std::string& call = g.PlayCall;
-    const int carrierPassing = Player(g, P, slotIndex(g.ActingSlot)).PassingRating;
-    g.ClearWeight = 0;
+    const int P = g.flow.PuckSide;
+    const int D = g.flow.DefendingSide;
+    const Word call = g.flow.PlayCall;
+    const int carrierPassing = Player(g, P, slotIndex(g.ice.ActingSlot)).PassingRating;
+    g.weights.ClearWeight = 0;
 
-    if (g.PlaySituation == "OFFENSE-ZONE") {
-        if (call == "SHOOT" || call == "PLAY-SHOOT") {
-            g.ShotWeight = 1000;
-        } else if (call == "PLAY-TO") {
-            g.ShotWeight = 0;
-        } else if (call == "CLEAR") {
-            g.PassWeight = 0;
-            g.ShotWeight = 0;
-            g.ClearWeight = 950;
-        } else if (call == "RETREAT") {
-            const int plain = g.SkatersOnIce[P] - g.SkatersOnIce[D];
+    if (g.flow.PlaySituation == Word::OffenseZone) {
+        if (call == Word::Shoot || call == Word::PlayShoot) {
+            g.weights.ShotWeight = 1000;
+        } else if (call == Word::PlayTo) {
+            g.weights.ShotWeight = 0;
+        } else if (call == Word::Clear) {
+            g.weights.PassWeight = 0;
+            g.weights.ShotWeight = 0;
+            g.weights.ClearWeight = 950;
+        } else if (call == Word::Retreat) {
+            const int plain = g.ice.SkatersOnIce[P] - g.ice.SkatersOnIce[D];
             int w = 700;
             if (plain == 1)
                 w += 100;
             else if (plain == 2)
                 w += 200;
-            g.PassWeight = std::clamp(w, 350, 950);
-            g.ShotWeight = 0;
+            g.weights.PassWeight = std::clamp(w, 350, 950);
+            g.weights.ShotWeight = 0;
         } else {
-            g.ShotWeight = g.ClearWeight = g.SetupWeight = 0;
-            g.PassWeight = passWeight(carrierPassing, SkaterDifference(g), 200, 300);
+            g.weights.ShotWeight = g.weights.ClearWeight = g.weights.SetupWeight = 0;
+            g.weights.PassWeight = passWeight(carrierPassing, SkaterDifference(g), 200, 300);
         }
         return;
     }
-    if (g.PlaySituation != "OFFENSE-SHOOTER") return;
-    if (call == "SHOOT") {
-        g.ShotWeight = 1000;
-        g.PassWeight = 0;
-    } else if (call == "PENETRATE") {
-        g.PassWeight = 0;
-        g.ShotWeight = 600;
-        const int defense = Player(g, D, slotIndex(g.CoveringDefenderSlot)).DefenseRating;
-        g.GoalChance = (100 - defense) * 0.0005 + g.GoalChance * 1.05;
-        if (g.AnalysisMode != 1) {
+    if (g.flow.PlaySituation != Word::OffenseShooter) return;
+    if (call == Word::Shoot) {
+        g.weights.ShotWeight = 1000;
+        g.weights.PassWeight = 0;
+    } else if (call == Word::Penetrate) {
+        g.weights.PassWeight = 0;
+        g.weights.ShotWeight = 600;
+        const int defense = Player(g, D, slotIndex(g.marks.CoveringDefenderSlot)).DefenseRating;
+        g.weights.GoalChance = (100 - defense) * 0.0005 + g.weights.GoalChance * 1.05;
+        if (g.modes.AnalysisMode != 1) {
             const int roll = ctx.dice.RollDie(4);
             if (roll == 1)
-                g.GoalChance *= 1.4;
+                g.weights.GoalChance *= 1.4;
             else if (roll == 2)
-                g.GoalChance *= 0.6;
+                g.weights.GoalChance *= 0.6;
         }
-    } else if (call == "CLEAR") {
-        g.PassWeight = 0;
-        g.ShotWeight = 0;
-        g.ClearWeight = 950;
-    } else if (call == "PASS") {
-        g.ShotWeight = g.SetupWeight = g.ClearWeight = 0;
-        g.PassWeight = passWeight(carrierPassing, ManpowerEdge(g), 300, 400);
+    } else if (call == Word::Clear) {
+        g.weights.PassWeight = 0;
+        g.weights.ShotWeight = 0;
+        g.weights.ClearWeight = 950;
+    } else if (call == Word::Pass) {
+        g.weights.ShotWeight = g.weights.SetupWeight = g.weights.ClearWeight = 0;
+        g.weights.PassWeight = passWeight(carrierPassing, ManpowerEdge(g), 300, 400);
     }
 }
 
@@ -662,7 +670,7 @@ namespace {
 void pickRushShooter(GameContext& ctx) {
     Game& g = ctx.game;
     core::Dice& dice = ctx.dice;
-    const int P = g.PuckSide;
+    const int P = g.flow.PuckSide;
     bool anyPlayer = false;
     for (int pos = 1; pos <= kOnIcePositions; ++pos) anyPlayer = anyPlayer || OnIce(g, P, pos) >= 1;
     if (!anyPlayer) return;  // nobody to shoot: the acting player stands
@@ -671,9 +679,9 @@ void pickRushShooter(GameContext& ctx) {
         const int pos = dice.RollDie(6);
         const int slot = slotIndex(OnIce(g, P, pos));
         if (tries > 1000 && slot >= 1 && (pos <= 3 || dice.RollDie(10) == 1))
-            g.RushJoiners[static_cast<std::size_t>(pos)] = 1;
-        if (g.RushJoiners[static_cast<std::size_t>(pos)] != 1 || slot < 1) continue;
-        if (g.NoStick[P][slot] != 0 && tries <= 100) continue;
+            g.marks.RushJoiners[static_cast<std::size_t>(pos)] = 1;
+        if (g.marks.RushJoiners[static_cast<std::size_t>(pos)] != 1 || slot < 1) continue;
+        if (g.marks.NoStick[P][slot] != 0 && tries <= 100) continue;
 
         const double goals = g.Sides.GoalsPer60[1][P][slot];
         const double ratio = g.Sides.AssistsPer60[1][P][slot] / (goals + 0.01);
@@ -686,14 +694,14 @@ void pickRushShooter(GameContext& ctx) {
         if (3 * fraction(dice) + 1.5 < ratio) chosen = false;
         if (dice.RollDie(20) == 1) chosen = true;
         if (fraction(dice) + 0.5 < goals && pos >= 4) chosen = true;
-        if (g.SkatersOnIce[P] == 3 && dice.RollDie(5) == 1) chosen = true;
+        if (g.ice.SkatersOnIce[P] == 3 && dice.RollDie(5) == 1) chosen = true;
         if (dice.RollDie(100) == 1) chosen = true;
         if (chosen || tries > 100000) {  // the last guard only bounds a damaged rate table
-            g.ActingSlot = slot;
-            g.ChosenSlot = pos;
+            g.ice.ActingSlot = slot;
+            g.ice.ChosenSlot = pos;
             const std::string& name = Player(g, P, slot).ShortName;
             const auto last = name.find_last_not_of(' ');
-            g.ActingPlayerName.assign(name, 0, last == std::string::npos ? 0 : last + 1);
+            g.ice.ActingPlayerName.assign(name, 0, last == std::string::npos ? 0 : last + 1);
             return;
         }
     }
@@ -703,24 +711,24 @@ void pickRushShooter(GameContext& ctx) {
 
 void SetRushWeights(GameContext& ctx) {
     Game& g = ctx.game;
-    const int P = g.PuckSide;
-    const int D = g.DefendingSide;
-    const bool breakaway = g.RushType == "1-0";
+    const int P = g.flow.PuckSide;
+    const int D = g.flow.DefendingSide;
+    const bool breakaway = g.flow.RushType == Word::Rush1On0;
 
-    g.ClearWeight = 0;
-    g.ShotWeight = breakaway ? 995 : 800;
-    if (g.PlayCall == "PASS") {
-        g.ShotWeight = 0;
-        g.SetupWeight = 700;
-    } else if (g.PlayCall == "CLEAR") {
-        g.ShotWeight = 0;
-        g.SetupWeight = 0;
-        g.ClearWeight = 1000;
+    g.weights.ClearWeight = 0;
+    g.weights.ShotWeight = breakaway ? 995 : 800;
+    if (g.flow.PlayCall == Word::Pass) {
+        g.weights.ShotWeight = 0;
+        g.weights.SetupWeight = 700;
+    } else if (g.flow.PlayCall == Word::Clear) {
+        g.weights.ShotWeight = 0;
+        g.weights.SetupWeight = 0;
+        g.weights.ClearWeight = 1000;
     }
 
-    if (g.ManualEntry != 1) pickRushShooter(ctx);
+    if (g.modes.ManualEntry != 1) pickRushShooter(ctx);
 
-    g.GoalChance = 0.094;
+    g.weights.GoalChance = 0.094;
     double a = 0;
     if (!DefendingNetEmpty(g)) {
         const core::PlayerRecord& goalie = Player(g, D, OnIce(g, D, 6));
@@ -738,12 +746,12 @@ void SetRushWeights(GameContext& ctx) {
                 a += 0.01;
         }
     }
-    g.GoalChance += a;
-    if (Player(g, P, slotIndex(g.ActingSlot)).PlaysDefense == 1) g.GoalChance *= 1.5;
-    g.GoalChance += breakaway ? 0.2 : 0.1;
-    g.GoalChance = std::max({g.GoalChance, 0.05, 2 * g.BaseGoalChance});
-    if (breakaway) g.GoalChance = std::max(g.GoalChance, 2.5 * g.BaseGoalChance);
-    g.GoalChance = std::min(g.GoalChance, 0.5);
+    g.weights.GoalChance += a;
+    if (Player(g, P, slotIndex(g.ice.ActingSlot)).PlaysDefense == 1) g.weights.GoalChance *= 1.5;
+    g.weights.GoalChance += breakaway ? 0.2 : 0.1;
+    g.weights.GoalChance = std::max({g.weights.GoalChance, 0.05, 2 * g.driver.BaseGoalChance});
+    if (breakaway) g.weights.GoalChance = std::max(g.weights.GoalChance, 2.5 * g.driver.BaseGoalChance);
+    g.weights.GoalChance = std::min(g.weights.GoalChance, 0.5);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -752,80 +760,80 @@ void SetRushWeights(GameContext& ctx) {
 void SetZoneWeights(GameContext& ctx) {
     Game& g = ctx.game;
     core::Dice& dice = ctx.dice;
-    const int P = g.PuckSide;
-    const int D = g.DefendingSide;
+    const int P = g.flow.PuckSide;
+    const int D = g.flow.DefendingSide;
     const int diff = SkaterDifference(g);
     const bool ahead = diff > 0;
     const bool behind = diff < 0;
-    const bool analysis = g.AnalysisMode == 1;
+    const bool analysis = g.modes.AnalysisMode == 1;
 
-    g.SetupWeight = g.PotentialApplies == 1 ? RoundWeight(g.PlayPotential * 30) : 30;
-    if (behind) g.SetupWeight = 0;
+    g.weights.SetupWeight = g.driver.PotentialApplies == 1 ? RoundWeight(g.flow.PlayPotential * 30) : 30;
+    if (behind) g.weights.SetupWeight = 0;
     if (ahead) {
-        g.SetupWeight += 180;
-        if (diff >= 2) g.SetupWeight += 100;
+        g.weights.SetupWeight += 180;
+        if (diff >= 2) g.weights.SetupWeight += 100;
     }
-    g.SetupWeight = std::min(g.SetupWeight, 500);
+    g.weights.SetupWeight = std::min(g.weights.SetupWeight, 500);
 
-    g.ShotWeight = 350;
-    if (ahead && g.ActingSlot >= 1) {
-        const core::PlayerRecord& carrier = Player(g, P, slotIndex(g.ActingSlot));
-        g.ShotWeight += 180;
-        if (!analysis && carrier.BaseYear <= 1965 + dice.RollDie(10)) Scale(g.ShotWeight, 1.1);
-        if (g.SkatersOnIce[D] == g.SkatersOnIce[P] - 2) g.ShotWeight += 250;
+    g.weights.ShotWeight = 350;
+    if (ahead && g.ice.ActingSlot >= 1) {
+        const core::PlayerRecord& carrier = Player(g, P, slotIndex(g.ice.ActingSlot));
+        g.weights.ShotWeight += 180;
+        if (!analysis && carrier.BaseYear <= 1965 + dice.RollDie(10)) Scale(g.weights.ShotWeight, 1.1);
+        if (g.ice.SkatersOnIce[D] == g.ice.SkatersOnIce[P] - 2) g.weights.ShotWeight += 250;
         const double x = Era(ctx, carrier.BaseYear).ProPowerPlayPct;
-        if (x > 5) Scale(g.ShotWeight, x / 17.8);
-        if (!analysis) Scale(g.ShotWeight, g.PowerPlayFactor);
+        if (x > 5) Scale(g.weights.ShotWeight, x / 17.8);
+        if (!analysis) Scale(g.weights.ShotWeight, g.calibration.PowerPlayFactor);
     }
-    const int system = g.SideOffensiveSystem[P];
+    const int system = g.tactics.SideOffensiveSystem[P];
     if (system == 1 || system == 2)
-        g.ShotWeight += 25;
+        g.weights.ShotWeight += 25;
     else if (system == 3)
-        g.ShotWeight -= 25;
-    if (g.ExtraAttacker[P] * g.ExtraAttackerOnIce[P] == 1) g.ShotWeight = 800;
+        g.weights.ShotWeight -= 25;
+    if (g.ice.ExtraAttacker[P] * g.ice.ExtraAttackerOnIce[P] == 1) g.weights.ShotWeight = 800;
     if (DefendingNetEmpty(g)) {
-        g.ShotWeight = 700;
-        g.SetupWeight = 50;
-        if (!analysis) g.GoalChance = std::clamp(g.GoalChance, 0.1, 0.3);
+        g.weights.ShotWeight = 700;
+        g.weights.SetupWeight = 50;
+        if (!analysis) g.weights.GoalChance = std::clamp(g.weights.GoalChance, 0.1, 0.3);
     }
-    if (behind) g.SetupWeight = 0;
-    g.ClearWeight = 150;
-    if (g.Sides.SideControl[P] == "C" && g.SideScores[P] < g.SideScores[D] &&
-        g.CurrentPeriod >= RegulationPeriods(ctx) && g.PeriodSecondsLeft < 61)
-        g.ClearWeight = 0;
+    if (behind) g.weights.SetupWeight = 0;
+    g.weights.ClearWeight = 150;
+    if (IsComputerSide(g.Sides, P) && g.score.SideScores[P] < g.score.SideScores[D] &&
+        g.clock.CurrentPeriod >= RegulationPeriods(ctx) && g.clock.PeriodSecondsLeft < 61)
+        g.weights.ClearWeight = 0;
 
-    const std::string& call = g.PlayCall;
+    const Word call = g.flow.PlayCall;
     const int d = ManpowerEdge(g);
-    if (call == "SHOOT") {
-        g.ShotWeight = 1000;
-        g.ClearWeight = 0;
-        g.SetupWeight = 0;
-    } else if (call == "SAFE") {
-        Scale(g.SetupWeight, 0.45);
-        Scale(g.ShotWeight, 0.45);
-        Scale(g.ClearWeight, 1.5);
-        g.PenaltyOffWeight = 0;
-    } else if (call == "DUMP/CHASE") {
-        Scale(g.SetupWeight, 0.2);
-        Scale(g.ShotWeight, 0.2);
-        Scale(g.ClearWeight, 2);
-        g.PenaltyOffWeight = 0;
+    if (call == Word::Shoot) {
+        g.weights.ShotWeight = 1000;
+        g.weights.ClearWeight = 0;
+        g.weights.SetupWeight = 0;
+    } else if (call == Word::Safe) {
+        Scale(g.weights.SetupWeight, 0.45);
+        Scale(g.weights.ShotWeight, 0.45);
+        Scale(g.weights.ClearWeight, 1.5);
+        g.weights.PenaltyOffWeight = 0;
+    } else if (call == Word::DumpChase) {
+        Scale(g.weights.SetupWeight, 0.2);
+        Scale(g.weights.ShotWeight, 0.2);
+        Scale(g.weights.ClearWeight, 2);
+        g.weights.PenaltyOffWeight = 0;
         if (d == -2) {
-            g.ClearWeight = 300;
-            g.ShotWeight = 10;
-            g.SetupWeight = 0;
+            g.weights.ClearWeight = 300;
+            g.weights.ShotWeight = 10;
+            g.weights.SetupWeight = 0;
         } else if (d == -1) {
-            g.ClearWeight = 400;
-            g.ShotWeight = 30;
-            g.SetupWeight = 0;
+            g.weights.ClearWeight = 400;
+            g.weights.ShotWeight = 30;
+            g.weights.SetupWeight = 0;
         }
-    } else if (call == "AGGRESSIVE" || call == "SKATE/PASS") {
-        if (call == "AGGRESSIVE") {
-            Scale(g.SetupWeight, 1.1);
-            Scale(g.ShotWeight, 1.1);
+    } else if (call == Word::Aggressive || call == Word::SkatePass) {
+        if (call == Word::Aggressive) {
+            Scale(g.weights.SetupWeight, 1.1);
+            Scale(g.weights.ShotWeight, 1.1);
         } else {
-            Scale(g.SetupWeight, 1.03);
-            Scale(g.ShotWeight, 1.03);
+            Scale(g.weights.SetupWeight, 1.03);
+            Scale(g.weights.ShotWeight, 1.03);
             if (!analysis) {
                 for (int pos = 1; pos <= 5; ++pos) {
                     const int slot = OnIce(g, P, pos);
@@ -834,27 +842,27 @@ void SetZoneWeights(GameContext& ctx) {
                     const bool skates = p.SkatingRating >= dice.RollDie(4) + 6;
                     const bool passes = p.PassingRating >= dice.RollDie(4) + 6;
                     if (skates || passes) {
-                        Scale(g.ShotWeight, 1.01);
-                        Scale(g.SetupWeight, 1.01);
+                        Scale(g.weights.ShotWeight, 1.01);
+                        Scale(g.weights.SetupWeight, 1.01);
                     }
                 }
             }
         }
-        g.ClearWeight = 0;
-        Scale(g.PenaltyOffWeight, 2.5);
+        g.weights.ClearWeight = 0;
+        Scale(g.weights.PenaltyOffWeight, 2.5);
         if (d == -2)
-            g.ShotWeight = 150;
+            g.weights.ShotWeight = 150;
         else if (d == -1)
-            g.ShotWeight = 250;
-    } else if (call == "CLEAR") {
+            g.weights.ShotWeight = 250;
+    } else if (call == Word::Clear) {
         if (d == -2)
-            g.ClearWeight = 500;
+            g.weights.ClearWeight = 500;
         else if (d == -1)
-            g.ClearWeight = 700;
+            g.weights.ClearWeight = 700;
         else if (d == 0)
-            g.ClearWeight = 990;
-        g.ShotWeight = 0;
-        g.SetupWeight = 0;
+            g.weights.ClearWeight = 990;
+        g.weights.ShotWeight = 0;
+        g.weights.SetupWeight = 0;
     }
 }
 
@@ -876,8 +884,8 @@ void specialTeamsLadder(int& weight, double q, core::Dice& dice) {
 void specialTeamsScoring(GameContext& ctx) {
     Game& g = ctx.game;
     core::Dice& dice = ctx.dice;
-    const int P = g.PuckSide;
-    const int D = g.DefendingSide;
+    const int P = g.flow.PuckSide;
+    const int D = g.flow.DefendingSide;
     for (int pos = 1; pos <= 3; ++pos) {
         const int slot = OnIce(g, P, pos);
         if (slot < 1) continue;
@@ -888,25 +896,25 @@ void specialTeamsScoring(GameContext& ctx) {
         const double share = static_cast<double>(real.PowerPlayGoals) / (real.Goals + 1);
         const double replayShare = static_cast<double>(replay.PowerPlayGoals) / (replay.Goals + 1);
         const double s = std::clamp(share / (0.58 / 2.67), 0.1, 1.9);
-        if (g.SkatersOnIce[P] == g.SkatersOnIce[D]) {
-            Add(g.ShotWeight, -(s - 1) * 20);
-        } else if (g.SkatersOnIce[P] > g.SkatersOnIce[D]) {
-            Add(g.ShotWeight, (s - 1) * 40);
+        if (g.ice.SkatersOnIce[P] == g.ice.SkatersOnIce[D]) {
+            Add(g.weights.ShotWeight, -(s - 1) * 20);
+        } else if (g.ice.SkatersOnIce[P] > g.ice.SkatersOnIce[D]) {
+            Add(g.weights.ShotWeight, (s - 1) * 40);
             const int teamGoals =
                 rosterRealSum(g, P, [](const core::StatBlockRecord& b) { return b.PowerPlayGoals; });
             if (teamGoals < dice.RollDie(6)) continue;
-            specialTeamsLadder(g.ShotWeight, replayShare / share, dice);
+            specialTeamsLadder(g.weights.ShotWeight, replayShare / share, dice);
         } else {
-            Scale(g.ShotWeight, 0.93);
-            if (p.BaseYear <= 1960 + dice.RollDie(25)) Scale(g.ShotWeight, 0.5);
-            if (g.TeamShortHandedGoals < dice.RollDie(3)) continue;
+            Scale(g.weights.ShotWeight, 0.93);
+            if (p.BaseYear <= 1960 + dice.RollDie(25)) Scale(g.weights.ShotWeight, 0.5);
+            if (g.driver.TeamShortHandedGoals < dice.RollDie(3)) continue;
             const double h = static_cast<double>(real.ShortHandedGoals) / (real.GamesPlayed + 1);
             const double hReplay = static_cast<double>(replay.ShortHandedGoals) / (replay.GamesPlayed + 1);
             const double u = std::clamp(h / (0.08 / 2.67), 0.1, 1.9);
-            Add(g.ShotWeight, (u - 1) * 30);
-            if (real.ShortHandedGoals < dice.RollDie(2)) Scale(g.ShotWeight, 0.2);
-            if (real.ShortHandedGoals == 0) Scale(g.ShotWeight, 0.01);
-            if (h > 0) specialTeamsLadder(g.ShotWeight, hReplay / h, dice);
+            Add(g.weights.ShotWeight, (u - 1) * 30);
+            if (real.ShortHandedGoals < dice.RollDie(2)) Scale(g.weights.ShotWeight, 0.2);
+            if (real.ShortHandedGoals == 0) Scale(g.weights.ShotWeight, 0.01);
+            if (h > 0) specialTeamsLadder(g.weights.ShotWeight, hReplay / h, dice);
         }
     }
 }
@@ -921,58 +929,61 @@ void CorrectShotWeight(GameContext& ctx) {
     Game& g = ctx.game;
     core::Dice& dice = ctx.dice;
     const core::RulesRecord& rules = ctx.rules();
-    const int P = g.PuckSide;
-    const int D = g.DefendingSide;
-    const bool analysis = g.AnalysisMode != 0;
+    const int P = g.flow.PuckSide;
+    const int D = g.flow.DefendingSide;
+    const bool analysis = g.modes.AnalysisMode != 0;
     const int regulation = RegulationPeriods(ctx);
     const core::TeamRecord& puckTeam = SideTeamRecord(ctx, P);
 
-    if (g.ShotWeight >= 101 && g.ShotWeight < 900 && !analysis && g.SideOffenseFactor[P] > 0) {
-        Scale(g.ShotWeight, g.SideOffenseFactor[P]);
-        Scale(g.ShotWeight, g.SideDefenseFactor[D]);
+    if (g.weights.ShotWeight >= 101 && g.weights.ShotWeight < 900 && !analysis &&
+        g.calibration.SideOffenseFactor[P] > 0) {
+        Scale(g.weights.ShotWeight, g.calibration.SideOffenseFactor[P]);
+        Scale(g.weights.ShotWeight, g.calibration.SideDefenseFactor[D]);
     }
-    if ((rules.GameEra == 0 || rules.GameEra == 1) && g.ShotWeight >= 101 && g.ShotWeight < 900 && !analysis)
+    if ((rules.GameEra == 0 || rules.GameEra == 1) && g.weights.ShotWeight >= 101 &&
+        g.weights.ShotWeight < 900 && !analysis)
         specialTeamsScoring(ctx);
 
-    if (DefendingNetEmpty(g)) g.GoalChance = std::max(g.GoalChance, 0.35);
+    if (DefendingNetEmpty(g)) g.weights.GoalChance = std::max(g.weights.GoalChance, 0.35);
 
     const UsageRules usage = usageRules(ctx);
-    if (g.ExtraAttacker[D] == 0 && usage.goalies) {
-        g.GoalieUsageLevel = UsageLevel(Player(g, D, OnIce(g, D, 6)), *usage.goalieThresholds);
-        if (g.GoalieUsageLevel == 1)
-            g.GoalChance = g.GoalChance * 1.15 + 0.005;
-        else if (g.GoalieUsageLevel == 2)
-            g.GoalChance = g.GoalChance * 1.25 + 0.01;
-        else if (g.GoalieUsageLevel == 3)
-            g.GoalChance = g.GoalChance * 1.35 + 0.015;
+    if (g.ice.ExtraAttacker[D] == 0 && usage.goalies) {
+        g.driver.GoalieUsageLevel = UsageLevel(Player(g, D, OnIce(g, D, 6)), *usage.goalieThresholds);
+        if (g.driver.GoalieUsageLevel == 1)
+            g.weights.GoalChance = g.weights.GoalChance * 1.15 + 0.005;
+        else if (g.driver.GoalieUsageLevel == 2)
+            g.weights.GoalChance = g.weights.GoalChance * 1.25 + 0.01;
+        else if (g.driver.GoalieUsageLevel == 3)
+            g.weights.GoalChance = g.weights.GoalChance * 1.35 + 0.015;
     }
-    if (usage.skaters && g.ActingSlot >= 1) {
-        g.ShooterUsageLevel = UsageLevel(Player(g, P, slotIndex(g.ActingSlot)), *usage.skaterThresholds);
-        if (g.ShooterUsageLevel >= 1) {
-            const double f = 1.0 - 0.1 * g.ShooterUsageLevel;
-            g.GoalChance *= f;
-            Scale(g.ShotWeight, f);
+    if (usage.skaters && g.ice.ActingSlot >= 1) {
+        g.driver.ShooterUsageLevel =
+            UsageLevel(Player(g, P, slotIndex(g.ice.ActingSlot)), *usage.skaterThresholds);
+        if (g.driver.ShooterUsageLevel >= 1) {
+            const double f = 1.0 - 0.1 * g.driver.ShooterUsageLevel;
+            g.weights.GoalChance *= f;
+            Scale(g.weights.ShotWeight, f);
         }
     }
-    g.DefenderUsageLevel = 0;
+    g.driver.DefenderUsageLevel = 0;
     if (usage.skaters) {
         for (int pos = 1; pos <= 5; ++pos) {
             const int slot = OnIce(g, D, pos);
             if (slot < 1) continue;
             const int level = UsageLevel(Player(g, D, slot), *usage.skaterThresholds);
-            if (level >= 1) g.DefenderUsageLevel = level * (pos <= 3 ? 1 : 3);
+            if (level >= 1) g.driver.DefenderUsageLevel = level * (pos <= 3 ? 1 : 3);
         }
-        if (g.DefenderUsageLevel > 0) {
-            const double f = 1 + 0.02 * g.DefenderUsageLevel;
-            g.GoalChance *= f;
-            Scale(g.ShotWeight, f);
+        if (g.driver.DefenderUsageLevel > 0) {
+            const double f = 1 + 0.02 * g.driver.DefenderUsageLevel;
+            g.weights.GoalChance *= f;
+            Scale(g.weights.ShotWeight, f);
         }
     }
 
     // Replay tracking of the skaters' shot rates, additive.
-    if (g.ShotWeight >= 51 && g.ShotWeight < 900 && !analysis && !g.Sides.PlayoffGame &&
-        g.Sides.GameKind != "E" && puckTeam.TeamKind != "D" && sameTeamYears(ctx) &&
-        rules.AlternateReality != 1 && g.GoalieUsageLevel == 0 && g.ShooterUsageLevel == 0 &&
+    if (g.weights.ShotWeight >= 51 && g.weights.ShotWeight < 900 && !analysis && !g.Sides.PlayoffGame &&
+        !IsExhibition(g.Sides) && !IsDraftTeam(puckTeam) && sameTeamYears(ctx) &&
+        rules.AlternateReality != 1 && g.driver.GoalieUsageLevel == 0 && g.driver.ShooterUsageLevel == 0 &&
         replayGames(puckTeam) >= dice.RollDie(5)) {
         for (int pos = 1; pos <= 5; ++pos) {
             const int slot = OnIce(g, P, pos);
@@ -992,47 +1003,48 @@ void CorrectShotWeight(GameContext& ctx) {
                 step = 40;
             else if (q <= 0.99 - 0.05 * fraction(dice))
                 step = 20;
-            g.ShotWeight += step;
-            g.SetupWeight += step;
+            g.weights.ShotWeight += step;
+            g.weights.SetupWeight += step;
         }
-        g.ShotWeight = std::min(g.ShotWeight, 950);
+        g.weights.ShotWeight = std::min(g.weights.ShotWeight, 950);
     }
 
     // Ratings of the units and the defending side's zone strategy.
-    if (g.ShotWeight >= 51 && g.ShotWeight <= 950) {
-        const double unitOffense = g.UnitOffenseRating[P];
-        const double unitDefense = g.UnitDefenseRating[D];
-        if (EffectiveSkaters(g, P) > EffectiveSkaters(g, D)) Scale(g.ShotWeight, 1.3);
+    if (g.weights.ShotWeight >= 51 && g.weights.ShotWeight <= 950) {
+        const double unitOffense = g.marks.UnitOffenseRating[P];
+        const double unitDefense = g.marks.UnitDefenseRating[D];
+        if (EffectiveSkaters(g, P) > EffectiveSkaters(g, D)) Scale(g.weights.ShotWeight, 1.3);
         const double era = SideTeamRecord(ctx, D).SeasonYear < 1971 ? 1.1 : 1.0;
-        Scale(g.ShotWeight, 1 + (25 - 5 * unitDefense) * 0.04 * era);
+        Scale(g.weights.ShotWeight, 1 + (25 - 5 * unitDefense) * 0.04 * era);
         if (Player(g, P, OnIce(g, P, 4)).PlaysDefense == 0 || Player(g, P, OnIce(g, P, 5)).PlaysDefense == 0)
-            Scale(g.ShotWeight, 0.95);
-        Scale(g.ShotWeight, 1 + (5 * unitOffense - 25) * 0.04);
-        if (unitOffense >= 6) Add(g.ShotWeight, (unitOffense - 6) * 10);
-        if (unitOffense < 4 && g.ShotWeight >= 51) Add(g.ShotWeight, -(4 - unitOffense) * 10);
-        if (g.PotentialApplies == 1) Add(g.ShotWeight, (g.PlayPotential - 5.8) * 20);
-        if (IsOffenseSituation(g.PlaySituation)) {
-            const int a = EffectiveSkaters(g, P) > EffectiveSkaters(g, D) ? g.SidePkDzAggressiveness[D]
-                                                                          : g.SideDzAggressiveness[D];
-            g.ShotWeight = g.ShotWeight - 50 * a + 150;
-            g.GoalChance -= (3 - a) * 0.005;
+            Scale(g.weights.ShotWeight, 0.95);
+        Scale(g.weights.ShotWeight, 1 + (5 * unitOffense - 25) * 0.04);
+        if (unitOffense >= 6) Add(g.weights.ShotWeight, (unitOffense - 6) * 10);
+        if (unitOffense < 4 && g.weights.ShotWeight >= 51) Add(g.weights.ShotWeight, -(4 - unitOffense) * 10);
+        if (g.driver.PotentialApplies == 1) Add(g.weights.ShotWeight, (g.flow.PlayPotential - 5.8) * 20);
+        if (IsOffenseSituation(g.flow.PlaySituation)) {
+            const int a = EffectiveSkaters(g, P) > EffectiveSkaters(g, D)
+                              ? g.tactics.SidePkDzAggressiveness[D]
+                              : g.tactics.SideDzAggressiveness[D];
+            g.weights.ShotWeight = g.weights.ShotWeight - 50 * a + 150;
+            g.weights.GoalChance -= (3 - a) * 0.005;
         }
-        Scale(g.ShotWeight, 0.995);
-        if (g.CurrentPeriod >= regulation && g.PeriodSecondsLeft < dice.RollDie(360) + 360 &&
-            g.SideScores[P] < g.SideScores[D]) {
+        Scale(g.weights.ShotWeight, 0.995);
+        if (g.clock.CurrentPeriod >= regulation && g.clock.PeriodSecondsLeft < dice.RollDie(360) + 360 &&
+            g.score.SideScores[P] < g.score.SideScores[D]) {
             for (int k = 120; k >= 40; k -= 20)
-                if (g.PeriodSecondsLeft <= k) Scale(g.ShotWeight, 1.01);
+                if (g.clock.PeriodSecondsLeft <= k) Scale(g.weights.ShotWeight, 1.01);
         }
-        g.ShotWeight = std::min(g.ShotWeight, 950);
+        g.weights.ShotWeight = std::min(g.weights.ShotWeight, 950);
     }
 
-    g.ShotWeight = std::clamp(g.ShotWeight, 0, 1000);
-    if (g.CurrentPeriod > regulation && !analysis) Scale(g.ShotWeight, 0.8);
+    g.weights.ShotWeight = std::clamp(g.weights.ShotWeight, 0, 1000);
+    if (g.clock.CurrentPeriod > regulation && !analysis) Scale(g.weights.ShotWeight, 0.8);
 
     // Replay tracking of one random skater's shot rate, multiplicative.
-    if (!g.Sides.PlayoffGame && g.Sides.GameKind != "E" && !analysis && g.ShotWeight >= 51 &&
-        g.ShotWeight < 800 && puckTeam.TeamKind != "D" && sameTeamYears(ctx) && g.SkatersOnIce[P] >= 4 &&
-        g.ShooterUsageLevel == 0) {
+    if (!g.Sides.PlayoffGame && !IsExhibition(g.Sides) && !analysis && g.weights.ShotWeight >= 51 &&
+        g.weights.ShotWeight < 800 && !IsDraftTeam(puckTeam) && sameTeamYears(ctx) &&
+        g.ice.SkatersOnIce[P] >= 4 && g.driver.ShooterUsageLevel == 0) {
         bool anyone = false;
         for (int s = 1; s <= 2; ++s)
             for (int pos = 1; pos <= 5; ++pos) anyone = anyone || OnIce(g, s, pos) >= 1;
@@ -1060,15 +1072,15 @@ void CorrectShotWeight(GameContext& ctx) {
                     f = 1.3;
                 else if (q <= 0.99 - 0.07 * fraction(dice))
                     f = 1.1;
-                Scale(g.ShotWeight, f);
-                Scale(g.SetupWeight, f);
+                Scale(g.weights.ShotWeight, f);
+                Scale(g.weights.SetupWeight, f);
             }
         }
     }
 
-    if (g.PeriodSecondsLeft <= dice.RollDie(3) + 3 && g.ShotWeight >= 51 && !analysis) {
-        g.ShotWeight = 1000;
-        g.GoalChance *= 0.5;
+    if (g.clock.PeriodSecondsLeft <= dice.RollDie(3) + 3 && g.weights.ShotWeight >= 51 && !analysis) {
+        g.weights.ShotWeight = 1000;
+        g.weights.GoalChance *= 0.5;
     }
 }
 
@@ -1077,41 +1089,41 @@ void CorrectShotWeight(GameContext& ctx) {
 
 void ApplyZoneSteps(GameContext& ctx) {
     Game& g = ctx.game;
-    const std::string& situation = g.PlaySituation;
-    const std::string& call = g.PlayCall;
-    const int spot = g.SpotCodes[static_cast<std::size_t>(positionIndex(g.ChosenSlot))];
-    const int F = g.SideForecheckers[g.DefendingSide];
+    const Word situation = g.flow.PlaySituation;
+    const Word call = g.flow.PlayCall;
+    const int spot = g.ice.SpotCodes[static_cast<std::size_t>(positionIndex(g.ice.ChosenSlot))];
+    const int F = g.tactics.SideForecheckers[g.flow.DefendingSide];
     const bool offense = IsOffenseSituation(situation);
-    const bool defenseZone = situation == "DEFENSE-ZONE";
+    const bool defenseZone = situation == Word::DefenseZone;
 
     if (offense) {
-        if ((spot == 1 || spot == 2) && g.ShotWeight >= 1) g.ShotWeight = 0;
-        g.ClearWeight = 0;
+        if ((spot == 1 || spot == 2) && g.weights.ShotWeight >= 1) g.weights.ShotWeight = 0;
+        g.weights.ClearWeight = 0;
     }
-    if (defenseZone) g.OffsidesWeight = ctx.rules().NoTwoLinePass == 0 ? 68 : 45;
-    if (call == "CLEAR") g.OffsidesWeight = 0;
+    if (defenseZone) g.weights.OffsidesWeight = ctx.rules().NoTwoLinePass == 0 ? 68 : 45;
+    if (call == Word::Clear) g.weights.OffsidesWeight = 0;
     if (defenseZone) {
-        Add(g.ShotWeight, -(F - 1.5) * 50);
-        Add(g.SetupWeight, -(F - 1.5) * 50);
-        g.GoalChance += (F - 1.5) * 0.003;
+        Add(g.weights.ShotWeight, -(F - 1.5) * 50);
+        Add(g.weights.SetupWeight, -(F - 1.5) * 50);
+        g.weights.GoalChance += (F - 1.5) * 0.003;
     }
     const int diff = SkaterDifference(g);
-    if (diff < 0) g.SetupWeight = 0;
-    g.SetupWeight = std::clamp(g.SetupWeight, 0, 700);
-    if (g.SetupWeight >= 1)
-        Scale(
-            g.ShotWeight,
-            (1000.0 - g.SetupWeight - g.PenaltyOffWeight - g.PenaltyDefWeight - g.PenaltyBothWeight) / 1000);
+    if (diff < 0) g.weights.SetupWeight = 0;
+    g.weights.SetupWeight = std::clamp(g.weights.SetupWeight, 0, 700);
+    if (g.weights.SetupWeight >= 1)
+        Scale(g.weights.ShotWeight, (1000.0 - g.weights.SetupWeight - g.weights.PenaltyOffWeight -
+                                     g.weights.PenaltyDefWeight - g.weights.PenaltyBothWeight) /
+                                        1000);
 
-    double& toDefense = g.ToDefenseShare;
-    double& toNeutral = g.ToNeutralShare;
-    double& toRush = g.ToRushShare;
+    double& toDefense = g.weights.ToDefenseShare;
+    double& toNeutral = g.weights.ToNeutralShare;
+    double& toRush = g.weights.ToRushShare;
     toDefense = 0.12;
     toNeutral = 0.55;
-    if (situation == "NEUTRAL-ZONE") toNeutral *= 0.35;
-    toRush = 30 + 2 * fraction(ctx.dice) < g.EraShotsPerGame ? 0.05 : 0.04;
-    if (g.PotentialApplies == 1) {
-        const double k = g.PlayPotential > 2.5 ? 5 / g.PlayPotential : 2.0;
+    if (situation == Word::NeutralZone) toNeutral *= 0.35;
+    toRush = 30 + 2 * fraction(ctx.dice) < g.calibration.EraShotsPerGame ? 0.05 : 0.04;
+    if (g.driver.PotentialApplies == 1) {
+        const double k = g.flow.PlayPotential > 2.5 ? 5 / g.flow.PlayPotential : 2.0;
         toDefense *= k;
         toNeutral *= k;
         toRush *= k;
@@ -1126,31 +1138,31 @@ void ApplyZoneSteps(GameContext& ctx) {
     }
 
     const int d = ManpowerEdge(g);
-    if (call == "PENETRATE") {
+    if (call == Word::Penetrate) {
         toDefense = 0;
         toNeutral = 0;
         toRush = 0.2;
-    } else if (call == "CLEAR") {
+    } else if (call == Word::Clear) {
         toDefense = 1;
         toNeutral = 0;
         toRush = 0;
-    } else if (call == "PASS" || call == "PLAY-TO" || call == "PLAY-SHOOT" || call == "SHOOT" ||
-               call == "RUSH") {
+    } else if (call == Word::Pass || call == Word::PlayTo || call == Word::PlayShoot || call == Word::Shoot ||
+               call == Word::Rush) {
         toDefense = 0;
         toNeutral = 0;
-    } else if (call == "PASS-SAFE") {
+    } else if (call == Word::PassSafe) {
         toDefense = 0;
         toNeutral = 0;
         toRush *= 0.2;
-    } else if (call == "SAFE" || call == "DUMP/CHASE") {
+    } else if (call == Word::Safe || call == Word::DumpChase) {
         const double edge = d == -2 ? 2.0 : (d == -1 ? 1.5 : 1.0);
         toDefense *= 0.2 * edge;
         toNeutral *= 0.2 * edge;
         toRush *= 0.2;
-    } else if (call == "SKATE/PASS") {
+    } else if (call == Word::SkatePass) {
         toDefense = d == -2 ? 0.95 : 0.0;
         if (d == -1) toNeutral = 0.15;
-    } else if (call == "AGGRESSIVE") {
+    } else if (call == Word::Aggressive) {
         toDefense *= 2;
         if (d == -2) {
             toDefense = 0.95;
@@ -1167,12 +1179,12 @@ void ApplyZoneSteps(GameContext& ctx) {
         toNeutral = 0;
     }
     if (diff > 0) toRush = 0;
-    if (situation == "NEUTRAL-ZONE") toDefense = 0;
-    if (situation == "RUSH" && g.RushType == "1-0") {
-        g.ClearWeight = 0;
-        g.OffsidesWeight = 0;
+    if (situation == Word::NeutralZone) toDefense = 0;
+    if (situation == Word::Rush && g.flow.RushType == Word::Rush1On0) {
+        g.weights.ClearWeight = 0;
+        g.weights.OffsidesWeight = 0;
     }
-    if (call == "CLEAR") toRush = 0;
+    if (call == Word::Clear) toRush = 0;
 
     if (F == 0) {
         toRush *= 0.05;
@@ -1186,7 +1198,7 @@ void ApplyZoneSteps(GameContext& ctx) {
     }
     toRush *= 0.8;
 
-    const int system = g.SideOffensiveSystem[g.PuckSide];
+    const int system = g.tactics.SideOffensiveSystem[g.flow.PuckSide];
     const double systemFactor = (system == 1 || system == 2) ? 1.2 : (system == 3 ? 0.8 : 1.0);
     toDefense *= systemFactor;
     toNeutral *= systemFactor;
@@ -1198,13 +1210,13 @@ void ApplyZoneSteps(GameContext& ctx) {
         toRush /= sum;
     }
 
-    if (g.NeutralIce != "Y" && g.ShotWeight >= 51 && g.ShotWeight < 950) {
-        if (g.PuckSide == 1) {
-            Scale(g.ShotWeight, 0.95);
-            g.GoalChance *= 0.95;
+    if (!g.flow.NeutralIce && g.weights.ShotWeight >= 51 && g.weights.ShotWeight < 950) {
+        if (g.flow.PuckSide == 1) {
+            Scale(g.weights.ShotWeight, 0.95);
+            g.weights.GoalChance *= 0.95;
         } else {
-            Scale(g.ShotWeight, 1 / 0.95);
-            g.GoalChance /= 0.95;
+            Scale(g.weights.ShotWeight, 1 / 0.95);
+            g.weights.GoalChance /= 0.95;
         }
     }
 }
@@ -1214,12 +1226,13 @@ void ApplyZoneSteps(GameContext& ctx) {
 
 void ComputeShotShares(GameContext& ctx) {
     Game& g = ctx.game;
-    int year = Player(g, g.PuckSide, slotIndex(g.ActingSlot)).BaseYear;
+    int year = Player(g, g.flow.PuckSide, slotIndex(g.ice.ActingSlot)).BaseYear;
     if (year < 1900 || year > 2050) year = 2014;
-    const int spot = g.SpotCodes[static_cast<std::size_t>(positionIndex(g.ChosenSlot))];
+    const int spot = g.ice.SpotCodes[static_cast<std::size_t>(positionIndex(g.ice.ChosenSlot))];
 
     double onTarget = 0.53;
-    if (year <= 2003) onTarget += g.SecondLeagueSeason != 0 ? 0.15 : std::min((2003 - year) * 0.003, 0.15);
+    if (year <= 2003)
+        onTarget += g.calibration.SecondLeagueSeason != 0 ? 0.15 : std::min((2003 - year) * 0.003, 0.15);
     double miss = spot == 3 ? 0.408 : (spot == 5 ? 0.663 : 0.51);
     switch (ManpowerEdge(g)) {
         case -2:
@@ -1245,17 +1258,17 @@ void ComputeShotShares(GameContext& ctx) {
         onTarget *= 1.1;
     else if (spot == 5)
         onTarget *= 0.9;
-    if (g.PlaySituation == "RUSH") {
+    if (g.flow.PlaySituation == Word::Rush) {
         onTarget *= 1.3;
         miss *= 1.5;
-        if (g.RushType == "1-0") {
+        if (g.flow.RushType == Word::Rush1On0) {
             onTarget *= 1.3;
             miss = 1;
         }
     }
     clampShare(onTarget, 0.25, 0.95);
-    g.OnTargetShare = onTarget;
-    g.MissShare = std::min(miss, 1.0);
+    g.driver.OnTargetShare = onTarget;
+    g.driver.MissShare = std::min(miss, 1.0);
 }
 
 namespace {
@@ -1286,37 +1299,37 @@ double spread(core::Dice& dice, double x) {
 void spreadGoalChance(GameContext& ctx) {
     Game& g = ctx.game;
     core::Dice& dice = ctx.dice;
-    if (g.PlayCall == "PENETRATE" && dice.RollDie(3) == 1 && g.AnalysisMode == 0) {
-        g.GoalChance += spread(dice, 0.2);
+    if (g.flow.PlayCall == Word::Penetrate && dice.RollDie(3) == 1 && g.modes.AnalysisMode == 0) {
+        g.weights.GoalChance += spread(dice, 0.2);
         if (dice.RollDie(10) == 1)
-            g.GoalChance += 0.27 * fraction(dice);
+            g.weights.GoalChance += 0.27 * fraction(dice);
         else
-            g.GoalChance -= 0.03;
-        g.GoalChance = std::max(g.GoalChance, 0.05);
+            g.weights.GoalChance -= 0.03;
+        g.weights.GoalChance = std::max(g.weights.GoalChance, 0.05);
     }
-    if (g.GoalChance > 0.06 + 0.09 * fraction(dice) && dice.RollDie(10) == 1)
-        g.GoalChance += 0.2 * fraction(dice);
-    const double now = g.GoalChance;
+    if (g.weights.GoalChance > 0.06 + 0.09 * fraction(dice) && dice.RollDie(10) == 1)
+        g.weights.GoalChance += 0.2 * fraction(dice);
+    const double now = g.weights.GoalChance;
     auto swing = [&](double size) {
         if (dice.RollDie(5) == 1) {
             if (dice.RollDie(2) == 1)
-                g.GoalChance += size * fraction(dice);
+                g.weights.GoalChance += size * fraction(dice);
             else
-                g.GoalChance -= size * fraction(dice);
+                g.weights.GoalChance -= size * fraction(dice);
         }
     };
     if (now > 0.11 + 0.07 * fraction(dice)) {
-        g.GoalChance += spread(dice, 0.09);
+        g.weights.GoalChance += spread(dice, 0.09);
         swing(0.1);
-        g.GoalChance = std::max(g.GoalChance, 0.04);
+        g.weights.GoalChance = std::max(g.weights.GoalChance, 0.04);
     } else if (now > 0.07 + 0.05 * fraction(dice)) {
-        g.GoalChance += spread(dice, 0.03);
+        g.weights.GoalChance += spread(dice, 0.03);
         swing(0.05);
     } else if (now >= 0.02 + 0.03 * fraction(dice)) {
-        g.GoalChance += spread(dice, 0.02);
+        g.weights.GoalChance += spread(dice, 0.02);
         swing(0.04);
     } else {
-        g.GoalChance += spread(dice, 0.01);
+        g.weights.GoalChance += spread(dice, 0.01);
     }
 }
 
@@ -1350,141 +1363,144 @@ void ApplyContextModifiers(GameContext& ctx) {
     Game& g = ctx.game;
     core::Dice& dice = ctx.dice;
     const core::RulesRecord& rules = ctx.rules();
-    const int P = g.PuckSide;
-    const int D = g.DefendingSide;
-    const bool analysis = g.AnalysisMode != 0;
+    const int P = g.flow.PuckSide;
+    const int D = g.flow.DefendingSide;
+    const bool analysis = g.modes.AnalysisMode != 0;
     const int regulation = RegulationPeriods(ctx);
 
-    const int lastP = g.ExtraAttacker[P] * g.ExtraAttackerOnIce[P] == 1 ? 6 : 5;
+    const int lastP = g.ice.ExtraAttacker[P] * g.ice.ExtraAttackerOnIce[P] == 1 ? 6 : 5;
     for (int pos = 1; pos <= lastP; ++pos) {
         const int slot = OnIce(g, P, pos);
         if (slot < 1) continue;
-        const double e = g.PlayerEnergy[P][slotIndex(slot)];
+        const double e = g.energy.PlayerEnergy[P][slotIndex(slot)];
         if (e < 80) {
-            Scale(g.ShotWeight, 0.9);
-            Scale(g.ShotWeight, 1 - (79 - e) * 0.007);
+            Scale(g.weights.ShotWeight, 0.9);
+            Scale(g.weights.ShotWeight, 1 - (79 - e) * 0.007);
         }
     }
-    const int lastD = g.ExtraAttacker[D] * g.ExtraAttackerOnIce[D] == 1 ? 6 : 5;
+    const int lastD = g.ice.ExtraAttacker[D] * g.ice.ExtraAttackerOnIce[D] == 1 ? 6 : 5;
     for (int pos = 1; pos <= lastD; ++pos) {
         const int slot = OnIce(g, D, pos);
         if (slot < 1) continue;
-        const double e = g.PlayerEnergy[D][slotIndex(slot)];
+        const double e = g.energy.PlayerEnergy[D][slotIndex(slot)];
         if (e < 80) {
-            Scale(g.ShotWeight, 1.1);
-            Scale(g.ShotWeight, 1 + (75 - e) * 0.007);
+            Scale(g.weights.ShotWeight, 1.1);
+            Scale(g.weights.ShotWeight, 1 + (75 - e) * 0.007);
         }
     }
-    if (g.PlayCall == "SHOOT" || g.PlayCall == "PLAY-SHOOT") g.ShotWeight = 1000;
-    if (g.Sides.PlayoffGame) Scale(g.ShotWeight, 1.05);
-    if (g.CurrentPeriod == regulation && !analysis && g.PeriodSecondsLeft < dice.RollDie(60) + 60 &&
-        g.SideScores[1] == g.SideScores[2] && g.ShotWeight >= 11 && g.ShotWeight < 900)
-        Scale(g.ShotWeight, 1.1);
+    if (g.flow.PlayCall == Word::Shoot || g.flow.PlayCall == Word::PlayShoot) g.weights.ShotWeight = 1000;
+    if (g.Sides.PlayoffGame) Scale(g.weights.ShotWeight, 1.05);
+    if (g.clock.CurrentPeriod == regulation && !analysis &&
+        g.clock.PeriodSecondsLeft < dice.RollDie(60) + 60 && g.score.SideScores[1] == g.score.SideScores[2] &&
+        g.weights.ShotWeight >= 11 && g.weights.ShotWeight < 900)
+        Scale(g.weights.ShotWeight, 1.1);
 
     ComputeShotShares(ctx);
 
-    if (g.OffenseZoneFaceoffWin == 1) {
-        Scale(g.ShotWeight, 1.1);
-        if (g.SkatersOnIce[D] < g.SkatersOnIce[P]) Scale(g.ShotWeight, 1.2);
-        Scale(g.PenaltyDefWeight, 0.2);
-        Scale(g.PenaltyOffWeight, 0.2);
-        Scale(g.PenaltyBothWeight, 0.2);
-        g.ToDefenseShare = g.ToNeutralShare = 0;
-        g.ShotWeight += g.ClearWeight + g.OffsidesWeight;
-        g.ClearWeight = g.OffsidesWeight = 0;
+    if (g.marks.OffenseZoneFaceoffWin == 1) {
+        Scale(g.weights.ShotWeight, 1.1);
+        if (g.ice.SkatersOnIce[D] < g.ice.SkatersOnIce[P]) Scale(g.weights.ShotWeight, 1.2);
+        Scale(g.weights.PenaltyDefWeight, 0.2);
+        Scale(g.weights.PenaltyOffWeight, 0.2);
+        Scale(g.weights.PenaltyBothWeight, 0.2);
+        g.weights.ToDefenseShare = g.weights.ToNeutralShare = 0;
+        g.weights.ShotWeight += g.weights.ClearWeight + g.weights.OffsidesWeight;
+        g.weights.ClearWeight = g.weights.OffsidesWeight = 0;
     }
 
-    const double pef = g.PenaltyEraFactor;
+    const double pef = g.calibration.PenaltyEraFactor;
     const double m =
         pef >= 2.1 ? 1.44 : (pef >= 1.8 ? 1.38 : (pef >= 1.5 ? 1.32 : (pef >= 1.2 ? 1.26 : 1.2)));
     if (!analysis) {
-        Scale(g.ShotWeight, m);
-        Scale(g.PenaltyDefWeight, m);
-        Scale(g.PenaltyOffWeight, m);
-        Scale(g.PenaltyBothWeight, m);
+        Scale(g.weights.ShotWeight, m);
+        Scale(g.weights.PenaltyDefWeight, m);
+        Scale(g.weights.PenaltyOffWeight, m);
+        Scale(g.weights.PenaltyBothWeight, m);
     }
 
-    if (g.ShootingFactor > 0) g.GoalChance /= g.ShootingFactor;
-    if (!DefendingNetEmpty(g) && g.Sides.ShootingPct[P][slotIndex(g.ActingSlot)] < 0.01 &&
-        g.GoalChance > 0.02)
-        g.GoalChance = 0.015;
+    if (g.calibration.ShootingFactor > 0) g.weights.GoalChance /= g.calibration.ShootingFactor;
+    if (!DefendingNetEmpty(g) && g.Sides.ShootingPct[P][slotIndex(g.ice.ActingSlot)] < 0.01 &&
+        g.weights.GoalChance > 0.02)
+        g.weights.GoalChance = 0.015;
 
-    if (dice.RollDie(4) == 1 || g.PlayCall == "PENETRATE") spreadGoalChance(ctx);
+    if (dice.RollDie(4) == 1 || g.flow.PlayCall == Word::Penetrate) spreadGoalChance(ctx);
 
-    if (g.Sides.SideControl[P] == "C") {
-        Scale(g.ShotWeight, 1.03);
-        g.GoalChance *= 1.01;
+    if (IsComputerSide(g.Sides, P)) {
+        Scale(g.weights.ShotWeight, 1.03);
+        g.weights.GoalChance *= 1.01;
     }
-    if (g.Sides.SideControl[D] == "C") {
-        Scale(g.ShotWeight, 1 / 1.03);
-        g.GoalChance /= 1.01;
+    if (IsComputerSide(g.Sides, D)) {
+        Scale(g.weights.ShotWeight, 1 / 1.03);
+        g.weights.GoalChance /= 1.01;
     }
 
-    if (g.SkatersOnIce[P] >= g.SkatersOnIce[D]) {
+    if (g.ice.SkatersOnIce[P] >= g.ice.SkatersOnIce[D]) {
         for (int k = 1; k <= 2; ++k) {
             const auto kk = static_cast<std::size_t>(k);
-            if (onIceAt(g, P, g.ShadowTargets[kk][D], 5) && onIceAt(g, D, g.ShadowPlayers[kk][D], 5)) {
-                g.GoalChance *= 1.03;
-                Scale(g.ShotWeight, 1.03);
+            if (onIceAt(g, P, g.marks.ShadowTargets[kk][D], 5) &&
+                onIceAt(g, D, g.marks.ShadowPlayers[kk][D], 5)) {
+                g.weights.GoalChance *= 1.03;
+                Scale(g.weights.ShotWeight, 1.03);
             }
         }
     }
 
-    if (g.NoStick[D][slotIndex(OnIce(g, D, 6))] == 1 && OnIce(g, D, 6) >= 1) g.GoalChance += 0.03;
-    if (g.ActingSlot >= 1) {
-        const double e = g.PlayerEnergy[P][slotIndex(g.ActingSlot)];
-        if (e < 80) g.GoalChance *= 1 - (79 - e) * 0.007;
+    if (g.marks.NoStick[D][slotIndex(OnIce(g, D, 6))] == 1 && OnIce(g, D, 6) >= 1)
+        g.weights.GoalChance += 0.03;
+    if (g.ice.ActingSlot >= 1) {
+        const double e = g.energy.PlayerEnergy[P][slotIndex(g.ice.ActingSlot)];
+        if (e < 80) g.weights.GoalChance *= 1 - (79 - e) * 0.007;
     }
     for (int pos = 4; pos <= 5; ++pos) {
         const int slot = OnIce(g, D, pos);
         if (slot < 1) continue;
-        const double e = g.PlayerEnergy[D][slotIndex(slot)];
-        if (e < 80) g.GoalChance *= 1 + (79 - e) * 0.007;
+        const double e = g.energy.PlayerEnergy[D][slotIndex(slot)];
+        if (e < 80) g.weights.GoalChance *= 1 + (79 - e) * 0.007;
     }
 
-    if (g.SkatersOnIce[P] > g.SkatersOnIce[D] && g.ShotWeight < 850 && g.SetupWeight < 850 &&
-        g.PlaySituation != "RUSH") {
+    if (g.ice.SkatersOnIce[P] > g.ice.SkatersOnIce[D] && g.weights.ShotWeight < 850 &&
+        g.weights.SetupWeight < 850 && g.flow.PlaySituation != Word::Rush) {
         const int goalieSlot = OnIce(g, P, 6);
         const core::PlayerRecord& goalie = Player(g, P, goalieSlot);
-        if (goalieSlot >= 1 && goalie.BaseYear > 1930 && goalie.BaseYear < 2100 &&
-            goalie.StatsKindFlag != "C") {
+        if (goalieSlot >= 1 && goalie.BaseYear > 1930 && goalie.BaseYear < 2100 && !HasCollegeStats(goalie)) {
             const double f = powerPlayEraFactor(Era(ctx, goalie.BaseYear).ProPowerPlayPct);
-            Scale(g.ShotWeight, f);
-            Scale(g.SetupWeight, f);
-            g.GoalChance *= (f + 1) / 2;
-            Scale(g.ShotWeight, g.PowerPlayFactor);
-            Scale(g.SetupWeight, g.PowerPlayFactor);
+            Scale(g.weights.ShotWeight, f);
+            Scale(g.weights.SetupWeight, f);
+            g.weights.GoalChance *= (f + 1) / 2;
+            Scale(g.weights.ShotWeight, g.calibration.PowerPlayFactor);
+            Scale(g.weights.SetupWeight, g.calibration.PowerPlayFactor);
         }
     }
 
-    if (g.Sides.SideControl[P] == "H" && !analysis && g.ZoomTarget == "NONE") {
-        const int period = std::clamp(g.CurrentPeriod, 0, 20);
-        const int shots = g.ShotsByPeriod[static_cast<std::size_t>(P)][static_cast<std::size_t>(period)];
+    if (IsHumanSide(g.Sides, P) && !analysis && g.modes.ZoomTarget == Word::None) {
+        const int period = std::clamp(g.clock.CurrentPeriod, 0, 20);
+        const int shots =
+            g.marks.ShotsByPeriod[static_cast<std::size_t>(P)][static_cast<std::size_t>(period)];
         double f = shots >= dice.RollDie(10) + 10 ? 0.9025 : 0.95;
-        if (shots >= dice.RollDie(8) + 8 && g.PeriodSecondsLeft > dice.RollDie(600) + 600) f *= 0.97;
-        g.GoalChance *= f;
-        Scale(g.ShotWeight, f);
-        Scale(g.SetupWeight, f);
+        if (shots >= dice.RollDie(8) + 8 && g.clock.PeriodSecondsLeft > dice.RollDie(600) + 600) f *= 0.97;
+        g.weights.GoalChance *= f;
+        Scale(g.weights.ShotWeight, f);
+        Scale(g.weights.SetupWeight, f);
     }
 
-    if (g.SkatersOnIce[1] == 4 && g.SkatersOnIce[2] == 4) {
-        Scale(g.SetupWeight, 1.2);
-        if (g.ShotWeight >= 1) Scale(g.ShotWeight, 1.4);
-    } else if (g.SkatersOnIce[1] == 3 && g.SkatersOnIce[2] == 3) {
-        Scale(g.SetupWeight, 1.4);
-        if (g.ShotWeight >= 1) Scale(g.ShotWeight, 1.7);
+    if (g.ice.SkatersOnIce[1] == 4 && g.ice.SkatersOnIce[2] == 4) {
+        Scale(g.weights.SetupWeight, 1.2);
+        if (g.weights.ShotWeight >= 1) Scale(g.weights.ShotWeight, 1.4);
+    } else if (g.ice.SkatersOnIce[1] == 3 && g.ice.SkatersOnIce[2] == 3) {
+        Scale(g.weights.SetupWeight, 1.4);
+        if (g.weights.ShotWeight >= 1) Scale(g.weights.ShotWeight, 1.7);
     }
 
-    const double c = 1 + (g.ShotCalibration[0] - 5) * 0.1;
-    g.OnTargetShare *= c;
-    g.GoalChance *= c;
+    const double c = 1 + (g.marks.ShotCalibration[0] - 5) * 0.1;
+    g.driver.OnTargetShare *= c;
+    g.weights.GoalChance *= c;
 
     // Replay tracking of the shooter's scoring against his real season.
     const core::TeamRecord& puckTeam = SideTeamRecord(ctx, P);
-    if (sameTeamYears(ctx) && rules.AlternateReality != 1 && puckTeam.TeamKind != "D" &&
-        !g.Sides.PlayoffGame && g.Sides.GameKind != "E" && !analysis && g.GoalieUsageLevel == 0 &&
-        g.ShooterUsageLevel == 0 && g.ActingSlot >= 1 && g.GoalChance > 0.02) {
-        const int slot = slotIndex(g.ActingSlot);
+    if (sameTeamYears(ctx) && rules.AlternateReality != 1 && !IsDraftTeam(puckTeam) && !g.Sides.PlayoffGame &&
+        !IsExhibition(g.Sides) && !analysis && g.driver.GoalieUsageLevel == 0 &&
+        g.driver.ShooterUsageLevel == 0 && g.ice.ActingSlot >= 1 && g.weights.GoalChance > 0.02) {
+        const int slot = slotIndex(g.ice.ActingSlot);
         const core::PlayerRecord& p = Player(g, P, slot);
         const auto& real = p.Stats[0];
         const auto& replay = p.Stats[1];
@@ -1496,26 +1512,26 @@ void ApplyContextModifiers(GameContext& ctx) {
             if (realRate > 0) {
                 const double q = replayRate / realRate;
                 if (q >= 1 + 0.03 * fraction(dice))
-                    g.GoalChance = g.GoalChance * 0.8 - 0.01;
+                    g.weights.GoalChance = g.weights.GoalChance * 0.8 - 0.01;
                 else if (q <= 1 - 0.03 * fraction(dice))
-                    g.GoalChance = g.GoalChance * 1.2 + 0.01;
-                if (g.Sides.SideControl[1] == "C" && g.Sides.SideControl[2] == "C") {
+                    g.weights.GoalChance = g.weights.GoalChance * 1.2 + 0.01;
+                if (IsComputerSide(g.Sides, 1) && IsComputerSide(g.Sides, 2)) {
                     if (q >= 1 + 0.03 * fraction(dice))
-                        g.GoalChance = g.GoalChance * 0.9 - 0.01;
+                        g.weights.GoalChance = g.weights.GoalChance * 0.9 - 0.01;
                     else if (q <= 1 - 0.03 * fraction(dice))
-                        g.GoalChance = g.GoalChance * 1.1 + 0.01;
+                        g.weights.GoalChance = g.weights.GoalChance * 1.1 + 0.01;
                     if (q > 1.01 + 0.2 * fraction(dice))
-                        g.GoalChance *= 0.8;
+                        g.weights.GoalChance *= 0.8;
                     else if (q < 0.99 - 0.2 * fraction(dice))
-                        g.GoalChance *= 1.2;
+                        g.weights.GoalChance *= 1.2;
                 }
             }
         }
     }
-    g.GoalChance = std::max(g.GoalChance, 0.005);
+    g.weights.GoalChance = std::max(g.weights.GoalChance, 0.005);
 
     // Replay tracking of both teams' records.
-    if (!analysis && g.ShotWeight >= 101 && g.ShotWeight < 900 && sameTeamYears(ctx)) {
+    if (!analysis && g.weights.ShotWeight >= 101 && g.weights.ShotWeight < 900 && sameTeamYears(ctx)) {
         const core::TeamRecord& t1 = SideTeamRecord(ctx, 1);
         const core::TeamRecord& t2 = SideTeamRecord(ctx, 2);
         bool eligible = t1.RealWins + t1.RealLosses >= 31 && t2.RealWins + t2.RealLosses >= 31 &&
@@ -1553,8 +1569,8 @@ void ApplyContextModifiers(GameContext& ctx) {
                 f *= 1.05;
                 if (aD + 0.05 * fraction(dice) < bD) f *= 1.1;
             }
-            Scale(g.ShotWeight, f);
-            g.GoalChance *= f;
+            Scale(g.weights.ShotWeight, f);
+            g.weights.GoalChance *= f;
         }
     }
 }
@@ -1566,62 +1582,66 @@ void SplitShot(GameContext& ctx) {
     Game& g = ctx.game;
     core::Dice& dice = ctx.dice;
     const bool emptyNet = DefendingNetEmpty(g);
-    const double shot = g.ShotWeight;
+    const double shot = g.weights.ShotWeight;
 
-    g.GoalWeight = RoundWeight(shot * g.OnTargetShare * g.GoalChance);
-    g.SaveWeight = RoundWeight((g.OnTargetShare - g.GoalChance) * shot);
-    g.MissWeight = RoundWeight((shot - g.GoalWeight - g.SaveWeight) * g.MissShare);
+    g.weights.GoalWeight = RoundWeight(shot * g.driver.OnTargetShare * g.weights.GoalChance);
+    g.weights.SaveWeight = RoundWeight((g.driver.OnTargetShare - g.weights.GoalChance) * shot);
+    g.weights.MissWeight =
+        RoundWeight((shot - g.weights.GoalWeight - g.weights.SaveWeight) * g.driver.MissShare);
     if (emptyNet) {
-        g.MissWeight += g.SaveWeight;
-        g.SaveWeight = 0;
+        g.weights.MissWeight += g.weights.SaveWeight;
+        g.weights.SaveWeight = 0;
     }
-    g.BlockWeight = g.ShotWeight - g.SaveWeight - g.GoalWeight - g.MissWeight;
-    if (g.PlayCall == "PENETRATE" || g.ShotZone == 1) {
-        g.MissWeight = g.BlockWeight + g.MissWeight;
-        Add(g.SaveWeight, 0.75 * g.MissWeight);
-        Scale(g.MissWeight, 0.25);
-        g.BlockWeight = 0;
+    g.weights.BlockWeight =
+        g.weights.ShotWeight - g.weights.SaveWeight - g.weights.GoalWeight - g.weights.MissWeight;
+    if (g.flow.PlayCall == Word::Penetrate || g.marks.ShotZone == 1) {
+        g.weights.MissWeight = g.weights.BlockWeight + g.weights.MissWeight;
+        Add(g.weights.SaveWeight, 0.75 * g.weights.MissWeight);
+        Scale(g.weights.MissWeight, 0.25);
+        g.weights.BlockWeight = 0;
     }
 
-    if (g.AnalysisMode == 0) {
-        const core::PlayerRecord& p = Player(g, g.PuckSide, slotIndex(g.ActingSlot));
+    if (g.modes.AnalysisMode == 0) {
+        const core::PlayerRecord& p = Player(g, g.flow.PuckSide, slotIndex(g.ice.ActingSlot));
         const auto& real = p.Stats[0];
         const auto& replay = p.Stats[1];
         if (real.GamesPlayed >= dice.RollDie(10) && replay.GamesPlayed >= dice.RollDie(5) &&
             replay.GamesPlayed > (0.1 + 0.2 * fraction(dice)) * real.GamesPlayed) {
             const double realRate = real.Goals / (real.GamesPlayed + 0.1);
             const double replayRate = replay.Goals / (replay.GamesPlayed + 0.1);
-            if (replayRate > (1.1 + 0.2 * fraction(dice)) * realRate) Scale(g.GoalWeight, 0.7);
+            if (replayRate > (1.1 + 0.2 * fraction(dice)) * realRate) Scale(g.weights.GoalWeight, 0.7);
         }
     }
 
     if (emptyNet) {
-        g.MissWeight = 0;
-        g.SaveWeight = 0;
+        g.weights.MissWeight = 0;
+        g.weights.SaveWeight = 0;
     }
-    if (SkaterDifference(g) > 0) Scale(g.ClearWeight, 0.05);
-    if (g.ShotWeight >= 1000) {
-        g.ShotWeight = 1000;
-        g.PassWeight = g.PenaltyDefWeight = g.PenaltyOffWeight = g.PenaltyBothWeight = 0;
-        g.ClearWeight = g.OffsidesWeight = 0;
+    if (SkaterDifference(g) > 0) Scale(g.weights.ClearWeight, 0.05);
+    if (g.weights.ShotWeight >= 1000) {
+        g.weights.ShotWeight = 1000;
+        g.weights.PassWeight = g.weights.PenaltyDefWeight = g.weights.PenaltyOffWeight =
+            g.weights.PenaltyBothWeight = 0;
+        g.weights.ClearWeight = g.weights.OffsidesWeight = 0;
     }
-    const bool clearCall = g.PlayCall == "CLEAR";
-    if ((clearCall && g.PlaySituation == "RUSH") || (clearCall && g.ClearWeight < 950)) {
-        g.ClearWeight = g.PlaySituation == "RUSH" ? 1000 : 950;
-        g.ShotWeight = g.SetupWeight = g.PassWeight = 0;
-        g.PenaltyDefWeight = g.PenaltyOffWeight = g.PenaltyBothWeight = 0;
+    const bool clearCall = g.flow.PlayCall == Word::Clear;
+    if ((clearCall && g.flow.PlaySituation == Word::Rush) || (clearCall && g.weights.ClearWeight < 950)) {
+        g.weights.ClearWeight = g.flow.PlaySituation == Word::Rush ? 1000 : 950;
+        g.weights.ShotWeight = g.weights.SetupWeight = g.weights.PassWeight = 0;
+        g.weights.PenaltyDefWeight = g.weights.PenaltyOffWeight = g.weights.PenaltyBothWeight = 0;
     }
     if (emptyNet) {
-        g.ShotWeight += g.SetupWeight;
-        g.SetupWeight = 0;
+        g.weights.ShotWeight += g.weights.SetupWeight;
+        g.weights.SetupWeight = 0;
     }
-    Scale(g.BlockWeight, 1.3);
-    int year = Player(g, g.PuckSide, slotIndex(g.ActingSlot)).BaseYear;
+    Scale(g.weights.BlockWeight, 1.3);
+    int year = Player(g, g.flow.PuckSide, slotIndex(g.ice.ActingSlot)).BaseYear;
     if (year < 1900 || year > 2050) year = 2014;
-    if (year <= 2003) Scale(g.BlockWeight, std::max(0.8 - (2003 - year) * 0.003, 0.6));
+    if (year <= 2003) Scale(g.weights.BlockWeight, std::max(0.8 - (2003 - year) * 0.003, 0.6));
     for (int pos = 1; pos <= 5; ++pos) {
-        const int slot = OnIce(g, g.DefendingSide, pos);
-        if (slot >= 1 && g.NoStick[g.DefendingSide][slotIndex(slot)] == 1) Scale(g.BlockWeight, 0.8);
+        const int slot = OnIce(g, g.flow.DefendingSide, pos);
+        if (slot >= 1 && g.marks.NoStick[g.flow.DefendingSide][slotIndex(slot)] == 1)
+            Scale(g.weights.BlockWeight, 0.8);
     }
 }
 
@@ -1630,19 +1650,21 @@ void SplitShot(GameContext& ctx) {
 
 void FinishTurnoverWeight(GameContext& ctx) {
     Game& g = ctx.game;
-    if (g.ShotWeight == 1000) g.ClearWeight = 0;
-    g.TurnoverWeight = 1000 - g.ShotWeight - g.SetupWeight - g.PenaltyDefWeight - g.PenaltyOffWeight -
-                       g.PenaltyBothWeight - g.PassWeight - g.ClearWeight;
-    if (g.PlaySituation == "RUSH" && g.RushType == "1-0" && g.ShotWeight < 950) g.ShotWeight = 950;
+    if (g.weights.ShotWeight == 1000) g.weights.ClearWeight = 0;
+    g.weights.TurnoverWeight = 1000 - g.weights.ShotWeight - g.weights.SetupWeight -
+                               g.weights.PenaltyDefWeight - g.weights.PenaltyOffWeight -
+                               g.weights.PenaltyBothWeight - g.weights.PassWeight - g.weights.ClearWeight;
+    if (g.flow.PlaySituation == Word::Rush && g.flow.RushType == Word::Rush1On0 && g.weights.ShotWeight < 950)
+        g.weights.ShotWeight = 950;
 }
 
 void ComputeOutcomeWeights(GameContext& ctx) {
     Game& g = ctx.game;
     ComputeGoalChance(ctx);
     ComputePenaltyWeights(ctx);
-    if (IsOffenseSituation(g.PlaySituation))
+    if (IsOffenseSituation(g.flow.PlaySituation))
         SetOffenseZoneWeights(ctx);
-    else if (g.PlaySituation == "RUSH")
+    else if (g.flow.PlaySituation == Word::Rush)
         SetRushWeights(ctx);
     else
         SetZoneWeights(ctx);
@@ -1658,15 +1680,15 @@ namespace {
 bool anyDoubleMinorInBox(const Game& g) {
     for (int side = 1; side <= 2; ++side)
         for (int slot = 1; slot <= core::kSideSlots; ++slot)
-            if (g.PenaltyKindCode[side][slot] == 5 &&
+            if (g.box.PenaltyKindCode[side][slot] == 5 &&
                 g.Sides.SidePlayers[side][slot].TeamNumber == g.Sides.SideTeam[side])
                 return true;
     return false;
 }
 
 void zeroPenalties(Game& g, bool fightToo) {
-    g.PenaltyDefWeight = g.PenaltyOffWeight = g.PenaltyBothWeight = 0;
-    if (fightToo) g.FightWeight = 0;
+    g.weights.PenaltyDefWeight = g.weights.PenaltyOffWeight = g.weights.PenaltyBothWeight = 0;
+    if (fightToo) g.weights.FightWeight = 0;
 }
 
 }  // namespace
@@ -1675,123 +1697,131 @@ void ApplyFinalGating(GameContext& ctx) {
     Game& g = ctx.game;
     core::Dice& dice = ctx.dice;
     const core::RulesRecord& rules = ctx.rules();
-    const int P = g.PuckSide;
-    const int D = g.DefendingSide;
+    const int P = g.flow.PuckSide;
+    const int D = g.flow.DefendingSide;
     const int regulation = RegulationPeriods(ctx);
 
-    if (g.SkatersOnIce[D] == 3) g.PenaltyDefWeight = 0;
-    if (g.SkatersOnIce[P] == 3) g.PenaltyOffWeight = 0;
-    if ((g.SkatersOnIce[1] < 5 || g.SkatersOnIce[2] < 5) && anyDoubleMinorInBox(g)) zeroPenalties(g, false);
-    if (g.PreviousResult == "PENALTY") zeroPenalties(g, false);
-    if (std::abs(g.SideScores[1] - g.SideScores[2]) <= 2 && g.CurrentPeriod >= regulation &&
-        g.PeriodSecondsLeft < 121)
-        Scale(g.PassWeight, 1.5);
-    if (g.ExtraAttacker[D] == 1) Scale(g.BlockWeight, 0.5);
-    if (DefendingNetEmpty(g) && (g.PlaySituation == "DEFENSE-ZONE" || g.PlaySituation == "NEUTRAL-ZONE")) {
-        if (g.PlayCall == "SHOOT") {
-            g.ShotWeight = g.PlaySituation == "NEUTRAL-ZONE" ? 900 : 800;
-            double goal = g.ShotWeight * g.GoalChance;
-            if (g.PlaySituation == "DEFENSE-ZONE") goal *= 0.4;
-            g.GoalWeight = RoundWeight(goal);
-            g.BlockWeight = RoundWeight((g.ShotWeight - g.GoalWeight) * 0.2);
-            g.MissWeight = g.ShotWeight - g.BlockWeight - g.GoalWeight;
-            g.SetupWeight = g.PassWeight = g.ClearWeight = 0;
+    if (g.ice.SkatersOnIce[D] == 3) g.weights.PenaltyDefWeight = 0;
+    if (g.ice.SkatersOnIce[P] == 3) g.weights.PenaltyOffWeight = 0;
+    if ((g.ice.SkatersOnIce[1] < 5 || g.ice.SkatersOnIce[2] < 5) && anyDoubleMinorInBox(g))
+        zeroPenalties(g, false);
+    if (g.flow.PreviousResult == Word::Penalty) zeroPenalties(g, false);
+    if (std::abs(g.score.SideScores[1] - g.score.SideScores[2]) <= 2 && g.clock.CurrentPeriod >= regulation &&
+        g.clock.PeriodSecondsLeft < 121)
+        Scale(g.weights.PassWeight, 1.5);
+    if (g.ice.ExtraAttacker[D] == 1) Scale(g.weights.BlockWeight, 0.5);
+    if (DefendingNetEmpty(g) &&
+        (g.flow.PlaySituation == Word::DefenseZone || g.flow.PlaySituation == Word::NeutralZone)) {
+        if (g.flow.PlayCall == Word::Shoot) {
+            g.weights.ShotWeight = g.flow.PlaySituation == Word::NeutralZone ? 900 : 800;
+            double goal = g.weights.ShotWeight * g.weights.GoalChance;
+            if (g.flow.PlaySituation == Word::DefenseZone) goal *= 0.4;
+            g.weights.GoalWeight = RoundWeight(goal);
+            g.weights.BlockWeight = RoundWeight((g.weights.ShotWeight - g.weights.GoalWeight) * 0.2);
+            g.weights.MissWeight = g.weights.ShotWeight - g.weights.BlockWeight - g.weights.GoalWeight;
+            g.weights.SetupWeight = g.weights.PassWeight = g.weights.ClearWeight = 0;
             zeroPenalties(g, false);
-        } else if (g.PlayCall == "CLEAR") {
-            g.ShotWeight = 0;
-            g.ClearWeight = 1000;
-            g.PassWeight = g.GoalWeight = g.MissWeight = g.BlockWeight = g.SaveWeight = 0;
+        } else if (g.flow.PlayCall == Word::Clear) {
+            g.weights.ShotWeight = 0;
+            g.weights.ClearWeight = 1000;
+            g.weights.PassWeight = g.weights.GoalWeight = g.weights.MissWeight = g.weights.BlockWeight =
+                g.weights.SaveWeight = 0;
             zeroPenalties(g, false);
         }
     }
-    if (g.PlayCall == "SKATE/PASS") g.ClearWeight = 0;
-    for (int* w :
-         {&g.ShotWeight, &g.SetupWeight, &g.GoalWeight, &g.MissWeight, &g.SaveWeight, &g.BlockWeight})
+    if (g.flow.PlayCall == Word::SkatePass) g.weights.ClearWeight = 0;
+    for (int* w : {&g.weights.ShotWeight, &g.weights.SetupWeight, &g.weights.GoalWeight,
+                   &g.weights.MissWeight, &g.weights.SaveWeight, &g.weights.BlockWeight})
         *w = std::max(*w, 0);
 
-    if (g.Sides.SideControl[P] == "H" && rules.NoComputerPlayCalls == 1 && g.Sides.SideControl[D] == "C" &&
-        g.SkatersOnIce[P] == g.SkatersOnIce[D]) {
-        const int period = std::clamp(g.CurrentPeriod, 0, 20);
-        const int shots = g.ShotsByPeriod[static_cast<std::size_t>(P)][static_cast<std::size_t>(period)];
+    if (IsHumanSide(g.Sides, P) && rules.NoComputerPlayCalls == 1 && IsComputerSide(g.Sides, D) &&
+        g.ice.SkatersOnIce[P] == g.ice.SkatersOnIce[D]) {
+        const int period = std::clamp(g.clock.CurrentPeriod, 0, 20);
+        const int shots =
+            g.marks.ShotsByPeriod[static_cast<std::size_t>(P)][static_cast<std::size_t>(period)];
         const double f = shots > dice.RollDie(4) + 11 ? 0.7 : 1.0;
-        g.GoalChance *= f;
-        Scale(g.ShotWeight, f);
-        Scale(g.SetupWeight, f);
+        g.weights.GoalChance *= f;
+        Scale(g.weights.ShotWeight, f);
+        Scale(g.weights.SetupWeight, f);
     }
-    if (g.SkatersOnIce[1] != g.SkatersOnIce[2] && g.CurrentPeriod > regulation) zeroPenalties(g, true);
-    if (g.CurrentPeriod == 1 && g.PeriodSecondsLeft > dice.RollDie(120) + 900) {
-        Scale(g.PenaltyDefWeight, 0.3);
-        Scale(g.PenaltyOffWeight, 0.3);
-        Scale(g.PenaltyBothWeight, 0.3);
+    if (g.ice.SkatersOnIce[1] != g.ice.SkatersOnIce[2] && g.clock.CurrentPeriod > regulation)
+        zeroPenalties(g, true);
+    if (g.clock.CurrentPeriod == 1 && g.clock.PeriodSecondsLeft > dice.RollDie(120) + 900) {
+        Scale(g.weights.PenaltyDefWeight, 0.3);
+        Scale(g.weights.PenaltyOffWeight, 0.3);
+        Scale(g.weights.PenaltyBothWeight, 0.3);
     }
-    if (g.PeriodSecondsLeft < 20 || g.DelayedPenaltyState != 0 || g.LineChangeUnderway[0] == 1)
+    if (g.clock.PeriodSecondsLeft < 20 || g.box.DelayedPenaltyState != 0 ||
+        g.marks.LineChangeUnderway[0] == 1)
         zeroPenalties(g, true);
 
-    const int d = g.PenaltyDefWeight;
-    const int o = g.PenaltyOffWeight;
+    const int d = g.weights.PenaltyDefWeight;
+    const int o = g.weights.PenaltyOffWeight;
     const bool minors = rules.MinorPenalties != 0;
     const bool majors = rules.MajorPenalties != 0;
     if (!minors && !majors) {
-        g.PenaltyDefWeight = 0;
-        g.PenaltyOffWeight = 0;
+        g.weights.PenaltyDefWeight = 0;
+        g.weights.PenaltyOffWeight = 0;
     } else if (!minors) {
-        Add(g.PenaltyDefWeight, -0.9 * d);
-        Add(g.PenaltyOffWeight, -0.9 * o);
+        Add(g.weights.PenaltyDefWeight, -0.9 * d);
+        Add(g.weights.PenaltyOffWeight, -0.9 * o);
     } else if (!majors) {
-        Add(g.PenaltyDefWeight, -0.1 * d);
-        Add(g.PenaltyOffWeight, -0.1 * o);
+        Add(g.weights.PenaltyDefWeight, -0.1 * d);
+        Add(g.weights.PenaltyOffWeight, -0.1 * o);
     }
-    if (!(minors && majors)) g.PenaltyBothWeight = 0;
-    g.PenaltyDefWeight = std::max(g.PenaltyDefWeight, 0);
-    g.PenaltyOffWeight = std::max(g.PenaltyOffWeight, 0);
+    if (!(minors && majors)) g.weights.PenaltyBothWeight = 0;
+    g.weights.PenaltyDefWeight = std::max(g.weights.PenaltyDefWeight, 0);
+    g.weights.PenaltyOffWeight = std::max(g.weights.PenaltyOffWeight, 0);
 
-    const int league = g.SecondLeagueSeason;
+    const int league = g.calibration.SecondLeagueSeason;
     if (league >= 1973 && league <= 1976) {
-        Scale(g.SetupWeight, 1.3);
-        g.GoalChance *= 1.3;
-        Scale(g.PenaltyDefWeight, 1.3);
+        Scale(g.weights.SetupWeight, 1.3);
+        g.weights.GoalChance *= 1.3;
+        Scale(g.weights.PenaltyDefWeight, 1.3);
     } else if (league == 1978) {
-        Scale(g.SetupWeight, 1.1);
-        g.GoalChance *= 1.3;
-        Scale(g.PenaltyDefWeight, 1.1);
+        Scale(g.weights.SetupWeight, 1.1);
+        g.weights.GoalChance *= 1.3;
+        Scale(g.weights.PenaltyDefWeight, 1.1);
     }
-    if (g.ManualEntry == 1 && g.ManualShotLocation > 0) g.ShotZone = g.ManualShotLocation;
+    if (g.modes.ManualEntry == 1 && g.marks.ManualShotLocation > 0)
+        g.marks.ShotZone = g.marks.ManualShotLocation;
 }
 
 void BuildBands(GameContext& ctx) {
     Game& g = ctx.game;
-    if (g.SkatersOnIce[1] != g.SkatersOnIce[2] && anyDoubleMinorInBox(g)) zeroPenalties(g, true);
+    if (g.ice.SkatersOnIce[1] != g.ice.SkatersOnIce[2] && anyDoubleMinorInBox(g)) zeroPenalties(g, true);
     const bool showVideo = ctx.setup != nullptr && ctx.setup->ShowShotVideo == 1;
-    if (showVideo && g.FastMode == 0 && (g.ExtraAttacker[1] == 1 || g.ExtraAttacker[2] == 1))
+    if (showVideo && g.modes.FastMode == 0 && (g.ice.ExtraAttacker[1] == 1 || g.ice.ExtraAttacker[2] == 1))
         zeroPenalties(g, true);
 
-    const bool clearBlocked = g.ExtraAttacker[g.PuckSide] == 1;
-    if (g.PlayCall == "SHOOT" && g.ExtraAttacker[g.DefendingSide] == 1) g.OffsidesWeight = 0;
+    const bool clearBlocked = g.ice.ExtraAttacker[g.flow.PuckSide] == 1;
+    if (g.flow.PlayCall == Word::Shoot && g.ice.ExtraAttacker[g.flow.DefendingSide] == 1)
+        g.weights.OffsidesWeight = 0;
 
-    const int b1 = g.SetupWeight;
-    const int b2 = b1 + g.PenaltyDefWeight;
-    const int b3 = b2 + g.PenaltyOffWeight;
-    const int b4 = b3 + g.PenaltyBothWeight;
-    const int b5 = b4 + g.FightWeight;
-    const int b6 = b4 + g.PassWeight;
-    const int b7 = b6 + g.GoalWeight;
-    const int b8 = b7 + g.SaveWeight;
-    const int b9 = b8 + g.BlockWeight;
-    const int b10 = b9 + g.MissWeight;
-    const int b11 = b10 + (clearBlocked ? 0 : g.ClearWeight);
-    const int b12 = b11 + g.OffsidesWeight;
-    g.SetupWeight = g.FaceoffDrawShot == 1 ? 1000 : b1;
-    g.PenaltyDefWeight = b2;
-    g.PenaltyOffWeight = b3;
-    g.PenaltyBothWeight = b4;
-    g.FightWeight = b5;
-    g.PassWeight = b6;
-    g.GoalWeight = b7;
-    g.SaveWeight = b8;
-    g.BlockWeight = b9;
-    g.MissWeight = b10;
-    g.ClearWeight = b11;
-    g.OffsidesWeight = b12;
+    const int b1 = g.weights.SetupWeight;
+    const int b2 = b1 + g.weights.PenaltyDefWeight;
+    const int b3 = b2 + g.weights.PenaltyOffWeight;
+    const int b4 = b3 + g.weights.PenaltyBothWeight;
+    const int b5 = b4 + g.weights.FightWeight;
+    const int b6 = b4 + g.weights.PassWeight;
+    const int b7 = b6 + g.weights.GoalWeight;
+    const int b8 = b7 + g.weights.SaveWeight;
+    const int b9 = b8 + g.weights.BlockWeight;
+    const int b10 = b9 + g.weights.MissWeight;
+    const int b11 = b10 + (clearBlocked ? 0 : g.weights.ClearWeight);
+    const int b12 = b11 + g.weights.OffsidesWeight;
+    g.weights.SetupWeight = g.marks.FaceoffDrawShot == 1 ? 1000 : b1;
+    g.weights.PenaltyDefWeight = b2;
+    g.weights.PenaltyOffWeight = b3;
+    g.weights.PenaltyBothWeight = b4;
+    g.weights.FightWeight = b5;
+    g.weights.PassWeight = b6;
+    g.weights.GoalWeight = b7;
+    g.weights.SaveWeight = b8;
+    g.weights.BlockWeight = b9;
+    g.weights.MissWeight = b10;
+    g.weights.ClearWeight = b11;
+    g.weights.OffsidesWeight = b12;
 }
 
 }  // namespace engine

@@ -6,11 +6,10 @@
 // Every store into a whole-number weight is rounded to the nearest whole number with halves
 // to the even neighbour; shares and the goal chance are never rounded. Nothing here allocates,
 // builds text or touches a file: the stages run once per play of every autoplayed game.
-#include <string_view>
-
 #include "core/settings/EraTable.h"
 #include "engine/Game.h"
 #include "engine/game/GameContext.h"
+#include "engine/game/StoredFlags.h"
 
 namespace engine {
 
@@ -71,26 +70,27 @@ inline bool ValidSide(int side) { return side == 1 || side == 2; }
 
 // Skaters plus the extra attacker when he is on the ice.
 inline int EffectiveSkaters(const Game& g, int side) {
-    return g.SkatersOnIce[side] + g.ExtraAttacker[side] * g.ExtraAttackerOnIce[side];
+    return g.ice.SkatersOnIce[side] + g.ice.ExtraAttacker[side] * g.ice.ExtraAttackerOnIce[side];
 }
 // The puck side's effective skaters less the defending side's.
 inline int SkaterDifference(const Game& g) {
-    return EffectiveSkaters(g, g.PuckSide) - EffectiveSkaters(g, g.DefendingSide);
+    return EffectiveSkaters(g, g.flow.PuckSide) - EffectiveSkaters(g, g.flow.DefendingSide);
 }
 // The defending side has pulled its goalie and its extra attacker is on the ice.
 inline bool DefendingNetEmpty(const Game& g) {
-    return g.ExtraAttacker[g.DefendingSide] * g.ExtraAttackerOnIce[g.DefendingSide] == 1;
+    return g.ice.ExtraAttacker[g.flow.DefendingSide] * g.ice.ExtraAttackerOnIce[g.flow.DefendingSide] == 1;
 }
 // The puck side's effective skaters against the defending side's skaters, its empty net
 // counting for the puck side.
 inline int ManpowerEdge(const Game& g) {
-    return EffectiveSkaters(g, g.PuckSide) - g.SkatersOnIce[g.DefendingSide] + (DefendingNetEmpty(g) ? 1 : 0);
+    return EffectiveSkaters(g, g.flow.PuckSide) - g.ice.SkatersOnIce[g.flow.DefendingSide] +
+           (DefendingNetEmpty(g) ? 1 : 0);
 }
 
 // The roster slot at an on-ice position (0 when empty or out of range).
 inline int OnIce(const Game& g, int side, int position) {
     if (!ValidSide(side) || position < 1 || position > kOnIcePositions) return 0;
-    return g.OnIceSlots[side][position];
+    return g.ice.OnIceSlots[side][position];
 }
 // The player in a roster slot; slot 0 (or a stray number) reads as an empty record.
 const core::PlayerRecord& Player(const Game& g, int side, int slot);
@@ -98,7 +98,6 @@ inline bool ValidSlot(int slot) { return slot >= 1 && slot <= core::kSideSlots; 
 
 // The team record of a side's team; an empty record when the team table does not hold it.
 const core::TeamRecord& SideTeamRecord(const GameContext& ctx, int side);
-inline bool IsCollege(const core::TeamRecord& t) { return t.TeamKind == "C"; }
 
 // Era look-ups keep the year inside the years the table holds data for.
 const core::EraRecord& Era(const GameContext& ctx, int year);
@@ -106,12 +105,6 @@ const core::EraRecord& Era(const GameContext& ctx, int year);
 // Regulation periods and minutes per period of the league rules.
 int RegulationPeriods(const GameContext& ctx);
 int MinutesPerPeriod(const GameContext& ctx);
-
-// The words of the play: the first characters of a situation.
-inline bool StartsWith(std::string_view text, std::string_view head) {
-    return text.size() >= head.size() && text.compare(0, head.size(), head) == 0;
-}
-inline bool IsOffenseSituation(std::string_view s) { return s == "OFFENSE-ZONE" || s == "OFFENSE-SHOOTER"; }
 
 // Usage level 0..3 of a player: the highest L whose threshold byte the ratio of his replay
 // games played plus one to his real games played exceeds, as (byte + 1) / 100.

@@ -46,8 +46,8 @@ std::size_t elapsedText(int total, char* out) {
 void restEveryone(Game& g) {
     for (int side = 1; side <= 2; ++side)
         for (int slot = 1; slot <= core::kSideSlots; ++slot) {
-            g.PlayerEnergy[side][slot] = g.Sides.RestedEnergy[side][slot];
-            g.ShiftFatigue[side][slot] = 0;
+            g.energy.PlayerEnergy[side][slot] = g.Sides.RestedEnergy[side][slot];
+            g.energy.ShiftFatigue[side][slot] = 0;
         }
 }
 
@@ -75,30 +75,31 @@ std::string ElapsedText(int totalSeconds) {
 
 void AfterResolution(GameContext& ctx) {
     Game& g = ctx.game;
-    g.ManualPicksGiven = 0;
-    if (ctx.dice.RollDie(35) == 1) g.WraparoundChance = 1;
+    g.driver.ManualPicksGiven = 0;
+    if (ctx.dice.RollDie(35) == 1) g.marks.WraparoundChance = 1;
     ctx.lines.SetManpower(ctx);
     ctx.clock.ComputePlayPotential(ctx);
-    g.PreviousPlayPotential = g.PlayPotential;
-    g.ZoneAdvanceNote[0] = 1;
-    g.PreviousResult = g.PlayResult;
+    g.driver.PreviousPlayPotential = g.flow.PlayPotential;
+    g.driver.ZoneAdvanceNote[0] = 1;
+    g.flow.PreviousResult = g.flow.PlayResult;
     ctx.lines.SetManpower(ctx);
 
-    g.PowerPlaySide =
-        g.SkatersOnIce[2] < g.SkatersOnIce[1] ? 1 : (g.SkatersOnIce[1] < g.SkatersOnIce[2] ? 2 : 0);
-    if (g.PowerPlaySide != 0) {
-        const int pp = g.PowerPlaySide;
+    g.flow.PowerPlaySide = g.ice.SkatersOnIce[2] < g.ice.SkatersOnIce[1]
+                               ? 1
+                               : (g.ice.SkatersOnIce[1] < g.ice.SkatersOnIce[2] ? 2 : 0);
+    if (g.flow.PowerPlaySide != 0) {
+        const int pp = g.flow.PowerPlaySide;
         const int sh = OtherSide(pp);
-        const bool changed = g.SkatersOnIce[1] != g.SkatersBeforeResolution[1] ||
-                             g.SkatersOnIce[2] != g.SkatersBeforeResolution[2];
-        const bool newAdvantage = changed && g.SkatersOnIce[pp] >= g.SkatersBeforeResolution[pp] &&
-                                  g.SkatersOnIce[sh] <= g.SkatersBeforeResolution[sh];
-        const bool penaltyAsOneExpires =
-            !changed && g.PlayTime == g.ShortestBoxSecondsCopy && g.PlayResult == "PENALTY";
-        if ((newAdvantage || penaltyAsOneExpires) && g.PowerPlayCountGuard <= 0) {
-            ++g.PowerPlayOpportunities[pp];
-            ++g.PowerPlayOpportunitiesByPeriod[static_cast<std::size_t>(pp * 21 +
-                                                                        std::clamp(g.CurrentPeriod, 0, 20))];
+        const bool changed = g.ice.SkatersOnIce[1] != g.driver.SkatersBeforeResolution[1] ||
+                             g.ice.SkatersOnIce[2] != g.driver.SkatersBeforeResolution[2];
+        const bool newAdvantage = changed && g.ice.SkatersOnIce[pp] >= g.driver.SkatersBeforeResolution[pp] &&
+                                  g.ice.SkatersOnIce[sh] <= g.driver.SkatersBeforeResolution[sh];
+        const bool penaltyAsOneExpires = !changed && g.clock.PlayTime == g.driver.ShortestBoxSecondsCopy &&
+                                         g.flow.PlayResult == Word::Penalty;
+        if ((newAdvantage || penaltyAsOneExpires) && g.specialTeams.PowerPlayCountGuard <= 0) {
+            ++g.specialTeams.PowerPlayOpportunities[pp];
+            ++g.specialTeams.PowerPlayOpportunitiesByPeriod[static_cast<std::size_t>(
+                pp * 21 + std::clamp(g.clock.CurrentPeriod, 0, 20))];
         }
     }
     StampPenaltySummary(ctx);
@@ -106,21 +107,24 @@ void AfterResolution(GameContext& ctx) {
 
 void StampPenaltySummary(GameContext& ctx) {
     Game& g = ctx.game;
-    const int c = std::min(g.PenaltySummaryCount, static_cast<int>(g.PenaltySummaryLines.size()) - 1);
-    if (c < 1 || g.PlaySituation == "PENALTY-SHOT") return;  // no lines yet: nothing to stamp
-    auto line = [&](int n) -> std::string& { return g.PenaltySummaryLines[static_cast<std::size_t>(n)]; };
-    if (!unstamped(line(c)) && g.PreviousResult != "PENALTY") return;
+    const int c = std::min(g.specialTeams.PenaltySummaryCount,
+                           static_cast<int>(g.specialTeams.PenaltySummaryLines.size()) - 1);
+    if (c < 1 || g.flow.PlaySituation == Word::PenaltyShot) return;  // no lines yet: nothing to stamp
+    auto line = [&](int n) -> std::string& {
+        return g.specialTeams.PenaltySummaryLines[static_cast<std::size_t>(n)];
+    };
+    if (!unstamped(line(c)) && g.flow.PreviousResult != Word::Penalty) return;
 
     FormatElapsedTime(ctx);
     // " 2 12:34 ": the period with its leading blank, the clock right-aligned in five.
-    std::string stamp = platform::NumText(g.CurrentPeriod);
-    const std::string padded = "    " + g.ClockText;
+    std::string stamp = platform::NumText(g.clock.CurrentPeriod);
+    const std::string padded = "    " + g.announce.ClockText;
     stamp += ' ';
     stamp += padded.substr(padded.size() - 5);
     stamp += ' ';
     // A line already stamped keeps its one stamp.
     if (unstamped(line(c))) line(c).insert(0, stamp);
-    for (int p = 2; p <= 12 && p <= c + 1 && p <= g.CoincidentalSides; ++p) {
+    for (int p = 2; p <= 12 && p <= c + 1 && p <= g.specialTeams.CoincidentalSides; ++p) {
         const int n = c + 1 - p;
         if (n >= 1 && unstamped(line(n))) line(n).insert(0, stamp);
     }
@@ -133,10 +137,10 @@ void StampPenaltySummary(GameContext& ctx) {
 void ComputerGoalieChange(GameContext& ctx) {
     Game& g = ctx.game;
     core::Dice& dice = ctx.dice;
-    const int S = g.PlayStartSides[1];
+    const int S = g.marks.PlayStartSides[1];
     if (!ValidSide(S)) return;
-    if (g.Sides.SideControl[S] != "C" || g.PlayResult != "GOAL" || g.ExtraAttacker[S] != 0 ||
-        g.PeriodSecondsLeft < 1 || g.PeriodSecondsLeft - g.PlayTime <= 0)
+    if (!IsComputerSide(g.Sides, S) || g.flow.PlayResult != Word::Goal || g.ice.ExtraAttacker[S] != 0 ||
+        g.clock.PeriodSecondsLeft < 1 || g.clock.PeriodSecondsLeft - g.clock.PlayTime <= 0)
         return;
 
     const int team = g.Sides.SideTeam[S];
@@ -149,7 +153,8 @@ void ComputerGoalieChange(GameContext& ctx) {
     if (!reliefExists) return;
 
     const core::PlayerRecord& goalie = Player(g, S, inNet);
-    const int periodColumn = (g.CurrentPeriod == 1 || g.CurrentPeriod == 2) ? g.CurrentPeriod : 3;
+    const int periodColumn =
+        (g.clock.CurrentPeriod == 1 || g.clock.CurrentPeriod == 2) ? g.clock.CurrentPeriod : 3;
     int v = 0;
     if (team >= 0 && static_cast<std::size_t>(team) < ctx.league.Plans.size())
         v = ctx.league.Plans[static_cast<std::size_t>(team)]
@@ -161,17 +166,21 @@ void ComputerGoalieChange(GameContext& ctx) {
     if (goalie.Stats[2].GoalsAgainst < kThreshold[v][periodColumn - 1] + dice.RollDie(die)) return;
 
     const int regulation = RegulationPeriods(ctx);
-    if (goalie.GoalieNeverPullInStarts == 1 && inNet == g.GoaliesUsed[static_cast<std::size_t>(S * 100 + 1)])
+    if (goalie.GoalieNeverPullInStarts == 1 &&
+        inNet == g.marks.GoaliesUsed[static_cast<std::size_t>(S * 100 + 1)])
         return;
-    const int margin = std::abs(g.SideScores[1] - g.SideScores[2]);
-    if (margin >= 3 && g.CurrentPeriod == regulation && g.PeriodSecondsLeft < 300 + dice.RollDie(300)) return;
-    if (g.CurrentPeriod == regulation && g.PeriodSecondsLeft < 180) return;
+    const int margin = std::abs(g.score.SideScores[1] - g.score.SideScores[2]);
+    if (margin >= 3 && g.clock.CurrentPeriod == regulation &&
+        g.clock.PeriodSecondsLeft < 300 + dice.RollDie(300))
+        return;
+    if (g.clock.CurrentPeriod == regulation && g.clock.PeriodSecondsLeft < 180) return;
 
     int best = 0;
     double bestScore = 0;
     for (int slot = 1; slot <= core::kSideSlots; ++slot) {
         const core::PlayerRecord& p = g.Sides.SidePlayers[S][slot];
-        if (p.TeamNumber != team || g.Sides.AvailableFlags[S][slot] == 1 || g.PenaltyBoxSeconds[S][slot] >= 1)
+        if (p.TeamNumber != team || g.Sides.AvailableFlags[S][slot] == 1 ||
+            g.box.PenaltyBoxSeconds[S][slot] >= 1)
             continue;
         const bool isGoalie = p.PlaysGoal == 1;
         double w = isGoalie ? p.GoalieRating * 10.0 : 0.0;
@@ -188,17 +197,17 @@ void ComputerGoalieChange(GameContext& ctx) {
             best = slot;
         }
     }
-    if (best == 0 || g.OvertimeStarted == 1) return;
+    if (best == 0 || g.clock.OvertimeStarted == 1) return;
 
-    g.OnIceSlots[S][6] = best;
+    g.ice.OnIceSlots[S][6] = best;
     const core::PlayerRecord& relief = g.Sides.SidePlayers[S][best];
     const std::string teamName(trimmed(SideTeamRecord(ctx, S).City));
     const std::string out(trimmed(goalie.ShortName));
     const std::string in(trimmed(relief.ShortName));
 
-    const int first = g.NewPbpLine();
+    const int first = g.pbp.NewPbpLine();
     int r = dice.RollDie(10);
-    std::string& line1 = g.PbpLines[static_cast<std::size_t>(first)];
+    std::string& line1 = g.pbp.PbpLines[static_cast<std::size_t>(first)];
     if (r <= 2)
         line1 = teamName + " is yanking " + out;
     else if (r <= 4)
@@ -206,9 +215,9 @@ void ComputerGoalieChange(GameContext& ctx) {
     else
         line1 = teamName + " is replacing " + out;
 
-    const int second = g.NewPbpLine();
+    const int second = g.pbp.NewPbpLine();
     r = dice.RollDie(10);
-    std::string& line2 = g.PbpLines[static_cast<std::size_t>(second)];
+    std::string& line2 = g.pbp.PbpLines[static_cast<std::size_t>(second)];
     if (r <= 3)
         line2 = in + " now in goal for " + teamName;
     else if (r <= 5)
@@ -216,7 +225,7 @@ void ComputerGoalieChange(GameContext& ctx) {
     else
         line2 = "replaced by " + in;
 
-    std::string& spoken = g.PbpSpeechLines[static_cast<std::size_t>(second)];
+    std::string& spoken = g.pbp.PbpSpeechLines[static_cast<std::size_t>(second)];
     spoken = teamName + " goalie change , out of goal ";
     appendNumber(spoken, goalie.UniformNumber);
     spoken += " ";
@@ -238,15 +247,17 @@ void AnnouncePeriodEnd(GameContext& ctx) {
     Game& g = ctx.game;
     core::Dice& dice = ctx.dice;
     const core::RulesRecord& rules = ctx.rules();
-    const bool periodOver = g.PeriodSecondsLeft - g.PlayTime <= 0;
-    if (periodOver) g.PeriodEndMarks[0] = 1;
+    const bool periodOver = g.clock.PeriodSecondsLeft - g.clock.PlayTime <= 0;
+    if (periodOver) g.clock.PeriodEndMarks[0] = 1;
     const int regulation = RegulationPeriods(ctx);
-    if (!periodOver || g.SideScores[1] != g.SideScores[2] || g.CurrentPeriod < regulation) return;
+    if (!periodOver || g.score.SideScores[1] != g.score.SideScores[2] || g.clock.CurrentPeriod < regulation)
+        return;
 
     const bool playoffs = g.Sides.PlayoffGame;
-    const bool overtimePeriod = g.CurrentPeriod > regulation;
+    const bool overtimePeriod = g.clock.CurrentPeriod > regulation;
     const char* text = nullptr;
-    if ((g.CurrentPeriod == regulation || rules.Shootout != 0) && (playoffs || rules.OvertimeLength != 0)) {
+    if ((g.clock.CurrentPeriod == regulation || rules.Shootout != 0) &&
+        (playoffs || rules.OvertimeLength != 0)) {
         text = dice.RollDie(10) == 2 ? "free hockey coming up!" : "overtime!";
         if (overtimePeriod) text = dice.RollDie(10) == 1 ? "more free hockey" : "we'll play another period!";
     }
@@ -259,81 +270,82 @@ void AnnouncePeriodEnd(GameContext& ctx) {
         shootout = rules.PlayoffOvertimeLength == 0 || (overtimePeriod && rules.PlayoffOvertimeType != 1);
     }
     if (shootout) {
-        g.PuckSide = 1;
+        g.flow.PuckSide = 1;
         ctx.participants.PickShootoutShooter(ctx);
         ctx.clock.FillShootoutList(ctx);
         text = dice.RollDie(10) <= 2 ? "time for a shootout!" : "we're headed for a shootout!";
     }
     if (text == nullptr) return;
     // The announcement replaces the period-end line; a play without lines gets one.
-    const int n = g.PbpLineCount >= 1 ? g.PbpLineCount : g.NewPbpLine();
-    g.PbpLines[static_cast<std::size_t>(n)] = text;
-    g.PbpLineSides[static_cast<std::size_t>(n)] = 0;
+    const int n = g.pbp.PbpLineCount >= 1 ? g.pbp.PbpLineCount : g.pbp.NewPbpLine();
+    g.pbp.PbpLines[static_cast<std::size_t>(n)] = text;
+    g.pbp.PbpLineSides[static_cast<std::size_t>(n)] = 0;
 }
 
 void TakeTvTimeout(GameContext& ctx) {
     Game& g = ctx.game;
     const core::RulesRecord& rules = ctx.rules();
-    if (!(g.PeriodSecondsLeft >= 121 && g.DelayedPenaltyState == 0 && g.CurrentPeriod <= 3 &&
-          g.CurrentPeriod >= 0 && StartsWith(g.PlaySituation, "FACEOFF") && g.PlayResult != "GOAL" &&
-          g.PreviousResult != "PENALTY" && g.PlayResult != "PENALTY" && g.InjuryPending != "Y" &&
-          g.SkatersOnIce[1] == g.SkatersOnIce[2] && g.IcingCalled == 0 && rules.TimeoutsAllowed == 1 &&
-          rules.TvTimeouts == 1))
+    if (!(g.clock.PeriodSecondsLeft >= 121 && g.box.DelayedPenaltyState == 0 && g.clock.CurrentPeriod <= 3 &&
+          g.clock.CurrentPeriod >= 0 && IsFaceoff(g.flow.PlaySituation) && g.flow.PlayResult != Word::Goal &&
+          g.flow.PreviousResult != Word::Penalty && g.flow.PlayResult != Word::Penalty &&
+          !g.marks.InjuryPending && g.ice.SkatersOnIce[1] == g.ice.SkatersOnIce[2] &&
+          g.marks.IcingCalled == 0 && rules.TimeoutsAllowed == 1 && rules.TvTimeouts == 1))
         return;
-    int& firstTaken = g.TvTimeoutTaken[static_cast<std::size_t>(100 + g.CurrentPeriod)];
-    int& secondTaken = g.TvTimeoutTaken[static_cast<std::size_t>(200 + g.CurrentPeriod)];
-    const bool firstDue = firstTaken == 0 && g.PeriodSecondsLeft <= 840;
-    const bool secondDue = secondTaken == 0 && g.PeriodSecondsLeft <= 360;
+    int& firstTaken = g.announce.TvTimeoutTaken[static_cast<std::size_t>(100 + g.clock.CurrentPeriod)];
+    int& secondTaken = g.announce.TvTimeoutTaken[static_cast<std::size_t>(200 + g.clock.CurrentPeriod)];
+    const bool firstDue = firstTaken == 0 && g.clock.PeriodSecondsLeft <= 840;
+    const bool secondDue = secondTaken == 0 && g.clock.PeriodSecondsLeft <= 360;
     if (!firstDue && !secondDue) return;
-    if (g.PeriodSecondsLeft <= 360) secondTaken = 1;
+    if (g.clock.PeriodSecondsLeft <= 360) secondTaken = 1;
     firstTaken = 1;
     restEveryone(g);
-    const int n = g.NewPbpLine();
-    g.PbpLines[static_cast<std::size_t>(n)] = "TV Timeout";
-    g.PbpSpeechLines[static_cast<std::size_t>(n)] = "TV Timeout";
+    const int n = g.pbp.NewPbpLine();
+    g.pbp.PbpLines[static_cast<std::size_t>(n)] = "TV Timeout";
+    g.pbp.PbpSpeechLines[static_cast<std::size_t>(n)] = "TV Timeout";
 }
 
 // ---------------------------------------------------------------------------------------------
 
 void CallComputerTimeout(GameContext& ctx) {
     Game& g = ctx.game;
-    if (g.PbpLineCount > 50) return;
-    g.TimeoutCalledThisPlay = 0;
+    if (g.pbp.PbpLineCount > 50) return;
+    g.driver.TimeoutCalledThisPlay = 0;
     const core::RulesRecord& rules = ctx.rules();
-    if (!(g.PeriodSecondsLeft - g.PlayTime > 10 && StartsWith(g.PlaySituation, "FACEOFF") &&
-          std::abs(g.SideScores[1] - g.SideScores[2]) <= 2 &&
-          g.PbpSpeechLines[static_cast<std::size_t>(std::clamp(g.PbpLineCount, 0, kPbpLineCapacity))] !=
-              "TV Timeout" &&
-          g.CurrentPeriod >= RegulationPeriods(ctx) && rules.TimeoutsAllowed == 1 &&
-          g.PeriodSecondsLeft < 120 + ctx.dice.RollDie(60)))
+    if (!(g.clock.PeriodSecondsLeft - g.clock.PlayTime > 10 && IsFaceoff(g.flow.PlaySituation) &&
+          std::abs(g.score.SideScores[1] - g.score.SideScores[2]) <= 2 &&
+          g.pbp.PbpSpeechLines[static_cast<std::size_t>(
+              std::clamp(g.pbp.PbpLineCount, 0, kPbpLineCapacity))] != "TV Timeout" &&
+          g.clock.CurrentPeriod >= RegulationPeriods(ctx) && rules.TimeoutsAllowed == 1 &&
+          g.clock.PeriodSecondsLeft < 120 + ctx.dice.RollDie(60)))
         return;
 
     for (int side = 1; side <= 2; ++side) {
         const int other = OtherSide(side);
-        const int unit = g.SkatersOnIce[side] > g.SkatersOnIce[other]
+        const int unit = g.ice.SkatersOnIce[side] > g.ice.SkatersOnIce[other]
                              ? 7
-                             : (g.SkatersOnIce[side] < g.SkatersOnIce[other] ? 11 : 1);
+                             : (g.ice.SkatersOnIce[side] < g.ice.SkatersOnIce[other] ? 11 : 1);
         bool tired = false;
         for (int slot = 1; slot <= core::kSideSlots && !tired; ++slot) {
             const bool inUnit = g.Sides.LineMembership[static_cast<std::size_t>(unit)][side][slot] != 0 ||
                                 g.Sides.PairMembership[static_cast<std::size_t>(unit)][side][slot] != 0;
-            tired = inUnit && g.PlayerEnergy[side][slot] < 95;
+            tired = inUnit && g.energy.PlayerEnergy[side][slot] < 95;
         }
-        if (g.Sides.SideControl[side] == "C" && g.TimeoutAvailable[side] != 0 &&
-            g.TimeoutCalledThisPlay == 0 && (tired || g.SideScores[side] <= g.SideScores[other])) {
-            const int n = g.NewPbpLine();
-            std::string& line = g.PbpLines[static_cast<std::size_t>(n)];
+        if (IsComputerSide(g.Sides, side) && g.tactics.TimeoutAvailable[side] != 0 &&
+            g.driver.TimeoutCalledThisPlay == 0 &&
+            (tired || g.score.SideScores[side] <= g.score.SideScores[other])) {
+            const int n = g.pbp.NewPbpLine();
+            std::string& line = g.pbp.PbpLines[static_cast<std::size_t>(n)];
             line = "Timeout ";
             line += trimmed(SideTeamRecord(ctx, side).City);
-            g.PbpLineSides[static_cast<std::size_t>(n)] = side;
-            g.StoppageSpeechText += " , ";
-            g.StoppageSpeechText += line;
-            g.StoppageSpeechText += " , ";
-            g.TimeoutAvailable[side] = 0;
-            g.TimeoutCalledThisPlay = 1;
+            g.pbp.PbpLineSides[static_cast<std::size_t>(n)] = side;
+            g.announce.StoppageSpeechText += " , ";
+            g.announce.StoppageSpeechText += line;
+            g.announce.StoppageSpeechText += " , ";
+            g.tactics.TimeoutAvailable[side] = 0;
+            g.driver.TimeoutCalledThisPlay = 1;
         }
     }
-    if (g.TimeoutCalledThisPlay == 1) restEveryone(g);
+    if (g.driver.TimeoutCalledThisPlay == 1) restEveryone(g);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -342,53 +354,53 @@ void FormatElapsedTime(GameContext& ctx) {
     Game& g = ctx.game;
     const core::RulesRecord& rules = ctx.rules();
     const int regulation = RegulationPeriods(ctx);
-    int total = RoundWeight(MinutesPerPeriod(ctx) * 60.0 - g.PeriodSecondsLeft + g.PlayTime);
-    if (g.CurrentPeriod > regulation) g.OvertimeStarted = 1;
-    if (g.OvertimeStarted == 1) {
+    int total = RoundWeight(MinutesPerPeriod(ctx) * 60.0 - g.clock.PeriodSecondsLeft + g.clock.PlayTime);
+    if (g.clock.CurrentPeriod > regulation) g.clock.OvertimeStarted = 1;
+    if (g.clock.OvertimeStarted == 1) {
         const int length = (g.Sides.PlayoffGame ? rules.PlayoffOvertimeLength : rules.OvertimeLength) * 300;
-        total = RoundWeight(g.PlayTime + length - g.PeriodSecondsLeft);
+        total = RoundWeight(g.clock.PlayTime + length - g.clock.PeriodSecondsLeft);
     }
     const int minutes = static_cast<int>(platform::IntPart(total / 60.0));
     const int seconds = total - minutes * 60;
-    g.ElapsedMinutes = minutes;
-    g.ElapsedSeconds[0] = seconds;
-    g.ElapsedSeconds[1] = total;
+    g.announce.ElapsedMinutes = minutes;
+    g.announce.ElapsedSeconds[0] = seconds;
+    g.announce.ElapsedSeconds[1] = total;
 
     char text[32];
-    g.ClockText.assign(text, elapsedText(total, text));
-    if (g.PlayTime > 0 && g.ClockText == "20:00") g.ClockText = "19:59";
+    g.announce.ClockText.assign(text, elapsedText(total, text));
+    if (g.clock.PlayTime > 0 && g.announce.ClockText == "20:00") g.announce.ClockText = "19:59";
 
-    if (g.PlayResult == "GOAL") {
-        const std::string_view said = trimmed(g.GoalSpeechText);
+    if (g.flow.PlayResult == Word::Goal) {
+        const std::string_view said = trimmed(g.announce.GoalSpeechText);
         const auto endsWith = [&](std::string_view tail) {
             return said.size() >= tail.size() && said.substr(said.size() - tail.size()) == tail;
         };
         if (!endsWith("seconds") && !endsWith("minutes")) {
             if (minutes != 0) {
-                g.GoalSpeechText += platform::NumText(minutes);
-                g.GoalSpeechText += minutes == 1 ? " minute " : " minutes ";
+                g.announce.GoalSpeechText += platform::NumText(minutes);
+                g.announce.GoalSpeechText += minutes == 1 ? " minute " : " minutes ";
             }
             if (seconds != 0) {
-                g.GoalSpeechText += platform::NumText(seconds);
-                g.GoalSpeechText += seconds == 1 ? " second " : " seconds ";
+                g.announce.GoalSpeechText += platform::NumText(seconds);
+                g.announce.GoalSpeechText += seconds == 1 ? " second " : " seconds ";
             }
         }
     }
 }
 
 void AdjustMomentum(Game& g) {
-    if (g.PlayResult == "GOAL") {
-        if (g.OpeningPuckSide == 1 && g.Momentum < 0)
-            g.Momentum = std::min(g.Momentum + 0.2, 0.0);
-        else if (g.OpeningPuckSide == 2 && g.Momentum > 0)
-            g.Momentum = std::max(g.Momentum - 0.2, 0.0);
+    if (g.flow.PlayResult == Word::Goal) {
+        if (g.driver.OpeningPuckSide == 1 && g.flow.Momentum < 0)
+            g.flow.Momentum = std::min(g.flow.Momentum + 0.2, 0.0);
+        else if (g.driver.OpeningPuckSide == 2 && g.flow.Momentum > 0)
+            g.flow.Momentum = std::max(g.flow.Momentum - 0.2, 0.0);
     }
-    if (g.MomentumClock > 300) {
-        if (g.Momentum > 0)
-            g.Momentum = std::max(g.Momentum - 0.1, 0.0);
-        else if (g.Momentum < 0)
-            g.Momentum = std::min(g.Momentum + 0.1, 0.0);
-        g.MomentumClock = 0;
+    if (g.flow.MomentumClock > 300) {
+        if (g.flow.Momentum > 0)
+            g.flow.Momentum = std::max(g.flow.Momentum - 0.1, 0.0);
+        else if (g.flow.Momentum < 0)
+            g.flow.Momentum = std::min(g.flow.Momentum + 0.1, 0.0);
+        g.flow.MomentumClock = 0;
     }
 }
 

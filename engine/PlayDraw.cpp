@@ -12,9 +12,9 @@ using namespace play;
 namespace {
 
 void voidPenalty(Game& g) {
-    g.PenaltySides = {};
-    for (auto& side : g.PenalizedOnIce) side.fill(0);
-    g.PenaltyEventKind = 0;
+    g.box.PenaltySides = {};
+    for (auto& side : g.marks.PenalizedOnIce) side.fill(0);
+    g.box.PenaltyEventKind = 0;
 }
 
 // Appends "<team city, trimmed><tail>" as the play's next event summary line, reusing the
@@ -23,18 +23,20 @@ void addEventLine(GameContext& ctx, int side, const char* tail) {
     Game& g = ctx.game;
     const std::string& city = SideTeamRecord(ctx, side).City;
     const auto last = city.find_last_not_of(' ');
-    std::string& line = g.EventSummaryLines[static_cast<std::size_t>(g.NewEventSummaryLine())];
+    std::string& line = g.pbp.EventSummaryLines[static_cast<std::size_t>(g.pbp.NewEventSummaryLine())];
     line.assign(city, 0, last == std::string::npos ? 0 : last + 1);
     line += tail;
 }
 
 void writeLine(Game& g, const char* text, int side = 0) {
-    const int n = g.NewPbpLine();
-    g.PbpLines[static_cast<std::size_t>(n)] = text;
-    g.PbpLineSides[static_cast<std::size_t>(n)] = side;
+    const int n = g.pbp.NewPbpLine();
+    g.pbp.PbpLines[static_cast<std::size_t>(n)] = text;
+    g.pbp.PbpLineSides[static_cast<std::size_t>(n)] = side;
 }
 
-bool isShotResult(const std::string& r) { return r == "GOAL" || r == "MISS" || r == "SAVE" || r == "BLOCK"; }
+bool isShotResult(Word r) {
+    return r == Word::Goal || r == Word::Miss || r == Word::Save || r == Word::Block;
+}
 
 }  // namespace
 
@@ -57,109 +59,112 @@ DrawBand BandOf(const PlayWeights& b, int roll) {
 void DrawOutcome(GameContext& ctx) {
     Game& g = ctx.game;
     core::Dice& dice = ctx.dice;
-    const int P = g.PuckSide;
-    const int D = g.DefendingSide;
+    const int P = g.flow.PuckSide;
+    const int D = g.flow.DefendingSide;
 
-    if (StartsWith(g.PlaySituation, "FACEOFF") && dice.RollDie(10) <= 8) {
-        g.PlayResult = "NONE";
+    if (IsFaceoff(g.flow.PlaySituation) && dice.RollDie(10) <= 8) {
+        g.flow.PlayResult = Word::None;
         return;
     }
-    g.PlayResult = "TO";
-    if (g.DrawPlayWon == 1) g.SetupWeight = 1000;
+    g.flow.PlayResult = Word::To;
+    if (g.marks.DrawPlayWon == 1) g.weights.SetupWeight = 1000;
 
-    switch (BandOf(g, dice.RollDie(1000))) {
+    switch (BandOf(g.weights, dice.RollDie(1000))) {
         case DrawBand::Setup:
-            g.PlayResult = "OFFENSE-ZONE";
-            if (dice.RollDie(100) <= 20) g.PlayResult = "OFFENSE-SHOOTER";
-            if (g.DrawPlayWon == 1) g.PlayResult = "OFFENSE-ZONE";
-            g.ExcludedShooterSlot = 0;
+            g.flow.PlayResult = Word::OffenseZone;
+            if (dice.RollDie(100) <= 20) g.flow.PlayResult = Word::OffenseShooter;
+            if (g.marks.DrawPlayWon == 1) g.flow.PlayResult = Word::OffenseZone;
+            g.driver.ExcludedShooterSlot = 0;
             addEventLine(ctx, P, " gains the offensive zone");
             ctx.participants.PickShooter(ctx);
             ctx.participants.PickPassers(ctx);
-            if (g.PlayResult == "OFFENSE-SHOOTER") ctx.participants.PickCoveringDefender(ctx);
-            if (g.ZoomTarget == "NONE" && g.FastMode == 0) ctx.participants.AssignZoneSpots(ctx);
+            if (g.flow.PlayResult == Word::OffenseShooter) ctx.participants.PickCoveringDefender(ctx);
+            if (g.modes.ZoomTarget == Word::None && g.modes.FastMode == 0)
+                ctx.participants.AssignZoneSpots(ctx);
             ctx.participants.SetSpotPhrases(ctx);
             break;
         case DrawBand::PenaltyDef:
-            g.PlayResult = "PENALTY";
-            g.PenaltySides[D] = 1;
+            g.flow.PlayResult = Word::Penalty;
+            g.box.PenaltySides[D] = 1;
             break;
         case DrawBand::PenaltyOff:
-            g.PlayResult = "PENALTY";
-            g.PenaltySides[P] = 1;
+            g.flow.PlayResult = Word::Penalty;
+            g.box.PenaltySides[P] = 1;
             break;
         case DrawBand::PenaltyBoth:
-            g.PlayResult = "PENALTY";
-            g.PenaltySides[1] = g.PenaltySides[2] = 1;
-            g.PenaltyEventKind = 1;
+            g.flow.PlayResult = Word::Penalty;
+            g.box.PenaltySides[1] = g.box.PenaltySides[2] = 1;
+            g.box.PenaltyEventKind = 1;
             break;
         case DrawBand::Fight:
-            g.PlayResult = "PENALTY";
-            g.PenaltyEventKind = 2;
+            g.flow.PlayResult = Word::Penalty;
+            g.box.PenaltyEventKind = 2;
             DrawFight(ctx);
             break;
         case DrawBand::Pass:
-            g.PlayResult = "PASS";
+            g.flow.PlayResult = Word::Pass;
             addEventLine(ctx, P, " cycles the puck");
-            if (g.PlayCall == "RETREAT") g.PlayResult = "RETREAT";
+            if (g.flow.PlayCall == Word::Retreat) g.flow.PlayResult = Word::Retreat;
             break;
         case DrawBand::Goal:
-            g.PlayResult = "GOAL";
+            g.flow.PlayResult = Word::Goal;
             break;
         case DrawBand::Save:
-            g.PlayResult = "SAVE";
+            g.flow.PlayResult = Word::Save;
             break;
         case DrawBand::Block:
-            g.PlayResult = "BLOCK";
+            g.flow.PlayResult = Word::Block;
             ctx.participants.PickShotBlocker(ctx);
             break;
         case DrawBand::Miss:
-            g.PlayResult = "MISS";
+            g.flow.PlayResult = Word::Miss;
             break;
         case DrawBand::Clear:
-            g.PlayResult = "CLEAR";
-            if (g.OffenseZoneFaceoffWin == 1) g.PlayResult = "TO";
-            if (g.PlayCall == "SKATE/PASS") g.PlayResult = "MISS";
-            if (g.PlayCall == "CLEAR" && g.OffenseZoneFaceoffWin != 1 && g.PlaySituation == "DEFENSE-ZONE" &&
-                dice.RollDie(100) <= 15)
-                g.PlayResult = "TO-DEFENSE";
+            g.flow.PlayResult = Word::Clear;
+            if (g.marks.OffenseZoneFaceoffWin == 1) g.flow.PlayResult = Word::To;
+            if (g.flow.PlayCall == Word::SkatePass) g.flow.PlayResult = Word::Miss;
+            if (g.flow.PlayCall == Word::Clear && g.marks.OffenseZoneFaceoffWin != 1 &&
+                g.flow.PlaySituation == Word::DefenseZone && dice.RollDie(100) <= 15)
+                g.flow.PlayResult = Word::ToDefense;
             break;
         case DrawBand::Offsides:
-            g.PlayResult = g.OffsideWaived == 1 ? "TO" : "OFFSIDES";
+            g.flow.PlayResult = g.marks.OffsideWaived == 1 ? Word::To : Word::Offsides;
             break;
         case DrawBand::Turnover: {
             const float r = dice.Fraction();
-            const float toDefense = static_cast<float>(g.ToDefenseShare);
-            const float toNeutral = static_cast<float>(g.ToNeutralShare);
-            const float toRush = static_cast<float>(g.ToRushShare);
+            const float toDefense = static_cast<float>(g.weights.ToDefenseShare);
+            const float toNeutral = static_cast<float>(g.weights.ToNeutralShare);
+            const float toRush = static_cast<float>(g.weights.ToRushShare);
             if (r <= toDefense)
-                g.PlayResult = "TO-DEFENSE";
+                g.flow.PlayResult = Word::ToDefense;
             else if (r <= toDefense + toNeutral)
-                g.PlayResult = "TO-NEUTRAL";
+                g.flow.PlayResult = Word::ToNeutral;
             else if (r <= toDefense + toNeutral + toRush)
-                g.PlayResult = "TO-RUSH";
-            const bool backward = g.PlayResult == "TO-NEUTRAL" || g.PlayResult == "TO-DEFENSE";
-            if (backward && (IsOffenseSituation(g.PlaySituation) || g.PlaySituation == "RUSH"))
-                g.PlayResult = "TO";
-            if (backward && g.OffenseZoneFaceoffWin == 1) g.PlayResult = "TO";
-            if (g.PlayResult == "TO-RUSH" && g.CurrentPeriod >= 3) {
-                if (g.SideScores[D] >= g.SideScores[P] + dice.RollDie(3) && dice.RollDie(10) <= 7)
-                    g.PlayResult = "TO";
-                if (g.PlayResult == "TO-RUSH" && g.SideScores[D] >= g.SideScores[P] + 1 + dice.RollDie(4) &&
+                g.flow.PlayResult = Word::ToRush;
+            const bool backward =
+                g.flow.PlayResult == Word::ToNeutral || g.flow.PlayResult == Word::ToDefense;
+            if (backward && (IsOffenseSituation(g.flow.PlaySituation) || g.flow.PlaySituation == Word::Rush))
+                g.flow.PlayResult = Word::To;
+            if (backward && g.marks.OffenseZoneFaceoffWin == 1) g.flow.PlayResult = Word::To;
+            if (g.flow.PlayResult == Word::ToRush && g.clock.CurrentPeriod >= 3) {
+                if (g.score.SideScores[D] >= g.score.SideScores[P] + dice.RollDie(3) && dice.RollDie(10) <= 7)
+                    g.flow.PlayResult = Word::To;
+                if (g.flow.PlayResult == Word::ToRush &&
+                    g.score.SideScores[D] >= g.score.SideScores[P] + 1 + dice.RollDie(4) &&
                     dice.RollDie(10) <= 7)
-                    g.PlayResult = "TO";
+                    g.flow.PlayResult = Word::To;
             }
-            if (dice.RollDie(3) == 1 && g.SkatersOnIce[D] < g.SkatersOnIce[P]) {
-                if (dice.RollDie(10) <= 2) g.PlayResult = "TO-RUSH";
-                if (dice.RollDie(10) <= 3 && g.TeamShortHandedGoals >= dice.RollDie(10))
-                    g.PlayResult = "TO-RUSH";
+            if (dice.RollDie(3) == 1 && g.ice.SkatersOnIce[D] < g.ice.SkatersOnIce[P]) {
+                if (dice.RollDie(10) <= 2) g.flow.PlayResult = Word::ToRush;
+                if (dice.RollDie(10) <= 3 && g.driver.TeamShortHandedGoals >= dice.RollDie(10))
+                    g.flow.PlayResult = Word::ToRush;
                 if (SideTeamRecord(ctx, D).SeasonYear >= 1970 + dice.RollDie(15) || dice.RollDie(5) == 1) {
                     const int forward = OnIce(g, D, dice.RollDie(3));
                     if (forward >= 1 && Player(g, D, forward).OffenseRating >= 30 + dice.RollDie(70))
-                        g.PlayResult = "TO-RUSH";
+                        g.flow.PlayResult = Word::ToRush;
                     const int defenceman = OnIce(g, P, 3 + dice.RollDie(2));
                     if (defenceman >= 1 && Player(g, P, defenceman).DefenseRating <= dice.RollDie(70))
-                        g.PlayResult = "TO-RUSH";
+                        g.flow.PlayResult = Word::ToRush;
                 }
             }
             break;
@@ -170,15 +175,15 @@ void DrawOutcome(GameContext& ctx) {
 void DrawFight(GameContext& ctx) {
     Game& g = ctx.game;
     core::Dice& dice = ctx.dice;
-    const int P = g.PuckSide;
-    const int D = g.DefendingSide;
+    const int P = g.flow.PuckSide;
+    const int D = g.flow.DefendingSide;
     const int defendingYear = SideTeamRecord(ctx, D).SeasonYear;
     auto eraTest = [&] { return defendingYear >= 1971 && defendingYear < 1982 + dice.RollDie(7); };
 
-    g.LineBrawl[0] = 0;
-    g.PlayResult = "PENALTY";
-    g.PenaltySides[1] = g.PenaltySides[2] = 1;
-    g.PenaltyEventKind = 2;
+    g.fight.LineBrawl[0] = 0;
+    g.flow.PlayResult = Word::Penalty;
+    g.box.PenaltySides[1] = g.box.PenaltySides[2] = 1;
+    g.box.PenaltyEventKind = 2;
 
     PerSide<int> skaters{};
     PerSide<int> willing{};
@@ -200,10 +205,10 @@ void DrawFight(GameContext& ctx) {
         for (int k = 2; k <= 5; ++k)
             if (skaters[1] >= k && skaters[2] >= k && dice.RollDie(2) == 1 && willing[1] >= k &&
                 willing[2] >= k)
-                g.PenaltySides[1] = g.PenaltySides[2] = k;
+                g.box.PenaltySides[1] = g.box.PenaltySides[2] = k;
     }
 
-    if (g.PenaltySides[D] >= dice.RollDie(2) && g.PenaltySides[P] >= dice.RollDie(2)) {
+    if (g.box.PenaltySides[D] >= dice.RollDie(2) && g.box.PenaltySides[P] >= dice.RollDie(2)) {
         PerSide<int> ready{};
         for (int side = 1; side <= 2; ++side)
             for (int pos = 1; pos <= 5; ++pos) {
@@ -240,38 +245,39 @@ void DrawFight(GameContext& ctx) {
                 }
             }
         }
-        if (grudge == 0 && !(g.CurrentPeriod == 1 && g.PeriodSecondsLeft > 600) && dice.RollDie(50) == 1)
+        if (grudge == 0 && !(g.clock.CurrentPeriod == 1 && g.clock.PeriodSecondsLeft > 600) &&
+            dice.RollDie(50) == 1)
             grudge = 1;
         if (defendingYear < 1940 + dice.RollDie(15) && dice.RollDie(10) <= 9) grudge = 0;
 
-        g.PenaltySides[1] = g.PenaltySides[2] = 1;
-        g.LineBrawl[0] = 0;
+        g.box.PenaltySides[1] = g.box.PenaltySides[2] = 1;
+        g.fight.LineBrawl[0] = 0;
         if (grudge == 1 && dice.RollDie(5) == 1 && ready[1] >= dice.RollDie(2) + 1 &&
-            ready[2] >= dice.RollDie(2) + 1 && skaters[1] == skaters[2] && g.ExtraAttacker[1] == 0 &&
-            g.ExtraAttacker[2] == 0) {
+            ready[2] >= dice.RollDie(2) + 1 && skaters[1] == skaters[2] && g.ice.ExtraAttacker[1] == 0 &&
+            g.ice.ExtraAttacker[2] == 0) {
             int n = 3;
             if (skaters[1] >= 4 && dice.RollDie(2) == 1) n = 4;
             if (skaters[1] == 5 && dice.RollDie(4) == 1) n = 5;
             n = std::min(n, skaters[1]);
-            g.PenaltySides[1] = g.PenaltySides[2] = n;
-            g.LineBrawl[0] = g.ManualEntry == 1 ? 0 : 1;
+            g.box.PenaltySides[1] = g.box.PenaltySides[2] = n;
+            g.fight.LineBrawl[0] = g.modes.ManualEntry == 1 ? 0 : 1;
             const int y = SideTeamRecord(ctx, 2).SeasonYear;
             if (y > 1968 + dice.RollDie(3)) {
                 if (((1980 + dice.RollDie(3) <= y && y <= 1990 + dice.RollDie(5)) || y >= 1995) &&
                     dice.RollDie(100) <= 99)
-                    g.LineBrawl[0] = 0;
+                    g.fight.LineBrawl[0] = 0;
             }
-            if (y <= 1968 + dice.RollDie(3) && dice.RollDie(100) <= 99) g.LineBrawl[0] = 0;
-            if (g.LineBrawl[0] == 0) g.PenaltySides[1] = g.PenaltySides[2] = 1;
+            if (y <= 1968 + dice.RollDie(3) && dice.RollDie(100) <= 99) g.fight.LineBrawl[0] = 0;
+            if (g.fight.LineBrawl[0] == 0) g.box.PenaltySides[1] = g.box.PenaltySides[2] = 1;
         }
     }
 
-    if (g.BoardsFight == 0 && dice.RollDie(10) <= 8) g.LineBrawl[0] = 0;
+    if (g.marks.BoardsFight == 0 && dice.RollDie(10) <= 8) g.fight.LineBrawl[0] = 0;
 
-    g.GoaliesFighting = 0;
-    if (g.PenaltySides[1] >= 2 && g.PenaltySides[2] >= 2 && g.LineBrawl[1] == 0 &&
-        g.LineChangeUnderway[0] != 1 && g.PenaltySides[1] < skaters[1] && g.PenaltySides[2] < skaters[2] &&
-        skaters[1] == 5 && skaters[2] == 5) {
+    g.fight.GoaliesFighting = 0;
+    if (g.box.PenaltySides[1] >= 2 && g.box.PenaltySides[2] >= 2 && g.fight.LineBrawl[1] == 0 &&
+        g.marks.LineChangeUnderway[0] != 1 && g.box.PenaltySides[1] < skaters[1] &&
+        g.box.PenaltySides[2] < skaters[2] && skaters[1] == 5 && skaters[2] == 5) {
         const core::PlayerRecord& goalieD = Player(g, D, OnIce(g, D, 6));
         const core::PlayerRecord& goalieP = Player(g, P, OnIce(g, P, 6));
         bool fight =
@@ -290,13 +296,13 @@ void DrawFight(GameContext& ctx) {
             const float u2 = dice.Fraction();
             if (!(q <= u1 + 1 - 0.5 * u2)) fight = false;
         }
-        if (fight && dice.RollDie(100) <= 40) g.GoaliesFighting = 1;
-        if (g.GoaliesFighting == 1) {
-            const bool manyPenalties = g.CurrentPeriod * 7 < g.PenaltySummaryCount;
+        if (fight && dice.RollDie(100) <= 40) g.fight.GoaliesFighting = 1;
+        if (g.fight.GoaliesFighting == 1) {
+            const bool manyPenalties = g.clock.CurrentPeriod * 7 < g.specialTeams.PenaltySummaryCount;
             const bool foughtAlready = goalieD.CurrentGameFights != 0 || goalieP.CurrentGameFights != 0;
             const bool fighterD = goalieD.ReplayFights / (goalieD.Stats[1].GamesPlayed + 1.0) > 0.1;
             const bool fighterP = goalieP.ReplayFights / (goalieP.Stats[1].GamesPlayed + 1.0) > 0.1;
-            if (manyPenalties || foughtAlready || fighterD || fighterP) g.GoaliesFighting = 0;
+            if (manyPenalties || foughtAlready || fighterD || fighterP) g.fight.GoaliesFighting = 0;
         }
     }
 }
@@ -304,82 +310,85 @@ void DrawFight(GameContext& ctx) {
 void AdjustResult(GameContext& ctx) {
     Game& g = ctx.game;
     core::Dice& dice = ctx.dice;
-    const int P = g.PuckSide;
-    const int D = g.DefendingSide;
+    const int P = g.flow.PuckSide;
+    const int D = g.flow.DefendingSide;
     const int regulation = RegulationPeriods(ctx);
-    std::string& result = g.PlayResult;
-    const std::string& call = g.PlayCall;
+    Word& result = g.flow.PlayResult;
+    const Word call = g.flow.PlayCall;
 
-    if (g.CurrentPeriod == regulation && g.ManualEntry != 1 && g.SideScores[1] == g.SideScores[2] &&
-        g.PeriodSecondsLeft < 60 + dice.RollDie(30) &&
-        (result == "BLOCK" || result == "SAVE" || result == "MISS") && dice.RollDie(100) <= 5)
-        result = "GOAL";
-    if (IsOffenseSituation(g.PlaySituation) && call == "CLEAR") result = "CLEAR";
-    if (call == "CLEAR" && isShotResult(result)) result = "CLEAR";
-    if (g.PlaySituation == "RUSH" && g.ExtraAttacker[D] == 1 && g.RushType == "1-0") {
-        result = "GOAL";
+    if (g.clock.CurrentPeriod == regulation && g.modes.ManualEntry != 1 &&
+        g.score.SideScores[1] == g.score.SideScores[2] && g.clock.PeriodSecondsLeft < 60 + dice.RollDie(30) &&
+        (result == Word::Block || result == Word::Save || result == Word::Miss) && dice.RollDie(100) <= 5)
+        result = Word::Goal;
+    if (IsOffenseSituation(g.flow.PlaySituation) && call == Word::Clear) result = Word::Clear;
+    if (call == Word::Clear && isShotResult(result)) result = Word::Clear;
+    if (g.flow.PlaySituation == Word::Rush && g.ice.ExtraAttacker[D] == 1 &&
+        g.flow.RushType == Word::Rush1On0) {
+        result = Word::Goal;
         voidPenalty(g);
     }
-    if (g.PlaySituation == "DEFENSE-ZONE" && g.ExtraAttacker[D] == 1 && call == "CLEAR") result = "CLEAR";
-    if (call == "ADVANCE") {
-        result = "TO-DEFENSE";
-        if (dice.RollDie(100) <= 20) result = "TO-NEUTRAL";
-        const int moveUp = (g.PlayLogIndex >= 201 && g.FastMode == 1) ? 0 : 60;
-        if (StartsWith(g.PlaySituation, "FACEOFF") && g.OffenseZoneFaceoffWin == 1) result = "TO";
-        if (dice.RollDie(100) <= moveUp) result = "MOVE-UP";
+    if (g.flow.PlaySituation == Word::DefenseZone && g.ice.ExtraAttacker[D] == 1 && call == Word::Clear)
+        result = Word::Clear;
+    if (call == Word::Advance) {
+        result = Word::ToDefense;
+        if (dice.RollDie(100) <= 20) result = Word::ToNeutral;
+        const int moveUp = (g.log.PlayLogIndex >= 201 && g.modes.FastMode == 1) ? 0 : 60;
+        if (IsFaceoff(g.flow.PlaySituation) && g.marks.OffenseZoneFaceoffWin == 1) result = Word::To;
+        if (dice.RollDie(100) <= moveUp) result = Word::MoveUp;
     }
 
-    const bool late =
-        (g.CurrentPeriod >= regulation && g.PeriodSecondsLeft < 121) || g.PeriodSecondsLeft < 31;
-    if (late && std::abs(g.SideScores[P] - g.SideScores[D]) < 3 && g.ExtraAttacker[D] == 0 &&
-        (g.PlaySituation == "DEFENSE-ZONE" || g.PlaySituation == "NEUTRAL-ZONE")) {
-        static constexpr const char* kAdvancing[] = {
-            "OFFENSE-SHOOTER", "OFFENSE-ZONE", "MISS",    "BLOCK", "SAVE", "GOAL", "TO",
-            "TO-RUSH",         "TO-NEUTRAL",   "OFFSIDES"};
-        const bool advancing = std::any_of(std::begin(kAdvancing), std::end(kAdvancing),
-                                           [&](const char* w) { return result == w; });
-        if (advancing && !(StartsWith(g.CallSituation, "FACEOFF") && g.OffenseZoneFaceoffWin == 1))
-            result = "MOVE-UP";
+    const bool late = (g.clock.CurrentPeriod >= regulation && g.clock.PeriodSecondsLeft < 121) ||
+                      g.clock.PeriodSecondsLeft < 31;
+    if (late && std::abs(g.score.SideScores[P] - g.score.SideScores[D]) < 3 && g.ice.ExtraAttacker[D] == 0 &&
+        (g.flow.PlaySituation == Word::DefenseZone || g.flow.PlaySituation == Word::NeutralZone)) {
+        static constexpr Word kAdvancing[] = {
+            Word::OffenseShooter, Word::OffenseZone, Word::Miss,   Word::Block,     Word::Save,
+            Word::Goal,           Word::To,          Word::ToRush, Word::ToNeutral, Word::Offsides};
+        const bool advancing =
+            std::any_of(std::begin(kAdvancing), std::end(kAdvancing), [&](Word w) { return result == w; });
+        if (advancing && !(IsFaceoff(g.flow.CallSituation) && g.marks.OffenseZoneFaceoffWin == 1))
+            result = Word::MoveUp;
     }
 }
 
 void CheckRandomStoppage(GameContext& ctx) {
     Game& g = ctx.game;
     core::Dice& dice = ctx.dice;
-    const long gameSoFar = static_cast<long>(MinutesPerPeriod(ctx)) * g.CurrentPeriod * 60 - 40;
-    if (g.PlaySituation != "DEFENSE-ZONE" || g.PlayLogIndex >= 150 || g.ShortestBoxSecondsCopy <= 10 ||
-        g.PeriodSecondsLeft <= 30 || g.PeriodSecondsLeft >= gameSoFar)
+    const long gameSoFar = static_cast<long>(MinutesPerPeriod(ctx)) * g.clock.CurrentPeriod * 60 - 40;
+    if (g.flow.PlaySituation != Word::DefenseZone || g.log.PlayLogIndex >= 150 ||
+        g.driver.ShortestBoxSecondsCopy <= 10 || g.clock.PeriodSecondsLeft <= 30 ||
+        g.clock.PeriodSecondsLeft >= gameSoFar)
         return;
     if (dice.RollDie(10000) != 1) return;
-    g.PlayResult = "DELAY";
+    g.flow.PlayResult = Word::Delay;
     voidPenalty(g);
     if (dice.RollDie(4) == 1) {
         const int d = dice.RollDie(10);
         if (d <= 3)
-            g.DelayFanOnIce = 1;
+            g.stoppage.DelayFanOnIce = 1;
         else if (d <= 5)
-            g.DelayScoreboardOut = 1;
+            g.stoppage.DelayScoreboardOut = 1;
         else if (d <= 7)
-            g.DelayHornStuck = 1;
+            g.stoppage.DelayHornStuck = 1;
         else
-            g.DelayLightsOut = 1;
+            g.stoppage.DelayLightsOut = 1;
     }
 }
 
 void PickScreener(GameContext& ctx) {
     Game& g = ctx.game;
     core::Dice& dice = ctx.dice;
-    const int P = g.PuckSide;
+    const int P = g.flow.PuckSide;
     auto eligible = [&](int pos) {
-        const int skaters = g.SkatersOnIce[P];
+        const int skaters = g.ice.SkatersOnIce[P];
         if (skaters <= 3) return skaters == 3 && pos == 2;
         if (skaters == 4) return pos == 1 || pos == 3;
         return true;
     };
     int n = 0;
     for (int pos = 1; pos <= 3; ++pos)
-        if (eligible(pos) && OnIce(g, P, pos) >= 1 && g.SpotCodes[static_cast<std::size_t>(pos)] == 2 &&
-            pos != g.ChosenSlot)
+        if (eligible(pos) && OnIce(g, P, pos) >= 1 && g.ice.SpotCodes[static_cast<std::size_t>(pos)] == 2 &&
+            pos != g.ice.ChosenSlot)
             ++n;
 
     int chosen = 0;  // 0: none
@@ -387,7 +396,7 @@ void PickScreener(GameContext& ctx) {
         const int p = dice.RollDie(3);
         bool decided = false;
         if (n == 0) decided = true;
-        if (g.SpotCodes[static_cast<std::size_t>(p)] == 2) {
+        if (g.ice.SpotCodes[static_cast<std::size_t>(p)] == 2) {
             chosen = p;
             decided = true;
         }
@@ -398,34 +407,35 @@ void PickScreener(GameContext& ctx) {
         if (decided) break;
     }
     const int slot = chosen >= 1 ? OnIce(g, P, chosen) : 0;
-    g.Screener = slot >= 1 ? std::array<int, 2>{slot, chosen} : std::array<int, 2>{0, 0};
+    g.driver.Screener = slot >= 1 ? std::array<int, 2>{slot, chosen} : std::array<int, 2>{0, 0};
 
-    const bool expiring = g.ShortestBoxSecondsCopy <= 5 + dice.RollDie(5);
-    if (expiring || g.PlayCall == "PENETRATE" || g.ExtraAttacker[g.DefendingSide] == 1 ||
-        g.PlaySituation == "PENALTY-SHOT" || g.ShotZone == 1 || (g.ShotZone == 2 && dice.RollDie(2) == 1))
-        g.Screener = {0, 0};
+    const bool expiring = g.driver.ShortestBoxSecondsCopy <= 5 + dice.RollDie(5);
+    if (expiring || g.flow.PlayCall == Word::Penetrate || g.ice.ExtraAttacker[g.flow.DefendingSide] == 1 ||
+        g.flow.PlaySituation == Word::PenaltyShot || g.marks.ShotZone == 1 ||
+        (g.marks.ShotZone == 2 && dice.RollDie(2) == 1))
+        g.driver.Screener = {0, 0};
 }
 
 void NarrateStoppage(GameContext& ctx) {
     Game& g = ctx.game;
-    g.PlayTime = 0;
-    const int first = g.PbpLineCount + 1;
-    if (g.DelayFanOnIce == 1) {
+    g.clock.PlayTime = 0;
+    const int first = g.pbp.PbpLineCount + 1;
+    if (g.stoppage.DelayFanOnIce == 1) {
         for (const char* line : {"..", "a fan on the ice", "we'll have a little delay", ".."})
             writeLine(g, line);
-        g.DelayLightsLine = first;
-    } else if (g.DelayHornStuck == 1) {
+        g.stoppage.DelayLightsLine = first;
+    } else if (g.stoppage.DelayHornStuck == 1) {
         for (const char* line : {"the horn is stuck", "..", "we'll have a little delay", ""})
             writeLine(g, line);
-        g.DelayLightsLine = first;
-    } else if (g.DelayScoreboardOut == 1) {
+        g.stoppage.DelayLightsLine = first;
+    } else if (g.stoppage.DelayScoreboardOut == 1) {
         for (const char* line : {"..", "..", "we'll have a little delay", "the scoreboard is not working"})
             writeLine(g, line);
-        g.DelayScoreboardLine = first;
-    } else if (g.DelayLightsOut == 1) {
+        g.stoppage.DelayScoreboardLine = first;
+    } else if (g.stoppage.DelayLightsOut == 1) {
         for (const char* line : {"..", "..", "we'll have a little delay", "the lights are out"})
             writeLine(g, line);
-        g.DelayLightsLine = first;
+        g.stoppage.DelayLightsLine = first;
     } else {
         for (const char* line : {"a glass panel needs replacing", "we'll have a little delay"})
             writeLine(g, line);
@@ -434,14 +444,14 @@ void NarrateStoppage(GameContext& ctx) {
     for (int i = 0; i < pauses; ++i) writeLine(g, "..");
     writeLine(g, "now we're ready to go");
 
-    g.PlaySituation = "FACEOFF-CENTER-1";
-    g.FaceoffMarker = 1;
-    g.PuckSide = 1;
-    g.DefendingSide = 2;
-    for (auto& side : g.ShiftFatigue) side.fill(0);
+    g.flow.PlaySituation = Word::FaceoffCenter1;
+    g.flow.FaceoffMarker = 1;
+    g.flow.PuckSide = 1;
+    g.flow.DefendingSide = 2;
+    for (auto& side : g.energy.ShiftFatigue) side.fill(0);
     for (int side = 1; side <= 2; ++side)
         for (int slot = 1; slot <= core::kSideSlots; ++slot)
-            g.PlayerEnergy[side][slot] = g.Sides.RestedEnergy[side][slot];
+            g.energy.PlayerEnergy[side][slot] = g.Sides.RestedEnergy[side][slot];
 }
 
 }  // namespace engine

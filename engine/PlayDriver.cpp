@@ -17,8 +17,8 @@ namespace {
 
 // A box penalty that takes a skater off his side (the count the manpower routine keeps).
 bool shortHanding(const Game& g, int side, int slot) {
-    return g.ShorthandedPenalty[side][slot] == 1 && g.ServingOnly[side][slot] != 1 &&
-           g.ServerMark[side][slot] == 0 && g.PenaltySubstituted[side][slot] == 0;
+    return g.box.ShorthandedPenalty[side][slot] == 1 && g.box.ServingOnly[side][slot] != 1 &&
+           g.box.ServerMark[side][slot] == 0 && g.box.PenaltySubstituted[side][slot] == 0;
 }
 
 bool ownPlayer(const Game& g, int side, int slot) {
@@ -34,50 +34,47 @@ int restingOvertimeLength(int rule) {
     return 1200;
 }
 
-bool startsWithFaceoff(const std::string& s) {
-    if (s.size() < 7) return false;
-    static constexpr std::string_view kWord = "FACEOFF";
-    for (std::size_t i = 0; i < kWord.size(); ++i)
-        if (std::toupper(static_cast<unsigned char>(s[i])) != kWord[i]) return false;
-    return true;
-}
-
 // The rules that decide whether the shooter and his passers are picked again.
 void decideRepick(Game& g) {
-    const std::string& call = g.PlayCall;
-    const std::string& situation = g.PlaySituation;
-    g.RepickPlayers = 0;
-    if (call != "PASS") g.ExcludedShooterSlot = 0;
-    if (call != "PLAY-SHOOT" && call != "PLAY-TO") {
-        if (call == "SHOOT" || call == "RUSH") {
-            g.RepickPlayers = 0;
-        } else if (call == "PASS" || call == "PASS-SAFE") {
-            g.ExcludedShooterSlot = g.ActingSlot;
-            g.RepickPlayers = 1;
-        } else if ((call == "BALANCED" || call == "SAFE" || call == "AGGRESSIVE") && g.SpotCodes[4] == 0) {
-            g.RepickPlayers = 1;
+    const Word call = g.flow.PlayCall;
+    const Word situation = g.flow.PlaySituation;
+    g.driver.RepickPlayers = 0;
+    if (call != Word::Pass) g.driver.ExcludedShooterSlot = 0;
+    if (call != Word::PlayShoot && call != Word::PlayTo) {
+        if (call == Word::Shoot || call == Word::Rush) {
+            g.driver.RepickPlayers = 0;
+        } else if (call == Word::Pass || call == Word::PassSafe) {
+            g.driver.ExcludedShooterSlot = g.ice.ActingSlot;
+            g.driver.RepickPlayers = 1;
+        } else if ((call == Word::Balanced || call == Word::Safe || call == Word::Aggressive) &&
+                   g.ice.SpotCodes[4] == 0) {
+            g.driver.RepickPlayers = 1;
         }
     }
-    if (situation == "DEFENSE-ZONE" || situation == "NEUTRAL-ZONE") g.RepickPlayers = 1;
-    if (call == "PLAY-SHOOT" || call == "PLAY-TO" || situation == "RUSH") g.RepickPlayers = 0;
-    if (call == "SHOOT" && situation == "DEFENSE-ZONE") g.RepickPlayers = 0;
-    if (g.PreviousResult == "SAVE" && situation == "DEFENSE-ZONE" && g.SaveFollowUp == "GOALIE-PASS")
-        g.RepickPlayers = 1;
-    if (g.PreviousResult == "SAVE" && situation == "OFFENSE-ZONE" && g.SaveFollowUp == "REBOUND-OFFENSE-ZONE")
-        g.RepickPlayers = 0;
-    if ((g.PreviousResult == "BLOCK" || g.PreviousResult == "MISS") && situation == "OFFENSE-ZONE")
-        g.RepickPlayers = 0;
-    if (StartsWith(situation, "OFFENSE") && g.DumpInPlay == 1) g.RepickPlayers = 0;
-    if (g.AnalysisMode == 1) g.RepickPlayers = 0;
+    if (situation == Word::DefenseZone || situation == Word::NeutralZone) g.driver.RepickPlayers = 1;
+    if (call == Word::PlayShoot || call == Word::PlayTo || situation == Word::Rush)
+        g.driver.RepickPlayers = 0;
+    if (call == Word::Shoot && situation == Word::DefenseZone) g.driver.RepickPlayers = 0;
+    if (g.flow.PreviousResult == Word::Save && situation == Word::DefenseZone &&
+        g.marks.SaveFollowUp == Word::GoaliePass)
+        g.driver.RepickPlayers = 1;
+    if (g.flow.PreviousResult == Word::Save && situation == Word::OffenseZone &&
+        g.marks.SaveFollowUp == Word::ReboundOffenseZone)
+        g.driver.RepickPlayers = 0;
+    if ((g.flow.PreviousResult == Word::Block || g.flow.PreviousResult == Word::Miss) &&
+        situation == Word::OffenseZone)
+        g.driver.RepickPlayers = 0;
+    if (StartsWith(situation, WordHead::Offense) && g.marks.DumpInPlay == 1) g.driver.RepickPlayers = 0;
+    if (g.modes.AnalysisMode == 1) g.driver.RepickPlayers = 0;
 }
 
 void adjustForecheck(GameContext& ctx) {
     Game& g = ctx.game;
     core::Dice& dice = ctx.dice;
-    const int P = g.PuckSide;
+    const int P = g.flow.PuckSide;
     const int D = OtherSide(P);
-    int& f = g.SideForecheckers[D];
-    if (g.AnalysisMode != 1 && dice.RollDie(100) <= 20) {
+    int& f = g.tactics.SideForecheckers[D];
+    if (g.modes.AnalysisMode != 1 && dice.RollDie(100) <= 20) {
         f = f + dice.RollDie(2) - dice.RollDie(2);
         if (EffectiveSkaters(g, D) < EffectiveSkaters(g, P)) {
             if (f >= 3) f = 2;
@@ -85,11 +82,11 @@ void adjustForecheck(GameContext& ctx) {
             f = 3;
         }
         if (f < 0) f = 0;
-        if (g.SideScores[P] < g.SideScores[D] && f >= 3) f = 2;
+        if (g.score.SideScores[P] < g.score.SideScores[D] && f >= 3) f = 2;
     }
-    if (P != g.PlayStartSides[0]) {
-        if (g.LastPlayCall == "AGGRESSIVE" && f < 2) f = 2;
-        if (g.LastPlayCall == "BALANCED" && f < 1) f = 1;
+    if (P != g.marks.PlayStartSides[0]) {
+        if (g.flow.LastPlayCall == Word::Aggressive && f < 2) f = 2;
+        if (g.flow.LastPlayCall == Word::Balanced && f < 1) f = 1;
     }
 }
 
@@ -107,88 +104,89 @@ std::string_view trimmedPhrase(const std::string& s) {
 }
 
 std::string& newLine(Game& g, int side) {
-    const int n = g.NewPbpLine();
-    g.PbpLineSides[static_cast<std::size_t>(n)] = side;
-    std::string& line = g.PbpLines[static_cast<std::size_t>(n)];
+    const int n = g.pbp.NewPbpLine();
+    g.pbp.PbpLineSides[static_cast<std::size_t>(n)] = side;
+    std::string& line = g.pbp.PbpLines[static_cast<std::size_t>(n)];
     line.clear();
     return line;
 }
 
 void narrateSilentPlay(GameContext& ctx) {
     Game& g = ctx.game;
-    const int P = g.PuckSide;
-    const int slot = g.ActingSlot >= 0 && g.ActingSlot <= core::kSideSlots + 1 ? g.ActingSlot : 0;
-    g.ActingPlayerName = g.Sides.SlotNames[P][slot];
+    const int P = g.flow.PuckSide;
+    const int slot = g.ice.ActingSlot >= 0 && g.ice.ActingSlot <= core::kSideSlots + 1 ? g.ice.ActingSlot : 0;
+    g.ice.ActingPlayerName = g.Sides.SlotNames[P][slot];
     std::string& line = newLine(g, P);
-    line = g.ActingPlayerName;
+    line = g.ice.ActingPlayerName;
     line += ' ';
     line += puckControlPhrase(ctx);
-    if (slot >= 1 && g.LastGameNoted[P][slot] == 0) {
+    if (slot >= 1 && g.announce.LastGameNoted[P][slot] == 0) {
         const core::PlayerRecord& p = g.Sides.SidePlayers[P][slot];
-        if (p.LastGameGoals + p.LastGameAssists >= 3 || p.LastGameGoals >= 2) g.LastGameNoted[P][slot] = 1;
+        if (p.LastGameGoals + p.LastGameAssists >= 3 || p.LastGameGoals >= 2)
+            g.announce.LastGameNoted[P][slot] = 1;
     }
 }
 
 bool previousLineIsPause(const Game& g, int line) {
-    return line == 1 || (line >= 2 && g.PbpLines[static_cast<std::size_t>(line - 1)] == "..");
+    return line == 1 || (line >= 2 && g.pbp.PbpLines[static_cast<std::size_t>(line - 1)] == "..");
 }
 
 void narrateDumpInRecovery(GameContext& ctx) {
     Game& g = ctx.game;
     core::Dice& dice = ctx.dice;
-    const int P = g.PuckSide;
-    if (g.PbpLineCount < 1 || g.PbpLines[static_cast<std::size_t>(g.PbpLineCount)] != "..")
+    const int P = g.flow.PuckSide;
+    if (g.pbp.PbpLineCount < 1 || g.pbp.PbpLines[static_cast<std::size_t>(g.pbp.PbpLineCount)] != "..")
         newLine(g, P) = "..";
-    g.ExcludedShooterSlot = 0;
+    g.driver.ExcludedShooterSlot = 0;
     ctx.participants.PickShooter(ctx);
     ctx.participants.PickPassers(ctx);
 
-    const bool firstSet = g.PasserSlots[0] >= 1;
-    const bool secondSet = g.PasserSlots[1] >= 1;
+    const bool firstSet = g.marks.PasserSlots[0] >= 1;
+    const bool secondSet = g.marks.PasserSlots[1] >= 1;
     if (firstSet || secondSet) {
         if (firstSet != secondSet) {
             std::string& line = newLine(g, P);
-            line = g.FirstPasserName;
+            line = g.marks.FirstPasserName;
             line += ' ';
             line += puckControlPhrase(ctx);
         } else {
             const int r = dice.RollDie(10);
             std::string& line = newLine(g, P);
             if (r <= 5) {
-                line = g.SecondPasserName;
+                line = g.marks.SecondPasserName;
                 line += ' ';
                 line += puckControlPhrase(ctx);
                 std::string& to = newLine(g, P);
                 to = "to ";
-                to += g.FirstPasserName;
+                to += g.marks.FirstPasserName;
                 if (dice.RollDie(2) == 1) {
                     to = trimmedPhrase(phrase(ctx, 64));
                     to += ' ';
-                    to += g.FirstPasserName;
+                    to += g.marks.FirstPasserName;
                 }
-                if (previousLineIsPause(g, g.PbpLineCount)) {
-                    to = g.FirstPasserName;
+                if (previousLineIsPause(g, g.pbp.PbpLineCount)) {
+                    to = g.marks.FirstPasserName;
                     to += ' ';
                     to += puckControlPhrase(ctx);
                 }
             } else if (r <= 7) {
-                line = g.SecondPasserName;
+                line = g.marks.SecondPasserName;
                 line += ' ';
                 line += trimmedPhrase(phrase(ctx, 64));
                 line += ' ';
-                line += g.FirstPasserName;
+                line += g.marks.FirstPasserName;
             } else {
-                line = g.SecondPasserName;
+                line = g.marks.SecondPasserName;
                 line += " to ";
-                line += g.FirstPasserName;
+                line += g.marks.FirstPasserName;
             }
         }
     }
     std::string& last = newLine(g, P);
     last = "to ";
-    last += g.ActingPlayerName;
-    if (previousLineIsPause(g, g.PbpLineCount)) {
-        last = g.ActingPlayerName;
+    last += g.ice.ActingPlayerName;
+    if (previousLineIsPause(g, g.pbp.PbpLineCount)) {
+        last = g.ice.ActingPlayerName;
         last += ' ';
         last += puckControlPhrase(ctx);
     }
@@ -196,7 +194,7 @@ void narrateDumpInRecovery(GameContext& ctx) {
 
 void setChosenSlotFromActing(Game& g) {
     for (int pos = 1; pos <= kOnIcePositions; ++pos)
-        if (g.OnIceSlots[g.PuckSide][pos] == g.ActingSlot) g.ChosenSlot = pos;
+        if (g.ice.OnIceSlots[g.flow.PuckSide][pos] == g.ice.ActingSlot) g.ice.ChosenSlot = pos;
 }
 
 }  // namespace
@@ -207,83 +205,88 @@ bool BeginPlay(GameContext& ctx) {
     const core::RulesRecord& rules = ctx.rules();
     GameView& view = ctx.view;
 
-    g.ClearDestination = "DEFENSE-ZONE";
-    g.GoalieUsageLevel = g.DefenderUsageLevel = g.ShooterUsageLevel = 0;
-    if (g.ZoomReached == 1) {
+    g.driver.ClearDestination = Word::DefenseZone;
+    g.driver.GoalieUsageLevel = g.driver.DefenderUsageLevel = g.driver.ShooterUsageLevel = 0;
+    if (g.modes.ZoomReached == 1) {
         view.ShowContinueCommand();
         return false;
     }
 
-    if (g.Sides.GameKind != "E") g.ScenarioGame = 0;
-    g.NeutralIce.assign(1, rules.AllGamesNeutralIce == 1 ? 'Y' : 'N');
-    g.ZoneLetter.assign(1, 'O');
-    g.SkaterAnimationMark.clear();
-    g.PeriodBreak[0] = 0;
-    g.ScrumLinePositions.fill(0);
-    if (!ValidSide(g.PuckSide)) g.PuckSide = 1;
-    if (g.Sides.GameKind != "E" && g.AnalysisMode == 0 && rules.GameScoreTicker == 1 && dice.RollDie(4) == 1)
+    if (!IsExhibition(g.Sides)) g.start.ScenarioGame = 0;
+    g.flow.NeutralIce = rules.AllGamesNeutralIce == 1;
+    g.driver.ZoneLetter = 'O';
+    g.driver.SkaterAnimationMark.clear();
+    g.driver.PeriodBreak[0] = 0;
+    g.driver.ScrumLinePositions.fill(0);
+    if (!ValidSide(g.flow.PuckSide)) g.flow.PuckSide = 1;
+    if (!IsExhibition(g.Sides) && g.modes.AnalysisMode == 0 && rules.GameScoreTicker == 1 &&
+        dice.RollDie(4) == 1)
         ctx.network.AppendTickerRecord(ctx);
-    g.TeamShortHandedGoals = 0;
+    g.driver.TeamShortHandedGoals = 0;
     for (int slot = 1; slot <= core::kSideSlots; ++slot)
-        if (ownPlayer(g, g.PuckSide, slot))
-            g.TeamShortHandedGoals += g.Sides.SidePlayers[g.PuckSide][slot].Stats[0].ShortHandedGoals;
-    if (view.IsStartingLineupsVisible() && g.ZoomTarget != "NONE" && g.FastMode == 0) return false;
-    if (g.ZoomTarget == "NONE" && g.FastMode == 0) view.SetDefaultMousePointer();
+        if (ownPlayer(g, g.flow.PuckSide, slot))
+            g.driver.TeamShortHandedGoals +=
+                g.Sides.SidePlayers[g.flow.PuckSide][slot].Stats[0].ShortHandedGoals;
+    if (view.IsStartingLineupsVisible() && g.modes.ZoomTarget != Word::None && g.modes.FastMode == 0)
+        return false;
+    if (g.modes.ZoomTarget == Word::None && g.modes.FastMode == 0) view.SetDefaultMousePointer();
 
     for (int side = 1; side <= 2; ++side)
         if (Player(g, side, OnIce(g, side, 6)).PlaysGoal == 1 && OnIce(g, side, 6) >= 1 &&
-            g.ExtraAttacker[side] == 1)
-            g.ExtraAttacker[side] = 0;
-    if (g.PbpLineCount >= 2 && g.PbpLineCount < 50 && g.FastMode == 0)
-        for (int line = g.PbpLineCount + 1; line <= 50; ++line)
-            g.PbpLineSides[static_cast<std::size_t>(line)] = g.PuckSide;
-    if (g.SkatersOnIce[1] == 3 && g.SkatersOnIce[2] == 3) {
+            g.ice.ExtraAttacker[side] == 1)
+            g.ice.ExtraAttacker[side] = 0;
+    if (g.pbp.PbpLineCount >= 2 && g.pbp.PbpLineCount < 50 && g.modes.FastMode == 0)
+        for (int line = g.pbp.PbpLineCount + 1; line <= 50; ++line)
+            g.pbp.PbpLineSides[static_cast<std::size_t>(line)] = g.flow.PuckSide;
+    if (g.ice.SkatersOnIce[1] == 3 && g.ice.SkatersOnIce[2] == 3) {
         for (int side = 1; side <= 2; ++side) {
-            g.OnIceSlots[side][2] = 0;
+            g.ice.OnIceSlots[side][2] = 0;
             const int team = g.Sides.SideTeam[side];
             const int formation = team >= 0 && static_cast<std::size_t>(team) < ctx.league.Plans.size()
                                       ? ctx.league.Plans[static_cast<std::size_t>(team)].ThreeOnThreeChoice
                                       : 0;
             if (formation == 1)
-                g.OnIceSlots[side][5] = 0;
+                g.ice.OnIceSlots[side][5] = 0;
             else if (formation == 2)
-                g.OnIceSlots[side][3] = 0;
+                g.ice.OnIceSlots[side][3] = 0;
         }
     }
 
-    g.DelayLightsOut = g.DelayScoreboardOut = g.DelayHornStuck = g.DelayFanOnIce = 0;
-    g.GreatSaveFlag = {};
-    g.SecondAssistUnseen = {};
-    g.ZoneAdvanceNote[1] = 0;
-    g.LoosePuckDefender = 0;
-    g.GoaliesFighting = 0;
-    g.LineBrawl[0] = 0;
-    g.BlockerPosition = 0;
-    g.GoalSpeechText.clear();
-    g.PenaltySpeechText.clear();
-    g.StoppageSpeechText.clear();
-    if (g.FastMode == 0 && g.AnalysisMode != 1) view.HideGoalLamp();
-    if (g.NetClient == "Y") return false;
+    g.stoppage.DelayLightsOut = g.stoppage.DelayScoreboardOut = g.stoppage.DelayHornStuck =
+        g.stoppage.DelayFanOnIce = 0;
+    g.driver.GreatSaveFlag = {};
+    g.driver.SecondAssistUnseen = {};
+    g.driver.ZoneAdvanceNote[1] = 0;
+    g.driver.LoosePuckDefender = 0;
+    g.fight.GoaliesFighting = 0;
+    g.fight.LineBrawl[0] = 0;
+    g.driver.BlockerPosition = 0;
+    g.announce.GoalSpeechText.clear();
+    g.announce.PenaltySpeechText.clear();
+    g.announce.StoppageSpeechText.clear();
+    if (g.modes.FastMode == 0 && g.modes.AnalysisMode != 1) view.HideGoalLamp();
+    if (g.start.NetClient) return false;
 
-    if (g.AnalysisMode != 1 && g.FastMode == 0) view.HideReplayFrame();
-    if (g.AnalysisMode != 1) {
-        g.ClockTenths = dice.RollDie(10) - 1;
-        if (g.PeriodSecondsLeft == g.PreviousClockSeconds) g.ClockTenths = 0;
-        g.PreviousClockSeconds = g.PeriodSecondsLeft;
+    if (g.modes.AnalysisMode != 1 && g.modes.FastMode == 0) view.HideReplayFrame();
+    if (g.modes.AnalysisMode != 1) {
+        g.clock.ClockTenths = dice.RollDie(10) - 1;
+        if (g.clock.PeriodSecondsLeft == g.clock.PreviousClockSeconds) g.clock.ClockTenths = 0;
+        g.clock.PreviousClockSeconds = g.clock.PeriodSecondsLeft;
     }
-    if (g.ZoomTarget == "NONE" && g.FastMode == 0 && g.RedrawUnderway != 1 && g.ShotCalibration[1] != 1) {
+    if (g.modes.ZoomTarget == Word::None && g.modes.FastMode == 0 && g.modes.RedrawUnderway != 1 &&
+        g.marks.ShotCalibration[1] != 1) {
         view.HidePlayCallPictures();
         view.SetControlShapeRed();
     }
-    g.ClockRunsOut = 0;
-    g.TimeoutCalledThisPlay = 0;
-    g.OffenseCallEnabled.fill(1);
+    g.driver.ClockRunsOut = 0;
+    g.driver.TimeoutCalledThisPlay = 0;
+    g.driver.OffenseCallEnabled.fill(1);
     for (int side = 1; side <= 2; ++side) {
         const int slot = OnIce(g, side, 6);
-        if (slot >= 1 && Player(g, side, slot).PlaysGoal == 1) g.CurrentGoalies[side] = slot;
+        if (slot >= 1 && Player(g, side, slot).PlaysGoal == 1) g.ice.CurrentGoalies[side] = slot;
     }
 
-    g.ShortestBoxSeconds = 999;
+    g.driver.ShortestBoxSeconds = 999;
     bool anyShortHanding = false;
     for (int side = 1; side <= 2 && !anyShortHanding; ++side)
         for (int slot = 1; slot <= core::kSideSlots && !anyShortHanding; ++slot)
@@ -291,78 +294,80 @@ bool BeginPlay(GameContext& ctx) {
     if (anyShortHanding)
         for (int side = 1; side <= 2; ++side)
             for (int slot = 1; slot <= core::kSideSlots; ++slot)
-                if (ownPlayer(g, side, slot) && g.PenaltyBoxSeconds[side][slot] >= 1)
-                    g.ShortestBoxSeconds = std::min(g.ShortestBoxSeconds, g.PenaltyBoxSeconds[side][slot]);
-    g.ShortestBoxSecondsCopy = g.ShortestBoxSeconds;
+                if (ownPlayer(g, side, slot) && g.box.PenaltyBoxSeconds[side][slot] >= 1)
+                    g.driver.ShortestBoxSeconds =
+                        std::min(g.driver.ShortestBoxSeconds, g.box.PenaltyBoxSeconds[side][slot]);
+    g.driver.ShortestBoxSecondsCopy = g.driver.ShortestBoxSeconds;
 
-    if (StartsWith(g.PlaySituation, "FACEOFF"))
-        for (auto& side : g.NoStick) side.fill(0);
+    if (IsFaceoff(g.flow.PlaySituation))
+        for (auto& side : g.marks.NoStick) side.fill(0);
 
     const int overtimeLength = restingOvertimeLength(rules.PlayoffOvertimeLength);
-    if (g.PeriodSecondsLeft == MinutesPerPeriod(ctx) * 60 ||
-        (g.OvertimeStarted == 1 && g.PeriodSecondsLeft == overtimeLength)) {
+    if (g.clock.PeriodSecondsLeft == MinutesPerPeriod(ctx) * 60 ||
+        (g.clock.OvertimeStarted == 1 && g.clock.PeriodSecondsLeft == overtimeLength)) {
         for (int side = 1; side <= 2; ++side)
             for (int slot = 1; slot <= core::kSideSlots; ++slot)
                 if (ownPlayer(g, side, slot)) {
-                    g.PlayerEnergy[side][slot] = g.Sides.RestedEnergy[side][slot];
-                    g.ShiftFatigue[side][slot] = 0;
+                    g.energy.PlayerEnergy[side][slot] = g.Sides.RestedEnergy[side][slot];
+                    g.energy.ShiftFatigue[side][slot] = 0;
                 }
     }
 
-    g.OpeningPuckSide = g.PuckSide;
-    g.OpeningOtherSide = OtherSide(g.PuckSide);
-    if (!startsWithFaceoff(g.CallSituation)) {
-        g.CallSituation = g.PlaySituation;
-        g.DisplaySituation = g.PlaySituation;
+    g.driver.OpeningPuckSide = g.flow.PuckSide;
+    g.driver.OpeningOtherSide = OtherSide(g.flow.PuckSide);
+    if (!IsFaceoff(g.flow.CallSituation)) {
+        g.flow.CallSituation = g.flow.PlaySituation;
+        g.flow.DisplaySituation = g.flow.PlaySituation;
     }
-    g.ShownPlayPotential = g.PlayPotential;
+    g.driver.ShownPlayPotential = g.flow.PlayPotential;
     for (int side = 1; side <= 2; ++side) {
-        if (g.ExtraAttacker[side] == 0)
-            g.GoaliePullState[side] = 0;
-        else if (g.GoaliePullState[side] != 2)
-            g.GoaliePullState[side] = 1;
-        if (StartsWith(g.PlaySituation, "FACEOFF") && g.ExtraAttacker[side] == 1) g.GoaliePullState[side] = 2;
+        if (g.ice.ExtraAttacker[side] == 0)
+            g.ice.GoaliePullState[side] = 0;
+        else if (g.ice.GoaliePullState[side] != 2)
+            g.ice.GoaliePullState[side] = 1;
+        if (IsFaceoff(g.flow.PlaySituation) && g.ice.ExtraAttacker[side] == 1)
+            g.ice.GoaliePullState[side] = 2;
     }
-    g.PenaltyPanelRedraw = 0;
+    g.driver.PenaltyPanelRedraw = 0;
     for (int side = 1; side <= 2; ++side) {
         int year = Player(g, side, OnIce(g, side, 6)).BaseYear;
         if (year < 1910 || year > 2050) year = 2008;
-        g.GoalieYears[side] = year;
+        g.driver.GoalieYears[side] = year;
     }
     g.Sides.FirstPlayRun = true;
-    if (g.PlaySituation == "OFFENSE-ZONE" || g.PlaySituation == "OFFENSE-SHOOTER" ||
-        g.PlaySituation == "RUSH") {
-        g.PotentialApplies = 0;
+    if (g.flow.PlaySituation == Word::OffenseZone || g.flow.PlaySituation == Word::OffenseShooter ||
+        g.flow.PlaySituation == Word::Rush) {
+        g.driver.PotentialApplies = 0;
     } else {
-        g.PotentialApplies = 1;
-        if (g.PlayPotential == 0) ctx.clock.ComputePlayPotential(ctx);
+        g.driver.PotentialApplies = 1;
+        if (g.flow.PlayPotential == 0) ctx.clock.ComputePlayPotential(ctx);
     }
     ComputeEraPenaltyFactor(ctx);
     adjustForecheck(ctx);
     for (int side = 1; side <= 2; ++side) {
         const int slot = OnIce(g, side, 6);
-        if (g.ExtraAttacker[side] == 0 && slot >= 1) g.Sides.SidePlayers[side][slot].GoalieInNetMark = 1;
+        if (g.ice.ExtraAttacker[side] == 0 && slot >= 1) g.Sides.SidePlayers[side][slot].GoalieInNetMark = 1;
     }
-    g.FastMode = 0;
-    g.BadAngleShot = 0;
-    g.ShotRepeatFlag = 0;
-    g.PuckBattleSide = OtherSide(g.PuckSide);
-    g.PenaltyEventKind = 0;
-    if (g.AnalysisMode != 1) g.LastPlayCall = g.PlayCall;
-    if (g.DelayedPenaltyState == 0 && g.ManualEntry != 1) {
-        g.PenaltySides = {};
-        for (auto& side : g.PenalizedOnIce) side.fill(0);
+    g.modes.FastMode = 0;
+    g.driver.BadAngleShot = 0;
+    g.driver.ShotRepeatFlag = 0;
+    g.driver.PuckBattleSide = OtherSide(g.flow.PuckSide);
+    g.box.PenaltyEventKind = 0;
+    if (g.modes.AnalysisMode != 1) g.flow.LastPlayCall = g.flow.PlayCall;
+    if (g.box.DelayedPenaltyState == 0 && g.modes.ManualEntry != 1) {
+        g.box.PenaltySides = {};
+        for (auto& side : g.marks.PenalizedOnIce) side.fill(0);
     }
-    g.DefendingSide = OtherSide(g.PuckSide);
+    g.flow.DefendingSide = OtherSide(g.flow.PuckSide);
     ctx.lines.SetManpower(ctx);
     ctx.participants.ComputeOnIceRatings(ctx);
-    g.PbpLineKinds.fill(0);
-    if (g.LineChangeMadeMark == "LINE-CHANGE-MADE") g.LineChangeMadeMark.clear();
+    g.pbp.PbpLineKinds.fill(0);
+    g.flow.LineChangeMade = false;
 
     decideRepick(g);
-    if (g.RepickPlayers == 1) {
-        if (g.ZoomTarget == "NONE") ctx.participants.AssignZoneSpots(ctx);
-        g.ExcludedShooterSlot = 0;
+    if (g.driver.RepickPlayers == 1) {
+        if (g.modes.ZoomTarget == Word::None) ctx.participants.AssignZoneSpots(ctx);
+        g.driver.ExcludedShooterSlot = 0;
         ctx.participants.PickShooter(ctx);
         ctx.participants.PickPassers(ctx);
         ctx.participants.SetSpotPhrases(ctx);
@@ -374,7 +379,7 @@ bool BeginPlay(GameContext& ctx) {
 void FinishPlay(GameContext& ctx) {
     Game& g = ctx.game;
     ApplyFinalGating(ctx);
-    const bool entered = g.ManualEntry == 1 && !g.PlayResult.empty();
+    const bool entered = g.modes.ManualEntry == 1 && g.flow.PlayResult != Word::Empty;
     if (!entered) {
         BuildBands(ctx);
         DrawOutcome(ctx);
@@ -382,11 +387,11 @@ void FinishPlay(GameContext& ctx) {
         CheckRandomStoppage(ctx);
         PickScreener(ctx);
     }
-    if (g.ManualEntry == 1) g.PenaltyEventKind = g.ManualPenaltyEvent;
-    g.SkatersBeforeStoppage = g.SkatersOnIce;
-    if (g.PlayResult == "DELAY") NarrateStoppage(ctx);
+    if (g.modes.ManualEntry == 1) g.box.PenaltyEventKind = g.marks.ManualPenaltyEvent;
+    g.driver.SkatersBeforeStoppage = g.ice.SkatersOnIce;
+    if (g.flow.PlayResult == Word::Delay) NarrateStoppage(ctx);
 
-    g.SkatersBeforeResolution = g.SkatersOnIce;
+    g.driver.SkatersBeforeResolution = g.ice.SkatersOnIce;
     ctx.resolution.ResolvePlay(ctx);
     AfterResolution(ctx);
     ComputerGoalieChange(ctx);
@@ -398,55 +403,57 @@ void FinishPlay(GameContext& ctx) {
 void CompletePlayStep(GameContext& ctx) {
     Game& g = ctx.game;
     GameView& view = ctx.view;
-    const bool screen = g.ZoomTarget == "NONE" && g.FastMode == 0;
+    const bool screen = g.modes.ZoomTarget == Word::None && g.modes.FastMode == 0;
 
-    if (g.FastMode == 0) AdjustMomentum(g);
+    if (g.modes.FastMode == 0) AdjustMomentum(g);
     for (int side = 1; side <= 2; ++side) {
         bool changed = false;
         for (int pos = 1; pos <= 5; ++pos)
-            changed = changed || g.OnIceSlots[side][pos] != g.PreviousOnIce[side][pos];
-        if ((changed && g.ChangesApplyThisShiftOnly[side] == 1) ||
-            g.PlayStartSkaters[1] != g.PlayStartSkaters[2])
+            changed = changed || g.ice.OnIceSlots[side][pos] != g.marks.PreviousOnIce[side][pos];
+        if ((changed && g.tactics.ChangesApplyThisShiftOnly[side] == 1) ||
+            g.marks.PlayStartSkaters[1] != g.marks.PlayStartSkaters[2])
             ctx.participants.SetComputerTactics(ctx, side);
     }
-    g.OffenseZoneFaceoffWin = 0;
-    if (ValidSide(g.PuckSide) && ValidSide(g.DefendingSide) &&
-        EffectiveSkaters(g, g.PuckSide) > EffectiveSkaters(g, g.DefendingSide)) {
-        if ((g.PuckSide == 1 && g.Momentum < 0) || (g.PuckSide == 2 && g.Momentum > 0)) g.Momentum = 0;
+    g.marks.OffenseZoneFaceoffWin = 0;
+    if (ValidSide(g.flow.PuckSide) && ValidSide(g.flow.DefendingSide) &&
+        EffectiveSkaters(g, g.flow.PuckSide) > EffectiveSkaters(g, g.flow.DefendingSide)) {
+        if ((g.flow.PuckSide == 1 && g.flow.Momentum < 0) || (g.flow.PuckSide == 2 && g.flow.Momentum > 0))
+            g.flow.Momentum = 0;
     }
     CallComputerTimeout(ctx);
     ctx.clock.RunClock(ctx);
     if (screen) view.RedrawFirstPbpLabel(g);
-    if (!ValidSide(g.PuckSide)) g.PuckSide = 1;
+    if (!ValidSide(g.flow.PuckSide)) g.flow.PuckSide = 1;
 
-    if (g.GameOver != "Y" && g.PbpLineCount == 0) narrateSilentPlay(ctx);
-    if (StartsWith(g.PlaySituation, "OFF") && g.DumpInPlay == 1 && g.DumpInLine >= 1 &&
-        g.PbpLineCount <= g.DumpInLine + 2)
+    if (!g.flow.GameOver && g.pbp.PbpLineCount == 0) narrateSilentPlay(ctx);
+    if (StartsWith(g.flow.PlaySituation, WordHead::Off) && g.marks.DumpInPlay == 1 &&
+        g.marks.DumpInLine >= 1 && g.pbp.PbpLineCount <= g.marks.DumpInLine + 2)
         narrateDumpInRecovery(ctx);
-    g.TensionRemarkMade = 0;
+    g.announce.TensionRemarkMade = 0;
     ctx.presenter.ShowPlayResult(ctx);
 
-    g.SkaterAnimationState[1] = 1;
-    g.SkaterAnimationMark.clear();
-    g.PbpLineSides.fill(0);
-    for (int line = 1; line <= 30; ++line) g.PbpLineSides[static_cast<std::size_t>(line)] = g.PuckSide;
+    g.driver.SkaterAnimationState[1] = 1;
+    g.driver.SkaterAnimationMark.clear();
+    g.pbp.PbpLineSides.fill(0);
+    for (int line = 1; line <= 30; ++line)
+        g.pbp.PbpLineSides[static_cast<std::size_t>(line)] = g.flow.PuckSide;
     if (screen) view.RedrawFirstPbpLabel(g);
-    g.ClearPlayLines();
-    if (screen && g.WatchingComputerGame != 1) ctx.clock.SetPlayBox(ctx);
-    if (g.PlaySituation == "OFFENSE") setChosenSlotFromActing(g);
+    g.pbp.ClearPlayLines();
+    if (screen && g.modes.WatchingComputerGame != 1) ctx.clock.SetPlayBox(ctx);
+    if (g.flow.PlaySituation == Word::Offense) setChosenSlotFromActing(g);
 
-    if (g.ZoomReached != 1 && g.PlayCall != "ENDPERIOD") {
+    if (g.modes.ZoomReached != 1 && g.flow.PlayCall != Word::EndPeriod) {
         char score[16];
-        const int visitor = std::clamp(g.SideScores[1], 0, 999);
-        const int home = std::clamp(g.SideScores[2], 0, 999);
+        const int visitor = std::clamp(g.score.SideScores[1], 0, 999);
+        const int home = std::clamp(g.score.SideScores[2], 0, 999);
         const int n = std::snprintf(score, sizeof score, "%3d-%d", visitor, home);
-        g.ScoreboardScore = std::string_view(score, static_cast<std::size_t>(std::max(n, 0)));
-        if (g.NetHost == "Y") ctx.network.SendGameUpdate(ctx);
+        g.announce.ScoreboardScore = std::string_view(score, static_cast<std::size_t>(std::max(n, 0)));
+        if (g.start.NetHost) ctx.network.SendGameUpdate(ctx);
         return;
     }
-    if (g.ZoomReached != 1 && g.PlayCall == "ENDPERIOD") {
+    if (g.modes.ZoomReached != 1 && g.flow.PlayCall == Word::EndPeriod) {
         ctx.clock.RunClock(ctx);
-        if (g.ZoomReached != 1) return;
+        if (g.modes.ZoomReached != 1) return;
     }
     ctx.clock.StopAtSimPoint(ctx);
 }
@@ -454,7 +461,7 @@ void CompletePlayStep(GameContext& ctx) {
 void RunPlay(GameContext& ctx) {
     if (!BeginPlay(ctx)) return;
     ComputeOutcomeWeights(ctx);
-    if (ctx.game.AnalysisMode == 1) return;
+    if (ctx.game.modes.AnalysisMode == 1) return;
     FinishPlay(ctx);
 }
 

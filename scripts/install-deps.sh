@@ -3,7 +3,7 @@
 # what is missing. Needs root (or sudo) the first time.
 set -euo pipefail
 packages=(
-  cmake g++ ninja-build ccache pkg-config
+  cmake g++ ninja-build ccache pkg-config clang-format
   qt6-base-dev qt6-multimedia-dev qt6-speech-dev qt6-declarative-dev qt6-speech-flite-plugin
   libzip-dev libgtest-dev libgmock-dev libbenchmark-dev
 )

@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/league/HistoricalTables.h"
 #include "core/records/DelimitedText.h"
-#include "core/teamload/TeamLoadPhases.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 

@@ -23,3 +23,23 @@ bool DecideFastMode(const std::string& control1, const std::string& control2, in
                     const std::string& zoomTarget);
 
 }  // namespace settings
+
+namespace settings {
+
+// The game-state values the set-up window shares with the game (the caller owns them).
+struct GameSetupState {
+    int CurrentPeriod = 1;
+    long PeriodSecondsLeft = 1200;
+    bool ZoomBlocked = false;  // a start path that allows no zoom shows the window
+    bool NetClient = false;
+    bool NetHost = false;
+    int NetLocalSide = 0;
+    std::string ZoomTarget = kZoomNone;
+    std::string NeutralIce = "N";
+    int FastMode = 0;
+    std::array<std::string, 3> SavedSideControl{"", "C", "C"};  // [side 1..2]
+    bool GameFinished = false;
+    bool RinkPictureLoaded = true;  // cleared at activation so the next redraw loads it again
+};
+
+}  // namespace settings

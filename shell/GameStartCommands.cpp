@@ -19,7 +19,8 @@ namespace {
 // The flags a start path may set, as they stood before it began.
 struct StartFlags {
     int ScenarioGame = 0;
-    std::string GameKind, ScheduledGame, ZoomTarget;
+    std::string GameKind, ScheduledGame;
+    engine::Word ZoomTarget = engine::Word::None;
     bool PlayoffGame = false, GameInProgress = false, ResumePending = false, FirstPlayRun = false,
          NewsRefresh = false;
     int NewsHold = 0;
@@ -38,7 +39,7 @@ public:
         const engine::Game& g = *ctx.state.game;
         const GameStartFlags& f = ctx.flags;
         saved_ = StartFlags{
-            g.ScenarioGame,        g.Sides.GameKind,       f.ScheduledGame,       g.ZoomTarget,
+            g.start.ScenarioGame,  g.Sides.GameKind,       f.ScheduledGame,       g.modes.ZoomTarget,
             g.Sides.PlayoffGame,   g.Sides.GameInProgress, g.Sides.ResumePending, g.Sides.FirstPlayRun,
             ctx.state.NewsRefresh, ctx.state.NewsHold,     g.Sides.SideControl,   f.AutoplayFromMenu,
             f.KeyPlayHoldActive,   f.AutoplayHold,         f.GameScreenOpened,    f.StartingLineupsShown,
@@ -58,11 +59,11 @@ public:
         kept_ = true;
         engine::Game& g = *ctx_.state.game;
         GameStartFlags& f = ctx_.flags;
-        g.ScenarioGame = saved_.ScenarioGame;
+        g.start.ScenarioGame = saved_.ScenarioGame;
         g.Sides.GameKind = saved_.GameKind;
         g.Sides.PlayoffGame = saved_.PlayoffGame;
         f.ScheduledGame = saved_.ScheduledGame;
-        g.ZoomTarget = saved_.ZoomTarget;
+        g.modes.ZoomTarget = saved_.ZoomTarget;
         g.Sides.GameInProgress = saved_.GameInProgress;
         g.Sides.ResumePending = saved_.ResumePending;
         g.Sides.FirstPlayRun = saved_.FirstPlayRun;
@@ -120,7 +121,7 @@ void setRatingInputs(GameStartContext& ctx) {
 
 void loadSide(GameStartContext& ctx, int side, int team, std::vector<std::string>& notes) {
     engine::Game& g = *ctx.state.game;
-    g.CurrentSide = side;
+    g.flow.CurrentSide = side;
     ctx.flags.CurrentTeam = team;
     g.Sides.SideTeam[side] = static_cast<std::int16_t>(team);
     core::TeamLoad load{ctx.session.league,
@@ -129,8 +130,8 @@ void loadSide(GameStartContext& ctx, int side, int team, std::vector<std::string
                         g.Sides,
                         team,
                         side,
-                        g.GameMonth,
-                        g.GameDay,
+                        g.start.GameMonth,
+                        g.start.GameDay,
                         {}};
     core::LoadTeam(load);
     notes.insert(notes.end(), load.messages.begin(), load.messages.end());
@@ -158,7 +159,7 @@ void report(GameStartContext& ctx, const std::vector<std::string>& notes) {
 void startExhibition(GameStartContext& ctx, int scenario) {
     StartFlagGuard guard(ctx);
     engine::Game& g = *ctx.state.game;
-    g.ScenarioGame = scenario;
+    g.start.ScenarioGame = scenario;
     PrepareGame(ctx);
     g.Sides.PlayoffGame = false;
     ctx.state.NewsRefresh = false;
@@ -174,7 +175,7 @@ void startExhibition(GameStartContext& ctx, int scenario) {
     ctx.state.SetGameInProgress(false);
     // The game screen clears it once the scenario is drawn; a scenario abandoned before that
     // must not carry over into the next game.
-    g.ScenarioGame = 0;
+    g.start.ScenarioGame = 0;
 }
 
 // Unscheduled league and playoff games; the chooser's game (if any) sees them through.
@@ -197,8 +198,8 @@ void PrepareGame(GameStartContext& ctx) {
 
 std::string TeamChooserCaption(const engine::Game& game) {
     if (game.Sides.GameKind != "E") return "Choose teams for an unscheduled league game.";
-    return game.ScenarioGame == 1 ? "Choose teams for a scenario game."
-                                  : "Choose teams for an exhibition game.";
+    return game.start.ScenarioGame == 1 ? "Choose teams for a scenario game."
+                                        : "Choose teams for an exhibition game.";
 }
 
 std::vector<std::string> LoadGameTeams(GameStartContext& ctx, int visitor, int home) {
@@ -227,7 +228,7 @@ void SCHEDULEDGAME(GameStartContext& ctx) {
     {
         StartFlagGuard guard(ctx);
         engine::Game& g = *ctx.state.game;
-        g.ScenarioGame = 0;
+        g.start.ScenarioGame = 0;
         g.Sides.PlayoffGame = false;
         ctx.state.SetGameInProgress(true);
         ctx.flags.AutoplayFromMenu = 1;
@@ -295,11 +296,11 @@ void RESUMEGAMEMENU(GameStartContext& ctx) {
     f.BoxFileName.clear();
     ctx.windows.ShowResumeChoices();
 
-    g.GameOver = "N";
+    g.flow.GameOver = false;
     f.PresenterLineOffset = 0;
     f.GameNoteLines = {};
     f.RinkPictureLoaded = 0;
-    g.FastMode = 0;
+    g.modes.FastMode = 0;
     try {
         league.PlayedGames = core::LoadScores(league.LeagueFolder);
         core::LoadSchedule(league.LeagueFolder, league.Rules.ScheduleFileText,
@@ -313,7 +314,7 @@ void RESUMEGAMEMENU(GameStartContext& ctx) {
 
     ctx.state.SetGameInProgress(true);
     g.Sides.ResumePending = true;
-    g.ZoomTarget = "NONE";
+    g.modes.ZoomTarget = engine::Word::None;
 
     PrepareGame(ctx);
     SavedGameBlock block;
@@ -328,7 +329,7 @@ void RESUMEGAMEMENU(GameStartContext& ctx) {
     if (!ctx.windows.LoadBoxScoreFile(block)) return;
 
     // Season month 1 is September.
-    int month = g.GameMonth + 8;
+    int month = g.start.GameMonth + 8;
     if (month > 12) month -= 12;
     f.CalendarDate[0] = month;
     f.SideStartChecked = {0, 1, 1};
@@ -364,18 +365,19 @@ void RESUMEGAMEMENU(GameStartContext& ctx) {
         }
 
     for (int side = 1; side <= core::kSideCount; ++side) {
-        g.CurrentSide = side;
+        g.flow.CurrentSide = side;
         ctx.windows.PickUnitForManpower(side);
         withGameContext(ctx,
                         [&](engine::GameContext& game) { game.participants.SetComputerTactics(game, side); });
-        for (int p = 1; p <= engine::kOnIcePositions; ++p) g.OnIceSlots[side][p] = block.OnIceSlots[side][p];
+        for (int p = 1; p <= engine::kOnIcePositions; ++p)
+            g.ice.OnIceSlots[side][p] = block.OnIceSlots[side][p];
     }
     for (int p = 1; p <= engine::kOnIcePositions; ++p) {
-        g.SpotCodes[p] = block.SpotCodes[p];
+        g.ice.SpotCodes[p] = block.SpotCodes[p];
         f.SpotValues[p] = block.SpotValues[p];
     }
 
-    if (g.NetHost == "Y") {
+    if (g.start.NetHost) {
         f.RemoteSide = 0;
         ctx.windows.ShowNetChooseTeam();
         if (f.RemoteSide == 0) {
@@ -386,9 +388,10 @@ void RESUMEGAMEMENU(GameStartContext& ctx) {
     } else {
         setFirstPlayRun(g, true);
     }
-    if (g.PlaySituation.compare(0, 8, "CONTINUE") == 0) g.PlaySituation = "DEFENSE-ZONE";
+    if (engine::StartsWith(g.flow.PlaySituation, engine::WordHead::Continue))
+        g.flow.PlaySituation = engine::Word::DefenseZone;
     // A game that had ended is loaded but not shown.
-    if (g.GameOver == "Y") return;
+    if (g.flow.GameOver) return;
 
     setFirstPlayRun(g, false);
     f.GameScreenOpened = 1;

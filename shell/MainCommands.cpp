@@ -398,7 +398,11 @@ void MainCommands::installDefaults() {
         news();
         paint();
     });
-    Set(BarCommand("Coach/GM"), [this] { OpenWindow("HkGeneralManagerDashboard", "Coach/GM"); });
+    // Until the general manager's dashboard is there, the command opens a chosen team's strategy.
+    Set(BarCommand("Coach/GM"), [this] {
+        OpenWindow(HasWindow("HkGeneralManagerDashboard") ? "HkGeneralManagerDashboard" : "HKTEAMSTRATEGY",
+                   "Coach/GM");
+    });
     Set(BarCommand("Draft"), [this] { OpenWindow("HKDRAFTFORM", "Draft"); });
     Set(BarCommand("Standings"), [this, wait] {
         state_.StandingsDateText.clear();

@@ -70,6 +70,16 @@ void StartProgramSession(core::Session& session, MainMenuState& state, const cor
     FinishLoad(session, state, messages);
 }
 
+void ListSpeechVoices(MainMenuState& state, platform::SpeechVoices& voices) {
+    state.VoiceList.clear();
+    try {
+        voices.ListVoices([&state](platform::VoiceDescriptions list) { state.VoiceList = std::move(list); });
+    } catch (...) {
+        // A voice list is a nicety: a speech service that cannot even be asked leaves it empty.
+        state.VoiceList.clear();
+    }
+}
+
 void FinishLoad(core::Session& session, MainMenuState& state, std::vector<std::string>& messages) {
     state.NewsRefresh = true;
     state.game->Sides.FirstPlayRun = false;

@@ -11,9 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "core/records/PlayerFile.h"
 #include "core/Session.h"
+#include "core/records/PlayerFile.h"
 #include "engine/Game.h"
+#include "platform/SpeechVoices.h"
 
 namespace shell {
 
@@ -42,10 +43,14 @@ struct MainMenuState {
     core::LeaguePlayers LeaguePlayers = core::LeaguePlayers(1);
     std::size_t LeaguePlayerCount() const { return LeaguePlayers.empty() ? 0 : LeaguePlayers.size() - 1; }
 
+    // The installed speech voices by description, for the game preferences' voice list; filled
+    // when the speech service answers, after start-up.
+    std::vector<std::string> VoiceList;
+
     bool GameInProgress() const { return game->Sides.GameInProgress; }
     void SetGameInProgress(bool inProgress) { game->Sides.GameInProgress = inProgress; }
-    bool NetHost() const { return game->NetHost == "Y"; }
-    bool NetClient() const { return game->NetClient == "Y"; }
+    bool NetHost() const { return game->start.NetHost; }
+    bool NetClient() const { return game->start.NetClient; }
 };
 
 // Which records of "HKPLAYER" a player table keeps besides the team players (1..288) and the
@@ -86,6 +91,11 @@ void StartProgramSession(core::Session& session, MainMenuState& state, const cor
 // the player table is read and the setup read once more. Messages for the user are
 // collected. Throws platform::FileError when the player file cannot be read.
 void FinishLoad(core::Session& session, MainMenuState& state, std::vector<std::string>& messages);
+
+// The load's voice listing: clears the voice list and fills it once `voices` answers. Start-up
+// never waits for the speech service, and a service that fails leaves the list empty. `state`
+// must outlive `voices` (which answers only while it exists).
+void ListSpeechVoices(MainMenuState& state, platform::SpeechVoices& voices);
 
 // Saves the setup record (and the program sounds record) as the session holds them.
 void SaveSessionSetup(core::Session& session);

@@ -239,6 +239,7 @@ void LoadRecentLeagues(DataFolders& folders, int& NewsPainted, FolderMessages* m
     }
 
     const std::string defaultLeague = DefaultLeagueFolder(folders.DataDrive);
+    folders.ListedLeagueMissing = false;
     folders.LeagueFolder = folders.RecentLeagues[0];
     if (folders.LeagueFolder.size() < kShortestLeagueEntry) {
         folders.LeagueFolder = defaultLeague;
@@ -250,10 +251,9 @@ void LoadRecentLeagues(DataFolders& folders, int& NewsPainted, FolderMessages* m
     if (!sameFolder(folders.LeagueFolder, defaultLeague)) {
         // Making an empty folder in its place would let the league loaders fill it with
         // defaults; the list keeps the entry for when the folder is back.
-        report(messages, "The league folder " + folders.LeagueFolder +
-                             " is not available. The league folder " + defaultLeague +
-                             " is used for this run.");
+        report(messages, "The league folder " + folders.LeagueFolder + " is not available.");
         folders.LeagueFolder = defaultLeague;
+        folders.ListedLeagueMissing = true;
     }
     if (!EnsureFolderExists(folders.LeagueFolder))
         report(messages, "The league folder " + folders.LeagueFolder + " cannot be created or opened.");

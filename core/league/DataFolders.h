@@ -53,6 +53,9 @@ struct DataFolders {
     std::string LeagueFolder;
     // Entries 1 to 30 are [0] to [29]; entry 1 is the active league.
     std::array<std::string, kRecentLeagueCount> RecentLeagues;
+    // The league folder of entry 1 was not there when the list was read: LeagueFolder is a
+    // stand-in for this run only (see InstallSampleLeague).
+    bool ListedLeagueMissing = false;
 
     std::filesystem::path PhotoFolder;
     std::filesystem::path LogoFolder;
@@ -85,8 +88,9 @@ bool SelectDataDrive(DataFolders& folders, FolderMessages* messages = nullptr);
 // stamps to EditionYear and sets NewsPainted to 0.
 void CreateDataFolders(DataFolders& folders, int& NewsPainted, FolderMessages* messages = nullptr);
 // LoadDataDrive, CreateDataFolders, then reads RecentLeagues and settles LeagueFolder. A league
-// folder that is not there is reported and the default league folder is used for this run;
-// neither the list nor its file is changed.
+// folder that is not there is reported, ListedLeagueMissing is set and the default league
+// folder stands in until the start decides (InstallSampleLeague); neither the list nor its file
+// is changed, and no folder is created in its place.
 void LoadRecentLeagues(DataFolders& folders, int& NewsPainted, FolderMessages* messages = nullptr);
 // Rewrites the recent list (normalised, duplicates left out), makes entry 1 the active league,
 // creates it and sets the photo folder. Throws platform::FileError when the list cannot be

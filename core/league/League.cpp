@@ -1,6 +1,9 @@
 #include "core/league/League.h"
 
+#include <new>
+
 #include "core/records/ScheduleFiles.h"
+#include "platform/RecordFile.h"
 
 namespace core {
 
@@ -26,7 +29,10 @@ ScheduleTeamView ScheduleViewOf(const TeamTable& teams) {
     return view;
 }
 
-LeagueLoadReport LoadLeague(League& league, const std::filesystem::path& leagueFolder, const EraTable& era) {
+namespace {
+
+LeagueLoadReport loadLeagueCopy(League& league, const std::filesystem::path& leagueFolder,
+                                const EraTable& era) {
     League next;
     next.LeagueFolder = leagueFolder;
     LeagueLoadReport report;
@@ -55,6 +61,18 @@ LeagueLoadReport LoadLeague(League& league, const std::filesystem::path& leagueF
 
     league = std::move(next);
     return report;
+}
+
+}  // namespace
+
+LeagueLoadReport LoadLeague(League& league, const std::filesystem::path& leagueFolder, const EraTable& era) {
+    try {
+        return loadLeagueCopy(league, leagueFolder, era);
+    } catch (const std::bad_alloc&) {
+        // Every file's length is checked before it is read; should memory still run out, the
+        // user hears which league could not be opened, never a bare allocation failure.
+        throw platform::FileError(leagueFolder, "is too large to be opened: the memory ran out");
+    }
 }
 
 }  // namespace core

@@ -164,8 +164,9 @@ void CorrectPositionEligibility(League& league, const PositionExceptionTable& ex
     for (std::size_t t = 1; t <= lastTeam; ++t)
         if (league.Teams[t].Active == 1) active.push_back(t);
     if (!active.empty()) {
-        platform::RecordFile plans = platform::RecordFile::open(
-            platform::findInFolder(folder, kGamePlanFileName), GamePlanRecord::kLength, false);
+        platform::RecordFile plans =
+            platform::RecordFile::open(platform::findInFolder(folder, kGamePlanFileName),
+                                       GamePlanRecord::kLength, false, kGamePlanFileMaxBytes);
         for (std::size_t t : active) {
             auto plan = platform::unpackRecord<GamePlanRecord>(plans.read(t));
             plan.DepthRebuildFlag = 1;

@@ -27,11 +27,16 @@ bool TakeSeasonEraRows(const std::filesystem::path& leagueFolder, EraTable& era)
 
 // Runs once the data folders and the recent leagues are settled. When the active league
 // folder holds no league and no other entry of the recent list names a league folder, the
-// sample league of `installFolder` is copied into "Seasons/Pelvane Sample League/" (a league
-// already there is kept as it is, not overwritten), made recent entry 1 and saved as the
-// recent list, and its era rows are written into the program's era table. Returns true when
-// the sample league became the active league. Without a sample league in the install folder
-// nothing happens; a failure is reported in `messages` and leaves the folders as they were.
+// sample league of `installFolder` is set up in "Seasons/Pelvane Sample League/", made recent
+// entry 1 and saved as the recent list, and its era rows are written into the program's era
+// table. Setting up only creates the folder or adds the files it lacks: a file already there
+// is never written over, and a league already there is kept as it is. An active folder that
+// holds files but no league (a damaged team file) is the user's: it is reported and left as it
+// is, and the list is not changed. When the listed league is missing (ListedLeagueMissing),
+// the default folder is used if it holds a league; otherwise the sample league stands in for
+// this run (the list unchanged), or, without one, LeagueFolder is emptied: no league is open.
+// Returns true when the sample league became the active league. A failure is reported in
+// `messages` and leaves the folders as they were.
 bool InstallSampleLeague(DataFolders& folders, EraTable& era, const std::filesystem::path& installFolder,
                          std::vector<std::string>& messages);
 

@@ -82,7 +82,8 @@ void checkTeamNumber(const fs::path& file, int team) {
 // Packs players into the file's image at their numbers and replaces the file with it.
 template <class Each>
 void storePlayers(const fs::path& path, std::size_t highestNumber, Each forEachPlayer) {
-    platform::Bytes image = platform::readWholeFile(path);
+    platform::Bytes image =
+        platform::readWholeFile(path, nullptr, std::uintmax_t{kMaxLeaguePlayers} * PlayerRecord::kLength);
     image.resize(std::max(image.size(), highestNumber * PlayerRecord::kLength), 0);
     forEachPlayer([&](std::size_t number, const PlayerRecord& player) {
         packPlayerInto(player, image.data() + (number - 1) * PlayerRecord::kLength);

@@ -114,9 +114,10 @@ void AdvancePlayoffWinners(PlayoffRecord& playoffs);
 void NormalisePlayoffs(PlayoffRecord& playoffs, int leagueYear, PlayoffTeamActivity teamActive);
 
 // Reads record 1 of "HKPLAYOFF" in leagueFolder into playoffState (an empty or missing file
-// is an empty bracket; a missing file is created), normalises it and writes it back.
-// leagueYear is the league's `SeasonYear` (team record 1); teamActive the teams' `Active`
-// values. Throws platform::FileError naming the file; playoffState is then unchanged.
+// is an empty bracket; a missing file is created), normalises it and writes it back when that
+// changed its bytes (a stored bracket is kept as it is while no team is active). leagueYear is the league's
+// `SeasonYear` (team record 1); teamActive the teams' `Active` values. Throws platform::FileError naming the
+// file; playoffState is then unchanged.
 void LoadPlayoffs(PlayoffRecord& playoffState, const std::filesystem::path& leagueFolder, int leagueYear,
                   PlayoffTeamActivity teamActive);
 

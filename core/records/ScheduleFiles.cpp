@@ -1,5 +1,7 @@
 #include "core/records/ScheduleFiles.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "platform/Paths.h"
@@ -36,8 +38,24 @@ fs::path schedulePath(const fs::path& leagueFolder, const std::string& scheduleF
 
 void checkScheduleSize(const fs::path& file, std::size_t games) {
     if (games > kMaxScheduleGames)
-        throw FileError(file, "holds " + std::to_string(games) + " games; a schedule holds at most " +
-                                  std::to_string(kMaxScheduleGames));
+        throw FileError(file, "holds " + std::to_string(games) + " games; at most " +
+                                  std::to_string(kMaxScheduleGames) + " fit a league's game list");
+}
+
+// The longest file whose game count (by its own rounding rule) stays within the limit.
+constexpr std::uintmax_t longestGameFile(std::size_t roundingTerm) {
+    return (kMaxScheduleGames + 1) * GameRecord::kLength - roundingTerm - 1;
+}
+constexpr std::uintmax_t kLongestSchedule = longestGameFile(150);
+constexpr std::uintmax_t kLongestScores = longestGameFile(100);
+
+// The game count of a file, from its length alone: a file over the limit is refused before a
+// byte of it is read.
+template <class CountForLength>
+void checkGameFileLength(const fs::path& file, CountForLength countForLength) {
+    if (const auto length = platform::existingFileLength(file))
+        checkScheduleSize(file, countForLength(static_cast<std::size_t>(
+                                    std::min<std::uintmax_t>(*length, SIZE_MAX - GameRecord::kLength))));
 }
 
 bool validTeam(std::int16_t team) { return team >= 1 && team <= kTeamLimit; }
@@ -89,7 +107,8 @@ void takeOverOldSchedule(const fs::path& leagueFolder, const std::string& schedu
     if (platform::AsciiUpper(trimSpacesAndZeros(scheduleFileName)) != "SKED.SKD" || file.byteLength() >= 50)
         return;
     fs::path oldPath = platform::findInFolder(leagueFolder, kOldScheduleFileName);
-    Bytes old = platform::readWholeFile(oldPath);
+    checkGameFileLength(oldPath, ScheduleGameCountForLength);
+    Bytes old = platform::readWholeFile(oldPath, nullptr, kLongestSchedule);
     if (old.size() <= 50) return;
     checkScheduleSize(oldPath, ScheduleGameCountForLength(old.size()));
     platform::writeFileAtomic(file.path(), old);
@@ -120,7 +139,8 @@ void LoadSchedule(const fs::path& leagueFolder, const std::string& scheduleFileN
     }
 
     fs::path path = schedulePath(leagueFolder, scheduleFileName);
-    RecordFile file = RecordFile::open(path, GameRecord::kLength, true);
+    checkGameFileLength(path, ScheduleGameCountForLength);
+    RecordFile file = RecordFile::open(path, GameRecord::kLength, true, kLongestSchedule);
     std::size_t count = ScheduleGameCountForLength(file.byteLength());
     checkScheduleSize(path, count);
     takeOverOldSchedule(leagueFolder, scheduleFileName, file);
@@ -164,8 +184,9 @@ void SaveSchedule(const fs::path& leagueFolder, const std::string& scheduleFileN
 }
 
 std::vector<GameRecord> LoadScores(const fs::path& leagueFolder) {
-    RecordFile file =
-        RecordFile::open(platform::findInFolder(leagueFolder, kScoresFileName), GameRecord::kLength, true);
+    const fs::path path = platform::findInFolder(leagueFolder, kScoresFileName);
+    checkGameFileLength(path, PlayedGameCountForLength);
+    RecordFile file = RecordFile::open(path, GameRecord::kLength, true, kLongestScores);
     std::size_t count = PlayedGameCountForLength(file.byteLength());
     std::vector<GameRecord> games;
     games.reserve(count);
@@ -175,8 +196,11 @@ std::vector<GameRecord> LoadScores(const fs::path& leagueFolder) {
 }
 
 void SaveScores(const fs::path& leagueFolder, const std::vector<GameRecord>& playedGames) {
-    RecordFile file =
-        RecordFile::open(platform::findInFolder(leagueFolder, kScoresFileName), GameRecord::kLength, false);
+    const fs::path path = platform::findInFolder(leagueFolder, kScoresFileName);
+    // Never write a file that the next load would refuse.
+    checkScheduleSize(path, playedGames.size());
+    checkGameFileLength(path, PlayedGameCountForLength);
+    RecordFile file = RecordFile::open(path, GameRecord::kLength, false, kLongestScores);
     for (std::size_t g = 1; g <= playedGames.size(); ++g)
         file.write(g, platform::packRecord(playedGames[g - 1]));
     file.save();

@@ -46,10 +46,13 @@ void SaveSchedule(const std::filesystem::path& leagueFolder, const std::string& 
                   std::vector<GameRecord>& scheduleGames, std::int16_t calendarYear,
                   std::int16_t firstTeamSeasonYear);
 
-// The games of "SCORES" in posting order (PlayedGames; its size is PlayedGameCount).
+// The games of "SCORES" in posting order (PlayedGames; its size is PlayedGameCount). Throws
+// platform::FileError naming the file when it holds more than 10000 games (judged by its
+// length, before it is read) or cannot be read.
 std::vector<GameRecord> LoadScores(const std::filesystem::path& leagueFolder);
 
-// Writes playedGames as records 1..n of "SCORES"; records after n are kept.
+// Writes playedGames as records 1..n of "SCORES"; records after n are kept. More than 10000
+// games throw platform::FileError (the file unchanged), as the load would refuse them.
 void SaveScores(const std::filesystem::path& leagueFolder, const std::vector<GameRecord>& playedGames);
 
 // Games in a file of the given length: a schedule counts a last record of 50 bytes or more,

@@ -146,7 +146,7 @@ void UpgradeGamePlan(GamePlanRecord& plan, int seasonYear, const EraShotLookup& 
 std::optional<fs::path> ConvertLegacyGamePlanFile(const fs::path& planFile, const TeamTable& teams) {
     requireTableSize(planFile, teams.size(), "the team table");
     bool existed = false;
-    const platform::Bytes image = platform::readWholeFile(planFile, &existed);
+    const platform::Bytes image = platform::readWholeFile(planFile, &existed, kGamePlanFileMaxBytes);
     if (!existed) return std::nullopt;
 
     int highest = 0;
@@ -181,7 +181,8 @@ void LoadTeamsAndGamePlans(const fs::path& leagueFolder, TeamTable& teams, GameP
     derived.ActiveTeamCount = 0;
 
     const fs::path teamPath = platform::findInFolder(leagueFolder, kTeamFileName);
-    const platform::RecordFile teamFile = platform::RecordFile::open(teamPath, TeamRecord::kLength);
+    const platform::RecordFile teamFile =
+        platform::RecordFile::open(teamPath, TeamRecord::kLength, true, kTeamFileMaxBytes);
     TeamTable loaded(kTeamTableSize, platform::unpackRecord<TeamRecord>({}));
     for (int t = 1; t <= kMaxTeams; ++t) {
         TeamRecord& team = loaded[static_cast<std::size_t>(t)];
@@ -209,7 +210,8 @@ void LoadTeamsAndGamePlans(const fs::path& leagueFolder, TeamTable& teams, GameP
     const fs::path planPath = platform::findInFolder(leagueFolder, kGamePlanFileName);
     ConvertLegacyGamePlanFile(planPath, loaded);
 
-    const platform::RecordFile planFile = platform::RecordFile::open(planPath, GamePlanRecord::kLength);
+    const platform::RecordFile planFile =
+        platform::RecordFile::open(planPath, GamePlanRecord::kLength, true, kGamePlanFileMaxBytes);
     GamePlans loadedPlans(kTeamTableSize, platform::unpackRecord<GamePlanRecord>({}));
     for (int t = 1; t <= kMaxTeams; ++t) {
         const TeamRecord& team = loaded[static_cast<std::size_t>(t)];
@@ -236,7 +238,8 @@ void LoadTeamsAndGamePlans(const fs::path& leagueFolder, TeamTable& teams, GameP
 void SaveTeams(const fs::path& leagueFolder, const TeamTable& teams) {
     const fs::path path = platform::findInFolder(leagueFolder, kTeamFileName);
     requireTableSize(path, teams.size(), "the team table");
-    platform::RecordFile file = platform::RecordFile::open(path, TeamRecord::kLength);
+    platform::RecordFile file =
+        platform::RecordFile::open(path, TeamRecord::kLength, true, kTeamFileMaxBytes);
     for (int t = 1; t <= kMaxTeams; ++t)
         file.write(static_cast<std::size_t>(t), platform::packRecord(teams[static_cast<std::size_t>(t)]));
     file.save();
@@ -245,7 +248,8 @@ void SaveTeams(const fs::path& leagueFolder, const TeamTable& teams) {
 void SaveTeamRecord(const fs::path& leagueFolder, int team, const TeamRecord& record) {
     const fs::path path = platform::findInFolder(leagueFolder, kTeamFileName);
     requireTeamNumber(path, team);
-    platform::RecordFile file = platform::RecordFile::open(path, TeamRecord::kLength);
+    platform::RecordFile file =
+        platform::RecordFile::open(path, TeamRecord::kLength, true, kTeamFileMaxBytes);
     file.write(static_cast<std::size_t>(team), platform::packRecord(record));
     file.save();
 }
@@ -253,7 +257,8 @@ void SaveTeamRecord(const fs::path& leagueFolder, int team, const TeamRecord& re
 void SaveGamePlan(const fs::path& leagueFolder, int team, const GamePlanRecord& plan) {
     const fs::path path = platform::findInFolder(leagueFolder, kGamePlanFileName);
     requireTeamNumber(path, team);
-    platform::RecordFile file = platform::RecordFile::open(path, GamePlanRecord::kLength);
+    platform::RecordFile file =
+        platform::RecordFile::open(path, GamePlanRecord::kLength, true, kGamePlanFileMaxBytes);
     file.write(static_cast<std::size_t>(team), platform::packRecord(plan));
     file.save();
 }

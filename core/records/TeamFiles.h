@@ -20,6 +20,11 @@ inline constexpr const char* kGamePlanFileName = "HKgameplan";
 inline constexpr std::size_t kLegacyGamePlanLength = 15000;
 inline constexpr std::size_t kLegacyGamePlanBytes = 5001;
 
+// The longest team and game plan files: a slot for each team number, nothing after them.
+// Longer files are refused before they are read.
+inline constexpr std::uintmax_t kTeamFileMaxBytes = std::uintmax_t{kMaxTeams} * TeamRecord::kLength;
+inline constexpr std::uintmax_t kGamePlanFileMaxBytes = std::uintmax_t{kMaxTeams} * GamePlanRecord::kLength;
+
 // Team slots are grouped in divisions of twelve: 24 divisions for 288 teams. Readers that
 // examine division numbers up to 36 find the later entries 0.
 inline constexpr int kDivisionSlots = 36;

@@ -252,7 +252,12 @@ void PrunePowerPlayUnits(TeamLoad& load) {
             }
         }
     }
-    if (changed) BuildAllLines(load);
+    if (changed) {
+        // The rebuild may place players who are not dressed; the flag is set here rather than
+        // left at whatever an earlier load or the roster screen chose.
+        load.sides.AutofillUseInactive = 1;
+        BuildAllLines(load);
+    }
 
     // Pack each chart so that its values end at 10 without gaps; values above 10 stay.
     static constexpr std::array<DepthField, 4> kPackOrder = {

@@ -5,8 +5,8 @@
 namespace engine {
 
 void PresenterService::ShowPlayResult(GameContext& ctx) {
-    ++ctx.game.PlayNumber;
-    ctx.game.PlayLogHeader.clear();
+    ++ctx.game.flow.PlayNumber;
+    ctx.game.pbp.PlayLogHeader.clear();
 }
 
 }  // namespace engine

@@ -9,9 +9,15 @@ namespace {
 
 // The team loader's context for one side of the game.
 core::TeamLoad sideLoad(GameContext& ctx, int side) {
-    core::TeamLoad load{
-        ctx.league,         ctx.era,          ctx.dice, ctx.game.Sides, ctx.game.Sides.SideTeam[side], side,
-        ctx.game.GameMonth, ctx.game.GameDay, {}};
+    core::TeamLoad load{ctx.league,
+                        ctx.era,
+                        ctx.dice,
+                        ctx.game.Sides,
+                        ctx.game.Sides.SideTeam[side],
+                        side,
+                        ctx.game.start.GameMonth,
+                        ctx.game.start.GameDay,
+                        {}};
     return load;
 }
 

@@ -39,14 +39,14 @@ constexpr double kEarlySeasonCut = 0.3;
 double maxRate(const Game& g, int side) {
     double best = 0;
     for (int pos = 1; pos <= 5; ++pos) {
-        const int slot = g.OnIceSlots[side][pos];
+        const int slot = g.ice.OnIceSlots[side][pos];
         if (slot > 0 && FightRate(g, side, slot) > best) best = FightRate(g, side, slot);
     }
     return best;
 }
 
 int strength(const Game& g, int side) {
-    return g.ExtraAttackerOnIce[side] * g.ExtraAttacker[side] + g.SkatersOnIce[side];
+    return g.ice.ExtraAttackerOnIce[side] * g.ice.ExtraAttacker[side] + g.ice.SkatersOnIce[side];
 }
 
 // The league folder is a season projection ("...Projection").
@@ -61,10 +61,10 @@ bool badBloodTest(GameContext& ctx, int base, int die) {
     const int d = ctx.dice.RollDie(10);
     const int t1 = ctx.dice.RollDie(die);
     const int t2 = ctx.dice.RollDie(die);
-    const int period = g.CurrentPeriod > 0 ? g.CurrentPeriod : 1;
-    return d == 1 && std::abs(g.SideScores[1] - g.SideScores[2]) <= 1 &&
-           static_cast<double>(g.TeamPenaltyMinutes[1]) / period >= base + t1 &&
-           static_cast<double>(g.TeamPenaltyMinutes[2]) / period >= base + t2;
+    const int period = g.clock.CurrentPeriod > 0 ? g.clock.CurrentPeriod : 1;
+    return d == 1 && std::abs(g.score.SideScores[1] - g.score.SideScores[2]) <= 1 &&
+           static_cast<double>(g.box.TeamPenaltyMinutes[1]) / period >= base + t1 &&
+           static_cast<double>(g.box.TeamPenaltyMinutes[2]) / period >= base + t2;
 }
 
 }  // namespace
@@ -73,7 +73,7 @@ void ComputeFightLikelihood(GameContext& ctx) {
     Game& g = ctx.game;
     core::Dice& dice = ctx.dice;
     const core::RulesRecord& rules = ctx.rules();
-    int& likelihood = g.FightWeight;
+    int& likelihood = g.weights.FightWeight;
 
     if (rules.NoFighting == 1) {
         likelihood = 0;
@@ -81,8 +81,8 @@ void ComputeFightLikelihood(GameContext& ctx) {
     }
     const std::array<double, 3> top{0, maxRate(g, 1), maxRate(g, 2)};
 
-    if (badBloodTest(ctx, 7, 7)) g.BadBlood = 1;
-    if (badBloodTest(ctx, 10, 10)) g.BadBlood = 1;
+    if (badBloodTest(ctx, 7, 7)) g.fightIncident.BadBlood = 1;
+    if (badBloodTest(ctx, 10, 10)) g.fightIncident.BadBlood = 1;
 
     double eraFactor = 1.0;
     const int homeYear = TeamOf(ctx, 2).SeasonYear;
@@ -93,13 +93,13 @@ void ComputeFightLikelihood(GameContext& ctx) {
     for (int side = 1; side <= 2; ++side) {
         const double oppTop = top[static_cast<std::size_t>(Other(side))];
         for (int pos = 1; pos <= 5; ++pos) {
-            const int slot = g.OnIceSlots[side][pos];
+            const int slot = g.ice.OnIceSlots[side][pos];
             double rate = slot > 0 ? FightRate(g, side, slot) : 0;
             if (rate > oppTop) rate = (rate + kPullTowardOpponent * oppTop) / 4;
             const core::PlayerRecord& p = PlayerAt(g, side, slot);
             if (p.CurrentGameFights >= 1) rate *= kGameMajorCut;
             if (p.CurrentGameFights >= 2) rate *= kGameMajorCut;
-            if (g.SecondLeagueSeason == 1973) rate *= kSecondLeague1973;
+            if (g.calibration.SecondLeagueSeason == 1973) rate *= kSecondLeague1973;
             if (g.Sides.RealFightDataFlag == 1) rate = p.RealFights == 0 ? 0 : rate * kRealFightBoost;
             sum += rate;
         }
@@ -111,53 +111,56 @@ void ComputeFightLikelihood(GameContext& ctx) {
     const double r3 = dice.Fraction(), r4 = dice.Fraction();
     if (top[1] > r3 * 30 + 10 && top[2] > r4 * 30 + 10) likelihood *= 3;
 
-    if (dice.RollDie(5) == 1) g.FaceoffTension = 0;
-    if (g.BadBlood == 1 || g.FaceoffTension == 1)
+    if (dice.RollDie(5) == 1) g.fightIncident.FaceoffTension = 0;
+    if (g.fightIncident.BadBlood == 1 || g.fightIncident.FaceoffTension == 1)
         likelihood *= 7;
     else
         Scale(likelihood, 0.2);
-    if (g.FaceoffTension == 1) likelihood *= 10;
+    if (g.fightIncident.FaceoffTension == 1) likelihood *= 10;
     Scale(likelihood, kGeneralScale);
-    if (TeamOf(ctx, g.DefendingSide).SeasonYear >= 2017) Scale(likelihood, kModernYearsCut);
+    if (TeamOf(ctx, g.flow.DefendingSide).SeasonYear >= 2017) Scale(likelihood, kModernYearsCut);
     Scale(likelihood, eraFactor);
-    const bool projection = projectionFolder(ctx) && TeamOf(ctx, g.PuckSide).SeasonYear == 2013;
+    const bool projection = projectionFolder(ctx) && TeamOf(ctx, g.flow.PuckSide).SeasonYear == 2013;
     if (projection) Scale(likelihood, kProjectionCut);
     // Game preparation keeps the calibration within 0.5..1.5; a zero from elsewhere leaves it out.
-    if (g.FightRateFactor > 0) likelihood = play::RoundWeight(likelihood / g.FightRateFactor);
+    if (g.calibration.FightRateFactor > 0)
+        likelihood = play::RoundWeight(likelihood / g.calibration.FightRateFactor);
     Scale(likelihood, rules.FightFrequency / 3.0);
 
     const int regulation = play::RegulationPeriods(ctx);
     if (g.Sides.PlayoffGame) {
         Scale(likelihood, kPlayoffCut);
-        if (g.CurrentPeriod >= regulation) {
-            if (g.PeriodSecondsLeft < 720) Scale(likelihood, kPlayoffLateCut);
-            if (g.PeriodSecondsLeft < 360) Scale(likelihood, kPlayoffLateCut);
-            if (g.PeriodSecondsLeft < 180) Scale(likelihood, kPlayoffLateCut);
+        if (g.clock.CurrentPeriod >= regulation) {
+            if (g.clock.PeriodSecondsLeft < 720) Scale(likelihood, kPlayoffLateCut);
+            if (g.clock.PeriodSecondsLeft < 360) Scale(likelihood, kPlayoffLateCut);
+            if (g.clock.PeriodSecondsLeft < 180) Scale(likelihood, kPlayoffLateCut);
         }
     }
-    if (strength(g, g.DefendingSide) != strength(g, g.PuckSide)) Scale(likelihood, kUnevenStrength);
+    if (strength(g, g.flow.DefendingSide) != strength(g, g.flow.PuckSide)) Scale(likelihood, kUnevenStrength);
     if (projection) Scale(likelihood, kProjectionCut);
 
     const int d4 = dice.RollDie(4);
-    if (g.CurrentPeriod == 1 && g.PeriodSecondsLeft > (13 + d4) * 60) Scale(likelihood, kOpeningMinutesCut);
-    if (strength(g, 1) < 5 || strength(g, 2) < 5) g.PenaltyBothWeight = 0;
+    if (g.clock.CurrentPeriod == 1 && g.clock.PeriodSecondsLeft > (13 + d4) * 60)
+        Scale(likelihood, kOpeningMinutesCut);
+    if (strength(g, 1) < 5 || strength(g, 2) < 5) g.weights.PenaltyBothWeight = 0;
 
     const int d300 = dice.RollDie(300);
-    const bool close = std::abs(g.SideScores[1] - g.SideScores[2]) <= 1;
-    if (g.CurrentPeriod > regulation ||
-        (g.CurrentPeriod == regulation && g.PeriodSecondsLeft < 180 + d300 && close))
+    const bool close = std::abs(g.score.SideScores[1] - g.score.SideScores[2]) <= 1;
+    if (g.clock.CurrentPeriod > regulation ||
+        (g.clock.CurrentPeriod == regulation && g.clock.PeriodSecondsLeft < 180 + d300 && close))
         Scale(likelihood, kLateCloseCut);
 
-    const int period = g.CurrentPeriod > 0 ? g.CurrentPeriod : 1;
+    const int period = g.clock.CurrentPeriod > 0 ? g.clock.CurrentPeriod : 1;
     if (TeamGamesPlayed(ctx, 1) <= 2 + dice.RollDie(7)) {
         const int d7 = dice.RollDie(7);
-        if (static_cast<double>(g.TeamPenaltyMinutes[2]) / period >= 7 + d7)
+        if (static_cast<double>(g.box.TeamPenaltyMinutes[2]) / period >= 7 + d7)
             Scale(likelihood, kEarlySeasonCut);
     }
 
     // Brawl night: two fighting teams early in a game can fill the band whatever came before.
     const int d200 = dice.RollDie(200);
-    if (g.EarlyFightNoted == 0 && g.CurrentPeriod == 1 && g.PeriodSecondsLeft > 1000 + d200) {
+    if (g.fightIncident.EarlyFightNoted == 0 && g.clock.CurrentPeriod == 1 &&
+        g.clock.PeriodSecondsLeft > 1000 + d200) {
         const int games1 = TeamGamesPlayed(ctx, 1), games2 = TeamGamesPlayed(ctx, 2);
         if (games1 >= 10 + dice.RollDie(10) && games2 >= 10 + dice.RollDie(10) &&
             static_cast<double>(incidents::TeamFights(TeamOf(ctx, 1))) / games1 >

@@ -24,12 +24,12 @@ constexpr double kMomentumStep = 0.1;
 constexpr double kMomentumLimit = 0.5;
 constexpr int kDecidedPercent = 70;  // a fight is decided when d100 < 70, else a draw
 
-int fightCount(const Game& g) { return std::clamp(g.FightCount, 0, kMaxFights); }
+int fightCount(const Game& g) { return std::clamp(g.fight.FightCount, 0, kMaxFights); }
 
 double maxRate(const Game& g, int side) {
     double best = 0;
     for (int pos = 1; pos <= 5; ++pos) {
-        const int slot = g.OnIceSlots[side][pos];
+        const int slot = g.ice.OnIceSlots[side][pos];
         if (slot > 0) best = std::max(best, FightRate(g, side, slot));
     }
     return best;
@@ -42,46 +42,41 @@ bool setupSportsmanship(const GameContext& ctx) {
 // The fighter's name with his label: "Smith(7)" when sportsmanship is shown in fights.
 void appendLabelled(std::string& out, const GameContext& ctx, int fight, int side) {
     const Game& g = ctx.game;
-    out.append(g.FighterNames[static_cast<std::size_t>(fight)][static_cast<std::size_t>(side)]);
+    out.append(g.fightIncident.FighterNames[static_cast<std::size_t>(fight)][static_cast<std::size_t>(side)]);
     if (setupSportsmanship(ctx)) {
         out.append("(");
-        AppendNumber(out, PlayerAt(g, side, g.FighterSlots[fight][side]).SportsmanshipRating, false);
+        AppendNumber(out, PlayerAt(g, side, g.fightIncident.FighterSlots[fight][side]).SportsmanshipRating,
+                     false);
         out.append(")");
     }
 }
 
-std::string_view plainName(const Game& g, int fight, int side) { return g.FighterNames[fight][side]; }
+std::string_view plainName(const Game& g, int fight, int side) {
+    return g.fightIncident.FighterNames[fight][side];
+}
 std::string_view surname(const Game& g, int side, int slot) {
     return Trimmed(PlayerAt(g, side, slot).LastName);
 }
 
-// The faceoff spot that follows an incident called away from a faceoff.
+// The faceoff spot that follows an incident called away from a faceoff: in the zone the play
+// was in. The attacking zone's spot is the defending side's defensive-zone spot.
 void faceoffPlace(Game& g) {
-    if (incidents::SituationIsFaceoff(g)) return;
-    const std::string_view s = g.PlaySituation;
-    int side = 0;
-    const char* kind = nullptr;
-    if (s.starts_with("OFFENSE")) {
-        kind = "FACEOFF-OFFENSE-";
-        side = g.PuckSide;
-    } else if (s.starts_with("DEFENSE")) {
-        kind = "FACEOFF-DEFENSE-";
-        side = Other(g.PuckSide);
-    } else if (s.starts_with("NEUTRAL")) {
-        kind = "FACEOFF-NEUTRAL-";
-        side = Other(g.PuckSide);
-    }
-    if (kind == nullptr) return;
-    g.PlaySituation.assign(kind);
-    g.PlaySituation += static_cast<char>('0' + side);
-    g.PlaySituation.append("-1");
+    const Word w = g.flow.PlaySituation;
+    if (IsFaceoff(w)) return;
+    const int other = Other(g.flow.PuckSide);
+    if (StartsWith(w, WordHead::Offense))
+        g.flow.PlaySituation = other == 1 ? Word::FaceoffDefense11 : Word::FaceoffDefense21;
+    else if (w == Word::DefenseZone || w == Word::DefenseZoneRetreat)
+        g.flow.PlaySituation = other == 1 ? Word::FaceoffDefense11 : Word::FaceoffDefense21;
+    else if (w == Word::NeutralZone || w == Word::NeutralZoneRetreat)
+        g.flow.PlaySituation = other == 1 ? Word::FaceoffNeutral11 : Word::FaceoffNeutral21;
 }
 
 int winnerOf(GameContext& ctx, int fight) {
     Game& g = ctx.game;
     core::Dice& dice = ctx.dice;
-    const core::PlayerRecord& p1 = PlayerAt(g, 1, g.FighterSlots[fight][1]);
-    const core::PlayerRecord& p2 = PlayerAt(g, 2, g.FighterSlots[fight][2]);
+    const core::PlayerRecord& p1 = PlayerAt(g, 1, g.fightIncident.FighterSlots[fight][1]);
+    const core::PlayerRecord& p2 = PlayerAt(g, 2, g.fightIncident.FighterSlots[fight][2]);
     int w = dice.RollDie(2);
     if (dice.RollDie(2) == 1) {
         w = 1;
@@ -89,9 +84,9 @@ int winnerOf(GameContext& ctx, int fight) {
         if (p2.SportsmanshipRating + a < p1.SportsmanshipRating + b) w = 2;
         if (dice.RollDie(10) <= 9) {
             if (w == 1) {
-                if (FightRate(g, 2, g.FighterSlots[fight][2]) > 15 + dice.RollDie(20)) w = 2;
+                if (FightRate(g, 2, g.fightIncident.FighterSlots[fight][2]) > 15 + dice.RollDie(20)) w = 2;
             } else {
-                if (FightRate(g, 1, g.FighterSlots[fight][1]) > 15 + dice.RollDie(20)) w = 1;
+                if (FightRate(g, 1, g.fightIncident.FighterSlots[fight][1]) > 15 + dice.RollDie(20)) w = 1;
             }
         }
     }
@@ -105,41 +100,46 @@ void openingLines(GameContext& ctx) {
     core::Dice& dice = ctx.dice;
     const int count = fightCount(g);
     const int d10 = dice.RollDie(10), d30 = dice.RollDie(30), d5 = dice.RollDie(5);
-    if (d10 == 1 || (d5 == 1 && TeamOf(ctx, g.PuckSide).SeasonYear <= 1970 + d30)) {
+    if (d10 == 1 || (d5 == 1 && TeamOf(ctx, g.flow.PuckSide).SeasonYear <= 1970 + d30)) {
         const int d = dice.RollDie(10);
         NewLine(g, 0).append(d <= 3   ? "the puck is jammed along the boards"
                              : d <= 5 ? "tied up along the boards"
                              : d <= 7 ? "tied up in the corner"
                                       : "the puck is frozen along the boards");
     }
-    if (g.PbpLineCount < kPbpLineCapacity) g.PbpLineKinds[static_cast<std::size_t>(g.PbpLineCount + 1)] = 31;
+    if (g.pbp.PbpLineCount < kPbpLineCapacity)
+        g.pbp.PbpLineKinds[static_cast<std::size_t>(g.pbp.PbpLineCount + 1)] = 31;
     const int a = dice.RollDie(2), b = dice.RollDie(2);
-    g.MultiFight = (count >= 3 || g.LineBrawl[0] == 1 || (b == 1 && count >= 1 + a)) ? 1 : 0;
-    if (g.MultiFight != 1) return;
+    g.fightIncident.MultiFight =
+        (count >= 3 || g.fight.LineBrawl[0] == 1 || (b == 1 && count >= 1 + a)) ? 1 : 0;
+    if (g.fightIncident.MultiFight != 1) return;
     NewLine(g, 0).append(dice.RollDie(10) <= 2 ? "we have fights breaking out!" : "we have multiple fights!");
     if (dice.RollDie(2) == 1 && count >= 4) NewLine(g, 0).append("we've got a line brawl!");
     if (dice.RollDie(2) == 1 && count >= 3) NewLine(g, 0).append("at least 3 fights going on!");
-    if (count >= 3 && g.GoaliesFighting == 1) NewLine(g, 0).append("even the goalies are getting involved!");
+    if (count >= 3 && g.fight.GoaliesFighting == 1)
+        NewLine(g, 0).append("even the goalies are getting involved!");
     if (dice.RollDie(3) == 1 && count >= 2) NewLine(g, 0).append("free sticks and gloves for everyone!");
 }
 
 void setFighterMarks(Game& g, int fight, int line) {
     if (line < 0 || line > 100) return;
-    g.PbpFighterPositions[static_cast<std::size_t>(line + 100)] = g.FighterPositions[fight][1];
-    g.PbpFighterPositions[static_cast<std::size_t>(line + 200)] = g.FighterPositions[fight][2];
+    g.fightIncident.PbpFighterPositions[static_cast<std::size_t>(line + 100)] =
+        g.fightIncident.FighterPositions[fight][1];
+    g.fightIncident.PbpFighterPositions[static_cast<std::size_t>(line + 200)] =
+        g.fightIncident.FighterPositions[fight][2];
 }
 
 void leadIn(GameContext& ctx, int fight, bool& meleeWritten) {
     Game& g = ctx.game;
     core::Dice& dice = ctx.dice;
     const int d20 = dice.RollDie(20);
-    if (fight == 1 && g.PostWhistleFightFlag == 0 && g.MultiFight == 0 && d20 == 1)
+    if (fight == 1 && g.incident.PostWhistleFightFlag == 0 && g.fightIncident.MultiFight == 0 && d20 == 1)
         NewLine(g, 0).append(dice.RollDie(10) <= 2 ? "lots of contact" : "nasty collision out there!");
     const int d3 = dice.RollDie(3);
     if (fight == d3 && fightCount(g) >= 3 && !meleeWritten) {
         meleeWritten = true;
-        if (g.PbpLineCount < kPbpLineCapacity)
-            g.PbpCrowdCodes[static_cast<std::size_t>(g.PbpLineCount + 1)] = 61;
+        if (g.pbp.PbpLineCount < kPbpLineCapacity)
+            g.fightIncident.PbpCrowdCodes[static_cast<std::size_t>(g.pbp.PbpLineCount + 1)] = 61;
         static constexpr std::string_view kMelee[] = {"bedlam on the ice!",
                                                       "we have a melee!",
                                                       "punches are being thrown everwhere!",
@@ -160,7 +160,7 @@ void leadIn(GameContext& ctx, int fight, bool& meleeWritten) {
                                           : "lots of penalties coming up!");
         }
     }
-    setFighterMarks(g, fight, g.PbpLineCount + 1);
+    setFighterMarks(g, fight, g.pbp.PbpLineCount + 1);
 }
 
 std::string_view blowWord(int d) {
@@ -189,15 +189,16 @@ void callLines(GameContext& ctx, int fight) {
         bool told = false;
         if (count == 1) {
             NewLine(g, 0).append(dice.RollDie(10) == 1 ? "fight time!" : "we have a fight!");
-            g.PbpLineKinds[static_cast<std::size_t>(g.PbpLineCount)] = 31;
-            if (g.CurrentPeriod == 1 && g.PeriodSecondsLeft > 1020 && g.EarlyFightNoted == 0) {
-                g.EarlyFightNoted = 1;
+            g.pbp.PbpLineKinds[static_cast<std::size_t>(g.pbp.PbpLineCount)] = 31;
+            if (g.clock.CurrentPeriod == 1 && g.clock.PeriodSecondsLeft > 1020 &&
+                g.fightIncident.EarlyFightNoted == 0) {
+                g.fightIncident.EarlyFightNoted = 1;
                 NewLine(g, 0).append(dice.RollDie(10) <= 2 ? "the boys are starting early today!"
                                                            : "they're starting early today!");
             }
-            if (g.FightInstigator == 1) {
-                const int D = g.DefendingSide, O = g.PuckSide;
-                const core::PlayerRecord& d = PlayerAt(g, D, g.FighterSlots[1][D]);
+            if (g.incident.FightInstigator == 1) {
+                const int D = g.flow.DefendingSide, O = g.flow.PuckSide;
+                const core::PlayerRecord& d = PlayerAt(g, D, g.fightIncident.FighterSlots[1][D]);
                 const int d5 = dice.RollDie(5);
                 if (d.Enforcer != 1 || d.SportsmanshipRating <= d5) {
                     told = true;
@@ -265,11 +266,11 @@ void callLines(GameContext& ctx, int fight) {
         }
     }
     const int both = dice.RollDie(2);
-    const core::PlayerRecord& f1 = PlayerAt(g, 1, g.FighterSlots[fight][1]);
-    const core::PlayerRecord& f2 = PlayerAt(g, 2, g.FighterSlots[fight][2]);
+    const core::PlayerRecord& f1 = PlayerAt(g, 1, g.fightIncident.FighterSlots[fight][1]);
+    const core::PlayerRecord& f2 = PlayerAt(g, 2, g.fightIncident.FighterSlots[fight][2]);
     if (f1.Enforcer == 1 && f2.Enforcer == 1 && both == 1) {
-        if (g.PbpLineCount < kPbpLineCapacity)
-            g.PbpCrowdCodes[static_cast<std::size_t>(g.PbpLineCount + 1)] = 61;
+        if (g.pbp.PbpLineCount < kPbpLineCapacity)
+            g.fightIncident.PbpCrowdCodes[static_cast<std::size_t>(g.pbp.PbpLineCount + 1)] = 61;
         NewLine(g, 0).append("lots of punches landed!");
         if (dice.RollDie(2) == 1) CurrentLine(g).assign("punches fast and furious!");
         if (dice.RollDie(2) == 1) NewLine(g, 0).append("..");
@@ -280,7 +281,7 @@ void callLines(GameContext& ctx, int fight) {
                 .append(Trimmed(f1.LastName))
                 .append("!");
         if (dice.RollDie(2) == 1) NewLine(g, 0).append("still going at it!");
-        setFighterMarks(g, fight, g.PbpLineCount);
+        setFighterMarks(g, fight, g.pbp.PbpLineCount);
     }
 }
 
@@ -340,32 +341,32 @@ void winnerLines(GameContext& ctx, int fight, int w, int l) {
 
 void PickFighters(GameContext& ctx) {
     Game& g = ctx.game;
-    if (g.ManualPicksFixed == 1) return;
+    if (g.incident.ManualPicksFixed == 1) return;
     // With fighting off no incident may name a fighter, whatever band or scrum called it.
     if (ctx.rules().NoFighting == 1) {
         for (int fight = 1; fight <= kMaxFights; ++fight)
             for (int side = 1; side <= 2; ++side) {
-                g.FighterSlots[fight][side] = g.FighterPositions[fight][side] = 0;
-                g.FighterNames[fight][side].clear();
+                g.fightIncident.FighterSlots[fight][side] = g.fightIncident.FighterPositions[fight][side] = 0;
+                g.fightIncident.FighterNames[fight][side].clear();
             }
         return;
     }
     core::Dice& dice = ctx.dice;
-    for (auto& side : g.AggressorMarks) side.fill(0);
+    for (auto& side : g.fightIncident.AggressorMarks) side.fill(0);
     const double top[3] = {0, maxRate(g, 1), maxRate(g, 2)};
     const int count = fightCount(g);
     for (int fight = 1; fight <= count; ++fight) {
         for (int side = 1; side <= 2; ++side) {
-            if (g.PenaltySides[side] < fight) continue;
+            if (g.box.PenaltySides[side] < fight) continue;
             const int opp = Other(side);
             double best = 0;
             int bestPos = 0;
-            const int last = 5 + g.ExtraAttackerOnIce[side] * g.ExtraAttacker[side];
+            const int last = 5 + g.ice.ExtraAttackerOnIce[side] * g.ice.ExtraAttacker[side];
             for (int pos = 1; pos <= last; ++pos) {
-                const int slot = g.OnIceSlots[side][pos];
+                const int slot = g.ice.OnIceSlots[side][pos];
                 if (slot <= 0 || PlayerAt(g, side, slot).TeamNumber != g.Sides.SideTeam[side] ||
-                    g.PenalizedOnIce[side][pos] != 0 || g.Sides.AvailableFlags[side][slot] != 0 ||
-                    g.PenaltyBoxSeconds[side][slot] != 0 || g.MisconductSeconds[side][slot] != 0)
+                    g.marks.PenalizedOnIce[side][pos] != 0 || g.Sides.AvailableFlags[side][slot] != 0 ||
+                    g.box.PenaltyBoxSeconds[side][slot] != 0 || g.box.MisconductSeconds[side][slot] != 0)
                     continue;
                 const double r = FightRate(g, side, slot);
                 double score = r + 1;
@@ -374,7 +375,7 @@ void PickFighters(GameContext& ctx) {
                 if (r > r1 * 30 + 10 && fight <= d2 && top[opp] < r2 * 2 + 1) score = 0;
                 if (ctx.rules().AlternateReality == 1)
                     score *= 1 + 0.05 * PlayerAt(g, side, slot).RealityAdjustment;
-                if (g.LineBrawl[0] == 1) score += 1;
+                if (g.fight.LineBrawl[0] == 1) score += 1;
                 if (g.Sides.RealFightDataFlag == 1 && PlayerAt(g, side, slot).RealFights == 0) score = 0;
                 score = score * 10 + dice.Fraction();
                 if (score > best) {
@@ -383,13 +384,14 @@ void PickFighters(GameContext& ctx) {
                 }
             }
             // A side with nobody eligible has no fighter: nothing is marked and no slot is named.
-            g.FighterPositions[fight][side] = bestPos;
-            g.FighterSlots[fight][side] = bestPos > 0 ? g.OnIceSlots[side][bestPos] : 0;
+            g.fightIncident.FighterPositions[fight][side] = bestPos;
+            g.fightIncident.FighterSlots[fight][side] = bestPos > 0 ? g.ice.OnIceSlots[side][bestPos] : 0;
             if (bestPos > 0) {
-                g.PenalizedOnIce[side][bestPos] = 1;
-                g.FighterNames[fight][side].assign(g.Sides.SlotNames[side][g.FighterSlots[fight][side]]);
+                g.marks.PenalizedOnIce[side][bestPos] = 1;
+                g.fightIncident.FighterNames[fight][side].assign(
+                    g.Sides.SlotNames[side][g.fightIncident.FighterSlots[fight][side]]);
             } else {
-                g.FighterNames[fight][side].clear();
+                g.fightIncident.FighterNames[fight][side].clear();
             }
         }
     }
@@ -399,20 +401,22 @@ void ResolveFight(GameContext& ctx) {
     Game& g = ctx.game;
     core::Dice& dice = ctx.dice;
     faceoffPlace(g);
-    g.PlayEventFlags[0] = 1;
-    g.GameFightCount += 1;
-    if (g.PostWhistleFightFlag == 1) g.GamePostWhistleFightCount += 1;
-    g.FightThisPlay = 1;
+    g.fightIncident.PlayEventFlags[0] = 1;
+    g.incidentTotals.GameFightCount += 1;
+    if (g.incident.PostWhistleFightFlag == 1) g.incidentTotals.GamePostWhistleFightCount += 1;
+    g.fightIncident.FightThisPlay = 1;
     openingLines(ctx);
-    g.FirstFightSlots[1] = g.FighterSlots[1][1];
-    g.FirstFightSlots[2] = g.FighterSlots[1][2];
+    g.fightIncident.FirstFightSlots[1] = g.fightIncident.FighterSlots[1][1];
+    g.fightIncident.FirstFightSlots[2] = g.fightIncident.FighterSlots[1][2];
     bool meleeWritten = false;
     const int count = fightCount(g);
     for (int fight = 1; fight <= count; ++fight) {
         // A fight with a side that found no fighter is dropped: nobody to name or to hurt.
-        if (g.FighterSlots[fight][1] <= 0 || g.FighterSlots[fight][2] <= 0) continue;
+        if (g.fightIncident.FighterSlots[fight][1] <= 0 || g.fightIncident.FighterSlots[fight][2] <= 0)
+            continue;
         leadIn(ctx, fight, meleeWritten);
-        if (g.PbpLineCount >= 31 && dice.RollDie(2) == 1 && fight >= 2 && g.MultiFight == 1) continue;
+        if (g.pbp.PbpLineCount >= 31 && dice.RollDie(2) == 1 && fight >= 2 && g.fightIncident.MultiFight == 1)
+            continue;
         callLines(ctx, fight);
         const bool decided = dice.RollDie(100) < kDecidedPercent;
         int w = 0, l = 0;
@@ -428,16 +432,17 @@ void ResolveFight(GameContext& ctx) {
                    : d == 3 ? "the ref separates them"
                    : d == 4 ? "they're separated after some good punches"
                             : "they're separated");
-        if (d >= 5 && (fight >= 2 || g.PenaltySides[1] >= 2)) sep.assign("the ref separates them");
+        if (d >= 5 && (fight >= 2 || g.box.PenaltySides[1] >= 2)) sep.assign("the ref separates them");
         if (!decided)
             NewLine(g, 0).append(dice.RollDie(10) == 1 ? "no clear winner in that fight"
                                                        : "call that one a draw");
         bool stitches = false;
         if (decided) {
-            g.MomentumClock = 0;
+            g.flow.MomentumClock = 0;
             const double step = kMomentumStep + (dice.RollDie(2) == 1 ? kMomentumStep : 0);
-            g.Momentum = std::clamp(g.Momentum + (w == 1 ? step : -step), -kMomentumLimit, kMomentumLimit);
-            if (dice.RollDie(10) == 1 && !incidents::InjuryPending(g) && !incidents::ClearedToIcing(g)) {
+            g.flow.Momentum =
+                std::clamp(g.flow.Momentum + (w == 1 ? step : -step), -kMomentumLimit, kMomentumLimit);
+            if (dice.RollDie(10) == 1 && !g.marks.InjuryPending && g.driver.ClearDestination != Word::Icing) {
                 stitches = true;
                 static constexpr std::string_view kStitches[] = {" will need a quick doctor visit",
                                                                  " has his bell rung",
@@ -452,13 +457,14 @@ void ResolveFight(GameContext& ctx) {
                 NewLine(g, l).append(plainName(g, fight, l)).append(kStitches[dice.RollDie(10) - 1]);
             }
             const int d100 = dice.RollDie(100);
-            const bool hurt = stitches || (g.FighterSlots[fight][l] > 0 && g.DelayedPenaltyState == 0 &&
-                                           !incidents::ClearedToIcing(g) && !incidents::InjuryPending(g) &&
-                                           ctx.rules().Injuries == 1 && d100 <= 10);
-            if (hurt && g.FighterSlots[fight][l] > 0) {
-                g.InjuredSlot = g.FighterSlots[fight][l];
-                g.InjuredSide = l;
-                incidents::SetInjuryPending(g, true);
+            const bool hurt =
+                stitches || (g.fightIncident.FighterSlots[fight][l] > 0 && g.box.DelayedPenaltyState == 0 &&
+                             g.driver.ClearDestination != Word::Icing && !g.marks.InjuryPending &&
+                             ctx.rules().Injuries == 1 && d100 <= 10);
+            if (hurt && g.fightIncident.FighterSlots[fight][l] > 0) {
+                g.injury.InjuredSlot = g.fightIncident.FighterSlots[fight][l];
+                g.injury.InjuredSide = l;
+                g.marks.InjuryPending = true;
             }
         }
         std::string& summary = NewSummaryLine(g);
@@ -472,8 +478,9 @@ void ResolveFight(GameContext& ctx) {
                 .append(plainName(g, fight, 2))
                 .append(" fight to a draw");
     }
-    if (g.GoaliesFighting == 1) {
-        const std::string_view g1 = surname(g, 1, g.OnIceSlots[1][6]), g2 = surname(g, 2, g.OnIceSlots[2][6]);
+    if (g.fight.GoaliesFighting == 1) {
+        const std::string_view g1 = surname(g, 1, g.ice.OnIceSlots[1][6]),
+                               g2 = surname(g, 2, g.ice.OnIceSlots[2][6]);
         const int d = dice.RollDie(10);
         std::string& l = NewLine(g, 0);
         if (d <= 3)
@@ -490,36 +497,36 @@ void ResolveFight(GameContext& ctx) {
     for (;;) {
         side = dice.RollDie(2);
         pos = dice.RollDie(5);
-        slot = g.OnIceSlots[side][pos];
+        slot = g.ice.OnIceSlots[side][pos];
         const double r = dice.Fraction();
         const bool qualifies = slot > 0 && FightRate(g, side, slot) > r * 20 + 7;
         const int d20 = dice.RollDie(20);
         if (qualifies || d20 == 1) break;
     }
     const double willing = dice.Fraction();
-    if (g.ManualEntry == 1 || slot <= 0 || g.PenalizedOnIce[side][pos] != 1 ||
+    if (g.modes.ManualEntry == 1 || slot <= 0 || g.marks.PenalizedOnIce[side][pos] != 1 ||
         !(FightRate(g, side, slot) > willing * 30 + 7))
         return;
     const int opp = Other(side);
     int tpos = 0, tslot = 0;
     for (;;) {
         tpos = dice.RollDie(5);
-        tslot = g.OnIceSlots[opp][tpos];
+        tslot = g.ice.OnIceSlots[opp][tpos];
         const double rt = dice.Fraction();
         const bool qualifies = tslot > 0 && FightRate(g, opp, tslot) > rt * 3 + 1;
         const int d10 = dice.RollDie(10);
         if (qualifies || d10 == 1) break;
     }
     const double r = dice.Fraction();
-    if (g.PenalizedOnIce[opp][tpos] == 0 && tslot > 0 && FightRate(g, opp, tslot) > r * 10 + 1) {
+    if (g.marks.PenalizedOnIce[opp][tpos] == 0 && tslot > 0 && FightRate(g, opp, tslot) > r * 10 + 1) {
         NewLine(g, side)
             .append("and now ")
             .append(surname(g, side, slot))
             .append(" is going after ")
             .append(surname(g, opp, tslot))
             .append("!");
-        g.PenalizedOnIce[opp][tpos] = 1;
-        g.AggressorMarks[side][pos] = 1;
+        g.marks.PenalizedOnIce[opp][tpos] = 1;
+        g.fightIncident.AggressorMarks[side][pos] = 1;
     }
 }
 

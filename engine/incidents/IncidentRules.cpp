@@ -53,17 +53,17 @@ std::string_view Trimmed(std::string_view s) {
 }
 
 std::string& NewLine(Game& g, int side) {
-    const int n = g.NewPbpLine();
-    g.PbpLineSides[static_cast<std::size_t>(n)] = side;
-    std::string& line = g.PbpLines[static_cast<std::size_t>(n)];
+    const int n = g.pbp.NewPbpLine();
+    g.pbp.PbpLineSides[static_cast<std::size_t>(n)] = side;
+    std::string& line = g.pbp.PbpLines[static_cast<std::size_t>(n)];
     line.clear();
     return line;
 }
 
-std::string& CurrentLine(Game& g) { return g.PbpLines[static_cast<std::size_t>(g.PbpLineCount)]; }
+std::string& CurrentLine(Game& g) { return g.pbp.PbpLines[static_cast<std::size_t>(g.pbp.PbpLineCount)]; }
 
 std::string& NewSummaryLine(Game& g) {
-    std::string& line = g.EventSummaryLines[static_cast<std::size_t>(g.NewEventSummaryLine())];
+    std::string& line = g.pbp.EventSummaryLines[static_cast<std::size_t>(g.pbp.NewEventSummaryLine())];
     line.clear();
     return line;
 }
@@ -87,16 +87,5 @@ int MisconductSecondsOf(const GameContext& ctx) {
             return 600;  // "Game Only" and "10:00"
     }
 }
-
-bool SituationIsFaceoff(const Game& g) { return std::string_view(g.PlaySituation).starts_with("FACEOFF"); }
-bool ResultIs(const Game& g, std::string_view word) { return g.PlayResult == word; }
-bool SituationIsOffenseZone(const Game& g) {
-    return g.PlaySituation == "OFFENSE-ZONE" || g.PlaySituation == "OFFENSE-SHOOTER";
-}
-bool DelayedForHit(const Game& g) { return g.DelayedPenaltyCategory == "HIT"; }
-bool DelayedForMisc(const Game& g) { return g.DelayedPenaltyCategory == "MISC"; }
-bool ClearedToIcing(const Game& g) { return g.ClearDestination == "ICING"; }
-bool InjuryPending(const Game& g) { return g.InjuryPending == "Y"; }
-void SetInjuryPending(Game& g, bool pending) { g.InjuryPending = std::string(pending ? "Y" : "N"); }
 
 }  // namespace engine::incidents

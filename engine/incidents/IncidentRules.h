@@ -43,15 +43,4 @@ int MajorMinutes(const GameContext& ctx);
 // Misconduct seconds by the rules' length index (0 "Game Only" is 600 with a game misconduct).
 int MisconductSecondsOf(const GameContext& ctx);
 
-// The play's situation and result, tested for the words these routines need. Until the game
-// words are typed these are the one place that compares their text.
-bool SituationIsFaceoff(const Game& g);
-bool ResultIs(const Game& g, std::string_view word);
-bool SituationIsOffenseZone(const Game& g);  // "OFFENSE-ZONE" or "OFFENSE-SHOOTER"
-bool DelayedForHit(const Game& g);           // the delayed penalty is for a hit ("HIT")
-bool DelayedForMisc(const Game& g);
-bool ClearedToIcing(const Game& g);            // the clearing play ended in icing
-bool InjuryPending(const Game& g);             // a player is chosen to be hurt ("Y")
-void SetInjuryPending(Game& g, bool pending);  // the delayed penalty is of the "MISC" kind
-
 }  // namespace engine::incidents

@@ -1,7 +1,8 @@
 #pragma once
 // The game state of penalties, fights and injuries: what ResolvePenalty, the fight routines and
 // ResolveInjury keep between plays and leave for the driver, the presenter and posting. Reset
-// with the rest of the game at every game start (a base of PerGameState).
+// with the rest of the game at every game start (groups of PerGameState: `game.incident`,
+// `game.fightIncident`, `game.penalty`, `game.injury`).
 //
 // Per-fight tables are indexed [fight 1..10][side 1..2]; an incident never holds more than ten
 // fights (the narration labels stop there), so a larger count is cut to ten where it is read.
@@ -66,7 +67,7 @@ constexpr std::string_view ClassText(PenaltyClassWord w) {
 }
 
 // Fight mood, the incident and its fighters.
-struct FightState {
+struct FightIncidentState {
     int BadBlood = 0;        // 1 while there is bad blood (cleared by every play step)
     int FaceoffTension = 0;  // set by the faceoff narration, cleared here 1 time in 5
     int EarlyFightNoted = 0;
@@ -128,8 +129,6 @@ struct InjuryState {
     PerSide<int> SideGoalieSlot{};  // the side's goalie of record
     int InjuryBudget = 0;           // the games budget last worked out for a departure
 };
-
-struct IncidentState : IncidentInputs, FightState, PenaltyRecordState, InjuryState {};
 
 // Kept for the whole run: incidents since the program started (the calibration report's).
 struct IncidentTotals {

@@ -88,15 +88,15 @@ std::string_view minorName(GameContext& ctx) {
     else if (d == 87)
         name = "holding the stick";
     else if (d <= 97)
-        name = incidents::SituationIsOffenseZone(g) ? "goalie interference" : "holding";
+        name = IsOffenseSituation(g.flow.PlaySituation) ? "goalie interference" : "holding";
     else
         name = rareMinorName(dice);
 
-    if (dice.RollDie(10) == 1 && g.CurrentPeriod >= dice.RollDie(3)) name = "roughing";
-    if (g.ChanceFoulSlashing) name = "slashing";
-    if (g.ChanceFoulTripping) name = "tripping";
-    if (g.ChanceFoulInterference) name = "interference";
-    if (g.PenaltyEventKind == 1) {
+    if (dice.RollDie(10) == 1 && g.clock.CurrentPeriod >= dice.RollDie(3)) name = "roughing";
+    if (g.incident.ChanceFoulSlashing) name = "slashing";
+    if (g.incident.ChanceFoulTripping) name = "tripping";
+    if (g.incident.ChanceFoulInterference) name = "interference";
+    if (g.box.PenaltyEventKind == 1) {
         name = "roughing";
         if (dice.RollDie(10) == 1) name = "unsportsmanlike conduct";
         if (dice.RollDie(30) == 1) name = "high sticking";
@@ -126,9 +126,9 @@ std::string_view majorName(core::Dice& dice) {
 void ChoosePenaltyName(GameContext& ctx, int side, int slot) {
     Game& g = ctx.game;
     core::Dice& dice = ctx.dice;
-    const bool fight = g.PenaltyEventKind == 2;
-    std::string_view name = ClassText(g.PenaltyClass);
-    switch (g.PenaltyClass) {
+    const bool fight = g.box.PenaltyEventKind == 2;
+    std::string_view name = ClassText(g.penalty.PenaltyClass);
+    switch (g.penalty.PenaltyClass) {
         case PenaltyClassWord::DoubleMinor:
             name = doubleMinorName(dice);
             break;
@@ -151,7 +151,7 @@ void ChoosePenaltyName(GameContext& ctx, int side, int slot) {
     }
     if (fight) name = "fighting";
 
-    if (g.PenaltyClass == PenaltyClassWord::Minor && g.PenaltyEventKind != 1 &&
+    if (g.penalty.PenaltyClass == PenaltyClassWord::Minor && g.box.PenaltyEventKind != 1 &&
         (name == "roughing" || name == "slashing" || name == "cross checking")) {
         // Clean players' stick fouls are most often called as hooking.
         const int sportsmanship = PlayerAt(g, side, slot).SportsmanshipRating;
@@ -162,7 +162,7 @@ void ChoosePenaltyName(GameContext& ctx, int side, int slot) {
         const int c100 = dice.RollDie(100);
         if (sportsmanship > 5 && c100 <= 70) name = "hooking";
     }
-    if (g.DelayedPenaltyState != 0 && incidents::DelayedForHit(g)) {
+    if (g.box.DelayedPenaltyState != 0 && g.box.DelayedPenaltyCategory == Word::Hit) {
         const int d = dice.RollDie(10);
         name = d == 1   ? "checking from behind"
                : d == 2 ? "elbowing"
@@ -171,13 +171,13 @@ void ChoosePenaltyName(GameContext& ctx, int side, int slot) {
                : d <= 7 ? "cross checking"
                         : "roughing";
     }
-    if (name == "boarding" && g.HitThisPlay == 1) name = "slashing";
-    if (g.GoaliePenalty == 1) {
-        g.PenaltyClass = PenaltyClassWord::Minor;
-        switch (g.GoaliePenaltyKind) {
+    if (name == "boarding" && g.incident.HitThisPlay == 1) name = "slashing";
+    if (g.incident.GoaliePenalty == 1) {
+        g.penalty.PenaltyClass = PenaltyClassWord::Minor;
+        switch (g.incident.GoaliePenaltyKind) {
             case kGoalieDelay:
                 name = "delay of game";
-                if (TeamOf(ctx, g.PuckSide).SeasonYear <= 2005 || dice.RollDie(5) == 1) {
+                if (TeamOf(ctx, g.flow.PuckSide).SeasonYear <= 2005 || dice.RollDie(5) == 1) {
                     const int d = dice.RollDie(10);
                     name = d == 1 ? "slashing" : d <= 3 ? "tripping" : "roughing";
                 }
@@ -197,8 +197,8 @@ void ChoosePenaltyName(GameContext& ctx, int side, int slot) {
     }
     if (name == "roughing" || name == "slashing" || name == "checking from behind" || name == "charging" ||
         name == "cross checking")
-        g.BadBlood = 1;
-    g.PenaltySeverity.assign(name);
+        g.fightIncident.BadBlood = 1;
+    g.penalty.PenaltySeverity.assign(name);
 }
 
 }  // namespace engine

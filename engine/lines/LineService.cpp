@@ -11,17 +11,18 @@ void LineService::SetManpower(GameContext& ctx) {
     for (int side = 1; side <= core::kSideCount; ++side) {
         int off = 0;
         for (int slot = 1; slot <= core::kSideSlots; ++slot)
-            if (g.ShorthandedPenalty[side][slot] == 1 && g.ServingOnly[side][slot] != 1 &&
-                g.ServerMark[side][slot] == 0 && g.PenaltySubstituted[side][slot] == 0)
+            if (g.box.ShorthandedPenalty[side][slot] == 1 && g.box.ServingOnly[side][slot] != 1 &&
+                g.box.ServerMark[side][slot] == 0 && g.box.PenaltySubstituted[side][slot] == 0)
                 ++off;
-        g.SkatersOnIce[side] = std::max(3, 5 - off);
+        g.ice.SkatersOnIce[side] = std::max(3, 5 - off);
     }
-    g.PowerPlaySide =
-        g.SkatersOnIce[1] > g.SkatersOnIce[2] ? 1 : (g.SkatersOnIce[2] > g.SkatersOnIce[1] ? 2 : 0);
-    g.StrengthText.clear();
-    g.StrengthText += static_cast<char>('0' + std::clamp(g.SkatersOnIce[1], 0, 9));
-    g.StrengthText += '-';
-    g.StrengthText += static_cast<char>('0' + std::clamp(g.SkatersOnIce[2], 0, 9));
+    g.flow.PowerPlaySide = g.ice.SkatersOnIce[1] > g.ice.SkatersOnIce[2]
+                               ? 1
+                               : (g.ice.SkatersOnIce[2] > g.ice.SkatersOnIce[1] ? 2 : 0);
+    g.flow.StrengthText.clear();
+    g.flow.StrengthText += static_cast<char>('0' + std::clamp(g.ice.SkatersOnIce[1], 0, 9));
+    g.flow.StrengthText += '-';
+    g.flow.StrengthText += static_cast<char>('0' + std::clamp(g.ice.SkatersOnIce[2], 0, 9));
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -92,7 +94,11 @@ HKRULESFORM::HKRULESFORM(core::Session& session, RulesFormHooks hooks, QWidget* 
     connect(cancel, &QPushButton::clicked, this, [this] { CancelCommand_Click(); });
     connect(save, &QPushButton::clicked, this, [this] { SaveCommand_Click(); });
     SSTab1->setCurrentIndex(0);
-    resize(1000, 720);
+    // 0.85 of the screen's height, as wide as the screen allows.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        resize(static_cast<int>(area.width() * 0.98), static_cast<int>(area.height() * 0.85));
+    }
 }
 
 void HKRULESFORM::registerControl(const std::string& name, QWidget* w) {

@@ -213,4 +213,21 @@ void OpenDefaultRatings(core::Session& session, core::GameSides& sides, int& gam
     screen.exec();
 }
 
+bool AskAndOpenDefaultRatings(core::TeamLoad& load, const std::filesystem::path& csvFolder, QWidget* parent) {
+    const QString question = "Generate default player ratings?";
+    using platform::qt::Answer;
+    using platform::qt::Icon;
+    if (platform::qt::dialogs().question(parent, question, question, Icon::Critical) != Answer::Yes)
+        return false;
+    if (platform::qt::dialogs().question(parent, question + " Please confirm!", "Please Confirm!",
+                                         Icon::Critical) != Answer::Yes)
+        return false;
+    const int team = load.CurrentTeam;
+    Hkratings screen(load, csvFolder, parent);
+    screen.Form_Activate();
+    screen.exec();
+    load.CurrentTeam = team;
+    return true;
+}
+
 }  // namespace settings::ui

@@ -59,4 +59,10 @@ private:
 void OpenDefaultRatings(core::Session& session, core::GameSides& sides, int& gameMonth, int& gameDay,
                         QWidget* parent);
 
+// The roster screen's "Generate Default Player Ratings": two Yes/No questions, then the screen
+// modally on the team loaded in load.CurrentSide; CurrentTeam is put back afterwards. Returns
+// whether the screen was shown (the roster screen then shows its roster again and saves the
+// team as it always does).
+bool AskAndOpenDefaultRatings(core::TeamLoad& load, const std::filesystem::path& csvFolder, QWidget* parent);
+
 }  // namespace settings::ui

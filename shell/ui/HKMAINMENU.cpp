@@ -21,6 +21,11 @@
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/QtSpeechVoices.h"
+#include "settings/ui/HKERAFORM.h"
+#include "settings/ui/HKGAMEsetup.h"
+#include "settings/ui/HKRULESFORM.h"
+#include "settings/ui/Hkratings.h"
 #include "shell/ui/GameStartDialogs.h"
 #include "shell/ui/HKSETUPFORM.h"
 #include "shell/ui/HKabout.h"
@@ -29,6 +34,7 @@
 #include "shell/ui/Splash.h"
 #include "shell/ui/Unavailable.h"
 #include "team/ui/RosterOpener.h"
+#include "team/ui/StrategyOpener.h"
 
 namespace shell {
 
@@ -60,8 +66,13 @@ int CommandButtonHeight(double fontPointSize) {
     return std::max(1, static_cast<int>(std::lround(32.0 * fontPointSize / 15.0)));
 }
 
-HKMAINMENU::HKMAINMENU(core::Session& session, MainMenuState& state, QWidget* parent)
-    : QMainWindow(parent), session_(session), state_(state) {
+HKMAINMENU::HKMAINMENU(core::Session& session, MainMenuState& state, QWidget* parent,
+                       platform::SpeechVoices* voices)
+    : QMainWindow(parent), session_(session), state_(state), voices_(voices) {
+    if (!voices_) {
+        ownVoices_ = std::make_unique<platform::qt::QtSpeechVoices>();
+        voices_ = ownVoices_.get();
+    }
     setObjectName("HKMAINMENU");
     setWindowTitle("Pelvane Hockey");
 
@@ -159,10 +170,49 @@ void HKMAINMENU::plugInModules() {
         HKSETUPFORM form(session_, state_, this, install);
         form.Open();
     });
+    // The team strategy window, on a team the user chooses.
+    c.SetWindow("HKTEAMSTRATEGY", [this] {
+        team::ui::OpenStrategyWindow(
+            session_, *state_.game, [this] { SaveSessionSetup(session_); }, this);
+    });
     // The roster screen, on the first active team; its team list picks any other.
     c.SetWindow("HkRosters2021", [this] {
         team::ui::OpenRosterWindow(
             session_, *state_.game, [this] { SaveSessionSetup(session_); }, this);
+    });
+    // League rules, era averages, preferences and the default ratings generator.
+    c.SetWindow("HKRULESFORM", [this] {
+        settings::ui::RulesFormHooks hooks;
+        hooks.saveSetup = [this] { SaveSessionSetup(session_); };
+        hooks.newsRefresh = [this] { state_.NewsRefresh = true; };
+        settings::ui::HKRULESFORM form(session_, hooks, this);
+        form.Form_Activate();
+        form.exec();
+    });
+    c.SetWindow("HKERAFORM", [this] {
+        settings::ui::HKERAFORM form(session_, this);
+        form.exec();
+    });
+    c.SetWindow("HKGAMEsetup", [this] {
+        settings::GameSetupState setupState;
+        settings::ui::GameSetupHooks hooks;
+        hooks.loadSetup = [this] {
+            std::vector<std::string> messages;
+            core::ReloadSetup(session_, messages);
+        };
+        hooks.saveSetup = [this] { SaveSessionSetup(session_); };
+        hooks.newsRefresh = [this] { state_.NewsRefresh = true; };
+        hooks.openCustomSounds = [this] { Commands().OpenWindow("HkSoundCustom", "Custom Sounds"); };
+        settings::ui::HKGAMEsetup form(session_, state_.game->Sides, setupState, hooks, this);
+        form.Form_Activate();
+        form.exec();
+    });
+    c.Set("GENERATEDEFAULT", [this] {
+        core::League& league = session_.league;
+        core::LoadTeamsAndGamePlans(league.LeagueFolder, league.Teams, league.Plans, league.TeamTables,
+                                    core::EraShotsFrom(session_.program.Era));
+        engine::Game& game = *state_.game;
+        settings::ui::OpenDefaultRatings(session_, game.Sides, game.start.GameMonth, game.start.GameDay, this);
     });
 }
 
@@ -193,6 +243,9 @@ void HKMAINMENU::Form_Load() {
             panel->setScaledContents(true);
         }
     }
+
+    // The voices come when the speech service answers; the load goes on meanwhile.
+    ListSpeechVoices(state_, *voices_);
 
     layoutWindow();
     HockeyBackgroundImage->lower();

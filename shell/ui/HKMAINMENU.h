@@ -31,7 +31,9 @@ class HKMAINMENU : public QMainWindow {
 public:
     // The session has been started (StartProgramSession); the window's load builds the
     // controls, lays them out and shows the splash.
-    HKMAINMENU(core::Session& session, MainMenuState& state, QWidget* parent = nullptr);
+    // `voices` lists the speech voices at start-up; nullptr asks Qt's text-to-speech module.
+    HKMAINMENU(core::Session& session, MainMenuState& state, QWidget* parent = nullptr,
+               platform::SpeechVoices* voices = nullptr);
     ~HKMAINMENU() override;
 
     // Shows the window, the start-up notes, then runs the first activation.
@@ -103,6 +105,8 @@ private:
     GameStartFlags gameStartFlags_;
     std::unique_ptr<GameStartDialogs> play_;
     std::unique_ptr<QPixmap> texture_;
+    std::unique_ptr<platform::SpeechVoices> ownVoices_;
+    platform::SpeechVoices* voices_ = nullptr;
     QWidget* canvas_ = nullptr;
     std::set<std::string> notesShown_;
     bool activating_ = false;

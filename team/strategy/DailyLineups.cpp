@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/teamload/TeamLoadPhases.h"
+#include "platform/Numbers.h"
 #include "platform/Text.h"
 #include "team/strategy/TeamStrategy.h"
 
@@ -241,7 +242,11 @@ void RefreshDailyTab(core::TeamLoad& load, const core::SeasonMonthNameList& mont
     tab.Grid.setCols(6);
     static const char* const kHeaders[] = {"Today", "Pos",        "Player",
                                            "   GP", "Tot Active", "        Availability - Other"};
-    for (int c = 0; c < 6; ++c) tab.Grid.setText(0, c, kHeaders[c]);
+    static const int kWidths[] = {800, 900, 2300, 500, 1000, 2500};  // eight-thousandths of the grid
+    for (int c = 0; c < 6; ++c) {
+        tab.Grid.setText(0, c, kHeaders[c]);
+        tab.Grid.setColWidth(c, static_cast<int>(platform::RoundHalfEven(tab.GridWidth * kWidths[c] / 8000)));
+    }
     tab.RowCount = 0;
     tab.SeasonPlayerItems.clear();
     const std::string fullDate = monthName + " " + std::to_string(tab.Day);

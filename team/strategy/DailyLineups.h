@@ -23,6 +23,7 @@ struct DailyTab {
     int Year = 0;                // the calendar's year
     bool AvailableOnly = false;  // "Players Available This Date"
     platform::Grid Grid{1, 6, 1, 0};
+    double GridWidth = 9000;  // twips the grid is laid out for
     std::array<int, core::kSideSlots + 1> GridRowSlots{};
     int RowCount = 0;
     std::string OpponentText;

@@ -77,7 +77,7 @@ void DisplayLineStrategyGrids(core::TeamLoad& load, LineStrategyGrids& g) {
     core::GamePlanRecord* plan = PlanOf(load.league, load.CurrentTeam);
     if (!plan || !core::IsGameSide(load.CurrentSide)) return;
     for (platform::Grid* grid : {&g.LinesGrid, &g.PPLinesGrid, &g.PKLinesGrid}) grid->clear();
-    const double base = g.LinesGrid.totalWidth();
+    const double base = g.GridWidth;
     layout(g.LinesGrid, {0.04, 0.17, 0.17, 0.17, 0.04, 0.04, 0.15, 0.10, 0.12}, base);
     layout(g.PPLinesGrid, {0.04, 0.17, 0.17, 0.17, 0.04, 0.04, 0.165}, base);
     layout(g.PKLinesGrid, {0.04, 0.17, 0.17, 0.17, 0.04, 0.05}, base);

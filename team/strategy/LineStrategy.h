@@ -12,6 +12,7 @@ struct LineStrategyGrids {
     platform::Grid LinesGrid{5, 9, 1, 1};
     platform::Grid PPLinesGrid{3, 7, 1, 1};
     platform::Grid PKLinesGrid{3, 8, 1, 1};
+    double GridWidth = 9000;  // twips of LinesGrid; every column is a share of it
 };
 enum class LineStrategyGrid { Lines, PowerPlay, PenaltyKill };
 

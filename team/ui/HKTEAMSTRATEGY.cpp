@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -20,6 +21,7 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <filesystem>
 
 #include "core/teamload/TeamLoadPhases.h"
@@ -781,6 +783,7 @@ StrategyControls HKTEAMSTRATEGY::controls() const {
 }
 
 void HKTEAMSTRATEGY::DisplayCoach() {
+    grids_.GridWidth = std::max(8000, LinesGrid->viewport()->width() * 15);
     DisplayLineStrategyGrids(load_, grids_);
     showLineGrids();
     if (!load_.sides.GameInProgress) {
@@ -823,6 +826,7 @@ void HKTEAMSTRATEGY::showShadows() {
             list->clear();
             if (shadows_.NoOpponent[r]) {
                 list->setEditable(true);
+                list->lineEdit()->setReadOnly(true);
                 list->setEditText(QString(31, '-'));
                 continue;
             }
@@ -883,6 +887,7 @@ void HKTEAMSTRATEGY::DisplayDailyGrid() {
         c->setChecked(plan && plan->ComputerGmRosterChanges == 1);
     }
     daily_.AvailableOnly = RosterDisplayList->currentIndex() == 1;
+    daily_.GridWidth = std::max(9000, Grid->viewport()->width() * 15);
     RefreshDailyTab(load_, usageScreen_->monthNames, daily_);
     showDaily();
 }
@@ -965,7 +970,9 @@ void HKTEAMSTRATEGY::keyPressEvent(QKeyEvent* event) {
 void HKTEAMSTRATEGY::reject() { SaveCommand_Click(); }
 
 void HKTEAMSTRATEGY::ExportGamePlanMENU_Click() {
-    const std::array<int, 3> today = hooks_.Today ? hooks_.Today() : std::array<int, 3>{1, 1, 2000};
+    const QDate now = QDate::currentDate();
+    const std::array<int, 3> today =
+        hooks_.Today ? hooks_.Today() : std::array<int, 3>{now.month(), now.day(), now.year()};
     const std::string name = ExportFileName(teamName(), today[0], today[1], today[2]);
     try {
         ExportGamePlan(load_, name);

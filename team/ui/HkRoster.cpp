@@ -27,6 +27,7 @@
 #include "platform/qt/GridView.h"
 #include "team/roster/RosterPictures.h"
 #include "team/ui/HKAVAIL.h"
+#include "team/ui/StrategyOpener.h"
 
 namespace team::ui {
 
@@ -104,6 +105,7 @@ void HkRoster::buildControls() {
         });
     }
     QMenu* dressed = menus->addMenu("D&ressed");
+    dressed->addAction("Daily Dressed Lists", this, [this] { DailyDressedListsMENU_Click(); });
     dressed->addAction("Load Previous Game Dressed List", this,
                        [this] { LoadPreviousGameDressedListMENU_Click(); });
     QMenu* loadDressed = dressed->addMenu("Load Saved Dressed List");
@@ -115,6 +117,7 @@ void HkRoster::buildControls() {
                                [this, n] { SaveCurrentActivesAsDressedListSub_Click(n); });
     }
     QMenu* coach = menus->addMenu("&Coach");
+    coach->addAction("Game Plan", this, [this] { GamePlanMENU_Click(); });
     coach->addAction("Roster Management", this, [this] { RosterManagementMenu_Click(); });
     coach->addAction("Default Player Usage", this, [this] { DefaultPlayerUsageMenu_Click(); });
     QMenu* depthMenu = menus->addMenu("&Depth");
@@ -583,6 +586,22 @@ void HkRoster::RosterManagementMenu_Click() {
     avail.exec();
     DisplayRoster();
     DisplayLines();
+}
+
+void HkRoster::GamePlanMENU_Click() { openStrategy(-1); }
+void HkRoster::DailyDressedListsMENU_Click() { openStrategy(2); }
+
+void HkRoster::openStrategy(int tab) {
+    const int team = load_.CurrentTeam;
+    const int side = load_.CurrentSide;
+    StrategyWindowHooks hooks;
+    hooks.SaveSetup = saveSetup_;
+    hooks.LogoFolder = LogoFolder;
+    ShowStrategyWindow(load_, settings_, screen_->monthNames, std::move(hooks), this, tab);
+    // The shadow rows may have loaded opponents into side 2; the roster's team stays where it was.
+    load_.CurrentSide = side;
+    load_.CurrentTeam = team;
+    Form_Activate();
 }
 
 void HkRoster::DisplayRoster() {

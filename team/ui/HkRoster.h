@@ -66,6 +66,8 @@ public:
     void LoadPreviousGameDressedListMENU_Click();
     void DefaultPlayerUsageMenu_Click();
     void RosterManagementMenu_Click();
+    void GamePlanMENU_Click();
+    void DailyDressedListsMENU_Click();
     void DisplayDailyGoalieGrid();
 
     // Redraws, as the window's public routines.
@@ -137,6 +139,7 @@ private:
     void showPictures();
     void DisplayRosterPhotoBar();
     void changed();  // a preference changed: save it
+    void openStrategy(int tab);
 
     core::TeamLoad& load_;
     core::ProgramSettings& settings_;

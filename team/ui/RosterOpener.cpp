@@ -16,8 +16,8 @@ bool OpenRosterWindow(core::Session& session, engine::Game& game, std::function<
     }
     if (team == 0 || game.Sides.GameInProgress) return false;
     game.Sides.SideTeam[1] = static_cast<std::int16_t>(team);
-    core::TeamLoad load{league, session.program.Era, session.dice, game.Sides, team,
-                        1,      game.GameMonth,      game.GameDay, {}};
+    core::TeamLoad load{league, session.program.Era,  session.dice,       game.Sides, team,
+                        1,      game.start.GameMonth, game.start.GameDay, {}};
     core::LoadTeam(load);
     HkRoster window(load, session.program.Settings, session.program.SeasonMonthNames, std::move(saveSetup),
                     parent);

@@ -35,16 +35,16 @@ TEST(DefaultPlayServices, SetManpowerCountsOnlyPenaltiesThatTakeASkaterOff) {
     for (const Case& c : cases) {
         Env env;
         Game& g = *env.game;
-        for (int i = 1; i <= c.boxed1; ++i) g.ShorthandedPenalty[1][i] = 1;
-        if (c.servingOnly1) g.ServingOnly[1][1] = 1;
-        if (c.substituted1) g.PenaltySubstituted[1][1] = 1;
-        for (int i = 1; i <= c.boxed2; ++i) g.ShorthandedPenalty[2][10 + i] = 1;
+        for (int i = 1; i <= c.boxed1; ++i) g.box.ShorthandedPenalty[1][i] = 1;
+        if (c.servingOnly1) g.box.ServingOnly[1][1] = 1;
+        if (c.substituted1) g.box.PenaltySubstituted[1][1] = 1;
+        for (int i = 1; i <= c.boxed2; ++i) g.box.ShorthandedPenalty[2][10 + i] = 1;
         GameContext ctx = env.ctx();
         ctx.lines.SetManpower(ctx);
-        EXPECT_EQ(g.SkatersOnIce[1], c.skaters1);
-        EXPECT_EQ(g.SkatersOnIce[2], c.skaters2);
-        EXPECT_EQ(g.PowerPlaySide, c.powerPlaySide);
-        EXPECT_EQ(g.StrengthText, c.strength);
+        EXPECT_EQ(g.ice.SkatersOnIce[1], c.skaters1);
+        EXPECT_EQ(g.ice.SkatersOnIce[2], c.skaters2);
+        EXPECT_EQ(g.flow.PowerPlaySide, c.powerPlaySide);
+        EXPECT_EQ(g.flow.StrengthText, c.strength);
     }
 }
 
@@ -52,19 +52,19 @@ TEST(DefaultPlayServices, ClockEndsPeriodsAndThenTheGame) {
     Env env;
     env.league.Rules.LeagueRules.PeriodFormat = {3, 20};
     Game& g = *env.game;
-    g.CurrentPeriod = 1;
-    g.PeriodSecondsLeft = 1200;
+    g.clock.CurrentPeriod = 1;
+    g.clock.PeriodSecondsLeft = 1200;
     GameContext ctx = env.ctx();
     int plays = 0;
-    while (g.GameOver != "Y" && plays < 10000) {
-        g.PlayTime = 0;
+    while (!g.flow.GameOver && plays < 10000) {
+        g.clock.PlayTime = 0;
         ctx.clock.ComputePlayTime(ctx);
-        ASSERT_GE(g.PlayTime, 3.0);
+        ASSERT_GE(g.clock.PlayTime, 3.0);
         ctx.clock.RunClock(ctx);
         ++plays;
     }
-    EXPECT_EQ(g.GameOver, "Y");
-    EXPECT_EQ(g.CurrentPeriod, 3);
+    EXPECT_TRUE(g.flow.GameOver);
+    EXPECT_EQ(g.clock.CurrentPeriod, 3);
     EXPECT_EQ(plays, 3 * 400);
 }
 

@@ -98,7 +98,8 @@ struct Factors {
     double shotRate, penaltyRate, fightRate, shooting, powerPlay;
 };
 Factors factorsOf(const Game& g) {
-    return {g.ShotRateFactor, g.PenaltyRateFactor, g.FightRateFactor, g.ShootingFactor, g.PowerPlayFactor};
+    return {g.calibration.ShotRateFactor, g.calibration.PenaltyRateFactor, g.calibration.FightRateFactor,
+            g.calibration.ShootingFactor, g.calibration.PowerPlayFactor};
 }
 void expectAllOne(const Game& g) {
     const Factors f = factorsOf(g);
@@ -107,7 +108,7 @@ void expectAllOne(const Game& g) {
     EXPECT_EQ(f.fightRate, 1.0);
     EXPECT_EQ(f.shooting, 1.0);
     EXPECT_EQ(f.powerPlay, 1.0);
-    EXPECT_EQ(g.PuckHandlerFactor, 1.0);
+    EXPECT_EQ(g.calibration.PuckHandlerFactor, 1.0);
 }
 void expectWithinLimits(const Game& g) {
     const Factors f = factorsOf(g);
@@ -121,64 +122,64 @@ void expectWithinLimits(const Game& g) {
     EXPECT_LE(f.shooting, 1.1);
     EXPECT_GE(f.powerPlay, std::pow(0.7, 1.3) - 1e-12);
     EXPECT_LE(f.powerPlay, std::pow(1.3, 1.3) + 1e-12);
-    EXPECT_EQ(g.PuckHandlerFactor, 1.0);
+    EXPECT_EQ(g.calibration.PuckHandlerFactor, 1.0);
 }
 
 TEST(GamePreparation, LeavesTheGameAtItsOpeningFaceoff) {
     Fixture fx;
     Game& g = *fx.game;
     // Leftovers of a previous game.
-    g.SideScores = {0, 4, 2};
-    g.CurrentPeriod = 3;
-    g.GameOver = "Y";
-    g.GameEnded = "Y";
-    g.PenaltyBoxSeconds[1][3] = 90;
-    g.PbpLines[1] = "old line";
-    g.PbpLineCount = 7;
-    g.PlayLogIndex = 120;
-    g.OnIceSlots[2][6] = 24;
+    g.score.SideScores = {0, 4, 2};
+    g.clock.CurrentPeriod = 3;
+    g.flow.GameOver = true;
+    g.start.GameEnded = true;
+    g.box.PenaltyBoxSeconds[1][3] = 90;
+    g.pbp.PbpLines[1] = "old line";
+    g.pbp.PbpLineCount = 7;
+    g.log.PlayLogIndex = 120;
+    g.ice.OnIceSlots[2][6] = 24;
     g.Sides.SidePlayers[1][2].Stats[2].Goals = 3;
     g.Sides.SidePlayers[2][24].GoalieInNetMark = 1;
 
     fx.prepare();
 
     EXPECT_TRUE(g.Sides.GameInProgress);
-    EXPECT_EQ(g.CurrentPeriod, 1);
-    EXPECT_EQ(g.PeriodSecondsLeft, 1200);
-    EXPECT_EQ(g.PlaySituation, "FACEOFF-CENTER-1");
-    EXPECT_EQ(g.StrengthText, "5-5");
-    EXPECT_EQ(g.SkatersOnIce[1], 5);
-    EXPECT_EQ(g.SkatersOnIce[2], 5);
-    EXPECT_EQ(g.TimeoutAvailable[1], 1);
-    EXPECT_EQ(g.TimeoutAvailable[2], 1);
-    EXPECT_EQ(g.PuckSide, 1);
-    EXPECT_EQ(g.DefendingSide, 2);
-    EXPECT_EQ(g.FaceoffMarker, 1);
-    EXPECT_EQ(g.PowerPlaySide, 0);
+    EXPECT_EQ(g.clock.CurrentPeriod, 1);
+    EXPECT_EQ(g.clock.PeriodSecondsLeft, 1200);
+    EXPECT_EQ(g.flow.PlaySituation, engine::Word::FaceoffCenter1);
+    EXPECT_EQ(g.flow.StrengthText, "5-5");
+    EXPECT_EQ(g.ice.SkatersOnIce[1], 5);
+    EXPECT_EQ(g.ice.SkatersOnIce[2], 5);
+    EXPECT_EQ(g.tactics.TimeoutAvailable[1], 1);
+    EXPECT_EQ(g.tactics.TimeoutAvailable[2], 1);
+    EXPECT_EQ(g.flow.PuckSide, 1);
+    EXPECT_EQ(g.flow.DefendingSide, 2);
+    EXPECT_EQ(g.flow.FaceoffMarker, 1);
+    EXPECT_EQ(g.flow.PowerPlaySide, 0);
     EXPECT_FALSE(g.Sides.FirstPlayRun);
-    EXPECT_EQ(g.GameOver, "N");
-    EXPECT_EQ(g.GameEnded, "Y");  // only the start of play clears it
-    EXPECT_EQ(g.ClockLevel, 10);
-    EXPECT_EQ(g.LineChangeNotePlay, 1);
-    EXPECT_EQ(g.ShootoutRound, 1);
-    EXPECT_EQ(g.ChangesApplyThisShiftOnly[1], 1);
-    EXPECT_EQ(g.ChangesApplyThisShiftOnly[2], 1);
-    EXPECT_TRUE(g.LongShootoutWinner == 1 || g.LongShootoutWinner == 2);
+    EXPECT_FALSE(g.flow.GameOver);
+    EXPECT_TRUE(g.start.GameEnded);  // only the start of play clears it
+    EXPECT_EQ(g.clock.ClockLevel, 10);
+    EXPECT_EQ(g.flow.LineChangeNotePlay, 1);
+    EXPECT_EQ(g.flow.ShootoutRound, 1);
+    EXPECT_EQ(g.tactics.ChangesApplyThisShiftOnly[1], 1);
+    EXPECT_EQ(g.tactics.ChangesApplyThisShiftOnly[2], 1);
+    EXPECT_TRUE(g.flow.LongShootoutWinner == 1 || g.flow.LongShootoutWinner == 2);
 
     // Nothing of the previous game survives.
-    EXPECT_EQ(g.SideScores[1], 0);
-    EXPECT_EQ(g.SideScores[2], 0);
-    EXPECT_EQ(g.PenaltyBoxSeconds[1][3], 0);
-    EXPECT_EQ(g.PbpLineCount, 0);
-    EXPECT_EQ(g.PbpLines[1], "");
-    EXPECT_EQ(g.OnIceSlots[2][6], 0);
-    EXPECT_EQ(g.PlayLogIndex, 0);
+    EXPECT_EQ(g.score.SideScores[1], 0);
+    EXPECT_EQ(g.score.SideScores[2], 0);
+    EXPECT_EQ(g.box.PenaltyBoxSeconds[1][3], 0);
+    EXPECT_EQ(g.pbp.PbpLineCount, 0);
+    EXPECT_EQ(g.pbp.PbpLines[1], "");
+    EXPECT_EQ(g.ice.OnIceSlots[2][6], 0);
+    EXPECT_EQ(g.log.PlayLogIndex, 0);
     for (int i = 1; i <= engine::kPlayLogCapacity; ++i)
-        ASSERT_EQ(g.PlayLog[static_cast<std::size_t>(i)].Clock, "-----");
+        ASSERT_EQ(g.log.PlayLog[static_cast<std::size_t>(i)].Clock, "-----");
     EXPECT_EQ(g.Sides.SidePlayers[1][2].Stats[2].Goals, 0);  // current-game block zeroed
     EXPECT_EQ(g.Sides.SidePlayers[2][24].GoalieInNetMark, 0);
-    EXPECT_EQ(g.PlayerEnergy[1][5], 85.0);
-    EXPECT_EQ(g.PlayerEnergy[2][25], 105.0);
+    EXPECT_EQ(g.energy.PlayerEnergy[1][5], 85.0);
+    EXPECT_EQ(g.energy.PlayerEnergy[2][25], 105.0);
 }
 
 TEST(GamePreparation, ClearsOnlyTheCurrentGameGoalCounters) {
@@ -209,31 +210,31 @@ TEST(GamePreparation, CopiesTacticsFromTheGamePlans) {
     fx.league.Plans[1].DzAggressiveness = 1;
     fx.prepare();
     const Game& g = *fx.game;
-    EXPECT_EQ(g.SideOffensiveSystem[2], 3);
-    EXPECT_EQ(g.SideOffenseZoneSetting[2], 1);
-    EXPECT_EQ(g.SideForecheck[2], 2);
+    EXPECT_EQ(g.tactics.SideOffensiveSystem[2], 3);
+    EXPECT_EQ(g.tactics.SideOffenseZoneSetting[2], 1);
+    EXPECT_EQ(g.tactics.SideForecheck[2], 2);
     EXPECT_EQ(plan.Forecheck, 2);  // an unset value is set in the plan too
-    EXPECT_EQ(g.SidePkForecheck[2], 1);
-    EXPECT_EQ(g.SideDzAggressiveness[2], 2);
+    EXPECT_EQ(g.tactics.SidePkForecheck[2], 1);
+    EXPECT_EQ(g.tactics.SideDzAggressiveness[2], 2);
     EXPECT_EQ(plan.DzAggressiveness, 2);
-    EXPECT_EQ(g.SidePkDzAggressiveness[2], 3);
-    EXPECT_EQ(g.SideDefensiveDepth[2], 4);
-    EXPECT_EQ(g.SidePkDefensiveDepth[2], 5);
-    EXPECT_EQ(g.SideForecheck[1], 6);
-    EXPECT_EQ(g.SideDzAggressiveness[1], 1);
+    EXPECT_EQ(g.tactics.SidePkDzAggressiveness[2], 3);
+    EXPECT_EQ(g.tactics.SideDefensiveDepth[2], 4);
+    EXPECT_EQ(g.tactics.SidePkDefensiveDepth[2], 5);
+    EXPECT_EQ(g.tactics.SideForecheck[1], 6);
+    EXPECT_EQ(g.tactics.SideDzAggressiveness[1], 1);
 }
 
 TEST(GamePreparation, RuleSwitches) {
     struct Case {
         int autoLines, autoLineFaceoffs, allowManual, manualAtStart, neutral;
         int always, atFaceoffs, manual;
-        const char* neutralIce;
+        bool neutralIce;
     };
     const Case cases[] = {
-        {0, 0, 0, 0, 0, 0, 0, 0, "N"},
-        {0, 1, 1, 0, 0, 0, 1, 0, "N"},
-        {1, 0, 0, 1, 1, 1, 1, 0, "Y"},
-        {1, 1, 1, 1, 0, 1, 1, 1, "N"},
+        {0, 0, 0, 0, 0, 0, 0, 0, false},
+        {0, 1, 1, 0, 0, 0, 1, 0, false},
+        {1, 0, 0, 1, 1, 1, 1, 0, true},
+        {1, 1, 1, 1, 0, 1, 1, 1, false},
     };
     for (const Case& c : cases) {
         Fixture fx;
@@ -243,16 +244,16 @@ TEST(GamePreparation, RuleSwitches) {
         r.AllowManualEntry = static_cast<std::uint8_t>(c.allowManual);
         r.ManualEntryOnAtStart = static_cast<std::uint8_t>(c.manualAtStart);
         r.AllGamesNeutralIce = static_cast<std::uint8_t>(c.neutral);
-        fx.game->FastMode = 1;
+        fx.game->modes.FastMode = 1;
         fx.prepare();
         const Game& g = *fx.game;
         for (int side = 1; side <= 2; ++side) {
-            EXPECT_EQ(g.AutoLinesAlways[side], c.always);
-            EXPECT_EQ(g.AutoLinesAtFaceoffs[side], c.atFaceoffs);
+            EXPECT_EQ(g.tactics.AutoLinesAlways[side], c.always);
+            EXPECT_EQ(g.tactics.AutoLinesAtFaceoffs[side], c.atFaceoffs);
         }
-        EXPECT_EQ(g.ManualEntry, c.manual);
-        EXPECT_EQ(g.NeutralIce, c.neutralIce);
-        EXPECT_EQ(g.FastMode, 0);
+        EXPECT_EQ(g.modes.ManualEntry, c.manual);
+        EXPECT_EQ(g.flow.NeutralIce, c.neutralIce);
+        EXPECT_EQ(g.modes.FastMode, 0);
     }
 }
 
@@ -260,7 +261,7 @@ TEST(GamePreparation, TickerSequenceFollowsTheHomeTimeZone) {
     Fixture fx;
     fx.league.Teams[2].TimeZone = 3;
     fx.prepare();
-    EXPECT_EQ(fx.game->TickerSequence, 37);
+    EXPECT_EQ(fx.game->flow.TickerSequence, 37);
 }
 
 // --- calibration ---
@@ -284,11 +285,11 @@ TEST(GamePreparationCalibration, OffForExhibitionsAndPlayoffs) {
         fx.game->Sides.PlayoffGame = std::string(c.playoff) == "Y";
         fx.prepare();
         SCOPED_TRACE(std::string(c.kind) + "/" + c.playoff);
-        EXPECT_EQ(fx.game->CalibrationActive, c.calibrated ? 1 : 0);
+        EXPECT_EQ(fx.game->calibration.CalibrationActive, c.calibrated ? 1 : 0);
         if (c.calibrated) {
             expectWithinLimits(*fx.game);
-            EXPECT_NE(fx.game->ShotRateFactor, 1.0);
-            EXPECT_NE(fx.game->PowerPlayFactor, 1.0);
+            EXPECT_NE(fx.game->calibration.ShotRateFactor, 1.0);
+            EXPECT_NE(fx.game->calibration.PowerPlayFactor, 1.0);
         } else {
             expectAllOne(*fx.game);
         }
@@ -337,7 +338,8 @@ TEST(GamePreparationCalibration, NeedsEnoughGamesPlayed) {
             for (int t = 1; t <= kTeams; ++t) fx.setSeason(t, 0, 0, 0, 0, 0, 0, 0, 0);
             for (int t = 1; t <= c.teamsWithAGame; ++t) fx.setSeason(t, c.gamesEach, 0, 0, 0, 3000, 30, 2, 0);
             fx.prepare();
-            EXPECT_EQ(fx.game->CalibrationActive, c.active ? 1 : 0) << c.gamesEach << " seed " << seed;
+            EXPECT_EQ(fx.game->calibration.CalibrationActive, c.active ? 1 : 0)
+                << c.gamesEach << " seed " << seed;
             if (!c.active) expectAllOne(*fx.game);
         }
 }
@@ -352,17 +354,17 @@ TEST(GamePreparationCalibration, NoDivisionByZero) {
     }
     fx.prepare();
     expectAllOne(*fx.game);
-    EXPECT_EQ(fx.game->CalibrationActive, 0);
+    EXPECT_EQ(fx.game->calibration.CalibrationActive, 0);
 
     // No shots at all: the shooting factor has nothing to divide by and stays 1.0.
     Fixture noShots;
     for (int t = 1; t <= kTeams; ++t) noShots.setSeason(t, 40, 30, 0, 10, 0, 1000, 0, 20);
     for (auto& y : noShots.era.Years) y.ProPimPerGame = 0;
     noShots.prepare();
-    EXPECT_EQ(noShots.game->CalibrationActive, 1);
-    EXPECT_EQ(noShots.game->ShootingFactor, 1.0);
-    EXPECT_EQ(noShots.game->PenaltyRateFactor, 1.0);
-    EXPECT_EQ(noShots.game->ShotRateFactor, 0.95);
+    EXPECT_EQ(noShots.game->calibration.CalibrationActive, 1);
+    EXPECT_EQ(noShots.game->calibration.ShootingFactor, 1.0);
+    EXPECT_EQ(noShots.game->calibration.PenaltyRateFactor, 1.0);
+    EXPECT_EQ(noShots.game->calibration.ShotRateFactor, 0.95);
     expectWithinLimits(*noShots.game);
 }
 
@@ -387,8 +389,9 @@ TEST(GamePreparationCalibration, PowerPlayFactor) {
             setTeamCounter(fx.league.Teams[static_cast<std::size_t>(t)], 1158, c.chancesPerTeam / 5);
         }
         fx.prepare();
-        ASSERT_EQ(fx.game->CalibrationActive, 1);
-        EXPECT_NEAR(fx.game->PowerPlayFactor, c.expected, 1e-12) << c.chancesPerTeam << " " << c.eraPct;
+        ASSERT_EQ(fx.game->calibration.CalibrationActive, 1);
+        EXPECT_NEAR(fx.game->calibration.PowerPlayFactor, c.expected, 1e-12)
+            << c.chancesPerTeam << " " << c.eraPct;
     }
 }
 
@@ -418,11 +421,11 @@ TEST(GamePreparationCalibration, ExactFactorsInsideTheirLimits) {
         for (int t = 1; t <= kTeams; ++t) fx.setSeason(t, 40, 30, 0, 10, c.shots, c.pim, c.goals, c.fights);
         fx.prepare();
         SCOPED_TRACE("shots " + std::to_string(c.shots));
-        ASSERT_EQ(fx.game->CalibrationActive, 1);
-        EXPECT_NEAR(fx.game->ShotRateFactor, c.shotRate, 1e-12);
-        EXPECT_NEAR(fx.game->PenaltyRateFactor, c.penaltyRate, 1e-12);
-        EXPECT_NEAR(fx.game->FightRateFactor, c.fightRate, 1e-12);
-        EXPECT_NEAR(fx.game->ShootingFactor, c.shooting, 1e-12);
+        ASSERT_EQ(fx.game->calibration.CalibrationActive, 1);
+        EXPECT_NEAR(fx.game->calibration.ShotRateFactor, c.shotRate, 1e-12);
+        EXPECT_NEAR(fx.game->calibration.PenaltyRateFactor, c.penaltyRate, 1e-12);
+        EXPECT_NEAR(fx.game->calibration.FightRateFactor, c.fightRate, 1e-12);
+        EXPECT_NEAR(fx.game->calibration.ShootingFactor, c.shooting, 1e-12);
     }
 }
 
@@ -444,8 +447,8 @@ TEST(GamePreparationCalibration, SecondLeagueSeasonSkipsIt) {
         fx.league.Teams[1].SeasonYear = static_cast<std::int16_t>(c.visitorYear);
         fx.prepare();
         SCOPED_TRACE(c.folder);
-        EXPECT_EQ(fx.game->SecondLeagueSeason, c.season);
-        EXPECT_EQ(fx.game->CalibrationActive, c.season > 0 ? 0 : 1);
+        EXPECT_EQ(fx.game->calibration.SecondLeagueSeason, c.season);
+        EXPECT_EQ(fx.game->calibration.CalibrationActive, c.season > 0 ? 0 : 1);
         if (c.season > 0) expectAllOne(*fx.game);
     }
 }
@@ -467,14 +470,14 @@ TEST(GamePreparation, SpecialTeamsRanks) {
     set(4, 50, 10, 50, 10);    // ties team 1 on both: no rank lost
     set(5, 100, 30, 100, 5);
     fx.league.Teams[5].Active = 0;  // inactive teams do not count
-    fx.game->PowerPlayRank[4] = 9;
+    fx.game->calibration.PowerPlayRank[4] = 9;
     fx.prepare();
     const Game& g = *fx.game;
-    EXPECT_EQ(g.PowerPlayRank[1], 2);
-    EXPECT_EQ(g.PenaltyKillRank[1], 3);  // teams 2 and 3 kill better
-    EXPECT_EQ(g.PowerPlayRank[2], 0);
-    EXPECT_EQ(g.PenaltyKillRank[2], 1);  // shares first place with team 3
-    EXPECT_EQ(g.PowerPlayRank[4], 0);    // not a game team
+    EXPECT_EQ(g.calibration.PowerPlayRank[1], 2);
+    EXPECT_EQ(g.calibration.PenaltyKillRank[1], 3);  // teams 2 and 3 kill better
+    EXPECT_EQ(g.calibration.PowerPlayRank[2], 0);
+    EXPECT_EQ(g.calibration.PenaltyKillRank[2], 1);  // shares first place with team 3
+    EXPECT_EQ(g.calibration.PowerPlayRank[4], 0);    // not a game team
 }
 
 TEST(GamePreparation, GoalieFormKeepsTheRatingWithin0To100) {
@@ -489,13 +492,13 @@ TEST(GamePreparation, GoalieFormKeepsTheRatingWithin0To100) {
                 g.Sides.SidePlayers[side][slot].PlaysGoal = 1;
                 g.Sides.SidePlayers[side][slot].GoalieRating = static_cast<std::uint8_t>(ratings[k++ % 5]);
             }
-        g.GoalieForm[1][5] = 7;  // a skater keeps no form
+        g.calibration.GoalieForm[1][5] = 7;  // a skater keeps no form
         fx.prepare();
-        EXPECT_EQ(g.GoalieForm[1][5], 0);
+        EXPECT_EQ(g.calibration.GoalieForm[1][5], 0);
         for (int side = 1; side <= 2; ++side)
             for (int slot = 23; slot <= 25; ++slot) {
                 const int rating = g.Sides.SidePlayers[side][slot].GoalieRating;
-                const int form = g.GoalieForm[side][slot];
+                const int form = g.calibration.GoalieForm[side][slot];
                 ASSERT_GE(rating + form, 0) << seed;
                 ASSERT_LE(rating + form, 100) << seed;
                 ASSERT_LE(std::abs(form), 49) << seed;
@@ -527,7 +530,7 @@ struct RecordingServices : engine::PlayServices {
         explicit Coach(RecordingServices& owner) : s(owner) {}
         void SetComputerTactics(GameContext& ctx, int side) override {
             s.note("tactics", side);
-            EXPECT_EQ(ctx.game.SkatersOnIce[side], 5);
+            EXPECT_EQ(ctx.game.ice.SkatersOnIce[side], 5);
         }
     };
     struct Lines : engine::LineService {
@@ -536,8 +539,8 @@ struct RecordingServices : engine::PlayServices {
         void ApplyGamePlanLines(GameContext&, int side) override { s.note("plan", side); }
         void ChangeLines(GameContext& ctx, int side) override {
             s.note("lines", side);
-            EXPECT_EQ(ctx.game.SkatersOnIce[1], 5);
-            EXPECT_EQ(ctx.game.SkatersOnIce[2], 5);
+            EXPECT_EQ(ctx.game.ice.SkatersOnIce[1], 5);
+            EXPECT_EQ(ctx.game.ice.SkatersOnIce[2], 5);
         }
     };
     struct Clock : engine::ClockService {
@@ -545,7 +548,7 @@ struct RecordingServices : engine::PlayServices {
         explicit Clock(RecordingServices& owner) : s(owner) {}
         void SetPlayBox(GameContext& ctx) override {
             s.note("box", 0);
-            EXPECT_EQ(ctx.game.PlaySituation, "FACEOFF-CENTER-1");
+            EXPECT_EQ(ctx.game.flow.PlaySituation, engine::Word::FaceoffCenter1);
         }
     };
     Roster roster_{*this};
@@ -592,18 +595,18 @@ TEST(BeginGamePlay, PutsTheStartingUnitsOnAndOpensTheFirstDecision) {
         RecordingServices services;
         RecordingView view;
         Game& g = *fx.game;
-        g.GameEnded = "Y";
-        g.FastMode = c.fastMode;
-        g.NetLocalSide = c.netLocalSide;
-        g.PlaySituation = "RUSH";
+        g.start.GameEnded = true;
+        g.modes.FastMode = c.fastMode;
+        g.start.NetLocalSide = c.netLocalSide;
+        g.flow.PlaySituation = engine::Word::Rush;
         GameContext ctx{g, fx.league, fx.era, fx.dice, services, view, fx.wait};
         engine::BeginGamePlay(ctx);
         const std::vector<std::string> expected = {"plan1", "plan2", "lines1", "lines2", "box0"};
         EXPECT_EQ(services.calls, expected);
-        EXPECT_EQ(g.GameEnded, "N");
-        EXPECT_EQ(g.FaceoffMarker, c.marker);
-        EXPECT_EQ(g.PuckSide, 1);
-        EXPECT_EQ(g.DefendingSide, 2);
+        EXPECT_FALSE(g.start.GameEnded);
+        EXPECT_EQ(g.flow.FaceoffMarker, c.marker);
+        EXPECT_EQ(g.flow.PuckSide, 1);
+        EXPECT_EQ(g.flow.DefendingSide, 2);
         EXPECT_EQ(view.scoreboards, c.scoreboards);
     }
 }
@@ -614,15 +617,15 @@ TEST(BeginGamePlay, DoesNothingOnceTheGameIsOver) {
     RecordingServices services;
     RecordingView view;
     Game& g = *fx.game;
-    g.GameOver = "Y";
-    g.GameEnded = "Y";
-    g.PlaySituation = "GAME-OVER";
+    g.flow.GameOver = true;
+    g.start.GameEnded = true;
+    g.flow.PlaySituation = engine::Word::None;
     GameContext ctx{g, fx.league, fx.era, fx.dice, services, view, fx.wait};
     engine::BeginGamePlay(ctx);
     EXPECT_TRUE(services.calls.empty());
     EXPECT_EQ(view.scoreboards, 0);
-    EXPECT_EQ(g.GameEnded, "Y");
-    EXPECT_EQ(g.PlaySituation, "GAME-OVER");
+    EXPECT_TRUE(g.start.GameEnded);
+    EXPECT_EQ(g.flow.PlaySituation, engine::Word::None);
 }
 
 }  // namespace

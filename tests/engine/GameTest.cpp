@@ -10,33 +10,33 @@ using engine::Game;
 
 TEST(GameBuffers, PlayByPlayLinesNeverRunPastTheEnd) {
     auto g = std::make_unique<Game>();
-    for (int i = 1; i <= engine::kPbpLineCapacity; ++i) ASSERT_EQ(g->NewPbpLine(), i);
-    EXPECT_EQ(g->BufferOverflows, 0);
+    for (int i = 1; i <= engine::kPbpLineCapacity; ++i) ASSERT_EQ(g->pbp.NewPbpLine(), i);
+    EXPECT_EQ(g->pbp.BufferOverflows, 0);
     // Past the capacity the last line is written again and the overflow is counted.
-    EXPECT_EQ(g->NewPbpLine(), engine::kPbpLineCapacity);
-    EXPECT_EQ(g->NewPbpLine(), engine::kPbpLineCapacity);
-    EXPECT_EQ(g->PbpLineCount, engine::kPbpLineCapacity);
-    EXPECT_EQ(g->BufferOverflows, 2);
+    EXPECT_EQ(g->pbp.NewPbpLine(), engine::kPbpLineCapacity);
+    EXPECT_EQ(g->pbp.NewPbpLine(), engine::kPbpLineCapacity);
+    EXPECT_EQ(g->pbp.PbpLineCount, engine::kPbpLineCapacity);
+    EXPECT_EQ(g->pbp.BufferOverflows, 2);
 
-    for (int i = 1; i <= engine::kEventSummaryCapacity; ++i) ASSERT_EQ(g->NewEventSummaryLine(), i);
-    EXPECT_EQ(g->NewEventSummaryLine(), engine::kEventSummaryCapacity);
-    EXPECT_EQ(g->BufferOverflows, 3);
+    for (int i = 1; i <= engine::kEventSummaryCapacity; ++i) ASSERT_EQ(g->pbp.NewEventSummaryLine(), i);
+    EXPECT_EQ(g->pbp.NewEventSummaryLine(), engine::kEventSummaryCapacity);
+    EXPECT_EQ(g->pbp.BufferOverflows, 3);
 
-    g->PbpLines[5] = "a line long enough to live outside the string itself";
-    g->EventSummaryLines[1] = "summary";
-    g->ClearPlayLines();
-    EXPECT_EQ(g->PbpLineCount, 0);
-    EXPECT_EQ(g->EventSummaryCount, 0);
-    EXPECT_TRUE(g->PbpLines[5].empty());
-    EXPECT_TRUE(g->EventSummaryLines[1].empty());
+    g->pbp.PbpLines[5] = "a line long enough to live outside the string itself";
+    g->pbp.EventSummaryLines[1] = "summary";
+    g->pbp.ClearPlayLines();
+    EXPECT_EQ(g->pbp.PbpLineCount, 0);
+    EXPECT_EQ(g->pbp.EventSummaryCount, 0);
+    EXPECT_TRUE(g->pbp.PbpLines[5].empty());
+    EXPECT_TRUE(g->pbp.EventSummaryLines[1].empty());
 }
 
 TEST(GameBuffers, The351stLogEntryRewritesEntry350) {
     auto g = std::make_unique<Game>();
-    for (int i = 1; i <= engine::kPlayLogCapacity; ++i) ASSERT_EQ(g->NextPlayLogIndex(), i);
-    EXPECT_EQ(g->NextPlayLogIndex(), engine::kPlayLogCapacity);
-    EXPECT_EQ(g->PlayLogIndex, engine::kPlayLogCapacity);
-    EXPECT_EQ(g->PlayLogOverflows, 1);
+    for (int i = 1; i <= engine::kPlayLogCapacity; ++i) ASSERT_EQ(g->log.NextPlayLogIndex(), i);
+    EXPECT_EQ(g->log.NextPlayLogIndex(), engine::kPlayLogCapacity);
+    EXPECT_EQ(g->log.PlayLogIndex, engine::kPlayLogCapacity);
+    EXPECT_EQ(g->log.PlayLogOverflows, 1);
 }
 
 TEST(GameBuffers, FixedTextPadsAndCuts) {

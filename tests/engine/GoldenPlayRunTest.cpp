@@ -27,13 +27,23 @@ using pelvane::test::DriverFixture;
 constexpr int kPlays = 400;
 constexpr double kScriptedPlayTime = 9;
 
-constexpr std::array<const char*, 10> kSituations = {
-    "NEUTRAL-ZONE",     "DEFENSE-ZONE",        "OFFENSE-ZONE",        "OFFENSE-SHOOTER", "RUSH",
-    "FACEOFF-CENTER-1", "FACEOFF-DEFENSE-1-2", "FACEOFF-NEUTRAL-2-1", "DEFENSE-ZONE",    "NEUTRAL-ZONE"};
-constexpr std::array<const char*, 4> kRushTypes = {"1-0", "2-1", "3-1", "3-2"};
-constexpr std::array<const char*, 13> kCalls = {
-    "BALANCED",   "SAFE",       "SHOOT",      "PASS",      "AGGRESSIVE", "CLEAR",  "PENETRATE",
-    "SKATE/PASS", "DUMP/CHASE", "PLAY-SHOOT", "PASS-SAFE", "RETREAT",    "ADVANCE"};
+constexpr std::array<engine::Word, 10> kSituations = {engine::Word::NeutralZone,
+                                                      engine::Word::DefenseZone,
+                                                      engine::Word::OffenseZone,
+                                                      engine::Word::OffenseShooter,
+                                                      engine::Word::Rush,
+                                                      engine::Word::FaceoffCenter1,
+                                                      engine::Word::FaceoffDefense12,
+                                                      engine::Word::FaceoffNeutral21,
+                                                      engine::Word::DefenseZone,
+                                                      engine::Word::NeutralZone};
+constexpr std::array<engine::Word, 4> kRushTypes = {engine::Word::Rush1On0, engine::Word::Rush2On1,
+                                                    engine::Word::Rush3On1, engine::Word::Rush3On2};
+constexpr std::array<engine::Word, 13> kCalls = {
+    engine::Word::Balanced,   engine::Word::Safe,      engine::Word::Shoot,     engine::Word::Pass,
+    engine::Word::Aggressive, engine::Word::Clear,     engine::Word::Penetrate, engine::Word::SkatePass,
+    engine::Word::DumpChase,  engine::Word::PlayShoot, engine::Word::PassSafe,  engine::Word::Retreat,
+    engine::Word::Advance};
 
 void appendWeights(std::string& out, const engine::PlayWeights& w) {
     char buf[512];
@@ -57,53 +67,55 @@ public:
     void ResolvePlay(GameContext& ctx) override {
         Game& g = ctx.game;
         *out += " | bands ";
-        appendWeights(*out, g);
+        appendWeights(*out, g.weights);
         *out += " | ";
-        *out += g.PlayResult;
+        *out += engine::Text(g.flow.PlayResult);
         ++resolved;
-        g.PlayStartSides = {g.PuckSide, g.DefendingSide};
-        g.PlayStartSkaters = g.SkatersOnIce;
-        g.PreviousOnIce = g.OnIceSlots;
-        g.PlayTime = kScriptedPlayTime;
-        const int n = g.NewPbpLine();
-        g.PbpLines[static_cast<std::size_t>(n)] = "the play";
+        g.marks.PlayStartSides = {g.flow.PuckSide, g.flow.DefendingSide};
+        g.marks.PlayStartSkaters = g.ice.SkatersOnIce;
+        g.marks.PreviousOnIce = g.ice.OnIceSlots;
+        g.clock.PlayTime = kScriptedPlayTime;
+        const int n = g.pbp.NewPbpLine();
+        g.pbp.PbpLines[static_cast<std::size_t>(n)] = "the play";
 
         for (int side = 1; side <= 2; ++side)
             for (int slot = 1; slot <= core::kSideSlots; ++slot) {
-                int& box = g.PenaltyBoxSeconds[side][slot];
+                int& box = g.box.PenaltyBoxSeconds[side][slot];
                 if (box <= 0) continue;
                 box -= static_cast<int>(kScriptedPlayTime);
                 if (box <= 0) {
                     box = 0;
-                    g.ShorthandedPenalty[side][slot] = 0;
+                    g.box.ShorthandedPenalty[side][slot] = 0;
                 }
             }
 
-        const std::string& r = g.PlayResult;
-        const std::string next =
-            kSituations[static_cast<std::size_t>(resolved * 7 + r.size()) % kSituations.size()];
-        if (r == "GOAL") {
-            ++g.SideScores[g.PuckSide];
-            g.PlaySituation = "FACEOFF-CENTER-1";
-            g.PuckSide = 1;
-        } else if (r == "PENALTY") {
-            const int side = g.PenaltySides[g.DefendingSide] > 0 ? g.DefendingSide : g.PuckSide;
-            const int slot = g.OnIceSlots[side][1 + resolved % 3];
+        const engine::Word r = g.flow.PlayResult;
+        // The length of the result's text spreads the results over the situations.
+        const engine::Word next =
+            kSituations[static_cast<std::size_t>(resolved * 7 + engine::Text(r).size()) % kSituations.size()];
+        if (r == engine::Word::Goal) {
+            ++g.score.SideScores[g.flow.PuckSide];
+            g.flow.PlaySituation = engine::Word::FaceoffCenter1;
+            g.flow.PuckSide = 1;
+        } else if (r == engine::Word::Penalty) {
+            const int side =
+                g.box.PenaltySides[g.flow.DefendingSide] > 0 ? g.flow.DefendingSide : g.flow.PuckSide;
+            const int slot = g.ice.OnIceSlots[side][1 + resolved % 3];
             if (slot >= 1) {
-                g.ShorthandedPenalty[side][slot] = 1;
-                g.PenaltyBoxSeconds[side][slot] = 120;
+                g.box.ShorthandedPenalty[side][slot] = 1;
+                g.box.PenaltyBoxSeconds[side][slot] = 120;
             }
-            g.PlaySituation = next;
-        } else if (r.rfind("TO", 0) == 0) {
-            g.PuckSide = 3 - g.PuckSide;
-            g.PlaySituation = next;
-        } else if (r == "SAVE" || r == "MISS" || r == "BLOCK") {
-            g.PlaySituation = resolved % 2 == 0 ? "OFFENSE-ZONE" : next;
+            g.flow.PlaySituation = next;
+        } else if (engine::StartsWith(r, engine::WordHead::To)) {
+            g.flow.PuckSide = 3 - g.flow.PuckSide;
+            g.flow.PlaySituation = next;
+        } else if (r == engine::Word::Save || r == engine::Word::Miss || r == engine::Word::Block) {
+            g.flow.PlaySituation = resolved % 2 == 0 ? engine::Word::OffenseZone : next;
         } else {
-            g.PlaySituation = next;
+            g.flow.PlaySituation = next;
         }
-        g.DefendingSide = 3 - g.PuckSide;
-        g.RushType = kRushTypes[static_cast<std::size_t>(resolved) % kRushTypes.size()];
+        g.flow.DefendingSide = 3 - g.flow.PuckSide;
+        g.flow.RushType = kRushTypes[static_cast<std::size_t>(resolved) % kRushTypes.size()];
     }
 };
 
@@ -114,7 +126,7 @@ public:
     void PickShooter(GameContext& ctx) override {
         Game& g = ctx.game;
         ++picks;
-        g.ActingSlot = g.OnIceSlots[g.PuckSide][1 + picks % 5];
+        g.ice.ActingSlot = g.ice.OnIceSlots[g.flow.PuckSide][1 + picks % 5];
     }
 };
 
@@ -129,37 +141,39 @@ std::string playRun() {
     DriverFixture fx(&services);
     Game& g = *fx.game;
     g.Sides.GameKind = std::string("L");
-    g.PlaySituation = std::string("FACEOFF-CENTER-1");
-    g.RushType = std::string("2-1");
+    g.flow.PlaySituation = engine::Word::FaceoffCenter1;
+    g.flow.RushType = engine::Word::Rush2On1;
     std::string out;
     resolution.out = &out;
-    for (int i = 0; i < kPlays && g.GameOver != "Y"; ++i) {
-        g.PlayCall = kCalls[static_cast<std::size_t>(i * 5 + i / 13) % kCalls.size()];
-        for (int pos = 1; pos <= 5; ++pos) g.SpotCodes[static_cast<std::size_t>(pos)] = 1 + (i + pos * 2) % 5;
+    for (int i = 0; i < kPlays && !g.flow.GameOver; ++i) {
+        g.flow.PlayCall = kCalls[static_cast<std::size_t>(i * 5 + i / 13) % kCalls.size()];
+        for (int pos = 1; pos <= 5; ++pos)
+            g.ice.SpotCodes[static_cast<std::size_t>(pos)] = 1 + (i + pos * 2) % 5;
         // Late in the last period a trailing side sends a sixth skater for its goalie.
         for (int side = 1; side <= 2; ++side) {
-            const bool trailing = g.SideScores[side] < g.SideScores[3 - side];
-            const bool pull = trailing && g.CurrentPeriod == 3 && g.PeriodSecondsLeft < 240;
-            g.ExtraAttacker[side] = g.ExtraAttackerOnIce[side] = pull ? 1 : 0;
-            g.OnIceSlots[side][6] = pull ? 10 : 19;
+            const bool trailing = g.score.SideScores[side] < g.score.SideScores[3 - side];
+            const bool pull = trailing && g.clock.CurrentPeriod == 3 && g.clock.PeriodSecondsLeft < 240;
+            g.ice.ExtraAttacker[side] = g.ice.ExtraAttackerOnIce[side] = pull ? 1 : 0;
+            g.ice.OnIceSlots[side][6] = pull ? 10 : 19;
         }
         char head[96];
-        std::snprintf(head, sizeof head, "%03d p%d %4d %s %s %s ", i, g.CurrentPeriod,
-                      static_cast<int>(g.PeriodSecondsLeft), g.PlaySituation.c_str(), g.PlayCall.c_str(),
-                      g.StrengthText.c_str());
+        std::snprintf(head, sizeof head, "%03d p%d %4d %s %s %s ", i, g.clock.CurrentPeriod,
+                      static_cast<int>(g.clock.PeriodSecondsLeft),
+                      std::string(engine::Text(g.flow.PlaySituation)).c_str(),
+                      std::string(engine::Text(g.flow.PlayCall)).c_str(), g.flow.StrengthText.c_str());
         out += head;
         if (!engine::BeginPlay(fx.ctx)) {
             out += "no play\n";
             continue;
         }
         engine::ComputeOutcomeWeights(fx.ctx);
-        appendWeights(out, g);
+        appendWeights(out, g.weights);
         engine::FinishPlay(fx.ctx);
         out += '\n';
     }
     char tail[96];
-    std::snprintf(tail, sizeof tail, "end %d-%d period %d next %.9g\n", g.SideScores[1], g.SideScores[2],
-                  g.CurrentPeriod, static_cast<double>(fx.dice.Fraction()));
+    std::snprintf(tail, sizeof tail, "end %d-%d period %d next %.9g\n", g.score.SideScores[1],
+                  g.score.SideScores[2], g.clock.CurrentPeriod, static_cast<double>(fx.dice.Fraction()));
     out += tail;
     return out;
 }

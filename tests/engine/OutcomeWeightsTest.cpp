@@ -16,8 +16,8 @@ using pelvane::test::DriverFixture;
 // Offensive zone and shooter situations.
 
 struct PassCase {
-    const char* situation;
-    const char* call;
+    engine::Word situation;
+    engine::Word call;
     int passing;
     int puckSkaters;
     int defendingSkaters;
@@ -27,58 +27,60 @@ struct PassCase {
 
 TEST(OutcomeWeightsOffenseZone, PassAndRetreatWeights) {
     const PassCase cases[] = {
-        {"OFFENSE-ZONE", "PASS", 5, 5, 5, 0, 800},
-        {"OFFENSE-ZONE", "PASS", 9, 5, 3, 0, 950},  // 550 + 450 + 300 = 1300, at most 950
-        {"OFFENSE-ZONE", "PASS", 0, 5, 5, 0, 550},
-        {"OFFENSE-ZONE", "RETREAT", 5, 5, 5, 0, 700},
-        {"OFFENSE-ZONE", "RETREAT", 5, 5, 4, 0, 800},
-        {"OFFENSE-ZONE", "RETREAT", 5, 5, 3, 0, 900},
+        {engine::Word::OffenseZone, engine::Word::Pass, 5, 5, 5, 0, 800},
+        {engine::Word::OffenseZone, engine::Word::Pass, 9, 5, 3, 0,
+         950},  // 550 + 450 + 300 = 1300, at most 950
+        {engine::Word::OffenseZone, engine::Word::Pass, 0, 5, 5, 0, 550},
+        {engine::Word::OffenseZone, engine::Word::Retreat, 5, 5, 5, 0, 700},
+        {engine::Word::OffenseZone, engine::Word::Retreat, 5, 5, 4, 0, 800},
+        {engine::Word::OffenseZone, engine::Word::Retreat, 5, 5, 3, 0, 900},
         // Four against four plus an extra attacker: -1 in the effective difference, no bonus ...
-        {"OFFENSE-ZONE", "PASS", 0, 4, 4, 1, 550},
+        {engine::Word::OffenseZone, engine::Word::Pass, 0, 4, 4, 1, 550},
         // ... but +1 in the manpower edge of the shooter situation.
-        {"OFFENSE-SHOOTER", "PASS", 0, 4, 4, 1, 850},
+        {engine::Word::OffenseShooter, engine::Word::Pass, 0, 4, 4, 1, 850},
     };
     for (const PassCase& c : cases) {
         DriverFixture fx;
         Game& g = *fx.game;
-        g.PlaySituation = c.situation;
-        g.PlayCall = c.call;
-        g.Sides.SidePlayers[1][g.ActingSlot].PassingRating = static_cast<std::uint8_t>(c.passing);
-        g.SkatersOnIce[1] = c.puckSkaters;
-        g.SkatersOnIce[2] = c.defendingSkaters;
-        g.ExtraAttacker[2] = c.defendingExtraAttackerOn;
-        g.ExtraAttackerOnIce[2] = c.defendingExtraAttackerOn;
+        g.flow.PlaySituation = c.situation;
+        g.flow.PlayCall = c.call;
+        g.Sides.SidePlayers[1][g.ice.ActingSlot].PassingRating = static_cast<std::uint8_t>(c.passing);
+        g.ice.SkatersOnIce[1] = c.puckSkaters;
+        g.ice.SkatersOnIce[2] = c.defendingSkaters;
+        g.ice.ExtraAttacker[2] = c.defendingExtraAttackerOn;
+        g.ice.ExtraAttackerOnIce[2] = c.defendingExtraAttackerOn;
         engine::SetOffenseZoneWeights(fx.ctx);
-        EXPECT_EQ(g.PassWeight, c.expectedPass) << c.situation << " " << c.call << " rating " << c.passing;
+        EXPECT_EQ(g.weights.PassWeight, c.expectedPass)
+            << c.situation << " " << c.call << " rating " << c.passing;
     }
 }
 
 TEST(OutcomeWeightsOffenseZone, PenetrateGoalChance) {
     DriverFixture fx;
     Game& g = *fx.game;
-    g.PlaySituation = "OFFENSE-SHOOTER";
-    g.PlayCall = "PENETRATE";
-    g.CoveringDefenderSlot = 13;
+    g.flow.PlaySituation = engine::Word::OffenseShooter;
+    g.flow.PlayCall = engine::Word::Penetrate;
+    g.marks.CoveringDefenderSlot = 13;
     g.Sides.SidePlayers[2][13].DefenseRating = 80;
-    g.AnalysisMode = 1;  // no roll: the plain formula
-    g.GoalChance = 0.094;
+    g.modes.AnalysisMode = 1;  // no roll: the plain formula
+    g.weights.GoalChance = 0.094;
     engine::SetOffenseZoneWeights(fx.ctx);
-    EXPECT_NEAR(g.GoalChance, 0.1087, 1e-12);
-    EXPECT_EQ(g.ShotWeight, 600);
-    EXPECT_EQ(g.PassWeight, 0);
+    EXPECT_NEAR(g.weights.GoalChance, 0.1087, 1e-12);
+    EXPECT_EQ(g.weights.ShotWeight, 600);
+    EXPECT_EQ(g.weights.PassWeight, 0);
 
     // In a real play one roll in four raises it by 40 %, one in four cuts it to 60 % (0.0652).
-    g.AnalysisMode = 0;
+    g.modes.AnalysisMode = 0;
     int high = 0, low = 0, same = 0;
     const int n = 40000;
     for (int i = 0; i < n; ++i) {
-        g.GoalChance = 0.094;
+        g.weights.GoalChance = 0.094;
         engine::SetOffenseZoneWeights(fx.ctx);
-        if (std::abs(g.GoalChance - 0.1087 * 1.4) < 1e-9)
+        if (std::abs(g.weights.GoalChance - 0.1087 * 1.4) < 1e-9)
             ++high;
-        else if (std::abs(g.GoalChance - 0.06522) < 1e-9)
+        else if (std::abs(g.weights.GoalChance - 0.06522) < 1e-9)
             ++low;
-        else if (std::abs(g.GoalChance - 0.1087) < 1e-9)
+        else if (std::abs(g.weights.GoalChance - 0.1087) < 1e-9)
             ++same;
     }
     EXPECT_EQ(high + low + same, n);
@@ -97,16 +99,16 @@ TEST(OutcomeWeightsRush, BreakawayGoalChanceAndFloors) {
     for (const Case& c : cases) {
         DriverFixture fx;
         Game& g = *fx.game;
-        g.PlaySituation = "RUSH";
-        g.RushType = "1-0";
-        g.PlayCall = "SHOOT";
-        g.ManualEntry = 1;  // the shooter stands
-        g.ActingSlot = c.shooterSlot;
-        g.BaseGoalChance = 0.1;
+        g.flow.PlaySituation = engine::Word::Rush;
+        g.flow.RushType = engine::Word::Rush1On0;
+        g.flow.PlayCall = engine::Word::Shoot;
+        g.modes.ManualEntry = 1;  // the shooter stands
+        g.ice.ActingSlot = c.shooterSlot;
+        g.driver.BaseGoalChance = 0.1;
         g.Sides.SidePlayers[2][19].GoalieRating = 65;
         engine::SetRushWeights(fx.ctx);
-        EXPECT_NEAR(g.GoalChance, c.expected, 1e-12);
-        EXPECT_EQ(g.ShotWeight, 995);
+        EXPECT_NEAR(g.weights.GoalChance, c.expected, 1e-12);
+        EXPECT_EQ(g.weights.ShotWeight, 995);
     }
 }
 
@@ -120,56 +122,56 @@ TEST(OutcomeWeightsRush, GoalieTermOfTheRush) {
     for (const Case& c : cases) {
         DriverFixture fx;
         Game& g = *fx.game;
-        g.PlaySituation = "RUSH";
-        g.RushType = "2-1";
-        g.ManualEntry = 1;
-        g.BaseGoalChance = 0.01;
+        g.flow.PlaySituation = engine::Word::Rush;
+        g.flow.RushType = engine::Word::Rush2On1;
+        g.modes.ManualEntry = 1;
+        g.driver.BaseGoalChance = 0.01;
         core::PlayerRecord& goalie = g.Sides.SidePlayers[2][19];
         goalie.GoalieRating = static_cast<std::uint8_t>(c.rating);
         goalie.PlaysGoal = static_cast<std::uint8_t>(c.plays);
         goalie.ConsecutiveGoalieGames = static_cast<std::int16_t>(c.consecutiveOver);
         goalie.ConsecutiveGoalieLimit = 0;
         engine::SetRushWeights(fx.ctx);
-        EXPECT_NEAR(g.GoalChance, 0.094 + c.expectedTerm + 0.1, 1e-12) << c.rating;
+        EXPECT_NEAR(g.weights.GoalChance, 0.094 + c.expectedTerm + 0.1, 1e-12) << c.rating;
     }
 }
 
 TEST(OutcomeWeightsRush, PassOnABreakawayIsRaisedToTheFloor) {
     DriverFixture fx;
     Game& g = *fx.game;
-    g.PlaySituation = "RUSH";
-    g.RushType = "1-0";
-    g.PlayCall = "PASS";
-    g.ManualEntry = 1;
+    g.flow.PlaySituation = engine::Word::Rush;
+    g.flow.RushType = engine::Word::Rush1On0;
+    g.flow.PlayCall = engine::Word::Pass;
+    g.modes.ManualEntry = 1;
     engine::SetRushWeights(fx.ctx);
-    EXPECT_EQ(g.ShotWeight, 0);
-    EXPECT_EQ(g.SetupWeight, 700);
+    EXPECT_EQ(g.weights.ShotWeight, 0);
+    EXPECT_EQ(g.weights.SetupWeight, 700);
     engine::FinishTurnoverWeight(fx.ctx);
-    EXPECT_EQ(g.ShotWeight, 950);
+    EXPECT_EQ(g.weights.ShotWeight, 950);
 
-    g.ShotWeight = 600;
+    g.weights.ShotWeight = 600;
     engine::FinishTurnoverWeight(fx.ctx);
-    EXPECT_EQ(g.ShotWeight, 950);
+    EXPECT_EQ(g.weights.ShotWeight, 950);
 }
 
 TEST(OutcomeWeightsRush, ShooterIsARushingSkaterWithAStick) {
     DriverFixture fx;
     Game& g = *fx.game;
-    g.PlaySituation = "RUSH";
-    g.RushType = "2-1";
-    g.RushJoiners = {0, 1, 1, 0, 0, 0, 0};
-    g.NoStick[1][2] = 1;
+    g.flow.PlaySituation = engine::Word::Rush;
+    g.flow.RushType = engine::Word::Rush2On1;
+    g.marks.RushJoiners = {0, 1, 1, 0, 0, 0, 0};
+    g.marks.NoStick[1][2] = 1;
     for (int i = 0; i < 300; ++i) {
         engine::SetRushWeights(fx.ctx);
-        ASSERT_TRUE(g.ChosenSlot == 1 || g.ChosenSlot == 2);
-        ASSERT_EQ(g.ActingSlot, g.OnIceSlots[1][g.ChosenSlot]);
-        EXPECT_FALSE(g.ActingPlayerName.empty());
+        ASSERT_TRUE(g.ice.ChosenSlot == 1 || g.ice.ChosenSlot == 2);
+        ASSERT_EQ(g.ice.ActingSlot, g.ice.OnIceSlots[1][g.ice.ChosenSlot]);
+        EXPECT_FALSE(g.ice.ActingPlayerName.empty());
     }
     // Nobody rushing and nobody with a stick still ends with a shooter.
-    g.RushJoiners = {};
-    g.NoStick[1].fill(1);
+    g.marks.RushJoiners = {};
+    g.marks.NoStick[1].fill(1);
     engine::SetRushWeights(fx.ctx);
-    EXPECT_GE(g.ChosenSlot, 1);
+    EXPECT_GE(g.ice.ChosenSlot, 1);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -177,61 +179,62 @@ TEST(OutcomeWeightsRush, ShooterIsARushingSkaterWithAStick) {
 
 TEST(OutcomeWeightsZone, BaseWeightsAndCalls) {
     struct Case {
-        const char* call;
+        engine::Word call;
         int puckSkaters;
         int defendingSkaters;
         int setup, shot, clear;
     } cases[] = {
-        {"BALANCED", 5, 5, 195, 350, 150},
-        {"SHOOT", 5, 5, 0, 1000, 0},
-        {"DUMP/CHASE", 4, 5, 0, 30, 400},
-        {"DUMP/CHASE", 3, 5, 0, 10, 300},
-        {"CLEAR", 5, 5, 0, 0, 990},
-        {"CLEAR", 5, 4, 0, 0, 150},
-        {"SAFE", 5, 5, 88, 158, 225},
+        {engine::Word::Balanced, 5, 5, 195, 350, 150},
+        {engine::Word::Shoot, 5, 5, 0, 1000, 0},
+        {engine::Word::DumpChase, 4, 5, 0, 30, 400},
+        {engine::Word::DumpChase, 3, 5, 0, 10, 300},
+        {engine::Word::Clear, 5, 5, 0, 0, 990},
+        {engine::Word::Clear, 5, 4, 0, 0, 150},
+        {engine::Word::Safe, 5, 5, 88, 158, 225},
         // 5 on 3 with the carrier's era at 17.8 % on the power play: 350 + 180 + 250.
-        {"BALANCED", 5, 3, 475, 780, 150},
+        {engine::Word::Balanced, 5, 3, 475, 780, 150},
     };
     for (const auto& c : cases) {
         DriverFixture fx;
         Game& g = *fx.game;
-        g.AnalysisMode = 1;
-        g.PotentialApplies = 1;
-        g.PlayPotential = 6.5;
-        g.PlayCall = c.call;
-        g.Sides.SidePlayers[1][g.ActingSlot].BaseYear = 1990;
-        g.SkatersOnIce[1] = c.puckSkaters;
-        g.SkatersOnIce[2] = c.defendingSkaters;
+        g.modes.AnalysisMode = 1;
+        g.driver.PotentialApplies = 1;
+        g.flow.PlayPotential = 6.5;
+        g.flow.PlayCall = c.call;
+        g.Sides.SidePlayers[1][g.ice.ActingSlot].BaseYear = 1990;
+        g.ice.SkatersOnIce[1] = c.puckSkaters;
+        g.ice.SkatersOnIce[2] = c.defendingSkaters;
         engine::SetZoneWeights(fx.ctx);
-        EXPECT_EQ(g.SetupWeight, c.setup) << c.call << " " << c.puckSkaters << "-" << c.defendingSkaters;
-        EXPECT_EQ(g.ShotWeight, c.shot) << c.call;
-        EXPECT_EQ(g.ClearWeight, c.clear) << c.call;
+        EXPECT_EQ(g.weights.SetupWeight, c.setup)
+            << c.call << " " << c.puckSkaters << "-" << c.defendingSkaters;
+        EXPECT_EQ(g.weights.ShotWeight, c.shot) << c.call;
+        EXPECT_EQ(g.weights.ClearWeight, c.clear) << c.call;
     }
 }
 
 TEST(OutcomeWeightsZone, EmptyDefendingNetAndLateTrailingComputer) {
     DriverFixture fx;
     Game& g = *fx.game;
-    g.AnalysisMode = 1;
-    g.ExtraAttacker[2] = g.ExtraAttackerOnIce[2] = 1;
-    g.SkatersOnIce[2] = 4;  // four and the extra attacker: level with the puck side
+    g.modes.AnalysisMode = 1;
+    g.ice.ExtraAttacker[2] = g.ice.ExtraAttackerOnIce[2] = 1;
+    g.ice.SkatersOnIce[2] = 4;  // four and the extra attacker: level with the puck side
     engine::SetZoneWeights(fx.ctx);
-    EXPECT_EQ(g.ShotWeight, 700);
-    EXPECT_EQ(g.SetupWeight, 50);
+    EXPECT_EQ(g.weights.ShotWeight, 700);
+    EXPECT_EQ(g.weights.SetupWeight, 50);
     // Five against five and the extra attacker: the puck side is behind, so no set-up.
-    g.SkatersOnIce[2] = 5;
+    g.ice.SkatersOnIce[2] = 5;
     engine::SetZoneWeights(fx.ctx);
-    EXPECT_EQ(g.ShotWeight, 700);
-    EXPECT_EQ(g.SetupWeight, 0);
+    EXPECT_EQ(g.weights.ShotWeight, 700);
+    EXPECT_EQ(g.weights.SetupWeight, 0);
 
     DriverFixture late;
     Game& h = *late.game;
-    h.CurrentPeriod = 3;
-    h.PeriodSecondsLeft = 45;
-    h.SideScores[2] = 1;
-    h.PlayCall = "SAFE";
+    h.clock.CurrentPeriod = 3;
+    h.clock.PeriodSecondsLeft = 45;
+    h.score.SideScores[2] = 1;
+    h.flow.PlayCall = engine::Word::Safe;
     engine::SetZoneWeights(late.ctx);
-    EXPECT_EQ(h.ClearWeight, 0);
+    EXPECT_EQ(h.weights.ClearWeight, 0);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -248,59 +251,59 @@ TEST(OutcomeWeightsZoneSteps, ForecheckAgainstABreakout) {
     for (const auto& c : cases) {
         DriverFixture fx;
         Game& g = *fx.game;
-        g.PlaySituation = "DEFENSE-ZONE";
-        g.NeutralIce = "Y";
-        g.SideForecheckers[2] = c.forecheckers;
-        g.ShotWeight = 500;
-        g.SetupWeight = 0;
-        g.GoalChance = 0.1;
+        g.flow.PlaySituation = engine::Word::DefenseZone;
+        g.flow.NeutralIce = true;
+        g.tactics.SideForecheckers[2] = c.forecheckers;
+        g.weights.ShotWeight = 500;
+        g.weights.SetupWeight = 0;
+        g.weights.GoalChance = 0.1;
         engine::ApplyZoneSteps(fx.ctx);
-        EXPECT_EQ(g.ShotWeight, c.expectedShot);
-        EXPECT_NEAR(g.GoalChance, 0.1 + c.expectedChanceShift, 1e-12);
-        EXPECT_EQ(g.OffsidesWeight, 68);
+        EXPECT_EQ(g.weights.ShotWeight, c.expectedShot);
+        EXPECT_NEAR(g.weights.GoalChance, 0.1 + c.expectedChanceShift, 1e-12);
+        EXPECT_EQ(g.weights.OffsidesWeight, 68);
     }
 }
 
 TEST(OutcomeWeightsZoneSteps, TurnoverShares) {
     DriverFixture fx;
     Game& g = *fx.game;
-    g.PlaySituation = "NEUTRAL-ZONE";
-    g.PlayCall = "BALANCED";
-    g.PotentialApplies = 1;
-    g.PlayPotential = 5;
-    g.EraShotsPerGame = 60;
+    g.flow.PlaySituation = engine::Word::NeutralZone;
+    g.flow.PlayCall = engine::Word::Balanced;
+    g.driver.PotentialApplies = 1;
+    g.flow.PlayPotential = 5;
+    g.calibration.EraShotsPerGame = 60;
     engine::ApplyZoneSteps(fx.ctx);
-    EXPECT_DOUBLE_EQ(g.ToDefenseShare, 0);
-    EXPECT_NEAR(g.ToNeutralShare, 0.198275, 1e-12);
-    EXPECT_NEAR(g.ToRushShare, 0.042, 1e-12);
+    EXPECT_DOUBLE_EQ(g.weights.ToDefenseShare, 0);
+    EXPECT_NEAR(g.weights.ToNeutralShare, 0.198275, 1e-12);
+    EXPECT_NEAR(g.weights.ToRushShare, 0.042, 1e-12);
 
-    g.PlayCall = "CLEAR";
-    g.PlaySituation = "DEFENSE-ZONE";
-    g.SideOffensiveSystem[1] = 1;
+    g.flow.PlayCall = engine::Word::Clear;
+    g.flow.PlaySituation = engine::Word::DefenseZone;
+    g.tactics.SideOffensiveSystem[1] = 1;
     engine::ApplyZoneSteps(fx.ctx);
-    EXPECT_DOUBLE_EQ(g.ToDefenseShare, 1.0);  // 1.2 scaled back to 1
-    EXPECT_DOUBLE_EQ(g.ToNeutralShare, 0);
-    EXPECT_DOUBLE_EQ(g.ToRushShare, 0);
+    EXPECT_DOUBLE_EQ(g.weights.ToDefenseShare, 1.0);  // 1.2 scaled back to 1
+    EXPECT_DOUBLE_EQ(g.weights.ToNeutralShare, 0);
+    EXPECT_DOUBLE_EQ(g.weights.ToRushShare, 0);
 }
 
 TEST(OutcomeWeightsZoneSteps, HomeIceAndSetupShare) {
     struct Case {
         int puckSide;
-        const char* neutral;
+        bool neutral;
         int setup;
         int expected;
-    } cases[] = {{2, "N", 0, 526}, {1, "N", 0, 475}, {2, "Y", 0, 500}, {1, "Y", 700, 150}};
+    } cases[] = {{2, false, 0, 526}, {1, false, 0, 475}, {2, true, 0, 500}, {1, true, 700, 150}};
     for (const auto& c : cases) {
         DriverFixture fx;
         Game& g = *fx.game;
-        g.PlaySituation = "NEUTRAL-ZONE";
-        g.PuckSide = c.puckSide;
-        g.DefendingSide = 3 - c.puckSide;
-        g.NeutralIce = c.neutral;
-        g.ShotWeight = 500;
-        g.SetupWeight = c.setup;
+        g.flow.PlaySituation = engine::Word::NeutralZone;
+        g.flow.PuckSide = c.puckSide;
+        g.flow.DefendingSide = 3 - c.puckSide;
+        g.flow.NeutralIce = c.neutral;
+        g.weights.ShotWeight = 500;
+        g.weights.SetupWeight = c.setup;
         engine::ApplyZoneSteps(fx.ctx);
-        EXPECT_EQ(g.ShotWeight, c.expected) << c.puckSide << c.neutral;
+        EXPECT_EQ(g.weights.ShotWeight, c.expected) << c.puckSide << c.neutral;
     }
 }
 
@@ -310,49 +313,49 @@ TEST(OutcomeWeightsZoneSteps, HomeIceAndSetupShare) {
 TEST(OutcomeWeightsContext, FatigueOfAPuckSideSkater) {
     DriverFixture fx;
     Game& g = *fx.game;
-    g.AnalysisMode = 1;
+    g.modes.AnalysisMode = 1;
     g.Sides.SideControl[1] = g.Sides.SideControl[2] = "";
-    g.ShotWeight = 500;
-    g.PlayerEnergy[1][3] = 70;  // 500 x 0.9 = 450, x 0.937 = 421.65
+    g.weights.ShotWeight = 500;
+    g.energy.PlayerEnergy[1][3] = 70;  // 500 x 0.9 = 450, x 0.937 = 421.65
     engine::ApplyContextModifiers(fx.ctx);
-    EXPECT_EQ(g.ShotWeight, 422);
+    EXPECT_EQ(g.weights.ShotWeight, 422);
 }
 
 TEST(OutcomeWeightsContext, ShootCallInAPlayoffGameAtTheLowestPenaltyLevel) {
     DriverFixture fx;
     Game& g = *fx.game;
     g.Sides.PlayoffGame = true;
-    g.PlayCall = "SHOOT";
+    g.flow.PlayCall = engine::Word::Shoot;
     g.Sides.SideControl[1] = g.Sides.SideControl[2] = "";
-    g.PenaltyEraFactor = 1.0;
+    g.calibration.PenaltyEraFactor = 1.0;
     engine::ApplyContextModifiers(fx.ctx);
-    EXPECT_EQ(g.ShotWeight, 1260);  // 1000 x 1.05 x 1.2
+    EXPECT_EQ(g.weights.ShotWeight, 1260);  // 1000 x 1.05 x 1.2
 }
 
 TEST(OutcomeWeightsContext, ShotShares) {
     struct Case {
         int year;
-        const char* situation;
-        const char* rush;
+        engine::Word situation;
+        engine::Word rush;
         int spot;
         double onTarget;
         double miss;
     } cases[] = {
-        {1950, "OFFENSE-ZONE", "", 4, (0.53 + 0.15) * 1.1, 0.51},
-        {1990, "OFFENSE-ZONE", "", 4, (0.53 + 0.039) * 1.1, 0.51},
-        {2010, "OFFENSE-ZONE", "", 3, 0.53 * 1.1 * 1.1, 0.408},
-        {2010, "RUSH", "1-0", 4, 0.95, 1.0},  // 0.98527 limited to 0.95
+        {1950, engine::Word::OffenseZone, engine::Word::Empty, 4, (0.53 + 0.15) * 1.1, 0.51},
+        {1990, engine::Word::OffenseZone, engine::Word::Empty, 4, (0.53 + 0.039) * 1.1, 0.51},
+        {2010, engine::Word::OffenseZone, engine::Word::Empty, 3, 0.53 * 1.1 * 1.1, 0.408},
+        {2010, engine::Word::Rush, engine::Word::Rush1On0, 4, 0.95, 1.0},  // 0.98527 limited to 0.95
     };
     for (const auto& c : cases) {
         DriverFixture fx;
         Game& g = *fx.game;
-        g.PlaySituation = c.situation;
-        g.RushType = c.rush;
-        g.Sides.SidePlayers[1][g.ActingSlot].BaseYear = static_cast<std::int16_t>(c.year);
-        g.SpotCodes[static_cast<std::size_t>(g.ChosenSlot)] = c.spot;
+        g.flow.PlaySituation = c.situation;
+        g.flow.RushType = c.rush;
+        g.Sides.SidePlayers[1][g.ice.ActingSlot].BaseYear = static_cast<std::int16_t>(c.year);
+        g.ice.SpotCodes[static_cast<std::size_t>(g.ice.ChosenSlot)] = c.spot;
         engine::ComputeShotShares(fx.ctx);
-        EXPECT_NEAR(g.OnTargetShare, c.onTarget, 1e-12) << c.year;
-        EXPECT_NEAR(g.MissShare, c.miss, 1e-12) << c.year;
+        EXPECT_NEAR(g.driver.OnTargetShare, c.onTarget, 1e-12) << c.year;
+        EXPECT_NEAR(g.driver.MissShare, c.miss, 1e-12) << c.year;
     }
 }
 
@@ -360,74 +363,74 @@ TEST(OutcomeWeightsContext, ShotShares) {
 // Shot split.
 
 struct SplitFixture : DriverFixture {
-    SplitFixture(const char* call) {
+    SplitFixture(engine::Word call) {
         Game& g = *game;
-        g.AnalysisMode = 1;
-        g.PlayCall = call;
-        g.ShotWeight = 500;
-        g.OnTargetShare = 0.6;
-        g.GoalChance = 0.1;
-        g.MissShare = 0.51;
-        g.ShotZone = 2;
+        g.modes.AnalysisMode = 1;
+        g.flow.PlayCall = call;
+        g.weights.ShotWeight = 500;
+        g.driver.OnTargetShare = 0.6;
+        g.weights.GoalChance = 0.1;
+        g.driver.MissShare = 0.51;
+        g.marks.ShotZone = 2;
     }
 };
 
 TEST(OutcomeWeightsSplit, GoalSaveMissBlock) {
-    SplitFixture fx("BALANCED");
+    SplitFixture fx(engine::Word::Balanced);
     Game& g = *fx.game;
     engine::SplitShot(fx.ctx);
-    EXPECT_EQ(g.GoalWeight, 30);
-    EXPECT_EQ(g.SaveWeight, 250);
-    EXPECT_EQ(g.MissWeight, 112);   // 220 x 0.51 = 112.2
-    EXPECT_EQ(g.BlockWeight, 140);  // 108 x 1.3 = 140.4
+    EXPECT_EQ(g.weights.GoalWeight, 30);
+    EXPECT_EQ(g.weights.SaveWeight, 250);
+    EXPECT_EQ(g.weights.MissWeight, 112);   // 220 x 0.51 = 112.2
+    EXPECT_EQ(g.weights.BlockWeight, 140);  // 108 x 1.3 = 140.4
 }
 
 TEST(OutcomeWeightsSplit, PenetrateTurnsMissesIntoSaves) {
-    SplitFixture fx("PENETRATE");
+    SplitFixture fx(engine::Word::Penetrate);
     Game& g = *fx.game;
     engine::SplitShot(fx.ctx);
-    EXPECT_EQ(g.GoalWeight, 30);
-    EXPECT_EQ(g.SaveWeight, 415);
-    EXPECT_EQ(g.MissWeight, 55);
-    EXPECT_EQ(g.BlockWeight, 0);
+    EXPECT_EQ(g.weights.GoalWeight, 30);
+    EXPECT_EQ(g.weights.SaveWeight, 415);
+    EXPECT_EQ(g.weights.MissWeight, 55);
+    EXPECT_EQ(g.weights.BlockWeight, 0);
 }
 
 TEST(OutcomeWeightsSplit, EmptyNetHasNoSaveOrMissAndTakesTheSetup) {
-    SplitFixture fx("BALANCED");
+    SplitFixture fx(engine::Word::Balanced);
     Game& g = *fx.game;
-    g.ExtraAttacker[2] = g.ExtraAttackerOnIce[2] = 1;
-    g.SetupWeight = 100;
+    g.ice.ExtraAttacker[2] = g.ice.ExtraAttackerOnIce[2] = 1;
+    g.weights.SetupWeight = 100;
     engine::SplitShot(fx.ctx);
-    EXPECT_EQ(g.SaveWeight, 0);
-    EXPECT_EQ(g.MissWeight, 0);
-    EXPECT_EQ(g.ShotWeight, 600);
-    EXPECT_EQ(g.SetupWeight, 0);
+    EXPECT_EQ(g.weights.SaveWeight, 0);
+    EXPECT_EQ(g.weights.MissWeight, 0);
+    EXPECT_EQ(g.weights.ShotWeight, 600);
+    EXPECT_EQ(g.weights.SetupWeight, 0);
 }
 
 TEST(OutcomeWeightsSplit, OldShooterAndStickLessDefenders) {
-    SplitFixture fx("BALANCED");
+    SplitFixture fx(engine::Word::Balanced);
     Game& g = *fx.game;
-    g.Sides.SidePlayers[1][g.ActingSlot].BaseYear = 1950;
+    g.Sides.SidePlayers[1][g.ice.ActingSlot].BaseYear = 1950;
     engine::SplitShot(fx.ctx);
-    EXPECT_EQ(g.BlockWeight, platform::RoundHalfEven(140 * 0.641));
+    EXPECT_EQ(g.weights.BlockWeight, platform::RoundHalfEven(140 * 0.641));
 
-    SplitFixture sticks("BALANCED");
-    sticks.game->NoStick[2][13] = 1;
+    SplitFixture sticks(engine::Word::Balanced);
+    sticks.game->marks.NoStick[2][13] = 1;
     engine::SplitShot(sticks.ctx);
-    EXPECT_EQ(sticks.game->BlockWeight, 112);  // 140 x 0.8
+    EXPECT_EQ(sticks.game->weights.BlockWeight, 112);  // 140 x 0.8
 }
 
 TEST(OutcomeWeightsSplit, ClearCallAlwaysClears) {
-    SplitFixture fx("CLEAR");
+    SplitFixture fx(engine::Word::Clear);
     Game& g = *fx.game;
-    g.ClearWeight = 150;
-    g.PassWeight = 100;
-    g.PenaltyDefWeight = 20;
+    g.weights.ClearWeight = 150;
+    g.weights.PassWeight = 100;
+    g.weights.PenaltyDefWeight = 20;
     engine::SplitShot(fx.ctx);
-    EXPECT_EQ(g.ClearWeight, 950);
-    EXPECT_EQ(g.ShotWeight, 0);
-    EXPECT_EQ(g.PassWeight, 0);
-    EXPECT_EQ(g.PenaltyDefWeight, 0);
+    EXPECT_EQ(g.weights.ClearWeight, 950);
+    EXPECT_EQ(g.weights.ShotWeight, 0);
+    EXPECT_EQ(g.weights.PassWeight, 0);
+    EXPECT_EQ(g.weights.PenaltyDefWeight, 0);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -449,16 +452,16 @@ TEST(OutcomeWeightsGoalChance, GoalieTermWithoutAShooter) {
     for (const auto& c : cases) {
         DriverFixture fx;
         Game& g = *fx.game;
-        g.ActingSlot = 0;
-        g.ChosenSlot = 0;
-        g.AnalysisMode = 1;
+        g.ice.ActingSlot = 0;
+        g.ice.ChosenSlot = 0;
+        g.modes.AnalysisMode = 1;
         core::PlayerRecord& goalie = g.Sides.SidePlayers[2][19];
         goalie.GoalieRating = static_cast<std::uint8_t>(c.rating);
         goalie.PlaysGoal = static_cast<std::uint8_t>(c.playsGoal);
         goalie.Stats[0].Saves = 0;
-        if (c.emptyNet) g.ExtraAttacker[2] = g.ExtraAttackerOnIce[2] = 1;
+        if (c.emptyNet) g.ice.ExtraAttacker[2] = g.ice.ExtraAttackerOnIce[2] = 1;
         engine::ComputeGoalChance(fx.ctx);
-        EXPECT_NEAR(g.GoalChance, c.expected, 1e-12) << c.rating;
+        EXPECT_NEAR(g.weights.GoalChance, c.expected, 1e-12) << c.rating;
     }
 }
 
@@ -466,13 +469,13 @@ TEST(OutcomeWeightsGoalChance, AverageHistoricalEraBaseAndBounds) {
     DriverFixture fx;
     Game& g = *fx.game;
     fx.league.Rules.LeagueRules.GameEra = 1;
-    g.GoalieYears = {0, 1930, 1930};
+    g.driver.GoalieYears = {0, 1930, 1930};
     engine::ComputeGoalChance(fx.ctx);
-    EXPECT_DOUBLE_EQ(g.BaseGoalChance, 0.094);
-    EXPECT_GE(g.GoalChance, 0);
-    EXPECT_LE(g.GoalChance, 0.45);
-    EXPECT_EQ(g.ClearWeight, 20);  // even strength
-    EXPECT_EQ(g.FightCount, 1);
+    EXPECT_DOUBLE_EQ(g.driver.BaseGoalChance, 0.094);
+    EXPECT_GE(g.weights.GoalChance, 0);
+    EXPECT_LE(g.weights.GoalChance, 0.45);
+    EXPECT_EQ(g.weights.ClearWeight, 20);  // even strength
+    EXPECT_EQ(g.fight.FightCount, 1);
 }
 
 // A calm neutral-zone shot by the centre (slot 2) at even strength: every era year saves
@@ -499,11 +502,11 @@ void runGoalChanceCases(const GoalChanceCase* begin, const GoalChanceCase* end) 
         DriverFixture fx;
         for (auto& year : fx.era->Years) year.ProSavePct = 87.5;
         Game& g = *fx.game;
-        g.ActingSlot = 2;
-        g.ChosenSlot = c->chosen;
-        g.SpotCodes = {};
-        g.SpotCodes[static_cast<std::size_t>(c->chosen)] = c->spot;
-        g.ShootingFactor = c->shootingFactor;
+        g.ice.ActingSlot = 2;
+        g.ice.ChosenSlot = c->chosen;
+        g.ice.SpotCodes = {};
+        g.ice.SpotCodes[static_cast<std::size_t>(c->chosen)] = c->spot;
+        g.calibration.ShootingFactor = c->shootingFactor;
         g.Sides.ShootingPct[1][2] = c->shootingPct;
         g.Sides.AssistsPer60[1][1][2] = c->assistsPer60;
         core::PlayerRecord& shooter = g.Sides.SidePlayers[1][2];
@@ -514,7 +517,7 @@ void runGoalChanceCases(const GoalChanceCase* begin, const GoalChanceCase* end) 
         shooter.StatsKindFlag = std::string(c->collegeStats ? "C" : "");
         core::Dice untouched = fx.dice;
         engine::ComputeGoalChance(fx.ctx);
-        EXPECT_NEAR(g.GoalChance, c->expected, 1e-12) << c->what;
+        EXPECT_NEAR(g.weights.GoalChance, c->expected, 1e-12) << c->what;
         EXPECT_EQ(fx.dice.Fraction(), untouched.Fraction()) << c->what;  // no roll drawn
     }
 }
@@ -735,41 +738,41 @@ TEST(OutcomeWeightsPenalties, EraFactorUnderTheAverageEra) {
     DriverFixture fx;
     Game& g = *fx.game;
     fx.league.Rules.LeagueRules.GameEra = 1;
-    g.AnalysisMode = 1;
+    g.modes.AnalysisMode = 1;
     engine::ComputeEraPenaltyFactor(fx.ctx);
     const double r = 24 / (2.8 / 0.094);
-    EXPECT_NEAR(g.PenaltyEraFactor, std::pow(1 / r, 1.4), 1e-12);
-    EXPECT_DOUBLE_EQ(g.EraShotsPerGame, 1.0);
+    EXPECT_NEAR(g.calibration.PenaltyEraFactor, std::pow(1 / r, 1.4), 1e-12);
+    EXPECT_DOUBLE_EQ(g.calibration.EraShotsPerGame, 1.0);
 }
 
 TEST(OutcomeWeightsPenalties, EraWithoutGoalsKeepsTheFactorFinite) {
     DriverFixture fx;
     for (int y = core::EraTable::kFirstYear; y <= core::EraTable::kLastFileYear; ++y) fx.era->forYear(y) = {};
-    fx.game->AnalysisMode = 1;
+    fx.game->modes.AnalysisMode = 1;
     engine::ComputeEraPenaltyFactor(fx.ctx);
-    EXPECT_TRUE(std::isfinite(fx.game->PenaltyEraFactor));
+    EXPECT_TRUE(std::isfinite(fx.game->calibration.PenaltyEraFactor));
 }
 
 TEST(OutcomeWeightsPenalties, SkippedInTheAttackingSituationsAndBoundedOtherwise) {
     DriverFixture fx;
     Game& g = *fx.game;
-    g.PlaySituation = "RUSH";
+    g.flow.PlaySituation = engine::Word::Rush;
     engine::ComputePenaltyWeights(fx.ctx);
-    EXPECT_EQ(g.PenaltyDefWeight, 0);
+    EXPECT_EQ(g.weights.PenaltyDefWeight, 0);
 
-    g.PlaySituation = "NEUTRAL-ZONE";
-    g.AnalysisMode = 1;
-    g.PenaltyEraFactor = 40;  // absurd era: the puck side's weight still stops at 25
+    g.flow.PlaySituation = engine::Word::NeutralZone;
+    g.modes.AnalysisMode = 1;
+    g.calibration.PenaltyEraFactor = 40;  // absurd era: the puck side's weight still stops at 25
     engine::ComputePenaltyWeights(fx.ctx);
-    EXPECT_EQ(g.PenaltyOffWeight, 25);
-    EXPECT_GT(g.PenaltyDefWeight, 0);
+    EXPECT_EQ(g.weights.PenaltyOffWeight, 25);
+    EXPECT_GT(g.weights.PenaltyDefWeight, 0);
 
     // Uneven strength never leaves the defending side's weight at 0.
-    g.PenaltyEraFactor = 0;
-    g.SkatersOnIce[2] = 4;
-    g.PenaltyRateFactor = 100;
+    g.calibration.PenaltyEraFactor = 0;
+    g.ice.SkatersOnIce[2] = 4;
+    g.calibration.PenaltyRateFactor = 100;
     engine::ComputePenaltyWeights(fx.ctx);
-    EXPECT_GE(g.PenaltyDefWeight, 1);
+    EXPECT_GE(g.weights.PenaltyDefWeight, 1);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -785,43 +788,45 @@ TEST(OutcomeWeightsGating, LeagueRulesOnPenalties) {
         Game& g = *fx.game;
         fx.league.Rules.LeagueRules.MinorPenalties = static_cast<std::uint8_t>(c.minors);
         fx.league.Rules.LeagueRules.MajorPenalties = static_cast<std::uint8_t>(c.majors);
-        g.PeriodSecondsLeft = 600;
-        g.CurrentPeriod = 2;
-        g.PenaltyDefWeight = 50;
-        g.PenaltyOffWeight = 20;
-        g.PenaltyBothWeight = 6;
+        g.clock.PeriodSecondsLeft = 600;
+        g.clock.CurrentPeriod = 2;
+        g.weights.PenaltyDefWeight = 50;
+        g.weights.PenaltyOffWeight = 20;
+        g.weights.PenaltyBothWeight = 6;
         engine::ApplyFinalGating(fx.ctx);
-        EXPECT_EQ(g.PenaltyDefWeight, c.def) << c.minors << c.majors;
-        EXPECT_EQ(g.PenaltyOffWeight, c.off);
-        EXPECT_EQ(g.PenaltyBothWeight, c.both);
+        EXPECT_EQ(g.weights.PenaltyDefWeight, c.def) << c.minors << c.majors;
+        EXPECT_EQ(g.weights.PenaltyOffWeight, c.off);
+        EXPECT_EQ(g.weights.PenaltyBothWeight, c.both);
     }
 }
 
 TEST(OutcomeWeightsGating, NoPenaltyOrFightInTheLastSeconds) {
     DriverFixture fx;
     Game& g = *fx.game;
-    g.CurrentPeriod = 2;
-    g.PeriodSecondsLeft = 19;
-    g.PenaltyDefWeight = g.PenaltyOffWeight = g.PenaltyBothWeight = 30;
-    g.FightWeight = 10;
+    g.clock.CurrentPeriod = 2;
+    g.clock.PeriodSecondsLeft = 19;
+    g.weights.PenaltyDefWeight = g.weights.PenaltyOffWeight = g.weights.PenaltyBothWeight = 30;
+    g.weights.FightWeight = 10;
     engine::ApplyFinalGating(fx.ctx);
-    EXPECT_EQ(g.PenaltyDefWeight + g.PenaltyOffWeight + g.PenaltyBothWeight + g.FightWeight, 0);
+    EXPECT_EQ(g.weights.PenaltyDefWeight + g.weights.PenaltyOffWeight + g.weights.PenaltyBothWeight +
+                  g.weights.FightWeight,
+              0);
 }
 
 TEST(OutcomeWeightsGating, ShootingAtAnEmptyNetFromTheNeutralZone) {
     DriverFixture fx;
     Game& g = *fx.game;
-    g.CurrentPeriod = 2;
-    g.PeriodSecondsLeft = 600;
-    g.PlayCall = "SHOOT";
-    g.ExtraAttacker[2] = g.ExtraAttackerOnIce[2] = 1;
-    g.GoalChance = 0.5;
-    g.ShotWeight = 321;
+    g.clock.CurrentPeriod = 2;
+    g.clock.PeriodSecondsLeft = 600;
+    g.flow.PlayCall = engine::Word::Shoot;
+    g.ice.ExtraAttacker[2] = g.ice.ExtraAttackerOnIce[2] = 1;
+    g.weights.GoalChance = 0.5;
+    g.weights.ShotWeight = 321;
     engine::ApplyFinalGating(fx.ctx);
-    EXPECT_EQ(g.ShotWeight, 900);
-    EXPECT_EQ(g.GoalWeight, 450);
-    EXPECT_EQ(g.BlockWeight, 90);
-    EXPECT_EQ(g.MissWeight, 360);
+    EXPECT_EQ(g.weights.ShotWeight, 900);
+    EXPECT_EQ(g.weights.GoalWeight, 450);
+    EXPECT_EQ(g.weights.BlockWeight, 90);
+    EXPECT_EQ(g.weights.MissWeight, 360);
 }
 
 TEST(OutcomeWeightsBands, FightTakesTheStartOfThePassBand) {
@@ -834,59 +839,65 @@ TEST(OutcomeWeightsBands, FightTakesTheStartOfThePassBand) {
     w.PassWeight = 300;
     DriverFixture fx;
     Game& g = *fx.game;
-    static_cast<engine::PlayWeights&>(g) = w;
+    g.weights = w;
     engine::BuildBands(fx.ctx);
-    EXPECT_EQ(g.PenaltyBothWeight, 40);
-    EXPECT_EQ(g.FightWeight, 45);
-    EXPECT_EQ(g.PassWeight, 340);
-    for (int roll = 41; roll <= 45; ++roll) EXPECT_EQ(engine::BandOf(g, roll), engine::DrawBand::Fight);
-    for (int roll = 46; roll <= 340; ++roll) EXPECT_EQ(engine::BandOf(g, roll), engine::DrawBand::Pass);
-    EXPECT_EQ(engine::BandOf(g, 341), engine::DrawBand::Turnover);
+    EXPECT_EQ(g.weights.PenaltyBothWeight, 40);
+    EXPECT_EQ(g.weights.FightWeight, 45);
+    EXPECT_EQ(g.weights.PassWeight, 340);
+    for (int roll = 41; roll <= 45; ++roll)
+        EXPECT_EQ(engine::BandOf(g.weights, roll), engine::DrawBand::Fight);
+    for (int roll = 46; roll <= 340; ++roll)
+        EXPECT_EQ(engine::BandOf(g.weights, roll), engine::DrawBand::Pass);
+    EXPECT_EQ(engine::BandOf(g.weights, 341), engine::DrawBand::Turnover);
 }
 
 TEST(OutcomeWeightsBands, FaceoffSetPlayAndPulledGoalies) {
     DriverFixture fx;
     Game& g = *fx.game;
-    g.FaceoffDrawShot = 1;
-    g.ClearWeight = 100;
-    g.OffsidesWeight = 50;
-    g.ExtraAttacker[1] = 1;  // the puck side's goalie is pulled: no clear band
-    g.ExtraAttacker[2] = 1;
-    g.PlayCall = "SHOOT";  // against a pulled goalie: no offside band
+    g.marks.FaceoffDrawShot = 1;
+    g.weights.ClearWeight = 100;
+    g.weights.OffsidesWeight = 50;
+    g.ice.ExtraAttacker[1] = 1;  // the puck side's goalie is pulled: no clear band
+    g.ice.ExtraAttacker[2] = 1;
+    g.flow.PlayCall = engine::Word::Shoot;  // against a pulled goalie: no offside band
     engine::BuildBands(fx.ctx);
-    EXPECT_EQ(g.SetupWeight, 1000);
-    EXPECT_EQ(g.ClearWeight, g.MissWeight);
-    EXPECT_EQ(g.OffsidesWeight, g.ClearWeight);
+    EXPECT_EQ(g.weights.SetupWeight, 1000);
+    EXPECT_EQ(g.weights.ClearWeight, g.weights.MissWeight);
+    EXPECT_EQ(g.weights.OffsidesWeight, g.weights.ClearWeight);
 }
 
 // ---------------------------------------------------------------------------------------------
 // The whole weight computation.
 
 TEST(OutcomeWeightsAll, EveryStageLeavesUsableWeights) {
-    const char* situations[] = {"NEUTRAL-ZONE",    "DEFENSE-ZONE", "OFFENSE-ZONE",
-                                "OFFENSE-SHOOTER", "RUSH",         "FACEOFF-CENTER-1"};
-    const char* calls[] = {"BALANCED", "SAFE",  "AGGRESSIVE", "DUMP/CHASE", "SKATE/PASS",
-                           "CLEAR",    "SHOOT", "PASS",       "PENETRATE",  "RETREAT"};
+    engine::Word situations[] = {engine::Word::NeutralZone, engine::Word::DefenseZone,
+                                 engine::Word::OffenseZone, engine::Word::OffenseShooter,
+                                 engine::Word::Rush,        engine::Word::FaceoffCenter1};
+    engine::Word calls[] = {engine::Word::Balanced,  engine::Word::Safe,      engine::Word::Aggressive,
+                            engine::Word::DumpChase, engine::Word::SkatePass, engine::Word::Clear,
+                            engine::Word::Shoot,     engine::Word::Pass,      engine::Word::Penetrate,
+                            engine::Word::Retreat};
     DriverFixture fx;
     Game& g = *fx.game;
-    g.RushJoiners = {0, 1, 1, 1, 0, 0, 0};
-    g.RushType = "3-2";
-    for (const char* s : situations)
-        for (const char* c : calls)
+    g.marks.RushJoiners = {0, 1, 1, 1, 0, 0, 0};
+    g.flow.RushType = engine::Word::Rush3On2;
+    for (engine::Word s : situations)
+        for (engine::Word c : calls)
             for (int analysis = 0; analysis <= 1; ++analysis) {
-                g.PlaySituation = s;
-                g.PlayCall = c;
-                g.AnalysisMode = analysis;
+                g.flow.PlaySituation = s;
+                g.flow.PlayCall = c;
+                g.modes.AnalysisMode = analysis;
                 engine::ComputeOutcomeWeights(fx.ctx);
-                EXPECT_TRUE(std::isfinite(g.GoalChance)) << s << " " << c;
+                EXPECT_TRUE(std::isfinite(g.weights.GoalChance)) << s << " " << c;
                 if (analysis == 1) continue;  // the grid shows the plain, ungated weights
                 engine::ApplyFinalGating(fx.ctx);
-                EXPECT_GE(g.ShotWeight, 0) << s << " " << c;
-                EXPECT_GE(g.GoalWeight, 0) << s << " " << c;
-                EXPECT_GE(g.SaveWeight, 0) << s << " " << c;
-                EXPECT_LE(g.ShotWeight, 1300) << s << " " << c;
-                EXPECT_GE(g.ToDefenseShare + g.ToNeutralShare + g.ToRushShare, 0);
-                EXPECT_LE(g.ToDefenseShare + g.ToNeutralShare + g.ToRushShare, 1 + 1e-12);
+                EXPECT_GE(g.weights.ShotWeight, 0) << s << " " << c;
+                EXPECT_GE(g.weights.GoalWeight, 0) << s << " " << c;
+                EXPECT_GE(g.weights.SaveWeight, 0) << s << " " << c;
+                EXPECT_LE(g.weights.ShotWeight, 1300) << s << " " << c;
+                EXPECT_GE(g.weights.ToDefenseShare + g.weights.ToNeutralShare + g.weights.ToRushShare, 0);
+                EXPECT_LE(g.weights.ToDefenseShare + g.weights.ToNeutralShare + g.weights.ToRushShare,
+                          1 + 1e-12);
             }
 }
 

@@ -33,55 +33,55 @@ TEST(PlayBookkeepingClock, ElapsedTimeOfThePlay) {
     for (const auto& c : cases) {
         DriverFixture fx;
         Game& g = *fx.game;
-        g.CurrentPeriod = c.period;
-        g.PeriodSecondsLeft = c.secondsLeft;
-        g.PlayTime = c.playTime;
+        g.clock.CurrentPeriod = c.period;
+        g.clock.PeriodSecondsLeft = c.secondsLeft;
+        g.clock.PlayTime = c.playTime;
         engine::FormatElapsedTime(fx.ctx);
-        EXPECT_EQ(g.ClockText, c.expected) << c.period << " " << c.secondsLeft;
-        EXPECT_EQ(g.OvertimeStarted, c.period > 3 ? 1 : 0);
+        EXPECT_EQ(g.announce.ClockText, c.expected) << c.period << " " << c.secondsLeft;
+        EXPECT_EQ(g.clock.OvertimeStarted, c.period > 3 ? 1 : 0);
     }
 }
 
 TEST(PlayBookkeepingClock, GoalAnnouncementGetsTheTimeOnce) {
     DriverFixture fx;
     Game& g = *fx.game;
-    g.PlayResult = "GOAL";
-    g.PeriodSecondsLeft = 1200 - 754;  // 12:34 into the period
-    g.GoalSpeechText = "goal scored by number nine";
+    g.flow.PlayResult = engine::Word::Goal;
+    g.clock.PeriodSecondsLeft = 1200 - 754;  // 12:34 into the period
+    g.announce.GoalSpeechText = "goal scored by number nine";
     engine::FormatElapsedTime(fx.ctx);
-    EXPECT_EQ(g.GoalSpeechText, "goal scored by number nine 12 minutes  34 seconds ");
+    EXPECT_EQ(g.announce.GoalSpeechText, "goal scored by number nine 12 minutes  34 seconds ");
     engine::FormatElapsedTime(fx.ctx);
-    EXPECT_EQ(g.GoalSpeechText, "goal scored by number nine 12 minutes  34 seconds ");
+    EXPECT_EQ(g.announce.GoalSpeechText, "goal scored by number nine 12 minutes  34 seconds ");
 
-    g.GoalSpeechText = "goal";
-    g.PeriodSecondsLeft = 1200 - 61;
+    g.announce.GoalSpeechText = "goal";
+    g.clock.PeriodSecondsLeft = 1200 - 61;
     engine::FormatElapsedTime(fx.ctx);
-    EXPECT_EQ(g.GoalSpeechText, "goal 1 minute  1 second ");
+    EXPECT_EQ(g.announce.GoalSpeechText, "goal 1 minute  1 second ");
 }
 
 TEST(PlayBookkeepingMomentum, GoalsAgainstTheFlowAndFading) {
     struct Case {
         double momentum;
-        const char* result;
+        engine::Word result;
         int scorer;
         double clock;
         double expected;
         double expectedClock;
     } cases[] = {
-        {0.3, "GOAL", 2, 0, 0.1, 0},       {-0.1, "GOAL", 1, 0, 0.0, 0},
-        {0.3, "GOAL", 1, 0, 0.3, 0},  // the side with the momentum scored: no change
-        {0.05, "TO", 1, 301, 0.0, 0},      {-0.25, "TO", 1, 301, -0.15, 0},
-        {-0.25, "TO", 1, 300, -0.25, 300},
+        {0.3, engine::Word::Goal, 2, 0, 0.1, 0},       {-0.1, engine::Word::Goal, 1, 0, 0.0, 0},
+        {0.3, engine::Word::Goal, 1, 0, 0.3, 0},  // the side with the momentum scored: no change
+        {0.05, engine::Word::To, 1, 301, 0.0, 0},      {-0.25, engine::Word::To, 1, 301, -0.15, 0},
+        {-0.25, engine::Word::To, 1, 300, -0.25, 300},
     };
     for (const auto& c : cases) {
         Game g;
-        g.Momentum = c.momentum;
-        g.PlayResult = c.result;
-        g.OpeningPuckSide = c.scorer;
-        g.MomentumClock = c.clock;
+        g.flow.Momentum = c.momentum;
+        g.flow.PlayResult = c.result;
+        g.driver.OpeningPuckSide = c.scorer;
+        g.flow.MomentumClock = c.clock;
         engine::AdjustMomentum(g);
-        EXPECT_NEAR(g.Momentum, c.expected, 1e-12) << c.momentum << " " << c.result;
-        EXPECT_EQ(g.MomentumClock, c.expectedClock);
+        EXPECT_NEAR(g.flow.Momentum, c.expected, 1e-12) << c.momentum << " " << c.result;
+        EXPECT_EQ(g.flow.MomentumClock, c.expectedClock);
     }
 }
 
@@ -90,11 +90,11 @@ TEST(PlayBookkeepingMomentum, GoalsAgainstTheFlowAndFading) {
 struct GoalieFixture : DriverFixture {
     GoalieFixture(int setting, int goalsAgainst, int period) {
         Game& g = *game;
-        g.PlayResult = "GOAL";
-        g.PlayStartSides = {1, 2};
-        g.CurrentPeriod = period;
-        g.PeriodSecondsLeft = 600;
-        g.PlayTime = 10;
+        g.flow.PlayResult = engine::Word::Goal;
+        g.marks.PlayStartSides = {1, 2};
+        g.clock.CurrentPeriod = period;
+        g.clock.PeriodSecondsLeft = 600;
+        g.clock.PlayTime = 10;
         league.Plans[2].YankGoalieSettings = {static_cast<std::uint8_t>(setting),
                                               static_cast<std::uint8_t>(setting),
                                               static_cast<std::uint8_t>(setting)};
@@ -103,10 +103,10 @@ struct GoalieFixture : DriverFixture {
     // Runs the decision on a fresh copy of the state; true when the goalie was changed.
     bool pulled() {
         Game& g = *game;
-        g.OnIceSlots[2][6] = 19;
-        g.PbpLineCount = 0;
+        g.ice.OnIceSlots[2][6] = 19;
+        g.pbp.PbpLineCount = 0;
         engine::ComputerGoalieChange(ctx);
-        return g.OnIceSlots[2][6] != 19;
+        return g.ice.OnIceSlots[2][6] != 19;
     }
 };
 
@@ -123,9 +123,9 @@ TEST(PlayBookkeepingGoalie, VeryFastHookInTheFirstPeriod) {
         return false;
     }());
     Game& g = *fx.game;
-    EXPECT_EQ(g.OnIceSlots[2][6], 20);
-    EXPECT_EQ(g.PbpLineCount, 2);
-    const std::string& second = g.PbpSpeechLines[2];
+    EXPECT_EQ(g.ice.OnIceSlots[2][6], 20);
+    EXPECT_EQ(g.pbp.PbpLineCount, 2);
+    const std::string& second = g.pbp.PbpSpeechLines[2];
     EXPECT_EQ(second.rfind("Pine Valley goalie change , out of goal   number 19 ,  First19 Player2-19 , and "
                            "into the goal , ",
                            0),
@@ -155,9 +155,9 @@ TEST(PlayBookkeepingGoalie, CasesThatKeepTheGoalie) {
         Game& g = *fx.game;
         g.Sides.SideControl[2] = c.control;
         g.Sides.SidePlayers[2][19].GoalieNeverPullInStarts = static_cast<std::uint8_t>(c.neverInStarts);
-        g.GoaliesUsed[201] = 19;
-        g.OvertimeStarted = c.overtimeStarted;
-        g.PeriodSecondsLeft = c.secondsLeft;
+        g.marks.GoaliesUsed[201] = 19;
+        g.clock.OvertimeStarted = c.overtimeStarted;
+        g.clock.PeriodSecondsLeft = c.secondsLeft;
         for (int i = 0; i < 300; ++i)
             ASSERT_FALSE(fx.pulled()) << c.setting << " " << c.control << " " << c.period;
     }
@@ -168,92 +168,93 @@ TEST(PlayBookkeepingGoalie, CasesThatKeepTheGoalie) {
 TEST(PlayBookkeepingTimeouts, TvTimeoutAtAFaceoff) {
     DriverFixture fx;
     Game& g = *fx.game;
-    g.PlaySituation = "FACEOFF-NEUTRAL-1-1";
-    g.PlayResult = "OFFSIDES";
-    g.CurrentPeriod = 2;
-    g.PeriodSecondsLeft = 300;  // the first was missed: one timeout stands for both
-    g.PlayerEnergy[1][4] = 50;
+    g.flow.PlaySituation = engine::Word::FaceoffNeutral11;
+    g.flow.PlayResult = engine::Word::Offsides;
+    g.clock.CurrentPeriod = 2;
+    g.clock.PeriodSecondsLeft = 300;  // the first was missed: one timeout stands for both
+    g.energy.PlayerEnergy[1][4] = 50;
     engine::TakeTvTimeout(fx.ctx);
-    EXPECT_EQ(g.TvTimeoutTaken[102], 1);
-    EXPECT_EQ(g.TvTimeoutTaken[202], 1);
-    EXPECT_EQ(g.PbpLines[1], "TV Timeout");
-    EXPECT_EQ(g.PbpSpeechLines[1], "TV Timeout");
-    EXPECT_EQ(g.PlayerEnergy[1][4], 100);
+    EXPECT_EQ(g.announce.TvTimeoutTaken[102], 1);
+    EXPECT_EQ(g.announce.TvTimeoutTaken[202], 1);
+    EXPECT_EQ(g.pbp.PbpLines[1], "TV Timeout");
+    EXPECT_EQ(g.pbp.PbpSpeechLines[1], "TV Timeout");
+    EXPECT_EQ(g.energy.PlayerEnergy[1][4], 100);
     engine::TakeTvTimeout(fx.ctx);
-    EXPECT_EQ(g.PbpLineCount, 1);
+    EXPECT_EQ(g.pbp.PbpLineCount, 1);
 }
 
 TEST(PlayBookkeepingTimeouts, NoTvTimeoutWhenTheRulesSayNo) {
     struct Case {
-        const char* result;
+        engine::Word result;
         int secondsLeft;
         int period;
         int skaters2;
         int timeoutsAllowed;
-    } cases[] = {{"GOAL", 800, 1, 5, 1},     {"OFFSIDES", 100, 1, 5, 1}, {"OFFSIDES", 800, 4, 5, 1},
-                 {"OFFSIDES", 800, 1, 4, 1}, {"OFFSIDES", 800, 1, 5, 0}, {"PENALTY", 800, 1, 5, 1},
-                 {"OFFSIDES", 900, 1, 5, 1}};
+    } cases[] = {{engine::Word::Goal, 800, 1, 5, 1},     {engine::Word::Offsides, 100, 1, 5, 1},
+                 {engine::Word::Offsides, 800, 4, 5, 1}, {engine::Word::Offsides, 800, 1, 4, 1},
+                 {engine::Word::Offsides, 800, 1, 5, 0}, {engine::Word::Penalty, 800, 1, 5, 1},
+                 {engine::Word::Offsides, 900, 1, 5, 1}};
     for (const auto& c : cases) {
         DriverFixture fx;
         Game& g = *fx.game;
-        g.PlaySituation = "FACEOFF-NEUTRAL-1-1";
-        g.PlayResult = c.result;
-        g.PeriodSecondsLeft = c.secondsLeft;
-        g.CurrentPeriod = c.period;
-        g.SkatersOnIce[2] = c.skaters2;
+        g.flow.PlaySituation = engine::Word::FaceoffNeutral11;
+        g.flow.PlayResult = c.result;
+        g.clock.PeriodSecondsLeft = c.secondsLeft;
+        g.clock.CurrentPeriod = c.period;
+        g.ice.SkatersOnIce[2] = c.skaters2;
         fx.league.Rules.LeagueRules.TimeoutsAllowed = static_cast<std::uint8_t>(c.timeoutsAllowed);
         engine::TakeTvTimeout(fx.ctx);
-        EXPECT_EQ(g.PbpLineCount, 0) << c.result << " " << c.secondsLeft;
+        EXPECT_EQ(g.pbp.PbpLineCount, 0) << c.result << " " << c.secondsLeft;
     }
 }
 
 TEST(PlayBookkeepingTimeouts, ComputerTimeoutOncePerStoppageAndPerGame) {
     DriverFixture fx;
     Game& g = *fx.game;
-    g.PlaySituation = "FACEOFF-DEFENSE-1-1";
-    g.CurrentPeriod = 3;
-    g.PeriodSecondsLeft = 100;
-    g.PlayTime = 5;
-    g.PlayerEnergy[2][1] = 40;
+    g.flow.PlaySituation = engine::Word::FaceoffDefense11;
+    g.clock.CurrentPeriod = 3;
+    g.clock.PeriodSecondsLeft = 100;
+    g.clock.PlayTime = 5;
+    g.energy.PlayerEnergy[2][1] = 40;
     engine::CallComputerTimeout(fx.ctx);
-    EXPECT_EQ(g.PbpLineCount, 1);
-    EXPECT_EQ(g.PbpLines[1], "Timeout Harbor City");
-    EXPECT_EQ(g.PbpLineSides[1], 1);
-    EXPECT_EQ(g.StoppageSpeechText, " , Timeout Harbor City , ");
-    EXPECT_EQ(g.TimeoutAvailable[1], 0);
-    EXPECT_EQ(g.TimeoutAvailable[2], 1);
-    EXPECT_EQ(g.TimeoutCalledThisPlay, 1);
-    EXPECT_EQ(g.PlayerEnergy[2][1], 100);
+    EXPECT_EQ(g.pbp.PbpLineCount, 1);
+    EXPECT_EQ(g.pbp.PbpLines[1], "Timeout Harbor City");
+    EXPECT_EQ(g.pbp.PbpLineSides[1], 1);
+    EXPECT_EQ(g.announce.StoppageSpeechText, " , Timeout Harbor City , ");
+    EXPECT_EQ(g.tactics.TimeoutAvailable[1], 0);
+    EXPECT_EQ(g.tactics.TimeoutAvailable[2], 1);
+    EXPECT_EQ(g.driver.TimeoutCalledThisPlay, 1);
+    EXPECT_EQ(g.energy.PlayerEnergy[2][1], 100);
 
-    g.ClearPlayLines();
+    g.pbp.ClearPlayLines();
     engine::CallComputerTimeout(fx.ctx);  // the next stoppage: side 2's turn
-    EXPECT_EQ(g.PbpLines[1], "Timeout Pine Valley");
-    g.ClearPlayLines();
+    EXPECT_EQ(g.pbp.PbpLines[1], "Timeout Pine Valley");
+    g.pbp.ClearPlayLines();
     engine::CallComputerTimeout(fx.ctx);
-    EXPECT_EQ(g.PbpLineCount, 0);  // both used
+    EXPECT_EQ(g.pbp.PbpLineCount, 0);  // both used
 }
 
 TEST(PlayBookkeepingTimeouts, LeadingSideCallsOnlyWithATiredUnit) {
     DriverFixture fx;
     Game& g = *fx.game;
-    g.PlaySituation = "FACEOFF-DEFENSE-1-1";
-    g.CurrentPeriod = 3;
-    g.PeriodSecondsLeft = 100;
-    g.SideScores = {0, 2, 1};
+    g.flow.PlaySituation = engine::Word::FaceoffDefense11;
+    g.clock.CurrentPeriod = 3;
+    g.clock.PeriodSecondsLeft = 100;
+    g.score.SideScores = {0, 2, 1};
     g.Sides.SideControl[2] = "H";
     g.Sides.LineMembership[1][1][1] = 1;
     engine::CallComputerTimeout(fx.ctx);
-    EXPECT_EQ(g.PbpLineCount, 0);
-    g.PlayerEnergy[1][1] = 90;
+    EXPECT_EQ(g.pbp.PbpLineCount, 0);
+    g.energy.PlayerEnergy[1][1] = 90;
     engine::CallComputerTimeout(fx.ctx);
-    EXPECT_EQ(g.PbpLineCount, 1);
+    EXPECT_EQ(g.pbp.PbpLineCount, 1);
 
     DriverFixture early;
-    early.game->PlaySituation = "FACEOFF-DEFENSE-1-1";
-    early.game->CurrentPeriod = 2;  // before the last regulation period
-    early.game->PeriodSecondsLeft = 100;
+    early.game->flow.PlaySituation = engine::Word::FaceoffDefense11;
+    early.game->clock.CurrentPeriod = 2;  // before the last regulation period
+    early.game->clock.PeriodSecondsLeft = 100;
     engine::CallComputerTimeout(early.ctx);
-    EXPECT_EQ(early.game->PbpLineCount, 0);
+    EXPECT_EQ(early.game->pbp.PbpLineCount, 0);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -266,54 +267,54 @@ TEST(PlayBookkeepingAfterResolution, PowerPlayOpportunity) {
     for (const auto& c : cases) {
         DriverFixture fx;
         Game& g = *fx.game;
-        g.SkatersBeforeResolution = {0, 5, 5};
-        g.ShorthandedPenalty[2][13] = 1;  // the default manpower routine makes it 5 on 4
-        g.CurrentPeriod = 2;
-        g.PowerPlayCountGuard = c.guard;
-        g.PlayResult = "PENALTY";
+        g.driver.SkatersBeforeResolution = {0, 5, 5};
+        g.box.ShorthandedPenalty[2][13] = 1;  // the default manpower routine makes it 5 on 4
+        g.clock.CurrentPeriod = 2;
+        g.specialTeams.PowerPlayCountGuard = c.guard;
+        g.flow.PlayResult = engine::Word::Penalty;
         engine::AfterResolution(fx.ctx);
-        EXPECT_EQ(g.PowerPlaySide, 1);
-        EXPECT_EQ(g.PowerPlayOpportunities[1], c.expected);
-        EXPECT_EQ(g.PowerPlayOpportunitiesByPeriod[1 * 21 + 2], c.expected);
-        EXPECT_EQ(g.PreviousResult, "PENALTY");
+        EXPECT_EQ(g.flow.PowerPlaySide, 1);
+        EXPECT_EQ(g.specialTeams.PowerPlayOpportunities[1], c.expected);
+        EXPECT_EQ(g.specialTeams.PowerPlayOpportunitiesByPeriod[1 * 21 + 2], c.expected);
+        EXPECT_EQ(g.flow.PreviousResult, engine::Word::Penalty);
     }
 }
 
 TEST(PlayBookkeepingAfterResolution, PenaltySummaryStamps) {
     DriverFixture fx;
     Game& g = *fx.game;
-    g.CurrentPeriod = 2;
-    g.PeriodSecondsLeft = 1200 - 754;
-    g.PreviousResult = "PENALTY";
-    g.PenaltySummaryLines[1] = " 1  5:00 HAR Player1-4 hooking";
-    g.PenaltySummaryLines[2] = "PIN Player2-3 tripping";
-    g.PenaltySummaryLines[3] = "HAR Player1-7 slashing";
-    g.PenaltySummaryCount = 3;
-    g.CoincidentalSides = 1;
+    g.clock.CurrentPeriod = 2;
+    g.clock.PeriodSecondsLeft = 1200 - 754;
+    g.flow.PreviousResult = engine::Word::Penalty;
+    g.specialTeams.PenaltySummaryLines[1] = " 1  5:00 HAR Player1-4 hooking";
+    g.specialTeams.PenaltySummaryLines[2] = "PIN Player2-3 tripping";
+    g.specialTeams.PenaltySummaryLines[3] = "HAR Player1-7 slashing";
+    g.specialTeams.PenaltySummaryCount = 3;
+    g.specialTeams.CoincidentalSides = 1;
     engine::StampPenaltySummary(fx.ctx);
-    EXPECT_EQ(g.PenaltySummaryLines[3], " 2 12:34 HAR Player1-7 slashing");
-    EXPECT_EQ(g.PenaltySummaryLines[2], " 2 12:34 PIN Player2-3 tripping");
-    EXPECT_EQ(g.PenaltySummaryLines[1], " 1  5:00 HAR Player1-4 hooking");
+    EXPECT_EQ(g.specialTeams.PenaltySummaryLines[3], " 2 12:34 HAR Player1-7 slashing");
+    EXPECT_EQ(g.specialTeams.PenaltySummaryLines[2], " 2 12:34 PIN Player2-3 tripping");
+    EXPECT_EQ(g.specialTeams.PenaltySummaryLines[1], " 1  5:00 HAR Player1-4 hooking");
 
     // A second call stamps nothing twice.
     engine::StampPenaltySummary(fx.ctx);
-    EXPECT_EQ(g.PenaltySummaryLines[3], " 2 12:34 HAR Player1-7 slashing");
+    EXPECT_EQ(g.specialTeams.PenaltySummaryLines[3], " 2 12:34 HAR Player1-7 slashing");
 
     // Lines written during a penalty shot wait for the next play.
-    g.PenaltySummaryLines[4] = "PIN Player2-9 holding";
-    g.PenaltySummaryCount = 4;
-    g.PlaySituation = "PENALTY-SHOT";
+    g.specialTeams.PenaltySummaryLines[4] = "PIN Player2-9 holding";
+    g.specialTeams.PenaltySummaryCount = 4;
+    g.flow.PlaySituation = engine::Word::PenaltyShot;
     engine::StampPenaltySummary(fx.ctx);
-    EXPECT_EQ(g.PenaltySummaryLines[4], "PIN Player2-9 holding");
-    g.PlaySituation = "NEUTRAL-ZONE";
-    g.PreviousResult = "SAVE";
+    EXPECT_EQ(g.specialTeams.PenaltySummaryLines[4], "PIN Player2-9 holding");
+    g.flow.PlaySituation = engine::Word::NeutralZone;
+    g.flow.PreviousResult = engine::Word::Save;
     engine::StampPenaltySummary(fx.ctx);
-    EXPECT_EQ(g.PenaltySummaryLines[4], " 2 12:34 PIN Player2-9 holding");
+    EXPECT_EQ(g.specialTeams.PenaltySummaryLines[4], " 2 12:34 PIN Player2-9 holding");
 
     DriverFixture empty;  // no penalty yet: nothing is written anywhere
-    empty.game->PreviousResult = "PENALTY";
+    empty.game->flow.PreviousResult = engine::Word::Penalty;
     engine::StampPenaltySummary(empty.ctx);
-    EXPECT_TRUE(empty.game->PenaltySummaryLines[0].empty());
+    EXPECT_TRUE(empty.game->specialTeams.PenaltySummaryLines[0].empty());
 }
 
 TEST(PlayBookkeepingAnnouncements, TiedEndOfRegulationAndOvertime) {
@@ -338,19 +339,19 @@ TEST(PlayBookkeepingAnnouncements, TiedEndOfRegulationAndOvertime) {
         rules.OvertimeLength = static_cast<std::uint8_t>(c.overtimeLength);
         rules.Shootout = static_cast<std::uint8_t>(c.shootout);
         rules.OvertimeType = static_cast<std::uint8_t>(c.overtimeType);
-        g.CurrentPeriod = c.period;
-        g.PeriodSecondsLeft = 8;
-        g.PlayTime = 8;
-        g.PbpLineCount = 2;
-        g.PbpLines[2] = "period over";
-        g.PbpLineSides[2] = 1;
+        g.clock.CurrentPeriod = c.period;
+        g.clock.PeriodSecondsLeft = 8;
+        g.clock.PlayTime = 8;
+        g.pbp.PbpLineCount = 2;
+        g.pbp.PbpLines[2] = "period over";
+        g.pbp.PbpLineSides[2] = 1;
         engine::AnnouncePeriodEnd(fx.ctx);
-        EXPECT_EQ(g.PeriodEndMarks[0], 1);
-        EXPECT_EQ(g.PbpLineCount, 2);
+        EXPECT_EQ(g.clock.PeriodEndMarks[0], 1);
+        EXPECT_EQ(g.pbp.PbpLineCount, 2);
         bool found = false;
-        for (const auto& text : c.allowed) found = found || g.PbpLines[2] == text;
+        for (const auto& text : c.allowed) found = found || g.pbp.PbpLines[2] == text;
         EXPECT_TRUE(found) << c.period << " " << c.overtimeLength << " " << c.shootout << ": "
-                           << g.PbpLines[2];
+                           << g.pbp.PbpLines[2];
     }
 }
 

@@ -13,18 +13,18 @@ using engine::Game;
 using pelvane::test::DriverFixture;
 
 // Plain weights for a draw: everything 0 unless the test sets it.
-void clearWeights(Game& g) { static_cast<engine::PlayWeights&>(g) = engine::PlayWeights{}; }
+void clearWeights(Game& g) { g.weights = engine::PlayWeights{}; }
 
 TEST(PlayDrawOutcome, FaceoffsPassNoOutcomeEightTimesInTen) {
     DriverFixture fx;
     Game& g = *fx.game;
-    g.PlaySituation = "FACEOFF-CENTER-1";
+    g.flow.PlaySituation = engine::Word::FaceoffCenter1;
     const int n = 100000;
     int none = 0;
     for (int i = 0; i < n; ++i) {
         clearWeights(g);
         engine::DrawOutcome(fx.ctx);
-        if (g.PlayResult == "NONE") ++none;
+        if (g.flow.PlayResult == engine::Word::None) ++none;
     }
     // 0.8 with a tolerance of one percentage point (about eight standard deviations).
     EXPECT_NEAR(none / double(n), 0.8, 0.01);
@@ -33,12 +33,12 @@ TEST(PlayDrawOutcome, FaceoffsPassNoOutcomeEightTimesInTen) {
 TEST(PlayDrawOutcome, SetDrawPlayAlwaysSetsUpInTheZone) {
     DriverFixture fx;
     Game& g = *fx.game;
-    g.DrawPlayWon = 1;
+    g.marks.DrawPlayWon = 1;
     for (int i = 0; i < 2000; ++i) {
         clearWeights(g);
         engine::DrawOutcome(fx.ctx);
-        ASSERT_EQ(g.PlayResult, "OFFENSE-ZONE");
-        g.ClearPlayLines();
+        ASSERT_EQ(g.flow.PlayResult, engine::Word::OffenseZone);
+        g.pbp.ClearPlayLines();
     }
 }
 
@@ -46,10 +46,10 @@ TEST(PlayDrawOutcome, ZoneSetupWritesTheEventLine) {
     DriverFixture fx;
     Game& g = *fx.game;
     clearWeights(g);
-    g.SetupWeight = 1000;
+    g.weights.SetupWeight = 1000;
     engine::DrawOutcome(fx.ctx);
-    ASSERT_EQ(g.EventSummaryCount, 1);
-    EXPECT_EQ(g.EventSummaryLines[1], "Harbor City gains the offensive zone");
+    ASSERT_EQ(g.pbp.EventSummaryCount, 1);
+    EXPECT_EQ(g.pbp.EventSummaryLines[1], "Harbor City gains the offensive zone");
 }
 
 TEST(PlayDrawOutcome, TurnoversWithoutSharesStayPlainTurnovers) {
@@ -58,78 +58,87 @@ TEST(PlayDrawOutcome, TurnoversWithoutSharesStayPlainTurnovers) {
     for (int i = 0; i < 5000; ++i) {
         clearWeights(g);
         engine::DrawOutcome(fx.ctx);
-        ASSERT_EQ(g.PlayResult, "TO");
+        ASSERT_EQ(g.flow.PlayResult, engine::Word::To);
     }
 }
 
 TEST(PlayDrawOutcome, PulledGoaliesRemoveClearAndOffsideBands) {
     DriverFixture fx;
     Game& g = *fx.game;
-    g.ExtraAttacker[1] = 1;
-    g.ExtraAttacker[2] = 1;
-    g.PlayCall = "SHOOT";
-    std::set<std::string> seen;
+    g.ice.ExtraAttacker[1] = 1;
+    g.ice.ExtraAttacker[2] = 1;
+    g.flow.PlayCall = engine::Word::Shoot;
+    std::set<engine::Word> seen;
     for (int i = 0; i < 3000; ++i) {
         clearWeights(g);
-        g.ClearWeight = 500;
-        g.OffsidesWeight = 500;
+        g.weights.ClearWeight = 500;
+        g.weights.OffsidesWeight = 500;
         engine::BuildBands(fx.ctx);
         engine::DrawOutcome(fx.ctx);
-        seen.insert(g.PlayResult);
+        seen.insert(g.flow.PlayResult);
     }
-    EXPECT_EQ(seen.count("CLEAR"), 0u);
-    EXPECT_EQ(seen.count("OFFSIDES"), 0u);
+    EXPECT_EQ(seen.count(engine::Word::Clear), 0u);
+    EXPECT_EQ(seen.count(engine::Word::Offsides), 0u);
 }
 
 TEST(PlayDrawOutcome, FightLargerThanThePassBandLeavesNoPass) {
     DriverFixture fx;
     Game& g = *fx.game;
-    std::set<std::string> seen;
+    std::set<engine::Word> seen;
     for (int i = 0; i < 3000; ++i) {
         clearWeights(g);
-        g.FightWeight = 400;
-        g.PassWeight = 300;
+        g.weights.FightWeight = 400;
+        g.weights.PassWeight = 300;
         engine::BuildBands(fx.ctx);
         engine::DrawOutcome(fx.ctx);
-        seen.insert(g.PlayResult);
-        if (g.PlayResult == "PENALTY") {
-            EXPECT_EQ(g.PenaltyEventKind, 2);
+        seen.insert(g.flow.PlayResult);
+        if (g.flow.PlayResult == engine::Word::Penalty) {
+            EXPECT_EQ(g.box.PenaltyEventKind, 2);
         }
-        g.ClearPlayLines();
+        g.pbp.ClearPlayLines();
     }
-    EXPECT_EQ(seen, (std::set<std::string>{"PENALTY", "TO"}));
+    EXPECT_EQ(seen, (std::set<engine::Word>{engine::Word::Penalty, engine::Word::To}));
 }
 
 // ---------------------------------------------------------------------------------------------
 
 TEST(PlayDrawAdjust, ClearCallsAndEmptyNetBreakaways) {
     struct Case {
-        const char* situation;
-        const char* call;
-        const char* drawn;
+        engine::Word situation;
+        engine::Word call;
+        engine::Word drawn;
         int defendingPulled;
-        const char* rush;
-        const char* expected;
+        engine::Word rush;
+        engine::Word expected;
     } cases[] = {
-        {"NEUTRAL-ZONE", "CLEAR", "GOAL", 0, "", "CLEAR"}, {"NEUTRAL-ZONE", "CLEAR", "SAVE", 0, "", "CLEAR"},
-        {"OFFENSE-ZONE", "CLEAR", "TO", 0, "", "CLEAR"},   {"DEFENSE-ZONE", "CLEAR", "TO", 1, "", "CLEAR"},
-        {"RUSH", "SHOOT", "PENALTY", 1, "1-0", "GOAL"},    {"RUSH", "SHOOT", "SAVE", 0, "1-0", "SAVE"},
+        {engine::Word::NeutralZone, engine::Word::Clear, engine::Word::Goal, 0, engine::Word::Empty,
+         engine::Word::Clear},
+        {engine::Word::NeutralZone, engine::Word::Clear, engine::Word::Save, 0, engine::Word::Empty,
+         engine::Word::Clear},
+        {engine::Word::OffenseZone, engine::Word::Clear, engine::Word::To, 0, engine::Word::Empty,
+         engine::Word::Clear},
+        {engine::Word::DefenseZone, engine::Word::Clear, engine::Word::To, 1, engine::Word::Empty,
+         engine::Word::Clear},
+        {engine::Word::Rush, engine::Word::Shoot, engine::Word::Penalty, 1, engine::Word::Rush1On0,
+         engine::Word::Goal},
+        {engine::Word::Rush, engine::Word::Shoot, engine::Word::Save, 0, engine::Word::Rush1On0,
+         engine::Word::Save},
     };
     for (const auto& c : cases) {
         DriverFixture fx;
         Game& g = *fx.game;
-        g.PlaySituation = c.situation;
-        g.PlayCall = c.call;
-        g.PlayResult = c.drawn;
-        g.ExtraAttacker[2] = c.defendingPulled;
-        g.RushType = c.rush;
-        g.PenaltySides = {0, 1, 0};
-        g.PenaltyEventKind = 1;
+        g.flow.PlaySituation = c.situation;
+        g.flow.PlayCall = c.call;
+        g.flow.PlayResult = c.drawn;
+        g.ice.ExtraAttacker[2] = c.defendingPulled;
+        g.flow.RushType = c.rush;
+        g.box.PenaltySides = {0, 1, 0};
+        g.box.PenaltyEventKind = 1;
         engine::AdjustResult(fx.ctx);
-        EXPECT_EQ(g.PlayResult, c.expected) << c.situation << " " << c.call << " " << c.drawn;
-        if (std::string(c.expected) == "GOAL") {
-            EXPECT_EQ(g.PenaltySides[1], 0);
-            EXPECT_EQ(g.PenaltyEventKind, 0);
+        EXPECT_EQ(g.flow.PlayResult, c.expected) << c.situation << " " << c.call << " " << c.drawn;
+        if (c.expected == engine::Word::Goal) {
+            EXPECT_EQ(g.box.PenaltySides[1], 0);
+            EXPECT_EQ(g.box.PenaltyEventKind, 0);
         }
     }
 }
@@ -137,50 +146,50 @@ TEST(PlayDrawAdjust, ClearCallsAndEmptyNetBreakaways) {
 TEST(PlayDrawAdjust, AdvanceNeverMovesUpLateInALoggedFastGame) {
     DriverFixture fx;
     Game& g = *fx.game;
-    g.PlayCall = "ADVANCE";
-    g.PlayLogIndex = 201;
-    g.FastMode = 1;
-    std::set<std::string> seen;
+    g.flow.PlayCall = engine::Word::Advance;
+    g.log.PlayLogIndex = 201;
+    g.modes.FastMode = 1;
+    std::set<engine::Word> seen;
     for (int i = 0; i < 2000; ++i) {
         engine::AdjustResult(fx.ctx);
-        seen.insert(g.PlayResult);
+        seen.insert(g.flow.PlayResult);
     }
-    EXPECT_EQ(seen, (std::set<std::string>{"TO-DEFENSE", "TO-NEUTRAL"}));
+    EXPECT_EQ(seen, (std::set<engine::Word>{engine::Word::ToDefense, engine::Word::ToNeutral}));
 }
 
 TEST(PlayDrawAdjust, LateCloseGameMovesUpOneZone) {
     DriverFixture fx;
     Game& g = *fx.game;
-    g.CurrentPeriod = 3;
-    g.PeriodSecondsLeft = 100;
-    g.PlaySituation = "DEFENSE-ZONE";
-    g.CallSituation = "DEFENSE-ZONE";
-    g.PlayCall = "BALANCED";
-    g.PlayResult = "TO-RUSH";
+    g.clock.CurrentPeriod = 3;
+    g.clock.PeriodSecondsLeft = 100;
+    g.flow.PlaySituation = engine::Word::DefenseZone;
+    g.flow.CallSituation = engine::Word::DefenseZone;
+    g.flow.PlayCall = engine::Word::Balanced;
+    g.flow.PlayResult = engine::Word::ToRush;
     engine::AdjustResult(fx.ctx);
-    EXPECT_EQ(g.PlayResult, "MOVE-UP");
+    EXPECT_EQ(g.flow.PlayResult, engine::Word::MoveUp);
 
     // After an offensive-zone faceoff win the drawn result stands.
-    g.CallSituation = "FACEOFF-DEFENSE-2-1";
-    g.OffenseZoneFaceoffWin = 1;
-    g.PlayResult = "TO-RUSH";
+    g.flow.CallSituation = engine::Word::FaceoffDefense21;
+    g.marks.OffenseZoneFaceoffWin = 1;
+    g.flow.PlayResult = engine::Word::ToRush;
     engine::AdjustResult(fx.ctx);
-    EXPECT_EQ(g.PlayResult, "TO-RUSH");
+    EXPECT_EQ(g.flow.PlayResult, engine::Word::ToRush);
 }
 
 TEST(PlayDrawAdjust, LateTieTurnsSomeShotsIntoGoalsInRegulationOnly) {
     for (int period : {3, 4}) {
         DriverFixture fx;
         Game& g = *fx.game;
-        g.CurrentPeriod = period;
-        g.PeriodSecondsLeft = 75;
-        g.PlaySituation = "OFFENSE-ZONE";  // no late-period holding in the attacking zone
+        g.clock.CurrentPeriod = period;
+        g.clock.PeriodSecondsLeft = 75;
+        g.flow.PlaySituation = engine::Word::OffenseZone;  // no late-period holding in the attacking zone
         int goals = 0;
         const int n = 40000;
         for (int i = 0; i < n; ++i) {
-            g.PlayResult = "SAVE";
+            g.flow.PlayResult = engine::Word::Save;
             engine::AdjustResult(fx.ctx);
-            if (g.PlayResult == "GOAL") ++goals;
+            if (g.flow.PlayResult == engine::Word::Goal) ++goals;
         }
         // 75 seconds pass the clock test on half the rolls, then five in a hundred score.
         if (period == 3) {
@@ -195,30 +204,30 @@ TEST(PlayDrawAdjust, LateTieTurnsSomeShotsIntoGoalsInRegulationOnly) {
 
 TEST(PlayDrawStoppage, NeverWhereTheRulesForbidIt) {
     struct Case {
-        const char* situation;
+        engine::Word situation;
         int secondsLeft;
         int period;
         int logIndex;
         int shortestBox;
     } cases[] = {
-        {"DEFENSE-ZONE", 1180, 1, 0, 999},   // only 20 seconds played
-        {"DEFENSE-ZONE", 25, 2, 0, 999},     // last 30 seconds of a period
-        {"DEFENSE-ZONE", 600, 2, 0, 8},      // a penalty about to expire
-        {"NEUTRAL-ZONE", 600, 2, 0, 999},    // outside the defensive zone
-        {"DEFENSE-ZONE", 600, 2, 150, 999},  // 150 plays logged
+        {engine::Word::DefenseZone, 1180, 1, 0, 999},   // only 20 seconds played
+        {engine::Word::DefenseZone, 25, 2, 0, 999},     // last 30 seconds of a period
+        {engine::Word::DefenseZone, 600, 2, 0, 8},      // a penalty about to expire
+        {engine::Word::NeutralZone, 600, 2, 0, 999},    // outside the defensive zone
+        {engine::Word::DefenseZone, 600, 2, 150, 999},  // 150 plays logged
     };
     for (const auto& c : cases) {
         DriverFixture fx;
         Game& g = *fx.game;
-        g.PlaySituation = c.situation;
-        g.PeriodSecondsLeft = c.secondsLeft;
-        g.CurrentPeriod = c.period;
-        g.PlayLogIndex = c.logIndex;
-        g.ShortestBoxSecondsCopy = c.shortestBox;
+        g.flow.PlaySituation = c.situation;
+        g.clock.PeriodSecondsLeft = c.secondsLeft;
+        g.clock.CurrentPeriod = c.period;
+        g.log.PlayLogIndex = c.logIndex;
+        g.driver.ShortestBoxSecondsCopy = c.shortestBox;
         for (int i = 0; i < 30000; ++i) {
-            g.PlayResult = "TO";
+            g.flow.PlayResult = engine::Word::To;
             engine::CheckRandomStoppage(fx.ctx);
-            ASSERT_NE(g.PlayResult, "DELAY") << c.situation << " " << c.secondsLeft;
+            ASSERT_NE(g.flow.PlayResult, engine::Word::Delay) << c.situation << " " << c.secondsLeft;
         }
     }
 }
@@ -226,18 +235,18 @@ TEST(PlayDrawStoppage, NeverWhereTheRulesForbidIt) {
 TEST(PlayDrawStoppage, OneInTenThousandAndItVoidsThePenalty) {
     DriverFixture fx;
     Game& g = *fx.game;
-    g.PlaySituation = "DEFENSE-ZONE";
-    g.PeriodSecondsLeft = 600;
-    g.CurrentPeriod = 2;
-    g.ShortestBoxSecondsCopy = 999;
+    g.flow.PlaySituation = engine::Word::DefenseZone;
+    g.clock.PeriodSecondsLeft = 600;
+    g.clock.CurrentPeriod = 2;
+    g.driver.ShortestBoxSecondsCopy = 999;
     int delays = 0;
     for (int i = 0; i < 300000; ++i) {
-        g.PlayResult = "PENALTY";
-        g.PenaltySides = {0, 1, 1};
+        g.flow.PlayResult = engine::Word::Penalty;
+        g.box.PenaltySides = {0, 1, 1};
         engine::CheckRandomStoppage(fx.ctx);
-        if (g.PlayResult == "DELAY") {
+        if (g.flow.PlayResult == engine::Word::Delay) {
             ++delays;
-            EXPECT_EQ(g.PenaltySides[1] + g.PenaltySides[2], 0);
+            EXPECT_EQ(g.box.PenaltySides[1] + g.box.PenaltySides[2], 0);
         }
     }
     EXPECT_GT(delays, 8);
@@ -257,37 +266,38 @@ TEST(PlayDrawStoppage, NarrationAndRestart) {
     for (const auto& c : cases) {
         DriverFixture fx;
         Game& g = *fx.game;
-        g.PlayResult = "DELAY";
-        g.DelayFanOnIce = c.fan;
-        g.DelayScoreboardOut = c.scoreboard;
-        g.DelayHornStuck = c.horn;
-        g.DelayLightsOut = c.lights;
-        g.PuckSide = 2;
-        g.DefendingSide = 1;
-        g.PlayTime = 12;
-        g.PlayerEnergy[1][5] = 40;
-        g.ShiftFatigue[2][7] = 50;
-        const int before = g.PbpLineCount = 1;
+        g.flow.PlayResult = engine::Word::Delay;
+        g.stoppage.DelayFanOnIce = c.fan;
+        g.stoppage.DelayScoreboardOut = c.scoreboard;
+        g.stoppage.DelayHornStuck = c.horn;
+        g.stoppage.DelayLightsOut = c.lights;
+        g.flow.PuckSide = 2;
+        g.flow.DefendingSide = 1;
+        g.clock.PlayTime = 12;
+        g.energy.PlayerEnergy[1][5] = 40;
+        g.energy.ShiftFatigue[2][7] = 50;
+        const int before = g.pbp.PbpLineCount = 1;
         engine::NarrateStoppage(fx.ctx);
         const int fixed = static_cast<int>(c.fixed.size());
-        for (int i = 0; i < fixed; ++i) EXPECT_EQ(g.PbpLines[before + 1 + i], c.fixed[i]);
-        const int pauses = g.PbpLineCount - before - fixed - 1;
+        for (int i = 0; i < fixed; ++i) EXPECT_EQ(g.pbp.PbpLines[before + 1 + i], c.fixed[i]);
+        const int pauses = g.pbp.PbpLineCount - before - fixed - 1;
         EXPECT_GE(pauses, 3);
         EXPECT_LE(pauses, 5);
-        EXPECT_EQ(g.PbpLines[g.PbpLineCount], "now we're ready to go");
-        for (int line = before + 1; line <= g.PbpLineCount; ++line) EXPECT_EQ(g.PbpLineSides[line], 0);
+        EXPECT_EQ(g.pbp.PbpLines[g.pbp.PbpLineCount], "now we're ready to go");
+        for (int line = before + 1; line <= g.pbp.PbpLineCount; ++line)
+            EXPECT_EQ(g.pbp.PbpLineSides[line], 0);
         if (c.horn || c.fan) {
-            EXPECT_EQ(g.DelayLightsLine, before + 1);
+            EXPECT_EQ(g.stoppage.DelayLightsLine, before + 1);
         }
         if (c.scoreboard) {
-            EXPECT_EQ(g.DelayScoreboardLine, before + 1);
+            EXPECT_EQ(g.stoppage.DelayScoreboardLine, before + 1);
         }
-        EXPECT_EQ(g.PlaySituation, "FACEOFF-CENTER-1");
-        EXPECT_EQ(g.PuckSide, 1);
-        EXPECT_EQ(g.DefendingSide, 2);
-        EXPECT_EQ(g.PlayTime, 0);
-        EXPECT_EQ(g.PlayerEnergy[1][5], 100);
-        EXPECT_EQ(g.ShiftFatigue[2][7], 0);
+        EXPECT_EQ(g.flow.PlaySituation, engine::Word::FaceoffCenter1);
+        EXPECT_EQ(g.flow.PuckSide, 1);
+        EXPECT_EQ(g.flow.DefendingSide, 2);
+        EXPECT_EQ(g.clock.PlayTime, 0);
+        EXPECT_EQ(g.energy.PlayerEnergy[1][5], 100);
+        EXPECT_EQ(g.energy.ShiftFatigue[2][7], 0);
     }
 }
 
@@ -296,34 +306,34 @@ TEST(PlayDrawStoppage, NarrationAndRestart) {
 TEST(PlayDrawScreener, ScreenSpotForwardAndCancellations) {
     DriverFixture fx;
     Game& g = *fx.game;
-    g.SpotCodes = {0, 2, 4, 3, 5, 5, 0};  // the left wing screens
-    g.ChosenSlot = 2;
-    g.ShotZone = 3;
-    g.ShortestBoxSecondsCopy = 999;
+    g.ice.SpotCodes = {0, 2, 4, 3, 5, 5, 0};  // the left wing screens
+    g.ice.ChosenSlot = 2;
+    g.marks.ShotZone = 3;
+    g.driver.ShortestBoxSecondsCopy = 999;
     int screened = 0;
     for (int i = 0; i < 2000; ++i) {
         engine::PickScreener(fx.ctx);
-        if (g.Screener[1] == 1) {
-            EXPECT_EQ(g.Screener[0], g.OnIceSlots[1][1]);
+        if (g.driver.Screener[1] == 1) {
+            EXPECT_EQ(g.driver.Screener[0], g.ice.OnIceSlots[1][1]);
             ++screened;
         } else {
-            EXPECT_EQ(g.Screener[0], 0);
+            EXPECT_EQ(g.driver.Screener[0], 0);
         }
     }
     EXPECT_GT(screened, 1900);
 
     for (int zone : {1}) {
-        g.ShotZone = zone;
+        g.marks.ShotZone = zone;
         for (int i = 0; i < 200; ++i) {
             engine::PickScreener(fx.ctx);
-            ASSERT_EQ(g.Screener[0], 0);
+            ASSERT_EQ(g.driver.Screener[0], 0);
         }
     }
-    g.ShotZone = 3;
-    g.ShortestBoxSecondsCopy = 6;  // a penalty ends within six seconds
+    g.marks.ShotZone = 3;
+    g.driver.ShortestBoxSecondsCopy = 6;  // a penalty ends within six seconds
     for (int i = 0; i < 200; ++i) {
         engine::PickScreener(fx.ctx);
-        ASSERT_EQ(g.Screener[0], 0);
+        ASSERT_EQ(g.driver.Screener[0], 0);
     }
 }
 
@@ -336,18 +346,18 @@ TEST(PlayDrawFight, GentlemenNeverBrawl) {
         for (int slot = 1; slot <= 20; ++slot) g.Sides.SidePlayers[side][slot].SportsmanshipRating = 10;
     for (int i = 0; i < 3000; ++i) {
         engine::DrawFight(fx.ctx);
-        ASSERT_EQ(g.PenaltySides[1], 1);
-        ASSERT_EQ(g.PenaltySides[2], 1);
-        ASSERT_EQ(g.LineBrawl[0], 0);
-        ASSERT_EQ(g.PlayResult, "PENALTY");
-        ASSERT_EQ(g.PenaltyEventKind, 2);
+        ASSERT_EQ(g.box.PenaltySides[1], 1);
+        ASSERT_EQ(g.box.PenaltySides[2], 1);
+        ASSERT_EQ(g.fight.LineBrawl[0], 0);
+        ASSERT_EQ(g.flow.PlayResult, engine::Word::Penalty);
+        ASSERT_EQ(g.box.PenaltyEventKind, 2);
     }
 }
 
 TEST(PlayDrawFight, PairsAreOneOrABrawlAndGoaliesNeedPenaltyMinutes) {
     DriverFixture fx;
     Game& g = *fx.game;
-    g.BoardsFight = 1;
+    g.marks.BoardsFight = 1;
     for (int side = 1; side <= 2; ++side)
         for (int slot = 1; slot <= 20; ++slot) g.Sides.SidePlayers[side][slot].SportsmanshipRating = 0;
     for (int i = 0; i < 3; ++i) {  // a grudge: the teams have met three times
@@ -361,9 +371,9 @@ TEST(PlayDrawFight, PairsAreOneOrABrawlAndGoaliesNeedPenaltyMinutes) {
     std::set<int> sizes;
     for (int i = 0; i < 20000; ++i) {
         engine::DrawFight(fx.ctx);
-        sizes.insert(g.PenaltySides[1]);
-        ASSERT_EQ(g.PenaltySides[1], g.PenaltySides[2]);
-        ASSERT_EQ(g.GoaliesFighting, 0);
+        sizes.insert(g.box.PenaltySides[1]);
+        ASSERT_EQ(g.box.PenaltySides[1], g.box.PenaltySides[2]);
+        ASSERT_EQ(g.fight.GoaliesFighting, 0);
     }
     EXPECT_EQ(sizes.count(2), 0u);
     EXPECT_EQ(sizes.count(1), 1u);

@@ -130,32 +130,32 @@ struct DriverFixture {
                     g.Sides.PenaltyMinutesPer60[kind][side][slot] = 1.4;
                 }
                 g.Sides.RestedEnergy[side][slot] = 100;
-                g.PlayerEnergy[side][slot] = 100;
+                g.energy.PlayerEnergy[side][slot] = 100;
             }
-            g.OnIceSlots[side] = {0, 1, 2, 3, 13, 14, 19};
-            g.SkatersOnIce[side] = 5;
-            g.SideForecheckers[side] = 2;
-            g.SideDzAggressiveness[side] = 2;
-            g.SidePkDzAggressiveness[side] = 2;
-            g.UnitOffenseRating[side] = 5;
-            g.UnitDefenseRating[side] = 5;
-            g.UnitDiscipline[side] = 5;
-            g.TimeoutAvailable[side] = 1;
-            g.GoalieYears[side] = 2010;
+            g.ice.OnIceSlots[side] = {0, 1, 2, 3, 13, 14, 19};
+            g.ice.SkatersOnIce[side] = 5;
+            g.tactics.SideForecheckers[side] = 2;
+            g.tactics.SideDzAggressiveness[side] = 2;
+            g.tactics.SidePkDzAggressiveness[side] = 2;
+            g.marks.UnitOffenseRating[side] = 5;
+            g.marks.UnitDefenseRating[side] = 5;
+            g.marks.UnitDiscipline[side] = 5;
+            g.tactics.TimeoutAvailable[side] = 1;
+            g.driver.GoalieYears[side] = 2010;
         }
-        g.CurrentPeriod = 1;
-        g.PeriodSecondsLeft = 1200;
-        g.PuckSide = 1;
-        g.DefendingSide = 2;
-        g.PlaySituation = std::string("NEUTRAL-ZONE");
-        g.PlayCall = std::string("BALANCED");
-        g.PlayPotential = 5.8;
-        g.ActingSlot = 2;
-        g.ChosenSlot = 2;
-        g.StrengthText = std::string("5-5");
-        g.NeutralIce = std::string("N");
-        g.PenaltyEraFactor = 1.0;
-        g.EraShotsPerGame = 60;
+        g.clock.CurrentPeriod = 1;
+        g.clock.PeriodSecondsLeft = 1200;
+        g.flow.PuckSide = 1;
+        g.flow.DefendingSide = 2;
+        g.flow.PlaySituation = engine::Word::NeutralZone;
+        g.flow.PlayCall = engine::Word::Balanced;
+        g.flow.PlayPotential = 5.8;
+        g.ice.ActingSlot = 2;
+        g.ice.ChosenSlot = 2;
+        g.flow.StrengthText = std::string("5-5");
+        g.flow.NeutralIce = false;
+        g.calibration.PenaltyEraFactor = 1.0;
+        g.calibration.EraShotsPerGame = 60;
     }
 
     DriverFixture(const DriverFixture&) = delete;

@@ -19,7 +19,7 @@ using pelvane::test::DriverFixture;
 // 20 seconds, writes one line, records the result it was handed and moves the play on.
 class ScriptedServices : public engine::PlayServices {
 public:
-    std::vector<std::string> resultsSeen;
+    std::vector<engine::Word> resultsSeen;
     int shooterPicks = 0;
     int playBoxes = 0;
     int shown = 0;
@@ -38,26 +38,27 @@ private:
         explicit Resolution(ScriptedServices& owner) : s(owner) {}
         void ResolvePlay(GameContext& ctx) override {
             Game& g = ctx.game;
-            s.resultsSeen.push_back(g.PlayResult);
-            g.PlayStartSides = {g.PuckSide, g.DefendingSide};
-            g.PlayStartSkaters = g.SkatersOnIce;
-            g.PreviousOnIce = g.OnIceSlots;
-            g.PlayTime = 20;
-            const int n = g.NewPbpLine();
-            g.PbpLines[static_cast<std::size_t>(n)] = "the play";
-            if (g.PlayResult == "GOAL") {
-                ++g.SideScores[g.PuckSide];
-                g.PlaySituation = "FACEOFF-CENTER-1";
-                g.PuckSide = 1;
-            } else if (g.PlayResult.rfind("TO", 0) == 0) {
-                g.PuckSide = 3 - g.PuckSide;
-                g.PlaySituation = "NEUTRAL-ZONE";
-            } else if (g.PlayResult == "OFFENSE-ZONE" || g.PlayResult == "OFFENSE-SHOOTER") {
-                g.PlaySituation = g.PlayResult;
+            s.resultsSeen.push_back(g.flow.PlayResult);
+            g.marks.PlayStartSides = {g.flow.PuckSide, g.flow.DefendingSide};
+            g.marks.PlayStartSkaters = g.ice.SkatersOnIce;
+            g.marks.PreviousOnIce = g.ice.OnIceSlots;
+            g.clock.PlayTime = 20;
+            const int n = g.pbp.NewPbpLine();
+            g.pbp.PbpLines[static_cast<std::size_t>(n)] = "the play";
+            if (g.flow.PlayResult == engine::Word::Goal) {
+                ++g.score.SideScores[g.flow.PuckSide];
+                g.flow.PlaySituation = engine::Word::FaceoffCenter1;
+                g.flow.PuckSide = 1;
+            } else if (engine::StartsWith(g.flow.PlayResult, engine::WordHead::To)) {
+                g.flow.PuckSide = 3 - g.flow.PuckSide;
+                g.flow.PlaySituation = engine::Word::NeutralZone;
+            } else if (g.flow.PlayResult == engine::Word::OffenseZone ||
+                       g.flow.PlayResult == engine::Word::OffenseShooter) {
+                g.flow.PlaySituation = g.flow.PlayResult;
             } else {
-                g.PlaySituation = "NEUTRAL-ZONE";
+                g.flow.PlaySituation = engine::Word::NeutralZone;
             }
-            g.DefendingSide = 3 - g.PuckSide;
+            g.flow.DefendingSide = 3 - g.flow.PuckSide;
         }
     };
     struct Participants : engine::ParticipantService {
@@ -66,7 +67,7 @@ private:
         void PickShooter(GameContext& ctx) override {
             ++s.shooterPicks;
             Game& g = ctx.game;
-            g.ActingSlot = g.OnIceSlots[g.PuckSide][1 + s.shooterPicks % 3];
+            g.ice.ActingSlot = g.ice.OnIceSlots[g.flow.PuckSide][1 + s.shooterPicks % 3];
         }
     };
     struct Clock : engine::ClockService {
@@ -79,7 +80,7 @@ private:
         explicit Presenter(ScriptedServices& owner) : s(owner) {}
         void ShowPlayResult(GameContext& ctx) override {
             ++s.shown;
-            s.maxLinesShown = std::max(s.maxLinesShown, ctx.game.PbpLineCount);
+            s.maxLinesShown = std::max(s.maxLinesShown, ctx.game.pbp.PbpLineCount);
             engine::PresenterService::ShowPlayResult(ctx);
         }
     };
@@ -106,44 +107,47 @@ struct CountingView final : engine::GameView {
     void DisplayRatingsAndPenaltyBox(const Game&) override {}
 };
 
-const char* callFor(const Game& g) {
-    if (g.PlaySituation == "OFFENSE-ZONE" || g.PlaySituation == "OFFENSE-SHOOTER") return "SHOOT";
-    return "BALANCED";
+engine::Word callFor(const Game& g) {
+    if (g.flow.PlaySituation == engine::Word::OffenseZone ||
+        g.flow.PlaySituation == engine::Word::OffenseShooter)
+        return engine::Word::Shoot;
+    return engine::Word::Balanced;
 }
 
 TEST(PlayDriver, AWholeGameIsALoopOfPlays) {
     ScriptedServices services;
     DriverFixture fx(&services);
     Game& g = *fx.game;
-    g.PlaySituation = "FACEOFF-CENTER-1";
+    g.flow.PlaySituation = engine::Word::FaceoffCenter1;
     g.Sides.GameKind = "L";
     int plays = 0;
-    while (g.GameOver != "Y" && plays < 5000) {
-        g.PlayCall = callFor(g);
+    while (!g.flow.GameOver && plays < 5000) {
+        g.flow.PlayCall = callFor(g);
         engine::RunPlay(fx.ctx);
         ++plays;
         ASSERT_EQ(static_cast<int>(services.resultsSeen.size()), plays);
-        ASSERT_EQ(g.PbpLineCount, 0);  // the play's lines were shown and cleared
-        ASSERT_EQ(g.EventSummaryCount, 0);
+        ASSERT_EQ(g.pbp.PbpLineCount, 0);  // the play's lines were shown and cleared
+        ASSERT_EQ(g.pbp.EventSummaryCount, 0);
     }
-    EXPECT_EQ(g.GameOver, "Y");
+    EXPECT_TRUE(g.flow.GameOver);
     EXPECT_EQ(plays, 180);  // three periods of 1200 seconds, 20 seconds a play
     EXPECT_EQ(services.shown, plays);
-    EXPECT_EQ(g.PlayNumber, plays);
+    EXPECT_EQ(g.flow.PlayNumber, plays);
     EXPECT_EQ(services.playBoxes, plays);
     EXPECT_TRUE(g.Sides.FirstPlayRun);
     EXPECT_LE(services.maxLinesShown, engine::kPbpLineCapacity);
-    EXPECT_EQ(g.BufferOverflows, 0);
+    EXPECT_EQ(g.pbp.BufferOverflows, 0);
     int goals = 0, faceoffNones = 0;
     for (const auto& r : services.resultsSeen) {
-        goals += r == "GOAL";
-        faceoffNones += r == "NONE";
+        goals += r == engine::Word::Goal;
+        faceoffNones += r == engine::Word::None;
     }
-    EXPECT_EQ(g.SideScores[1] + g.SideScores[2], goals);
+    EXPECT_EQ(g.score.SideScores[1] + g.score.SideScores[2], goals);
     EXPECT_GT(faceoffNones, 0);
-    const std::string expectedScore = std::string(3 - std::to_string(g.SideScores[1]).size(), ' ') +
-                                      std::to_string(g.SideScores[1]) + "-" + std::to_string(g.SideScores[2]);
-    EXPECT_EQ(std::string(g.ScoreboardScore.view()).substr(0, expectedScore.size()), expectedScore);
+    const std::string expectedScore = std::string(3 - std::to_string(g.score.SideScores[1]).size(), ' ') +
+                                      std::to_string(g.score.SideScores[1]) + "-" +
+                                      std::to_string(g.score.SideScores[2]);
+    EXPECT_EQ(std::string(g.announce.ScoreboardScore.view()).substr(0, expectedScore.size()), expectedScore);
 }
 
 // A prepared game whose line routines put nobody on the ice (the defaults) still plays through:
@@ -155,18 +159,18 @@ TEST(PlayDriver, PreparedGameWithAnEmptyIcePlaysToTheEnd) {
     g.Sides.GameKind = "L";
     engine::PrepareGame(fx.ctx);
     engine::BeginGamePlay(fx.ctx);
-    ASSERT_EQ(g.PlaySituation, "FACEOFF-CENTER-1");
+    ASSERT_EQ(g.flow.PlaySituation, engine::Word::FaceoffCenter1);
     int plays = 0;
-    while (g.GameOver != "Y" && plays < 5000) {
-        g.PlayCall = callFor(g);
+    while (!g.flow.GameOver && plays < 5000) {
+        g.flow.PlayCall = callFor(g);
         if (plays % 7 == 3) {
-            g.PlaySituation = "RUSH";
-            g.RushType = "2-1";
+            g.flow.PlaySituation = engine::Word::Rush;
+            g.flow.RushType = engine::Word::Rush2On1;
         }
         engine::RunPlay(fx.ctx);
         ++plays;
     }
-    EXPECT_EQ(g.GameOver, "Y");
+    EXPECT_TRUE(g.flow.GameOver);
     EXPECT_EQ(static_cast<int>(services.resultsSeen.size()), plays);
 }
 
@@ -174,21 +178,21 @@ TEST(PlayDriver, AnalysisComputesTheWeightsAndDrawsNothing) {
     ScriptedServices services;
     DriverFixture fx(&services);
     Game& g = *fx.game;
-    g.AnalysisMode = 1;
-    g.PlayCall = "SHOOT";
-    g.LastPlayCall = "SAFE";
-    g.PlayResult = "SAVE";
-    g.PeriodSecondsLeft = 700;
-    g.PreviousClockSeconds = 650;
-    g.ClockTenths = 7;
+    g.modes.AnalysisMode = 1;
+    g.flow.PlayCall = engine::Word::Shoot;
+    g.flow.LastPlayCall = engine::Word::Safe;
+    g.flow.PlayResult = engine::Word::Save;
+    g.clock.PeriodSecondsLeft = 700;
+    g.clock.PreviousClockSeconds = 650;
+    g.clock.ClockTenths = 7;
     engine::RunPlay(fx.ctx);
     EXPECT_TRUE(services.resultsSeen.empty());
-    EXPECT_EQ(g.PlayResult, "SAVE");
-    EXPECT_EQ(g.LastPlayCall, "SAFE");
-    EXPECT_EQ(g.ClockTenths, 7);
-    EXPECT_EQ(g.ShotWeight, 1000);  // a shot call: every play is a shot
+    EXPECT_EQ(g.flow.PlayResult, engine::Word::Save);
+    EXPECT_EQ(g.flow.LastPlayCall, engine::Word::Safe);
+    EXPECT_EQ(g.clock.ClockTenths, 7);
+    EXPECT_EQ(g.weights.ShotWeight, 1000);  // a shot call: every play is a shot
     // Plain weights, not bounds: the split parts add up to the shot weight.
-    EXPECT_LE(g.GoalWeight + g.SaveWeight + g.MissWeight, 1000);
+    EXPECT_LE(g.weights.GoalWeight + g.weights.SaveWeight + g.weights.MissWeight, 1000);
     EXPECT_EQ(services.shooterPicks, 0);  // no re-pick in analysis
 }
 
@@ -198,15 +202,15 @@ TEST(PlayDriver, WaitingAtASimStopRunsNoPlay) {
     CountingView view;
     GameContext ctx{*fx.game, fx.league, *fx.era, fx.dice, services, view, fx.wait};
     Game& g = *fx.game;
-    g.ZoomReached = 1;
-    g.GoalieUsageLevel = 2;
-    g.PlayResult = "MISS";
+    g.modes.ZoomReached = 1;
+    g.driver.GoalieUsageLevel = 2;
+    g.flow.PlayResult = engine::Word::Miss;
     engine::RunPlay(ctx);
     EXPECT_TRUE(services.resultsSeen.empty());
     EXPECT_EQ(view.continueShown, 1);
-    EXPECT_EQ(g.ClearDestination, "DEFENSE-ZONE");
-    EXPECT_EQ(g.GoalieUsageLevel, 0);
-    EXPECT_EQ(g.PlayResult, "MISS");
+    EXPECT_EQ(g.driver.ClearDestination, engine::Word::DefenseZone);
+    EXPECT_EQ(g.driver.GoalieUsageLevel, 0);
+    EXPECT_EQ(g.flow.PlayResult, engine::Word::Miss);
     EXPECT_FALSE(g.Sides.FirstPlayRun);
 }
 
@@ -214,13 +218,13 @@ TEST(PlayDriver, NetworkClientOnlyClearsThePlay) {
     ScriptedServices services;
     DriverFixture fx(&services);
     Game& g = *fx.game;
-    g.NetClient = "Y";
-    g.GoalSpeechText = "old goal";
-    g.DelayHornStuck = 1;
+    g.start.NetClient = true;
+    g.announce.GoalSpeechText = "old goal";
+    g.stoppage.DelayHornStuck = 1;
     engine::RunPlay(fx.ctx);
     EXPECT_TRUE(services.resultsSeen.empty());
-    EXPECT_TRUE(g.GoalSpeechText.empty());
-    EXPECT_EQ(g.DelayHornStuck, 0);
+    EXPECT_TRUE(g.announce.GoalSpeechText.empty());
+    EXPECT_EQ(g.stoppage.DelayHornStuck, 0);
     EXPECT_FALSE(g.Sides.FirstPlayRun);
 }
 
@@ -228,10 +232,10 @@ TEST(PlayDriver, AnEnteredResultStandsInsteadOfTheDraw) {
     ScriptedServices services;
     DriverFixture fx(&services);
     Game& g = *fx.game;
-    g.ManualEntry = 1;
-    for (const char* entered : {"GOAL", "ICING", "PUCK-FROZEN"}) {
-        g.PlayResult = entered;
-        g.PlaySituation = "NEUTRAL-ZONE";
+    g.modes.ManualEntry = 1;
+    for (engine::Word entered : {engine::Word::Goal, engine::Word::Icing, engine::Word::PuckFrozen}) {
+        g.flow.PlayResult = entered;
+        g.flow.PlaySituation = engine::Word::NeutralZone;
         engine::RunPlay(fx.ctx);
         EXPECT_EQ(services.resultsSeen.back(), entered);
     }
@@ -240,14 +244,14 @@ TEST(PlayDriver, AnEnteredResultStandsInsteadOfTheDraw) {
 TEST(PlayDriverSetUp, ClockTenthsOnlyWhenTheClockMoved) {
     DriverFixture fx;
     Game& g = *fx.game;
-    g.PeriodSecondsLeft = 800;
+    g.clock.PeriodSecondsLeft = 800;
     int nonZero = 0;
     for (int i = 0; i < 50; ++i) {
-        g.PreviousClockSeconds = 0;
+        g.clock.PreviousClockSeconds = 0;
         ASSERT_TRUE(engine::BeginPlay(fx.ctx));
-        nonZero += g.ClockTenths != 0;
+        nonZero += g.clock.ClockTenths != 0;
         ASSERT_TRUE(engine::BeginPlay(fx.ctx));  // same clock as the play before
-        ASSERT_EQ(g.ClockTenths, 0);
+        ASSERT_EQ(g.clock.ClockTenths, 0);
     }
     EXPECT_GT(nonZero, 30);
 }
@@ -260,31 +264,31 @@ TEST(PlayDriverSetUp, ThreeOnThreeFormations) {
     for (const auto& c : cases) {
         DriverFixture fx;
         Game& g = *fx.game;
-        g.AnalysisMode = 1;
-        g.SkatersOnIce = {0, 3, 3};
+        g.modes.AnalysisMode = 1;
+        g.ice.SkatersOnIce = {0, 3, 3};
         fx.league.Plans[1].ThreeOnThreeChoice = static_cast<std::uint8_t>(c.formation);
         engine::BeginPlay(fx.ctx);
         for (int pos = 1; pos <= 6; ++pos)
-            EXPECT_EQ(g.OnIceSlots[1][pos], c.expected[pos]) << c.formation << " " << pos;
+            EXPECT_EQ(g.ice.OnIceSlots[1][pos], c.expected[pos]) << c.formation << " " << pos;
     }
 }
 
 TEST(PlayDriverSetUp, FreshLegsAtAPeriodStartAndAfterAggressivePlay) {
     DriverFixture fx;
     Game& g = *fx.game;
-    g.AnalysisMode = 1;
-    g.PeriodSecondsLeft = 1200;
-    g.PlayerEnergy[2][5] = 30;
-    g.ShiftFatigue[2][5] = 44;
-    g.SideForecheckers[2] = 0;
-    g.LastPlayCall = "AGGRESSIVE";
-    g.PlayStartSides = {2, 1};  // the puck changed sides in the last play
+    g.modes.AnalysisMode = 1;
+    g.clock.PeriodSecondsLeft = 1200;
+    g.energy.PlayerEnergy[2][5] = 30;
+    g.energy.ShiftFatigue[2][5] = 44;
+    g.tactics.SideForecheckers[2] = 0;
+    g.flow.LastPlayCall = engine::Word::Aggressive;
+    g.marks.PlayStartSides = {2, 1};  // the puck changed sides in the last play
     engine::BeginPlay(fx.ctx);
-    EXPECT_EQ(g.PlayerEnergy[2][5], 100);
-    EXPECT_EQ(g.ShiftFatigue[2][5], 0);
-    EXPECT_EQ(g.SideForecheckers[2], 2);
-    EXPECT_EQ(g.GoalieYears[1], 2010);
-    EXPECT_EQ(g.CurrentGoalies[2], 19);
+    EXPECT_EQ(g.energy.PlayerEnergy[2][5], 100);
+    EXPECT_EQ(g.energy.ShiftFatigue[2][5], 0);
+    EXPECT_EQ(g.tactics.SideForecheckers[2], 2);
+    EXPECT_EQ(g.driver.GoalieYears[1], 2010);
+    EXPECT_EQ(g.ice.CurrentGoalies[2], 19);
     EXPECT_EQ(g.Sides.SidePlayers[2][19].GoalieInNetMark, 1);
 }
 
@@ -297,75 +301,78 @@ TEST(PlayDriverSetUp, OvertimeRestsPlayersOnlyAtItsOwnLength) {
     for (const auto& c : cases) {
         DriverFixture fx;
         Game& g = *fx.game;
-        g.AnalysisMode = 1;
-        g.CurrentPeriod = 4;
-        g.OvertimeStarted = 1;
+        g.modes.AnalysisMode = 1;
+        g.clock.CurrentPeriod = 4;
+        g.clock.OvertimeStarted = 1;
         fx.league.Rules.LeagueRules.PlayoffOvertimeLength = static_cast<std::uint8_t>(c.rule);
-        g.PeriodSecondsLeft = c.secondsLeft;
-        g.PlayerEnergy[1][2] = 50;
+        g.clock.PeriodSecondsLeft = c.secondsLeft;
+        g.energy.PlayerEnergy[1][2] = 50;
         engine::BeginPlay(fx.ctx);
-        EXPECT_EQ(g.PlayerEnergy[1][2] == 100, c.rested) << c.rule << " " << c.secondsLeft;
+        EXPECT_EQ(g.energy.PlayerEnergy[1][2] == 100, c.rested) << c.rule << " " << c.secondsLeft;
     }
 }
 
 TEST(PlayDriverSetUp, RepickOfTheShooter) {
     struct Case {
-        const char* situation;
-        const char* call;
-        const char* previous;
+        engine::Word situation;
+        engine::Word call;
+        engine::Word previous;
         bool repicked;
     } cases[] = {
-        {"OFFENSE-ZONE", "PASS", "BLOCK", false},  // the passer stays excluded
-        {"OFFENSE-ZONE", "PASS", "TO", true},     {"NEUTRAL-ZONE", "PASS", "BLOCK", true},
-        {"DEFENSE-ZONE", "SHOOT", "TO", false},   {"RUSH", "PASS", "TO", false},
-        {"OFFENSE-ZONE", "PLAY-TO", "TO", false},
+        {engine::Word::OffenseZone, engine::Word::Pass, engine::Word::Block,
+         false},  // the passer stays excluded
+        {engine::Word::OffenseZone, engine::Word::Pass, engine::Word::To, true},
+        {engine::Word::NeutralZone, engine::Word::Pass, engine::Word::Block, true},
+        {engine::Word::DefenseZone, engine::Word::Shoot, engine::Word::To, false},
+        {engine::Word::Rush, engine::Word::Pass, engine::Word::To, false},
+        {engine::Word::OffenseZone, engine::Word::PlayTo, engine::Word::To, false},
     };
     for (const auto& c : cases) {
         ScriptedServices services;
         DriverFixture fx(&services);
         Game& g = *fx.game;
-        g.PlaySituation = c.situation;
-        g.PlayCall = c.call;
-        g.PreviousResult = c.previous;
-        g.ActingSlot = 3;
-        g.SpotCodes[4] = 4;
+        g.flow.PlaySituation = c.situation;
+        g.flow.PlayCall = c.call;
+        g.flow.PreviousResult = c.previous;
+        g.ice.ActingSlot = 3;
+        g.ice.SpotCodes[4] = 4;
         engine::BeginPlay(fx.ctx);
         EXPECT_EQ(services.shooterPicks == 1, c.repicked)
             << c.situation << " " << c.call << " " << c.previous;
-        if (!c.repicked && std::string(c.call) == "PASS" && std::string(c.situation) != "RUSH") {
-            EXPECT_EQ(g.ExcludedShooterSlot, 3);
+        if (!c.repicked && c.call == engine::Word::Pass && c.situation != engine::Word::Rush) {
+            EXPECT_EQ(g.driver.ExcludedShooterSlot, 3);
         }
         if (c.repicked) {
-            EXPECT_EQ(g.ExcludedShooterSlot, 0);
+            EXPECT_EQ(g.driver.ExcludedShooterSlot, 0);
         }
-        EXPECT_EQ(g.OnIceSlots[1][g.ChosenSlot], g.ActingSlot);
+        EXPECT_EQ(g.ice.OnIceSlots[1][g.ice.ChosenSlot], g.ice.ActingSlot);
     }
 }
 
 TEST(PlayDriverSetUp, GoalieBackInNetEndsTheExtraAttacker) {
     DriverFixture fx;
     Game& g = *fx.game;
-    g.AnalysisMode = 1;
-    g.ExtraAttacker[1] = 1;  // but the goalie stands at position 6
+    g.modes.AnalysisMode = 1;
+    g.ice.ExtraAttacker[1] = 1;  // but the goalie stands at position 6
     engine::BeginPlay(fx.ctx);
-    EXPECT_EQ(g.ExtraAttacker[1], 0);
-    EXPECT_EQ(g.GoaliePullState[1], 0);
+    EXPECT_EQ(g.ice.ExtraAttacker[1], 0);
+    EXPECT_EQ(g.ice.GoaliePullState[1], 0);
 }
 
 TEST(PlayDriverComplete, ManAdvantageCancelsMomentumAgainstIt) {
     ScriptedServices services;
     DriverFixture fx(&services);
     Game& g = *fx.game;
-    g.FastMode = 1;  // no momentum stage: only the man-advantage reset acts
-    g.Momentum = -0.3;
-    g.SkatersOnIce = {0, 5, 4};
-    g.PeriodSecondsLeft = 600;
+    g.modes.FastMode = 1;  // no momentum stage: only the man-advantage reset acts
+    g.flow.Momentum = -0.3;
+    g.ice.SkatersOnIce = {0, 5, 4};
+    g.clock.PeriodSecondsLeft = 600;
     engine::CompletePlayStep(fx.ctx);
-    EXPECT_EQ(g.Momentum, 0);
+    EXPECT_EQ(g.flow.Momentum, 0);
 
-    g.Momentum = 0.3;
+    g.flow.Momentum = 0.3;
     engine::CompletePlayStep(fx.ctx);
-    EXPECT_DOUBLE_EQ(g.Momentum, 0.3);
+    EXPECT_DOUBLE_EQ(g.flow.Momentum, 0.3);
 }
 
 TEST(PlayDriverComplete, SilentPlayNamesThePuckCarrier) {
@@ -376,16 +383,16 @@ TEST(PlayDriverComplete, SilentPlayNamesThePuckCarrier) {
     for (int kind = 100; kind <= 102; ++kind)
         for (int v = 1; v <= 20; ++v) phrases.set(kind, v, "has the puck");
     fx.ctx.phrases = &phrases;
-    g.PeriodSecondsLeft = 600;
-    g.ActingSlot = 2;
+    g.clock.PeriodSecondsLeft = 600;
+    g.ice.ActingSlot = 2;
     int linesSeen = -1;
     std::string line;
     struct Peek : engine::PresenterService {
         int* count;
         std::string* text;
         void ShowPlayResult(GameContext& ctx) override {
-            *count = ctx.game.PbpLineCount;
-            *text = ctx.game.PbpLines[1];
+            *count = ctx.game.pbp.PbpLineCount;
+            *text = ctx.game.pbp.PbpLines[1];
         }
     } peek;
     peek.count = &linesSeen;

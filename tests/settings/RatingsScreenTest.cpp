@@ -1,9 +1,11 @@
 // The default ratings screen offscreen on a team of the sample league.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
 #include <filesystem>
 
 #include "platform/qt/Dialogs.h"
@@ -69,6 +71,29 @@ TEST_F(RatingsScreen, GoalieEstimateShowsItsLabels) {
     w.Command2_Click();
     w.GenerateData_Click();
     EXPECT_TRUE(w.isHidden());
+}
+
+TEST_F(RatingsScreen, RosterCommandAsksTwiceBeforeOpening) {
+    platform::qt::ScopedScriptedDialogs dialogs;
+    dialogs.answers = {platform::qt::Answer::No};
+    EXPECT_FALSE(settings::ui::AskAndOpenDefaultRatings(ctx->load, tmp.path(), nullptr));
+    dialogs.answers = {platform::qt::Answer::Yes, platform::qt::Answer::No};
+    EXPECT_FALSE(settings::ui::AskAndOpenDefaultRatings(ctx->load, tmp.path(), nullptr));
+    ASSERT_EQ(dialogs.shown.size(), 3u);
+    EXPECT_EQ(dialogs.shown[2].text, "Generate default player ratings? Please confirm!");
+    EXPECT_EQ(dialogs.shown[2].title, "Please Confirm!");
+    dialogs.answers = {platform::qt::Answer::Yes, platform::qt::Answer::Yes};
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* s = qobject_cast<settings::ui::Hkratings*>(w); s && s->isVisible()) {
+                shown = true;
+                s->Command1_Click();
+            }
+    });
+    EXPECT_TRUE(settings::ui::AskAndOpenDefaultRatings(ctx->load, tmp.path(), nullptr));
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(ctx->load.CurrentTeam, 1);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <fstream>
 
 #include "core/Session.h"
 #include "platform/RecordFile.h"
@@ -206,6 +207,32 @@ TEST_F(RulesForm, LogoAndWebAddress) {
     session->league.Rules.LeagueRules.LeagueWebsite = "file:///etc/passwd";
     w->LeagueWebsiteGOCommand_Click();
     EXPECT_EQ(urls.opened.size(), 1u);
+}
+
+TEST_F(RulesForm, LogoFilesPreviewAssignAndDelete) {
+    load(2010);
+    const fs::path logos = session->program.Folders.LogoFolder;
+    {
+        std::ofstream(logos / "tiny.gif") << "GIF89a";  // under 20 bytes
+        std::ofstream(logos / "Crest.jpeg") << std::string(100, 'x');
+        std::ofstream(logos / "notes.txt") << "not a picture";
+    }
+    auto w = open();
+    ASSERT_EQ(w->File1->count(), 2);  // pictures only
+    EXPECT_EQ(w->File1->item(0)->text(), "Crest.jpeg");
+    w->File1->setCurrentRow(1);
+    w->File1_Click(1);
+    EXPECT_TRUE(w->Image1->pixmap().isNull());
+    w->File1->setCurrentRow(0);
+    w->File1_Click(0);  // a .jpeg file is listed and may be assigned, but not previewed
+    EXPECT_TRUE(w->Image1->pixmap().isNull());
+    w->USELOGOCommand_Click();
+    EXPECT_EQ(w->staged().LeagueLogoFile, "Crest.jpeg");
+    EXPECT_EQ(session->league.Rules.LeagueRules.LeagueLogoFile, "LeagueLogo.jpg");  // staged until Save
+    w->SaveSettings();
+    EXPECT_EQ(session->league.Rules.LeagueRules.LeagueLogoFile, "Crest.jpeg");
+    w->Command4_Click();
+    EXPECT_EQ(w->staged().LeagueLogoFile, "");
 }
 
 TEST_F(RulesForm, AlternateRealityLockedOnceTheSeasonStarted) {

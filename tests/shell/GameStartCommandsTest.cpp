@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/FixtureLeague.h"
 #include "core/records/ScheduleFiles.h"
 #include "platform/qt/Dialogs.h"
 #include "shell/GameStartCommands.h"
 #include "shell/ui/GameStartDialogs.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/FixtureLeague.h"
 #include "tests/support/QtTestApp.h"
+#include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -47,7 +47,7 @@ public:
 
     SeenFlags look() const {
         const engine::Game& g = *ctx->state.game;
-        return {g.ScenarioGame,
+        return {g.start.ScenarioGame,
                 g.Sides.GameKind,
                 g.Sides.PlayoffGame ? "Y" : "N",
                 ctx->flags.ScheduledGame,
@@ -115,14 +115,14 @@ protected:
 
     // The resting flags outside any game, as a start path must leave them when it ends early.
     void expectResting() {
-        EXPECT_EQ(game().ScenarioGame, 0);
+        EXPECT_EQ(game().start.ScenarioGame, 0);
         EXPECT_FALSE(game().Sides.GameInProgress);
         EXPECT_FALSE(game().Sides.ResumePending);
         EXPECT_EQ(state.NewsHold, 0);
         EXPECT_EQ(game().Sides.GameKind, "E");
         EXPECT_FALSE(game().Sides.PlayoffGame);
         EXPECT_EQ(flags.ScheduledGame, "N");
-        EXPECT_EQ(game().ZoomTarget, "NONE");
+        EXPECT_EQ(game().modes.ZoomTarget, engine::Word::None);
         EXPECT_EQ(flags.AutoplayFromMenu, 0);
         EXPECT_EQ(flags.GameScreenOpened, 0);
     }
@@ -167,7 +167,7 @@ TEST_F(GameStartTest, TeamChooserStartsSetTheirFlagsInOrderForTheChooser) {
 TEST_F(GameStartTest, AnAbandonedScenarioDoesNotLeakIntoTheNextLeagueGame) {
     windows.chooser = shell::WindowOutcome::Closed;
     shell::ScenarioGameMenu(*ctx);
-    EXPECT_EQ(game().ScenarioGame, 0);
+    EXPECT_EQ(game().start.ScenarioGame, 0);
     shell::LEAGUEGAME(*ctx);
     ASSERT_EQ(windows.seen.size(), 2u);
     EXPECT_EQ(windows.seen[1].ScenarioGame, 0);
@@ -176,7 +176,7 @@ TEST_F(GameStartTest, AnAbandonedScenarioDoesNotLeakIntoTheNextLeagueGame) {
     // Also when the scenario was played but never drawn by a game screen.
     windows.chooser = shell::WindowOutcome::GamePlayed;
     shell::ScenarioGameMenu(*ctx);
-    EXPECT_EQ(game().ScenarioGame, 0);
+    EXPECT_EQ(game().start.ScenarioGame, 0);
     EXPECT_FALSE(game().Sides.GameInProgress);
 }
 
@@ -206,7 +206,7 @@ TEST_F(GameStartTest, TheChoosersPlayLoadsBothTeamsAndEndsClosedWithoutAGameScre
 }
 
 TEST_F(GameStartTest, ScheduledGamesOpenTheBoardFromTheMenuAndRefreshTheNewsAfterwards) {
-    game().ScenarioGame = 0;
+    game().start.ScenarioGame = 0;
     game().Sides.PlayoffGame = true;
     flags.KeyPlayHoldActive = 1;
     flags.AutoplayHold = 3;
@@ -261,12 +261,12 @@ TEST_F(GameStartTest, ACancelledResumeReloadsTheGamesAndPutsTheFlagsBack) {
     session.league.PlayedGames.clear();
     session.league.ScheduleGames.clear();
     windows.resumeChoice = "";
-    game().GameOver = "Y";
+    game().flow.GameOver = true;
     flags.RinkPictureLoaded = 1;
     flags.GameNoteLines[0] = "old note";
     shell::RESUMEGAMEMENU(*ctx);
     EXPECT_EQ(session.league.ScheduleGames.size(), static_cast<std::size_t>(fx.scheduleGames));
-    EXPECT_EQ(game().GameOver, "N");
+    EXPECT_FALSE(game().flow.GameOver);
     EXPECT_EQ(flags.RinkPictureLoaded, 0);
     EXPECT_EQ(flags.GameNoteLines[0], "");
     EXPECT_EQ(windows.boxScoreReads, 0);
@@ -276,14 +276,13 @@ TEST_F(GameStartTest, ACancelledResumeReloadsTheGamesAndPutsTheFlagsBack) {
 
 // A saved game between teams 4 (visitor) and 1 (home) in season month `month`.
 std::function<void(shell::SavedGameBlock&)> savedGame(ScriptedWindows& w, int month,
-                                                      const std::string& playoffFlag,
-                                                      const std::string& situation,
-                                                      const std::string& over = "N") {
+                                                      const std::string& playoffFlag, engine::Word situation,
+                                                      bool over = false) {
     return [&w, month, playoffFlag, situation, over](shell::SavedGameBlock& b) {
         engine::Game& g = *w.ctx->state.game;
-        g.GameMonth = month;
-        g.PlaySituation = situation;
-        g.GameOver = over;
+        g.start.GameMonth = month;
+        g.flow.PlaySituation = situation;
+        g.flow.GameOver = over;
         b.VisitorTeam = 4;
         b.HomeTeam = 1;
         b.PlayoffFlag = playoffFlag;
@@ -303,12 +302,12 @@ TEST_F(GameStartTest, AResumedGameIsRebuiltUpToTheGameScreen) {
     const struct {
         int month;
         const char* playoff;
-        const char* situation;
+        engine::Word situation;
         int calendarMonth;
-        const char* resumedSituation;
+        engine::Word resumedSituation;
     } cases[] = {
-        {4, "N", "CONTINUE-OFFENSE", 12, "DEFENSE-ZONE"},
-        {5, "Y ", "OFFENSE-ZONE", 1, "OFFENSE-ZONE"},
+        {4, "N", engine::Word::ContinueBox, 12, engine::Word::DefenseZone},
+        {5, "Y ", engine::Word::OffenseZone, 1, engine::Word::OffenseZone},
     };
     for (const auto& c : cases) {
         windows.resumeChoice = "Game1.HAL";
@@ -322,19 +321,19 @@ TEST_F(GameStartTest, AResumedGameIsRebuiltUpToTheGameScreen) {
             EXPECT_TRUE(g.Sides.GameInProgress);
             EXPECT_TRUE(g.Sides.ResumePending);
             EXPECT_EQ(state.NewsHold, 1);
-            EXPECT_EQ(g.ZoomTarget, "NONE");
+            EXPECT_EQ(g.modes.ZoomTarget, engine::Word::None);
             EXPECT_EQ(g.Sides.SideTeam[1], 4);
             EXPECT_EQ(g.Sides.SideTeam[2], 1);
             EXPECT_EQ(g.Sides.SidePlayers[1][1].PlayerNumber, fx.rosterPlayer(4, 1));
             EXPECT_EQ(flags.CalendarDate[0], c.calendarMonth);
-            EXPECT_EQ(g.PlaySituation, c.resumedSituation);
+            EXPECT_EQ(g.flow.PlaySituation, c.resumedSituation);
             EXPECT_FALSE(g.Sides.FirstPlayRun);
             EXPECT_EQ(flags.GameScreenOpened, 1);
             EXPECT_EQ(flags.StartingLineupsShown, 1);
             EXPECT_EQ(flags.SideStartChecked[1], 1);
             EXPECT_EQ(flags.SideStartChecked[2], 1);
-            EXPECT_EQ(g.OnIceSlots[2][6], 16);
-            EXPECT_EQ(g.SpotCodes[1], 5);
+            EXPECT_EQ(g.ice.OnIceSlots[2][6], 16);
+            EXPECT_EQ(g.ice.SpotCodes[1], 5);
             EXPECT_EQ(flags.SpotValues[6], 12);
             EXPECT_EQ(g.Sides.LineMembership[1][1][4], 1);
             EXPECT_EQ(g.Sides.LineMembership[1][1][1], 2);
@@ -354,13 +353,13 @@ TEST_F(GameStartTest, AResumedGameIsRebuiltUpToTheGameScreen) {
 
 TEST_F(GameStartTest, AResumeEndsBeforeTheGameScreenForAnEndedGameOrNoNetworkOpponent) {
     windows.resumeChoice = "Game1.HAL";
-    windows.boxScore = savedGame(windows, 3, "N", "OFFENSE-ZONE", "Y");
+    windows.boxScore = savedGame(windows, 3, "N", engine::Word::OffenseZone, true);
     shell::RESUMEGAMEMENU(*ctx);
     EXPECT_EQ(windows.gameScreens, 0);
     expectResting();
 
-    windows.boxScore = savedGame(windows, 3, "N", "OFFENSE-ZONE");
-    game().NetHost = "Y";
+    windows.boxScore = savedGame(windows, 3, "N", engine::Word::OffenseZone);
+    game().start.NetHost = true;
     windows.remoteSidePicked = 0;
     shell::RESUMEGAMEMENU(*ctx);
     EXPECT_EQ(windows.beeps, 1);
@@ -384,7 +383,7 @@ TEST_F(GameStartTest, TheTeamPickLoadsTwoDifferentTeamsAndTheGameScreenIsNotAvai
     pelvane::test::qtTestApp();
     shell::GameStartDialogs dialogs(session, state, flags, {}, nullptr);
     game().Sides.GameKind = "E";
-    game().ScenarioGame = 1;
+    game().start.ScenarioGame = 1;
     shell::GameTeamsPick pick(dialogs.context());
     EXPECT_EQ(pick.CaptionLabel->text().toStdString(), "Choose teams for a scenario game.");
     ASSERT_EQ(pick.VisitorList->count(), 4);
@@ -411,7 +410,7 @@ TEST_F(GameStartTest, TheTeamPickLoadsTwoDifferentTeamsAndTheGameScreenIsNotAvai
     EXPECT_EQ(shown.shown[1].text.toStdString(), "Season Autoplay is not available in this version.");
     EXPECT_EQ(shown.shown[2].text.toStdString(), "Playoff Brackets is not available in this version.");
     EXPECT_EQ(shown.shown[3].text.toStdString(), "Resume Saved Game is not available in this version.");
-    game().ScenarioGame = 0;
+    game().start.ScenarioGame = 0;
     expectResting();
 }
 

@@ -38,8 +38,9 @@ struct ProgramRun {
     pelvane::test::StartedProgram program;
     shell::HKMAINMENU window;
 
-    explicit ProgramRun(const pelvane::test::ProgramHome& home, std::deque<Answer> answers = {})
-        : program(home), window(program.session, program.state) {
+    explicit ProgramRun(const pelvane::test::ProgramHome& home, std::deque<Answer> answers = {},
+                        platform::SpeechVoices* voices = nullptr)
+        : program(home), window(program.session, program.state, nullptr, voices) {
         dialogs.answers = std::move(answers);
         window.FirstShow(program.notes);
     }
@@ -87,6 +88,24 @@ TEST(MainWindow, RunsOnAFixtureLeagueAndTheFirstRunStepsComeOnce) {
     again.window.ExitProgram();
     EXPECT_EQ(again.newsletterQuestions(), 0);
     EXPECT_EQ(home.status(), "\"Closed\"\r\n");
+}
+
+TEST(MainWindow, StartsWithoutWaitingForTheSpeechVoices) {
+    // A speech service that has not answered yet holds nothing up; its answer fills the list.
+    struct SilentVoices : platform::SpeechVoices {
+        std::function<void(platform::VoiceDescriptions)> pending;
+        void ListVoices(std::function<void(platform::VoiceDescriptions)> done) override {
+            pending = std::move(done);
+        }
+    } voices;
+    pelvane::test::ProgramHome home;
+    ProgramRun run(home, {Answer::No}, &voices);
+    EXPECT_EQ(home.status(), "\"Open\"\r\n");
+    EXPECT_TRUE(run.program.state.VoiceList.empty());
+    ASSERT_TRUE(voices.pending);
+    voices.pending({"kal - English (United States)"});
+    EXPECT_EQ(run.program.state.VoiceList, std::vector<std::string>{"kal - English (United States)"});
+    run.window.ExitProgram();
 }
 
 TEST(MainWindow, CommandBarShowsSixteenButtonsWithTheirWidthsAndGaps) {
@@ -213,13 +232,13 @@ TEST(MainWindow, NetworkClientHasFiveMenusLockedHostDoesNot) {
             enabled.push_back(run.window.Menus.at(m)->menuAction()->isEnabled());
         return enabled;
     };
-    game.NetClient = "Y";
+    game.start.NetClient = true;
     run.window.Form_Activate();
     EXPECT_EQ(lockedStates(), std::vector<bool>(5, false));
     EXPECT_EQ(run.window.WinsockLabel->text(), "Connected To Internet Game Session");
     EXPECT_TRUE(run.window.Menus.at("HELPMENU")->menuAction()->isEnabled());
-    game.NetClient = "N";
-    game.NetHost = "Y";
+    game.start.NetClient = false;
+    game.start.NetHost = true;
     run.window.Form_Activate();
     EXPECT_EQ(lockedStates(), std::vector<bool>(5, true));
     EXPECT_EQ(run.window.WinsockLabel->text(), "Hosting Internet Game Session");

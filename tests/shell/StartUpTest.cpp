@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <stdexcept>
 
 #include "core/records/PlayerRecord.h"
 #include "platform/RecordCodec.h"
@@ -117,3 +119,43 @@ TEST(StartUpMenuLocks, ClientLocksHostDoesNotGameLeavesAsIs) {
     EXPECT_EQ(shell::LockedMenusEnabled(true, true), std::optional<bool>(false));
     EXPECT_EQ(shell::LockedMenusEnabled(true, false), std::nullopt);
 }
+
+namespace {
+
+// A speech service that answers when the test says so, or cannot be asked at all.
+struct ScriptedVoices : platform::SpeechVoices {
+    bool fails = false;
+    std::function<void(platform::VoiceDescriptions)> pending;
+    void ListVoices(std::function<void(platform::VoiceDescriptions)> done) override {
+        if (fails) throw std::runtime_error("no speech service");
+        pending = std::move(done);
+    }
+};
+
+TEST(StartUpVoices, TheListIsFilledWhenTheServiceAnswersAndStartUpNeverWaits) {
+    shell::MainMenuState state;
+    state.VoiceList = {"left over"};
+    ScriptedVoices voices;
+    shell::ListSpeechVoices(state, voices);
+    EXPECT_TRUE(state.VoiceList.empty());  // returned before any answer
+    ASSERT_TRUE(voices.pending);
+    voices.pending({"kal - English (United States)", "slt - English (United States)"});
+    EXPECT_EQ(state.VoiceList,
+              (std::vector<std::string>{"kal - English (United States)", "slt - English (United States)"}));
+
+    // No engine: an empty answer.
+    shell::ListSpeechVoices(state, voices);
+    voices.pending({});
+    EXPECT_TRUE(state.VoiceList.empty());
+}
+
+TEST(StartUpVoices, AServiceThatFailsLeavesTheListEmpty) {
+    shell::MainMenuState state;
+    state.VoiceList = {"left over"};
+    ScriptedVoices voices;
+    voices.fails = true;
+    EXPECT_NO_THROW(shell::ListSpeechVoices(state, voices));
+    EXPECT_TRUE(state.VoiceList.empty());
+}
+
+}  // namespace

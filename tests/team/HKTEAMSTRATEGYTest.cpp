@@ -3,6 +3,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -197,6 +198,70 @@ TEST_F(StrategyWindow, ShadowOpponentListsItsDressedSkaters) {
     EXPECT_NE(plan().ShadowOffence[2], 0);
     // A row without an opponent offers nobody.
     EXPECT_EQ(w->ShadowPlayerLists[0][1]->count(), 0);
+}
+
+TEST_F(StrategyWindow, UsageScrollsWriteAtOnceAndOpeningChangesNothing) {
+    plan().LineUsageShares = {15, 10, 6, 3, 15, 10, 6, 15, 10, 15, 10};
+    auto w = open();
+    EXPECT_EQ(plan().LineUsageShares,
+              (std::array<std::uint8_t, 11>{15, 10, 6, 3, 15, 10, 6, 15, 10, 15, 10}));
+    EXPECT_EQ(w->LineUsagePct[1]->text(), "44%");
+    EXPECT_EQ(w->LineUsageMin[4]->text(), "5 Min");
+    EXPECT_EQ(w->PairUsagePct[1]->text(), "48%");
+    EXPECT_EQ(w->SpecialUsagePct[2]->text(), "40%");
+    w->LineUsageScroll[2]->setValue(25);
+    EXPECT_EQ(plan().LineUsageShares[1], 25);
+    EXPECT_EQ(w->LineUsagePct[2]->text(), "51%");  // 25 of 49
+    EXPECT_EQ(w->PairUsagePct[1]->text(), "48%");
+    w->Command3_Click();  // Cancel keeps what the scroll bar wrote
+    EXPECT_EQ(plan().LineUsageShares[1], 25);
+}
+
+TEST_F(StrategyWindow, DefaultQuestionsAnsweredNoChangeNothing) {
+    platform::qt::ScopedScriptedDialogs dialogs;
+    auto w = open();
+    plan().Forecheck = 6;
+    plan().ShadowOpponents[0] = 2;
+    dialogs.answers = {platform::qt::Answer::No, platform::qt::Answer::No};
+    w->DefaultAllTeamStrategiesCommand_Click();
+    w->ClearShadowsCommand_Click();
+    EXPECT_EQ(plan().Forecheck, 6);
+    EXPECT_EQ(plan().ShadowOpponents[0], 2);
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_EQ(dialogs.shown[0].text, "Default All Team Strategies?");
+    dialogs.answers = {platform::qt::Answer::Yes, platform::qt::Answer::Yes};
+    w->DefaultAllTeamStrategiesCommand_Click();
+    w->ClearShadowsCommand_Click();
+    EXPECT_EQ(plan().Forecheck, 4);
+    EXPECT_EQ(w->ForecheckScroll->value(), 4);
+    EXPECT_EQ(plan().ShadowOpponents[0], 0);
+}
+
+TEST_F(StrategyWindow, LogoShowsOnlyAPictureOfAKnownKind) {
+    const fs::path logos = tmp.path() / "logos";
+    fs::create_directories(logos);
+    const auto write = [&](const char* name, std::size_t bytes) {
+        platform::writeFileAtomic(logos / name, platform::Bytes(bytes, 0x42));
+    };
+    write("small.bmp", 10);
+    write("logo.png", 200);
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(QString::fromStdString((logos / "team.bmp").string()), "BMP"));
+    struct Case {
+        const char* file;
+        bool shown;
+    };
+    // A 10-byte file and a PNG stay hidden; an unreadable picture too.
+    for (const Case& c : {Case{"small.bmp", false}, Case{"logo.png", false}, Case{"missing.jpg", false},
+                          Case{"team.bmp", true}}) {
+        ctx->league.Teams[1].LogoFile = c.file;
+        team::ui::StrategyWindowHooks hooks;
+        hooks.LogoFolder = logos;
+        team::ui::HKTEAMSTRATEGY w(ctx->load, settings, months, hooks);
+        w.Form_Activate();
+        EXPECT_EQ(!w.TeamImage->isHidden(), c.shown) << c.file;
+    }
 }
 
 }  // namespace

@@ -6,23 +6,11 @@
 
 #include "core/league/HistoricalTables.h"
 #include "platform/RecordCodec.h"
+#include "tests/support/SideFixture.h"
 
 namespace {
 
 using core::PlayerRecord;
-
-// A hand-made side: a league of default records, the era table, seeded dice.
-struct SideFixture {
-    std::unique_ptr<core::League> league = std::make_unique<core::League>();
-    std::unique_ptr<core::EraTable> era = std::make_unique<core::EraTable>();
-    std::unique_ptr<core::GameSides> sides = std::make_unique<core::GameSides>();
-    core::Dice dice{7};
-    int month = 1;
-    int day = 1;
-    core::TeamLoad load{*league, *era, dice, *sides, 1, 2, month, day, {}};
-
-    PlayerRecord& player(int slot) { return sides->SidePlayers[2][static_cast<std::size_t>(slot)]; }
-};
 
 PlayerRecord named(const std::string& first, const std::string& last) {
     PlayerRecord p;
@@ -66,7 +54,7 @@ TEST(HistoricalTables, BuiltInTablesAreEmptyAndChangeNothingOnTheSide) {
     EXPECT_TRUE(core::HistoricalNicknames().empty());
     EXPECT_TRUE(core::SportsmanshipExceptions().empty());
 
-    SideFixture fx;
+    pelvane::test::SideFixture fx(1, 2, 7);  // team 1 on side 2
     PlayerRecord& p = fx.player(3);
     p = named("Alder", "Kalomer");
     p.UniformNumber = "";
@@ -156,7 +144,7 @@ TEST(HistoricalTables, SportsmanshipYearsOutsideTheRangeUseTheEraOf2013) {
 }
 
 TEST(HistoricalTables, SportsmanshipOnTheSideReadsTheRealRateAndAlwaysWrites) {
-    SideFixture fx;
+    pelvane::test::SideFixture fx(1, 2, 7);  // team 1 on side 2
     fx.era->forYear(2013).ProPimPerGame = 20.0;
     PlayerRecord& p = fx.player(5);
     p.BaseYear = 2013;

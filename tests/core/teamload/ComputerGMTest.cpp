@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/teamload/ComputerGM.h"
+#include "tests/support/SideFixture.h"
 
 namespace {
 
@@ -13,25 +14,14 @@ using core::PlayerRecord;
 
 constexpr int kTeam = 5;
 
-// One team loaded into side 1, built by hand: no files, a seeded dice.
-struct Side {
-    std::unique_ptr<core::League> league = std::make_unique<core::League>();
-    std::unique_ptr<core::EraTable> era = std::make_unique<core::EraTable>();
-    core::Dice dice{20250101};
-    std::unique_ptr<core::GameSides> sides = std::make_unique<core::GameSides>();
-    int month = 2;
-    int day = 1;
-    core::TeamLoad load{*league, *era, dice, *sides, kTeam, 1, month, day, {}};
-
-    Side() {
-        league->Teams.resize(core::kTeamTableSize);
-        league->Plans.resize(core::kTeamTableSize);
-        sides->SideTeam[1] = kTeam;
+// Team 5 on side 1 (team 6 on side 2), 82-game seasons.
+struct Side : pelvane::test::SideFixture {
+    Side() : SideFixture(kTeam, 1) {
+        month = 2;
         sides->SideTeam[2] = kTeam + 1;
-        for (auto& year : era->Years) year.ProGames = 82;
+        setEraGames(82);
     }
 
-    PlayerRecord& player(int slot) { return sides->SidePlayers[1][slot]; }
     core::RulesRecord& rules() { return league->Rules.LeagueRules; }
 
     // A regular of the team: a full season with 20 minutes a game.
@@ -39,31 +29,12 @@ struct Side {
         PlayerRecord& p = player(slot);
         p.TeamNumber = kTeam;
         p.BaseYear = 2008;
-        for (char c : positions) {
-            if (c == 'L') p.PlaysLeftWing = 1;
-            if (c == 'C') p.PlaysCenter = 1;
-            if (c == 'R') p.PlaysRightWing = 1;
-            if (c == 'D') p.PlaysDefense = 1;
-            if (c == 'G') p.PlaysGoal = 1;
-        }
+        pelvane::test::SetPositions(p, positions);
         p.OffenseRating = static_cast<std::uint8_t>(offence);
         p.DefenseRating = static_cast<std::uint8_t>(defence);
         p.stats(1).GamesPlayed = 82;
         sides->IceMinutesPerGame[1][1][slot] = 20;
         return p;
-    }
-    std::uint8_t line(int unit, int slot) { return sides->LineMembership[unit][1][slot]; }
-    std::uint8_t pair(int unit, int slot) { return sides->PairMembership[unit][1][slot]; }
-    // The slot at a place of a unit, 0 when empty.
-    int atLine(int unit, int place) {
-        for (int s = 1; s <= 50; ++s)
-            if (line(unit, s) == place) return s;
-        return 0;
-    }
-    int atPair(int unit, int place) {
-        for (int s = 1; s <= 50; ++s)
-            if (pair(unit, s) == place) return s;
-        return 0;
     }
 };
 

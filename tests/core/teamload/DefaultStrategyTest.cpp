@@ -6,26 +6,14 @@
 
 #include "core/teamload/DefaultStrategy.h"
 #include "platform/RecordCodec.h"
+#include "tests/support/SideFixture.h"
 
 namespace {
 
 constexpr int kTeam = 7;
 
-struct Side {
-    std::unique_ptr<core::League> league = std::make_unique<core::League>();
-    std::unique_ptr<core::EraTable> era = std::make_unique<core::EraTable>();
-    core::Dice dice{7};
-    std::unique_ptr<core::GameSides> sides = std::make_unique<core::GameSides>();
-    int month = 2;
-    int day = 1;
-    core::TeamLoad load{*league, *era, dice, *sides, kTeam, 1, month, day, {}};
-
-    Side() {
-        league->Teams.resize(core::kTeamTableSize);
-        league->Plans.resize(core::kTeamTableSize);
-        sides->SideTeam[1] = kTeam;
-    }
-    core::GamePlanRecord& plan() { return league->Plans[kTeam]; }
+struct Side : pelvane::test::SideFixture {
+    Side() : SideFixture(kTeam, 1, 7) { month = 2; }
     // Puts forwards on unit `unit`, places 1, 2, 3 in order, from slot `firstSlot` on.
     void placeForwards(int unit, int firstSlot, const std::vector<std::array<int, 4>>& ratings) {
         int place = 1;

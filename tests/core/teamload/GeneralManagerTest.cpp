@@ -322,3 +322,37 @@ TEST(GeneralManagerAutofill, FreshTeamGetsFullLinesPairsAndSevenExtraAttackers) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GeneralManager, RestingPartTimersStillEndsAtTheLimits) {
+    for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+        GmSide t;
+        t.dice.Seed(seed);
+        t.rules().RosterRuleFlag = 1;
+        t.rules().SkaterLimit = 18;
+        t.league->Teams[kTeam].ReplayWins = 20;
+        t.league->Teams[kTeam].ReplayLosses = 20;
+        int slot = 1;
+        for (int i = 0; i < 3; ++i) t.add(slot++, 'G', 30).GoalieTargetStarts = 27;
+        // Regulars and part-timers whose real seasons show missed games.
+        for (char c : std::string("DDDDDDDCCCCCLLLLLRRRRR")) {
+            const bool partTimer = slot % 3 == 0;
+            PlayerRecord& p = t.add(slot, c, partTimer ? 35 : 82);
+            if (partTimer) t.sides->IceMinutesPerGame[1][1][slot] = 11;
+            p.stats(2).GamesPlayed = 40;
+            ++slot;
+        }
+        t.player(9).InjuryReturnMonth = 6;  // cannot be dressed
+        t.limits();
+        core::SetRosterToLeagueLimit(t.load);
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        const GmSide::Counts c = t.counts();
+        EXPECT_EQ(c.defence, 6);
+        EXPECT_EQ(c.forwards, 12);
+        EXPECT_EQ(c.goalies, 2);
+        EXPECT_FALSE(t.dressed(9));
+    }
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/teamload/LineUsage.h"
+#include "tests/support/SideFixture.h"
 
 namespace {
 
@@ -17,20 +18,10 @@ constexpr int kYear = 2000;
 
 // A hand-made side of team 5 on side 2: a league of default records (all teams and plans
 // present, team 5 of season 2000), an era table and seeded dice.
-struct SideFixture {
-    std::unique_ptr<core::League> league = std::make_unique<core::League>();
-    std::unique_ptr<core::EraTable> era = std::make_unique<core::EraTable>();
-    std::unique_ptr<core::GameSides> sides = std::make_unique<core::GameSides>();
-    core::Dice dice{11};
-    int month = 1;
-    int day = 1;
-    core::TeamLoad load{*league, *era, dice, *sides, kTeam, kSide, month, day, {}};
-
-    SideFixture() {
-        league->Teams.resize(core::kTeamTableSize);
-        league->Plans.resize(core::kTeamTableSize);
-        league->Teams[kTeam].Active = 1;
-        league->Teams[kTeam].SeasonYear = kYear;
+struct SideFixture : pelvane::test::SideFixture {
+    SideFixture() : pelvane::test::SideFixture(kTeam, kSide, 11) {
+        team().Active = 1;
+        team().SeasonYear = kYear;
     }
 
     // Usage values: forward lines 1..4, pairs 1..3, power play 1..2, penalty kill 1..2.
@@ -48,13 +39,8 @@ struct SideFixture {
         p.PlaysGoal = goalie ? 1 : 0;
         return p;
     }
-    void onLine(int unit, int slot, int place) {
-        sides->LineMembership[static_cast<std::size_t>(unit)][kSide][static_cast<std::size_t>(slot)] =
-            static_cast<std::uint8_t>(place);
-    }
-    void onPair(int unit, int slot) {
-        sides->PairMembership[static_cast<std::size_t>(unit)][kSide][static_cast<std::size_t>(slot)] = 1;
-    }
+    void onLine(int unit, int slot, int place) { line(unit, slot) = static_cast<std::uint8_t>(place); }
+    void onPair(int unit, int slot) { pair(unit, slot) = 1; }
     int toi(int slot) const { return sides->EstimatedToi[kSide][static_cast<std::size_t>(slot)]; }
 };
 
@@ -117,6 +103,82 @@ INSTANTIATE_TEST_SUITE_P(
                       // bench player: k = 1 gives 30.24, x 0.44 = 13.3; k = 0.2 gives 6.048
                       FillCase{"bench player at the top place", 0, 55, 10, 13},
                       FillCase{"bench player at place 11", 0, 11, 10, 3}));
+
+// The special teams' shortfall, with an era penalty figure of 80 (m = 30) and both units' shares
+// at 50 %: one player on unit 7 (power play) or 11 (penalty kill) at position p has 15 minutes
+// there against 1800 expected at a forward spot (3600 on defence); the ratio is taken before
+// the filling. Everyone with a depth place for p receives k x d, k = v / 55 x (6 - own) / 6
+// within 0.1..1: the unit player (15 minutes, so k = 0.1) as well as a player on no unit.
+// The centre has no penalty-kill place and no penalty-kill minutes are expected of him.
+TEST(LineUsage, SpecialTeamsShortfallGoesToTheirDepthPlaces) {
+    enum Kind { PowerPlay, PenaltyKill };
+    struct Case {
+        Kind kind;
+        int p;  // 1 LW, 2 C, 3 RW, 4 D
+        int unitDepth, benchDepth;
+        int unitExpected, benchExpected;
+    } cases[] = {
+        // Power play, forward spot: unit 15 + 0.1 x 1785 = 193.5 -> 1.61; bench 1785 -> 14.9,
+        // at place 11 (k = 0.2) 357 -> 2.98.
+        {PowerPlay, 1, 55, 55, 2, 15},
+        {PowerPlay, 1, 0, 11, 0, 3},
+        {PowerPlay, 2, 55, 55, 2, 15},
+        {PowerPlay, 3, 55, 55, 2, 15},
+        // Defence: unit 15 + 0.1 x 3585 = 373.5 -> 1.56; bench 3585 -> 14.9, place 11 -> 2.99.
+        {PowerPlay, 4, 55, 55, 2, 15},
+        {PowerPlay, 4, 0, 11, 0, 3},
+        {PenaltyKill, 1, 55, 55, 2, 15},
+        {PenaltyKill, 2, 55, 55, 0, 0},  // unit player with no minutes counted, no place
+        {PenaltyKill, 3, 55, 55, 2, 15},
+        {PenaltyKill, 4, 55, 55, 2, 15},
+    };
+    // The depth place the filling reads for position p; the centre has none on the penalty kill.
+    auto depth = [](PlayerRecord& r, Kind kind, int p) -> std::uint8_t* {
+        if (kind == PowerPlay) {
+            switch (p) {
+                case 1:
+                    return &r.PowerPlayForwardDepth1;
+                case 2:
+                    return &r.PowerPlayForwardDepth2;  // the centre's list
+                case 3:
+                    return &r.PowerPlayForwardDepth3;  // the right wing's list
+                default:
+                    return &r.PowerPlayDefenceDepth;
+            }
+        }
+        switch (p) {
+            case 1:
+                return &r.PenaltyKillDepth[0];
+            case 3:
+                return &r.PenaltyKillDepth[1];
+            case 4:
+                return &r.PenaltyKillDepth[2];
+            default:
+                return nullptr;
+        }
+    };
+    for (const Case& c : cases) {
+        SideFixture fx;
+        fx.era->forYear(kYear).ProPimPerGame = 80;
+        if (c.kind == PowerPlay)
+            fx.usage({0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0});
+        else
+            fx.usage({0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1});
+        const int unit = c.kind == PowerPlay ? 7 : 11;
+        const bool defence = c.p == 4;
+        PlayerRecord& onUnit = fx.add(1, defence);
+        if (defence)
+            fx.onPair(unit, 1);
+        else
+            fx.onLine(unit, 1, c.p);
+        PlayerRecord& bench = fx.add(2, defence);
+        if (std::uint8_t* place = depth(onUnit, c.kind, c.p)) *place = static_cast<std::uint8_t>(c.unitDepth);
+        if (std::uint8_t* place = depth(bench, c.kind, c.p)) *place = static_cast<std::uint8_t>(c.benchDepth);
+        core::EstimateTimeOnIce(fx.load);
+        EXPECT_EQ(fx.toi(1), c.unitExpected) << c.kind << " p" << c.p << " " << c.unitDepth;
+        EXPECT_EQ(fx.toi(2), c.benchExpected) << c.kind << " p" << c.p << " " << c.benchDepth;
+    }
+}
 
 TEST(LineUsage, RoundingHalvesGoToTheEvenNeighbour) {
     // No era penalties: the whole game is even strength (f = 1) and special teams count 0.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/teamload/LineupPreparation.h"
+#include "tests/support/SideFixture.h"
 
 using namespace core;
 
@@ -14,18 +15,9 @@ constexpr int kTeam = 7;
 constexpr std::size_t kSide = 2;
 
 // A loaded side made by hand: team kTeam in side 2, 289 default team records and plans.
-struct Side {
-    std::unique_ptr<League> league = std::make_unique<League>();
-    std::unique_ptr<EraTable> era = std::make_unique<EraTable>();
-    Dice dice{777};
-    std::unique_ptr<GameSides> sides = std::make_unique<GameSides>();
-    int month = 2;
-    int day = 1;
-    TeamLoad load{*league, *era, dice, *sides, kTeam, static_cast<int>(kSide), month, day, {}};
-
-    Side() {
-        league->Teams.resize(kTeamTableSize);
-        league->Plans.resize(kTeamTableSize);
+struct Side : pelvane::test::SideFixture {
+    Side() : SideFixture(kTeam, static_cast<int>(kSide), 777) {
+        month = 2;
         team().City = "Hartford";
         team().Abbreviation = "HFD";
         team().SeasonYear = 1995;
@@ -34,19 +26,9 @@ struct Side {
         plan().PlanMarker123 = 123;
         plan().PlanMarker55 = 55;
         team().PowerPlayMarker = 77;
-        sides->SideTeam[kSide] = kTeam;
         for (int y = 1900; y <= 2050; ++y) era->forYear(y).ProGames = 80;
     }
-    TeamRecord& team() { return league->Teams[kTeam]; }
-    GamePlanRecord& plan() { return league->Plans[kTeam]; }
-    PlayerRecord& slot(int s) { return sides->SidePlayers[kSide][static_cast<std::size_t>(s)]; }
-    std::int16_t& available(int s) { return sides->AvailableFlags[kSide][static_cast<std::size_t>(s)]; }
-    std::uint8_t& line(int unit, int s) {
-        return sides->LineMembership[static_cast<std::size_t>(unit)][kSide][static_cast<std::size_t>(s)];
-    }
-    std::uint8_t& pair(int unit, int s) {
-        return sides->PairMembership[static_cast<std::size_t>(unit)][kSide][static_cast<std::size_t>(s)];
-    }
+    PlayerRecord& slot(int s) { return SideFixture::player(s); }
     PlayerRecord& player(int s, int games, bool defence = false, bool goalie = false, int team = kTeam) {
         PlayerRecord& p = slot(s);
         p.TeamNumber = static_cast<std::int16_t>(team);

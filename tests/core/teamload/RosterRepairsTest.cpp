@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/teamload/RosterRepairs.h"
+#include "tests/support/SideFixture.h"
 
 using namespace core;
 
@@ -15,25 +16,14 @@ namespace {
 constexpr int kTeam = 5;
 
 // A loaded side made by hand: team kTeam in side 1, 289 default team records and plans.
-struct Side {
-    std::unique_ptr<League> league = std::make_unique<League>();
-    std::unique_ptr<EraTable> era = std::make_unique<EraTable>();
-    Dice dice{20240611};
-    std::unique_ptr<GameSides> sides = std::make_unique<GameSides>();
-    int month = 2;
-    int day = 1;
-    TeamLoad load{*league, *era, dice, *sides, kTeam, 1, month, day, {}};
-
-    Side() {
-        league->Teams.resize(kTeamTableSize);
-        league->Plans.resize(kTeamTableSize);
+struct Side : pelvane::test::SideFixture {
+    Side() : SideFixture(kTeam, 1, 20240611) {
+        month = 2;
         team().City = "Boston";
         team().SeasonYear = 1988;
         team().TeamKind = "P";
-        sides->SideTeam[1] = kTeam;
     }
-    TeamRecord& team() { return league->Teams[kTeam]; }
-    PlayerRecord& slot(int s) { return sides->SidePlayers[1][static_cast<std::size_t>(s)]; }
+    PlayerRecord& slot(int s) { return player(s); }
     // A player just read from roster entry `number` into slot s.
     PlayerRecord& read(int s, int number) {
         team().RosterPlayer(s) = static_cast<std::int16_t>(number);

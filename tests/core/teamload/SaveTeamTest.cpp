@@ -6,11 +6,12 @@
 #include <vector>
 
 #include "core/records/PlayerFile.h"
-#include "core/teamload/SaveTeam.h"
 #include "core/records/TeamFiles.h"
+#include "core/teamload/SaveTeam.h"
 #include "platform/Paths.h"
 #include "platform/RecordCodec.h"
 #include "platform/RecordFile.h"
+#include "tests/support/SideFixture.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -23,21 +24,12 @@ constexpr int kSide = 2;
 
 // Team 3 loaded on side 2 of a league folder whose "HKPLAYER" holds players 1..10
 // (player n named "Pn", of team 3 for n <= 3 and team 6 otherwise).
-struct SavedSide {
+struct SavedSide : pelvane::test::SideFixture {
     pelvane::test::TempFolder tmp;
-    std::unique_ptr<core::League> league = std::make_unique<core::League>();
-    std::unique_ptr<core::EraTable> era = std::make_unique<core::EraTable>();
-    core::Dice dice{5};
-    std::unique_ptr<core::GameSides> sides = std::make_unique<core::GameSides>();
-    int month = 1;
-    int day = 1;
-    core::TeamLoad load{*league, *era, dice, *sides, kTeam, kSide, month, day, {}};
     platform::Bytes playersBefore;
 
-    SavedSide() {
+    SavedSide() : SideFixture(kTeam, kSide, 5) {
         league->LeagueFolder = tmp.path();
-        league->Teams.resize(core::kTeamTableSize);
-        league->Plans.resize(core::kTeamTableSize);
         league->Teams[kTeam].Active = 1;
         league->Teams[kTeam].City = "Saverton";
         league->TeamSounds[kTeam].SoundsMark = core::TeamSoundsRecord::kSetUpMark;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/teamload/SideRatings.h"
+#include "tests/support/SideFixture.h"
 
 namespace {
 
@@ -12,21 +13,11 @@ using core::PlayerRecord;
 
 // One loaded side of team 1 on side 1, built by hand: a flat era (82 games, 3 goals and 1.7
 // assists a goal per game, 90 % saves) and a seeded die.
-struct Side {
-    std::unique_ptr<core::League> league = std::make_unique<core::League>();
-    std::unique_ptr<core::EraTable> era = std::make_unique<core::EraTable>();
-    core::Dice dice{12345};
-    std::unique_ptr<core::GameSides> sides = std::make_unique<core::GameSides>();
-    int month = 1;
-    int day = 1;
-    core::TeamLoad load{*league, *era, dice, *sides, 1, 1, month, day, {}};
-
-    explicit Side(int seasonYear = 2010) {
-        league->Teams.resize(core::kTeamTableSize);
-        league->Plans.resize(core::kTeamTableSize);
-        league->Teams[1].Active = 1;
-        league->Teams[1].SeasonYear = static_cast<std::int16_t>(seasonYear);
-        league->Teams[1].TeamKind = "P";
+struct Side : pelvane::test::SideFixture {
+    explicit Side(int seasonYear = 2010) : SideFixture(1, 1, 12345) {
+        team().Active = 1;
+        team().SeasonYear = static_cast<std::int16_t>(seasonYear);
+        team().TeamKind = "P";
         for (int y = core::EraTable::kFirstYear; y <= core::EraTable::kLastFileYear; ++y) {
             core::EraRecord& e = era->forYear(y);
             e.ProGames = 82;
@@ -41,7 +32,7 @@ struct Side {
     }
     // A player of team 1 in `slot` with the given position ('F' left wing, 'D', 'G').
     PlayerRecord& player(int slot, char position = 'F', int year = 2010) {
-        PlayerRecord& p = sides->SidePlayers[1][slot];
+        PlayerRecord& p = SideFixture::player(slot);
         p = PlayerRecord{};
         p.PlayerNumber = static_cast<std::int16_t>(slot);
         p.TeamNumber = 1;
@@ -265,6 +256,14 @@ TEST(SideRatingsStamina, WorkedValues) {
         {"forward of 1940", 'F', 1940, 12, 115},
         {"forward of 1960: 95 + 7.5, halves to even", 'F', 1960, 12, 102},
         {"forward of 2005 at 6 minutes", 'F', 2005, 6, 86},
+        // The second thresholds alone (a modern season, no other step): a defenceman from 22
+        // minutes, a forward from 20, each adding the minutes above it once more.
+        {"defenceman of 2005 at 21.6 minutes: 102 + 6.6", 'D', 2005, 21.6, 109},
+        {"defenceman of 2005 at 22 minutes: nothing more", 'D', 2005, 22, 109},
+        {"defenceman of 2005 at 24 minutes: 102 + 9 + 2", 'D', 2005, 24, 113},
+        {"forward of 2005 at 19.6 minutes: 95 + 4.6", 'F', 2005, 19.6, 100},
+        {"forward of 2005 at 20 minutes: nothing more", 'F', 2005, 20, 100},
+        {"forward of 2005 at 22 minutes: 95 + 7 + 2", 'F', 2005, 22, 104},
     };
     for (const Case& c : cases) {
         Side s;

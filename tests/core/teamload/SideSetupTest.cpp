@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/teamload/SideSetup.h"
+#include "tests/support/SideFixture.h"
 
 namespace {
 
@@ -12,22 +13,10 @@ using core::PlayerDataFix;
 using core::PlayerRecord;
 
 // Team `team` loaded on side 1, built by hand.
-struct Side {
-    std::unique_ptr<core::League> league = std::make_unique<core::League>();
-    std::unique_ptr<core::EraTable> era = std::make_unique<core::EraTable>();
-    core::Dice dice{99};
-    std::unique_ptr<core::GameSides> sides = std::make_unique<core::GameSides>();
-    int month = 1;
-    int day = 1;
-    core::TeamLoad load{*league, *era, dice, *sides, 1, 1, month, day, {}};
-
-    explicit Side(int team = 1) {
-        league->Teams.resize(core::kTeamTableSize);
-        league->Plans.resize(core::kTeamTableSize);
-        load.CurrentTeam = team;
-    }
+struct Side : pelvane::test::SideFixture {
+    explicit Side(int team = 1) : SideFixture(team, 1, 99) {}
     PlayerRecord& player(int slot, const std::string& last = "", bool defence = false) {
-        PlayerRecord& p = sides->SidePlayers[1][slot];
+        PlayerRecord& p = SideFixture::player(slot);
         p.PlayerNumber = static_cast<std::int16_t>(slot);
         p.TeamNumber = static_cast<std::int16_t>(load.CurrentTeam);
         p.LastName = last;
@@ -137,6 +126,27 @@ TEST(SideSetupPruning, LightPowerPlayPlayersLeaveTheUnits) {
     }
     // Unit 3 is not a power-play unit.
     EXPECT_EQ(forward.SavedForwardPlaces[PlayerRecord::unitIndex(3)], 2);
+}
+
+TEST(SideSetupPruning, TheRebuildAfterAPruneMayUsePlayersWhoAreNotDressed) {
+    // An earlier load left the flag off; the rebuild after a prune turns it on, so the best
+    // centre fills the first line although he is not dressed. Without a prune nothing is rebuilt.
+    for (const bool prune : {true, false}) {
+        Side s;
+        s.sides->AutofillUseInactive = 0;
+        PlayerRecord& light = s.player(1);
+        light.Stats[0].GamesPlayed = 10;
+        light.Stats[0].PowerPlaySeconds = prune ? 0 : 10 * 180;
+        light.SavedForwardPlaces[PlayerRecord::unitIndex(7)] = 2;
+        PlayerRecord& best = s.player(2);
+        best.Stats[0].GamesPlayed = 10;
+        best.Stats[0].PowerPlaySeconds = 10 * 180;
+        best.CentreDepth = 10;
+        s.available(2) = 1;  // not dressed
+        core::PrunePowerPlayUnits(s.load);
+        EXPECT_EQ(s.sides->AutofillUseInactive, prune ? 1 : 0) << prune;
+        EXPECT_EQ(s.line(1, 2), prune ? 2 : 0) << prune;
+    }
 }
 
 TEST(SideSetupPruning, PrunedDefencemanLeavesTheChartAndTheOthersCloseTheGap) {

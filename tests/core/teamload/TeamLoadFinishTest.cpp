@@ -9,6 +9,7 @@
 #include "core/teamload/TeamLoadFinish.h"
 #include "platform/RecordCodec.h"
 #include "platform/RecordFile.h"
+#include "tests/support/SideFixture.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -19,22 +20,13 @@ constexpr int kTeam = 9;
 
 // A team loaded into side 2 by hand, its plan up to date and its players past every one-time
 // repair, so each test sets up only what it looks at.
-struct Load {
+struct Load : pelvane::test::SideFixture {
     pelvane::test::TempFolder folder;
-    std::unique_ptr<core::League> league = std::make_unique<core::League>();
-    std::unique_ptr<core::EraTable> era = std::make_unique<core::EraTable>();
-    core::Dice dice{99};
-    std::unique_ptr<core::GameSides> sides = std::make_unique<core::GameSides>();
-    int month = 2;
-    int day = 1;
-    core::TeamLoad load{*league, *era, dice, *sides, kTeam, 2, month, day, {}};
 
-    Load() {
+    Load() : SideFixture(kTeam, 2, 99) {
+        month = 2;
         league->LeagueFolder = folder.path();
-        league->Teams.resize(core::kTeamTableSize);
-        league->Plans.resize(core::kTeamTableSize);
-        sides->SideTeam[2] = kTeam;
-        for (auto& year : era->Years) year.ProGames = 82;
+        setEraGames(82);
         team().Active = 1;
         team().City = "Harbour";
         team().SeasonYear = 2008;
@@ -49,12 +41,6 @@ struct Load {
         p.UnitRebuildMarker = 98;
     }
 
-    core::TeamRecord& team() { return league->Teams[kTeam]; }
-    core::GamePlanRecord& plan() { return league->Plans[kTeam]; }
-    PlayerRecord& player(int slot) { return sides->SidePlayers[2][slot]; }
-    std::uint8_t& line(int unit, int slot) { return sides->LineMembership[unit][2][slot]; }
-    std::uint8_t& pair(int unit, int slot) { return sides->PairMembership[unit][2][slot]; }
-
     PlayerRecord& add(int slot, const std::string& positions, int offence = 50, int defence = 50) {
         PlayerRecord& p = player(slot);
         p.TeamNumber = kTeam;
@@ -63,13 +49,7 @@ struct Load {
         p.BaseYear = 2008;
         p.StatsKindFlag = "P";
         p.ActiveStartMonth = 1, p.ActiveStartDay = 1, p.ActiveEndMonth = 12, p.ActiveEndDay = 31;
-        for (char c : positions) {
-            if (c == 'L') p.PlaysLeftWing = 1;
-            if (c == 'C') p.PlaysCenter = 1;
-            if (c == 'R') p.PlaysRightWing = 1;
-            if (c == 'D') p.PlaysDefense = 1;
-            if (c == 'G') p.PlaysGoal = 1;
-        }
+        pelvane::test::SetPositions(p, positions);
         p.OffenseRating = static_cast<std::uint8_t>(offence);
         p.DefenseRating = static_cast<std::uint8_t>(defence);
         p.stats(1).GamesPlayed = 82;

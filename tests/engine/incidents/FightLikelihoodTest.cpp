@@ -13,8 +13,8 @@ void roughGame(DriverFixture& f, double rate) {
     engine::Game& g = *f.game;
     for (int side = 1; side <= 2; ++side)
         for (int slot = 1; slot <= 20; ++slot) g.Sides.FightTendency[1][side][slot] = rate;
-    g.CurrentPeriod = 2;
-    g.PeriodSecondsLeft = 600;
+    g.clock.CurrentPeriod = 2;
+    g.clock.PeriodSecondsLeft = 600;
 }
 
 TEST(FightLikelihood, NoFightingGivesZeroAndDrawsNothing) {
@@ -22,15 +22,15 @@ TEST(FightLikelihood, NoFightingGivesZeroAndDrawsNothing) {
     roughGame(f, 40);
     engine::Game& g = *f.game;
     f.league.Rules.LeagueRules.NoFighting = 1;
-    g.BadBlood = 1;
-    g.FaceoffTension = 1;
-    g.PenaltyBothWeight = 17;
-    g.SkatersOnIce[1] = 4;
+    g.fightIncident.BadBlood = 1;
+    g.fightIncident.FaceoffTension = 1;
+    g.weights.PenaltyBothWeight = 17;
+    g.ice.SkatersOnIce[1] = 4;
     core::Dice copy = f.dice;
     engine::ComputeFightLikelihood(f.ctx);
-    EXPECT_EQ(g.FightWeight, 0);
-    EXPECT_EQ(g.PenaltyBothWeight, 17);
-    EXPECT_EQ(g.FaceoffTension, 1);
+    EXPECT_EQ(g.weights.FightWeight, 0);
+    EXPECT_EQ(g.weights.PenaltyBothWeight, 17);
+    EXPECT_EQ(g.fightIncident.FaceoffTension, 1);
     EXPECT_EQ(f.dice.RollDie(1000000), copy.RollDie(1000000));  // no die was rolled
 }
 
@@ -40,13 +40,13 @@ TEST(FightLikelihood, NeverAboveTheCapAndNeverNegative) {
     engine::Game& g = *f.game;
     f.league.Rules.LeagueRules.FightFrequency = 10;
     for (int i = 0; i < 2000; ++i) {
-        g.BadBlood = i % 2;
-        g.FaceoffTension = (i / 2) % 2;
-        g.CurrentPeriod = 1 + i % 4;
-        g.PeriodSecondsLeft = (i * 37) % 1200;
+        g.fightIncident.BadBlood = i % 2;
+        g.fightIncident.FaceoffTension = (i / 2) % 2;
+        g.clock.CurrentPeriod = 1 + i % 4;
+        g.clock.PeriodSecondsLeft = (i * 37) % 1200;
         engine::ComputeFightLikelihood(f.ctx);
-        ASSERT_GE(g.FightWeight, 0);
-        ASSERT_LE(g.FightWeight, engine::kMaxFightLikelihood);
+        ASSERT_GE(g.weights.FightWeight, 0);
+        ASSERT_LE(g.weights.FightWeight, engine::kMaxFightLikelihood);
     }
 }
 
@@ -62,20 +62,21 @@ TEST(FightLikelihood, HalvesWhenOneSideIsShortAndDropsTheBothSidesBand) {
         DriverFixture even, other;
         for (DriverFixture* f : {&even, &other}) {
             roughGame(*f, 8);
-            f->game->BadBlood = 1;
-            f->game->PenaltyBothWeight = 30;
+            f->game->fightIncident.BadBlood = 1;
+            f->game->weights.PenaltyBothWeight = 30;
         }
-        other.game->SkatersOnIce[1] = c.skaters1;
-        other.game->SkatersOnIce[2] = c.skaters2;
+        other.game->ice.SkatersOnIce[1] = c.skaters1;
+        other.game->ice.SkatersOnIce[2] = c.skaters2;
         engine::ComputeFightLikelihood(even.ctx);
         engine::ComputeFightLikelihood(other.ctx);
-        ASSERT_GT(even.game->FightWeight, 20);
+        ASSERT_GT(even.game->weights.FightWeight, 20);
         if (c.halved)
-            EXPECT_NEAR(other.game->FightWeight, even.game->FightWeight / 2.0, 1.0)
+            EXPECT_NEAR(other.game->weights.FightWeight, even.game->weights.FightWeight / 2.0, 1.0)
                 << c.skaters1 << c.skaters2;
         else
-            EXPECT_EQ(other.game->FightWeight, even.game->FightWeight) << c.skaters1 << c.skaters2;
-        EXPECT_EQ(other.game->PenaltyBothWeight, c.bothBandDropped ? 0 : 30);
+            EXPECT_EQ(other.game->weights.FightWeight, even.game->weights.FightWeight)
+                << c.skaters1 << c.skaters2;
+        EXPECT_EQ(other.game->weights.PenaltyBothWeight, c.bothBandDropped ? 0 : 30);
     }
 }
 
@@ -83,20 +84,20 @@ TEST(FightLikelihood, PeacefulSkatersGiveNothingUnlessBrawlNightFires) {
     DriverFixture f;
     roughGame(f, 0);
     engine::ComputeFightLikelihood(f.ctx);
-    EXPECT_EQ(f.game->FightWeight, 0);
+    EXPECT_EQ(f.game->weights.FightWeight, 0);
 }
 
 TEST(FightLikelihood, FrequencyThreeLeavesTheChanceAndZeroRemovesIt) {
     DriverFixture a, b;
     for (DriverFixture* f : {&a, &b}) {
         roughGame(*f, 8);
-        f->game->BadBlood = 1;
+        f->game->fightIncident.BadBlood = 1;
     }
     b.league.Rules.LeagueRules.FightFrequency = 0;
     engine::ComputeFightLikelihood(a.ctx);
     engine::ComputeFightLikelihood(b.ctx);
-    EXPECT_GT(a.game->FightWeight, 0);
-    EXPECT_EQ(b.game->FightWeight, 0);
+    EXPECT_GT(a.game->weights.FightWeight, 0);
+    EXPECT_EQ(b.game->weights.FightWeight, 0);
 }
 
 }  // namespace

@@ -1,0 +1,37 @@
+#pragma once
+// What the schedule and playoff windows need from the windows above them (the report router,
+// the stored box scores, the CSV export and import windows). The main window fills these in;
+// an empty hook means the service is not there in this version.
+#include <QDialog>
+#include <QString>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/Grid.h"
+
+namespace season::ui {
+
+struct SeasonWindowHooks {
+    // Writes the lines as the league's report "PVN.txt" and routes it under the report kind.
+    std::function<void(QWidget* parent, const std::string& kind, const std::vector<std::string>& lines)>
+        ShowReport;
+    // Shows the stored box score of a played game (its trimmed box file name) as a "BOX" report.
+    std::function<void(QWidget* parent, const std::string& boxFileName)> ShowBoxScore;
+    // Opens the CSV export window on a grid.
+    std::function<void(QWidget* parent, const platform::Grid& grid)> ExportCsv;
+    // Opens the CSV schedule import window.
+    std::function<void(QWidget* parent)> ImportCsvSchedule;
+};
+
+// Runs a modal child window; tests replace it to drive the child instead of blocking.
+using ModalRunner = std::function<void(QDialog& dialog)>;
+inline ModalRunner execModal() {
+    return [](QDialog& d) { d.exec(); };
+}
+
+// Windows-1252 text to and from the window's strings.
+QString q(const std::string& s);
+std::string fromQ(const QString& s);
+
+}  // namespace season::ui

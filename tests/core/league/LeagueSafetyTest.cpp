@@ -1,0 +1,238 @@
+// A league's files are the user's: opening a league writes nothing that did not change, a
+// file over its limit is refused by name before it is read, and nothing overwrites a league.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Session.h"
+#include "core/league/DataFolders.h"
+#include "core/league/League.h"
+#include "core/league/SampleLeagueInstall.h"
+#include "core/records/ScheduleFiles.h"
+#include "platform/RecordFile.h"
+#include "tests/support/FixtureLeague.h"
+#include "tests/support/TempFolder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Each file of a folder as it lies on disk: its inode (an atomic save makes a new one) and bytes.
+struct FileState {
+    ino_t inode = 0;
+    platform::Bytes bytes;
+    bool operator==(const FileState&) const = default;
+};
+
+std::map<std::string, FileState> snapshot(const fs::path& folder) {
+    std::map<std::string, FileState> files;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        struct stat st {};
+        ::stat(entry.path().c_str(), &st);
+        files[entry.path().filename().string()] = {st.st_ino, platform::readWholeFile(entry.path())};
+    }
+    return files;
+}
+
+const fs::path kInstall = PELVANE_INSTALL_DIR;
+
+bool mentions(const std::vector<std::string>& messages, const std::string& part) {
+    for (const std::string& m : messages)
+        if (m.find(part) != std::string::npos) return true;
+    return false;
+}
+
+// One start and orderly exit of the program on a home folder; the session is returned.
+std::unique_ptr<core::Session> start(const fs::path& home, std::vector<std::string>& messages,
+                                     const fs::path& install = kInstall) {
+    auto session = std::make_unique<core::Session>();
+    core::StartSession(*session, core::ResolveProgramPaths(home.string(), nullptr, nullptr), install,
+                       messages);
+    core::CloseSession(*session);
+    return session;
+}
+
+fs::path seasonsOf(const fs::path& home) {
+    return fs::path(
+        core::DefaultLeagueFolder(core::ResolveProgramPaths(home.string(), nullptr, nullptr).DataRoot));
+}
+
+std::vector<std::string> filesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.is_regular_file()) names.push_back(entry.path().filename().string());
+    return names;
+}
+
+std::string loadError(const fs::path& folder) {
+    core::League league;
+    try {
+        core::LoadLeague(league, folder, pelvane::test::FixtureEraTable());
+    } catch (const platform::FileError& e) {
+        return e.what();
+    }
+    return "(loaded)";
+}
+
+}  // namespace
+
+TEST(LeagueSafety, OpeningALeagueTwiceWritesNothing) {
+    // A league on read-only media opens: the second load (the first settles new files) may not
+    // write a file, not even with the same bytes.
+    pelvane::test::TempFolder folder;
+    pelvane::test::FixtureOptions options;
+    options.playedGames = 2;
+    options.playoffLeague = 1;
+    pelvane::test::WriteFixtureLeague(folder.path(), 4, 8, options);
+    core::League league;
+    core::LoadLeague(league, folder.path(), pelvane::test::FixtureEraTable());
+    const auto before = snapshot(folder.path());
+    core::LoadLeague(league, folder.path(), pelvane::test::FixtureEraTable());
+    EXPECT_EQ(snapshot(folder.path()), before);
+    EXPECT_EQ(league.ActiveTeamCount(), 4);
+}
+
+TEST(LeagueSafety, AFileOverItsLimitIsRefusedByNameBeforeItIsRead) {
+    // Sparse files: gigabytes long, no disk space and, if the limit holds, no memory either.
+    const struct {
+        const char* name;
+        std::uintmax_t length;
+        const char* says;
+    } cases[] = {
+        {"SCORES", std::uintmax_t{2} << 30, "10737418 games"},
+        {"SCORES", 10001 * 200 - 100, "10001 games"},
+        {"Sked.skd", std::uintmax_t{2} << 30, "games"},
+        {"HKTEAMS", std::uintmax_t{2} << 30, "bytes long"},
+        {"HKTEAMS", 288 * 1500 + 1, "bytes long"},
+        {"HKgameplan", std::uintmax_t{2} << 30, "bytes long"},
+    };
+    for (const auto& c : cases) {
+        pelvane::test::TempFolder folder;
+        pelvane::test::WriteFixtureLeague(folder.path(), 2, 6);
+        { std::ofstream(folder.path() / c.name, std::ios::app); }
+        fs::resize_file(folder.path() / c.name, c.length);
+        const std::string error = loadError(folder.path());
+        EXPECT_NE(error.find("\"" + (folder.path() / c.name).string() + "\""), std::string::npos) << error;
+        EXPECT_NE(error.find(c.says), std::string::npos) << c.name << ": " << error;
+    }
+    // At the limit the games load.
+    pelvane::test::TempFolder folder;
+    pelvane::test::WriteFixtureLeague(folder.path(), 2, 6);
+    { std::ofstream(folder.path() / "SCORES", std::ios::app); }
+    fs::resize_file(folder.path() / "SCORES", 10000 * 200);
+    EXPECT_EQ(core::LoadScores(folder.path()).size(), 10000u);
+}
+
+TEST(LeagueSafety, NoMoreGamesAreSavedThanALoadTakes) {
+    pelvane::test::TempFolder folder;
+    const std::vector<core::GameRecord> games(10001, platform::unpackRecord<core::GameRecord>({}));
+    EXPECT_THROW(core::SaveScores(folder.path(), games), platform::FileError);
+    EXPECT_FALSE(fs::exists(folder.path() / "SCORES"));
+}
+
+TEST(LeagueSafetyStart, ADamagedTeamFileNeverBringsTheSampleLeagueOverThePlayedOne) {
+    // The user plays the sample league; its team file is emptied (or zeroed). The next start
+    // reports the folder and leaves every file of it as it was.
+    for (const bool zeroed : {false, true}) {
+        pelvane::test::TempFolder home;
+        std::vector<std::string> messages;
+        const fs::path folder = start(home.path(), messages)->program.Folders.LeagueFolder;
+        ASSERT_TRUE(core::FolderHoldsLeague(folder));
+        const fs::path teams = folder / "HKTEAMS";
+        const std::uintmax_t length = fs::file_size(teams);
+        fs::resize_file(teams, 0);
+        if (zeroed) fs::resize_file(teams, length);
+        const auto before = snapshot(folder);
+        const platform::Bytes recent = platform::readWholeFile(core::RecentLeaguesFile(home.path()));
+
+        messages.clear();
+        const auto again = start(home.path(), messages);
+        EXPECT_EQ(snapshot(folder), before) << zeroed;
+        EXPECT_TRUE(mentions(messages, "does not hold a league")) << zeroed;
+        EXPECT_EQ(fs::path(again->program.Folders.LeagueFolder), fs::path(folder.string() + "/"));
+        EXPECT_EQ(platform::readWholeFile(core::RecentLeaguesFile(home.path())), recent);
+    }
+}
+
+TEST(LeagueSafetyStart, TheUsersOnlyLeagueDamagedIsReportedAndStaysListed) {
+    pelvane::test::TempFolder home;
+    std::vector<std::string> messages;
+    start(home.path(), messages);
+    const fs::path own = seasonsOf(home.path()) / "Our League";
+    pelvane::test::WriteFixtureLeague(own, 2, 6);
+    {
+        // Played once, so every file a load settles is there.
+        core::League played;
+        core::LoadLeague(played, own, pelvane::test::FixtureEraTable());
+    }
+    fs::resize_file(own / "HKTEAMS", 0);
+    fs::remove_all(seasonsOf(home.path()) / core::kSampleLeagueFolderName);
+    platform::writeFileAtomic(core::RecentLeaguesFile(home.path()), "\"" + own.string() + "/\"\r\n");
+    const platform::Bytes recent = platform::readWholeFile(core::RecentLeaguesFile(home.path()));
+    const auto before = snapshot(own);
+
+    messages.clear();
+    const auto session = start(home.path(), messages);
+    EXPECT_TRUE(mentions(messages, own.string())) << (messages.empty() ? "" : messages[0]);
+    EXPECT_EQ(platform::readWholeFile(core::RecentLeaguesFile(home.path())), recent);
+    EXPECT_EQ(snapshot(own), before);
+    EXPECT_FALSE(fs::exists(seasonsOf(home.path()) / core::kSampleLeagueFolderName));
+}
+
+TEST(LeagueSafetyStart, AMissingListedLeagueNeverMakesFilesInTheSeasonsFolder) {
+    const struct {
+        bool withSample;
+        const char* says;
+    } cases[] = {{true, "The sample league"}, {false, "No league is open"}};
+    for (const auto& c : cases) {
+        pelvane::test::TempFolder home, away, emptyInstall;
+        std::vector<std::string> messages;
+        start(home.path(), messages, c.withSample ? kInstall : emptyInstall.path());
+        const fs::path gone = away.path() / "Away League";
+        platform::writeFileAtomic(core::RecentLeaguesFile(home.path()), "\"" + gone.string() + "/\"\r\n");
+        const platform::Bytes recent = platform::readWholeFile(core::RecentLeaguesFile(home.path()));
+        fs::remove_all(seasonsOf(home.path()));
+        fs::create_directory(seasonsOf(home.path()));
+        if (c.withSample)
+            fs::copy(kInstall / core::kSampleLeagueFolderName,
+                     seasonsOf(home.path()) / core::kSampleLeagueFolderName);
+
+        messages.clear();
+        const auto session = start(home.path(), messages, c.withSample ? kInstall : emptyInstall.path());
+        EXPECT_TRUE(mentions(messages, "Away League")) << c.says;
+        EXPECT_TRUE(mentions(messages, c.says)) << c.says;
+        EXPECT_TRUE(filesIn(seasonsOf(home.path())).empty()) << c.says;
+        EXPECT_FALSE(fs::exists(gone)) << c.says;
+        EXPECT_EQ(platform::readWholeFile(core::RecentLeaguesFile(home.path())), recent) << c.says;
+        if (c.withSample) {
+            EXPECT_EQ(fs::path(session->program.Folders.LeagueFolder).parent_path().filename(),
+                      core::kSampleLeagueFolderName);
+            EXPECT_GT(session->league.ActiveTeamCount(), 0);
+        } else {
+            EXPECT_EQ(session->program.Folders.LeagueFolder, "");
+            EXPECT_EQ(session->league.ActiveTeamCount(), 0);
+        }
+    }
+}
+
+TEST(LeagueSafetyStart, TemporaryFilesOfKilledSavesAreGoneAfterAStart) {
+    pelvane::test::TempFolder home;
+    std::vector<std::string> messages;
+    const auto first = start(home.path(), messages);
+    const fs::path league = first->program.Folders.LeagueFolder;
+    const std::vector<fs::path> leftOvers = {league / ".HKPLAYER.tmp123456", league / ".SCORES.tmp42",
+                                             first->program.Paths.ProgramFolder / ".HockeySetup2025.dat.tmp7",
+                                             home.path() / ".Hockey-Status.tmp99"};
+    for (const fs::path& file : leftOvers) platform::writeFileAtomic(file, std::string(1000, 'x'));
+    platform::writeFileAtomic(league / ".notes", std::string("the user's"));
+
+    start(home.path(), messages);
+    for (const fs::path& file : leftOvers) EXPECT_FALSE(fs::exists(file)) << file;
+    EXPECT_TRUE(fs::exists(league / ".notes"));
+}

@@ -1,0 +1,192 @@
+// The preferences and game set-up window offscreen, over a setup file in a temporary program
+// folder: defaults, the bytes its save writes, activation that changes no file, the zoom frame
+// and the OK command's coaches and fast mode.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <optional>
+
+#include "core/Session.h"
+#include "core/settings/Setup.h"
+#include "platform/RecordFile.h"
+#include "platform/qt/Dialogs.h"
+#include "settings/ui/HKGAMEsetup.h"
+#include "support/QtTestApp.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using settings::ui::HKGAMEsetup;
+
+struct Preferences : ::testing::Test {
+    pelvane::test::QtTestAppMember app;
+    pelvane::test::TempFolder tmp;
+    std::unique_ptr<core::Session> session = std::make_unique<core::Session>();
+    std::unique_ptr<core::GameSides> sides = std::make_unique<core::GameSides>();
+    settings::GameSetupState game;
+    core::SetupContext context;
+    int prepared = 0, armed = 0;
+
+    void SetUp() override {
+        fs::create_directories(tmp.path() / "program");
+        fs::create_directories(tmp.path() / "sounds");
+        context.ProgramFolder = tmp.path() / "program";
+        context.InstallFolder = PELVANE_INSTALL_DIR;
+        context.SoundsFolder = tmp.path() / "sounds";
+        session->program.Folders.ProgramFolder = context.ProgramFolder;
+        session->league.Teams.resize(core::kTeamTableSize);
+        session->league.Teams[3].City = "Avonlea";
+        session->league.Teams[5].City = "Pelham";
+        core::LoadSetup(session->program.Settings, context);
+    }
+    std::unique_ptr<HKGAMEsetup> open() {
+        settings::ui::GameSetupHooks hooks;
+        hooks.loadSetup = [this] { core::LoadSetup(session->program.Settings, context); };
+        hooks.saveSetup = [this] { core::SaveSetup(session->program.Settings, context); };
+        hooks.prepareGame = [this] { ++prepared; };
+        hooks.armGameScreen = [this](const settings::GameSetupState&) { ++armed; };
+        auto w = std::make_unique<HKGAMEsetup>(*session, *sides, game, hooks);
+        w->Form_Activate();
+        return w;
+    }
+    platform::Bytes setupFile() {
+        return platform::readWholeFile(context.ProgramFolder / core::SetupFileName(context.EditionYear));
+    }
+};
+
+TEST_F(Preferences, NewRecordShowsTheDefaults) {
+    auto w = open();
+    EXPECT_EQ(w->windowTitle(), "Pelvane Hockey Preferences");
+    EXPECT_EQ(w->get<QComboBox>("PuckSizeList")->currentText(), "6");
+    EXPECT_EQ(w->PbpFontSize->currentText(), "Medium");
+    EXPECT_EQ(w->ScreenNameText->text(), "MyName");
+    EXPECT_NE(w->ScreenNameText->styleSheet().indexOf("red"), -1);
+    EXPECT_TRUE(w->get<QCheckBox>("AutomaticallyDisplayBoxAfterGameDoneCheck")->isChecked());
+    EXPECT_TRUE(w->PBPOption[2]->isChecked());
+    // Opened as preferences: no coaches, no neutral ice, no zoom.
+    EXPECT_TRUE(w->CoachFrame[1]->isHidden());
+    EXPECT_TRUE(w->NeutralCheck->isHidden());
+    EXPECT_FALSE(w->ZoomOption[2]->isEnabled());
+    EXPECT_EQ(game.ZoomTarget, "NONE");
+}
+
+TEST_F(Preferences, OpeningTwiceChangesNoFile) {
+    auto w = open();
+    const platform::Bytes first = setupFile();
+    w->Form_Activate();
+    auto again = open();
+    EXPECT_EQ(setupFile(), first);
+}
+
+TEST_F(Preferences, SaveWritesTheDocumentedBytes) {
+    session->program.Settings.SetupData.NarratorVoice = 3;
+    core::SaveSetup(session->program.Settings, context);
+    auto w = open();
+    ASSERT_EQ(w->VoiceList->count(), 0);
+    w->PostPlayPlayerCardPopUpList->item(0)->setSelected(false);
+    w->PostPlayPlayerCardPopUpList->item(3)->setSelected(true);
+    w->ScreenNameText->setText("  Bob  ");
+    EXPECT_NE(w->ScreenNameText->styleSheet().indexOf("white"), -1);
+    w->get<QComboBox>("PuckSizeList")->setCurrentIndex(9);
+    w->PBPOption[1]->setChecked(true);
+    w->SaveSettings();
+    const platform::Bytes b = setupFile();
+    EXPECT_EQ(b[22991], 0);
+    EXPECT_EQ(b[22994], 255);  // a chosen pop-up item is stored as 255, not 1
+    EXPECT_EQ(std::string(b.begin() + 22963, b.begin() + 22983), "Bob" + std::string(17, ' '));
+    EXPECT_EQ(b[13437] | (b[13438] << 8), 3);  // no voice to choose: the stored voice stays
+    EXPECT_EQ(b[13457], 10);
+    EXPECT_EQ(b[13113], 1);
+}
+
+TEST_F(Preferences, HandlersAndImmediateFields) {
+    auto w = open();
+    auto* all = w->get<QCheckBox>("SoundCheck");
+    auto* home = w->get<QCheckBox>("GoalSoundEffectsOnlyCheck");
+    home->setChecked(true);
+    w->GoalSoundEffectsOnlyCheck_MouseUp();
+    EXPECT_FALSE(all->isChecked());
+    all->setChecked(true);
+    w->SoundCheck_MouseUp();
+    EXPECT_FALSE(home->isChecked());
+    w->get<QCheckBox>("NarratorFullPbpCheck")->setChecked(true);
+    w->NarratorFullPbpCheck_Click();
+    EXPECT_FALSE(w->get<QCheckBox>("NarratorMiscCheck")->isChecked());
+    // The puck colours are stored at once; a cancelled colour dialog keeps the colour.
+    std::optional<std::int32_t> answer = 0x00FF00;
+    settings::ui::GameSetupHooks hooks;
+    hooks.chooseColour = [&](std::int32_t) { return answer; };
+    int customSounds = 0;
+    hooks.openCustomSounds = [&] { ++customSounds; };
+    HKGAMEsetup colours(*session, *sides, game, hooks);
+    colours.Form_Activate();
+    colours.PuckBorderCommand_Click();
+    EXPECT_EQ(session->program.Settings.SetupData.PuckBorderColor, 0x00FF00);
+    answer.reset();
+    colours.PuckBorderCommand_Click();
+    EXPECT_EQ(session->program.Settings.SetupData.PuckBorderColor, 0x00FF00);
+    colours.CustomSoundsCommand_Click();
+    EXPECT_EQ(customSounds, 1);
+    // A scroll bar of the play-by-play writes its field as it moves.
+    w->get<QScrollBar>("PBPscroll")->setValue(17);
+    EXPECT_EQ(session->program.Settings.SetupData.PbpSpeed, 17);
+}
+
+TEST_F(Preferences, ZoomChoiceInAGame) {
+    sides->GameInProgress = true;
+    sides->FirstPlayRun = true;
+    sides->SideTeam = {0, 3, 5};
+    auto w = open();
+    EXPECT_FALSE(w->CoachFrame[1]->isHidden());
+    EXPECT_EQ(w->TeamLabel[2]->text(), "Pelham");
+    w->show();
+    w->reject();  // the close box does nothing during a game
+    EXPECT_TRUE(w->isVisible());
+    platform::qt::ScopedScriptedDialogs dialogs;
+    w->ZoomOption[2]->setChecked(true);
+    w->ZoomOption_Click(2);
+    EXPECT_TRUE(w->ZoomList->isEnabled());
+    game.CurrentPeriod = 1;
+    game.PeriodSecondsLeft = 600;
+    w->ZoomList_Click(0);
+    EXPECT_EQ(game.ZoomTarget, "1st Period - 10 Minutes");
+    game.PeriodSecondsLeft = 599;
+    w->ZoomList_Click(0);
+    EXPECT_EQ(game.ZoomTarget, "NONE");
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text, "Invalid Zoom Choice!");
+    w->ZoomOption_Click(1);
+    EXPECT_FALSE(w->ZoomList->isEnabled());
+}
+
+TEST_F(Preferences, OkTakesCoachesAndDecidesFastMode) {
+    sides->GameInProgress = true;
+    sides->FirstPlayRun = false;
+    sides->SideControl = {"", "H", "C"};
+    auto w = open();
+    w->ComputerOption[1]->setChecked(true);
+    w->SaveGameSetupCommand_Click();
+    EXPECT_EQ(sides->SideControl[1], "C");
+    EXPECT_EQ(game.FastMode, 1);
+    EXPECT_EQ(game.SavedSideControl[1], "C");
+    EXPECT_EQ(prepared, 1);
+    EXPECT_EQ(armed, 1);
+    EXPECT_EQ(game.NeutralIce, "N");
+
+    sides->FirstPlayRun = true;
+    w->Form_Activate();
+    w->HumanOption[2]->setChecked(true);
+    w->SaveGameSetupCommand_Click();
+    EXPECT_EQ(game.FastMode, 0);
+    EXPECT_EQ(prepared, 1);  // the game had started: not prepared again
+}
+
+}  // namespace

@@ -1,0 +1,58 @@
+// The main window opens the rules, era, preferences and default ratings windows.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTimer>
+#include <functional>
+
+#include "platform/qt/Dialogs.h"
+#include "settings/ui/HKERAFORM.h"
+#include "settings/ui/HKGAMEsetup.h"
+#include "settings/ui/HKRULESFORM.h"
+#include "settings/ui/Hkratings.h"
+#include "shell/ui/HKMAINMENU.h"
+#include "tests/shell/ProgramFixture.h"
+#include "tests/support/QtTestApp.h"
+
+namespace {
+
+struct SettingsRun {
+    struct AppFirst {
+        AppFirst() { pelvane::test::qtTestApp(); }
+    } app;
+    platform::qt::ScopedScriptedDialogs dialogs;
+    pelvane::test::ProgramHome home;
+    pelvane::test::StartedProgram program{home};
+    shell::HKMAINMENU window{program.session, program.state};
+    SettingsRun() { window.FirstShow(program.notes); }
+
+    // Runs `command` and closes the modal window of type W it opens; returns its caption.
+    template <class W>
+    QString opens(const std::string& command, std::function<void(W&)> close) {
+        QString caption;
+        QTimer::singleShot(0, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* form = qobject_cast<W*>(w); form && form->isVisible()) {
+                    caption = form->windowTitle();
+                    close(*form);
+                }
+        });
+        window.Commands().Run(command);
+        return caption;
+    }
+};
+
+TEST(SettingsWindows, EachOpensFromTheMainWindow) {
+    SettingsRun run;
+    EXPECT_EQ(run.opens<settings::ui::HKRULESFORM>("RULES", [](auto& f) { f.CancelCommand_Click(); }),
+              "Pelvane Hockey Rules Menu");
+    EXPECT_EQ(run.opens<settings::ui::HKERAFORM>("ERAMENU", [](auto& f) { f.OkCommand_Click(); }),
+              "Yearly Statistical Averages");
+    EXPECT_EQ(run.opens<settings::ui::HKGAMEsetup>("GAMEPREFERENCES",
+                                                   [](auto& f) { f.SaveGameSetupCommand_Click(); }),
+              "Pelvane Hockey Preferences");
+    EXPECT_EQ(run.opens<settings::ui::Hkratings>("GENERATEDEFAULT", [](auto& f) { f.Command1_Click(); }),
+              "Generate Default Player Data");
+}
+
+}  // namespace
