@@ -126,8 +126,7 @@ struct InjuryState {
     int HitInjurySlot = 0;
     std::string OneGameInjuryList;
     PerSlot<int> OneGameInjuryListed{};
-    PerSide<int> SideGoalieSlot{};  // the side's goalie of record
-    int InjuryBudget = 0;           // the games budget last worked out for a departure
+    int InjuryBudget = 0;  // the games budget last worked out for a departure
 };
 
 // Kept for the whole run: incidents since the program started (the calibration report's).

@@ -2,6 +2,7 @@
 
 #include "engine/incidents/FightLikelihood.h"
 #include "engine/incidents/Fights.h"
+#include "engine/incidents/Injuries.h"
 #include "engine/incidents/PenaltyResolution.h"
 
 namespace engine {
@@ -10,6 +11,6 @@ void PenaltyService::ComputeFightLikelihood(GameContext& ctx) { engine::ComputeF
 void PenaltyService::ResolvePenalty(GameContext& ctx) { engine::ResolvePenalty(ctx); }
 void PenaltyService::PickFighters(GameContext& ctx) { engine::PickFighters(ctx); }
 void PenaltyService::AnnounceDelayedPenalty(GameContext& ctx) { engine::AnnounceDelayedPenalty(ctx); }
-void PenaltyService::ResolveInjury(GameContext&) {}
+void PenaltyService::ResolveInjury(GameContext& ctx) { engine::ResolveInjury(ctx); }
 
 }  // namespace engine
