@@ -4,9 +4,9 @@
 #include <array>
 #include <string>
 
-#include "engine/OutcomeWeights.h"
-#include "engine/PlayDraw.h"
-#include "tests/engine/PlayDriverFixture.h"
+#include "engine/driver/OutcomeWeights.h"
+#include "engine/driver/PlayDraw.h"
+#include "tests/engine/driver/PlayDriverFixture.h"
 
 namespace {
 

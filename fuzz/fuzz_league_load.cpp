@@ -1,6 +1,9 @@
 // The league load on one damaged league file. The first input byte chooses the file (its low
 // three bits) and whether it lies alone in the league folder or replaces that file of a small,
-// sound league (bit 3); the rest of the input is the file's content. A load may refuse the
+// sound league (bit 3); the rest of the input is the file's content. With bit 4 set, the next
+// three bytes give a length (little-endian, in units of 4 KiB, so up to 64 MiB) that the file is
+// extended to as a sparse file when it is shorter: the files over their limits are reached
+// without inputs of that size. A load may refuse the
 // league with platform::FileError; anything else (a crash, undefined behaviour, a leak, any
 // other exception) is a fault.
 //
@@ -8,6 +11,7 @@
 // league into that folder before fuzzing (see fuzz/README.md).
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -16,10 +20,10 @@
 #include <string>
 #include <system_error>
 
-#include "core/settings/EraTable.h"
 #include "core/league/League.h"
 #include "core/records/TeamFiles.h"
 #include "core/records/TeamRecord.h"
+#include "core/settings/EraTable.h"
 #include "platform/RecordCodec.h"
 #include "platform/RecordFile.h"
 #include "tests/support/FixtureLeague.h"
@@ -31,6 +35,9 @@ namespace {
 constexpr const char* kFiles[8] = {"HKTEAMS", "HKgameplan", "HKRULES",  "Sked.skd",
                                    "SCORES",  "HKPLAYOFF",  "HKPLAYER", "HkRecords"};
 constexpr std::uint8_t kInLeague = 0x08;
+constexpr std::uint8_t kSparseLength = 0x10;
+constexpr std::uintmax_t kSparseUnit = 4096;
+constexpr std::uintmax_t kLongestSparseFile = std::uintmax_t{64} << 20;
 
 // This process's own folder under the temporary folder, removed when the process exits. Never
 // destroyed itself, so the exit handler can still use it.
@@ -122,6 +129,12 @@ void writeSeeds(const fs::path& seeds) {
         teams.write(t, platform::packRecord(team));
     }
     writeSeed(seeds, "league-HKTEAMS-1990", 0 | kInLeague, teams.image());
+
+    // Played games just over their limit of 10000, as a sparse file (2 MiB + 4 KiB).
+    platform::Bytes longScores{0x01, 0x02, 0x00};
+    const platform::Bytes scores = fileOf("SCORES");
+    longScores.insert(longScores.end(), scores.begin(), scores.end());
+    writeSeed(seeds, "league-SCORES-long", 4 | kInLeague | kSparseLength, longScores);
 }
 
 }  // namespace
@@ -144,7 +157,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (choice & kInLeague)
         for (const auto& [file, bytes] : soundLeague())
             if (file != name) platform::writeFileAtomic(league / file, bytes);
-    platform::writeFileAtomic(league / name, platform::Bytes(data + 1, data + size));
+    std::size_t start = 1;
+    std::uintmax_t sparseLength = 0;
+    if ((choice & kSparseLength) && size >= 4) {
+        sparseLength = (data[1] | (data[2] << 8) | (std::uintmax_t{data[3]} << 16)) * kSparseUnit;
+        sparseLength = std::min(sparseLength, kLongestSparseFile);
+        start = 4;
+    }
+    platform::writeFileAtomic(league / name, platform::Bytes(data + start, data + size));
+    if (sparseLength > size - start) fs::resize_file(league / name, sparseLength);
 
     try {
         core::League loaded;

@@ -7,15 +7,6 @@
 
 namespace platform {
 
-long long RoundHalfEven(double x) {
-    double fl = std::floor(x);
-    double diff = x - fl;
-    long long f = static_cast<long long>(fl);
-    if (diff > 0.5) return f + 1;
-    if (diff < 0.5) return f;
-    return (f % 2 == 0) ? f : f + 1;
-}
-
 std::int16_t ClampInt16(long long v) {
     if (v > std::numeric_limits<std::int16_t>::max()) return std::numeric_limits<std::int16_t>::max();
     if (v < std::numeric_limits<std::int16_t>::min()) return std::numeric_limits<std::int16_t>::min();
@@ -26,7 +17,9 @@ std::uint8_t ClampByte(long long v) {
     if (v < 0) return 0;
     return static_cast<std::uint8_t>(v);
 }
-std::int16_t WrapInt16(long long v) { return static_cast<std::int16_t>(static_cast<std::uint16_t>(v & 0xFFFF)); }
+std::int16_t WrapInt16(long long v) {
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(v & 0xFFFF));
+}
 std::uint8_t WrapByte(long long v) { return static_cast<std::uint8_t>(v & 0xFF); }
 std::int16_t RealToInt16(double x) { return ClampInt16(RoundHalfEven(x)); }
 
@@ -52,7 +45,8 @@ std::string FormatNumber(double value, const std::string& pattern) {
     // Halves away from zero; the tiny nudge absorbs binary error in values like 2.675.
     double scaled = std::floor(a * scale + 0.5 + 1e-9);
     unsigned long long whole = static_cast<unsigned long long>(scaled / scale);
-    unsigned long long frac = static_cast<unsigned long long>(scaled - static_cast<double>(whole) * scale + 0.5);
+    unsigned long long frac =
+        static_cast<unsigned long long>(scaled - static_cast<double>(whole) * scale + 0.5);
     if (decimals > 0 && frac >= static_cast<unsigned long long>(scale)) {
         whole += 1;
         frac -= static_cast<unsigned long long>(scale);
@@ -77,8 +71,10 @@ std::string FormatNumber(double value, const std::string& pattern) {
     }
     std::string out = digits;
     if (!decPart.empty() && (!fracText.empty() || minDec == 0)) {
-        if (!fracText.empty()) out += "." + fracText;
-        else if (decimals == 0) out += ".";
+        if (!fracText.empty())
+            out += "." + fracText;
+        else if (decimals == 0)
+            out += ".";
     }
     bool isZero = whole == 0 && (fracText.empty() || fracText.find_first_not_of('0') == std::string::npos);
     if (negative && !isZero) out = "-" + out;

@@ -1,5 +1,6 @@
 #pragma once
 // The number rules every part of the program shares: one helper each.
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -7,8 +8,16 @@ namespace platform {
 
 // Whole part: the greatest whole number not above x.
 inline long long IntPart(double x);
-// Conversion of a real number into a whole-number field: nearest, halves to even.
-long long RoundHalfEven(double x);
+// Conversion of a real number into a whole-number field: nearest, halves to even. Inline: the
+// engine stores every outcome weight of every play through it.
+inline long long RoundHalfEven(double x) {
+    const double fl = std::floor(x);
+    const double diff = x - fl;
+    const long long f = static_cast<long long>(fl);
+    if (diff > 0.5) return f + 1;
+    if (diff < 0.5) return f;
+    return (f % 2 == 0) ? f : f + 1;
+}
 
 // 16-bit and byte limits. Clamp* saturates; Wrap* keeps the low bits (two's complement).
 std::int16_t ClampInt16(long long v);

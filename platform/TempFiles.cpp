@@ -53,11 +53,10 @@ TempFile createTempFileFor(const fs::path& target) {
         }
         // A sweep that took the file between our open and our lock has removed it: start anew.
         struct stat st {};
-        if (::flock(fd, LOCK_EX) != 0 || ::fstat(fd, &st) != 0 || st.st_nlink == 0) {
-            ::close(fd);
-            continue;
-        }
-        return TempFile{fd, tmp};
+        const bool locked = ::flock(fd, LOCK_EX) == 0;
+        if (locked && ::fstat(fd, &st) == 0 && st.st_nlink > 0) return TempFile{fd, tmp};
+        if (!locked) ::unlink(tmp.c_str());  // never held: leave nothing behind
+        ::close(fd);
     }
     throw FileError(target, "cannot be written: no free temporary name in its folder");
 }

@@ -51,6 +51,13 @@ while IFS= read -r file; do
         else
             continue
         fi
+        # Project headers are named by their path from the root, so that the rules below see
+        # which folder each comes from (what Qt's moc generates is the exception).
+        if [[ "$text" =~ \#[[:space:]]*include[[:space:]]*\" ]] && ! is_project_folder "${header%%/*}" &&
+            [[ "$header" != *.moc && "$header" != moc_* ]]; then
+            report "$file" "$line" "include \"$header\" by its path from the project root"
+            continue
+        fi
         if ((logic)); then
             if [[ "$header" =~ ^Q[A-Za-z0-9_]*(/|$) ]]; then
                 report "$file" "$line" "logic includes Qt header <$header>"

@@ -7,9 +7,9 @@
 #include "core/records/ScheduleFiles.h"
 #include "core/teamload/SideRatings.h"
 #include "core/teamload/TeamLoad.h"
-#include "engine/GamePreparation.h"
-#include "engine/GameView.h"
-#include "engine/WaitService.h"
+#include "engine/driver/GamePreparation.h"
+#include "engine/game/GameView.h"
+#include "engine/game/WaitService.h"
 #include "platform/Text.h"
 
 namespace shell {

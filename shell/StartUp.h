@@ -13,7 +13,7 @@
 
 #include "core/Session.h"
 #include "core/records/PlayerFile.h"
-#include "engine/Game.h"
+#include "engine/game/Game.h"
 #include "platform/SpeechVoices.h"
 
 namespace shell {

@@ -1,6 +1,7 @@
 #include "core/league/LeagueRules.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <exception>
 #include <fstream>
 #include <optional>
@@ -38,14 +39,15 @@ std::optional<std::uintmax_t> probeLength(const fs::path& path, std::vector<std:
     if (!fs::exists(path, ec)) {
         std::ofstream touch(path, std::ios::binary | std::ios::app);
         if (!touch) {
-            messages.push_back(platform::FileError(path, "cannot be created").what());
+            messages.push_back(
+                platform::FileError(path, "cannot be created: " + platform::systemReason(errno)).what());
             return std::nullopt;
         }
         return 0;
     }
     auto len = fs::file_size(path, ec);
     if (ec) {
-        messages.push_back(platform::FileError(path, "cannot be measured").what());
+        messages.push_back(platform::FileError(path, "cannot be measured: " + ec.message()).what());
         return std::nullopt;
     }
     return len;
@@ -74,7 +76,9 @@ RulesRecord readRulesRecord(const fs::path& path, std::vector<std::string>& mess
     platform::Bytes image = platform::readWholeFile(path, &existed);  // throws FileError
     if (!existed) {
         std::ofstream touch(path, std::ios::binary | std::ios::app);
-        if (!touch) messages.push_back(platform::FileError(path, "cannot be created").what());
+        if (!touch)
+            messages.push_back(
+                platform::FileError(path, "cannot be created: " + platform::systemReason(errno)).what());
     }
     platform::RecordFile file(path, RulesRecord::kLength, std::move(image));
     return platform::unpackRecord<RulesRecord>(file.read(1));

@@ -2,6 +2,7 @@
 
 #include "core/teamload/TeamLoadPhases.h"
 #include "engine/game/GameContext.h"
+#include "engine/game/OnIce.h"
 
 namespace engine {
 
@@ -21,24 +22,22 @@ core::TeamLoad sideLoad(GameContext& ctx, int side) {
     return load;
 }
 
-bool validSide(int side) { return side == 1 || side == 2; }
-
 }  // namespace
 
 void RosterService::SetSideRosterLimits(GameContext& ctx, int side) {
-    if (!validSide(side)) return;
+    if (!play::ValidSide(side)) return;
     core::TeamLoad load = sideLoad(ctx, side);
     core::SetSideRosterLimits(load);
 }
 
 void RosterService::CountDressedPlayers(GameContext& ctx, int side) {
-    if (!validSide(side)) return;
+    if (!play::ValidSide(side)) return;
     core::TeamLoad load = sideLoad(ctx, side);
     core::CountDressedPlayers(load);
 }
 
 void RosterService::ZeroPlayer(GameContext& ctx, int side, int slot, int kind) {
-    if (!validSide(side) || slot < 0 || slot > core::kSideSlots + 1 || kind < 1 || kind > 3) return;
+    if (!play::ValidSide(side) || slot < 0 || slot > core::kSideSlots + 1 || kind < 1 || kind > 3) return;
     ctx.game.Sides.SidePlayers[side][slot].Stats[static_cast<std::size_t>(kind - 1)] =
         core::StatBlockRecord{};
 }

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "engine/OutcomeWeights.h"
+#include "engine/game/OnIce.h"
 #include "engine/incidents/IncidentRules.h"
 
 namespace engine {
@@ -14,11 +14,11 @@ namespace engine {
 namespace {
 
 using incidents::FightRate;
-using incidents::Other;
 using incidents::PlayerAt;
 using incidents::TeamGamesPlayed;
-using incidents::TeamOf;
+using play::OtherSide;
 using play::Scale;
+using play::SideTeamRecord;
 
 // Tuning of the likelihood, one stage each.
 constexpr double kPullTowardOpponent = 3.0;  // a rate above the other side's best: (r + 3 max) / 4
@@ -35,19 +35,6 @@ constexpr double kProjectionCut = 0.5;
 constexpr double kOpeningMinutesCut = 0.7;
 constexpr double kLateCloseCut = 0.1;
 constexpr double kEarlySeasonCut = 0.3;
-
-double maxRate(const Game& g, int side) {
-    double best = 0;
-    for (int pos = 1; pos <= 5; ++pos) {
-        const int slot = g.ice.OnIceSlots[side][pos];
-        if (slot > 0 && FightRate(g, side, slot) > best) best = FightRate(g, side, slot);
-    }
-    return best;
-}
-
-int strength(const Game& g, int side) {
-    return g.ice.ExtraAttackerOnIce[side] * g.ice.ExtraAttacker[side] + g.ice.SkatersOnIce[side];
-}
 
 // The league folder is a season projection ("...Projection").
 bool projectionFolder(const GameContext& ctx) {
@@ -79,19 +66,19 @@ void ComputeFightLikelihood(GameContext& ctx) {
         likelihood = 0;
         return;
     }
-    const std::array<double, 3> top{0, maxRate(g, 1), maxRate(g, 2)};
+    const std::array<double, 3> top{0, incidents::TopFightRate(g, 1), incidents::TopFightRate(g, 2)};
 
     if (badBloodTest(ctx, 7, 7)) g.fightIncident.BadBlood = 1;
     if (badBloodTest(ctx, 10, 10)) g.fightIncident.BadBlood = 1;
 
     double eraFactor = 1.0;
-    const int homeYear = TeamOf(ctx, 2).SeasonYear;
+    const int homeYear = SideTeamRecord(ctx, 2).SeasonYear;
     if (homeYear > 1920 && homeYear < 2050)
         eraFactor = std::clamp(ctx.era.forYear(homeYear).FightsPerGame / kEraFightsNeutral, 0.1, 10.0);
 
     double sum = 0;
     for (int side = 1; side <= 2; ++side) {
-        const double oppTop = top[static_cast<std::size_t>(Other(side))];
+        const double oppTop = top[static_cast<std::size_t>(OtherSide(side))];
         for (int pos = 1; pos <= 5; ++pos) {
             const int slot = g.ice.OnIceSlots[side][pos];
             double rate = slot > 0 ? FightRate(g, side, slot) : 0;
@@ -118,9 +105,9 @@ void ComputeFightLikelihood(GameContext& ctx) {
         Scale(likelihood, 0.2);
     if (g.fightIncident.FaceoffTension == 1) likelihood *= 10;
     Scale(likelihood, kGeneralScale);
-    if (TeamOf(ctx, g.flow.DefendingSide).SeasonYear >= 2017) Scale(likelihood, kModernYearsCut);
+    if (SideTeamRecord(ctx, g.flow.DefendingSide).SeasonYear >= 2017) Scale(likelihood, kModernYearsCut);
     Scale(likelihood, eraFactor);
-    const bool projection = projectionFolder(ctx) && TeamOf(ctx, g.flow.PuckSide).SeasonYear == 2013;
+    const bool projection = projectionFolder(ctx) && SideTeamRecord(ctx, g.flow.PuckSide).SeasonYear == 2013;
     if (projection) Scale(likelihood, kProjectionCut);
     // Game preparation keeps the calibration within 0.5..1.5; a zero from elsewhere leaves it out.
     if (g.calibration.FightRateFactor > 0)
@@ -136,13 +123,14 @@ void ComputeFightLikelihood(GameContext& ctx) {
             if (g.clock.PeriodSecondsLeft < 180) Scale(likelihood, kPlayoffLateCut);
         }
     }
-    if (strength(g, g.flow.DefendingSide) != strength(g, g.flow.PuckSide)) Scale(likelihood, kUnevenStrength);
+    if (play::EffectiveSkaters(g, g.flow.DefendingSide) != play::EffectiveSkaters(g, g.flow.PuckSide))
+        Scale(likelihood, kUnevenStrength);
     if (projection) Scale(likelihood, kProjectionCut);
 
     const int d4 = dice.RollDie(4);
     if (g.clock.CurrentPeriod == 1 && g.clock.PeriodSecondsLeft > (13 + d4) * 60)
         Scale(likelihood, kOpeningMinutesCut);
-    if (strength(g, 1) < 5 || strength(g, 2) < 5) g.weights.PenaltyBothWeight = 0;
+    if (play::EffectiveSkaters(g, 1) < 5 || play::EffectiveSkaters(g, 2) < 5) g.weights.PenaltyBothWeight = 0;
 
     const int d300 = dice.RollDie(300);
     const bool close = std::abs(g.score.SideScores[1] - g.score.SideScores[2]) <= 1;
@@ -163,9 +151,9 @@ void ComputeFightLikelihood(GameContext& ctx) {
         g.clock.PeriodSecondsLeft > 1000 + d200) {
         const int games1 = TeamGamesPlayed(ctx, 1), games2 = TeamGamesPlayed(ctx, 2);
         if (games1 >= 10 + dice.RollDie(10) && games2 >= 10 + dice.RollDie(10) &&
-            static_cast<double>(incidents::TeamFights(TeamOf(ctx, 1))) / games1 >
+            static_cast<double>(incidents::TeamFights(SideTeamRecord(ctx, 1))) / games1 >
                 dice.Fraction() * 0.8 + 0.5 &&
-            static_cast<double>(incidents::TeamFights(TeamOf(ctx, 2))) / games2 >
+            static_cast<double>(incidents::TeamFights(SideTeamRecord(ctx, 2))) / games2 >
                 dice.Fraction() * 0.8 + 0.5 &&
             dice.RollDie(30) == 1)
             likelihood = kMaxFightLikelihood;

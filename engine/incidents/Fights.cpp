@@ -15,25 +15,16 @@ using incidents::CurrentLine;
 using incidents::FightRate;
 using incidents::NewLine;
 using incidents::NewSummaryLine;
-using incidents::Other;
 using incidents::PlayerAt;
-using incidents::TeamOf;
 using incidents::Trimmed;
+using play::OtherSide;
+using play::SideTeamRecord;
 
 constexpr double kMomentumStep = 0.1;
 constexpr double kMomentumLimit = 0.5;
 constexpr int kDecidedPercent = 70;  // a fight is decided when d100 < 70, else a draw
 
 int fightCount(const Game& g) { return std::clamp(g.fight.FightCount, 0, kMaxFights); }
-
-double maxRate(const Game& g, int side) {
-    double best = 0;
-    for (int pos = 1; pos <= 5; ++pos) {
-        const int slot = g.ice.OnIceSlots[side][pos];
-        if (slot > 0) best = std::max(best, FightRate(g, side, slot));
-    }
-    return best;
-}
 
 bool setupSportsmanship(const GameContext& ctx) {
     return ctx.setup != nullptr && ctx.setup->SportsmanshipInFights == 1;
@@ -63,7 +54,7 @@ std::string_view surname(const Game& g, int side, int slot) {
 void faceoffPlace(Game& g) {
     const Word w = g.flow.PlaySituation;
     if (IsFaceoff(w)) return;
-    const int other = Other(g.flow.PuckSide);
+    const int other = OtherSide(g.flow.PuckSide);
     if (StartsWith(w, WordHead::Offense))
         g.flow.PlaySituation = other == 1 ? Word::FaceoffDefense11 : Word::FaceoffDefense21;
     else if (w == Word::DefenseZone || w == Word::DefenseZoneRetreat)
@@ -91,7 +82,7 @@ int winnerOf(GameContext& ctx, int fight) {
         }
     }
     const core::PlayerRecord& pw = w == 1 ? p1 : p2;
-    if (pw.SportsmanshipRating >= 6 + dice.RollDie(2)) w = Other(w);
+    if (pw.SportsmanshipRating >= 6 + dice.RollDie(2)) w = OtherSide(w);
     return w;
 }
 
@@ -100,7 +91,7 @@ void openingLines(GameContext& ctx) {
     core::Dice& dice = ctx.dice;
     const int count = fightCount(g);
     const int d10 = dice.RollDie(10), d30 = dice.RollDie(30), d5 = dice.RollDie(5);
-    if (d10 == 1 || (d5 == 1 && TeamOf(ctx, g.flow.PuckSide).SeasonYear <= 1970 + d30)) {
+    if (d10 == 1 || (d5 == 1 && SideTeamRecord(ctx, g.flow.PuckSide).SeasonYear <= 1970 + d30)) {
         const int d = dice.RollDie(10);
         NewLine(g, 0).append(d <= 3   ? "the puck is jammed along the boards"
                              : d <= 5 ? "tied up along the boards"
@@ -353,12 +344,12 @@ void PickFighters(GameContext& ctx) {
     }
     core::Dice& dice = ctx.dice;
     for (auto& side : g.fightIncident.AggressorMarks) side.fill(0);
-    const double top[3] = {0, maxRate(g, 1), maxRate(g, 2)};
+    const double top[3] = {0, incidents::TopFightRate(g, 1), incidents::TopFightRate(g, 2)};
     const int count = fightCount(g);
     for (int fight = 1; fight <= count; ++fight) {
         for (int side = 1; side <= 2; ++side) {
             if (g.box.PenaltySides[side] < fight) continue;
-            const int opp = Other(side);
+            const int opp = OtherSide(side);
             double best = 0;
             int bestPos = 0;
             const int last = 5 + g.ice.ExtraAttackerOnIce[side] * g.ice.ExtraAttacker[side];
@@ -422,7 +413,7 @@ void ResolveFight(GameContext& ctx) {
         int w = 0, l = 0;
         if (decided) {
             w = winnerOf(ctx, fight);
-            l = Other(w);
+            l = OtherSide(w);
             winnerLines(ctx, fight, w, l);
         }
         const int d = dice.RollDie(10);
@@ -507,7 +498,7 @@ void ResolveFight(GameContext& ctx) {
     if (g.modes.ManualEntry == 1 || slot <= 0 || g.marks.PenalizedOnIce[side][pos] != 1 ||
         !(FightRate(g, side, slot) > willing * 30 + 7))
         return;
-    const int opp = Other(side);
+    const int opp = OtherSide(side);
     int tpos = 0, tslot = 0;
     for (;;) {
         tpos = dice.RollDie(5);

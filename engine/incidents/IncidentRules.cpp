@@ -10,28 +10,14 @@ namespace {
 constexpr std::size_t kTeamFightsAt = 1172;  // the team record's fights of the season (16-bit)
 }
 
-const core::PlayerRecord& PlayerAt(const Game& g, int side, int slot) {
-    static const core::PlayerRecord empty{};
-    if (!core::IsGameSide(side) || slot < 0 || slot > core::kSideSlots + 1) return empty;
-    return g.Sides.SidePlayers[side][slot];
-}
-
 core::PlayerRecord& PlayerAt(Game& g, int side, int slot) {
     if (!core::IsGameSide(side)) side = 1;
     if (slot < 0 || slot > core::kSideSlots + 1) slot = 0;
     return g.Sides.SidePlayers[side][slot];
 }
 
-const core::TeamRecord& TeamOf(const GameContext& ctx, int side) {
-    static const core::TeamRecord empty{};
-    if (!core::IsGameSide(side)) return empty;
-    const int team = ctx.game.Sides.SideTeam[side];
-    if (team < 0 || static_cast<std::size_t>(team) >= ctx.league.Teams.size()) return empty;
-    return ctx.league.Teams[static_cast<std::size_t>(team)];
-}
-
 int TeamGamesPlayed(const GameContext& ctx, int side) {
-    const core::TeamRecord& t = TeamOf(ctx, side);
+    const core::TeamRecord& t = play::SideTeamRecord(ctx, side);
     return t.ReplayWins + t.ReplayLosses + t.ReplayTies + t.ReplayOvertimeLosses;
 }
 
@@ -44,6 +30,15 @@ double FightRate(const Game& g, int side, int slot) {
     if (!core::IsGameSide(side) || slot <= 0 || slot > core::kSideSlots + 1) return 0;
     const double r = g.Sides.FightTendency[1][side][slot];
     return r > 0 ? r : 0;
+}
+
+double TopFightRate(const Game& g, int side) {
+    double best = 0;
+    for (int pos = 1; pos <= 5; ++pos) {
+        const int slot = g.ice.OnIceSlots[side][pos];
+        if (slot > 0 && FightRate(g, side, slot) > best) best = FightRate(g, side, slot);
+    }
+    return best;
 }
 
 std::string_view Trimmed(std::string_view s) {

@@ -6,14 +6,15 @@
 #include <string_view>
 
 #include "engine/game/GameContext.h"
+#include "engine/game/OnIce.h"
 
 namespace engine::incidents {
 
-inline int Other(int side) { return side == 1 ? 2 : 1; }
-
-const core::PlayerRecord& PlayerAt(const Game& g, int side, int slot);
+// The player in a roster slot, to read (the driver's rule) or to write his record.
+inline const core::PlayerRecord& PlayerAt(const Game& g, int side, int slot) {
+    return play::Player(g, side, slot);
+}
 core::PlayerRecord& PlayerAt(Game& g, int side, int slot);
-const core::TeamRecord& TeamOf(const GameContext& ctx, int side);
 
 // Wins + losses + ties + overtime losses of the side's team this season.
 int TeamGamesPlayed(const GameContext& ctx, int side);
@@ -22,6 +23,8 @@ int TeamFights(const core::TeamRecord& team);
 
 // A player's fight rate (real season), 0 for an empty slot.
 double FightRate(const Game& g, int side, int slot);
+// The highest fight rate among the side's skaters at positions 1..5 (0 when none).
+double TopFightRate(const Game& g, int side);
 
 // Trimmed text of a stored field.
 std::string_view Trimmed(std::string_view s);

@@ -14,11 +14,11 @@ namespace {
 
 using incidents::NewLine;
 using incidents::NewSummaryLine;
-using incidents::Other;
 using incidents::PlayerAt;
 using incidents::TeamGamesPlayed;
-using incidents::TeamOf;
 using incidents::Trimmed;
+using play::OtherSide;
+using play::SideTeamRecord;
 
 constexpr int kFirstModernYear = 1930;  // base years outside 1930..2050 count as 2009 for a departure
 constexpr int kDefaultYear = 2009;
@@ -45,7 +45,7 @@ Budget seasonBudget(const GameContext& ctx, int side, int slot, bool forDepartur
     const int seasonGames = g.Sides.SideSeasonGames[side];
     const int real = p.Stats[0].GamesPlayed;
     const int universal = ctx.rules().UniversalDurability;
-    const bool college = forDeparture && TeamOf(ctx, side).TeamKind == "C";
+    const bool college = forDeparture && SideTeamRecord(ctx, side).TeamKind == "C";
     int missed = 0;
     if (college) {
         // A college team's season is its own: no scaling, under universal durability too.
@@ -185,7 +185,7 @@ void listOneGame(GameContext& ctx, int side, int slot) {
     if (g.injury.OneGameInjuryListed[side][slot] == 1) return;
     g.injury.OneGameInjuryList.append(name(g, side, slot))
         .append("(")
-        .append(Trimmed(TeamOf(ctx, side).Abbreviation))
+        .append(Trimmed(SideTeamRecord(ctx, side).Abbreviation))
         .append(")-game ");
     g.injury.OneGameInjuryListed[side][slot] = 1;
 }
@@ -439,7 +439,7 @@ void ResolveInjury(GameContext& ctx) {
     if (!g.marks.InjuryPending) {
         const int offense = g.flow.PuckSide;
         const int playOffense = g.marks.PlayStartSides[0] == 0 ? g.flow.PuckSide : g.marks.PlayStartSides[0];
-        const int playDefense = Other(playOffense);
+        const int playDefense = OtherSide(playOffense);
         int side = 0, slot = budgetPick(ctx, injuredCount, side, byBudget);
         if (slot == 0 && g.injury.HitInjurySlot > 0 && core::IsGameSide(g.injury.HitInjurySide)) {
             for (int pos = 1; pos <= 5; ++pos)

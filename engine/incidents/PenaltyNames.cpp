@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 
 using incidents::PlayerAt;
-using incidents::TeamOf;
+using play::SideTeamRecord;
 
 std::string_view doubleMinorName(core::Dice& dice) {
     const int d = dice.RollDie(100);
@@ -177,7 +177,7 @@ void ChoosePenaltyName(GameContext& ctx, int side, int slot) {
         switch (g.incident.GoaliePenaltyKind) {
             case kGoalieDelay:
                 name = "delay of game";
-                if (TeamOf(ctx, g.flow.PuckSide).SeasonYear <= 2005 || dice.RollDie(5) == 1) {
+                if (SideTeamRecord(ctx, g.flow.PuckSide).SeasonYear <= 2005 || dice.RollDie(5) == 1) {
                     const int d = dice.RollDie(10);
                     name = d == 1 ? "slashing" : d <= 3 ? "tripping" : "roughing";
                 }

@@ -17,10 +17,10 @@ using incidents::MajorMinutes;
 using incidents::MinorMinutes;
 using incidents::NewLine;
 using incidents::NewSummaryLine;
-using incidents::Other;
 using incidents::PlayerAt;
-using incidents::TeamOf;
 using incidents::Trimmed;
+using play::OtherSide;
+using play::SideTeamRecord;
 
 // Tuning of the penalty decisions.
 constexpr double kMajorPerMille = 12;      // a penalty's chance of being a major
@@ -65,8 +65,12 @@ void appendNumberPart(std::string& out, const core::PlayerRecord& p) {
     if (value > 0 || n == "0" || n == "00") out.append("  number ").append(n).append(" , ");
 }
 
-std::string_view teamName(const GameContext& ctx, int side) { return Trimmed(TeamOf(ctx, side).City); }
-std::string_view abbreviation(const GameContext& ctx, int side) { return TeamOf(ctx, side).Abbreviation; }
+std::string_view teamName(const GameContext& ctx, int side) {
+    return Trimmed(SideTeamRecord(ctx, side).City);
+}
+std::string_view abbreviation(const GameContext& ctx, int side) {
+    return SideTeamRecord(ctx, side).Abbreviation;
+}
 
 bool exhibition(const Game& g) { return g.Sides.GameKind == "E"; }
 
@@ -183,7 +187,7 @@ void writeSummaryAndLog(GameContext& ctx, int side, int slot, bool hasMisconduct
     e.Period = static_cast<std::uint8_t>(g.clock.CurrentPeriod);
     e.Clock = "-----";
     e.Team = abbreviation(ctx, side);
-    const int own = g.ice.SkatersOnIce[side], their = g.ice.SkatersOnIce[Other(side)];
+    const int own = g.ice.SkatersOnIce[side], their = g.ice.SkatersOnIce[OtherSide(side)];
     e.Strength = own > their ? "PP" : own < their ? "PK" : "EV";
     e.Kind = "Penalty";
     // The log text is fixed width; build it in the penalty announcement's spare line.
@@ -457,10 +461,11 @@ void penalizePlayer(GameContext& ctx, int side, int pos) {
                                ? kDoubleMinorRoughEraPercent
                                : kDoubleMinorPercent;
         const int d100 = dice.RollDie(100);
-        if (g.box.PenaltySides[Other(side)] == 0 && rules.DoubleMinors == 1 && g.incident.TooManyMen == 0 &&
-            g.incident.GoaliePenalty == 0 && d100 <= chance && g.ice.SkatersOnIce[1] == 5 &&
-            g.ice.SkatersOnIce[2] == 5 && !goal && !g.incident.ChanceFoulTripping &&
-            !g.incident.ChanceFoulInterference && !g.incident.PuckOverGlass) {
+        if (g.box.PenaltySides[OtherSide(side)] == 0 && rules.DoubleMinors == 1 &&
+            g.incident.TooManyMen == 0 && g.incident.GoaliePenalty == 0 && d100 <= chance &&
+            g.ice.SkatersOnIce[1] == 5 && g.ice.SkatersOnIce[2] == 5 && !goal &&
+            !g.incident.ChanceFoulTripping && !g.incident.ChanceFoulInterference &&
+            !g.incident.PuckOverGlass) {
             g.box.PenaltyKindCode[side][slot] = 5;
             g.penalty.PenaltyClass = PenaltyClassWord::DoubleMinor;
             g.penalty.PenaltyMinutes *= 2;
@@ -477,7 +482,7 @@ void penalizePlayer(GameContext& ctx, int side, int pos) {
 
     if (g.penalty.MatchPenaltyCalled == 1 && klass == PenaltyClassWord::Match) {
         // The victim is a skater of the other side; his position is drawn.
-        const int opp = Other(side);
+        const int opp = OtherSide(side);
         int victim = g.ice.OnIceSlots[opp][dice.RollDie(5)];
         if (victim == 0) victim = g.ice.OnIceSlots[opp][3 + dice.RollDie(2)];
         const core::PlayerRecord& v = PlayerAt(g, opp, victim);
@@ -828,7 +833,7 @@ void brawlSummaryLine(GameContext& ctx, int side, int slot, std::string_view len
 void brawl(GameContext& ctx) {
     Game& g = ctx.game;
     core::Dice& dice = ctx.dice;
-    const int homeYear = TeamOf(ctx, 2).SeasonYear;
+    const int homeYear = SideTeamRecord(ctx, 2).SeasonYear;
     const int t = homeYear >= 1968 && homeYear <= 1973 ? 33 : homeYear >= 1974 && homeYear <= 1986 ? 28 : 5;
     const int d100 = dice.RollDie(100), a = dice.RollDie(3), b = dice.RollDie(3);
     if (!(d100 <= t && g.box.PenaltySides[1] >= a && g.box.PenaltySides[2] >= b && g.pbp.PbpLineCount < 21))
@@ -1164,7 +1169,7 @@ void ResolvePenalty(GameContext& ctx) {
 
     // The faceoff that follows.
     const int playOffense = g.marks.PlayStartSides[0] == 0 ? g.flow.PuckSide : g.marks.PlayStartSides[0];
-    const int playDefense = Other(playOffense);
+    const int playDefense = OtherSide(playOffense);
     int zone = playDefense;
     if (g.box.PenaltySides[playDefense] < g.box.PenaltySides[playOffense]) zone = g.flow.PuckSide;
     if (g.box.DelayedPenaltyState > 0) zone = playDefense;
@@ -1185,7 +1190,7 @@ void ResolvePenalty(GameContext& ctx) {
         s.append(" - goal scored on delayed penalty");
     }
     const int reaction = dice.RollDie(2);
-    const core::TeamRecord& team = TeamOf(ctx, reaction);
+    const core::TeamRecord& team = SideTeamRecord(ctx, reaction);
     if (!team.CoachName.empty() && team.CoachName.front() != ' ' && g.box.PenaltySides[reaction] == 1 &&
         g.pbp.PbpLineCount <= 14 && g.box.PenaltyEventKind == 0) {
         const int d30 = dice.RollDie(30), d3 = dice.RollDie(3), d20 = dice.RollDie(20), d3b = dice.RollDie(3);

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "core/Session.h"
-#include "engine/Game.h"
+#include "engine/game/Game.h"
 
 namespace team::ui {
 

@@ -71,6 +71,11 @@ TEST(FileFailures, AFailedSaveGivesTheSystemsReason) {
         EXPECT_TRUE(contains(error, c.reason)) << error;
         EXPECT_FALSE(contains(error, "not writable")) << error;
     }
+    // Creating a missing record file says why it failed, too.
+    const std::string create =
+        errorOf([&] { platform::RecordFile::open(tmp.path() / "no-such-folder" / "SCORES", 200, true); });
+    EXPECT_TRUE(contains(create, "SCORES")) << create;
+    EXPECT_TRUE(contains(create, "No such file or directory")) << create;
     // A failed replace leaves the old file as it was.
     fs::create_directory(tmp.path() / "HKPLAYER");
     EXPECT_TRUE(

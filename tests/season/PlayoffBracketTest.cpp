@@ -2,6 +2,7 @@
 
 #include "core/records/ScheduleFiles.h"
 #include "platform/RecordCodec.h"
+#include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "season/PlayoffBracket.h"
 #include "support/TempFolder.h"
@@ -230,7 +231,22 @@ TEST(ClearPlayoffs, KeepsOtherGamesInOrderAndLosesNothingPastTheLimit) {
         g.VisitorScore = static_cast<std::int16_t>(i % 30000);
         games.push_back(g);
     }
-    core::SaveScores(tmp.path(), games);
+    // A save refuses more than the game list holds, so the file is built past it by hand, as an
+    // older program could have left it.
+    {
+        const std::vector<core::GameRecord> head(games.begin(), games.begin() + 10000);
+        const std::vector<core::GameRecord> tail(games.begin() + 10000, games.end());
+        pelvane::test::TempFolder extra;
+        core::SaveScores(tmp.path(), head);
+        core::SaveScores(extra.path(), tail);
+        const auto scores = platform::findInFolder(tmp.path(), core::kScoresFileName);
+        platform::Bytes bytes = platform::readWholeFile(scores);
+        bytes.resize(10000 * core::GameRecord::kLength, 0);
+        const platform::Bytes more =
+            platform::readWholeFile(platform::findInFolder(extra.path(), core::kScoresFileName));
+        bytes.insert(bytes.end(), more.begin(), more.end());
+        platform::writeFileAtomic(scores, bytes);
+    }
     const std::size_t kept = season::RemovePlayoffGamesFromScores(tmp.path());
     auto back = core::LoadScores(tmp.path());
     ASSERT_EQ(back.size(), kept);

@@ -136,6 +136,15 @@ TEST(LeagueSafety, NoMoreGamesAreSavedThanALoadTakes) {
     EXPECT_FALSE(fs::exists(folder.path() / "SCORES"));
 }
 
+TEST(LeagueSafetyStart, ASecondStartWritesNoFileOfTheLeague) {
+    pelvane::test::TempFolder home;
+    std::vector<std::string> messages;
+    const fs::path folder = start(home.path(), messages)->program.Folders.LeagueFolder;
+    const auto before = snapshot(folder);
+    start(home.path(), messages);
+    EXPECT_EQ(snapshot(folder), before);
+}
+
 TEST(LeagueSafetyStart, ADamagedTeamFileNeverBringsTheSampleLeagueOverThePlayedOne) {
     // The user plays the sample league; its team file is emptied (or zeroed). The next start
     // reports the folder and leaves every file of it as it was.

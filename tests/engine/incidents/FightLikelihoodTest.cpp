@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../PlayDriverFixture.h"
+#include "../driver/PlayDriverFixture.h"
 #include "engine/incidents/FightLikelihood.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "../PlayDriverFixture.h"
+#include "../driver/PlayDriverFixture.h"
 #include "engine/incidents/Injuries.h"
 
 namespace {

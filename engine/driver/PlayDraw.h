@@ -2,7 +2,7 @@
 // The draw of a play: one roll of RollDie(1000) against the cumulative bands the weight
 // stages left, the size of a fight, the corrections of the drawn result that the weights do
 // not express, the rare stoppage that has nothing to do with hockey, and the screener.
-#include "engine/Game.h"
+#include "engine/game/Game.h"
 #include "engine/game/GameContext.h"
 
 namespace engine {

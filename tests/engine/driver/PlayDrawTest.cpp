@@ -3,9 +3,9 @@
 #include <set>
 #include <string>
 
-#include "engine/OutcomeWeights.h"
-#include "engine/PlayDraw.h"
-#include "tests/engine/PlayDriverFixture.h"
+#include "engine/driver/OutcomeWeights.h"
+#include "engine/driver/PlayDraw.h"
+#include "tests/engine/driver/PlayDriverFixture.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 // next decision point. RunPlay always returns after its one play: it never runs the next
 // decision itself, so a game is a loop of "decide, RunPlay" that runs in constant stack.
 //
-// Modes (see Game.h): AnalysisMode 1 computes the weights on the current state and stops
+// Modes (see Game.h): AnalysisMode computes the weights on the current state and stops
 // before the draw (the weights stay plain per-mille values for the analysis grid);
-// ZoomReached 1 runs no play; NetClient "Y" only clears the per-play values; ManualEntry 1
-// with PlayResult already set keeps the entered result instead of drawing one.
+// ZoomReached runs no play; a network client (NetClient) only clears the per-play values;
+// ManualEntry with PlayResult already set keeps the entered result instead of drawing one.
 #include "engine/game/GameContext.h"
 
 namespace engine {

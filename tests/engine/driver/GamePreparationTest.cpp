@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/GamePreparation.h"
+#include "engine/driver/GamePreparation.h"
 #include "platform/Bytes.h"
 #include "tests/support/FixtureLeague.h"
 

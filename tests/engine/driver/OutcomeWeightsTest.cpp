@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "engine/OutcomeWeights.h"
-#include "engine/PlayDraw.h"
+#include "engine/driver/OutcomeWeights.h"
+#include "engine/driver/PlayDraw.h"
 #include "platform/Numbers.h"
-#include "tests/engine/PlayDriverFixture.h"
+#include "tests/engine/driver/PlayDriverFixture.h"
 
 namespace {
 

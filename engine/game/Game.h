@@ -82,13 +82,13 @@ struct GameStartState {
 // Modes of the driver; the game screen and autoplay set them, PrepareGame sets FastMode and
 // ManualEntry.
 struct GameModes {
-    bool AnalysisMode = false;          // 1: compute the weights only
-    bool FastMode = false;              // 1: no screen updates during the play
-    bool ManualEntry = false;           // 1: the user enters play results
+    bool AnalysisMode = false;          // on: compute the weights only
+    bool FastMode = false;              // on: no screen updates during the play
+    bool ManualEntry = false;           // on: the user enters play results
     Word ZoomTarget = Word::None;       // the sim-to target; None when none is set
-    bool ZoomReached = false;           // 1: the game waits at a sim-to stop point
-    bool WatchingComputerGame = false;  // 1 while the user watches a computer game play by play
-    bool RedrawUnderway = false;        // 1 while the screen redraws outside a play
+    bool ZoomReached = false;           // on: the game waits at a sim-to stop point
+    bool WatchingComputerGame = false;  // on while the user watches a computer game play by play
+    bool RedrawUnderway = false;        // on while the screen redraws outside a play
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -211,7 +211,7 @@ struct CalibrationState {
     double PuckHandlerFactor = 1.0;
     PerSide<double> SideOffenseFactor{};  // 0 = not applied
     PerSide<double> SideDefenseFactor{};
-    bool CalibrationActive = false;  // 1 when this game was calibrated
+    bool CalibrationActive = false;  // set when this game was calibrated
     int SecondLeagueSeason = 0;      // 0, or 1973..1978 for a second-league season
     PerTeam<int> PowerPlayRank{};    // 1 = best; 0 for teams not in the game
     PerTeam<int> PenaltyKillRank{};
@@ -319,7 +319,7 @@ struct DriverState {
     double ShownPlayPotential = 0;
     bool PenaltyPanelRedraw = false;
     PerSide<int> GoalieYears{};     // season year of each side's goalie in net
-    bool PotentialApplies = false;  // 1 unless in the offensive zone or on a rush
+    bool PotentialApplies = false;  // set unless in the offensive zone or on a rush
     bool RepickPlayers = false;
     int ExcludedShooterSlot = 0;    // the slot the shooter pick must not choose
     double OnTargetShare = 0;       // shot attempts that reach the goal

@@ -5,7 +5,7 @@
 // momentum swing.
 #include <string>
 
-#include "engine/Game.h"
+#include "engine/game/Game.h"
 #include "engine/game/GameContext.h"
 
 namespace engine {

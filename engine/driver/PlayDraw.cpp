@@ -1,9 +1,10 @@
-#include "engine/PlayDraw.h"
+#include "engine/driver/PlayDraw.h"
 
 #include <algorithm>
 #include <cstdlib>
 
-#include "engine/OutcomeWeights.h"
+#include "engine/driver/OutcomeWeights.h"
+#include "engine/game/OnIce.h"
 
 namespace engine {
 

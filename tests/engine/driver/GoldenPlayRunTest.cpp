@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/OutcomeWeights.h"
-#include "engine/PlayDriver.h"
-#include "tests/engine/PlayDriverFixture.h"
+#include "engine/driver/OutcomeWeights.h"
+#include "engine/driver/PlayDriver.h"
+#include "tests/engine/driver/PlayDriverFixture.h"
 
 namespace {
 
@@ -130,7 +130,9 @@ public:
     }
 };
 
-std::string goldenPath() { return std::string(PELVANE_SOURCE_DIR) + "/tests/engine/golden/play_run.txt"; }
+std::string goldenPath() {
+    return std::string(PELVANE_SOURCE_DIR) + "/tests/engine/driver/golden/play_run.txt";
+}
 
 std::string playRun() {
     ScriptedResolution resolution;

@@ -1,13 +1,14 @@
-#include "engine/PlayDriver.h"
+#include "engine/driver/PlayDriver.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <string_view>
 
-#include "engine/OutcomeWeights.h"
-#include "engine/PlayBookkeeping.h"
-#include "engine/PlayDraw.h"
+#include "engine/driver/OutcomeWeights.h"
+#include "engine/driver/PlayBookkeeping.h"
+#include "engine/driver/PlayDraw.h"
+#include "engine/game/OnIce.h"
 
 namespace engine {
 

@@ -11,10 +11,10 @@
 #include "core/Dice.h"
 #include "core/league/League.h"
 #include "core/settings/EraTable.h"
-#include "engine/Game.h"
-#include "engine/GameView.h"
-#include "engine/WaitService.h"
+#include "engine/game/Game.h"
 #include "engine/game/GameContext.h"
+#include "engine/game/GameView.h"
+#include "engine/game/WaitService.h"
 
 namespace pelvane::test {
 

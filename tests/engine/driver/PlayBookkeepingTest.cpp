@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/PlayBookkeeping.h"
-#include "tests/engine/PlayDriverFixture.h"
+#include "engine/driver/PlayBookkeeping.h"
+#include "tests/engine/driver/PlayDriverFixture.h"
 
 namespace {
 

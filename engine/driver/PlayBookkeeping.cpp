@@ -1,11 +1,12 @@
-#include "engine/PlayBookkeeping.h"
+#include "engine/driver/PlayBookkeeping.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
-#include "engine/OutcomeWeights.h"
+#include "engine/driver/OutcomeWeights.h"
+#include "engine/game/OnIce.h"
 #include "platform/Numbers.h"
 
 namespace engine {

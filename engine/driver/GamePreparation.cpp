@@ -1,4 +1,4 @@
-#include "engine/GamePreparation.h"
+#include "engine/driver/GamePreparation.h"
 
 #include <cmath>
 #include <cstddef>
@@ -308,7 +308,7 @@ void PrepareGame(GameContext& ctx) {
     core::TeamTable& teams = ctx.league.Teams;
 
     // Nothing of the previous game survives; the groups' defaults are the
-    // starting values (factors 1.0, "N" flags, empty buffers, no one in the box, shootout
+    // starting values (factors 1.0, flags off, empty buffers, no one in the box, shootout
     // round 1, momentum 0).
     resetPerGameState(g);
     g.modes.ManualEntry = (rules.AllowManualEntry != 0 && rules.ManualEntryOnAtStart != 0) ? 1 : 0;

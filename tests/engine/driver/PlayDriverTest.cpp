@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/GamePreparation.h"
-#include "engine/PlayDriver.h"
-#include "tests/engine/PlayDriverFixture.h"
+#include "engine/driver/GamePreparation.h"
+#include "engine/driver/PlayDriver.h"
+#include "tests/engine/driver/PlayDriverFixture.h"
 
 namespace {
 

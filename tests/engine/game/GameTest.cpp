@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/Game.h"
+#include "engine/game/Game.h"
 
 namespace {
 
