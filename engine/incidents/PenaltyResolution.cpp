@@ -1,5 +1,7 @@
 #include "engine/incidents/PenaltyResolution.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -190,16 +192,14 @@ void writeSummaryAndLog(GameContext& ctx, int side, int slot, bool hasMisconduct
     const int own = g.ice.SkatersOnIce[side], their = g.ice.SkatersOnIce[OtherSide(side)];
     e.Strength = own > their ? "PP" : own < their ? "PK" : "EV";
     e.Kind = "Penalty";
-    // The log text is fixed width; build it in the penalty announcement's spare line.
-    std::string& t = g.pbp.PbpLines[0];
-    t.clear();
-    t.append(lineName(g, side, charged)).append(" (");
-    AppendNumber(t, pim, false);
-    t.append("), ");
-    AppendNumber(t, g.penalty.PenaltyMinutes, false);
-    t.append(":00 - ").append(g.penalty.PenaltySeverity);
-    e.Text = t;
-    t.clear();
+    // The log text is fixed width (60): built on the stack, cut where the entry cuts it.
+    char text[96];
+    const int n = std::snprintf(
+        text, sizeof text, "%.*s (%d), %d:00 - %.*s", static_cast<int>(lineName(g, side, charged).size()),
+        lineName(g, side, charged).data(), pim, g.penalty.PenaltyMinutes,
+        static_cast<int>(g.penalty.PenaltySeverity.size()), g.penalty.PenaltySeverity.data());
+    e.Text =
+        std::string_view(text, static_cast<std::size_t>(std::clamp(n, 0, static_cast<int>(sizeof text) - 1)));
 }
 
 // "name 2:00, hooking": the penalty line, the event line and the summary forms share it.

@@ -60,6 +60,7 @@ TEST(PenaltyResolution, AMinorOnOneDefenderServesTwoMinutesWithItsLines) {
             << g.specialTeams.PenaltySummaryLines[1];
         EXPECT_EQ(g.log.PlayLog[1].Kind, "Penalty   ");
         EXPECT_EQ(g.log.PlayLog[1].Strength, "EV");
+        EXPECT_EQ(g.log.PlayLog[1].Text.view().substr(0, 19), "Player2-13 (32), 2:");
         EXPECT_EQ(g.box.TeamPenaltyMinutes[2] >= 2, true);
         EXPECT_EQ(g.flow.PlaySituation, engine::Word::FaceoffDefense21);
         EXPECT_EQ(g.Sides.SidePlayers[2][13].GameMinors, 1);
@@ -120,6 +121,25 @@ TEST(PenaltyResolution, AGoalOnADelayedPenaltyIsRecordedButNotServed) {
               std::string::npos);
     EXPECT_EQ(g.log.PlayLogIndex, 1);
     EXPECT_GE(g.Sides.SidePlayers[2][13].Stats[2].PenaltyMinutes, 2);
+}
+
+TEST(PenaltyResolution, TheCallReplacesTheDelayedPenaltyLine) {
+    DriverFixture f;
+    defaultRules(f);
+    penaltyOnDefender(f);
+    engine::Game& g = *f.game;
+    g.box.DelayedPenaltyCategory = engine::Word::Misc;
+    engine::AnnounceDelayedPenalty(f.ctx);
+    ASSERT_EQ(g.pbp.PbpLineCount, 1);
+    EXPECT_EQ(g.pbp.PbpLines[1], "delayed penalty called");
+    EXPECT_EQ(g.pbp.EventSummaryLines[1], "delayed penalty called against Pine Valley");
+    EXPECT_EQ(g.incident.HitterSlot, 13);
+    g.box.DelayedPenaltyState = 1;
+    g.box.DelayedPenaltySide = 2;
+    engine::ResolvePenalty(f.ctx);
+    EXPECT_EQ(g.pbp.PbpLines[1], "penalty called");
+    EXPECT_EQ(g.pbp.PbpLineKinds[1], 2);
+    EXPECT_EQ(g.pbp.PbpLineSides[1], 2);
 }
 
 TEST(PenaltyResolution, WithFightingOffNoFighterIsPicked) {
