@@ -202,7 +202,7 @@ void callLines(GameContext& ctx, int fight) {
                                       : " took a poke at ");
                     appendLabelled(l, ctx, 1, O);
                     l.append("!");
-                    if (d.Enforcer == 1 && dice.RollDie(3) == 1) {
+                    if (const int d3 = dice.RollDie(3); d.Enforcer == 1 && d3 == 1) {
                         l.clear();
                         appendLabelled(l, ctx, 1, D);
                         l.append(dice.RollDie(10) <= 3 ? " is looking for action!" : " wants to fight!");

@@ -325,12 +325,13 @@ int revisedState(GameContext& ctx, int side, int slot, int budget, bool byBudget
         if (budget > 0 && replay >= 20 + a && b <= 55) out();
     }
     if (dice.RollDie(2) == 1 && budget == 0) shortTerm();
-    if (budget > 10 + dice.RollDie(10) && real < replay) out();
-    if (budget > 0 && dice.RollDie(100) <= 60) out();
-    if (budget > 0 && replay >= 30 + dice.RollDie(40)) out();
-    if (!byBudget && dice.RollDie(3) <= 2) shortTerm();
-    if (budget == 0 && dice.RollDie(10) <= 8) shortTerm();
-    if (budget > 0 && replay > 40 + 35 * dice.Fraction()) out();
+    // Every die of a rule is rolled whether or not its other terms hold.
+    if (const int d = dice.RollDie(10); budget > 10 + d && real < replay) out();
+    if (const int d = dice.RollDie(100); budget > 0 && d <= 60) out();
+    if (const int d = dice.RollDie(40); budget > 0 && replay >= 30 + d) out();
+    if (const int d = dice.RollDie(3); !byBudget && d <= 2) shortTerm();
+    if (const int d = dice.RollDie(10); budget == 0 && d <= 8) shortTerm();
+    if (const double r = dice.Fraction(); budget > 0 && replay > 40 + 35 * r) out();
     if (dice.RollDie(20) == 1) shortTerm();
     {
         const int a = dice.RollDie(10), b = dice.RollDie(10);
@@ -423,7 +424,9 @@ void ResolveInjury(GameContext& ctx) {
         if (listLength > base + a && b <= 9) return;
     }
     const int regulation = rules.PeriodFormat[0];
-    if (g.clock.CurrentPeriod >= regulation && g.clock.PeriodSecondsLeft < 60 + dice.RollDie(120)) return;
+    if (const int d = dice.RollDie(120);
+        g.clock.CurrentPeriod >= regulation && g.clock.PeriodSecondsLeft < 60 + d)
+        return;
     {
         const int a = dice.RollDie(2), b = dice.RollDie(2);
         if (g.clock.CurrentPeriod <= a && !g.marks.InjuryPending && b == 1) return;

@@ -324,8 +324,8 @@ void fightMisconducts(GameContext& ctx, int side, int pos, int slot) {
     core::Dice& dice = ctx.dice;
     if (!(rules.Misconducts == 1 || g.penalty.ThirdFightMajor == 1)) return;
     if (dice.RollDie(50) == 1) g.penalty.FightMisconductMark[side][pos] = 1;
-    if (g.fightIncident.FirstFightSlots[side] != 0 && g.fightIncident.FirstFightSlots[side] != slot &&
-        dice.RollDie(2) == 1) {
+    if (const int d2 = dice.RollDie(2); g.fightIncident.FirstFightSlots[side] != 0 &&
+                                        g.fightIncident.FirstFightSlots[side] != slot && d2 == 1) {
         g.penalty.FightMisconductMark[side][pos] = 1;
         if (rules.GameMisconducts == 1) g.penalty.FightGameMisconductMark[side][pos] = 1;
     }
