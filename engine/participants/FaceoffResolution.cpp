@@ -3,7 +3,7 @@
 // shooter, passers, spots and call), its play-log entry and whether it plays the puck at once.
 #include <cstdlib>
 
-#include "engine/PlayBookkeeping.h"
+#include "engine/driver/PlayBookkeeping.h"
 #include "engine/game/GameContext.h"
 #include "engine/participants/Participants.h"
 #include "engine/participants/PickerSupport.h"

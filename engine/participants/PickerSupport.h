@@ -9,7 +9,7 @@
 
 #include "core/Dice.h"
 #include "core/records/PlayerRecord.h"
-#include "engine/Game.h"
+#include "engine/game/Game.h"
 #include "engine/game/StoredFlags.h"
 #include "platform/Numbers.h"
 

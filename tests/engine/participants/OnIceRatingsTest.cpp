@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/participants/Participants.h"
-#include "tests/engine/PlayDriverFixture.h"
+#include "tests/engine/driver/PlayDriverFixture.h"
 
 namespace {
 
