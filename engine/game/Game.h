@@ -21,6 +21,7 @@
 #include "core/teamload/GameSides.h"
 #include "engine/game/GameWords.h"
 #include "engine/participants/ParticipantState.h"
+#include "engine/incidents/IncidentState.h"
 
 namespace engine {
 
@@ -448,6 +449,10 @@ struct PerGameState {
     AnnouncementState announce;
     ResolutionMarks marks;
     ParticipantState participants;
+    IncidentInputs incident;
+    FightIncidentState fightIncident;
+    PenaltyRecordState penalty;
+    InjuryState injury;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -457,6 +462,7 @@ struct PerGameState {
 struct Game : PerGameState {
     GameStartState start;  // kept across games
     GameModes modes;
+    IncidentTotals incidentTotals;  // kept for the whole run
     core::GameSides Sides;
 };
 

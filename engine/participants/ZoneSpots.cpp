@@ -192,7 +192,7 @@ void alignWithTemplate(GameContext& ctx) {
         const core::DisplayTemplateRecord& t =
             ctx.templates->at(ctx.dice.RollDie(ctx.templates->DisplayTemplateCount));
         const bool six = g.ice.ChosenSlot == 6;
-        const bool fits = platform::TrimSpacesView(t.PlayBox) == "OFFENSE" &&
+        const bool fits = WordFromText(platform::TrimSpacesView(t.PlayBox)) == Word::Offense &&
                           (g.ice.ChosenSlot == t.PuckCarrier || six) && leadingDigit(t.Manpower) >= n &&
                           (six || (g.ice.ChosenSlot >= 1 && g.ice.ChosenSlot <= 5 &&
                                    spotAt(g, g.ice.ChosenSlot) ==
