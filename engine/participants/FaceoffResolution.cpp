@@ -192,6 +192,8 @@ void ResolveFaceoff(GameContext& ctx) {
     g.participants.PlayStartedWithFaceoff = 1;
     g.ice.ActingSlot = 0;
     g.ice.ChosenSlot = 0;
+    g.injury.HitInjurySlot = 0;
+    g.injury.HitInjurySide = 0;
     g.box.DelayedPenaltyState = 0;
     g.driver.ZoneAdvanceNote = {};
     g.participants.ZoneEntrySlot = 0;
