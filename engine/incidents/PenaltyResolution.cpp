@@ -386,6 +386,7 @@ void penalizePlayer(GameContext& ctx, int side, int pos) {
     const double fightRate = incidents::FightRate(g, side, slot);
 
     g.penalty.PenalizedSlot = g.incident.GoaliePenalty == 1 ? g.ice.OnIceSlots[side][6] : slot;
+    if (g.penalty.PenalizedSlot <= 0) g.penalty.PenalizedSlot = slot;  // no goalie in net: the skater is charged
     g.penalty.MajorPenaltyMark[side][slot] = 0;
     g.box.PenaltyCalledMark[side][slot] = -99;
     g.box.PenaltySubstituted[side][slot] = 0;
