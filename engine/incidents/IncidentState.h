@@ -44,7 +44,7 @@ struct IncidentInputs {
     std::string HitterName;          //
     int HitPlayerSlot = 0;           // the player hit in this play (puck side)
     int RunOverSlot = 0;             // a puck-side player narrated as knocked down
-    int BlockerSlot = 0;             // the shot blocker of a blocked shot (Part of the pickers)
+    int BlockerSlot = 0;             // the shot blocker of a blocked shot (set by the pickers)
     int PlayStartCarrierSlot = 0;    // the acting player when the play began
     PerSide<int> IcingLineLock{};    // 1 for the side that iced the puck
     int ManualPicksFixed = 0;        // manual entry named the players of this play

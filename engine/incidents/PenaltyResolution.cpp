@@ -255,7 +255,7 @@ void goalieLeadIn(GameContext& ctx) {
     // belongs to the narration subsystem; nothing is written for them here.
 }
 
-// Part of step 3: the misconduct of a lone penalty to the defending side.
+// The misconduct of a lone penalty to the defending side.
 bool lonePenaltyMisconduct(GameContext& ctx, int side, int slot, double rate) {
     Game& g = ctx.game;
     const bool manual = g.modes.ManualEntry == 1;
@@ -386,7 +386,8 @@ void penalizePlayer(GameContext& ctx, int side, int pos) {
     const double fightRate = incidents::FightRate(g, side, slot);
 
     g.penalty.PenalizedSlot = g.incident.GoaliePenalty == 1 ? g.ice.OnIceSlots[side][6] : slot;
-    if (g.penalty.PenalizedSlot <= 0) g.penalty.PenalizedSlot = slot;  // no goalie in net: the skater is charged
+    if (g.penalty.PenalizedSlot <= 0)
+        g.penalty.PenalizedSlot = slot;  // no goalie in net: the skater is charged
     g.penalty.MajorPenaltyMark[side][slot] = 0;
     g.box.PenaltyCalledMark[side][slot] = -99;
     g.box.PenaltySubstituted[side][slot] = 0;
