@@ -21,6 +21,7 @@
 #include "core/teamload/GameSides.h"
 #include "engine/game/GameWords.h"
 #include "engine/incidents/IncidentState.h"
+#include "engine/participants/ParticipantState.h"
 
 namespace engine {
 
@@ -446,6 +447,7 @@ struct PerGameState {
     SpecialTeamsState specialTeams;
     AnnouncementState announce;
     ResolutionMarks marks;
+    ParticipantState participants;
     IncidentInputs incident;
     FightIncidentState fightIncident;
     PenaltyRecordState penalty;

@@ -161,7 +161,7 @@ TEST(PenaltyResolution, TheCallReplacesTheDelayedPenaltyLine) {
     ASSERT_EQ(g.pbp.PbpLineCount, 1);
     EXPECT_EQ(g.pbp.PbpLines[1], "delayed penalty called");
     EXPECT_EQ(g.pbp.EventSummaryLines[1], "delayed penalty called against Pine Valley");
-    EXPECT_EQ(g.incident.HitterSlot, 13);
+    EXPECT_EQ(g.participants.HitterSlot, 13);
     g.box.DelayedPenaltyState = 1;
     g.box.DelayedPenaltySide = 2;
     engine::ResolvePenalty(f.ctx);
