@@ -20,8 +20,8 @@
 #include "core/records/TeamRecord.h"
 #include "core/teamload/GameSides.h"
 #include "engine/game/GameWords.h"
-#include "engine/incidents/IncidentState.h"
 #include "engine/participants/ParticipantState.h"
+#include "engine/incidents/IncidentState.h"
 
 namespace engine {
 
