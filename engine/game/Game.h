@@ -78,6 +78,7 @@ struct GameStartState {
     bool NetClient = false;  // a network client (the host runs the engine)
     bool NetHost = false;    // the network host
     bool GameEnded = false;  // the end-of-game routine ran; cleared by BeginGamePlay
+    int PlayoffSeries = 0;   // the playoff series of the game, 1..15; 0 outside the playoffs
 };
 
 // Modes of the driver; the game screen and autoplay set them, PrepareGame sets FastMode and
