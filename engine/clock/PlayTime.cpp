@@ -16,7 +16,6 @@ constexpr double kFightPenaltyMinutes = 5 * 1.3;
 constexpr double kStoredPimScale = 2.52;  // penalty minutes per game as stored, to the pace term
 constexpr int kFallbackEraYear = 2014;
 
-
 }  // namespace
 
 double EraPaceFactor(double penaltyTerm, double goalTerm, double fightTerm, int year) {
