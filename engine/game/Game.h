@@ -136,7 +136,12 @@ struct OnIceState {
     int BaseSkaters = 5;                 // skaters per side before penalties in this period
     PerSide<int> BoxCount{};             // players in the box who shorthand the side
     PerSide<int> OvertimeExtraSkater{};  // 1 after a box exit in 3-on-3 or 4-on-4 overtime
-    int ActingSlot = 0;                  // roster slot of the acting player of PuckSide
+    // Who of one side may go on at this decision (MarkAvailablePlayers, for AvailabilitySide).
+    std::array<int, core::kSideSlots + 1> AvailableNow{};
+    std::array<int, core::kSideSlots + 1> KeepOffFlags{};  // the coach would rather keep him off
+    std::array<int, core::kSideSlots + 1> DefenceFlags{};  // a forward who may play defence
+    int AvailabilitySide = 0;
+    int ActingSlot = 0;  // roster slot of the acting player of PuckSide
     std::string ActingPlayerName;
     int ChosenSlot = 0;                                // on-ice position 1..6 of ActingSlot
     std::array<int, kOnIcePositions + 1> SpotCodes{};  // 1 Behind, 2 Screen, 3 In, 4 Mid, 5 Out

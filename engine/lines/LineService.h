@@ -14,7 +14,8 @@ public:
     // The skaters each side may have on the ice, the strength text and the vacant positions
     // (lines/Strength.h).
     virtual void SetManpower(GameContext& ctx);
-    virtual void ChangeLines(GameContext&, int) {}         // stand-in: no line routine yet: the units stay on
+    // The line change of one side (lines/LineChange.h).
+    virtual void ChangeLines(GameContext& ctx, int side);
     virtual void ApplyGamePlanLines(GameContext&, int) {}  // stand-in: no line routine yet: the units stay on
     virtual void PickExtraAttacker(GameContext&, int) {}   // stand-in: no line routine yet: the units stay on
 };
