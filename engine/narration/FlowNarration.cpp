@@ -95,10 +95,10 @@ void DescribeSideChange(GameContext& ctx, int side) {
         if (ctx.dice.RollDie(3) == 1) {
             // Every forward line has its number word, the fourth included.
             static constexpr const char* kNumberWords[] = {"", "one", "two", "three", "four"};
-            static constexpr const char* kOrdinals[] = {"", "first", "second", "third", "fourth"};
+            static constexpr const char* kOrdinals[] = {"", "first", "second", "third"};
             work = kNumberWords[line];
             Set(s, "line ", work, ctx.dice.RollDie(10) <= 3 ? " on the ice for " : " on for ", team);
-            if (ctx.dice.RollDie(3) == 1) Set(s, kOrdinals[line], " line on for ", team);
+            if (line <= 3 && ctx.dice.RollDie(3) == 1) Set(s, kOrdinals[line], " line on for ", team);
         }
         if (s.size() > kLongestLineChangeLine) Set(s, work, " line on the ice for ", team);
         AddSeparator(ctx);
