@@ -29,14 +29,24 @@ enum class ShotKind : std::uint8_t {
     Penetration,
 };
 
+// How a missed shot leaves the net, for the shot video.
+enum class MissKind : std::uint8_t { None, Left, Right, High, Weak, Cross, Post, Out };
+
 struct NarrationState {
     ShotKind Shot = ShotKind::Plain;
-    std::string ShotKindText = "shot";  // the shot's words in save, goal, miss and block lines
-    std::string PuckHolderName;         // kept across plays
-    std::string PreviousPlayLastLine;   // the last line shown of the previous play, trimmed
-    Word SaveOutcome = Word::Empty;     // Freeze, GoaliePass, ShootoutSave, or a rebound
-    bool EmptyNetShot = false;          // the defending side has pulled its goalie
-    bool ClearedOverGlass = false;      // the step's clear went over the glass
+    std::string ShotKindText = "shot";    // the shot's words in save, goal, miss and block lines
+    std::string PuckHolderName;           // kept across plays
+    std::string PreviousPlayLastLine;     // the last line shown of the previous play, trimmed
+    Word SaveOutcome = Word::Empty;       // Freeze, GoaliePass, ShootoutSave, or a rebound
+    bool EmptyNetShot = false;            // the defending side has pulled its goalie
+    bool ClearedOverGlass = false;        // the step's clear went over the glass
+    bool StickBrokeThisPlay = false;      // the shooter broke his stick on the step's shot
+    Word LoosePuckOutcome = Word::Empty;  // where a missed or blocked shot's puck goes
+    std::string ShotBlockerName;
+    int ReboundDefenderSlot = 0;  // the defending defenceman nearest a rebound, 0 none
+    bool ShotHitPost = false;     // the missed shot hit the post: no icing on the clear after it
+    bool PuckOutOfPlay = false;   // the step told the puck leaving the playing area
+    MissKind ShotMissKind = MissKind::None;
     bool SaveHeld = false;
     bool GreatSaveFlag = false;
     bool GoalReviewed = false;
