@@ -296,3 +296,53 @@ TEST(GamePostingStandingText, FollowsTheOvertimeRule) {
 }
 
 }  // namespace
+
+namespace {
+
+// A playoff game is recorded with its series number, wins its series a game and sets the next
+// date two days on; the deciding game sends the winner on and sets no further date.
+TEST_F(GamePostingTest, PlayoffGameAdvancesItsSeriesAndDate) {
+    struct Case {
+        int homeWinsBefore;
+        int month, day;
+        int nextMonth, nextDay;
+        bool decided;
+    };
+    const Case cases[] = {{0, 11, 30, 12, 2, false}, {1, 12, 31, 1, 2, false}, {3, 4, 10, 4, 11, true}};
+    overtimeHomeWin();
+    sides().GameKind = "P";
+    sides().PlayoffGame = true;
+    game.PlayoffSeriesIndex = 1;
+    const auto keptGame = game;
+    const auto keptSides = std::make_unique<core::GameSides>(sides());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.day);
+        game = keptGame;
+        sides() = *keptSides;
+        game.CalendarMonth = c.month;
+        game.GameDay = c.day;
+        auto& p = league().Playoffs;
+        p = core::PlayoffRecord{};
+        p.raw.assign(core::PlayoffRecord::kLength, 0);
+        p.SeriesHome[1] = sides().SideTeam[2];
+        p.SeriesVisitor[1] = sides().SideTeam[1];
+        p.SeriesHomeWins[1] = static_cast<std::uint8_t>(c.homeWinsBefore);
+        p.WinsNeeded[1] = 4;
+        const auto out = post();
+        ASSERT_TRUE(out.posted) << out.message;
+        EXPECT_EQ(p.SeriesHomeWins[1], c.homeWinsBefore + 1);
+        EXPECT_EQ(p.SeriesLastHomeGoals[1], 3);
+        EXPECT_EQ(p.SeriesStartMonth[1], c.nextMonth);
+        EXPECT_EQ(p.SeriesStartDay[1], c.nextDay);
+        const auto entry = core::PlayoffRecord::gameEntry(c.homeWinsBefore + 1, 1);
+        EXPECT_EQ(p.GameBoxFiles[entry], out.BoxFileName);
+        EXPECT_EQ(p.SeriesHome[9], c.decided ? sides().SideTeam[2] : 0);
+        const auto played = core::LoadScores(fx.folder);
+        ASSERT_FALSE(played.empty());
+        EXPECT_EQ(played.back().GameKindLetter, "P");
+        EXPECT_EQ(played.back().PlayoffFlag, "Y");
+        EXPECT_EQ(played.back().PlayoffGameNumber, 1);
+    }
+}
+
+}  // namespace
