@@ -10,6 +10,7 @@
 #include "core/teamload/TeamLoad.h"
 #include "engine/game/Game.h"
 #include "platform/Bytes.h"
+#include "season/BoxScoreFile.h"
 #include "season/PlayoffBracket.h"
 
 namespace season {
@@ -609,6 +610,58 @@ void postPlayoffSeries(core::League& league, const core::GameSides& sides, const
     core::SavePlayoffs(p, league.LeagueFolder);
 }
 
+StoredGame storedGameOf(core::League& league, const core::GameSides& sides, const FinishedGame& g,
+                        int overtimeLossPoint) {
+    StoredGame b;
+    for (int side = 1; side <= 2; ++side) {
+        const auto s = static_cast<std::size_t>(side);
+        b.SideTeam[s] = sides.SideTeam[s];
+        b.SideScores[s] = g.SideScores[s];
+        for (std::size_t period = 1; period <= kPeriodSlots; ++period)
+            b.GoalsByPeriod[period][s] = g.GoalsByPeriod[period][s];
+        b.TeamPenaltyMinutes[s] = g.TeamPenaltyMinutes[s];
+        b.ShotsOnGoal[s] = g.ShotsOnGoal[s];
+        b.FaceoffsWon[s] = g.FaceoffsWon[s];
+        b.PowerPlayChances[s] = g.PowerPlayChances[s];
+        b.PowerPlayGoals[s] = g.PowerPlayGoals[s];
+        b.TimeOfAttack[s] = g.TimeOfAttack[s];
+        b.ShootoutGoals[s] = g.ShootoutGoals[s];
+        b.SeasonRecord[s] = StandingTextOf(teamOf(league, sides.SideTeam[s]), overtimeLossPoint).substr(0, 8);
+        b.GoalieOfRecord[s] = g.GoalieOfRecord[s];
+        b.SideControl[s] = sides.SideControl[s];
+        for (std::size_t goal = 1; goal <= static_cast<std::size_t>(kBoxGoalListSlots); ++goal)
+            b.GoalScorers[goal][s] = g.GoalScorers[s][goal];
+        for (std::size_t slot = 1; slot <= static_cast<std::size_t>(core::kSideSlots); ++slot) {
+            b.TimeOnIce[s][slot] = g.TimeOnIce[s][slot];
+            b.PowerPlaySeconds[s][slot] = g.PowerPlaySeconds[s][slot];
+            b.ShortHandedSeconds[s][slot] = g.ShortHandedSeconds[s][slot];
+            b.PlayerNumbers[s][slot] = sides.SidePlayers[s][slot].PlayerNumber;
+            b.GameEjections[s][slot] = g.GameEjections[s][slot];
+        }
+    }
+    const int winner = winningSide(g);
+    if (winner != 0) b.DecisionSides = {winner, otherSide(winner)};
+    b.CurrentPeriod = g.CurrentPeriod;
+    b.GameKind = sides.GameKind;
+    b.AutoplayGame = g.AutoplayGame;
+    b.CurrentGameIndex = g.CurrentGameIndex;
+    b.GameDay = g.GameDay;
+    b.GameMonth = g.GameMonth;
+    b.GameYear = g.GameYear;
+    b.SaveDate = g.EntryDate;
+    b.PlayoffGame = sides.PlayoffGame;
+    if (sides.PlayoffGame)
+        b.PlayoffValues = {g.PlayoffSeriesIndex, 0, PlayoffRoundOf(g.PlayoffSeriesIndex), 0};
+    b.ShootoutRound = g.ShootoutRound;
+    b.WinningGoalieSlot = g.WinningGoalieSlot;
+    b.LosingGoalieSlot = g.LosingGoalieSlot;
+    b.OvertimeLossFlag = g.OvertimeLossFlag;
+    b.GameWinningGoalSlot = g.GameWinningGoalSlot;
+    b.TextLines = g.TextBoxLines;
+    b.VersionText = g.VersionText;
+    return b;
+}
+
 void saveSide(PostingContext& ctx, int side) {
     int month = ctx.game.GameMonth;
     int day = ctx.game.GameDay;
@@ -747,6 +800,7 @@ PostingOutcome PostFinishedGame(PostingContext& ctx) {
         league.PlayedGames.push_back(playedGameRecord(league, sides, g, otlPoint, rules.PeriodFormat[0],
                                                       sideAssists, out.BoxFileName));
         core::SaveScores(folder, league.PlayedGames);
+        SaveBoxScoreFile(folder, out.BoxFileName, storedGameOf(league, sides, g, otlPoint));
         out.PlayedGameCount = static_cast<int>(n);
     }
     if (sides.PlayoffGame) postPlayoffSeries(league, sides, g, out.BoxFileName);

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/Dice.h"
 #include "core/league/League.h"
@@ -59,7 +60,10 @@ struct FinishedGame {
     PerSlot<int> GameEjections{};
     PerSlot<int> IncidentsThisGame{};
     PerSlot<bool> MisconductThisGame{};
-    std::array<std::string, 3> StarLines;  // first to third star, as the schedule stores them
+    std::array<std::string, 3> StarLines;
+    std::vector<std::string> TextBoxLines;  // the text box score stored with the game
+    std::string VersionText;  // the program that wrote the stored game  // first to third star, as the
+                              // schedule stores them
     // The game date: season month (1 September .. 12 August) and day, the calendar month and
     // the year the played-games record stores.
     int GameMonth = 1;

@@ -10,6 +10,7 @@
 #include "core/records/ScheduleFiles.h"
 #include "core/teamload/TeamLoad.h"
 #include "platform/Bytes.h"
+#include "season/BoxScoreFile.h"
 #include "season/GamePosting.h"
 #include "support/FixtureLeague.h"
 #include "support/TempFolder.h"
@@ -200,6 +201,17 @@ TEST_F(GamePostingTest, OvertimeLeagueWinReachesStandingsPlayersScheduleAndScore
     EXPECT_EQ(sked[0].BoxFile.substr(0, 8), "BOX1.BOX");
     EXPECT_EQ(sked[0].OvertimeKind, 1);
     EXPECT_EQ(sked[0].HomeScore, 3);
+
+    // The stored game of the same name holds the game as posted.
+    std::string message;
+    const auto box = season::LoadBoxScoreFile(fx.folder, "BOX1.BOX", &message);
+    ASSERT_TRUE(box) << message;
+    EXPECT_EQ(box->SideTeam[2], homeTeam);
+    EXPECT_EQ(box->SideScores[2], 3);
+    EXPECT_EQ(box->GameWinningGoalSlot, 2);
+    EXPECT_EQ(box->DecisionSides[0], 2);
+    EXPECT_EQ(box->TimeOnIce[2][kGoalie], 3900);
+    EXPECT_EQ(box->SeasonRecord[1], "0-0-1");
 }
 
 TEST_F(GamePostingTest, GameIsPostedOnce) {
