@@ -51,6 +51,7 @@ constexpr std::size_t kLosingGoalieSlot = 8417;
 constexpr std::size_t kTextLines = 8460;
 constexpr std::size_t kTextLineWidth = 115;
 constexpr std::size_t kTextLineCount = 25710;
+constexpr int kBoxTextLineRoom = 150;
 constexpr std::size_t kOvertimeLossFlag = 27431;
 constexpr std::size_t kGameWinningGoalSlot = 27654;
 constexpr std::size_t kVariableSideControl = 27655;
@@ -64,6 +65,9 @@ constexpr std::size_t kInfoMarker = 29697;
 constexpr std::uint8_t kInfoPresent = 199;
 constexpr std::size_t kVersionText = 29698;
 constexpr std::size_t kFixedSideControl = 29723;
+constexpr std::size_t kNetworkGame = 29725;
+constexpr std::size_t kZoomUsed = 29726;
+constexpr std::size_t kQuickPlayed = 29727;
 constexpr std::size_t kInfoDate = 29728;
 constexpr std::size_t kRecordEnd = 29943;  // record 1's fields end here
 
@@ -157,26 +161,38 @@ std::vector<std::uint8_t> PackBoxGameRecord(const StoredGame& g) {
     platform::putByte(p, kInfoMarker, kInfoPresent);
     platform::putText(p, kVersionText, 25,
                       g.VersionText.substr(0, std::min<std::size_t>(25, g.VersionText.size())));
+    platform::putByte(p, kNetworkGame, byteOf(g.NetworkGame));
+    platform::putByte(p, kZoomUsed, byteOf(g.ZoomUsed));
+    platform::putByte(p, kQuickPlayed, byteOf(g.QuickPlayed));
     platform::putText(p, kInfoDate, 15, g.SaveDate);
     return r;
 }
 
-std::optional<StoredGame> UnpackBoxGameRecord(const std::vector<std::uint8_t>& record) {
-    if (record.size() < kRecordEnd) return std::nullopt;
+std::optional<StoredGame> UnpackBoxGameRecord(const std::vector<std::uint8_t>& stored) {
+    if (stored.size() < kTextLineCount + 2) return std::nullopt;
+    std::vector<std::uint8_t> record(
+        stored.begin(), stored.begin() + static_cast<long>(std::min(stored.size(), kBoxRecordLength)));
+    record.resize(kBoxRecordLength, 0);
     // The variable texts are read by their lengths; later fields move with them.
     const std::uint8_t* p = record.data();
     std::array<std::string, 2> control;
     std::size_t at = kVariableSideControl;
     for (int s = 0; s < 2; ++s) {
         const int length = platform::getI16(p, at);
-        if (length < 0 || at + 2 + static_cast<std::size_t>(length) > record.size()) return std::nullopt;
+        if (length < 0 || at + 2 + static_cast<std::size_t>(length) > record.size()) {
+            at = 0;
+            break;
+        }
         control[static_cast<std::size_t>(s)] =
             std::string(reinterpret_cast<const char*>(p + at + 2), static_cast<std::size_t>(length));
         at += 2 + static_cast<std::size_t>(length);
     }
-    const long shift = static_cast<long>(at) - static_cast<long>(kVariableSideControl + 6);
+    const long shift = at == 0 ? 0 : static_cast<long>(at) - static_cast<long>(kVariableSideControl + 6);
     auto off = [shift](std::size_t o) { return static_cast<std::size_t>(static_cast<long>(o) + shift); };
-    if (off(kRecordEnd) > record.size()) return std::nullopt;
+    // Fields behind the variable texts are read only where the record holds them.
+    const bool behind = at != 0 && off(kRecordEnd) <= record.size();
+    record.resize(std::max(record.size(), off(kRecordEnd)), 0);
+    p = record.data();
 
     StoredGame g;
     const bool extended = platform::getByte(p, kTeamExtensionMarker) == kTeamExtensionPresent;
@@ -228,13 +244,23 @@ std::optional<StoredGame> UnpackBoxGameRecord(const std::vector<std::uint8_t>& r
     g.ShootoutRound = platform::getByte(p, kShootoutRound);
     g.WinningGoalieSlot = platform::getByte(p, kWinningGoalieSlot);
     g.LosingGoalieSlot = platform::getByte(p, kLosingGoalieSlot);
-    const int count = std::clamp<int>(platform::getI16(p, kTextLineCount), 0, kBoxTextLineSlots);
+    // Readers take up to the 150 slots the record has room for; the writer fills at most 140.
+    const int count = std::clamp<int>(platform::getI16(p, kTextLineCount), 0, kBoxTextLineRoom);
     for (int n = 0; n < count; ++n)
         g.TextLines.push_back(
             storedText(p, kTextLines + static_cast<std::size_t>(n) * kTextLineWidth, kTextLineWidth));
     g.OvertimeLossFlag = platform::getByte(p, kOvertimeLossFlag) != 0;
     g.GameWinningGoalSlot = platform::getByte(p, kGameWinningGoalSlot);
-    g.VersionText = platform::TrimTrailingSpaces(platform::getText(p, off(kVersionText), 25));
+    if (behind && platform::getByte(p, off(kInfoMarker)) == kInfoPresent) {
+        g.HasInfo = true;
+        g.VersionText = storedText(p, off(kVersionText), 25);
+        g.InfoCoachFlags = {"", storedText(p, off(kFixedSideControl), 1),
+                            storedText(p, off(kFixedSideControl) + 1, 1)};
+        g.NetworkGame = platform::getByte(p, off(kNetworkGame));
+        g.ZoomUsed = platform::getByte(p, off(kZoomUsed));
+        g.QuickPlayed = platform::getByte(p, off(kQuickPlayed));
+        g.SaveDate = storedText(p, off(kInfoDate), 15);
+    }
     return g;
 }
 

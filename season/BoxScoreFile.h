@@ -62,7 +62,13 @@ struct StoredGame {
     std::array<PerSide<int>, kBoxGoalListSlots + 1> GoalScorers{};  // [goal 1..29][side]
     PerSide<int> ShutoutGoalie{};
     PerSide<int> GoalieOfRecord{};
+    // The information block (marker 199): who wrote the file and how the game was played.
+    bool HasInfo = false;
     std::string VersionText;  // the program that wrote the file, 25 characters at most
+    PerSide<std::string> InfoCoachFlags{"", "C", "C"};
+    int NetworkGame = 0;  // 1 for a network game
+    int ZoomUsed = 0;
+    int QuickPlayed = 0;  // 1 when the game ran without drawing
 };
 
 // Writes the stored game as the four records of `fileName` in `leagueFolder`, replacing the
@@ -75,8 +81,9 @@ void SaveBoxScoreFile(const std::filesystem::path& leagueFolder, const std::stri
 std::optional<StoredGame> LoadBoxScoreFile(const std::filesystem::path& leagueFolder,
                                            const std::string& fileName, std::string* message = nullptr);
 
-// Record 1 of a stored game as bytes, and back (the reader takes a record of any length up to
-// 30000 and reads what it holds).
+// Record 1 of a stored game as bytes, and back. The reader needs the record up to the text
+// box score's line count; fields past the end of a shorter record read as zero, and the
+// information block counts only when its marker is there.
 std::vector<std::uint8_t> PackBoxGameRecord(const StoredGame& game);
 std::optional<StoredGame> UnpackBoxGameRecord(const std::vector<std::uint8_t>& record);
 
