@@ -10,6 +10,7 @@
 #include "core/teamload/TeamLoad.h"
 #include "engine/game/Game.h"
 #include "platform/Bytes.h"
+#include "platform/Paths.h"
 #include "season/BoxScoreFile.h"
 #include "season/PlayoffBracket.h"
 
@@ -770,6 +771,9 @@ PostingOutcome PostFinishedGame(PostingContext& ctx) {
     setGoalieDecisions(g);
     setGameWinningGoal(g);
     postMilestones(sides, g);
+    // One posted game in three gets the injury stage.
+    if (ctx.dice.RollDie(3) == 1 && !exhibition)
+        PostGameInjuries(league, sides, g, ctx.era, ctx.words, ctx.dice);
 
     const auto& rules = league.Rules.LeagueRules;
     const int otlPoint = rules.OvertimeLossPoint;
@@ -804,6 +808,15 @@ PostingOutcome PostFinishedGame(PostingContext& ctx) {
         out.PlayedGameCount = static_cast<int>(n);
     }
     if (sides.PlayoffGame) postPlayoffSeries(league, sides, g, out.BoxFileName);
+    if (!g.ResumedFile.empty()) {
+        if (const auto saved = platform::joinBareName(folder, g.ResumedFile)) {
+            std::error_code ec;
+            std::filesystem::remove(*saved, ec);
+            if (ec)
+                out.message =
+                    "The saved game \"" + g.ResumedFile + "\" could not be deleted: " + ec.message();
+        }
+    }
     out.posted = true;
     return out;
 }

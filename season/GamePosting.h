@@ -15,6 +15,7 @@
 #include "core/league/League.h"
 #include "core/settings/EraTable.h"
 #include "core/teamload/GameSides.h"
+#include "season/PostGameInjuries.h"
 
 namespace engine {
 struct Game;
@@ -58,6 +59,8 @@ struct FinishedGame {
     PerSlot<std::int32_t> PowerPlaySeconds{};
     PerSlot<std::int32_t> ShortHandedSeconds{};
     PerSlot<int> GameEjections{};
+    PerSlot<int> GameInjuryStatus{};  // 0 healthy, 1..3 hurt for now, 99 out
+    std::string InjuriesText;         // the game's injury list
     PerSlot<int> IncidentsThisGame{};
     PerSlot<bool> MisconductThisGame{};
     std::array<std::string, 3> StarLines;
@@ -76,6 +79,9 @@ struct FinishedGame {
     int CurrentGameIndex = 0;
     bool AutoplayGame = false;
     bool HumanWatching = false;  // the computer game speed shows every play
+    // The saved game in progress (".HAL") this game was resumed from, empty when none: posting
+    // deletes it, so a posted game cannot be resumed into a second posting.
+    std::string ResumedFile;
     // Set by the posting: a game is posted once.
     bool Posted = false;
 };
@@ -97,6 +103,7 @@ struct PostingContext {
     FinishedGame& game;
     const core::EraTable& era;
     core::Dice& dice;
+    InjuryWords words{};
 };
 
 // The first total of the game that does not reconcile, named; nothing when all agree: each

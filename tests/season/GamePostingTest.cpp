@@ -216,7 +216,10 @@ TEST_F(GamePostingTest, OvertimeLeagueWinReachesStandingsPlayersScheduleAndScore
 
 TEST_F(GamePostingTest, GameIsPostedOnce) {
     overtimeHomeWin();
+    std::ofstream(fx.folder / "Tuesday.HAL") << "saved game";
+    game.ResumedFile = "Tuesday.HAL";
     ASSERT_TRUE(post().posted);
+    EXPECT_FALSE(std::filesystem::exists(fx.folder / "Tuesday.HAL"));  // nothing left to resume
     const Files after = folderImage(fx.folder);
     const auto again = post();
     EXPECT_FALSE(again.posted);
