@@ -12,6 +12,7 @@
 #include "platform/Bytes.h"
 #include "platform/Paths.h"
 #include "season/BoxScoreFile.h"
+#include "season/GameHighlights.h"
 #include "season/PlayoffBracket.h"
 
 namespace season {
@@ -774,6 +775,8 @@ PostingOutcome PostFinishedGame(PostingContext& ctx) {
     // One posted game in three gets the injury stage.
     if (ctx.dice.RollDie(3) == 1 && !exhibition)
         PostGameInjuries(league, sides, g, ctx.era, ctx.words, ctx.dice);
+    // Exhibitions keep the league files as they were, highlights included.
+    if (!exhibition) out.Highlights = PostGameHighlights(league, sides, g, ctx.words);
 
     const auto& rules = league.Rules.LeagueRules;
     const int otlPoint = rules.OvertimeLossPoint;

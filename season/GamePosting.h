@@ -95,6 +95,7 @@ struct PostingOutcome {
     std::string message;      // why the game was refused, empty when it was posted
     std::string BoxFileName;  // "BOX<n>.BOX" of a recorded game
     int PlayedGameCount = 0;
+    std::vector<std::string> Highlights;  // the game's highlight lines, as written
 };
 
 struct PostingContext {

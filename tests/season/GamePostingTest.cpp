@@ -138,6 +138,16 @@ TEST_F(GamePostingTest, OvertimeLeagueWinReachesStandingsPlayersScheduleAndScore
     EXPECT_EQ(game.GameWinningGoalSlot, 2);  // the third home goal, one past the visitors' two
     EXPECT_EQ(game.WinningGoalieSlot, kGoalie);
 
+    // Highlights: each side's two-goal scorer and assist maker, side 1 first, quoted in the file.
+    const char* const notable[] = {" 2 Goals", " 2 Ast", " 2 Goals", " 3 Ast"};
+    ASSERT_EQ(out.Highlights.size(), 4u);
+    std::string quoted;
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_NE(out.Highlights[i].find(notable[i]), std::string::npos) << out.Highlights[i];
+        quoted += "\"" + out.Highlights[i] + "\"\r\n";
+    }
+    EXPECT_EQ(fileBytes(fx.folder / "HkHighlights.txt"), quoted);
+
     // Standings under the overtime-loss-point rule.
     const auto& home = teamOnSide(2);
     const auto& visitor = teamOnSide(1);

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "season/GamePosting.h"
 #include "season/PostGameInjuries.h"
 #include "support/SideFixture.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -84,6 +88,57 @@ TEST(PostGameInjuries, ThinDepthKeepsTheForwardPlayingAndAZeroGameEraNeverDivide
     thin.run();
     EXPECT_EQ(thin.player(2).InjuryReturnMonth, 0);  // ...here it does not
     EXPECT_EQ(thin.game.InjuriesText.rfind("P. Player2(ABC)-game ", 0), 0u);
+}
+
+}  // namespace
+
+#include "season/GameHighlights.h"
+
+namespace {
+
+TEST(InjuryPositionText, NamesEachPlayedPosition) {
+    struct Case {
+        const char* plays;
+        const char* text;
+    };
+    for (const Case& c : {Case{"LC", " LW C"}, Case{"LCRD", " F D"}, Case{"G", " G"}, Case{"RD", " RW D"}}) {
+        core::PlayerRecord p;
+        pelvane::test::SetPositions(p, c.plays);
+        EXPECT_EQ(season::InjuryPositionText(p), c.text) << c.plays;
+    }
+}
+
+TEST(GameHighlights, NotableGamesInjuriesAndEjectionsOfPlayersWhoPlayed) {
+    pelvane::test::TempFolder tmp;
+    InjurySide f;
+    f.league->LeagueFolder = tmp.path();
+    core::SeasonMonthNameList months;
+    for (std::size_t m = 1; m <= 12; ++m) months[m] = m == 5 ? "January" : m == 6 ? "February" : "Month";
+    std::array<std::string, 102> kinds{};
+    kinds[2] = "knee";
+    const season::InjuryWords words{&kinds, &months};
+    for (int slot = 1; slot <= 4; ++slot) f.game.TimeOnIce[1][static_cast<std::size_t>(slot)] = 600;
+    f.player(1).FirstName = "Alder";
+    f.player(1).LastName = "Kalomer";
+    f.player(1).Stats[2].Goals = 1;
+    f.player(1).Stats[2].Assists = 2;  // 1 goal and 2 assists is notable
+    f.player(2).Stats[2].Goals = 1;
+    f.player(2).Stats[2].Assists = 1;  // 1 and 1 is not
+    f.player(3).LastName = "Selvor";
+    f.player(3).InjuryReturnMonth = 6;
+    f.player(3).InjuryReturnDay = 3;
+    f.player(3).InjuryKind = 2;
+    f.game.GameInjuryStatus[1][3] = 99;
+    f.game.GameEjections[1][4] = 1;
+    f.game.GameEjections[1][5] = 1;  // did not play: no highlight
+    const auto lines = season::PostGameHighlights(*f.league, *f.sides, f.game, words);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "Jan 10 ABC Kalomer 1 Goal, 2 Ast");  // 35 characters or more: short form
+    EXPECT_EQ(lines[1], "Jan 10 ABC  Selvor Injured");
+    EXPECT_NE(lines[2].find(" Ejected"), std::string::npos);
+    std::ifstream in(tmp.path() / "HkInjuryHistory", std::ios::binary);
+    const std::string history((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(history, "January 10,ABC, C      , Selvor,February 3,knee\r\n");
 }
 
 }  // namespace
