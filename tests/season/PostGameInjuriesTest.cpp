@@ -46,7 +46,7 @@ TEST(InjuryReturnDate, CountsDaysAndNeverWrapsIntoSeptember) {
 struct InjurySide : pelvane::test::SideFixture {
     season::FinishedGame game;
     InjurySide() : SideFixture(5, 1) {
-        league->Teams[5].Abbreviation = "ABC";
+        league.Teams[5].Abbreviation = "ABC";
         sides->SideSeasonGames[1] = 82;
         for (int slot = 1; slot <= 22; ++slot) {
             auto& p = player(slot);
@@ -58,13 +58,13 @@ struct InjurySide : pelvane::test::SideFixture {
         game.GameMonth = 5;
         game.GameDay = 10;
     }
-    void run() { season::PostGameInjuries(*league, *sides, game, *era, {}, dice); }
+    void run() { season::PostGameInjuries(league, *sides, game, era, {}, dice); }
 };
 
 TEST(PostGameInjuries, OneGameLimitListsInGameInjuriesWithoutAReturnDate) {
     InjurySide f;
-    f.league->Rules.LeagueRules.Injuries = 1;
-    f.league->Rules.LeagueRules.OneGameInjuryLimit = 1;
+    f.league.Rules.LeagueRules.Injuries = 1;
+    f.league.Rules.LeagueRules.OneGameInjuryLimit = 1;
     f.game.GameInjuryStatus[1][3] = 2;
     f.run();
     EXPECT_EQ(f.game.GameInjuryStatus[1][3], 99);
@@ -111,7 +111,7 @@ TEST(InjuryPositionText, NamesEachPlayedPosition) {
 TEST(GameHighlights, NotableGamesInjuriesAndEjectionsOfPlayersWhoPlayed) {
     pelvane::test::TempFolder tmp;
     InjurySide f;
-    f.league->LeagueFolder = tmp.path();
+    f.league.LeagueFolder = tmp.path();
     core::SeasonMonthNameList months;
     for (std::size_t m = 1; m <= 12; ++m) months[m] = m == 5 ? "January" : m == 6 ? "February" : "Month";
     std::array<std::string, 102> kinds{};
@@ -131,7 +131,7 @@ TEST(GameHighlights, NotableGamesInjuriesAndEjectionsOfPlayersWhoPlayed) {
     f.game.GameInjuryStatus[1][3] = 99;
     f.game.GameEjections[1][4] = 1;
     f.game.GameEjections[1][5] = 1;  // did not play: no highlight
-    const auto lines = season::PostGameHighlights(*f.league, *f.sides, f.game, words);
+    const auto lines = season::PostGameHighlights(f.league, *f.sides, f.game, words);
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0], "Jan 10 ABC Kalomer 1 Goal, 2 Ast");  // 35 characters or more: short form
     EXPECT_EQ(lines[1], "Jan 10 ABC  Selvor Injured");
