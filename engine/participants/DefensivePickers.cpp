@@ -138,14 +138,14 @@ void PickTakeawayPlayer(GameContext& ctx) {
 void PickShotBlocker(GameContext& ctx) {
     Game& g = ctx.game;
     core::Dice& dice = ctx.dice;
-    if (g.incident.BlockerSlot > 0 && g.driver.ManualPicksGiven == 1) return;
+    if (g.participants.BlockerSlot > 0 && g.driver.ManualPicksGiven == 1) return;
     const int D = g.flow.DefendingSide;
     if (!validSide(D)) return;
     const int P = otherSide(D);
     const int n = candidatePositions(g, D);
-    g.incident.BlockerSlot = 0;
+    g.participants.BlockerSlot = 0;
     int chosen = 0;
-    for (int tryNo = 1; g.incident.BlockerSlot == 0 && tryNo <= kMaxTries; ++tryNo) {
+    for (int tryNo = 1; g.participants.BlockerSlot == 0 && tryNo <= kMaxTries; ++tryNo) {
         int p = dice.RollDie(n);
         int slot = slotAt(g, D, p);
         // Short-handed units leave some positions open in front of the net.
@@ -161,34 +161,34 @@ void PickShotBlocker(GameContext& ctx) {
             const int lucky = dice.RollDie(10);
             const float r = dice.Fraction();
             if (lucky == 1 || v >= 7 * r) {
-                g.incident.BlockerSlot = slot;
+                g.participants.BlockerSlot = slot;
                 chosen = p;
             }
         }
         if (dice.RollDie(10) == 1) {
             const int q = 3 + dice.RollDie(2);
             if (slotAt(g, D, q) != 0) {
-                g.incident.BlockerSlot = slotAt(g, D, q);
+                g.participants.BlockerSlot = slotAt(g, D, q);
                 chosen = q;
             }
         }
     }
-    if (g.incident.BlockerSlot == 0) {
+    if (g.participants.BlockerSlot == 0) {
         chosen = firstOccupied(g, D, n);
-        g.incident.BlockerSlot = slotAt(g, D, chosen);
+        g.participants.BlockerSlot = slotAt(g, D, chosen);
     }
     g.driver.BlockerPosition = chosen;
-    g.participants.BlockerName = slotName(g, D, g.incident.BlockerSlot);
+    g.participants.BlockerName = slotName(g, D, g.participants.BlockerSlot);
 }
 
 void PickHitter(GameContext& ctx) {
     Game& g = ctx.game;
     core::Dice& dice = ctx.dice;
-    if (g.incident.HitterSlot > 0 && g.driver.ManualPicksGiven == 1) return;
+    if (g.participants.HitterSlot > 0 && g.driver.ManualPicksGiven == 1) return;
     const int D = g.flow.DefendingSide;
     if (!validSide(D)) return;
     const int P = otherSide(D);
-    g.incident.HitterSlot = 0;
+    g.participants.HitterSlot = 0;
     const bool actingDefenceman = player(g, P, g.ice.ActingSlot).PlaysDefense == 1 && g.ice.ActingSlot != 0;
     std::array<std::int64_t, 7> weights{};
     const int n = candidatePositions(g, D);
@@ -230,8 +230,8 @@ void PickHitter(GameContext& ctx) {
     }
     const int fallback = dice.RollDie(5);
     const int pos = drawPosition(dice, weights, g.participants.PickWeights, fallback);
-    g.incident.HitterSlot = slotAt(g, D, pos);
-    g.incident.HitterName = slotName(g, D, g.incident.HitterSlot);
+    g.participants.HitterSlot = slotAt(g, D, pos);
+    g.participants.HitterName = slotName(g, D, g.participants.HitterSlot);
 }
 
 }  // namespace engine

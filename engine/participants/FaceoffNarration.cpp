@@ -119,8 +119,8 @@ void DescribeFaceoff(GameContext& ctx) {
     if (atOdds && (f == 1 || periodStart) && std::abs(g.score.SideScores[1] - g.score.SideScores[2]) <= gg &&
         g.clock.CurrentPeriod >= h && g.clock.CurrentPeriod <= 3 && willingFighter(ctx, 1) &&
         willingFighter(ctx, 2)) {
-        g.fightIncident.BadBlood = 1;
-        g.fightIncident.FaceoffTension = 1;
+        g.participants.BadBlood = 1;
+        g.participants.FaceoffTension = 1;
         const int d = dice.RollDie(10);
         std::string& text = addLine(g, 0);
         if (d == 1) {

@@ -28,8 +28,7 @@ struct ParticipantState {
     // --- the passers: [0] the last pass to the acting player, [1] the pass before ---
     std::array<int, 2> PasserPositions{};
 
-    // --- the defending side's participants (the covering defender's slot is CoveringDefenderSlot;
-    // the hitter and the blocker's slot are kept with the incidents, which read them) ---
+    // --- the defending side's participants (the covering defender's slot is CoveringDefenderSlot) ---
     int CoverPosition = 0;
     std::string CoverName;
     int RandomDefenderSlot = 0;
@@ -38,7 +37,10 @@ struct ParticipantState {
     int TakeawaySlot = 0;
     int TakeawayPosition = 0;
     std::string TakeawayName;
+    int BlockerSlot = 0;
     std::string BlockerName;
+    int HitterSlot = 0;
+    std::string HitterName;
 
     // --- the faceoff ---
     core::PerSide<int> FaceoffTakerPos{0, 2, 2};  // forward position 1..3 of each side's taker
@@ -56,6 +58,8 @@ struct ParticipantState {
     std::array<int, 101> PbpLineDrawWinner{};  // the side that wins that draw
     std::array<char, 101> PbpLineZones{};      // zone letter of a line for the rink; 0 = none
     int FaceoffDrawSteps = 0;                  // lines before the result, 1..3
+    int BadBlood = 0;
+    int FaceoffTension = 0;
     int LastPuckSlot = 0;
     int SetupNarrated = 0;
     std::string KeyEventSpeech;
@@ -81,6 +85,7 @@ struct ParticipantState {
     int GoaliePassPlay = 0;                                // the attack began with a pass from the goalie
     int BreakoutSlot = 0;                                  // who carried the puck out on the breakout
     core::PerSlot<int> ShootoutShotTaken{};  // 1 once the player has shot in this game's shootout
+    int GoaliePenalty = 0;                   // 1: the defending goalie's own penalty, served by a skater
 };
 
 }  // namespace engine

@@ -38,7 +38,7 @@ int goalieServerPosition(const Game& g, core::Dice& dice, int side) {
 void PickPenalizedPlayer(GameContext& ctx) {
     Game& g = ctx.game;
     core::Dice& dice = ctx.dice;
-    const bool goaliePenalty = g.incident.GoaliePenalty == 1;
+    const bool goaliePenalty = g.participants.GoaliePenalty == 1;
     if (g.driver.ManualPicksGiven == 1 && !goaliePenalty) return;
     if (goaliePenalty) {
         for (auto& side : g.marks.PenalizedOnIce) side.fill(0);

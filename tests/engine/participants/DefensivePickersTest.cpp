@@ -25,11 +25,11 @@ TEST(DefensivePickers, EveryPickerNamesAPlayerOfTheDefendingUnit) {
         g.participants.TakeawaySlot = 0;
         engine::PickTakeawayPlayer(fx.ctx);
         ASSERT_TRUE(onIce(g.participants.TakeawaySlot, g.participants.TakeawayPosition));
-        g.incident.BlockerSlot = 0;
+        g.participants.BlockerSlot = 0;
         engine::PickShotBlocker(fx.ctx);
-        ASSERT_TRUE(onIce(g.incident.BlockerSlot, g.driver.BlockerPosition));
+        ASSERT_TRUE(onIce(g.participants.BlockerSlot, g.driver.BlockerPosition));
         ASSERT_EQ(g.participants.BlockerName,
-                  g.Sides.SlotNames[2][static_cast<std::size_t>(g.incident.BlockerSlot)]);
+                  g.Sides.SlotNames[2][static_cast<std::size_t>(g.participants.BlockerSlot)]);
     }
 }
 
@@ -60,7 +60,7 @@ TEST(DefensivePickers, ShortHandedBlockersAndAnActingDefencemanDrawForwardHits) 
     g.ice.SkatersOnIce[2] = 4;
     int centre = 0;
     for (int i = 0; i < kDraws; ++i) {
-        g.incident.BlockerSlot = 0;
+        g.participants.BlockerSlot = 0;
         engine::PickShotBlocker(fx.ctx);
         if (g.driver.BlockerPosition == 2) ++centre;
     }
@@ -71,20 +71,20 @@ TEST(DefensivePickers, ShortHandedBlockersAndAnActingDefencemanDrawForwardHits) 
     g.ice.ActingSlot = 13;
     int forwards = 0, defence = 0;
     for (int i = 0; i < kDraws; ++i) {
-        g.incident.HitterSlot = 0;
+        g.participants.HitterSlot = 0;
         engine::PickHitter(fx.ctx);
-        ASSERT_NE(g.incident.HitterSlot, 0);
-        (g.incident.HitterSlot <= 12 ? forwards : defence) += 1;
+        ASSERT_NE(g.participants.HitterSlot, 0);
+        (g.participants.HitterSlot <= 12 ? forwards : defence) += 1;
     }
     EXPECT_GT(forwards, 10 * defence);
 
     // The user's choice in manual entry stands.
     g.driver.ManualPicksGiven = 1;
-    g.incident.HitterSlot = 3;
-    g.incident.HitterName = std::string("chosen");
+    g.participants.HitterSlot = 3;
+    g.participants.HitterName = std::string("chosen");
     engine::PickHitter(fx.ctx);
-    EXPECT_EQ(g.incident.HitterSlot, 3);
-    EXPECT_EQ(g.incident.HitterName, "chosen");
+    EXPECT_EQ(g.participants.HitterSlot, 3);
+    EXPECT_EQ(g.participants.HitterName, "chosen");
 }
 
 TEST(PenalizedPlayer, OnePositionPerPenaltyNeverTheBoxedAndTheGoalieServerIsAForward) {
@@ -102,7 +102,7 @@ TEST(PenalizedPlayer, OnePositionPerPenaltyNeverTheBoxedAndTheGoalieServerIsAFor
         ASSERT_EQ(g.marks.PenalizedOnIce[2][3], 0);
         ASSERT_EQ(g.marks.PenalizedOnIce[2][6], 0);  // the goalie's rate is 0
     }
-    g.incident.GoaliePenalty = 1;
+    g.participants.GoaliePenalty = 1;
     g.flow.DefendingSide = 2;
     g.Sides.SidePlayers[2][1].OffenseRating = 10;
     g.Sides.SidePlayers[2][1].DefenseRating = 10;
