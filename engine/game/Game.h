@@ -20,6 +20,8 @@
 #include "core/records/TeamRecord.h"
 #include "core/teamload/GameSides.h"
 #include "engine/game/GameWords.h"
+#include "engine/participants/ParticipantState.h"
+#include "engine/incidents/IncidentState.h"
 
 namespace engine {
 
@@ -463,6 +465,11 @@ struct PerGameState {
     SpecialTeamsState specialTeams;
     AnnouncementState announce;
     ResolutionMarks marks;
+    ParticipantState participants;
+    IncidentInputs incident;
+    FightIncidentState fightIncident;
+    PenaltyRecordState penalty;
+    InjuryState injury;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -472,6 +479,7 @@ struct PerGameState {
 struct Game : PerGameState {
     GameStartState start;  // kept across games
     GameModes modes;
+    IncidentTotals incidentTotals;  // kept for the whole run
     core::GameSides Sides;
 };
 
