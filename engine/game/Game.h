@@ -22,6 +22,7 @@
 #include "engine/game/GameWords.h"
 #include "engine/participants/ParticipantState.h"
 #include "engine/incidents/IncidentState.h"
+#include "engine/narration/NarrationState.h"
 
 namespace engine {
 
@@ -78,6 +79,7 @@ struct GameStartState {
     bool NetClient = false;  // a network client (the host runs the engine)
     bool NetHost = false;    // the network host
     bool GameEnded = false;  // the end-of-game routine ran; cleared by BeginGamePlay
+    int PlayoffSeries = 0;   // the playoff series of the game, 1..15; 0 outside the playoffs
 };
 
 // Modes of the driver; the game screen and autoplay set them, PrepareGame sets FastMode and
@@ -267,8 +269,10 @@ struct PlayWeights {
 struct PlayBuffers {
     std::array<std::string, kPbpLineCapacity + 1> PbpLines;
     int PbpLineCount = 0;
-    std::array<int, kPbpLineCapacity + 1> PbpLineKinds{};  // sound cue of each line
-    std::array<int, kPbpLineCapacity + 1> PbpLineSides{};  // side whose colours show the line
+    std::array<int, kPbpLineCapacity + 1> PbpLineKinds{};    // sound cue of each line
+    std::array<int, kPbpLineCapacity + 1> PbpLineSides{};    // side whose colours show the line
+    std::array<int, kPbpLineCapacity + 1> PbpLineTickers{};  // ticker cue: 2 change, 99 goal, 101..104 shot
+    std::array<char, kPbpLineCapacity + 1> PbpLineEvents{};  // ticker letter: 'H', 'S', 'T', 'G'; 0 none
     std::array<std::string, kPbpLineCapacity + 1> PbpSpeechLines;
     std::array<int, kPbpLineCapacity + 1> PbpClockNoteFlags{};
     std::array<std::string, kEventSummaryCapacity + 1> EventSummaryLines;
@@ -294,6 +298,8 @@ struct PlayBuffers {
         for (auto& s : PbpLines) s.clear();
         for (auto& s : PbpSpeechLines) s.clear();
         PbpLineKinds.fill(0);
+        PbpLineTickers.fill(0);
+        PbpLineEvents.fill(0);
         PbpClockNoteFlags.fill(0);
         PbpLineCount = 0;
         for (auto& s : EventSummaryLines) s.clear();
@@ -470,6 +476,7 @@ struct PerGameState {
     FightIncidentState fightIncident;
     PenaltyRecordState penalty;
     InjuryState injury;
+    NarrationState narration;
 };
 
 // ---------------------------------------------------------------------------------------------

@@ -108,6 +108,7 @@ namespace engine {
     X(Injury, "INJURY")                                         \
     X(ClearGoal, "CLEAR-GOAL")                                  \
     X(ClearSave, "CLEAR-SAVE")                                  \
+    X(ShootoutSave, "SHOOTOUT-SAVE")                            \
     X(ShootoutGoal, "SHOOTOUT-GOAL")                            \
     X(ShootoutMiss, "SHOOTOUT-MISS")                            \
     X(Hold, "HOLD")                                             \
