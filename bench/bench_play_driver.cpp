@@ -33,7 +33,11 @@ void BM_PlayWeightsAndDraw(benchmark::State& state) {
         engine::ApplyFinalGating(fx.ctx);
         engine::BuildBands(fx.ctx);
         engine::DrawOutcome(fx.ctx);
-        g.pbp.ClearPlayLines();
+        // The loop's own upkeep, not the play's: the draw appends a summary line now and then,
+        // so the line counts go back to zero before the buffers fill. Emptying all three
+        // hundred lines (what the driver does between plays) would cost more than the draw.
+        g.pbp.PbpLineCount = 0;
+        g.pbp.EventSummaryCount = 0;
         benchmark::DoNotOptimize(g.flow.PlayResult);
     }
 }

@@ -16,6 +16,13 @@ inline std::string TrimChars(std::string_view s, std::string_view chars) {
 // The text without blanks at either end, as fixed-width record text is read.
 inline std::string TrimSpaces(std::string_view s) { return TrimChars(s, " "); }
 
+// The same as a view into `s`, for paths that must not allocate (the engine's per-play texts).
+inline std::string_view TrimSpacesView(std::string_view s) {
+    const std::size_t first = s.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
 // The text without blanks at its end (the padding of a fixed-width field), or at its start.
 inline std::string TrimTrailingSpaces(std::string_view s) {
     const std::size_t last = s.find_last_not_of(' ');

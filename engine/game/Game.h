@@ -20,7 +20,9 @@
 #include "core/records/TeamRecord.h"
 #include "core/teamload/GameSides.h"
 #include "engine/game/GameWords.h"
+#include "engine/incidents/IncidentState.h"
 #include "engine/narration/NarrationState.h"
+#include "engine/participants/ParticipantState.h"
 
 namespace engine {
 
@@ -450,6 +452,11 @@ struct PerGameState {
     SpecialTeamsState specialTeams;
     AnnouncementState announce;
     ResolutionMarks marks;
+    ParticipantState participants;
+    IncidentInputs incident;
+    FightIncidentState fightIncident;
+    PenaltyRecordState penalty;
+    InjuryState injury;
     NarrationState narration;
 };
 
@@ -460,6 +467,7 @@ struct PerGameState {
 struct Game : PerGameState {
     GameStartState start;  // kept across games
     GameModes modes;
+    IncidentTotals incidentTotals;  // kept for the whole run
     core::GameSides Sides;
 };
 

@@ -10,6 +10,7 @@
 #include "core/Dice.h"
 #include "core/league/League.h"
 #include "core/records/SetupRecord.h"
+#include "core/settings/DisplayTemplates.h"
 #include "core/settings/EraTable.h"
 #include "core/settings/PhraseTable.h"
 #include "engine/clock/ClockService.h"
@@ -111,8 +112,9 @@ struct GameContext {
     RosterService& roster;
     GameView& view;
     WaitService& wait;
-    const core::PhraseTable* phrases = nullptr;  // the play-by-play phrases; null: none loaded
-    const core::SetupRecord* setup = nullptr;    // program settings; null: defaults (all off)
+    const core::PhraseTable* phrases = nullptr;           // the play-by-play phrases; null: none loaded
+    const core::SetupRecord* setup = nullptr;             // program settings; null: defaults (all off)
+    const core::DisplayTemplateSet* templates = nullptr;  // the rink templates; null: none loaded
 
     core::RulesRecord& rules() { return league.Rules.LeagueRules; }
     const core::RulesRecord& rules() const { return league.Rules.LeagueRules; }

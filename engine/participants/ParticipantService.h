@@ -12,29 +12,30 @@ class ParticipantService {
 public:
     virtual ~ParticipantService() = default;
 
-    virtual void PickShooter(GameContext&) {}  // stand-in: no picker yet: leaves the players as they are
+    virtual void PickShooter(GameContext&);
+    virtual void PickZoneEntryCarrier(GameContext&);
+    virtual void PickShootoutShooter(GameContext&);
     // The passers ahead of the next decision (the puck-handler and the shot-passer picks; one routine).
-    virtual void PickPassers(GameContext&) {}  // stand-in: no picker yet: leaves the players as they are
-    virtual void PickCoveringDefender(GameContext&) {
-    }                                              // stand-in: no picker yet: leaves the players as they are
-    virtual void PickShotBlocker(GameContext&) {}  // stand-in: no picker yet: leaves the players as they are
-    virtual void PickTakeawayPlayer(GameContext&) {
-    }                                         // stand-in: no picker yet: leaves the players as they are
-    virtual void PickHitter(GameContext&) {}  // stand-in: no picker yet: leaves the players as they are
-    virtual void PickPenalizedPlayer(GameContext&) {
-    }  // stand-in: no picker yet: leaves the players as they are
-    virtual void PickShootoutShooter(GameContext&) {
-    }                                               // stand-in: no picker yet: leaves the players as they are
-    virtual void AssignZoneSpots(GameContext&) {}   // stand-in: no picker yet: leaves the players as they are
-    virtual void SetSpotPhrases(GameContext&) {}    // stand-in: no picker yet: leaves the players as they are
-    virtual void FillPlayCallList(GameContext&) {}  // stand-in: no picker yet: leaves the players as they are
-    virtual void ComputeOnIceRatings(GameContext&) {
-    }                                             // stand-in: no picker yet: leaves the players as they are
-    virtual void ResolveFaceoff(GameContext&) {}  // stand-in: no picker yet: leaves the players as they are
-    virtual void SetComputerTactics(GameContext&, int) {
-    }  // stand-in: no picker yet: leaves the players as they are
-    virtual void ComputerCoachStep(GameContext&) {
-    }  // stand-in: no picker yet: leaves the players as they are
+    virtual void PickPassers(GameContext&);
+    virtual void PickCoveringDefender(GameContext&);
+    virtual void PickRandomDefender(GameContext&);
+    virtual void PickShotBlocker(GameContext&);
+    virtual void PickTakeawayPlayer(GameContext&);
+    virtual void PickHitter(GameContext&);
+    virtual void PickPenalizedPlayer(GameContext&);
+    virtual void AssignZoneSpots(GameContext&);
+    virtual void SetSpotPhrases(GameContext&);
+    virtual void FillPlayCallList(GameContext&);
+    virtual void ComputeOnIceRatings(GameContext&);
+    virtual void ResolveFaceoff(GameContext&);
+    virtual void PickFaceoffTakers(GameContext&);
+    virtual void ChooseShootOrPenetrate(GameContext&);
+    virtual void ChooseZoneStrategy(GameContext&);
+    virtual void ChooseZoneShooter(GameContext&);
+    // Puts `side`'s tactics into force (it becomes the current side).
+    virtual void SetComputerTactics(GameContext&, int side);
+    // The game screen's computer-coach step; it comes with the game screen.
+    virtual void ComputerCoachStep(GameContext&) {}
 };
 
 }  // namespace engine

@@ -66,19 +66,27 @@ VoiceDescriptions askEngine() {
     return voices;
 }
 
+// How long a listing that is going away waits for the engine's answer.
+constexpr std::chrono::milliseconds kLongestWait{3000};
+
 // The one question to the engine per run and its answer.
 class Catalogue {
 public:
     ~Catalogue() {
-        // At the end of the run: wait a little for an engine still answering, never forever.
+        settle(kLongestWait);
+        const std::lock_guard lock(mutex_);
+        if (worker_.joinable()) worker_.detach();
+    }
+
+    // Waits a little for an engine still answering, never forever, and ends its thread when it
+    // has answered: the engine's thread must not outlive the Qt objects it uses.
+    void settle(std::chrono::milliseconds most) {
         std::unique_lock lock(mutex_);
         if (!worker_.joinable()) return;
-        const bool finished = done_.wait_for(lock, std::chrono::seconds(3), [this] { return finished_; });
+        if (!done_.wait_for(lock, most, [this] { return finished_; })) return;
+        std::thread finished = std::move(worker_);
         lock.unlock();
-        if (finished)
-            worker_.join();
-        else
-            worker_.detach();
+        finished.join();
     }
 
     void ask(const std::shared_ptr<QtSpeechVoices::Channel>& channel) {
@@ -132,6 +140,8 @@ QtSpeechVoices::~QtSpeechVoices() {
         channel_->waiting.clear();
     }
     delete receiver;  // answers already posted to it are dropped with it
+    // The window that asked is closing: the program may end next.
+    catalogue().settle(kLongestWait);
 }
 
 void QtSpeechVoices::ListVoices(std::function<void(VoiceDescriptions)> done) {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -19,6 +20,7 @@
 #include "platform/Text.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/GridView.h"
+#include "platform/qt/Twips.h"
 #include "season/ScheduleEditing.h"
 #include "season/ScheduleFileCommands.h"
 #include "season/ui/HKCOMPUTERSCHEDULE.h"
@@ -92,6 +94,7 @@ HKSCHEDULE::HKSCHEDULE(core::Session& session, SeasonWindowHooks hooks, QWidget*
     outer->addLayout(middle, 1);
 
     Grid = new platform::qt::GridView(this);
+    Grid->viewport()->installEventFilter(this);
     outer->addWidget(Grid, 1);
     ClickToEditLabel = new QLabel(
         " Double-click to view BOX of played game, C/H to toggle coach, Home, Road, or Status to edit game. ",
@@ -137,6 +140,11 @@ HKSCHEDULE::HKSCHEDULE(core::Session& session, SeasonWindowHooks hooks, QWidget*
     connect(ExportCSVScheduleMenu, &QAction::triggered, this, [this] { ExportCSVScheduleMenu_Click(); });
     connect(SETALLCOMPUTER, &QAction::triggered, this, [this] { SETALLCOMPUTER_Click(); });
     connect(SETALLHUMAN, &QAction::triggered, this, [this] { SETALLHUMAN_Click(); });
+}
+
+bool HKSCHEDULE::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Grid->viewport() && event->type() == QEvent::Resize && ShownMonth != 0) DisplaySked();
+    return QDialog::eventFilter(watched, event);
 }
 
 bool HKSCHEDULE::loadSchedule() {
@@ -246,7 +254,7 @@ void HKSCHEDULE::DisplaySked() {
     const auto& widths = DayGridWidths();
     int total = 0;
     for (int w : widths) total += w;
-    const int gridWidth = std::max(Grid->viewport()->width(), 600) * 15;  // pixels to twips
+    const int gridWidth = platform::qt::pixelsToTwips(std::max(Grid->viewport()->width() - 4, 300));
     for (int c = 0; c < 8; ++c) {
         g.setText(0, c, headers[static_cast<std::size_t>(c)]);
         g.setColWidth(c, static_cast<int>(std::lround(static_cast<double>(gridWidth) *

@@ -95,6 +95,10 @@ public:
     QAction* SETALLCOMPUTER = nullptr;
     QAction* SETALLHUMAN = nullptr;
 
+protected:
+    // The grid's columns keep their shares of its width, as the window's resizer did.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     bool loadSchedule();
     bool saveSchedule();

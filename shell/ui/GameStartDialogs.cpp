@@ -12,6 +12,7 @@
 
 #include "platform/Text1252.h"
 #include "platform/qt/Dialogs.h"
+#include "shell/ui/SeasonWindows.h"
 #include "shell/ui/Unavailable.h"
 
 namespace shell {
@@ -111,8 +112,7 @@ WindowOutcome GameStartDialogs::ShowAutoplay() {
 }
 
 WindowOutcome GameStartDialogs::ShowPlayoffBrackets() {
-    unavailable("Playoff Brackets");
-    return WindowOutcome::NotShown;
+    return OpenPlayoffWindow(context_.session, parent_) ? WindowOutcome::Closed : WindowOutcome::NotShown;
 }
 
 void GameStartDialogs::ShowResumeChoices() { unavailable("Resume Saved Game"); }

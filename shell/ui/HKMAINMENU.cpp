@@ -31,6 +31,7 @@
 #include "shell/ui/HKabout.h"
 #include "shell/ui/HelpMenus.h"
 #include "shell/ui/ReportOutput.h"
+#include "shell/ui/SeasonWindows.h"
 #include "shell/ui/Splash.h"
 #include "shell/ui/Unavailable.h"
 #include "team/ui/RosterOpener.h"
@@ -170,6 +171,7 @@ void HKMAINMENU::plugInModules() {
         HKSETUPFORM form(session_, state_, this, install);
         form.Open();
     });
+    c.SetWindow("HKSCHEDULE", [this] { OpenScheduleWindow(session_, this); });
     // The team strategy window, on a team the user chooses.
     c.SetWindow("HKTEAMSTRATEGY", [this] {
         team::ui::OpenStrategyWindow(

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -11,6 +13,7 @@
 
 #include "core/records/ScheduleFiles.h"
 #include "platform/qt/Dialogs.h"
+#include "season/ui/HkPlayoffs2011.h"
 #include "shell/GameStartCommands.h"
 #include "shell/ui/GameStartDialogs.h"
 #include "tests/support/FixtureLeague.h"
@@ -402,14 +405,24 @@ TEST_F(GameStartTest, TheTeamPickLoadsTwoDifferentTeamsAndTheGameScreenIsNotAvai
     EXPECT_EQ(game().Sides.SideTeam[2], 1);
     EXPECT_EQ(game().Sides.SidePlayers[2][2].PlayerNumber, fx.rosterPlayer(1, 2));
 
-    // The windows this version does not have say so, and their start paths end at once.
+    // The windows this version does not have say so, and their start paths end at once; the
+    // playoff window opens (and is closed here with its Exit).
+    bool playoffWindowShown = false;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* playoffs = qobject_cast<season::ui::HkPlayoffs2011*>(w);
+                playoffs && playoffs->isVisible()) {
+                playoffWindowShown = true;
+                playoffs->Command1_Click();
+            }
+    });
     shell::SCHEDULEDGAME(dialogs.context());
     shell::TOURNAMENTGAMEMENU(dialogs.context());
     shell::RESUMEGAMEMENU(dialogs.context());
-    ASSERT_EQ(shown.shown.size(), 4u);
+    EXPECT_TRUE(playoffWindowShown);
+    ASSERT_EQ(shown.shown.size(), 3u);
     EXPECT_EQ(shown.shown[1].text.toStdString(), "Season Autoplay is not available in this version.");
-    EXPECT_EQ(shown.shown[2].text.toStdString(), "Playoff Brackets is not available in this version.");
-    EXPECT_EQ(shown.shown[3].text.toStdString(), "Resume Saved Game is not available in this version.");
+    EXPECT_EQ(shown.shown[2].text.toStdString(), "Resume Saved Game is not available in this version.");
     game().start.ScenarioGame = 0;
     expectResting();
 }

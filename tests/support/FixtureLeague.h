@@ -24,19 +24,20 @@
 #include <string>
 
 #include "core/Dice.h"
-#include "core/settings/EraTable.h"
+#include "core/league/League.h"
 #include "core/records/GamePlanRecord.h"
 #include "core/records/GameRecord.h"
-#include "core/teamload/GameSides.h"
-#include "core/league/League.h"
 #include "core/records/PlayerRecord.h"
 #include "core/records/RulesRecord.h"
-#include "core/teamload/TeamLoad.h"
 #include "core/records/TeamRecord.h"
 #include "core/records/TeamSoundsRecord.h"
+#include "core/settings/EraTable.h"
+#include "core/teamload/GameSides.h"
+#include "core/teamload/TeamLoad.h"
 #include "platform/Numbers.h"
 #include "platform/RecordCodec.h"
 #include "platform/RecordFile.h"
+#include "tests/support/SideFixture.h"
 
 namespace pelvane::test {
 
@@ -502,18 +503,8 @@ inline FixtureLeague WriteFixtureLeague(const std::filesystem::path& folder, int
 //     auto ctx = pelvane::test::MakeLoadContext(&fx);  // fx's league loaded with LoadLeague
 //     ctx->load.CurrentTeam = 2;
 //     core::LoadTeam(ctx->load);
-struct FixtureLoadContext {
-    core::League league;
-    core::EraTable era = FixtureEraTable();
-    core::Dice dice{20250101};
-    std::unique_ptr<core::GameSides> sides = std::make_unique<core::GameSides>();
-    int gameMonth = 0;
-    int gameDay = 0;
-    core::TeamLoad load{league, era, dice, *sides, 1, 1, gameMonth, gameDay, {}};
-
-    FixtureLoadContext() = default;
-    FixtureLoadContext(const FixtureLoadContext&) = delete;
-    FixtureLoadContext& operator=(const FixtureLoadContext&) = delete;
+struct FixtureLoadContext : SideFixture {
+    FixtureLoadContext() : SideFixture(FixtureEraTable(), 20250101) {}
 };
 
 // A context over `fx`'s league as core::LoadLeague reads it, or over an empty league (no

@@ -1,13 +1,8 @@
 #include "tests/support/SideFixture.h"
 
-namespace pelvane::test {
+#include <utility>
 
-SideFixture::SideFixture(int team, int side, std::uint64_t seed)
-    : dice(seed), load{*league, *era, dice, *sides, team, side, month, day, {}} {
-    league->Teams.resize(core::kTeamTableSize);
-    league->Plans.resize(core::kTeamTableSize);
-    sides->SideTeam[static_cast<std::size_t>(side)] = static_cast<std::int16_t>(team);
-}
+namespace pelvane::test {
 
 namespace {
 
@@ -15,9 +10,20 @@ std::size_t index(int i) { return static_cast<std::size_t>(i); }
 
 }  // namespace
 
-core::TeamRecord& SideFixture::team() { return league->Teams[index(load.CurrentTeam)]; }
+SideFixture::SideFixture(int team, int side, std::uint64_t seed)
+    : dice(seed), gameMonth(1), gameDay(1), load{league, era,       dice,    *sides, team,
+                                                 side,   gameMonth, gameDay, {}} {
+    league.Teams.resize(core::kTeamTableSize);
+    league.Plans.resize(core::kTeamTableSize);
+    sides->SideTeam[index(side)] = static_cast<std::int16_t>(team);
+}
 
-core::GamePlanRecord& SideFixture::plan() { return league->Plans[index(load.CurrentTeam)]; }
+SideFixture::SideFixture(core::EraTable eraTable, std::uint64_t seed)
+    : era(std::move(eraTable)), dice(seed), load{league, era, dice, *sides, 1, 1, gameMonth, gameDay, {}} {}
+
+core::TeamRecord& SideFixture::team() { return league.Teams[index(load.CurrentTeam)]; }
+
+core::GamePlanRecord& SideFixture::plan() { return league.Plans[index(load.CurrentTeam)]; }
 
 core::PlayerRecord& SideFixture::player(int slot) {
     return sides->SidePlayers[index(load.CurrentSide)][index(slot)];
@@ -48,7 +54,7 @@ int SideFixture::atPair(int unit, int place) {
 }
 
 void SideFixture::setEraGames(int games) {
-    for (auto& year : era->Years) year.ProGames = static_cast<decltype(year.ProGames)>(games);
+    for (auto& year : era.Years) year.ProGames = static_cast<decltype(year.ProGames)>(games);
 }
 
 void SetPositions(core::PlayerRecord& player, std::string_view positions) {

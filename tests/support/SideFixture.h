@@ -1,15 +1,17 @@
 #pragma once
-// A game side built by hand, for tests of the team-load phases and of what runs on a loaded
-// side: a league of default records (all team records and plans present, no folder), an empty
-// era table, seeded dice, and team `team` on side `side` of the game sides. Nothing is read or
-// written; each test sets only what it looks at.
+// One game side with its team-load context, for tests of the team-load phases and of what runs
+// on a loaded side. Made by hand: a league of default records (all team records and plans
+// present, no folder), an empty era table, seeded dice, team `team` on side `side` of the game
+// sides, the game date 1/1. Nothing is read or written; each test sets only what it looks at.
 //
 //     pelvane::test::SideFixture f(5, 1);  // team 5 on side 1
-//     f.month = 2;                         // the load's game date
+//     f.gameMonth = 2;                     // the load's game date
 //     f.player(3).TeamNumber = 5;
 //     core::BuildAllLines(f.load);
 //
 // A test file that needs more (a roster of its own kind, an era of its own) derives from it.
+// The fixture leagues' load context (FixtureLoadContext, tests/support/FixtureLeague.h) is the
+// same fixture over a league read from files.
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -26,13 +28,13 @@
 namespace pelvane::test {
 
 struct SideFixture {
-    // Large tables live on the heap, so a fixture fits on a test's stack.
-    std::unique_ptr<core::League> league = std::make_unique<core::League>();
-    std::unique_ptr<core::EraTable> era = std::make_unique<core::EraTable>();
+    core::League league;
+    core::EraTable era;
     core::Dice dice;
+    // The sides' tables are large, hence on the heap.
     std::unique_ptr<core::GameSides> sides = std::make_unique<core::GameSides>();
-    int month = 1;  // the load's game date (season months)
-    int day = 1;
+    int gameMonth = 0;  // the load's game date (season months)
+    int gameDay = 0;
     core::TeamLoad load;
 
     // Team `team` (1..288) on side `side` (1 or 2): SideTeam[side] is the team.
@@ -55,6 +57,11 @@ struct SideFixture {
 
     // Every era year plays `games` professional games.
     void setEraGames(int games);
+
+protected:
+    // An empty league (no tables), `eraTable`, team 1 on side 1, no game date: the start of a
+    // context whose league is read from files.
+    SideFixture(core::EraTable eraTable, std::uint64_t seed);
 };
 
 // Sets the position flags of `player` from letters: L, C, R (wings and centre), D, G.

@@ -145,7 +145,7 @@ TEST(HistoricalTables, SportsmanshipYearsOutsideTheRangeUseTheEraOf2013) {
 
 TEST(HistoricalTables, SportsmanshipOnTheSideReadsTheRealRateAndAlwaysWrites) {
     pelvane::test::SideFixture fx(1, 2, 7);  // team 1 on side 2
-    fx.era->forYear(2013).ProPimPerGame = 20.0;
+    fx.era.forYear(2013).ProPimPerGame = 20.0;
     PlayerRecord& p = fx.player(5);
     p.BaseYear = 2013;
     p.SportsmanshipRating = 99;

@@ -17,12 +17,12 @@ constexpr int kTeam = 5;
 // Team 5 on side 1 (team 6 on side 2), 82-game seasons.
 struct Side : pelvane::test::SideFixture {
     Side() : SideFixture(kTeam, 1) {
-        month = 2;
+        gameMonth = 2;
         sides->SideTeam[2] = kTeam + 1;
         setEraGames(82);
     }
 
-    core::RulesRecord& rules() { return league->Rules.LeagueRules; }
+    core::RulesRecord& rules() { return league.Rules.LeagueRules; }
 
     // A regular of the team: a full season with 20 minutes a game.
     PlayerRecord& add(int slot, const std::string& positions, int offence = 50, int defence = 50) {
@@ -117,8 +117,8 @@ TEST(ComputerGMAvailability, TransactionDatesIncludeBothEnds) {
         t.rules().UseTransactionDates = 1;
         PlayerRecord& p = t.add(4, "D");
         p.ActiveStartMonth = 3, p.ActiveStartDay = 15, p.ActiveEndMonth = 5, p.ActiveEndDay = 10;
-        t.month = c.month;
-        t.day = c.day;
+        t.gameMonth = c.month;
+        t.gameDay = c.day;
         SCOPED_TRACE(std::to_string(c.month) + "/" + std::to_string(c.day));
         EXPECT_EQ(core::SetPlayerAvailability(t.load, 4), c.result);
         EXPECT_EQ(t.sides->ActiveFlags[1][4], c.active);
@@ -150,8 +150,8 @@ TEST(ComputerGMAvailability, InactivePeriodsHoldOutExceptInExhibitionsAndPlayoff
         p.InactiveStopDay[2] = 20;
         t.sides->GameInProgress = c.inGame;
         t.sides->GameKind = c.kind;
-        t.month = 5;
-        t.day = c.day;
+        t.gameMonth = 5;
+        t.gameDay = c.day;
         core::SetPlayerAvailability(t.load, 6);
         SCOPED_TRACE("day " + std::to_string(c.day) + " kind " + c.kind);
         EXPECT_EQ(t.sides->AvailableFlags[1][6], c.notDressed);
@@ -184,8 +184,8 @@ TEST(ComputerGMAvailability, InjuryClearsOnTheReturnDayOfAGame) {
         t.sides->GameKind = "L";
         PlayerRecord& p = t.add(8, "R");
         p.InjuryReturnMonth = 4, p.InjuryReturnDay = 12;
-        t.month = c.month;
-        t.day = c.day;
+        t.gameMonth = c.month;
+        t.gameDay = c.day;
         core::SetPlayerAvailability(t.load, 8);
         EXPECT_EQ(p.InjuryReturnMonth, c.returnMonth);
         EXPECT_EQ(p.InjuryReturnDay, c.returnDay);
@@ -211,7 +211,7 @@ TEST(ComputerGMAvailability, GameStateRules) {
         t.sides->GameInProgress = true;
         PlayerRecord& g = t.add(30, "G");
         g.InactiveMark = 99;
-        t.league->Plans[kTeam].DateFlag(2, 1) = 30;
+        t.league.Plans[kTeam].DateFlag(2, 1) = 30;
         core::SetPlayerAvailability(t.load, 30);
         EXPECT_EQ(g.InactiveMark, 0);
     }
@@ -287,7 +287,7 @@ TEST(ComputerGMCount, ClassesTheDressedPlayers) {
 TEST(ComputerGMCount, DailyLineupOutsideAGameAndFrozenSecondCountInAGame) {
     {
         Side t;
-        t.league->Plans[kTeam].UseDailyDressed = 1;
+        t.league.Plans[kTeam].UseDailyDressed = 1;
         t.add(1, "C").MissedGameDates[17] = 201;  // 1 October
         t.add(2, "C");
         core::CountDressedPlayers(t.load);

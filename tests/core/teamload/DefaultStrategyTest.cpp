@@ -13,7 +13,7 @@ namespace {
 constexpr int kTeam = 7;
 
 struct Side : pelvane::test::SideFixture {
-    Side() : SideFixture(kTeam, 1, 7) { month = 2; }
+    Side() : SideFixture(kTeam, 1, 7) { gameMonth = 2; }
     // Puts forwards on unit `unit`, places 1, 2, 3 in order, from slot `firstSlot` on.
     void placeForwards(int unit, int firstSlot, const std::vector<std::array<int, 4>>& ratings) {
         int place = 1;

@@ -27,7 +27,7 @@ struct SideFixture : pelvane::test::SideFixture {
     // Usage values: forward lines 1..4, pairs 1..3, power play 1..2, penalty kill 1..2.
     void usage(std::array<int, 11> values) {
         for (std::size_t i = 0; i < values.size(); ++i)
-            league->Plans[kTeam].LineUsageShares[i] = static_cast<std::uint8_t>(values[i]);
+            league.Plans[kTeam].LineUsageShares[i] = static_cast<std::uint8_t>(values[i]);
         core::ComputeLineUsageShares(load);
     }
 
@@ -57,7 +57,7 @@ TEST(LineUsage, SharesAreWholePercentagesOfEachGroup) {
 
 TEST(LineUsage, SharesOutOfRangeTeamOrSideWriteNothing) {
     SideFixture fx;
-    fx.league->Plans[kTeam].LineUsageShares[0] = 10;
+    fx.league.Plans[kTeam].LineUsageShares[0] = 10;
     for (auto [team, side] :
          {std::pair{0, kSide}, std::pair{289, kSide}, std::pair{kTeam, 0}, std::pair{kTeam, 3}}) {
         fx.load.CurrentTeam = team;
@@ -85,7 +85,7 @@ class TimeOnIceFill : public ::testing::TestWithParam<FillCase> {};
 TEST_P(TimeOnIceFill, WorkedValues) {
     const FillCase& c = GetParam();
     SideFixture fx;
-    fx.era->forYear(kYear).ProPimPerGame = 16;
+    fx.era.forYear(kYear).ProPimPerGame = 16;
     fx.usage({15, 10, 6, 3, 0, 0, 0, 0, 0, 0, 0});
     fx.add(1).LeftWingDepth = static_cast<std::uint8_t>(c.depthOnLine);
     fx.onLine(1, 1, 1);
@@ -159,7 +159,7 @@ TEST(LineUsage, SpecialTeamsShortfallGoesToTheirDepthPlaces) {
     };
     for (const Case& c : cases) {
         SideFixture fx;
-        fx.era->forYear(kYear).ProPimPerGame = 80;
+        fx.era.forYear(kYear).ProPimPerGame = 80;
         if (c.kind == PowerPlay)
             fx.usage({0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0});
         else
@@ -221,7 +221,7 @@ TEST(LineUsage, PowerPlayShareIsAssignedOnceForwardsFirstDefenceSecond) {
     {
         // Six left wings on both units at 100 %: 30 each (not 60), ratio 180 / 1800.
         SideFixture fx;
-        fx.era->forYear(kYear).ProPimPerGame = 80;
+        fx.era.forYear(kYear).ProPimPerGame = 80;
         fx.usage({0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0});
         for (int slot = 1; slot <= 6; ++slot) {
             fx.add(slot);
@@ -235,7 +235,7 @@ TEST(LineUsage, PowerPlayShareIsAssignedOnceForwardsFirstDefenceSecond) {
         // Twenty defencemen on the first unit take the second share (75 %): 22.5 each,
         // ratio 450 / 3600.
         SideFixture fx;
-        fx.era->forYear(kYear).ProPimPerGame = 80;
+        fx.era.forYear(kYear).ProPimPerGame = 80;
         fx.usage({0, 0, 0, 0, 0, 0, 0, 1, 3, 0, 0});
         for (int slot = 1; slot <= 20; ++slot) {
             fx.add(slot, true);
@@ -296,8 +296,8 @@ TEST(LineUsage, TeamYearsOutsideTheRangeReadAs2020) {
     };
     for (Case c : {Case{1915, 60}, Case{2150, 60}, Case{1920, 120}, Case{2100, 120}}) {
         SideFixture fx;
-        fx.league->Teams[kTeam].SeasonYear = static_cast<std::int16_t>(c.teamYear);
-        for (int y : {1915, 1920, 2100, 2150}) fx.era->forYear(y).ProPimPerGame = 80;
+        fx.league.Teams[kTeam].SeasonYear = static_cast<std::int16_t>(c.teamYear);
+        for (int y : {1915, 1920, 2100, 2150}) fx.era.forYear(y).ProPimPerGame = 80;
         fx.usage({1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
         fx.add(1);
         fx.onLine(1, 1, 1);

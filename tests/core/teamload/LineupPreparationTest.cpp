@@ -17,7 +17,7 @@ constexpr std::size_t kSide = 2;
 // A loaded side made by hand: team kTeam in side 2, 289 default team records and plans.
 struct Side : pelvane::test::SideFixture {
     Side() : SideFixture(kTeam, static_cast<int>(kSide), 777) {
-        month = 2;
+        gameMonth = 2;
         team().City = "Hartford";
         team().Abbreviation = "HFD";
         team().SeasonYear = 1995;
@@ -26,7 +26,7 @@ struct Side : pelvane::test::SideFixture {
         plan().PlanMarker123 = 123;
         plan().PlanMarker55 = 55;
         team().PowerPlayMarker = 77;
-        for (int y = 1900; y <= 2050; ++y) era->forYear(y).ProGames = 80;
+        for (int y = 1900; y <= 2050; ++y) era.forYear(y).ProGames = 80;
     }
     PlayerRecord& slot(int s) { return SideFixture::player(s); }
     PlayerRecord& player(int s, int games, bool defence = false, bool goalie = false, int team = kTeam) {
@@ -63,7 +63,7 @@ TEST(LineupPreparationDefence, DressedDefencemenFromYearAndGamesShare) {
     for (const Case& c : cases) {
         Side f;
         f.team().SeasonYear = static_cast<std::int16_t>(c.year);
-        f.era->forYear(c.year).ProGames = 70;
+        f.era.forYear(c.year).ProGames = 70;
         f.plan().PlanMarker123 = c.marker;
         f.plan().DefenceDressCode = 3;
         int s = 1;
@@ -81,7 +81,7 @@ TEST(LineupPreparationDefence, FewSkaterGamesOrNoSeasonLengthKeepTheYearsCode) {
     Side f;
     f.team().SeasonYear = 1978;
     f.plan().PlanMarker123 = 0;
-    f.era->forYear(1978).ProGames = 70;
+    f.era.forYear(1978).ProGames = 70;
     for (int s = 1; s <= 12; ++s) f.player(s, 70, s > 8);  // 840 games: not more than 12 x 70
     f.run();
     EXPECT_EQ(f.plan().DefenceDressCode, 2);
@@ -89,7 +89,7 @@ TEST(LineupPreparationDefence, FewSkaterGamesOrNoSeasonLengthKeepTheYearsCode) {
     Side g;
     g.team().SeasonYear = 1962;
     g.plan().PlanMarker123 = 0;
-    g.era->forYear(1962).ProGames = 0;
+    g.era.forYear(1962).ProGames = 0;
     for (int s = 1; s <= 12; ++s) g.player(s, 70, s > 8);
     g.run();
     EXPECT_EQ(g.plan().DefenceDressCode, 1);
@@ -342,7 +342,7 @@ TEST(LineupPreparationAbsences, NoDiceWithoutAGameOrWithoutTheRule) {
     for (int injuries : {0, 1, 2}) {
         Side f;
         f.sides->GameInProgress = injuries != 2;
-        f.league->Rules.LeagueRules.Injuries = static_cast<std::uint8_t>(injuries);
+        f.league.Rules.LeagueRules.Injuries = static_cast<std::uint8_t>(injuries);
         for (int s = 1; s <= 20; ++s) f.player(s, 0);
         Dice before = f.dice;
         DrawRealLifeAbsences(f.load);
@@ -355,10 +355,10 @@ TEST(LineupPreparationAbsences, NoDiceWithoutAGameOrWithoutTheRule) {
 TEST(LineupPreparationAbsences, PlayersWhoMissedGamesMayBeTakenOutDuringAGame) {
     Side f;
     f.sides->GameInProgress = true;
-    f.league->Rules.LeagueRules.Injuries = 2;
-    f.era->forYear(1995).ProGames = 82;
-    f.era->forYear(2008).ProGames = 82;
-    f.era->forYear(1900).ProGames = 200;
+    f.league.Rules.LeagueRules.Injuries = 2;
+    f.era.forYear(1995).ProGames = 82;
+    f.era.forYear(2008).ProGames = 82;
+    f.era.forYear(1900).ProGames = 200;
     // Slots 1..10 played every game, 11..16 none, 17..20 none but are already out; 21 is of
     // another team. Slot 10's year reads as 2008, whose 82 games he played.
     for (int s = 1; s <= 10; ++s) f.player(s, 82).BaseYear = 1995;
@@ -399,7 +399,7 @@ TEST(LineupPreparationAbsences, DrawsStopWhenFewEnoughRemain) {
     // at 9 to 11 available, or after 30 draws.
     Side f;
     f.sides->GameInProgress = true;
-    f.league->Rules.LeagueRules.Injuries = 2;
+    f.league.Rules.LeagueRules.Injuries = 2;
     for (int s = 1; s <= 12; ++s) f.player(s, 0);
     int counts[13] = {};
     for (std::uint64_t seed = 1; seed <= 400; ++seed) {
@@ -421,7 +421,7 @@ TEST(LineupPreparationAbsences, RunsBeforeTheLineupIsLoaded) {
     // A player taken out during the load keeps the side's memberships instead of his saved ones.
     Side f;
     f.sides->GameInProgress = true;
-    f.league->Rules.LeagueRules.Injuries = 2;
+    f.league.Rules.LeagueRules.Injuries = 2;
     for (int s = 1; s <= kSideSlots; ++s) f.player(s, 0).SavedForwardPlaces[0] = 2;
     f.run();
     int out = 0;

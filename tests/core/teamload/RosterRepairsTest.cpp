@@ -18,7 +18,7 @@ constexpr int kTeam = 5;
 // A loaded side made by hand: team kTeam in side 1, 289 default team records and plans.
 struct Side : pelvane::test::SideFixture {
     Side() : SideFixture(kTeam, 1, 20240611) {
-        month = 2;
+        gameMonth = 2;
         team().City = "Boston";
         team().SeasonYear = 1988;
         team().TeamKind = "P";
@@ -286,7 +286,7 @@ TEST(RosterRepairsAbsenceCount, GameLoadsOutsideThePlayersDatesAreCounted) {
         Side f;
         f.sides->GameInProgress = c.inGame;
         f.sides->GameKind = c.gameKind;
-        f.league->Rules.LeagueRules.UseTransactionDates = 1;
+        f.league.Rules.LeagueRules.UseTransactionDates = 1;
         PlayerRecord& p = f.read(1, 10);
         p.ActiveStartMonth = static_cast<std::uint8_t>(c.startMonth);
         p.ActiveStartDay = 2;

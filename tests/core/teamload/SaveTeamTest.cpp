@@ -29,10 +29,10 @@ struct SavedSide : pelvane::test::SideFixture {
     platform::Bytes playersBefore;
 
     SavedSide() : SideFixture(kTeam, kSide, 5) {
-        league->LeagueFolder = tmp.path();
-        league->Teams[kTeam].Active = 1;
-        league->Teams[kTeam].City = "Saverton";
-        league->TeamSounds[kTeam].SoundsMark = core::TeamSoundsRecord::kSetUpMark;
+        league.LeagueFolder = tmp.path();
+        league.Teams[kTeam].Active = 1;
+        league.Teams[kTeam].City = "Saverton";
+        league.TeamSounds[kTeam].SoundsMark = core::TeamSoundsRecord::kSetUpMark;
         std::vector<PlayerRecord> filed(11);
         std::vector<core::PlayerToWrite> writes;
         for (int n = 1; n <= 10; ++n) {
@@ -51,7 +51,7 @@ struct SavedSide : pelvane::test::SideFixture {
     }
     // Puts player `number` into roster entry and side slot `slot`, as a load would.
     PlayerRecord& rostered(int slot, int number, int team = kTeam) {
-        league->Teams[kTeam].RosterPlayer(slot) = static_cast<std::int16_t>(number);
+        league.Teams[kTeam].RosterPlayer(slot) = static_cast<std::int16_t>(number);
         PlayerRecord& p = sides->SidePlayers[kSide][slot];
         p = onFile(number, team);
         return p;
@@ -72,15 +72,10 @@ struct SavedSide : pelvane::test::SideFixture {
 
 TEST(SaveTeam, TeamNumbersOutsideTheLeagueWriteNothing) {
     pelvane::test::TempFolder tmp;
-    auto league = std::make_unique<core::League>();
-    league->LeagueFolder = tmp.path();
-    auto era = std::make_unique<core::EraTable>();
-    core::Dice dice{1};
-    auto sides = std::make_unique<core::GameSides>();
-    int month = 1, day = 1;
     for (int team : {0, 289}) {
-        core::TeamLoad load{*league, *era, dice, *sides, team, 1, month, day, {}};
-        core::SaveTeam(load);
+        pelvane::test::SideFixture f(team, 1, 1);
+        f.league.LeagueFolder = tmp.path();
+        core::SaveTeam(f.load);
     }
     EXPECT_TRUE(fs::is_empty(tmp.path()));
 }
@@ -89,10 +84,10 @@ TEST(SaveTeam, OutsideAGameWritesTheTeamsRecordsAndStoresLinePlaces) {
     SavedSide s;
     PlayerRecord& own = s.rostered(1, 2);
     own.Salary = 777;
-    PlayerRecord& left = s.rostered(2, 5, 6);    // has left for team 6: written, no places kept
-    s.league->Teams[kTeam].RosterPlayer(3) = 9;  // the slot is empty
+    PlayerRecord& left = s.rostered(2, 5, 6);   // has left for team 6: written, no places kept
+    s.league.Teams[kTeam].RosterPlayer(3) = 9;  // the slot is empty
     PlayerRecord& unlisted = s.rostered(4, 7);
-    s.league->Teams[kTeam].RosterPlayer(4) = 0;  // no roster entry: not written
+    s.league.Teams[kTeam].RosterPlayer(4) = 0;  // no roster entry: not written
     unlisted.Salary = 999;
     auto& g = *s.sides;
     for (int slot : {1, 2}) {
@@ -101,7 +96,7 @@ TEST(SaveTeam, OutsideAGameWritesTheTeamsRecordsAndStoresLinePlaces) {
         g.LineMembership[22][kSide][slot] = 3;
         g.PairMembership[23][kSide][slot] = 2;
     }
-    core::GamePlanRecord& plan = s.league->Plans[kTeam];
+    core::GamePlanRecord& plan = s.league.Plans[kTeam];
     for (int list = 1; list <= 5; ++list) plan.SlotUnitByte(list, 2) = 1;
     plan.SlotByte(2) = 1;
     plan.SlotUnitByte(3, 1) = 1;
@@ -127,7 +122,7 @@ TEST(SaveTeam, OutsideAGameWritesTheTeamsRecordsAndStoresLinePlaces) {
         EXPECT_EQ(s.playerBytes(after, n), s.playerBytes(s.playersBefore, n)) << "player " << n;
 
     // The empty slot's roster entry is cleared in memory only: the team record went first.
-    EXPECT_EQ(s.league->Teams[kTeam].RosterPlayer(3), 0);
+    EXPECT_EQ(s.league.Teams[kTeam].RosterPlayer(3), 0);
     const auto team = s.recordOnFile<core::TeamRecord>(core::kTeamFileName, kTeam);
     EXPECT_EQ(team.City, "Saverton");
     EXPECT_EQ(team.RosterPlayer(3), 9);

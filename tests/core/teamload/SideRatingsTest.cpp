@@ -19,7 +19,7 @@ struct Side : pelvane::test::SideFixture {
         team().SeasonYear = static_cast<std::int16_t>(seasonYear);
         team().TeamKind = "P";
         for (int y = core::EraTable::kFirstYear; y <= core::EraTable::kLastFileYear; ++y) {
-            core::EraRecord& e = era->forYear(y);
+            core::EraRecord& e = era.forYear(y);
             e.ProGames = 82;
             e.ProGoalsPerGame = 3.0;
             e.ProAssistsPerGoal = 1.7;
@@ -77,7 +77,7 @@ TEST(SideRatingsIceTime, EstimatedForwardOf1966GetsTheOldEraBoostAndTheCap) {
 
 TEST(SideRatingsIceTime, DefencemanEstimateIsAtLeastFifteenMinutes) {
     Side s;
-    core::EraRecord& high = s.era->forYear(1990);  // a high-scoring era: 14.7 estimated minutes
+    core::EraRecord& high = s.era.forYear(1990);  // a high-scoring era: 14.7 estimated minutes
     high.ProGoalsPerGame = 10;
     high.ProAssistsPerGoal = 5;
     PlayerRecord& p = s.player(2, 'D', 1990);
@@ -290,7 +290,7 @@ TEST(SideRatingsStamina, ReplayOveruseTiresAndPlayoffsRestMore) {
         Side s;
         s.sides->GameKind = c.gameKind;
         s.sides->PlayoffGame = c.playoff;
-        s.league->Teams[1].ReplayWins = 40;
+        s.league.Teams[1].ReplayWins = 40;
         PlayerRecord& p = s.player(1);
         p.Stats[0].GamesPlayed = 80;
         p.Stats[0].IceSeconds = 96000;
@@ -348,14 +348,14 @@ TEST(SideRatingsSalary, EmptySlotsMissingErasAndOtherTeams) {
     Side s;
     EXPECT_EQ(core::ComputePlayerValue(s.load, 5), 250);  // empty slot
 
-    s.era->forYear(2030).ProGames = 0;  // no season length for 2030: the record takes 2009
+    s.era.forYear(2030).ProGames = 0;  // no season length for 2030: the record takes 2009
     PlayerRecord& p = s.player(1, 'F', 2030);
     p.Stats[0].GamesPlayed = 50;
     EXPECT_EQ(core::ComputePlayerValue(s.load, 1), 400);
     EXPECT_EQ(p.BaseYear, 2009);
 
     // No season length at all: a defined value, not a division by zero.
-    s.era->forYear(2009).ProGames = 0;
+    s.era.forYear(2009).ProGames = 0;
     PlayerRecord& q = s.player(2, 'G', 2030);
     q.GoalieRating = 50;
     const double v = core::ComputePlayerValue(s.load, 2);

@@ -65,14 +65,14 @@ TEST(SideSetupTimeZone, NamesConferencesAndRegionWords) {
 
 TEST(SideSetupTimeZone, StoredInTheTeamRecordFromItsDivision) {
     Side s(13);  // division 2
-    core::TeamRecord& team = s.league->Teams[13];
+    core::TeamRecord& team = s.league.Teams[13];
     team.City = "Nowhere";
     team.TeamKind = "C";
     team.TimeZone = 3;
-    s.league->Rules.LeagueRules.DivisionNames[1] = "Pac-12";
+    s.league.Rules.LeagueRules.DivisionNames[1] = "Pac-12";
     core::SetTeamTimeZone(s.load);
     EXPECT_EQ(team.TimeZone, 3);
-    s.league->Rules.LeagueRules.DivisionNames[1] = "Atlantic";
+    s.league.Rules.LeagueRules.DivisionNames[1] = "Atlantic";
     core::SetTeamTimeZone(s.load);
     EXPECT_EQ(team.TimeZone, 0);
 }
@@ -237,12 +237,12 @@ TEST(SideSetupPlayerFields, DisplayNamesTellNamesakesApart) {
 
 TEST(SideSetupPlayerFields, TeamFontFallsBackToArial) {
     Side s;
-    s.league->Plans[4].TeamFont = "Fancy Serif ";
+    s.league.Plans[4].TeamFont = "Fancy Serif ";
     auto installed = [](const std::string& f) { return f == "Fancy Serif"; };
-    EXPECT_EQ(core::ApplyTeamFont(*s.league, 4, installed), "Fancy Serif");
-    EXPECT_EQ(core::ApplyTeamFont(*s.league, 4, [](const std::string&) { return false; }), "Arial");
-    EXPECT_EQ(s.league->Plans[4].TeamFont, "Arial");
-    EXPECT_EQ(core::ApplyTeamFont(*s.league, 289, installed), "");
+    EXPECT_EQ(core::ApplyTeamFont(s.league, 4, installed), "Fancy Serif");
+    EXPECT_EQ(core::ApplyTeamFont(s.league, 4, [](const std::string&) { return false; }), "Arial");
+    EXPECT_EQ(s.league.Plans[4].TeamFont, "Arial");
+    EXPECT_EQ(core::ApplyTeamFont(s.league, 289, installed), "");
 }
 
 // ------------------------------------------------------------------------ data corrections

@@ -24,8 +24,8 @@ struct Load : pelvane::test::SideFixture {
     pelvane::test::TempFolder folder;
 
     Load() : SideFixture(kTeam, 2, 99) {
-        month = 2;
-        league->LeagueFolder = folder.path();
+        gameMonth = 2;
+        league.LeagueFolder = folder.path();
         setEraGames(82);
         team().Active = 1;
         team().City = "Harbour";
@@ -201,7 +201,7 @@ TEST(TeamLoadFinishRatings, ExpectedGamesAndDurability) {
     };
     for (const Case& c : cases) {
         Load t;
-        t.era->forYear(2008).CollegeGames = 35;
+        t.era.forYear(2008).CollegeGames = 35;
         t.team().TeamKind = c.kind;
         PlayerRecord& p = t.add(3, "C");
         p.BaseYear = static_cast<std::int16_t>(c.baseYear);
@@ -227,9 +227,9 @@ TEST(TeamLoadFinishRatings, ShortenedSeasonOfTwoTeams) {
                                   {"Chicago", "Ottawa", 1976, 80}};
     for (const Case& c : cases) {
         Load t;
-        t.era->forYear(1975).ProGames = 80;
-        t.era->forYear(1976).ProGames = 80;
-        t.league->Teams[1].City = c.firstCity;
+        t.era.forYear(1975).ProGames = 80;
+        t.era.forYear(1976).ProGames = 80;
+        t.league.Teams[1].City = c.firstCity;
         t.team().City = c.city;
         t.team().SeasonYear = static_cast<std::int16_t>(c.year);
         PlayerRecord& p = t.add(3, "C");
@@ -276,7 +276,7 @@ TEST(TeamLoadFinishRatings, EnforcerOncePerRecord) {
     };
     for (const Case& c : cases) {
         Load t;
-        t.era->forYear(2008).ProPimPerGame = 16;
+        t.era.forYear(2008).ProPimPerGame = 16;
         PlayerRecord& p = t.add(7, "R");
         p.EnforcerMarker = 0;
         p.Enforcer = static_cast<std::uint8_t>(c.enforcerBefore);
@@ -480,7 +480,7 @@ TEST(TeamLoadFinishPlan, RequestedRebuildIsWrittenBackOnce) {
 TEST(TeamLoadFinishPlan, RebuildWithoutALeagueFolderIsReported) {
     Load t;
     t.addFullRoster();
-    t.league->LeagueFolder.clear();
+    t.league.LeagueFolder.clear();
     t.plan().DepthRebuildFlag = 1;
     t.finish();
     ASSERT_EQ(t.load.messages.size(), 1u);

@@ -1,0 +1,86 @@
+#include "engine/incidents/IncidentRules.h"
+
+#include <cstdio>
+
+#include "platform/Bytes.h"
+
+namespace engine::incidents {
+
+namespace {
+constexpr std::size_t kTeamFightsAt = 1172;  // the team record's fights of the season (16-bit)
+}
+
+core::PlayerRecord& PlayerAt(Game& g, int side, int slot) {
+    if (!core::IsGameSide(side)) side = 1;
+    if (slot < 0 || slot > core::kSideSlots + 1) slot = 0;
+    return g.Sides.SidePlayers[side][slot];
+}
+
+int TeamGamesPlayed(const GameContext& ctx, int side) {
+    const core::TeamRecord& t = play::SideTeamRecord(ctx, side);
+    return t.ReplayWins + t.ReplayLosses + t.ReplayTies + t.ReplayOvertimeLosses;
+}
+
+int TeamFights(const core::TeamRecord& team) {
+    if (team.raw.size() < kTeamFightsAt + 2) return 0;
+    return platform::getI16(team.raw.data(), kTeamFightsAt);
+}
+
+double FightRate(const Game& g, int side, int slot) {
+    if (!core::IsGameSide(side) || slot <= 0 || slot > core::kSideSlots + 1) return 0;
+    const double r = g.Sides.FightTendency[1][side][slot];
+    return r > 0 ? r : 0;
+}
+
+double TopFightRate(const Game& g, int side) {
+    double best = 0;
+    for (int pos = 1; pos <= 5; ++pos) {
+        const int slot = g.ice.OnIceSlots[side][pos];
+        if (slot > 0 && FightRate(g, side, slot) > best) best = FightRate(g, side, slot);
+    }
+    return best;
+}
+
+std::string_view Trimmed(std::string_view s) {
+    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    return s;
+}
+
+std::string& NewLine(Game& g, int side) {
+    const int n = g.pbp.NewPbpLine();
+    g.pbp.PbpLineSides[static_cast<std::size_t>(n)] = side;
+    std::string& line = g.pbp.PbpLines[static_cast<std::size_t>(n)];
+    line.clear();
+    return line;
+}
+
+std::string& CurrentLine(Game& g) { return g.pbp.PbpLines[static_cast<std::size_t>(g.pbp.PbpLineCount)]; }
+
+std::string& NewSummaryLine(Game& g) {
+    std::string& line = g.pbp.EventSummaryLines[static_cast<std::size_t>(g.pbp.NewEventSummaryLine())];
+    line.clear();
+    return line;
+}
+
+void AppendNumber(std::string& out, long long n, bool blank) {
+    char buf[24];
+    const int len = std::snprintf(buf, sizeof buf, blank && n >= 0 ? " %lld" : "%lld", n);
+    out.append(buf, static_cast<std::size_t>(len > 0 ? len : 0));
+}
+
+int MinorMinutes(const GameContext& ctx) { return ctx.rules().MinorLength + 1; }
+int MajorMinutes(const GameContext& ctx) { return ctx.rules().MajorLength + 2; }
+
+int MisconductSecondsOf(const GameContext& ctx) {
+    switch (ctx.rules().MisconductLength) {
+        case 1:
+            return 300;
+        case 3:
+            return 1200;
+        default:
+            return 600;  // "Game Only" and "10:00"
+    }
+}
+
+}  // namespace engine::incidents

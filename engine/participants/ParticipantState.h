@@ -1,0 +1,94 @@
+#pragma once
+// What the participant pickers, the faceoff, the zone spots, the unit ratings and the computer
+// coach leave for the rest of the game: who takes part in the play, the faceoff's takers and
+// calls, the attackers' spots and chances, and the ratings of the units on the ice. Reset with
+// every game start. The few results the driver already kept before these routines existed stay
+// in its own group under their older names (`CoveringDefenderSlot` is the covering defender's
+// slot, `BlockerPosition` the blocker's position, `ZoneEntryCarrier` the carrier the zone spots
+// saw, `ExcludedShooterSlot` the player who has just passed, `OffenseZoneFaceoffWin` a faceoff
+// won in the opponent's zone, `UnitDiscipline` the unit's penalty rating).
+#include <array>
+#include <string>
+
+#include "core/teamload/GameSides.h"
+#include "engine/game/GameWords.h"
+
+namespace engine {
+
+struct ParticipantState {
+    // --- scratch of one picker call: one weight per on-ice position 1..6, then running totals ---
+    std::array<int, 7> PickWeights{};
+
+    // --- the zone-entry carrier ---
+    int ZoneEntrySlot = 0;
+    std::string ZoneEntryName;
+    int ZoneEntryPosition = 0;  // 1..5; unchanged when he is not at positions 1..5
+    int ZoneEntryMarker = 0;    // rink marker (side - 1) * 6 + position
+
+    // --- the passers: [0] the last pass to the acting player, [1] the pass before ---
+    std::array<int, 2> PasserPositions{};
+
+    // --- the defending side's participants (the covering defender's slot is CoveringDefenderSlot) ---
+    int CoverPosition = 0;
+    std::string CoverName;
+    int RandomDefenderSlot = 0;
+    int RandomDefenderPosition = 0;
+    std::string RandomDefenderName;
+    int TakeawaySlot = 0;
+    int TakeawayPosition = 0;
+    std::string TakeawayName;
+    int BlockerSlot = 0;
+    std::string BlockerName;
+    int HitterSlot = 0;
+    std::string HitterName;
+
+    // --- the faceoff ---
+    core::PerSide<int> FaceoffTakerPos{0, 2, 2};  // forward position 1..3 of each side's taker
+    core::PerSide<int> FaceoffTakerSlot{};
+    core::PerSide<Word> FaceoffCalls{};  // each side's faceoff call
+    Word DrawChoice = Word::Computer;    // or the human attacking side's call
+    int DrawChoiceSide = 0;
+    int QuickPlayOffDraw = 0;
+    int PlayStartedWithFaceoff = 0;
+    Word FaceoffSituation = Word::Empty;
+    core::PerSide<int> SideFaceoffsWon{};
+    int ManualFaceoffWinner = 0;               // manual entry: the side the user made win the draw
+    std::array<int, 2> AutoDecision{};         // [0] 1: the computer makes the coming decision
+    std::array<int, 101> PbpLineDrawMark{};    // the line the draw animation plays on
+    std::array<int, 101> PbpLineDrawWinner{};  // the side that wins that draw
+    std::array<char, 101> PbpLineZones{};      // zone letter of a line for the rink; 0 = none
+    int FaceoffDrawSteps = 0;                  // lines before the result, 1..3
+    int BadBlood = 0;
+    int FaceoffTension = 0;
+    int LastPuckSlot = 0;
+    int SetupNarrated = 0;
+    std::string KeyEventSpeech;
+
+    // --- the attacking zone: chances, the play-call list ---
+    std::array<int, 7> ChanceStars{};          // 0..3 per attacking position
+    int ChosenTemplate = 0;                    // the rink template the markers use; 0 = choose again
+    int PlayCallChoice = 0;                    // attacking position 1..6, or -99 to keep passing
+    std::array<std::string, 6> PlayCallTexts;  // each row's text without its number
+    std::array<std::string, 6> PlayCallLines;  // the rows as the list shows them
+    int PlayCallLineCount = 0;
+    int PlayCallListEnabled = 0;
+    int PlayCallListSelected = -1;     // line selected in the list, -1 none
+    Word ShownPlayCall = Word::Empty;  // the strategy before the neutral-zone renaming
+
+    // --- the units on the ice (the offence and defence ratings stay with the driver) ---
+    core::PerSide<double> UnitPassingRating{};
+    core::PerSide<double> UnitScoreInRating{};
+    core::PerSide<double> UnitScoreOutRating{};
+
+    // --- written by the resolution and the shootout command, read by the pickers ---
+    std::array<std::array<int, 7>, 3> PlayedOnIceSlots{};  // [side][pos]: the unit that played the last play
+    int GoaliePassPlay = 0;                                // the attack began with a pass from the goalie
+    int BreakoutSlot = 0;                                  // who carried the puck out on the breakout
+    core::PerSlot<int> ShootoutShotTaken{};  // 1 once the player has shot in this game's shootout
+    int GoaliePenalty = 0;                   // 1: the defending goalie's own penalty, served by a skater
+
+    // --- the playoff series of the current game (1..15; 0 outside the playoffs) ---
+    int PlayoffSeries = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,210 @@
+// Who handled the puck before the acting player: the last pass to him and the pass before it,
+// the first and second assists when the play ends in a goal. Drawn by assists per 60 minutes,
+// steered so that a replayed season's assists follow the real ones; the second passer is
+// dropped about as often as the era's assists per goal imply.
+#include <cmath>
+
+#include "engine/game/GameContext.h"
+#include "engine/participants/Participants.h"
+#include "engine/participants/PickerSupport.h"
+
+namespace engine {
+
+using namespace participants;
+
+namespace {
+
+// A stored real assist rate is capped here, so one extreme passer cannot own every draw.
+constexpr double kAssistRateCap = 7;
+// The era's assists per goal below which the second assist is dropped, and how strongly.
+constexpr double kFullAssistsPerGoal = 1.72;
+constexpr double kSecondAssistDropScale = 2500 * 1.35;
+
+double half(std::int64_t w) { return static_cast<double>(w) * 0.5; }
+
+// The replacement for a passer without a stick: the defenceman at position 4, or at 5 when
+// that one has no stick either.
+int stickReplacement(const Game& g, int side) { return noStick(g, side, slotAt(g, side, 4)) ? 5 : 4; }
+
+}  // namespace
+
+void PickPassers(GameContext& ctx) {
+    Game& g = ctx.game;
+    core::Dice& dice = ctx.dice;
+    if (g.driver.ManualPicksGiven == 1) return;
+    const int P = g.flow.PuckSide;
+    if (!validSide(P)) return;
+    const int D = otherSide(P);
+    auto& assistRates = g.Sides.AssistsPer60[1][P];
+
+    // The side's best passer on the ice, the acting player included.
+    int best = 0;
+    double bestRate = 0;
+    for (int pos = 1; pos <= 5; ++pos) {
+        const int slot = slotAt(g, P, pos);
+        if (slot != 0 && assistRates[slot] > bestRate) {
+            best = slot;
+            bestRate = assistRates[slot];
+        }
+    }
+    if (g.modes.AnalysisMode == 1 || g.flow.PlaySituation == Word::Rush) return;
+
+    const int n = candidatePositions(g, P);
+    const bool more = g.ice.SkatersOnIce[P] > g.ice.SkatersOnIce[D];
+    const bool alternate = ctx.rules().AlternateReality == 1;
+    const core::TeamRecord& team = ctx.league.Teams[static_cast<std::size_t>(g.Sides.SideTeam[P])];
+    const double assistsPerGoal = ctx.era.forYear(team.SeasonYear).ProAssistsPerGoal;
+
+    for (int round = 1; round <= kMaxTries; ++round) {
+        g.marks.PasserSlots = {0, 0};
+        g.marks.FirstPasserName.clear();
+        g.marks.SecondPasserName.clear();
+        const bool lastRound = round == kMaxTries;
+
+        // --- the last pass ---
+        std::array<std::int64_t, 7> weights{};
+        for (int pos = 1; pos <= n; ++pos) {
+            const int slot = slotAt(g, P, pos);
+            if (slot == 0 || slot == g.ice.ActingSlot || slot == g.driver.ExcludedShooterSlot ||
+                unavailable(g, P, slot))
+                continue;
+            if (assistRates[slot] > kAssistRateCap) assistRates[slot] = kAssistRateCap;
+            const double A = assistRates[slot];
+            const double G = rate(g.Sides.GoalsPer60, 1, P, slot);
+            const double S = rate(g.Sides.ShotsPer60, 1, P, slot);
+            const double Q = rate(g.Sides.AssistsPer60, 2, P, slot);
+            const core::PlayerRecord& pl = player(g, P, slot);
+            std::int64_t w = g.ice.ActingSlot == 0 ? whole(A * A + 1) : whole(std::pow(A, 5) + 1);
+            if (A > 2.5 + 1.5 * dice.Fraction()) w = times(w, 5);
+            if (A > (1.6 + 0.6 * dice.Fraction()) * G) w = times(w, 5);
+            {
+                const float r1 = dice.Fraction(), r2 = dice.Fraction();
+                if (A > 2.5 + r1 && A > (1.6 + 0.6 * r2) * G) w = times(w, 5);
+            }
+            {
+                const float r1 = dice.Fraction(), r2 = dice.Fraction();
+                if (A > 2 + 1.5 * r1 && S > 7 + 4 * r2) w = times(w, 5);
+            }
+            {
+                const float r1 = dice.Fraction(), r2 = dice.Fraction();
+                if (A > 3 + r1 && S > 8 + 4 * r2) w = times(w, 5);
+            }
+            if (best > 0 && best != slot && bestRate > 2.5 + 1.5 * dice.Fraction()) w = whole(half(w));
+            if (pl.Stats[1].GamesPlayed >= 2) {
+                if (Q > (1.05 + 0.05 * dice.Fraction()) * A) w = whole(half(w));
+                if (Q > (1 + 0.05 * dice.Fraction()) * A) w = whole(dice.Fraction() * static_cast<double>(w));
+                if (Q < (1 - 0.05 * dice.Fraction()) * A)
+                    w = whole((1 + dice.Fraction()) * static_cast<double>(w));
+                if (Q < (1.05 - 0.05 * dice.Fraction()) * A) w = times(w, 3);
+            }
+            {
+                const bool evenOrShort = !more;
+                const bool lucky = dice.RollDie(100) <= 4;
+                if (evenOrShort || lucky) {
+                    w = whole(half(w));
+                    if (pl.BaseYear <= 1965 + dice.RollDie(10)) w = whole(half(w));
+                    if (0.5 * dice.Fraction() > A) w = whole(half(w));
+                }
+            }
+            if (more && (pos == 4 || pos == 5)) {
+                const bool strongBest = best > 0 && bestRate > 2.5 + 1.5 * dice.Fraction();
+                w = whole(static_cast<double>(w) * (strongBest ? 1.5 : 2.5));
+            }
+            if (alternate) w = whole(static_cast<double>(w) + 0.05 * pl.RealityAdjustment);
+            weights[static_cast<std::size_t>(pos)] = noStick(g, P, slot) ? 0 : (w < 1 ? 1 : w);
+        }
+        int pos = drawPosition(dice, weights, g.participants.PickWeights, 3 + dice.RollDie(2));
+        g.participants.PasserPositions[0] = pos;
+        if (slotAt(g, P, pos) == 0 && !lastRound) continue;
+        g.marks.PasserSlots[0] = slotAt(g, P, pos) == g.ice.ActingSlot ? 0 : slotAt(g, P, pos);
+        if (g.participants.PickWeights[5] >= 1 && g.marks.PasserSlots[0] == 0 && !lastRound) continue;
+        if (g.Sides.AvailableFlags[P][g.marks.PasserSlots[0]] == 1 && !lastRound) continue;
+        if (noStick(g, P, g.marks.PasserSlots[0])) {
+            pos = stickReplacement(g, P);
+            g.participants.PasserPositions[0] = pos;
+            g.marks.PasserSlots[0] = slotAt(g, P, pos) == g.ice.ActingSlot ? 0 : slotAt(g, P, pos);
+        }
+
+        // --- the pass before it, drawn again while it comes up empty (nine times in ten) ---
+        bool restart = false;
+        for (int second = 1; second <= kMaxTries; ++second) {
+            g.participants.PasserPositions[1] = 0;
+            g.marks.PasserSlots[1] = 0;
+            g.marks.SecondPasserName.clear();
+            weights = {};
+            for (int p = 1; p <= n; ++p) {
+                const int slot = slotAt(g, P, p);
+                if (slot == 0 || slot == g.ice.ActingSlot || slot == g.driver.ExcludedShooterSlot ||
+                    slot == g.marks.PasserSlots[0] || unavailable(g, P, slot))
+                    continue;
+                const double A = assistRates[slot];
+                const double Q = rate(g.Sides.AssistsPer60, 2, P, slot);
+                const core::PlayerRecord& pl = player(g, P, slot);
+                std::int64_t w = g.ice.ActingSlot == 0 ? whole(A * A + 1) : whole(std::pow(A, 5) + 1);
+                if (pl.Stats[2].Assists >= 2 + dice.RollDie(2)) w = whole(half(w));
+                if (p >= 4) w = whole(static_cast<double>(w) * 0.2);
+                if (pl.Stats[1].GamesPlayed >= 2) {
+                    if (Q > (1 + 0.2 * dice.Fraction()) * A)
+                        w = whole(dice.Fraction() * static_cast<double>(w));
+                    if (Q < (1 - 0.2 * dice.Fraction()) * A)
+                        w = whole((1 + dice.Fraction()) * static_cast<double>(w));
+                }
+                {
+                    const bool lucky = dice.RollDie(100) <= 40;
+                    if (!more || pl.PlaysDefense == 1 || lucky) {
+                        w = whole(half(w));
+                        if (pl.BaseYear <= 1965 + dice.RollDie(10)) w = whole(half(w));
+                    }
+                }
+                if (alternate) w = whole(static_cast<double>(w) + 0.05 * pl.RealityAdjustment);
+                weights[static_cast<std::size_t>(p)] = noStick(g, P, slot) ? 0 : (w < 1 ? 1 : w);
+            }
+            const int p2 = drawPosition(dice, weights, g.participants.PickWeights, 3 + dice.RollDie(2));
+            if (slotAt(g, P, p2) == 0 && !lastRound) {
+                restart = true;
+                break;
+            }
+            g.participants.PasserPositions[1] = p2;
+            g.marks.PasserSlots[1] = slotAt(g, P, p2);
+            if (g.marks.PasserSlots[1] != 0 && g.marks.PasserSlots[1] == g.ice.ActingSlot)
+                g.marks.PasserSlots[0] = 0;
+            if (noStick(g, P, g.marks.PasserSlots[1])) {
+                const int r = stickReplacement(g, P);
+                g.participants.PasserPositions[1] = r;
+                g.marks.PasserSlots[1] = slotAt(g, P, r);
+                if (g.marks.PasserSlots[1] != 0 && g.marks.PasserSlots[1] == g.ice.ActingSlot)
+                    g.marks.PasserSlots[0] = 0;
+            }
+            if (g.marks.PasserSlots[1] == g.ice.ActingSlot ||
+                g.marks.PasserSlots[1] == g.marks.PasserSlots[0])
+                g.marks.PasserSlots[1] = 0;
+            const int again = dice.RollDie(10);
+            if (!(g.participants.PickWeights[5] >= 1 && g.marks.PasserSlots[1] == 0 && again <= 9)) break;
+        }
+        if (restart) continue;
+
+        if (g.Sides.AvailableFlags[P][g.marks.PasserSlots[1]] == 1 && !lastRound) continue;
+        g.marks.FirstPasserName = slotName(g, P, g.marks.PasserSlots[0]);
+        g.marks.SecondPasserName = slotName(g, P, g.marks.PasserSlots[1]);
+        const int keepDie = dice.RollDie(1000);
+        if (g.marks.PasserSlots[0] == 0 && keepDie <= 999 && !lastRound) continue;
+        if (team.ReplayWins + team.ReplayLosses >= 5 + dice.RollDie(10)) {
+            double chance = (kFullAssistsPerGoal - assistsPerGoal) * kSecondAssistDropScale;
+            chance = chance < 1 ? 1 : (chance > 999 ? 999 : chance);
+            if (dice.RollDie(1000) <= chance) {
+                g.marks.PasserSlots[1] = 0;
+                g.marks.SecondPasserName.clear();
+            }
+        }
+        if (g.Sides.AvailableFlags[P][g.marks.PasserSlots[0]] == 1 && !lastRound) continue;
+        const int dropDie = dice.RollDie(10);
+        const float dropFraction = dice.Fraction();
+        if (dropDie <= 9 && 1 + 0.5 * dropFraction > assistsPerGoal) {
+            g.marks.PasserSlots[1] = 0;
+            g.marks.SecondPasserName.clear();
+        }
+        return;
+    }
+}
+
+}  // namespace engine

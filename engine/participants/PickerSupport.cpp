@@ -1,0 +1,28 @@
+#include "engine/participants/PickerSupport.h"
+
+namespace engine::participants {
+
+int drawPosition(core::Dice& dice, std::array<std::int64_t, 7>& weights, std::array<int, 7>& pickWeights,
+                 int fallback) {
+    std::int64_t running = 0;
+    for (int p = 1; p <= kOnIcePositions; ++p) {
+        running += weights[static_cast<std::size_t>(p)] > 0 ? weights[static_cast<std::size_t>(p)] : 0;
+        weights[static_cast<std::size_t>(p)] = running;
+    }
+    const std::int64_t total = weights[kOnIcePositions];
+    if (total > kDrawCap) {
+        const double factor = static_cast<double>(kDrawCap) / static_cast<double>(total);
+        for (int p = 1; p <= kOnIcePositions; ++p)
+            weights[static_cast<std::size_t>(p)] =
+                whole(static_cast<double>(weights[static_cast<std::size_t>(p)]) * factor);
+    }
+    pickWeights[0] = 0;
+    for (int p = 1; p <= kOnIcePositions; ++p)
+        pickWeights[static_cast<std::size_t>(p)] = static_cast<int>(weights[static_cast<std::size_t>(p)]);
+    const int roll = dice.RollDie(pickWeights[kOnIcePositions]);
+    for (int p = 1; p <= kOnIcePositions; ++p)
+        if (pickWeights[static_cast<std::size_t>(p)] >= roll) return p;
+    return fallback;
+}
+
+}  // namespace engine::participants

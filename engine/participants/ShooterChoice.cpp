@@ -1,0 +1,214 @@
+// Who takes the coming shot for the side with the puck: a weighted draw over its skaters, built
+// from each one's shooting, passing and scoring rates, the manpower, his usage level, his
+// energy and the state of the other net, steered so that a replayed season's power-play,
+// short-handed and shot rates stay near the real ones.
+#include "engine/game/GameContext.h"
+#include "engine/participants/Participants.h"
+#include "engine/participants/PickerSupport.h"
+
+namespace engine {
+
+using namespace participants;
+
+namespace {
+
+// Real power-play and short-handed goals per game of a typical scorer, the measures the
+// special-teams steering compares a player's rate with.
+constexpr double kPowerPlayGoalsPerGame = 0.58 / 2.67;
+constexpr double kShortHandedGoalsPerGame = 0.08 / 2.67;
+// A player without a stick is drawn again up to this try, then accepted.
+constexpr int kStickPatience = 500;
+
+struct Steering {
+    int realGoals, replayGoals, realGames, replayGames, die;
+    double reference, spread;
+    int raise;
+};
+
+// Favours players with a high real special-teams scoring rate, then pulls the replayed
+// season's rate toward the real one.
+std::int64_t steerSpecialTeams(core::Dice& dice, std::int64_t w, const Steering& s) {
+    const double realRate = s.realGoals / (s.realGames + 1.0);
+    const double replayRate = s.replayGoals / (s.replayGames + 1.0);
+    if (s.realGoals < dice.RollDie(s.die)) return w;
+    const double q = realRate / s.reference;
+    if (1 + s.spread * dice.Fraction() <= q) {
+        w = times(w, s.raise);
+    } else if (1 - s.spread * dice.Fraction() >= q) {
+        w = whole(static_cast<double>(w) * 0.5);
+    }
+    if (s.replayGames >= dice.RollDie(10) + 3) {
+        const double q2 = replayRate / realRate;
+        if (1 + 0.2 * dice.Fraction() <= q2) {
+            w = whole(static_cast<double>(w) * 0.5);
+        } else if (1 - 0.2 * dice.Fraction() >= q2) {
+            w = times(w, s.raise);
+        }
+    }
+    return w;
+}
+
+std::int64_t shooterWeight(GameContext& ctx, int pos, int slot, int unitPowerPlayGoals) {
+    Game& g = ctx.game;
+    core::Dice& dice = ctx.dice;
+    const int P = g.flow.PuckSide, D = g.flow.DefendingSide;
+    const core::PlayerRecord& pl = player(g, P, slot);
+    const auto& real = pl.Stats[0];
+    const auto& replay = pl.Stats[1];
+    const double S = rate(g.Sides.ShotsPer60, 1, P, slot);
+    const double A = rate(g.Sides.AssistsPer60, 1, P, slot);
+    const double G = rate(g.Sides.GoalsPer60, 1, P, slot);
+    const double S2 = rate(g.Sides.ShotsPer60, 2, P, slot);
+    const bool powerPlay = g.ice.SkatersOnIce[P] > g.ice.SkatersOnIce[D];
+    const bool shortHanded = g.ice.SkatersOnIce[P] < g.ice.SkatersOnIce[D];
+
+    double share = 0.25;
+    if (real.PowerPlayGoals != 0 && real.Goals != 0 && unitPowerPlayGoals > 0)
+        share = static_cast<double>(real.PowerPlayGoals) / real.Goals;
+    std::int64_t w = whole(S * 10 * (1 - share));
+    w = whole(static_cast<double>(w) - 5 * A);
+    if (S * 0.1 > static_cast<double>(w)) w = whole(S * 0.1);
+    {
+        const float r1 = dice.Fraction(), r2 = dice.Fraction();
+        if (static_cast<float>(S) > 6.0f + 3.0f * r1 && r2 + 1.5 > A) w = whole(static_cast<double>(w) * 0.6);
+    }
+    {
+        const float r1 = dice.Fraction(), r2 = dice.Fraction();
+        if (static_cast<float>(A) > 2.0f + 2.0f * r1 && A > (1.8 + 0.4 * r2) * G) w = times(w, 3);
+    }
+    if (pos == 4 || pos == 5) w = whole(static_cast<double>(w) * 0.65);
+    if (powerPlay) {
+        if (pos >= 4) {
+            if (real.PowerPlayGoals >= dice.RollDie(7) && pl.PlaysDefense != 1) w = times(w, 5);
+            w = whole(static_cast<double>(w) * 0.55);
+            const float r = dice.Fraction();
+            const int die = dice.RollDie(7);
+            if (0.2 + 0.2 * r < share && real.PowerPlayGoals >= die) w = times(w, 3);
+        }
+        if (unitPowerPlayGoals > 0) {
+            if (0.25 - 0.1 * dice.Fraction() > share) w = whole(static_cast<double>(w) * 0.2);
+            if (0.15 - 0.1 * dice.Fraction() > share) w = whole(static_cast<double>(w) * 0.2);
+            if (0.1 * dice.Fraction() > share) w = whole(static_cast<double>(w) * 0.2);
+            if (share > 0.25 + 0.1 * dice.Fraction()) w = times(w, 3);
+            if (share > 0.35 + 0.1 * dice.Fraction()) w = times(w, 3);
+            if (share > 0.45 + 0.1 * dice.Fraction()) w = times(w, 3);
+        }
+    }
+    w = whole(static_cast<double>(w) * (1 + 0.2 * (pl.ShotAggressiveness - 3)));
+    if (powerPlay) {
+        w = steerSpecialTeams(dice, w,
+                              {real.PowerPlayGoals, replay.PowerPlayGoals, real.GamesPlayed,
+                               replay.GamesPlayed, 5, kPowerPlayGoalsPerGame, 0.2, 3});
+    } else if (shortHanded) {
+        w = steerSpecialTeams(dice, w,
+                              {real.ShortHandedGoals, replay.ShortHandedGoals, real.GamesPlayed,
+                               replay.GamesPlayed, 3, kShortHandedGoalsPerGame, 0.5, 2});
+    }
+    // The replayed season's shot rate is pulled toward the real one, for players at their
+    // normal usage of the same season's teams outside alternate reality.
+    const core::TeamRecord& team = ctx.league.Teams[static_cast<std::size_t>(g.Sides.SideTeam[P])];
+    const core::TeamRecord& other = ctx.league.Teams[static_cast<std::size_t>(g.Sides.SideTeam[D])];
+    if (pl.ShotAggressiveness == 3 && team.TeamKind != "D" && team.SeasonYear == other.SeasonYear &&
+        ctx.rules().AlternateReality != 1) {
+        {
+            const bool realEnough = real.ShotsOnGoal > dice.RollDie(50) + 50;
+            const bool replayEnough = replay.ShotsOnGoal >= dice.RollDie(5) + 5;
+            if (S > 0 && S2 > 0 && realEnough && replayEnough) {
+                if (S2 > (1.05 + 0.05 * dice.Fraction()) * S) w = whole(static_cast<double>(w) * 0.5);
+                if (S2 > (1 + 0.05 * dice.Fraction()) * S)
+                    w = whole(dice.Fraction() * static_cast<double>(w));
+                if (S2 < (1 - 0.05 * dice.Fraction()) * S)
+                    w = whole((1 + dice.Fraction()) * static_cast<double>(w));
+                if (S2 < (1.05 - 0.05 * dice.Fraction()) * S) w = whole(static_cast<double>(w) * 1.5);
+            }
+        }
+    }
+    const double energy = g.energy.PlayerEnergy[P][slot];
+    if (energy < 70) w = whole(static_cast<double>(w) * 0.8);
+    if (energy < 50) w = whole(static_cast<double>(w) * 0.8);
+    if (energy < 30) w = whole(static_cast<double>(w) * 0.8);
+    if (ctx.rules().AlternateReality == 1) w = whole(static_cast<double>(w) + 0.05 * pl.RealityAdjustment);
+    if (g.ice.ExtraAttacker[D] == 1) {
+        w = (pos == 4 || pos == 5) ? whole(static_cast<double>(w) * 0.3 + 1)
+                                   : whole(static_cast<double>(w) * 1.2 + 10);
+    }
+    if (noStick(g, P, slot)) return 0;
+    return w < 1 ? 1 : w;
+}
+
+// After a faceoff won with a set draw play the play's own shooter replaces the draw: a forward
+// behind the net for "DRAW FORWARD", a defenceman at the point for "DRAW BACK". An empty spot
+// is never taken: the other defence position stands in, and failing that the weighted pick.
+void drawPlayShooter(GameContext& ctx) {
+    Game& g = ctx.game;
+    core::Dice& dice = ctx.dice;
+    const int P = g.flow.PuckSide;
+    if (g.participants.DrawChoice == Word::DrawForward) {
+        for (int tryNo = 1; tryNo <= kMaxTries; ++tryNo) {
+            const int pos = dice.RollDie(3);
+            if (slotAt(g, P, pos) >= 1) {
+                g.ice.ChosenSlot = pos;
+                g.ice.SpotCodes[static_cast<std::size_t>(pos)] = 1;
+                break;
+            }
+        }
+    } else {
+        int pos = dice.RollDie(2) + 3;
+        if (slotAt(g, P, pos) == 0) pos = pos == 4 ? 5 : 4;
+        if (slotAt(g, P, pos) >= 1) {
+            g.ice.ChosenSlot = pos;
+            g.ice.SpotCodes[static_cast<std::size_t>(pos)] = 5;
+        }
+    }
+    g.ice.ActingSlot = slotAt(g, P, g.ice.ChosenSlot);
+}
+
+}  // namespace
+
+void PickShooter(GameContext& ctx) {
+    Game& g = ctx.game;
+    core::Dice& dice = ctx.dice;
+    if ((g.ice.ActingSlot > 0 && g.driver.ManualPicksGiven == 1) || g.modes.AnalysisMode == 1) return;
+    const int P = g.flow.PuckSide;
+    if (!validSide(P)) return;
+    int unitPowerPlayGoals = 0;
+    for (int pos = 1; pos <= 5; ++pos) {
+        const int slot = slotAt(g, P, pos);
+        if (slot != 0) unitPowerPlayGoals += player(g, P, slot).Stats[0].PowerPlayGoals;
+    }
+    const int n = candidatePositions(g, P);
+    for (int tryNo = 1; tryNo <= kMaxTries; ++tryNo) {
+        g.ice.ActingSlot = 0;
+        g.flow.CurrentSide = P;
+        std::array<std::int64_t, 7> weights{};
+        for (int pos = 1; pos <= n; ++pos) {
+            const int slot = slotAt(g, P, pos);
+            if (slot == 0 || slot == g.driver.ExcludedShooterSlot || unavailable(g, P, slot)) continue;
+            weights[static_cast<std::size_t>(pos)] = shooterWeight(ctx, pos, slot, unitPowerPlayGoals);
+        }
+        const int fallback = 3 + dice.RollDie(2);
+        const int pos = drawPosition(dice, weights, g.participants.PickWeights, fallback);
+        const int slot = slotAt(g, P, pos);
+        if (noStick(g, P, slot) && tryNo < kStickPatience) continue;
+        // The last try takes whoever the draw gave if he is on the ice at all.
+        if (slot == 0) continue;
+        g.ice.ChosenSlot = pos;
+        g.ice.ActingSlot = slot;
+        auto& spot = g.ice.SpotCodes[static_cast<std::size_t>(g.ice.ChosenSlot)];
+        if (g.flow.PlaySituation == Word::OffenseShooter) {
+            spot = dice.RollDie(10) <= 3 ? 5 : 4;
+        } else if (g.flow.PlaySituation == Word::OffenseZone) {
+            spot = g.ice.ChosenSlot <= 3 ? 1 : 5;
+        } else {
+            spot = 5;
+        }
+        if (g.marks.FaceoffDrawShot == 1) drawPlayShooter(ctx);
+        g.ice.ActingPlayerName = slotName(g, P, g.ice.ActingSlot);
+        if (!unavailable(g, P, g.ice.ActingSlot) || tryNo == kMaxTries) return;
+    }
+    // Every try found only empty positions: nobody shoots.
+    g.ice.ActingSlot = 0;
+    g.ice.ActingPlayerName = slotName(g, P, 0);
+}
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#include "shell/ui/SeasonWindows.h"
+
+#include "platform/qt/Dialogs.h"
+#include "reports/BoxBrowsing.h"
+#include "reports/ReportFile.h"
+#include "reports/ui/HkCsv.h"
+#include "season/ui/HKSCHEDULE.h"
+#include "season/ui/HkPlayoffs2011.h"
+#include "shell/ui/ReportOutput.h"
+
+namespace shell {
+
+season::ui::SeasonWindowHooks SeasonHooks(core::Session& session) {
+    season::ui::SeasonWindowHooks hooks;
+    hooks.ShowReport = [&session](QWidget* parent, const std::string& kind,
+                                  const std::vector<std::string>& lines) {
+        try {
+            reports::WriteReportFile(session.league.LeagueFolder, lines);
+        } catch (const std::exception& e) {
+            platform::qt::dialogs().message(parent, QString::fromStdString(e.what()), "Report");
+            return;
+        }
+        StatReportXXX(session, kind, parent);
+    };
+    hooks.ShowBoxScore = [&session](QWidget* parent, const std::string& boxFileName) {
+        const reports::LeagueStoredGames games(session.league.LeagueFolder, session.league.PlayedGames);
+        const auto game = games.LoadBoxScoreFile(boxFileName);
+        if (!game) {
+            platform::qt::dialogs().beep();
+            return;
+        }
+        std::vector<std::string> lines;
+        for (const std::string& line : game->TextLines) lines.push_back(line);  // already right-trimmed
+        try {
+            reports::WriteReportFile(session.league.LeagueFolder, lines);
+        } catch (const std::exception& e) {
+            platform::qt::dialogs().message(parent, QString::fromStdString(e.what()), "Report");
+            return;
+        }
+        StatReportXXX(session, "BOX", parent);
+    };
+    hooks.ExportCsv = [&session](QWidget* parent, const platform::Grid& grid) {
+        reports::HkCsv csv(session.league.LeagueFolder, parent);
+        csv.Grid = grid;
+        csv.exec();
+    };
+    return hooks;
+}
+
+void OpenScheduleWindow(core::Session& session, QWidget* parent) {
+    season::ui::HKSCHEDULE window(session, SeasonHooks(session), parent);
+    window.Form_Activate();
+    window.exec();
+}
+
+bool OpenPlayoffWindow(core::Session& session, QWidget* parent) {
+    season::ui::HkPlayoffs2011 window(session, SeasonHooks(session), nullptr, parent);
+    window.Form_Activate();
+    window.exec();
+    return true;
+}
+
+}  // namespace shell

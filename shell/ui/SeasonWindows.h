@@ -1,0 +1,19 @@
+#pragma once
+// Opening the schedule and playoff windows from the main window, with the report router, the
+// stored box scores and the CSV export window as their services.
+#include <QWidget>
+
+#include "core/Session.h"
+#include "season/ui/SeasonWindowHooks.h"
+
+namespace shell {
+
+// The services the schedule and playoff windows use, bound to the session.
+season::ui::SeasonWindowHooks SeasonHooks(core::Session& session);
+
+// The schedule window, modally; the caller has loaded the schedule.
+void OpenScheduleWindow(core::Session& session, QWidget* parent);
+// The playoff window, modally; the caller has loaded the bracket. True once it was shown.
+bool OpenPlayoffWindow(core::Session& session, QWidget* parent);
+
+}  // namespace shell

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "../driver/PlayDriverFixture.h"
+#include "engine/incidents/FightLikelihood.h"
+
+namespace {
+
+using pelvane::test::DriverFixture;
+
+// Every skater on the ice a willing fighter, bad blood on, late enough that the opening-minutes
+// cut does not apply: a likelihood well above the cap before the cap.
+void roughGame(DriverFixture& f, double rate) {
+    engine::Game& g = *f.game;
+    for (int side = 1; side <= 2; ++side)
+        for (int slot = 1; slot <= 20; ++slot) g.Sides.FightTendency[1][side][slot] = rate;
+    g.clock.CurrentPeriod = 2;
+    g.clock.PeriodSecondsLeft = 600;
+}
+
+TEST(FightLikelihood, NoFightingGivesZeroAndDrawsNothing) {
+    DriverFixture f;
+    roughGame(f, 40);
+    engine::Game& g = *f.game;
+    f.league.Rules.LeagueRules.NoFighting = 1;
+    g.fightIncident.BadBlood = 1;
+    g.fightIncident.FaceoffTension = 1;
+    g.weights.PenaltyBothWeight = 17;
+    g.ice.SkatersOnIce[1] = 4;
+    core::Dice copy = f.dice;
+    engine::ComputeFightLikelihood(f.ctx);
+    EXPECT_EQ(g.weights.FightWeight, 0);
+    EXPECT_EQ(g.weights.PenaltyBothWeight, 17);
+    EXPECT_EQ(g.fightIncident.FaceoffTension, 1);
+    EXPECT_EQ(f.dice.RollDie(1000000), copy.RollDie(1000000));  // no die was rolled
+}
+
+TEST(FightLikelihood, NeverAboveTheCapAndNeverNegative) {
+    DriverFixture f;
+    roughGame(f, 60);
+    engine::Game& g = *f.game;
+    f.league.Rules.LeagueRules.FightFrequency = 10;
+    for (int i = 0; i < 2000; ++i) {
+        g.fightIncident.BadBlood = i % 2;
+        g.fightIncident.FaceoffTension = (i / 2) % 2;
+        g.clock.CurrentPeriod = 1 + i % 4;
+        g.clock.PeriodSecondsLeft = (i * 37) % 1200;
+        engine::ComputeFightLikelihood(f.ctx);
+        ASSERT_GE(g.weights.FightWeight, 0);
+        ASSERT_LE(g.weights.FightWeight, engine::kMaxFightLikelihood);
+    }
+}
+
+TEST(FightLikelihood, HalvesWhenOneSideIsShortAndDropsTheBothSidesBand) {
+    // The same dice at 5-on-5 and at 5-on-4: the uneven strength halves the chance (each step
+    // rounded), and the penalty-to-each-side band goes whenever a side is short.
+    struct Case {
+        int skaters1, skaters2;
+        bool halved, bothBandDropped;
+    };
+    const Case cases[] = {{5, 5, false, false}, {5, 4, true, true}, {4, 5, true, true}, {4, 4, false, true}};
+    for (const Case& c : cases) {
+        DriverFixture even, other;
+        for (DriverFixture* f : {&even, &other}) {
+            roughGame(*f, 8);
+            f->game->fightIncident.BadBlood = 1;
+            f->game->weights.PenaltyBothWeight = 30;
+        }
+        other.game->ice.SkatersOnIce[1] = c.skaters1;
+        other.game->ice.SkatersOnIce[2] = c.skaters2;
+        engine::ComputeFightLikelihood(even.ctx);
+        engine::ComputeFightLikelihood(other.ctx);
+        ASSERT_GT(even.game->weights.FightWeight, 20);
+        if (c.halved)
+            EXPECT_NEAR(other.game->weights.FightWeight, even.game->weights.FightWeight / 2.0, 1.0)
+                << c.skaters1 << c.skaters2;
+        else
+            EXPECT_EQ(other.game->weights.FightWeight, even.game->weights.FightWeight)
+                << c.skaters1 << c.skaters2;
+        EXPECT_EQ(other.game->weights.PenaltyBothWeight, c.bothBandDropped ? 0 : 30);
+    }
+}
+
+TEST(FightLikelihood, PeacefulSkatersGiveNothingUnlessBrawlNightFires) {
+    DriverFixture f;
+    roughGame(f, 0);
+    engine::ComputeFightLikelihood(f.ctx);
+    EXPECT_EQ(f.game->weights.FightWeight, 0);
+}
+
+TEST(FightLikelihood, FrequencyThreeLeavesTheChanceAndZeroRemovesIt) {
+    DriverFixture a, b;
+    for (DriverFixture* f : {&a, &b}) {
+        roughGame(*f, 8);
+        f->game->fightIncident.BadBlood = 1;
+    }
+    b.league.Rules.LeagueRules.FightFrequency = 0;
+    engine::ComputeFightLikelihood(a.ctx);
+    engine::ComputeFightLikelihood(b.ctx);
+    EXPECT_GT(a.game->weights.FightWeight, 0);
+    EXPECT_EQ(b.game->weights.FightWeight, 0);
+}
+
+}  // namespace

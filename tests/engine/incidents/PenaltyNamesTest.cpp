@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "../driver/PlayDriverFixture.h"
+#include "engine/incidents/PenaltyNames.h"
+
+namespace {
+
+using engine::PenaltyClassWord;
+using pelvane::test::DriverFixture;
+
+// Names drawn for one class and event over many seeded draws.
+std::map<std::string, int> draw(PenaltyClassWord klass, int eventKind, int sportsmanship, int draws = 4000) {
+    DriverFixture f;
+    engine::Game& g = *f.game;
+    g.Sides.SidePlayers[2][13].SportsmanshipRating = static_cast<std::uint8_t>(sportsmanship);
+    std::map<std::string, int> seen;
+    for (int i = 0; i < draws; ++i) {
+        g.box.PenaltyEventKind = eventKind;
+        g.penalty.PenaltyClass = klass;
+        g.penalty.PenaltySeverity.assign(engine::ClassText(klass));
+        engine::ChoosePenaltyName(f.ctx, 2, 13);
+        ++seen[g.penalty.PenaltySeverity];
+    }
+    return seen;
+}
+
+TEST(PenaltyNames, AFightIsAlwaysFighting) {
+    for (PenaltyClassWord k :
+         {PenaltyClassWord::Minor, PenaltyClassWord::Major, PenaltyClassWord::Misconduct}) {
+        const auto seen = draw(k, 2, 5, 300);
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_EQ(seen.begin()->first, "fighting");
+    }
+}
+
+TEST(PenaltyNames, CoincidentalMinorsAreMostlyRoughing) {
+    // Roughing unless a d10 (unsportsmanlike, 1 in 10) or a d30 (high sticking) renames it.
+    const auto seen = draw(PenaltyClassWord::Minor, 1, 5);
+    const double roughing = seen.at("roughing") / 4000.0;
+    EXPECT_NEAR(roughing, 0.9 * 29.0 / 30.0, 0.025);
+}
+
+TEST(PenaltyNames, CleanPlayersStickFoulsBecomeHooking) {
+    // Of the minors drawn as roughing, slashing or cross checking (about 26 %), a player of
+    // sportsmanship 10 keeps one only when all three tests fail: about 0.3 % of them.
+    const auto clean = draw(PenaltyClassWord::Minor, 0, 10);
+    const auto rough = draw(PenaltyClassWord::Minor, 0, 0);
+    const auto count = [](const std::map<std::string, int>& m, const char* k) {
+        const auto it = m.find(k);
+        return it == m.end() ? 0 : it->second;
+    };
+    EXPECT_LT(count(clean, "slashing") + count(clean, "cross checking"), 20);
+    EXPECT_GT(count(rough, "slashing") + count(rough, "cross checking"), 500);
+    EXPECT_GT(count(clean, "hooking"), count(rough, "hooking") + 500);
+}
+
+TEST(PenaltyNames, AGoaliesDelayIsNamedForItsKindAndClassedMinor) {
+    DriverFixture f;
+    engine::Game& g = *f.game;
+    f.league.Teams[1].SeasonYear = 2020;
+    g.incident.GoaliePenalty = 1;
+    int delay = 0;
+    for (int i = 0; i < 2000; ++i) {
+        g.incident.GoaliePenaltyKind = engine::kGoalieDelay;
+        g.penalty.PenaltyClass = PenaltyClassWord::Major;
+        engine::ChoosePenaltyName(f.ctx, 2, 19);
+        EXPECT_EQ(g.penalty.PenaltyClass, PenaltyClassWord::Minor);
+        delay += g.penalty.PenaltySeverity == "delay of game" ? 1 : 0;
+    }
+    EXPECT_NEAR(delay / 2000.0, 0.8, 0.03);  // a d5 of 1 renames it to a stick foul
+    g.incident.GoaliePenaltyKind = engine::kGoalieTripping;
+    engine::ChoosePenaltyName(f.ctx, 2, 19);
+    EXPECT_EQ(g.penalty.PenaltySeverity, "tripping");
+}
+
+}  // namespace

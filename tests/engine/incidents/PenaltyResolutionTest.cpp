@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../driver/PlayDriverFixture.h"
+#include "engine/incidents/Fights.h"
+#include "engine/incidents/PenaltyResolution.h"
+
+namespace {
+
+using pelvane::test::DriverFixture;
+
+// The league's default lengths: minors 2:00 (index 1), majors 5:00 (index 3).
+void defaultRules(DriverFixture& f) {
+    core::RulesRecord& r = f.league.Rules.LeagueRules;
+    r.MinorPenalties = 1;
+    r.MinorLength = 1;
+    r.MajorPenalties = 1;
+    r.MajorLength = 3;
+}
+
+// A penalty called on one defender of the defending side (side 2, position 4, slot 13).
+void penaltyOnDefender(DriverFixture& f) {
+    engine::Game& g = *f.game;
+    g.flow.PlayResult = engine::Word::Penalty;
+    g.flow.PuckSide = 1;
+    g.flow.DefendingSide = 2;
+    g.marks.PlayStartSides = {1, 2};
+    g.box.PenaltySides[2] = 1;
+    g.marks.PenalizedOnIce[2][4] = 1;
+    g.box.PenaltyEventKind = 0;
+    g.ice.ActingPlayerName = std::string("Player1-2");
+}
+
+TEST(PenaltyResolution, AMinorOnOneDefenderServesTwoMinutesWithItsLines) {
+    // Over seeds, a lone penalty is a minor (120 s), now and then a double minor or a major;
+    // every minor shows its box time, line, event line, summary and log entry.
+    int minors = 0;
+    for (std::uint64_t seed = 1; seed <= 60; ++seed) {
+        DriverFixture f;
+        f.dice.Seed(seed);
+        defaultRules(f);
+        penaltyOnDefender(f);
+        engine::Game& g = *f.game;
+        engine::ResolvePenalty(f.ctx);
+        if (g.box.PenaltyKindCode[2][13] != 1 && g.box.PenaltyKindCode[2][13] != 4) continue;
+        ++minors;
+        EXPECT_EQ(g.box.PenaltyBoxSeconds[2][13], 120);
+        EXPECT_EQ(g.box.ShorthandedPenalty[2][13], 1);
+        EXPECT_EQ(g.box.PenaltyCalledMark[2][13], -99);
+        EXPECT_EQ(g.pbp.PbpLines[1], "penalty called");
+        const std::string expected =
+            "Player2-13 2:00, " + g.penalty.PenaltySeverity.substr(0, g.penalty.PenaltySeverity.find(" +"));
+        // The penalty line follows the call (after a high-stick line when there is one).
+        const int n = g.pbp.PbpLines[2].find("caught a high stick") != std::string::npos ? 3 : 2;
+        EXPECT_EQ(g.pbp.PbpLines[static_cast<std::size_t>(n)], expected) << seed;
+        EXPECT_EQ(g.pbp.PbpLineSides[static_cast<std::size_t>(n)], 2);
+        EXPECT_EQ(g.pbp.EventSummaryLines[1].substr(0, expected.size()), expected);
+        EXPECT_EQ(g.specialTeams.PenaltySummaryLines[1].substr(0, 19), "PIN Player2-13 2:00")
+            << g.specialTeams.PenaltySummaryLines[1];
+        EXPECT_EQ(g.log.PlayLog[1].Kind, "Penalty   ");
+        EXPECT_EQ(g.log.PlayLog[1].Strength, "EV");
+        EXPECT_EQ(g.log.PlayLog[1].Text.view().substr(0, 19), "Player2-13 (32), 2:");
+        EXPECT_EQ(g.box.TeamPenaltyMinutes[2] >= 2, true);
+        EXPECT_EQ(g.flow.PlaySituation, engine::Word::FaceoffDefense21);
+        EXPECT_EQ(g.Sides.SidePlayers[2][13].GameMinors, 1);
+    }
+    EXPECT_GT(minors, 40);
+}
+
+TEST(PenaltyResolution, AFightIsAlwaysAMajorAndAnAggressorIsChargedTwice) {
+    for (int majorsOn = 0; majorsOn <= 1; ++majorsOn) {
+        DriverFixture f;
+        defaultRules(f);
+        f.league.Rules.LeagueRules.MajorPenalties = static_cast<std::uint8_t>(majorsOn);
+        engine::Game& g = *f.game;
+        g.flow.PlayResult = engine::Word::Penalty;
+        g.box.PenaltyEventKind = 2;
+        g.fight.FightCount = 1;
+        g.box.PenaltySides = {0, 1, 1};
+        g.marks.PenalizedOnIce[1][1] = 1;  // fighters of fight 1, set as PickFighters leaves them
+        g.marks.PenalizedOnIce[2][1] = 1;
+        g.fightIncident.FighterSlots[1] = {0, 1, 1};
+        g.fightIncident.FighterPositions[1] = {0, 1, 1};
+        g.fightIncident.FighterNames[1] = {std::string(), std::string("Player1-1"), std::string("Player2-1")};
+        g.fightIncident.AggressorMarks[1][1] = 1;
+        engine::ResolvePenalty(f.ctx);
+        for (int side = 1; side <= 2; ++side) {
+            EXPECT_EQ(g.box.PenaltyKindCode[side][1] == 2 || g.box.PenaltyKindCode[side][1] == 3, true)
+                << side;
+            EXPECT_EQ(g.penalty.FightingPenaltyMark[side][1], 1);
+        }
+        // The aggressor: twice the 5-minute major in box time and minutes; the other fighter 5.
+        EXPECT_EQ(g.box.PenaltyBoxSeconds[1][1], 600);
+        EXPECT_EQ(g.box.PenaltyBoxSeconds[2][1], 300);
+        EXPECT_EQ(g.Sides.SidePlayers[1][1].Stats[2].PenaltyMinutes % 100 >= 10, true);
+        EXPECT_EQ(g.Sides.SidePlayers[1][1].GameMajors, 2);
+        EXPECT_EQ(g.Sides.SidePlayers[1][1].CurrentGameFights, 2);
+        EXPECT_EQ(g.Sides.SidePlayers[2][1].CurrentGameFights, 1);
+        EXPECT_EQ(g.fightIncident.PlayEventFlags[0], 1);
+    }
+}
+
+TEST(PenaltyResolution, AGoalOnADelayedPenaltyIsRecordedButNotServed) {
+    DriverFixture f;
+    defaultRules(f);
+    penaltyOnDefender(f);
+    engine::Game& g = *f.game;
+    g.flow.PlayResult = engine::Word::Goal;
+    g.box.DelayedPenaltyState = 2;
+    g.box.DelayedPenaltySide = 2;
+    engine::ResolvePenalty(f.ctx);
+    EXPECT_EQ(g.box.PenaltyBoxSeconds[2][13], 0);
+    EXPECT_EQ(g.box.PenaltyKindCode[2][13], 0);
+    EXPECT_EQ(g.box.ShorthandedPenalty[2][13], 0);
+    EXPECT_EQ(g.flow.PlaySituation, engine::Word::FaceoffCenter1);
+    ASSERT_EQ(g.specialTeams.PenaltySummaryCount, 1);
+    EXPECT_EQ(g.specialTeams.PenaltySummaryLines[1].rfind("PIN Player2-13 - ", 0), 0u)
+        << g.specialTeams.PenaltySummaryLines[1];
+    EXPECT_NE(g.specialTeams.PenaltySummaryLines[1].find(" - goal scored on delayed penalty"),
+              std::string::npos);
+    EXPECT_EQ(g.log.PlayLogIndex, 1);
+    EXPECT_GE(g.Sides.SidePlayers[2][13].Stats[2].PenaltyMinutes, 2);
+}
+
+TEST(PenaltyResolution, TheCallReplacesTheDelayedPenaltyLine) {
+    DriverFixture f;
+    defaultRules(f);
+    penaltyOnDefender(f);
+    engine::Game& g = *f.game;
+    g.box.DelayedPenaltyCategory = engine::Word::Misc;
+    engine::AnnounceDelayedPenalty(f.ctx);
+    ASSERT_EQ(g.pbp.PbpLineCount, 1);
+    EXPECT_EQ(g.pbp.PbpLines[1], "delayed penalty called");
+    EXPECT_EQ(g.pbp.EventSummaryLines[1], "delayed penalty called against Pine Valley");
+    EXPECT_EQ(g.incident.HitterSlot, 13);
+    g.box.DelayedPenaltyState = 1;
+    g.box.DelayedPenaltySide = 2;
+    engine::ResolvePenalty(f.ctx);
+    EXPECT_EQ(g.pbp.PbpLines[1], "penalty called");
+    EXPECT_EQ(g.pbp.PbpLineKinds[1], 2);
+    EXPECT_EQ(g.pbp.PbpLineSides[1], 2);
+}
+
+TEST(PenaltyResolution, WithFightingOffNoFighterIsPicked) {
+    DriverFixture f;
+    f.league.Rules.LeagueRules.NoFighting = 1;
+    engine::Game& g = *f.game;
+    for (int side = 1; side <= 2; ++side)
+        for (int slot = 1; slot <= 20; ++slot) g.Sides.FightTendency[1][side][slot] = 30;
+    g.fight.FightCount = 3;
+    g.box.PenaltySides = {0, 3, 3};
+    engine::PickFighters(f.ctx);
+    for (int fight = 1; fight <= 3; ++fight)
+        for (int side = 1; side <= 2; ++side) EXPECT_EQ(g.fightIncident.FighterSlots[fight][side], 0);
+    for (int side = 1; side <= 2; ++side)
+        for (int pos = 1; pos <= 6; ++pos) EXPECT_EQ(g.marks.PenalizedOnIce[side][pos], 0);
+}
+
+TEST(PenaltyResolution, ASideWithNoEligibleSkaterHasNoFighterAndTheFightIsDropped) {
+    DriverFixture f;
+    engine::Game& g = *f.game;
+    for (int slot = 1; slot <= 20; ++slot) g.Sides.FightTendency[1][1][slot] = 12;
+    for (int pos = 1; pos <= 5; ++pos)
+        g.box.PenaltyBoxSeconds[2][g.ice.OnIceSlots[2][pos]] = 60;  // all in the box
+    g.fight.FightCount = 1;
+    g.box.PenaltySides = {0, 1, 1};
+    engine::PickFighters(f.ctx);
+    EXPECT_GT(g.fightIncident.FighterSlots[1][1], 0);
+    EXPECT_EQ(g.fightIncident.FighterSlots[1][2], 0);
+    EXPECT_EQ(g.fightIncident.FighterPositions[1][2], 0);
+    g.pbp.PbpLineCount = 0;
+    engine::ResolveFight(f.ctx);
+    EXPECT_EQ(g.pbp.EventSummaryCount, 0);
+    EXPECT_EQ(g.injury.InjuredSlot, 0);
+    for (int i = 1; i <= g.pbp.PbpLineCount; ++i)
+        EXPECT_EQ(g.pbp.PbpLines[static_cast<std::size_t>(i)].find(" and !"), std::string::npos);
+}
+
+TEST(PenaltyResolution, ABrawlNeverWritesPastTheLineBuffer) {
+    // A crowded play: a ten-fight incident in an era of brawls, on a buffer already near full.
+    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+        DriverFixture f;
+        f.dice.Seed(seed);
+        defaultRules(f);
+        engine::Game& g = *f.game;
+        f.league.Teams[2].SeasonYear = 1970;
+        for (int side = 1; side <= 2; ++side)
+            for (int slot = 1; slot <= 20; ++slot) {
+                g.Sides.FightTendency[1][side][slot] = 40;
+                g.energy.GameIceSeconds[side][slot] = 600;
+                g.Sides.SidePlayers[side][slot].SportsmanshipRating = 0;
+            }
+        g.pbp.PbpLineCount = static_cast<int>(seed % 3) * 45;
+        g.flow.PlayResult = engine::Word::Penalty;
+        g.box.PenaltyEventKind = 2;
+        g.fight.FightCount = 10;
+        g.box.PenaltySides = {0, 10, 10};
+        g.fight.GoaliesFighting = 1;
+        engine::PickFighters(f.ctx);
+        engine::ResolvePenalty(f.ctx);
+        EXPECT_LE(g.pbp.PbpLineCount, engine::kPbpLineCapacity);
+        EXPECT_LE(g.pbp.EventSummaryCount, engine::kEventSummaryCapacity);
+        EXPECT_LE(g.specialTeams.PenaltySummaryCount, 100);
+    }
+}
+
+}  // namespace
