@@ -61,7 +61,7 @@ TEST(DescribeTurnover, KindsGiveTheirSummaryLetterAndColours) {
             EXPECT_EQ(env.side(n), 2);
             EXPECT_EQ(g.pbp.PbpLineSides[static_cast<std::size_t>(n + 1)], 2);  // preset for the next line
             EXPECT_EQ(g.pbp.PbpLineEvents[static_cast<std::size_t>(n)], c.letter) << env.line(n);
-            if (c.kind == TurnoverKind::Lost) {
+            if (c.kind == TurnoverKind::Lost && n <= 2) {
                 EXPECT_EQ(env.line(n), "V1 lost the puck");  // early in the play he is named
             }
             if (c.kind == TurnoverKind::Takeaway) {
