@@ -12,18 +12,18 @@ public:
     virtual ~FlowNarration() = default;
 
     virtual void DescribeCarrierPressure(GameContext&) {}  // stand-in: no narration yet: adds no line
-    virtual void DescribeGameSituation(GameContext&) {}    // stand-in: no narration yet: adds no line
-    virtual void DescribeDefendersBack(GameContext&) {}    // stand-in: no narration yet: adds no line
-    virtual void DescribeLineChange(GameContext&) {}       // stand-in: no narration yet: adds no line
-    virtual void DescribeRunningOutClock(GameContext&) {}  // stand-in: no narration yet: adds no line
-    virtual void DescribeForecheckWin(GameContext&) {}     // stand-in: no narration yet: adds no line
-    virtual void DescribePeriodEnd(GameContext&) {}        // stand-in: no narration yet: adds no line
-    virtual void DescribePossession(GameContext&) {}       // stand-in: no narration yet: adds no line
-    virtual void DescribeIcing(GameContext&) {}            // stand-in: no narration yet: adds no line
-    virtual void DescribeOffside(GameContext&) {}          // stand-in: no narration yet: adds no line
-    virtual void DescribeHit(GameContext&) {}              // stand-in: no narration yet: adds no line
-    virtual void DescribeAfterWhistle(GameContext&) {}     // stand-in: no narration yet: adds no line
-    virtual void BreakDefenderStick(GameContext&) {}       // stand-in: no narration yet: adds no line
+    virtual void DescribeGameSituation(GameContext&);
+    virtual void DescribeDefendersBack(GameContext&) {}  // stand-in: no narration yet: adds no line
+    virtual void DescribeLineChange(GameContext&);
+    virtual void DescribeRunningOutClock(GameContext&);
+    virtual void DescribeForecheckWin(GameContext&) {}  // stand-in: no narration yet: adds no line
+    virtual void DescribePeriodEnd(GameContext&);
+    virtual void DescribePossession(GameContext&) {}    // stand-in: no narration yet: adds no line
+    virtual void DescribeIcing(GameContext&) {}         // stand-in: no narration yet: adds no line
+    virtual void DescribeOffside(GameContext&) {}       // stand-in: no narration yet: adds no line
+    virtual void DescribeHit(GameContext&) {}           // stand-in: no narration yet: adds no line
+    virtual void DescribeAfterWhistle(GameContext&) {}  // stand-in: no narration yet: adds no line
+    virtual void BreakDefenderStick(GameContext&) {}    // stand-in: no narration yet: adds no line
 };
 
 }  // namespace engine

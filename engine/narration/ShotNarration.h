@@ -11,17 +11,19 @@ class ShotNarration {
 public:
     virtual ~ShotNarration() = default;
 
-    virtual void DescribeShotSetup(GameContext&) {}      // stand-in: no narration yet: adds no line
-    virtual void DescribeShot(GameContext&) {}           // stand-in: no narration yet: adds no line
-    virtual void DescribeBlockedShot(GameContext&) {}    // stand-in: no narration yet: adds no line
-    virtual void DescribeGoal(GameContext&) {}           // stand-in: no narration yet: adds no line
-    virtual void DescribeGoalRemark(GameContext&) {}     // stand-in: no narration yet: adds no line
-    virtual void DescribeGoalConfirmed(GameContext&) {}  // stand-in: no narration yet: adds no line
-    virtual void DescribeSave(GameContext&) {}           // stand-in: no narration yet: adds no line
-    virtual void DescribeGoalieFreeze(GameContext&) {}   // stand-in: no narration yet: adds no line
-    virtual void DescribeGoalieOutlet(GameContext&) {}   // stand-in: no narration yet: adds no line
-    virtual void DescribeMissedShot(GameContext&) {}     // stand-in: no narration yet: adds no line
-    virtual void DescribeRebound(GameContext&) {}        // stand-in: no narration yet: adds no line
+    virtual void DescribeShotSetup(GameContext&) {}  // stand-in: no narration yet: adds no line
+    virtual void DescribeShot(GameContext&) {}       // stand-in: no narration yet: adds no line
+    virtual void DescribeBlockedShot(GameContext&);
+    virtual void DescribeGoal(GameContext&);
+    virtual void DescribeGoalRemark(GameContext&) {}  // stand-in: no narration yet: adds no line
+    virtual void DescribeGoalConfirmed(GameContext&);
+    // A frozen save that the review tells as a goal taken away; called by DescribeSave.
+    virtual void DescribeGoalOverturned(GameContext&);
+    virtual void DescribeSave(GameContext&);
+    virtual void DescribeGoalieFreeze(GameContext&) {}  // stand-in: no narration yet: adds no line
+    virtual void DescribeGoalieOutlet(GameContext&) {}  // stand-in: no narration yet: adds no line
+    virtual void DescribeMissedShot(GameContext&);
+    virtual void DescribeRebound(GameContext&);
     virtual void DescribePuckBattle(GameContext&) {}     // stand-in: no narration yet: adds no line
     virtual void DescribePuckRecovered(GameContext&) {}  // stand-in: no narration yet: adds no line
 };

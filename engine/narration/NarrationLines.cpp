@@ -1,0 +1,103 @@
+#include "engine/narration/NarrationLines.h"
+
+#include <charconv>
+
+#include "core/settings/PhraseTable.h"
+#include "engine/game/OnIce.h"
+
+namespace engine::narration {
+
+int OpenLine(GameContext& ctx, int side, int kind) {
+    PlayBuffers& pbp = ctx.game.pbp;
+    int n = 0;
+    if (pbp.PbpLineCount < kPbpLineCapacity) {
+        n = ++pbp.PbpLineCount;
+    } else {
+        ++ctx.game.narration.RefusedLines;
+    }
+    const auto i = static_cast<std::size_t>(n);
+    pbp.PbpLines[i].clear();
+    // Tags are written only where the routine gives them: the short play-by-play tags the
+    // summary lines at the same numbers, and a line written over a withdrawn one keeps its tags.
+    if (side != 0) pbp.PbpLineSides[i] = side;
+    if (kind != 0) pbp.PbpLineKinds[i] = kind;
+    return n;
+}
+
+std::string& Line(GameContext& ctx, int n) { return ctx.game.pbp.PbpLines[static_cast<std::size_t>(n)]; }
+
+std::string_view LastLine(const GameContext& ctx) {
+    const PlayBuffers& pbp = ctx.game.pbp;
+    if (pbp.PbpLineCount < 1) return ctx.game.narration.PreviousPlayLastLine;
+    return Trim(pbp.PbpLines[static_cast<std::size_t>(pbp.PbpLineCount)]);
+}
+
+void WithdrawLine(GameContext& ctx) {
+    if (ctx.game.pbp.PbpLineCount > 0) --ctx.game.pbp.PbpLineCount;
+}
+
+void AddSeparator(GameContext& ctx) { Line(ctx, OpenLine(ctx)) = ".."; }
+
+int OpenSummaryLine(GameContext& ctx) {
+    PlayBuffers& pbp = ctx.game.pbp;
+    int n = 0;
+    if (pbp.EventSummaryCount < kEventSummaryCapacity) {
+        n = ++pbp.EventSummaryCount;
+    } else {
+        ++ctx.game.narration.RefusedLines;
+    }
+    pbp.EventSummaryLines[static_cast<std::size_t>(n)].clear();
+    return n;
+}
+
+std::string& SummaryLine(GameContext& ctx, int n) {
+    return ctx.game.pbp.EventSummaryLines[static_cast<std::size_t>(n)];
+}
+
+namespace {
+std::string_view PhraseOf(const GameContext& ctx, int kind, int variant) {
+    if (ctx.phrases != nullptr) {
+        const std::string& text = ctx.phrases->get(kind, variant);
+        if (!text.empty()) return text;
+    }
+    const char* builtIn = core::BuiltInPhrase(kind);  // no table loaded: the built-in wording
+    return builtIn != nullptr ? std::string_view(builtIn) : std::string_view();
+}
+}  // namespace
+
+std::string_view Phrase(GameContext& ctx, int kind) { return PhraseOf(ctx, kind, ctx.dice.RollDie(20)); }
+std::string_view PhraseLowVariant(GameContext& ctx, int kind) {
+    return PhraseOf(ctx, kind, ctx.dice.RollPhraseVariant());
+}
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    return s;
+}
+
+void TrimInPlace(std::string& s) {
+    const std::string_view t = Trim(s);
+    const auto start = static_cast<std::size_t>(t.data() - s.data());
+    const std::size_t length = t.size();
+    s.erase(0, start);
+    s.resize(length);
+}
+
+void AppendNumber(std::string& s, int value) {
+    char buf[16];
+    const auto r = std::to_chars(buf, buf + sizeof buf, value);
+    s.append(buf, r.ptr);
+}
+
+std::string_view TeamName(const GameContext& ctx, int side) {
+    return Trim(play::SideTeamRecord(ctx, side).City);
+}
+std::string_view TeamNickname(const GameContext& ctx, int side) {
+    return Trim(play::SideTeamRecord(ctx, side).Nickname);
+}
+std::string_view TeamAbbreviation(const GameContext& ctx, int side) {
+    return Trim(play::SideTeamRecord(ctx, side).Abbreviation);
+}
+
+}  // namespace engine::narration

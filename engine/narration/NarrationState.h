@@ -1,0 +1,66 @@
+#pragma once
+// What the narration routines of one play share: the kind of the current shot and its words, the
+// player last named with the puck, the save's outcome, the review of a goal, the line-change and
+// period-end values, and the counts that show how often the rare events were told. The play
+// resolution sets the shot and save values before it calls the narration.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "core/teamload/GameSides.h"
+#include "engine/game/GameWords.h"
+
+namespace engine {
+
+// The kind of the current shot, as the resolution decides it; the narration tells these apart.
+enum class ShotKind : std::uint8_t {
+    Plain,
+    Rebound,
+    ReboundShot,
+    Deflection,
+    OneTimer,
+    Long,
+    Wrist,
+    Slap,
+    Weak,
+    Breakaway,
+    EmptyNet,
+    Rush,
+    Penetration,
+};
+
+// How a missed shot leaves the net, for the shot video.
+enum class MissKind : std::uint8_t { None, Left, Right, High, Weak, Cross, Post, Out };
+
+struct NarrationState {
+    ShotKind Shot = ShotKind::Plain;
+    std::string ShotKindText = "shot";    // the shot's words in save, goal, miss and block lines
+    std::string PuckHolderName;           // kept across plays
+    std::string PreviousPlayLastLine;     // the last line shown of the previous play, trimmed
+    Word SaveOutcome = Word::Empty;       // Freeze, GoaliePass, ShootoutSave, or a rebound
+    bool EmptyNetShot = false;            // the defending side has pulled its goalie
+    bool ClearedOverGlass = false;        // the step's clear went over the glass
+    bool StickBrokeThisPlay = false;      // the shooter broke his stick on the step's shot
+    Word LoosePuckOutcome = Word::Empty;  // where a missed or blocked shot's puck goes
+    std::string ShotBlockerName;
+    int ReboundDefenderSlot = 0;  // the defending defenceman nearest a rebound, 0 none
+    bool ShotHitPost = false;     // the missed shot hit the post: no icing on the clear after it
+    bool PuckOutOfPlay = false;   // the step told the puck leaving the playing area
+    MissKind ShotMissKind = MissKind::None;
+    bool SaveHeld = false;
+    bool GreatSaveFlag = false;
+    bool GoalReviewed = false;
+    bool GoalOverturned = false;  // the review took the goal away: it does not count
+    core::PerSide<int> LineChanged{};
+    std::string WorkText;  // a name or word a routine builds a line around
+    std::string SpokenScoreSummary;
+    core::PerSide<int> ShootoutBonus{};
+    bool ShootoutStarted = false;
+    // How often the rare events were told in this game.
+    int RefusedLines = 0;  // lines and summary lines that found their buffer full
+    int Deflections = 0;
+    int BrokenSticks = 0;
+    int VideoReviews = 0;
+};
+
+}  // namespace engine

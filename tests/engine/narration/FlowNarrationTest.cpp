@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "NarrationFixture.h"
+#include "engine/narration/FlowNarration.h"
+
+namespace {
+
+using narration_test::Env;
+
+TEST(DescribeLineChange, BothSidesGiveOneLineInTheAttackersColours) {
+    const std::set<std::string> both = {"both teams send out new lines",   "both teams change on the fly",
+                                        "both teams send out new players", "both teams changing",
+                                        "both teams send out new skaters", "both teams change lines"};
+    for (int seed = 1; seed <= 30; ++seed) {
+        Env env(static_cast<std::uint64_t>(seed));
+        env.game->narration.LineChanged = {0, 1, 1};
+        env.game->flow.PlayNumber = 7;
+        engine::GameContext ctx = env.ctx();
+        ctx.flowNarration.DescribeLineChange(ctx);
+        ASSERT_EQ(env.lines(), 1);
+        EXPECT_TRUE(both.count(env.line(1))) << env.line(1);
+        EXPECT_EQ(env.side(1), 1);
+        EXPECT_EQ(env.game->pbp.PbpLineTickers[1], 2);
+        EXPECT_EQ(env.game->flow.LineChangeNotePlay, 8);
+    }
+}
+
+TEST(DescribeLineChange, EveryForwardLineHasItsNumberWord) {
+    const char* words[] = {"", "one", "two", "three", "four"};
+    const char* ordinals[] = {"", "first", "second", "third", "fourth"};
+    for (int line = 1; line <= 4; ++line) {
+        int numbered = 0;
+        int named = 0;
+        for (int seed = 1; seed <= 200; ++seed) {
+            Env env(static_cast<std::uint64_t>(seed));
+            engine::Game& g = *env.game;
+            g.narration.LineChanged = {0, 0, 1};  // the defending home side changes
+            for (int pos = 1; pos <= 3; ++pos)
+                g.Sides.LineMembership[line][2][pos] = static_cast<std::uint8_t>(pos);
+            g.Sides.SidePlayers[2][2].Stats[0].Goals = 60;
+            g.Sides.SidePlayers[2][2].Stats[0].Assists = 60;
+            engine::GameContext ctx = env.ctx();
+            ctx.flowNarration.DescribeLineChange(ctx);
+            ASSERT_EQ(env.lines(), 2);  // a named line is followed by ".."
+            EXPECT_EQ(env.line(2), "..");
+            EXPECT_EQ(env.side(1), 1);
+            const std::string s = env.line(1);
+            EXPECT_LE(s.size(), 45u) << s;
+            if (s.rfind("line ", 0) == 0) {
+                ++numbered;
+                EXPECT_EQ(s.rfind(std::string("line ") + words[line] + " on", 0), 0u) << s;
+            } else if (s.rfind(ordinals[line], 0) == 0) {
+                ++numbered;
+            } else {
+                ++named;
+                EXPECT_NE(s.find("H2"), std::string::npos) << s;
+            }
+        }
+        EXPECT_GT(numbered, 20) << line;
+        EXPECT_GT(named, 20) << line;
+    }
+}
+
+TEST(DescribePeriodEnd, PeriodsRegulationOvertimeAndTheFinal) {
+    const struct {
+        int period, visitorGoals, homeGoals, overtimeUnits;
+        bool playoff;
+        const char* summary;
+        const char* spokenStart;
+    } cases[] = {
+        {1, 2, 1, 1, false, "end of period 1",
+         " Score after the  first  period ,  Visitors 2 ,  Hometown 1 , "},
+        {2, 0, 1, 1, false, "end of period 2",
+         " Score after the  second  period ,  Hometown 1 ,  Visitors 0 , "},
+        {3, 2, 1, 1, false, "Game Over", " the final score ,  Visitors 2 ,  Hometown 1 , "},
+        {3, 2, 2, 1, false, "End Of Regulation", " at the end of regulation , the score ,  Visitors 2 "},
+        {3, 2, 2, 0, true, "End Of Regulation", " at the end of regulation , the score , "},
+        {3, 2, 2, 0, false, "Game Over", " the final score , "},  // a tie that is final
+        {4, 3, 3, 1, false, "End Of Overtime", " at the end of overtime , the score , "},
+    };
+    for (const auto& c : cases) {
+        Env env;
+        engine::Game& g = *env.game;
+        g.clock.CurrentPeriod = c.period;
+        g.score.SideScores = {0, c.visitorGoals, c.homeGoals};
+        g.Sides.PlayoffGame = c.playoff;
+        env.league.Rules.LeagueRules.OvertimeLength = static_cast<std::uint8_t>(c.overtimeUnits);
+        engine::GameContext ctx = env.ctx();
+        ctx.flowNarration.DescribePeriodEnd(ctx);
+        EXPECT_EQ(env.summary(1), c.summary);
+        ASSERT_EQ(env.lines(), 1);
+        if (c.period >= 3) {
+            EXPECT_EQ(env.line(1), std::string(c.summary));  // the play-by-play says the same
+        }
+        EXPECT_EQ(env.kind(1), 10);
+        EXPECT_EQ(g.pbp.PbpClockNoteFlags[1], 1);
+        EXPECT_EQ(g.narration.SpokenScoreSummary.rfind(c.spokenStart, 0), 0u)
+            << g.narration.SpokenScoreSummary;
+        // Called again (the clock after the resolution), the game's end is not told twice.
+        ctx.flowNarration.DescribePeriodEnd(ctx);
+        if (c.period >= 3) {
+            EXPECT_EQ(env.lines(), 1);
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "NarrationFixture.h"
+#include "engine/narration/ShotNarration.h"
+
+namespace {
+
+using engine::ShotKind;
+using engine::Word;
+using narration_test::Env;
+
+const std::string kRule(99, '-');
+
+TEST(DescribeGoal, SummaryCarriesTheScoreAfterTheGoalAndTheGoalSound) {
+    const struct {
+        int scoringSide;
+        int visitorGoals, homeGoals;  // before the goal
+        ShotKind shot;
+        Word situation;
+        bool neutralIce, reviewed;
+        const char* summary;
+        int lastKind;
+    } cases[] = {
+        {1, 1, 1, ShotKind::Plain, Word::OffenseZone, false, false, "V1 SCORES (VIS 2 HOM 1) ", 98},
+        {2, 0, 0, ShotKind::Rush, Word::OffenseZone, false, false, "H1 SCORES on the rush (VIS 0 HOM 1) ",
+         99},
+        {2, 3, 0, ShotKind::Rebound, Word::OffenseZone, true, false, "H1 SCORES on a rebound (VIS 3 HOM 1) ",
+         98},
+        {1, 0, 0, ShotKind::OneTimer, Word::PenaltyShot, false, false,
+         "V1 SCORES on a penalty shot (VIS 1 HOM 0) ", 98},
+        {1, 0, 4, ShotKind::Deflection, Word::OffenseZone, false, true,
+         "V1 SCORES on a deflection (VIS 1 HOM 4) ", 0},
+        {1, 0, 0, ShotKind::EmptyNet, Word::OffenseZone, false, false,
+         "V1 SCORES an empty net goal (VIS 1 HOM 0) ", 98},
+        {1, 0, 0, ShotKind::Breakaway, Word::OffenseZone, false, false,
+         "V1 SCORES on a breakaway (VIS 1 HOM 0) ", 98},
+    };
+    for (const auto& c : cases) {
+        for (int seed = 1; seed <= 40; ++seed) {
+            Env env(static_cast<std::uint64_t>(seed));
+            engine::Game& g = *env.game;
+            g.flow.PuckSide = c.scoringSide;
+            g.flow.DefendingSide = 3 - c.scoringSide;
+            g.ice.ActingPlayerName = c.scoringSide == 1 ? "V1" : "H1";
+            g.score.SideScores = {0, c.visitorGoals, c.homeGoals};
+            g.narration.Shot = c.shot;
+            g.flow.PlaySituation = c.situation;
+            g.flow.NeutralIce = c.neutralIce;
+            g.narration.GoalReviewed = c.reviewed;
+            engine::GameContext ctx = env.ctx();
+            ctx.shotNarration.DescribeGoal(ctx);
+            ASSERT_EQ(g.pbp.EventSummaryCount, 1);
+            EXPECT_EQ(env.summary(1), std::string(c.summary) + kRule);
+            ASSERT_GE(env.lines(), 1);
+            EXPECT_EQ(env.kind(env.lines()), c.lastKind) << c.summary;
+            EXPECT_EQ(g.score.SideScores[1], c.visitorGoals);  // counting is the resolution's
+        }
+    }
+}
+
+TEST(DescribeGoal, ClearingGoalShortPlayByPlayAndEmptyNet) {
+    {
+        Env env;
+        env.game->flow.PlayResult = Word::ClearGoal;
+        engine::GameContext ctx = env.ctx();
+        ctx.shotNarration.DescribeGoal(ctx);
+        EXPECT_EQ(env.lines(), 1);
+        EXPECT_EQ(env.line(1), "V1 scores!");
+        EXPECT_EQ(env.summary(1), "V1 SCORES on dump attempt");
+        EXPECT_EQ(env.kind(1), 0);
+    }
+    {
+        Env env;
+        env.setup.PbpLength = 1;
+        env.game->flow.PuckSide = 2;
+        engine::GameContext ctx = env.ctx();
+        ctx.shotNarration.DescribeGoal(ctx);
+        EXPECT_EQ(env.game->pbp.PbpLineTickers[1], 99);  // summary line 1 carries the lamp ...
+        EXPECT_EQ(env.kind(1), 99);                      // ... and the home goal song
+    }
+    // Into an empty net the puck never goes in off the crossbar.
+    for (int seed = 1; seed <= 1000; ++seed) {
+        Env env(static_cast<std::uint64_t>(seed));
+        env.game->narration.EmptyNetShot = true;
+        engine::GameContext ctx = env.ctx();
+        ctx.shotNarration.DescribeGoal(ctx);
+        for (int n = 1; n <= env.lines(); ++n) ASSERT_NE(env.line(n), "off the crossbar!") << seed;
+    }
+}
+
+TEST(DescribeGoal, LateGameRemarkOnlyInTheLastMinutesOfRegulation) {
+    const struct {
+        int period, secondsLeft, visitorGoals, homeGoals;
+        bool remark;
+    } cases[] = {
+        {3, 120, 1, 1, true},   // breaks the tie
+        {3, 120, 0, 1, true},   // ties it
+        {3, 120, 0, 2, true},   // within a goal
+        {3, 20, 0, 2, false},   // within a goal, too late to say so
+        {3, 200, 1, 1, false},  // too early
+        {2, 60, 1, 1, false},   // not the last regulation period
+        {3, 120, 0, 5, false},  // still far behind
+    };
+    for (const auto& c : cases) {
+        int remarks = 0;
+        for (int seed = 1; seed <= 200; ++seed) {
+            Env env(static_cast<std::uint64_t>(seed));
+            engine::Game& g = *env.game;
+            g.clock.CurrentPeriod = c.period;
+            g.clock.PeriodSecondsLeft = c.secondsLeft;
+            g.score.SideScores = {0, c.visitorGoals, c.homeGoals};
+            engine::GameContext ctx = env.ctx();
+            ctx.shotNarration.DescribeGoal(ctx);
+            const std::string last = env.line(env.lines());
+            if (last.find("tie") != std::string::npos || last.find("lead") != std::string::npos ||
+                last.find("within a goal") != std::string::npos || last.find("tied") != std::string::npos)
+                ++remarks;
+        }
+        EXPECT_EQ(remarks, c.remark ? 200 : 0) << c.period << " " << c.secondsLeft;
+    }
+}
+
+TEST(DescribeSave, SummaryWordsEmptyNetAndHeldSave) {
+    const struct {
+        ShotKind shot;
+        Word outcome;
+        const char* summary;
+    } cases[] = {
+        {ShotKind::Deflection, Word::Rebound, "V1 deflection saved by H6"},
+        {ShotKind::ReboundShot, Word::Rebound, "V1 rebound shot saved by H6"},
+        {ShotKind::Rush, Word::GoaliePass, "V1 odd-man rush shot saved by H6"},
+        {ShotKind::Slap, Word::Freeze, "V1 slap shot saved and held by H6"},
+        {ShotKind::Long, Word::Rebound, "V1 shot saved by H6"},
+    };
+    for (const auto& c : cases) {
+        Env env;
+        env.game->narration.Shot = c.shot;
+        env.game->narration.SaveOutcome = c.outcome;
+        env.game->ice.ExtraAttacker[2] = 1;  // empty net: the summary line only
+        engine::GameContext ctx = env.ctx();
+        ctx.shotNarration.DescribeSave(ctx);
+        EXPECT_EQ(env.summary(1), c.summary);
+        EXPECT_EQ(env.lines(), 0);
+    }
+    const std::set<std::string> held = {"gloved and held by H6", "H6 saves it and holds on",
+                                        "H6 makes the save and holds on", "H6 saves it and freezes the puck",
+                                        "saved and held by H6"};
+    int heldSaves = 0;
+    for (int seed = 1; seed <= 300; ++seed) {
+        Env env(static_cast<std::uint64_t>(seed));
+        env.game->narration.SaveOutcome = Word::Freeze;
+        engine::GameContext ctx = env.ctx();
+        ctx.shotNarration.DescribeSave(ctx);
+        ASSERT_GE(env.lines(), 1);
+        if (env.game->narration.SaveHeld) {
+            ++heldSaves;
+            EXPECT_EQ(env.lines(), 1);
+            EXPECT_TRUE(held.count(env.line(1))) << env.line(1);
+            EXPECT_EQ(env.kind(1), 0);
+        } else {
+            EXPECT_EQ(env.kind(1), 8);
+        }
+    }
+    EXPECT_GT(heldSaves, 60);  // one save in three
+    EXPECT_LT(heldSaves, 140);
+}
+
+TEST(DescribeSave, AGoalieWithoutHisStickMakesNoStickSave) {
+    for (int seed = 1; seed <= 2000; ++seed) {
+        Env env(static_cast<std::uint64_t>(seed));
+        env.game->marks.NoStick[2][6] = 1;
+        env.game->narration.SaveOutcome = seed % 2 ? Word::Rebound : Word::ShootoutSave;
+        engine::GameContext ctx = env.ctx();
+        ctx.shotNarration.DescribeSave(ctx);
+        ASSERT_EQ(env.line(1).rfind("stick save", 0), std::string::npos) << seed;
+    }
+}
+
+TEST(VideoReview, AnOverturnedGoalIsSummarisedAndDoesNotCount) {
+    for (const ShotKind shot : {ShotKind::Deflection, ShotKind::Plain}) {
+        for (int seed = 1; seed <= 30; ++seed) {
+            Env env(static_cast<std::uint64_t>(seed));
+            env.game->narration.Shot = shot;
+            engine::GameContext ctx = env.ctx();
+            ctx.shotNarration.DescribeGoalOverturned(ctx);
+            const engine::Game& g = *env.game;
+            ASSERT_EQ(g.pbp.EventSummaryCount, 2);
+            EXPECT_EQ(env.summary(1).rfind("V1 SCORES", 0), 0u);
+            EXPECT_EQ(env.summary(2), "the goal is overturned by video review");
+            EXPECT_TRUE(g.narration.GoalOverturned);
+            EXPECT_TRUE(g.narration.GoalReviewed);
+            EXPECT_EQ(g.score.SideScores[1], 0);
+            const int n = env.lines();
+            EXPECT_EQ(env.line(n - 5), "this one is under review");
+            EXPECT_EQ(env.line(n - 2), "..");
+            EXPECT_EQ(env.side(n - 1), 2);  // the ruling in the defending side's colours
+        }
+    }
+}
+
+TEST(VideoReview, ReboundsDeflectionsAndEmptyNetsAreNeverConfirmed) {
+    const struct {
+        ShotKind shot;
+        int pulled;
+        bool reviewed;
+    } cases[] = {{ShotKind::Rebound, 0, false},
+                 {ShotKind::Deflection, 0, false},
+                 {ShotKind::Plain, 1, false},
+                 {ShotKind::Plain, 0, true}};
+    for (const auto& c : cases) {
+        Env env;
+        env.game->narration.Shot = c.shot;
+        env.game->ice.ExtraAttacker[2] = c.pulled;
+        engine::GameContext ctx = env.ctx();
+        ctx.shotNarration.DescribeGoalConfirmed(ctx);
+        EXPECT_EQ(env.game->narration.GoalReviewed, c.reviewed);
+        EXPECT_EQ(env.lines(), c.reviewed ? 3 : 0);
+        if (c.reviewed) {
+            EXPECT_EQ(env.summary(1), "the goal is confirmed by video review");
+        }
+    }
+}
+
+}  // namespace
