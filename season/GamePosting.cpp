@@ -780,6 +780,15 @@ PostingOutcome PostFinishedGame(PostingContext& ctx) {
 
     const auto& rules = league.Rules.LeagueRules;
     const int otlPoint = rules.OvertimeLossPoint;
+    if (!exhibition && rules.SaveGameFilms == 1) {
+        static const core::SeasonMonthNameList kNoMonthNames{};
+        g.FilmFileName =
+            FilmFileNameFor(g.CurrentGameIndex, g.GameMonth, g.GameDay,
+                            ctx.words.SeasonMonthNames ? *ctx.words.SeasonMonthNames : kNoMonthNames,
+                            teamOf(league, sides.SideTeam[1]).City, g.SideScores[1],
+                            teamOf(league, sides.SideTeam[2]).City, g.SideScores[2]);
+        WriteGameFilm(league.LeagueFolder, g.FilmFileName, g.FilmFrames);
+    }
     PerSide<int> sideAssists{};
     if (!exhibition) {
         for (int side = 1; side <= 2; ++side) postTeamCounters(league, sides, g, side);

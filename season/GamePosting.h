@@ -15,6 +15,7 @@
 #include "core/league/League.h"
 #include "core/settings/EraTable.h"
 #include "core/teamload/GameSides.h"
+#include "season/GameFilm.h"
 #include "season/PostGameInjuries.h"
 
 namespace engine {
@@ -63,10 +64,11 @@ struct FinishedGame {
     std::string InjuriesText;         // the game's injury list
     PerSlot<int> IncidentsThisGame{};
     PerSlot<bool> MisconductThisGame{};
-    std::array<std::string, 3> StarLines;
+    std::array<std::string, 3> StarLines;   // first to third star, as the schedule stores them
     std::vector<std::string> TextBoxLines;  // the text box score stored with the game
-    std::string VersionText;  // the program that wrote the stored game  // first to third star, as the
-                              // schedule stores them
+    std::string VersionText;                // the program that wrote the stored game
+    std::vector<FilmFrame> FilmFrames;      // the frames the presenter recorded, 500 at most
+    std::string FilmFileName;               // set when a film was written
     // The game date: season month (1 September .. 12 August) and day, the calendar month and
     // the year the played-games record stores.
     int GameMonth = 1;

@@ -20,9 +20,9 @@
 #include "core/records/TeamRecord.h"
 #include "core/teamload/GameSides.h"
 #include "engine/game/GameWords.h"
-#include "engine/participants/ParticipantState.h"
 #include "engine/incidents/IncidentState.h"
 #include "engine/narration/NarrationState.h"
+#include "engine/participants/ParticipantState.h"
 
 namespace engine {
 

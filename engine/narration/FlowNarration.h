@@ -16,14 +16,14 @@ public:
     virtual void DescribeDefendersBack(GameContext&) {}  // stand-in: no narration yet: adds no line
     virtual void DescribeLineChange(GameContext&);
     virtual void DescribeRunningOutClock(GameContext&);
-    virtual void DescribeForecheckWin(GameContext&) {}  // stand-in: no narration yet: adds no line
+    virtual void DescribeForecheckWin(GameContext&);
     virtual void DescribePeriodEnd(GameContext&);
     virtual void DescribePossession(GameContext&) {}    // stand-in: no narration yet: adds no line
     virtual void DescribeIcing(GameContext&) {}         // stand-in: no narration yet: adds no line
     virtual void DescribeOffside(GameContext&) {}       // stand-in: no narration yet: adds no line
     virtual void DescribeHit(GameContext&) {}           // stand-in: no narration yet: adds no line
     virtual void DescribeAfterWhistle(GameContext&) {}  // stand-in: no narration yet: adds no line
-    virtual void BreakDefenderStick(GameContext&) {}    // stand-in: no narration yet: adds no line
+    virtual void BreakDefenderStick(GameContext&);
 };
 
 }  // namespace engine

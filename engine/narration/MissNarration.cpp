@@ -244,7 +244,7 @@ void ShotNarration::DescribeBlockedShot(GameContext& ctx) {
     const NarrationState& nar = g.narration;
     const int def = play::OtherSide(g.flow.PuckSide);
     const std::string& shooter = g.ice.ActingPlayerName;
-    const std::string& blocker = nar.ShotBlockerName;
+    const std::string& blocker = g.participants.BlockerName;
     Set(SummaryLine(ctx, OpenSummaryLine(ctx)), shooter, " shot blocked by ", blocker);
     const int n = OpenLine(ctx, def);
     std::string& s = Line(ctx, n);

@@ -32,6 +32,9 @@ enum class ShotKind : std::uint8_t {
 // How a missed shot leaves the net, for the shot video.
 enum class MissKind : std::uint8_t { None, Left, Right, High, Weak, Cross, Post, Out };
 
+// How the puck changed hands in a turnover, as the resolution chose it.
+enum class TurnoverKind : std::uint8_t { None, Lost, Giveaway, HitTakeaway, Takeaway };
+
 struct NarrationState {
     ShotKind Shot = ShotKind::Plain;
     std::string ShotKindText = "shot";    // the shot's words in save, goal, miss and block lines
@@ -42,7 +45,15 @@ struct NarrationState {
     bool ClearedOverGlass = false;        // the step's clear went over the glass
     bool StickBrokeThisPlay = false;      // the shooter broke his stick on the step's shot
     Word LoosePuckOutcome = Word::Empty;  // where a missed or blocked shot's puck goes
-    std::string ShotBlockerName;
+    TurnoverKind Turnover = TurnoverKind::None;
+    bool DumpInTurnover = false;  // the dump-in gave the puck to the defending side
+    bool HitOnPlay = false;
+    bool HitNarrated = false;
+    Word ClearOutcome = Word::Empty;  // where the step's clear or loose puck leads
+    bool StickBreakOnPlay = false;    // a stick broke in the step, the shooter's or a defender's
+    int BrokenStickSlot = 0;          // the defender whose stick broke; 99 when none could be chosen
+    int BrokenStickSide = 0;
+    std::string BrokenStickName;
     int ReboundDefenderSlot = 0;  // the defending defenceman nearest a rebound, 0 none
     bool ShotHitPost = false;     // the missed shot hit the post: no icing on the clear after it
     bool PuckOutOfPlay = false;   // the step told the puck leaving the playing area

@@ -19,7 +19,7 @@ public:
     virtual void DescribeClearOrDump(GameContext&) {}    // stand-in: no narration yet: adds no line
     virtual void DescribeDumpIn(GameContext&) {}         // stand-in: no narration yet: adds no line
     virtual void DescribeForcedClear(GameContext&) {}    // stand-in: no narration yet: adds no line
-    virtual void DescribeTurnover(GameContext&) {}       // stand-in: no narration yet: adds no line
+    virtual void DescribeTurnover(GameContext&);
     virtual void DescribeRush(GameContext&) {}           // stand-in: no narration yet: adds no line
     virtual void DescribeBreakout(GameContext&) {}       // stand-in: no narration yet: adds no line
     virtual void DescribeZoneAdvance(GameContext&) {}    // stand-in: no narration yet: adds no line
@@ -27,6 +27,7 @@ public:
     virtual void DescribeCarryUpIce(GameContext&) {}     // stand-in: no narration yet: adds no line
     virtual void DescribeRegroup(GameContext&) {}        // stand-in: no narration yet: adds no line
     virtual void DescribeBlueLineEntry(GameContext&) {}  // stand-in: no narration yet: adds no line
+    virtual void DescribePassBack(GameContext&) {}       // stand-in: no narration yet: adds no line
     virtual void DescribeDeke(GameContext&) {}           // stand-in: no narration yet: adds no line
 };
 

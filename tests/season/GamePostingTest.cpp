@@ -127,6 +127,8 @@ public:
 
 TEST_F(GamePostingTest, OvertimeLeagueWinReachesStandingsPlayersScheduleAndScores) {
     overtimeHomeWin();
+    league().Rules.LeagueRules.SaveGameFilms = 1;
+    game.FilmFrames.resize(3);
     const int visitorTeam = sides().SideTeam[1];
     const int homeTeam = sides().SideTeam[2];
     const auto out = post();
@@ -147,6 +149,11 @@ TEST_F(GamePostingTest, OvertimeLeagueWinReachesStandingsPlayersScheduleAndScore
         quoted += "\"" + out.Highlights[i] + "\"\r\n";
     }
     EXPECT_EQ(fileBytes(fx.folder / "HkHighlights.txt"), quoted);
+
+    // The film: three frames, the last one 1869 bytes long.
+    ASSERT_FALSE(game.FilmFileName.empty());
+    EXPECT_EQ(game.FilmFileName.rfind("1 ", 0), 0u);
+    EXPECT_EQ(std::filesystem::file_size(fx.folder / game.FilmFileName), 2u * 2000u + 1869u);
 
     // Standings under the overtime-loss-point rule.
     const auto& home = teamOnSide(2);

@@ -158,9 +158,10 @@ void ComputePenaltyWeights(GameContext& ctx) {
 
     if (pef < 1.5) {
         int boxed = 0;
+        // The box seconds first: a dense table, where the team test reads a whole player record.
         for (int slot = 1; slot <= core::kSideSlots; ++slot)
-            if (g.Sides.SidePlayers[D][slot].TeamNumber == g.Sides.SideTeam[D] &&
-                g.box.PenaltyBoxSeconds[D][slot] >= 1)
+            if (g.box.PenaltyBoxSeconds[D][slot] >= 1 &&
+                g.Sides.SidePlayers[D][slot].TeamNumber == g.Sides.SideTeam[D])
                 ++boxed;
         if (boxed >= 4)
             Scale(pdw, 0.1);

@@ -120,6 +120,9 @@ TEST(PlayDriver, AWholeGameIsALoopOfPlays) {
     Game& g = *fx.game;
     g.flow.PlaySituation = engine::Word::FaceoffCenter1;
     g.Sides.GameKind = "L";
+    // Regulation only, so the play count is fixed whatever the score: a level game is a tie.
+    fx.league.Rules.LeagueRules.OvertimeLength = 0;
+    fx.league.Rules.LeagueRules.Shootout = 0;
     int plays = 0;
     while (!g.flow.GameOver && plays < 5000) {
         g.flow.PlayCall = callFor(g);

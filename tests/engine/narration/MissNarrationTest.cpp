@@ -103,7 +103,7 @@ TEST(DescribeMissedShot, EditedWordingsTellTheVideoWhereThePuckWent) {
 
 TEST(DescribeBlockedShot, LineInTheDefendersColoursAndTheSummary) {
     Env env;
-    env.game->narration.ShotBlockerName = "H4";
+    env.game->participants.BlockerName = "H4";
     env.game->narration.ShotKindText = "slap shot";
     engine::GameContext ctx = env.ctx();
     ctx.shotNarration.DescribeBlockedShot(ctx);

@@ -56,4 +56,10 @@ struct Env {
     int side(int n) const { return game->pbp.PbpLineSides[static_cast<std::size_t>(n)]; }
 };
 
+// Writes a line of the play so far, as an earlier routine of the play would.
+inline void Line(Env& env, const char* text) {
+    engine::PlayBuffers& pbp = env.game->pbp;
+    pbp.PbpLines[static_cast<std::size_t>(++pbp.PbpLineCount)] = text;
+}
+
 }  // namespace narration_test

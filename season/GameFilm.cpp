@@ -1,0 +1,87 @@
+#include "season/GameFilm.h"
+
+#include <algorithm>
+
+#include "platform/Bytes.h"
+#include "platform/Paths.h"
+#include "platform/RecordFile.h"
+#include "platform/Text.h"
+
+namespace season {
+
+namespace {
+
+constexpr std::size_t kNameWidth = 15;
+constexpr std::size_t kLineWidth = 60;
+constexpr std::size_t kLinesOffset = 36;
+constexpr std::size_t kMarkerOffset = 1836;
+constexpr std::size_t kLineSidesOffset = 1837;
+constexpr std::size_t kVersionOffset = 1867;
+constexpr std::int16_t kFilmVersion = 2017;
+
+std::uint8_t byteOf(int v) { return static_cast<std::uint8_t>(std::clamp(v, 0, 255)); }
+
+// The team part of a film name: the characters the name's readers treat as separators and the
+// ones a file name may not hold are left out.
+std::string teamPart(const std::string& name) {
+    std::string out;
+    for (char c : platform::TrimSpaces(name))
+        if (std::string_view("/\\*-@#!&%$:?\"<>|").find(c) == std::string_view::npos &&
+            static_cast<unsigned char>(c) >= 32)
+            out += c;
+    return out;
+}
+
+std::string twoDigits(int n) { return (n < 10 && n >= 0 ? "0" : "") + std::to_string(n); }
+std::string plain(int n) { return n < 0 ? std::to_string(n) : " " + std::to_string(n); }
+
+}  // namespace
+
+std::string FilmFileNameFor(int currentGameIndex, int gameMonth, int gameDay,
+                            const core::SeasonMonthNameList& seasonMonthNames, const std::string& visitorName,
+                            int visitorScore, const std::string& homeName, int homeScore) {
+    const std::string month = gameMonth >= 1 && gameMonth <= 12
+                                  ? seasonMonthNames[static_cast<std::size_t>(gameMonth)].substr(0, 3)
+                                  : "";
+    return std::to_string(currentGameIndex) + " " + twoDigits(gameMonth) + twoDigits(gameDay) + " " + month +
+           plain(gameDay) + " " + teamPart(visitorName) + plain(visitorScore) + " " + teamPart(homeName) +
+           plain(homeScore) + ".flm";
+}
+
+std::vector<std::uint8_t> PackFilmFrame(const FilmFrame& f) {
+    std::vector<std::uint8_t> r(kFilmFrameWritten, 0);
+    std::uint8_t* p = r.data();
+    platform::putText(p, 0, kNameWidth, f.VisitorName.substr(0, std::min(kNameWidth, f.VisitorName.size())));
+    platform::putText(p, kNameWidth, kNameWidth,
+                      f.HomeName.substr(0, std::min(kNameWidth, f.HomeName.size())));
+    platform::putByte(p, 30, byteOf(f.Period));
+    platform::putI16(p, 31, static_cast<std::int16_t>(std::clamp(f.SecondsLeft, -32768, 32767)));
+    platform::putByte(p, 33, byteOf(f.VisitorScore));
+    platform::putByte(p, 34, byteOf(f.HomeScore));
+    platform::putByte(p, 35, byteOf(f.LineCount));
+    for (std::size_t i = 0; i < static_cast<std::size_t>(kFilmLinesPerFrame); ++i) {
+        std::string line = platform::TrimSpaces(f.Lines[i]);
+        line.resize(kLineWidth, ' ');
+        platform::putText(p, kLinesOffset + i * kLineWidth, kLineWidth, line);
+        platform::putByte(p, kLineSidesOffset + i, byteOf(f.LineSides[i]));
+    }
+    platform::putByte(p, kMarkerOffset, 99);
+    platform::putI16(p, kVersionOffset, kFilmVersion);
+    return r;
+}
+
+void WriteGameFilm(const std::filesystem::path& leagueFolder, const std::string& fileName,
+                   const std::vector<FilmFrame>& frames) {
+    const auto path = platform::joinBareName(leagueFolder, fileName);
+    if (!path) throw platform::FileError(leagueFolder / "?", "\"" + fileName + "\" is not a bare file name.");
+    const std::size_t n = std::min<std::size_t>(frames.size(), kFilmFrameCapacity);
+    platform::Bytes bytes;
+    for (std::size_t i = 0; i < n; ++i) {
+        bytes.resize(i * kFilmRecordLength, 0);
+        const auto frame = PackFilmFrame(frames[i]);
+        bytes.insert(bytes.end(), frame.begin(), frame.end());
+    }
+    platform::writeFileAtomic(*path, bytes);
+}
+
+}  // namespace season

@@ -1,0 +1,46 @@
+#pragma once
+// The game film file: the game's play-by-play kept play by play (one frame per play shown) in
+// the league folder, for the film viewer and the box score screen's film section.
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/settings/PhraseTable.h"
+
+namespace season {
+
+inline constexpr std::size_t kFilmRecordLength = 2000;
+inline constexpr std::size_t kFilmFrameWritten = 1869;
+inline constexpr int kFilmLinesPerFrame = 30;
+inline constexpr int kFilmFrameCapacity = 500;
+
+// One recorded frame, as the play presenter fills it.
+struct FilmFrame {
+    std::string VisitorName;  // first 15 characters kept
+    std::string HomeName;
+    int Period = 0;
+    int SecondsLeft = 0;
+    int VisitorScore = 0;
+    int HomeScore = 0;
+    int LineCount = 0;
+    std::array<std::string, kFilmLinesPerFrame> Lines;  // each kept at 60 characters
+    std::array<int, kFilmLinesPerFrame> LineSides{};    // 1, 2 or 0 for none
+};
+
+// The film's file name: game index, month and day digits, the date, both team parts (names
+// without the characters a file name may not hold) and their scores, ".flm".
+std::string FilmFileNameFor(int currentGameIndex, int gameMonth, int gameDay,
+                            const core::SeasonMonthNameList& seasonMonthNames, const std::string& visitorName,
+                            int visitorScore, const std::string& homeName, int homeScore);
+
+// One frame as its 1869 stored bytes.
+std::vector<std::uint8_t> PackFilmFrame(const FilmFrame& frame);
+
+// Writes the frames (at most 500) as records 1..n of the film file, replacing any older film of
+// that name whole, so none of its frames outlive it. Throws platform::FileError naming the file.
+void WriteGameFilm(const std::filesystem::path& leagueFolder, const std::string& fileName,
+                   const std::vector<FilmFrame>& frames);
+
+}  // namespace season
