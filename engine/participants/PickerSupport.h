@@ -46,9 +46,10 @@ inline bool noStick(const Game& g, int side, int slot) {
 inline bool unavailable(const Game& g, int side, int slot) {
     return validSlot(slot) && validSide(side) && g.Sides.AvailableFlags[side][slot] != 0;
 }
-// Whether the player is hurt in this game. The in-game injury status belongs to the injuries;
-// until they keep it every player counts as fit.
-inline bool hurtInGame(const Game&, int, int) { return false; }
+// Whether the player is hurt in this game (for now or for the rest of it).
+inline bool hurtInGame(const Game& g, int side, int slot) {
+    return validSide(side) && validSlot(slot) && g.injury.GameInjuryStatus[side][slot] != 0;
+}
 
 // Candidate positions 1..n of a side: 6 while its extra attacker is on the ice.
 inline int candidatePositions(const Game& g, int side) {

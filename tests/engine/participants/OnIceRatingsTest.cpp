@@ -53,6 +53,10 @@ TEST(OnIceRatings, CapsFitsAndConditionFactors) {
     g2.marks.NoStick[1][1] = 1;
     engine::ComputeOnIceRatings(fx2.ctx);
     EXPECT_NEAR(g2.marks.UnitOffenseRating[1], (3 * 5.0 + 5.0 * 0.66 + 2.5) / 5, 1e-12);
+    // A player hurt in this game plays at seven tenths.
+    g2.injury.GameInjuryStatus[1][3] = 2;
+    engine::ComputeOnIceRatings(fx2.ctx);
+    EXPECT_NEAR(g2.marks.UnitOffenseRating[1], (2 * 5.0 + 3.5 + 5.0 * 0.66 + 2.5) / 5, 1e-12);
 }
 
 TEST(OnIceRatings, EveryRatingStaysInRangeAndAZeroEraYearLeavesThePenaltyTermOut) {

@@ -130,6 +130,8 @@ TEST(ShootoutShooter, ListPlaceThenPenaltyShotRatingThenOutsideShotAndNobodyTwic
     players[12].PenaltyShotRating = 20;
     players[12].ScoringOutRating = 9;  // beats every other unlisted player by more than the die
     g.Sides.AvailableFlags[1][4] = 1;  // may not play
+    players[5].ShootoutOrder = 13;
+    g.injury.GameInjuryStatus[1][5] = 99;  // out for the game
     const int expected[] = {9, 11, 6, 12};
     for (int round = 0; round < 4; ++round) {
         engine::PickShootoutShooter(fx.ctx);
