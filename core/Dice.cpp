@@ -11,7 +11,6 @@ std::uint64_t splitmix(std::uint64_t& x) {
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
     return z ^ (z >> 31);
 }
-inline std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
 }  // namespace
 
 Dice::Dice() { SeedFromClock(); }
@@ -23,24 +22,6 @@ void Dice::Seed(std::uint64_t seed) {
 
 void Dice::SeedFromClock() {
     Seed(static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count()));
-}
-
-std::uint64_t Dice::next() {
-    // xoshiro256**: fast, small state, good equidistribution of the high bits we use.
-    const std::uint64_t result = rotl(s_[1] * 5, 7) * 9;
-    const std::uint64_t t = s_[1] << 17;
-    s_[2] ^= s_[0];
-    s_[3] ^= s_[1];
-    s_[1] ^= s_[2];
-    s_[0] ^= s_[3];
-    s_[2] ^= t;
-    s_[3] = rotl(s_[3], 45);
-    return result;
-}
-
-float Dice::Fraction() {
-    // 24 bits fit a float's mantissa exactly, so u is never rounded up to 1.
-    return static_cast<float>(next() >> 40) * (1.0f / 16777216.0f);
 }
 
 int Dice::RollPhraseVariant(int /*k*/) {

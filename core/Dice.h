@@ -15,7 +15,11 @@ public:
     void SeedFromClock();
 
     // A uniform fraction u with 0 <= u < 1: 24 random bits as a single-precision fraction.
-    float Fraction();
+    // Inline with the generator below: every play of every autoplayed game draws dozens.
+    float Fraction() {
+        // 24 bits fit a float's mantissa exactly, so u is never rounded up to 1.
+        return static_cast<float>(next() >> 40) * (1.0f / 16777216.0f);
+    }
 
     // A fair die: floor(u * n) + 1, so 1..n for n >= 1 and never n + 1; 1 for n = 0.
     int RollDie(int n) { return static_cast<int>(floorToInt(static_cast<double>(Fraction()) * n)) + 1; }
@@ -29,7 +33,19 @@ private:
         long long t = static_cast<long long>(x);
         return (static_cast<double>(t) > x) ? t - 1 : t;
     }
-    std::uint64_t next();
+    static std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+    std::uint64_t next() {
+        // xoshiro256**: fast, small state, good equidistribution of the high bits we use.
+        const std::uint64_t result = rotl(s_[1] * 5, 7) * 9;
+        const std::uint64_t t = s_[1] << 17;
+        s_[2] ^= s_[0];
+        s_[3] ^= s_[1];
+        s_[1] ^= s_[2];
+        s_[0] ^= s_[3];
+        s_[2] ^= t;
+        s_[3] = rotl(s_[3], 45);
+        return result;
+    }
     std::uint64_t s_[4] = {};
 };
 

@@ -8,37 +8,16 @@
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/Text.h"
+#include "season/BoxScoreFile.h"
 
 namespace reports {
 
 namespace {
 
-// Offsets in record 1 of a stored game.
-constexpr std::size_t kSideTeam = 0;
-constexpr std::size_t kSideScores = 2;
-constexpr std::size_t kCurrentPeriod = 24;
-constexpr std::size_t kDecisionSides = 1809;  // winning side, losing side
-constexpr std::size_t kShootoutRound = 6961;
-constexpr std::size_t kTextLines = 8460;
-constexpr std::size_t kTextLineWidth = 115;
-constexpr std::size_t kTextLineSlots = 150;
-constexpr std::size_t kTextLineCount = 25710;
-// The two coach flags stored as variable texts (a 16-bit length and the characters); every
-// later offset assumes one character each and moves with their real lengths.
-constexpr std::size_t kVariableCoachFlags = 27655;
-constexpr std::size_t kInfoMarker = 29697;
-constexpr std::uint8_t kInfoPresent = 199;
-constexpr std::size_t kPlayedWith = 29698;
-constexpr std::size_t kInfoCoachFlags = 29723;
-constexpr std::size_t kInternetFlag = 29725;
-constexpr std::size_t kZoomFlag = 29726;
-constexpr std::size_t kQuickPlayedFlag = 29727;
-constexpr std::size_t kGameDate = 29728;
-constexpr std::size_t kRecordLength = 30000;
-
-std::string rawText(const platform::Bytes& b, std::size_t off, std::size_t width) {
-    if (off + width > b.size()) return {};
-    return std::string(reinterpret_cast<const char*>(b.data() + off), width);
+// Fixed texts are kept at their stored widths.
+std::string padded(std::string text, std::size_t width) {
+    text.resize(width, ' ');
+    return text;
 }
 
 std::string teamName(const core::TeamTable& teams, int team) {
@@ -60,45 +39,26 @@ StoredBoxGame ReadStoredBoxGame(const std::filesystem::path& file) {
     bool existed = false;
     platform::Bytes b = platform::readWholeFile(file, &existed);
     if (!existed) throw platform::FileError(file, "The box score file does not exist.");
-    if (b.size() < kTextLineCount + 2) throw platform::FileError(file, "The box score file is too short.");
-    if (b.size() > kRecordLength) b.resize(kRecordLength);
-    const std::uint8_t* p = b.data();
+    const auto stored = season::UnpackBoxGameRecord(b);
+    if (!stored) throw platform::FileError(file, "The box score file is too short.");
 
     StoredBoxGame g;
-    for (int s = 0; s < 2; ++s) {
-        g.SideTeam[static_cast<std::size_t>(s)] =
-            platform::getByte(p, kSideTeam + static_cast<std::size_t>(s));
-        g.SideScores[static_cast<std::size_t>(s)] =
-            platform::getByte(p, kSideScores + static_cast<std::size_t>(s));
+    for (std::size_t s = 0; s < 2; ++s) {
+        g.SideTeam[s] = stored->SideTeam[s + 1];
+        g.SideScores[s] = stored->SideScores[s + 1];
     }
-    g.CurrentPeriod = platform::getByte(p, kCurrentPeriod);
-    g.WinningSide = platform::getByte(p, kDecisionSides);
-    g.ShootoutRound = platform::getByte(p, kShootoutRound);
-
-    const int count = platform::getI16(p, kTextLineCount);
-    const int lines = count < 0 ? 0 : std::min(count, static_cast<int>(kTextLineSlots));
-    for (int i = 0; i < lines; ++i)
-        g.TextLines.push_back(platform::TrimTrailingSpaces(
-            rawText(b, kTextLines + static_cast<std::size_t>(i) * kTextLineWidth, kTextLineWidth)));
-
-    // The information block lies behind the variable-length coach flags.
-    long shift = 0;
-    std::size_t at = kVariableCoachFlags;
-    for (int s = 0; s < 2 && at + 2 <= b.size(); ++s) {
-        const int length = platform::getI16(p, at);
-        if (length < 0) return g;
-        shift += length - 1;
-        at += 2 + static_cast<std::size_t>(length);
-    }
-    auto off = [shift](std::size_t o) { return static_cast<std::size_t>(static_cast<long>(o) + shift); };
-    if (off(kGameDate) + 15 > b.size() || p[off(kInfoMarker)] != kInfoPresent) return g;
+    g.CurrentPeriod = stored->CurrentPeriod;
+    g.WinningSide = stored->DecisionSides[0];
+    g.ShootoutRound = stored->ShootoutRound;
+    g.TextLines = stored->TextLines;
+    if (!stored->HasInfo) return g;
     g.HasInfo = true;
-    g.PlayedWith = rawText(b, off(kPlayedWith), 25);
-    g.CoachFlags = {rawText(b, off(kInfoCoachFlags), 1), rawText(b, off(kInfoCoachFlags) + 1, 1)};
-    g.InternetFlag = p[off(kInternetFlag)];
-    g.ZoomFlag = p[off(kZoomFlag)];
-    g.QuickPlayedFlag = p[off(kQuickPlayedFlag)];
-    g.GameDate = rawText(b, off(kGameDate), 15);
+    g.PlayedWith = padded(stored->VersionText, 25);
+    g.CoachFlags = {padded(stored->InfoCoachFlags[1], 1), padded(stored->InfoCoachFlags[2], 1)};
+    g.InternetFlag = stored->NetworkGame;
+    g.ZoomFlag = stored->ZoomUsed;
+    g.QuickPlayedFlag = stored->QuickPlayed;
+    g.GameDate = padded(stored->SaveDate, 15);
     return g;
 }
 

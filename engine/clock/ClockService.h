@@ -11,15 +11,21 @@ class ClockService {
 public:
     virtual ~ClockService() = default;
 
-    virtual void SetPlayBox(GameContext&) {}            // stand-in: no clock routine yet: changes nothing
-    virtual void ComputePlayPotential(GameContext&) {}  // stand-in: no clock routine yet: changes nothing
-    // A play takes at least 3 seconds.
+    // The decision point after a play (clock/PlayBox.h).
+    virtual void SetPlayBox(GameContext& ctx);
+    // How promising the next play is, 1..10 (clock/PlayPotential.h).
+    virtual void ComputePlayPotential(GameContext& ctx);
+    // The seconds the resolved play takes (clock/PlayTime.h).
     virtual void ComputePlayTime(GameContext& ctx);
-    // Runs PlayTime off the clock; at 0 the next regulation period begins with a centre faceoff,
-    // after the last one the game is over.
+    // Charges the play to the players, runs the period clock, ends periods, overtime and the
+    // game (clock/GameClock.h).
     virtual void RunClock(GameContext& ctx);
-    virtual void StopAtSimPoint(GameContext&) {}    // stand-in: no clock routine yet: changes nothing
-    virtual void FillShootoutList(GameContext&) {}  // stand-in: no clock routine yet: changes nothing
+    // Finishes a game that is over, once (clock/GameClock.h).
+    virtual void EndGame(GameContext& ctx);
+    // Posts the finished game to the league. Posting is not written yet: does nothing.
+    virtual void PostGame(GameContext&) {}
+    virtual void StopAtSimPoint(GameContext&) {}    // stand-in: the game screen hands the game back
+    virtual void FillShootoutList(GameContext&) {}  // stand-in: the shootout list comes with the game screen
 };
 
 }  // namespace engine

@@ -79,6 +79,7 @@ struct GameStartState {
     bool NetClient = false;  // a network client (the host runs the engine)
     bool NetHost = false;    // the network host
     bool GameEnded = false;  // the end-of-game routine ran; cleared by BeginGamePlay
+    int PlayoffSeries = 0;   // the playoff series of the game, 1..15; 0 outside the playoffs
 };
 
 // Modes of the driver; the game screen and autoplay set them, PrepareGame sets FastMode and
@@ -134,9 +135,17 @@ struct OnIceState {
     PerSide<int> SkatersOnIce{0, 5, 5};
     PerSide<int> ExtraAttacker{};  // 1 when the side has pulled its goalie
     PerSide<int> ExtraAttackerOnIce{};
-    PerSide<int> CurrentGoalies{};   // roster slot of each side's goalie in net
-    PerSide<int> GoaliePullState{};  // 0 in net, 1 pulled and to be narrated, 2 narrated
-    int ActingSlot = 0;              // roster slot of the acting player of PuckSide
+    PerSide<int> CurrentGoalies{};       // roster slot of each side's goalie in net
+    PerSide<int> GoaliePullState{};      // 0 in net, 1 pulled and to be narrated, 2 narrated
+    int BaseSkaters = 5;                 // skaters per side before penalties in this period
+    PerSide<int> BoxCount{};             // players in the box who shorthand the side
+    PerSide<int> OvertimeExtraSkater{};  // 1 after a box exit in 3-on-3 or 4-on-4 overtime
+    // Who of one side may go on at this decision (MarkAvailablePlayers, for AvailabilitySide).
+    std::array<int, core::kSideSlots + 1> AvailableNow{};
+    std::array<int, core::kSideSlots + 1> KeepOffFlags{};  // the coach would rather keep him off
+    std::array<int, core::kSideSlots + 1> DefenceFlags{};  // a forward who may play defence
+    int AvailabilitySide = 0;
+    int ActingSlot = 0;  // roster slot of the acting player of PuckSide
     std::string ActingPlayerName;
     int ChosenSlot = 0;                                // on-ice position 1..6 of ActingSlot
     std::array<int, kOnIcePositions + 1> SpotCodes{};  // 1 Behind, 2 Screen, 3 In, 4 Mid, 5 Out
@@ -152,6 +161,13 @@ struct ClockState {
     std::int32_t PreviousClockSeconds = 0;
     std::array<int, 2> PeriodEndMarks{};  // [0] the period ran out during the play
     bool OvertimeStarted = false;
+    int IceQuality = 10;              // 10 fresh ice .. 1
+    bool PeriodExpired = false;       // a period clock has run out in this game
+    bool OvertimePlayed = false;      // a clock call was made in an overtime period
+    bool PeriodRecapPending = false;  // a period ended and the game goes on
+    PerSide<int> TimeOfAttack{};      // seconds of attack time per side
+    int DecidingSide = 1;             // the side whose decision the next decision point is
+    bool QuickFaceoffPlay = false;    // the faceoff flagged the play after it as a quick one
 };
 
 // The score.
@@ -162,8 +178,11 @@ struct ScoreState {
 // Each player's energy and time on the ice.
 struct EnergyState {
     PerSlot<double> PlayerEnergy{};
-    PerSlot<double> ShiftFatigue{};          // seconds of the current shift
-    PerSlot<std::int32_t> GameIceSeconds{};  // seconds on the ice in this game
+    PerSlot<double> ShiftFatigue{};                // seconds of the current shift
+    PerSlot<std::int32_t> GameIceSeconds{};        // seconds on the ice in this game
+    PerSlot<std::int32_t> GamePowerPlaySeconds{};  // on the ice while his side had more skaters
+    PerSlot<std::int32_t> GameShortHandSeconds{};  // on the ice while his side had fewer
+    PerSlot<int> OnIceLastPlay{};                  // 1 while his shift goes on
 };
 
 // The penalty box and the penalty of the current play.

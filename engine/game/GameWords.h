@@ -16,6 +16,20 @@ namespace engine {
 #define PELVANE_GAME_WORDS(X)                                   \
     X(Empty, "")                                                \
     X(None, "NONE")                                             \
+    /* sim-to stop points of the game clock */                \
+    X(ZoomEnd1, "End 1st Period")                             \
+    X(Zoom1At10, "1st Period - 10 Minutes")                   \
+    X(Zoom1At5, "1st Period - 5 Minutes")                     \
+    X(Zoom1At2, "1st Period - 2 Minutes")                     \
+    X(ZoomEnd2, "End 2nd Period")                             \
+    X(Zoom2At10, "2nd Period - 10 Minutes")                   \
+    X(Zoom2At5, "2nd Period - 5 Minutes")                     \
+    X(Zoom2At2, "2nd Period - 2 Minutes")                     \
+    X(ZoomEnd3, "End 3rd Period")                             \
+    X(Zoom3At10, "3rd Period - 10 Minutes")                   \
+    X(Zoom3At5, "3rd Period - 5 Minutes")                     \
+    X(Zoom3At2, "3rd Period - 2 Minutes")                     \
+    X(Zoom3At1, "3rd Period - 1 Minute")                      \
     /* situations */                                            \
     X(Faceoff, "FACEOFF")                                       \
     X(FaceoffCenter, "FACEOFF-CENTER")                          \
@@ -94,7 +108,7 @@ namespace engine {
     X(Injury, "INJURY")                                         \
     X(ClearGoal, "CLEAR-GOAL")                                  \
     X(ClearSave, "CLEAR-SAVE")                                  \
-    X(ShootoutSave, "SHOOTOUT-SAVE")                            \
+    X(ShootoutSave, "SHOOTOUT-SAVE")                          \
     X(ShootoutGoal, "SHOOTOUT-GOAL")                            \
     X(ShootoutMiss, "SHOOTOUT-MISS")                            \
     X(Hold, "HOLD")                                             \

@@ -68,8 +68,8 @@ void ComputeFightLikelihood(GameContext& ctx) {
     }
     const std::array<double, 3> top{0, incidents::TopFightRate(g, 1), incidents::TopFightRate(g, 2)};
 
-    if (badBloodTest(ctx, 7, 7)) g.fightIncident.BadBlood = 1;
-    if (badBloodTest(ctx, 10, 10)) g.fightIncident.BadBlood = 1;
+    if (badBloodTest(ctx, 7, 7)) g.participants.BadBlood = 1;
+    if (badBloodTest(ctx, 10, 10)) g.participants.BadBlood = 1;
 
     double eraFactor = 1.0;
     const int homeYear = SideTeamRecord(ctx, 2).SeasonYear;
@@ -98,12 +98,12 @@ void ComputeFightLikelihood(GameContext& ctx) {
     const double r3 = dice.Fraction(), r4 = dice.Fraction();
     if (top[1] > r3 * 30 + 10 && top[2] > r4 * 30 + 10) likelihood *= 3;
 
-    if (dice.RollDie(5) == 1) g.fightIncident.FaceoffTension = 0;
-    if (g.fightIncident.BadBlood == 1 || g.fightIncident.FaceoffTension == 1)
+    if (dice.RollDie(5) == 1) g.participants.FaceoffTension = 0;
+    if (g.participants.BadBlood == 1 || g.participants.FaceoffTension == 1)
         likelihood *= 7;
     else
         Scale(likelihood, 0.2);
-    if (g.fightIncident.FaceoffTension == 1) likelihood *= 10;
+    if (g.participants.FaceoffTension == 1) likelihood *= 10;
     Scale(likelihood, kGeneralScale);
     if (SideTeamRecord(ctx, g.flow.DefendingSide).SeasonYear >= 2017) Scale(likelihood, kModernYearsCut);
     Scale(likelihood, eraFactor);

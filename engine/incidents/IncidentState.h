@@ -26,28 +26,25 @@ using PerFight = std::array<std::array<T, core::kSideCount + 1>, kMaxFights + 1>
 template <class T>
 using PerIncidentPosition = std::array<std::array<T, kIncidentPositions + 1>, core::kSideCount + 1>;
 
-// Values the resolution and the pickers set for the routines here before they call them.
+// Values the resolution and the pickers set for the routines here before they call them (the
+// goalie-penalty mark, the hitter, the blocker and the mood flags live with the participants).
 struct IncidentInputs {
-    int GoaliePenalty = 0;           // 1: the defending goalie's own penalty, a skater serves it
-    int GoaliePenaltyKind = 0;       // one of the GoaliePenaltyKinds below
-    int TooManyMen = 0;              // a bench minor
-    int PuckOverGlass = 0;           // delay of game for the puck over the glass
-    int PuckOverGlassSide = 0;       // the side that sent it there
-    int FightInstigator = 0;         // 1: the defending side's fighter started it
-    int ChanceFoulInterference = 0;  // the penalty is that foul on a scoring chance
-    int ChanceFoulSlashing = 0;      //
-    int ChanceFoulTripping = 0;      //
-    int ScrumLastPlay = 0;           // the previous play ended in a post-whistle scrum
-    int PostWhistleFightFlag = 0;    // the incident came from the post-whistle check
-    int HitThisPlay = 0;             // the play includes a hit (by HitterSlot)
-    int HitterSlot = 0;              // defending side's hitter of this play
-    std::string HitterName;          //
-    int HitPlayerSlot = 0;           // the player hit in this play (puck side)
-    int RunOverSlot = 0;             // a puck-side player narrated as knocked down
-    int BlockerSlot = 0;             // the shot blocker of a blocked shot (Part of the pickers)
-    int PlayStartCarrierSlot = 0;    // the acting player when the play began
-    PerSide<int> IcingLineLock{};    // 1 for the side that iced the puck
-    int ManualPicksFixed = 0;        // manual entry named the players of this play
+    int GoaliePenaltyKind = 0;                     // one of the GoaliePenaltyKinds below
+    int TooManyMen = 0;                            // a bench minor
+    int PuckOverGlass = 0;                         // delay of game for the puck over the glass
+    int PuckOverGlassSide = 0;                     // the side that sent it there
+    int FightInstigator = 0;                       // 1: the defending side's fighter started it
+    int ChanceFoulInterference = 0;                // the penalty is that foul on a scoring chance
+    int ChanceFoulSlashing = 0;                    //
+    int ChanceFoulTripping = 0;                    //
+    int ScrumLastPlay = 0;                         // the previous play ended in a post-whistle scrum
+    int PostWhistleFightFlag = 0;                  // the incident came from the post-whistle check
+    int HitThisPlay = 0;                           // the play includes a hit (by HitterSlot)
+    int HitPlayerSlot = 0;                         // the player hit in this play (puck side)
+    int RunOverSlot = 0;                           // a puck-side player narrated as knocked down
+    int PlayStartCarrierSlot = 0;                  // the acting player when the play began
+    PerSide<int> IcingLineLock{};                  // 1 for the side that iced the puck
+    int ManualPicksFixed = 0;                      // manual entry named the players of this play
     PerIncidentPosition<int> ManualPenaltyKind{};  // 1 Minor .. 6 Major + G, by side and position
     int ManualInjurySide = 0;                      // manual entry: the side and slot named as injured
     int ManualInjurySlot = 0;
@@ -68,8 +65,6 @@ constexpr std::string_view ClassText(PenaltyClassWord w) {
 
 // Fight mood, the incident and its fighters.
 struct FightIncidentState {
-    int BadBlood = 0;        // 1 while there is bad blood (cleared by every play step)
-    int FaceoffTension = 0;  // set by the faceoff narration, cleared here 1 time in 5
     int EarlyFightNoted = 0;
     PerFight<std::string> FighterNames;
     PerFight<int> FighterSlots{};

@@ -473,12 +473,14 @@ void ResolveInjury(GameContext& ctx) {
             const int d50 = dice.RollDie(50);
             if (d50 == 1 && g.flow.PlayResult == Word::Block && g.ice.SkatersOnIce[playDefense] > 3 &&
                 g.driver.ClearDestination != Word::Icing && g.pbp.PbpLineCount <= 12 &&
-                g.incident.BlockerSlot > 0 && g.box.DelayedPenaltyState == 0 && g.box.PenaltyEventKind == 0) {
-                const int durability = durabilityOf(ctx, PlayerAt(g, playDefense, g.incident.BlockerSlot));
+                g.participants.BlockerSlot > 0 && g.box.DelayedPenaltyState == 0 &&
+                g.box.PenaltyEventKind == 0) {
+                const int durability =
+                    durabilityOf(ctx, PlayerAt(g, playDefense, g.participants.BlockerSlot));
                 const int a = dice.RollDie(5), b = dice.RollDie(4);
                 if (durability <= 5 + a || b == 1) {
                     side = playDefense;
-                    slot = g.incident.BlockerSlot;
+                    slot = g.participants.BlockerSlot;
                 }
             }
         }

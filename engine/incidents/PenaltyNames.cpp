@@ -172,7 +172,7 @@ void ChoosePenaltyName(GameContext& ctx, int side, int slot) {
                         : "roughing";
     }
     if (name == "boarding" && g.incident.HitThisPlay == 1) name = "slashing";
-    if (g.incident.GoaliePenalty == 1) {
+    if (g.participants.GoaliePenalty == 1) {
         g.penalty.PenaltyClass = PenaltyClassWord::Minor;
         switch (g.incident.GoaliePenaltyKind) {
             case kGoalieDelay:
@@ -197,7 +197,7 @@ void ChoosePenaltyName(GameContext& ctx, int side, int slot) {
     }
     if (name == "roughing" || name == "slashing" || name == "checking from behind" || name == "charging" ||
         name == "cross checking")
-        g.fightIncident.BadBlood = 1;
+        g.participants.BadBlood = 1;
     g.penalty.PenaltySeverity.assign(name);
 }
 

@@ -255,7 +255,7 @@ void goalieLeadIn(GameContext& ctx) {
     // belongs to the narration subsystem; nothing is written for them here.
 }
 
-// Part of step 3: the misconduct of a lone penalty to the defending side.
+// The misconduct of a lone penalty to the defending side.
 bool lonePenaltyMisconduct(GameContext& ctx, int side, int slot, double rate) {
     Game& g = ctx.game;
     const bool manual = g.modes.ManualEntry == 1;
@@ -271,7 +271,7 @@ bool lonePenaltyMisconduct(GameContext& ctx, int side, int slot, double rate) {
                           g.ice.SkatersOnIce[g.flow.DefendingSide] == 5 && side == g.flow.DefendingSide &&
                           g.incident.PuckOverGlass == 0 && g.incident.TooManyMen == 0 &&
                           g.box.DelayedPenaltyState == 0 && g.box.PenaltyEventKind == 0 &&
-                          g.incident.GoaliePenalty == 0;
+                          g.participants.GoaliePenalty == 0;
     if (!eligible && !forced) return false;
     core::Dice& dice = ctx.dice;
     const double r1 = dice.Fraction(), r2 = dice.Fraction(), r3 = dice.Fraction();
@@ -385,7 +385,9 @@ void penalizePlayer(GameContext& ctx, int side, int pos) {
     const double rate = g.Sides.PenaltyMinutesPer60[1][side][slot];
     const double fightRate = incidents::FightRate(g, side, slot);
 
-    g.penalty.PenalizedSlot = g.incident.GoaliePenalty == 1 ? g.ice.OnIceSlots[side][6] : slot;
+    g.penalty.PenalizedSlot = g.participants.GoaliePenalty == 1 ? g.ice.OnIceSlots[side][6] : slot;
+    if (g.penalty.PenalizedSlot <= 0)
+        g.penalty.PenalizedSlot = slot;  // no goalie in net: the skater is charged
     g.penalty.MajorPenaltyMark[side][slot] = 0;
     g.box.PenaltyCalledMark[side][slot] = -99;
     g.box.PenaltySubstituted[side][slot] = 0;
@@ -398,7 +400,7 @@ void penalizePlayer(GameContext& ctx, int side, int pos) {
     if (realPim / realIce > 0.2 + 0.3 * dice.Fraction()) major *= kRoughPlayerMajor;
     if (g.box.PenaltyEventKind == 1 || g.incident.ChanceFoulSlashing || g.incident.ChanceFoulTripping ||
         g.incident.ChanceFoulInterference || goal || (g.flow.PlayResult == Word::ClearSave) ||
-        (g.flow.PlayResult == Word::ClearGoal) || g.incident.TooManyMen || g.incident.GoaliePenalty ||
+        (g.flow.PlayResult == Word::ClearGoal) || g.incident.TooManyMen || g.participants.GoaliePenalty ||
         g.incident.PuckOverGlass || g.penalty.GamePenaltyCount[side][slot] >= 3)
         major = 0;
     if (g.incident.PostWhistleFightFlag == 1) major = 1000;
@@ -462,7 +464,7 @@ void penalizePlayer(GameContext& ctx, int side, int pos) {
                                : kDoubleMinorPercent;
         const int d100 = dice.RollDie(100);
         if (g.box.PenaltySides[OtherSide(side)] == 0 && rules.DoubleMinors == 1 &&
-            g.incident.TooManyMen == 0 && g.incident.GoaliePenalty == 0 && d100 <= chance &&
+            g.incident.TooManyMen == 0 && g.participants.GoaliePenalty == 0 && d100 <= chance &&
             g.ice.SkatersOnIce[1] == 5 && g.ice.SkatersOnIce[2] == 5 && !goal &&
             !g.incident.ChanceFoulTripping && !g.incident.ChanceFoulInterference &&
             !g.incident.PuckOverGlass) {
@@ -526,14 +528,14 @@ void penalizePlayer(GameContext& ctx, int side, int pos) {
         }
     }
     bool misconduct = false;
-    if (!fight && g.incident.GoaliePenalty == 0) {
+    if (!fight && g.participants.GoaliePenalty == 0) {
         appendPenaltyText(NewLine(g, side), lineName(g, side, slot), g.penalty.PenaltyMinutes,
                           g.penalty.PenaltySeverity);
         announcePenalty(ctx, side, p);
         misconduct = lonePenaltyMisconduct(ctx, side, slot, rate);
     }
 
-    if (g.incident.GoaliePenalty == 1) {
+    if (g.participants.GoaliePenalty == 1) {
         g.penalty.GoalieServerSide = side;
         g.penalty.GoalieServerSlot = slot;
         const int goalie = g.penalty.PenalizedSlot;
@@ -658,7 +660,7 @@ void penalizePlayer(GameContext& ctx, int side, int pos) {
     // A dangerous major may bring a game misconduct; a forward then serves the major.
     {
         const int d3 = dice.RollDie(3), d3b = dice.RollDie(3), d50 = dice.RollDie(50);
-        if (d3 == 1 && !(g.flow.PlayResult == Word::Icing) && g.incident.GoaliePenalty == 0 &&
+        if (d3 == 1 && !(g.flow.PlayResult == Word::Icing) && g.participants.GoaliePenalty == 0 &&
             (p.SportsmanshipRating <= 4 + d3b || d50 == 1) && klass == PenaltyClassWord::Major &&
             g.box.PenaltyEventKind == 0 && rules.Misconducts == 1 && !manual) {
             const int d = dice.RollDie(10);
@@ -1131,16 +1133,16 @@ void ResolvePenalty(GameContext& ctx) {
     const bool goal = (g.flow.PlayResult == Word::Goal);
 
     if (g.modes.ManualEntry == 1) {
-        g.incident.GoaliePenalty = 0;
+        g.participants.GoaliePenalty = 0;
         g.box.PenaltyEventKind = g.marks.ManualPenaltyEvent;
         if (g.marks.PenalizedOnIce[1][6] == 1 || g.marks.PenalizedOnIce[2][6] == 1)
-            g.incident.GoaliePenalty = 1;
+            g.participants.GoaliePenalty = 1;
     }
     g.penalty.PenaltyAnnouncement.clear();
     g.penalty.MatchPenaltyCalled = 0;
     g.penalty.MisconductCalled = 0;
     g.penalty.BenchesClearingAnnounced = 0;
-    if (g.incident.GoaliePenalty == 1) goalieLeadIn(ctx);
+    if (g.participants.GoaliePenalty == 1) goalieLeadIn(ctx);
 
     if (g.box.PenaltyEventKind == 2) {
         ResolveFight(ctx);
@@ -1196,7 +1198,7 @@ void ResolvePenalty(GameContext& ctx) {
         const int d30 = dice.RollDie(30), d3 = dice.RollDie(3), d20 = dice.RollDie(20), d3b = dice.RollDie(3);
         if (d30 == 1 || (d3 == 1 && g.box.TeamPenaltyMinutes[reaction] > 5 + d20) ||
             (d3b == 1 && g.penalty.PenaltyClass == PenaltyClassWord::Major)) {
-            g.fightIncident.BadBlood = 1;
+            g.participants.BadBlood = 1;
             const int d = dice.RollDie(10);
             NewLine(g, g.flow.DefendingSide)
                 .append(Trimmed(team.CoachName))
@@ -1209,7 +1211,7 @@ void ResolvePenalty(GameContext& ctx) {
         const int d3 = dice.RollDie(3), d10 = dice.RollDie(10), d10b = dice.RollDie(10);
         if (d3 == 1 && g.clock.CurrentPeriod >= 2 && g.box.PenaltyEventKind >= 1 &&
             g.box.TeamPenaltyMinutes[1] >= 10 + d10 && g.box.TeamPenaltyMinutes[2] >= 10 + d10b) {
-            g.fightIncident.BadBlood = 1;
+            g.participants.BadBlood = 1;
             const int d = dice.RollDie(10);
             NewLine(g, 0).append(d <= 3   ? "this one is getting physical"
                                  : d <= 5 ? "getting chippy out there"
@@ -1224,8 +1226,8 @@ void AnnounceDelayedPenalty(GameContext& ctx) {
     NewSummaryLine(g).append("delayed penalty called against ").append(teamName(ctx, D));
     for (int pos = 1; pos <= 6; ++pos) {
         if (g.marks.PenalizedOnIce[D][pos] != 1) continue;
-        g.incident.HitterSlot = g.ice.OnIceSlots[D][pos];
-        g.incident.HitterName.assign(lineName(g, D, g.incident.HitterSlot));
+        g.participants.HitterSlot = g.ice.OnIceSlots[D][pos];
+        g.participants.HitterName.assign(lineName(g, D, g.participants.HitterSlot));
     }
     // The hit itself is told by the narration's hit routine when it exists; a "HIT" category
     // only marks the play as one with a hit here.

@@ -11,10 +11,11 @@ class LineService {
 public:
     virtual ~LineService() = default;
 
-    // Each side's skaters are 5 less those whose box time takes a skater off (never below 3);
-    // rebuilds StrengthText and PowerPlaySide.
+    // The skaters each side may have on the ice, the strength text and the vacant positions
+    // (lines/Strength.h).
     virtual void SetManpower(GameContext& ctx);
-    virtual void ChangeLines(GameContext&, int) {}         // stand-in: no line routine yet: the units stay on
+    // The line change of one side (lines/LineChange.h).
+    virtual void ChangeLines(GameContext& ctx, int side);
     virtual void ApplyGamePlanLines(GameContext&, int) {}  // stand-in: no line routine yet: the units stay on
     virtual void PickExtraAttacker(GameContext&, int) {}   // stand-in: no line routine yet: the units stay on
 };

@@ -49,13 +49,12 @@ void AnnounceGameStart(GameContext& ctx) {
     } else {
         addLine(g) = "welcome to tonight's game";
     }
-    const bool playoff =
-        g.Sides.PlayoffGame && g.participants.PlayoffSeries >= 1 && g.participants.PlayoffSeries <= 15;
+    const bool playoff = g.Sides.PlayoffGame && g.start.PlayoffSeries >= 1 && g.start.PlayoffSeries <= 15;
     int w1 = 0, w2 = 0, game = 0, needed = 0, last = 0, round = 0;
     const core::PlayoffRecord& po = ctx.league.Playoffs;
-    const auto s = static_cast<std::size_t>(g.participants.PlayoffSeries);
+    const auto s = static_cast<std::size_t>(g.start.PlayoffSeries);
     if (playoff) {
-        round = roundOfSeries(g.participants.PlayoffSeries);
+        round = roundOfSeries(g.start.PlayoffSeries);
         w1 = po.SeriesVisitorWins[s];
         w2 = po.SeriesHomeWins[s];
         game = w1 + w2 + 1;

@@ -86,9 +86,6 @@ struct ParticipantState {
     int BreakoutSlot = 0;                                  // who carried the puck out on the breakout
     core::PerSlot<int> ShootoutShotTaken{};  // 1 once the player has shot in this game's shootout
     int GoaliePenalty = 0;                   // 1: the defending goalie's own penalty, served by a skater
-
-    // --- the playoff series of the current game (1..15; 0 outside the playoffs) ---
-    int PlayoffSeries = 0;
 };
 
 }  // namespace engine

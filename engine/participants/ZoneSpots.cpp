@@ -14,6 +14,9 @@ namespace {
 
 enum Spot { kBehind = 1, kScreen = 2, kIn = 3, kMid = 4, kOut = 5 };
 
+// A set-up passes the shape rules only now and then (a forward puck holder must stand behind the
+// net or, rarely, at the point), so the attempts get a far larger bound than other retries.
+constexpr int kMaxSetUps = 100000;
 // The chance measure of an average attacker; a player's own measure is scaled by it.
 constexpr double kAverageChance = 6.85;
 
@@ -302,7 +305,7 @@ void AssignZoneSpots(GameContext& ctx) {
 
     // Attempts are drawn until one passes every shape rule; should none pass in time, the last
     // attempt stands and the repair below makes it usable.
-    for (int tryNo = 1; tryNo <= kMaxTries; ++tryNo) {
+    for (int tryNo = 1; tryNo <= kMaxSetUps; ++tryNo) {
         g.ice.SpotCodes.fill(0);
         for (int p = 1; p <= 3; ++p) setSpot(g, p, forwardSpot(ctx, p, steering));
         for (int p = 4; p <= 5; ++p) setSpot(g, p, defenceSpot(ctx, p, powerPlay));

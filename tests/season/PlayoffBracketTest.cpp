@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/records/ScheduleFiles.h"
-#include "platform/RecordCodec.h"
 #include "platform/Paths.h"
+#include "platform/RecordCodec.h"
 #include "platform/RecordFile.h"
 #include "season/PlayoffBracket.h"
 #include "support/TempFolder.h"

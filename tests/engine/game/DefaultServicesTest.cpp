@@ -54,18 +54,23 @@ TEST(DefaultPlayServices, ClockEndsPeriodsAndThenTheGame) {
     Game& g = *env.game;
     g.clock.CurrentPeriod = 1;
     g.clock.PeriodSecondsLeft = 1200;
+    g.score.SideScores = {0, 2, 1};  // decided in regulation
     GameContext ctx = env.ctx();
     int plays = 0;
     while (!g.flow.GameOver && plays < 10000) {
-        g.clock.PlayTime = 0;
+        const int period = g.clock.CurrentPeriod;
+        const int left = g.clock.PeriodSecondsLeft;
         ctx.clock.ComputePlayTime(ctx);
-        ASSERT_GE(g.clock.PlayTime, 3.0);
+        ASSERT_GT(g.clock.PlayTime, 0.0);  // the clock never stands still (an empty era table too)
+        ASSERT_LE(g.clock.PlayTime, left);
         ctx.clock.RunClock(ctx);
+        ASSERT_TRUE(g.clock.CurrentPeriod > period || g.clock.PeriodSecondsLeft < left);
         ++plays;
     }
     EXPECT_TRUE(g.flow.GameOver);
     EXPECT_EQ(g.clock.CurrentPeriod, 3);
-    EXPECT_EQ(plays, 3 * 400);
+    EXPECT_EQ(g.clock.PeriodSecondsLeft, 0);
+    EXPECT_TRUE(g.start.GameEnded);
 }
 
 TEST(DefaultPlayServices, ZeroPlayerClearsOneBlockOnly) {

@@ -22,15 +22,15 @@ TEST(FightLikelihood, NoFightingGivesZeroAndDrawsNothing) {
     roughGame(f, 40);
     engine::Game& g = *f.game;
     f.league.Rules.LeagueRules.NoFighting = 1;
-    g.fightIncident.BadBlood = 1;
-    g.fightIncident.FaceoffTension = 1;
+    g.participants.BadBlood = 1;
+    g.participants.FaceoffTension = 1;
     g.weights.PenaltyBothWeight = 17;
     g.ice.SkatersOnIce[1] = 4;
     core::Dice copy = f.dice;
     engine::ComputeFightLikelihood(f.ctx);
     EXPECT_EQ(g.weights.FightWeight, 0);
     EXPECT_EQ(g.weights.PenaltyBothWeight, 17);
-    EXPECT_EQ(g.fightIncident.FaceoffTension, 1);
+    EXPECT_EQ(g.participants.FaceoffTension, 1);
     EXPECT_EQ(f.dice.RollDie(1000000), copy.RollDie(1000000));  // no die was rolled
 }
 
@@ -40,8 +40,8 @@ TEST(FightLikelihood, NeverAboveTheCapAndNeverNegative) {
     engine::Game& g = *f.game;
     f.league.Rules.LeagueRules.FightFrequency = 10;
     for (int i = 0; i < 2000; ++i) {
-        g.fightIncident.BadBlood = i % 2;
-        g.fightIncident.FaceoffTension = (i / 2) % 2;
+        g.participants.BadBlood = i % 2;
+        g.participants.FaceoffTension = (i / 2) % 2;
         g.clock.CurrentPeriod = 1 + i % 4;
         g.clock.PeriodSecondsLeft = (i * 37) % 1200;
         engine::ComputeFightLikelihood(f.ctx);
@@ -62,7 +62,7 @@ TEST(FightLikelihood, HalvesWhenOneSideIsShortAndDropsTheBothSidesBand) {
         DriverFixture even, other;
         for (DriverFixture* f : {&even, &other}) {
             roughGame(*f, 8);
-            f->game->fightIncident.BadBlood = 1;
+            f->game->participants.BadBlood = 1;
             f->game->weights.PenaltyBothWeight = 30;
         }
         other.game->ice.SkatersOnIce[1] = c.skaters1;
@@ -91,7 +91,7 @@ TEST(FightLikelihood, FrequencyThreeLeavesTheChanceAndZeroRemovesIt) {
     DriverFixture a, b;
     for (DriverFixture* f : {&a, &b}) {
         roughGame(*f, 8);
-        f->game->fightIncident.BadBlood = 1;
+        f->game->participants.BadBlood = 1;
     }
     b.league.Rules.LeagueRules.FightFrequency = 0;
     engine::ComputeFightLikelihood(a.ctx);

@@ -49,7 +49,7 @@ TEST(Injuries, WithInjuriesOffNobodyIsHurtInFiveHundredGames) {
         for (int play = 0; play < 120; ++play) {
             g.pbp.ClearPlayLines();
             g.flow.PlayResult = results[play % 6];
-            g.incident.BlockerSlot = 13;
+            g.participants.BlockerSlot = 13;
             g.incident.RunOverSlot = 2;
             if (play % 10 == 0) hitChoosesPlayer(g);
             engine::ResolveInjury(f.ctx);

@@ -61,7 +61,7 @@ TEST(PenaltyNames, AGoaliesDelayIsNamedForItsKindAndClassedMinor) {
     DriverFixture f;
     engine::Game& g = *f.game;
     f.league.Teams[1].SeasonYear = 2020;
-    g.incident.GoaliePenalty = 1;
+    g.participants.GoaliePenalty = 1;
     int delay = 0;
     for (int i = 0; i < 2000; ++i) {
         g.incident.GoaliePenaltyKind = engine::kGoalieDelay;

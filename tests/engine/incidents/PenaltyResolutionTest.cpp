@@ -123,6 +123,34 @@ TEST(PenaltyResolution, AGoalOnADelayedPenaltyIsRecordedButNotServed) {
     EXPECT_GE(g.Sides.SidePlayers[2][13].Stats[2].PenaltyMinutes, 2);
 }
 
+TEST(PenaltyResolution, AMatchPenaltyThrowsThePlayerOutAndATeammateServesFiveMinutes) {
+    DriverFixture f;
+    defaultRules(f);
+    penaltyOnDefender(f);
+    engine::Game& g = *f.game;
+    core::RulesRecord& r = f.league.Rules.LeagueRules;
+    r.MinorPenalties = 0;  // every penalty a major
+    r.MatchPenalties = 1;
+    r.Suspensions = 0;
+    g.incident.ScrumLastPlay = 1;
+    g.Sides.PenaltyMinutesPer60[1][2][13] = 50;    // a rough player: the match test always holds
+    g.Sides.SidePlayers[2][2].DefenseRating = 20;  // the weakest defender on the ice serves
+    engine::ResolvePenalty(f.ctx);
+    EXPECT_EQ(g.penalty.MatchPenaltyCalled, 1);
+    EXPECT_EQ(g.Sides.AvailableFlags[2][13], 1);
+    EXPECT_EQ(g.box.PenaltyBoxSeconds[2][13], 0);
+    EXPECT_EQ(g.box.ShorthandedPenalty[2][13], 0);
+    EXPECT_EQ(g.penalty.SuspensionGames[2][13], 1);  // without the suspension rule no games are added
+    EXPECT_EQ(g.Sides.SidePlayers[2][13].ReplaySuspensions, 0);
+    EXPECT_EQ(g.box.PenaltyBoxSeconds[2][2], 300);
+    EXPECT_EQ(g.box.ShorthandedPenalty[2][2], 1);
+    EXPECT_EQ(g.Sides.SidePlayers[2][13].GameMatchPenalties, 1);
+    bool serveLine = false;
+    for (int i = 1; i <= g.pbp.PbpLineCount; ++i)
+        serveLine |= g.pbp.PbpLines[static_cast<std::size_t>(i)] == "Player2-2 will serve the 5 minutes";
+    EXPECT_TRUE(serveLine);
+}
+
 TEST(PenaltyResolution, TheCallReplacesTheDelayedPenaltyLine) {
     DriverFixture f;
     defaultRules(f);
@@ -133,7 +161,7 @@ TEST(PenaltyResolution, TheCallReplacesTheDelayedPenaltyLine) {
     ASSERT_EQ(g.pbp.PbpLineCount, 1);
     EXPECT_EQ(g.pbp.PbpLines[1], "delayed penalty called");
     EXPECT_EQ(g.pbp.EventSummaryLines[1], "delayed penalty called against Pine Valley");
-    EXPECT_EQ(g.incident.HitterSlot, 13);
+    EXPECT_EQ(g.participants.HitterSlot, 13);
     g.box.DelayedPenaltyState = 1;
     g.box.DelayedPenaltySide = 2;
     engine::ResolvePenalty(f.ctx);

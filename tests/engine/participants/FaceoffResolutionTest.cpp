@@ -71,6 +71,12 @@ TEST(FaceoffResolution, AfterTheDrawTheWinnerHasThePuckInItsOwnEndAndTheLogHasTh
     EXPECT_EQ(e.Strength.view(), "EV");
     EXPECT_EQ(e.Period, 1);
     EXPECT_EQ(e.Text.view().substr(0, 11), winner == 1 ? "Win(Alder) " : "Win(Birch) ");
+    // Goalies who have not played yet are announced at a mid-period faceoff; the second side's
+    // speech text replaces the first's.
+    EXPECT_EQ(g.pbp.PbpLines[1], g.Sides.SlotNames[1][19] + " now in goal for Harbor City");
+    EXPECT_EQ(g.pbp.PbpLines[2], g.Sides.SlotNames[2][19] + " now in goal for Pine Valley");
+    EXPECT_EQ(g.participants.KeyEventSpeech,
+              "Pine Valley goalie change , now in goal   number 19 ,  First19  , ");
     // The narration ends its lines with ".." and the result line is never the first.
     ASSERT_GE(g.pbp.PbpLineCount, 3);
     EXPECT_EQ(g.pbp.PbpLines[static_cast<std::size_t>(g.pbp.PbpLineCount)], "..");
@@ -79,6 +85,32 @@ TEST(FaceoffResolution, AfterTheDrawTheWinnerHasThePuckInItsOwnEndAndTheLogHasTh
     // A computer winner's call is its coach's strategy.
     EXPECT_EQ(g.flow.PlayCall, g.participants.FaceoffCalls[winner]);
     EXPECT_NE(g.flow.PlayCall, Word::Empty);
+}
+
+TEST(FaceoffResolution, ACentreIsThrownOutOfTheCircleEightTimesInAHundredAwayFromCentreIce) {
+    DriverFixture fx;
+    engine::Game& g = *fx.game;
+    g.Sides.SidePlayers[1][3].FaceoffRating = 7;  // the right wing steps in for side 1
+    g.energy.GameIceSeconds[1][19] = g.energy.GameIceSeconds[2][19] = 300;  // no goalie to announce
+    const auto removals = [&](Word situation) {
+        int count = 0;
+        for (int i = 0; i < kDraws; ++i) {
+            g.flow.PlaySituation = situation;
+            g.clock.PeriodSecondsLeft = 600;
+            engine::ResolveFaceoff(fx.ctx);
+            if (g.pbp.PbpLines[1].ends_with(" is removed from the circle")) {
+                ++count;
+                const bool side1 =
+                    g.pbp.PbpLines[1] == g.Sides.SlotNames[1][2] + " is removed from the circle";
+                EXPECT_EQ(g.pbp.PbpLines[2],
+                          g.Sides.SlotNames[side1 ? 1 : 2][side1 ? 3 : 1] + " will take the draw");
+                EXPECT_EQ(g.pbp.PbpLines[3], "..");
+            }
+        }
+        return static_cast<double>(count) / kDraws;
+    };
+    EXPECT_NEAR(removals(Word::FaceoffNeutral12), 0.08, 0.01);
+    EXPECT_LT(removals(Word::FaceoffCenter2), 0.01);
 }
 
 TEST(FaceoffResolution, AGameThatIsOverOnlyResetsThePlayStart) {
@@ -150,9 +182,9 @@ TEST(GameOpening, PlayoffStandingLines) {
         DriverFixture fx;
         engine::Game& g = *fx.game;
         g.Sides.PlayoffGame = true;
-        g.participants.PlayoffSeries = c.round == 4 ? 15 : 3;
+        g.start.PlayoffSeries = c.round == 4 ? 15 : 3;
         auto& po = fx.league.Playoffs;
-        const auto s = static_cast<std::size_t>(g.participants.PlayoffSeries);
+        const auto s = static_cast<std::size_t>(g.start.PlayoffSeries);
         po.SeriesVisitor[s] = 1;
         po.SeriesHome[s] = 2;
         po.SeriesVisitorWins[s] = static_cast<std::uint8_t>(c.w1);

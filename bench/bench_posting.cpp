@@ -1,0 +1,77 @@
+// Posting finished games into a 32-team league: games posted per second, with the played-games
+// file already holding 10 or 1,000 games, so a late-season posting can be compared with an
+// early one.
+#include <benchmark/benchmark.h>
+
+#include "core/records/ScheduleFiles.h"
+#include "core/teamload/TeamLoad.h"
+#include "season/GamePosting.h"
+#include "tests/support/FixtureLeague.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+constexpr int kGoalie = 24;  // a 26-player roster keeps its goalies in the last slots
+
+// A 1-0 game between teams 1 and 2 whose totals reconcile.
+void fillGame(core::GameSides& sides, season::FinishedGame& g) {
+    g = season::FinishedGame{};
+    g.GameMonth = 4;
+    g.GameDay = 2;
+    g.CalendarMonth = 12;
+    g.GameYear = 2000;
+    g.EntryDate = "12-17-2026";
+    g.SideScores = {0, 1, 0};
+    g.ShotsOnGoal = {0, 21, 18};
+    g.GoalieOfRecord = {0, kGoalie, kGoalie};
+    g.GoalScorers[1][1] = 2;
+    for (int side = 1; side <= 2; ++side)
+        for (int slot = 1; slot <= 23; ++slot)
+            g.TimeOnIce[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)] = 900;
+    g.TimeOnIce[1][kGoalie] = 3600;
+    g.TimeOnIce[2][kGoalie] = 3600;
+    for (int side = 1; side <= 2; ++side)
+        for (int slot = 1; slot <= 50; ++slot)
+            sides.SidePlayers[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)].Stats[2] = {};
+    sides.SidePlayers[1][2].Stats[2].Goals = 1;
+    sides.SidePlayers[2][kGoalie].Stats[2].Saves = 20;
+    sides.SidePlayers[2][kGoalie].Stats[2].GoalsAgainst = 1;
+    sides.SidePlayers[1][kGoalie].Stats[2].Saves = 18;
+}
+
+void BM_PostGame(benchmark::State& state) {
+    pelvane::test::TempFolder tmp;
+    pelvane::test::FixtureOptions options;
+    options.gamesPerPair = 0;
+    const auto fx = pelvane::test::WriteFixtureLeague(tmp.path(), 32, 26, options);
+    auto ctx = pelvane::test::MakeLoadContext(&fx);
+    for (int side = 1; side <= 2; ++side) {
+        ctx->load.CurrentTeam = side;
+        ctx->load.CurrentSide = side;
+        ctx->sides->SideTeam[static_cast<std::size_t>(side)] = static_cast<std::int16_t>(side);
+        core::LoadTeam(ctx->load);
+    }
+    ctx->sides->GameKind = "L";
+    core::GameRecord earlier;
+    earlier.raw.assign(core::GameRecord::kLength, 0);
+    earlier.Status = "P";
+    earlier.VisitorTeam = 1;
+    earlier.HomeTeam = 2;
+    const auto before = static_cast<std::size_t>(state.range(0));
+    season::FinishedGame game;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ctx->league.PlayedGames.assign(before, earlier);
+        core::SaveScores(fx.folder, ctx->league.PlayedGames);
+        fillGame(*ctx->sides, game);
+        state.ResumeTiming();
+        season::PostingContext pc{ctx->league, *ctx->sides, game, ctx->era, ctx->dice};
+        const auto out = season::PostFinishedGame(pc);
+        benchmark::DoNotOptimize(out.PlayedGameCount);
+        if (!out.posted) state.SkipWithError(out.message.c_str());
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_PostGame)->Arg(10)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+}  // namespace

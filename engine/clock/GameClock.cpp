@@ -1,0 +1,250 @@
+#include "engine/clock/GameClock.h"
+
+#include <algorithm>
+
+#include "engine/clock/ClockService.h"
+#include "engine/clock/Fatigue.h"
+#include "engine/game/GameContext.h"
+#include "engine/game/OnIce.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kOvertimeTypeSuddenDeath = 0;
+constexpr int kOvertimeTypeContinuous = 1;  // "Continuous SD"
+
+// Whether a sim-to stop point has been reached with the clock as it stands.
+bool ZoomTargetReached(Word target, int period, int left) {
+    switch (target) {
+        case Word::ZoomEnd1:
+            return period == 1 && left <= 0;
+        case Word::Zoom1At10:
+            return period == 1 && left < 600;
+        case Word::Zoom1At5:
+            return period == 1 && left < 300;
+        case Word::Zoom1At2:
+            return period == 1 && left < 120;
+        case Word::ZoomEnd2:
+            return period == 2 && left <= 0;
+        case Word::Zoom2At10:
+            return period == 2 && left < 600;
+        case Word::Zoom2At5:
+            return period == 2 && left < 300;
+        case Word::Zoom2At2:
+            return period == 2 && left < 120;
+        case Word::ZoomEnd3:
+            return period == 3 && left <= 0;
+        case Word::Zoom3At10:
+            return period == 3 && left < 600;
+        case Word::Zoom3At5:
+            return period == 3 && left < 300;
+        case Word::Zoom3At2:
+            return period == 3 && left < 120;
+        case Word::Zoom3At1:
+            return period == 3 && left < 60;
+        default:
+            return false;
+    }
+}
+
+// The period a stop point belongs to; 0 for anything else.
+int ZoomTargetPeriod(Word target) {
+    switch (target) {
+        case Word::ZoomEnd1:
+        case Word::Zoom1At10:
+        case Word::Zoom1At5:
+        case Word::Zoom1At2:
+            return 1;
+        case Word::ZoomEnd2:
+        case Word::Zoom2At10:
+        case Word::Zoom2At5:
+        case Word::Zoom2At2:
+            return 2;
+        case Word::ZoomEnd3:
+        case Word::Zoom3At10:
+        case Word::Zoom3At5:
+        case Word::Zoom3At2:
+        case Word::Zoom3At1:
+            return 3;
+        default:
+            return 0;
+    }
+}
+
+void StartFaceoffPeriod(Game& g) {
+    g.flow.PlaySituation = Word::FaceoffCenter1;
+    g.clock.DecidingSide = 1;
+    g.flow.PuckSide = 1;
+    g.flow.DefendingSide = 2;
+}
+
+void StartShootout(Game& g) {
+    g.flow.PlaySituation = Word::Shootout;
+    g.flow.PuckSide = 1;
+    --g.clock.CurrentPeriod;
+}
+
+void EndAsTie(Game& g) {
+    g.flow.GameOver = true;
+    --g.clock.CurrentPeriod;
+}
+
+void RestAll(GameContext& ctx, bool zeroEnergy) {
+    Game& g = ctx.game;
+    for (int side = 1; side <= 2; ++side)
+        for (int slot = 1; slot <= core::kSideSlots; ++slot) {
+            if (!zeroEnergy && g.Sides.SidePlayers[side][slot].TeamNumber != g.Sides.SideTeam[side]) continue;
+            g.energy.PlayerEnergy[side][slot] = zeroEnergy ? 0 : g.Sides.RestedEnergy[side][slot];
+            g.energy.ShiftFatigue[side][slot] = 0;
+        }
+}
+
+// Level goals after a period: the league's overtime rules decide. Returns true when a shootout
+// began (the clock call then ends at once).
+bool ApplyOvertimeRules(GameContext& ctx) {
+    Game& g = ctx.game;
+    const auto& rules = ctx.rules();
+    const bool playoff = g.Sides.PlayoffGame;
+    const int length = playoff ? rules.PlayoffOvertimeLength : rules.OvertimeLength;
+    const int type = playoff ? rules.PlayoffOvertimeType : rules.OvertimeType;
+    const int shootout = playoff ? rules.PlayoffShootout : rules.Shootout;
+    const bool hasShootout = shootout >= 1 && shootout <= 4;
+    const bool firstOvertime = g.clock.CurrentPeriod == play::RegulationPeriods(ctx) + 1;
+
+    if (length == 0) {
+        // No overtime minutes: a shootout, or a tie in the regular season. A playoff game
+        // with neither would play overtime periods of no time forever, so it is decided by a
+        // shootout.
+        if (hasShootout || playoff) {
+            StartShootout(g);
+            return true;
+        }
+        EndAsTie(g);
+        return false;
+    }
+    g.clock.PeriodSecondsLeft = length * 300;
+    if (type == kOvertimeTypeContinuous || firstOvertime) {
+        StartFaceoffPeriod(g);
+        return false;
+    }
+    if (playoff && shootout == 0) {
+        StartFaceoffPeriod(g);
+        return false;
+    }
+    if (hasShootout) {
+        StartShootout(g);
+        return true;
+    }
+    StartFaceoffPeriod(g);
+    EndAsTie(g);
+    return false;
+}
+
+// The period clock has run out. Returns true when a shootout began.
+bool EndPeriod(GameContext& ctx) {
+    Game& g = ctx.game;
+    core::Dice& dice = ctx.dice;
+    const int regulation = play::RegulationPeriods(ctx);
+    g.clock.PeriodExpired = true;
+    if (g.clock.PeriodEndMarks[0] == 0) {
+        g.clock.PeriodRecapPending = !g.flow.GameOver;
+        ctx.flowNarration.DescribePeriodEnd(ctx);
+        g.clock.PeriodEndMarks[1] = 1;
+        g.clock.PeriodEndMarks[0] = 1;
+    }
+    g.clock.IceQuality = 10;
+    if (dice.RollDie(5) == 1 && g.clock.CurrentPeriod >= 1 + dice.RollDie(2)) g.clock.IceQuality = 9;
+    if (dice.RollDie(50) == 1 && g.clock.CurrentPeriod >= 2) g.clock.IceQuality = 8;
+    for (int side = 1; side <= 2; ++side) {
+        g.ice.ExtraAttacker[side] = 0;
+        g.ice.ExtraAttackerOnIce[side] = 0;
+        if (g.ice.OnIceSlots[side][kOnIcePositions] == 0)
+            g.ice.OnIceSlots[side][kOnIcePositions] = g.ice.CurrentGoalies[side];
+    }
+    if (g.clock.CurrentPeriod <= regulation) {
+        g.clock.IceQuality = std::min(10, g.clock.IceQuality + 1);
+        if (dice.RollDie(3) == 1 && g.clock.CurrentPeriod >= 1 + dice.RollDie(2)) g.clock.IceQuality = 9;
+        if (g.clock.IceQuality == 9 && g.clock.CurrentPeriod >= 3 && dice.RollDie(10) == 1)
+            g.clock.IceQuality = 8;
+    }
+    double& momentum = g.flow.Momentum;
+    if (momentum < 0)
+        momentum = std::min(0.0, momentum + 0.2);
+    else if (momentum > 0)
+        momentum = std::max(0.0, momentum - 0.2);
+    if (g.clock.CurrentPeriod >= 1 && g.clock.CurrentPeriod <= 9) RestAll(ctx, false);
+
+    const bool level = g.score.SideScores[1] == g.score.SideScores[2];
+    if (g.clock.CurrentPeriod < regulation) {
+        g.clock.PeriodSecondsLeft = play::MinutesPerPeriod(ctx) * 60;
+        g.flow.StrengthText = "5-5";
+        StartFaceoffPeriod(g);
+        RestAll(ctx, true);
+        RecoverEnergy(ctx);
+        g.flow.PlayCall = Word::Empty;
+        g.flow.PlayResult = Word::Empty;
+        ++g.clock.CurrentPeriod;
+        return false;
+    }
+    if (!level) {
+        g.flow.GameOver = true;
+        return false;
+    }
+    ++g.clock.CurrentPeriod;
+    return ApplyOvertimeRules(ctx);
+}
+
+}  // namespace
+
+void RunClock(GameContext& ctx, ClockService& seam) {
+    Game& g = ctx.game;
+    if (g.flow.PlaySituation == Word::Shootout) return;
+    if (g.flow.GameOver) {
+        seam.EndGame(ctx);
+        return;
+    }
+    core::Dice& dice = ctx.dice;
+    const int regulation = play::RegulationPeriods(ctx);
+    const int period = g.clock.CurrentPeriod;
+    if (dice.RollDie(period == 1 ? 100 : (period == 2 ? 70 : 40)) == 1)
+        g.clock.IceQuality = std::max(1, g.clock.IceQuality - 1);
+    g.flow.MomentumClock =
+        static_cast<double>(platform::RoundHalfEven(g.flow.MomentumClock + g.clock.PlayTime));
+
+    ChargePlay(ctx);
+    g.clock.PeriodSecondsLeft -= static_cast<std::int32_t>(platform::RoundHalfEven(g.clock.PlayTime));
+
+    const Word zoomAtStart = g.modes.ZoomTarget;
+    if (ZoomTargetReached(zoomAtStart, g.clock.CurrentPeriod, g.clock.PeriodSecondsLeft))
+        g.modes.ZoomTarget = Word::None;
+    else if (ZoomTargetPeriod(zoomAtStart) != 0 && ZoomTargetPeriod(zoomAtStart) < g.clock.CurrentPeriod)
+        g.modes.ZoomTarget = Word::None;  // its period is over: it can no longer be reached
+    if (g.modes.ZoomTarget == Word::None && zoomAtStart != Word::None) g.modes.ZoomReached = true;
+    if (g.start.NetHost) ctx.network.SendGameUpdate(ctx);
+
+    RecoverEnergy(ctx);
+
+    if (g.clock.CurrentPeriod > regulation) {
+        g.clock.OvertimePlayed = true;
+        const int type = g.Sides.PlayoffGame ? ctx.rules().PlayoffOvertimeType : ctx.rules().OvertimeType;
+        if ((type == kOvertimeTypeSuddenDeath || type == kOvertimeTypeContinuous) &&
+            g.score.SideScores[1] != g.score.SideScores[2])
+            g.flow.GameOver = true;
+    }
+    if (!g.flow.GameOver && g.clock.PeriodSecondsLeft <= 0) {
+        g.clock.PeriodSecondsLeft = 0;
+        if (EndPeriod(ctx)) return;
+        if (!g.flow.GameOver && g.start.NetHost) ctx.network.SendGameUpdate(ctx);
+    }
+    seam.EndGame(ctx);
+}
+
+void EndGame(GameContext& ctx, ClockService& seam) {
+    Game& g = ctx.game;
+    if (!g.flow.GameOver || g.start.GameEnded) return;
+    g.start.GameEnded = true;
+    seam.PostGame(ctx);
+}
+
+}  // namespace engine

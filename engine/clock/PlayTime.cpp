@@ -1,0 +1,166 @@
+#include "engine/clock/PlayTime.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/game/GameContext.h"
+#include "engine/game/OnIce.h"
+
+namespace engine {
+
+namespace {
+
+constexpr double kBaseSeconds = 13.8;
+constexpr double kEraPace = 34.0;  // the era sum at which the pace is neutral
+constexpr double kFightPenaltyMinutes = 5 * 1.3;
+constexpr double kStoredPimScale = 2.52;  // penalty minutes per game as stored, to the pace term
+constexpr int kFallbackEraYear = 2014;
+
+}  // namespace
+
+double EraPaceFactor(double penaltyTerm, double goalTerm, double fightTerm, int year) {
+    double v = penaltyTerm + goalTerm + fightTerm;
+    if (year <= 2003) v -= goalTerm * std::min(0.2, 0.005 * (2003 - year));
+    if (!(v > 0) || !std::isfinite(v)) return 1.0;
+    const double w = (kEraPace / v) * (kEraPace / v);
+    return std::clamp(w, 0.7, 1.3);
+}
+
+void ComputePlayTime(GameContext& ctx) {
+    Game& g = ctx.game;
+    core::Dice& dice = ctx.dice;
+    auto r = [&dice] { return static_cast<double>(dice.Fraction()); };
+    double& P = g.clock.PlayTime;
+
+    if (g.modes.ManualEntry && g.flow.PlayResult == Word::Injury) {
+        P = 0;
+        return;
+    }
+
+    const int L = g.clock.PeriodSecondsLeft;
+    const int N = play::RegulationPeriods(ctx);
+    const int period = g.clock.CurrentPeriod;
+    const int off = play::ValidSide(g.flow.PuckSide) ? g.flow.PuckSide : 1;
+    const int def = play::OtherSide(off);
+    g.Sides.FirstPlayRun = true;
+    g.flow.DefendingSide = def;
+    const int lead = g.score.SideScores[off] - g.score.SideScores[def];
+    const Word start = g.flow.PlayTimeSituation;
+    const core::TeamRecord& offTeam = play::SideTeamRecord(ctx, off);
+    const bool collegeHome = IsCollege(play::SideTeamRecord(ctx, 2));
+    const auto& rules = ctx.rules();
+
+    P = kBaseSeconds + 4 * r() - 4 * r();
+    if (period >= N && L < 120 && lead < 0) P *= 0.5;
+    if (g.calibration.SecondLeagueSeason != 0) P *= 0.95;
+    if (P > 10 && period == N && L < 90 + dice.RollDie(90) && lead == 0 && g.weights.ShotWeight > 10 &&
+        g.weights.ShotWeight < 900)
+        P *= 0.7;
+    if (P < 5) P = 3 + dice.RollDie(2);
+    if (start == Word::OffenseShooter)
+        P = 0.35 * P + 3 * r() - 3 * r();
+    else if (start == Word::OffenseZone || start == Word::Rush)
+        P = 0.45 * P + 3 * r() - 3 * r();
+    P *= 1.1;
+    if (offTeam.SeasonYear <= 1960 + dice.RollDie(20)) P *= 0.9;
+    if (offTeam.SeasonYear > 2019) P *= 0.9;
+    if (g.flow.PreviousResult != Word::Clear &&
+        g.marks.PlayStartSkaters[off] > g.marks.PlayStartSkaters[def] && P >= 12 + dice.RollDie(10))
+        P *= 0.8;
+    if (g.ice.SkatersOnIce[off] - g.ice.SkatersOnIce[def] == 2) P *= 0.8;
+    if (g.flow.PlayResult == Word::MoveUp) P = 3 + 3 * r() + 3 * r();
+
+    const int eraSide = dice.RollDie(2);
+    const int eraPos = 3 + dice.RollDie(3);
+    int year = play::Player(g, eraSide, play::OnIce(g, eraSide, eraPos)).BaseYear;
+    if (year < 1900 || year > 2050) year = kFallbackEraYear;
+    const core::EraRecord& era = play::Era(ctx, year);
+    double T, G, U;
+    if (!collegeHome) {
+        T = (era.ProPimPerGame - era.FightsPerGame * kFightPenaltyMinutes) / 2 / kStoredPimScale;
+        G = era.ProSavePct < 100 ? era.ProGoalsPerGame / (100 - era.ProSavePct) * 100 : 0;
+        U = era.FightsPerGame;
+    } else {
+        T = era.CollegePimPerGame / 2 / kStoredPimScale;
+        G = era.CollegeSavePct < 100 ? era.CollegeGoalsPerGame / (100 - era.CollegeSavePct) * 100 : 0;
+        U = 0;
+    }
+    P *= EraPaceFactor(T, G, U, year);
+    if (T > 5.5 + 2 * r()) P = (P + 1) * 1.2;
+    const double M = era.ProPimPerGame / 2;
+    if (7 + 5 * r() > M) P *= 0.93;
+    if (12 + 7 * r() < M) P *= 1.1;
+    if (rules.OvertimeLength > 0) P *= 1 + 0.07 * rules.OvertimeLength;
+    if (rules.OvertimeType == 1) P *= 1.05;
+    if (collegeHome) P *= 0.9;
+    if (P > 40 && L < 30 + dice.RollDie(30)) P = 30 + dice.RollDie(10);
+    if (P <= 3 && g.flow.PreviousResult == Word::Clear) P = 3 + dice.RollDie(2);
+    if (P >= 15 && g.flow.PlayResult == Word::Penalty) P = 13 + dice.RollDie(5);
+    const double floor = start == Word::DefenseZone ? 5 : (start == Word::NeutralZone ? 4 : 3);
+    P = std::max(P, floor);
+    if (IsDraftTeam(offTeam)) P *= 1.1;
+
+    if ((period < N || L >= 91) && g.clock.QuickFaceoffPlay) {
+        g.clock.QuickFaceoffPlay = false;
+        P = dice.RollDie(5);
+        if (P >= L) P = L - 1;
+        if (P < 0) P = 0;
+        return;
+    }
+    if (lead < 0 && L < 60 + dice.RollDie(60)) P *= 0.8;
+    if (lead > 0 && period >= 2) {
+        P *= 1.05;
+        if (lead > dice.RollDie(3)) P *= 1.1;
+        if (lead > 2 + dice.RollDie(3)) P *= 1.1;
+        if (period == 3) {
+            P *= 1.05;
+            if (lead > dice.RollDie(2)) P *= 1.1;
+            if (lead > 2 + dice.RollDie(2)) P *= 1.2;
+            if (lead > dice.RollDie(3) && L < 180 + dice.RollDie(180)) P *= 1.1;
+            if (L < 120 + dice.RollDie(120)) P *= 1.1;
+            if (L < 60 + dice.RollDie(60)) P *= 1.1;
+        }
+    }
+    if (rules.OffensiveZonePlayCalls == 0) P *= StartsWith(start, WordHead::Offense) ? 0.65 : 0.95;
+    if (P < 3 && L >= 3) P = 3;
+    if (P < 2 + dice.RollDie(2)) P = 2 + dice.RollDie(2);
+
+    const double X = g.driver.ShortestBoxSecondsCopy;
+    if (P > 7 && X < 30 && X - P <= 5) P = X - 5;
+    if (P >= X) P = X;
+    if (X - P >= 0 && X - P <= 3 + dice.RollDie(3)) P = X;
+    if (X <= 4 + dice.RollDie(3) && L >= X) P = X;
+
+    if (P <= 3 && g.flow.PlayResult == Word::Clear) P = 3 + dice.RollDie(2);
+    const int lines = g.pbp.PbpLineCount;
+    if ((start == Word::Offense || start == Word::OffenseShooter) && lines >= 5) {
+        if (g.flow.PlayResult == Word::Goal) {
+            if (lines >= 10 && P < 2 * (lines - 4)) P = 2 * (lines - 4);
+        } else if (P < 2 * lines) {
+            P = 2 * lines;
+        }
+    }
+    if (P < 1) P = 1;
+    if (P > L) P = L;
+    if (g.clock.PeriodEndMarks[0] == 1) {
+        P = L;
+        g.flow.PlaySituation = Word::FaceoffCenter1;
+        g.flow.LineChangeMade = false;
+    } else if (L <= 3) {
+        // With three seconds or fewer left the play runs out the period: stopping short of 0
+        // would leave the clock standing or put time back on it.
+        P = L;
+    } else if (P >= L) {
+        P = L - dice.RollDie(3);
+    }
+    if (P < 0) P = 0;
+
+    if (g.flow.CallSituation == Word::OffenseZone || g.flow.CallSituation == Word::OffenseShooter) {
+        const int side = g.marks.PlayStartSides[0];
+        if (play::ValidSide(side))
+            g.clock.TimeOfAttack[side] =
+                static_cast<int>(platform::RoundHalfEven(g.clock.TimeOfAttack[side] + P));
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,93 @@
+#include "engine/lines/Availability.h"
+
+#include <cstdlib>
+
+#include "engine/game/GameContext.h"
+#include "engine/game/OnIce.h"
+
+namespace engine {
+
+namespace {
+
+constexpr double kRestedEnergy = 80;
+constexpr double kKeepOffEnergy = 70;
+constexpr int kRestedForwardsNeeded = 5;  // reserves needed before usage wishes count
+constexpr int kRestedDefenceNeeded = 3;
+
+bool InPair(const Game& g, int side, int slot) {
+    for (int unit = 1; unit <= core::kUnitCount; ++unit)
+        if (g.Sides.PairMembership[unit][side][slot] != 0) return true;
+    return false;
+}
+
+}  // namespace
+
+void MarkAvailablePlayers(GameContext& ctx, int side) {
+    Game& g = ctx.game;
+    auto& ice = g.ice;
+    ice.AvailableNow.fill(0);
+    ice.KeepOffFlags.fill(0);
+    ice.DefenceFlags.fill(0);
+    ice.AvailabilitySide = side;
+    if (!play::ValidSide(side)) return;
+    const int other = play::OtherSide(side);
+    const int team = g.Sides.SideTeam[side];
+
+    int restedForwards = 0, restedDefence = 0;
+    for (int slot = 1; slot <= core::kSideSlots; ++slot) {
+        const core::PlayerRecord& p = g.Sides.SidePlayers[side][slot];
+        if (p.TeamNumber != team || g.energy.PlayerEnergy[side][slot] < kRestedEnergy ||
+            g.Sides.AvailableFlags[side][slot] != 0 || g.box.PenaltyBoxSeconds[side][slot] != 0 ||
+            p.PlaysGoal == 1)
+            continue;
+        ++(p.PlaysDefense == 1 ? restedDefence : restedForwards);
+    }
+
+    const int t = g.clock.PeriodSecondsLeft;
+    const int lastPeriod = play::RegulationPeriods(ctx);
+    const int own = g.ice.SkatersOnIce[side], opp = g.ice.SkatersOnIce[other];
+    const bool leads = g.score.SideScores[side] > g.score.SideScores[other];
+    const int margin = std::abs(g.score.SideScores[1] - g.score.SideScores[2]);
+    for (int slot = 1; slot <= core::kSideSlots; ++slot) {
+        const core::PlayerRecord& p = g.Sides.SidePlayers[side][slot];
+        int available = p.TeamNumber == team ? 1 : 0;
+        // The side's own goalie stays available while he serves a penalty: someone serves it.
+        if (slot != g.ice.CurrentGoalies[side] &&
+            (g.box.PenaltyBoxSeconds[side][slot] != 0 || g.box.ShorthandedPenalty[side][slot] == 1))
+            available = 0;
+        if (g.Sides.AvailableFlags[side][slot] == 1 || g.box.MisconductSeconds[side][slot] != 0 ||
+            p.InjuryReturnMonth != 0)
+            available = 0;
+        ice.AvailableNow[slot] = available;
+        if (p.PlaysGoal != 1 && p.PlaysDefense != 1)
+            ice.DefenceFlags[slot] = InPair(g, side, slot) || p.PowerPlayDefenceDepth != 0 ? 1 : 0;
+        if (!g.Sides.GameInProgress) continue;
+
+        int& keepOff = ice.KeepOffFlags[slot];
+        if (g.energy.PlayerEnergy[side][slot] < kKeepOffEnergy) keepOff = 1;
+        const bool skipWishes =
+            (p.PlaysDefense == 1 && p.PlaysGoal != 1 && restedDefence < kRestedDefenceNeeded) ||
+            (p.PlaysDefense != 1 && p.PlaysGoal != 1 && restedForwards < kRestedForwardsNeeded);
+        if (!skipWishes) {
+            if (own > opp && p.NeverUseOnPowerPlay == 1) keepOff = 1;
+            if (own < opp && p.NeverUseOnPenaltyKill == 1) keepOff = 1;
+            if (leads && g.clock.CurrentPeriod == lastPeriod && t <= 300 && p.NeverUseLateWithLead == 1)
+                keepOff = 1;
+        }
+        if (keepOff != 1 && g.Sides.SideControl[side] == "C" && g.clock.CurrentPeriod >= 3 && t < 600 &&
+            restedForwards >= kRestedForwardsNeeded && restedDefence >= kRestedDefenceNeeded) {
+            // Rest the heavy-minutes players when the game is decided late.
+            const auto& real = p.Stats[0];
+            const float minutes = static_cast<float>(real.IceSeconds / 60.0 / (real.GamesPlayed + 0.1));
+            if (minutes >= 17 + 4 * ctx.dice.Fraction() &&
+                ((margin >= 4 && t < 150) || (margin >= 3 && t <= 90)))
+                keepOff = 1;
+            if (minutes >= 14 + 4 * ctx.dice.Fraction() &&
+                ((margin >= 4 && t < 90) || (margin >= 3 && t <= 60)))
+                keepOff = 1;
+            if (minutes >= 11 + 4 * ctx.dice.Fraction() && margin >= 3 && t <= 60) keepOff = 1;
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,125 @@
+#include "engine/lines/Strength.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "engine/game/GameContext.h"
+#include "engine/game/OnIce.h"
+
+namespace engine {
+
+namespace {
+
+constexpr std::uint8_t kOptionChosen = 255;  // an option button's stored value when chosen
+
+// A boxed player shorthands his side unless he only serves for a teammate, was named a server,
+// or his penalty lets the side replace him; a player of another team in the slot never counts.
+int CountBoxed(const GameContext& ctx, int side) {
+    const Game& g = ctx.game;
+    int n = 0;
+    for (int slot = 1; slot <= core::kSideSlots; ++slot) {
+        if (g.Sides.SidePlayers[side][slot].TeamNumber != g.Sides.SideTeam[side]) continue;
+        if (g.box.ShorthandedPenalty[side][slot] == 1 && g.box.ServingOnly[side][slot] != 1 &&
+            g.box.ServerMark[side][slot] == 0 && g.box.PenaltySubstituted[side][slot] == 0)
+            ++n;
+    }
+    return n;
+}
+
+void AppendNumber(std::string& text, int n) {
+    if (n < 0) {
+        text += '-';
+        n = -n;
+    }
+    if (n >= 10) text += static_cast<char>('0' + (n / 10) % 10);
+    text += static_cast<char>('0' + n % 10);
+}
+
+}  // namespace
+
+int ThreeManFormation(const GameContext& ctx, int side) {
+    const int team = ctx.game.Sides.SideTeam[side];
+    if (team < 0 || static_cast<std::size_t>(team) >= ctx.league.Plans.size()) return 0;
+    return ctx.league.Plans[static_cast<std::size_t>(team)].ThreeOnThreeChoice;
+}
+
+void SetManpower(GameContext& ctx) {
+    Game& g = ctx.game;
+    if (g.modes.AnalysisMode) return;
+    if (g.Sides.GameInProgress && !g.Sides.FirstPlayRun) return;
+
+    const int old1 = g.ice.SkatersOnIce[1];
+    const int old2 = g.ice.SkatersOnIce[2];
+    const bool overtime = g.clock.CurrentPeriod > play::RegulationPeriods(ctx);
+    const bool faceoff = IsFaceoff(g.flow.PlaySituation);
+    const auto& rules = ctx.rules();
+
+    int base = 5;
+    if (overtime) {
+        if (faceoff) g.ice.OvertimeExtraSkater = {};
+        const bool playoff = g.Sides.PlayoffGame;
+        if ((playoff ? rules.PlayoffOvertimeFourOnFour : rules.OvertimeFourOnFour) == kOptionChosen) base = 4;
+        if ((playoff ? rules.PlayoffOvertimeThreeOnThree : rules.OvertimeThreeOnThree) == kOptionChosen)
+            base = 3;
+    }
+    g.ice.BaseSkaters = base;
+
+    auto& on = g.ice.SkatersOnIce;
+    for (int side = 1; side <= 2; ++side) {
+        g.ice.BoxCount[side] = CountBoxed(ctx, side);
+        on[side] = std::max(3, base - g.ice.BoxCount[side]);
+    }
+    if (overtime) {
+        // In short-handed overtime a side's own penalties take nobody off; each of the
+        // opponent's adds a skater.
+        if (base <= 4)
+            for (int side = 1; side <= 2; ++side)
+                on[side] = std::min(
+                    5, g.ice.BoxCount[play::OtherSide(side)] + base + g.ice.OvertimeExtraSkater[side]);
+        if (g.ice.BoxCount[1] == 0 && g.ice.BoxCount[2] == 0 && base <= 4) {
+            if (faceoff) {
+                const int m = std::max(on[1], on[2]);
+                on[1] = on[2] = m;
+            } else {
+                on[1] = std::max(on[1], old1);
+                on[2] = std::max(on[2], old2);
+            }
+        }
+        if (base == 4 && ((on[1] == 5 && on[2] == 4) || (on[1] == 4 && on[2] == 5))) {
+            // A power play in 4-on-4 overtime is played 4 against 3.
+            on[1] -= 1;
+            on[2] -= 1;
+        }
+        for (int side = 1; side <= 2; ++side)
+            if (g.ice.BoxCount[side] == 0 && on[side] < base) on[side] = base;
+    }
+
+    g.flow.PowerPlaySide = on[1] > on[2] ? 1 : (on[2] > on[1] ? 2 : 0);
+    std::string& text = g.flow.StrengthText;
+    text.clear();
+    AppendNumber(text, on[1] + g.ice.ExtraAttacker[1]);
+    text += '-';
+    AppendNumber(text, on[2] + g.ice.ExtraAttacker[2]);
+
+    for (int side = 1; side <= 2; ++side) {
+        auto& slots = g.ice.OnIceSlots[side];
+        const int other = on[play::OtherSide(side)];
+        if (on[side] == 4) {
+            slots[2] = 0;
+        } else if (on[side] == 3 && other == 3) {
+            const int formation = ThreeManFormation(ctx, side);
+            if (formation == 1) {
+                slots[2] = 0;
+                slots[5] = 0;
+            } else if (formation == 2) {
+                slots[2] = 0;
+                slots[3] = 0;
+            }
+        } else if (on[side] == 3) {
+            slots[1] = 0;
+            slots[3] = 0;
+        }
+    }
+}
+
+}  // namespace engine

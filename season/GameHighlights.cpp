@@ -1,0 +1,129 @@
+#include "season/GameHighlights.h"
+
+#include <cstdio>
+#include <fstream>
+
+#include "platform/RecordFile.h"
+#include "platform/Text.h"
+#include "season/GamePosting.h"
+
+namespace season {
+
+namespace {
+
+constexpr std::size_t kShortFormLength = 35;  // a line this long drops the first name
+constexpr std::size_t kPiecesRoom = 30;       // later statistics pieces join while shorter
+
+std::string plain(int n) { return n < 0 ? std::to_string(n) : " " + std::to_string(n); }
+
+std::string rightAligned(std::string text, std::size_t width) {
+    return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
+}
+
+std::string without(std::string text, char c) {
+    std::erase(text, c);
+    return text;
+}
+
+std::string monthName(const InjuryWords& words, int month) {
+    if (!words.SeasonMonthNames || month < 1 || month > 12) return {};
+    return (*words.SeasonMonthNames)[static_cast<std::size_t>(month)];
+}
+
+void appendLine(const std::filesystem::path& file, const std::string& line) {
+    std::ofstream out(file, std::ios::binary | std::ios::app);
+    out << line << "\r\n";
+    out.flush();
+    if (!out) throw platform::FileError(file, "The line could not be added.");
+}
+
+std::string notableText(const core::StatBlockRecord& s, int fights) {
+    const bool notable = s.Goals >= 2 || s.Assists >= 2 || s.PenaltyMinutes >= 15 || fights >= 2 ||
+                         s.Goals + s.Assists >= 3 || (s.GoalsAgainst < 2 && s.Saves >= 25);
+    if (!notable) return {};
+    std::string text;
+    if (s.Goals >= 2) text += plain(s.Goals) + " Goals,";
+    if (s.Goals == 1) text += plain(1) + " Goal,";
+    if (text.size() < kPiecesRoom && s.Assists >= 1) text += plain(s.Assists) + " Ast,";
+    if (text.size() < kPiecesRoom && s.PenaltyMinutes >= 15) text += plain(s.PenaltyMinutes) + " PIM,";
+    if (text.size() < kPiecesRoom && fights >= 2) text += plain(fights) + " Fights,";
+    if (s.GoalsAgainst < 2 && s.Saves >= 25) text += plain(s.Saves) + " Saves,";
+    text = platform::TrimSpaces(text);
+    if (!text.empty() && text.back() == ',') text.pop_back();
+    if (!text.empty() && text.front() == ',') text.erase(0, 1);
+    return " " + text;
+}
+
+}  // namespace
+
+void AddGameHighlight(const std::filesystem::path& leagueFolder, const std::string& line) {
+    appendLine(leagueFolder / kHighlightsFileName, "\"" + without(line, '"') + "\"");
+}
+
+std::string InjuryPositionText(const core::PlayerRecord& p) {
+    std::string text;
+    if (p.PlaysLeftWing == 1 && p.PlaysCenter == 1 && p.PlaysRightWing == 1) {
+        text += " F";
+    } else {
+        if (p.PlaysLeftWing == 1) text += " LW";
+        if (p.PlaysCenter == 1) text += " C";
+        if (p.PlaysRightWing == 1) text += " RW";
+    }
+    if (p.PlaysDefense == 1) text += " D";
+    if (p.PlaysGoal == 1) text += " G";
+    return text;
+}
+
+std::vector<std::string> PostGameHighlights(const core::League& league, const core::GameSides& sides,
+                                            const FinishedGame& g, const InjuryWords& words) {
+    std::vector<std::string> lines;
+    const std::string date =
+        monthName(words, g.GameMonth).substr(0, 3) + rightAligned(std::to_string(g.GameDay), 3) + " ";
+    for (int side = 1; side <= 2; ++side) {
+        const auto s = static_cast<std::size_t>(side);
+        const int teamNumber = sides.SideTeam[s];
+        if (teamNumber < 1 || static_cast<std::size_t>(teamNumber) >= league.Teams.size()) continue;
+        const std::string abbreviation =
+            platform::TrimSpaces(league.Teams[static_cast<std::size_t>(teamNumber)].Abbreviation);
+        for (int slot = 1; slot <= core::kSideSlots; ++slot) {
+            const auto sl = static_cast<std::size_t>(slot);
+            const auto& p = sides.SidePlayers[s][sl];
+            if (p.PlayerNumber == 0 || p.TeamNumber != teamNumber || g.TimeOnIce[s][sl] < 1) continue;
+            const std::string first = platform::TrimSpaces(p.FirstName);
+            const std::string last = platform::TrimSpaces(p.LastName);
+            const std::string full = rightAligned(abbreviation, 3) + " " + first + " " + last;
+            const std::string shortForm = rightAligned(abbreviation, 3) + " " + last;
+            auto add = [&](const std::string& work) {
+                const std::string line =
+                    date + ((date + full + work).size() >= kShortFormLength ? shortForm : full) + work;
+                AddGameHighlight(league.LeagueFolder, line);
+                lines.push_back(line);
+            };
+            if (g.GameInjuryStatus[s][sl] == 99 && p.InjuryReturnDay != 0) {
+                // Injury history is comma-separated without quotes: no field may carry a comma.
+                std::string position = InjuryPositionText(p);
+                position.resize(7, ' ');
+                const bool validReturn = p.InjuryReturnMonth >= 1 && p.InjuryReturnMonth <= 12;
+                const std::string returnDate =
+                    validReturn
+                        ? monthName(words, p.InjuryReturnMonth) + " " + std::to_string(p.InjuryReturnDay)
+                        : monthName(words, g.GameMonth) + " " + std::to_string(g.GameDay);
+                const std::string injury =
+                    words.InjuryNames ? (*words.InjuryNames)[std::min<std::size_t>(p.InjuryKind, 101)]
+                                      : std::string();
+                add(" Injured");
+                appendLine(league.LeagueFolder / kInjuryHistoryFileName,
+                           without(monthName(words, g.GameMonth) + " " + std::to_string(g.GameDay), ',') +
+                               "," + without(abbreviation, ',') + "," + without(position, ',') + " ," +
+                               without(first + " " + last, ',') + "," + without(returnDate, ',') + "," +
+                               without(injury, ','));
+            }
+            if (g.GameEjections[s][sl] >= 1) add(" Ejected");
+            const std::string notable = notableText(p.Stats[2], p.CurrentGameFights);
+            if (!notable.empty()) add(notable);
+        }
+    }
+    return lines;
+}
+
+}  // namespace season

@@ -1,0 +1,827 @@
+#include "season/GamePosting.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <system_error>
+
+#include "core/records/ScheduleFiles.h"
+#include "core/teamload/SaveTeam.h"
+#include "core/teamload/TeamLoad.h"
+#include "engine/game/Game.h"
+#include "platform/Bytes.h"
+#include "platform/Paths.h"
+#include "season/BoxScoreFile.h"
+#include "season/GameHighlights.h"
+#include "season/PlayoffBracket.h"
+
+namespace season {
+
+namespace {
+
+constexpr int kGoalieSecondsForStreak = 3001;  // a full game in net, for the shutout streak
+constexpr int kSavesForStreak = 10;
+constexpr int kHatTrickGoals = 3;
+constexpr int kLastShutoutMinutes = 50;  // the last-game line's shutout: a full game in net
+constexpr int kLastShutoutSaves = 16;
+constexpr int kFirstPairCeiling = 251;  // the first season byte of the ten pairs wraps to 0 here
+constexpr int kShiftsCeiling = 30000;   // a team block's Shifts counter is held here
+constexpr int kDivisionCeiling = 200;
+constexpr int kStreakWrap = 100;
+constexpr int kTieStreak = 99;
+constexpr std::size_t kTeamShiftsIndex = 0;  // Shifts is the first of the trailing Integers
+
+// Counters keep the widths of their fields; a count never wraps past the top.
+void addTo(std::uint8_t& field, int amount) {
+    field = static_cast<std::uint8_t>(std::clamp(field + amount, 0, 255));
+}
+void addTo(std::int16_t& field, int amount) {
+    field = static_cast<std::int16_t>(std::clamp(field + amount, -32768, 32767));
+}
+void addTo(std::int32_t& field, std::int64_t amount) {
+    field = static_cast<std::int32_t>(std::clamp<std::int64_t>(field + amount, INT32_MIN, INT32_MAX));
+}
+template <class Field>
+void raiseTo(Field& field, int value) {
+    if (value > field) field = static_cast<Field>(value);
+}
+
+int otherSide(int side) { return side == 1 ? 2 : 1; }
+
+bool belongsToSide(const core::GameSides& sides, int side, int slot) {
+    const auto& p = sides.SidePlayers[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)];
+    return p.PlayerNumber != 0 && p.TeamNumber == sides.SideTeam[static_cast<std::size_t>(side)];
+}
+
+core::PlayerRecord& playerAt(core::GameSides& sides, int side, int slot) {
+    return sides.SidePlayers[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)];
+}
+
+template <class T>
+const T& at(const PerSlot<T>& table, int side, int slot) {
+    return table[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)];
+}
+template <class T>
+const T& at(const PerSide<T>& table, int side) {
+    return table[static_cast<std::size_t>(side)];
+}
+
+constexpr int kGameKind = 3;    // the current game's statistics block
+constexpr int kSeasonKind = 2;  // the replayed season's
+std::size_t idx(int kind) { return core::PlayerRecord::kindIndex(kind); }
+
+int totalOf(const FinishedGame& g, int side) { return at(g.SideScores, side) + at(g.ShootoutGoals, side); }
+bool shootoutHeld(const FinishedGame& g) { return g.ShootoutRound >= 2; }
+bool anyShootoutGoal(const FinishedGame& g) {
+    return at(g.ShootoutGoals, 1) >= 1 || at(g.ShootoutGoals, 2) >= 1;
+}
+
+// The side with the greater total, 0 when level.
+int winningSide(const FinishedGame& g) {
+    if (totalOf(g, 2) > totalOf(g, 1)) return 2;
+    if (totalOf(g, 1) > totalOf(g, 2)) return 1;
+    return 0;
+}
+
+std::string plainNumber(int n) { return std::to_string(n); }
+
+std::string padded(std::string text, std::size_t width) {
+    text.resize(width, ' ');
+    return text;
+}
+
+core::TeamRecord& teamOf(core::League& league, int team) {
+    return league.Teams.at(static_cast<std::size_t>(team));
+}
+
+// The Integer at a file offset inside the team's per-game counter bytes (1114..1169).
+constexpr std::size_t kGameCountersOffset = 1114;
+std::int16_t counterAt(const core::TeamRecord& t, std::size_t fileOffset) {
+    return platform::getI16(t.GameCounters.data(), fileOffset - kGameCountersOffset);
+}
+void addCounter(core::TeamRecord& t, std::size_t fileOffset, int amount) {
+    std::int16_t v = counterAt(t, fileOffset);
+    addTo(v, amount);
+    platform::putI16(t.GameCounters.data(), fileOffset - kGameCountersOffset, v);
+}
+std::uint8_t& counterByte(core::TeamRecord& t, std::size_t fileOffset) {
+    return t.GameCounters.at(fileOffset - kGameCountersOffset);
+}
+
+// Adds a player's game block into a team block, field by field as the team block keeps them.
+void addIntoTeamBlock(core::TeamStatsBlock& team, const core::StatBlockRecord& p) {
+    auto& lead = team.LeadIntegers;
+    addTo(lead[0], p.GamesPlayed);
+    addTo(lead[1], p.GamesStarted);
+    addTo(lead[2], p.Goals);
+    addTo(lead[3], p.Assists);
+    addTo(lead[4], p.PenaltyMinutes);
+    addTo(team.Longs[0], p.IceSeconds);
+    addTo(team.Longs[1], p.PowerPlaySeconds);
+    addTo(team.Longs[2], p.ShortHandedSeconds);
+    auto& tr = team.TrailIntegers;
+    if (tr[kTeamShiftsIndex] > kShiftsCeiling) tr[kTeamShiftsIndex] = kShiftsCeiling;
+    const int trail[17] = {p.Shifts,
+                           p.ShotsOnGoal,
+                           p.PowerPlayGoals,
+                           p.PowerPlayAssists,
+                           p.ShortHandedGoals,
+                           p.ShortHandedAssists,
+                           p.FaceoffsWon,
+                           p.FaceoffsLost,
+                           p.GameWinningGoals,
+                           p.MissedShots,
+                           p.PenaltyShotAttempts,
+                           p.PenaltyShotGoals,
+                           p.Giveaways,
+                           p.EmptyNetGoals,
+                           p.Hits,
+                           p.BlockedShots,
+                           p.Takeaways};
+    for (std::size_t i = 0; i < tr.size(); ++i) addTo(tr[i], trail[i]);
+}
+
+// ----- stages -----------------------------------------------------------------------------
+
+void findScheduleGame(core::League& league, const core::GameSides& sides, FinishedGame& g) {
+    if (g.CurrentGameIndex != 0) return;
+    // The last unplayed match wins, as a scan to the end leaves it.
+    for (std::size_t i = 0; i < league.ScheduleGames.size(); ++i) {
+        const auto& s = league.ScheduleGames[i];
+        if (s.Status == "P") continue;
+        if (s.Day == g.GameDay && s.Month == g.CalendarMonth && s.HomeTeam == at(sides.SideTeam, 2) &&
+            s.VisitorTeam == at(sides.SideTeam, 1)) {
+            g.AutoplayGame = true;
+            g.CurrentGameIndex = static_cast<int>(i) + 1;
+        }
+    }
+}
+
+void setGoalieDecisions(FinishedGame& g) {
+    const int winner = winningSide(g);
+    if (winner == 0) return;
+    if (g.WinningGoalieSlot == 0) g.WinningGoalieSlot = at(g.GoalieOfRecord, winner);
+    if (g.LosingGoalieSlot == 0) g.LosingGoalieSlot = at(g.GoalieOfRecord, otherSide(winner));
+}
+
+void setGameWinningGoal(FinishedGame& g) {
+    g.GameWinningGoalSlot = 0;
+    const int winner = winningSide(g);
+    if (winner != 0) {
+        const int goal = totalOf(g, otherSide(winner)) + 1;
+        if (goal >= 1 && goal <= kGoalListCapacity)
+            g.GameWinningGoalSlot =
+                g.GoalScorers[static_cast<std::size_t>(winner)][static_cast<std::size_t>(goal)];
+    }
+    if (anyShootoutGoal(g)) g.GameWinningGoalSlot = 0;
+}
+
+void postMilestones(core::GameSides& sides, const FinishedGame& g) {
+    for (int side = 1; side <= 2; ++side) {
+        addTo(playerAt(sides, side, at(g.GoalieOfRecord, side)).GoalieStarts, 1);
+    }
+    for (int side = 1; side <= 2; ++side) {
+        for (int slot = 1; slot <= core::kSideSlots; ++slot) {
+            auto& p = playerAt(sides, side, slot);
+            const auto& game = p.Stats[idx(kGameKind)];
+            if (game.Goals >= kHatTrickGoals) addTo(p.HatTricks, 1);
+            if (p.PlaysGoal == 1 && at(g.TimeOnIce, side, slot) >= kGoalieSecondsForStreak &&
+                game.Saves >= kSavesForStreak) {
+                if (game.GoalsAgainst == 0)
+                    addTo(p.ShutoutStreak, 1);
+                else
+                    p.ShutoutStreak = 0;
+            }
+        }
+    }
+}
+
+void postTeamCounters(core::League& league, const core::GameSides& sides, const FinishedGame& g, int s) {
+    const int o = otherSide(s);
+    auto& team = teamOf(league, at(sides.SideTeam, s));
+    for (int period = 1; period <= kPeriodSlots; ++period) {
+        for (int side : {s, o}) {
+            addTo(team.LastTenGameValues[static_cast<std::size_t>(side - 1)]
+                                        [static_cast<std::size_t>(period - 1)],
+                  at(g.GoalsByPeriod[static_cast<std::size_t>(period)], side));
+        }
+    }
+    addTo(team.SeasonCounters1076[0], at(g.ScoringChances, s));
+    addTo(team.SeasonCounters1076[1], at(g.ScoringChances, o));
+    addCounter(team, 1154, at(g.PowerPlayChances, s));
+    addCounter(team, 1158, at(g.PowerPlayGoals, s));
+    addCounter(team, 1162, at(g.PowerPlayChances, o));
+    addCounter(team, 1166, at(g.PowerPlayGoals, o));
+    addCounter(team, 1130, counterAt(team, 1132));
+    if (counterByte(team, 1134) >= kFirstPairCeiling) counterByte(team, 1134) = 0;
+    for (std::size_t k = 1; k <= 10; ++k) {
+        addTo(counterByte(team, 1132 + 2 * k), counterByte(team, 1133 + 2 * k));
+    }
+    if (at(g.SideScores, o) < at(g.SideScores, s) && at(g.SideScores, o) == 0) addTo(team.RowWins, 1);
+    if (at(g.ShootoutGoals, o) < at(g.ShootoutGoals, s) && at(g.SideScores, o) == at(g.SideScores, s) &&
+        shootoutHeld(g))
+        addTo(team.ShootoutWins, 1);
+}
+
+void postPlayers(core::League& league, core::GameSides& sides, FinishedGame& g, int s, int overtimeLossPoint,
+                 PerSide<int>& sideAssists) {
+    const int o = otherSide(s);
+    const int teamNumber = at(sides.SideTeam, s);
+    auto& team = teamOf(league, teamNumber);
+    auto& opponent = teamOf(league, at(sides.SideTeam, o));
+    sideAssists[static_cast<std::size_t>(s)] = 0;
+    const int winner = winningSide(g);
+
+    for (int slot = 1; slot <= core::kSideSlots; ++slot) {
+        if (!belongsToSide(sides, s, slot)) continue;
+        auto& p = playerAt(sides, s, slot);
+        auto& game = p.Stats[idx(kGameKind)];
+        auto& season = p.Stats[idx(kSeasonKind)];
+        const std::int32_t toi = at(g.TimeOnIce, s, slot);
+
+        sideAssists[static_cast<std::size_t>(s)] += game.Assists;
+        p.LastGameGoals = game.Goals;
+        p.LastGameAssists = static_cast<std::uint8_t>(std::clamp<int>(game.Assists, 0, 255));
+        p.LastPenaltyMinutes = static_cast<std::uint8_t>(std::clamp<int>(game.PenaltyMinutes, 0, 255));
+        p.LastGoalsAgainst = static_cast<std::uint8_t>(std::clamp<int>(game.GoalsAgainst, 0, 255));
+        p.LastShutoutShots = static_cast<std::uint8_t>(std::clamp<int>(game.Saves, 0, 255));
+        p.LastGameShutout = (at(g.SideScores, o) == 0 && at(g.SideScores, s) >= 1 &&
+                             toi / 60 >= kLastShutoutMinutes && game.Saves >= kLastShutoutSaves)
+                                ? 1
+                                : 0;
+        p.LastShutoutOpponent =
+            padded(opponent.City.substr(0, std::min<std::size_t>(15, opponent.City.size())), 15);
+
+        if (at(g.SideScores, s) > at(g.SideScores, o) && slot == g.GameWinningGoalSlot && slot != 0) {
+            addTo(season.GameWinningGoals, 1);
+            game.GameWinningGoals = 1;
+        }
+        addTo(p.SeasonFightCount, at(g.IncidentsThisGame, s, slot));
+        if (game.GamesPlayed != 0) {
+            if (game.Goals > 0)
+                addTo(p.GoalStreak, 1);
+            else
+                p.GoalStreak = 0;
+            if (game.Assists <= 0)
+                p.AssistStreak = 0;
+            else
+                addTo(p.AssistStreak, 1);
+            if (game.Goals + game.Assists < 1)
+                p.PointStreak = 0;
+            else
+                addTo(p.PointStreak, 1);
+        }
+        if (game.GamesPlayed == 1) {
+            if (at(g.MisconductThisGame, s, slot))
+                p.GamesWithoutMisconduct = 0;
+            else
+                addTo(p.GamesWithoutMisconduct, 1);
+        }
+        if (p.SuspensionGames != 0 && at(g.GameEjections, s, slot) == 0) p.SuspensionGames -= 1;
+        if (p.InjuryReturnMonth != 0 &&
+            (p.InjuryReturnMonth < g.GameMonth ||
+             (p.InjuryReturnMonth == g.GameMonth && p.InjuryReturnDay <= g.GameDay))) {
+            p.InjuryReturnMonth = 0;
+            p.InjuryReturnDay = 0;
+            p.InactiveMark = 0;
+        }
+
+        if (p.TeamNumber != teamNumber) continue;
+        if (!sides.PlayoffGame) {
+            if (p.GoalieInNetMark == 1)
+                addTo(p.ConsecutiveGoalieGames, 1);
+            else
+                p.ConsecutiveGoalieGames = 0;
+        }
+        if (game.GamesStarted == 1) addTo(season.GamesStarted, 1);
+        if (toi >= 1) addTo(season.GamesPlayed, 1);
+        addTo(season.IceSeconds, toi);
+        addTo(season.PowerPlaySeconds, at(g.PowerPlaySeconds, s, slot));
+        addTo(season.ShortHandedSeconds, at(g.ShortHandedSeconds, s, slot));
+
+        if (p.PlaysGoal == 1 && toi >= 1 && at(g.SideScores, o) == 0) {
+            bool alone = true;
+            for (int other = 1; other <= core::kSideSlots; ++other) {
+                if (other == slot) continue;
+                const auto& q = playerAt(sides, s, other);
+                if (q.PlayerNumber != 0 && q.PlaysGoal == 1 && at(g.TimeOnIce, s, other) >= 1) alone = false;
+            }
+            if (alone) addTo(season.Shutouts, 1);
+        }
+        if (winner == s) {
+            if (slot == g.WinningGoalieSlot) addTo(season.Wins, 1);
+        } else if (winner == 0) {
+            if (slot == at(g.TieGoalieSlots, s)) addTo(season.Ties, 1);
+        } else if (slot == g.LosingGoalieSlot) {
+            if (overtimeLossPoint == 1 && g.OvertimeLossFlag)
+                addTo(season.OvertimeLosses, 1);
+            else
+                addTo(season.Losses, 1);
+        }
+
+        raiseTo(p.HighPoints, game.Goals + game.Assists);
+        auto& highs = p.GameHighs[idx(kSeasonKind)];
+        raiseTo(highs.ShotsOnGoal, game.ShotsOnGoal);
+        raiseTo(highs.Goals, game.Goals);
+        raiseTo(highs.Assists, game.Assists);
+        raiseTo(highs.Hits, game.Hits);
+        raiseTo(highs.MissedShots, game.MissedShots);
+        raiseTo(highs.BlockedShots, game.BlockedShots);
+        raiseTo(highs.PenaltyMinutes, game.PenaltyMinutes);
+        raiseTo(highs.PowerPlayGoals, game.PowerPlayGoals);
+        raiseTo(highs.Giveaways, game.Giveaways);
+        raiseTo(highs.Takeaways, game.Takeaways);
+        raiseTo(highs.FaceoffsWon, game.FaceoffsWon);
+        raiseTo(highs.FaceoffsLost, game.FaceoffsLost);
+        raiseTo(highs.GoalsAgainst, game.GoalsAgainst);
+        raiseTo(highs.Saves, game.Saves);
+        raiseTo(highs.IceSeconds, static_cast<int>(std::floor(toi / 60.0 + 0.5)));
+
+        if (s == 2) {
+            auto& home = p.HomeStats[idx(kSeasonKind)];
+            if (toi >= 1) addTo(home.GamesPlayed, 1);
+            addTo(home.IceSeconds, toi);
+            addTo(home.ShotsOnGoal, game.ShotsOnGoal);
+            addTo(home.Goals, game.Goals);
+            addTo(home.Assists, game.Assists);
+            addTo(home.MissedShots, game.MissedShots);
+            addTo(home.Giveaways, game.Giveaways);
+            addTo(home.Takeaways, game.Takeaways);
+            addTo(home.BlockedShots, game.BlockedShots);
+            addTo(home.FaceoffsWon, game.FaceoffsWon);
+            addTo(home.FaceoffsLost, game.FaceoffsLost);
+            addTo(home.PowerPlayGoals, game.PowerPlayGoals);
+            addTo(home.ShortHandedGoals, game.ShortHandedGoals);
+            addTo(home.Hits, game.Hits);
+            addTo(home.PenaltyMinutes, game.PenaltyMinutes);
+            addTo(home.PlusMinus, game.PlusMinus);
+            addTo(home.GoalsAgainst, game.GoalsAgainst);
+            addTo(home.Saves, game.Saves);
+        }
+        addCounter(team, 1122, p.GameGameMisconducts);
+        addCounter(team, 1116, p.GameMinors);
+        addCounter(team, 1114, p.GameMajors);
+        addCounter(team, 1120, p.GameMisconducts);
+        addIntoTeamBlock(team.TeamStatsA[0], game);
+        if (s == 2) addIntoTeamBlock(team.TeamStatsC[0], p.HomeStats[idx(kGameKind)]);
+        addIntoTeamBlock(opponent.TeamStatsB[0], game);
+    }
+}
+
+void postStandings(core::League& league, const core::GameSides& sides, const FinishedGame& g,
+                   int overtimeLossPoint) {
+    int winner = 0;
+    int loser = 0;
+    if (at(g.SideScores, 1) != at(g.SideScores, 2)) {
+        winner = at(g.SideScores, 1) < at(g.SideScores, 2) ? 2 : 1;
+        loser = otherSide(winner);
+    }
+    const bool shootout = winner == 0 && shootoutHeld(g);
+    if (shootout) {
+        winner = at(g.ShootoutGoals, 1) < at(g.ShootoutGoals, 2) ? 2 : 1;
+        loser = otherSide(winner);
+        addTo(teamOf(league, at(sides.SideTeam, winner)).TeamStatsA[0].LeadIntegers[2], 1);
+        addTo(teamOf(league, at(sides.SideTeam, loser)).TeamStatsB[0].LeadIntegers[2], 1);
+    }
+    const int visitorTeam = at(sides.SideTeam, 1);
+    const int homeTeam = at(sides.SideTeam, 2);
+    auto& home = teamOf(league, homeTeam);
+
+    if (winner == 0) {
+        for (int side = 1; side <= 2; ++side) {
+            auto& t = teamOf(league, at(sides.SideTeam, side));
+            addTo(t.ReplayTies, 1);
+            t.SeasonCounter1179 = kTieStreak;
+        }
+    } else {
+        auto& w = teamOf(league, at(sides.SideTeam, winner));
+        auto& l = teamOf(league, at(sides.SideTeam, loser));
+        addTo(w.ReplayWins, 1);
+        if (shootout)
+            addTo(l.ReplayOvertimeLosses, 1);
+        else if (g.OvertimeLossFlag && overtimeLossPoint == 1)
+            addTo(l.ReplayOvertimeLosses, 1);
+        else
+            addTo(l.ReplayLosses, 1);
+        // Streaks: a tie (99) counts as neither a win nor a loss run.
+        w.SeasonCounter1179 =
+            w.SeasonCounter1179 < 0 ? 1 : static_cast<std::int16_t>(w.SeasonCounter1179 + 1);
+        if (w.SeasonCounter1179 >= kStreakWrap) w.SeasonCounter1179 = 1;
+        l.SeasonCounter1179 =
+            l.SeasonCounter1179 >= 1 ? -1 : static_cast<std::int16_t>(l.SeasonCounter1179 - 1);
+    }
+
+    if (!g.NeutralIce) {
+        if (winner == 1) {
+            if (!(overtimeLossPoint == 1 && g.OvertimeLossFlag)) addTo(home.HomeLosses, 1);
+            if (g.OvertimeLossFlag) addTo(home.HomeOvertimeLosses, 1);
+        } else if (winner == 2) {
+            addTo(home.HomeWins, 1);
+        } else {
+            addTo(home.HomeTies, 1);
+        }
+    }
+
+    for (int side = 1; side <= 2; ++side) {
+        auto& t = teamOf(league, at(sides.SideTeam, side));
+        for (std::size_t k = 10; k >= 2; --k) t.LastGameResults[k] = t.LastGameResults[k - 1];
+        std::string letter = "T";
+        if (side == winner) letter = "W";
+        if (side == loser) letter = g.OvertimeLossFlag ? "O" : "L";
+        t.LastGameResults[1] = letter;
+    }
+
+    if (winner != 0 && (visitorTeam + 11) / 12 == (homeTeam + 11) / 12) {
+        auto& w = teamOf(league, at(sides.SideTeam, winner));
+        auto& l = teamOf(league, at(sides.SideTeam, loser));
+        if (w.StandingsMarks[0] > kDivisionCeiling) w.StandingsMarks[0] = kDivisionCeiling;
+        if (l.StandingsMarks[1] > kDivisionCeiling) l.StandingsMarks[1] = kDivisionCeiling;
+        addTo(w.StandingsMarks[0], 1);
+        addTo(l.StandingsMarks[1], 1);
+    }
+}
+
+// Scores as stored: after a shootout the winner's score counts the shootout goal.
+std::array<std::int16_t, 2> storedScores(const FinishedGame& g) {
+    std::array<std::int16_t, 2> scores{static_cast<std::int16_t>(at(g.SideScores, 1)),
+                                       static_cast<std::int16_t>(at(g.SideScores, 2))};
+    if (at(g.ShootoutGoals, 1) != at(g.ShootoutGoals, 2)) {
+        scores[at(g.ShootoutGoals, 1) > at(g.ShootoutGoals, 2) ? 0 : 1] += 1;
+    }
+    return scores;
+}
+
+std::uint8_t byteOf(int v) { return static_cast<std::uint8_t>(std::clamp(v, 0, 255)); }
+
+std::size_t playedGamesOnFile(const std::filesystem::path& leagueFolder) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(leagueFolder / core::kScoresFileName, ec);
+    return ec ? 0 : core::PlayedGameCountForLength(static_cast<std::size_t>(size));
+}
+
+std::string boxFileNameFor(std::size_t n) { return "BOX" + std::to_string(n) + ".BOX"; }
+
+void writeScheduleEntry(core::League& league, const core::GameSides& sides, const FinishedGame& g,
+                        int overtimeLossPoint, const std::string& boxFileName) {
+    auto& e = league.ScheduleGames.at(static_cast<std::size_t>(g.CurrentGameIndex - 1));
+    e.OvertimeKind = 0;
+    for (int side = 1; side <= 2; ++side) {
+        e.ShotTotal[static_cast<std::size_t>(side - 1)] = byteOf(at(g.ShotsOnGoal, side));
+        e.PimTotal[static_cast<std::size_t>(side - 1)] = byteOf(at(g.TeamPenaltyMinutes, side));
+    }
+    e.GameStars = g.StarLines;
+    e.Status = "P";
+    if (g.OvertimeLossFlag) e.OvertimeKind = 1;
+    if (shootoutHeld(g)) e.OvertimeKind = 2;
+    const auto scores = storedScores(g);
+    e.VisitorScore = scores[0];
+    e.HomeScore = scores[1];
+    for (int side = 1; side <= 2; ++side) {
+        const std::string text = StandingTextOf(teamOf(league, at(sides.SideTeam, side)), overtimeLossPoint);
+        if (!text.empty()) e.RecordAfterGame[static_cast<std::size_t>(side - 1)] = text;
+    }
+    e.PlayoffFlag = sides.PlayoffGame ? "Y" : "N";
+    e.BoxFile = boxFileName;
+    e.GameKindLetter = sides.PlayoffGame ? "P" : "L";
+    // A game a person coached or watched ends the run of marked games after it.
+    if (at(sides.SideControl, 1) == "H" || at(sides.SideControl, 2) == "H" || g.HumanWatching) {
+        for (auto& other : league.ScheduleGames)
+            if (other.Status == "N") other.Status = "U";
+    }
+}
+
+core::GameRecord playedGameRecord(core::League& league, const core::GameSides& sides, const FinishedGame& g,
+                                  int overtimeLossPoint, int regulationPeriods,
+                                  const PerSide<int>& sideAssists, const std::string& boxFileName) {
+    core::GameRecord r;
+    r.raw.assign(core::GameRecord::kLength, 0);
+    r.CoachFlags = {at(sides.SideControl, 1), at(sides.SideControl, 2)};
+    r.Month = byteOf(g.CalendarMonth);
+    r.Day = byteOf(g.GameDay);
+    r.Year = static_cast<std::int16_t>(g.GameYear);
+    r.ScoresMarker = 99;
+    r.PlayedDateText = g.EntryDate;
+    r.TeamMarker = 99;
+    for (int side = 1; side <= 2; ++side) {
+        const int o = otherSide(side);
+        const std::size_t i = static_cast<std::size_t>(side - 1);
+        auto& t = teamOf(league, at(sides.SideTeam, side));
+        r.SideStatA[i] = byteOf(counterByte(t, 1145) + counterByte(t, 1147) + counterByte(t, 1149));
+        r.AssistTotal[i] = byteOf(at(sideAssists, side));
+        r.ShotTotal[i] = byteOf(at(g.ShotsOnGoal, side));
+        r.PimTotal[i] = byteOf(at(g.TeamPenaltyMinutes, side));
+        r.GamePowerPlays[i] = byteOf(at(g.PowerPlayChances, side));
+        r.GamePowerPlayGoals[i] = byteOf(at(g.PowerPlayGoals, side));
+        r.GamePowerPlaysAgainst[i] = byteOf(at(g.PowerPlayChances, o));
+        r.GamePowerPlayGoalsAgainst[i] = byteOf(at(g.PowerPlayGoals, o));
+        r.AttackSeconds[i] = static_cast<std::int16_t>(std::clamp(at(g.TimeOfAttack, side), 0, 32767));
+        r.FaceoffTotal[i] = byteOf(at(g.FaceoffsWon, side));
+        r.RecordAfterGame[i] = StandingTextOf(t, overtimeLossPoint);
+    }
+    r.OvertimeKind = 0;
+    if (g.CurrentPeriod > regulationPeriods) r.OvertimeKind = 1;
+    if (shootoutHeld(g)) r.OvertimeKind = 2;
+    r.GameKindLetter = sides.PlayoffGame ? "P" : "L";
+    r.PlayoffFlag = sides.PlayoffGame ? "Y" : "N";
+    r.PlayoffGameNumber = sides.PlayoffGame ? byteOf(g.PlayoffSeriesIndex) : 0;
+    r.VisitorTeam = at(sides.SideTeam, 1);
+    r.HomeTeam = at(sides.SideTeam, 2);
+    const auto scores = storedScores(g);
+    r.VisitorScore = scores[0];
+    r.HomeScore = scores[1];
+    r.Status = "P";
+    r.BoxFile = boxFileName;
+    return r;
+}
+
+// The day after (month, day) of the calendar, February always of 28 days.
+void nextCalendarDay(int& month, int& day) {
+    static constexpr int kDays[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    ++day;
+    if (month < 1 || month > 12 || day > kDays[month]) {
+        day = 1;
+        month = month >= 12 ? 1 : month + 1;
+    }
+}
+
+std::string trimmedRight(std::string text) {
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    return text;
+}
+
+void postPlayoffSeries(core::League& league, const core::GameSides& sides, const FinishedGame& g,
+                       const std::string& boxFileName) {
+    const int s = g.PlayoffSeriesIndex;
+    if (s < 1 || s > core::kPlayoffSeriesCount) return;
+    auto& p = league.Playoffs;
+    const auto si = static_cast<std::size_t>(s);
+    const int winner = totalOf(g, 1) < totalOf(g, 2) ? 2 : 1;
+    const auto scores = storedScores(g);
+    p.SeriesLastVisitorGoals[si] = byteOf(scores[0]);
+    p.SeriesLastHomeGoals[si] = byteOf(scores[1]);
+    p.SeriesDateMonth[si] = byteOf(g.CalendarMonth);
+    p.SeriesDateDay[si] = byteOf(g.GameDay);
+    int month = g.CalendarMonth;
+    int day = g.GameDay;
+    nextCalendarDay(month, day);
+    const int winnerTeam = at(sides.SideTeam, winner);
+    bool decided = false;
+    const int needed = p.WinsNeeded[static_cast<std::size_t>(PlayoffRoundOf(s))];
+    if (winnerTeam == p.SeriesVisitor[si]) {
+        addTo(p.SeriesVisitorWins[si], 1);
+        decided = p.SeriesVisitorWins[si] == needed;
+    } else if (winnerTeam == p.SeriesHome[si]) {
+        addTo(p.SeriesHomeWins[si], 1);
+        decided = p.SeriesHomeWins[si] == needed;
+    }
+    // A series goes on every other day.
+    if (!decided) nextCalendarDay(month, day);
+    p.SeriesStartMonth[si] = byteOf(month);
+    p.SeriesStartDay[si] = byteOf(day);
+
+    const int gameSlot = p.SeriesHomeWins[si] + p.SeriesVisitorWins[si];
+    if (gameSlot >= 0 && gameSlot <= 7) {
+        const std::size_t e = core::PlayoffRecord::gameEntry(gameSlot, s);
+        p.GameResults[e] = trimmedRight(teamOf(league, at(sides.SideTeam, 1)).City) + " " +
+                           plainNumber(at(g.SideScores, 1)) + " " +
+                           trimmedRight(teamOf(league, at(sides.SideTeam, 2)).City) + " " +
+                           plainNumber(at(g.SideScores, 2));
+        p.GameBoxFiles[e] = boxFileName;
+        p.GameMonths[e] = byteOf(g.GameMonth);
+        p.GameDays[e] = byteOf(g.GameDay);
+    }
+    if (decided && s < 15) {
+        static constexpr int kFirst[16] = {0, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13, 14, 14, 15, 15, 0};
+        static constexpr int kSecond[16] = {0, 10, 10, 9, 9, 12, 12, 11, 11, 0, 0, 0, 0, 0, 0, 0};
+        auto hasRoom = [&](int t) {
+            return t != 0 && (p.SeriesHome[static_cast<std::size_t>(t)] == 0 ||
+                              p.SeriesVisitor[static_cast<std::size_t>(t)] == 0);
+        };
+        int target = kFirst[s];
+        if (!hasRoom(target)) target = hasRoom(kSecond[s]) ? kSecond[s] : 0;
+        if (target != 0) {
+            const auto ti = static_cast<std::size_t>(target);
+            if (p.SeriesHome[ti] == 0)
+                p.SeriesHome[ti] = static_cast<std::int16_t>(winnerTeam);
+            else
+                p.SeriesVisitor[ti] = static_cast<std::int16_t>(winnerTeam);
+            p.SeriesStartMonth[ti] = 0;
+            p.SeriesStartDay[ti] = 0;
+        }
+    }
+    core::SavePlayoffs(p, league.LeagueFolder);
+}
+
+StoredGame storedGameOf(core::League& league, const core::GameSides& sides, const FinishedGame& g,
+                        int overtimeLossPoint) {
+    StoredGame b;
+    for (int side = 1; side <= 2; ++side) {
+        const auto s = static_cast<std::size_t>(side);
+        b.SideTeam[s] = sides.SideTeam[s];
+        b.SideScores[s] = g.SideScores[s];
+        for (std::size_t period = 1; period <= kPeriodSlots; ++period)
+            b.GoalsByPeriod[period][s] = g.GoalsByPeriod[period][s];
+        b.TeamPenaltyMinutes[s] = g.TeamPenaltyMinutes[s];
+        b.ShotsOnGoal[s] = g.ShotsOnGoal[s];
+        b.FaceoffsWon[s] = g.FaceoffsWon[s];
+        b.PowerPlayChances[s] = g.PowerPlayChances[s];
+        b.PowerPlayGoals[s] = g.PowerPlayGoals[s];
+        b.TimeOfAttack[s] = g.TimeOfAttack[s];
+        b.ShootoutGoals[s] = g.ShootoutGoals[s];
+        b.SeasonRecord[s] = StandingTextOf(teamOf(league, sides.SideTeam[s]), overtimeLossPoint).substr(0, 8);
+        b.GoalieOfRecord[s] = g.GoalieOfRecord[s];
+        b.SideControl[s] = sides.SideControl[s];
+        for (std::size_t goal = 1; goal <= static_cast<std::size_t>(kBoxGoalListSlots); ++goal)
+            b.GoalScorers[goal][s] = g.GoalScorers[s][goal];
+        for (std::size_t slot = 1; slot <= static_cast<std::size_t>(core::kSideSlots); ++slot) {
+            b.TimeOnIce[s][slot] = g.TimeOnIce[s][slot];
+            b.PowerPlaySeconds[s][slot] = g.PowerPlaySeconds[s][slot];
+            b.ShortHandedSeconds[s][slot] = g.ShortHandedSeconds[s][slot];
+            b.PlayerNumbers[s][slot] = sides.SidePlayers[s][slot].PlayerNumber;
+            b.GameEjections[s][slot] = g.GameEjections[s][slot];
+        }
+    }
+    const int winner = winningSide(g);
+    if (winner != 0) b.DecisionSides = {winner, otherSide(winner)};
+    b.CurrentPeriod = g.CurrentPeriod;
+    b.GameKind = sides.GameKind;
+    b.AutoplayGame = g.AutoplayGame;
+    b.CurrentGameIndex = g.CurrentGameIndex;
+    b.GameDay = g.GameDay;
+    b.GameMonth = g.GameMonth;
+    b.GameYear = g.GameYear;
+    b.SaveDate = g.EntryDate;
+    b.PlayoffGame = sides.PlayoffGame;
+    if (sides.PlayoffGame)
+        b.PlayoffValues = {g.PlayoffSeriesIndex, 0, PlayoffRoundOf(g.PlayoffSeriesIndex), 0};
+    b.ShootoutRound = g.ShootoutRound;
+    b.WinningGoalieSlot = g.WinningGoalieSlot;
+    b.LosingGoalieSlot = g.LosingGoalieSlot;
+    b.OvertimeLossFlag = g.OvertimeLossFlag;
+    b.GameWinningGoalSlot = g.GameWinningGoalSlot;
+    b.TextLines = g.TextBoxLines;
+    b.VersionText = g.VersionText;
+    return b;
+}
+
+void saveSide(PostingContext& ctx, int side) {
+    int month = ctx.game.GameMonth;
+    int day = ctx.game.GameDay;
+    core::TeamLoad load{ctx.league, ctx.era, ctx.dice, ctx.sides, at(ctx.sides.SideTeam, side),
+                        side,       month,   day,      {}};
+    core::SaveTeam(load, &ctx.game.TimeOnIce);
+}
+
+int sumOverSide(const core::GameSides& sides, int side, int (*field)(const core::StatBlockRecord&)) {
+    int total = 0;
+    for (int slot = 1; slot <= core::kSideSlots; ++slot)
+        if (belongsToSide(sides, side, slot))
+            total += field(sides.SidePlayers[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)]
+                               .Stats[idx(kGameKind)]);
+    return total;
+}
+
+}  // namespace
+
+std::string StandingTextOf(const core::TeamRecord& team, int overtimeLossPoint) {
+    if (overtimeLossPoint == 1)
+        return plainNumber(team.ReplayWins) + "-" + plainNumber(team.ReplayLosses) + "-" +
+               plainNumber(team.ReplayOvertimeLosses);
+    if (overtimeLossPoint == 0)
+        return plainNumber(team.ReplayWins) + "-" + plainNumber(team.ReplayLosses) + "-" +
+               plainNumber(team.ReplayTies);
+    return {};
+}
+
+void TakeEngineState(const engine::Game& game, FinishedGame& finished) {
+    finished.NetClient = game.start.NetClient;
+    finished.NeutralIce = game.flow.NeutralIce;
+    finished.SideScores = game.score.SideScores;
+    finished.ShootoutGoals = game.flow.ShootoutGoals;
+    finished.ShootoutRound = game.flow.ShootoutRound;
+    finished.CurrentPeriod = game.clock.CurrentPeriod;
+    finished.GameMonth = game.start.GameMonth;
+    finished.GameDay = game.start.GameDay;
+}
+
+std::optional<std::string> FindReconcileMismatch(const core::GameSides& sides, const FinishedGame& g) {
+    auto goals = [](const core::StatBlockRecord& b) { return static_cast<int>(b.Goals); };
+    auto assists = [](const core::StatBlockRecord& b) { return static_cast<int>(b.Assists); };
+    auto saves = [](const core::StatBlockRecord& b) { return static_cast<int>(b.Saves); };
+    auto won = [](const core::StatBlockRecord& b) { return static_cast<int>(b.FaceoffsWon); };
+    auto lost = [](const core::StatBlockRecord& b) { return static_cast<int>(b.FaceoffsLost); };
+    const char* names[] = {"", "visitors", "home team"};
+    for (int side = 1; side <= 2; ++side) {
+        const int playerGoals = sumOverSide(sides, side, goals);
+        if (playerGoals != at(g.SideScores, side))
+            return std::string("The ") + names[side] + "' goals (" + plainNumber(at(g.SideScores, side)) +
+                   ") do not match their players' goals (" + plainNumber(playerGoals) + ").";
+    }
+    for (int side = 1; side <= 2; ++side) {
+        // Every shot on goal was saved or went in, into a goalie's net or an empty one.
+        const int accounted = sumOverSide(sides, otherSide(side), saves) + at(g.SideScores, side);
+        if (accounted != at(g.ShotsOnGoal, side))
+            return std::string("The ") + names[side] + "' shots on goal (" +
+                   plainNumber(at(g.ShotsOnGoal, side)) + ") do not match saves plus goals against (" +
+                   plainNumber(accounted) + ").";
+    }
+    const int wins = sumOverSide(sides, 1, won) + sumOverSide(sides, 2, won);
+    const int losses = sumOverSide(sides, 1, lost) + sumOverSide(sides, 2, lost);
+    if (wins != losses)
+        return "Faceoffs won (" + plainNumber(wins) + ") do not match faceoffs lost (" + plainNumber(losses) +
+               ").";
+    for (int side = 1; side <= 2; ++side) {
+        const int a = sumOverSide(sides, side, assists);
+        if (a > 2 * at(g.SideScores, side))
+            return std::string("The ") + names[side] + "' assists (" + plainNumber(a) +
+                   ") exceed two per goal (" + plainNumber(at(g.SideScores, side)) + " goals).";
+    }
+    return std::nullopt;
+}
+
+PostingOutcome PostFinishedGame(PostingContext& ctx) {
+    auto& g = ctx.game;
+    auto& sides = ctx.sides;
+    auto& league = ctx.league;
+    PostingOutcome out;
+
+    if (anyShootoutGoal(g)) g.GameWinningGoalSlot = 0;
+    if (g.NetClient) {
+        out.message = "A network client does not post the game; the host does.";
+        return out;
+    }
+    if (g.Posted) {
+        out.message = "This game has been posted already.";
+        return out;
+    }
+    if (auto mismatch = FindReconcileMismatch(sides, g)) {
+        out.message = "The game was not posted: " + *mismatch;
+        return out;
+    }
+    const std::string kind = sides.GameKind;
+    const bool exhibition = kind == "E";
+    if (!exhibition) findScheduleGame(league, sides, g);
+    if (g.AutoplayGame && !exhibition && g.CurrentGameIndex >= 1 &&
+        static_cast<std::size_t>(g.CurrentGameIndex) <= league.ScheduleGames.size() &&
+        league.ScheduleGames[static_cast<std::size_t>(g.CurrentGameIndex - 1)].Status == "P") {
+        out.message = "This game has been posted already.";
+        return out;
+    }
+    g.Posted = true;
+
+    setGoalieDecisions(g);
+    setGameWinningGoal(g);
+    postMilestones(sides, g);
+    // One posted game in three gets the injury stage.
+    if (ctx.dice.RollDie(3) == 1 && !exhibition)
+        PostGameInjuries(league, sides, g, ctx.era, ctx.words, ctx.dice);
+    // Exhibitions keep the league files as they were, highlights included.
+    if (!exhibition) out.Highlights = PostGameHighlights(league, sides, g, ctx.words);
+
+    const auto& rules = league.Rules.LeagueRules;
+    const int otlPoint = rules.OvertimeLossPoint;
+    PerSide<int> sideAssists{};
+    if (!exhibition) {
+        for (int side = 1; side <= 2; ++side) postTeamCounters(league, sides, g, side);
+        for (int side = 1; side <= 2; ++side) postPlayers(league, sides, g, side, otlPoint, sideAssists);
+        postStandings(league, sides, g, otlPoint);
+    }
+    const auto& folder = league.LeagueFolder;
+    if (kind == "L") {
+        saveSide(ctx, 1);
+        saveSide(ctx, 2);
+    }
+    const std::size_t onFile = playedGamesOnFile(folder);
+    out.PlayedGameCount = static_cast<int>(onFile);
+    out.BoxFileName = boxFileNameFor(onFile + 1);
+    if (g.AutoplayGame && !exhibition && g.CurrentGameIndex >= 1 &&
+        static_cast<std::size_t>(g.CurrentGameIndex) <= league.ScheduleGames.size()) {
+        writeScheduleEntry(league, sides, g, otlPoint, out.BoxFileName);
+        core::SaveSchedule(folder, league.Rules.ScheduleFileText, league.ScheduleGames, league.CalendarYear,
+                           teamOf(league, 1).SeasonYear);
+    }
+    if (kind == "L" || sides.PlayoffGame) {
+        const std::size_t n = onFile + 1;
+        // The file decides the record number; memory follows it so no record is written blank.
+        if (league.PlayedGames.size() != onFile) league.PlayedGames = core::LoadScores(folder);
+        league.PlayedGames.push_back(playedGameRecord(league, sides, g, otlPoint, rules.PeriodFormat[0],
+                                                      sideAssists, out.BoxFileName));
+        core::SaveScores(folder, league.PlayedGames);
+        SaveBoxScoreFile(folder, out.BoxFileName, storedGameOf(league, sides, g, otlPoint));
+        out.PlayedGameCount = static_cast<int>(n);
+    }
+    if (sides.PlayoffGame) postPlayoffSeries(league, sides, g, out.BoxFileName);
+    if (!g.ResumedFile.empty()) {
+        if (const auto saved = platform::joinBareName(folder, g.ResumedFile)) {
+            std::error_code ec;
+            std::filesystem::remove(*saved, ec);
+            if (ec)
+                out.message =
+                    "The saved game \"" + g.ResumedFile + "\" could not be deleted: " + ec.message();
+        }
+    }
+    out.posted = true;
+    return out;
+}
+
+}  // namespace season

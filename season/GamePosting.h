@@ -1,0 +1,124 @@
+#pragma once
+// Posting a finished game: the one routine that turns the state a game left behind into
+// lasting league data (goalie decisions, milestones, season statistics, standings and streaks,
+// the teams' records, the schedule entry and the played-games record "SCORES").
+//
+// The game's end calls PostFinishedGame once per finished game. It refuses a game that was
+// posted already and a game whose totals do not reconcile, before any file is touched.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/Dice.h"
+#include "core/league/League.h"
+#include "core/settings/EraTable.h"
+#include "core/teamload/GameSides.h"
+#include "season/PostGameInjuries.h"
+
+namespace engine {
+struct Game;
+}
+
+namespace season {
+
+using core::PerSide;
+using core::PerSlot;
+
+inline constexpr int kGoalListCapacity = 99;  // goals of one side that the goal list keeps
+inline constexpr int kPeriodSlots = 10;       // periods whose goals the team records keep
+
+// What the finished game leaves for the posting. Sides 1 (visitor) and 2 (home), slots 1..50;
+// the players' current-game statistics are the kind-3 blocks of `GameSides::SidePlayers`.
+struct FinishedGame {
+    // The game's kind comes from `GameSides::GameKind` ("E", "L", "P") and `PlayoffGame`.
+    bool NetClient = false;  // a network client posts nothing: the host does
+    bool NeutralIce = false;
+    PerSide<int> SideScores{};
+    PerSide<int> ShootoutGoals{};
+    int ShootoutRound = 1;          // 2 or more once a shootout was held
+    bool OvertimeLossFlag = false;  // an overtime period was played
+    int CurrentPeriod = 3;
+    PerSide<int> ShotsOnGoal{};
+    PerSide<int> ScoringChances{};
+    PerSide<int> PowerPlayChances{};
+    PerSide<int> PowerPlayGoals{};
+    PerSide<int> FaceoffsWon{};
+    PerSide<int> TimeOfAttack{};                                 // seconds
+    PerSide<int> TeamPenaltyMinutes{};                           // held at 255 where a byte stores it
+    std::array<PerSide<int>, kPeriodSlots + 1> GoalsByPeriod{};  // [period 1..10][side]
+    // For the n-th goal (1..99) of a side, the roster slot of its scorer.
+    PerSide<std::array<int, kGoalListCapacity + 1>> GoalScorers{};
+    PerSide<int> GoalieOfRecord{};  // the goalie who started, per side
+    PerSide<int> TieGoalieSlots{};
+    int WinningGoalieSlot = 0;  // 0 until set
+    int LosingGoalieSlot = 0;
+    int GameWinningGoalSlot = 0;
+    PerSlot<std::int32_t> TimeOnIce{};
+    PerSlot<std::int32_t> PowerPlaySeconds{};
+    PerSlot<std::int32_t> ShortHandedSeconds{};
+    PerSlot<int> GameEjections{};
+    PerSlot<int> GameInjuryStatus{};  // 0 healthy, 1..3 hurt for now, 99 out
+    std::string InjuriesText;         // the game's injury list
+    PerSlot<int> IncidentsThisGame{};
+    PerSlot<bool> MisconductThisGame{};
+    std::array<std::string, 3> StarLines;
+    std::vector<std::string> TextBoxLines;  // the text box score stored with the game
+    std::string VersionText;  // the program that wrote the stored game  // first to third star, as the
+                              // schedule stores them
+    // The game date: season month (1 September .. 12 August) and day, the calendar month and
+    // the year the played-games record stores.
+    int GameMonth = 1;
+    int GameDay = 1;
+    int CalendarMonth = 9;
+    int GameYear = 0;
+    std::string EntryDate;  // the posting date, "MM-DD-YYYY"
+    int PlayoffSeriesIndex = 0;
+    // The schedule game this is, 0 when none; AutoplayGame is true for a game of the schedule.
+    int CurrentGameIndex = 0;
+    bool AutoplayGame = false;
+    bool HumanWatching = false;  // the computer game speed shows every play
+    // The saved game in progress (".HAL") this game was resumed from, empty when none: posting
+    // deletes it, so a posted game cannot be resumed into a second posting.
+    std::string ResumedFile;
+    // Set by the posting: a game is posted once.
+    bool Posted = false;
+};
+
+// Fills the values the engine's game state holds (scores, shootout, period, date, flags).
+void TakeEngineState(const engine::Game& game, FinishedGame& finished);
+
+// What a posting did.
+struct PostingOutcome {
+    bool posted = false;
+    std::string message;      // why the game was refused, empty when it was posted
+    std::string BoxFileName;  // "BOX<n>.BOX" of a recorded game
+    int PlayedGameCount = 0;
+    std::vector<std::string> Highlights;  // the game's highlight lines, as written
+};
+
+struct PostingContext {
+    core::League& league;
+    core::GameSides& sides;
+    FinishedGame& game;
+    const core::EraTable& era;
+    core::Dice& dice;
+    InjuryWords words{};
+};
+
+// The first total of the game that does not reconcile, named; nothing when all agree: each
+// side's goals against its players' goals, shots on goal against the other side's saves,
+// goals and empty-net goals, faceoff wins against losses, and at most two assists per goal.
+std::optional<std::string> FindReconcileMismatch(const core::GameSides& sides, const FinishedGame& game);
+
+// Posts the finished game into the league (in memory and in its files). Refuses, changing
+// nothing, a game already posted or one whose totals do not reconcile. Throws
+// platform::FileError naming a league file that could not be written.
+PostingOutcome PostFinishedGame(PostingContext& ctx);
+
+// The standing text of a team after the game: wins-losses-(overtime losses or ties) with no
+// blanks, by the overtime-loss-point rule.
+std::string StandingTextOf(const core::TeamRecord& team, int overtimeLossPoint);
+
+}  // namespace season

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/game/GameContext.h"
+#include "engine/lines/Availability.h"
+
+namespace {
+
+using engine::Game;
+using engine::GameContext;
+
+struct Env {
+    core::League league;
+    std::unique_ptr<core::EraTable> era = std::make_unique<core::EraTable>();
+    core::Dice dice{3};
+    engine::PlayServices services;
+    engine::NullGameView view;
+    engine::NoWaitService wait;
+    std::unique_ptr<Game> game = std::make_unique<Game>();
+    Env() {
+        league.Rules.LeagueRules.PeriodFormat = {3, 20};
+        league.Plans.resize(3);
+        game->Sides.SideTeam = {0, 1, 2};
+        game->clock.PeriodSecondsLeft = 1200;
+        for (int side = 1; side <= 2; ++side)
+            for (int slot = 1; slot <= 20; ++slot) {
+                game->Sides.SidePlayers[side][slot].TeamNumber = game->Sides.SideTeam[side];
+                game->energy.PlayerEnergy[side][slot] = 100;
+            }
+    }
+    core::PlayerRecord& goalie(int slot, int rating) {
+        core::PlayerRecord& p = game->Sides.SidePlayers[1][slot];
+        p.PlaysGoal = 1;
+        p.GoalieRating = static_cast<std::uint8_t>(rating);
+        p.ConsecutiveGoalieLimit = 10;
+        return p;
+    }
+    GameContext ctx() { return GameContext{*game, league, *era, dice, services, view, wait}; }
+};
+
+TEST(GoalieForTheNet, ChoiceCases) {
+    struct Case {
+        const char* name;
+        int dailyStarter;    // slot set as the date's starter, 0 none
+        int starterInjured;  // 1: the daily starter is out injured
+        int firstAtLimit;    // 1: goalie 1 has reached his consecutive-start limit
+        bool playoff;
+        bool noGoalies;
+        int expected;
+    };
+    const Case cases[] = {
+        {"the best rating wins", 0, 0, 0, false, false, 1},
+        {"the daily starting goalie starts", 2, 0, 0, false, false, 2},
+        {"an injured daily starter gives way to the best other", 2, 1, 0, false, false, 1},
+        {"a goalie at his start limit is passed over", 0, 0, 1, false, false, 2},
+        {"the limit does not count in the playoffs", 0, 0, 1, true, false, 1},
+        {"no goalie: a skater on the bench goes in", 0, 0, 0, false, true, -1},  // any dressed bench skater
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Env env;
+        Game& g = *env.game;
+        g.Sides.GameInProgress = true;  // before the first play
+        g.start.GameMonth = 2;
+        g.start.GameDay = 14;
+        g.Sides.PlayoffGame = c.playoff;
+        if (!c.noGoalies) {
+            env.goalie(1, 90).ConsecutiveGoalieGames = static_cast<std::int16_t>(c.firstAtLimit ? 10 : 0);
+            env.goalie(2, 70);
+        }
+        if (c.starterInjured) g.Sides.SidePlayers[1][c.dailyStarter].InjuryReturnMonth = 4;
+        env.league.Plans[1].DateFlag(2, 14) = static_cast<std::uint8_t>(c.dailyStarter);
+        for (int pos = 1; pos <= 5; ++pos) g.ice.OnIceSlots[1][pos] = 10 + pos;
+        for (int slot = 4; slot <= 9; ++slot) g.Sides.AvailableFlags[1][slot] = 1;  // not dressed
+        GameContext ctx = env.ctx();
+        ctx.lines.ChangeLines(ctx, 1);
+        const int net = g.ice.OnIceSlots[1][6];
+        if (c.expected > 0) {
+            EXPECT_EQ(net, c.expected);
+        } else {
+            EXPECT_TRUE(net == 3 || net == 10 || (net >= 16 && net <= 20)) << net;
+        }
+    }
+}
+
+TEST(GoalieForTheNet, KeptInNetAndReturnedInOvertime) {
+    Env env;
+    Game& g = *env.game;
+    env.goalie(1, 90);
+    env.goalie(2, 70);
+    g.ice.OnIceSlots[1][6] = 2;  // a goalie in net stays
+    GameContext ctx = env.ctx();
+    ctx.lines.ChangeLines(ctx, 1);
+    EXPECT_EQ(g.ice.OnIceSlots[1][6], 2);
+
+    g.clock.CurrentPeriod = 4;  // overtime: the goalie last seen in net returns
+    g.ice.CurrentGoalies[1] = 1;
+    g.clock.PeriodSecondsLeft = 200;
+    ctx.lines.ChangeLines(ctx, 1);
+    EXPECT_EQ(g.ice.OnIceSlots[1][6], 1);
+
+    g.ice.ExtraAttacker[1] = 1;  // pulled: the net is left to the extra attacker
+    g.ice.OnIceSlots[1][6] = 15;
+    ctx.lines.ChangeLines(ctx, 1);
+    EXPECT_EQ(g.ice.OnIceSlots[1][6], 15);
+}
+
+TEST(Availability, WhoMayGoOn) {
+    Env env;
+    Game& g = *env.game;
+    g.Sides.SidePlayers[1][5].TeamNumber = 44;  // another team's player in the slot
+    g.ice.CurrentGoalies[1] = 1;
+    g.Sides.SidePlayers[1][1].PlaysGoal = 1;
+    g.box.PenaltyBoxSeconds[1][1] = 120;  // the own goalie's penalty is served by someone else
+    g.box.PenaltyBoxSeconds[1][2] = 120;
+    g.box.MisconductSeconds[1][3] = 600;
+    g.energy.PlayerEnergy[1][6] = 60;
+    g.Sides.SidePlayers[1][7].PowerPlayDefenceDepth = 3;  // a forward on the power-play defence chart
+    GameContext ctx = env.ctx();
+    engine::MarkAvailablePlayers(ctx, 1);
+    const auto& now = g.ice.AvailableNow;
+    EXPECT_EQ((std::array{now[1], now[2], now[3], now[4], now[5], now[6]}), (std::array{1, 0, 0, 1, 0, 1}));
+    EXPECT_EQ(g.ice.KeepOffFlags[6], 0);  // outside a game nobody is kept off
+    EXPECT_EQ(g.ice.DefenceFlags[7], 1);
+    EXPECT_EQ(g.ice.DefenceFlags[8], 0);
+
+    g.Sides.GameInProgress = true;
+    engine::MarkAvailablePlayers(ctx, 1);
+    EXPECT_EQ(g.ice.KeepOffFlags[6], 1);  // too tired
+    EXPECT_EQ(g.ice.KeepOffFlags[8], 0);
+}
+
+}  // namespace
