@@ -3,8 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "core/teamload/TeamLoad.h"
-#include "tests/support/TempFolder.h"
 #include "tests/support/FixtureLeague.h"
+#include "tests/support/TempFolder.h"
 
 static void BM_LoadAllTeamsOfLeague(benchmark::State& state) {
     pelvane::test::TempFolder tmp;

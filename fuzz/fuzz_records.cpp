@@ -10,13 +10,10 @@
 #include <cstring>
 
 #include "core/records/AddressBook.h"
-#include "core/settings/DisplayTemplates.h"
 #include "core/records/DraftFiles.h"
-#include "core/settings/EraTable.h"
 #include "core/records/GamePlanRecord.h"
 #include "core/records/GameRecord.h"
 #include "core/records/NewsTicker.h"
-#include "core/settings/PhraseTable.h"
 #include "core/records/PlayerRecord.h"
 #include "core/records/PlayoffFile.h"
 #include "core/records/RecordsBook.h"
@@ -25,6 +22,9 @@
 #include "core/records/SoundsRecord.h"
 #include "core/records/TeamRecord.h"
 #include "core/records/TeamSoundsRecord.h"
+#include "core/settings/DisplayTemplates.h"
+#include "core/settings/EraTable.h"
+#include "core/settings/PhraseTable.h"
 #include "platform/RecordCodec.h"
 
 namespace {

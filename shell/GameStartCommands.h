@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "core/teamload/GameSides.h"
 #include "core/Session.h"
+#include "core/teamload/GameSides.h"
 #include "engine/game/GameContext.h"
 #include "shell/StartUp.h"
 

@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "core/Session.h"
 #include "core/records/GameRecord.h"
 #include "core/records/PlayerRecord.h"
 #include "core/records/RecordsBook.h"
-#include "core/Session.h"
 #include "core/records/TeamFiles.h"
 #include "shell/ReportWriter.h"
 

@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "core/settings/EraTable.h"
-#include "core/records/GameRecord.h"
 #include "core/league/LeagueRules.h"
+#include "core/records/GameRecord.h"
 #include "core/records/PlayerFile.h"
 #include "core/records/PlayoffFile.h"
-#include "core/records/TeamSoundsRecord.h"
 #include "core/records/RecordsBook.h"
 #include "core/records/ScheduleFiles.h"
 #include "core/records/TeamFiles.h"
+#include "core/records/TeamSoundsRecord.h"
+#include "core/settings/EraTable.h"
 
 namespace core {
 
@@ -49,8 +49,8 @@ EraShotLookup EraShotsFrom(const EraTable& era);
 
 // Loads every league file that start-up and a league switch read, in their order: the rules
 // (which may load the teams themselves), the teams and game plans, the schedule, the played
-// games, the records book, the playoff bracket and the player file. Throws platform::FileError naming the file
-// that could not be read; `league` is then left as it was (the load works on a copy).
+// games, the records book, the playoff bracket and the player file. Throws platform::FileError naming the
+// file that could not be read; `league` is then left as it was (the load works on a copy).
 LeagueLoadReport LoadLeague(League& league, const std::filesystem::path& leagueFolder, const EraTable& era);
 
 // The schedule's view of the teams: which slots are active, their seasons and cities.

@@ -9,9 +9,9 @@
 #include <functional>
 #include <string>
 
-#include "core/settings/DisplayTemplates.h"
 #include "core/records/SetupRecord.h"
 #include "core/records/SoundsRecord.h"
+#include "core/settings/DisplayTemplates.h"
 #include "core/settings/WordLists.h"
 
 namespace core {

@@ -1,10 +1,11 @@
 // LoadTeam: the fixed order of the load phases. Each phase runs completely before the next.
+#include "core/teamload/TeamLoad.h"
+
 #include <stdexcept>
 #include <string>
 
 #include "core/teamload/LineupPreparation.h"
 #include "core/teamload/RosterRead.h"
-#include "core/teamload/TeamLoad.h"
 #include "core/teamload/TeamLoadFinish.h"
 #include "core/teamload/TeamLoadRecords.h"
 

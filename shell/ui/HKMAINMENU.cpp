@@ -214,7 +214,8 @@ void HKMAINMENU::plugInModules() {
         core::LoadTeamsAndGamePlans(league.LeagueFolder, league.Teams, league.Plans, league.TeamTables,
                                     core::EraShotsFrom(session_.program.Era));
         engine::Game& game = *state_.game;
-        settings::ui::OpenDefaultRatings(session_, game.Sides, game.start.GameMonth, game.start.GameDay, this);
+        settings::ui::OpenDefaultRatings(session_, game.Sides, game.start.GameMonth, game.start.GameDay,
+                                         this);
     });
 }
 

@@ -52,7 +52,7 @@ bool OpenStrategyWindow(core::Session& session, engine::Game& game, std::functio
     if (team == 0) team = ChooseStrategyTeam(league, parent);
     if (team < 1 || team > core::kMaxTeams || team >= static_cast<int>(league.Teams.size())) return false;
     game.Sides.SideTeam[1] = static_cast<std::int16_t>(team);
-    core::TeamLoad load{league, session.program.Era, session.dice, game.Sides, team,
+    core::TeamLoad load{league, session.program.Era,  session.dice,       game.Sides, team,
                         1,      game.start.GameMonth, game.start.GameDay, {}};
     core::LoadTeam(load);
     StrategyWindowHooks hooks;

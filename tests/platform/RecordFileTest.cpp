@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/Paths.h"
 #include "platform/RecordCodec.h"
 #include "platform/RecordFile.h"
-#include "platform/Paths.h"
 #include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -119,7 +119,8 @@ TEST(RecordFile, SaveReplacesAtomicallyAndLeavesNoTemporaryFiles) {
     RecordFile f = RecordFile::open(p, 4);
     f.write(1, Bytes{'n', 'e', 'w', '!'});
     f.save();
-    EXPECT_EQ(platform::readWholeFile(p), (Bytes{'n', 'e', 'w', '!', 'c', 'o', 'n', 't', 'e', 'n', 't', 's'}));
+    EXPECT_EQ(platform::readWholeFile(p),
+              (Bytes{'n', 'e', 'w', '!', 'c', 'o', 'n', 't', 'e', 'n', 't', 's'}));
     int entries = 0;
     for (auto& e : fs::directory_iterator(tmp.path())) {
         (void)e;

@@ -4,9 +4,9 @@
 #include <QDialog>
 #include <QTimer>
 
-#include "tests/support/QtTestApp.h"
 #include "platform/qt/Desktop.h"
 #include "platform/qt/Dialogs.h"
+#include "tests/support/QtTestApp.h"
 
 using namespace platform::qt;
 

@@ -5,8 +5,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "tests/support/QtTestApp.h"
 #include "platform/qt/Dialogs.h"
+#include "tests/support/QtTestApp.h"
 
 using namespace platform::qt;
 

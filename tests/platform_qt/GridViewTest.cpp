@@ -4,9 +4,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "tests/support/QtTestApp.h"
 #include "platform/qt/GridView.h"
 #include "platform/qt/Twips.h"
+#include "tests/support/QtTestApp.h"
 
 using platform::Grid;
 using platform::qt::GridView;

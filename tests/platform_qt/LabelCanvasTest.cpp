@@ -4,8 +4,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "tests/support/QtTestApp.h"
 #include "platform/qt/LabelCanvas.h"
+#include "tests/support/QtTestApp.h"
 
 using platform::LabelItem;
 using platform::qt::LabelCanvas;

@@ -11,7 +11,7 @@
 
 namespace {
 
-using reports::test::BoxFileSpec;
+using reports::test::BoxFileContents;
 
 core::GameRecord playedGame(int visitor, int home, int vg, int hg, const std::string& box) {
     core::GameRecord g;
@@ -39,12 +39,12 @@ protected:
             playedGame(4, 1, 0, 1, "box5.box")};
         core::SaveScores(tmp.path(), games);
         for (int n : {1, 2, 3, 5}) {
-            BoxFileSpec spec;
+            BoxFileContents box;
             const auto& g = games[static_cast<std::size_t>(n - 1)];
-            spec.teams = {g.VisitorTeam, g.HomeTeam};
-            spec.goals = {g.VisitorScore, g.HomeScore};
-            spec.lines = {"Box score of game " + std::to_string(n), "", "Visitor line", "Home line"};
-            reports::test::writeBoxFile(tmp.path() / ("BOX" + std::to_string(n) + ".BOX"), spec);
+            box.teams = {g.VisitorTeam, g.HomeTeam};
+            box.goals = {g.VisitorScore, g.HomeScore};
+            box.lines = {"Box score of game " + std::to_string(n), "", "Visitor line", "Home line"};
+            reports::test::writeBoxFile(tmp.path() / ("BOX" + std::to_string(n) + ".BOX"), box);
         }
         core::LoadLeague(league, tmp.path(), pelvane::test::FixtureEraTable());
     }
@@ -91,14 +91,14 @@ TEST_F(PostedLeague, ArrowsStepThroughATeamsStoredGames) {
 }
 
 TEST_F(PostedLeague, HeadlineAndBoxInfo) {
-    BoxFileSpec spec;
-    spec.teams = {1, 2};
-    spec.goals = {2, 2};
-    spec.shootoutRound = 3;
-    spec.winningSide = 2;
-    spec.playedWith = "2025 Edition 1-0-0   ";
-    spec.date = "10-12-2025     ";
-    reports::test::writeBoxFile(tmp.path() / "BOX9.BOX", spec);
+    BoxFileContents box;
+    box.teams = {1, 2};
+    box.goals = {2, 2};
+    box.shootoutRound = 3;
+    box.winningSide = 2;
+    box.playedWith = "2025 Edition 1-0-0   ";
+    box.date = "10-12-2025     ";
+    reports::test::writeBoxFile(tmp.path() / "BOX9.BOX", box);
     const reports::StoredBoxGame game = reports::ReadStoredBoxGame(tmp.path() / "BOX9.BOX");
     const std::string visitor = platform::TrimSpaces(league.Teams[1].City);
     const std::string home = platform::TrimSpaces(league.Teams[2].City);
@@ -110,8 +110,8 @@ TEST_F(PostedLeague, HeadlineAndBoxInfo) {
                   " Coach: Computer\r\rInternet: No\rQuick Played: Yes\rZoom: Yes\r\r"
                   "Played With: 2025 Edition 1-0-0       ");  // 25 characters as stored
 
-    spec.info = false;
-    reports::test::writeBoxFile(tmp.path() / "BOX9.BOX", spec);
+    box.info = false;
+    reports::test::writeBoxFile(tmp.path() / "BOX9.BOX", box);
     EXPECT_FALSE(reports::ReadStoredBoxGame(tmp.path() / "BOX9.BOX").HasInfo);
 }
 
@@ -156,9 +156,9 @@ TEST(StoredBoxGame, DamagedFilesAreErrorsAndLongCoachTextsMoveTheInfoBlock) {
     EXPECT_THROW(reports::ReadStoredBoxGame(tmp.path() / "BOX2.BOX"), platform::FileError);
 
     // A writer whose variable coach texts were two characters each moves the block by 2.
-    BoxFileSpec spec;
-    spec.lines = std::vector<std::string>(160, "line");  // more than the 150 slots: the count is capped
-    platform::Bytes b = reports::test::boxRecord(spec);
+    BoxFileContents box;
+    box.lines = std::vector<std::string>(160, "line");  // more than the 150 slots: the count is capped
+    platform::Bytes b = reports::test::boxRecord(box);
     platform::putI16(b.data(), 25710, 160);
     platform::Bytes moved(b.size(), 0);
     std::copy(b.begin(), b.begin() + 27655, moved.begin());

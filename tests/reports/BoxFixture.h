@@ -10,7 +10,7 @@
 
 namespace reports::test {
 
-struct BoxFileSpec {
+struct BoxFileContents {
     std::array<int, 2> teams{1, 2};
     std::array<int, 2> goals{3, 2};
     int period = 3;
@@ -24,7 +24,7 @@ struct BoxFileSpec {
     std::string date = "10-12-2025";
 };
 
-inline platform::Bytes boxRecord(const BoxFileSpec& s) {
+inline platform::Bytes boxRecord(const BoxFileContents& s) {
     platform::Bytes b(30000, 0);
     std::uint8_t* p = b.data();
     p[0] = static_cast<std::uint8_t>(s.teams[0]);
@@ -54,7 +54,7 @@ inline platform::Bytes boxRecord(const BoxFileSpec& s) {
     return b;
 }
 
-inline void writeBoxFile(const std::filesystem::path& file, const BoxFileSpec& s) {
+inline void writeBoxFile(const std::filesystem::path& file, const BoxFileContents& s) {
     const platform::Bytes b = boxRecord(s);
     std::ofstream out(file, std::ios::binary);
     out.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));

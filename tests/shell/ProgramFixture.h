@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "core/league/DataFolders.h"
 #include "core/Session.h"
+#include "core/league/DataFolders.h"
 #include "platform/RecordFile.h"
 #include "shell/StartUp.h"
-#include "tests/support/TempFolder.h"
 #include "tests/support/FixtureLeague.h"
+#include "tests/support/TempFolder.h"
 
 namespace pelvane::test {
 

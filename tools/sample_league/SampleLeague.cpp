@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "core/settings/EraTable.h"
 #include "core/league/LeagueRules.h"
-#include "core/records/PlayerFile.h"
-#include "core/teamload/RosterRepairs.h"
 #include "core/league/SampleLeagueInstall.h"
+#include "core/records/PlayerFile.h"
 #include "core/records/ScheduleFiles.h"
 #include "core/records/TeamFiles.h"
+#include "core/settings/EraTable.h"
+#include "core/teamload/RosterRepairs.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/RecordCodec.h"

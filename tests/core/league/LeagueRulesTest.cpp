@@ -5,10 +5,10 @@
 #include <functional>
 #include <random>
 
-#include "tests/support/TempFolder.h"
 #include "core/league/LeagueRules.h"
 #include "platform/RecordCodec.h"
 #include "platform/RecordFile.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 

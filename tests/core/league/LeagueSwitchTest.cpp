@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "core/records/DelimitedText.h"
-#include "tests/support/FixtureLeague.h"
-#include "core/league/LeagueSwitch.h"
 #include "core/Session.h"
+#include "core/league/LeagueSwitch.h"
+#include "core/records/DelimitedText.h"
 #include "platform/RecordFile.h"
+#include "tests/support/FixtureLeague.h"
 #include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;

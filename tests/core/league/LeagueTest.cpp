@@ -28,7 +28,8 @@ void writeTwoTeams(const fs::path& folder) {
         teams[t].Nickname = t == 1 ? "Gulls" : "Lynx";
         teams[t].Abbreviation = t == 1 ? "HBG" : "KEL";
     }
-    for (std::size_t t = 3; t < core::kTeamTableSize; ++t) teams[t] = platform::unpackRecord<core::TeamRecord>({});
+    for (std::size_t t = 3; t < core::kTeamTableSize; ++t)
+        teams[t] = platform::unpackRecord<core::TeamRecord>({});
     teams[0] = platform::unpackRecord<core::TeamRecord>({});
     core::SaveTeams(folder, teams);
 }

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "core/league/LeagueRules.h"
-#include "core/records/PlayerFile.h"
 #include "core/league/PositionFix.h"
+#include "core/records/PlayerFile.h"
 #include "core/records/TeamFiles.h"
 #include "platform/RecordFile.h"
 #include "tests/support/TempFolder.h"

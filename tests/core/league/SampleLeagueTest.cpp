@@ -7,14 +7,14 @@
 #include <memory>
 #include <set>
 
-#include "core/league/SampleLeagueInstall.h"
 #include "core/Session.h"
+#include "core/league/SampleLeagueInstall.h"
 #include "core/teamload/TeamLoad.h"
 #include "platform/Paths.h"
 #include "platform/RecordCodec.h"
 #include "platform/RecordFile.h"
-#include "tests/support/TempFolder.h"
 #include "tests/support/FixtureLeague.h"
+#include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -76,7 +76,8 @@ TEST_F(SampleLeague, AFreshHomeOpensOnTheSampleLeague) {
     EXPECT_EQ(session().program.Folders.RecentLeagues[0], session().program.Folders.LeagueFolder);
     EXPECT_EQ(session().program.Folders.RecentLeagues[1], "");
     // The default folder was never opened as a league: no empty league files beside the league.
-    for (const auto& entry : fs::directory_iterator(core::DefaultLeagueFolder(session().program.Folders.DataDrive)))
+    for (const auto& entry :
+         fs::directory_iterator(core::DefaultLeagueFolder(session().program.Folders.DataDrive)))
         EXPECT_TRUE(entry.is_directory()) << entry.path();
     EXPECT_EQ(league().Rules.LeagueRules.LeagueName, "Pelvane Sample League");
     EXPECT_EQ(league().LeagueYear(), 2024);

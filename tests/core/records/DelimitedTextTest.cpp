@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/TempFolder.h"
 #include "core/records/DelimitedText.h"
 #include "platform/RecordFile.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 

@@ -274,7 +274,6 @@ TEST_F(ScheduleFilesTest, DuplicateListingsOf1990) {
     games = {game(1, 2, 11, 3), game(1, 2, 11, 3)};
     core::SaveSchedule(dir.path(), "Sked.skd", games, 1991, 1991);
     EXPECT_EQ(get(sked()).size(), 398u);
-
 }
 
 TEST_F(ScheduleFilesTest, EmptyDefaultScheduleTakesOverOldSkedOnce) {

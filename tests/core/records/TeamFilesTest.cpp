@@ -6,10 +6,10 @@
 #include <random>
 #include <string>
 
-#include "tests/support/TempFolder.h"
 #include "core/records/TeamFiles.h"
 #include "platform/RecordCodec.h"
 #include "platform/RecordFile.h"
+#include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
 using namespace core;

@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <random>
 
-#include "tests/support/TempFolder.h"
 #include "core/settings/DisplayTemplates.h"
 #include "platform/RecordCodec.h"
 #include "platform/RecordFile.h"
+#include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
 using core::DisplayTemplateRecord;

@@ -6,11 +6,11 @@
 #include <random>
 #include <string>
 
-#include "tests/support/TempFolder.h"
 #include "core/Dice.h"
 #include "core/settings/Setup.h"
 #include "platform/RecordCodec.h"
 #include "platform/RecordFile.h"
+#include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
 using core::LoadSetup;

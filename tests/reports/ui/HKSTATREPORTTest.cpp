@@ -259,11 +259,11 @@ TEST_F(ViewerTest, BoxScoreArrowsStepThroughAPostedLeague) {
         g.HomeTeam = static_cast<std::int16_t>(n == 2 ? 3 : 2);
         g.BoxFile = "BOX" + std::to_string(n) + ".BOX";
         session->league.PlayedGames.push_back(g);
-        reports::test::BoxFileSpec spec;
-        spec.teams = {g.VisitorTeam, g.HomeTeam};
-        spec.goals = {n, 1};
-        spec.lines = {"Final score, game " + std::to_string(n), "", "Visitors", "Home", "  TOTAL  4  5"};
-        reports::test::writeBoxFile(tmp.path() / g.BoxFile, spec);
+        reports::test::BoxFileContents box;
+        box.teams = {g.VisitorTeam, g.HomeTeam};
+        box.goals = {n, 1};
+        box.lines = {"Final score, game " + std::to_string(n), "", "Visitors", "Home", "  TOTAL  4  5"};
+        reports::test::writeBoxFile(tmp.path() / g.BoxFile, box);
     }
     reports::BoxList list = reports::BoxListForTeam(session->league.PlayedGames, 1);
     ASSERT_EQ(list.BoxListGames, (std::vector<int>{1, 3}));
