@@ -5,6 +5,7 @@
 #include "engine/clock/Fatigue.h"
 #include "engine/clock/PlayTime.h"
 #include "engine/game/GameContext.h"
+#include "tests/support/GameFixture.h"
 
 namespace {
 
@@ -12,19 +13,8 @@ using engine::Game;
 using engine::GameContext;
 using engine::Word;
 
-struct Env {
-    core::League league;
-    std::unique_ptr<core::EraTable> era = std::make_unique<core::EraTable>();
-    core::Dice dice{5};
-    engine::PlayServices services;
-    engine::NullGameView view;
-    engine::NoWaitService wait;
-    std::unique_ptr<Game> game = std::make_unique<Game>();
-    Env() {
-        league.Rules.LeagueRules.PeriodFormat = {3, 20};
-        game->clock.PeriodSecondsLeft = 1200;
-    }
-    GameContext ctx() { return GameContext{*game, league, *era, dice, services, view, wait}; }
+struct Env : pelvane::test::GameFixture {
+    Env() : GameFixture(5) { game->clock.PeriodSecondsLeft = 1200; }
     // Runs a play of `seconds` that brings the clock to 0.
     void runOutPeriod(GameContext& ctx) {
         game->clock.PlayTime = game->clock.PeriodSecondsLeft;

@@ -8,6 +8,7 @@
 #include "engine/driver/GamePreparation.h"
 #include "platform/Bytes.h"
 #include "tests/support/FixtureLeague.h"
+#include "tests/support/GameFixture.h"
 
 namespace {
 
@@ -34,18 +35,10 @@ const core::EraTable& fixtureEra() {
 
 // Six active teams of year 2000 that have played a season's worth of games with ordinary
 // totals, and the two first of them loaded as visitor and home.
-struct Fixture {
-    core::League league;
-    core::EraTable era = fixtureEra();
-    core::Dice dice{12345};
-    engine::PlayServices services;
-    engine::NullGameView view;
-    engine::NoWaitService wait;
-    std::unique_ptr<Game> game = std::make_unique<Game>();
-
-    Fixture() {
+struct Fixture : pelvane::test::GameFixture {
+    Fixture() : GameFixture(12345) {
+        *era = fixtureEra();
         league.LeagueFolder = "/leagues/Season2000";
-        league.Rules.LeagueRules.PeriodFormat = {3, 20};
         league.Teams.resize(core::kTeamTableSize);
         league.Plans.resize(kTeams + 1);
         league.Players.resize(kTeams * kPlayersPerTeam + 1);
@@ -87,7 +80,6 @@ struct Fixture {
         setTeamCounter(team, 1172, fights);
     }
 
-    GameContext ctx() { return GameContext{*game, league, era, dice, services, view, wait}; }
     void prepare() {
         GameContext c = ctx();
         engine::PrepareGame(c);
@@ -348,7 +340,7 @@ TEST(GamePreparationCalibration, NoDivisionByZero) {
     // Every era year saves every shot and has no penalty minutes: nothing to compare with, so
     // the calibration stops with every factor at 1.0.
     Fixture fx;
-    for (auto& y : fx.era.Years) {
+    for (auto& y : fx.era->Years) {
         y.ProSavePct = 100;
         y.ProPimPerGame = 0;
     }
@@ -359,7 +351,7 @@ TEST(GamePreparationCalibration, NoDivisionByZero) {
     // No shots at all: the shooting factor has nothing to divide by and stays 1.0.
     Fixture noShots;
     for (int t = 1; t <= kTeams; ++t) noShots.setSeason(t, 40, 30, 0, 10, 0, 1000, 0, 20);
-    for (auto& y : noShots.era.Years) y.ProPimPerGame = 0;
+    for (auto& y : noShots.era->Years) y.ProPimPerGame = 0;
     noShots.prepare();
     EXPECT_EQ(noShots.game->calibration.CalibrationActive, 1);
     EXPECT_EQ(noShots.game->calibration.ShootingFactor, 1.0);
@@ -383,7 +375,7 @@ TEST(GamePreparationCalibration, PowerPlayFactor) {
     };
     for (const Case& c : cases) {
         Fixture fx;
-        for (auto& y : fx.era.Years) y.ProPowerPlayPct = c.eraPct;
+        for (auto& y : fx.era->Years) y.ProPowerPlayPct = c.eraPct;
         for (int t = 1; t <= kTeams; ++t) {
             setTeamCounter(fx.league.Teams[static_cast<std::size_t>(t)], 1154, c.chancesPerTeam);
             setTeamCounter(fx.league.Teams[static_cast<std::size_t>(t)], 1158, c.chancesPerTeam / 5);
@@ -412,7 +404,7 @@ TEST(GamePreparationCalibration, ExactFactorsInsideTheirLimits) {
     };
     for (const Case& c : cases) {
         Fixture fx;
-        for (auto& y : fx.era.Years) {
+        for (auto& y : fx.era->Years) {
             y.ProGoalsPerGame = 3;
             y.ProSavePct = 90;
             y.ProPimPerGame = 24;
@@ -577,7 +569,7 @@ TEST(GamePreparation, CallsTheGeneralManagerTacticsAndStatsInOrder) {
     RecordingServices services;
     RecordingView view;
     view.visible = true;
-    GameContext ctx{*fx.game, fx.league, fx.era, fx.dice, services, view, fx.wait};
+    GameContext ctx{*fx.game, fx.league, *fx.era, fx.dice, services, view, fx.wait};
     engine::PrepareGame(ctx);
     const std::vector<std::string> expected = {"limits1", "count1",   "dress1",   "limits2", "count2",
                                                "dress2",  "tactics1", "tactics2", "zero1",   "zero2"};
@@ -599,7 +591,7 @@ TEST(BeginGamePlay, PutsTheStartingUnitsOnAndOpensTheFirstDecision) {
         g.modes.FastMode = c.fastMode;
         g.start.NetLocalSide = c.netLocalSide;
         g.flow.PlaySituation = engine::Word::Rush;
-        GameContext ctx{g, fx.league, fx.era, fx.dice, services, view, fx.wait};
+        GameContext ctx{g, fx.league, *fx.era, fx.dice, services, view, fx.wait};
         engine::BeginGamePlay(ctx);
         const std::vector<std::string> expected = {"plan1", "plan2", "lines1", "lines2", "box0"};
         EXPECT_EQ(services.calls, expected);
@@ -620,7 +612,7 @@ TEST(BeginGamePlay, DoesNothingOnceTheGameIsOver) {
     g.flow.GameOver = true;
     g.start.GameEnded = true;
     g.flow.PlaySituation = engine::Word::None;
-    GameContext ctx{g, fx.league, fx.era, fx.dice, services, view, fx.wait};
+    GameContext ctx{g, fx.league, *fx.era, fx.dice, services, view, fx.wait};
     engine::BeginGamePlay(ctx);
     EXPECT_TRUE(services.calls.empty());
     EXPECT_EQ(view.scoreboards, 0);

@@ -8,13 +8,11 @@
 #include <memory>
 #include <string>
 
-#include "core/Dice.h"
 #include "core/league/League.h"
 #include "core/settings/EraTable.h"
 #include "engine/game/Game.h"
 #include "engine/game/GameContext.h"
-#include "engine/game/GameView.h"
-#include "engine/game/WaitService.h"
+#include "tests/support/GameFixture.h"
 
 namespace pelvane::test {
 
@@ -79,21 +77,16 @@ inline core::PlayerRecord DriverFixturePlayer(int team, int slot) {
     return p;
 }
 
-struct DriverFixture {
-    core::League league;
-    std::unique_ptr<core::EraTable> era = std::make_unique<core::EraTable>();
-    core::Dice dice{20250101};
-    engine::PlayServices defaultServices;
-    engine::NullGameView view;
-    engine::NoWaitService wait;
-    std::unique_ptr<engine::Game> game = std::make_unique<engine::Game>();
+// The context is made once and kept (it hides the fixture's `ctx()`); `custom` stands in for
+// the default play services when a test brings its own.
+struct DriverFixture : GameFixture {
     engine::GameContext ctx;
 
-    explicit DriverFixture(engine::PlayServices* services = nullptr)
-        : ctx{*game, league, *era, dice, services != nullptr ? *services : defaultServices, view, wait} {
+    explicit DriverFixture(engine::PlayServices* custom = nullptr)
+        : GameFixture(20250101), ctx{*game, league, *era, dice, custom != nullptr ? *custom : services,
+                                     view,  wait} {
         FillFlatEra(*era);
         core::RulesRecord& rules = league.Rules.LeagueRules;
-        rules.PeriodFormat = {3, 20};
         rules.GameEra = 0;
         rules.MinorPenalties = 1;
         rules.MajorPenalties = 1;
@@ -157,9 +150,6 @@ struct DriverFixture {
         g.calibration.PenaltyEraFactor = 1.0;
         g.calibration.EraShotsPerGame = 60;
     }
-
-    DriverFixture(const DriverFixture&) = delete;
-    DriverFixture& operator=(const DriverFixture&) = delete;
 };
 
 }  // namespace pelvane::test

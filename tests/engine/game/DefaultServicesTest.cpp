@@ -3,21 +3,16 @@
 #include <memory>
 
 #include "engine/game/GameContext.h"
+#include "tests/support/GameFixture.h"
 
 namespace {
 
 using engine::Game;
 using engine::GameContext;
 
-struct Env {
-    core::League league;
-    std::unique_ptr<core::EraTable> era = std::make_unique<core::EraTable>();
-    core::Dice dice{7};
-    engine::PlayServices services;
-    engine::NullGameView view;
-    engine::NoWaitService wait;
-    std::unique_ptr<Game> game = std::make_unique<Game>();
-    GameContext ctx() { return GameContext{*game, league, *era, dice, services, view, wait}; }
+// The rules set no game length, as a fresh league's do; the clock case sets its own.
+struct Env : pelvane::test::GameFixture {
+    Env() : GameFixture(7) { league.Rules.LeagueRules.PeriodFormat = {}; }
 };
 
 TEST(DefaultPlayServices, SetManpowerCountsOnlyPenaltiesThatTakeASkaterOff) {

@@ -36,8 +36,7 @@ TEST(Fights, TheFightersAreNamedWithTheirSportsmanshipOnlyWhenTheOptionIsOn) {
             f.dice.Seed(seed);
             core::SetupRecord setup;
             setup.SportsmanshipInFights = static_cast<std::uint8_t>(option);
-            engine::GameContext ctx{*f.game, f.league, *f.era,  f.dice, f.defaultServices,
-                                    f.view,  f.wait,   nullptr, &setup};
+            engine::GameContext ctx = f.GameFixture::ctx(&setup);
             oneFight(f);
             engine::Game& g = *f.game;
             ASSERT_EQ(g.fightIncident.FighterSlots[1][1], 1);

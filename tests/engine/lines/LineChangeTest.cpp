@@ -4,22 +4,15 @@
 
 #include "engine/game/GameContext.h"
 #include "engine/lines/Availability.h"
+#include "tests/support/GameFixture.h"
 
 namespace {
 
 using engine::Game;
 using engine::GameContext;
 
-struct Env {
-    core::League league;
-    std::unique_ptr<core::EraTable> era = std::make_unique<core::EraTable>();
-    core::Dice dice{3};
-    engine::PlayServices services;
-    engine::NullGameView view;
-    engine::NoWaitService wait;
-    std::unique_ptr<Game> game = std::make_unique<Game>();
-    Env() {
-        league.Rules.LeagueRules.PeriodFormat = {3, 20};
+struct Env : pelvane::test::GameFixture {
+    Env() : GameFixture(3) {
         league.Plans.resize(3);
         game->Sides.SideTeam = {0, 1, 2};
         game->clock.PeriodSecondsLeft = 1200;
@@ -36,7 +29,6 @@ struct Env {
         p.ConsecutiveGoalieLimit = 10;
         return p;
     }
-    GameContext ctx() { return GameContext{*game, league, *era, dice, services, view, wait}; }
 };
 
 TEST(GoalieForTheNet, ChoiceCases) {

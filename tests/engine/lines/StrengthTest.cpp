@@ -3,28 +3,20 @@
 #include <memory>
 
 #include "engine/game/GameContext.h"
+#include "tests/support/GameFixture.h"
 
 namespace {
 
 using engine::Game;
 using engine::GameContext;
 
-struct Env {
-    core::League league;
-    std::unique_ptr<core::EraTable> era = std::make_unique<core::EraTable>();
-    core::Dice dice{11};
-    engine::PlayServices services;
-    engine::NullGameView view;
-    engine::NoWaitService wait;
-    std::unique_ptr<Game> game = std::make_unique<Game>();
-    Env() {
-        league.Rules.LeagueRules.PeriodFormat = {3, 20};
+struct Env : pelvane::test::GameFixture {
+    Env() : GameFixture(11) {
         game->Sides.SideTeam = {0, 4, 9};
         for (int side = 1; side <= 2; ++side)
             for (int slot = 1; slot <= core::kSideSlots; ++slot)
                 game->Sides.SidePlayers[side][slot].TeamNumber = game->Sides.SideTeam[side];
     }
-    GameContext ctx() { return GameContext{*game, league, *era, dice, services, view, wait}; }
     void box(int side, int count) {
         for (int i = 1; i <= count; ++i) game->box.ShorthandedPenalty[side][i] = 1;
     }

@@ -1,24 +1,18 @@
 #pragma once
 // A small game for the narration tests: two teams with names and abbreviations, a goalie and
 // three skaters on each side, the visitors with the puck, and a seeded dice.
-#include <memory>
+#include <cstdint>
 #include <string>
 
 #include "engine/game/GameContext.h"
+#include "tests/support/GameFixture.h"
 
 namespace narration_test {
 
-struct Env {
-    core::League league;
-    std::unique_ptr<core::EraTable> era = std::make_unique<core::EraTable>();
-    core::Dice dice{1};
-    engine::PlayServices services;
-    engine::NullGameView view;
-    engine::NoWaitService wait;
-    std::unique_ptr<engine::Game> game = std::make_unique<engine::Game>();
+struct Env : pelvane::test::GameFixture {
     core::SetupRecord setup{};
 
-    explicit Env(std::uint64_t seed = 1) : dice(seed) {
+    explicit Env(std::uint64_t seed = 1) : GameFixture(seed) {
         league.Teams.resize(3);
         league.Teams[1].City = "Visitors            ";
         league.Teams[1].Abbreviation = "VIS";
@@ -26,7 +20,6 @@ struct Env {
         league.Teams[2].City = "Hometown";
         league.Teams[2].Abbreviation = "HOM";
         league.Teams[2].Nickname = "Locals";
-        league.Rules.LeagueRules.PeriodFormat = {3, 20};
         setup.PbpLength = 2;
         engine::Game& g = *game;
         g.Sides.SideTeam[1] = 1;
@@ -46,9 +39,7 @@ struct Env {
         g.clock.CurrentPeriod = 1;
         g.clock.PeriodSecondsLeft = 600;
     }
-    engine::GameContext ctx() {
-        return engine::GameContext{*game, league, *era, dice, services, view, wait, nullptr, &setup};
-    }
+    engine::GameContext ctx() { return GameFixture::ctx(&setup); }
     std::string line(int n) const { return game->pbp.PbpLines[static_cast<std::size_t>(n)]; }
     std::string summary(int n) const { return game->pbp.EventSummaryLines[static_cast<std::size_t>(n)]; }
     int lines() const { return game->pbp.PbpLineCount; }

@@ -1,0 +1,46 @@
+#pragma once
+// The parts of one game for engine tests: a league of default records, an empty era table,
+// seeded dice, the default play services, a view that shows nothing, no waiting, and an empty
+// game. The rules play three periods of twenty minutes; nothing else is set, so each test sets
+// only what it looks at.
+//
+//     struct Env : pelvane::test::GameFixture {
+//         Env() : GameFixture(11) { game->Sides.SideTeam = {0, 4, 9}; }
+//     };
+//     Env env;
+//     engine::GameContext ctx = env.ctx();
+//
+// The era table and the game are large, hence on the heap.
+#include <cstdint>
+#include <memory>
+
+#include "core/Dice.h"
+#include "core/league/League.h"
+#include "core/settings/EraTable.h"
+#include "engine/game/Game.h"
+#include "engine/game/GameContext.h"
+#include "engine/game/GameView.h"
+#include "engine/game/WaitService.h"
+
+namespace pelvane::test {
+
+struct GameFixture {
+    core::League league;
+    std::unique_ptr<core::EraTable> era = std::make_unique<core::EraTable>();
+    core::Dice dice;
+    engine::PlayServices services;
+    engine::NullGameView view;
+    engine::NoWaitService wait;
+    std::unique_ptr<engine::Game> game = std::make_unique<engine::Game>();
+
+    explicit GameFixture(std::uint64_t seed) : dice(seed) { league.Rules.LeagueRules.PeriodFormat = {3, 20}; }
+    GameFixture(const GameFixture&) = delete;
+    GameFixture& operator=(const GameFixture&) = delete;
+
+    // A context over the parts; `setup` gives the play-by-play settings where a test needs them.
+    engine::GameContext ctx(const core::SetupRecord* setup = nullptr) {
+        return engine::GameContext{*game, league, *era, dice, services, view, wait, nullptr, setup};
+    }
+};
+
+}  // namespace pelvane::test
