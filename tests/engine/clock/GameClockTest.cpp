@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "engine/clock/Fatigue.h"
 #include "engine/clock/PlayTime.h"
 #include "engine/game/GameContext.h"

@@ -5,7 +5,6 @@
 // full clock. Tests change what their case needs. (Literals go into strings through a
 // temporary: assigning them directly trips a false -Wrestrict of GCC 12 in optimised builds.)
 #include <cstdint>
-#include <memory>
 #include <string>
 
 #include "core/league/League.h"

@@ -90,21 +90,9 @@ private:
     Presenter presenter_{*this};
 };
 
-struct CountingView final : engine::GameView {
+struct CountingView final : engine::NullGameView {
     int continueShown = 0;
-    bool IsGameScreenVisible() const override { return false; }
-    bool IsStartingLineupsVisible() const override { return false; }
-    void DisableScoreboardPlateTimer() override {}
-    void DisplayScoreboard(const Game&) override {}
-    void SetDefaultMousePointer() override {}
-    void HideGoalLamp() override {}
-    void HideReplayFrame() override {}
-    void HidePlayCallPictures() override {}
-    void SetControlShapeRed() override {}
     void ShowContinueCommand() override { ++continueShown; }
-    void RedrawFirstPbpLabel(const Game&) override {}
-    void RefreshGameScreen(const Game&) override {}
-    void DisplayRatingsAndPenaltyBox(const Game&) override {}
 };
 
 engine::Word callFor(const Game& g) {

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "engine/game/GameContext.h"
 #include "engine/lines/Availability.h"
 #include "tests/support/GameFixture.h"

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "engine/game/GameContext.h"
 #include "tests/support/GameFixture.h"
 
