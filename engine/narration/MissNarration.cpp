@@ -29,25 +29,7 @@ constexpr int kWhistle = 2;
 
 std::string_view MissShotWord(const Game& g) {
     if (g.flow.PlaySituation == Word::PenaltyShot) return " penalty shot";
-    switch (g.narration.Shot) {
-        case ShotKind::Deflection:
-            return " deflection";
-        case ShotKind::Rebound:
-        case ShotKind::ReboundShot:
-            return " rebound shot";
-        case ShotKind::Rush:
-            return " odd-man rush shot";
-        case ShotKind::OneTimer:
-            return " one-timer";
-        case ShotKind::Slap:
-            return " slap shot";
-        case ShotKind::Breakaway:
-            return " breakaway shot";
-        case ShotKind::Wrist:
-            return " wrist shot";
-        default:
-            return " shot";
-    }
+    return ShotWords(g.narration.Shot);
 }
 
 // The miss kind a line's words give: of every keyword found, the one that starts last wins (of two

@@ -100,4 +100,26 @@ std::string_view TeamAbbreviation(const GameContext& ctx, int side) {
     return Trim(play::SideTeamRecord(ctx, side).Abbreviation);
 }
 
+std::string_view ShotWords(ShotKind k) {
+    switch (k) {
+        case ShotKind::Deflection:
+            return " deflection";
+        case ShotKind::Rebound:
+        case ShotKind::ReboundShot:
+            return " rebound shot";
+        case ShotKind::Rush:
+            return " odd-man rush shot";
+        case ShotKind::OneTimer:
+            return " one-timer";
+        case ShotKind::Slap:
+            return " slap shot";
+        case ShotKind::Breakaway:
+            return " breakaway shot";
+        case ShotKind::Wrist:
+            return " wrist shot";
+        default:
+            return " shot";
+    }
+}
+
 }  // namespace engine::narration

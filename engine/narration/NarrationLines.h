@@ -55,6 +55,9 @@ std::string_view TeamName(const GameContext& ctx, int side);
 std::string_view TeamNickname(const GameContext& ctx, int side);
 std::string_view TeamAbbreviation(const GameContext& ctx, int side);
 
+// The words a line gives a shot of that kind, after the shooter's name: " slap shot", " shot".
+std::string_view ShotWords(ShotKind k);
+
 // Builds a text from pieces into s, replacing what it held.
 template <class... Pieces>
 void Set(std::string& s, const Pieces&... pieces) {

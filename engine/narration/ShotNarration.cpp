@@ -62,28 +62,6 @@ std::string_view GoalSummaryWords(ShotKind k) {
     }
 }
 
-std::string_view SaveSummaryWords(ShotKind k) {
-    switch (k) {
-        case ShotKind::Deflection:
-            return " deflection";
-        case ShotKind::Rebound:
-        case ShotKind::ReboundShot:
-            return " rebound shot";
-        case ShotKind::Rush:
-            return " odd-man rush shot";
-        case ShotKind::OneTimer:
-            return " one-timer";
-        case ShotKind::Slap:
-            return " slap shot";
-        case ShotKind::Breakaway:
-            return " breakaway shot";
-        case ShotKind::Wrist:
-            return " wrist shot";
-        default:
-            return " shot";
-    }
-}
-
 bool HomeGoalSong(const Game& g, int scoringSide) { return scoringSide == 2 && !g.flow.NeutralIce; }
 
 // The goal's summary line: the scorer, the kind of goal and the score after it, then a rule.
@@ -257,7 +235,7 @@ void ShotNarration::DescribeSave(GameContext& ctx) {
     }
 
     const int summary = OpenSummaryLine(ctx);
-    Set(SummaryLine(ctx, summary), shooter, SaveSummaryWords(k),
+    Set(SummaryLine(ctx, summary), shooter, ShotWords(k),
         nar.SaveOutcome == Word::Freeze ? " saved and held by " : " saved by ", goalie);
     const bool shootout = g.flow.PlaySituation == Word::Shootout || g.flow.PlaySituation == Word::PenaltyShot;
     if (g.ice.ExtraAttacker[def] == 1 && !shootout) return;

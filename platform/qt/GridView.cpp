@@ -7,13 +7,12 @@
 #include <QPalette>
 
 #include "platform/Text1252.h"
+#include "platform/qt/QtColour.h"
 #include "platform/qt/Twips.h"
 
 namespace platform::qt {
 
 namespace {
-
-QColor toQColor(Colour c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
 
 QFont toQFont(const CellFont& f) {
     QFont q(QString::fromStdString(f.name));

@@ -6,13 +6,13 @@
 #include <QToolTip>
 
 #include "platform/Text1252.h"
+#include "platform/qt/QtColour.h"
 #include "platform/qt/Twips.h"
 
 namespace platform::qt {
 
 namespace {
 
-QColor toQColor(Colour c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
 QString toQString(const std::string& cp1252) { return QString::fromUtf8(cp1252ToUtf8(cp1252).c_str()); }
 
 Qt::Alignment toQtAlignment(LabelAlignment a) {

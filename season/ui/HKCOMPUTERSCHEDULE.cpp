@@ -14,6 +14,7 @@
 #include "platform/Numbers.h"
 #include "platform/qt/Dialogs.h"
 #include "season/ScheduleGenerator.h"
+#include "season/ui/LeagueScheduleFile.h"
 #include "season/ui/SeasonWindowHooks.h"
 
 namespace season::ui {
@@ -78,15 +79,8 @@ void HKCOMPUTERSCHEDULE::GENERATECommand_Click() {
     }
     setWindowTitle("Please Wait.." + QString(result.attempts, '.'));
     league.ScheduleGames = std::move(result.games);
-    try {
-        // The save writes exactly these games, in one replace of the file.
-        core::SaveSchedule(league.LeagueFolder, league.Rules.ScheduleFileText, league.ScheduleGames,
-                           league.CalendarYear, static_cast<std::int16_t>(league.LeagueYear()));
-        core::LoadSchedule(league.LeagueFolder, league.Rules.ScheduleFileText,
-                           core::ScheduleViewOf(league.Teams), league.ScheduleGames, league.CalendarYear);
-    } catch (const std::exception& e) {
-        dialogs().message(this, QString::fromStdString(e.what()), "Schedule", Icon::Warning);
-    }
+    // The save writes exactly these games, in one replace of the file.
+    if (saveLeagueSchedule(this, league)) loadLeagueSchedule(this, league);
     setWindowTitle("");
     const QString message = QString::fromStdString(result.message);
     dialogs().message(this, QString(message).replace('\r', '\n'), message.section('\r', 0, 0));
@@ -95,13 +89,7 @@ void HKCOMPUTERSCHEDULE::GENERATECommand_Click() {
 }
 
 void HKCOMPUTERSCHEDULE::Command1_Click() {
-    core::League& league = session_.league;
-    try {
-        core::SaveSchedule(league.LeagueFolder, league.Rules.ScheduleFileText, league.ScheduleGames,
-                           league.CalendarYear, static_cast<std::int16_t>(league.LeagueYear()));
-    } catch (const std::exception& e) {
-        dialogs().message(this, QString::fromStdString(e.what()), "Schedule", Icon::Warning);
-    }
+    saveLeagueSchedule(this, session_.league);
     hide();
     reject();
 }

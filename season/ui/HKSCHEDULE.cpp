@@ -26,6 +26,7 @@
 #include "season/ui/HKCOMPUTERSCHEDULE.h"
 #include "season/ui/HKNEWSCHEDULE.h"
 #include "season/ui/HkScheduleEditGame.h"
+#include "season/ui/LeagueScheduleFile.h"
 
 namespace season::ui {
 
@@ -147,29 +148,9 @@ bool HKSCHEDULE::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-bool HKSCHEDULE::loadSchedule() {
-    core::League& league = session_.league;
-    try {
-        core::LoadSchedule(league.LeagueFolder, league.Rules.ScheduleFileText,
-                           core::ScheduleViewOf(league.Teams), league.ScheduleGames, league.CalendarYear);
-        return true;
-    } catch (const std::exception& e) {
-        dialogs().message(this, QString::fromStdString(e.what()), "Schedule", Icon::Warning);
-        return false;
-    }
-}
+bool HKSCHEDULE::loadSchedule() { return loadLeagueSchedule(this, session_.league); }
 
-bool HKSCHEDULE::saveSchedule() {
-    core::League& league = session_.league;
-    try {
-        core::SaveSchedule(league.LeagueFolder, league.Rules.ScheduleFileText, league.ScheduleGames,
-                           league.CalendarYear, static_cast<std::int16_t>(league.LeagueYear()));
-        return true;
-    } catch (const std::exception& e) {
-        dialogs().message(this, QString::fromStdString(e.what()), "Schedule", Icon::Warning);
-        return false;
-    }
-}
+bool HKSCHEDULE::saveSchedule() { return saveLeagueSchedule(this, session_.league); }
 
 void HKSCHEDULE::reloadRules() {
     core::League& league = session_.league;

@@ -19,6 +19,7 @@
 #include "platform/Numbers.h"
 #include "platform/Text.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/QtColour.h"
 #include "season/PlayoffBracket.h"
 #include "season/ScheduleEditing.h"
 
@@ -31,10 +32,6 @@ using platform::qt::Icon;
 namespace {
 
 std::size_t ix(int n) { return static_cast<std::size_t>(n); }
-
-QString cssColour(platform::Colour c) {
-    return QColor(platform::RedOf(c), platform::GreenOf(c), platform::BlueOf(c)).name();
-}
 
 constexpr const char* kWatchRefusal =
     "This Option Is Not Available When Viewing Computer Play-By-Play Is Selected.";
@@ -270,7 +267,8 @@ void HkPlayoffs2011::DisplayGames() {
             }
             const core::TeamRecord& r = teams[ix(team)];
             label->setStyleSheet(QString("QLabel { color: %1; background: %2; }")
-                                     .arg(cssColour(r.HomeForeColor), cssColour(r.HomeBackColor)));
+                                     .arg(platform::qt::toQColor(r.HomeForeColor).name(),
+                                          platform::qt::toQColor(r.HomeBackColor).name()));
         };
         paint(VisitorLabel[ix(s)], row.road, p.SeriesVisitor[ix(s)]);
         paint(HomeLabel[ix(s)], row.home, p.SeriesHome[ix(s)]);

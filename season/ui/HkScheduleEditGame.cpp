@@ -11,6 +11,7 @@
 #include "core/teamload/TeamLoadRecords.h"
 #include "platform/qt/Dialogs.h"
 #include "season/ScheduleEditing.h"
+#include "season/ui/LeagueScheduleFile.h"
 #include "season/ui/SeasonWindowHooks.h"
 
 namespace season::ui {
@@ -111,17 +112,7 @@ int HkScheduleEditGame::teamOfRow(int side) const {
     return EditTeamNumbers[static_cast<std::size_t>(row + 1)];
 }
 
-bool HkScheduleEditGame::saveSchedule() {
-    core::League& league = session_.league;
-    try {
-        core::SaveSchedule(league.LeagueFolder, league.Rules.ScheduleFileText, league.ScheduleGames,
-                           league.CalendarYear, static_cast<std::int16_t>(league.LeagueYear()));
-        return true;
-    } catch (const std::exception& e) {
-        dialogs().message(this, QString::fromStdString(e.what()), "Schedule", Icon::Warning);
-        return false;
-    }
-}
+bool HkScheduleEditGame::saveSchedule() { return saveLeagueSchedule(this, session_.league); }
 
 void HkScheduleEditGame::SaveCommand_Click() {
     if (DayList->currentIndex() < 0) {

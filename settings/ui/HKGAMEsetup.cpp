@@ -80,34 +80,13 @@ HKGAMEsetup::HKGAMEsetup(core::Session& session, core::GameSides& sides, GameSet
 
 core::SetupRecord& HKGAMEsetup::setup() { return session_.program.Settings.SetupData; }
 
-void HKGAMEsetup::registerControl(const std::string& name, QWidget* w) {
-    w->setObjectName(QString::fromStdString(name));
-    controls_[name] = w;
-}
+void HKGAMEsetup::registerControl(const std::string& name, QWidget* w) { controls_.add(name, w); }
 
-QWidget* HKGAMEsetup::control(const std::string& name) const {
-    auto it = controls_.find(name);
-    return it == controls_.end() ? nullptr : it->second;
-}
+QWidget* HKGAMEsetup::control(const std::string& name) const { return controls_.find(name); }
 
-QWidget* HKGAMEsetup::page(const QString& title) {
-    auto* scrollArea = new QScrollArea(Tabs);
-    auto* w = new QWidget;
-    auto* row = new QHBoxLayout(w);
-    row->setAlignment(Qt::AlignTop);
-    scrollArea->setWidget(w);
-    scrollArea->setWidgetResizable(true);
-    Tabs->addTab(scrollArea, title);
-    return w;
-}
+QWidget* HKGAMEsetup::page(const QString& title) { return scrollPage(Tabs, title); }
 
-QGroupBox* HKGAMEsetup::frame(QWidget* parent, const QString& title) {
-    auto* box = new QGroupBox(title, parent);
-    box->setLayout(new QVBoxLayout);
-    box->layout()->setAlignment(Qt::AlignTop);
-    if (parent->layout()) parent->layout()->addWidget(box);
-    return box;
-}
+QGroupBox* HKGAMEsetup::frame(QWidget* parent, const QString& title) { return framedGroup(parent, title); }
 
 QCheckBox* HKGAMEsetup::check(QWidget* box, const std::string& name, const QString& caption, Byte field) {
     auto* c = new QCheckBox(caption, box);
@@ -120,20 +99,11 @@ QCheckBox* HKGAMEsetup::check(QWidget* box, const std::string& name, const QStri
 
 QComboBox* HKGAMEsetup::list(QWidget* box, const std::string& name, const QString& label,
                              const QStringList& items, Byte field, int offset) {
-    if (!label.isEmpty()) box->layout()->addWidget(new QLabel(label, box));
-    auto* c = new QComboBox(box);
-    c->addItems(items);
+    auto* c = labelledList(box, label, items);
     registerControl(name, c);
-    box->layout()->addWidget(c);
     if (field)
-        bindings_.push_back({[this, c, field, offset] {
-                                 const int index = field(setup()) - offset;
-                                 c->setCurrentIndex(index >= 0 && index < c->count() ? index : -1);
-                             },
-                             [this, c, field, offset] {
-                                 if (c->currentIndex() >= 0)
-                                     field(setup()) = static_cast<std::uint8_t>(c->currentIndex() + offset);
-                             }});
+        bindings_.push_back(listBinding(
+            c, [this, field]() -> std::uint8_t& { return field(setup()); }, offset));
     return c;
 }
 

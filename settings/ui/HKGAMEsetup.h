@@ -13,6 +13,7 @@
 #include "core/Session.h"
 #include "core/teamload/GameSides.h"
 #include "settings/GameSetup.h"
+#include "settings/ui/FormParts.h"
 
 class QCheckBox;
 class QComboBox;
@@ -88,10 +89,7 @@ public:
     QFrame* PuckShape = nullptr;
 
 private:
-    struct Binding {
-        std::function<void()> show;
-        std::function<void()> save;  // empty for the fields their handlers write at once
-    };
+    using Binding = FormBinding;
     using Byte = std::function<std::uint8_t&(core::SetupRecord&)>;
     QWidget* page(const QString& title);
     QGroupBox* frame(QWidget* parent, const QString& title);
@@ -118,7 +116,7 @@ private:
     GameSetupState& game_;
     GameSetupHooks hooks_;
     std::vector<Binding> bindings_;
-    std::map<std::string, QWidget*> controls_;
+    ControlRegistry controls_;
     std::vector<std::pair<QScrollBar*, IntField>> scrolls_;
 };
 

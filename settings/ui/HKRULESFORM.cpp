@@ -101,34 +101,13 @@ HKRULESFORM::HKRULESFORM(core::Session& session, RulesFormHooks hooks, QWidget* 
     }
 }
 
-void HKRULESFORM::registerControl(const std::string& name, QWidget* w) {
-    w->setObjectName(QString::fromStdString(name));
-    controls_[name] = w;
-}
+void HKRULESFORM::registerControl(const std::string& name, QWidget* w) { controls_.add(name, w); }
 
-QWidget* HKRULESFORM::control(const std::string& name) const {
-    auto it = controls_.find(name);
-    return it == controls_.end() ? nullptr : it->second;
-}
+QWidget* HKRULESFORM::control(const std::string& name) const { return controls_.find(name); }
 
-QWidget* HKRULESFORM::page(const QString& title) {
-    auto* scroll = new QScrollArea(SSTab1);
-    auto* w = new QWidget;
-    auto* grid = new QHBoxLayout(w);
-    grid->setAlignment(Qt::AlignTop);
-    scroll->setWidget(w);
-    scroll->setWidgetResizable(true);
-    SSTab1->addTab(scroll, title);
-    return w;
-}
+QWidget* HKRULESFORM::page(const QString& title) { return scrollPage(SSTab1, title); }
 
-QWidget* HKRULESFORM::frame(QWidget* parent, const QString& title) {
-    auto* box = new QGroupBox(title, parent);
-    box->setLayout(new QVBoxLayout);
-    box->layout()->setAlignment(Qt::AlignTop);
-    if (parent->layout()) parent->layout()->addWidget(box);
-    return box;
-}
+QWidget* HKRULESFORM::frame(QWidget* parent, const QString& title) { return framedGroup(parent, title); }
 
 void HKRULESFORM::note(QWidget* box, const QString& text) {
     auto* l = new QLabel(text, box);
@@ -147,22 +126,11 @@ QCheckBox* HKRULESFORM::check(QWidget* box, const std::string& name, const QStri
 
 QComboBox* HKRULESFORM::list(QWidget* box, const std::string& name, const QString& label,
                              const QStringList& items, Byte field, int offset) {
-    if (!label.isEmpty()) box->layout()->addWidget(new QLabel(label, box));
-    auto* c = new QComboBox(box);
-    c->addItems(items);
+    auto* c = labelledList(box, label, items);
     registerControl(name, c);
-    box->layout()->addWidget(c);
-    if (field) {
-        // A stored value outside the list shows no item and is saved back unchanged.
-        bindings_.push_back({[this, c, field, offset] {
-                                 const int index = field(rules_) - offset;
-                                 c->setCurrentIndex(index >= 0 && index < c->count() ? index : -1);
-                             },
-                             [this, c, field, offset] {
-                                 if (c->currentIndex() >= 0)
-                                     field(rules_) = static_cast<std::uint8_t>(c->currentIndex() + offset);
-                             }});
-    }
+    if (field)
+        bindings_.push_back(listBinding(
+            c, [this, field]() -> std::uint8_t& { return field(rules_); }, offset));
     return c;
 }
 

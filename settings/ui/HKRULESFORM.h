@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/Session.h"
+#include "settings/ui/FormParts.h"
 
 class QCheckBox;
 class QComboBox;
@@ -86,10 +87,7 @@ public:
     QCheckBox* GoalieGameUsagePenaltiesCheck = nullptr;
 
 private:
-    struct Binding {
-        std::function<void()> show;
-        std::function<void()> save;
-    };
+    using Binding = FormBinding;
     using Byte = std::function<std::uint8_t&(core::RulesRecord&)>;
     QWidget* page(const QString& title);
     QWidget* frame(QWidget* parent, const QString& title);
@@ -115,7 +113,7 @@ private:
     RulesFormHooks hooks_;
     core::RulesRecord rules_;
     std::vector<Binding> bindings_;
-    std::map<std::string, QWidget*> controls_;
+    ControlRegistry controls_;
     std::vector<int> TeamRows;
     int FormLoading = 0;
     int EncyclopediaAtOpen = 0;

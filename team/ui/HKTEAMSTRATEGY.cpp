@@ -7,7 +7,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,6 +29,7 @@
 #include "platform/Text1252.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/GridView.h"
+#include "platform/qt/QtColour.h"
 
 namespace team::ui {
 
@@ -37,13 +37,7 @@ namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(platform::cp1252ToUtf8(s)); }
 
-QColor colourOf(platform::Colour c) {
-    return QColor(platform::RedOf(c), platform::GreenOf(c), platform::BlueOf(c));
-}
-QString colourStyle(platform::Colour fore, platform::Colour back) {
-    return QStringLiteral("color: %1; background-color: %2;")
-        .arg(colourOf(fore).name(), colourOf(back).name());
-}
+using platform::qt::colourStyle;
 
 QScrollBar* hScroll(QWidget* parent, int min, int max, int value) {
     auto* s = new QScrollBar(Qt::Horizontal, parent);
@@ -53,13 +47,6 @@ QScrollBar* hScroll(QWidget* parent, int min, int max, int value) {
     s->setValue(value);
     s->setMinimumWidth(160);
     return s;
-}
-
-platform::qt::GridView* makeGrid(QWidget* parent) {
-    auto* g = new platform::qt::GridView(parent);
-    g->horizontalHeader()->hide();
-    g->verticalHeader()->hide();
-    return g;
 }
 
 void setLabel(QLabel* label, const std::optional<std::string>& text) {
@@ -316,7 +303,7 @@ QWidget* HKTEAMSTRATEGY::buildLineStrategyTab() {
     left->addWidget(new QLabel("   Click Grid To Change Strategy   ", tab));
     const auto addGrid = [&](const char* caption, platform::qt::GridView*& view, LineStrategyGrid kind) {
         left->addWidget(new QLabel(caption, tab));
-        view = makeGrid(tab);
+        view = new platform::qt::GridView(tab);
         connect(view, &platform::qt::GridView::cellClicked, this,
                 [this, kind](int row, int col) { LineGrid_Click(kind, row, col); });
         left->addWidget(view);
@@ -483,7 +470,7 @@ QWidget* HKTEAMSTRATEGY::buildDailyTab() {
     RosterDisplayList->setCurrentIndex(-1);
     display->addWidget(RosterDisplayList);
     right->addLayout(display);
-    Grid = makeGrid(tab);
+    Grid = new platform::qt::GridView(tab);
     connect(Grid, &platform::qt::GridView::cellClicked, this,
             [this](int row, int col) { Grid_Click(row, col); });
     right->addWidget(Grid, 1);

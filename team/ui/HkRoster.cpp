@@ -25,6 +25,7 @@
 #include "platform/Text1252.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/GridView.h"
+#include "platform/qt/QtColour.h"
 #include "team/roster/RosterPictures.h"
 #include "team/ui/HKAVAIL.h"
 #include "team/ui/StrategyOpener.h"
@@ -35,21 +36,7 @@ namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(platform::cp1252ToUtf8(s)); }
 
-QColor colourOf(platform::Colour c) {
-    return QColor(platform::RedOf(c), platform::GreenOf(c), platform::BlueOf(c));
-}
-
-QString colourStyle(platform::Colour fore, platform::Colour back) {
-    return QStringLiteral("color: %1; background-color: %2;")
-        .arg(colourOf(fore).name(), colourOf(back).name());
-}
-
-platform::qt::GridView* makeGrid(QWidget* parent) {
-    auto* g = new platform::qt::GridView(parent);
-    g->horizontalHeader()->hide();
-    g->verticalHeader()->hide();
-    return g;
-}
+using platform::qt::colourStyle;
 
 bool askYesNo(QWidget* parent, const std::string& text) {
     return platform::qt::dialogs().question(parent, q(text)) == platform::qt::Answer::Yes;
@@ -193,7 +180,7 @@ void HkRoster::buildControls() {
     SSTab1 = new QTabBar(this);
     for (const char* caption : kRosterTabCaptions) SSTab1->addTab(caption);
     left->addWidget(SSTab1);
-    RosterGrid = makeGrid(this);
+    RosterGrid = new platform::qt::GridView(this);
     left->addWidget(RosterGrid, 1);
 
     PlayerPhotoBox = new QWidget(this);
@@ -271,18 +258,18 @@ void HkRoster::buildControls() {
     LinesLabel = new QLabel(this);
     right->addWidget(LinesLabel);
     Linestab = new QTabWidget(this);
-    ForwardLinesGrid = makeGrid(Linestab);
-    DefenseLinesGrid = makeGrid(Linestab);
-    ExtraAttackerGrid = makeGrid(Linestab);
-    ShootoutGrid = makeGrid(Linestab);
+    ForwardLinesGrid = new platform::qt::GridView(Linestab);
+    DefenseLinesGrid = new platform::qt::GridView(Linestab);
+    ExtraAttackerGrid = new platform::qt::GridView(Linestab);
+    ShootoutGrid = new platform::qt::GridView(Linestab);
     auto* misc = new QWidget(Linestab);
     auto* miscLayout = new QVBoxLayout(misc);
     miscLayout->addWidget(new QLabel("3-Man Even Line Preferences", misc));
     ThreeManEvenList = new QComboBox(misc);
     ThreeManEvenList->addItems({"2 Forwards, 1 Defenseman", "1 Forward, 2 Defensemen"});
     miscLayout->addWidget(ThreeManEvenList);
-    Even3ForwardGrid = makeGrid(misc);
-    Even3DefenseGrid = makeGrid(misc);
+    Even3ForwardGrid = new platform::qt::GridView(misc);
+    Even3DefenseGrid = new platform::qt::GridView(misc);
     miscLayout->addWidget(Even3ForwardGrid);
     miscLayout->addWidget(Even3DefenseGrid);
     miscLayout->addWidget(new QLabel("*** Not Applicable With Current Preference Setting", misc));
@@ -292,7 +279,7 @@ void HkRoster::buildControls() {
     Linestab->addTab(ShootoutGrid, "Sh-Out");
     auto* dailyTab = new QWidget(Linestab);
     auto* dailyLayout = new QVBoxLayout(dailyTab);
-    GoalieDailyGrid = makeGrid(dailyTab);
+    GoalieDailyGrid = new platform::qt::GridView(dailyTab);
     auto* clearDaily = new QPushButton("Clear", dailyTab);
     dailyLayout->addWidget(GoalieDailyGrid);
     dailyLayout->addWidget(clearDaily);
@@ -308,10 +295,10 @@ void HkRoster::buildControls() {
     DepthChartLabel = new QLabel(this);
     right->addWidget(DepthChartLabel);
     DepthTab = new QTabWidget(this);
-    EvenDepthGrid = makeGrid(DepthTab);
-    PowerDepthGrid = makeGrid(DepthTab);
-    PenaltyDepthGrid = makeGrid(DepthTab);
-    GoalieGrid = makeGrid(DepthTab);
+    EvenDepthGrid = new platform::qt::GridView(DepthTab);
+    PowerDepthGrid = new platform::qt::GridView(DepthTab);
+    PenaltyDepthGrid = new platform::qt::GridView(DepthTab);
+    GoalieGrid = new platform::qt::GridView(DepthTab);
     DepthTab->addTab(EvenDepthGrid, "Depth-Even");
     DepthTab->addTab(PowerDepthGrid, "Power");
     DepthTab->addTab(PenaltyDepthGrid, "Penalty");

@@ -21,33 +21,19 @@
 #include "support/FixtureLeague.h"
 #include "support/QtTestApp.h"
 #include "support/TempFolder.h"
+#include "team/SampleTeamWindow.h"
 #include "team/ui/HKTEAMSTRATEGY.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct StrategyWindow : ::testing::Test {
-    pelvane::test::QtTestAppMember app;
-    pelvane::test::TempFolder tmp;
-    std::unique_ptr<pelvane::test::FixtureLoadContext> ctx;
-    core::ProgramSettings settings;
-    core::SeasonMonthNameList months{"",        "September", "October", "November", "December",
-                                     "January", "February",  "March",   "April",    "May",
-                                     "June",    "July",      "August"};
-    int setupSaves = 0;
+struct StrategyWindow : pelvane::test::SampleTeamWindow {
     std::vector<std::pair<int, team::SideStrategyValues>> applied;
 
     void SetUp() override {
-        const fs::path sample = fs::path(PELVANE_INSTALL_DIR) / "Pelvane Sample League";
-        fs::copy(sample, tmp.path() / "league", fs::copy_options::recursive);
-        pelvane::test::FixtureLeague fx;
-        fx.folder = tmp.path() / "league";
-        ctx = pelvane::test::MakeLoadContext(&fx);
-        ctx->load.CurrentTeam = 1;
-        ctx->load.CurrentSide = 1;
-        ctx->sides->SideTeam[1] = 1;
-        core::LoadTeam(ctx->load);
+        openSampleLeague();
+        loadFirstTeam();
     }
     core::GamePlanRecord& plan() { return ctx->league.Plans[1]; }
     std::unique_ptr<team::ui::HKTEAMSTRATEGY> open() {

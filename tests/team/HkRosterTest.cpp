@@ -15,36 +15,21 @@
 #include "support/FixtureLeague.h"
 #include "support/QtTestApp.h"
 #include "support/TempFolder.h"
+#include "team/SampleTeamWindow.h"
 #include "team/ui/HkRoster.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct SampleRoster : ::testing::Test {
-    pelvane::test::QtTestAppMember app;
-    pelvane::test::TempFolder tmp;
-    std::unique_ptr<pelvane::test::FixtureLoadContext> ctx;
-    core::ProgramSettings settings;
-    core::SeasonMonthNameList months{"",        "September", "October", "November", "December",
-                                     "January", "February",  "March",   "April",    "May",
-                                     "June",    "July",      "August"};
-    int setupSaves = 0;
-
+struct SampleRoster : pelvane::test::SampleTeamWindow {
     void SetUp() override {
-        const fs::path sample = fs::path(PELVANE_INSTALL_DIR) / "Pelvane Sample League";
-        fs::copy(sample, tmp.path() / "league", fs::copy_options::recursive);
-        pelvane::test::FixtureLeague fx;
-        fx.folder = tmp.path() / "league";
-        ctx = pelvane::test::MakeLoadContext(&fx);
+        openSampleLeague();
         core::LoadStatCategoryLabels(settings.Words);
         core::LoadInjuryNames(settings.Words);
         core::FillUnitAndCrowdNames(settings.Words);
         settings.SetupData.RosterDisplayOption = 1;
-        ctx->load.CurrentTeam = 1;
-        ctx->load.CurrentSide = 1;
-        ctx->sides->SideTeam[1] = 1;
-        core::LoadTeam(ctx->load);
+        loadFirstTeam();
     }
     std::unique_ptr<team::ui::HkRoster> open() {
         auto w = std::make_unique<team::ui::HkRoster>(ctx->load, settings, months, [this] { ++setupSaves; });
