@@ -8,7 +8,8 @@
 //
 // The caller sets the side's limits (SetSideRosterLimits) first and, for a run the user asked
 // for, GmUserRequest to 1 around the call.
-#include "core/teamload/TeamLoadPhases.h"
+#include "core/teamload/ComputerGM.h"
+#include "core/teamload/TeamLoad.h"
 
 namespace core {
 

@@ -37,7 +37,7 @@ inline void Scale(int& weight, double factor) { weight = RoundWeight(weight * fa
 inline void Add(int& weight, double amount) { weight = RoundWeight(weight + amount); }
 
 inline int OtherSide(int side) { return side == 1 ? 2 : 1; }
-inline bool ValidSide(int side) { return side == 1 || side == 2; }
+inline bool ValidSide(int side) { return core::IsGameSide(side); }
 
 // Skaters plus the extra attacker when he is on the ice.
 inline int EffectiveSkaters(const Game& g, int side) {

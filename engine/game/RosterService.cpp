@@ -1,6 +1,7 @@
 #include "engine/game/RosterService.h"
 
-#include "core/teamload/TeamLoadPhases.h"
+#include "core/teamload/ComputerGM.h"
+#include "core/teamload/GeneralManager.h"
 #include "engine/game/GameContext.h"
 #include "engine/game/OnIce.h"
 
@@ -34,6 +35,12 @@ void RosterService::CountDressedPlayers(GameContext& ctx, int side) {
     if (!play::ValidSide(side)) return;
     core::TeamLoad load = sideLoad(ctx, side);
     core::CountDressedPlayers(load);
+}
+
+void RosterService::SetRosterToLeagueLimit(GameContext& ctx, int side) {
+    if (!play::ValidSide(side)) return;
+    core::TeamLoad load = sideLoad(ctx, side);
+    core::SetRosterToLeagueLimit(load, ctx.game.start.NetClient);
 }
 
 void RosterService::ZeroPlayer(GameContext& ctx, int side, int slot, int kind) {

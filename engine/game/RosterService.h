@@ -16,7 +16,8 @@ public:
     virtual void SetSideRosterLimits(GameContext& ctx, int side);
     // The team loader's routine for the side's team.
     virtual void CountDressedPlayers(GameContext& ctx, int side);
-    virtual void SetRosterToLeagueLimit(GameContext&, int) {}  // stand-in: not written yet: does nothing
+    // The computer general manager dresses and scratches the side's players to the league's limits.
+    virtual void SetRosterToLeagueLimit(GameContext& ctx, int side);
     // Zeroes statistics block `kind` (1..3) of the player in roster slot `slot`.
     virtual void ZeroPlayer(GameContext& ctx, int side, int slot, int kind);
 };
