@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -386,6 +387,7 @@ void HkRoster::Form_Activate() {
     DisplayRoster();
     DisplayLines();
     DisplayDepthCharts();
+    RosterGrid->viewport()->installEventFilter(this);
 }
 
 void HkRoster::fillTeamList() {
@@ -589,6 +591,18 @@ void HkRoster::openStrategy(int tab) {
     load_.CurrentSide = side;
     load_.CurrentTeam = team;
     Form_Activate();
+}
+
+bool HkRoster::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != RosterGrid->viewport() || event->type() != QEvent::Resize)
+        return QDialog::eventFilter(watched, event);
+    const int width = RosterGrid->viewport()->width();
+    if (width == fittedWidth_) return false;
+    fittedWidth_ = width;
+    DisplayRoster();
+    showLines();
+    showDepth();
+    return false;
 }
 
 void HkRoster::DisplayRoster() {

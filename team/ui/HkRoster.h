@@ -129,7 +129,13 @@ public:
     // The team number of each TeamList item.
     std::vector<int> TeamListTeams;
 
+protected:
+    // The grids' columns are fitted to the grids' widths, which are known only once the window
+    // has its size: they are fitted again whenever the roster grid's width changes.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    int fittedWidth_ = -1;
     void buildControls();
     void showRoster();
     void showLines();

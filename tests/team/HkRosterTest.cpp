@@ -1,6 +1,7 @@
 // The roster window offscreen on a team of the sample league.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <filesystem>
@@ -170,6 +171,24 @@ TEST_F(SampleRoster, PhotoBarOnThePlayerTabsOnlyAndExclusiveWithTheUsageBox) {
     EXPECT_FALSE(w->PlayerPhotoBox->isVisibleTo(w.get()));
     EXPECT_TRUE(w->LineupStrategyBox->isVisibleTo(w.get()));
     EXPECT_EQ(settings.SetupData.ShowPhotoBar, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The roster grid's columns are fitted to the grid's width, which is known only once the window
+// is shown at its size; a wider window gives the player names more room.
+TEST_F(SampleRoster, ColumnsFollowTheGridsWidthOnceShown) {
+    auto w = open();
+    w->resize(600, 700);
+    w->show();
+    QApplication::processEvents();
+    const int narrow = w->RosterGrid->columnWidth(3);
+    w->resize(1400, 900);
+    QApplication::processEvents();
+    EXPECT_GT(w->RosterGrid->columnWidth(3), narrow);
+    w->hide();
 }
 
 }  // namespace
