@@ -32,7 +32,7 @@ bool SetActive(RosterScreen& s, bool active);
 bool SetAlwaysActiveWhenAvailable(RosterScreen& s, bool on);
 bool SetOnlyActiveInEmergencies(RosterScreen& s, bool on);
 bool SetActiveSpan(RosterScreen& s, AvailabilityField field, int listIndex);
-// Inactive period k (1..5), part 0 start month, 1 start day, 2 stop month, 3 stop day; item 0 = none.
+// Inactive period k (1..5), entry 0 start month, 1 start day, 2 stop month, 3 stop day; item 0 = none.
 bool SetInactivePart(RosterScreen& s, int period, int part, int item);
 bool ClearInactiveDates(RosterScreen& s);
 

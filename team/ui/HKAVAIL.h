@@ -39,7 +39,7 @@ public:
     QComboBox* StartDayList = nullptr;
     QComboBox* EndMonthList = nullptr;
     QComboBox* EndDayList = nullptr;
-    std::array<std::array<QComboBox*, 4>, 6> InactiveLists{};  // period 1..5, part 0..3
+    std::array<std::array<QComboBox*, 4>, 6> InactiveLists{};  // period 1..5, entry 0..3
     QCheckBox* ActivateAdditionalPlayersCheck = nullptr;
     QCheckBox* UseDailyLinesIfAvailableCheck = nullptr;
     QLabel* EstimateToiLabel = nullptr;
