@@ -19,10 +19,13 @@
 
 #include "core/records/TeamRecord.h"
 #include "core/teamload/GameSides.h"
+#include "engine/control/ControlState.h"
 #include "engine/game/GameWords.h"
 #include "engine/incidents/IncidentState.h"
+#include "engine/lines/UnitState.h"
 #include "engine/narration/NarrationState.h"
 #include "engine/participants/ParticipantState.h"
+#include "engine/resolution/ResolutionState.h"
 
 namespace engine {
 
@@ -477,6 +480,10 @@ struct PerGameState {
     PenaltyRecordState penalty;
     InjuryState injury;
     NarrationState narration;
+    ResolutionState resolution;  // the frame, the dispatch and its branches
+    EndStageState endStage;      // the save and goal branches and the end stage
+    UnitState units;             // the lines: units for each strength and their scores
+    ControlState control;        // the decision loop and the presenter's bookkeeping
 };
 
 // ---------------------------------------------------------------------------------------------

@@ -11,18 +11,18 @@ class FlowNarration {
 public:
     virtual ~FlowNarration() = default;
 
-    virtual void DescribeCarrierPressure(GameContext&) {}  // stand-in: no narration yet: adds no line
+    virtual void DescribeCarrierPressure(GameContext& ctx);
     virtual void DescribeGameSituation(GameContext&);
-    virtual void DescribeDefendersBack(GameContext&) {}  // stand-in: no narration yet: adds no line
+    virtual void DescribeDefendersBack(GameContext& ctx);
     virtual void DescribeLineChange(GameContext&);
     virtual void DescribeRunningOutClock(GameContext&);
     virtual void DescribeForecheckWin(GameContext&);
     virtual void DescribePeriodEnd(GameContext&);
-    virtual void DescribePossession(GameContext&) {}    // stand-in: no narration yet: adds no line
-    virtual void DescribeIcing(GameContext&) {}         // stand-in: no narration yet: adds no line
-    virtual void DescribeOffside(GameContext&) {}       // stand-in: no narration yet: adds no line
-    virtual void DescribeHit(GameContext&) {}           // stand-in: no narration yet: adds no line
-    virtual void DescribeAfterWhistle(GameContext&) {}  // stand-in: no narration yet: adds no line
+    virtual void DescribePossession(GameContext& ctx);
+    virtual void DescribeIcing(GameContext& ctx);
+    virtual void DescribeOffside(GameContext& ctx);
+    virtual void DescribeHit(GameContext& ctx);
+    virtual void DescribeAfterWhistle(GameContext& ctx);
     virtual void BreakDefenderStick(GameContext&);
 };
 

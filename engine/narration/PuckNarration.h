@@ -11,24 +11,24 @@ class PuckNarration {
 public:
     virtual ~PuckNarration() = default;
 
-    virtual void DescribePass(GameContext&) {}           // stand-in: no narration yet: adds no line
-    virtual void DescribeCenteringPass(GameContext&) {}  // stand-in: no narration yet: adds no line
-    virtual void DescribePassToPoint(GameContext&) {}    // stand-in: no narration yet: adds no line
-    virtual void DescribeFeedPass(GameContext&) {}       // stand-in: no narration yet: adds no line
-    virtual void DescribePassAhead(GameContext&) {}      // stand-in: no narration yet: adds no line
-    virtual void DescribeClearOrDump(GameContext&) {}    // stand-in: no narration yet: adds no line
-    virtual void DescribeDumpIn(GameContext&) {}         // stand-in: no narration yet: adds no line
-    virtual void DescribeForcedClear(GameContext&) {}    // stand-in: no narration yet: adds no line
+    virtual void DescribePass(GameContext& ctx);
+    virtual void DescribeCenteringPass(GameContext& ctx);
+    virtual void DescribePassToPoint(GameContext& ctx);
+    virtual void DescribeFeedPass(GameContext& ctx);
+    virtual void DescribePassAhead(GameContext& ctx);
+    virtual void DescribeClearOrDump(GameContext& ctx);
+    virtual void DescribeDumpIn(GameContext& ctx);
+    virtual void DescribeForcedClear(GameContext& ctx);
     virtual void DescribeTurnover(GameContext&);
-    virtual void DescribeRush(GameContext&) {}           // stand-in: no narration yet: adds no line
-    virtual void DescribeBreakout(GameContext&) {}       // stand-in: no narration yet: adds no line
-    virtual void DescribeZoneAdvance(GameContext&) {}    // stand-in: no narration yet: adds no line
-    virtual void DescribeSkateToCenter(GameContext&) {}  // stand-in: no narration yet: adds no line
-    virtual void DescribeCarryUpIce(GameContext&) {}     // stand-in: no narration yet: adds no line
-    virtual void DescribeRegroup(GameContext&) {}        // stand-in: no narration yet: adds no line
-    virtual void DescribeBlueLineEntry(GameContext&) {}  // stand-in: no narration yet: adds no line
-    virtual void DescribePassBack(GameContext&) {}       // stand-in: no narration yet: adds no line
-    virtual void DescribeDeke(GameContext&) {}           // stand-in: no narration yet: adds no line
+    virtual void DescribeRush(GameContext& ctx);
+    virtual void DescribeBreakout(GameContext& ctx);
+    virtual void DescribeZoneAdvance(GameContext& ctx);
+    virtual void DescribeSkateToCenter(GameContext& ctx);
+    virtual void DescribeCarryUpIce(GameContext& ctx);
+    virtual void DescribeRegroup(GameContext& ctx);
+    virtual void DescribeBlueLineEntry(GameContext& ctx);
+    virtual void DescribePassBack(GameContext& ctx);
+    virtual void DescribeDeke(GameContext& ctx);
 };
 
 }  // namespace engine

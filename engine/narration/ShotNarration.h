@@ -11,21 +11,21 @@ class ShotNarration {
 public:
     virtual ~ShotNarration() = default;
 
-    virtual void DescribeShotSetup(GameContext&) {}  // stand-in: no narration yet: adds no line
-    virtual void DescribeShot(GameContext&) {}       // stand-in: no narration yet: adds no line
+    virtual void DescribeShotSetup(GameContext& ctx);
+    virtual void DescribeShot(GameContext& ctx);
     virtual void DescribeBlockedShot(GameContext&);
     virtual void DescribeGoal(GameContext&);
-    virtual void DescribeGoalRemark(GameContext&) {}  // stand-in: no narration yet: adds no line
+    virtual void DescribeGoalRemark(GameContext& ctx);
     virtual void DescribeGoalConfirmed(GameContext&);
     // A frozen save that the review tells as a goal taken away; called by DescribeSave.
     virtual void DescribeGoalOverturned(GameContext&);
     virtual void DescribeSave(GameContext&);
-    virtual void DescribeGoalieFreeze(GameContext&) {}  // stand-in: no narration yet: adds no line
-    virtual void DescribeGoalieOutlet(GameContext&) {}  // stand-in: no narration yet: adds no line
+    virtual void DescribeGoalieFreeze(GameContext& ctx);
+    virtual void DescribeGoalieOutlet(GameContext& ctx);
     virtual void DescribeMissedShot(GameContext&);
     virtual void DescribeRebound(GameContext&);
-    virtual void DescribePuckBattle(GameContext&) {}     // stand-in: no narration yet: adds no line
-    virtual void DescribePuckRecovered(GameContext&) {}  // stand-in: no narration yet: adds no line
+    virtual void DescribePuckBattle(GameContext& ctx);
+    virtual void DescribePuckRecovered(GameContext& ctx);
 };
 
 }  // namespace engine

@@ -1,0 +1,23 @@
+// Narration routines not written yet: each adds no line. Each goes away as its real routine is written.
+#include "engine/narration/FlowNarration.h"
+#include "engine/narration/PuckNarration.h"
+#include "engine/narration/ShotNarration.h"
+
+namespace engine {
+
+void ShotNarration::DescribeShotSetup(GameContext&) {}
+void ShotNarration::DescribeShot(GameContext&) {}
+void ShotNarration::DescribeGoalRemark(GameContext&) {}
+void ShotNarration::DescribePuckBattle(GameContext&) {}
+void ShotNarration::DescribePuckRecovered(GameContext&) {}
+void FlowNarration::DescribeCarrierPressure(GameContext&) {}
+void FlowNarration::DescribePossession(GameContext&) {}
+void FlowNarration::DescribeHit(GameContext&) {}
+void FlowNarration::DescribeAfterWhistle(GameContext&) {}
+void ShotNarration::DescribeGoalieFreeze(GameContext&) {}
+void PuckNarration::DescribePass(GameContext&) {}
+void PuckNarration::DescribeCenteringPass(GameContext&) {}
+void PuckNarration::DescribePassToPoint(GameContext&) {}
+void PuckNarration::DescribeFeedPass(GameContext&) {}
+
+}  // namespace engine
