@@ -278,6 +278,7 @@ struct PlayBuffers {
     std::array<char, kPbpLineCapacity + 1> PbpLineEvents{};  // ticker letter: 'H', 'S', 'T', 'G'; 0 none
     std::array<std::string, kPbpLineCapacity + 1> PbpSpeechLines;
     std::array<int, kPbpLineCapacity + 1> PbpClockNoteFlags{};
+    std::array<int, kPbpLineCapacity + 1> PbpLineZoneSides{};  // side whose zone the rink redraws at a line
     std::array<std::string, kEventSummaryCapacity + 1> EventSummaryLines;
     int EventSummaryCount = 0;
     std::string PlayNotice;     // the game screen's notice label
@@ -304,6 +305,7 @@ struct PlayBuffers {
         PbpLineTickers.fill(0);
         PbpLineEvents.fill(0);
         PbpClockNoteFlags.fill(0);
+        PbpLineZoneSides.fill(0);
         PbpLineCount = 0;
         for (auto& s : EventSummaryLines) s.clear();
         EventSummaryCount = 0;

@@ -1,9 +1,10 @@
 // The narration of the game's flow: line changes, the score and time, the end of a period,
-// a side running out the clock.
+// a side running out the clock, an attack forced back out of the zone.
 #include "engine/narration/FlowNarration.h"
 
 #include "engine/game/OnIce.h"
 #include "engine/narration/NarrationLines.h"
+#include "engine/narration/PuckNarration.h"
 
 namespace engine {
 
@@ -11,6 +12,7 @@ using namespace narration;
 
 namespace {
 
+constexpr int kAtCenterIce = 21;
 constexpr int kChangesOnTheFly = 133;
 constexpr int kPeriodEndBuzzer = 10;
 constexpr int kLineChangeTicker = 2;
@@ -368,6 +370,104 @@ void FlowNarration::DescribeRunningOutClock(GameContext& ctx) {
                          sit == Word::DefenseZone || sit == Word::DefenseZoneRetreat;
     if ((!ahead || g.clock.CurrentPeriod < regulation) && !ownHalf) noShot();
     if (!ahead && g.clock.CurrentPeriod >= regulation) noShot();
+}
+
+void PuckNarration::DescribeRegroup(GameContext& ctx) {
+    Game& g = ctx.game;
+    const std::string_view team = TeamName(ctx, g.flow.PuckSide);
+    std::string& summary = SummaryLine(ctx, OpenSummaryLine(ctx));
+    std::string& s = Line(ctx, OpenLine(ctx));
+    switch (ctx.dice.RollDie(12)) {
+        case 1:
+            s = "forced to turn back with it";
+            break;
+        case 2:
+            s = "forced back out of the zone";
+            break;
+        case 3:
+            Set(s, team, " is forced out of the zone");
+            break;
+        case 4:
+            Set(s, team, " turns it back towards center");
+            break;
+        case 5:
+            Set(s, team, " couldn't hold the zone");
+            break;
+        case 6:
+            Set(s, team, " is forced out but keeps possession");
+            break;
+        case 7:
+            s = "forced to regroup";
+            break;
+        case 8:
+            s = "forced out and they'll need to tag up";
+            break;
+        case 9:
+            Set(s, team, " retreats with the puck");
+            break;
+        case 10:
+            Set(s, team, " retreating");
+            break;
+        default:
+            Set(s, team, " retreats back to center");
+            break;
+    }
+    if (g.flow.PlaySituation == Word::NeutralZoneRetreat) {
+        Set(summary, team, " regroups to the neutral zone");
+        if (ctx.dice.RollDie(10) > 5) return;
+        std::string& t = Line(ctx, OpenLine(ctx));
+        switch (ctx.dice.RollDie(11)) {
+            case 1:
+                Set(t, "regroups ", PhraseLowVariant(ctx, kAtCenterIce));
+                break;
+            case 2:
+                t = "regroups in the neutral zone";
+                break;
+            case 3:
+                t = "played back to center";
+                break;
+            case 4:
+                Set(t, "skates with it ", PhraseLowVariant(ctx, kAtCenterIce));
+                break;
+            case 5:
+                t = "moved back to center ice";
+                break;
+            case 6:
+                t = "controlled at center";
+                break;
+            case 7:
+                t = "looks back up ice from center";
+                break;
+            case 8:
+                t = "looking to regain the zone from center";
+                break;
+            default:
+                t = "played back to the neutral zone";
+                break;
+        }
+    } else if (g.flow.PlaySituation == Word::DefenseZoneRetreat) {
+        Set(summary, team, " regroups to the defensive zone");
+        switch (ctx.dice.RollDie(8)) {
+            case 1:
+                s = "they'll regroup to their own end";
+                break;
+            case 2:
+                s = "passed back to the defensive zone";
+                break;
+            case 3:
+                s = "moved all the way back to their own end";
+                break;
+            case 4:
+                Set(s, "forced back to the ", team, " end");
+                break;
+            case 5:
+                Set(s, "skates it back into the ", team, " end");
+                break;
+            default:
+                s = "played back to the defensive zone";
+                break;
+        }
+    }
 }
 
 }  // namespace engine

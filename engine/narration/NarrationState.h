@@ -72,6 +72,49 @@ struct NarrationState {
     int Deflections = 0;
     int BrokenSticks = 0;
     int VideoReviews = 0;
+
+    // --- the puck moving up and down the ice: breakouts, carries, dump-ins, clears, entries, rushes ---
+    // Set by the resolution before it calls these routines:
+    Word StartSituation = Word::Empty;   // the situation as the step began
+    bool ForcedBlueLineEntry = false;    // a carry out of the neutral or defensive zone: tell the entry
+    std::array<int, 2> DefendersBack{};  // the defending side's position 4, 5 is back against the rush
+    int BreakawaySlot = 0;               // the lone skater of a breakaway
+    // Kept by the routines (the resolution clears the once-per-step marks at each step):
+    int NewCarrierSlot = 0;         // the breakout carrier; after a dump-in whoever has the puck
+    bool BreakoutPassMade = false;  // the breakout told a pass: the receiver may be the carrier
+    int ShotPasserSlot = 0;         // the zone-advance carrier
+    std::string ShotPasserName;
+    std::string PickedReceiverName;  // the receiver of a breakout, carry or two-line pass
+    int PickedReceiverPosition = 0;  // his on-ice position, 0 none
+    std::string CheckedCarrierName;
+    std::string CheckingDefenderName;
+    int PossessionNamedSlot = 0;  // the player last named with the puck by a pass-ahead line
+    int PossessionNamedSide = 0;
+    int PuckMarkerSlot = 0;  // who the rink shows with the puck
+    int PuckMarkerPosition = 0;
+    int CarryPosition = 0;
+    int ReboundSide = 0;               // the side a loose puck after a breakout is battled for
+    bool ZoneAdvanceNarrated = false;  // once per step each
+    bool DumpInNarrated = false;
+    bool CarrierCheckNarrated = false;
+    bool CarryNarrated = false;
+    bool CenterIceNarrated = false;
+    bool GoalieOutletPass = false;   // the defending goalie moved a dumped puck out to a teammate
+    int DefenderPuckPosition = 0;    // 6 after the goalie played the puck
+    int OutletReceiverPosition = 0;  // who took the goalie's outlet, for the rink and the network
+    int OutletReceiverSlot = 0;
+    int OutletReceiverSide = 0;
+    int SetupLastSlot = 0;                // the last player of the narrated chain
+    std::array<int, 2> SetupPassFlags{};  // [1] 1: a clear or dump was told, no set-up pass after it
+    std::string PasserName;               // the pass being narrated, emptied by a dump-in
+    std::string PassReceiverName;
+    int IcingVideoLine = 0;          // where the presenter starts the icing animation
+    bool TwoLinePassCalled = false;  // the offside was a two-line pass: the faceoff moves
+    int RushCarrierSlot = 0;         // who takes the puck up on the rush, read on the next step
+    std::string RushCarrierName;
+    std::string DefenderNames;      // the defenders named back against the rush
+    bool TakeawayNarrated = false;  // a takeaway was worded as a steal
+    std::string SavedActingName;    // the acting player's name kept aside while a line names another
 };
 
 }  // namespace engine
