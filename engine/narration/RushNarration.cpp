@@ -171,6 +171,7 @@ void PuckNarration::DescribeRush(GameContext& ctx) {
         if (ctx.dice.RollDie(5) == 1) {
             const core::PlayerRecord& p = play::Player(g, off, nar.BreakawaySlot);
             Set(s, Trim(p.FirstName), " ", Trim(p.ShortName), " ", BreakawayPhrase(ctx));
+            TrimInPlace(s);  // a player without a first name
         }
         nar.Shot = ShotKind::Breakaway;
     } else {

@@ -1,0 +1,847 @@
+// The narration of the puck moving up and down the ice: every line a routine writes under seeded
+// dice is one of its wordings, the lines that the dice cannot vary are exact, and a draw of a
+// player with nobody eligible leaves its line out instead of looping.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdint>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "NarrationFixture.h"
+#include "engine/narration/FlowNarration.h"
+#include "engine/narration/PuckNarration.h"
+#include "engine/narration/ShotNarration.h"
+
+namespace {
+
+using engine::Word;
+using narration_test::Env;
+
+// The game of the fixture with the short names the entry and rush lines use, the step starting in
+// the visitors' defensive zone.
+struct PuckEnv : Env {
+    explicit PuckEnv(std::uint64_t seed) : Env(seed) {
+        engine::Game& g = *game;
+        for (int side = 1; side <= 2; ++side)
+            for (int slot = 1; slot <= 6; ++slot)
+                g.Sides.SidePlayers[side][slot].ShortName = g.Sides.SlotNames[side][slot];
+        g.narration.StartSituation = Word::DefenseZone;
+        g.flow.PlaySituation = Word::DefenseZone;
+        g.flow.PlayCall = Word::Balanced;
+        g.flow.PlayResult = Word::Save;
+    }
+    std::vector<std::string> all() const {
+        std::vector<std::string> out;
+        for (int n = 1; n <= lines(); ++n) out.push_back(line(n));
+        return out;
+    }
+    void takeSticks(int side, std::initializer_list<int> slots) {
+        for (int slot : slots) game->marks.NoStick[side][slot] = 1;
+    }
+};
+
+// Each line must match one of the wordings, where a V standing alone is any visitor skater and an
+// H standing alone any home player.
+::testing::AssertionResult OneOf(const std::string& line, const std::vector<std::string>& wordings) {
+    auto alnum = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
+    for (const std::string& w : wordings) {
+        std::string pattern;
+        for (std::size_t i = 0; i < w.size(); ++i) {
+            const char c = w[i];
+            const bool alone = (i == 0 || !alnum(w[i - 1])) && (i + 1 == w.size() || !alnum(w[i + 1]));
+            if (alone && (c == 'V' || c == 'H'))
+                pattern += std::string(1, c) + "[1-6]";
+            else if (std::string("()[]{}.*+?^$|\\").find(c) != std::string::npos)
+                pattern += std::string("\\") + c;
+            else
+                pattern += c;
+        }
+        if (std::regex_match(line, std::regex(pattern))) return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "unknown wording: \"" << line << "\"";
+}
+
+// The possession wordings, built in.
+const std::vector<std::string> kPossession = {"V has control", "V has the puck", "V in possession"};
+
+std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> parts) {
+    std::vector<std::string> out;
+    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
+
+const std::vector<std::string> kPassAhead = {"played ahead to V",
+                                             "plays it safely to V",
+                                             "plays it to V",
+                                             "headman pass to V",
+                                             "played along the boards to V",
+                                             "long pass to V",
+                                             "moves the puck to V",
+                                             "risky pass to V",
+                                             "played ahead along the boards to V",
+                                             "passed ahead to V",
+                                             "sent ahead to open ice",
+                                             "picked up by V",
+                                             "able to chip the puck to V",
+                                             "chipped on ahead to V",
+                                             "rink-wide pass to V",
+                                             "slides it on ahead to V",
+                                             "slides it to V",
+                                             "V receives the puck",
+                                             "V gets the puck off the boards",
+                                             "played along the wall to V",
+                                             "drop pass for V",
+                                             "the puck is played to V",
+                                             "to V",
+                                             "pass gets through to V",
+                                             "breakout pass to V",
+                                             "long breakout pass to V",
+                                             "passed out of the zone to V",
+                                             "passed ahead to V in the neutral zone",
+                                             "V receives a pass by the bench",
+                                             "moved out with a pass to V",
+                                             "to V at center",
+                                             "to V in the neutral zone",
+                                             "saucer pass to V",
+                                             "hard pass to V",
+                                             "long saucer pass to V",
+                                             "stretch pass to V"};
+const std::vector<std::string> kPassBack = {"leaves it for V",
+                                            "plays it safely to V",
+                                            "to V",
+                                            "played along the boards to V",
+                                            "sent back safely to open ice",
+                                            "picked up by V",
+                                            "passed back to V",
+                                            "able to chip it back to V",
+                                            "chipped back along the boards to V",
+                                            "to V behind the Visitors net",
+                                            "to V behind the Visitors goal",
+                                            "back to V behind the Visitors net",
+                                            "slides it to V",
+                                            "V receives the puck",
+                                            "V gets the puck off the boards",
+                                            "plays it along the wall to V",
+                                            "left back for V",
+                                            "able to play the puck to V",
+                                            "able to play the puck back to V",
+                                            "his pass gets through to V",
+                                            "turns and steers it back for V"};
+const std::vector<std::string> kCarry = {"V starts up ice",
+                                         "V carries the puck up ice",
+                                         "V stickhandles his way up ice",
+                                         "V speeds up the ice",
+                                         "V carries the puck through the middle",
+                                         "V skates down the side",
+                                         "V carries the puck on his stick",
+                                         "V advances with the puck",
+                                         "V skates down the ice",
+                                         "V stickhandles up ice",
+                                         "V protects the puck",
+                                         "V circles and skates it ahead",
+                                         "carried ahead by V",
+                                         "moved up ice by V",
+                                         "V carries it down the side",
+                                         "V skates out",
+                                         "V maneuvers up ice",
+                                         "dashing down the side is V",
+                                         "V turns up ice",
+                                         "V turns and skates up ice",
+                                         "V accelerates up ice",
+                                         "V circles behind the net",
+                                         "and skates up ice",
+                                         "V carries it out of the zone",
+                                         "carried out of the zone by V",
+                                         "V skating with it",
+                                         "V skating in his own end",
+                                         "V skates up ice"};
+const std::vector<std::string> kCheck = {"pressured by H",
+                                         "tightly checked by H",
+                                         "V has control",
+                                         "V has the puck",
+                                         "able to deke past him",
+                                         "gets around him",
+                                         "drives around him",
+                                         "protects the puck and gets past him",
+                                         "stickhandles around the defender",
+                                         "skates around him",
+                                         "dekes past him"};
+
+TEST(DescribeBreakout, EveryLineIsABreakoutWordingAndTheCarrierIsOnTheIce) {
+    const auto wordings = Join({{"V has it in the defensive end",
+                                 "V sets up the breakout",
+                                 "V deep in the defensive zone",
+                                 "V in the defensive zone",
+                                 "V setting up the breakout",
+                                 "V behind the Visitors net",
+                                 "V in his own zone",
+                                 "..",
+                                 "they'll bring it back up ice",
+                                 "V wants to clear it",
+                                 "V looking to clear",
+                                 "V looks to make a play",
+                                 "Visitors will need to tag up",
+                                 "delayed offsides",
+                                 "Visitors has a player over the line",
+                                 "retreats with it",
+                                 "Visitors will regroup",
+                                 "circles back",
+                                 "forced to turn back",
+                                 "tags up",
+                                 "nowhere to go through center ice",
+                                 "in trouble",
+                                 "nowhere to go",
+                                 "V in trouble"},
+                                kPossession,
+                                kPassAhead,
+                                kPassBack,
+                                kCarry,
+                                kCheck});
+    int opened = 0;
+    int passed = 0;
+    for (int seed = 1; seed <= 400; ++seed) {
+        PuckEnv env(static_cast<std::uint64_t>(seed));
+        engine::Game& g = *env.game;
+        g.flow.PlayCall = seed % 2 == 0 ? Word::Aggressive : Word::Clear;
+        g.ice.ActingSlot = 0;
+        env.takeSticks(1, {4});  // the drawn carrier is never the defenceman without a stick
+        engine::GameContext ctx = env.ctx();
+        ctx.puckNarration.DescribeBreakout(ctx);
+        for (const std::string& s : env.all()) EXPECT_TRUE(OneOf(s, wordings)) << "seed " << seed;
+        ASSERT_GE(g.narration.NewCarrierSlot, 1);
+        ASSERT_LE(g.narration.NewCarrierSlot, 5);
+        EXPECT_NE(g.narration.NewCarrierSlot, 4);
+        if (env.lines() >= 2 && env.line(2) == "..") ++opened;
+        passed += env.lines() > 0 && env.line(env.lines()) != ".." ? 1 : 0;
+    }
+    EXPECT_GT(opened, 20);  // one time in three, in the defensive zone at even strength
+    EXPECT_GT(passed, 40);
+}
+
+TEST(DescribeBreakout, NothingInTheLastSecondsOfAPeriod) {
+    for (int seed = 1; seed <= 50; ++seed) {
+        PuckEnv env(static_cast<std::uint64_t>(seed));
+        env.game->clock.PeriodSecondsLeft = 5;
+        engine::GameContext ctx = env.ctx();
+        ctx.puckNarration.DescribeBreakout(ctx);
+        ctx.puckNarration.DescribePassAhead(ctx);
+        ctx.puckNarration.DescribePassBack(ctx);
+        EXPECT_EQ(env.lines(), 0);
+    }
+}
+
+// Writes the possession line in place of the real routine, so the pass-ahead's hand-over shows.
+struct PossessionLine : engine::FlowNarration {
+    void DescribePossession(engine::GameContext& ctx) override {
+        auto& pbp = ctx.game.pbp;
+        pbp.PbpLines[static_cast<std::size_t>(++pbp.PbpLineCount)] =
+            ctx.game.ice.ActingPlayerName + " has control";
+    }
+};
+
+TEST(DescribePassAhead, OnlyTeammateWithAStickReceivesItAndAfterASeparatorItBecomesPossession) {
+    for (int seed = 1; seed <= 60; ++seed) {
+        PuckEnv env(static_cast<std::uint64_t>(seed));
+        PossessionLine possession;
+        env.services.flowNarration = &possession;
+        env.takeSticks(1, {1, 3, 4, 5});  // V2 is the one who can take a pass
+        narration_test::Line(env, "V4 sets up the breakout");
+        narration_test::Line(env, "..");
+        narration_test::Line(env, "V4 has control");
+        engine::GameContext ctx = env.ctx();
+        ctx.puckNarration.DescribePassAhead(ctx);
+        const int last = env.lines();
+        ASSERT_GE(last, 4);
+        EXPECT_TRUE(OneOf(env.line(4), kPassAhead)) << env.line(4);
+        if (env.line(4) == "sent ahead to open ice") {
+            EXPECT_EQ(env.line(5), "picked up by V2");
+        }
+        EXPECT_NE(env.line(last).find("V2"), std::string::npos) << env.line(last);
+        EXPECT_EQ(env.side(last), 1);
+        EXPECT_EQ(env.game->narration.PuckHolderName, "V2");
+        EXPECT_EQ(env.game->narration.PuckMarkerPosition, 2);
+        EXPECT_EQ(env.game->ice.ActingSlot, 2);
+    }
+    for (int seed = 1; seed <= 40; ++seed) {
+        PuckEnv env(static_cast<std::uint64_t>(seed));
+        PossessionLine possession;
+        env.services.flowNarration = &possession;
+        env.takeSticks(1, {1, 3, 4, 5});
+        narration_test::Line(env, "V4 sets up the breakout");
+        narration_test::Line(env, "..");
+        engine::GameContext ctx = env.ctx();
+        ctx.puckNarration.DescribePassAhead(ctx);
+        if (env.lines() == 4) {  // a pass to open ice takes two lines: its second follows no ".."
+            EXPECT_EQ(env.line(3), "sent ahead to open ice");
+            EXPECT_EQ(env.line(4), "picked up by V2");
+            continue;
+        }
+        ASSERT_EQ(env.lines(), 3);
+        EXPECT_EQ(env.line(3), "V2 has control");  // the pass wording does not survive a ".."
+        EXPECT_EQ(env.game->narration.PossessionNamedSlot, 2);
+        EXPECT_EQ(env.game->ice.ActingPlayerName, "V1");  // given back after the possession line
+    }
+}
+
+TEST(DescribePassAhead, TheReceiversLastGameIsToldOncePerGame) {
+    const struct {
+        int goals, assists;
+        bool exhibition;
+        const char* remark;  // nullptr: never told
+    } cases[] = {
+        {1, 2, false, "he scored a goal and 2 assists last game"},
+        {0, 2, false, "he tallied 2 assists last game"},
+        {3, 0, false, "he scored 3 goals last game"},
+        {2, 1, false, "he scored 2 goals with an assist last game"},
+        {1, 1, false, nullptr},
+        {1, 2, true, nullptr},
+    };
+    for (const auto& c : cases) {
+        int told = 0;
+        for (int seed = 1; seed <= 60; ++seed) {
+            PuckEnv env(static_cast<std::uint64_t>(seed));
+            engine::Game& g = *env.game;
+            g.Sides.GameKind = c.exhibition ? "E" : "L";
+            g.Sides.SidePlayers[1][2].LastGameGoals = static_cast<std::uint8_t>(c.goals);
+            g.Sides.SidePlayers[1][2].LastGameAssists = static_cast<std::uint8_t>(c.assists);
+            env.takeSticks(1, {1, 3, 4, 5});
+            for (const char* s : {"V4 has control", "V4 looks up ice", "V4 moves"})
+                narration_test::Line(env, s);
+            engine::GameContext ctx = env.ctx();
+            ctx.puckNarration.DescribePassAhead(ctx);
+            ctx.puckNarration.DescribePassAhead(ctx);  // a second pass to him in the same game
+            int remarks = 0;
+            for (const std::string& s : env.all())
+                if (s.find("last game") != std::string::npos) {
+                    ++remarks;
+                    if (c.remark != nullptr) {
+                        EXPECT_EQ(s, c.remark);
+                    }
+                }
+            EXPECT_LE(remarks, 1);
+            told += remarks;
+        }
+        if (c.remark == nullptr)
+            EXPECT_EQ(told, 0) << c.goals << "+" << c.assists;
+        else
+            EXPECT_GT(told, 20) << c.remark;  // one time in three, at most once a game
+    }
+}
+
+TEST(DescribeZoneAdvance, TheCallDecidesBetweenDumpInAndEntry) {
+    const struct {
+        Word call, result;
+        int skaters;       // the attackers' skaters against five
+        int pulledGoalie;  // the defenders have pulled their goalie
+        int minDumps, maxDumps;
+    } cases[] = {
+        {Word::DumpChase, Word::ToRush, 4, 1, 190, 200},  // dumps on every roll but 100
+        {Word::SkatePass, Word::To, 5, 0, 0, 0},          // never dumps
+        {Word::Balanced, Word::Save, 4, 0, 0, 5},         // short-handed: 1 in 100
+        {Word::Balanced, Word::ToRush, 5, 0, 0, 0},      {Word::Balanced, Word::Save, 5, 1, 0, 0},
+        {Word::Safe, Word::To, 5, 0, 140, 200},  // 65 + 30 from the defensive zone
+    };
+    for (const auto& c : cases) {
+        int dumps = 0;
+        for (int seed = 1; seed <= 200; ++seed) {
+            PuckEnv env(static_cast<std::uint64_t>(seed));
+            engine::Game& g = *env.game;
+            g.flow.PlayCall = c.call;
+            g.flow.PlayResult = c.result;
+            g.ice.SkatersOnIce[1] = c.skaters;
+            g.ice.ExtraAttacker[2] = c.pulledGoalie;
+            g.narration.ForcedBlueLineEntry = true;
+            engine::GameContext ctx = env.ctx();
+            ctx.puckNarration.DescribeZoneAdvance(ctx);
+            const int afterFirst = env.lines();
+            ctx.puckNarration.DescribeZoneAdvance(ctx);  // once a step
+            EXPECT_EQ(env.lines(), afterFirst);
+            EXPECT_GE(g.narration.ShotPasserSlot, 1);
+            EXPECT_LE(g.narration.ShotPasserSlot, 3);  // a forward carries it
+            EXPECT_EQ(g.marks.OffsideWaived, g.narration.DumpInNarrated);
+            if (g.narration.DumpInNarrated)
+                ++dumps;
+            else
+                EXPECT_EQ(g.driver.ZoneAdvanceNote[1], 1);  // the entry was told
+        }
+        EXPECT_GE(dumps, c.minDumps) << engine::Text(c.call);
+        EXPECT_LE(dumps, c.maxDumps) << engine::Text(c.call);
+    }
+}
+
+TEST(DescribeBlueLineEntry, TheCarrierTakesItOverOrHisTeamDoes) {
+    const std::vector<std::string> entries = {"V2 takes it over the blue line", "V2 gains the zone",
+                                              "V2 over the line", "V2 takes it over",
+                                              "V2 takes it over the line"};
+    for (int seed = 1; seed <= 60; ++seed) {
+        for (bool onIce : {true, false}) {
+            PuckEnv env(static_cast<std::uint64_t>(seed));
+            engine::Game& g = *env.game;
+            g.narration.ShotPasserSlot = 2;
+            g.narration.ShotPasserName = onIce ? "V2" : "Somebody Else";
+            g.narration.CenterIceNarrated = true;  // no skate to center first
+            g.narration.ForcedBlueLineEntry = true;
+            for (const char* s : {"a", "b", "c", "d", "e", "f"})
+                narration_test::Line(env, s);  // no onside remark
+            engine::GameContext ctx = env.ctx();
+            ctx.puckNarration.DescribeBlueLineEntry(ctx);
+            ASSERT_GE(env.lines(), 7);
+            if (onIce)
+                EXPECT_TRUE(OneOf(env.line(7), entries));
+            else
+                EXPECT_EQ(env.line(7), "Visitors over the line");
+            EXPECT_EQ(env.side(7), 1);
+            EXPECT_EQ(g.pbp.PbpLineTickers[7], 3);
+            EXPECT_EQ(g.narration.PuckMarkerPosition, 2);
+            EXPECT_EQ(g.driver.ZoneAdvanceNote[1], 1);
+        }
+    }
+    // A penetrating or passing call records the entry as told and writes nothing.
+    for (Word call : {Word::Penetrate, Word::Pass}) {
+        PuckEnv env(3);
+        env.game->flow.PlayCall = call;
+        engine::GameContext ctx = env.ctx();
+        ctx.puckNarration.DescribeBlueLineEntry(ctx);
+        EXPECT_EQ(env.lines(), 0);
+        EXPECT_EQ(env.game->driver.ZoneAdvanceNote[1], 1);
+    }
+}
+
+TEST(DescribeDumpIn, TheDefendingGoaliePlaysItAndMovesItOut) {
+    const std::vector<std::string> dumps = {"he just gets it deep",
+                                            "V dumps it to the far corner",
+                                            "V dumps it to the near corner",
+                                            "V will dump it in",
+                                            "shot hard around the boards",
+                                            "V fires it around the boards",
+                                            "softly dumped to the corner",
+                                            "played ahead into space",
+                                            "V chips it into the zone",
+                                            "forced to move it ahead",
+                                            "passed it to open ice",
+                                            "shot in by V",
+                                            "V steers it in deep",
+                                            "shot in behind the Hometown net",
+                                            "slapped in by V",
+                                            "steered into the Hometown zone",
+                                            "V gets it deep",
+                                            "flipped into the corner by V",
+                                            "shot into the corner by V"};
+    int goalie = 0;
+    for (int seed = 1; seed <= 300; ++seed) {
+        PuckEnv env(static_cast<std::uint64_t>(seed));
+        engine::Game& g = *env.game;
+        g.flow.PlayResult = Word::To;
+        g.narration.Turnover = engine::TurnoverKind::Lost;
+        g.narration.ShotPasserSlot = 2;
+        g.incident.DefendingGoalieName = "H6";
+        engine::GameContext ctx = env.ctx();
+        ctx.puckNarration.DescribeDumpIn(ctx);
+        int dumpLine = 0;
+        for (int n = 1; n <= env.lines(); ++n)
+            if (env.kind(n) == 3 && OneOf(env.line(n), dumps)) dumpLine = n;
+        ASSERT_GE(dumpLine, 1) << "seed " << seed;
+        if (!g.narration.GoalieOutletPass) continue;
+        ++goalie;
+        const int n = env.lines();
+        EXPECT_TRUE(OneOf(env.line(n - 1), {"H6 will play it", "H6 leaves the net to play it"}));
+        EXPECT_TRUE(OneOf(env.line(n), {"leaves it behind the net for H", "sends it out to H"}));
+        EXPECT_EQ(env.side(n - 1), 2);
+        EXPECT_EQ(env.side(n), 2);
+        EXPECT_EQ(env.kind(n), 3);
+        EXPECT_EQ(g.narration.OutletReceiverSide, 2);
+        EXPECT_EQ(g.narration.PuckHolderName, env.line(n).substr(env.line(n).size() - 2));
+        EXPECT_TRUE(g.narration.DumpInTurnover);
+        EXPECT_EQ(g.narration.SetupPassFlags[1], 1);
+    }
+    EXPECT_GT(goalie, 120);  // 9 in 10, then 7 in 10, less the board battles
+}
+
+TEST(DescribeDumpIn, AttackersRecoverUnlessTheGoalieMayNotPassOrATurnoverFollows) {
+    const std::vector<std::string> recoveries = {"V gets the puck",
+                                                 "V recovers the puck",
+                                                 "V gets it on the end boards",
+                                                 "V recovers it behind the net",
+                                                 "V comes away with the puck",
+                                                 "V wins the battle for the loose puck",
+                                                 "V wins the race to the puck",
+                                                 "V picks it up",
+                                                 "V gets it behind the net",
+                                                 "V recovers it",
+                                                 "V hustles to get it back",
+                                                 "V scrambles to recover it"};
+    for (int seed = 1; seed <= 100; ++seed) {
+        PuckEnv env(static_cast<std::uint64_t>(seed));
+        engine::Game& g = *env.game;
+        g.narration.ShotPasserSlot = 2;
+        engine::GameContext ctx = env.ctx();
+        ctx.puckNarration.DescribeDumpIn(ctx);  // a save follows: the attackers keep it
+        const int n = env.lines();
+        EXPECT_TRUE(OneOf(env.line(n), recoveries));
+        EXPECT_TRUE(g.marks.DumpInPlay);
+        EXPECT_EQ(g.marks.DumpInLine, n);
+        EXPECT_LE(g.narration.NewCarrierSlot, 3);  // a forward chases it
+        EXPECT_EQ(env.line(n).rfind(g.narration.PuckHolderName, 0), 0u);
+    }
+    for (int seed = 1; seed <= 100; ++seed) {
+        PuckEnv env(static_cast<std::uint64_t>(seed));
+        engine::Game& g = *env.game;
+        g.flow.PlayResult = Word::To;
+        g.narration.ShotPasserSlot = 2;
+        g.narration.Turnover = seed % 2 == 0 ? engine::TurnoverKind::Takeaway : engine::TurnoverKind::Lost;
+        env.league.Rules.LeagueRules.NoGoaliePassing = 1;
+        engine::GameContext ctx = env.ctx();
+        ctx.puckNarration.DescribeDumpIn(ctx);
+        EXPECT_FALSE(g.narration.GoalieOutletPass);
+        const std::string last = env.line(env.lines());
+        if (g.narration.Turnover == engine::TurnoverKind::Takeaway) {
+            EXPECT_EQ(last[0], 'V') << last;  // an attacker gets there before the takeaway
+            EXPECT_FALSE(g.narration.DumpInTurnover);
+        } else if (g.narration.DumpInTurnover) {
+            EXPECT_EQ(last[0], 'H') << last;
+            EXPECT_EQ(env.side(env.lines()), 2);
+        }
+    }
+}
+
+TEST(DescribeClearOrDump, OverTheGlassWithAndWithoutAPenalty) {
+    for (Word result : {Word::Penalty, Word::Clear}) {
+        PuckEnv env(5);
+        engine::Game& g = *env.game;
+        g.flow.PlayResult = result;
+        g.narration.ClearedOverGlass = true;
+        g.marks.PlayStartSides = {2, 1};
+        engine::GameContext ctx = env.ctx();
+        ctx.puckNarration.DescribeClearOrDump(ctx);
+        EXPECT_EQ(env.summary(1), "Visitors clears the puck over the glass");
+        const std::vector<std::string> expected =
+            result == Word::Penalty
+                ? std::vector<std::string>{"V1 clears it", "and it's over the glass"}
+                : std::vector<std::string>{"V1 clears it", "and it's over the glass",
+                                           "the puck was deflected out of play", "no penalty"};
+        EXPECT_EQ(env.all(), expected);
+        if (result == Word::Clear) {
+            EXPECT_EQ(env.kind(3), 2);
+            EXPECT_EQ(env.side(3), 1);
+            EXPECT_EQ(env.side(4), 2);  // the side that had the puck
+        }
+        EXPECT_EQ(g.narration.SetupPassFlags[1], 1);
+    }
+}
+
+TEST(DescribeClearOrDump, ClearsToTheNeutralZoneAndDownTheIce) {
+    const std::vector<std::string> clears = {"V forced to clear the puck",
+                                             "V just gets it out",
+                                             "V just clears it",
+                                             "V plays it off the glass and out",
+                                             "sent back out of the zone",
+                                             "V sends it back out",
+                                             "V sends it clear",
+                                             "V clears the zone",
+                                             "V chips it back out",
+                                             "V flips it out of the zone",
+                                             "the puck moves back out of the zone",
+                                             "the puck is moved back out",
+                                             "V turns and shoots it back out",
+                                             "V gets it out along the boards",
+                                             "sent clear of the Visitors zone",
+                                             "sent around the boards and back out",
+                                             "cleared back across the Visitors line",
+                                             "sent back out of the Visitors zone",
+                                             "cleared out of trouble by V",
+                                             "cleared back to safety by V",
+                                             "V clears it",
+                                             "V forced to clear it",
+                                             "clears it to the neutral zone",
+                                             "cleared back to the neutral zone"};
+    const std::vector<std::string> neutral = {
+        "it's played at center ice", "recovered in the neutral zone", "Hometown gets it near center",
+        "makes it out to the neutral zone", "nice play to stop it near center"};
+    const std::vector<std::string> down = {"it goes all the way down", "and all the way down",
+                                           "all the way to the other end", "makes it all the way down",
+                                           "clears it all the way down the ice"};
+    for (Word next : {Word::NeutralZone, Word::FaceoffDefense11}) {
+        for (int seed = 1; seed <= 80; ++seed) {
+            PuckEnv env(static_cast<std::uint64_t>(seed));
+            env.game->flow.PlaySituation = next;
+            env.game->flow.PlayResult = Word::Clear;
+            engine::GameContext ctx = env.ctx();
+            ctx.puckNarration.DescribeClearOrDump(ctx);
+            EXPECT_EQ(env.summary(1), next == Word::NeutralZone
+                                          ? "Visitors clears the puck to the neutral zone"
+                                          : "Visitors clears the puck all the way down");
+            ASSERT_GE(env.lines(), 1);
+            ASSERT_LE(env.lines(), 2);
+            EXPECT_TRUE(OneOf(env.line(1), clears));
+            EXPECT_EQ(env.kind(1), 3);
+            if (env.lines() == 2) {
+                EXPECT_TRUE(OneOf(env.line(2), next == Word::NeutralZone ? neutral : down));
+            }
+        }
+    }
+    PuckEnv env(1);
+    env.game->flow.PlayResult = Word::ClearGoal;
+    engine::GameContext ctx = env.ctx();
+    ctx.puckNarration.DescribeClearOrDump(ctx);
+    EXPECT_EQ(env.lines(), 0);
+    EXPECT_EQ(env.game->pbp.EventSummaryCount, 0);
+}
+
+TEST(DescribeForcedClear, ShortPlayByPlayGivesOnlyTheTaggedSummary) {
+    PuckEnv env(2);
+    env.setup.PbpLength = 1;
+    env.game->flow.PlaySituation = Word::NeutralZone;
+    engine::GameContext ctx = env.ctx();
+    ctx.puckNarration.DescribeForcedClear(ctx);
+    EXPECT_EQ(env.summary(1), "Hometown clears the puck to the neutral zone");
+    EXPECT_EQ(env.side(1), 1);
+    EXPECT_EQ(env.lines(), 0);
+}
+
+TEST(DescribeIcing, ReplacesTheClearSummaryWithTheCallAndBlowsTheWhistle) {
+    const struct {
+        int rule;
+        std::vector<std::string> wordings;
+    } cases[] = {
+        {0, {"icing", "they touch it for icing", "icing called on the touch up", "touched up for icing"}},
+        {1, {"icing", "icing called as it crosses the line", "crosses the line for icing"}},
+        {3, {"icing", "and icing is called", "icing is called"}},
+    };
+    for (const auto& c : cases) {
+        for (int seed = 1; seed <= 40; ++seed) {
+            PuckEnv env(static_cast<std::uint64_t>(seed));
+            env.league.Rules.LeagueRules.Icing = static_cast<std::uint8_t>(c.rule);
+            env.game->pbp.EventSummaryLines[1] = "Visitors clears the puck all the way down";
+            env.game->pbp.EventSummaryCount = 1;
+            narration_test::Line(env, "V4 clears it");
+            engine::GameContext ctx = env.ctx();
+            ctx.flowNarration.DescribeIcing(ctx);
+            EXPECT_EQ(env.game->pbp.EventSummaryCount, 1);
+            EXPECT_EQ(env.summary(1), "icing called against Visitors");
+            ASSERT_EQ(env.lines(), 2);
+            EXPECT_TRUE(OneOf(env.line(2), c.wordings));
+            EXPECT_EQ(env.kind(2), 2);
+            EXPECT_EQ(env.game->narration.IcingVideoLine, 1);
+        }
+    }
+}
+
+TEST(DescribeOffside, OffsideOrUnderTheRuleNowAndThenATwoLinePass) {
+    int twoLine = 0;
+    for (int seed = 1; seed <= 200; ++seed) {
+        PuckEnv env(static_cast<std::uint64_t>(seed));
+        env.league.Rules.LeagueRules.NoTwoLinePass = static_cast<std::uint8_t>(seed % 2);
+        env.game->flow.PlayResult = Word::Offsides;
+        env.game->narration.ShotPasserSlot = 2;
+        env.game->narration.ShotPasserName = "V2";
+        engine::GameContext ctx = env.ctx();
+        ctx.flowNarration.DescribeOffside(ctx);
+        const int n = env.lines();
+        EXPECT_EQ(env.kind(n), 2);
+        if (env.game->narration.TwoLinePassCalled) {
+            ++twoLine;
+            EXPECT_EQ(seed % 2, 1);
+            EXPECT_EQ(env.summary(1), "Visitors called for a 2 line pass");
+            EXPECT_EQ(env.line(n), "that's a 2 line pass");
+            EXPECT_TRUE(OneOf(env.line(n - 1), {"passes to V", "headman pass to V", "long pass to V"}));
+        } else {
+            EXPECT_EQ(env.summary(1), "offside called against Visitors");
+            EXPECT_EQ(env.line(n), "offside is called");  // both built-in wordings end in "offsides"
+            EXPECT_FALSE(env.game->marks.OffsideWaived);
+        }
+    }
+    EXPECT_GE(twoLine, 1);
+    EXPECT_LE(twoLine, 15);  // 1 in 20 of the hundred offsides under the rule
+}
+
+TEST(DescribeRush, TwoOnOneWithOneDefenderBack) {
+    const std::vector<std::string> pickUp = {"scooped up by V", "controlled by V", "picked up by V",
+                                             "V in control", "V with the puck"};
+    const std::vector<std::string> rushLines = {"Visitors on the rush", "odd man rush", "2 on 1 rush"};
+    const std::vector<std::string> later = {"H4 back on defense",
+                                            "H4 on defense",
+                                            "H4 back to defend",
+                                            "H4 back alone to defend",
+                                            "H4 alone to defend",
+                                            "H4 back alone",
+                                            "H4 slows them down",
+                                            "H4 slows things down",
+                                            "V looks to make a play",
+                                            "V dekes",
+                                            "V to V",
+                                            "to V",
+                                            "V passes to V",
+                                            "passes to V",
+                                            "back to V",
+                                            "right back to V",
+                                            "V gaining speed",
+                                            "V gets by a defender",
+                                            "V stops",
+                                            "waits",
+                                            "V tripped and fell!",
+                                            "V slipped and fell!",
+                                            "he's back up",
+                                            "he's back up with the puck!"};
+    for (int side : {1, 2}) {
+        for (int seed = 1; seed <= 150; ++seed) {
+            PuckEnv env(static_cast<std::uint64_t>(seed));
+            engine::Game& g = *env.game;
+            g.flow.PuckSide = 1;
+            if (side == 2) {  // the home side rushes: names swap, the crowd cheers
+                for (int slot = 1; slot <= 6; ++slot)
+                    std::swap(g.Sides.SlotNames[1][slot], g.Sides.SlotNames[2][slot]);
+                for (int slot = 1; slot <= 6; ++slot)
+                    std::swap(g.Sides.SidePlayers[1][slot].ShortName, g.Sides.SidePlayers[2][slot].ShortName);
+                g.flow.PuckSide = 2;
+                g.Sides.SideTeam = {0, 2, 1};
+            }
+            g.flow.RushType = Word::Rush2On1;
+            g.marks.RushJoiners = {0, 1, 1, 0, 0, 0, 0};
+            g.narration.DefendersBack = {1, 0};
+            g.flow.PlayResult = Word::Save;
+            engine::GameContext ctx = env.ctx();
+            ctx.puckNarration.DescribeRush(ctx);
+            ASSERT_EQ(env.lines(), 2);
+            EXPECT_TRUE(OneOf(env.line(1), pickUp));
+            EXPECT_TRUE(OneOf(env.line(2), rushLines));
+            EXPECT_EQ(env.side(1), g.flow.PuckSide);
+            EXPECT_EQ(env.side(2), g.flow.PuckSide);
+            EXPECT_EQ(env.kind(2), side == 2 ? 1 : 0);
+            EXPECT_EQ(g.narration.Shot, engine::ShotKind::Rush);
+            EXPECT_TRUE(g.narration.RushCarrierSlot == 1 || g.narration.RushCarrierSlot == 2);
+            EXPECT_TRUE(g.ice.ChosenSlot == 1 || g.ice.ChosenSlot == 2);
+
+            // The next step: the passers picked, the defenders back told.
+            env.game->pbp.ClearPlayLines();
+            g.ice.ActingSlot = 2;
+            g.ice.ActingPlayerName = g.Sides.SlotNames[g.flow.PuckSide][2];
+            g.marks.PasserSlots = {1, 0};
+            g.marks.FirstPasserName = g.Sides.SlotNames[g.flow.PuckSide][1];
+            if (side == 1) {
+                ctx.flowNarration.DescribeDefendersBack(ctx);
+                for (const std::string& s : env.all()) EXPECT_TRUE(OneOf(s, later)) << "seed " << seed;
+                EXPECT_TRUE(g.narration.DefenderNames.empty());
+            }
+        }
+    }
+}
+
+TEST(DescribeRush, BreakawayClearsThePassersAndOpenIceFollowsAGoal) {
+    for (int seed = 1; seed <= 80; ++seed) {
+        PuckEnv env(static_cast<std::uint64_t>(seed));
+        engine::Game& g = *env.game;
+        g.flow.RushType = Word::Rush1On0;
+        g.marks.RushJoiners = {0, 0, 0, 1, 0, 0, 0};
+        g.narration.BreakawaySlot = 3;
+        g.Sides.SidePlayers[1][3].FirstName = "Ann";
+        g.marks.PasserSlots = {2, 1};
+        g.marks.FirstPasserName = "V2";
+        g.flow.PlayResult = Word::Goal;
+        engine::GameContext ctx = env.ctx();
+        ctx.puckNarration.DescribeRush(ctx);
+        EXPECT_EQ(g.marks.PasserSlots, (std::array<int, 2>{0, 0}));
+        EXPECT_TRUE(g.marks.FirstPasserName.empty());
+        EXPECT_EQ(g.narration.RushCarrierSlot, 3);
+        EXPECT_EQ(g.narration.Shot, engine::ShotKind::Breakaway);
+        EXPECT_TRUE(OneOf(env.line(env.lines()), {"V3 with a breakaway!", "Ann V3 with a breakaway!"}));
+
+        env.game->pbp.ClearPlayLines();
+        g.ice.ActingPlayerName = "V3";
+        g.ice.ActingSlot = 3;
+        ctx.flowNarration.DescribeDefendersBack(ctx);
+        ASSERT_GE(env.lines(), 1);  // a breakaway goal always gets its open-ice line
+        EXPECT_TRUE(OneOf(env.line(env.lines()), {"open ice!", "he'll take it all the way!", "wide open ice!",
+                                                  "he'll go end to end!", "V3 will go end to end!"}));
+    }
+}
+
+TEST(DescribeDeke, OutcomeFollowsTheResultAndATakeawayIsTheDefenders) {
+    const struct {
+        Word result;
+        bool turnover;
+    } cases[] = {{Word::ToRush, true}, {Word::To, true}, {Word::Goal, false}, {Word::Miss, false}};
+    for (const auto& c : cases) {
+        for (int seed = 1; seed <= 60; ++seed) {
+            PuckEnv env(static_cast<std::uint64_t>(seed));
+            engine::Game& g = *env.game;
+            g.flow.PlayResult = c.result;
+            g.participants.CoverName = "H4";
+            narration_test::Line(env, "pass to V1");  // names the carrier at its end
+            engine::GameContext ctx = env.ctx();
+            ctx.puckNarration.DescribeDeke(ctx);
+            ASSERT_EQ(env.lines(), 3);
+            EXPECT_TRUE(OneOf(env.line(2),
+                              {"tries to get past H4", "makes a move", "stickhandles",
+                               "attempts to get to the net", "tries to deke past H4", "tries to penetrate",
+                               "drives to the net", "tries to get around H4", "V1 penetrates"}));
+            const bool takeaway = g.pbp.PbpLineEvents[3] == 'T';
+            EXPECT_EQ(env.side(3), takeaway ? 2 : 0);
+            if (takeaway) {
+                EXPECT_TRUE(c.turnover);
+                EXPECT_EQ(g.participants.TakeawayName, "H4");
+                EXPECT_EQ(g.pbp.PbpSpeechLines[3], env.line(3));
+            }
+        }
+    }
+}
+
+TEST(DescribeRegroup, SummaryAndLinesFollowTheRetreat) {
+    for (int seed = 1; seed <= 40; ++seed) {
+        for (Word retreat : {Word::NeutralZoneRetreat, Word::DefenseZoneRetreat, Word::OffenseZone}) {
+            PuckEnv env(static_cast<std::uint64_t>(seed));
+            env.game->flow.PlaySituation = retreat;
+            engine::GameContext ctx = env.ctx();
+            ctx.puckNarration.DescribeRegroup(ctx);
+            EXPECT_EQ(env.game->pbp.EventSummaryCount, 1);
+            if (retreat == Word::NeutralZoneRetreat) {
+                EXPECT_EQ(env.summary(1), "Visitors regroups to the neutral zone");
+                EXPECT_GE(env.lines(), 1);
+                EXPECT_LE(env.lines(), 2);
+            } else if (retreat == Word::DefenseZoneRetreat) {
+                EXPECT_EQ(env.summary(1), "Visitors regroups to the defensive zone");
+                EXPECT_EQ(env.lines(), 1);
+                EXPECT_TRUE(
+                    OneOf(env.line(1),
+                          {"they'll regroup to their own end", "passed back to the defensive zone",
+                           "moved all the way back to their own end", "forced back to the Visitors end",
+                           "skates it back into the Visitors end", "played back to the defensive zone"}));
+            } else {
+                EXPECT_EQ(env.summary(1), "");
+                EXPECT_EQ(env.lines(), 1);
+            }
+        }
+    }
+}
+
+// With nobody eligible a draw leaves its line out: no line names an empty position or a player
+// without a stick, and no routine keeps drawing.
+TEST(PuckNarrationDraws, NobodyEligibleSkipsTheLine) {
+    PuckEnv env(9);
+    engine::Game& g = *env.game;
+    env.takeSticks(1, {1, 2, 3, 4, 5});
+    env.takeSticks(2, {1, 2, 3, 4, 5});
+    g.flow.RushType = Word::Rush2On1;
+    g.marks.RushJoiners = {0, 1, 1, 0, 0, 0, 0};
+    g.flow.PlayResult = Word::To;
+    env.league.Rules.LeagueRules.NoGoaliePassing = 1;
+    engine::GameContext ctx = env.ctx();
+    ctx.puckNarration.DescribeBreakout(ctx);      // no carrier
+    ctx.puckNarration.DescribeZoneAdvance(ctx);   // no forward to carry it
+    ctx.puckNarration.DescribeCarryUpIce(ctx);    // no receiver
+    ctx.shotNarration.DescribeGoalieOutlet(ctx);  // nobody to take the outlet
+    ctx.puckNarration.DescribeDumpIn(ctx);        // nobody chases it, nobody picks it up
+    g.flow.PlayResult = Word::Save;
+    ctx.puckNarration.DescribeRush(ctx);  // nobody to pick it up on the rush
+    for (const std::string& s : env.all()) {
+        EXPECT_EQ(s.find("V1"), std::string::npos) << s;
+        EXPECT_EQ(s.find("H1"), std::string::npos) << s;
+        EXPECT_NE(s.rfind(" ", 0), 0u) << "a line with a missing name: \"" << s << "\"";
+    }
+    EXPECT_EQ(g.narration.RushCarrierSlot, 0);
+    EXPECT_EQ(g.narration.OutletReceiverSlot, 0);
+    EXPECT_EQ(g.narration.NewCarrierSlot, 0);
+}
+
+}  // namespace
