@@ -1,9 +1,29 @@
-// The narration of one play's goal, save and miss, as every play of every game runs it: the lines
-// are built in the play's buffer, which keeps its storage from play to play.
+// The narration of one play's goal, save and miss, and of a play up the ice, as every play of
+// every game runs it: the lines are built in the play's buffer, which keeps its storage from play
+// to play. The heap allocations made while the plays are narrated are counted too: once the buffer
+// has grown, a play should make none.
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <string>
+
+namespace {
+std::atomic<long long> allocations{0};
+}  // namespace
+
+// The counting operator new hands out malloc's blocks, so free is the matching release; the
+// compiler cannot see that the two replacements belong together.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 #include "engine/game/GameContext.h"
 
@@ -31,6 +51,7 @@ struct Env {
             for (int pos = 1; pos <= 6; ++pos) {
                 g.ice.OnIceSlots[side][pos] = pos;
                 g.Sides.SlotNames[side][pos] = "Player Number " + std::to_string(side * 10 + pos);
+                g.Sides.SidePlayers[side][pos].ShortName = "Shortname " + std::to_string(side * 10 + pos);
             }
             g.ice.CurrentGoalies[side] = 6;
         }
@@ -51,5 +72,47 @@ void BM_NarrateGoalSaveMiss(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_NarrateGoalSaveMiss);
+
+// A play up the ice: the breakout out of the defensive zone, the zone advance and the carry over
+// the blue line (or the dump-in), with the marks the resolution clears at each step.
+void BM_NarratePlayUpTheIce(benchmark::State& state) {
+    Env env;
+    engine::Game& g = *env.game;
+    g.flow.PlayCall = engine::Word::Balanced;
+    g.flow.PlayResult = engine::Word::Save;
+    g.flow.PlaySituation = engine::Word::DefenseZone;
+    g.clock.PeriodSecondsLeft = 900;
+    engine::GameContext ctx{g, env.league, *env.era, env.dice, env.services, env.view, env.wait};
+    auto play = [&] {
+        g.pbp.ClearPlayLines();
+        engine::NarrationState& nar = g.narration;
+        nar.StartSituation = engine::Word::DefenseZone;
+        nar.NewCarrierSlot = 0;
+        nar.ZoneAdvanceNarrated = nar.CarryNarrated = nar.CarrierCheckNarrated = nar.CenterIceNarrated =
+            false;
+        nar.DumpInNarrated = false;
+        nar.ForcedBlueLineEntry = true;
+        nar.PickedReceiverName.clear();
+        nar.PickedReceiverPosition = 0;
+        g.driver.ZoneAdvanceNote = {0, 0};
+        g.marks.OffsideWaived = false;
+        ctx.puckNarration.DescribeBreakout(ctx);
+        ctx.puckNarration.DescribeZoneAdvance(ctx);
+        ctx.puckNarration.DescribeBlueLineEntry(ctx);
+    };
+    for (int i = 0; i < 1000; ++i) play();  // the buffer's strings grow to their size once
+    long long lines = 0;
+    const long long before = allocations.load();
+    for (auto _ : state) {
+        play();
+        lines += g.pbp.PbpLineCount;
+        benchmark::DoNotOptimize(g.pbp.PbpLineCount);
+    }
+    state.counters["allocs/play"] = benchmark::Counter(static_cast<double>(allocations.load() - before),
+                                                       benchmark::Counter::kAvgIterations);
+    state.counters["lines/play"] =
+        benchmark::Counter(static_cast<double>(lines), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_NarratePlayUpTheIce);
 
 }  // namespace
