@@ -375,6 +375,7 @@ void FlowNarration::DescribeOffside(GameContext& ctx) {
         Set(Line(ctx, w), Phrase(ctx, kTwoLinePass));
         SetKind(ctx, w, kWhistle);
         Set(SummaryLine(ctx, summary), team, " called for a 2 line pass");
+        g.marks.OffsideWaived = false;  // the next entry is told again after any offside whistle
         return;
     }
 

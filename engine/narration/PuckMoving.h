@@ -19,9 +19,9 @@ using PositionWeights = std::array<int, kOnIcePositions + 1>;
 inline constexpr PositionWeights kAnySkater{0, 1, 1, 1, 1, 1, 0};
 // A forward alike.
 inline constexpr PositionWeights kAnyForward{0, 1, 1, 1, 0, 0, 0};
-// A skater, but a defenceman nine times in ten: position 1..5, replaced by 4 or 5 when a ten-sided
-// die shows 9 or less (a forward 1 in 50, a defenceman 23 in 50).
-inline constexpr PositionWeights kMostlyDefenceman{0, 1, 1, 1, 23, 23, 0};
+// A skater, mostly a defenceman: position 1..5, replaced by 4 or 5 when a ten-sided die shows 9
+// or less (a forward 2 in 100, a defenceman 47 in 100).
+inline constexpr PositionWeights kMostlyDefenceman{0, 2, 2, 2, 47, 47, 0};
 // Any of the six, as a six-sided die.
 inline constexpr PositionWeights kAnyPosition{0, 1, 1, 1, 1, 1, 1};
 

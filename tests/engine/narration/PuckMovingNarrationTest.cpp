@@ -11,6 +11,7 @@
 
 #include "NarrationFixture.h"
 #include "engine/narration/FlowNarration.h"
+#include "engine/narration/PuckMoving.h"
 #include "engine/narration/PuckNarration.h"
 #include "engine/narration/ShotNarration.h"
 
@@ -812,6 +813,26 @@ TEST(DescribeRegroup, SummaryAndLinesFollowTheRetreat) {
                 EXPECT_EQ(env.lines(), 1);
             }
         }
+    }
+}
+
+// A draw from the eligible players keeps the proportions of the draw that starts again until it
+// finds one: a defenceman 47 times in 100 each, and one of them alone eligible 47 in 53.
+TEST(PuckNarrationDraws, EligibleDrawKeepsTheRetriedDrawsProportions) {
+    PuckEnv env(17);
+    engine::GameContext ctx = env.ctx();
+    constexpr int kDraws = 40000;
+    const struct {
+        int barred;  // a position not eligible, 0 none
+        int position;
+        double share;
+    } cases[] = {{0, 4, 0.47}, {0, 1, 0.02}, {4, 5, 47.0 / 53.0}, {4, 2, 2.0 / 53.0}};
+    for (const auto& c : cases) {
+        int hits = 0;
+        for (int i = 0; i < kDraws; ++i)
+            hits += engine::narration::DrawPosition(ctx, engine::narration::kMostlyDefenceman,
+                                                    [&](int p) { return p != c.barred; }) == c.position;
+        EXPECT_NEAR(static_cast<double>(hits) / kDraws, c.share, 0.01) << c.barred << " " << c.position;
     }
 }
 
