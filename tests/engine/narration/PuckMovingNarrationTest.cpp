@@ -372,6 +372,56 @@ TEST(DescribeZoneAdvance, TheCallDecidesBetweenDumpInAndEntry) {
     }
 }
 
+TEST(DescribeZoneAdvance, EveryLineIsACarryDumpOrEntryWording) {
+    const auto wordings = Join(
+        {kPossession,
+         kCarry,
+         kCheck,
+         {"V takes it over the blue line", "V gains the zone", "V over the line", "V takes it over",
+          "V takes it over the line", "nowhere to go", "in trouble", "circles back", "he just gets it deep",
+          "V dumps it to the far corner", "V dumps it to the near corner", "V will dump it in",
+          "shot hard around the boards", "V fires it around the boards", "softly dumped to the corner",
+          "played ahead into space", "V chips it into the zone", "forced to move it ahead",
+          "passed it to open ice", "shot in by V", "V steers it in deep", "shot in behind the Hometown net",
+          "slapped in by V", "steered into the Hometown zone", "V gets it deep",
+          "flipped into the corner by V", "shot into the corner by V", "dump and chase",
+          "they'll try to get it back", "racing to the puck", "they'll chase it down", "V gets the puck",
+          "V recovers the puck", "V gets it on the end boards", "V recovers it behind the net",
+          "V comes away with the puck", "V wins the battle for the loose puck", "V wins the race to the puck",
+          "V picks it up", "V gets it behind the net", "V recovers it", "V hustles to get it back",
+          "V scrambles to recover it", "tempers flaring on the ice", "tension on the ice",
+          "the play is onside", "the play is offside", "no call from the linesman",
+          "might have been offside, no call", "just avoids an offside call", "just barely onside",
+          "V skates in the neutral zone", "V into the neutral zone", "V at center ice at center ice",
+          "V in the neutral zone", "2 on 2", "3 on 2", "2 on 1", "3 on 3", "3 on 1", "2 on 2 rush",
+          "3 on 2 rush", "2 on 1 rush", "3 on 3 rush", "3 on 1 rush", "2 on 2 over the line",
+          "3 on 2 over the line", "2 on 1 over the line", "3 on 3 over the line", "3 on 1 over the line",
+          "2 on 2!", "3 on 2!", "2 on 1!", "3 on 3!", "3 on 1!", "2 on 2 rush!", "3 on 2 rush!",
+          "2 on 1 rush!", "3 on 3 rush!", "3 on 1 rush!", "2 on 2 over the line!", "3 on 2 over the line!",
+          "2 on 1 over the line!", "3 on 3 over the line!", "3 on 1 over the line!",
+          // after a skate to center the entry line names nobody
+          "takes it over the blue line", "gains the zone", "over the line", "takes it over",
+          "takes it over the line",
+          // a dump-in the defenders recover, or their goalie plays
+          "H gets the puck", "H recovers the puck", "H gets it on the end boards",
+          "H recovers it behind the net", "H comes away with the puck",
+          "H wins the battle for the loose puck", "H wins the race to the puck", "H picks it up",
+          "H gets it behind the net", "H recovers it", "H will play it", "H leaves the net to play it",
+          "leaves it behind the net for H", "sends it out to H"}});
+    for (int seed = 1; seed <= 300; ++seed) {
+        PuckEnv env(static_cast<std::uint64_t>(seed));
+        engine::Game& g = *env.game;
+        g.flow.PlayCall = seed % 3 == 0 ? Word::Safe : Word::Aggressive;
+        g.flow.PlayResult = seed % 2 == 0 ? Word::To : Word::Goal;
+        g.flow.CallSituation = seed % 4 == 0 ? Word::NeutralZone : Word::DefenseZone;
+        g.narration.ForcedBlueLineEntry = true;
+        engine::GameContext ctx = env.ctx();
+        ctx.puckNarration.DescribeZoneAdvance(ctx);
+        ASSERT_GE(env.lines(), 1) << "seed " << seed;
+        for (const std::string& line : env.all()) EXPECT_TRUE(OneOf(line, wordings)) << "seed " << seed;
+    }
+}
+
 TEST(DescribeBlueLineEntry, TheCarrierTakesItOverOrHisTeamDoes) {
     const std::vector<std::string> entries = {"V2 takes it over the blue line", "V2 gains the zone",
                                               "V2 over the line", "V2 takes it over",
