@@ -43,24 +43,40 @@ struct PuckEnv : Env {
     }
 };
 
-// Each line must match one of the wordings, where a V standing alone is any visitor skater and an
-// H standing alone any home player.
-::testing::AssertionResult OneOf(const std::string& line, const std::vector<std::string>& wordings) {
-    auto alnum = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
-    for (const std::string& w : wordings) {
-        std::string pattern;
-        for (std::size_t i = 0; i < w.size(); ++i) {
-            const char c = w[i];
-            const bool alone = (i == 0 || !alnum(w[i - 1])) && (i + 1 == w.size() || !alnum(w[i + 1]));
-            if (alone && (c == 'V' || c == 'H'))
-                pattern += std::string(1, c) + "[1-6]";
-            else if (std::string("()[]{}.*+?^$|\\").find(c) != std::string::npos)
-                pattern += std::string("\\") + c;
-            else
-                pattern += c;
+// The wordings a line may be, where a V standing alone is any visitor skater and an H standing
+// alone any home player; compiled once.
+class Wordings {
+public:
+    Wordings(std::initializer_list<std::string> wordings) : Wordings(std::vector<std::string>(wordings)) {}
+    Wordings(const std::vector<std::string>& wordings) {  // NOLINT: lists convert where a line is checked
+        auto alnum = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
+        for (const std::string& w : wordings) {
+            std::string pattern;
+            for (std::size_t i = 0; i < w.size(); ++i) {
+                const char c = w[i];
+                const bool alone = (i == 0 || !alnum(w[i - 1])) && (i + 1 == w.size() || !alnum(w[i + 1]));
+                if (alone && (c == 'V' || c == 'H'))
+                    pattern += std::string(1, c) + "[1-6]";
+                else if (std::string("()[]{}.*+?^$|\\").find(c) != std::string::npos)
+                    pattern += std::string("\\") + c;
+                else
+                    pattern += c;
+            }
+            patterns_.emplace_back(pattern);
         }
-        if (std::regex_match(line, std::regex(pattern))) return ::testing::AssertionSuccess();
     }
+    bool matches(const std::string& line) const {
+        for (const std::regex& re : patterns_)
+            if (std::regex_match(line, re)) return true;
+        return false;
+    }
+
+private:
+    std::vector<std::regex> patterns_;
+};
+
+::testing::AssertionResult OneOf(const std::string& line, const Wordings& wordings) {
+    if (wordings.matches(line)) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "unknown wording: \"" << line << "\"";
 }
 
@@ -171,35 +187,35 @@ const std::vector<std::string> kCheck = {"pressured by H",
                                          "dekes past him"};
 
 TEST(DescribeBreakout, EveryLineIsABreakoutWordingAndTheCarrierIsOnTheIce) {
-    const auto wordings = Join({{"V has it in the defensive end",
-                                 "V sets up the breakout",
-                                 "V deep in the defensive zone",
-                                 "V in the defensive zone",
-                                 "V setting up the breakout",
-                                 "V behind the Visitors net",
-                                 "V in his own zone",
-                                 "..",
-                                 "they'll bring it back up ice",
-                                 "V wants to clear it",
-                                 "V looking to clear",
-                                 "V looks to make a play",
-                                 "Visitors will need to tag up",
-                                 "delayed offsides",
-                                 "Visitors has a player over the line",
-                                 "retreats with it",
-                                 "Visitors will regroup",
-                                 "circles back",
-                                 "forced to turn back",
-                                 "tags up",
-                                 "nowhere to go through center ice",
-                                 "in trouble",
-                                 "nowhere to go",
-                                 "V in trouble"},
-                                kPossession,
-                                kPassAhead,
-                                kPassBack,
-                                kCarry,
-                                kCheck});
+    const Wordings wordings = Join({{"V has it in the defensive end",
+                                     "V sets up the breakout",
+                                     "V deep in the defensive zone",
+                                     "V in the defensive zone",
+                                     "V setting up the breakout",
+                                     "V behind the Visitors net",
+                                     "V in his own zone",
+                                     "..",
+                                     "they'll bring it back up ice",
+                                     "V wants to clear it",
+                                     "V looking to clear",
+                                     "V looks to make a play",
+                                     "Visitors will need to tag up",
+                                     "delayed offsides",
+                                     "Visitors has a player over the line",
+                                     "retreats with it",
+                                     "Visitors will regroup",
+                                     "circles back",
+                                     "forced to turn back",
+                                     "tags up",
+                                     "nowhere to go through center ice",
+                                     "in trouble",
+                                     "nowhere to go",
+                                     "V in trouble"},
+                                    kPossession,
+                                    kPassAhead,
+                                    kPassBack,
+                                    kCarry,
+                                    kCheck});
     int opened = 0;
     int passed = 0;
     for (int seed = 1; seed <= 400; ++seed) {
@@ -373,7 +389,7 @@ TEST(DescribeZoneAdvance, TheCallDecidesBetweenDumpInAndEntry) {
 }
 
 TEST(DescribeZoneAdvance, EveryLineIsACarryDumpOrEntryWording) {
-    const auto wordings = Join(
+    const Wordings wordings = Join(
         {kPossession,
          kCarry,
          kCheck,
@@ -423,9 +439,8 @@ TEST(DescribeZoneAdvance, EveryLineIsACarryDumpOrEntryWording) {
 }
 
 TEST(DescribeBlueLineEntry, TheCarrierTakesItOverOrHisTeamDoes) {
-    const std::vector<std::string> entries = {"V2 takes it over the blue line", "V2 gains the zone",
-                                              "V2 over the line", "V2 takes it over",
-                                              "V2 takes it over the line"};
+    const Wordings entries = {"V2 takes it over the blue line", "V2 gains the zone", "V2 over the line",
+                              "V2 takes it over", "V2 takes it over the line"};
     for (int seed = 1; seed <= 60; ++seed) {
         for (bool onIce : {true, false}) {
             PuckEnv env(static_cast<std::uint64_t>(seed));
@@ -461,25 +476,25 @@ TEST(DescribeBlueLineEntry, TheCarrierTakesItOverOrHisTeamDoes) {
 }
 
 TEST(DescribeDumpIn, TheDefendingGoaliePlaysItAndMovesItOut) {
-    const std::vector<std::string> dumps = {"he just gets it deep",
-                                            "V dumps it to the far corner",
-                                            "V dumps it to the near corner",
-                                            "V will dump it in",
-                                            "shot hard around the boards",
-                                            "V fires it around the boards",
-                                            "softly dumped to the corner",
-                                            "played ahead into space",
-                                            "V chips it into the zone",
-                                            "forced to move it ahead",
-                                            "passed it to open ice",
-                                            "shot in by V",
-                                            "V steers it in deep",
-                                            "shot in behind the Hometown net",
-                                            "slapped in by V",
-                                            "steered into the Hometown zone",
-                                            "V gets it deep",
-                                            "flipped into the corner by V",
-                                            "shot into the corner by V"};
+    const Wordings dumps = {"he just gets it deep",
+                            "V dumps it to the far corner",
+                            "V dumps it to the near corner",
+                            "V will dump it in",
+                            "shot hard around the boards",
+                            "V fires it around the boards",
+                            "softly dumped to the corner",
+                            "played ahead into space",
+                            "V chips it into the zone",
+                            "forced to move it ahead",
+                            "passed it to open ice",
+                            "shot in by V",
+                            "V steers it in deep",
+                            "shot in behind the Hometown net",
+                            "slapped in by V",
+                            "steered into the Hometown zone",
+                            "V gets it deep",
+                            "flipped into the corner by V",
+                            "shot into the corner by V"};
     int goalie = 0;
     for (int seed = 1; seed <= 300; ++seed) {
         PuckEnv env(static_cast<std::uint64_t>(seed));
@@ -511,18 +526,18 @@ TEST(DescribeDumpIn, TheDefendingGoaliePlaysItAndMovesItOut) {
 }
 
 TEST(DescribeDumpIn, AttackersRecoverUnlessTheGoalieMayNotPassOrATurnoverFollows) {
-    const std::vector<std::string> recoveries = {"V gets the puck",
-                                                 "V recovers the puck",
-                                                 "V gets it on the end boards",
-                                                 "V recovers it behind the net",
-                                                 "V comes away with the puck",
-                                                 "V wins the battle for the loose puck",
-                                                 "V wins the race to the puck",
-                                                 "V picks it up",
-                                                 "V gets it behind the net",
-                                                 "V recovers it",
-                                                 "V hustles to get it back",
-                                                 "V scrambles to recover it"};
+    const Wordings recoveries = {"V gets the puck",
+                                 "V recovers the puck",
+                                 "V gets it on the end boards",
+                                 "V recovers it behind the net",
+                                 "V comes away with the puck",
+                                 "V wins the battle for the loose puck",
+                                 "V wins the race to the puck",
+                                 "V picks it up",
+                                 "V gets it behind the net",
+                                 "V recovers it",
+                                 "V hustles to get it back",
+                                 "V scrambles to recover it"};
     for (int seed = 1; seed <= 100; ++seed) {
         PuckEnv env(static_cast<std::uint64_t>(seed));
         engine::Game& g = *env.game;
@@ -583,36 +598,35 @@ TEST(DescribeClearOrDump, OverTheGlassWithAndWithoutAPenalty) {
 }
 
 TEST(DescribeClearOrDump, ClearsToTheNeutralZoneAndDownTheIce) {
-    const std::vector<std::string> clears = {"V forced to clear the puck",
-                                             "V just gets it out",
-                                             "V just clears it",
-                                             "V plays it off the glass and out",
-                                             "sent back out of the zone",
-                                             "V sends it back out",
-                                             "V sends it clear",
-                                             "V clears the zone",
-                                             "V chips it back out",
-                                             "V flips it out of the zone",
-                                             "the puck moves back out of the zone",
-                                             "the puck is moved back out",
-                                             "V turns and shoots it back out",
-                                             "V gets it out along the boards",
-                                             "sent clear of the Visitors zone",
-                                             "sent around the boards and back out",
-                                             "cleared back across the Visitors line",
-                                             "sent back out of the Visitors zone",
-                                             "cleared out of trouble by V",
-                                             "cleared back to safety by V",
-                                             "V clears it",
-                                             "V forced to clear it",
-                                             "clears it to the neutral zone",
-                                             "cleared back to the neutral zone"};
-    const std::vector<std::string> neutral = {
-        "it's played at center ice", "recovered in the neutral zone", "Hometown gets it near center",
-        "makes it out to the neutral zone", "nice play to stop it near center"};
-    const std::vector<std::string> down = {"it goes all the way down", "and all the way down",
-                                           "all the way to the other end", "makes it all the way down",
-                                           "clears it all the way down the ice"};
+    const Wordings clears = {"V forced to clear the puck",
+                             "V just gets it out",
+                             "V just clears it",
+                             "V plays it off the glass and out",
+                             "sent back out of the zone",
+                             "V sends it back out",
+                             "V sends it clear",
+                             "V clears the zone",
+                             "V chips it back out",
+                             "V flips it out of the zone",
+                             "the puck moves back out of the zone",
+                             "the puck is moved back out",
+                             "V turns and shoots it back out",
+                             "V gets it out along the boards",
+                             "sent clear of the Visitors zone",
+                             "sent around the boards and back out",
+                             "cleared back across the Visitors line",
+                             "sent back out of the Visitors zone",
+                             "cleared out of trouble by V",
+                             "cleared back to safety by V",
+                             "V clears it",
+                             "V forced to clear it",
+                             "clears it to the neutral zone",
+                             "cleared back to the neutral zone"};
+    const Wordings neutral = {"it's played at center ice", "recovered in the neutral zone",
+                              "Hometown gets it near center", "makes it out to the neutral zone",
+                              "nice play to stop it near center"};
+    const Wordings down = {"it goes all the way down", "and all the way down", "all the way to the other end",
+                           "makes it all the way down", "clears it all the way down the ice"};
     for (Word next : {Word::NeutralZone, Word::FaceoffDefense11}) {
         for (int seed = 1; seed <= 80; ++seed) {
             PuckEnv env(static_cast<std::uint64_t>(seed));
@@ -708,33 +722,33 @@ TEST(DescribeOffside, OffsideOrUnderTheRuleNowAndThenATwoLinePass) {
 }
 
 TEST(DescribeRush, TwoOnOneWithOneDefenderBack) {
-    const std::vector<std::string> pickUp = {"scooped up by V", "controlled by V", "picked up by V",
-                                             "V in control", "V with the puck"};
-    const std::vector<std::string> rushLines = {"Visitors on the rush", "odd man rush", "2 on 1 rush"};
-    const std::vector<std::string> later = {"H4 back on defense",
-                                            "H4 on defense",
-                                            "H4 back to defend",
-                                            "H4 back alone to defend",
-                                            "H4 alone to defend",
-                                            "H4 back alone",
-                                            "H4 slows them down",
-                                            "H4 slows things down",
-                                            "V looks to make a play",
-                                            "V dekes",
-                                            "V to V",
-                                            "to V",
-                                            "V passes to V",
-                                            "passes to V",
-                                            "back to V",
-                                            "right back to V",
-                                            "V gaining speed",
-                                            "V gets by a defender",
-                                            "V stops",
-                                            "waits",
-                                            "V tripped and fell!",
-                                            "V slipped and fell!",
-                                            "he's back up",
-                                            "he's back up with the puck!"};
+    const Wordings pickUp = {"scooped up by V", "controlled by V", "picked up by V", "V in control",
+                             "V with the puck"};
+    const Wordings rushLines = {"Visitors on the rush", "odd man rush", "2 on 1 rush"};
+    const Wordings later = {"H4 back on defense",
+                            "H4 on defense",
+                            "H4 back to defend",
+                            "H4 back alone to defend",
+                            "H4 alone to defend",
+                            "H4 back alone",
+                            "H4 slows them down",
+                            "H4 slows things down",
+                            "V looks to make a play",
+                            "V dekes",
+                            "V to V",
+                            "to V",
+                            "V passes to V",
+                            "passes to V",
+                            "back to V",
+                            "right back to V",
+                            "V gaining speed",
+                            "V gets by a defender",
+                            "V stops",
+                            "waits",
+                            "V tripped and fell!",
+                            "V slipped and fell!",
+                            "he's back up",
+                            "he's back up with the puck!"};
     for (int side : {1, 2}) {
         for (int seed = 1; seed <= 150; ++seed) {
             PuckEnv env(static_cast<std::uint64_t>(seed));
