@@ -32,6 +32,19 @@ void ResolveTurnoverBranch(GameContext& ctx);
 void SetUpRush(GameContext& ctx);
 bool ResolveMissOrBlockBranch(GameContext& ctx);
 
+// Where a loose puck goes: band widths per hundred of a roll 1..100 (the attack stays, a
+// rebound shot, a clear, out of play; the rest the defending side's end).
+struct LooseBands {
+    double stay = 5;
+    double rebound = 2;
+    double clear = 15;
+    double out = 3;
+};
+// The manpower edge's own widths for one or two men up or down; `evenBands` for any other edge.
+LooseBands LoosePuckBands(int edge, LooseBands evenBands);
+// The band of a roll, before the corrections of the play.
+Word LooseBandOf(const LooseBands& b, int roll);
+
 namespace frame {
 
 // A count of the record: one more, held at the most its stored field can keep.

@@ -14,39 +14,12 @@ using narration::Set;
 
 namespace {
 
-// Band widths per hundred of the loose puck: the attack stays, a rebound shot, a clear, out of play.
-struct LooseBands {
-    double stay = 5;
-    double rebound = 2;
-    double clear = 15;
-    double out = 3;
-};
 constexpr double kStrongDefenderStay = 0.7;
 constexpr double kWeakDefenderStay = 1.3;
 constexpr int kIcingRuleAllowed = 2;
 constexpr int kReboundShotLateSeconds = 300;  // under five minutes left no rebound is shot
 // Draws of a rebound shooter before the first able skater is taken in order.
 constexpr int kShooterDraws = 300;
-
-// The manpower edge replaces the widths outright for these edges.
-bool bandsForEdge(int edge, LooseBands& b) {
-    switch (edge) {
-        case -2:
-            b = {0, 1, 60, 3};
-            return true;
-        case -1:
-            b = {0, 2, 40, 3};
-            return true;
-        case 1:
-            b = {50, 4, 22, 3};
-            return true;
-        case 2:
-            b = {60, 5, 1, 3};
-            return true;
-        default:
-            return false;
-    }
-}
 
 void loosePhraseLine(GameContext& ctx) {
     const int kind = 83 + ctx.dice.RollDie(3);
@@ -146,6 +119,29 @@ void shootRebound(GameContext& ctx) {
 
 }  // namespace
 
+LooseBands LoosePuckBands(int edge, LooseBands evenBands) {
+    switch (edge) {
+        case -2:
+            return {0, 1, 60, 3};
+        case -1:
+            return {0, 2, 40, 3};
+        case 1:
+            return {50, 4, 22, 3};
+        case 2:
+            return {60, 5, 1, 3};
+        default:
+            return evenBands;
+    }
+}
+
+Word LooseBandOf(const LooseBands& b, int roll) {
+    if (roll <= b.stay) return Word::OffenseZone;
+    if (roll <= b.stay + b.rebound) return Word::ReboundShot;
+    if (roll <= b.stay + b.rebound + b.clear) return Word::Clear;
+    if (roll <= b.stay + b.rebound + b.clear + b.out) return Word::ReboundOutOfPlay;
+    return Word::DefenseZone;
+}
+
 void ResolveLoosePuck(GameContext& ctx) {
     Game& g = ctx.game;
     ResolutionState& rs = g.resolution;
@@ -165,29 +161,31 @@ void ResolveLoosePuck(GameContext& ctx) {
     const double rating = Player(g, D, defender).DefenseRating / 10.0;
     if (rating >= 7 + dice.RollDie(3)) b.stay *= kStrongDefenderStay;
     if (rating <= dice.RollDie(5)) b.stay *= kWeakDefenderStay;
-    bandsForEdge(ManpowerEdge(g), b);
+    b = LoosePuckBands(ManpowerEdge(g), b);
 
-    const int r = dice.RollDie(100);
+    outcome = LooseBandOf(b, dice.RollDie(100));
     const bool emptyOwnNet = g.ice.ExtraAttacker[D] == 1;
-    if (r <= b.stay) {
-        outcome = Word::OffenseZone;
-        if (dice.RollDie(50) == 1) outcome = Word::NeutralZone;
-        if (dice.RollDie(6) == 1) g.marks.WraparoundChance = true;
-    } else if (r <= b.stay + b.rebound) {
-        outcome = Word::ReboundShot;
-        const int d10 = dice.RollDie(10);
-        if (emptyOwnNet || g.clock.PeriodSecondsLeft < kReboundShotLateSeconds ||
-            g.ice.SkatersOnIce[P] == 3 || d10 <= 6)
-            outcome = Word::DefenseZone;
-    } else if (r <= b.stay + b.rebound + b.clear) {
-        outcome = Word::Clear;
-        if (emptyOwnNet || g.box.DelayedPenaltyState != 0) outcome = Word::DefenseZone;
-    } else if (r <= b.stay + b.rebound + b.clear + b.out) {
-        outcome = Word::ReboundOutOfPlay;
-        if (g.narration.StickBrokeThisPlay || emptyOwnNet || g.box.DelayedPenaltyState > 0)
-            outcome = Word::DefenseZone;
-    } else {
-        outcome = Word::DefenseZone;
+    switch (outcome) {
+        case Word::OffenseZone:
+            if (dice.RollDie(50) == 1) outcome = Word::NeutralZone;
+            if (dice.RollDie(6) == 1) g.marks.WraparoundChance = true;
+            break;
+        case Word::ReboundShot: {
+            const int d10 = dice.RollDie(10);
+            if (emptyOwnNet || g.clock.PeriodSecondsLeft < kReboundShotLateSeconds ||
+                g.ice.SkatersOnIce[P] == 3 || d10 <= 6)
+                outcome = Word::DefenseZone;
+            break;
+        }
+        case Word::Clear:
+            if (emptyOwnNet || g.box.DelayedPenaltyState != 0) outcome = Word::DefenseZone;
+            break;
+        case Word::ReboundOutOfPlay:
+            if (g.narration.StickBrokeThisPlay || emptyOwnNet || g.box.DelayedPenaltyState > 0)
+                outcome = Word::DefenseZone;
+            break;
+        default:
+            break;
     }
 
     if (outcome != Word::OffenseZone && outcome != Word::NeutralZone) defender = 0;

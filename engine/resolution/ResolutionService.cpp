@@ -122,7 +122,8 @@ void runDispatch(GameContext& ctx) {
             if (g.participants.HitterSlot > 0) g.incident.HitThisPlay = 1;
             if (rs.ManualTurnoverKind == Word::Takeaway) g.incident.HitThisPlay = 0;
         }
-        countHit(g);
+        // A rebound shot is the same play: its hit was counted on the first pass.
+        if (rs.ReboundShotStep == 0) countHit(g);
         if (!dispatchResult(ctx)) return;
         rs.ReboundShotStep = 1;
     }
