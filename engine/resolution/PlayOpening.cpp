@@ -50,6 +50,8 @@ void BeginPlayStep(GameContext& ctx) {
     const bool manual = g.modes.ManualEntry;
 
     rs.CarrierDisplaySlot = {};
+    rs.CurrentLogEntry = 0;
+    rs.PlaySummaryText.clear();
     g.incident.ManualPicksFixed = 0;
     g.driver.TimeoutCalledThisPlay = false;
     g.marks.DumpInPlay = false;
