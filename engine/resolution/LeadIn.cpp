@@ -46,14 +46,6 @@ void narrateGoaliePulls(GameContext& ctx) {
     }
 }
 
-void unitText(const Game& g, int side, std::string& out) {
-    out.clear();
-    for (int pos = 1; pos <= 5; ++pos) {
-        narration::AppendNumber(out, g.ice.OnIceSlots[side][pos]);
-        out += '/';
-    }
-}
-
 // Whether a side changed its skaters since the last play, and the narration of the change.
 void detectLineChanges(GameContext& ctx) {
     Game& g = ctx.game;
@@ -62,7 +54,7 @@ void detectLineChanges(GameContext& ctx) {
     changed = {};
     std::string& text = g.narration.WorkText;
     for (int side = 1; side <= 2; ++side) {
-        unitText(g, side, text);
+        BuildUnitText(ctx, side, text);
         changed[side] = text != rs.LastUnitText[side] ? 1 : 0;
         if (rs.LastUnitText[side].size() < 10 || rs.LineChangeHold[side] == 1) changed[side] = 0;
     }
@@ -121,6 +113,17 @@ void checkTooManyMen(GameContext& ctx) {
 }
 
 }  // namespace
+
+void BuildUnitText(const GameContext& ctx, int side, std::string& out) {
+    const Game& g = ctx.game;
+    out.clear();
+    for (int pos = 1; pos <= 5; ++pos) {
+        const int slot = g.ice.OnIceSlots[side][pos];
+        if (slot >= 0) out += ' ';  // a number is written with the blank of its sign
+        narration::AppendNumber(out, slot);
+        out += '/';
+    }
+}
 
 void NarrateLeadIn(GameContext& ctx) {
     Game& g = ctx.game;

@@ -179,7 +179,6 @@ void ResolveTurnoverBranch(GameContext& ctx) {
     }
     // 10-11
     ctx.puckNarration.DescribeTurnover(ctx);
-    g.flow.DefendingSide = D;  // the narration may look from either side; the branch keeps its own
     if (kind == TurnoverKind::Takeaway) frame::NewLine(ctx) = "..";
     // 12
     g.flow.PuckSide = D;
@@ -226,7 +225,6 @@ void SetUpRush(GameContext& ctx) {
     ResolutionState& rs = g.resolution;
     core::Dice& dice = ctx.dice;
     const int P = g.flow.PuckSide;
-    const int D = OtherSide(P);
     auto& joiners = g.marks.RushJoiners;
     auto f = [&](int slot) {
         int usage = g.Sides.SidePlayers[P][slot].RushUsage;
@@ -299,7 +297,6 @@ void SetUpRush(GameContext& ctx) {
         for (int p = 1; p <= 5; ++p)
             if (joiners[static_cast<std::size_t>(p)] == 1) rs.BreakawaySlot = g.ice.OnIceSlots[P][p];
     }
-    (void)D;
     for (int p = 1; p <= 5; ++p) g.ice.SpotCodes[static_cast<std::size_t>(p)] = 2 + dice.RollDie(2);
     ctx.participants.SetSpotPhrases(ctx);
 }

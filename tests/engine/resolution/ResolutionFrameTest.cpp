@@ -199,6 +199,68 @@ TEST(ResolvePlay, AMissWithoutAShooterCountsForNobody) {
     EXPECT_EQ(g.Sides.SidePlayers[1][2].stats(2).MissedShots, 1);
 }
 
+TEST(LeadIn, ALineChangeIsNotedOnlyAgainstAnOrdinaryPreviousPlay) {
+    struct Case {
+        const char* what;
+        bool previousPlay;
+        Word previousResult, callSituation, situation;
+        int hold;
+        int changed;
+    };
+    const Case cases[] = {
+        {"a change", true, Word::Save, Word::NeutralZone, Word::NeutralZone, 0, 1},
+        {"the first play", false, Word::Save, Word::NeutralZone, Word::NeutralZone, 0, 0},
+        {"after a penalty", true, Word::Penalty, Word::NeutralZone, Word::NeutralZone, 0, 0},
+        {"at a faceoff", true, Word::Save, Word::FaceoffCenter1, Word::NeutralZone, 0, 0},
+        {"on a rush", true, Word::Save, Word::NeutralZone, Word::Rush, 0, 0},
+        {"a skater back from the box", true, Word::Save, Word::NeutralZone, Word::NeutralZone, 1, 0},
+    };
+    for (const Case& c : cases) {
+        DriverFixture fx;
+        Game& g = *fx.game;
+        if (c.previousPlay) engine::BuildUnitText(fx.ctx, 1, g.resolution.LastUnitText[1]);
+        g.ice.OnIceSlots[1][1] = 4;  // a new left wing
+        g.flow.PreviousResult = c.previousResult;
+        g.flow.CallSituation = c.callSituation;
+        g.flow.PlaySituation = c.situation;
+        g.resolution.LineChangeHold[1] = c.hold;
+        g.flow.PlayResult = Word::Pass;
+        engine::NarrateLeadIn(fx.ctx);
+        EXPECT_EQ(g.narration.LineChanged[1], c.changed) << c.what;
+        EXPECT_EQ(g.resolution.LineChangeHold[1], 0) << c.what;
+    }
+}
+
+TEST(LeadIn, TooManyMenGoesToTheWeakestDefendingForwardOrADefenceman) {
+    for (const bool forwards : {true, false}) {
+        DriverFixture fx;
+        Game& g = *fx.game;
+        engine::BuildUnitText(fx.ctx, 2, g.resolution.LastUnitText[2]);
+        g.ice.OnIceSlots[2][5] = 15;  // a change on side 2
+        g.Sides.SidePlayers[2][2].DefenseRating = 40;
+        g.Sides.SidePlayers[2][3].DefenseRating = 40;  // a tie: the first one serves
+        if (!forwards) g.ice.OnIceSlots[2][1] = g.ice.OnIceSlots[2][2] = g.ice.OnIceSlots[2][3] = 0;
+        g.flow.PlayResult = Word::Penalty;
+        g.box.PenaltySides = {0, 0, 1};
+        g.marks.PenalizedOnIce[2][4] = 1;
+        int calls = 0;
+        // A bench minor is called on one such penalty in five.
+        for (int i = 0; i < 200 && calls == 0; ++i) {
+            engine::NarrateLeadIn(fx.ctx);
+            calls = g.incident.TooManyMen;
+        }
+        ASSERT_EQ(calls, 1);
+        int marked = 0, at = 0;
+        for (int pos = 1; pos <= 6; ++pos)
+            if (g.marks.PenalizedOnIce[2][pos] == 1) ++marked, at = pos;
+        EXPECT_EQ(marked, 1);
+        if (forwards)
+            EXPECT_EQ(at, 2);
+        else
+            EXPECT_TRUE(at == 4 || at == 5);
+    }
+}
+
 // --- the play log and its head ----------------------------------------------------------------
 
 TEST(PlayLog, TheEntryPastTheLastRewritesItAndIsCounted) {
