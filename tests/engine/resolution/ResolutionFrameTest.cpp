@@ -261,6 +261,70 @@ TEST(LeadIn, TooManyMenGoesToTheWeakestDefendingForwardOrADefenceman) {
     }
 }
 
+// --- clears ---------------------------------------------------------------------------------
+
+TEST(ClearBranch, AClearOverTheGlassIsAFaceoffUnlessAnInjuryStoppedPlay) {
+    for (const bool injury : {false, true}) {
+        DriverFixture fx;
+        Game& g = *fx.game;
+        g.flow.PuckSide = 2;
+        g.flow.DefendingSide = 1;
+        g.driver.OpeningPuckSide = 2;
+        g.flow.PlaySituation = Word::DefenseZone;
+        g.incident.PuckOverGlass = 1;
+        g.resolution.InjuryOnPlay = injury;
+        g.pbp.PbpLineCount = 1;
+        engine::ResolveClearBranch(fx.ctx);
+        if (injury) {
+            EXPECT_EQ(g.flow.PlaySituation, Word::DefenseZone);
+            EXPECT_EQ(g.flow.PuckSide, 1);  // the other side takes the puck in its end
+        } else {
+            EXPECT_EQ(g.flow.PlaySituation, Word::FaceoffNeutral21);
+            EXPECT_EQ(g.flow.PuckSide, 1);
+        }
+        EXPECT_EQ(g.pbp.PbpLineSides[1], 2);  // the line belongs to the side that cleared it
+    }
+}
+
+TEST(ClearBranch, IcingAndTheForecheckByTheOdds) {
+    struct Case {
+        const char* what;
+        Word situation;
+        int puckSkaters, forecheckers, delayed;
+        Word counted;
+        double share, tolerance;
+    };
+    const Case cases[] = {
+        {"short-handed clears are never iced", Word::DefenseZone, 4, 2, 0, Word::Icing, 0, 0},
+        {"nor under a delayed penalty", Word::DefenseZone, 5, 2, 1, Word::Icing, 0, 0},
+        {"even-strength clears are iced on rolls 81-100", Word::DefenseZone, 5, 2, 0, Word::Icing, 0.20,
+         0.03},
+        {"three forecheckers one man up win the dump back", Word::OffenseZone, 5, 3, 0, Word::Recover, 0.40,
+         0.04},
+        {"no forechecker never wins it back", Word::OffenseZone, 5, 0, 0, Word::Recover, 0, 0},
+    };
+    for (const Case& c : cases) {
+        DriverFixture fx;
+        Game& g = *fx.game;
+        fx.league.Rules.LeagueRules.Icing = 0;
+        constexpr int kClears = 2000;
+        int counted = 0;
+        for (int i = 0; i < kClears; ++i) {
+            g.flow.PuckSide = 1;
+            g.flow.DefendingSide = 2;
+            g.flow.PlaySituation = c.situation;
+            g.ice.SkatersOnIce = {0, c.puckSkaters, c.situation == Word::OffenseZone ? 4 : 5};
+            g.tactics.SideForecheckers[1] = c.forecheckers;
+            g.box.DelayedPenaltyState = c.delayed;
+            g.ice.ChosenSlot = 2;
+            g.ice.SpotCodes[2] = 4;
+            engine::ResolveClearBranch(fx.ctx);
+            counted += g.driver.ClearDestination == c.counted;
+        }
+        EXPECT_NEAR(counted / double(kClears), c.share, c.tolerance) << c.what;
+    }
+}
+
 // --- the play log and its head ----------------------------------------------------------------
 
 TEST(PlayLog, TheEntryPastTheLastRewritesItAndIsCounted) {
