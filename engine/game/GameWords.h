@@ -105,6 +105,7 @@ namespace engine {
     X(Hit, "HIT")                                               \
     X(HitTakeaway, "HIT/TAKEAWAY")                              \
     X(Giveaway, "GIVEAWAY")                                     \
+    X(Lost, "LOST")                                             \
     X(Injury, "INJURY")                                         \
     X(ClearGoal, "CLEAR-GOAL")                                  \
     X(ClearSave, "CLEAR-SAVE")                                  \

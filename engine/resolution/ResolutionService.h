@@ -11,7 +11,9 @@ class ResolutionService {
 public:
     virtual ~ResolutionService() = default;
 
-    virtual void ResolvePlay(GameContext&) {}  // stand-in: no resolution yet: the drawn result stands
+    // Turns the drawn result into what happened on the ice: the stages of the play step in order,
+    // the dispatch of the result to its branch, and the end stage.
+    virtual void ResolvePlay(GameContext& ctx);
 };
 
 }  // namespace engine

@@ -3,9 +3,153 @@
 // next. The frame's values (the opening, the dispatch, the clear, turnover, rush and loose-puck
 // branches) are one group; the save and goal branches' and the end stage's are another.
 
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "core/teamload/GameSides.h"
+#include "engine/game/GameWords.h"
+
 namespace engine {
 
-struct ResolutionState {};
+inline constexpr int kResolutionLines = 100;  // per-line marks kept beside the play's lines
+inline constexpr int kShotVideoCapacity = 400;
+inline constexpr int kSoundCueCapacity = 64;
+
+// One shot as the shot video keeps it: who shot, from where, and how it ended.
+struct ShotVideoEntry {
+    int Side = 0;
+    int ShooterSlot = 0;
+    int PbpLine = 0;  // the play-by-play line that carries the video
+    Word Call = Word::Empty;
+    Word Result = Word::Empty;
+    Word Situation = Word::Empty;
+    std::uint8_t Kind = 0;  // the narration's ShotKind
+    std::array<int, 2> PasserSlots{};
+    int GoalieSlot = 0;
+};
+
+// What the game screen plays for a line once it shows it; nothing is played here.
+enum class SoundCueKind : std::uint8_t { Stoppage, CrowdReaction, GoalAnnouncement };
+struct SoundCue {
+    SoundCueKind Kind = SoundCueKind::Stoppage;
+    int Effect = 0;  // the team sound table's effect and slot, or the crowd code
+    int Slot = 0;
+    int TeamSide = 0;  // whose sound table: 2 home, 0 the default table
+    int PbpLine = 0;
+};
+
+struct ResolutionState {
+    // Many values the resolution works with live in older groups under their own names: the
+    // passers of the play are `marks.PasserSlots` with `FirstPasserName`/`SecondPasserName`, the
+    // hit of the play `incident.HitThisPlay` by `participants.HitterSlot`, the penalty of the play
+    // `box.PenaltyEventKind`, `box.PenaltySides` and `marks.PenalizedOnIce`, the delayed penalty
+    // `box.DelayedPenaltyState`/`DelayedPenaltyCategory`/`DelayedPenaltySide`, the goalie's own
+    // penalty `participants.GoaliePenalty` with `incident.GoaliePenaltyKind`, the puck over the glass
+    // `incident.PuckOverGlass`/`PuckOverGlassSide`, the iced side `incident.IcingLineLock`, the
+    // misconduct marks `penalty.FightMisconductMark`/`FightGameMisconductMark`, the loose puck
+    // `narration.LoosePuckOutcome` with `driver.LoosePuckDefender`, the turnover's kind
+    // `narration.Turnover`, the takeaway position `participants.TakeawayPosition`.
+
+    // --- the opening ---
+    core::PerSide<int> AgitatedPlayers{};  // roster slot of the side's agitated skater, 0 none
+    core::PerSide<int> StartingGoalies{};  // slot of the goalie who started the game
+    std::string PlayStrengthText;          // visitor skaters "-" home skaters as the play began
+    bool ScrumShown = false;               // an after-whistle scrum line was written in this play
+    bool ScrumShownLastPlay = false;
+    bool ScrumNarrated = false;
+    bool InjuryOnPlay = false;
+    bool StickBrokenInPlay = false;
+    int PlayToSlot = 0;
+    bool FaceoffWinPlay = false;  // the play follows a faceoff its side won  // attacking slot of the last
+                                  // pass call from the play-call list
+
+    // --- the result adjustments ---
+    int PenaltyShotCount = 0;
+    bool InstigatorCalled = false;
+    core::PerSide<int> GoaliesUsedCount{};
+    bool GoalieAssist = false;  // the goalie's pass set up this shot
+    bool GoalieOutlet = false;  // the save branch's goalie outlet started the attack
+    int GoaliePassTarget = 0;   // the last skater credited with gaining the puck
+    std::string GoaliePassTargetName;
+    std::string PreviousGoaliePassTargetName;
+    Word OpeningResult = Word::Empty;
+    int OpeningActingSlot = 0;
+    std::array<int, 2> OpeningAssistSlots{};
+    int OpeningChosenSlot = 0;
+    std::string StrengthSuffix;  // " - Power Play", " - Shorthanded" or empty
+    int PresetPenaltySide = 0;
+    int DelayedPenaltyAdvantageSide = 0;
+    int DelayedPenaltyZoneSide = 0;
+
+    // --- the per-play marks ---
+    Word StartSituation = Word::Empty;
+    int SideOfIce = 1;
+    bool EmptyNetPlay = false;
+    std::array<int, 2> AssistSpots{};  // the attacking slot of each passer
+    bool RushPassFlagA = false;
+    bool RushPassFlagB = false;
+    std::string PlayCallText;
+    bool LateChanceShown = false;  // for the game
+    std::string PuckGoalieName;
+
+    // --- the lead-in ---
+    int PassSourceSlot = 0;
+    int PassTargetSlot = 0;
+    std::string PassSourceName;
+    std::string PassTargetName;
+    std::array<int, 2> PassSpots{};
+    core::PerSide<std::string> GoalieNames;
+    core::PerSide<std::string> LastUnitText;  // the skater slots of the previous play, "12/3/..."
+    core::PerSide<int> LineChangeHold{};
+    int TooManyMenCount = 0;
+    bool ShotSetupNote = false;
+    bool BreakoutNote = false;
+    bool BreakoutBlock = false;
+    bool ZoneAdvanceShown = false;
+    bool ZoneAdvanceDone = false;
+    bool SkateToCenterDone = false;
+    bool CarrierChecked = false;
+    int CheckedCarrierSlot = 0;
+    bool ShortChangeLine = false;  // the change was told in one short line
+    std::array<int, kResolutionLines + 1> ChangeLineSides{};
+    std::array<char, kResolutionLines + 1> ChangeLineLetters{};
+    std::array<int, 6> ChangingUnit{};
+    int StoppageSideMark = 0;
+    std::string CarrierName;
+
+    // --- the dispatch and its branches ---
+    int ReboundShotStep = 0;
+    int NeutralClearPosition = 0;    // the position that takes a clear in the neutral zone, 0 none
+    bool TwoLinePassCalled = false;  // the offside was a two-line pass
+    int CurrentLogEntry = 0;         // the play-log entry the branch completes, 0 none
+    int NewCarrierSide = 0;
+    std::array<int, 2> CarrierDisplaySlot{};  // the new carrier's slot and on-ice position
+    int PossessionSlot = 0;
+    int PossessionSide = 0;
+    std::string PlaySummaryText;
+    int BreakawaySlot = 0;
+    int RushLeaderSlot = 0;
+    std::array<int, 2> RushDefenders{};
+    core::PerSide<int> TeamHits{};
+    core::PerSide<int> TeamMissedShots{};
+    core::PerSide<int> TeamBlockedShots{};
+    std::array<std::array<int, 21>, core::kSideCount + 1> PeriodBlockedShots{};  // [side][period]
+    int CarrierSearchFallbacks = 0;  // carrier, shooter or joiner searches that found nobody
+
+    // --- manual entry's choices for the branches ---
+    Word ManualTurnoverKind = Word::Empty;
+    int ManualBlockSide = 0;
+
+    // --- the shot video and the sound cues, recorded for the game screen ---
+    std::array<ShotVideoEntry, kShotVideoCapacity + 1> ShotVideoLog{};
+    int ShotLogIndex = 0;
+    int ShotVideoOverflows = 0;
+    std::array<int, kResolutionLines + 1> PbpLineShotVideo{};  // the shot-video entry of a line
+    std::array<SoundCue, kSoundCueCapacity> SoundCues{};
+    int SoundCueCount = 0;
+    int SoundCueOverflows = 0;
+};
 
 struct EndStageState {};
 

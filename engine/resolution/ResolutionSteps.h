@@ -3,6 +3,7 @@
 // result adjustments, the per-play marks, the lead-in, the dispatch and the clear, turnover,
 // rush and miss branches) calls the save and goal branches and the end stage; the save branch
 // and the end stage call back into the frame's helpers.
+#include <string>
 
 namespace engine {
 
@@ -29,6 +30,10 @@ void PickNewPuckCarrier(GameContext& ctx);
 void ResolveLoosePuck(GameContext& ctx);
 // The passers of an odd-man rush.
 void PickRushPassers(GameContext& ctx);
+// The text of a side's five skater slots that tells the next play whether its line changed:
+// each slot with its sign's blank and a slash (" 12/ 3/ 7/ 15/ 16/"). The end stage keeps it in
+// `game.resolution.LastUnitText`.
+void BuildUnitText(const GameContext& ctx, int side, std::string& out);
 
 // --- The save and goal branches, the end stage ------------------------------------------------
 // The save branch: the rebound draw, the save, and a rebound shot. Returns true when the play

@@ -149,7 +149,7 @@ TEST(GamePreparation, LeavesTheGameAtItsOpeningFaceoff) {
     EXPECT_EQ(g.flow.PowerPlaySide, 0);
     EXPECT_FALSE(g.Sides.FirstPlayRun);
     EXPECT_FALSE(g.flow.GameOver);
-    EXPECT_TRUE(g.start.GameEnded);  // only the start of play clears it
+    EXPECT_FALSE(g.start.GameEnded);  // the last game's end mark would end every play of this one
     EXPECT_EQ(g.clock.ClockLevel, 10);
     EXPECT_EQ(g.flow.LineChangeNotePlay, 1);
     EXPECT_EQ(g.flow.ShootoutRound, 1);

@@ -1,0 +1,179 @@
+// The opening of every play step: manual-entry overrides, the per-play clean slate, fast mode,
+// the starting goalies, the agitated skaters; and the after-whistle scrums that use them at the
+// end of the step.
+#include "engine/resolution/FrameSupport.h"
+#include "engine/resolution/ResolutionSteps.h"
+
+namespace engine {
+
+using namespace play;
+
+namespace {
+
+// A skater this fresh may be agitated.
+constexpr double kAgitationEnergy = 95;
+
+void markAgitatedPlayers(GameContext& ctx) {
+    Game& g = ctx.game;
+    core::Dice& dice = ctx.dice;
+    const bool realisticFights = ctx.rules().FightFrequency == 3;
+    for (int side = 1; side <= 2; ++side) {
+        for (int pos = 5; pos >= 1; --pos) {
+            const int slot = g.ice.OnIceSlots[side][pos];
+            const double r = dice.Fraction();
+            const bool fresh = slot > 0 && g.energy.PlayerEnergy[side][slot] >= kAgitationEnergy;
+            const double t1 = g.Sides.FightTendency[1][side][slot];
+            const bool candidate = fresh && (dice.RollDie(2) == 1 || t1 > r * 10 + 5);
+            if (!candidate) continue;
+            const core::PlayerRecord& p = g.Sides.SidePlayers[side][slot];
+            const int replayGames = p.stats(2).GamesPlayed;
+            const double t2 = g.Sides.FightTendency[2][side][slot];
+            double ratio = 1;
+            if (replayGames >= dice.RollDie(3) + 3 && t1 > 0 && t2 > 0 && realisticFights) ratio = t2 / t1;
+            bool passed = false;
+            const double r1 = dice.Fraction();
+            const double r2 = dice.Fraction();
+            if (r1 * 30 + 10 < replayGames && r2 * 0.4 + 0.9 > ratio) passed = true;
+            if (dice.RollDie(2) == 1) passed = true;
+            const double r3 = dice.Fraction();
+            if (passed && r3 * 20 + 5 <= t1) g.resolution.AgitatedPlayers[side] = slot;
+        }
+    }
+}
+
+}  // namespace
+
+void BeginPlayStep(GameContext& ctx) {
+    Game& g = ctx.game;
+    ResolutionState& rs = g.resolution;
+    core::Dice& dice = ctx.dice;
+    const bool manual = g.modes.ManualEntry;
+
+    rs.CarrierDisplaySlot = {};
+    rs.CurrentLogEntry = 0;
+    rs.PlaySummaryText.clear();
+    g.incident.ManualPicksFixed = 0;
+    g.driver.TimeoutCalledThisPlay = false;
+    g.marks.DumpInPlay = false;
+    g.marks.DumpInLine = 0;
+
+    if (g.marks.DrawPlayWon) g.flow.PlayResult = Word::OffenseZone;
+    g.marks.DrawPlayWon = false;
+    if (g.ice.SkatersOnIce[1] == g.ice.SkatersOnIce[2]) g.specialTeams.PowerPlayCountGuard = 0;
+    g.participants.GoaliePenalty = 0;
+    g.incident.GoaliePenaltyKind = 0;
+    for (auto& side : g.penalty.FightMisconductMark) side.fill(0);
+    for (auto& side : g.penalty.FightGameMisconductMark) side.fill(0);
+
+    if (g.flow.PlaySituation == Word::Rush && g.flow.RushType == Word::Rush1On0 && !manual &&
+        rs.BreakawaySlot > 0)
+        g.ice.ActingSlot = rs.BreakawaySlot;
+
+    const int P = ValidSide(g.flow.PuckSide) ? g.flow.PuckSide : 1;
+    const int D = OtherSide(P);
+    if (g.flow.PlaySituation == Word::OffenseZone && !manual && g.clock.PeriodSecondsLeft > 60 &&
+        g.ice.ExtraAttacker[D] == 0) {
+        if (dice.RollDie(200) == 1) {
+            const int year = SideTeamRecord(ctx, P).SeasonYear;
+            if (year <= 1970 + dice.RollDie(30) || dice.RollDie(3) == 1) g.flow.PlayResult = Word::PuckFrozen;
+        }
+    }
+
+    g.marks.BoardsFight = false;
+    g.fightIncident.FightThisPlay =
+        g.box.PenaltySides[1] > 0 && g.box.PenaltySides[2] > 0 && g.box.PenaltyEventKind == 2 ? 1 : 0;
+
+    rs.PreviousGoaliePassTargetName = rs.GoaliePassTargetName;
+    rs.GoaliePassTargetName.clear();
+    rs.FaceoffWinPlay = g.participants.PlayStartedWithFaceoff == 1;
+    g.participants.PlayStartedWithFaceoff = 0;
+    rs.ZoneAdvanceShown = false;
+    rs.SkateToCenterDone = false;
+    g.penalty.MatchPenaltyCalled = 0;
+    rs.TwoLinePassCalled = false;
+    g.incident.PostWhistleFightFlag = 0;
+    g.penalty.PenaltyLineIndex = 0;
+    g.narration.HitNarrated = false;
+    g.narration.StickBreakOnPlay = false;
+    g.narration.StickBrokeThisPlay = false;
+    g.narration.ClearedOverGlass = false;
+    g.narration.DumpInTurnover = false;
+
+    if (g.flow.PlaySituation == Word::Rush) g.marks.LineChangeUnderway[0] = 0;
+    if (g.marks.LineChangeUnderway[0] == 1 && !manual && g.flow.PlayResult == Word::ToDefense) {
+        // The change is called off: the old unit stays on to defend.
+        g.marks.LineChangeUnderway[0] = 0;
+        for (int pos = 1; pos <= 5; ++pos) g.ice.OnIceSlots[P][pos] = g.marks.PreviousOnIce[P][pos];
+        g.ice.ActingSlot = OnIce(g, P, g.ice.ChosenSlot);
+    }
+
+    const Word r = g.flow.PlayResult;
+    g.driver.ZoneLetter = r == Word::ToDefense ? 'D' : r == Word::ToNeutral ? 'N' : 'O';
+    rs.InjuryOnPlay = false;
+    if (!manual) g.participants.TakeawayPosition = 0;
+    rs.ScrumShownLastPlay = rs.ScrumShown;
+    g.incident.ScrumLastPlay = rs.ScrumShown ? 1 : 0;
+    rs.ScrumShown = false;
+    g.marks.WraparoundChance = false;
+    g.narration.PuckOutOfPlay = false;
+}
+
+bool RunPlayOpening(GameContext& ctx) {
+    Game& g = ctx.game;
+    ResolutionState& rs = g.resolution;
+    const bool manual = g.modes.ManualEntry;
+
+    if (manual) {
+        g.box.PenaltyEventKind = g.marks.ManualPenaltyEvent;
+        if (g.incident.ManualInjurySide > 0 && g.incident.ManualInjurySlot > 0)
+            g.flow.PlayResult = Word::None;
+    }
+    rs.AgitatedPlayers = {};
+    BeginPlayStep(ctx);
+    if (manual && g.flow.PlayResult == Word::Injury) {
+        // The faceoff that follows an entered injury is the period's opening kind of draw.
+        g.clock.PlayTime = 0;
+        g.flow.PlaySituation = Word::FaceoffCenter1;
+    }
+    g.modes.FastMode =
+        IsComputerSide(g.Sides, 1) && IsComputerSide(g.Sides, 2) && !g.modes.WatchingComputerGame;
+    rs.PlayStrengthText = g.flow.StrengthText;
+    for (int side = 1; side <= 2; ++side)
+        if (rs.StartingGoalies[side] == 0) rs.StartingGoalies[side] = g.ice.OnIceSlots[side][6];
+    if (!g.modes.FastMode) ctx.view.HidePlayCallPictures();
+    markAgitatedPlayers(ctx);
+    if (IsFaceoff(g.flow.PlaySituation) || g.clock.CurrentPeriod < RegulationPeriods(ctx))
+        g.ice.OvertimeExtraSkater = {};
+    g.driver.PeriodBreak[0] = 0;
+    if (manual && OnIce(g, g.flow.PuckSide, g.ice.ChosenSlot) == 0) {
+        g.ice.ChosenSlot = ctx.dice.RollDie(2) == 1 ? 5 : 4;
+        g.ice.ActingSlot = OnIce(g, g.flow.PuckSide, g.ice.ChosenSlot);
+    }
+    return g.flow.PlayResult != Word::Delay;
+}
+
+void AddPreFaceoffScrum(GameContext& ctx) {
+    Game& g = ctx.game;
+    ResolutionState& rs = g.resolution;
+    if (g.modes.ManualEntry || !IsFaceoff(g.flow.PlaySituation) || rs.ScrumNarrated) return;
+    if (rs.AgitatedPlayers[1] > 0 && rs.AgitatedPlayers[2] > 0) {
+        rs.ScrumShown = true;
+        ctx.flowNarration.DescribeAfterWhistle(ctx);
+    }
+}
+
+void AddPenaltyScrum(GameContext& ctx) {
+    Game& g = ctx.game;
+    ResolutionState& rs = g.resolution;
+    if (g.flow.PlayResult == Word::Penalty && !rs.ScrumShown && ctx.dice.RollDie(2) == 1) {
+        const std::string& name = g.penalty.PenaltySeverity;
+        if (name == "boarding" || name == "charging") {
+            ctx.flowNarration.DescribeAfterWhistle(ctx);
+            rs.ScrumShown = true;
+            g.marks.BoardsFight = true;
+        }
+    }
+    CheckPostWhistleFight(ctx);
+}
+
+}  // namespace engine
