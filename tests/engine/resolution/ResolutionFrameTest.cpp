@@ -282,7 +282,8 @@ TEST(ClearBranch, AClearOverTheGlassIsAFaceoffUnlessAnInjuryStoppedPlay) {
             EXPECT_EQ(g.flow.PlaySituation, Word::FaceoffNeutral21);
             EXPECT_EQ(g.flow.PuckSide, 1);
         }
-        EXPECT_EQ(g.pbp.PbpLineSides[1], 2);  // the line belongs to the side that cleared it
+        EXPECT_EQ(g.pbp.PbpLineSides[g.pbp.PbpLineCount],
+                  2);  // the clear's line belongs to the side that cleared it
     }
 }
 
