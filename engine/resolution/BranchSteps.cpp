@@ -4,7 +4,6 @@
 
 namespace engine {
 
-bool ResolveSaveBranch(GameContext&) { return false; }
 void ResolveGoalBranch(GameContext&) {}
 void CheckPostWhistleFight(GameContext&) {}
 void RunEndStage(GameContext&) {}

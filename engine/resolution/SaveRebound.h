@@ -1,0 +1,23 @@
+#pragma once
+// The two steps of the save branch that have rules of their own: what becomes of the puck after
+// a save, and the rebound shot an attacker takes at once.
+
+namespace engine {
+
+struct GameContext;
+
+// Draws what becomes of the puck after a save into SaveFollowUp (and its companions).
+void ResolveSaveRebound(GameContext& ctx);
+
+// An attacker shoots the rebound: picks him, tells it and draws the shot's result. Always
+// returns true: the dispatch runs again on the new result.
+bool TakeReboundShot(GameContext& ctx);
+
+// The rebound shot's goal chance in percent for a shooter's share of shots that score.
+int ReboundGoalChance(double shootingPct);
+
+// The rebound shooter's search gives up after this many tries and takes the first eligible
+// skater in position order instead, so a side without an eligible skater cannot hang the game.
+inline constexpr int kReboundSearchLimit = 1000;
+
+}  // namespace engine
