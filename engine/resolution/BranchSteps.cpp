@@ -4,7 +4,6 @@
 
 namespace engine {
 
-void ResolveGoalBranch(GameContext&) {}
 void CheckPostWhistleFight(GameContext&) {}
 void RunEndStage(GameContext&) {}
 void FormatClockTime(GameContext&) {}

@@ -57,6 +57,15 @@ inline void SetCurrentSide(GameContext& ctx, int side) {
     ctx.game.pbp.PbpLineSides[static_cast<std::size_t>(ctx.game.pbp.PbpLineCount)] = side;
 }
 
+// Records which player line n names, so later rules find him by his slot, not by his name.
+inline void NameOnLine(GameContext& ctx, int n, int side, int slot) {
+    if (n < 1 || n > kPbpLineCapacity || !play::ValidSide(side) || !play::ValidSlot(slot)) return;
+    ctx.game.pbp.PbpLineNamedSlots[static_cast<std::size_t>(n)] = side * 100 + slot;
+}
+inline void NameOnCurrentLine(GameContext& ctx, int side, int slot) {
+    NameOnLine(ctx, ctx.game.pbp.PbpLineCount, side, slot);
+}
+
 // The text begins or ends with the name (its first or last characters are the name).
 inline bool BeginsOrEndsWith(std::string_view text, std::string_view name) {
     if (name.empty()) return false;

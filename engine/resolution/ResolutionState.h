@@ -50,8 +50,7 @@ struct EndStageState {
     int ManualBlockSide = 0;  // manual entry: 0 freeze, 1 the shooting side keeps it, 2 the defenders
     Word ReboundResult = Word::Empty;  // what became of the last save's rebound
     bool SaveOutOfPlay = false;
-    bool ReboundShotStep = false;            // the dispatch runs again on a rebound shot
-    std::array<int, 101> PbpLineShooters{};  // per line: the shooter's slot
+    bool ReboundShotStep = false;  // the dispatch runs again on a rebound shot
 
     // --- the end stage ---
     int MarkedPosition = 0;

@@ -209,6 +209,7 @@ bool TakeReboundShot(GameContext& ctx) {
                        narration::Trim(narration::PhraseLowVariant(ctx, kPhraseDroppedPuck)), "!");
         ctx.media.LogShotForVideo(ctx);
         narration::Set(NewLine(ctx), name, " shoots!");
+        NameOnCurrentLine(ctx, P, g.ice.ActingSlot);
     } else {
         ctx.shotNarration.DescribeRebound(ctx);
         const int r = dice.RollDie(10);
@@ -221,6 +222,7 @@ bool TakeReboundShot(GameContext& ctx) {
             narration::Set(s, "bounces right back to ", name);
         else
             narration::Set(s, "back to ", name);
+        NameOnCurrentLine(ctx, P, g.ice.ActingSlot);
         g.weights.ShotWeight = ReboundGoalChance(
             play::ValidSlot(g.ice.ActingSlot) ? g.Sides.ShootingPct[P][g.ice.ActingSlot] : 0.0);
         if (dice.RollDie(100) <= g.weights.ShotWeight) {
@@ -231,7 +233,7 @@ bool TakeReboundShot(GameContext& ctx) {
             if (g.ice.ExtraAttacker[D] == 1) g.flow.PlayResult = Word::Miss;
         }
         ctx.shotNarration.DescribeShot(ctx);
-        g.endStage.PbpLineShooters[static_cast<std::size_t>(g.pbp.PbpLineCount)] = g.ice.ActingSlot;
+        g.pbp.PbpLineShooters[static_cast<std::size_t>(g.pbp.PbpLineCount)] = g.ice.ActingSlot;
     }
     g.endStage.ReboundShotStep = true;
     return true;
