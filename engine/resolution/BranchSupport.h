@@ -57,6 +57,18 @@ inline void SetCurrentSide(GameContext& ctx, int side) {
     ctx.game.pbp.PbpLineSides[static_cast<std::size_t>(ctx.game.pbp.PbpLineCount)] = side;
 }
 
+// Opens the next penalty summary line, emptied and not yet stamped; when the summary is full
+// the last line is written again.
+inline std::string& NewPenaltySummaryLine(Game& g) {
+    SpecialTeamsState& st = g.specialTeams;
+    const int last = static_cast<int>(st.PenaltySummaryLines.size()) - 1;
+    if (st.PenaltySummaryCount < last) ++st.PenaltySummaryCount;
+    const auto n = static_cast<std::size_t>(st.PenaltySummaryCount);
+    st.PenaltySummaryStamped[n] = false;
+    st.PenaltySummaryLines[n].clear();
+    return st.PenaltySummaryLines[n];
+}
+
 // Records which player line n names, so later rules find him by his slot, not by his name.
 inline void NameOnLine(GameContext& ctx, int n, int side, int slot) {
     if (n < 1 || n > kPbpLineCapacity || !play::ValidSide(side) || !play::ValidSlot(slot)) return;

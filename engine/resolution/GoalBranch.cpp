@@ -200,11 +200,13 @@ void GoalSummaryLine(GameContext& ctx, int P, int D) {
     if (gameGoals == 3) es.TickerText += " (Hat Trick)";
     if (gameGoals == 4) es.TickerText += " (4th)";
 
+    es.GoalSummaryLine = 0;
     if (es.ScoringSummaryCount >= kScoringSummaryCapacity) {
         ++es.ScoringSummaryOverflows;  // the summary keeps the game's first goals only
         return;
     }
-    std::string& s = es.ScoringSummary[static_cast<std::size_t>(++es.ScoringSummaryCount)];
+    es.GoalSummaryLine = ++es.ScoringSummaryCount;
+    std::string& s = es.ScoringSummary[static_cast<std::size_t>(es.GoalSummaryLine)];
     std::string_view strength = "EV";
     if (g.ice.SkatersOnIce[D] < g.ice.SkatersOnIce[P]) strength = "PP";
     if (g.ice.SkatersOnIce[P] < g.ice.SkatersOnIce[D]) strength = "SH";

@@ -35,6 +35,7 @@ struct EndStageState {
     int ScoringSummaryCount = 0;
     int ScoringSummaryOverflows = 0;  // goals the full summary could not take
     std::string TickerText;           // the latest goal's ticker note
+    int GoalSummaryLine = 0;          // the summary line of this step's goal, for its time; 0 none
 
     // --- who acted, kept for the presenter and the next step ---
     int OpeningActingSlot = 0;  // the scorer
@@ -47,6 +48,10 @@ struct EndStageState {
     int PossessionSide = 0;
     int LastPuckHolderSlot = 0;  // the skater last narrated holding the puck
     int PenaltyShotFoulerSlot = 0;
+    int OpeningChosenSlot = 0;   // the acting position when the step began
+    int ForcedPuckPosition = 0;  // a position the next carrier must be taken from; 0 none
+    std::string GoaliePassTargetName;
+    core::PerSide<int> GoalieSlotBeforePull{};  // the goalie's slot while an extra attacker is on
     int ManualBlockSide = 0;  // manual entry: 0 freeze, 1 the shooting side keeps it, 2 the defenders
     Word ReboundResult = Word::Empty;  // what became of the last save's rebound
     bool SaveOutOfPlay = false;
@@ -59,7 +64,6 @@ struct EndStageState {
     int ScrumNarrated = 0;
     std::array<int, 2> ScrumShown{};
     int PostWhistleFight = 0;
-    int HitPlayerSlot = 0;
     core::PerSide<int> AgitatedPlayers{};
     int StickBrokenInPlay = 0;
     int BrokenStickNarrated = 0;
