@@ -2,7 +2,6 @@
 // toughest men on the ice, bad blood after a penalty-heavy close period, and a scrum after a
 // boarding or charging penalty.
 #include <algorithm>
-#include <string_view>
 
 #include "engine/game/GameContext.h"
 #include "engine/game/OnIce.h"
@@ -20,9 +19,11 @@ constexpr int kBadBloodPimPerPeriod = 6;
 
 // Whether the situation lets a fight start: play stopped or set up in a zone, never a rush.
 bool FightPossibleIn(const Game& g) {
-    const std::string_view head = Text(g.flow.PlaySituation).substr(0, 7);
-    if (head == "FACEOFF" || head == "DEFENSE" || head == "NEUTRAL" || head == "OFFENSE") return true;
-    return head != "RUSH" && g.clock.PeriodEndMarks[0] == 1;
+    const Word w = g.flow.PlaySituation;
+    if (IsFaceoff(w) || StartsWith(w, WordHead::Offense) || w == Word::DefenseZone ||
+        w == Word::DefenseZoneRetreat || w == Word::NeutralZone || w == Word::NeutralZoneRetreat)
+        return true;
+    return w != Word::Rush && g.clock.PeriodEndMarks[0] == 1;
 }
 
 double Toughest(const Game& g, int side) {
