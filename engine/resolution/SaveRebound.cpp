@@ -2,6 +2,7 @@
 // manpower edge, and the rebound shot that an attacker takes at once.
 #include "engine/resolution/SaveRebound.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/game/GameContext.h"
@@ -15,20 +16,6 @@ using namespace branch;
 
 namespace {
 
-// Base bands of the rebound draw, in percentage points.
-constexpr int kGoaliePassPerAssist = 3;
-constexpr int kGoaliePassBase = 2;
-constexpr int kGoaliePassCap = 35;
-constexpr double kClearBand = 5;
-constexpr double kOutOfPlayBand = 3;
-struct EdgeBands {
-    double reboundShot, zoneRebound, defenseZone;
-};
-constexpr EdgeBands kBandsEven{2, 4, 25};
-constexpr EdgeBands kBandsDown2{1, 0, 45};
-constexpr EdgeBands kBandsDown1{2, 0, 35};
-constexpr EdgeBands kBandsUp1{4, 40, 10};
-constexpr EdgeBands kBandsUp2{6, 50, 8};
 constexpr int kFreezeAnywayPct = 10;  // the goalie covers up whatever the draw said
 constexpr int kBoxEndingSeconds = 4;  // a penalty this close to its end: the goalie holds on
 constexpr int kPhraseDroppedPuck = 6;
@@ -39,27 +26,49 @@ bool IsReboundWord(Word w) {
 }
 bool IsZoneRebound(Word w) { return w == Word::ReboundOffenseZone || w == Word::ReboundNeutralZone; }
 
-EdgeBands BandsFor(int edge) {
-    switch (edge) {
-        case -2:
-            return kBandsDown2;
-        case -1:
-            return kBandsDown1;
-        case 1:
-            return kBandsUp1;
-        case 2:
-            return kBandsUp2;
-        default:
-            return kBandsEven;
-    }
-}
-
 const std::string& DefendingGoalieName(const Game& g, int D) {
     if (!g.incident.DefendingGoalieName.empty()) return g.incident.DefendingGoalieName;
     return SlotName(g, D, g.ice.CurrentGoalies[D]);
 }
 
 }  // namespace
+
+SaveReboundBands BaseReboundBands(int goalieRealAssists, int edge) {
+    constexpr int kGoaliePassPerAssist = 3;
+    constexpr int kGoaliePassBase = 2;
+    constexpr int kGoaliePassCap = 35;
+    SaveReboundBands b;
+    b.goaliePass = std::min(kGoaliePassPerAssist * goalieRealAssists + kGoaliePassBase, kGoaliePassCap);
+    // The edge moves the rebound shot, the zone rebound and the defenders' share.
+    switch (edge) {
+        case -2:
+            b.reboundShot = 1, b.zoneRebound = 0, b.defenseZone = 45;
+            break;
+        case -1:
+            b.reboundShot = 2, b.zoneRebound = 0, b.defenseZone = 35;
+            break;
+        case 1:
+            b.reboundShot = 4, b.zoneRebound = 40, b.defenseZone = 10;
+            break;
+        case 2:
+            b.reboundShot = 6, b.zoneRebound = 50, b.defenseZone = 8;
+            break;
+        default:
+            break;
+    }
+    return b;
+}
+
+Word ReboundBandWord(const SaveReboundBands& b, int roll) {
+    double top = b.goaliePass;
+    if (roll <= top) return Word::GoaliePass;
+    if (roll <= (top += b.reboundShot)) return Word::ReboundShot;
+    if (roll <= (top += b.zoneRebound)) return Word::ReboundOffenseZone;
+    if (roll <= (top += b.clear)) return Word::Clear;
+    if (roll <= (top += b.defenseZone)) return Word::DefenseZone;
+    if (roll <= (top += b.outOfPlay)) return Word::ReboundOutOfPlay;
+    return Word::Freeze;
+}
 
 void ResolveSaveRebound(GameContext& ctx) {
     Game& g = ctx.game;
@@ -75,38 +84,37 @@ void ResolveSaveRebound(GameContext& ctx) {
     }
 
     const core::PlayerRecord& goalie = PlayerAt(g, D, SlotOf(g, D, 6));
-    const int gp = std::min(kGoaliePassPerAssist * goalie.Stats[0].Assists + kGoaliePassBase, kGoaliePassCap);
     // The defending side's extra attacker adds to the edge, as the loose-puck draw counts it.
     const int edge = g.ice.SkatersOnIce[P] + g.ice.ExtraAttacker[P] * g.ice.ExtraAttackerOnIce[P] -
                      g.ice.SkatersOnIce[D] + g.ice.ExtraAttacker[D] * g.ice.ExtraAttackerOnIce[D];
-    EdgeBands bands = BandsFor(edge);
+    SaveReboundBands bands = BaseReboundBands(goalie.Stats[0].Assists, edge);
 
     g.driver.LoosePuckDefender = SlotOf(g, D, 3 + dice.RollDie(2));
     const int rating = PlayerAt(g, D, g.driver.LoosePuckDefender).DefenseRating;
     if (rating >= 7 + dice.RollDie(3)) bands.zoneRebound *= 1.5;
     if (rating <= dice.RollDie(5)) bands.zoneRebound *= 0.5;
 
-    const int r = dice.RollDie(100);
-    double top = gp;
-    Word w;
-    if (r <= top) {
-        w = ctx.rules().NoGoaliePassing == 1 ? Word::Save : Word::GoaliePass;
-    } else if (r <= (top += bands.reboundShot)) {
-        w = Word::ReboundShot;
-        if (g.ice.SkatersOnIce[P] == 3) w = Word::Freeze;
-        if (dice.RollDie(10) <= 6) w = Word::Freeze;
-    } else if (r <= (top += bands.zoneRebound)) {
-        w = Word::ReboundOffenseZone;
-        if (dice.RollDie(50) == 1) w = Word::ReboundNeutralZone;
-        if (dice.RollDie(6) == 1) g.marks.WraparoundChance = true;
-    } else if (r <= (top += kClearBand)) {
-        w = g.box.DelayedPenaltyState != 0 ? Word::Freeze : Word::Clear;
-    } else if (r <= (top += bands.defenseZone)) {
-        w = Word::DefenseZone;
-    } else if (r <= (top += kOutOfPlayBand)) {
-        w = g.box.DelayedPenaltyState > 0 ? Word::Freeze : Word::ReboundOutOfPlay;
-    } else {
-        w = Word::Freeze;
+    Word w = ReboundBandWord(bands, dice.RollDie(100));
+    switch (w) {
+        case Word::GoaliePass:
+            if (ctx.rules().NoGoaliePassing == 1) w = Word::Save;
+            break;
+        case Word::ReboundShot:
+            if (g.ice.SkatersOnIce[P] == 3) w = Word::Freeze;
+            if (dice.RollDie(10) <= 6) w = Word::Freeze;
+            break;
+        case Word::ReboundOffenseZone:
+            if (dice.RollDie(50) == 1) w = Word::ReboundNeutralZone;
+            if (dice.RollDie(6) == 1) g.marks.WraparoundChance = true;
+            break;
+        case Word::Clear:
+            if (g.box.DelayedPenaltyState != 0) w = Word::Freeze;
+            break;
+        case Word::ReboundOutOfPlay:
+            if (g.box.DelayedPenaltyState > 0) w = Word::Freeze;
+            break;
+        default:
+            break;
     }
 
     if (!IsZoneRebound(w)) g.driver.LoosePuckDefender = 0;
