@@ -72,9 +72,11 @@ void NewCarrier(GameContext& ctx) {
         const int turnover = dice.RollDie(10);
         if (g.flow.PlayResult == Word::To && opening > 3 && turnover <= 9) chosen = dice.RollDie(3);
         if (dice.RollDie(5) == 1) chosen = dice.RollDie(3);
+        // Past a hundred tries a defenceman is the candidate, tested like any other, so the
+        // carrier found is always the one at the chosen position.
+        if (tries > 100) chosen = 3 + dice.RollDie(2);
         const int slot = SlotOf(g, P, chosen);
         if (HasStick(g, P, slot) && chosen != old) g.ice.ActingSlot = slot;
-        if (tries > 100) chosen = 3 + dice.RollDie(2);
     }
     g.ice.ActingSlot = SlotOf(g, P, g.ice.ChosenSlot);
     const int forced = g.endStage.ForcedPuckPosition;

@@ -1,0 +1,190 @@
+// The end stage run whole on small built states, and the stages whose rules a whole run hides:
+// the period end, the new carrier's search, the delayed penalty call, scoring chances and the
+// post-whistle fight's gates.
+#include <gtest/gtest.h>
+
+#include "engine/narration/FlowNarration.h"
+#include "engine/resolution/EndStage.h"
+#include "engine/resolution/ResolutionSteps.h"
+#include "tests/engine/driver/PlayDriverFixture.h"
+
+namespace {
+
+using engine::Word;
+using pelvane::test::DriverFixture;
+
+// Counts the period-end narration and the injury and post-whistle calls it sees.
+struct CountingFlow : engine::FlowNarration {
+    int periodEnds = 0;
+    void DescribePeriodEnd(engine::GameContext&) override { ++periodEnds; }
+};
+
+TEST(EndStage, PeriodEndNarratedOnceAndFaceoffAtCentre) {
+    engine::PlayServices services;
+    CountingFlow flow;
+    services.flowNarration = &flow;
+    DriverFixture fx(&services);
+    engine::Game& g = *fx.game;
+    g.clock.PeriodEndMarks = {1, 0};
+    g.flow.PlaySituation = Word::OffenseZone;
+    g.flow.PlayResult = Word::Save;
+    engine::RunEndStage(fx.ctx);
+    EXPECT_EQ(flow.periodEnds, 1);
+    EXPECT_EQ(g.flow.PlaySituation, Word::FaceoffCenter1);
+    EXPECT_EQ(g.driver.PeriodBreak[0], 1);
+    EXPECT_EQ(g.flow.DefendingSide, 2);
+    EXPECT_EQ(g.endStage.LastUnitText[1], " 1/ 2/ 3/ 13/ 14/");
+    EXPECT_EQ(g.ice.ActingSlot, 0);  // a faceoff comes next: no carrier, no passers
+}
+
+TEST(EndStage, NewCarrierSearchEnds) {
+    struct Case {
+        std::array<int, 7> onIce;
+        int oldPosition;
+        int noStickSlot;
+        int carrier;
+    };
+    // Only the old carrier's position, or only a player without a stick: the draws cannot
+    // choose, and the first suitable skater takes the puck.
+    const Case cases[] = {
+        {{0, 0, 2, 0, 0, 0, 19}, 2, 0, 2},
+        {{0, 1, 0, 0, 0, 0, 19}, 2, 1, 1},
+        {{0, 1, 2, 0, 0, 0, 19}, 2, 0, 1},
+    };
+    for (const Case& c : cases) {
+        DriverFixture fx;
+        engine::Game& g = *fx.game;
+        g.ice.OnIceSlots[1] = c.onIce;
+        g.ice.ChosenSlot = c.oldPosition;
+        if (c.noStickSlot != 0) g.marks.NoStick[1][c.noStickSlot] = 1;
+        g.flow.PlaySituation = Word::NeutralZone;
+        g.flow.PlayResult = Word::To;
+        engine::SetUpNextDecision(fx.ctx);
+        EXPECT_EQ(g.ice.ActingSlot, c.carrier);
+        EXPECT_EQ(g.ice.ActingPlayerName, g.Sides.SlotNames[1][c.carrier]);
+    }
+}
+
+TEST(EndStage, RetreatBecomesItsZone) {
+    struct Case {
+        Word before, after;
+    };
+    const Case cases[] = {{Word::NeutralZoneRetreat, Word::NeutralZone},
+                          {Word::DefenseZoneRetreat, Word::DefenseZone}};
+    for (const Case& c : cases) {
+        DriverFixture fx;
+        fx.game->flow.PlaySituation = c.before;
+        fx.game->ice.ActingSlot = 3;
+        engine::SetUpNextDecision(fx.ctx);
+        EXPECT_EQ(fx.game->flow.PlaySituation, c.after);
+        EXPECT_EQ(fx.game->ice.ActingSlot, 3);  // the carrier stays
+    }
+}
+
+TEST(EndStage, DelayedPenaltyCallPutsTheGoalieBack) {
+    struct Case {
+        Word result;
+        Word next;
+        int puckSide;
+        bool called;
+        Word resultAfter;
+    };
+    const Case cases[] = {
+        {Word::Goal, Word::FaceoffCenter1, 1, true, Word::Goal},
+        {Word::Save, Word::FaceoffDefense21, 1, true, Word::Save},
+        {Word::Pass, Word::OffenseZone, 1, false, Word::Pass},
+        {Word::Pass, Word::NeutralZone, 2, true, Word::Penalty},  // the offending side touched it
+    };
+    for (const Case& c : cases) {
+        DriverFixture fx;
+        engine::Game& g = *fx.game;
+        g.box.DelayedPenaltyState = 2;
+        g.box.DelayedPenaltySide = 2;
+        g.ice.ExtraAttacker[1] = 1;
+        g.ice.ExtraAttackerOnIce[1] = 1;
+        g.ice.OnIceSlots[1][6] = 4;  // the extra attacker
+        g.endStage.GoalieSlotBeforePull[1] = 19;
+        g.flow.PlayResult = c.result;
+        g.flow.PlaySituation = c.next;
+        g.flow.PuckSide = c.puckSide;
+        engine::CallDelayedPenalty(fx.ctx);
+        EXPECT_EQ(g.box.DelayedPenaltyState, c.called ? 0 : 2);
+        EXPECT_EQ(g.ice.OnIceSlots[1][6], c.called ? 19 : 4);
+        EXPECT_EQ(g.ice.ExtraAttacker[1], c.called ? 0 : 1);
+        EXPECT_EQ(g.flow.PlayResult, c.resultAfter);
+    }
+}
+
+TEST(ScoringChance, ChancesAndEvenStrengthCounts) {
+    struct Case {
+        Word result;
+        double goalChance;
+        bool badAngle;
+        int skatersD;
+        int chances;  // of 1000 shots
+        int lo, hi;
+        int shotsForEach;
+    };
+    // A goal always counts unless at a bad angle (then 1 in 10); a save at a chance of 0.05 or
+    // less never does; at 5 on 4 nothing is added to the even-strength counts.
+    const Case cases[] = {
+        {Word::Goal, 0.0, false, 5, 0, 1000, 1000, 1000},
+        {Word::Goal, 0.0, true, 5, 0, 60, 140, 1000},
+        {Word::Save, 0.05, false, 5, 0, 0, 0, 1000},
+        {Word::Save, 0.5, false, 4, 0, 1000, 1000, 0},
+    };
+    for (const Case& c : cases) {
+        DriverFixture fx;
+        engine::Game& g = *fx.game;
+        g.flow.PlayResult = c.result;
+        g.weights.GoalChance = c.goalChance;
+        g.driver.BadAngleShot = c.badAngle;
+        g.ice.SkatersOnIce[2] = c.skatersD;
+        for (int i = 0; i < 1000; ++i) engine::MarkScoringChance(fx.ctx);
+        EXPECT_GE(g.endStage.TeamScoringChances[1], c.lo);
+        EXPECT_LE(g.endStage.TeamScoringChances[1], c.hi);
+        EXPECT_EQ(g.endStage.EvenShotsOnIce[1][1][2], c.shotsForEach);
+        EXPECT_EQ(g.endStage.EvenShotsOnIce[2][2][13], c.shotsForEach);
+        EXPECT_EQ(g.Sides.SidePlayers[1][2].EvenOnIceCounts[2], c.shotsForEach);
+        EXPECT_EQ(g.endStage.EvenShotsOnIce[1][1][19], 0);  // the goalie is never counted
+    }
+}
+
+TEST(ScoringChance, TagGoesAboveTheSeparator) {
+    DriverFixture fx;
+    engine::Game& g = *fx.game;
+    core::SetupRecord setup{};
+    setup.ShowScoringChances = 1;
+    engine::GameContext ctx{*fx.game, fx.league, *fx.era, fx.dice, fx.services,
+                            fx.view,  fx.wait,   nullptr, &setup};
+    g.flow.PlayResult = Word::Goal;
+    g.pbp.PbpLines[1] = "Player1-2 shoots";
+    g.pbp.PbpLines[2] = "..";
+    g.pbp.PbpLineCount = 2;
+    engine::MarkScoringChance(ctx);
+    EXPECT_EQ(g.pbp.PbpLines[1], "Player1-2 shoots  *SC*");
+    EXPECT_EQ(g.pbp.PbpLines[2], "..");
+}
+
+TEST(PostWhistleFight, NeverOnARushNorWithoutAFightBand) {
+    struct Case {
+        Word situation;
+        int fightWeight;
+    };
+    const Case cases[] = {{Word::Rush, 900}, {Word::FaceoffCenter1, 0}};
+    for (const Case& c : cases) {
+        DriverFixture fx;
+        engine::Game& g = *fx.game;
+        for (int side = 1; side <= 2; ++side)
+            for (int slot = 1; slot <= 20; ++slot)
+                g.Sides.FightTendency[1][side][slot] = 50;  // all tough men
+        g.flow.PlaySituation = c.situation;
+        g.flow.PlayResult = Word::Pass;
+        g.weights.FightWeight = c.fightWeight;
+        g.weights.PenaltyBothWeight = 0;
+        for (int i = 0; i < 200; ++i) engine::CheckPostWhistleFight(fx.ctx);
+        EXPECT_EQ(g.incident.PostWhistleFightFlag, 0);
+    }
+}
+
+}  // namespace
