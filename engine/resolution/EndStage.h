@@ -2,6 +2,7 @@
 // The stages of the end of a play step that RunEndStage calls in its fixed order; each is its
 // own routine so that a test can run one on a state it built.
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -44,7 +45,8 @@ void ClearJustGivenMarks(Game& g);
 // The play-by-play ends on the puck carrier before an attacking-zone decision.
 void AddPossessionLines(GameContext& ctx);
 
-// The possession wording after a name: " has control", " has the puck", " in possession".
-std::string PossessionLine(GameContext& ctx, const std::string& name);
+// Writes a player's possession line into `out`: his name, then " has control", " has the puck"
+// or " in possession" (or the league's wording). `name` must not be `out` itself.
+void SetPossessionLine(GameContext& ctx, std::string& out, std::string_view name);
 
 }  // namespace engine

@@ -122,8 +122,11 @@ void ZoneSetUp(GameContext& ctx) {
     // The line above names him already: the puck comes back to him.
     const bool named =
         BeginsOrEndsWith(Trim(g.pbp.PbpLines[static_cast<std::size_t>(g.pbp.PbpLineCount)]), name);
-    std::string line = named ? "back to " + name : PossessionLine(ctx, name);
-    NewLine(ctx, P) = std::move(line);
+    std::string& line = NewLine(ctx, P);
+    if (named)
+        Set(line, "back to ", name);
+    else
+        SetPossessionLine(ctx, line, name);
     NameOnCurrentLine(ctx, P, g.ice.ActingSlot);
     g.endStage.GoaliePassTargetName = name;
 }
@@ -139,19 +142,19 @@ void ShooterSetUp(GameContext& ctx) {
     if (a[0] > 0 || a[1] > 0) {
         std::string& line = NewLine(ctx, P);
         if (!(a[0] > 0 && a[1] > 0)) {
-            line = PossessionLine(ctx, first);
+            SetPossessionLine(ctx, line, first);
             NameOnCurrentLine(ctx, P, a[0] > 0 ? a[0] : a[1]);
         } else {
             const int r = dice.RollDie(10);
             if (r <= 5) {
-                line = PossessionLine(ctx, second);
+                SetPossessionLine(ctx, line, second);
                 NameOnCurrentLine(ctx, P, a[1]);
                 std::string& to = NewLine(ctx, P);
                 Set(to, "to ", first);
                 if (dice.RollDie(2) == 1) Set(to, PassPhrase(ctx), " ", first);
                 const int n = g.pbp.PbpLineCount;
                 if ((n >= 2 && g.pbp.PbpLines[static_cast<std::size_t>(n - 1)] == "..") || n == 1)
-                    to = PossessionLine(ctx, first);
+                    SetPossessionLine(ctx, to, first);
                 NameOnCurrentLine(ctx, P, a[0]);
             } else if (r <= 7) {
                 Set(line, second, " ", PassPhrase(ctx), " ", first);
@@ -208,12 +211,9 @@ void AwardPenaltyShot(GameContext& ctx) {
 
 }  // namespace
 
-std::string PossessionLine(GameContext& ctx, const std::string& name) {
+void SetPossessionLine(GameContext& ctx, std::string& out, std::string_view name) {
     const int kind = kPossessionPhraseBase + ctx.dice.RollDie(3);
-    std::string line = name;
-    line += ' ';
-    line += Trim(narration::Phrase(ctx, kind));
-    return line;
+    Set(out, name, " ", Trim(narration::Phrase(ctx, kind)));
 }
 
 void SetUpNextDecision(GameContext& ctx) {

@@ -27,7 +27,7 @@ std::string& LineAt(Game& g, int n) { return g.pbp.PbpLines[static_cast<std::siz
 
 void WritePossession(GameContext& ctx, int n, int side, int slot, const std::string& name) {
     Game& g = ctx.game;
-    LineAt(g, n) = PossessionLine(ctx, name);
+    SetPossessionLine(ctx, LineAt(g, n), name);
     g.pbp.PbpLineSides[static_cast<std::size_t>(n)] = g.flow.PuckSide;
     NameOnLine(ctx, n, side, slot);
 }
@@ -38,7 +38,8 @@ void NarrateRushPass(GameContext& ctx) {
     Game& g = ctx.game;
     const int P = g.flow.PuckSide;
     const int start = g.pbp.PbpLineCount;
-    const std::string saved = LineAt(g, start);
+    std::string& saved = g.endStage.ScratchLine;  // kept storage: no allocation per play
+    saved = LineAt(g, start);
     ctx.participants.PickPassers(ctx);
     auto& a = g.marks.PasserSlots;
     if (a[1] == g.ice.ActingSlot) {

@@ -68,6 +68,7 @@ struct EndStageState {
     int StickBrokenInPlay = 0;
     int BrokenStickNarrated = 0;
     int StoppageWaitHold = 0;
+    std::string ScratchLine;  // a line kept aside while lines are rewritten
 
     // --- the penalty box beyond the box group ---
     core::PerSlot<int> BoxTimeHold{};  // the box time does not run in this step

@@ -243,6 +243,8 @@ bool TakeReboundShot(GameContext& ctx) {
         ctx.shotNarration.DescribeShot(ctx);
         g.pbp.PbpLineShooters[static_cast<std::size_t>(g.pbp.PbpLineCount)] = g.ice.ActingSlot;
     }
+    // The dispatch resolves the new shot as one from in close.
+    g.marks.ShotZone = 1;
     g.endStage.ReboundShotStep = true;
     return true;
 }
