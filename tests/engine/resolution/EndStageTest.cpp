@@ -188,3 +188,95 @@ TEST(PostWhistleFight, NeverOnARushNorWithoutAFightBand) {
 }
 
 }  // namespace
+
+namespace {
+
+using engine::Word;
+using pelvane::test::DriverFixture;
+
+TEST(AfterWhistleRoughing, ChanceAfterAScrum) {
+    struct Case {
+        int seasonYear;
+        double share;
+    };
+    // An era factor of 1 gives 7 in 100; two teams of seasons before 1975 + d20 give 10.5.
+    const Case cases[] = {{2010, 0.07}, {1950, 0.105}};
+    for (const Case& c : cases) {
+        DriverFixture fx;
+        engine::Game& g = *fx.game;
+        for (int side = 1; side <= 2; ++side)
+            fx.league.Teams[static_cast<std::size_t>(side)].SeasonYear = c.seasonYear;
+        g.flow.PlaySituation = Word::FaceoffNeutral11;
+        g.flow.PlayResult = Word::Save;
+        constexpr int kDraws = 20000;
+        int roughing = 0;
+        for (int i = 0; i < kDraws; ++i) {
+            g.pbp.ClearPlayLines();
+            g.box.PenaltyKindCode = {};
+            g.box.PenaltyEventKind = 0;
+            g.specialTeams.PenaltySummaryCount = 0;
+            engine::CheckAfterWhistleRoughing(fx.ctx, true);  // momentum moved: a scrum starts
+            if (g.specialTeams.PenaltySummaryCount > 0) ++roughing;
+        }
+        // One standard deviation is at most 0.0022; the tolerance is about three of them.
+        EXPECT_NEAR(static_cast<double>(roughing) / kDraws, c.share, 0.007) << c.seasonYear;
+    }
+}
+
+TEST(AfterWhistleRoughing, MinorsWithTheirBoxTime) {
+    DriverFixture fx;
+    engine::Game& g = *fx.game;
+    fx.league.Rules.LeagueRules.MinorLength = 1;
+    fx.league.Rules.LeagueRules.SubOnCoincidentalMinors = 1;
+    g.flow.PlaySituation = Word::FaceoffNeutral11;
+    g.flow.PlayResult = Word::Save;
+    for (int i = 0; i < 2000 && g.specialTeams.PenaltySummaryCount == 0; ++i) {
+        g.pbp.ClearPlayLines();
+        g.box.PenaltyEventKind = 0;
+        engine::CheckAfterWhistleRoughing(fx.ctx, true);
+    }
+    ASSERT_GT(g.specialTeams.PenaltySummaryCount, 0);
+    int boxed = 0;
+    int substituted = 0;
+    for (int side = 1; side <= 2; ++side)
+        for (int slot = 1; slot <= 20; ++slot) {
+            if (g.box.ShorthandedPenalty[side][slot] != 1) continue;
+            ++boxed;
+            substituted += g.box.PenaltySubstituted[side][slot];
+            EXPECT_EQ(g.box.PenaltyBoxSeconds[side][slot], 120);
+            EXPECT_EQ(g.box.PenaltyCalledMark[side][slot], engine::kPenaltyJustGivenMark);
+            EXPECT_EQ(g.Sides.SidePlayers[side][slot].Stats[1].PenaltyMinutes, 30 + 2);  // replayed season
+            EXPECT_EQ(g.Sides.SidePlayers[side][slot].Stats[2].PenaltyMinutes, 2);       // this game
+        }
+    // Both sides penalized under the substitution rule: nobody is a man short; one side alone is.
+    EXPECT_EQ(substituted, boxed == 2 ? 2 : 0);
+    EXPECT_EQ(boxed, g.specialTeams.PenaltySummaryCount);
+    EXPECT_FALSE(g.specialTeams.PenaltySummaryStamped[1]);
+}
+
+TEST(PossessionLines, PlayEndsOnTheCarrier) {
+    struct Case {
+        const char* last;
+        int lines;  // after the stage
+    };
+    const Case cases[] = {
+        {"Player2-13 clears it", 2}, {"Player1-2 shoots wide", 1}, {"back to Player1-2", 1}};
+    for (const Case& c : cases) {
+        DriverFixture fx;
+        engine::Game& g = *fx.game;
+        g.modes.ManualEntry = true;  // no passing build-up in this case
+        g.flow.PlaySituation = Word::OffenseZone;
+        g.flow.PlayCall = Word::Shoot;
+        g.ice.ActingSlot = 2;
+        g.ice.ActingPlayerName = "Player1-2";
+        g.pbp.PbpLines[1] = c.last;
+        g.pbp.PbpLineCount = 1;
+        engine::AddPossessionLines(fx.ctx);
+        EXPECT_EQ(g.pbp.PbpLineCount, c.lines) << c.last;
+        EXPECT_TRUE(g.pbp.PbpLines[static_cast<std::size_t>(g.pbp.PbpLineCount)].starts_with("Player1-2") ||
+                    g.pbp.PbpLines[static_cast<std::size_t>(g.pbp.PbpLineCount)].ends_with("Player1-2"));
+        EXPECT_EQ(g.pbp.PbpLineNamedSlots[static_cast<std::size_t>(c.lines)], c.lines == 2 ? 102 : 0);
+    }
+}
+
+}  // namespace
