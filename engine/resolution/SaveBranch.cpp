@@ -1,6 +1,7 @@
 // A shot stopped by the goalie (or a long clear he stops): the save is told and counted, the
 // rebound is drawn and turned into the next situation, and a rebound shot goes back to the
 // dispatch as a new shot of the same play.
+#include <algorithm>
 #include <string>
 
 #include "engine/game/GameContext.h"
@@ -44,7 +45,8 @@ void TowardsTheNet(GameContext& ctx) {
 void CountShotAndSave(GameContext& ctx, int P, int D) {
     Game& g = ctx.game;
     ++g.endStage.SideShots[P];
-    ++g.marks.ShotsByPeriod[static_cast<std::size_t>(P)][static_cast<std::size_t>(g.clock.CurrentPeriod)];
+    ++g.marks.ShotsByPeriod[static_cast<std::size_t>(P)]
+                           [static_cast<std::size_t>(std::clamp(g.clock.CurrentPeriod, 0, kPeriodSlots - 1))];
     const int zone = g.marks.ShotZone;
     const int goalie = GoalieOfRecord(g, D);
     core::PlayerRecord& shooter = PlayerAt(g, P, g.ice.ActingSlot);

@@ -1,5 +1,9 @@
 // Whether the step's shot was a scoring chance, counted per side, period and player, and the
 // even-strength on-ice counts of every skater for and against.
+#include <algorithm>
+#include <array>
+#include <string_view>
+
 #include "engine/game/GameContext.h"
 #include "engine/game/OnIce.h"
 #include "engine/resolution/BranchSupport.h"
@@ -59,7 +63,7 @@ void MarkScoringChance(GameContext& ctx) {
         if (ctx.setup != nullptr && ctx.setup->ShowScoringChances == 1) {
             int n = g.pbp.PbpLineCount;
             if (n >= 2 && g.pbp.PbpLines[static_cast<std::size_t>(n)] == "..") n -= 1;
-            g.pbp.PbpLines[static_cast<std::size_t>(n)] += kChanceTag;
+            if (n >= 1) g.pbp.PbpLines[static_cast<std::size_t>(n)] += kChanceTag;
         }
     }
 
