@@ -53,7 +53,16 @@ public:
         g.driver.OpeningOtherSide = g.flow.DefendingSide;
         g.marks.PenalizedOnIce = {};
         g.endStage.ReboundShotStep = false;
-        if (g.ice.ActingSlot == 0) g.ice.ActingSlot = g.ice.OnIceSlots[g.flow.PuckSide][2];
+        // The shooter is one of the puck side's skaters (the frame names him before the dispatch).
+        const auto& attackers = g.ice.OnIceSlots[g.flow.PuckSide];
+        bool onIce = false;
+        for (int pos = 1; pos <= 6; ++pos)
+            onIce = onIce || (g.ice.ActingSlot != 0 && attackers[pos] == g.ice.ActingSlot);
+        for (int pos = 1; pos <= 5 && !onIce; ++pos)
+            if (attackers[pos] != 0) {
+                g.ice.ActingSlot = attackers[pos];
+                onIce = true;
+            }
         g.marks.ShotZone = 2;
         for (bool again = true; again;) {
             again = false;
