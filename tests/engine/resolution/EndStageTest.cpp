@@ -13,7 +13,7 @@ namespace {
 using engine::Word;
 using pelvane::test::DriverFixture;
 
-// Counts the period-end narration and the injury and post-whistle calls it sees.
+// Counts the period-end narration.
 struct CountingFlow : engine::FlowNarration {
     int periodEnds = 0;
     void DescribePeriodEnd(engine::GameContext&) override { ++periodEnds; }
@@ -276,6 +276,76 @@ TEST(PossessionLines, PlayEndsOnTheCarrier) {
         EXPECT_TRUE(g.pbp.PbpLines[static_cast<std::size_t>(g.pbp.PbpLineCount)].starts_with("Player1-2") ||
                     g.pbp.PbpLines[static_cast<std::size_t>(g.pbp.PbpLineCount)].ends_with("Player1-2"));
         EXPECT_EQ(g.pbp.PbpLineNamedSlots[static_cast<std::size_t>(c.lines)], c.lines == 2 ? 102 : 0);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+using engine::Word;
+using pelvane::test::DriverFixture;
+
+TEST(EndStage, PenaltyShotAwardWritesItsSummaryLine) {
+    struct Case {
+        int countBefore, countAfter;
+    };
+    // A full summary rewrites its last line, which then waits for its own stamp.
+    const Case cases[] = {{3, 4}, {100, 100}};
+    for (const Case& c : cases) {
+        DriverFixture fx;
+        engine::Game& g = *fx.game;
+        g.specialTeams.PenaltySummaryCount = c.countBefore;
+        g.specialTeams.PenaltySummaryStamped[static_cast<std::size_t>(c.countAfter)] = true;
+        g.flow.PlaySituation = Word::PenaltyShot;
+        g.ice.ActingPlayerName = "Player1-2";
+        engine::SetUpNextDecision(fx.ctx);
+        const auto n = static_cast<std::size_t>(c.countAfter);
+        EXPECT_EQ(g.specialTeams.PenaltySummaryCount, c.countAfter);
+        EXPECT_TRUE(g.specialTeams.PenaltySummaryLines[n].starts_with("PIN Player2-1"));
+        EXPECT_TRUE(g.specialTeams.PenaltySummaryLines[n].ends_with(" (penalty shot)"));
+        EXPECT_FALSE(g.specialTeams.PenaltySummaryStamped[n]);
+        EXPECT_EQ(g.pbp.PbpLines[static_cast<std::size_t>(g.pbp.PbpLineCount)],
+                  "Player1-2 will get a penalty shot!");
+        EXPECT_EQ(g.box.PenaltyBoxSeconds[2][g.endStage.PenaltyShotFoulerSlot], 0);  // no box time
+    }
+}
+
+TEST(EndStage, DelayedPenaltySendsOnAnExtraAttacker) {
+    struct PullingLines : engine::LineService {
+        void PickExtraAttacker(engine::GameContext& ctx, int side) override {
+            ctx.game.ice.OnIceSlots[side][6] = 4;
+        }
+    };
+    PullingLines lines;
+    engine::PlayServices services;
+    services.lines = &lines;
+    struct Case {
+        int state;
+        Word next;
+        int alreadyPulled;
+        bool pulled;
+    };
+    const Case cases[] = {
+        {1, Word::OffenseZone, 0, true},
+        {1, Word::FaceoffDefense21, 0, false},  // play stopped: the penalty is called instead
+        {2, Word::OffenseZone, 0, false},       // only in the play that signals it
+        {1, Word::OffenseZone, 1, false},       // already playing with an extra skater
+    };
+    for (const Case& c : cases) {
+        DriverFixture fx(&services);
+        engine::Game& g = *fx.game;
+        g.box.DelayedPenaltyState = c.state;
+        g.flow.PlaySituation = c.next;
+        g.flow.PlayResult = Word::Pass;
+        g.ice.ExtraAttacker[1] = c.alreadyPulled;
+        engine::AddDelayedPenaltyAttacker(fx.ctx);
+        EXPECT_EQ(g.ice.OnIceSlots[1][6], c.pulled ? 4 : 19);
+        EXPECT_EQ(g.pbp.PbpLineCount, c.pulled ? 1 : 0);
+        if (c.pulled) {
+            EXPECT_EQ(g.endStage.GoalieSlotBeforePull[1], 19);
+            EXPECT_EQ(g.pbp.PbpLines[1], "Player1-4 on as an extra attacker");
+        }
     }
 }
 
