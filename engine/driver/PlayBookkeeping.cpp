@@ -63,8 +63,6 @@ void appendNumber(std::string& text, const std::string& uniform) {
     text += " , ";
 }
 
-bool unstamped(const std::string& line) { return platform::LeadingNumber(line.substr(0, 3)) == 0; }
-
 }  // namespace
 
 std::string ElapsedText(int totalSeconds) {
@@ -108,13 +106,18 @@ void AfterResolution(GameContext& ctx) {
 
 void StampPenaltySummary(GameContext& ctx) {
     Game& g = ctx.game;
-    const int c = std::min(g.specialTeams.PenaltySummaryCount,
-                           static_cast<int>(g.specialTeams.PenaltySummaryLines.size()) - 1);
+    SpecialTeamsState& st = g.specialTeams;
+    const int c = std::min(st.PenaltySummaryCount, static_cast<int>(st.PenaltySummaryLines.size()) - 1);
     if (c < 1 || g.flow.PlaySituation == Word::PenaltyShot) return;  // no lines yet: nothing to stamp
-    auto line = [&](int n) -> std::string& {
-        return g.specialTeams.PenaltySummaryLines[static_cast<std::size_t>(n)];
+    auto line = [&](int n) -> std::string& { return st.PenaltySummaryLines[static_cast<std::size_t>(n)]; };
+    // Whether a line carries its stamp is kept beside it: a line whose text happens to begin with
+    // a number (a name, a count) is not taken for a stamped one.
+    auto stamped = [&](int n) -> bool { return st.PenaltySummaryStamped[static_cast<std::size_t>(n)]; };
+    auto stampLine = [&](int n, std::string_view stamp) {
+        line(n).insert(0, stamp);
+        st.PenaltySummaryStamped[static_cast<std::size_t>(n)] = true;
     };
-    if (!unstamped(line(c)) && g.flow.PreviousResult != Word::Penalty) return;
+    if (stamped(c) && g.flow.PreviousResult != Word::Penalty) return;
 
     FormatElapsedTime(ctx);
     // " 2 12:34 ": the period with its leading blank, the clock right-aligned in five.
@@ -124,13 +127,13 @@ void StampPenaltySummary(GameContext& ctx) {
     stamp += padded.substr(padded.size() - 5);
     stamp += ' ';
     // A line already stamped keeps its one stamp.
-    if (unstamped(line(c))) line(c).insert(0, stamp);
-    for (int p = 2; p <= 12 && p <= c + 1 && p <= g.specialTeams.CoincidentalSides; ++p) {
+    if (!stamped(c)) stampLine(c, stamp);
+    for (int p = 2; p <= 12 && p <= c + 1 && p <= st.CoincidentalSides; ++p) {
         const int n = c + 1 - p;
-        if (n >= 1 && unstamped(line(n))) line(n).insert(0, stamp);
+        if (n >= 1 && !stamped(n)) stampLine(n, stamp);
     }
     for (int t = c - 1; t >= 1; --t)
-        if (unstamped(line(t)) && !unstamped(line(t + 1))) line(t).insert(0, line(t + 1).substr(0, 9));
+        if (!stamped(t) && stamped(t + 1)) stampLine(t, line(t + 1).substr(0, 9));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -279,6 +279,9 @@ struct PlayBuffers {
     std::array<std::string, kPbpLineCapacity + 1> PbpSpeechLines;
     std::array<int, kPbpLineCapacity + 1> PbpClockNoteFlags{};
     std::array<int, kPbpLineCapacity + 1> PbpLineZoneSides{};  // side whose zone the rink redraws at a line
+    std::array<int, kPbpLineCapacity + 1> PbpLineShooters{};   // the shooter's slot on a shot line
+    std::array<int, kPbpLineCapacity + 1>
+        PbpLineNamedSlots{};  // side * 100 + slot of the player a line names
     std::array<std::string, kEventSummaryCapacity + 1> EventSummaryLines;
     int EventSummaryCount = 0;
     std::string PlayNotice;     // the game screen's notice label
@@ -306,6 +309,8 @@ struct PlayBuffers {
         PbpLineEvents.fill(0);
         PbpClockNoteFlags.fill(0);
         PbpLineZoneSides.fill(0);
+        PbpLineShooters.fill(0);
+        PbpLineNamedSlots.fill(0);
         PbpLineCount = 0;
         for (auto& s : EventSummaryLines) s.clear();
         EventSummaryCount = 0;
@@ -397,6 +402,7 @@ struct SpecialTeamsState {
     int PowerPlayCountGuard = 0;  // an opportunity counts only while this is <= 0
     int CoincidentalSides = 0;    // penalty summary lines the play added
     std::array<std::string, 101> PenaltySummaryLines;
+    std::array<bool, 101> PenaltySummaryStamped{};  // the line carries its period and time
     int PenaltySummaryCount = 0;
 };
 

@@ -287,6 +287,7 @@ TEST(PlayBookkeepingAfterResolution, PenaltySummaryStamps) {
     g.clock.PeriodSecondsLeft = 1200 - 754;
     g.flow.PreviousResult = engine::Word::Penalty;
     g.specialTeams.PenaltySummaryLines[1] = " 1  5:00 HAR Player1-4 hooking";
+    g.specialTeams.PenaltySummaryStamped[1] = true;  // stamped on an earlier play
     g.specialTeams.PenaltySummaryLines[2] = "PIN Player2-3 tripping";
     g.specialTeams.PenaltySummaryLines[3] = "HAR Player1-7 slashing";
     g.specialTeams.PenaltySummaryCount = 3;
@@ -310,6 +311,13 @@ TEST(PlayBookkeepingAfterResolution, PenaltySummaryStamps) {
     g.flow.PreviousResult = engine::Word::Save;
     engine::StampPenaltySummary(fx.ctx);
     EXPECT_EQ(g.specialTeams.PenaltySummaryLines[4], " 2 12:34 PIN Player2-9 holding");
+
+    // A team whose abbreviation begins with a digit is stamped like any other.
+    g.specialTeams.PenaltySummaryLines[5] = "49R Player2-5 holding";
+    g.specialTeams.PenaltySummaryCount = 5;
+    g.flow.PreviousResult = engine::Word::Penalty;
+    engine::StampPenaltySummary(fx.ctx);
+    EXPECT_EQ(g.specialTeams.PenaltySummaryLines[5], " 2 12:34 49R Player2-5 holding");
 
     DriverFixture empty;  // no penalty yet: nothing is written anywhere
     empty.game->flow.PreviousResult = engine::Word::Penalty;

@@ -1,0 +1,94 @@
+// The end of every play step, in a fixed order: the sides and the period end, the next
+// decision, the penalty box and the delayed penalty, the colour of stoppages, injuries, the
+// play's duration and clock texts, releases from the box, the possession lines and the scrum
+// checks. Later stages read what earlier ones wrote (the roughing check reads whether momentum
+// moved, the box countdown needs the play time), so the order is the behaviour.
+#include "engine/resolution/EndStage.h"
+
+#include <string>
+
+#include "engine/game/GameContext.h"
+#include "engine/game/OnIce.h"
+#include "engine/resolution/BranchSupport.h"
+#include "engine/resolution/ResolutionSteps.h"
+#include "platform/Numbers.h"
+
+namespace engine {
+
+using namespace branch;
+
+namespace {
+
+void NarratePeriodEndOnce(GameContext& ctx) {
+    Game& g = ctx.game;
+    if (g.clock.PeriodEndMarks[0] != 1 || g.clock.PeriodEndMarks[1] != 0) return;
+    ctx.flowNarration.DescribePeriodEnd(ctx);
+    g.clock.PeriodEndMarks[1] = 1;
+}
+
+void BuildUnitTexts(Game& g) {
+    for (int side = 1; side <= 2; ++side) {
+        std::string& text = g.endStage.LastUnitText[side];
+        text.clear();
+        for (int pos = 1; pos <= 5; ++pos) {
+            text += platform::NumText(g.ice.OnIceSlots[side][pos]);
+            text += '/';
+        }
+    }
+}
+
+}  // namespace
+
+void RunEndStage(GameContext& ctx) {
+    Game& g = ctx.game;
+    EndStageState& es = g.endStage;
+    ClearBoxHolds(g);
+
+    g.flow.DefendingSide = g.flow.PuckSide == 1 ? 2 : 1;
+    if (g.flow.PlayResult == Word::Goal) {
+        es.OpeningActingSlot = g.ice.ActingSlot;
+        es.OpeningAssistSlots = g.marks.PasserSlots;
+    }
+    es.MarkedPosition = 0;
+    g.driver.ZoneAdvanceNote[0] = 0;
+    g.flow.LineChangeMade = false;
+    g.driver.PeriodBreak[0] = 0;
+
+    if (g.clock.PeriodEndMarks[0] == 1) {
+        if (!g.flow.GameOver) g.driver.PeriodBreak[0] = 1;
+        NarratePeriodEndOnce(ctx);
+        g.flow.PlaySituation = Word::FaceoffCenter1;
+    }
+
+    SetUpNextDecision(ctx);
+
+    es.LastPuckSide = g.flow.PuckSide;
+    g.narration.LineChanged = {};
+    BuildUnitTexts(g);
+
+    PenalizedLeaveIce(ctx);
+    CallDelayedPenalty(ctx);
+    const bool momentumMoved = SwingFaceoffMomentum(ctx);
+    CheckAfterWhistleRoughing(ctx, momentumMoved);
+    AddDelayedPenaltyAttacker(ctx);
+    AddSticksAndHits(ctx);
+    ctx.penalties.ResolveInjury(ctx);
+    NarratePeriodEndOnce(ctx);
+    ctx.clock.ComputePlayTime(ctx);
+    WriteClockTexts(ctx);
+    RunPenaltyBox(ctx);
+    AddPossessionLines(ctx);
+    AddPreFaceoffScrum(ctx);
+    EndStoppageWait(g);
+    if (!g.modes.ManualEntry) AddPenaltyScrum(ctx);
+
+    if (g.flow.PlayResult == Word::Block && g.modes.ManualEntry && play::ValidSide(es.ManualBlockSide)) {
+        g.flow.PuckSide = es.ManualBlockSide;
+        g.flow.DefendingSide = play::OtherSide(es.ManualBlockSide);
+    }
+    // Penalties given in this step count down from the next one on.
+    ClearJustGivenMarks(g);
+    es.ReboundShotStep = false;
+}
+
+}  // namespace engine

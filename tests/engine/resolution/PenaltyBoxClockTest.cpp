@@ -1,0 +1,153 @@
+// The penalty box at the end of a play step: the countdown and its rounding, releases at a
+// stoppage and in play, and the minor a power-play goal ends.
+#include <gtest/gtest.h>
+
+#include "engine/resolution/EndStage.h"
+#include "tests/engine/driver/PlayDriverFixture.h"
+
+namespace {
+
+using engine::Word;
+using pelvane::test::DriverFixture;
+
+struct BoxFixture : DriverFixture {
+    BoxFixture() {
+        league.Rules.LeagueRules.MinorLength = 1;  // two-minute minors
+        game->flow.PlaySituation = Word::NeutralZone;
+        game->flow.PlayResult = Word::Pass;
+    }
+    // Side 2's player in `slot` sits in the box.
+    void Box(int slot, int seconds, int kind, int misconduct = 0) {
+        engine::Game& g = *game;
+        g.box.PenaltyBoxSeconds[2][slot] = seconds;
+        g.box.PenaltyKindCode[2][slot] = kind;
+        g.box.ShorthandedPenalty[2][slot] = 1;
+        g.box.MisconductSeconds[2][slot] = misconduct;
+    }
+    bool InBox(int slot) const { return game->box.ShorthandedPenalty[2][slot] == 1; }
+};
+
+TEST(PenaltyBoxClock, CountdownRoundsHalvesToEven) {
+    struct Case {
+        int seconds, misconduct;
+        double playTime;
+        int secondsAfter, misconductAfter;
+    };
+    const Case cases[] = {
+        {120, 0, 10.5, 110, 0},  // 109.5 rounds to the even 110
+        {120, 0, 11.5, 108, 0},  // 108.5 rounds to 108
+        {2, 600, 3.5, 0, 598},   // -1.5 rounds to -2: two seconds run off the misconduct
+    };
+    for (const Case& c : cases) {
+        BoxFixture fx;
+        fx.Box(15, c.seconds, c.misconduct > 0 ? 4 : 1, c.misconduct);
+        fx.game->clock.PlayTime = c.playTime;
+        engine::RunPenaltyBox(fx.ctx);
+        EXPECT_EQ(fx.game->box.PenaltyBoxSeconds[2][15], c.secondsAfter) << c.seconds << " " << c.playTime;
+        EXPECT_EQ(fx.game->box.MisconductSeconds[2][15], c.misconductAfter);
+    }
+}
+
+TEST(PenaltyBoxClock, PenaltyOfThisPlayDoesNotRun) {
+    BoxFixture fx;
+    fx.Box(15, 120, 1);
+    fx.game->box.PenaltyCalledMark[2][15] = engine::kPenaltyJustGivenMark;
+    fx.game->clock.PlayTime = 20;
+    engine::RunPenaltyBox(fx.ctx);
+    EXPECT_EQ(fx.game->box.PenaltyBoxSeconds[2][15], 120);
+    engine::ClearJustGivenMarks(*fx.game);
+    engine::RunPenaltyBox(fx.ctx);
+    EXPECT_EQ(fx.game->box.PenaltyBoxSeconds[2][15], 100);
+}
+
+TEST(PenaltyBoxClock, MinorEndsAtStoppageOrInPlay) {
+    struct Case {
+        Word next;
+        bool line;
+    };
+    // Released without a line when play stops, with "is back on the ice" in continuing play.
+    const Case cases[] = {{Word::FaceoffDefense21, false}, {Word::NeutralZone, true}};
+    for (const Case& c : cases) {
+        BoxFixture fx;
+        engine::Game& g = *fx.game;
+        fx.Box(15, 10, 1);
+        g.flow.PlaySituation = c.next;
+        g.clock.PlayTime = 12;
+        engine::RunPenaltyBox(fx.ctx);
+        EXPECT_FALSE(fx.InBox(15));
+        EXPECT_EQ(g.box.PenaltyBoxSeconds[2][15], 0);
+        EXPECT_EQ(g.pbp.PbpLineCount, c.line ? 1 : 0);
+        if (c.line) {
+            EXPECT_EQ(g.pbp.PbpLines[1], "Player2-15 is back on the ice (PIN)");
+        }
+    }
+}
+
+TEST(PenaltyBoxClock, PowerPlayGoalEndsTheMinor) {
+    struct Case {
+        int minorEndsOnGoal;
+        int minorSeconds;  // the lone minor's time left
+        bool withDoubleMinor;
+        bool minorStays;
+        int doubleMinorAfter;
+    };
+    const Case cases[] = {
+        {1, 90, false, false, 0},   // the minor is over
+        {0, 90, false, true, 0},    // the league lets minors run out
+        {1, 90, true, true, 120},   // the double minor's first part (80 s left) goes first
+        {1, 70, true, false, 200},  // the minor has less time left than the double's first part
+    };
+    for (const Case& c : cases) {
+        BoxFixture fx;
+        engine::Game& g = *fx.game;
+        fx.league.Rules.LeagueRules.MinorEndsOnGoal = static_cast<std::uint8_t>(c.minorEndsOnGoal);
+        fx.Box(15, c.minorSeconds, 1);
+        if (c.withDoubleMinor) fx.Box(16, 200, 5);
+        g.ice.SkatersOnIce = {0, 5, 4};
+        g.marks.PlayStartSides = {1, 2};
+        g.flow.PlayResult = Word::Goal;
+        g.flow.PlaySituation = Word::FaceoffCenter1;
+        g.clock.PlayTime = 0;
+        engine::RunPenaltyBox(fx.ctx);
+        EXPECT_EQ(fx.InBox(15), c.minorStays) << c.minorSeconds;
+        if (!c.minorStays) {
+            EXPECT_EQ(g.box.PenaltyBoxSeconds[2][15], 0);
+        }
+        if (c.withDoubleMinor) {
+            EXPECT_TRUE(fx.InBox(16));
+            EXPECT_EQ(g.box.PenaltyBoxSeconds[2][16], c.doubleMinorAfter);
+            EXPECT_EQ(g.box.PenaltyKindCode[2][16], c.doubleMinorAfter == 120 ? 1 : 5);
+        }
+        EXPECT_EQ(g.pbp.PbpLineCount, 0);  // no play-by-play line for it
+    }
+}
+
+TEST(PenaltyBoxClock, EqualCoincidentalTimesEndTogether) {
+    BoxFixture fx;
+    engine::Game& g = *fx.game;
+    fx.Box(15, 5, 1);
+    g.box.PenaltyBoxSeconds[1][15] = 5;
+    g.box.PenaltyKindCode[1][15] = 1;
+    g.box.ShorthandedPenalty[1][15] = 1;
+    g.flow.PlaySituation = Word::FaceoffNeutral11;
+    g.clock.PlayTime = 6;
+    engine::RunPenaltyBox(fx.ctx);
+    EXPECT_FALSE(fx.InBox(15));
+    EXPECT_EQ(g.box.ShorthandedPenalty[1][15], 0);
+    EXPECT_EQ(g.pbp.PbpLineCount, 0);
+}
+
+TEST(PenaltyBoxClock, DoubleMinorTurnsIntoMinorWithNewOpportunity) {
+    BoxFixture fx;
+    engine::Game& g = *fx.game;
+    fx.Box(16, 130, 5);
+    g.ice.SkatersOnIce = {0, 5, 4};
+    g.clock.PlayTime = 15;
+    engine::RunPenaltyBox(fx.ctx);
+    EXPECT_EQ(g.box.PenaltyKindCode[2][16], 1);
+    EXPECT_EQ(g.box.PenaltyBoxSeconds[2][16], 115);
+    EXPECT_EQ(g.flow.PowerPlaySide, 1);
+    EXPECT_EQ(g.specialTeams.PowerPlayOpportunities[1], 1);
+}
+
+}  // namespace
