@@ -1,0 +1,76 @@
+// Whole games with no window: seeded computer-against-computer league games between teams of
+// the sample league, one after another on one thread, narration on, as autoplay plays them.
+// Reports games per second and, as counters per team per game, the box-score figures a league
+// of real hockey is judged by.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+
+#include "engine/control/HeadlessGame.h"
+#include "tests/support/SampleGame.h"
+
+namespace {
+
+struct Totals {
+    double goals = 0, shots = 0, saves = 0, ppOpportunities = 0, ppGoals = 0, penaltyMinutes = 0, hits = 0,
+           blocked = 0, faceoffs = 0, overtime = 0, shootout = 0, teamGames = 0, games = 0;
+};
+
+void addGame(const engine::GameContext& ctx, Totals& t) {
+    const engine::Game& g = ctx.game;
+    for (int side = 1; side <= 2; ++side) {
+        t.goals += g.score.SideScores[side];
+        t.penaltyMinutes += g.box.TeamPenaltyMinutes[side];
+        t.ppOpportunities += g.specialTeams.PowerPlayOpportunities[side];
+        for (int slot = 0; slot <= core::kSideSlots; ++slot) {
+            const core::StatBlockRecord& s = g.Sides.SidePlayers[side][slot].stats(3);
+            t.shots += s.ShotsOnGoal;
+            t.saves += s.Saves;
+            t.ppGoals += s.PowerPlayGoals;
+            t.hits += s.Hits;
+            t.blocked += s.BlockedShots;
+            t.faceoffs += s.FaceoffsWon;
+        }
+        t.teamGames += 1;
+    }
+    const int regulation = ctx.rules().PeriodFormat[0];
+    if (g.flow.ShootoutRound >= 2 || g.flow.ShootoutGoals[1] + g.flow.ShootoutGoals[2] > 0)
+        t.shootout += 1;
+    else if (g.clock.CurrentPeriod > regulation)
+        t.overtime += 1;
+    t.games += 1;
+}
+
+void BM_HeadlessGame(benchmark::State& state) {
+    static pelvane::test::SampleLeague league(PELVANE_INSTALL_DIR);
+    const std::vector<int>& teams = league.teams;
+    Totals t;
+    std::uint64_t n = 0;
+    for (auto _ : state) {
+        pelvane::test::SampleGame game(league, 1000 + n);
+        const int visitor = teams[n % teams.size()];
+        const int home = teams[(n * 7 + 3) % teams.size()] == visitor ? teams[(n + 1) % teams.size()]
+                                                                      : teams[(n * 7 + 3) % teams.size()];
+        ++n;
+        game.start(visitor, home);
+        benchmark::DoNotOptimize(engine::PlayGameHeadless(game.ctx));
+        addGame(game.ctx, t);
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(t.games));
+    const double tg = t.teamGames > 0 ? t.teamGames : 1;
+    state.counters["goals"] = t.goals / tg;
+    state.counters["shots"] = t.shots / tg;
+    state.counters["save_pct"] = t.shots > 0 ? t.saves / t.shots : 0;
+    state.counters["pp_opps"] = t.ppOpportunities / tg;
+    state.counters["pp_pct"] = t.ppOpportunities > 0 ? t.ppGoals / t.ppOpportunities : 0;
+    state.counters["pim"] = t.penaltyMinutes / tg;
+    state.counters["hits"] = t.hits / tg;
+    state.counters["blocks"] = t.blocked / tg;
+    state.counters["faceoffs"] = t.faceoffs / t.games;
+    state.counters["ot_share"] = t.games > 0 ? t.overtime / t.games : 0;
+    state.counters["so_share"] = t.games > 0 ? t.shootout / t.games : 0;
+    state.counters["games_per_s"] = benchmark::Counter(t.games, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_HeadlessGame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
