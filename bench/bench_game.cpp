@@ -5,6 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "engine/control/HeadlessGame.h"
 #include "tests/support/SampleGame.h"
@@ -41,21 +43,20 @@ void addGame(const engine::GameContext& ctx, Totals& t) {
     t.games += 1;
 }
 
-void BM_HeadlessGame(benchmark::State& state) {
+pelvane::test::SampleLeague& sampleLeague() {
     static pelvane::test::SampleLeague league(PELVANE_INSTALL_DIR);
-    const std::vector<int>& teams = league.teams;
-    Totals t;
-    std::uint64_t n = 0;
-    for (auto _ : state) {
-        pelvane::test::SampleGame game(league, 1000 + n);
-        const int visitor = teams[n % teams.size()];
-        const int home = teams[(n * 7 + 3) % teams.size()] == visitor ? teams[(n + 1) % teams.size()]
-                                                                      : teams[(n * 7 + 3) % teams.size()];
-        ++n;
-        game.start(visitor, home);
-        benchmark::DoNotOptimize(engine::PlayGameHeadless(game.ctx));
-        addGame(game.ctx, t);
-    }
+    return league;
+}
+
+// The n-th game's teams: every team in turn as the visitor, against a spread of home teams.
+std::pair<int, int> pairing(const std::vector<int>& teams, std::uint64_t n) {
+    const int visitor = teams[n % teams.size()];
+    int home = teams[(n * 7 + 3) % teams.size()];
+    if (home == visitor) home = teams[(n + 1) % teams.size()];
+    return {visitor, home};
+}
+
+void report(benchmark::State& state, const Totals& t) {
     state.SetItemsProcessed(static_cast<std::int64_t>(t.games));
     const double tg = t.teamGames > 0 ? t.teamGames : 1;
     state.counters["goals"] = t.goals / tg;
@@ -66,10 +67,26 @@ void BM_HeadlessGame(benchmark::State& state) {
     state.counters["pim"] = t.penaltyMinutes / tg;
     state.counters["hits"] = t.hits / tg;
     state.counters["blocks"] = t.blocked / tg;
-    state.counters["faceoffs"] = t.faceoffs / t.games;
+    state.counters["faceoffs"] = t.games > 0 ? t.faceoffs / t.games : 0;
     state.counters["ot_share"] = t.games > 0 ? t.overtime / t.games : 0;
     state.counters["so_share"] = t.games > 0 ? t.shootout / t.games : 0;
-    state.counters["games_per_s"] = benchmark::Counter(t.games, benchmark::Counter::kIsRate);
+}
+
+// A game as autoplay plays it: both teams loaded, the game prepared, opened and played.
+void BM_HeadlessGame(benchmark::State& state) {
+    pelvane::test::SampleLeague& league = sampleLeague();
+    pelvane::test::SampleGame game(league, 1000);
+    Totals t;
+    std::uint64_t n = 0;
+    for (auto _ : state) {
+        const auto [visitor, home] = pairing(league.teams, n);
+        game.dice.Seed(1000 + n);
+        ++n;
+        game.start(visitor, home);
+        benchmark::DoNotOptimize(engine::PlayGameHeadless(game.ctx));
+        addGame(game.ctx, t);
+    }
+    report(state, t);
 }
 BENCHMARK(BM_HeadlessGame)->Unit(benchmark::kMillisecond);
 
