@@ -83,7 +83,8 @@ void ComputerCoachStep(GameContext& ctx) {
         case Word::Shootout:
             ctx.participants.PickShootoutShooter(ctx);
             // A human on the other side presses to see the attempt, unless the game plays on.
-            if (!IsHumanSide(g.Sides, other) || zooming || g.control.FastModeHeld) ShootoutCommandClicked(ctx);
+            if (!IsHumanSide(g.Sides, other) || zooming || g.control.FastModeHeld)
+                ShootoutCommandClicked(ctx);
             return;
         case Word::PenaltyShot:
             // In fast mode nobody watches: the shot is taken at once rather than left waiting

@@ -12,10 +12,10 @@
 
 namespace engine {
 
-inline constexpr int kFilmFrameLineCount = 30;  // play-by-play lines one film frame holds
-inline constexpr int kFilmFrameCapacity = 500;  // frames the film file takes
+inline constexpr int kFilmFrameLineCount = 30;   // play-by-play lines one film frame holds
+inline constexpr int kFilmFrameCapacity = 500;   // frames the film file takes
 inline constexpr int kPbpReportCapacity = 1000;  // lines of the game's play-by-play report
-inline constexpr int kShootoutRounds = 50;      // rounds the shootout grid keeps
+inline constexpr int kShootoutRounds = 50;       // rounds the shootout grid keeps
 
 // One recorded play of the game film, fixed width as the film file stores it.
 struct FilmFrame {
@@ -39,11 +39,11 @@ struct ControlState {
     bool NetClientScreenDrawn = false;
 
     // --- decision bookkeeping ---
-    int LineupValid = 1;             // the lineup check's result; callers set it to 1 first
-    int PlayCallOption = 0;          // option number of a pressed button or number key
-    int PlayCallButton = 0;          // 0: the computer made the call, no button was pressed
-    int PlayCallListChoice = 0;      // entry 1..6 of the play-call list chosen
-    int LinesPanelSide = 1;          // side whose lines the line grids show
+    int LineupValid = 1;                      // the lineup check's result; callers set it to 1 first
+    int PlayCallOption = 0;                   // option number of a pressed button or number key
+    int PlayCallButton = 0;                   // 0: the computer made the call, no button was pressed
+    int PlayCallListChoice = 0;               // entry 1..6 of the play-call list chosen
+    int LinesPanelSide = 1;                   // side whose lines the line grids show
     Word ContinueBoxSituation = Word::Empty;  // the play kept aside while the continue box is open
     Word ContinueBoxCall = Word::Empty;
     int ContinueBoxSide = 0;
@@ -52,7 +52,7 @@ struct ControlState {
     Word NetPlayCallWord = Word::Empty;   // the call a network client hands to the host
 
     // --- the input guard ---
-    bool Paused = false;        // play stopped (the pause button is up)
+    bool Paused = false;         // play stopped (the pause button is up)
     bool PresenterBusy = false;  // a play is being presented
     bool PlayShowing = false;
     // A headless game keeps fast mode for every play, not only from the presenter's switch on.

@@ -137,7 +137,8 @@ void OffenseCommandClicked(GameContext& ctx) {
 
     const PlayCallPanel panel = CurrentPlayCallPanel(g);
     if (o > 0 && panel != PlayCallPanel::PowerPlay) {
-        const Word call = OptionCall(g, panel == PlayCallPanel::ShortHand ? panel : PlayCallPanel::Balanced, o);
+        const Word call =
+            OptionCall(g, panel == PlayCallPanel::ShortHand ? panel : PlayCallPanel::Balanced, o);
         if (call != Word::Empty) g.flow.PlayCall = call;
     }
     if (g.flow.PlayCall == Word::Clear && panel == PlayCallPanel::ShortHand) {

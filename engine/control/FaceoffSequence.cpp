@@ -1,8 +1,8 @@
 // The faceoff sequence: side 1 confirms its lines, then side 2, then the faceoff is taken and
 // the first play runs. A computer side 2 confirms inside the same call, by a pass of the loop
 // below, never by a call nested in the first side's.
-#include "engine/driver/PlayDriver.h"
 #include "engine/control/Decisions.h"
+#include "engine/driver/PlayDriver.h"
 #include "engine/game/OnIce.h"
 #include "engine/game/StoredFlags.h"
 
@@ -11,7 +11,6 @@ namespace engine {
 using namespace play;
 
 namespace {
-
 
 // The same faceoff at its second step: side 2 confirms.
 Word secondStep(Word s) {

@@ -21,9 +21,10 @@ struct Progress {
 };
 
 Progress progressOf(const Game& g) {
-    return {g.flow.PlaySituation,    g.flow.PuckSide,       g.clock.CurrentPeriod,  g.clock.PeriodSecondsLeft,
-            g.score.SideScores[1],   g.score.SideScores[2], g.flow.ShootoutRound,
-            static_cast<int>(g.control.FilmFrames.size()) + g.control.FilmOverflows};
+    return {g.flow.PlaySituation,  g.flow.PuckSide,
+            g.clock.CurrentPeriod, g.clock.PeriodSecondsLeft,
+            g.score.SideScores[1], g.score.SideScores[2],
+            g.flow.ShootoutRound,  static_cast<int>(g.control.FilmFrames.size()) + g.control.FilmOverflows};
 }
 
 }  // namespace

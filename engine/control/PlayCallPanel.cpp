@@ -44,7 +44,10 @@ Word OptionCall(const Game& g, PlayCallPanel panel, int option) {
         case PlayCallPanel::PowerPlay:
             return option == 1 ? Word::Balanced : option == 2 ? Word::Safe : Word::Empty;
         case PlayCallPanel::ShortHand:
-            return option == 1 ? Word::Clear : option == 2 ? Word::Safe : option == 3 ? Word::Aggressive : Word::Empty;
+            return option == 1   ? Word::Clear
+                   : option == 2 ? Word::Safe
+                   : option == 3 ? Word::Aggressive
+                                 : Word::Empty;
         case PlayCallPanel::Balanced:
             if (g.flow.PlaySituation == Word::NeutralZone) {
                 // The neutral-zone panel shows options 2..4 (its keys are shifted by one).

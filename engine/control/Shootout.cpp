@@ -26,7 +26,9 @@ constexpr double kLowestChance = 100;
 // The play's lines and summary emptied, as the driver leaves them between plays.
 void clearPlay(Game& g) { g.pbp.ClearPlayLines(); }
 
-std::string_view trimmedShortName(const core::PlayerRecord& p) { return platform::TrimSpacesView(p.ShortName); }
+std::string_view trimmedShortName(const core::PlayerRecord& p) {
+    return platform::TrimSpacesView(p.ShortName);
+}
 
 // Text cut or padded to exactly `width` characters.
 void appendFixed(std::string& out, std::string_view text, std::size_t width) {
@@ -101,7 +103,8 @@ void ShootoutCommandClicked(GameContext& ctx) {
         grid += ' ';
         appendFixed(grid, trimmedShortName(goalie), 15);
         grid += goal ? " G" : " X";
-        g.control.ShootoutResults[static_cast<std::size_t>(k)][static_cast<std::size_t>(P)] = goal ? 'G' : 'X';
+        g.control.ShootoutResults[static_cast<std::size_t>(k)][static_cast<std::size_t>(P)] =
+            goal ? 'G' : 'X';
     }
     if (goal) {
         ++g.flow.ShootoutGoals[P];

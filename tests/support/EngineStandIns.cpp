@@ -14,8 +14,8 @@ namespace {
 
 bool dressed(const Game& g, int side, int slot) {
     const core::PlayerRecord& p = g.Sides.SidePlayers[side][slot];
-    return p.TeamNumber == g.Sides.SideTeam[side] && p.TeamNumber != 0 && g.Sides.AvailableFlags[side][slot] == 0 &&
-           g.box.PenaltyBoxSeconds[side][slot] <= 0;
+    return p.TeamNumber == g.Sides.SideTeam[side] && p.TeamNumber != 0 &&
+           g.Sides.AvailableFlags[side][slot] == 0 && g.box.PenaltyBoxSeconds[side][slot] <= 0;
 }
 
 engine::Word faceoffIn(bool defenseZone, int zoneSide) {
@@ -172,7 +172,8 @@ void StandInResolution::ResolvePlay(engine::GameContext& ctx) {
     g.flow.DefendingSide = engine::play::OtherSide(next);
     g.flow.RushType = Word::Rush2On1;
     const int n = g.pbp.NewPbpLine();
-    g.pbp.PbpLines[static_cast<std::size_t>(n)] = g.Sides.SlotNames[P][std::clamp(shooter, 0, core::kSideSlots)];
+    g.pbp.PbpLines[static_cast<std::size_t>(n)] =
+        g.Sides.SlotNames[P][std::clamp(shooter, 0, core::kSideSlots)];
     g.pbp.PbpLines[static_cast<std::size_t>(n)] += ' ';
     g.pbp.PbpLines[static_cast<std::size_t>(n)] += engine::Text(r);
     g.pbp.PbpLineSides[static_cast<std::size_t>(n)] = P;

@@ -20,7 +20,8 @@ SampleLeague::SampleLeague(const fs::path& installFolder)
         if (league.Teams[t].Active == 1) teams.push_back(static_cast<int>(t));
 }
 
-SampleGame::SampleGame(SampleLeague& league, std::uint64_t seed, bool standIns, const core::SetupRecord* setup)
+SampleGame::SampleGame(SampleLeague& league, std::uint64_t seed, bool standIns,
+                       const core::SetupRecord* setup)
     : sample(league),
       dice(seed),
       wired_([&] {
@@ -44,7 +45,7 @@ void SampleGame::start(int visitor, int home) {
     const int teams[3] = {0, visitor, home};
     for (int side = 1; side <= 2; ++side) {
         g.Sides.SideTeam[side] = static_cast<std::int16_t>(teams[side]);
-        core::TeamLoad load{sample.league, *sample.era, dice, g.Sides, teams[side], side,
+        core::TeamLoad load{sample.league,     *sample.era,     dice, g.Sides, teams[side], side,
                             g.start.GameMonth, g.start.GameDay, {}};
         core::LoadTeam(load);
     }

@@ -1,0 +1,126 @@
+// The decisions on a real game of the sample league: the faceoff sequence, the computer coach's
+// penalty shot, the goal chance of a penalty shot, and the per-game flags a new game clears.
+#include <gtest/gtest.h>
+
+#include "engine/control/Decisions.h"
+#include "engine/control/HeadlessGame.h"
+#include "tests/support/SampleGame.h"
+
+namespace {
+
+using engine::Game;
+using engine::Word;
+
+pelvane::test::SampleLeague& sampleLeague() {
+    static auto* league = new pelvane::test::SampleLeague(PELVANE_INSTALL_DIR);
+    return *league;
+}
+
+struct Started : pelvane::test::SampleGame {
+    explicit Started(std::uint64_t seed = 3) : SampleGame(sampleLeague(), seed) {
+        start(sampleLeague().teams[2], sampleLeague().teams[5]);
+    }
+    Game& g() { return *game; }
+};
+
+TEST(FaceoffSequence, ComputerSidesConfirmTakeTheDrawAndPlayInOneStep) {
+    Started s;
+    ASSERT_EQ(s.g().flow.PlaySituation, Word::FaceoffCenter1);
+    engine::ComputerCoachStep(s.ctx);
+    EXPECT_EQ(s.g().control.FilmFrames.size(), 1u);  // the draw and its first play
+    EXPECT_NE(s.g().flow.PlaySituation, Word::FaceoffCenter2);
+    EXPECT_EQ(s.g().control.MaxDecisionDepth, 1);
+}
+
+TEST(FaceoffSequence, HumanHomeSideConfirmsOnItsOwnTurn) {
+    Started s;
+    s.g().Sides.SideControl[2] = "H";
+    engine::ComputerCoachStep(s.ctx);
+    EXPECT_EQ(s.g().flow.PlaySituation, Word::FaceoffCenter2);
+    EXPECT_EQ(s.g().flow.PuckSide, 2);
+    EXPECT_TRUE(s.g().control.FilmFrames.empty());  // no play yet
+}
+
+TEST(ComputerCoach, PenaltyShotIsTakenUnlessAWatchingHumanMustPress) {
+    struct Case {
+        bool fast;
+        const char* otherSide;
+        bool taken;
+    };
+    const Case cases[] = {
+        {true, "H", true},    // unwatched: nobody is there to press, so it is taken at once
+        {false, "H", false},  // watched: the human presses to see it
+        {false, "C", true},   // a computer opponent never waits
+    };
+    for (const Case& c : cases) {
+        Started s;
+        Game& g = s.g();
+        g.flow.PlaySituation = Word::PenaltyShot;
+        g.flow.PuckSide = 1;
+        g.ice.ActingSlot = g.ice.OnIceSlots[1][2];
+        g.Sides.SideControl[2] = c.otherSide;
+        g.modes.FastMode = c.fast ? 1 : 0;
+        engine::ComputerCoachStep(s.ctx);
+        EXPECT_EQ(g.flow.PlaySituation != Word::PenaltyShot, c.taken)
+            << "fast " << c.fast << " " << c.otherSide;
+    }
+}
+
+TEST(PenaltyShot, GoalChanceFollowsBothRatingsWithinItsBounds) {
+    struct Case {
+        int shooter, goalie;
+        double chance;
+    };
+    const Case cases[] = {{8, 65, 381}, {6, 62, 297}, {0, 95, 100}, {10, 0, 600}};
+    for (const Case& c : cases)
+        EXPECT_NEAR(engine::PenaltyShotChance(c.shooter, c.goalie), c.chance, 1e-9)
+            << c.shooter << " vs " << c.goalie;
+}
+
+// Flags that only a first game used to clear start every game afresh.
+TEST(GameStart, PerGameFlagsAreClearedWhenAGameIsPrepared) {
+    Started s;
+    engine::ControlState& c = s.g().control;
+    c.PregameRosterShown = {0, 1, 1};
+    c.AnthemPlayed = {0, 1, 1};
+    c.StartingLineupsShown = true;
+    c.StartingLineupsAnnounced = true;
+    c.NetClientScreenDrawn = true;
+    c.GamePbpReportCount = 7;
+    c.FilmFrames.resize(3);
+    s.start(sampleLeague().teams[1], sampleLeague().teams[3]);
+    const engine::ControlState& fresh = s.g().control;
+    EXPECT_EQ(fresh.PregameRosterShown, (core::PerSide<int>{}));
+    EXPECT_EQ(fresh.AnthemPlayed, (core::PerSide<int>{}));
+    EXPECT_FALSE(fresh.StartingLineupsShown);
+    EXPECT_FALSE(fresh.StartingLineupsAnnounced);
+    EXPECT_FALSE(fresh.NetClientScreenDrawn);
+    EXPECT_EQ(fresh.GamePbpReportCount, 0);
+    EXPECT_TRUE(fresh.FilmFrames.empty());
+}
+
+// A shootout runs attempt by attempt to a winner, each attempt graded on the grid.
+TEST(Shootout, AttemptsAlternateUntilOneSideCannotCatchUp) {
+    Started s(9);
+    Game& g = s.g();
+    s.ctx.rules().Shootout = 1;  // three shooters
+    g.flow.PlaySituation = Word::Shootout;
+    g.flow.PuckSide = 1;
+    g.control.FastModeHeld = true;
+    int attempts = 0;
+    while (!g.flow.GameOver && attempts < 40) {
+        engine::ComputerCoachStep(s.ctx);
+        ++attempts;
+    }
+    ASSERT_TRUE(g.flow.GameOver);
+    EXPECT_NE(g.flow.ShootoutGoals[1], g.flow.ShootoutGoals[2]);
+    EXPECT_GE(attempts, 4);  // three rounds can be decided after the second's home shot at the soonest
+    int graded = 0;
+    for (int k = 1; k <= engine::kShootoutRounds; ++k)
+        for (int side = 1; side <= 2; ++side)
+            if (g.control.ShootoutResults[static_cast<std::size_t>(k)][static_cast<std::size_t>(side)] != 0)
+                ++graded;
+    EXPECT_EQ(graded, attempts);
+}
+
+}  // namespace
