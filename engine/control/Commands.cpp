@@ -27,6 +27,11 @@ CommandResult IssueCommand(GameContext& ctx, const Command& command, const Comma
     Game& g = ctx.game;
     const CommandResult allowed = CheckCommand(g, caller);
     if (allowed != CommandResult::Done) return allowed;
+    if (command.id == CommandId::Timeout) {
+        const TimeoutAvailability a = TimeoutAvailable(ctx);
+        if (a == TimeoutAvailability::RulesForbid) return CommandResult::RulesForbid;
+        if (a == TimeoutAvailability::NotAvailable) return CommandResult::NotAvailable;
+    }
     DecisionScope scope(g);
     g.control.PlayCallButton = 1;
     switch (command.id) {
@@ -101,6 +106,12 @@ CommandResult IssueCommand(GameContext& ctx, const Command& command, const Comma
             break;
         case CommandId::EmptyNetClear:
             EmptyNetClearCommandCalled(ctx);
+            break;
+        case CommandId::Timeout:
+            if (g.start.NetClient)
+                g.control.NetPlayCallWord = Word::TimeoutCall;
+            else
+                TimeoutCalled(ctx);
             break;
     }
     return CommandResult::Done;

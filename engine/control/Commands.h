@@ -32,6 +32,7 @@ enum class CommandId : std::uint8_t {
     EmptyNetShoot,
     EmptyNetAdvance,
     EmptyNetClear,
+    Timeout,
 };
 
 struct Command {
@@ -47,7 +48,17 @@ struct CommandCaller {
     int side = 0;
 };
 
-enum class CommandResult : std::uint8_t { Done, NotYourTurn, Presenting, Paused, GameOver };
+// Done, or why the command was refused: not the caller's turn, a play being presented, the game
+// paused or over; a timeout the rules forbid or that cannot be taken now.
+enum class CommandResult : std::uint8_t {
+    Done,
+    NotYourTurn,
+    Presenting,
+    Paused,
+    GameOver,
+    RulesForbid,
+    NotAvailable
+};
 
 // The guard alone: why the caller may not command now, or Done when it may.
 CommandResult CheckCommand(const Game& g, const CommandCaller& caller);

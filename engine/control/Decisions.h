@@ -49,6 +49,13 @@ bool AdvanceAllowed(const Game& g);
 // One shootout attempt and one penalty shot, resolved outside the play driver.
 void ShootoutCommandClicked(GameContext& ctx);
 void PenaltyShotCommandClicked(GameContext& ctx);
+// A human side's timeout at a faceoff, and whether the side to act may call one now.
+enum class TimeoutAvailability { Available, RulesForbid, NotAvailable };
+TimeoutAvailability TimeoutAvailable(const GameContext& ctx);
+void TimeoutCalled(GameContext& ctx);
+
+// Narrates the attempt or the penalty shot whose result is already drawn.
+void DesShootOut(GameContext& ctx);
 // The goal chance per 1000 of a penalty shot or a shootout attempt before the round rules.
 double PenaltyShotChance(int shooterRating, int goalieRating);
 

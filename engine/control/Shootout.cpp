@@ -125,6 +125,7 @@ void ShootoutCommandClicked(GameContext& ctx) {
     g.flow.GameOver = g.flow.ShootoutGoals[1] + left1 < g.flow.ShootoutGoals[2] ||
                       g.flow.ShootoutGoals[2] + left2 < g.flow.ShootoutGoals[1];
 
+    DesShootOut(ctx);
     if (g.flow.GameOver) addGameOverLine(g);
     ctx.presenter.ShowPlayResult(ctx);
     clearPlay(g);
@@ -185,6 +186,7 @@ void PenaltyShotCommandClicked(GameContext& ctx) {
             for (int kind = 2; kind <= 3; ++kind) ++goalie.stats(kind).Saves;
         }
     }
+    DesShootOut(ctx);
     if (g.flow.GameOver) addGameOverLine(g);
     ctx.presenter.ShowPlayResult(ctx);
     clearPlay(g);

@@ -2,6 +2,7 @@
 // penalty shot, the goal chance of a penalty shot, and the per-game flags a new game clears.
 #include <gtest/gtest.h>
 
+#include "engine/control/Commands.h"
 #include "engine/control/Decisions.h"
 #include "engine/control/HeadlessGame.h"
 #include "tests/support/SampleGame.h"
@@ -121,6 +122,82 @@ TEST(Shootout, AttemptsAlternateUntilOneSideCannotCatchUp) {
             if (g.control.ShootoutResults[static_cast<std::size_t>(k)][static_cast<std::size_t>(side)] != 0)
                 ++graded;
     EXPECT_EQ(graded, attempts);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Timeout, RestsEveryoneAndSendsTheFaceoffBackToItsFirstStep) {
+    struct Case {
+        Word before, after;
+    };
+    const Case cases[] = {{Word::FaceoffCenter2, Word::FaceoffCenter1},
+                          {Word::FaceoffCenter1, Word::FaceoffCenter1},
+                          {Word::FaceoffDefense22, Word::FaceoffDefense21},
+                          {Word::FaceoffNeutral12, Word::FaceoffNeutral11}};
+    for (const Case& c : cases) {
+        Started s;
+        Game& g = s.g();
+        s.ctx.rules().TimeoutsAllowed = 1;
+        g.Sides.SideControl[1] = "H";
+        g.flow.PlaySituation = c.before;
+        g.flow.PuckSide = 1;
+        const int slot = g.ice.OnIceSlots[1][2];
+        g.Sides.RestedEnergy[1][slot] = 90;
+        g.energy.PlayerEnergy[1][slot] = 40;
+        g.energy.ShiftFatigue[1][slot] = 33;
+        ASSERT_EQ(engine::IssueCommand(s.ctx, {engine::CommandId::Timeout, 0}, {}),
+                  engine::CommandResult::Done);
+        EXPECT_EQ(g.flow.PlaySituation, c.after) << c.before;
+        EXPECT_EQ(g.energy.PlayerEnergy[1][slot], 90);  // his start-of-game energy, not a full rest
+        EXPECT_EQ(g.energy.ShiftFatigue[1][slot], 0);
+        EXPECT_EQ(g.tactics.TimeoutAvailable[1], 0);
+        EXPECT_EQ(engine::IssueCommand(s.ctx, {engine::CommandId::Timeout, 0}, {}),
+                  engine::CommandResult::NotAvailable);  // one per game
+    }
+    Started s;
+    s.g().Sides.SideControl[1] = "H";
+    s.ctx.rules().TimeoutsAllowed = 0;
+    EXPECT_EQ(engine::IssueCommand(s.ctx, {engine::CommandId::Timeout, 0}, {}),
+              engine::CommandResult::RulesForbid);
+}
+
+// Narration of an attempt whose result is drawn: its closing lines and summaries by result.
+TEST(ShootoutNarration, ClosesEachResultItsOwnWay) {
+    {
+        Started s;
+        Game& g = s.g();
+        g.flow.PlaySituation = Word::PenaltyShot;
+        g.flow.PlayResult = Word::NoShot;
+        g.ice.ActingSlot = g.ice.OnIceSlots[1][2];
+        g.ice.ActingPlayerName = "Vannor";
+        engine::DesShootOut(s.ctx);
+        const int n = g.pbp.PbpLineCount;
+        EXPECT_EQ(g.pbp.PbpLines[1].rfind("Vannor will shoot against ", 0), 0u);
+        EXPECT_EQ(g.pbp.PbpLines[static_cast<std::size_t>(n)], "");  // no result line
+        EXPECT_EQ(g.pbp.PbpLines[static_cast<std::size_t>(n - 1)], "he won't get a shot off");
+        EXPECT_EQ(g.pbp.EventSummaryCount, 0);
+        ASSERT_EQ(g.specialTeams.PenaltySummaryCount, 1);
+        const std::string& penalty = g.specialTeams.PenaltySummaryLines[1];
+        EXPECT_EQ(penalty.substr(penalty.size() - 15), "Vannor(no shot)");
+        EXPECT_EQ(penalty.substr(0, 3), " 1 ");
+    }
+    {
+        Started s;
+        Game& g = s.g();
+        g.flow.PlaySituation = Word::Shootout;
+        g.flow.PlayResult = Word::ShootoutGoal;
+        g.ice.ActingSlot = g.ice.OnIceSlots[2][1];
+        g.ice.ActingPlayerName = "Osk";
+        g.flow.PuckSide = 2;
+        engine::DesShootOut(s.ctx);
+        const int n = g.pbp.PbpLineCount;
+        const std::string& last = g.pbp.PbpLines[static_cast<std::size_t>(n)];
+        EXPECT_TRUE(last == "Osk scores!" || last == "nobody expected that!") << last;
+        EXPECT_EQ(g.pbp.PbpLineSides[static_cast<std::size_t>(n)], 2);
+        EXPECT_EQ(g.specialTeams.PenaltySummaryCount, 0);  // only a penalty shot is summarised there
+    }
 }
 
 }  // namespace
