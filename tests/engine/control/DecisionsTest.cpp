@@ -2,8 +2,11 @@
 // penalty shot, the goal chance of a penalty shot, and the per-game flags a new game clears.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/control/Commands.h"
 #include "engine/control/Decisions.h"
+#include "engine/control/GameLifecycle.h"
 #include "engine/control/HeadlessGame.h"
 #include "tests/support/SampleGame.h"
 
@@ -198,6 +201,62 @@ TEST(ShootoutNarration, ClosesEachResultItsOwnWay) {
         EXPECT_EQ(g.pbp.PbpLineSides[static_cast<std::size_t>(n)], 2);
         EXPECT_EQ(g.specialTeams.PenaltySummaryCount, 0);  // only a penalty shot is summarised there
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Each pre-game event happens once per game, at the presses the screen makes before the call.
+TEST(GameLifecycle, AnthemsAndLineupsHappenOncePerGame) {
+    Started s;
+    Game& g = s.g();
+    core::SetupRecord setup{};
+    setup.NationalAnthem = 1;
+    setup.ShowPregameLineups = 1;
+    engine::GameContext ctx(g, sampleLeague().league, *sampleLeague().era, s.dice, s.services, s.view, s.wait,
+                            nullptr, &setup);
+    g.modes.FastMode = 0;
+    g.Sides.SideControl = {"", "C", "H"};
+    g.flow.PuckSide = 2;
+    // The shared league is left as it was found.
+    auto& teams = sampleLeague().league.Teams;
+    core::TeamRecord& visitor = teams[static_cast<std::size_t>(g.Sides.SideTeam[1])];
+    core::TeamRecord& home = teams[static_cast<std::size_t>(g.Sides.SideTeam[2])];
+    const auto kept = std::make_pair(visitor.AnthemIndex, home.AnthemIndex);
+    visitor.AnthemIndex = 0;
+    home.AnthemIndex = 1;
+    const engine::PregameCues first = engine::RunPregameSteps(ctx, false);
+    EXPECT_TRUE(first.showStartingLineups);
+    EXPECT_EQ(first.anthemSide, 1);  // the visitor's first
+    EXPECT_EQ(engine::RunPregameSteps(ctx, false).anthemSide, 2);
+    const engine::PregameCues third = engine::RunPregameSteps(ctx, false);
+    EXPECT_EQ(third.anthemSide, 0);  // the press goes on to its call
+    EXPECT_FALSE(third.showStartingLineups);
+
+    // A human home side gets its roster before the first play, once.
+    EXPECT_EQ(engine::NextPregameRosterSide(ctx), 2);
+    EXPECT_EQ(engine::NextPregameRosterSide(ctx), 0);
+    visitor.AnthemIndex = kept.first;
+    home.AnthemIndex = kept.second;
+}
+
+TEST(GameLifecycle, AbandoningClearsTheGameAndItsNetworkRoles) {
+    Started s;
+    Game& g = s.g();
+    engine::PlayGameHeadless(s.ctx);
+    EXPECT_FALSE(engine::CloseNeedsConfirmation(g));  // over: closes without a question
+    s.start(sampleLeague().teams[0], sampleLeague().teams[1]);
+    EXPECT_TRUE(engine::CloseNeedsConfirmation(g));
+    g.start.NetHost = true;
+    g.start.NetLocalSide = 2;
+    g.score.SideScores = {0, 2, 1};
+    engine::AbandonGame(s.ctx);
+    EXPECT_FALSE(g.Sides.GameInProgress);
+    EXPECT_FALSE(g.start.NetHost);
+    EXPECT_EQ(g.start.NetLocalSide, 0);
+    EXPECT_EQ(g.score.SideScores, (core::PerSide<int>{}));
+    EXPECT_EQ(g.flow.PlaySituation, Word::FaceoffCenter1);
 }
 
 }  // namespace
