@@ -123,7 +123,7 @@ void ShortHandCommandCalled(GameContext& ctx) {
         g.control.NetPlayCallWord = g.flow.PlayCall;
         return;
     }
-    g.control.PlayCallOption = 0;
+    // The start-of-play decision reads the option again from the short-handed panel.
     OffenseCommandClicked(ctx);
 }
 
@@ -135,13 +135,14 @@ void OffenseCommandClicked(GameContext& ctx) {
     g.flow.CurrentSide = P;
     if (!CheckLineup(ctx)) return;
 
-    const PlayCallPanel panel = CurrentPlayCallPanel(g);
-    if (o > 0 && panel != PlayCallPanel::PowerPlay) {
-        const Word call =
-            OptionCall(g, panel == PlayCallPanel::ShortHand ? panel : PlayCallPanel::Balanced, o);
+    // The panel the option was pressed on: a power-play option has already made its call.
+    const bool shortHanded = g.ice.SkatersOnIce[P] < g.ice.SkatersOnIce[D];
+    const bool powerPlay = CurrentPlayCallPanel(g) == PlayCallPanel::PowerPlay;
+    if (o > 0 && !powerPlay) {
+        const Word call = OptionCall(g, shortHanded ? PlayCallPanel::ShortHand : PlayCallPanel::Balanced, o);
         if (call != Word::Empty) g.flow.PlayCall = call;
     }
-    if (g.flow.PlayCall == Word::Clear && panel == PlayCallPanel::ShortHand) {
+    if (g.flow.PlayCall == Word::Clear && shortHanded) {
         g.flow.DefendingSide = D;
         if (g.ice.ExtraAttacker[D] == 1) emptyNetShot(ctx);
     }

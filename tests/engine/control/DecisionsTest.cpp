@@ -260,3 +260,52 @@ TEST(GameLifecycle, AbandoningClearsTheGameAndItsNetworkRoles) {
 }
 
 }  // namespace
+
+namespace {
+
+// A power-play side's call in its own zone waits in the continue box; the decision there
+// resumes the kept call, not a new one.
+TEST(StartOfPlay, PowerPlayCallInOwnZoneWaitsInTheContinueBox) {
+    Started s;
+    Game& g = s.g();
+    g.flow.PlaySituation = Word::DefenseZone;
+    g.flow.PuckSide = 1;
+    g.flow.DefendingSide = 2;
+    g.ice.SkatersOnIce = {0, 5, 4};
+    g.control.PlayCallOption = 0;
+    g.flow.PlayCall = Word::Safe;
+    engine::OffenseCommandClicked(s.ctx);
+    EXPECT_EQ(g.flow.PlaySituation, Word::ContinueBox);
+    EXPECT_EQ(g.control.ContinueBoxSituation, Word::DefenseZone);
+    EXPECT_EQ(g.control.ContinueBoxCall, Word::Safe);
+    EXPECT_TRUE(g.control.FilmFrames.empty());
+    engine::ComputerCoachStep(s.ctx);
+    EXPECT_EQ(g.control.FilmFrames.size(), 1u);
+    EXPECT_EQ(g.flow.LastPlayCall, Word::Safe);
+}
+
+// "1-Clear" short-handed against a pulled goalie is a shot at the empty net without passers.
+TEST(StartOfPlay, ShortHandedClearAtAnEmptyNetBecomesAShot) {
+    struct Recorder : engine::ResolutionService {
+        Word call = Word::Empty;
+        void ResolvePlay(engine::GameContext& ctx) override { call = ctx.game.flow.PlayCall; }
+    };
+    Started s;
+    Recorder recorder;
+    s.services.resolution = &recorder;
+    engine::GameContext ctx(*s.game, sampleLeague().league, *sampleLeague().era, s.dice, s.services, s.view,
+                            s.wait);
+    Game& g = s.g();
+    g.flow.PlaySituation = Word::NeutralZone;
+    g.flow.PuckSide = 1;
+    g.ice.SkatersOnIce = {0, 4, 5};
+    g.ice.ExtraAttacker[2] = 1;
+    g.marks.PasserSlots = {7, 8};
+    g.control.PlayCallOption = 1;
+    engine::ShortHandCommandCalled(ctx);
+    EXPECT_EQ(recorder.call, Word::Shoot);
+    EXPECT_GE(g.ice.ChosenSlot, 1);
+    EXPECT_LE(g.ice.ChosenSlot, 5);
+}
+
+}  // namespace
