@@ -40,8 +40,11 @@ HeadlessResult PlayGameHeadless(GameContext& ctx) {
             case PlayBoxOutcome::GameOver:
                 return HeadlessResult::GameOver;
             case PlayBoxOutcome::Human:
+                // The screen takes the game over from here and shows its plays.
+                g.control.FastModeHeld = false;
                 return HeadlessResult::HumanDecision;
             case PlayBoxOutcome::Stopped:
+                g.control.FastModeHeld = false;
                 return HeadlessResult::ZoomStop;
             case PlayBoxOutcome::Stalled:
                 return HeadlessResult::Stalled;

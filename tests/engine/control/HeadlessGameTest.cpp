@@ -140,6 +140,17 @@ TEST(HeadlessGame, StopsAtAHumanDecision) {
     EXPECT_EQ(engine::PlayGameHeadless(game.ctx), HeadlessResult::HumanDecision);
     EXPECT_EQ(game.game->flow.PuckSide, 2);
     EXPECT_FALSE(game.game->flow.GameOver);
+    EXPECT_FALSE(game.game->control.FastModeHeld);  // the screen shows the plays from here
+}
+
+// A game the coach cannot move on is given up as stalled, not played forever.
+TEST(HeadlessGame, GameThatMakesNoProgressIsReportedStalled) {
+    pelvane::test::SampleGame game(sampleLeague(), 6);
+    const auto [visitor, home] = pairing(5);
+    game.start(visitor, home);
+    game.game->flow.PlaySituation = engine::Word::Empty;  // no decision to make there
+    EXPECT_EQ(engine::PlayGameHeadless(game.ctx), HeadlessResult::Stalled);
+    EXPECT_FALSE(game.game->flow.GameOver);
 }
 
 // The play log, the filmed lines and the box totals of one seeded game.
