@@ -90,4 +90,25 @@ void BM_HeadlessGame(benchmark::State& state) {
 }
 BENCHMARK(BM_HeadlessGame)->Unit(benchmark::kMillisecond);
 
+// The same games with the team loading and the game preparation left out of the time: the
+// engine's own speed from the opening faceoff to the final horn.
+void BM_HeadlessGamePlayOnly(benchmark::State& state) {
+    pelvane::test::SampleLeague& league = sampleLeague();
+    pelvane::test::SampleGame game(league, 1000);
+    Totals t;
+    std::uint64_t n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const auto [visitor, home] = pairing(league.teams, n);
+        game.dice.Seed(1000 + n);
+        ++n;
+        game.start(visitor, home);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(engine::PlayGameHeadless(game.ctx));
+        addGame(game.ctx, t);
+    }
+    report(state, t);
+}
+BENCHMARK(BM_HeadlessGamePlayOnly)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -151,6 +151,13 @@ void PresenterService::ShowPlayResult(GameContext& ctx) {
         g.announce.StoppageSpeechText.clear();
     }
     if (g.flow.PlayResult == Word::Goal) g.announce.PenaltySpeechText.clear();
+    const bool computerGame = IsComputerSide(g.Sides, 1) && IsComputerSide(g.Sides, 2);
+    if (computerGame && g.modes.FastMode == 0 && ctx.view.IsStartingLineupsVisible()) {
+        // The watcher reads the starting lineups first; this play is neither shown nor filmed.
+        ctx.wait.WaitUntil([&ctx] { return !ctx.view.IsStartingLineupsVisible(); });
+        g.control.PresenterBusy = false;
+        return;
+    }
     g.control.PlayShowing = true;
     for (int n = 1; n <= g.pbp.PbpLineCount; ++n) {
         std::string& line = g.pbp.PbpLines[static_cast<std::size_t>(n)];
@@ -161,7 +168,7 @@ void PresenterService::ShowPlayResult(GameContext& ctx) {
     g.Sides.FirstPlayRun = true;
     // Nobody watches a game between two computer sides unless the settings ask to.
     const bool watchComputer = ctx.setup != nullptr && ctx.setup->ViewComputerPlays != 0;
-    if (IsComputerSide(g.Sides, 1) && IsComputerSide(g.Sides, 2) && !watchComputer) g.modes.FastMode = 1;
+    if (computerGame && !watchComputer) g.modes.FastMode = 1;
     if (!g.start.NetClient) {
         RecordFilmFrame(ctx);
         RebuildPlayTraceSummary(ctx);

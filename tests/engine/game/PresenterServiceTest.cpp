@@ -2,6 +2,8 @@
 // the play's lines and the game's play-by-play report.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <string>
 
 #include "engine/game/PresenterService.h"
@@ -106,6 +108,35 @@ TEST(Presenter, RepeatsBecomePausesAndOnlyShownPlaysAreReported) {
     EXPECT_EQ(g.control.GamePbpReportCount, 2);
     EXPECT_EQ(g.flow.PlayNumber, 1);
     EXPECT_EQ(g.pbp.PbpLineCount, 0);
+}
+
+// A watched computer game waits, through the wait service, while the starting lineups are up;
+// that play is not filmed.
+TEST(Presenter, WatchedComputerGameWaitsForTheStartingLineups) {
+    struct LineupsUp : engine::NullGameView {
+        mutable int asked = 0;
+        bool IsStartingLineupsVisible() const override { return ++asked < 3; }
+    };
+    struct CountingWait : engine::WaitService {
+        int waits = 0;
+        void Pause(std::chrono::milliseconds) override {}
+        void WaitUntil(const std::function<bool()>& done) override {
+            ++waits;
+            while (!done()) {
+            }
+        }
+    };
+    pelvane::test::GameFixture fx(1);
+    LineupsUp view;
+    CountingWait wait;
+    core::SetupRecord setup{};
+    setup.ViewComputerPlays = 1;
+    engine::GameContext ctx(*fx.game, fx.league, *fx.era, fx.dice, fx.services, view, wait, nullptr, &setup);
+    setLines(*fx.game, 2);
+    ctx.presenter.ShowPlayResult(ctx);
+    EXPECT_EQ(wait.waits, 1);
+    EXPECT_TRUE(fx.game->control.FilmFrames.empty());
+    EXPECT_FALSE(fx.game->control.PresenterBusy);
 }
 
 }  // namespace
