@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/control/Commands.h"
+#include "engine/control/Decisions.h"
 #include "engine/control/GameKeys.h"
 #include "tests/support/GameFixture.h"
 
@@ -167,6 +168,54 @@ TEST(GameKeys, MapTheVisiblePanelsKeysToItsCommands) {
             EXPECT_EQ(out.command.id, c.id) << c.what;
             EXPECT_EQ(out.command.option, c.option) << c.what;
         }
+    }
+}
+
+// At a faceoff "ADVANCE" is possible only in the acting side's own defensive zone.
+TEST(EmptyNetCalls, AdvanceOnlyOutOfTheOwnZoneAtFaceoffs) {
+    struct Case {
+        Word situation;
+        int side;
+        bool allowed;
+    };
+    const Case cases[] = {{Word::FaceoffCenter1, 1, false},   {Word::FaceoffCenter2, 2, false},
+                          {Word::FaceoffDefense21, 1, false}, {Word::FaceoffDefense21, 2, true},
+                          {Word::FaceoffDefense12, 1, true},  {Word::FaceoffDefense12, 2, false},
+                          {Word::FaceoffNeutral11, 1, true},  {Word::DefenseZone, 2, true}};
+    for (const Case& c : cases) {
+        pelvane::test::GameFixture fx(1);
+        fx.game->flow.PlaySituation = c.situation;
+        fx.game->flow.PuckSide = c.side;
+        EXPECT_EQ(engine::AdvanceAllowed(*fx.game), c.allowed) << c.situation << " side " << c.side;
+    }
+}
+
+// The calls behind the options of the balanced, power-play and short-handed panels.
+TEST(PlayCallPanels, OptionsGiveTheirCalls) {
+    struct Case {
+        Word situation;
+        int side;
+        PlayCallPanel panel;
+        int option;
+        Word call;
+    };
+    const Case cases[] = {
+        {Word::DefenseZone, 1, PlayCallPanel::Balanced, 2, Word::Aggressive},
+        {Word::NeutralZone, 1, PlayCallPanel::Balanced, 2, Word::DumpChase},
+        {Word::NeutralZone, 1, PlayCallPanel::Balanced, 3, Word::SkatePass},
+        {Word::NeutralZone, 1, PlayCallPanel::Balanced, 5, Word::Empty},             // no such button
+        {Word::FaceoffDefense21, 1, PlayCallPanel::Balanced, 3, Word::DrawForward},  // attacks that zone
+        {Word::FaceoffDefense21, 2, PlayCallPanel::Balanced, 3, Word::Safe},         // defends it
+        {Word::DefenseZone, 1, PlayCallPanel::PowerPlay, 2, Word::Safe},
+        {Word::DefenseZone, 1, PlayCallPanel::ShortHand, 1, Word::Clear},
+        {Word::DefenseZone, 1, PlayCallPanel::ShortHand, 4, Word::Empty},
+    };
+    for (const Case& c : cases) {
+        pelvane::test::GameFixture fx(1);
+        fx.game->flow.PlaySituation = c.situation;
+        fx.game->flow.PuckSide = c.side;
+        EXPECT_EQ(engine::OptionCall(*fx.game, c.panel, c.option), c.call)
+            << c.situation << " option " << c.option;
     }
 }
 
