@@ -59,7 +59,7 @@ double PenaltyShotChance(int shooterRating, int goalieRating) {
 void ShootoutCommandClicked(GameContext& ctx) {
     Game& g = ctx.game;
     core::Dice& dice = ctx.dice;
-    if (g.ice.ActingSlot == 0) return;  // no shooter chosen: the decision stays open
+    if (!ValidSlot(g.ice.ActingSlot)) return;  // no shooter chosen: the decision stays open
     if (g.start.NetClient) {
         g.control.NetPlayCallWord = Word::Shootout;
         return;
