@@ -1,9 +1,84 @@
 #pragma once
 // What the decision loop and the presenter's bookkeeping keep for one game: per-game flags of
-// the game start, the film, the input guard's state.
+// the game start, the decision bookkeeping, the input guard's state, the film and the game's
+// play-by-play report. A member of the per-game groups, so preparing a game resets all of it.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/teamload/GameSides.h"
+#include "engine/game/GameWords.h"
 
 namespace engine {
 
-struct ControlState {};
+inline constexpr int kFilmFrameLineCount = 30;   // play-by-play lines one film frame holds
+inline constexpr int kFilmFrameCapacity = 500;   // frames the film file takes
+inline constexpr int kPbpReportCapacity = 1000;  // lines of the game's play-by-play report
+inline constexpr int kShootoutRounds = 50;       // rounds the shootout grid keeps
+
+// One recorded play of the game film, fixed width as the film file stores it.
+struct FilmFrame {
+    std::array<char, 15> VisitorName{};
+    std::array<char, 15> HomeName{};
+    std::uint8_t Period = 0;
+    std::int16_t SecondsLeft = 0;
+    std::array<std::uint8_t, 2> Scores{};
+    std::uint8_t LineCount = 0;
+    std::array<std::array<char, 60>, kFilmFrameLineCount> Lines{};
+    std::uint8_t Marker = 0;  // 99 once written
+    std::array<std::uint8_t, kFilmFrameLineCount> LineSides{};
+};
+
+struct ControlState {
+    // --- the game start: each happens once per game ---
+    core::PerSide<int> AnthemPlayed{};
+    bool StartingLineupsShown = false;
+    bool StartingLineupsAnnounced = false;
+    core::PerSide<int> PregameRosterShown{};  // the human side's roster was shown before play
+    bool NetClientScreenDrawn = false;
+
+    // --- decision bookkeeping ---
+    int LineupValid = 1;                      // the lineup check's result; callers set it to 1 first
+    int PlayCallOption = 0;                   // option number of a pressed button or number key
+    int PlayCallButton = 0;                   // 0: the computer made the call, no button was pressed
+    int PlayCallListChoice = 0;               // entry 1..6 of the play-call list chosen
+    int LinesPanelSide = 1;                   // side whose lines the line grids show
+    Word ContinueBoxSituation = Word::Empty;  // the play kept aside while the continue box is open
+    Word ContinueBoxCall = Word::Empty;
+    int ContinueBoxSide = 0;
+    Word LastFaceoffSituation = Word::Empty;
+    core::PerSide<Word> SidePlayCalls{};  // the last call of each side
+    Word NetPlayCallWord = Word::Empty;   // the call a network client hands to the host
+
+    // --- the input guard ---
+    bool Paused = false;         // play stopped (the pause button is up)
+    bool PresenterBusy = false;  // a play is being presented
+    bool PlayShowing = false;
+    // A headless game keeps fast mode for every play, not only from the presenter's switch on.
+    bool FastModeHeld = false;
+
+    // --- the loop: how deep decisions run inside one another, and how many ran ---
+    int DecisionDepth = 0;
+    int MaxDecisionDepth = 0;
+    int DecisionsRun = 0;
+    int BeepCount = 0;  // refused choices that only beep
+
+    // --- the film and the play trace (every play that reaches the recorder) ---
+    std::vector<FilmFrame> FilmFrames;  // frames 1..n at index 0..n-1, at most kFilmFrameCapacity
+    int FilmOverflows = 0;              // frames that found the film full and rewrote its last frame
+    std::string PlayTraceSummary;
+
+    // --- the game's play-by-play report (plays shown on screen) ---
+    std::array<std::string, kPbpReportCapacity + 1> GamePbpReportLines;
+    int GamePbpReportCount = 0;
+    int PbpReportOverflows = 0;
+
+    // --- the shootout grid ---
+    std::array<std::array<std::string, 3>, kShootoutRounds + 1> ShootoutLines;
+    std::array<std::array<char, 3>, kShootoutRounds + 1> ShootoutResults{};
+    int WinningGoalieSlot = 0;  // the goalies of record while the shootout is not level
+    int LosingGoalieSlot = 0;
+};
 
 }  // namespace engine

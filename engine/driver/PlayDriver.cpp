@@ -349,7 +349,9 @@ bool BeginPlay(GameContext& ctx) {
         const int slot = OnIce(g, side, 6);
         if (g.ice.ExtraAttacker[side] == 0 && slot >= 1) g.Sides.SidePlayers[side][slot].GoalieInNetMark = 1;
     }
-    g.modes.FastMode = 0;
+    // A headless game stays in fast mode for every play; otherwise the presenter switches it
+    // on again for an unwatched game.
+    g.modes.FastMode = g.control.FastModeHeld ? 1 : 0;
     g.driver.BadAngleShot = 0;
     g.driver.ShotRepeatFlag = 0;
     g.driver.PuckBattleSide = OtherSide(g.flow.PuckSide);
@@ -367,7 +369,9 @@ bool BeginPlay(GameContext& ctx) {
 
     decideRepick(g);
     if (g.driver.RepickPlayers == 1) {
-        if (g.modes.ZoomTarget == Word::None) ctx.participants.AssignZoneSpots(ctx);
+        // The spots decide who may shoot and draw dice: they are set in every mode, not only
+        // for the markers of a watched game.
+        ctx.participants.AssignZoneSpots(ctx);
         g.driver.ExcludedShooterSlot = 0;
         ctx.participants.PickShooter(ctx);
         ctx.participants.PickPassers(ctx);

@@ -1,12 +1,187 @@
 #include "engine/game/PresenterService.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "engine/game/GameContext.h"
+#include "engine/game/OnIce.h"
+#include "engine/game/StoredFlags.h"
+#include "platform/Text.h"
 
 namespace engine {
 
+using namespace play;
+
+namespace {
+
+// A play-by-play report line's head: period, clock and the rest of the log header.
+constexpr std::size_t kReportHeadWidth = 26;
+constexpr std::size_t kReportHeadCompared = 10;  // the period and clock part of the head
+// A play line longer than this that repeats the line before it is shown as a pause.
+constexpr std::size_t kRepeatMinLength = 10;
+
+template <std::size_t N>
+void putFixed(std::array<char, N>& out, std::string_view text) {
+    const std::size_t n = std::min(text.size(), N);
+    std::copy_n(text.begin(), n, out.begin());
+    std::fill(out.begin() + static_cast<std::ptrdiff_t>(n), out.end(), ' ');
+}
+
+bool normalMode(const Game& g) { return g.modes.ZoomTarget == Word::None && g.modes.FastMode == 0; }
+
+// The next film frame: a new one while the film has room, else its last frame again, counted.
+FilmFrame& nextFilmFrame(ControlState& c) {
+    if (c.FilmFrames.size() < static_cast<std::size_t>(kFilmFrameCapacity)) {
+        if (c.FilmFrames.capacity() == 0) c.FilmFrames.reserve(kFilmFrameCapacity);
+        return c.FilmFrames.emplace_back();
+    }
+    ++c.FilmOverflows;
+    c.FilmFrames.back() = FilmFrame{};
+    return c.FilmFrames.back();
+}
+
+void fillFrameHead(GameContext& ctx, FilmFrame& f) {
+    const Game& g = ctx.game;
+    putFixed(f.VisitorName, SideTeamRecord(ctx, 1).City);
+    putFixed(f.HomeName, SideTeamRecord(ctx, 2).City);
+    f.Period = static_cast<std::uint8_t>(std::clamp(g.clock.CurrentPeriod, 0, 255));
+    f.SecondsLeft = static_cast<std::int16_t>(std::clamp(g.clock.PeriodSecondsLeft, -32768, 32767));
+    f.Scores = {static_cast<std::uint8_t>(std::clamp(g.score.SideScores[1], 0, 255)),
+                static_cast<std::uint8_t>(std::clamp(g.score.SideScores[2], 0, 255))};
+    f.Marker = 99;
+}
+
+}  // namespace
+
+void RecordFilmFrame(GameContext& ctx) {
+    Game& g = ctx.game;
+    ControlState& c = g.control;
+    const int count = g.pbp.PbpLineCount;
+    FilmFrame& first = nextFilmFrame(c);
+    fillFrameHead(ctx, first);
+    first.LineCount = static_cast<std::uint8_t>(std::clamp(count, 0, 255));
+    for (int n = 1; n <= kFilmFrameLineCount; ++n) {
+        const auto i = static_cast<std::size_t>(n);
+        putFixed(first.Lines[i - 1], platform::TrimSpacesView(g.pbp.PbpLines[i]));
+        int side = g.pbp.PbpLineSides[i];
+        if (n >= 2 && side == 0) side = first.LineSides[i - 2];
+        first.LineSides[i - 1] = static_cast<std::uint8_t>(side);
+    }
+    if (count <= kFilmFrameLineCount) return;
+    // Lines 31..50 follow in a second frame; lines past 50 are not filmed.
+    FilmFrame& second = nextFilmFrame(c);
+    fillFrameHead(ctx, second);
+    second.LineCount = static_cast<std::uint8_t>(std::clamp(count - kFilmFrameLineCount, 0, 255));
+    for (int n = 1; n <= 20; ++n) {
+        const auto i = static_cast<std::size_t>(n + kFilmFrameLineCount);
+        putFixed(second.Lines[static_cast<std::size_t>(n - 1)], platform::TrimSpacesView(g.pbp.PbpLines[i]));
+        second.LineSides[static_cast<std::size_t>(n - 1)] = static_cast<std::uint8_t>(g.pbp.PbpLineSides[i]);
+    }
+}
+
+void RebuildPlayTraceSummary(GameContext& ctx) {
+    Game& g = ctx.game;
+    std::string& s = g.control.PlayTraceSummary;
+    s.clear();
+    // The last five non-blank lines among 1..20, in play order, each followed by " / ".
+    int first = 21;
+    int taken = 0;
+    for (int n = 20; n >= 1 && taken < 5; --n)
+        if (platform::TrimSpacesView(g.pbp.PbpLines[static_cast<std::size_t>(n)]).size() > 1) {
+            first = n;
+            ++taken;
+        }
+    for (int n = first; n <= 20; ++n) {
+        const std::string_view line = platform::TrimSpacesView(g.pbp.PbpLines[static_cast<std::size_t>(n)]);
+        if (line.size() <= 1) continue;
+        s.append(line);
+        s.append(" / ");
+    }
+}
+
+void AppendPbpReport(GameContext& ctx) {
+    Game& g = ctx.game;
+    ControlState& c = g.control;
+    const std::string& header = g.pbp.PlayLogHeader;
+    for (int n = 1; n <= g.pbp.EventSummaryCount; ++n) {
+        if (c.GamePbpReportCount >= kPbpReportCapacity) {
+            ++c.PbpReportOverflows;
+            continue;
+        }
+        const std::string& previous = c.GamePbpReportLines[static_cast<std::size_t>(c.GamePbpReportCount)];
+        std::string& line = c.GamePbpReportLines[static_cast<std::size_t>(++c.GamePbpReportCount)];
+        line.clear();
+        const std::string_view prevHead = std::string_view(previous).substr(0, kReportHeadCompared);
+        const std::string_view head = std::string_view(header).substr(0, kReportHeadCompared);
+        const bool newHead = n == 1 && (c.GamePbpReportCount == 1 || prevHead != head);
+        if (newHead) {
+            line = header;
+            line.append(20, ' ');
+            line.resize(kReportHeadWidth);
+        } else {
+            line.assign(kReportHeadWidth, ' ');
+        }
+        line.append(3, ' ');
+        line.append(g.pbp.EventSummaryLines[static_cast<std::size_t>(n)]);
+    }
+    g.pbp.PlayLogHeader.clear();
+    ++g.flow.PlayNumber;
+}
+
 void PresenterService::ShowPlayResult(GameContext& ctx) {
-    ++ctx.game.flow.PlayNumber;
-    ctx.game.pbp.PlayLogHeader.clear();
+    Game& g = ctx.game;
+    // Leading blanks go; a long line that repeats the one before it becomes a pause.
+    std::string_view before;
+    for (int n = 1; n <= g.pbp.PbpLineCount; ++n) {
+        std::string& line = g.pbp.PbpLines[static_cast<std::size_t>(n)];
+        const std::size_t lead = line.find_first_not_of(' ');
+        line.erase(0, lead == std::string::npos ? line.size() : lead);
+        const bool repeat = n >= 2 && line.size() > kRepeatMinLength && line == before;
+        before = g.pbp.PbpLines[static_cast<std::size_t>(n)];
+        if (repeat) {
+            line = "..";
+            before = std::string_view();
+        }
+    }
+    if (g.Sides.ResumePending) return;
+    g.control.PresenterBusy = true;
+    if (!normalMode(g)) {
+        g.announce.GoalSpeechText.clear();
+        g.announce.PenaltySpeechText.clear();
+        g.announce.StoppageSpeechText.clear();
+    }
+    if (g.flow.PlayResult == Word::Goal) g.announce.PenaltySpeechText.clear();
+    const bool computerGame = IsComputerSide(g.Sides, 1) && IsComputerSide(g.Sides, 2);
+    if (computerGame && g.modes.FastMode == 0 && ctx.view.IsStartingLineupsVisible()) {
+        // The watcher reads the starting lineups first; this play is neither shown nor filmed.
+        ctx.wait.WaitUntil([&ctx] { return !ctx.view.IsStartingLineupsVisible(); });
+        g.control.PresenterBusy = false;
+        return;
+    }
+    g.control.PlayShowing = true;
+    for (int n = 1; n <= g.pbp.PbpLineCount; ++n) {
+        std::string& line = g.pbp.PbpLines[static_cast<std::size_t>(n)];
+        const std::size_t end = line.find_last_not_of(' ');
+        line.erase(end == std::string::npos ? 0 : end + 1);
+    }
+    g.participants.AutoDecision[0] = 0;
+    g.Sides.FirstPlayRun = true;
+    // Nobody watches a game between two computer sides unless the settings ask to.
+    const bool watchComputer = ctx.setup != nullptr && ctx.setup->ViewComputerPlays != 0;
+    if (computerGame && !watchComputer) g.modes.FastMode = 1;
+    if (!g.start.NetClient) {
+        RecordFilmFrame(ctx);
+        RebuildPlayTraceSummary(ctx);
+    }
+    if (!normalMode(g)) {
+        g.control.PlayShowing = false;
+        g.pbp.ClearPlayLines();
+        g.control.PresenterBusy = false;
+        return;
+    }
+    AppendPbpReport(ctx);
+    g.control.PlayShowing = false;
+    g.control.PresenterBusy = false;
 }
 
 }  // namespace engine

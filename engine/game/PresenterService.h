@@ -1,7 +1,8 @@
 #pragma once
-// The seam of the play presenter. Showing a finished play.
-// The routines here are the defaults; a test or a front end derives from this class and
-// overrides the routine it replaces, and puts its object in PlayServices.
+// The seam of the play presenter. Showing a finished play: the bookkeeping every mode runs (the
+// line buffer's tidying, the film frame and the play trace, the play-by-play report of a shown
+// play, the fast-mode switch) is here; a front end derives from this class, calls the default
+// for the bookkeeping and then draws.
 
 namespace engine {
 
@@ -11,9 +12,14 @@ class PresenterService {
 public:
     virtual ~PresenterService() = default;
 
-    // Counts the play (PlayNumber) and empties PlayLogHeader, as the presenter does after
-    // showing a play.
+    // Records the play of the buffers: in fast mode and with a sim-to target it films the play
+    // and empties the buffers; on screen it also adds the play to the game's report and counts it.
     virtual void ShowPlayResult(GameContext& ctx);
 };
+
+// The recorder's pieces, for the presenter and its tests.
+void RecordFilmFrame(GameContext& ctx);
+void RebuildPlayTraceSummary(GameContext& ctx);
+void AppendPbpReport(GameContext& ctx);
 
 }  // namespace engine

@@ -123,7 +123,10 @@ TEST(PlayDriver, AWholeGameIsALoopOfPlays) {
     EXPECT_TRUE(g.flow.GameOver);
     EXPECT_EQ(plays, 180);  // three periods of 1200 seconds, 20 seconds a play
     EXPECT_EQ(services.shown, plays);
-    EXPECT_EQ(g.flow.PlayNumber, plays);
+    // Two computer sides nobody watches: every play is filmed, none is shown, so none is
+    // counted as a shown play.
+    EXPECT_EQ(g.flow.PlayNumber, 0);
+    EXPECT_EQ(g.control.FilmFrames.size(), static_cast<std::size_t>(plays));
     EXPECT_EQ(services.playBoxes, plays);
     EXPECT_TRUE(g.Sides.FirstPlayRun);
     EXPECT_LE(services.maxLinesShown, engine::kPbpLineCapacity);

@@ -1,0 +1,114 @@
+// Whole games with no window: seeded computer-against-computer league games between teams of
+// the sample league, one after another on one thread, narration on, as autoplay plays them.
+// Reports games per second and, as counters per team per game, the box-score figures a league
+// of real hockey is judged by.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "engine/control/HeadlessGame.h"
+#include "tests/support/SampleGame.h"
+
+namespace {
+
+struct Totals {
+    double goals = 0, shots = 0, saves = 0, ppOpportunities = 0, ppGoals = 0, penaltyMinutes = 0, hits = 0,
+           blocked = 0, faceoffs = 0, overtime = 0, shootout = 0, teamGames = 0, games = 0;
+};
+
+void addGame(const engine::GameContext& ctx, Totals& t) {
+    const engine::Game& g = ctx.game;
+    for (int side = 1; side <= 2; ++side) {
+        t.goals += g.score.SideScores[side];
+        t.penaltyMinutes += g.box.TeamPenaltyMinutes[side];
+        t.ppOpportunities += g.specialTeams.PowerPlayOpportunities[side];
+        for (int slot = 0; slot <= core::kSideSlots; ++slot) {
+            const core::StatBlockRecord& s = g.Sides.SidePlayers[side][slot].stats(3);
+            t.shots += s.ShotsOnGoal;
+            t.saves += s.Saves;
+            t.ppGoals += s.PowerPlayGoals;
+            t.hits += s.Hits;
+            t.blocked += s.BlockedShots;
+            t.faceoffs += s.FaceoffsWon;
+        }
+        t.teamGames += 1;
+    }
+    const int regulation = ctx.rules().PeriodFormat[0];
+    if (g.flow.ShootoutRound >= 2 || g.flow.ShootoutGoals[1] + g.flow.ShootoutGoals[2] > 0)
+        t.shootout += 1;
+    else if (g.clock.CurrentPeriod > regulation)
+        t.overtime += 1;
+    t.games += 1;
+}
+
+pelvane::test::SampleLeague& sampleLeague() {
+    static pelvane::test::SampleLeague league(PELVANE_INSTALL_DIR);
+    return league;
+}
+
+// The n-th game's teams: every team in turn as the visitor, against a spread of home teams.
+std::pair<int, int> pairing(const std::vector<int>& teams, std::uint64_t n) {
+    const int visitor = teams[n % teams.size()];
+    int home = teams[(n * 7 + 3) % teams.size()];
+    if (home == visitor) home = teams[(n + 1) % teams.size()];
+    return {visitor, home};
+}
+
+void report(benchmark::State& state, const Totals& t) {
+    state.SetItemsProcessed(static_cast<std::int64_t>(t.games));
+    const double tg = t.teamGames > 0 ? t.teamGames : 1;
+    state.counters["goals"] = t.goals / tg;
+    state.counters["shots"] = t.shots / tg;
+    state.counters["save_pct"] = t.shots > 0 ? t.saves / t.shots : 0;
+    state.counters["pp_opps"] = t.ppOpportunities / tg;
+    state.counters["pp_pct"] = t.ppOpportunities > 0 ? t.ppGoals / t.ppOpportunities : 0;
+    state.counters["pim"] = t.penaltyMinutes / tg;
+    state.counters["hits"] = t.hits / tg;
+    state.counters["blocks"] = t.blocked / tg;
+    state.counters["faceoffs"] = t.games > 0 ? t.faceoffs / t.games : 0;
+    state.counters["ot_share"] = t.games > 0 ? t.overtime / t.games : 0;
+    state.counters["so_share"] = t.games > 0 ? t.shootout / t.games : 0;
+}
+
+// A game as autoplay plays it: both teams loaded, the game prepared, opened and played.
+void BM_HeadlessGame(benchmark::State& state) {
+    pelvane::test::SampleLeague& league = sampleLeague();
+    pelvane::test::SampleGame game(league, 1000);
+    Totals t;
+    std::uint64_t n = 0;
+    for (auto _ : state) {
+        const auto [visitor, home] = pairing(league.teams, n);
+        game.dice.Seed(1000 + n);
+        ++n;
+        game.start(visitor, home);
+        benchmark::DoNotOptimize(engine::PlayGameHeadless(game.ctx));
+        addGame(game.ctx, t);
+    }
+    report(state, t);
+}
+BENCHMARK(BM_HeadlessGame)->Unit(benchmark::kMillisecond);
+
+// The same games with the team loading and the game preparation left out of the time: the
+// engine's own speed from the opening faceoff to the final horn.
+void BM_HeadlessGamePlayOnly(benchmark::State& state) {
+    pelvane::test::SampleLeague& league = sampleLeague();
+    pelvane::test::SampleGame game(league, 1000);
+    Totals t;
+    std::uint64_t n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const auto [visitor, home] = pairing(league.teams, n);
+        game.dice.Seed(1000 + n);
+        ++n;
+        game.start(visitor, home);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(engine::PlayGameHeadless(game.ctx));
+        addGame(game.ctx, t);
+    }
+    report(state, t);
+}
+BENCHMARK(BM_HeadlessGamePlayOnly)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,290 @@
+// The public routines behind the play-call commands: each stores its call and runs one play,
+// hands the choice to the start-of-play decision, or, on a network client, keeps the call for
+// the host. None of them tests the input guard: the command table (Commands.h) does that once
+// for clicks, keys and network calls alike.
+#include "engine/control/Decisions.h"
+
+#include <algorithm>
+
+#include "engine/control/PlayCallPanel.h"
+#include "engine/driver/PlayDriver.h"
+#include "engine/game/OnIce.h"
+#include "engine/game/StoredFlags.h"
+#include "platform/Text.h"
+
+namespace engine {
+
+using namespace play;
+
+namespace {
+
+// The attacker who takes the puck to an empty net instead of clearing it: a drawn skater, a
+// defenceman when the drawn position is empty, and no passers.
+void emptyNetShot(GameContext& ctx) {
+    Game& g = ctx.game;
+    const int P = g.flow.PuckSide;
+    g.ice.ChosenSlot = ctx.dice.RollDie(5);
+    if (g.ice.OnIceSlots[P][g.ice.ChosenSlot] == 0) g.ice.ChosenSlot = 3 + ctx.dice.RollDie(2);
+    g.marks.PasserSlots = {0, 0};
+    g.flow.PlayCall = Word::Shoot;
+}
+
+// The lineup check of the side to act. Every position its strength needs must be filled; the
+// lines keep the units complete, so this only refuses a side left short by hand.
+
+// A call that runs one play, or goes to the host from a network client.
+void callAndRun(GameContext& ctx, Word call) {
+    Game& g = ctx.game;
+    g.flow.PlayCall = call;
+    if (g.start.NetClient) {
+        g.control.NetPlayCallWord = call;
+        return;
+    }
+    RunPlay(ctx);
+}
+
+void clearFaceoffSetPlay(Game& g) {
+    g.marks.FaceoffDrawShot = false;
+    g.participants.QuickPlayOffDraw = 0;
+}
+
+}  // namespace
+
+bool CheckLineup(GameContext& ctx) {
+    Game& g = ctx.game;
+    // The lines keep the on-ice units complete; the check that refuses a unit left short by
+    // hand belongs to them and is called here once they offer it.
+    g.control.LineupValid = 1;
+    g.flow.CurrentSide = ValidSide(g.flow.PuckSide) ? g.flow.PuckSide : 1;
+    return g.control.LineupValid == 1;
+}
+
+DecisionScope::DecisionScope(Game& g) : g_(g) {
+    ++g_.control.DecisionsRun;
+    ++g_.control.DecisionDepth;
+    g_.control.MaxDecisionDepth = std::max(g_.control.MaxDecisionDepth, g_.control.DecisionDepth);
+}
+DecisionScope::~DecisionScope() { --g_.control.DecisionDepth; }
+
+void ShootCalled(GameContext& ctx) {
+    clearFaceoffSetPlay(ctx.game);
+    callAndRun(ctx, Word::Shoot);
+}
+void PenetrateCalled(GameContext& ctx) {
+    clearFaceoffSetPlay(ctx.game);
+    callAndRun(ctx, Word::Penetrate);
+}
+void PassCommandCalled(GameContext& ctx) { callAndRun(ctx, Word::Pass); }
+void PassSafeCommandCalled(GameContext& ctx) { callAndRun(ctx, Word::Clear); }
+void RushCommandClicked(GameContext& ctx) { callAndRun(ctx, Word::Rush); }
+void OffenseCalledPass(GameContext& ctx) { callAndRun(ctx, Word::Pass); }
+void RushClearCalled(GameContext& ctx) { callAndRun(ctx, Word::Clear); }
+void OffensePlayCallClearCommandCalled(GameContext& ctx) { callAndRun(ctx, Word::Clear); }
+void OffenseCalledRetreat(GameContext& ctx) { callAndRun(ctx, Word::Retreat); }
+void OffensePlayCallShootCommandCalled(GameContext& ctx) {
+    Game& g = ctx.game;
+    clearFaceoffSetPlay(g);
+    // A shot waits while the game is paused.
+    if (g.control.Paused) {
+        g.flow.PlayCall = Word::Shoot;
+        return;
+    }
+    callAndRun(ctx, Word::Shoot);
+}
+
+void PowerPlayCommandCalled(GameContext& ctx) {
+    Game& g = ctx.game;
+    if (!CheckLineup(ctx)) return;
+    const Word call = OptionCall(g, PlayCallPanel::PowerPlay, g.control.PlayCallOption);
+    if (call != Word::Empty) g.flow.PlayCall = call;
+    if (g.start.NetClient) {
+        g.control.NetPlayCallWord = g.flow.PlayCall;
+        return;
+    }
+    // The call is made: the start-of-play decision must not read the option again.
+    g.control.PlayCallOption = 0;
+    OffenseCommandClicked(ctx);
+}
+
+void ShortHandCommandCalled(GameContext& ctx) {
+    Game& g = ctx.game;
+    if (!CheckLineup(ctx)) return;
+    const int o = g.control.PlayCallOption;
+    if (o == 1) {
+        g.flow.PlayCall = Word::Clear;
+        g.flow.DefendingSide = OtherSide(g.flow.PuckSide);
+        if (g.ice.ExtraAttacker[g.flow.DefendingSide] == 1) emptyNetShot(ctx);
+    } else if (o == 2) {
+        g.flow.PlayCall = Word::Safe;
+    } else if (o == 3) {
+        g.flow.PlayCall = Word::Aggressive;
+    }
+    if (g.start.NetClient) {
+        g.control.NetPlayCallWord = g.flow.PlayCall;
+        return;
+    }
+    // The start-of-play decision reads the option again from the short-handed panel.
+    OffenseCommandClicked(ctx);
+}
+
+void OffenseCommandClicked(GameContext& ctx) {
+    Game& g = ctx.game;
+    const int o = g.control.PlayCallOption;
+    const int P = ValidSide(g.flow.PuckSide) ? g.flow.PuckSide : 1;
+    const int D = OtherSide(P);
+    g.flow.CurrentSide = P;
+    if (!CheckLineup(ctx)) return;
+
+    // The panel the option was pressed on: a power-play option has already made its call.
+    const bool shortHanded = g.ice.SkatersOnIce[P] < g.ice.SkatersOnIce[D];
+    const bool powerPlay = CurrentPlayCallPanel(g) == PlayCallPanel::PowerPlay;
+    if (o > 0 && !powerPlay) {
+        const Word call = OptionCall(g, shortHanded ? PlayCallPanel::ShortHand : PlayCallPanel::Balanced, o);
+        if (call != Word::Empty) g.flow.PlayCall = call;
+    }
+    if (g.flow.PlayCall == Word::Clear && shortHanded) {
+        g.flow.DefendingSide = D;
+        if (g.ice.ExtraAttacker[D] == 1) emptyNetShot(ctx);
+    }
+    g.flow.LastPlayCall = g.flow.PlayCall;
+    if (g.start.NetClient) {
+        g.control.NetPlayCallWord = g.flow.PlayCall;
+        return;
+    }
+    g.control.SidePlayCalls[P] = g.flow.PlayCall;
+
+    if (IsFaceoff(g.flow.PlaySituation)) {
+        g.flow.LineChangeMade = false;
+        ContinueRoutine(ctx);
+        return;
+    }
+    g.control.LastFaceoffSituation = Word::Empty;
+    const bool changedAtEvenOrShort = g.flow.LineChangeMade && g.ice.SkatersOnIce[D] >= g.ice.SkatersOnIce[P];
+    const bool powerPlayInOwnZone =
+        g.ice.SkatersOnIce[D] < g.ice.SkatersOnIce[P] && g.flow.PlaySituation == Word::DefenseZone;
+    if (changedAtEvenOrShort || powerPlayInOwnZone) {
+        // The other side may answer before the play goes on.
+        g.control.ContinueBoxSituation = g.flow.PlaySituation;
+        g.control.ContinueBoxCall = g.flow.PlayCall;
+        g.control.ContinueBoxSide = P;
+        g.flow.PuckSide = P;
+        g.flow.PlaySituation = Word::ContinueBox;
+        return;
+    }
+    RunPlay(ctx);
+}
+
+void PlayCallListChosen(GameContext& ctx) {
+    Game& g = ctx.game;
+    const int n = g.control.PlayCallListChoice;
+    if (n < 1 || n > kOnIcePositions) return;
+    const int P = ValidSide(g.flow.PuckSide) ? g.flow.PuckSide : 1;
+    const int own = g.ice.SkatersOnIce[P];
+    const int opp = g.ice.SkatersOnIce[OtherSide(P)];
+    // Positions not on the ice at this strength.
+    if (own == 3 && opp != 3 && (n == 1 || n == 3)) return;
+    if (own == 3 && opp == 3 && (n == 2 || n == 5)) return;
+    if (own == 4 && n == 2) return;
+    const int spot = g.ice.SpotCodes[static_cast<std::size_t>(n)];
+    if (spot == 1 || spot == 2) return;  // behind the net or screening: no shot from there
+    if (g.start.NetClient) {
+        g.control.NetPlayCallWord = Word::PlayTo;
+        return;
+    }
+    PlayCallListDoubleClickCalled(ctx);
+}
+
+void PlayCallListDoubleClickCalled(GameContext& ctx) {
+    Game& g = ctx.game;
+    const int P = ValidSide(g.flow.PuckSide) ? g.flow.PuckSide : 1;
+    const int n = g.control.PlayCallListChoice;
+    const int c = g.ice.ChosenSlot;
+    const int previousActing = g.ice.ActingSlot;
+    const bool validPick = n >= 1 && n <= kOnIcePositions;
+    g.flow.PlayCall = Word::PlayTo;
+    int t = 0;
+    if (validPick && n == c) t = n;
+    if (t == 0 && validPick && g.ice.SpotCodes[static_cast<std::size_t>(n)] > 2) {
+        const int r = ctx.dice.RollDie(100);
+        const int stars = g.participants.ChanceStars[static_cast<std::size_t>(n)];
+        const int limit = stars == 1 ? 30 : stars == 2 ? 60 : stars == 3 ? 90 : 1;
+        if (r <= limit) {
+            t = n;
+            g.flow.PlayCall = Word::PlayShoot;
+        }
+    }
+    if (t != 0 && g.ice.OnIceSlots[P][t] == 0) t = 0;
+    if (t == 0) {
+        g.flow.PlayCall = Word::PlayTo;
+    } else {
+        if (n == c) g.flow.PlayCall = Word::PlayShoot;
+        g.ice.ChosenSlot = t;
+        g.ice.ActingSlot = g.ice.OnIceSlots[P][t];
+        g.ice.ActingPlayerName = platform::TrimSpacesView(Player(g, P, g.ice.ActingSlot).LastName);
+        if (g.ice.ActingSlot != previousActing) {
+            g.marks.PasserSlots[1] = g.marks.PasserSlots[0];
+            g.marks.PasserSlots[0] = previousActing;
+        }
+    }
+    if (g.marks.PasserSlots[1] == g.ice.ActingSlot) {
+        g.marks.PasserSlots[1] = 0;
+        g.marks.SecondPasserName.clear();
+    }
+    if (g.marks.PasserSlots[0] == g.ice.ActingSlot) {
+        g.marks.PasserSlots[0] = 0;
+        g.marks.FirstPasserName.clear();
+    }
+    if (g.marks.PasserSlots[1] == g.marks.PasserSlots[0]) {
+        g.marks.PasserSlots[1] = 0;
+        g.marks.SecondPasserName.clear();
+    }
+    RunPlay(ctx);
+}
+
+bool AdvanceAllowed(const Game& g) {
+    const Word s = g.flow.PlaySituation;
+    const int P = g.flow.PuckSide;
+    if (s == Word::FaceoffCenter1 || s == Word::FaceoffCenter2) return false;
+    if ((s == Word::FaceoffDefense11 || s == Word::FaceoffDefense12) && P != 1) return false;
+    if ((s == Word::FaceoffDefense21 || s == Word::FaceoffDefense22) && P != 2) return false;
+    return true;
+}
+
+void CPUcommandCalled(GameContext& ctx) {
+    Game& g = ctx.game;
+    g.participants.AutoDecision[0] = 1;
+    ComputerCoachStep(ctx);
+    g.participants.AutoDecision[0] = 0;
+    g.flow.LastPlayCall = g.flow.PlayCall;
+    if (IsFaceoff(g.flow.PlaySituation) && ValidSide(g.flow.PuckSide))
+        g.participants.FaceoffCalls[g.flow.PuckSide] = g.flow.PlayCall;
+}
+
+namespace {
+
+void emptyNetCall(GameContext& ctx, Word call) {
+    Game& g = ctx.game;
+    if (!CheckLineup(ctx)) return;
+    if (call == Word::Advance && !AdvanceAllowed(g)) {
+        ++g.control.BeepCount;
+        return;
+    }
+    g.flow.PlayCall = call;
+    if (g.start.NetClient) {
+        g.control.NetPlayCallWord = call;
+        return;
+    }
+    g.narration.PuckHolderName = g.ice.ActingPlayerName;
+    if (IsFaceoff(g.flow.PlaySituation))
+        ContinueRoutine(ctx);
+    else
+        RunPlay(ctx);
+}
+
+}  // namespace
+
+void EmptyNetShootCommandCalled(GameContext& ctx) { emptyNetCall(ctx, Word::Shoot); }
+void EmptyNetAdvanceCommandCalled(GameContext& ctx) { emptyNetCall(ctx, Word::Advance); }
+void EmptyNetClearCommandCalled(GameContext& ctx) { emptyNetCall(ctx, Word::Clear); }
+
+}  // namespace engine

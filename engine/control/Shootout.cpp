@@ -1,0 +1,204 @@
+// The shootout attempt and the penalty shot: each is resolved here in one step, outside the
+// play driver, then presented, and either the next decision or the end of the game follows.
+#include <algorithm>
+#include <string_view>
+
+#include "engine/control/Decisions.h"
+#include "engine/game/OnIce.h"
+#include "platform/Text.h"
+
+namespace engine {
+
+using namespace play;
+
+namespace {
+
+// Goal chances per 1000 of a penalty shot: a middling shooter against a middling goalie scores
+// about three times in ten; the chance never leaves these bounds.
+constexpr double kAverageShooter = 6.2;
+constexpr double kPerShooterPoint = 45;
+constexpr double kAverageChance = 300;
+constexpr double kAverageGoalie = 6.5;
+constexpr double kPerGoaliePoint = 20;
+constexpr double kHighestChance = 600;
+constexpr double kLowestChance = 100;
+
+// The play's lines and summary emptied, as the driver leaves them between plays.
+void clearPlay(Game& g) { g.pbp.ClearPlayLines(); }
+
+std::string_view trimmedShortName(const core::PlayerRecord& p) {
+    return platform::TrimSpacesView(p.ShortName);
+}
+
+// Text cut or padded to exactly `width` characters.
+void appendFixed(std::string& out, std::string_view text, std::size_t width) {
+    const std::size_t n = std::min(text.size(), width);
+    out.append(text.substr(0, n));
+    out.append(width - n, ' ');
+}
+
+void addGameOverLine(Game& g) {
+    const int last = g.pbp.PbpLineCount;
+    if (last >= 1 && g.pbp.PbpLines[static_cast<std::size_t>(last)] == "Game Over") return;
+    const int n = g.pbp.NewPbpLine();
+    g.pbp.PbpLines[static_cast<std::size_t>(n)] = "Game Over";
+    g.pbp.PbpClockNoteFlags[static_cast<std::size_t>(n)] = 1;
+    g.pbp.PbpLineSides[static_cast<std::size_t>(n)] = 0;
+}
+
+}  // namespace
+
+double PenaltyShotChance(int shooterRating, int goalieRating) {
+    double c = (shooterRating - kAverageShooter) * kPerShooterPoint + kAverageChance;
+    c += (kAverageGoalie - goalieRating / 10.0) * kPerGoaliePoint;
+    if (c > kHighestChance) c = kHighestChance;
+    if (c < kLowestChance) c = kLowestChance;
+    return c;
+}
+
+void ShootoutCommandClicked(GameContext& ctx) {
+    Game& g = ctx.game;
+    core::Dice& dice = ctx.dice;
+    if (!ValidSlot(g.ice.ActingSlot)) return;  // no shooter chosen: the decision stays open
+    if (g.start.NetClient) {
+        g.control.NetPlayCallWord = Word::Shootout;
+        return;
+    }
+    clearPlay(g);
+    g.narration.ShootoutStarted = true;
+    const int P = ValidSide(g.flow.PuckSide) ? g.flow.PuckSide : 1;
+    const int D = OtherSide(P);
+    g.flow.DefendingSide = D;
+    const int shooterSlot = g.ice.ActingSlot;
+    const int goalieSlot = OnIce(g, D, 6);
+    core::PlayerRecord& shooter = g.Sides.SidePlayers[P][shooterSlot];
+    core::PlayerRecord& goalie = g.Sides.SidePlayers[D][goalieSlot];
+    const int k = g.flow.ShootoutRound;
+
+    double c = PenaltyShotChance(shooter.PenaltyShotRating, goalie.GoalieRating);
+    // The dice of the round rules are rolled at every attempt, whatever the conditions give.
+    const int late = dice.RollDie(3);
+    if (k >= 2 + late) c *= P == 1 ? 0.5 : 1.5;
+    const int lateHome = dice.RollDie(3);
+    if (P == 2 && k >= 4 + lateHome) c = g.flow.ShootoutGoals[1] == g.flow.ShootoutGoals[2] ? 1000 : 0;
+    const int logDie = dice.RollDie(20);
+    const int roundDie = dice.RollDie(3);
+    // A game whose log is nearly full is ended in favour of the side drawn at its start.
+    if (g.log.PlayLogIndex > 230 + logDie && k >= roundDie) c = P == g.flow.LongShootoutWinner ? 1000 : 0;
+    g.weights.GoalChance = c;
+
+    g.flow.PlayResult = dice.RollDie(1000) <= c ? Word::ShootoutGoal : Word::ShootoutMiss;
+    g.participants.ShootoutShotTaken[P][shooterSlot] = 1;
+    for (int kind = 2; kind <= 3; ++kind) {
+        ++shooter.stats(kind).PenaltyShotAttempts;
+        ++goalie.stats(kind).PenaltyShotsFaced;
+    }
+    const bool goal = g.flow.PlayResult == Word::ShootoutGoal;
+    if (k >= 1 && k <= kShootoutRounds) {
+        std::string& grid = g.control.ShootoutLines[static_cast<std::size_t>(k)][static_cast<std::size_t>(P)];
+        grid.clear();
+        grid.append(platform::TrimSpacesView(SideTeamRecord(ctx, P).Abbreviation));
+        grid += ' ';
+        appendFixed(grid, trimmedShortName(shooter), 15);
+        grid += ' ';
+        appendFixed(grid, trimmedShortName(goalie), 15);
+        grid += goal ? " G" : " X";
+        g.control.ShootoutResults[static_cast<std::size_t>(k)][static_cast<std::size_t>(P)] =
+            goal ? 'G' : 'X';
+    }
+    if (goal) {
+        ++g.flow.ShootoutGoals[P];
+        for (int kind = 2; kind <= 3; ++kind) {
+            ++shooter.stats(kind).PenaltyShotGoals;
+            ++goalie.stats(kind).PenaltyShotGoalsAgainst;
+        }
+    }
+    const int lead = g.flow.ShootoutGoals[1] - g.flow.ShootoutGoals[2];
+    g.control.WinningGoalieSlot = lead == 0 ? 0 : g.ice.CurrentGoalies[lead > 0 ? 1 : 2];
+    g.control.LosingGoalieSlot = lead == 0 ? 0 : g.ice.CurrentGoalies[lead > 0 ? 2 : 1];
+
+    const int rulesIndex = g.Sides.PlayoffGame ? ctx.rules().PlayoffShootout : ctx.rules().Shootout;
+    const int rounds = rulesIndex + 2;
+    const int extra = k > rounds ? k - rounds : 0;
+    const int left1 = rounds - k + extra;
+    const int left2 = rounds - k + extra + (P == 1 ? 1 : 0);
+    g.flow.GameOver = g.flow.ShootoutGoals[1] + left1 < g.flow.ShootoutGoals[2] ||
+                      g.flow.ShootoutGoals[2] + left2 < g.flow.ShootoutGoals[1];
+
+    DesShootOut(ctx);
+    if (g.flow.GameOver) addGameOverLine(g);
+    ctx.presenter.ShowPlayResult(ctx);
+    clearPlay(g);
+    if (!g.flow.GameOver) {
+        if (P == 1) {
+            g.flow.PuckSide = 2;
+        } else {
+            g.flow.PuckSide = 1;
+            ++g.flow.ShootoutRound;
+        }
+        g.flow.DefendingSide = OtherSide(g.flow.PuckSide);
+        g.flow.ShootoutShooterSide = g.flow.PuckSide;
+        ctx.clock.SetPlayBox(ctx);
+    } else {
+        ctx.clock.EndGame(ctx);
+    }
+}
+
+void PenaltyShotCommandClicked(GameContext& ctx) {
+    Game& g = ctx.game;
+    core::Dice& dice = ctx.dice;
+    if (g.start.NetClient) {
+        g.control.NetPlayCallWord = Word::PenaltyShot;
+        return;
+    }
+    const int P = ValidSide(g.flow.PuckSide) ? g.flow.PuckSide : 1;
+    const int D = OtherSide(P);
+    g.flow.DefendingSide = D;
+    const int shooterSlot = ValidSlot(g.ice.ActingSlot) ? g.ice.ActingSlot : 0;
+    const int goalieSlot = OnIce(g, D, 6);
+    core::PlayerRecord& shooter = g.Sides.SidePlayers[P][shooterSlot];
+    core::PlayerRecord& goalie = g.Sides.SidePlayers[D][goalieSlot];
+
+    const double c = PenaltyShotChance(shooter.PenaltyShotRating, goalie.GoalieRating);
+    g.weights.GoalChance = c;
+    g.flow.PlayResult = dice.RollDie(1000) <= c ? Word::Goal : Word::Save;
+    if (dice.RollDie(100) == 1) g.flow.PlayResult = Word::NoShot;  // always rolled
+    clearPlay(g);
+    g.clock.PlayTime = 0;
+
+    const int period = std::clamp(g.clock.CurrentPeriod, 0, 20);
+    if (g.flow.PlayResult != Word::NoShot && shooterSlot != 0) {
+        ++g.marks.ShotsByPeriod[P][static_cast<std::size_t>(period)];
+        for (int kind = 2; kind <= 3; ++kind) {
+            ++shooter.stats(kind).PenaltyShotAttempts;
+            ++shooter.stats(kind).ShotsOnGoal;
+            ++goalie.stats(kind).PenaltyShotsFaced;
+        }
+        if (g.flow.PlayResult == Word::Goal) {
+            ++g.score.SideScores[P];
+            for (int kind = 2; kind <= 3; ++kind) {
+                ++shooter.stats(kind).PenaltyShotGoals;
+                ++shooter.stats(kind).Goals;
+                ++goalie.stats(kind).GoalsAgainst;
+                ++goalie.stats(kind).PenaltyShotGoalsAgainst;
+            }
+        } else {
+            for (int kind = 2; kind <= 3; ++kind) ++goalie.stats(kind).Saves;
+        }
+    }
+    DesShootOut(ctx);
+    if (g.flow.GameOver) addGameOverLine(g);
+    ctx.presenter.ShowPlayResult(ctx);
+    clearPlay(g);
+    if (g.flow.GameOver) {
+        ctx.clock.EndGame(ctx);
+        return;
+    }
+    if (g.flow.PlayResult == Word::Goal)
+        g.flow.PlaySituation = Word::FaceoffCenter1;
+    else
+        g.flow.PlaySituation = D == 1 ? Word::FaceoffDefense11 : Word::FaceoffDefense21;
+    ctx.clock.SetPlayBox(ctx);
+}
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+// A human side's timeout at a faceoff: everyone rests, the faceoff goes back to its first step
+// and the play "<team> uses its timeout" is shown.
+#include "engine/control/Decisions.h"
+#include "engine/game/OnIce.h"
+#include "engine/narration/NarrationLines.h"
+
+namespace engine {
+
+using namespace play;
+
+namespace {
+
+Word firstStep(Word s) {
+    switch (s) {
+        case Word::FaceoffCenter2:
+            return Word::FaceoffCenter1;
+        case Word::FaceoffDefense12:
+            return Word::FaceoffDefense11;
+        case Word::FaceoffDefense22:
+            return Word::FaceoffDefense21;
+        case Word::FaceoffNeutral12:
+            return Word::FaceoffNeutral11;
+        case Word::FaceoffNeutral22:
+            return Word::FaceoffNeutral21;
+        default:
+            return s;
+    }
+}
+
+}  // namespace
+
+TimeoutAvailability TimeoutAvailable(const GameContext& ctx) {
+    const Game& g = ctx.game;
+    if (ctx.rules().TimeoutsAllowed == 0) return TimeoutAvailability::RulesForbid;
+    const int P = g.flow.PuckSide;
+    if (!IsFaceoff(g.flow.PlaySituation) || g.control.Paused || !ValidSide(P) ||
+        g.tactics.TimeoutAvailable[P] == 0)
+        return TimeoutAvailability::NotAvailable;
+    return TimeoutAvailability::Available;
+}
+
+void TimeoutCalled(GameContext& ctx) {
+    Game& g = ctx.game;
+    const int P = ValidSide(g.flow.PuckSide) ? g.flow.PuckSide : 1;
+    const int callerSide = g.flow.CurrentSide;
+    if (g.tactics.TimeoutAvailable[P] > 0) --g.tactics.TimeoutAvailable[P];
+    for (int side = 1; side <= 2; ++side)
+        for (int slot = 1; slot <= core::kSideSlots; ++slot) {
+            g.energy.PlayerEnergy[side][slot] = g.Sides.RestedEnergy[side][slot];
+            g.energy.ShiftFatigue[side][slot] = 0;
+        }
+    g.flow.PlaySituation = firstStep(g.flow.PlaySituation);
+    g.pbp.ClearPlayLines();
+    const int n = narration::OpenLine(ctx, ValidSide(callerSide) ? callerSide : P);
+    narration::Set(narration::Line(ctx, n), narration::TeamName(ctx, P), " uses its timeout");
+    const int e = narration::OpenSummaryLine(ctx);
+    narration::SummaryLine(ctx, e) = narration::Line(ctx, n);
+    ctx.presenter.ShowPlayResult(ctx);
+    g.pbp.ClearPlayLines();
+    ctx.clock.SetPlayBox(ctx);
+}
+
+}  // namespace engine

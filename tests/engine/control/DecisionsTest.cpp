@@ -1,0 +1,311 @@
+// The decisions on a real game of the sample league: the faceoff sequence, the computer coach's
+// penalty shot, the goal chance of a penalty shot, and the per-game flags a new game clears.
+#include <gtest/gtest.h>
+
+#include <utility>
+
+#include "engine/control/Commands.h"
+#include "engine/control/Decisions.h"
+#include "engine/control/GameLifecycle.h"
+#include "engine/control/HeadlessGame.h"
+#include "tests/support/SampleGame.h"
+
+namespace {
+
+using engine::Game;
+using engine::Word;
+
+pelvane::test::SampleLeague& sampleLeague() {
+    static auto* league = new pelvane::test::SampleLeague(PELVANE_INSTALL_DIR);
+    return *league;
+}
+
+struct Started : pelvane::test::SampleGame {
+    explicit Started(std::uint64_t seed = 3) : SampleGame(sampleLeague(), seed) {
+        start(sampleLeague().teams[2], sampleLeague().teams[5]);
+    }
+    Game& g() { return *game; }
+};
+
+TEST(FaceoffSequence, ComputerSidesConfirmTakeTheDrawAndPlayInOneStep) {
+    Started s;
+    ASSERT_EQ(s.g().flow.PlaySituation, Word::FaceoffCenter1);
+    engine::ComputerCoachStep(s.ctx);
+    EXPECT_EQ(s.g().control.FilmFrames.size(), 1u);  // the draw and its first play
+    EXPECT_NE(s.g().flow.PlaySituation, Word::FaceoffCenter2);
+    EXPECT_EQ(s.g().control.MaxDecisionDepth, 1);
+}
+
+TEST(FaceoffSequence, HumanHomeSideConfirmsOnItsOwnTurn) {
+    Started s;
+    s.g().Sides.SideControl[2] = "H";
+    engine::ComputerCoachStep(s.ctx);
+    EXPECT_EQ(s.g().flow.PlaySituation, Word::FaceoffCenter2);
+    EXPECT_EQ(s.g().flow.PuckSide, 2);
+    EXPECT_TRUE(s.g().control.FilmFrames.empty());  // no play yet
+}
+
+TEST(ComputerCoach, PenaltyShotIsTakenUnlessAWatchingHumanMustPress) {
+    struct Case {
+        bool fast;
+        const char* otherSide;
+        bool taken;
+    };
+    const Case cases[] = {
+        {true, "H", true},    // unwatched: nobody is there to press, so it is taken at once
+        {false, "H", false},  // watched: the human presses to see it
+        {false, "C", true},   // a computer opponent never waits
+    };
+    for (const Case& c : cases) {
+        Started s;
+        Game& g = s.g();
+        g.flow.PlaySituation = Word::PenaltyShot;
+        g.flow.PuckSide = 1;
+        g.ice.ActingSlot = g.ice.OnIceSlots[1][2];
+        g.Sides.SideControl[2] = c.otherSide;
+        g.modes.FastMode = c.fast ? 1 : 0;
+        engine::ComputerCoachStep(s.ctx);
+        EXPECT_EQ(g.flow.PlaySituation != Word::PenaltyShot, c.taken)
+            << "fast " << c.fast << " " << c.otherSide;
+    }
+}
+
+TEST(PenaltyShot, GoalChanceFollowsBothRatingsWithinItsBounds) {
+    struct Case {
+        int shooter, goalie;
+        double chance;
+    };
+    const Case cases[] = {{8, 65, 381}, {6, 62, 297}, {0, 95, 100}, {10, 0, 600}};
+    for (const Case& c : cases)
+        EXPECT_NEAR(engine::PenaltyShotChance(c.shooter, c.goalie), c.chance, 1e-9)
+            << c.shooter << " vs " << c.goalie;
+}
+
+// Flags that only a first game used to clear start every game afresh.
+TEST(GameStart, PerGameFlagsAreClearedWhenAGameIsPrepared) {
+    Started s;
+    engine::ControlState& c = s.g().control;
+    c.PregameRosterShown = {0, 1, 1};
+    c.AnthemPlayed = {0, 1, 1};
+    c.StartingLineupsShown = true;
+    c.StartingLineupsAnnounced = true;
+    c.NetClientScreenDrawn = true;
+    c.GamePbpReportCount = 7;
+    c.FilmFrames.resize(3);
+    s.start(sampleLeague().teams[1], sampleLeague().teams[3]);
+    const engine::ControlState& fresh = s.g().control;
+    EXPECT_EQ(fresh.PregameRosterShown, (core::PerSide<int>{}));
+    EXPECT_EQ(fresh.AnthemPlayed, (core::PerSide<int>{}));
+    EXPECT_FALSE(fresh.StartingLineupsShown);
+    EXPECT_FALSE(fresh.StartingLineupsAnnounced);
+    EXPECT_FALSE(fresh.NetClientScreenDrawn);
+    EXPECT_EQ(fresh.GamePbpReportCount, 0);
+    EXPECT_TRUE(fresh.FilmFrames.empty());
+}
+
+// A shootout runs attempt by attempt to a winner, each attempt graded on the grid.
+TEST(Shootout, AttemptsAlternateUntilOneSideCannotCatchUp) {
+    Started s(9);
+    Game& g = s.g();
+    s.ctx.rules().Shootout = 1;  // three shooters
+    g.flow.PlaySituation = Word::Shootout;
+    g.flow.PuckSide = 1;
+    g.control.FastModeHeld = true;
+    int attempts = 0;
+    while (!g.flow.GameOver && attempts < 40) {
+        engine::ComputerCoachStep(s.ctx);
+        ++attempts;
+    }
+    ASSERT_TRUE(g.flow.GameOver);
+    EXPECT_NE(g.flow.ShootoutGoals[1], g.flow.ShootoutGoals[2]);
+    EXPECT_GE(attempts, 4);  // three rounds can be decided after the second's home shot at the soonest
+    int graded = 0;
+    for (int k = 1; k <= engine::kShootoutRounds; ++k)
+        for (int side = 1; side <= 2; ++side)
+            if (g.control.ShootoutResults[static_cast<std::size_t>(k)][static_cast<std::size_t>(side)] != 0)
+                ++graded;
+    EXPECT_EQ(graded, attempts);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Timeout, RestsEveryoneAndSendsTheFaceoffBackToItsFirstStep) {
+    struct Case {
+        Word before, after;
+    };
+    const Case cases[] = {{Word::FaceoffCenter2, Word::FaceoffCenter1},
+                          {Word::FaceoffCenter1, Word::FaceoffCenter1},
+                          {Word::FaceoffDefense22, Word::FaceoffDefense21},
+                          {Word::FaceoffNeutral12, Word::FaceoffNeutral11}};
+    for (const Case& c : cases) {
+        Started s;
+        Game& g = s.g();
+        s.ctx.rules().TimeoutsAllowed = 1;
+        g.Sides.SideControl[1] = "H";
+        g.flow.PlaySituation = c.before;
+        g.flow.PuckSide = 1;
+        const int slot = g.ice.OnIceSlots[1][2];
+        g.Sides.RestedEnergy[1][slot] = 90;
+        g.energy.PlayerEnergy[1][slot] = 40;
+        g.energy.ShiftFatigue[1][slot] = 33;
+        ASSERT_EQ(engine::IssueCommand(s.ctx, {engine::CommandId::Timeout, 0}, {}),
+                  engine::CommandResult::Done);
+        EXPECT_EQ(g.flow.PlaySituation, c.after) << c.before;
+        EXPECT_EQ(g.energy.PlayerEnergy[1][slot], 90);  // his start-of-game energy, not a full rest
+        EXPECT_EQ(g.energy.ShiftFatigue[1][slot], 0);
+        EXPECT_EQ(g.tactics.TimeoutAvailable[1], 0);
+        EXPECT_EQ(engine::IssueCommand(s.ctx, {engine::CommandId::Timeout, 0}, {}),
+                  engine::CommandResult::NotAvailable);  // one per game
+    }
+    Started s;
+    s.g().Sides.SideControl[1] = "H";
+    s.ctx.rules().TimeoutsAllowed = 0;
+    EXPECT_EQ(engine::IssueCommand(s.ctx, {engine::CommandId::Timeout, 0}, {}),
+              engine::CommandResult::RulesForbid);
+}
+
+// Narration of an attempt whose result is drawn: its closing lines and summaries by result.
+TEST(ShootoutNarration, ClosesEachResultItsOwnWay) {
+    {
+        Started s;
+        Game& g = s.g();
+        g.flow.PlaySituation = Word::PenaltyShot;
+        g.flow.PlayResult = Word::NoShot;
+        g.ice.ActingSlot = g.ice.OnIceSlots[1][2];
+        g.ice.ActingPlayerName = "Vannor";
+        engine::DesShootOut(s.ctx);
+        const int n = g.pbp.PbpLineCount;
+        EXPECT_EQ(g.pbp.PbpLines[1].rfind("Vannor will shoot against ", 0), 0u);
+        EXPECT_EQ(g.pbp.PbpLines[static_cast<std::size_t>(n)], "");  // no result line
+        EXPECT_EQ(g.pbp.PbpLines[static_cast<std::size_t>(n - 1)], "he won't get a shot off");
+        EXPECT_EQ(g.pbp.EventSummaryCount, 0);
+        ASSERT_EQ(g.specialTeams.PenaltySummaryCount, 1);
+        const std::string& penalty = g.specialTeams.PenaltySummaryLines[1];
+        EXPECT_EQ(penalty.substr(penalty.size() - 15), "Vannor(no shot)");
+        EXPECT_EQ(penalty.substr(0, 3), " 1 ");
+    }
+    {
+        Started s;
+        Game& g = s.g();
+        g.flow.PlaySituation = Word::Shootout;
+        g.flow.PlayResult = Word::ShootoutGoal;
+        g.ice.ActingSlot = g.ice.OnIceSlots[2][1];
+        g.ice.ActingPlayerName = "Osk";
+        g.flow.PuckSide = 2;
+        engine::DesShootOut(s.ctx);
+        const int n = g.pbp.PbpLineCount;
+        const std::string& last = g.pbp.PbpLines[static_cast<std::size_t>(n)];
+        EXPECT_TRUE(last == "Osk scores!" || last == "nobody expected that!") << last;
+        EXPECT_EQ(g.pbp.PbpLineSides[static_cast<std::size_t>(n)], 2);
+        EXPECT_EQ(g.specialTeams.PenaltySummaryCount, 0);  // only a penalty shot is summarised there
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Each pre-game event happens once per game, at the presses the screen makes before the call.
+TEST(GameLifecycle, AnthemsAndLineupsHappenOncePerGame) {
+    Started s;
+    Game& g = s.g();
+    core::SetupRecord setup{};
+    setup.NationalAnthem = 1;
+    setup.ShowPregameLineups = 1;
+    engine::GameContext ctx(g, sampleLeague().league, *sampleLeague().era, s.dice, s.services, s.view, s.wait,
+                            nullptr, &setup);
+    g.modes.FastMode = 0;
+    g.Sides.SideControl = {"", "C", "H"};
+    g.flow.PuckSide = 2;
+    // The shared league is left as it was found.
+    auto& teams = sampleLeague().league.Teams;
+    core::TeamRecord& visitor = teams[static_cast<std::size_t>(g.Sides.SideTeam[1])];
+    core::TeamRecord& home = teams[static_cast<std::size_t>(g.Sides.SideTeam[2])];
+    const auto kept = std::make_pair(visitor.AnthemIndex, home.AnthemIndex);
+    visitor.AnthemIndex = 0;
+    home.AnthemIndex = 1;
+    const engine::PregameCues first = engine::RunPregameSteps(ctx, false);
+    EXPECT_TRUE(first.showStartingLineups);
+    EXPECT_EQ(first.anthemSide, 1);  // the visitor's first
+    EXPECT_EQ(engine::RunPregameSteps(ctx, false).anthemSide, 2);
+    const engine::PregameCues third = engine::RunPregameSteps(ctx, false);
+    EXPECT_EQ(third.anthemSide, 0);  // the press goes on to its call
+    EXPECT_FALSE(third.showStartingLineups);
+
+    // A human home side gets its roster before the first play, once.
+    EXPECT_EQ(engine::NextPregameRosterSide(ctx), 2);
+    EXPECT_EQ(engine::NextPregameRosterSide(ctx), 0);
+    visitor.AnthemIndex = kept.first;
+    home.AnthemIndex = kept.second;
+}
+
+TEST(GameLifecycle, AbandoningClearsTheGameAndItsNetworkRoles) {
+    Started s;
+    Game& g = s.g();
+    engine::PlayGameHeadless(s.ctx);
+    EXPECT_FALSE(engine::CloseNeedsConfirmation(g));  // over: closes without a question
+    s.start(sampleLeague().teams[0], sampleLeague().teams[1]);
+    EXPECT_TRUE(engine::CloseNeedsConfirmation(g));
+    g.start.NetHost = true;
+    g.start.NetLocalSide = 2;
+    g.score.SideScores = {0, 2, 1};
+    engine::AbandonGame(s.ctx);
+    EXPECT_FALSE(g.Sides.GameInProgress);
+    EXPECT_FALSE(g.start.NetHost);
+    EXPECT_EQ(g.start.NetLocalSide, 0);
+    EXPECT_EQ(g.score.SideScores, (core::PerSide<int>{}));
+    EXPECT_EQ(g.flow.PlaySituation, Word::FaceoffCenter1);
+}
+
+}  // namespace
+
+namespace {
+
+// A power-play side's call in its own zone waits in the continue box; the decision there
+// resumes the kept call, not a new one.
+TEST(StartOfPlay, PowerPlayCallInOwnZoneWaitsInTheContinueBox) {
+    Started s;
+    Game& g = s.g();
+    g.flow.PlaySituation = Word::DefenseZone;
+    g.flow.PuckSide = 1;
+    g.flow.DefendingSide = 2;
+    g.ice.SkatersOnIce = {0, 5, 4};
+    g.control.PlayCallOption = 0;
+    g.flow.PlayCall = Word::Safe;
+    engine::OffenseCommandClicked(s.ctx);
+    EXPECT_EQ(g.flow.PlaySituation, Word::ContinueBox);
+    EXPECT_EQ(g.control.ContinueBoxSituation, Word::DefenseZone);
+    EXPECT_EQ(g.control.ContinueBoxCall, Word::Safe);
+    EXPECT_TRUE(g.control.FilmFrames.empty());
+    engine::ComputerCoachStep(s.ctx);
+    EXPECT_EQ(g.control.FilmFrames.size(), 1u);
+    EXPECT_EQ(g.flow.LastPlayCall, Word::Safe);
+}
+
+// "1-Clear" short-handed against a pulled goalie is a shot at the empty net without passers.
+TEST(StartOfPlay, ShortHandedClearAtAnEmptyNetBecomesAShot) {
+    struct Recorder : engine::ResolutionService {
+        Word call = Word::Empty;
+        void ResolvePlay(engine::GameContext& ctx) override { call = ctx.game.flow.PlayCall; }
+    };
+    Started s;
+    Recorder recorder;
+    s.services.resolution = &recorder;
+    engine::GameContext ctx(*s.game, sampleLeague().league, *sampleLeague().era, s.dice, s.services, s.view,
+                            s.wait);
+    Game& g = s.g();
+    g.flow.PlaySituation = Word::NeutralZone;
+    g.flow.PuckSide = 1;
+    g.ice.SkatersOnIce = {0, 4, 5};
+    g.ice.ExtraAttacker[2] = 1;
+    g.marks.PasserSlots = {7, 8};
+    g.control.PlayCallOption = 1;
+    engine::ShortHandCommandCalled(ctx);
+    EXPECT_EQ(recorder.call, Word::Shoot);
+    EXPECT_GE(g.ice.ChosenSlot, 1);
+    EXPECT_LE(g.ice.ChosenSlot, 5);
+}
+
+}  // namespace

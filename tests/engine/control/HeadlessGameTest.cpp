@@ -1,0 +1,211 @@
+// Whole games with no window between teams of the sample league: every game ends, its totals
+// reconcile, the loop never nests one decision in another, and one seeded game is kept byte
+// for byte (golden/headless_game.txt; after a change meant to alter games, rewrite it once with
+// PELVANE_WRITE_GOLDEN=1 and review the difference).
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "engine/control/HeadlessGame.h"
+#include "engine/game/OnIce.h"
+#include "tests/support/SampleGame.h"
+
+namespace {
+
+using engine::Game;
+using engine::HeadlessResult;
+
+pelvane::test::SampleLeague& sampleLeague() {
+    static auto* league = new pelvane::test::SampleLeague(PELVANE_INSTALL_DIR);
+    return *league;
+}
+
+// The n-th game's visitor and home team.
+std::pair<int, int> pairing(std::uint64_t n) {
+    const std::vector<int>& teams = sampleLeague().teams;
+    const int visitor = teams[n % teams.size()];
+    int home = teams[(n * 5 + 2) % teams.size()];
+    if (home == visitor) home = teams[(n + 1) % teams.size()];
+    return {visitor, home};
+}
+
+struct SideTotals {
+    int goals = 0, shots = 0, saves = 0, goalsAgainst = 0, emptyNetAgainst = 0, faceoffsWon = 0,
+        faceoffsLost = 0, hits = 0, blocks = 0, missed = 0;
+};
+
+SideTotals totalsOf(const Game& g, int side) {
+    SideTotals t;
+    for (int slot = 0; slot <= core::kSideSlots; ++slot) {
+        const core::StatBlockRecord& s = g.Sides.SidePlayers[side][slot].stats(3);
+        t.goals += s.Goals;
+        t.shots += s.ShotsOnGoal;
+        t.saves += s.Saves;
+        t.goalsAgainst += s.GoalsAgainst;
+        t.emptyNetAgainst += s.EmptyNetGoals;
+        t.faceoffsWon += s.FaceoffsWon;
+        t.faceoffsLost += s.FaceoffsLost;
+        t.hits += s.Hits;
+        t.blocks += s.BlockedShots;
+        t.missed += s.MissedShots;
+    }
+    return t;
+}
+
+// A finished game as it must stand: over, at the end of its last period or decided after it,
+// with buffers that never overflowed and totals that add up.
+void expectWholeGame(const pelvane::test::SampleGame& game, HeadlessResult r, std::uint64_t seed) {
+    const Game& g = *game.game;
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    ASSERT_EQ(r, HeadlessResult::GameOver);
+    EXPECT_TRUE(g.flow.GameOver);
+    const int regulation = game.ctx.rules().PeriodFormat[0];
+    const bool shootout = g.flow.ShootoutGoals[1] + g.flow.ShootoutGoals[2] > 0 || g.flow.ShootoutRound > 1;
+    if (shootout) {
+        EXPECT_EQ(g.score.SideScores[1], g.score.SideScores[2]);
+        EXPECT_NE(g.flow.ShootoutGoals[1], g.flow.ShootoutGoals[2]);
+    } else if (g.clock.CurrentPeriod > regulation) {
+        EXPECT_NE(g.score.SideScores[1], g.score.SideScores[2]);  // overtime decided it
+    } else {
+        EXPECT_EQ(g.clock.CurrentPeriod, regulation);
+        EXPECT_LE(g.clock.PeriodSecondsLeft, 0);
+    }
+    EXPECT_EQ(g.pbp.BufferOverflows, 0);
+    EXPECT_EQ(g.log.PlayLogOverflows, 0);
+    EXPECT_EQ(g.control.FilmOverflows, 0);
+    EXPECT_EQ(g.control.MaxDecisionDepth, 1);
+    int won = 0, lost = 0;
+    for (int side = 1; side <= 2; ++side) {
+        const SideTotals own = totalsOf(g, side);
+        const SideTotals opp = totalsOf(g, engine::play::OtherSide(side));
+        EXPECT_EQ(g.score.SideScores[side], own.goals) << "side " << side;
+        EXPECT_EQ(own.shots, opp.saves + opp.goalsAgainst + opp.emptyNetAgainst) << "side " << side;
+        won += own.faceoffsWon;
+        lost += own.faceoffsLost;
+    }
+    EXPECT_EQ(won, lost);
+    EXPECT_GT(won, 0);
+}
+
+TEST(HeadlessGame, SeededBatchEndsAndReconciles) {
+    constexpr int kGames = 100;
+    pelvane::test::SampleGame game(sampleLeague(), 1);
+    int decided = 0;
+    for (std::uint64_t n = 0; n < kGames; ++n) {
+        const auto [visitor, home] = pairing(n);
+        game.dice.Seed(500 + n);
+        game.start(visitor, home);
+        const HeadlessResult r = engine::PlayGameHeadless(game.ctx);
+        expectWholeGame(game, r, 500 + n);
+        if (game.game->score.SideScores[1] != game.game->score.SideScores[2]) ++decided;
+        if (HasFatalFailure()) return;
+    }
+    EXPECT_GT(decided, kGames / 2);  // most games are decided in play, not in a shootout
+}
+
+// Every play of a headless game runs in fast mode, the presenter's first switch included.
+TEST(HeadlessGame, FastModeHoldsForEveryPlay) {
+    struct Watch : engine::PresenterService {
+        int plays = 0, watched = 0;
+        void ShowPlayResult(engine::GameContext& ctx) override {
+            ++plays;
+            if (ctx.game.modes.FastMode != 1) ++watched;
+            PresenterService::ShowPlayResult(ctx);
+        }
+    };
+    Watch watch;
+    pelvane::test::SampleGame game(sampleLeague(), 77);
+    game.services.presenter = &watch;
+    // The fixture's context was bound to the services before the presenter was put in place.
+    engine::GameContext ctx(*game.game, sampleLeague().league, *sampleLeague().era, game.dice, game.services,
+                            game.view, game.wait);
+    const auto [visitor, home] = pairing(3);
+    game.start(visitor, home);
+    ASSERT_EQ(engine::PlayGameHeadless(ctx), HeadlessResult::GameOver);
+    EXPECT_GT(watch.plays, 50);
+    EXPECT_EQ(watch.watched, 0);
+    EXPECT_EQ(game.game->flow.PlayNumber, 0);  // no play was shown on a screen
+}
+
+// The loop returns when a human side must decide, and hands the same game back for more.
+TEST(HeadlessGame, StopsAtAHumanDecision) {
+    pelvane::test::SampleGame game(sampleLeague(), 5);
+    const auto [visitor, home] = pairing(4);
+    game.start(visitor, home);
+    game.game->Sides.SideControl[2] = "H";
+    EXPECT_EQ(engine::PlayGameHeadless(game.ctx), HeadlessResult::HumanDecision);
+    EXPECT_EQ(game.game->flow.PuckSide, 2);
+    EXPECT_FALSE(game.game->flow.GameOver);
+    EXPECT_FALSE(game.game->control.FastModeHeld);  // the screen shows the plays from here
+}
+
+// A game the coach cannot move on is given up as stalled, not played forever.
+TEST(HeadlessGame, GameThatMakesNoProgressIsReportedStalled) {
+    pelvane::test::SampleGame game(sampleLeague(), 6);
+    const auto [visitor, home] = pairing(5);
+    game.start(visitor, home);
+    game.game->flow.PlaySituation = engine::Word::Empty;  // no decision to make there
+    EXPECT_EQ(engine::PlayGameHeadless(game.ctx), HeadlessResult::Stalled);
+    EXPECT_FALSE(game.game->flow.GameOver);
+}
+
+// The play log, the filmed lines and the box totals of one seeded game.
+std::string goldenGame() {
+    pelvane::test::SampleGame game(sampleLeague(), 20261217);
+    const auto [visitor, home] = pairing(11);
+    game.start(visitor, home);
+    const HeadlessResult r = engine::PlayGameHeadless(game.ctx);
+    const Game& g = *game.game;
+    std::ostringstream out;
+    out << "result " << static_cast<int>(r) << " teams " << visitor << " at " << home << "\n";
+    for (int i = 1; i <= g.log.PlayLogIndex; ++i) {
+        const engine::PlayLogEntry& e = g.log.PlayLog[static_cast<std::size_t>(i)];
+        out << "log " << static_cast<int>(e.Period) << ' ' << e.Clock.view() << ' ' << e.Team.view() << ' '
+            << e.Strength.view() << ' ' << e.Kind.view() << ' ' << e.Text.view() << "\n";
+    }
+    for (std::size_t f = 0; f < g.control.FilmFrames.size(); ++f) {
+        const engine::FilmFrame& fr = g.control.FilmFrames[f];
+        out << "frame " << f + 1 << " p" << static_cast<int>(fr.Period) << ' ' << fr.SecondsLeft << ' '
+            << static_cast<int>(fr.Scores[0]) << '-' << static_cast<int>(fr.Scores[1]) << " lines "
+            << static_cast<int>(fr.LineCount) << "\n";
+        for (int n = 0; n < std::min<int>(fr.LineCount, engine::kFilmFrameLineCount); ++n) {
+            std::string line(fr.Lines[static_cast<std::size_t>(n)].data(),
+                             fr.Lines[static_cast<std::size_t>(n)].size());
+            line.erase(line.find_last_not_of(' ') + 1);
+            out << "  " << static_cast<int>(fr.LineSides[static_cast<std::size_t>(n)]) << ' ' << line << "\n";
+        }
+    }
+    for (int side = 1; side <= 2; ++side) {
+        const SideTotals t = totalsOf(g, side);
+        out << "side " << side << " score " << g.score.SideScores[side] << " shootout "
+            << g.flow.ShootoutGoals[side] << " shots " << t.shots << " saves " << t.saves << " against "
+            << t.goalsAgainst << " missed " << t.missed << " faceoffs " << t.faceoffsWon << '/'
+            << t.faceoffsLost << " hits " << t.hits << " blocks " << t.blocks << " pim "
+            << g.box.TeamPenaltyMinutes[side] << " ppo " << g.specialTeams.PowerPlayOpportunities[side]
+            << "\n";
+    }
+    out << "end period " << g.clock.CurrentPeriod << " left " << g.clock.PeriodSecondsLeft << "\n";
+    return out.str();
+}
+
+TEST(HeadlessGame, GoldenSeededGame) {
+    const std::string path =
+        std::string(PELVANE_SOURCE_DIR) + "/tests/engine/control/golden/headless_game.txt";
+    const std::string run = goldenGame();
+    EXPECT_EQ(run, goldenGame()) << "the same seed must give the same game";
+    if (std::getenv("PELVANE_WRITE_GOLDEN") != nullptr) {
+        std::ofstream(path, std::ios::binary) << run;
+        GTEST_SKIP() << "golden game written";
+    }
+    std::ifstream in(path, std::ios::binary);
+    ASSERT_TRUE(in) << "no golden game: run once with PELVANE_WRITE_GOLDEN=1";
+    std::stringstream stored;
+    stored << in.rdbuf();
+    EXPECT_EQ(run, stored.str());
+}
+
+}  // namespace

@@ -1,0 +1,142 @@
+// The presenter's bookkeeping: the film frames, the film's cap, the play trace, the tidying of
+// the play's lines and the game's play-by-play report.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+
+#include "engine/game/PresenterService.h"
+#include "tests/support/GameFixture.h"
+
+namespace {
+
+using engine::Game;
+
+std::string frameLine(const engine::FilmFrame& f, int n) {
+    std::string s(f.Lines[static_cast<std::size_t>(n - 1)].data(),
+                  f.Lines[static_cast<std::size_t>(n - 1)].size());
+    s.erase(s.find_last_not_of(' ') + 1);
+    return s;
+}
+
+void setLines(Game& g, int count, int side = 1) {
+    g.pbp.PbpLineCount = count;
+    for (int n = 1; n <= count; ++n) {
+        g.pbp.PbpLines[static_cast<std::size_t>(n)] = "line " + std::to_string(n);
+        g.pbp.PbpLineSides[static_cast<std::size_t>(n)] = side;
+    }
+}
+
+TEST(PlayFilm, LongPlayTakesASecondFrameAndSidesCarryOver) {
+    pelvane::test::GameFixture fx(1);
+    Game& g = *fx.game;
+    engine::GameContext ctx = fx.ctx();
+    setLines(g, 35, 2);
+    g.pbp.PbpLineSides[2] = 0;  // a line with no side of its own shows in the side before it
+    engine::RecordFilmFrame(ctx);
+    ASSERT_EQ(g.control.FilmFrames.size(), 2u);
+    const engine::FilmFrame& first = g.control.FilmFrames[0];
+    const engine::FilmFrame& second = g.control.FilmFrames[1];
+    EXPECT_EQ(first.LineCount, 35);
+    EXPECT_EQ(frameLine(first, 30), "line 30");
+    EXPECT_EQ(first.LineSides[1], 2);
+    EXPECT_EQ(first.Marker, 99);
+    EXPECT_EQ(second.LineCount, 5);
+    EXPECT_EQ(frameLine(second, 1), "line 31");
+    EXPECT_EQ(frameLine(second, 5), "line 35");
+    EXPECT_EQ(frameLine(second, 6), "");
+}
+
+// The film's last frame is never rewritten silently: a full film counts every frame it could
+// not add, and its last frame holds the newest play (the end of the game).
+TEST(PlayFilm, FullFilmCountsWhatItCannotAdd) {
+    pelvane::test::GameFixture fx(1);
+    Game& g = *fx.game;
+    engine::GameContext ctx = fx.ctx();
+    setLines(g, 1);
+    for (int i = 0; i < engine::kFilmFrameCapacity; ++i) engine::RecordFilmFrame(ctx);
+    EXPECT_EQ(g.control.FilmOverflows, 0);
+    g.pbp.PbpLines[1] = "Game Over";
+    engine::RecordFilmFrame(ctx);
+    EXPECT_EQ(g.control.FilmFrames.size(), static_cast<std::size_t>(engine::kFilmFrameCapacity));
+    EXPECT_EQ(g.control.FilmOverflows, 1);
+    EXPECT_EQ(frameLine(g.control.FilmFrames.back(), 1), "Game Over");
+    EXPECT_EQ(frameLine(g.control.FilmFrames[engine::kFilmFrameCapacity - 2], 1), "line 1");
+}
+
+TEST(PlayTrace, KeepsTheLastFiveNonBlankLinesInPlayOrder) {
+    pelvane::test::GameFixture fx(1);
+    Game& g = *fx.game;
+    engine::GameContext ctx = fx.ctx();
+    setLines(g, 7);
+    g.pbp.PbpLines[5] = " ";
+    engine::RebuildPlayTraceSummary(ctx);
+    EXPECT_EQ(g.control.PlayTraceSummary, "line 2 / line 3 / line 4 / line 6 / line 7 / ");
+}
+
+TEST(Presenter, RepeatsBecomePausesAndOnlyShownPlaysAreReported) {
+    pelvane::test::GameFixture fx(1);
+    Game& g = *fx.game;
+    engine::GameContext ctx = fx.ctx();
+    g.Sides.SideControl = {"", "H", "C"};  // watched: the presenter keeps normal mode
+    g.pbp.PbpLineCount = 4;
+    g.pbp.PbpLines[1] = "  Short";
+    g.pbp.PbpLines[2] = "Short";
+    g.pbp.PbpLines[3] = "A long line of play";
+    g.pbp.PbpLines[4] = "A long line of play";
+    g.pbp.EventSummaryCount = 2;
+    g.pbp.EventSummaryLines[1] = "Save by Kell";
+    g.pbp.EventSummaryLines[2] = "Rebound";
+    g.pbp.PlayLogHeader = "1  4:35 AMB OZ 5-5";
+    ctx.presenter.ShowPlayResult(ctx);
+    EXPECT_EQ(g.pbp.PbpLines[1], "Short");
+    EXPECT_EQ(g.pbp.PbpLines[2], "Short");  // ten characters or fewer may repeat
+    EXPECT_EQ(g.pbp.PbpLines[4], "..");
+    ASSERT_EQ(g.control.GamePbpReportCount, 2);
+    EXPECT_EQ(g.control.GamePbpReportLines[1], "1  4:35 AMB OZ 5-5           Save by Kell");
+    EXPECT_EQ(g.control.GamePbpReportLines[2], std::string(29, ' ') + "Rebound");
+    EXPECT_EQ(g.flow.PlayNumber, 1);
+    EXPECT_EQ(g.control.FilmFrames.size(), 1u);
+
+    // A game between two computer sides nobody watches: filmed, fast from now on, not reported.
+    g.Sides.SideControl = {"", "C", "C"};
+    g.pbp.EventSummaryCount = 1;
+    ctx.presenter.ShowPlayResult(ctx);
+    EXPECT_EQ(g.modes.FastMode, 1);
+    EXPECT_EQ(g.control.FilmFrames.size(), 2u);
+    EXPECT_EQ(g.control.GamePbpReportCount, 2);
+    EXPECT_EQ(g.flow.PlayNumber, 1);
+    EXPECT_EQ(g.pbp.PbpLineCount, 0);
+}
+
+// A watched computer game waits, through the wait service, while the starting lineups are up;
+// that play is not filmed.
+TEST(Presenter, WatchedComputerGameWaitsForTheStartingLineups) {
+    struct LineupsUp : engine::NullGameView {
+        mutable int asked = 0;
+        bool IsStartingLineupsVisible() const override { return ++asked < 3; }
+    };
+    struct CountingWait : engine::WaitService {
+        int waits = 0;
+        void Pause(std::chrono::milliseconds) override {}
+        void WaitUntil(const std::function<bool()>& done) override {
+            ++waits;
+            while (!done()) {
+            }
+        }
+    };
+    pelvane::test::GameFixture fx(1);
+    LineupsUp view;
+    CountingWait wait;
+    core::SetupRecord setup{};
+    setup.ViewComputerPlays = 1;
+    engine::GameContext ctx(*fx.game, fx.league, *fx.era, fx.dice, fx.services, view, wait, nullptr, &setup);
+    setLines(*fx.game, 2);
+    ctx.presenter.ShowPlayResult(ctx);
+    EXPECT_EQ(wait.waits, 1);
+    EXPECT_TRUE(fx.game->control.FilmFrames.empty());
+    EXPECT_FALSE(fx.game->control.PresenterBusy);
+}
+
+}  // namespace
