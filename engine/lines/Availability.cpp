@@ -4,6 +4,7 @@
 
 #include "engine/game/GameContext.h"
 #include "engine/game/OnIce.h"
+#include "engine/game/StoredFlags.h"
 
 namespace engine {
 
@@ -56,7 +57,8 @@ void MarkAvailablePlayers(GameContext& ctx, int side) {
             (g.box.PenaltyBoxSeconds[side][slot] != 0 || g.box.ShorthandedPenalty[side][slot] == 1))
             available = 0;
         if (g.Sides.AvailableFlags[side][slot] == 1 || g.box.MisconductSeconds[side][slot] != 0 ||
-            p.InjuryReturnMonth != 0)
+            g.penalty.GameMisconduct[side][slot] > 0 || p.InjuryReturnMonth != 0 ||
+            g.injury.GameInjuryStatus[side][slot] > 0)
             available = 0;
         ice.AvailableNow[slot] = available;
         if (p.PlaysGoal != 1 && p.PlaysDefense != 1)
@@ -74,7 +76,7 @@ void MarkAvailablePlayers(GameContext& ctx, int side) {
             if (leads && g.clock.CurrentPeriod == lastPeriod && t <= 300 && p.NeverUseLateWithLead == 1)
                 keepOff = 1;
         }
-        if (keepOff != 1 && g.Sides.SideControl[side] == "C" && g.clock.CurrentPeriod >= 3 && t < 600 &&
+        if (keepOff != 1 && IsComputerSide(g.Sides, side) && g.clock.CurrentPeriod >= 3 && t < 600 &&
             restedForwards >= kRestedForwardsNeeded && restedDefence >= kRestedDefenceNeeded) {
             // Rest the heavy-minutes players when the game is decided late.
             const auto& real = p.Stats[0];

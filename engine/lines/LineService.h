@@ -16,8 +16,10 @@ public:
     virtual void SetManpower(GameContext& ctx);
     // The line change of one side (lines/LineChange.h).
     virtual void ChangeLines(GameContext& ctx, int side);
-    virtual void ApplyGamePlanLines(GameContext&, int) {}  // stand-in: no line routine yet: the units stay on
-    virtual void PickExtraAttacker(GameContext&, int) {}   // stand-in: no line routine yet: the units stay on
+    // The side's lines at the start of a game (lines/DailyLines.h).
+    virtual void ApplyGamePlanLines(GameContext& ctx, int side);
+    // The extra attacker of a side whose goalie is pulled (lines/ExtraAttacker.h).
+    virtual void PickExtraAttacker(GameContext& ctx, int side);
 };
 
 }  // namespace engine

@@ -46,6 +46,7 @@ int ThreeManFormation(const GameContext& ctx, int side) {
 void SetManpower(GameContext& ctx) {
     Game& g = ctx.game;
     if (g.modes.AnalysisMode) return;
+    if (g.units.LinesRebuild == 1) return;  // the daily line set sets each strength itself
     if (g.Sides.GameInProgress && !g.Sides.FirstPlayRun) return;
 
     const int old1 = g.ice.SkatersOnIce[1];

@@ -1,9 +1,101 @@
 #pragma once
 // The in-game units of both sides: the lines for each strength, their scores for a change, the
-// pending change and the line-change marker.
+// pending change and the line-change marker, and what the decision point keeps between passes.
+// Reset with the rest of the game at every game start.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "core/teamload/GameSides.h"
 
 namespace engine {
 
-struct UnitState {};
+inline constexpr int kUnitTableSize = 31;  // units 0..30
+inline constexpr int kUnitPositions = 5;   // 1 LW, 2 C, 3 RW, 4 LD, 5 RD
+
+// Which positions each unit fields, [position 0..5][unit 0..30]. Every unit fields all five,
+// except the penalty-kill, 4-man power-play and 4-on-4 units (no centre) and the 3-man
+// penalty-kill units (no wings); the 3-on-3 units follow the side's formation at the change.
+using UnitPositionTable = std::array<std::array<int, kUnitTableSize>, kUnitPositions + 1>;
+constexpr UnitPositionTable DefaultUnitPositions() {
+    UnitPositionTable t{};
+    for (int pos = 1; pos <= kUnitPositions; ++pos)
+        for (int unit = 1; unit < kUnitTableSize; ++unit) t[pos][unit] = 1;
+    for (int unit : {11, 12, 13, 14, 17, 18, 19, 20, 21}) t[2][unit] = 0;
+    for (int unit : {15, 16}) t[1][unit] = t[3][unit] = 0;
+    return t;
+}
+
+// What the lineup check found; the last problem found is the one named.
+enum class LineupProblem : std::uint8_t {
+    None,
+    LeftWing,
+    Center,
+    RightWing,
+    LeftDefenseman,
+    RightDefenseman,
+    DuplicatePlayer,
+    MissingGoalie,
+    MissingExtraAttacker,
+};
+
+template <class T>
+using PerUnitSide = std::array<core::PerSide<T>, kUnitTableSize>;  // [unit 0..30][side]
+
+struct UnitState {
+    // --- the units of this decision (rebuilt by the unit choice) ---
+    PerUnitSide<std::array<int, 4>> LineSlots{};  // [unit][side][forward position 1..3]: roster slot
+    PerUnitSide<std::array<int, 3>> PairSlots{};  // [unit][side][defence position 1..2]
+    PerUnitSide<std::int32_t> LineScores{};       // usage score of the unit's forwards
+    PerUnitSide<std::int32_t> PairScores{};       // and of its pair
+    PerUnitSide<int> LinePicks{};                 // times the unit's forwards were sent out this game
+    PerUnitSide<int> PairPicks{};
+    UnitPositionTable UnitPositions = DefaultUnitPositions();
+    int UnitFirst = 1;  // the unit range of the strength being worked on
+    int UnitLast = 4;
+
+    // --- the state of the game as the latest line change saw it ---
+    int BenchFactor = 0;  // energy allowance late in close or lopsided games, 0..7
+    int Blowout = 0;
+    int LateCloseGame = 0;
+    int LateSpecialTeams = 0;
+    core::PerSide<int> LastForwardUnit{};  // the units the latest change put on the ice, 0 none
+    core::PerSide<int> LastDefenceUnit{};
+    std::array<int, core::kSideSlots + 1> ShadowStates{};  // 0 none, 1 target dressed, 2 target on the ice
+
+    // --- the daily line set's rebuild for every strength ---
+    int LinesRebuild = 0;  // 1 while the line tables are rebuilt for every strength
+    int RebuildOwnSkaters = 0;
+    int RebuildOtherSkaters = 0;
+
+    // --- the line-change marker and the lineup check ---
+    double PotentialBase = 0;  // the decision's potential before any line-change adjustment
+    int ForwardsChanged = 0;
+    int DefenceChanged = 0;
+    int LineupValid = 1;
+    LineupProblem LineupFault = LineupProblem::None;
+    int LineupSide = 0;  // the side the last check looked at
+
+    // --- the decision point ---
+    core::PerSide<int> PulledGoalie{};        // the goalie the computer took off for an extra attacker
+    core::PerSide<int> DelayedPenaltyPull{};  // the goalie went off for a delayed penalty
+    int ShadowsLoaded = 0;
+    int PenaltyExpired = 0;  // the last play released a player from the box: fill his place
+    int ContinueCaller = 0;  // the side whose command sent the play to the continue box
+    int DecisionOffenseSide = 1;
+    std::array<std::array<int, 7>, core::kSideCount + 1> OnIceAtDecision{};
+    std::int32_t PlayBoxPasses = 0;
+    int PreviousAutoDecision = 0;
+    int ZoomUsed = 0;
+    bool DecisionReady = false;  // the decision point's upkeep ran since the last play
+
+    // --- progress watch: a game whose clock, score and shootout stand still is stalled ---
+    int StalledPasses = 0;
+    std::int32_t WatchedClock = -1;
+    int WatchedPeriod = 0;
+    int WatchedGoals = 0;
+    int WatchedShootout = 0;
+    std::string StallMessage;  // why the game was stopped; empty while it runs
+};
 
 }  // namespace engine

@@ -14,7 +14,7 @@ namespace pelvane::test {
 
 // Every game run with the stand-ins below until the real resolution and lines are merged; set
 // to false then, so the headless tests and the game benchmark use the engine's own services.
-inline constexpr bool kUseEngineStandIns = true;
+inline constexpr bool kUseEngineStandIns = false;
 
 // The lines: the goalie through the real line change, then the side's dressed skaters in
 // turns of three forwards and two defencemen.

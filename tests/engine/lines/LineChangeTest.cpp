@@ -69,7 +69,9 @@ TEST(GoalieForTheNet, ChoiceCases) {
         if (c.expected > 0) {
             EXPECT_EQ(net, c.expected);
         } else {
-            EXPECT_TRUE(net == 3 || net == 10 || (net >= 16 && net <= 20)) << net;
+            // Any dressed skater the change left on the bench (slots 4..9 are not dressed).
+            EXPECT_TRUE(net == 1 || net == 2 || net == 3 || (net >= 10 && net <= 20)) << net;
+            for (int pos = 1; pos <= 5; ++pos) EXPECT_NE(g.ice.OnIceSlots[1][pos], net);
         }
     }
 }
@@ -79,7 +81,8 @@ TEST(GoalieForTheNet, KeptInNetAndReturnedInOvertime) {
     Game& g = *env.game;
     env.goalie(1, 90);
     env.goalie(2, 70);
-    g.ice.OnIceSlots[1][6] = 2;  // a goalie in net stays
+    g.Sides.FirstPlayRun = true;  // under way: the opening's fresh lineup does not apply
+    g.ice.OnIceSlots[1][6] = 2;   // a goalie in net stays
     GameContext ctx = env.ctx();
     ctx.lines.ChangeLines(ctx, 1);
     EXPECT_EQ(g.ice.OnIceSlots[1][6], 2);

@@ -1,0 +1,364 @@
+#include "engine/lines/UnitChoice.h"
+
+#include <array>
+
+#include "engine/game/GameContext.h"
+#include "engine/game/OnIce.h"
+#include "engine/game/StoredFlags.h"
+#include "engine/lines/Availability.h"
+#include "engine/lines/LineSupport.h"
+#include "engine/lines/UnitScores.h"
+
+namespace engine {
+
+namespace {
+
+using lines::KillCentreRank;
+using lines::KillDefenceRank;
+using lines::KillWingRank;
+using lines::PowerPlayRank;
+
+constexpr int kCompactionPasses = 5;
+// Every unit of a group but the group's last: a gap closes toward the group's first unit.
+constexpr std::array<int, 16> kCompactedUnits = {1, 2, 3, 4, 5, 7, 8, 9, 11, 12, 13, 15, 17, 18, 20, 22};
+constexpr double kRestCost = 0.16;  // per point of rested energy below 100
+
+// The values every score of one call reads.
+struct Scene {
+    GameContext& ctx;
+    int side;
+    int own, other;
+    bool ahead;
+    bool lateLead;
+    bool blowoutRest;  // the plan rests heavy-minute players in a blow-out for this coach
+    int bench;
+    int lateClose;
+    bool lateSpecial;
+};
+
+bool ForwardPos(int pos) { return pos <= 3; }
+bool PowerPlayUnit(int u) { return (u >= 7 && u <= 10) || u >= 17; }
+bool KillUnit(int u) { return u >= 11 && u <= 16; }
+
+int& SlotAt(UnitState& units, int u, int side, int pos) {
+    return pos <= 3 ? units.LineSlots[u][side][pos] : units.PairSlots[u][side][pos - 3];
+}
+
+bool DefenceEligible(const Scene& sc, const core::PlayerRecord& p, int slot) {
+    return p.PlaysDefense == 1 || (sc.own > sc.other && sc.ctx.game.ice.DefenceFlags[slot] == 1);
+}
+
+// The player holds a place in any unit of the strength being built.
+bool InStrength(const UnitState& units, int side, int slot) {
+    for (int u = units.UnitFirst; u <= units.UnitLast; ++u) {
+        const auto& f = units.LineSlots[u][side];
+        const auto& d = units.PairSlots[u][side];
+        if (f[1] == slot || f[2] == slot || f[3] == slot || d[1] == slot || d[2] == slot) return true;
+    }
+    return false;
+}
+// He already holds another place of the same kind in unit u.
+bool HoldsOtherPlace(const UnitState& units, int side, int u, int pos, int slot) {
+    if (ForwardPos(pos)) {
+        for (int q = 1; q <= 3; ++q)
+            if (q != pos && units.LineSlots[u][side][q] == slot) return true;
+        return false;
+    }
+    return units.PairSlots[u][side][pos == 4 ? 2 : 1] == slot;
+}
+
+double PreferredSide(const core::PlayerRecord& p, int pos, double s) {
+    if ((pos == 1 || pos == 4) && p.PreferredSide == 2) return s * 0.1;
+    if ((pos == 3 || pos == 5) && p.PreferredSide == 1) return s * 0.1;
+    return s;
+}
+
+// Usage wishes that shut a player out of a unit (he may still win it when nobody else can).
+bool Excluded(const Scene& sc, const core::PlayerRecord& p, int u, int pos) {
+    if (ForwardPos(pos)) return PowerPlayUnit(u) && p.NeverUseOnPowerPlay == 1;
+    return (KillUnit(u) && p.NeverUseOnPenaltyKill == 1) || (p.NeverUseLateWithLead == 1 && sc.lateLead);
+}
+
+double PlaceBonus(const Scene& sc, const core::PlayerRecord& p, int pos, int slot) {
+    if (ForwardPos(pos))
+        return (lines::PlaysPosition(p, pos) ? 10000 : 0) + (lines::PlaysForward(p) ? 1000 : 0);
+    return DefenceEligible(sc, p, slot) ? 10000 : 0;
+}
+
+bool Eligible(const Scene& sc, const core::PlayerRecord& p, int pos, int slot) {
+    return ForwardPos(pos) ? lines::PlaysForward(p) : DefenceEligible(sc, p, slot);
+}
+
+// The chart rank the scoring fill adds for a unit's group (after the chart penalty).
+double GroupRankTerm(const Scene& sc, const core::PlayerRecord& p, int u, int pos, int slot, double s) {
+    const bool fwd = ForwardPos(pos);
+    if ((u <= 6) || u == 17 || u == 18) {
+        if (fwd && lines::PowerPlayForwardRanks(p) == 0) s *= 0.1;
+        if (pos == 4 && p.PowerPlayDefenceDepth == 0 && sc.ctx.game.ice.DefenceFlags[slot] != 1) s *= 0.1;
+    } else if (KillUnit(u)) {
+        if (fwd ? KillCentreRank(p) == 0 : KillDefenceRank(p) == 0) s *= 0.1;
+    }
+    int rank = 0;
+    if (u <= 6) {
+        rank = lines::EvenRank(p, pos);
+    } else if (u <= 10) {
+        rank = PowerPlayRank(p, pos);
+        if (!fwd && sc.ctx.game.ice.DefenceFlags[slot] == 1) s += 1500;
+    } else if (u <= 14) {
+        if (pos == 1) rank = KillWingRank(p);
+        if (pos == 3) {
+            if (p.PlaysRightWing != 1) s *= 0.1;
+            rank = KillCentreRank(p);
+        }
+        if (!fwd) rank = p.PowerPlayDefenceDepth;
+    } else if (u <= 16) {
+        if (pos == 2) rank = KillCentreRank(p);
+        if (!fwd) rank = KillDefenceRank(p);
+    } else {
+        if (pos == 1) rank = p.PowerPlayForwardDepth1;
+        if (pos == 3) {
+            if (p.PlaysRightWing != 1) s *= 0.1;
+            rank = p.PowerPlayForwardDepth2;
+        }
+        if (!fwd) rank = p.PowerPlayDefenceDepth;
+    }
+    return s + 2000.0 * rank;
+}
+
+int LastResortRank(const core::PlayerRecord& p, int u, int pos) {
+    if (u <= 6) return lines::EvenRank(p, pos);
+    if (u <= 10) return PowerPlayRank(p, pos);
+    if (pos >= 4) return p.PowerPlayDefenceDepth;
+    if (u <= 14) return pos == 1 ? KillWingRank(p) : pos == 3 ? KillCentreRank(p) : 0;
+    if (u <= 16) return pos == 2 ? KillCentreRank(p) : 0;
+    return pos == 1 ? p.PowerPlayForwardDepth1 : pos == 3 ? p.PowerPlayForwardDepth2 : 0;
+}
+
+double ScoringFill(const Scene& sc, int u, int pos, int slot) {
+    GameContext& ctx = sc.ctx;
+    const Game& g = ctx.game;
+    const core::PlayerRecord& p = g.Sides.SidePlayers[sc.side][slot];
+    const bool fwd = ForwardPos(pos);
+    const bool inStrength = InStrength(g.units, sc.side, slot);
+    double s = 0;
+    if (fwd) {
+        s += lines::PlaysPosition(p, pos) ? 100 : 0;
+        s += lines::PlaysForward(p) ? 100 : 0;
+    } else if (DefenceEligible(sc, p, slot)) {
+        s += 100;
+    }
+    if (inStrength) {
+        s = 0;
+    } else {
+        if (fwd) {
+            s += lines::PlaysPosition(p, pos) ? 1000 : 0;
+            s += lines::PlaysForward(p) ? 1000 : 0;
+        } else if (DefenceEligible(sc, p, slot)) {
+            s += 1000;
+        }
+        if (sc.lateSpecial) {
+            // Late in a close game special teams come from the charts: killers to protect a lead,
+            // power-play players to chase one.
+            if (sc.ahead) {
+                s += 2000.0 * (pos == 2 ? KillCentreRank(p) : fwd ? KillWingRank(p) : KillDefenceRank(p));
+                if (fwd) s += 10.0 * (KillWingRank(p) + KillCentreRank(p));
+                s += p.DefenseRating;
+            } else {
+                s += 2000.0 * PowerPlayRank(p, pos);
+                if (fwd) s += 10.0 * lines::PowerPlayForwardRanks(p);
+                s += p.OffenseRating;
+            }
+        } else {
+            s = GroupRankTerm(sc, p, u, pos, slot, s);
+        }
+    }
+    if (s > 1000 && sc.blowoutRest) {
+        const double m = g.Sides.IceMinutesPerGame[1][sc.side][slot];
+        if (m > 18 + 2 * ctx.dice.Fraction())
+            s *= 0.2;
+        else if (m > 16 + 2 * ctx.dice.Fraction())
+            s *= 0.5;
+        else if (m > 14 + 2 * ctx.dice.Fraction())
+            s *= 0.8;
+    }
+    if (sc.own == 5 || !fwd) s = PreferredSide(p, pos, s);
+    if (sc.own < sc.other) s += 10.0 * p.PenaltyKillLevel;
+    if (g.marks.NoStick[sc.side][slot] == 1) s *= 0.0001;
+    if (!Eligible(sc, p, pos, slot)) s = 0;
+    if (!sc.lateSpecial && Excluded(sc, p, u, pos)) s = 0;
+    s += PlaceBonus(sc, p, pos, slot);
+    if (g.ice.KeepOffFlags[slot] == 1) s *= 0.1;
+    const double rested = g.Sides.RestedEnergy[sc.side][slot];
+    if (rested <= 99) s *= 1 - (100 - rested) * kRestCost;
+    if (inStrength || HoldsOtherPlace(g.units, sc.side, u, pos, slot)) s = 0;
+    return s;
+}
+
+double LastResortScore(const Scene& sc, int u, int pos, int slot) {
+    const Game& g = sc.ctx.game;
+    const core::PlayerRecord& p = g.Sides.SidePlayers[sc.side][slot];
+    double s = Eligible(sc, p, pos, slot) ? 1000 : 0;
+    s += 2000.0 * LastResortRank(p, u, pos);
+    if (sc.own == 5 || !ForwardPos(pos)) s = PreferredSide(p, pos, s);
+    if (sc.own < sc.other) s += 10.0 * p.PenaltyKillLevel;
+    const double e = g.energy.PlayerEnergy[sc.side][slot];
+    const double eb = e + sc.bench;
+    if (eb < p.PullWhenFatigueBelow - 7 - 15 * sc.lateClose ||
+        (eb < 79 - 15 * sc.lateClose && g.Sides.IceMinutesPerGame[1][sc.side][slot] < 23))
+        s *= 0.1;
+    if (e < 60) s *= 0.05;
+    if (e < 40) s *= 0.05;
+    if (g.marks.NoStick[sc.side][slot] == 1) s = 0;
+    if (Excluded(sc, p, u, pos)) s = 0;
+    s += PlaceBonus(sc, p, pos, slot);
+    if (g.ice.KeepOffFlags[slot] == 1) s *= 0.1;
+    if (!Eligible(sc, p, pos, slot)) s = 0;
+    if (HoldsOtherPlace(g.units, sc.side, u, pos, slot)) s = 0;
+    return s;
+}
+
+void FillStrength(const Scene& sc) {
+    Game& g = sc.ctx.game;
+    UnitState& units = g.units;
+    const int side = sc.side;
+    const auto& players = g.Sides.SidePlayers[side];
+
+    for (int u = units.UnitFirst; u < units.UnitLast; ++u) {
+        auto& pair = units.PairSlots[u][side];
+        if (pair[1] == pair[2]) pair[1] = pair[2] = 0;
+    }
+
+    for (int u = units.UnitFirst; u <= units.UnitLast; ++u)
+        for (int pos = 1; pos <= kUnitPositions; ++pos) {
+            int& at = SlotAt(units, u, side, pos);
+            if (at > 0) {
+                const core::PlayerRecord& p = players[at];
+                if ((ForwardPos(pos) && PowerPlayUnit(u) && p.NeverUseOnPowerPlay == 1) ||
+                    (!ForwardPos(pos) && KillUnit(u) && p.NeverUseOnPenaltyKill == 1) ||
+                    (!ForwardPos(pos) && p.NeverUseLateWithLead == 1 && sc.lateLead))
+                    at = 0;
+            }
+            if (at != 0 || units.UnitPositions[pos][u] != 1) continue;
+            double best = 0;
+            int chosen = 0;
+            for (int slot = 1; slot <= core::kSideSlots; ++slot) {
+                if (g.ice.AvailableNow[slot] != 1) continue;
+                const double s = ScoringFill(sc, u, pos, slot);
+                if (s > best) {
+                    best = s;
+                    chosen = slot;
+                }
+            }
+            if (chosen == 0) continue;
+            at = chosen;
+            if (!g.Sides.GameInProgress) {
+                // Outside a game the choice becomes his place, so the next rebuild keeps it.
+                if (ForwardPos(pos))
+                    g.Sides.LineMembership[u][side][chosen] = static_cast<std::uint8_t>(pos);
+                else
+                    g.Sides.PairMembership[u][side][chosen] = static_cast<std::uint8_t>(pos - 3);
+            }
+        }
+
+    if (sc.lateSpecial) return;  // the late-game fill takes nobody as a last resort
+    std::array<bool, core::kSideSlots + 1> placed{};
+    for (int u = units.UnitFirst; u <= units.UnitLast; ++u)
+        for (int pos = 1; pos <= kUnitPositions; ++pos) {
+            int& at = SlotAt(units, u, side, pos);
+            if (at != 0 || units.UnitPositions[pos][u] != 1) continue;
+            double best = 0;
+            int chosen = 0;
+            for (int slot = 1; slot <= core::kSideSlots; ++slot) {
+                if (g.ice.AvailableNow[slot] != 1 || placed[slot]) continue;
+                const double s = LastResortScore(sc, u, pos, slot);
+                if (s > best) {
+                    best = s;
+                    chosen = slot;
+                }
+            }
+            if (chosen == 0) continue;
+            at = chosen;
+            placed[chosen] = true;
+        }
+}
+
+}  // namespace
+
+void PickUnitForManpower(GameContext& ctx, int side) {
+    if (!play::ValidSide(side)) return;
+    Game& g = ctx.game;
+    UnitState& units = g.units;
+    units.ZoomUsed = 0;
+    units.LastForwardUnit = {};
+    units.LastDefenceUnit = {};
+    MarkAvailablePlayers(ctx, side);
+    if (IsFaceoff(g.flow.PlaySituation))
+        for (auto& marks : g.marks.NoStick) marks.fill(0);
+    ctx.lines.SetManpower(ctx);
+
+    for (int u = 1; u <= core::kUnitCount; ++u) {
+        units.LineScores[u][side] = units.PairScores[u][side] = 0;
+        units.LineSlots[u][side] = {};
+        units.PairSlots[u][side] = {};
+    }
+    if (units.LateSpecialTeams != 1) {
+        auto& lineMember = g.Sides.LineMembership;
+        const auto& pairMember = g.Sides.PairMembership;
+        for (int slot = 1; slot <= core::kSideSlots; ++slot) {
+            if (g.ice.AvailableNow[slot] != 1) continue;
+            for (int u = 1; u <= core::kUnitCount; ++u) {
+                std::uint8_t& code = lineMember[u][side][slot];
+                if (code > 3) code = 0;
+                if (code >= 1) units.LineSlots[u][side][code] = slot;
+                const std::uint8_t pairCode = pairMember[u][side][slot];
+                if (pairCode == 1 || pairCode == 2) units.PairSlots[u][side][pairCode] = slot;
+            }
+        }
+    }
+
+    const core::GamePlanRecord& plan = lines::SidePlan(ctx, side);
+    if (plan.RotateLines == 1)
+        for (int pass = 0; pass < kCompactionPasses; ++pass)
+            for (int u : kCompactedUnits) {
+                for (int pos = 1; pos <= 3; ++pos) {
+                    auto& here = units.LineSlots[u][side][pos];
+                    auto& below = units.LineSlots[u + 1][side][pos];
+                    if (here == 0 && below != 0) here = below, below = 0;
+                }
+                for (int pos = 1; pos <= 2; ++pos) {
+                    auto& here = units.PairSlots[u][side][pos];
+                    auto& below = units.PairSlots[u + 1][side][pos];
+                    if (here == 0 && below != 0) here = below, below = 0;
+                }
+            }
+
+    const int other = play::OtherSide(side);
+    const int own = g.ice.SkatersOnIce[side], opp = g.ice.SkatersOnIce[other];
+    const bool ahead = g.score.SideScores[side] > g.score.SideScores[other];
+    const int rest = plan.BlowoutRest();
+    const Scene sc{
+        ctx,
+        side,
+        own,
+        opp,
+        ahead,
+        ahead && g.clock.CurrentPeriod >= play::RegulationPeriods(ctx) && g.clock.PeriodSecondsLeft < 300,
+        units.Blowout == 1 && ((rest == 1 && IsHumanSide(g.Sides, side)) ||
+                               (rest == 2 && IsComputerSide(g.Sides, side)) || rest == 3),
+        units.BenchFactor,
+        units.LateCloseGame,
+        units.LateSpecialTeams == 1};
+
+    const bool rebuilding = units.LinesRebuild == 1;
+    for (int ownCount = 3; ownCount <= 5; ++ownCount)
+        for (int oppCount = 3; oppCount <= 5; ++oppCount) {
+            if (g.modes.FastMode && (ownCount != own || oppCount != opp)) continue;
+            const lines::UnitRange range = lines::BuildRange(ownCount, oppCount, rebuilding);
+            units.UnitFirst = range.first;
+            units.UnitLast = range.last;
+            FillStrength(sc);
+            ScoreUnitsByUsage(ctx, side);
+        }
+}
+
+}  // namespace engine

@@ -1,0 +1,14 @@
+#pragma once
+// The side's units for every strength it can play at: each available player back at the place
+// his memberships give him, gaps closed by the game plan, empty places filled by scoring the
+// available players, and the units of each strength scored for the line change.
+
+namespace engine {
+
+struct GameContext;
+
+// Rebuilds LineSlots and PairSlots of `side` and scores them. In fast mode only the strength on
+// the ice now is filled and scored; the other strengths keep what the memberships put back.
+void PickUnitForManpower(GameContext& ctx, int side);
+
+}  // namespace engine

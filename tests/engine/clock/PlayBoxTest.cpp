@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/clock/PlayBox.h"
+#include "tests/engine/lines/LinesFixture.h"
+
+namespace {
+
+using engine::Game;
+using engine::GameContext;
+using engine::PlayBoxOutcome;
+using engine::Word;
+
+TEST(PlayBox, WhoDecides) {
+    struct Case {
+        const char* name;
+        std::function<void(Game&, pelvane::test::LinesFixture&)> set;
+        PlayBoxOutcome expected;
+    };
+    auto human = [](Game& g, auto& f) {
+        g.Sides.SideControl[1] = "H";
+        f.league.Rules.LeagueRules.NoComputerPlayCalls = 1;  // no routine call made for him
+    };
+    const Case cases[] = {
+        {"two computer sides", [](Game&, auto&) {}, PlayBoxOutcome::Computer},
+        {"a human side with the puck", human, PlayBoxOutcome::Human},
+        {"a human side always decides a faceoff",
+         [&](Game& g, auto& f) {
+             human(g, f);
+             f.league.Rules.LeagueRules.NoComputerPlayCalls = 0;
+             g.flow.PlaySituation = Word::FaceoffCenter1;
+         },
+         PlayBoxOutcome::Human},
+        {"the other side is human: the computer decides",
+         [](Game& g, auto&) { g.Sides.SideControl[2] = "H"; }, PlayBoxOutcome::Computer},
+        {"running to a stop point the computer decides for him",
+         [&](Game& g, auto& f) {
+             human(g, f);
+             g.modes.ZoomTarget = Word::Zoom3At5;
+         },
+         PlayBoxOutcome::Computer},
+        {"at the stop point", [](Game& g, auto&) { g.modes.ZoomReached = true; }, PlayBoxOutcome::Stopped},
+        {"the game is over", [](Game& g, auto&) { g.flow.GameOver = true; }, PlayBoxOutcome::GameOver},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pelvane::test::LinesFixture f;
+        Game& g = *f.game;
+        c.set(g, f);
+        GameContext ctx = f.ctx();
+        EXPECT_EQ(engine::PreparePlayBox(ctx), c.expected);
+    }
+}
+
+// The decision loop asks once per decision; a game that stands still is reported, never
+// restarted, and a long game is never cut off by a pass count.
+TEST(PlayBox, StallsOnlyWithoutProgressAndRunsTheUpkeepOncePerDecision) {
+    pelvane::test::LinesFixture f;
+    Game& g = *f.game;
+    GameContext ctx = f.ctx();
+    ctx.clock.SetPlayBox(ctx);  // what the driver runs after a shown play
+    EXPECT_EQ(engine::PreparePlayBox(ctx), PlayBoxOutcome::Computer);
+    EXPECT_EQ(g.units.PlayBoxPasses, 1);
+
+    for (int pass = 1; pass <= 1500; ++pass) {  // the clock moves: far past any pass limit
+        g.clock.PeriodSecondsLeft = 1200 - (pass % 1000);
+        ASSERT_EQ(engine::PreparePlayBox(ctx), PlayBoxOutcome::Computer) << pass;
+    }
+    EXPECT_EQ(g.units.PlayBoxPasses, 1501);
+
+    const int period = g.clock.CurrentPeriod, left = g.clock.PeriodSecondsLeft;
+    int computer = 0;
+    PlayBoxOutcome last = PlayBoxOutcome::Computer;
+    while ((last = engine::PreparePlayBox(ctx)) == PlayBoxOutcome::Computer && computer < 1000) ++computer;
+    EXPECT_EQ(last, PlayBoxOutcome::Stalled);
+    EXPECT_EQ(computer, engine::kStalledDecisions - 1);
+    EXPECT_FALSE(g.units.StallMessage.empty());
+    EXPECT_EQ(engine::PreparePlayBox(ctx), PlayBoxOutcome::Stalled);
+    EXPECT_EQ(g.clock.CurrentPeriod, period);
+    EXPECT_EQ(g.clock.PeriodSecondsLeft, left);
+    EXPECT_FALSE(g.flow.GameOver);
+}
+
+TEST(PlayBox, BenchAndGoalieUpkeep) {
+    struct Case {
+        const char* name;
+        std::function<void(Game&, pelvane::test::LinesFixture&)> set;
+        int extraAttacker;  // side 1 afterwards
+        int net;            // side 1's position 6 afterwards; -1 any skater
+    };
+    auto late = [](Game& g, auto& f, int seconds, int score1, int score2) {
+        g.clock.CurrentPeriod = 3;
+        g.clock.PeriodSecondsLeft = seconds;
+        g.score.SideScores = {0, score1, score2};
+        f.league.Plans[1].PullTrailingByOne = 90;
+        f.league.Plans[1].PullTrailingByTwo = 60;
+        for (int slot = 1; slot <= 12; ++slot) g.Sides.SidePlayers[1][slot].ExtraAttackerOrder = 5;
+    };
+    auto pulled = [](Game& g) {
+        g.ice.ExtraAttacker[1] = 1;
+        g.units.PulledGoalie[1] = 19;
+        g.ice.OnIceSlots[1][6] = 4;
+    };
+    const Case cases[] = {
+        {"trailing by one late: the goalie comes off", [&](Game& g, auto& f) { late(g, f, 80, 1, 2); }, 1,
+         -1},
+        {"not yet with more time left than the plan says", [&](Game& g, auto& f) { late(g, f, 100, 1, 2); },
+         0, 19},
+        {"trailing by three: he stays in", [&](Game& g, auto& f) { late(g, f, 50, 0, 3); }, 0, 19},
+        {"a tie brings him back",
+         [&](Game& g, auto& f) {
+             late(g, f, 50, 2, 2);
+             pulled(g);
+         },
+         0, 19},
+        {"a faceoff in the own zone brings him back",
+         [&](Game& g, auto& f) {
+             late(g, f, 50, 1, 2);
+             pulled(g);
+             g.flow.PlaySituation = Word::FaceoffDefense11;
+         },
+         0, 19},
+        {"with three minutes left a computer side keeps no extra attacker",
+         [&](Game& g, auto& f) {
+             late(g, f, 200, 1, 2);
+             pulled(g);
+         },
+         0, 19},
+        {"a goalie who took a penalty stays in net",
+         [](Game& g, auto&) {
+             g.box.ShorthandedPenalty[1][19] = 1;
+             g.box.PenaltyBoxSeconds[1][19] = 120;
+         },
+         0, 19},
+        {"an undressed goalie is replaced through a line change",
+         [](Game& g, auto&) {
+             g.ice.OnIceSlots[1][6] = 0;
+             g.Sides.AvailableFlags[1][19] = 1;
+         },
+         0, 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pelvane::test::LinesFixture f;
+        Game& g = *f.game;
+        c.set(g, f);
+        GameContext ctx = f.ctx();
+        ctx.clock.SetPlayBox(ctx);
+        EXPECT_EQ(g.ice.ExtraAttacker[1], c.extraAttacker);
+        const int net = g.ice.OnIceSlots[1][6];
+        if (c.net > 0) {
+            EXPECT_EQ(net, c.net);
+        } else {
+            ASSERT_GT(net, 0);
+            EXPECT_NE(g.Sides.SidePlayers[1][net].PlaysGoal, 1);
+            EXPECT_EQ(g.units.PulledGoalie[1], 19);
+        }
+    }
+
+    // A skater in the box never stays on the ice.
+    pelvane::test::LinesFixture f;
+    Game& g = *f.game;
+    g.box.ShorthandedPenalty[1][8] = 1;
+    g.box.PenaltyBoxSeconds[1][8] = 120;
+    GameContext ctx = f.ctx();
+    ctx.clock.SetPlayBox(ctx);
+    for (int pos = 1; pos <= 6; ++pos) EXPECT_NE(g.ice.OnIceSlots[1][pos], 8);
+}
+
+}  // namespace

@@ -1,0 +1,164 @@
+// Whole computer games on the sample league through the headless decision loop, with a small
+// stand-in resolution (the real one is not part of this test): the line routines must spread the
+// ice time by line, keep every skater's minutes plausible and let every game finish.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/league/SampleLeagueInstall.h"
+#include "core/teamload/TeamLoad.h"
+#include "engine/clock/PlayBox.h"
+#include "engine/control/HeadlessGame.h"
+#include "engine/driver/GamePreparation.h"
+#include "tests/support/FixtureLeague.h"
+#include "tests/support/GameFixture.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+using engine::Game;
+using engine::GameContext;
+using engine::Word;
+
+// Moves the game on from the drawn result: goals, turnovers and zone entries change the
+// situation, penalties send a skater off for two minutes, the play time is the clock's own.
+class StandInResolution : public engine::ResolutionService {
+public:
+    void ResolvePlay(GameContext& ctx) override {
+        Game& g = ctx.game;
+        g.marks.PlayStartSides = {g.flow.PuckSide, g.flow.DefendingSide};
+        g.marks.PlayStartSkaters = g.ice.SkatersOnIce;
+        g.marks.PreviousOnIce = g.ice.OnIceSlots;
+        g.flow.PlayTimeSituation = g.flow.PlaySituation;
+        g.clock.PeriodEndMarks = {};  // no play of this stand-in runs out the period
+        const Word r = g.flow.PlayResult;
+        const int puck = g.flow.PuckSide;
+        if (r == Word::Goal) {
+            ++g.score.SideScores[puck];
+            g.flow.PlaySituation = Word::FaceoffCenter1;
+        } else if (engine::StartsWith(r, engine::WordHead::To)) {
+            g.flow.PuckSide = 3 - puck;
+            g.flow.PlaySituation = Word::NeutralZone;
+        } else if (r == Word::OffenseZone || r == Word::OffenseShooter) {
+            g.flow.PlaySituation = r;
+        } else if (r == Word::Penalty) {
+            const int side = ctx.dice.RollDie(2);
+            const int slot = g.ice.OnIceSlots[side][ctx.dice.RollDie(3)];
+            if (slot > 0) {
+                g.box.ShorthandedPenalty[side][slot] = 1;
+                g.box.PenaltyBoxSeconds[side][slot] = 120;
+            }
+            g.flow.PlaySituation = side == 1 ? Word::FaceoffDefense11 : Word::FaceoffDefense21;
+        } else if (r == Word::Save || r == Word::Block || r == Word::Miss) {
+            // The goalie covers about every other save: a faceoff in the defending side's zone.
+            const bool covered = r == Word::Save && ctx.dice.RollDie(2) == 1;
+            g.flow.PlaySituation =
+                covered ? (puck == 1 ? Word::FaceoffDefense21 : Word::FaceoffDefense12) : Word::OffenseZone;
+        } else if (r == Word::Clear && ctx.dice.RollDie(4) == 1) {
+            g.flow.PlaySituation = puck == 1 ? Word::FaceoffDefense11 : Word::FaceoffDefense22;  // iced
+        } else {
+            g.flow.PuckSide = ctx.dice.RollDie(2);
+            g.flow.PlaySituation = ctx.dice.RollDie(2) == 1 ? Word::DefenseZone : Word::NeutralZone;
+        }
+        g.flow.DefendingSide = 3 - g.flow.PuckSide;
+        ctx.clock.ComputePlayTime(ctx);
+        for (int side = 1; side <= 2; ++side)
+            for (int slot = 1; slot <= core::kSideSlots; ++slot) {
+                int& box = g.box.PenaltyBoxSeconds[side][slot];
+                if (box <= 0) continue;
+                box -= static_cast<int>(g.clock.PlayTime);
+                if (box <= 0) {
+                    box = 0;
+                    g.box.ShorthandedPenalty[side][slot] = 0;
+                    g.units.PenaltyExpired = 1;
+                }
+            }
+    }
+};
+
+struct SampleGames : pelvane::test::GameFixture {
+    StandInResolution resolution;
+    pelvane::test::TempFolder tmp;
+
+    SampleGames() : GameFixture(20261217) {
+        namespace fs = std::filesystem;
+        *era = pelvane::test::FixtureEraTable();
+        // A copy: loading a team may write its game plan back.
+        fs::copy(fs::path(PELVANE_INSTALL_DIR) / core::kSampleLeagueFolderName, tmp.path() / "league",
+                 fs::copy_options::recursive);
+        core::LoadLeague(league, tmp.path() / "league", *era);
+        services.resolution = &resolution;
+        auto& rules = league.Rules.LeagueRules;
+        rules.OvertimeLength = 1;  // overtime played until a goal: every game is decided
+        rules.OvertimeType = 1;
+        rules.Shootout = 0;
+    }
+
+    void load(int side, int team) {
+        Game& g = *game;
+        g.Sides.SideTeam[side] = static_cast<std::int16_t>(team);
+        g.Sides.SideControl[side] = "C";
+        core::TeamLoad load{league, *era, dice, g.Sides, team, side, g.start.GameMonth, g.start.GameDay, {}};
+        core::LoadTeam(load);
+    }
+};
+
+double Minutes(const Game& g, int side, int slot) { return g.energy.GameIceSeconds[side][slot] / 60.0; }
+
+TEST(WholeGameLines, IceTimeFollowsTheLinesAndEveryGameEnds) {
+    SampleGames env;
+    constexpr int kGames = 40;
+    int regulationGames = 0;
+    double firstLine = 0, fourthLine = 0;
+    int firstCount = 0, fourthCount = 0;
+    for (int n = 0; n < kGames; ++n) {
+        SCOPED_TRACE("game " + std::to_string(n));
+        Game& g = *env.game;
+        g.Sides.GameKind = "L";
+        g.Sides.PlayoffGame = false;
+        g.start.GameMonth = 3 + n % 5;
+        g.start.GameDay = 1 + n;
+        env.load(1, 1 + (2 * n) % 8);  // the sample league's eight clubs
+        env.load(2, 2 + (2 * n) % 8);
+        GameContext ctx = env.ctx();
+        engine::PrepareGame(ctx);
+        engine::BeginGamePlay(ctx);
+        ASSERT_EQ(engine::PlayGameHeadless(ctx), engine::HeadlessResult::GameOver) << g.units.StallMessage;
+
+        const int regulation = ctx.rules().PeriodFormat[0];
+        ASSERT_NE(g.score.SideScores[1], g.score.SideScores[2]);
+        if (g.clock.CurrentPeriod <= regulation) {
+            EXPECT_EQ(g.clock.CurrentPeriod, regulation);
+            EXPECT_EQ(g.clock.PeriodSecondsLeft, 0);
+            ++regulationGames;
+        } else {
+            EXPECT_GE(g.clock.PeriodSecondsLeft, 0);  // decided by an overtime goal
+        }
+
+        for (int side = 1; side <= 2; ++side)
+            for (int slot = 1; slot <= core::kSideSlots; ++slot) {
+                const core::PlayerRecord& p = g.Sides.SidePlayers[side][slot];
+                if (p.TeamNumber != g.Sides.SideTeam[side] || p.PlaysGoal == 1) continue;
+                // A first-pair defenceman's tail reaches about 35.5 minutes over a hundred games
+                // of this stand-in (no icing lock, no changes on the fly), hence his extra minute.
+                if (g.clock.CurrentPeriod <= regulation) {
+                    EXPECT_LE(Minutes(g, side, slot), p.PlaysDefense == 1 ? 36.0 : 35.0) << slot;
+                }
+                if (p.PlaysDefense == 1) continue;
+                if (g.Sides.LineMembership[1][side][slot] != 0)
+                    firstLine += Minutes(g, side, slot), ++firstCount;
+                if (g.Sides.LineMembership[4][side][slot] != 0)
+                    fourthLine += Minutes(g, side, slot), ++fourthCount;
+            }
+    }
+    EXPECT_GT(regulationGames, kGames / 2);
+    ASSERT_GT(firstCount, 0);
+    ASSERT_GT(fourthCount, 0);
+    // The first line plays well above the fourth.
+    EXPECT_GT(firstLine / firstCount, 2.0 * (fourthLine / fourthCount))
+        << firstLine / firstCount << " against " << fourthLine / fourthCount;
+}
+
+}  // namespace
