@@ -7,6 +7,7 @@
 // posted already and a game whose totals do not reconcile, before any file is touched.
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -53,7 +54,8 @@ struct FinishedGame {
     PerSide<std::array<int, kGoalListCapacity + 1>> GoalScorers{};
     PerSide<int> GoalieOfRecord{};  // the goalie who started, per side
     PerSide<int> TieGoalieSlots{};
-    int WinningGoalieSlot = 0;  // 0 until set
+    PerSide<int> GoalieOnIceSlot{};  // who stood in net at the end (0: pulled), for the ticker
+    int WinningGoalieSlot = 0;       // 0 until set
     int LosingGoalieSlot = 0;
     int GameWinningGoalSlot = 0;
     PerSlot<std::int32_t> TimeOnIce{};
@@ -84,6 +86,9 @@ struct FinishedGame {
     // The saved game in progress (".HAL") this game was resumed from, empty when none: posting
     // deletes it, so a posted game cannot be resumed into a second posting.
     std::string ResumedFile;
+    bool AnalysisMode = false;  // the engine ran plays for the analysis grid only
+    int TickerSequence = 0;     // the ticker's running number of the next snapshot
+    std::string TickerText;     // the ticker note of the game
     // Set by the posting: a game is posted once.
     bool Posted = false;
 };
@@ -107,6 +112,8 @@ struct PostingContext {
     const core::EraTable& era;
     core::Dice& dice;
     InjuryWords words{};
+    // The all-leagues records book's folder; empty: only the league's own book is kept.
+    std::filesystem::path allTimeRecordsFolder{};
 };
 
 // The first total of the game that does not reconcile, named; nothing when all agree: each
