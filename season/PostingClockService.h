@@ -24,12 +24,12 @@ struct GameFacts {
     int CurrentGameIndex = 0;  // the schedule game (1-based), 0 to let the posting find it
     bool AutoplayGame = false;
     int GameYear = 0;            // the year the played-games record stores; 0: the league's year
-    std::string EntryDate;       // "MM-DD-YYYY"; empty: today's date
+    std::string EntryDate{};     // "MM-DD-YYYY"; empty: today's date
     bool HumanWatching = false;  // the computer game speed showed every play
-    std::string ResumedFile;     // the ".HAL" the game was resumed from, deleted once posted
-    std::string VersionText;
+    std::string ResumedFile{};   // the ".HAL" the game was resumed from, deleted once posted
+    std::string VersionText{};
     InjuryWords Words{};
-    std::vector<FilmFrame> FilmFrames;  // the presenter's frames, when it kept any
+    std::vector<FilmFrame> FilmFrames{};  // the presenter's frames, when it kept any
 };
 
 // The calendar month (1 January .. 12 December) of a season month (1 September .. 12 August).

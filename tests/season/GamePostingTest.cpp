@@ -7,11 +7,14 @@
 #include <string>
 
 #include "core/records/PlayerFile.h"
+#include "core/records/RecordsBook.h"
 #include "core/records/ScheduleFiles.h"
 #include "core/teamload/TeamLoad.h"
 #include "platform/Bytes.h"
 #include "season/BoxScoreFile.h"
 #include "season/GamePosting.h"
+#include "season/LeadersFile.h"
+#include "season/Top40File.h"
 #include "support/FixtureLeague.h"
 #include "support/TempFolder.h"
 
@@ -218,6 +221,23 @@ TEST_F(GamePostingTest, OvertimeLeagueWinReachesStandingsPlayersScheduleAndScore
     EXPECT_EQ(sked[0].BoxFile.substr(0, 8), "BOX1.BOX");
     EXPECT_EQ(sked[0].OvertimeKind, 1);
     EXPECT_EQ(sked[0].HomeScore, 3);
+
+    // Leaders, top-40 and the records book: the two-goal scorers, visitor first.
+    EXPECT_EQ(season::ReadLeadersFile(fx.folder).Marker, season::kLeadersMarker);
+    const auto top40 = season::ReadTop40File(fx.folder);
+    EXPECT_EQ(top40.at(1, 2).Value, 2.0f);
+    EXPECT_EQ(top40.at(1, 2).Name, player(2, 1).ShortName);  // the newer of two equal games
+    EXPECT_EQ(top40.at(1, 2).Game.substr(0, 10),
+              teamOnSide(2).Abbreviation + " vs " + teamOnSide(1).Abbreviation);
+    EXPECT_EQ(top40.at(1, 2).BoxFile, "BOX1.BOX");
+    EXPECT_EQ(top40.at(2, 2).Name, player(1, 1).ShortName);
+    std::filesystem::path recordsFolder = fx.folder;
+    const auto book = core::LoadRecords(recordsFolder, fx.folder);
+    const auto& goalRecords = book.Record(1, 3);
+    EXPECT_EQ(goalRecords.RecordValues[0], 2);
+    EXPECT_EQ(goalRecords.RecordHolders[0], player(1, 1).ShortName);  // the older of two equal
+    EXPECT_EQ(goalRecords.RecordHolders[1], player(2, 1).ShortName);
+    EXPECT_EQ(book.Record(2, 3).RecordValues[0], 3);  // the home side's three assists
 
     // The stored game of the same name holds the game as posted.
     std::string message;
