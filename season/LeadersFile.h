@@ -25,8 +25,8 @@ inline constexpr std::int16_t kNotQualified = -99;  // plus-minus and save perce
 // Categories: 1 points, 2 goals, 3 assists, 4 plus-minus, 5 save percentage × 10000,
 // 6 shutouts, 7 penalty minutes, 8 fights.
 struct LeaderEntry {
-    std::string Name;  // first and last name
-    std::string Abbreviation;
+    std::string Name{};  // first and last name
+    std::string Abbreviation{};
     std::int16_t Value = 0;
     std::int16_t PlayerNumber = 0;
 };

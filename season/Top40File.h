@@ -26,9 +26,9 @@ inline constexpr std::uint8_t kTop40Marker = 22;
 // 8 blocks, 9 takeaways, 10 giveaways; 11 and 12 are kept empty.
 struct Top40Entry {
     float Value = 0;
-    std::string Name;
-    std::string Game;
-    std::string BoxFile;
+    std::string Name{};
+    std::string Game{};
+    std::string BoxFile{};
 };
 
 struct Top40Table {
