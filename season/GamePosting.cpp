@@ -763,6 +763,68 @@ void appendFinalTicker(const core::League& league, const core::GameSides& sides,
 
 }  // namespace
 
+BoxScoreInput BoxScoreInputOf(const core::League& league, const core::GameSides& sides, const FinishedGame& g,
+                              const BoxScoreLayout& layout, const std::string& monthName) {
+    BoxScoreInput in;
+    in.league = &league;
+    in.sides = &sides;
+    in.MonthName = monthName;
+    in.GameDay = g.GameDay;
+    in.GameYear = g.GameYear;
+    in.TodayText = g.EntryDate;
+    in.NeutralIce = g.NeutralIce;
+    in.GameOver = true;
+    in.CurrentPeriod = g.CurrentPeriod;
+    in.OvertimeLossPoint = league.Rules.LeagueRules.OvertimeLossPoint;
+    in.SideScores = g.SideScores;
+    in.ShootoutRound = g.ShootoutRound;
+    in.ShootoutGoals = g.ShootoutGoals;
+    in.ScoringSummaryLines = g.ScoringSummaryLines;
+    in.PenaltySummaryLines = g.PenaltySummaryLines;
+    in.EjectionsText = g.EjectionsText;
+    in.InjuriesText = g.InjuriesText;
+    in.SuspensionText = g.SuspensionText;
+    in.StarLines = g.StarLines;
+    in.GameWinningGoalSlot = g.GameWinningGoalSlot;
+    in.TimeOnIce = g.TimeOnIce;
+    in.PowerPlaySeconds = g.PowerPlaySeconds;
+    in.ShortHandedSeconds = g.ShortHandedSeconds;
+    in.PenaltyCounts = g.PenaltyCounts;
+    in.GoalieGameAdjustment = g.GoalieGameAdjustment;
+    in.WinningGoalieSlot = g.WinningGoalieSlot;
+    in.LosingGoalieSlot = g.LosingGoalieSlot;
+    in.OvertimeLossFlag = g.OvertimeLossFlag;
+    const int winner = winningSide(g);
+    if (winner != 0) in.DecisionSides = {winner, otherSide(winner)};
+    in.Layout = layout;
+    for (int side = 1; side <= 2; ++side) {
+        const auto s = static_cast<std::size_t>(side);
+        for (std::size_t period = 1; period <= static_cast<std::size_t>(kPeriodSlots); ++period) {
+            in.GoalsByPeriod[period][s] = g.GoalsByPeriod[period][s];
+            in.ShotsByPeriod[period][s] = g.ShotsByPeriod[period][s];
+        }
+        in.ShotsOnGoal[s] = g.ShotsOnGoal[s];
+        in.FaceoffsWon[s] = g.FaceoffsWon[s];
+        in.ScoringChances[s] = g.ScoringChances[s];
+        in.TeamPenaltyMinutes[s] = g.TeamPenaltyMinutes[s];
+        in.PowerPlayGoals[s] = g.PowerPlayGoals[s];
+        in.PowerPlayChances[s] = g.PowerPlayChances[s];
+        in.TimeOfAttack[s] = g.TimeOfAttack[s];
+        // The side's hits, blocks and missed shots are its players' own.
+        for (int slot = 1; slot <= core::kSideSlots; ++slot) {
+            if (!belongsToSide(sides, side, slot)) continue;
+            const auto& b = sides.SidePlayers[s][static_cast<std::size_t>(slot)].Stats[idx(kGameKind)];
+            in.TeamHits[s] += b.Hits;
+            in.TeamBlocks[s] += b.BlockedShots;
+            in.MissedShots[s] += b.MissedShots;
+        }
+        in.GoaliesUsed[s] = g.GoaliesUsed[s];
+        if (in.GoaliesUsed[s].empty() && at(g.GoalieOfRecord, side) != 0)
+            in.GoaliesUsed[s].push_back(at(g.GoalieOfRecord, side));
+    }
+    return in;
+}
+
 std::string StandingTextOf(const core::TeamRecord& team, int overtimeLossPoint) {
     if (overtimeLossPoint == 1)
         return plainNumber(team.ReplayWins) + "-" + plainNumber(team.ReplayLosses) + "-" +
@@ -789,6 +851,14 @@ void TakeEngineState(const engine::Game& game, FinishedGame& finished) {
     finished.TieGoalieSlots = game.score.TiedGameGoalies;
     finished.InjuriesText = game.injury.OneGameInjuryList;
     finished.AnalysisMode = game.modes.AnalysisMode;
+    finished.EjectionsText = game.penalty.EjectionList;
+    finished.SuspensionText = game.penalty.SuspensionList;
+    finished.PenaltySummaryLines.clear();
+    for (int n = 1; n <= game.specialTeams.PenaltySummaryCount &&
+                    static_cast<std::size_t>(n) < game.specialTeams.PenaltySummaryLines.size();
+         ++n)
+        finished.PenaltySummaryLines.push_back(
+            game.specialTeams.PenaltySummaryLines[static_cast<std::size_t>(n)]);
     finished.TickerSequence = game.flow.TickerSequence;
     for (std::size_t side = 1; side <= 2; ++side) {
         int shots = 0;
@@ -801,6 +871,11 @@ void TakeEngineState(const engine::Game& game, FinishedGame& finished) {
         // The first goalie the side used is the one who started.
         finished.GoalieOfRecord[side] = game.marks.GoaliesUsed[side * 100 + 1];
         finished.GoalieOnIceSlot[side] = game.ice.OnIceSlots[side][6];
+        finished.GoaliesUsed[side].clear();
+        for (std::size_t n = 1; n < 100 && game.marks.GoaliesUsed[side * 100 + n] != 0; ++n)
+            finished.GoaliesUsed[side].push_back(game.marks.GoaliesUsed[side * 100 + n]);
+        for (std::size_t period = 1; period <= static_cast<std::size_t>(kPeriodSlots); ++period)
+            finished.ShotsByPeriod[period][side] = game.marks.ShotsByPeriod[side][period];
         for (std::size_t period = 1; period <= static_cast<std::size_t>(kPeriodSlots); ++period)
             finished.GoalsByPeriod[period][side] = game.score.GoalsByPeriod[period][side];
         for (std::size_t goal = 1; goal <= static_cast<std::size_t>(kGoalListCapacity); ++goal)
@@ -814,6 +889,8 @@ void TakeEngineState(const engine::Game& game, FinishedGame& finished) {
             finished.GameInjuryStatus[side][slot] = game.injury.GameInjuryStatus[side][slot];
             finished.IncidentsThisGame[side][slot] = game.penalty.GameInstigatorCount[side][slot];
             finished.MisconductThisGame[side][slot] = game.penalty.MisconductThisGame[side][slot] != 0;
+            finished.PenaltyCounts[side][slot] = game.penalty.GamePenaltyCount[side][slot];
+            finished.GoalieGameAdjustment[side][slot] = game.calibration.GoalieForm[side][slot];
             const auto& p = game.Sides.SidePlayers[side][slot];
             if (p.PlayerNumber != 0 && p.TeamNumber == game.Sides.SideTeam[side])
                 powerPlayGoals += p.Stats[idx(kGameKind)].PowerPlayGoals;
@@ -906,6 +983,11 @@ PostingOutcome PostFinishedGame(PostingContext& ctx) {
     if (!exhibition) out.Highlights = PostGameHighlights(league, sides, g, ctx.words);
 
     const int otlPoint = rules.OvertimeLossPoint;
+    const std::string monthName = ctx.words.SeasonMonthNames && g.GameMonth >= 1 && g.GameMonth <= 12
+                                      ? (*ctx.words.SeasonMonthNames)[static_cast<std::size_t>(g.GameMonth)]
+                                      : std::string();
+    // Built afresh from the game in memory, so a stored copy never holds an older game's text.
+    g.TextBoxLines = BuildBoxScoreText(BoxScoreInputOf(league, sides, g, ctx.boxLayout, monthName));
     if (!exhibition && rules.SaveGameFilms == 1) {
         static const core::SeasonMonthNameList kNoMonthNames{};
         g.FilmFileName =
@@ -940,6 +1022,8 @@ PostingOutcome PostFinishedGame(PostingContext& ctx) {
     if (g.AutoplayGame && !exhibition && g.CurrentGameIndex >= 1 &&
         static_cast<std::size_t>(g.CurrentGameIndex) <= league.ScheduleGames.size()) {
         writeScheduleEntry(league, sides, g, otlPoint, out.BoxFileName);
+        // Again with the standings after this game.
+        g.TextBoxLines = BuildBoxScoreText(BoxScoreInputOf(league, sides, g, ctx.boxLayout, monthName));
         core::SaveSchedule(folder, league.Rules.ScheduleFileText, league.ScheduleGames, league.CalendarYear,
                            teamOf(league, 1).SeasonYear);
     }

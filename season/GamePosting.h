@@ -16,6 +16,7 @@
 #include "core/league/League.h"
 #include "core/settings/EraTable.h"
 #include "core/teamload/GameSides.h"
+#include "season/BoxScoreText.h"
 #include "season/GameFilm.h"
 #include "season/PostGameInjuries.h"
 
@@ -66,6 +67,15 @@ struct FinishedGame {
     std::string InjuriesText;         // the game's injury list
     PerSlot<int> IncidentsThisGame{};
     PerSlot<bool> MisconductThisGame{};
+    // What only the text box score shows.
+    std::array<PerSide<int>, kPeriodSlots + 1> ShotsByPeriod{};  // [period 1..10][side]
+    std::vector<std::string> ScoringSummaryLines;
+    std::vector<std::string> PenaltySummaryLines;
+    std::string EjectionsText;
+    std::string SuspensionText;
+    PerSide<std::vector<int>> GoaliesUsed;  // slots in the order they played
+    PerSlot<int> PenaltyCounts{};
+    PerSlot<int> GoalieGameAdjustment{};    // tenths
     std::array<std::string, 3> StarLines;   // first to third star, as the schedule stores them
     std::vector<std::string> TextBoxLines;  // the text box score stored with the game
     std::string VersionText;                // the program that wrote the stored game
@@ -96,6 +106,11 @@ struct FinishedGame {
 // Fills the values the engine's game state holds (scores, shootout, period, date, flags).
 void TakeEngineState(const engine::Game& game, FinishedGame& finished);
 
+// The text box score's view of a finished game (its stars, decisions, totals and players).
+BoxScoreInput BoxScoreInputOf(const core::League& league, const core::GameSides& sides,
+                              const FinishedGame& game, const BoxScoreLayout& layout,
+                              const std::string& monthName);
+
 // What a posting did.
 struct PostingOutcome {
     bool posted = false;
@@ -112,6 +127,7 @@ struct PostingContext {
     const core::EraTable& era;
     core::Dice& dice;
     InjuryWords words{};
+    BoxScoreLayout boxLayout{};  // the preferences' layout of the stored text box score
     // The all-leagues records book's folder; empty: only the league's own book is kept.
     std::filesystem::path allTimeRecordsFolder{};
 };

@@ -48,8 +48,13 @@ void PostingClockService::PostGame(engine::GameContext& ctx) {
         finished_.ResumedFile = std::move(facts.ResumedFile);
         finished_.VersionText = std::move(facts.VersionText);
         finished_.FilmFrames = std::move(facts.FilmFrames);
-        PostingContext posting{ctx.league,  game.Sides,           finished_, ctx.era, ctx.dice,
-                               facts.Words, allTimeRecordsFolder_};
+        PostingContext posting{ctx.league, game.Sides,  finished_, ctx.era,
+                               ctx.dice,   facts.Words, {},        allTimeRecordsFolder_};
+        if (ctx.setup) {
+            posting.boxLayout.Expanded = ctx.setup->BoxScoreFormat[0] == 1;
+            posting.boxLayout.SortByIceTime = ctx.setup->BoxScoreFormat[1] == 1;
+            posting.boxLayout.ShowGoalieRating = ctx.setup->ShowGoalieRating == 1;
+        }
         outcome_ = PostFinishedGame(posting);
         if (outcome_.posted) ++gamesPosted_;
     } catch (const std::exception& e) {
