@@ -708,6 +708,40 @@ StoredGame storedGameOf(core::League& league, const core::GameSides& sides, cons
     b.GameWinningGoalSlot = g.GameWinningGoalSlot;
     b.TextLines = g.TextBoxLines;
     b.VersionText = g.VersionText;
+    for (int side = 1; side <= 2; ++side) {
+        const auto s = static_cast<std::size_t>(side);
+        for (std::size_t period = 1; period <= static_cast<std::size_t>(kPeriodSlots); ++period)
+            b.ShotsByPeriod[period][s] = g.ShotsByPeriod[period][s];
+        b.ScoringChances[s] = g.ScoringChances[s];
+        const std::size_t used = std::min<std::size_t>(g.GoaliesUsed[s].size(), 3);
+        for (std::size_t k = 0; k < used; ++k) b.GoaliesUsed[s][k] = g.GoaliesUsed[s][k];
+        b.GoaliesUsedCount[s] = static_cast<int>(g.GoaliesUsed[s].size());
+        for (std::size_t slot = 1; slot <= static_cast<std::size_t>(core::kSideSlots); ++slot) {
+            const auto& p = sides.SidePlayers[s][slot];
+            b.GameStats[s][slot] = p.Stats[idx(kGameKind)];
+            b.GameInjuryStatus[s][slot] = g.GameInjuryStatus[s][slot];
+            b.IncidentsThisGame[s][slot] = g.IncidentsThisGame[s][slot];
+            b.GameMajors[s][slot] = p.GameMajors;
+            b.GameMinors[s][slot] = p.GameMinors;
+            b.GameMisconducts[s][slot] = p.GameMisconducts;
+            b.PlayerScoringChances[s][slot] = g.PlayerScoringChances[s][slot];
+            if (belongsToSide(sides, side, static_cast<int>(slot))) {
+                b.TeamHits[s] += p.Stats[idx(kGameKind)].Hits;
+                b.TeamBlocks[s] += p.Stats[idx(kGameKind)].BlockedShots;
+                b.MissedShots[s] += p.Stats[idx(kGameKind)].MissedShots;
+            }
+        }
+    }
+    b.InjuriesText = g.InjuriesText;
+    b.EjectionsText = g.EjectionsText;
+    b.SuspensionText = g.SuspensionText;
+    b.StarSides = g.StarSides;
+    b.StarSlots = g.StarSlots;
+    b.ScoringSummaryLines = g.ScoringSummaryLines;
+    b.PenaltySummaryCount = static_cast<int>(g.PenaltySummaryLines.size());
+    b.PenaltySummaryLines = g.PenaltySummaryLines;
+    b.PlayLog = g.PlayLog;
+    b.PbpLines = g.PbpLines;
     return b;
 }
 
@@ -853,6 +887,13 @@ void TakeEngineState(const engine::Game& game, FinishedGame& finished) {
     finished.AnalysisMode = game.modes.AnalysisMode;
     finished.EjectionsText = game.penalty.EjectionList;
     finished.SuspensionText = game.penalty.SuspensionList;
+    finished.PlayLog.clear();
+    for (int n = 1; n <= game.log.PlayLogIndex && n <= engine::kPlayLogCapacity; ++n) {
+        const auto& e = game.log.PlayLog[static_cast<std::size_t>(n)];
+        finished.PlayLog.push_back({e.Period, std::string(e.Clock.view()), std::string(e.Team.view()),
+                                    std::string(e.Strength.view()), std::string(e.Kind.view()),
+                                    std::string(e.Text.view())});
+    }
     finished.PenaltySummaryLines.clear();
     for (int n = 1; n <= game.specialTeams.PenaltySummaryCount &&
                     static_cast<std::size_t>(n) < game.specialTeams.PenaltySummaryLines.size();

@@ -16,6 +16,7 @@
 #include "core/league/League.h"
 #include "core/settings/EraTable.h"
 #include "core/teamload/GameSides.h"
+#include "season/BoxScoreFile.h"
 #include "season/BoxScoreText.h"
 #include "season/GameFilm.h"
 #include "season/PostGameInjuries.h"
@@ -75,7 +76,12 @@ struct FinishedGame {
     std::string SuspensionText;
     PerSide<std::vector<int>> GoaliesUsed;  // slots in the order they played
     PerSlot<int> PenaltyCounts{};
-    PerSlot<int> GoalieGameAdjustment{};    // tenths
+    PerSlot<int> GoalieGameAdjustment{};  // tenths
+    PerSlot<int> PlayerScoringChances{};
+    std::vector<StoredLogEntry> PlayLog;  // the game's play log, entry 1 first
+    std::vector<std::string> PbpLines;    // the play-by-play the presenter kept
+    std::array<int, 3> StarSides{};       // the three stars' sides and slots, 0 when none
+    std::array<int, 3> StarSlots{};
     std::array<std::string, 3> StarLines;   // first to third star, as the schedule stores them
     std::vector<std::string> TextBoxLines;  // the text box score stored with the game
     std::string VersionText;                // the program that wrote the stored game

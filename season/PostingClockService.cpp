@@ -38,7 +38,12 @@ void PostingClockService::PostGame(engine::GameContext& ctx) {
     try {
         TakeEngineState(game, finished_);
         stars_ = PickThreeStars(game.Sides, finished_.TimeOnIce, finished_.SideScores, ctx.league.Teams);
-        for (std::size_t k = 1; k <= 3; ++k) finished_.StarLines[k - 1] = stars_.StarLines[k];
+        for (std::size_t k = 1; k <= 3; ++k) {
+            finished_.StarLines[k - 1] = stars_.StarLines[k];
+            finished_.StarSides[k - 1] = stars_.StarSides[k];
+            finished_.StarSlots[k - 1] = stars_.StarSlots[k];
+        }
+        finished_.PbpLines = std::move(facts.PbpLines);
         finished_.CalendarMonth = CalendarMonthOf(finished_.GameMonth);
         finished_.GameYear = facts.GameYear != 0 ? facts.GameYear : ctx.league.CalendarYear;
         finished_.EntryDate = facts.EntryDate.empty() ? todayText() : facts.EntryDate;

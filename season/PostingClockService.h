@@ -29,7 +29,9 @@ struct GameFacts {
     std::string ResumedFile{};   // the ".HAL" the game was resumed from, deleted once posted
     std::string VersionText{};
     InjuryWords Words{};
-    std::vector<FilmFrame> FilmFrames{};  // the presenter's frames, when it kept any
+    std::vector<FilmFrame> FilmFrames{};
+    std::vector<std::string> PbpLines{};  // the play-by-play the presenter kept, stored with the game  // the
+                                          // presenter's frames, when it kept any
 };
 
 // The calendar month (1 January .. 12 December) of a season month (1 September .. 12 August).
