@@ -659,7 +659,7 @@ void postPlayoffSeries(core::League& league, const core::GameSides& sides, const
     core::SavePlayoffs(p, league.LeagueFolder);
 }
 
-StoredGame storedGameOf(core::League& league, const core::GameSides& sides, const FinishedGame& g,
+StoredGame storedGameOf(const core::League& league, const core::GameSides& sides, const FinishedGame& g,
                         int overtimeLossPoint) {
     StoredGame b;
     for (int side = 1; side <= 2; ++side) {
@@ -857,6 +857,10 @@ BoxScoreInput BoxScoreInputOf(const core::League& league, const core::GameSides&
             in.GoaliesUsed[s].push_back(at(g.GoalieOfRecord, side));
     }
     return in;
+}
+
+StoredGame StoredGameOf(const core::League& league, const core::GameSides& sides, const FinishedGame& game) {
+    return storedGameOf(league, sides, game, league.Rules.LeagueRules.OvertimeLossPoint);
 }
 
 std::string StandingTextOf(const core::TeamRecord& team, int overtimeLossPoint) {

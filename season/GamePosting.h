@@ -117,6 +117,9 @@ BoxScoreInput BoxScoreInputOf(const core::League& league, const core::GameSides&
                               const FinishedGame& game, const BoxScoreLayout& layout,
                               const std::string& monthName);
 
+// The stored game (every record of "BOX<n>.BOX" or a ".HAL") of the game as it stands.
+StoredGame StoredGameOf(const core::League& league, const core::GameSides& sides, const FinishedGame& game);
+
 // What a posting did.
 struct PostingOutcome {
     bool posted = false;
