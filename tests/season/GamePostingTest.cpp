@@ -222,6 +222,8 @@ TEST_F(GamePostingTest, OvertimeLeagueWinReachesStandingsPlayersScheduleAndScore
     EXPECT_EQ(sked[0].OvertimeKind, 1);
     EXPECT_EQ(sked[0].HomeScore, 3);
 
+    EXPECT_FALSE(std::filesystem::exists(fx.folder / "HkTicker"));  // the ticker rule is off
+
     // Leaders, top-40 and the records book: the two-goal scorers, visitor first.
     EXPECT_EQ(season::ReadLeadersFile(fx.folder).Marker, season::kLeadersMarker);
     const auto top40 = season::ReadTop40File(fx.folder);
@@ -249,6 +251,24 @@ TEST_F(GamePostingTest, OvertimeLeagueWinReachesStandingsPlayersScheduleAndScore
     EXPECT_EQ(box->DecisionSides[0], 2);
     EXPECT_EQ(box->TimeOnIce[2][kGoalie], 3900);
     EXPECT_EQ(box->SeasonRecord[1], "0-0-1");
+}
+
+// With the ticker rule on, a league game leaves its final score on the ticker (off, the main
+// posting test finds no ticker file).
+TEST_F(GamePostingTest, FinalScoreReachesTheTickerWhenItsRuleIsOn) {
+    overtimeHomeWin();
+    league().Rules.LeagueRules.GameScoreTicker = 1;
+    game.TickerSequence = 4;
+    const auto out = post();
+    ASSERT_TRUE(out.posted) << out.message;
+    const std::string ticker = fileBytes(fx.folder / "HkTicker");
+    ASSERT_GE(ticker.size(), 65u);
+    const auto* t = reinterpret_cast<const std::uint8_t*>(ticker.data());
+    EXPECT_EQ(t[6], 1);  // final
+    EXPECT_EQ(platform::getI16(t, 9), sides().SideTeam[2]);
+    EXPECT_EQ(platform::getI16(t, 11), 2);  // visitors' goals
+    EXPECT_EQ(platform::getI16(t, 13), 3);  // home goals
+    EXPECT_EQ(game.TickerSequence, 5);
 }
 
 TEST_F(GamePostingTest, GameIsPostedOnce) {
