@@ -271,6 +271,27 @@ TEST_F(GamePostingTest, FinalScoreReachesTheTickerWhenItsRuleIsOn) {
     EXPECT_EQ(game.TickerSequence, 5);
 }
 
+// The played game is appended without rewriting the games before it, and the file ends up
+// byte for byte as a rewrite of the whole list would leave it.
+TEST_F(GamePostingTest, PlayedGameIsAppendedAsAWholeRewriteWouldLeaveIt) {
+    core::GameRecord earlier;
+    earlier.raw.assign(core::GameRecord::kLength, 0x5A);  // bytes no field names
+    earlier.Status = "P";
+    earlier.BoxFile = "BOX1.BOX";
+    league().PlayedGames.assign(2, earlier);
+    core::SaveScores(fx.folder, league().PlayedGames);
+    const std::string before = fileBytes(fx.folder / "SCORES");
+    overtimeHomeWin();
+    const auto out = post();
+    ASSERT_TRUE(out.posted) << out.message;
+    EXPECT_EQ(out.BoxFileName, "BOX3.BOX");
+    const std::string after = fileBytes(fx.folder / "SCORES");
+    EXPECT_EQ(after.substr(0, before.size()), before);
+    TempFolder whole;
+    core::SaveScores(whole.path(), league().PlayedGames);
+    EXPECT_EQ(after, fileBytes(whole.path() / "SCORES"));
+}
+
 TEST_F(GamePostingTest, GameIsPostedOnce) {
     overtimeHomeWin();
     std::ofstream(fx.folder / "Tuesday.HAL") << "saved game";
