@@ -919,6 +919,20 @@ void TakeEngineState(const engine::Game& game, FinishedGame& finished) {
         finished.GoaliesUsed[side].clear();
         for (std::size_t n = 1; n < 100 && game.marks.GoaliesUsed[side * 100 + n] != 0; ++n)
             finished.GoaliesUsed[side].push_back(game.marks.GoaliesUsed[side * 100 + n]);
+        if (finished.GoaliesUsed[side].empty()) {
+            // Without the engine's list: the side's goalies who played, the busiest one the
+            // goalie of record.
+            int busiest = 0;
+            for (std::size_t slot = 1; slot <= static_cast<std::size_t>(core::kSideSlots); ++slot) {
+                const auto& p = game.Sides.SidePlayers[side][slot];
+                if (p.PlaysGoal != 1 || game.energy.GameIceSeconds[side][slot] <= 0) continue;
+                finished.GoaliesUsed[side].push_back(static_cast<int>(slot));
+                if (busiest == 0 || game.energy.GameIceSeconds[side][slot] >
+                                        game.energy.GameIceSeconds[side][static_cast<std::size_t>(busiest)])
+                    busiest = static_cast<int>(slot);
+            }
+            if (finished.GoalieOfRecord[side] == 0) finished.GoalieOfRecord[side] = busiest;
+        }
         for (std::size_t period = 1; period <= static_cast<std::size_t>(kPeriodSlots); ++period)
             finished.ShotsByPeriod[period][side] = game.marks.ShotsByPeriod[side][period];
         for (std::size_t period = 1; period <= static_cast<std::size_t>(kPeriodSlots); ++period)

@@ -149,6 +149,19 @@ TEST(PostingClockService, FailuresComeBackAsMessages) {
     }
 }
 
+// Without the engine's list of goalies used, the goalies who played stand in for it.
+TEST(PostingClockService, GoalieOfRecordFromTheGoaliesWhoPlayed) {
+    FinishedLeagueGame env;
+    env.game->marks.GoaliesUsed = {};
+    auto ctx = env.context();
+    ctx.clock.EndGame(ctx);
+    ASSERT_TRUE(env.posting.LastOutcome().posted) << env.posting.LastOutcome().message;
+    const auto& finished = env.posting.LastGame();
+    EXPECT_EQ(finished.GoalieOfRecord[1], kGoalie);
+    EXPECT_EQ(finished.GoaliesUsed[2], std::vector<int>{kGoalie});
+    EXPECT_EQ(finished.WinningGoalieSlot, kGoalie);
+}
+
 TEST(PostingCalendar, SeasonMonthsToCalendarMonths) {
     const int calendar[13] = {0, 9, 10, 11, 12, 1, 2, 3, 4, 5, 6, 7, 8};
     for (int m = 1; m <= 12; ++m) EXPECT_EQ(season::CalendarMonthOf(m), calendar[m]) << m;
