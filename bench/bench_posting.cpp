@@ -61,7 +61,10 @@ void BM_PostGame(benchmark::State& state) {
     season::FinishedGame game;
     for (auto _ : state) {
         state.PauseTiming();
+        // A season's list grows with room to spare; a list exactly full would be copied whole
+        // by the posting's append and measure the set-up, not the posting.
         ctx->league.PlayedGames.assign(before, earlier);
+        ctx->league.PlayedGames.reserve(before + 1);
         core::SaveScores(fx.folder, ctx->league.PlayedGames);
         fillGame(*ctx->sides, game);
         state.ResumeTiming();
@@ -72,6 +75,6 @@ void BM_PostGame(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_PostGame)->Arg(10)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PostGame)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

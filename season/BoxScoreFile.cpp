@@ -70,6 +70,49 @@ constexpr std::size_t kZoomUsed = 29726;
 constexpr std::size_t kQuickPlayed = 29727;
 constexpr std::size_t kInfoDate = 29728;
 constexpr std::size_t kRecordEnd = 29943;  // record 1's fields end here
+constexpr std::size_t kPlayerLines = 2052;
+constexpr std::size_t kPlayerLineLength = 38;
+constexpr int kPlusMinusBias = 20;  // a line's plus/minus byte is stored this much higher
+constexpr std::size_t kInjuriesText = 6260;
+constexpr std::size_t kEjectionsText = 6380;
+constexpr std::size_t kGameTextWidth = 60;
+constexpr std::size_t kTeamHits = 6946;
+constexpr std::size_t kTeamBlocks = 6956;
+constexpr std::size_t kMissedShots = 6958;
+constexpr std::size_t kGameMajors = 8116;
+constexpr std::size_t kGameMinors = 8216;
+constexpr std::size_t kGameMisconducts = 8316;
+constexpr std::size_t kShotsByPeriod = 8420;
+constexpr std::size_t kSuspensionText = 25767;
+constexpr std::size_t kStarSlots = 27432;
+constexpr std::size_t kStarSides = 27435;
+constexpr std::size_t kGameInjuryStatus = 27824;
+constexpr std::size_t kScoringChances = 27929;
+constexpr std::size_t kGoaliesUsed = 27931;
+constexpr std::size_t kGoaliesUsedCount = 27937;
+constexpr std::size_t kIncidentsThisGame = 29283;
+// Record 2.
+constexpr std::size_t kScoringCount = 0;
+constexpr std::size_t kScoringLines = 1;
+constexpr std::size_t kPenaltyCount = 2101;
+constexpr std::size_t kPenaltyLines = 2102;
+constexpr std::size_t kSummaryWidth = 70;
+constexpr std::size_t kLogCount = 5602;
+constexpr std::size_t kLogPeriods = 5604;
+constexpr std::size_t kLogClocks = 5904;
+constexpr std::size_t kLogTeams = 7404;
+constexpr std::size_t kLogStrengths = 8304;
+constexpr std::size_t kLogKinds = 8904;
+constexpr std::size_t kLogTexts = 11904;
+constexpr std::size_t kEventMarker = 29484;
+constexpr std::size_t kTemplateIndex = 29485;
+// Records 3 and 4.
+constexpr std::size_t kPbpCount = 0;
+constexpr std::size_t kPbpLineSlots = 2;  // slot 0 is reserved
+constexpr std::size_t kPbpWidth = 80;
+constexpr int kPbpPerRecord = 350;
+constexpr std::size_t kTextMarker = 28082;
+constexpr std::size_t kSideChances = 28483;
 
 std::size_t slotIndex(int side, int slot) {
     return static_cast<std::size_t>((side - 1) * core::kSideSlots + slot - 1);
@@ -84,7 +127,171 @@ std::string oneLetter(const std::string& s, const char* fallback) {
     return s.empty() ? fallback : s.substr(0, 1);
 }
 
+void putLine(std::uint8_t* p, const core::StatBlockRecord& b) {
+    const int bytes[] = {b.GamesPlayed,   b.GamesStarted, b.Goals, b.Assists, b.PlusMinus + kPlusMinusBias,
+                         b.PenaltyMinutes};
+    for (std::size_t k = 0; k < std::size(bytes); ++k) platform::putByte(p, k, byteOf(bytes[k]));
+    platform::putI16(p, 6, integerOf(b.IceSeconds));
+    platform::putI16(p, 8, integerOf(b.PowerPlaySeconds));
+    platform::putI16(p, 10, integerOf(b.ShortHandedSeconds));
+    const int rest[] = {b.Shifts,
+                        b.ShotsOnGoal,
+                        b.PowerPlayGoals,
+                        b.PowerPlayAssists,
+                        b.ShortHandedGoals,
+                        b.ShortHandedAssists,
+                        b.FaceoffsWon,
+                        b.FaceoffsLost,
+                        b.GameWinningGoals,
+                        b.MissedShots,
+                        b.PenaltyShotAttempts,
+                        b.PenaltyShotGoals,
+                        b.Giveaways,
+                        b.EmptyNetGoals,
+                        b.Hits,
+                        b.BlockedShots,
+                        b.Takeaways,
+                        b.GoalsAgainst,
+                        b.PenaltyShotsFaced,
+                        b.PenaltyShotGoalsAgainst};
+    for (std::size_t k = 0; k < std::size(rest); ++k) platform::putByte(p, 12 + k, byteOf(rest[k]));
+    platform::putByte(p, 35, byteOf(b.Saves));
+}
+
+core::StatBlockRecord getLine(const std::uint8_t* p) {
+    core::StatBlockRecord b;
+    auto at = [p](std::size_t k) { return platform::getByte(p, k); };
+    b.GamesPlayed = at(0);
+    b.GamesStarted = at(1);
+    b.Goals = at(2);
+    b.Assists = at(3);
+    b.PlusMinus = static_cast<std::int16_t>(at(4) - kPlusMinusBias);
+    b.PenaltyMinutes = at(5);
+    b.IceSeconds = platform::getI16(p, 6);
+    b.PowerPlaySeconds = platform::getI16(p, 8);
+    b.ShortHandedSeconds = platform::getI16(p, 10);
+    b.Shifts = at(12);
+    b.ShotsOnGoal = at(13);
+    b.PowerPlayGoals = at(14);
+    b.PowerPlayAssists = at(15);
+    b.ShortHandedGoals = at(16);
+    b.ShortHandedAssists = at(17);
+    b.FaceoffsWon = at(18);
+    b.FaceoffsLost = at(19);
+    b.GameWinningGoals = at(20);
+    b.MissedShots = at(21);
+    b.PenaltyShotAttempts = at(22);
+    b.PenaltyShotGoals = at(23);
+    b.Giveaways = at(24);
+    b.EmptyNetGoals = at(25);
+    b.Hits = at(26);
+    b.BlockedShots = at(27);
+    b.Takeaways = at(28);
+    b.GoalsAgainst = at(29);
+    b.PenaltyShotsFaced = at(30);
+    b.PenaltyShotGoalsAgainst = at(31);
+    b.Saves = at(35);
+    return b;
+}
+
 }  // namespace
+
+std::vector<std::uint8_t> PackBoxEventRecord(const StoredGame& g) {
+    std::vector<std::uint8_t> r(kBoxRecordLength, 0);
+    std::uint8_t* p = r.data();
+    const int scoring = std::min<int>(static_cast<int>(g.ScoringSummaryLines.size()), kBoxScoringLines);
+    platform::putByte(p, kScoringCount, byteOf(scoring));
+    for (int n = 0; n < scoring; ++n)
+        platform::putText(p, kScoringLines + static_cast<std::size_t>(n) * kSummaryWidth, kSummaryWidth,
+                          g.ScoringSummaryLines[static_cast<std::size_t>(n)]);
+    platform::putByte(p, kPenaltyCount, byteOf(g.PenaltySummaryCount));
+    const int penalties = std::min<int>(static_cast<int>(g.PenaltySummaryLines.size()), kBoxPenaltyLines);
+    for (int n = 0; n < penalties; ++n)
+        platform::putText(p, kPenaltyLines + static_cast<std::size_t>(n) * kSummaryWidth, kSummaryWidth,
+                          g.PenaltySummaryLines[static_cast<std::size_t>(n)]);
+    const int entries = std::min<int>(static_cast<int>(g.PlayLog.size()), kBoxPlayLogEntries);
+    platform::putI16(p, kLogCount, integerOf(entries));
+    for (int n = 0; n < entries; ++n) {
+        const auto i = static_cast<std::size_t>(n);
+        const auto& e = g.PlayLog[i];
+        platform::putByte(p, kLogPeriods + i, byteOf(e.Period));
+        platform::putText(p, kLogClocks + 5 * i, 5, e.Clock);
+        platform::putText(p, kLogTeams + 3 * i, 3, e.Team);
+        platform::putText(p, kLogStrengths + 2 * i, 2, e.Strength);
+        platform::putText(p, kLogKinds + 10 * i, 10, e.Kind);
+        if (entries <= kBoxPlayLogTexts) platform::putText(p, kLogTexts + 60 * i, 60, e.Text);
+    }
+    platform::putByte(p, kEventMarker, 99);
+    platform::putI16(p, kTemplateIndex, integerOf(g.DisplayTemplateIndex));
+    return r;
+}
+
+void UnpackBoxEventRecord(const std::vector<std::uint8_t>& stored, StoredGame& g) {
+    std::vector<std::uint8_t> record(stored);
+    record.resize(kBoxRecordLength, 0);
+    const std::uint8_t* p = record.data();
+    g.ScoringSummaryLines.clear();
+    const int scoring = std::min<int>(platform::getByte(p, kScoringCount), kBoxScoringLines);
+    for (int n = 0; n < scoring; ++n)
+        g.ScoringSummaryLines.push_back(
+            storedText(p, kScoringLines + static_cast<std::size_t>(n) * kSummaryWidth, kSummaryWidth));
+    g.PenaltySummaryCount = std::min<int>(platform::getByte(p, kPenaltyCount), kBoxPenaltyLines);
+    g.PenaltySummaryLines.clear();
+    for (int n = 0; n < g.PenaltySummaryCount; ++n)
+        g.PenaltySummaryLines.push_back(
+            storedText(p, kPenaltyLines + static_cast<std::size_t>(n) * kSummaryWidth, kSummaryWidth));
+    const int entries = std::clamp<int>(platform::getI16(p, kLogCount), 0, kBoxPlayLogEntries);
+    g.PlayLog.clear();
+    for (int n = 0; n < entries; ++n) {
+        const auto i = static_cast<std::size_t>(n);
+        StoredLogEntry e;
+        e.Period = platform::getByte(p, kLogPeriods + i);
+        e.Clock = storedText(p, kLogClocks + 5 * i, 5);
+        e.Team = storedText(p, kLogTeams + 3 * i, 3);
+        e.Strength = storedText(p, kLogStrengths + 2 * i, 2);
+        e.Kind = storedText(p, kLogKinds + 10 * i, 10);
+        if (entries <= kBoxPlayLogTexts) e.Text = storedText(p, kLogTexts + 60 * i, 60);
+        g.PlayLog.push_back(std::move(e));
+    }
+    g.HasTemplate = platform::getByte(p, kEventMarker) == 99;
+    g.DisplayTemplateIndex = g.HasTemplate ? platform::getI16(p, kTemplateIndex) : 0;
+}
+
+std::vector<std::uint8_t> PackBoxTextRecord(const StoredGame& g, int side) {
+    std::vector<std::uint8_t> r(kBoxRecordLength, 0);
+    std::uint8_t* p = r.data();
+    const int total = std::min<int>(static_cast<int>(g.PbpLines.size()), kBoxPbpLines);
+    // The count of all lines stands in the visitor's record only.
+    platform::putI16(p, kPbpCount, side == 1 ? integerOf(total) : 0);
+    const int first = (side - 1) * kPbpPerRecord;
+    for (int n = 1; n <= kPbpPerRecord && first + n <= total; ++n)
+        platform::putText(p, kPbpLineSlots + static_cast<std::size_t>(n) * kPbpWidth, kPbpWidth,
+                          g.PbpLines[static_cast<std::size_t>(first + n - 1)]);
+    platform::putByte(p, kTextMarker, 99);
+    for (int slot = 1; slot <= core::kSideSlots; ++slot)
+        platform::putByte(
+            p, kSideChances + static_cast<std::size_t>(slot - 1),
+            byteOf(g.PlayerScoringChances[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)]));
+    return r;
+}
+
+void UnpackBoxTextRecord(const std::vector<std::uint8_t>& stored, int side, StoredGame& g) {
+    std::vector<std::uint8_t> record(stored);
+    record.resize(kBoxRecordLength, 0);
+    const std::uint8_t* p = record.data();
+    if (side == 1) {
+        const int total = std::clamp<int>(platform::getI16(p, kPbpCount), 0, kBoxPbpLines);
+        g.PbpLines.assign(static_cast<std::size_t>(total), std::string());
+    }
+    const int first = (side - 1) * kPbpPerRecord;
+    for (int n = 1; n <= kPbpPerRecord && first + n <= static_cast<int>(g.PbpLines.size()); ++n)
+        g.PbpLines[static_cast<std::size_t>(first + n - 1)] =
+            storedText(p, kPbpLineSlots + static_cast<std::size_t>(n) * kPbpWidth, kPbpWidth);
+    if (platform::getByte(p, kTextMarker) == 99)
+        for (int slot = 1; slot <= core::kSideSlots; ++slot)
+            g.PlayerScoringChances[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)] =
+                platform::getByte(p, kSideChances + static_cast<std::size_t>(slot - 1));
+}
 
 std::vector<std::uint8_t> PackBoxGameRecord(const StoredGame& g) {
     std::vector<std::uint8_t> r(kBoxRecordLength, 0);
@@ -122,7 +329,30 @@ std::vector<std::uint8_t> PackBoxGameRecord(const StoredGame& g) {
             platform::putI32(p, kShortHandedSeconds + 4 * i, g.ShortHandedSeconds[s][sl]);
             platform::putI16(p, kPlayerNumbers + 2 * i, integerOf(g.PlayerNumbers[s][sl]));
             platform::putByte(p, kGameEjections + i, byteOf(g.GameEjections[s][sl]));
+            putLine(p + kPlayerLines + kPlayerLineLength * i, g.GameStats[s][sl]);
+            platform::putByte(p, kGameInjuryStatus + i, byteOf(g.GameInjuryStatus[s][sl]));
+            platform::putByte(p, kIncidentsThisGame + i, byteOf(g.IncidentsThisGame[s][sl]));
+            platform::putByte(p, kGameMajors + i, byteOf(g.GameMajors[s][sl]));
+            platform::putByte(p, kGameMinors + i, byteOf(g.GameMinors[s][sl]));
+            platform::putByte(p, kGameMisconducts + i, byteOf(g.GameMisconducts[s][sl]));
         }
+        for (std::size_t period = 1; period <= 20; ++period)
+            platform::putByte(p, kShotsByPeriod + (s - 1) * 20 + period - 1,
+                              byteOf(g.ShotsByPeriod[period][s]));
+        platform::putByte(p, kTeamHits + s - 1, byteOf(g.TeamHits[s]));
+        platform::putByte(p, kTeamBlocks + s - 1, byteOf(g.TeamBlocks[s]));
+        platform::putByte(p, kMissedShots + s - 1, byteOf(g.MissedShots[s]));
+        platform::putByte(p, kScoringChances + s - 1, byteOf(g.ScoringChances[s]));
+        for (std::size_t k = 0; k < 3; ++k)
+            platform::putByte(p, kGoaliesUsed + (s - 1) * 3 + k, byteOf(g.GoaliesUsed[s][k]));
+        platform::putByte(p, kGoaliesUsedCount + s - 1, byteOf(g.GoaliesUsedCount[s]));
+    }
+    platform::putText(p, kInjuriesText, kGameTextWidth, g.InjuriesText);
+    platform::putText(p, kEjectionsText, kGameTextWidth, g.EjectionsText);
+    platform::putText(p, kSuspensionText, kGameTextWidth, g.SuspensionText);
+    for (std::size_t k = 0; k < 3; ++k) {
+        platform::putByte(p, kStarSlots + k, byteOf(g.StarSlots[k]));
+        platform::putByte(p, kStarSides + k, byteOf(g.StarSides[k]));
     }
     if (bigTeam) platform::putByte(p, kTeamExtensionMarker, kTeamExtensionPresent);
     platform::putByte(p, kCurrentPeriod, byteOf(g.CurrentPeriod));
@@ -227,7 +457,29 @@ std::optional<StoredGame> UnpackBoxGameRecord(const std::vector<std::uint8_t>& s
             g.ShortHandedSeconds[s][sl] = platform::getI32(p, kShortHandedSeconds + 4 * i);
             g.PlayerNumbers[s][sl] = platform::getI16(p, kPlayerNumbers + 2 * i);
             g.GameEjections[s][sl] = platform::getByte(p, kGameEjections + i);
+            g.GameStats[s][sl] = getLine(p + kPlayerLines + kPlayerLineLength * i);
+            g.GameInjuryStatus[s][sl] = platform::getByte(p, kGameInjuryStatus + i);
+            g.IncidentsThisGame[s][sl] = platform::getByte(p, kIncidentsThisGame + i);
+            g.GameMajors[s][sl] = platform::getByte(p, kGameMajors + i);
+            g.GameMinors[s][sl] = platform::getByte(p, kGameMinors + i);
+            g.GameMisconducts[s][sl] = platform::getByte(p, kGameMisconducts + i);
         }
+        for (std::size_t period = 1; period <= 20; ++period)
+            g.ShotsByPeriod[period][s] = platform::getByte(p, kShotsByPeriod + (s - 1) * 20 + period - 1);
+        g.TeamHits[s] = platform::getByte(p, kTeamHits + s - 1);
+        g.TeamBlocks[s] = platform::getByte(p, kTeamBlocks + s - 1);
+        g.MissedShots[s] = platform::getByte(p, kMissedShots + s - 1);
+        g.ScoringChances[s] = platform::getByte(p, kScoringChances + s - 1);
+        for (std::size_t k = 0; k < 3; ++k)
+            g.GoaliesUsed[s][k] = platform::getByte(p, kGoaliesUsed + (s - 1) * 3 + k);
+        g.GoaliesUsedCount[s] = platform::getByte(p, kGoaliesUsedCount + s - 1);
+    }
+    g.InjuriesText = storedText(p, kInjuriesText, kGameTextWidth);
+    g.EjectionsText = storedText(p, kEjectionsText, kGameTextWidth);
+    g.SuspensionText = platform::TrimSpaces(storedText(p, kSuspensionText, kGameTextWidth));
+    for (std::size_t k = 0; k < 3; ++k) {
+        g.StarSlots[k] = platform::getByte(p, kStarSlots + k);
+        g.StarSides[k] = platform::getByte(p, kStarSides + k);
     }
     g.CurrentPeriod = platform::getByte(p, kCurrentPeriod);
     g.PeriodSecondsLeft = platform::getI32(p, kPeriodSecondsLeft);
@@ -269,7 +521,10 @@ void SaveBoxScoreFile(const std::filesystem::path& leagueFolder, const std::stri
     const auto path = platform::joinBareName(leagueFolder, fileName);
     if (!path) throw platform::FileError(leagueFolder / "?", "\"" + fileName + "\" is not a bare file name.");
     platform::Bytes bytes = PackBoxGameRecord(game);
-    bytes.resize(kBoxRecordLength * kBoxRecords, 0);
+    bytes.reserve(kBoxRecordLength * kBoxRecords);
+    for (const auto& record :
+         {PackBoxEventRecord(game), PackBoxTextRecord(game, 1), PackBoxTextRecord(game, 2)})
+        bytes.insert(bytes.end(), record.begin(), record.end());
     platform::writeFileAtomic(*path, bytes);
 }
 
@@ -289,9 +544,20 @@ std::optional<StoredGame> LoadBoxScoreFile(const std::filesystem::path& leagueFo
         say("The box score file \"" + fileName + "\" does not exist.");
         return std::nullopt;
     }
-    if (bytes.size() > kBoxRecordLength) bytes.resize(kBoxRecordLength);
-    auto game = UnpackBoxGameRecord(bytes);
-    if (!game) say("The box score file \"" + fileName + "\" is too short.");
+    auto recordAt = [&bytes](int r) {
+        const std::size_t from = std::min(bytes.size(), kBoxRecordLength * static_cast<std::size_t>(r - 1));
+        const std::size_t to = std::min(bytes.size(), from + kBoxRecordLength);
+        return std::vector<std::uint8_t>(bytes.begin() + static_cast<long>(from),
+                                         bytes.begin() + static_cast<long>(to));
+    };
+    auto game = UnpackBoxGameRecord(recordAt(1));
+    if (!game) {
+        say("The box score file \"" + fileName + "\" is too short.");
+        return game;
+    }
+    UnpackBoxEventRecord(recordAt(2), *game);
+    UnpackBoxTextRecord(recordAt(3), 1, *game);
+    UnpackBoxTextRecord(recordAt(4), 2, *game);
     return game;
 }
 

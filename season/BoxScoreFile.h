@@ -1,8 +1,9 @@
 #pragma once
-// The stored game file ("BOX<n>.BOX" of a posted game): four 30000-byte records, of which
-// record 1 holds the game's teams, score, clock, per-player times, team totals, decisions,
-// shootout, coaches and the text box score lines. This module writes and reads the fields the
-// posting holds; records 2 to 4 (summaries, play log, play-by-play) are written empty.
+// The stored game file ("BOX<n>.BOX" of a posted game, a saved game in progress, the scratch
+// copies): four 30000-byte records. Record 1 holds the game's teams, score, clock, per-player
+// times and game statistics, team totals, decisions, shootout, coaches and the text box score
+// lines; record 2 the scoring and penalty summaries and the play log; records 3 and 4 the
+// play-by-play text (lines 1..350 and 351..700) and each side's scoring chances.
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -21,6 +22,18 @@ inline constexpr std::size_t kBoxRecordLength = 30000;
 inline constexpr int kBoxRecords = 4;
 inline constexpr int kBoxTextLineSlots = 140;  // text box score lines a file keeps
 inline constexpr int kBoxGoalListSlots = 29;   // goals per side whose scorer is kept
+inline constexpr int kBoxScoringLines = 30;
+inline constexpr int kBoxPenaltyLines = 50;
+inline constexpr int kBoxPlayLogEntries = 300;
+inline constexpr int kBoxPlayLogTexts = 290;  // a longer log is stored without descriptions
+inline constexpr int kBoxPbpLines = 700;
+
+// One play-log entry as the stored game keeps it.
+struct StoredLogEntry {
+    int Period = 0;
+    std::string Clock, Team, Strength, Kind, Text;
+    bool operator==(const StoredLogEntry&) const = default;
+};
 
 // The part of record 1 this module keeps. Sides 1 (visitor) and 2 (home), slots 1..50.
 struct StoredGame {
@@ -62,6 +75,31 @@ struct StoredGame {
     std::array<PerSide<int>, kBoxGoalListSlots + 1> GoalScorers{};  // [goal 1..29][side]
     PerSide<int> ShutoutGoalie{};
     PerSide<int> GoalieOfRecord{};
+    // The players' current-game statistics (the 38-byte lines; narrower on file than here).
+    PerSlot<core::StatBlockRecord> GameStats{};
+    std::array<PerSide<int>, 21> ShotsByPeriod{};  // [period 1..20][side]
+    PerSide<int> TeamHits{};
+    PerSide<int> TeamBlocks{};
+    PerSide<int> MissedShots{};
+    PerSide<int> ScoringChances{};
+    std::string InjuriesText, EjectionsText, SuspensionText;  // 60 characters each
+    std::array<int, 3> StarSlots{};
+    std::array<int, 3> StarSides{};
+    PerSide<std::array<int, 3>> GoaliesUsed{};  // the first three goalies each side used
+    PerSide<int> GoaliesUsedCount{};
+    PerSlot<int> GameInjuryStatus{};
+    PerSlot<int> IncidentsThisGame{};
+    PerSlot<int> GameMajors{}, GameMinors{}, GameMisconducts{};
+    // Record 2.
+    std::vector<std::string> ScoringSummaryLines;  // at most 30
+    int PenaltySummaryCount = 0;                   // as the game counted them
+    std::vector<std::string> PenaltySummaryLines;  // at most 50
+    std::vector<StoredLogEntry> PlayLog;           // at most 300
+    bool HasTemplate = false;                      // the display template index below is valid
+    int DisplayTemplateIndex = 0;
+    // Records 3 and 4.
+    std::vector<std::string> PbpLines;  // at most 700
+    PerSlot<int> PlayerScoringChances{};
     // The information block (marker 199): who wrote the file and how the game was played.
     bool HasInfo = false;
     std::string VersionText;  // the program that wrote the file, 25 characters at most
@@ -76,10 +114,17 @@ struct StoredGame {
 void SaveBoxScoreFile(const std::filesystem::path& leagueFolder, const std::string& fileName,
                       const StoredGame& game);
 
-// Reads record 1 of a stored game. A missing file loads nothing and says so in `message`; it
-// is never created. A file too short for record 1's fields also loads nothing.
+// Reads a stored game. A missing file loads nothing and says so in `message`; it is never
+// created. A file too short for record 1's fields also loads nothing.
 std::optional<StoredGame> LoadBoxScoreFile(const std::filesystem::path& leagueFolder,
                                            const std::string& fileName, std::string* message = nullptr);
+
+// Record 2 (summaries and play log) and records 3 and 4 (play-by-play) as bytes, and back; an
+// absent or short record reads as empty.
+std::vector<std::uint8_t> PackBoxEventRecord(const StoredGame& game);
+void UnpackBoxEventRecord(const std::vector<std::uint8_t>& record, StoredGame& game);
+std::vector<std::uint8_t> PackBoxTextRecord(const StoredGame& game, int side);
+void UnpackBoxTextRecord(const std::vector<std::uint8_t>& record, int side, StoredGame& game);
 
 // Record 1 of a stored game as bytes, and back. The reader needs the record up to the text
 // box score's line count; fields past the end of a shorter record read as zero, and the

@@ -60,6 +60,11 @@ void AddGameHighlight(const std::filesystem::path& leagueFolder, const std::stri
     appendLine(leagueFolder / kHighlightsFileName, "\"" + without(line, '"') + "\"");
 }
 
+std::string HighlightShownText(const std::string& line, bool scoresHidden) {
+    constexpr std::size_t kHiddenWidth = 99;
+    return scoresHidden ? std::string(kHiddenWidth, '*') : line;
+}
+
 std::string InjuryPositionText(const core::PlayerRecord& p) {
     std::string text;
     if (p.PlaysLeftWing == 1 && p.PlaysCenter == 1 && p.PlaysRightWing == 1) {

@@ -20,6 +20,10 @@ inline constexpr const char* kInjuryHistoryFileName = "HkInjuryHistory";
 // would end the field early, so it is left out. Throws platform::FileError naming the file.
 void AddGameHighlight(const std::filesystem::path& leagueFolder, const std::string& line);
 
+// What the autoplay window's highlights grid shows for a line: while scores are hidden, 99
+// asterisks, so no result shows; the file always gets the real line.
+std::string HighlightShownText(const std::string& line, bool scoresHidden);
+
 // The position text of the injury history: " LW", " C", " RW" (or " F" for all three), " D", " G".
 std::string InjuryPositionText(const core::PlayerRecord& player);
 

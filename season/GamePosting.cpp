@@ -1,19 +1,29 @@
 #include "season/GamePosting.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
 #include <system_error>
 
+#include "core/records/NewsTicker.h"
 #include "core/records/ScheduleFiles.h"
 #include "core/teamload/SaveTeam.h"
 #include "core/teamload/TeamLoad.h"
 #include "engine/game/Game.h"
 #include "platform/Bytes.h"
 #include "platform/Paths.h"
+#include "platform/RecordCodec.h"
+#include "platform/RecordFile.h"
 #include "season/BoxScoreFile.h"
 #include "season/GameHighlights.h"
+#include "season/LeadersFile.h"
 #include "season/PlayoffBracket.h"
+#include "season/RecordsPosting.h"
+#include "season/Top40File.h"
 
 namespace season {
 
@@ -91,6 +101,9 @@ std::string padded(std::string text, std::size_t width) {
 }
 
 core::TeamRecord& teamOf(core::League& league, int team) {
+    return league.Teams.at(static_cast<std::size_t>(team));
+}
+const core::TeamRecord& teamOf(const core::League& league, int team) {
     return league.Teams.at(static_cast<std::size_t>(team));
 }
 
@@ -459,6 +472,40 @@ std::size_t playedGamesOnFile(const std::filesystem::path& leagueFolder) {
     return ec ? 0 : core::PlayedGameCountForLength(static_cast<std::size_t>(size));
 }
 
+// Adds game n as record n of "SCORES" without rewriting the n - 1 before it, so a season's
+// postings cost in proportion to its games. The bytes are those a whole rewrite leaves (the gap
+// after a short last record reads as zeros); a failed write cuts the file back to its old end,
+// so the games already there are never touched.
+void appendPlayedGame(const std::filesystem::path& leagueFolder, std::size_t n,
+                      const core::GameRecord& game) {
+    const auto path = platform::findInFolder(leagueFolder, core::kScoresFileName);
+    const platform::Bytes bytes = platform::packRecord(game);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0)
+        throw platform::FileError(path, "cannot be opened for writing: " + platform::systemReason(errno));
+    const off_t oldEnd = ::lseek(fd, 0, SEEK_END);
+    const auto offset = static_cast<off_t>((n - 1) * core::GameRecord::kLength);
+    int failure = oldEnd < 0 ? errno : 0;
+    std::size_t done = 0;
+    while (failure == 0 && done < bytes.size()) {
+        const ssize_t w =
+            ::pwrite(fd, bytes.data() + done, bytes.size() - done, offset + static_cast<off_t>(done));
+        if (w < 0 && errno == EINTR) continue;
+        if (w <= 0)
+            failure = w < 0 ? errno : ENOSPC;
+        else
+            done += static_cast<std::size_t>(w);
+    }
+    if (failure == 0 && ::fsync(fd) != 0) failure = errno;
+    if (failure != 0 && oldEnd >= 0 && ::ftruncate(fd, oldEnd) != 0) {
+        // The cut failed too: the reason of the first failure is the one to report.
+    }
+    ::close(fd);
+    if (failure != 0)
+        throw platform::FileError(path, "could not be saved: " + platform::systemReason(failure) +
+                                            "; the games already played are unchanged");
+}
+
 std::string boxFileNameFor(std::size_t n) { return "BOX" + std::to_string(n) + ".BOX"; }
 
 void writeScheduleEntry(core::League& league, const core::GameSides& sides, const FinishedGame& g,
@@ -612,7 +659,7 @@ void postPlayoffSeries(core::League& league, const core::GameSides& sides, const
     core::SavePlayoffs(p, league.LeagueFolder);
 }
 
-StoredGame storedGameOf(core::League& league, const core::GameSides& sides, const FinishedGame& g,
+StoredGame storedGameOf(const core::League& league, const core::GameSides& sides, const FinishedGame& g,
                         int overtimeLossPoint) {
     StoredGame b;
     for (int side = 1; side <= 2; ++side) {
@@ -661,6 +708,40 @@ StoredGame storedGameOf(core::League& league, const core::GameSides& sides, cons
     b.GameWinningGoalSlot = g.GameWinningGoalSlot;
     b.TextLines = g.TextBoxLines;
     b.VersionText = g.VersionText;
+    for (int side = 1; side <= 2; ++side) {
+        const auto s = static_cast<std::size_t>(side);
+        for (std::size_t period = 1; period <= static_cast<std::size_t>(kPeriodSlots); ++period)
+            b.ShotsByPeriod[period][s] = g.ShotsByPeriod[period][s];
+        b.ScoringChances[s] = g.ScoringChances[s];
+        const std::size_t used = std::min<std::size_t>(g.GoaliesUsed[s].size(), 3);
+        for (std::size_t k = 0; k < used; ++k) b.GoaliesUsed[s][k] = g.GoaliesUsed[s][k];
+        b.GoaliesUsedCount[s] = static_cast<int>(g.GoaliesUsed[s].size());
+        for (std::size_t slot = 1; slot <= static_cast<std::size_t>(core::kSideSlots); ++slot) {
+            const auto& p = sides.SidePlayers[s][slot];
+            b.GameStats[s][slot] = p.Stats[idx(kGameKind)];
+            b.GameInjuryStatus[s][slot] = g.GameInjuryStatus[s][slot];
+            b.IncidentsThisGame[s][slot] = g.IncidentsThisGame[s][slot];
+            b.GameMajors[s][slot] = p.GameMajors;
+            b.GameMinors[s][slot] = p.GameMinors;
+            b.GameMisconducts[s][slot] = p.GameMisconducts;
+            b.PlayerScoringChances[s][slot] = g.PlayerScoringChances[s][slot];
+            if (belongsToSide(sides, side, static_cast<int>(slot))) {
+                b.TeamHits[s] += p.Stats[idx(kGameKind)].Hits;
+                b.TeamBlocks[s] += p.Stats[idx(kGameKind)].BlockedShots;
+                b.MissedShots[s] += p.Stats[idx(kGameKind)].MissedShots;
+            }
+        }
+    }
+    b.InjuriesText = g.InjuriesText;
+    b.EjectionsText = g.EjectionsText;
+    b.SuspensionText = g.SuspensionText;
+    b.StarSides = g.StarSides;
+    b.StarSlots = g.StarSlots;
+    b.ScoringSummaryLines = g.ScoringSummaryLines;
+    b.PenaltySummaryCount = static_cast<int>(g.PenaltySummaryLines.size());
+    b.PenaltySummaryLines = g.PenaltySummaryLines;
+    b.PlayLog = g.PlayLog;
+    b.PbpLines = g.PbpLines;
     return b;
 }
 
@@ -681,7 +762,106 @@ int sumOverSide(const core::GameSides& sides, int side, int (*field)(const core:
     return total;
 }
 
+core::TickerSide tickerSide(const core::League& league, const core::GameSides& sides, const FinishedGame& g,
+                            int side) {
+    core::TickerSide t;
+    t.Team = at(sides.SideTeam, side);
+    t.Goals = static_cast<std::int16_t>(at(g.SideScores, side));
+    const auto& team = teamOf(league, t.Team);
+    t.Abbreviation = team.Abbreviation;
+    t.Streak = team.SeasonCounter1179;
+    const int goalie = at(g.GoalieOnIceSlot, side);
+    t.GoalieOnIce = goalie != 0;
+    if (goalie >= 1 && goalie <= core::kSideSlots) {
+        const auto& p = sides.SidePlayers[static_cast<std::size_t>(side)][static_cast<std::size_t>(goalie)];
+        t.GoalieLastName = p.LastName;
+        t.GoalieSaves = p.Stats[idx(kGameKind)].Saves;
+    }
+    return t;
+}
+
+// The final score's snapshot on the ticker.
+void appendFinalTicker(const core::League& league, const core::GameSides& sides, FinishedGame& g) {
+    core::TickerGame t;
+    t.GameMonth = g.GameMonth;
+    t.GameDay = g.GameDay;
+    t.CurrentPeriod = g.CurrentPeriod;
+    t.PeriodSecondsLeft = 0;
+    t.GameOver = true;
+    t.Visitor = tickerSide(league, sides, g, 1);
+    t.Home = tickerSide(league, sides, g, 2);
+    std::int16_t sequence = static_cast<std::int16_t>(g.TickerSequence);
+    core::AppendTickerRecord(t, g.TickerText, sequence, league.LeagueFolder);
+    g.TickerSequence = sequence;
+}
+
 }  // namespace
+
+BoxScoreInput BoxScoreInputOf(const core::League& league, const core::GameSides& sides, const FinishedGame& g,
+                              const BoxScoreLayout& layout, const std::string& monthName) {
+    BoxScoreInput in;
+    in.league = &league;
+    in.sides = &sides;
+    in.MonthName = monthName;
+    in.GameDay = g.GameDay;
+    in.GameYear = g.GameYear;
+    in.TodayText = g.EntryDate;
+    in.NeutralIce = g.NeutralIce;
+    in.GameOver = true;
+    in.CurrentPeriod = g.CurrentPeriod;
+    in.OvertimeLossPoint = league.Rules.LeagueRules.OvertimeLossPoint;
+    in.SideScores = g.SideScores;
+    in.ShootoutRound = g.ShootoutRound;
+    in.ShootoutGoals = g.ShootoutGoals;
+    in.ScoringSummaryLines = g.ScoringSummaryLines;
+    in.PenaltySummaryLines = g.PenaltySummaryLines;
+    in.EjectionsText = g.EjectionsText;
+    in.InjuriesText = g.InjuriesText;
+    in.SuspensionText = g.SuspensionText;
+    in.StarLines = g.StarLines;
+    in.GameWinningGoalSlot = g.GameWinningGoalSlot;
+    in.TimeOnIce = g.TimeOnIce;
+    in.PowerPlaySeconds = g.PowerPlaySeconds;
+    in.ShortHandedSeconds = g.ShortHandedSeconds;
+    in.PenaltyCounts = g.PenaltyCounts;
+    in.GoalieGameAdjustment = g.GoalieGameAdjustment;
+    in.WinningGoalieSlot = g.WinningGoalieSlot;
+    in.LosingGoalieSlot = g.LosingGoalieSlot;
+    in.OvertimeLossFlag = g.OvertimeLossFlag;
+    const int winner = winningSide(g);
+    if (winner != 0) in.DecisionSides = {winner, otherSide(winner)};
+    in.Layout = layout;
+    for (int side = 1; side <= 2; ++side) {
+        const auto s = static_cast<std::size_t>(side);
+        for (std::size_t period = 1; period <= static_cast<std::size_t>(kPeriodSlots); ++period) {
+            in.GoalsByPeriod[period][s] = g.GoalsByPeriod[period][s];
+            in.ShotsByPeriod[period][s] = g.ShotsByPeriod[period][s];
+        }
+        in.ShotsOnGoal[s] = g.ShotsOnGoal[s];
+        in.FaceoffsWon[s] = g.FaceoffsWon[s];
+        in.ScoringChances[s] = g.ScoringChances[s];
+        in.TeamPenaltyMinutes[s] = g.TeamPenaltyMinutes[s];
+        in.PowerPlayGoals[s] = g.PowerPlayGoals[s];
+        in.PowerPlayChances[s] = g.PowerPlayChances[s];
+        in.TimeOfAttack[s] = g.TimeOfAttack[s];
+        // The side's hits, blocks and missed shots are its players' own.
+        for (int slot = 1; slot <= core::kSideSlots; ++slot) {
+            if (!belongsToSide(sides, side, slot)) continue;
+            const auto& b = sides.SidePlayers[s][static_cast<std::size_t>(slot)].Stats[idx(kGameKind)];
+            in.TeamHits[s] += b.Hits;
+            in.TeamBlocks[s] += b.BlockedShots;
+            in.MissedShots[s] += b.MissedShots;
+        }
+        in.GoaliesUsed[s] = g.GoaliesUsed[s];
+        if (in.GoaliesUsed[s].empty() && at(g.GoalieOfRecord, side) != 0)
+            in.GoaliesUsed[s].push_back(at(g.GoalieOfRecord, side));
+    }
+    return in;
+}
+
+StoredGame StoredGameOf(const core::League& league, const core::GameSides& sides, const FinishedGame& game) {
+    return storedGameOf(league, sides, game, league.Rules.LeagueRules.OvertimeLossPoint);
+}
 
 std::string StandingTextOf(const core::TeamRecord& team, int overtimeLossPoint) {
     if (overtimeLossPoint == 1)
@@ -700,8 +880,82 @@ void TakeEngineState(const engine::Game& game, FinishedGame& finished) {
     finished.ShootoutGoals = game.flow.ShootoutGoals;
     finished.ShootoutRound = game.flow.ShootoutRound;
     finished.CurrentPeriod = game.clock.CurrentPeriod;
+    finished.OvertimeLossFlag = game.clock.OvertimeStarted || game.clock.OvertimePlayed;
     finished.GameMonth = game.start.GameMonth;
     finished.GameDay = game.start.GameDay;
+    finished.PlayoffSeriesIndex = game.start.PlayoffSeries;
+    finished.WinningGoalieSlot = game.score.WinningGoalie;
+    finished.LosingGoalieSlot = game.score.LosingGoalie;
+    finished.TieGoalieSlots = game.score.TiedGameGoalies;
+    finished.InjuriesText = game.injury.OneGameInjuryList;
+    finished.AnalysisMode = game.modes.AnalysisMode;
+    finished.EjectionsText = game.penalty.EjectionList;
+    finished.SuspensionText = game.penalty.SuspensionList;
+    finished.PlayLog.clear();
+    for (int n = 1; n <= game.log.PlayLogIndex && n <= engine::kPlayLogCapacity; ++n) {
+        const auto& e = game.log.PlayLog[static_cast<std::size_t>(n)];
+        finished.PlayLog.push_back({e.Period, std::string(e.Clock.view()), std::string(e.Team.view()),
+                                    std::string(e.Strength.view()), std::string(e.Kind.view()),
+                                    std::string(e.Text.view())});
+    }
+    finished.PenaltySummaryLines.clear();
+    for (int n = 1; n <= game.specialTeams.PenaltySummaryCount &&
+                    static_cast<std::size_t>(n) < game.specialTeams.PenaltySummaryLines.size();
+         ++n)
+        finished.PenaltySummaryLines.push_back(
+            game.specialTeams.PenaltySummaryLines[static_cast<std::size_t>(n)]);
+    finished.TickerSequence = game.flow.TickerSequence;
+    for (std::size_t side = 1; side <= 2; ++side) {
+        int shots = 0;
+        for (int n : game.marks.ShotsByPeriod[side]) shots += n;
+        finished.ShotsOnGoal[side] = shots;
+        finished.PowerPlayChances[side] = game.specialTeams.PowerPlayOpportunities[side];
+        finished.FaceoffsWon[side] = game.participants.SideFaceoffsWon[side];
+        finished.TimeOfAttack[side] = game.clock.TimeOfAttack[side];
+        finished.TeamPenaltyMinutes[side] = game.box.TeamPenaltyMinutes[side];
+        // The first goalie the side used is the one who started.
+        finished.GoalieOfRecord[side] = game.marks.GoaliesUsed[side * 100 + 1];
+        finished.GoalieOnIceSlot[side] = game.ice.OnIceSlots[side][6];
+        finished.GoaliesUsed[side].clear();
+        for (std::size_t n = 1; n < 100 && game.marks.GoaliesUsed[side * 100 + n] != 0; ++n)
+            finished.GoaliesUsed[side].push_back(game.marks.GoaliesUsed[side * 100 + n]);
+        if (finished.GoaliesUsed[side].empty()) {
+            // Without the engine's list: the side's goalies who played, the busiest one the
+            // goalie of record.
+            int busiest = 0;
+            for (std::size_t slot = 1; slot <= static_cast<std::size_t>(core::kSideSlots); ++slot) {
+                const auto& p = game.Sides.SidePlayers[side][slot];
+                if (p.PlaysGoal != 1 || game.energy.GameIceSeconds[side][slot] <= 0) continue;
+                finished.GoaliesUsed[side].push_back(static_cast<int>(slot));
+                if (busiest == 0 || game.energy.GameIceSeconds[side][slot] >
+                                        game.energy.GameIceSeconds[side][static_cast<std::size_t>(busiest)])
+                    busiest = static_cast<int>(slot);
+            }
+            if (finished.GoalieOfRecord[side] == 0) finished.GoalieOfRecord[side] = busiest;
+        }
+        for (std::size_t period = 1; period <= static_cast<std::size_t>(kPeriodSlots); ++period)
+            finished.ShotsByPeriod[period][side] = game.marks.ShotsByPeriod[side][period];
+        for (std::size_t period = 1; period <= static_cast<std::size_t>(kPeriodSlots); ++period)
+            finished.GoalsByPeriod[period][side] = game.score.GoalsByPeriod[period][side];
+        for (std::size_t goal = 1; goal <= static_cast<std::size_t>(kGoalListCapacity); ++goal)
+            finished.GoalScorers[side][goal] = game.score.GoalScorers[goal][side];
+        int powerPlayGoals = 0;
+        for (std::size_t slot = 1; slot <= static_cast<std::size_t>(core::kSideSlots); ++slot) {
+            finished.TimeOnIce[side][slot] = game.energy.GameIceSeconds[side][slot];
+            finished.PowerPlaySeconds[side][slot] = game.energy.GamePowerPlaySeconds[side][slot];
+            finished.ShortHandedSeconds[side][slot] = game.energy.GameShortHandSeconds[side][slot];
+            finished.GameEjections[side][slot] = game.penalty.GameMisconduct[side][slot];
+            finished.GameInjuryStatus[side][slot] = game.injury.GameInjuryStatus[side][slot];
+            finished.IncidentsThisGame[side][slot] = game.penalty.GameInstigatorCount[side][slot];
+            finished.MisconductThisGame[side][slot] = game.penalty.MisconductThisGame[side][slot] != 0;
+            finished.PenaltyCounts[side][slot] = game.penalty.GamePenaltyCount[side][slot];
+            finished.GoalieGameAdjustment[side][slot] = game.calibration.GoalieForm[side][slot];
+            const auto& p = game.Sides.SidePlayers[side][slot];
+            if (p.PlayerNumber != 0 && p.TeamNumber == game.Sides.SideTeam[side])
+                powerPlayGoals += p.Stats[idx(kGameKind)].PowerPlayGoals;
+        }
+        finished.PowerPlayGoals[side] = powerPlayGoals;
+    }
 }
 
 std::optional<std::string> FindReconcileMismatch(const core::GameSides& sides, const FinishedGame& g) {
@@ -760,6 +1014,13 @@ PostingOutcome PostFinishedGame(PostingContext& ctx) {
     }
     const std::string kind = sides.GameKind;
     const bool exhibition = kind == "E";
+    if ((kind == "L" || sides.PlayoffGame) &&
+        playedGamesOnFile(league.LeagueFolder) >= core::kMaxScheduleGames) {
+        out.message = "The game was not posted: the played-games list \"" +
+                      std::string(core::kScoresFileName) + "\" holds " +
+                      std::to_string(core::kMaxScheduleGames) + " games already.";
+        return out;
+    }
     if (!exhibition) findScheduleGame(league, sides, g);
     if (g.AutoplayGame && !exhibition && g.CurrentGameIndex >= 1 &&
         static_cast<std::size_t>(g.CurrentGameIndex) <= league.ScheduleGames.size() &&
@@ -769,6 +1030,8 @@ PostingOutcome PostFinishedGame(PostingContext& ctx) {
     }
     g.Posted = true;
 
+    const auto& rules = league.Rules.LeagueRules;
+    if (!exhibition && rules.GameScoreTicker == 1 && !g.AnalysisMode) appendFinalTicker(league, sides, g);
     setGoalieDecisions(g);
     setGameWinningGoal(g);
     postMilestones(sides, g);
@@ -778,8 +1041,12 @@ PostingOutcome PostFinishedGame(PostingContext& ctx) {
     // Exhibitions keep the league files as they were, highlights included.
     if (!exhibition) out.Highlights = PostGameHighlights(league, sides, g, ctx.words);
 
-    const auto& rules = league.Rules.LeagueRules;
     const int otlPoint = rules.OvertimeLossPoint;
+    const std::string monthName = ctx.words.SeasonMonthNames && g.GameMonth >= 1 && g.GameMonth <= 12
+                                      ? (*ctx.words.SeasonMonthNames)[static_cast<std::size_t>(g.GameMonth)]
+                                      : std::string();
+    // Built afresh from the game in memory, so a stored copy never holds an older game's text.
+    g.TextBoxLines = BuildBoxScoreText(BoxScoreInputOf(league, sides, g, ctx.boxLayout, monthName));
     if (!exhibition && rules.SaveGameFilms == 1) {
         static const core::SeasonMonthNameList kNoMonthNames{};
         g.FilmFileName =
@@ -797,15 +1064,25 @@ PostingOutcome PostFinishedGame(PostingContext& ctx) {
     }
     const auto& folder = league.LeagueFolder;
     if (kind == "L") {
-        saveSide(ctx, 1);
-        saveSide(ctx, 2);
+        const RecordsDate date{g.CalendarMonth, g.GameDay, g.GameYear};
+        PostGameRecords(folder, league, sides, g.TimeOnIce, date);
+        if (!sides.PlayoffGame && rules.AllTimeRecords == 1 && !ctx.allTimeRecordsFolder.empty())
+            PostGameRecords(ctx.allTimeRecordsFolder, league, sides, g.TimeOnIce, date);
     }
     const std::size_t onFile = playedGamesOnFile(folder);
     out.PlayedGameCount = static_cast<int>(onFile);
     out.BoxFileName = boxFileNameFor(onFile + 1);
+    if (kind == "L") {
+        saveSide(ctx, 1);
+        saveSide(ctx, 2);
+        UpdateLeadersFile(league, sides);
+        UpdateTop40File(league, sides, g.CalendarMonth, g.GameDay, out.BoxFileName);
+    }
     if (g.AutoplayGame && !exhibition && g.CurrentGameIndex >= 1 &&
         static_cast<std::size_t>(g.CurrentGameIndex) <= league.ScheduleGames.size()) {
         writeScheduleEntry(league, sides, g, otlPoint, out.BoxFileName);
+        // Again with the standings after this game.
+        g.TextBoxLines = BuildBoxScoreText(BoxScoreInputOf(league, sides, g, ctx.boxLayout, monthName));
         core::SaveSchedule(folder, league.Rules.ScheduleFileText, league.ScheduleGames, league.CalendarYear,
                            teamOf(league, 1).SeasonYear);
     }
@@ -815,7 +1092,7 @@ PostingOutcome PostFinishedGame(PostingContext& ctx) {
         if (league.PlayedGames.size() != onFile) league.PlayedGames = core::LoadScores(folder);
         league.PlayedGames.push_back(playedGameRecord(league, sides, g, otlPoint, rules.PeriodFormat[0],
                                                       sideAssists, out.BoxFileName));
-        core::SaveScores(folder, league.PlayedGames);
+        appendPlayedGame(folder, n, league.PlayedGames.back());
         SaveBoxScoreFile(folder, out.BoxFileName, storedGameOf(league, sides, g, otlPoint));
         out.PlayedGameCount = static_cast<int>(n);
     }

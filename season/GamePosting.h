@@ -7,6 +7,7 @@
 // posted already and a game whose totals do not reconcile, before any file is touched.
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@
 #include "core/league/League.h"
 #include "core/settings/EraTable.h"
 #include "core/teamload/GameSides.h"
+#include "season/BoxScoreFile.h"
+#include "season/BoxScoreText.h"
 #include "season/GameFilm.h"
 #include "season/PostGameInjuries.h"
 
@@ -53,7 +56,8 @@ struct FinishedGame {
     PerSide<std::array<int, kGoalListCapacity + 1>> GoalScorers{};
     PerSide<int> GoalieOfRecord{};  // the goalie who started, per side
     PerSide<int> TieGoalieSlots{};
-    int WinningGoalieSlot = 0;  // 0 until set
+    PerSide<int> GoalieOnIceSlot{};  // who stood in net at the end (0: pulled), for the ticker
+    int WinningGoalieSlot = 0;       // 0 until set
     int LosingGoalieSlot = 0;
     int GameWinningGoalSlot = 0;
     PerSlot<std::int32_t> TimeOnIce{};
@@ -64,6 +68,20 @@ struct FinishedGame {
     std::string InjuriesText;         // the game's injury list
     PerSlot<int> IncidentsThisGame{};
     PerSlot<bool> MisconductThisGame{};
+    // What only the text box score shows.
+    std::array<PerSide<int>, kPeriodSlots + 1> ShotsByPeriod{};  // [period 1..10][side]
+    std::vector<std::string> ScoringSummaryLines;
+    std::vector<std::string> PenaltySummaryLines;
+    std::string EjectionsText;
+    std::string SuspensionText;
+    PerSide<std::vector<int>> GoaliesUsed;  // slots in the order they played
+    PerSlot<int> PenaltyCounts{};
+    PerSlot<int> GoalieGameAdjustment{};  // tenths
+    PerSlot<int> PlayerScoringChances{};
+    std::vector<StoredLogEntry> PlayLog;  // the game's play log, entry 1 first
+    std::vector<std::string> PbpLines;    // the play-by-play the presenter kept
+    std::array<int, 3> StarSides{};       // the three stars' sides and slots, 0 when none
+    std::array<int, 3> StarSlots{};
     std::array<std::string, 3> StarLines;   // first to third star, as the schedule stores them
     std::vector<std::string> TextBoxLines;  // the text box score stored with the game
     std::string VersionText;                // the program that wrote the stored game
@@ -84,12 +102,23 @@ struct FinishedGame {
     // The saved game in progress (".HAL") this game was resumed from, empty when none: posting
     // deletes it, so a posted game cannot be resumed into a second posting.
     std::string ResumedFile;
+    bool AnalysisMode = false;  // the engine ran plays for the analysis grid only
+    int TickerSequence = 0;     // the ticker's running number of the next snapshot
+    std::string TickerText;     // the ticker note of the game
     // Set by the posting: a game is posted once.
     bool Posted = false;
 };
 
 // Fills the values the engine's game state holds (scores, shootout, period, date, flags).
 void TakeEngineState(const engine::Game& game, FinishedGame& finished);
+
+// The text box score's view of a finished game (its stars, decisions, totals and players).
+BoxScoreInput BoxScoreInputOf(const core::League& league, const core::GameSides& sides,
+                              const FinishedGame& game, const BoxScoreLayout& layout,
+                              const std::string& monthName);
+
+// The stored game (every record of "BOX<n>.BOX" or a ".HAL") of the game as it stands.
+StoredGame StoredGameOf(const core::League& league, const core::GameSides& sides, const FinishedGame& game);
 
 // What a posting did.
 struct PostingOutcome {
@@ -107,6 +136,9 @@ struct PostingContext {
     const core::EraTable& era;
     core::Dice& dice;
     InjuryWords words{};
+    BoxScoreLayout boxLayout{};  // the preferences' layout of the stored text box score
+    // The all-leagues records book's folder; empty: only the league's own book is kept.
+    std::filesystem::path allTimeRecordsFolder{};
 };
 
 // The first total of the game that does not reconcile, named; nothing when all agree: each

@@ -27,9 +27,6 @@ namespace {
 
 constexpr const char* kInjuryHistoryFileName = "HkInjuryHistory";
 constexpr const char* kHighlightsFileName = "HkHighlights.txt";
-constexpr const char* kLeadersFileName = "HkLeaders";
-constexpr const char* kTop40FileName = "HkTop40";
-constexpr std::size_t kLeagueTableRecordLength = 30000;
 
 const std::string& leagueName(const core::Session& s) { return s.league.Rules.LeagueRules.LeagueName; }
 
@@ -115,12 +112,6 @@ std::string realText(double v) {
 void reloadAllPlayers(core::Session& s) {
     s.league.Players.clear();
     s.league.Players = core::readLeaguePlayers(s.league.LeagueFolder);
-}
-
-platform::Bytes readFirstRecord(const std::filesystem::path& leagueFolder, const char* name) {
-    const auto file =
-        platform::RecordFile::open(platform::findInFolder(leagueFolder, name), kLeagueTableRecordLength);
-    return file.read(1);
 }
 
 }  // namespace
@@ -418,25 +409,8 @@ ReportText BuildTransactions(core::Session& session) {
 // ---------------------------------------------------------------------------------------------
 // Quick league report
 
-LeaderEntry& LeadersTable::at(int rank, int category) {
-    return entries.at(static_cast<std::size_t>(rank)).at(static_cast<std::size_t>(category));
-}
-const LeaderEntry& LeadersTable::at(int rank, int category) const {
-    return entries.at(static_cast<std::size_t>(rank)).at(static_cast<std::size_t>(category));
-}
-
 LeadersTable ReadLeadersTable(const std::filesystem::path& leagueFolder) {
-    const platform::Bytes record = readFirstRecord(leagueFolder, kLeadersFileName);
-    LeadersTable table;
-    for (int r = 1; r <= LeadersTable::kRanks; ++r)
-        for (int c = 1; c <= LeadersTable::kCategories; ++c) {
-            const auto n = static_cast<std::size_t>(31 * r + c);
-            LeaderEntry& e = table.at(r, c);
-            e.Name = platform::getText(record.data(), 1 + 25 * n, 25);
-            e.Abbreviation = platform::getText(record.data(), 8526 + 3 * n, 3);
-            e.Value = platform::getI16(record.data(), 9549 + 2 * n);
-        }
-    return table;
+    return season::ReadLeadersFile(leagueFolder);
 }
 
 void PrintQuickLeagueLeaders(ReportWriter& out, const LeadersTable& leaders) {
@@ -597,25 +571,8 @@ ReportText BuildTeamVersusTeam(const std::string& name, const core::TeamTable& t
 // ---------------------------------------------------------------------------------------------
 // Top performances
 
-Top40Entry& Top40Table::at(int rank, int category) {
-    return entries.at(static_cast<std::size_t>(rank)).at(static_cast<std::size_t>(category));
-}
-const Top40Entry& Top40Table::at(int rank, int category) const {
-    return entries.at(static_cast<std::size_t>(rank)).at(static_cast<std::size_t>(category));
-}
-
 Top40Table ReadTop40Table(const std::filesystem::path& leagueFolder) {
-    const platform::Bytes record = readFirstRecord(leagueFolder, kTop40FileName);
-    Top40Table table;
-    for (int p = 1; p <= Top40Table::kRanks; ++p)
-        for (int c = 1; c <= Top40Table::kCategories; ++c) {
-            const auto n = static_cast<std::size_t>(12 * (p - 1) + (c - 1));
-            Top40Entry& e = table.at(p, c);
-            e.Value = platform::getF32(record.data(), 1 + 4 * n);
-            e.Name = platform::getText(record.data(), 1921 + 15 * n, 15);
-            e.Game = platform::getText(record.data(), 9121 + 20 * n, 20);
-        }
-    return table;
+    return season::ReadTop40File(leagueFolder);
 }
 
 ReportText BuildTopPerformances(const Top40Table& table) {

@@ -18,6 +18,8 @@
 #include "core/records/PlayerRecord.h"
 #include "core/records/RecordsBook.h"
 #include "core/records/TeamFiles.h"
+#include "season/LeadersFile.h"
+#include "season/Top40File.h"
 #include "shell/ReportWriter.h"
 
 namespace shell {
@@ -71,21 +73,12 @@ ReportText BuildTransactions(core::Session& session);
 
 // --- quick league report ---
 
-// The season leaders file "HkLeaders": ranks 1..10 of categories 1..30 (1 points, 2 goals,
-// 3 assists, 4 plus-minus, 5 save percentage times 10000, 6 shutouts, 7 PIM, 8 fights).
-struct LeaderEntry {
-    std::string Name;  // first and last name, 25 characters on file
-    std::string Abbreviation;
-    std::int16_t Value = 0;
-};
-struct LeadersTable {
-    static constexpr int kRanks = 10;
-    static constexpr int kCategories = 30;
-    std::array<std::array<LeaderEntry, kCategories + 1>, kRanks + 1> entries{};  // [rank][category]
-    LeaderEntry& at(int rank, int category);
-    const LeaderEntry& at(int rank, int category) const;
-};
-// Record 1 of "HkLeaders" (30000-byte records; created empty when missing, reads as zeros).
+// The season leaders file "HkLeaders" in the posting's one layout: ranks 1..10 of categories
+// 1..30 (1 points, 2 goals, 3 assists, 4 plus-minus, 5 save percentage times 10000, 6 shutouts,
+// 7 PIM, 8 fights).
+using LeaderEntry = season::LeaderEntry;
+using LeadersTable = season::LeadersTable;
+// Record 1 of "HkLeaders" (created empty when missing, reads as zeros).
 LeadersTable ReadLeadersTable(const std::filesystem::path& leagueFolder);
 
 // One line of the power rankings: the team, its record as text and its power rating.
@@ -126,21 +119,12 @@ ReportText BuildTeamVersusTeam(const std::string& leagueName, const core::TeamTa
 
 // --- top performances ---
 
-// The top-40 single-game file "HkTop40": ranks 1..40 of categories 1..12 (1 points, 2 goals,
-// 3 assists, 4 PIM, 5 saves, 6 great saves, 7 hits, 8 blocks, 9 takeaways).
-struct Top40Entry {
-    float Value = 0;
-    std::string Name;  // 15 characters on file
-    std::string Game;  // "AAA vs BBB 10/15", 20 characters on file
-};
-struct Top40Table {
-    static constexpr int kRanks = 40;
-    static constexpr int kCategories = 12;
-    std::array<std::array<Top40Entry, kCategories + 1>, kRanks + 1> entries{};  // [rank][category]
-    Top40Entry& at(int rank, int category);
-    const Top40Entry& at(int rank, int category) const;
-};
-// Record 1 of "HkTop40" (30000-byte records; created empty when missing, reads as zeros).
+// The top-40 single-game file "HkTop40" in the posting's one layout: ranks 1..40 of categories
+// 1..12 (1 points, 2 goals, 3 assists, 4 PIM, 5 saves, 6 great saves, 7 hits, 8 blocks,
+// 9 takeaways, 10 giveaways).
+using Top40Entry = season::Top40Entry;
+using Top40Table = season::Top40Table;
+// Record 1 of "HkTop40" in any spelling (created empty when missing, reads as zeros).
 Top40Table ReadTop40Table(const std::filesystem::path& leagueFolder);
 
 // The forty best performances of categories 1..9 in three groups (kind "TOPPERFORMANCES").

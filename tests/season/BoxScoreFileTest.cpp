@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <tuple>
 
 #include "platform/Bytes.h"
 #include "platform/RecordFile.h"
@@ -55,6 +56,45 @@ StoredGame sampleGame() {
     g.ShutoutGoalie = {0, 0, 0};
     g.GoalieOfRecord = {0, 48, 50};
     g.VersionText = "2026 Edition 1-0-1";
+    auto& line = g.GameStats[2][4];
+    line.GamesPlayed = 1;
+    line.Goals = 2;
+    line.Assists = 1;
+    line.PlusMinus = -3;
+    line.IceSeconds = 1250;
+    line.Shifts = 22;
+    line.FaceoffsWon = 9;
+    line.Hits = 4;
+    line.Saves = 0;
+    g.GameStats[1][48].Saves = 27;
+    g.GameStats[1][48].GoalsAgainst = 4;
+    g.ShotsByPeriod[1] = {0, 10, 9};
+    g.ShotsByPeriod[20] = {0, 1, 0};
+    g.TeamHits = {0, 21, 18};
+    g.TeamBlocks = {0, 11, 14};
+    g.MissedShots = {0, 9, 7};
+    g.ScoringChances = {0, 12, 10};
+    g.InjuriesText = "AAA Lund (knee)";
+    g.EjectionsText = "BBB Vor";
+    g.SuspensionText = "BBB Vor (2)";
+    g.StarSlots = {4, 48, 7};
+    g.StarSides = {2, 1, 2};
+    g.GoaliesUsed[1] = {48, 49, 0};
+    g.GoaliesUsedCount = {0, 2, 1};
+    g.GoaliesUsed[2] = {50, 0, 0};
+    g.GameInjuryStatus[1][5] = 99;
+    g.IncidentsThisGame[2][9] = 2;
+    g.GameMinors[2][9] = 2;
+    g.ScoringSummaryLines = {"1  4:12 EV  AAA  Lund (Vor)", "3 19:59 EN  BBB  Kase"};
+    g.PenaltySummaryCount = 1;
+    g.PenaltySummaryLines = {"2  7:03 BBB  Vor 2 min Hooking"};
+    g.PlayLog = {{1, "19:40", "AAA", "EV", "Faceoff", "Lund wins the draw"},
+                 {3, "-----", "BBB", "PP", "Goal", "Kase scores"}};
+    g.HasTemplate = true;
+    g.DisplayTemplateIndex = 3;
+    for (int i = 1; i <= 352; ++i) g.PbpLines.push_back("play " + std::to_string(i));
+    g.PlayerScoringChances[1][2] = 3;
+    g.PlayerScoringChances[2][4] = 5;
     return g;
 }
 
@@ -98,6 +138,39 @@ void expectSame(const StoredGame& a, const StoredGame& b) {
     EXPECT_EQ(a.ShutoutGoalie, b.ShutoutGoalie);
     EXPECT_EQ(a.GoalieOfRecord, b.GoalieOfRecord);
     EXPECT_EQ(a.VersionText, b.VersionText);
+    for (int side = 1; side <= 2; ++side)
+        for (int slot = 1; slot <= 50; ++slot) {
+            const auto& x = a.GameStats[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)];
+            const auto& y = b.GameStats[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)];
+            EXPECT_EQ(std::tie(x.Goals, x.Assists, x.PlusMinus, x.IceSeconds, x.Shifts, x.FaceoffsWon, x.Hits,
+                               x.Saves, x.GoalsAgainst),
+                      std::tie(y.Goals, y.Assists, y.PlusMinus, y.IceSeconds, y.Shifts, y.FaceoffsWon, y.Hits,
+                               y.Saves, y.GoalsAgainst))
+                << side << "/" << slot;
+        }
+    EXPECT_EQ(a.ShotsByPeriod, b.ShotsByPeriod);
+    EXPECT_EQ(a.TeamHits, b.TeamHits);
+    EXPECT_EQ(a.TeamBlocks, b.TeamBlocks);
+    EXPECT_EQ(a.MissedShots, b.MissedShots);
+    EXPECT_EQ(a.ScoringChances, b.ScoringChances);
+    EXPECT_EQ(a.InjuriesText, b.InjuriesText);
+    EXPECT_EQ(a.EjectionsText, b.EjectionsText);
+    EXPECT_EQ(a.SuspensionText, b.SuspensionText);
+    EXPECT_EQ(a.StarSlots, b.StarSlots);
+    EXPECT_EQ(a.StarSides, b.StarSides);
+    EXPECT_EQ(a.GoaliesUsed, b.GoaliesUsed);
+    EXPECT_EQ(a.GoaliesUsedCount, b.GoaliesUsedCount);
+    EXPECT_EQ(a.GameInjuryStatus, b.GameInjuryStatus);
+    EXPECT_EQ(a.IncidentsThisGame, b.IncidentsThisGame);
+    EXPECT_EQ(a.GameMinors, b.GameMinors);
+    EXPECT_EQ(a.ScoringSummaryLines, b.ScoringSummaryLines);
+    EXPECT_EQ(a.PenaltySummaryCount, b.PenaltySummaryCount);
+    EXPECT_EQ(a.PenaltySummaryLines, b.PenaltySummaryLines);
+    EXPECT_EQ(a.PlayLog, b.PlayLog);
+    EXPECT_EQ(a.HasTemplate, b.HasTemplate);
+    EXPECT_EQ(a.DisplayTemplateIndex, b.DisplayTemplateIndex);
+    EXPECT_EQ(a.PbpLines, b.PbpLines);
+    EXPECT_EQ(a.PlayerScoringChances, b.PlayerScoringChances);
 }
 
 TEST(BoxScoreFile, SavedGameLoadsBackFieldForField) {
@@ -132,6 +205,82 @@ TEST(BoxScoreFile, RecordOneOffsets) {
     EXPECT_EQ(platform::getI16(p, 27924), 2011);
     EXPECT_EQ(p[29697], 199);
     EXPECT_EQ(p[7862], 0);  // no team above 255: the extension stays unmarked, as in old files
+}
+
+// The player lines and the other records at their offsets.
+TEST(BoxScoreFile, PlayerLinesAndLaterRecordOffsets) {
+    const StoredGame g = sampleGame();
+    const auto r1 = season::PackBoxGameRecord(g);
+    const std::uint8_t* line = r1.data() + 2052 + (50 + 4 - 1) * 38;  // side 2, slot 4
+    EXPECT_EQ(line[2], 2);
+    EXPECT_EQ(line[4], 17);  // plus/minus -3, stored 20 higher
+    EXPECT_EQ(platform::getI16(line, 6), 1250);
+    EXPECT_EQ(line[12], 22);
+    EXPECT_EQ(line[18], 9);
+    EXPECT_EQ(line[26], 4);
+    EXPECT_EQ(r1[2052 + (48 - 1) * 38 + 35], 27);  // side 1, slot 48: saves
+    EXPECT_EQ(r1[8420 + 20 + 19], 0);
+    EXPECT_EQ(r1[8420 + 19], 1);  // side 1, period 20
+    EXPECT_EQ(r1[6946], 21);
+    EXPECT_EQ(r1[27432], 4);
+    EXPECT_EQ(r1[27435], 2);
+    EXPECT_EQ(r1[27931], 48);
+    EXPECT_EQ(r1[27937], 2);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(r1.data() + 6260), 15), "AAA Lund (knee)");
+
+    const auto r2 = season::PackBoxEventRecord(g);
+    EXPECT_EQ(r2[0], 2);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(r2.data() + 71), 21), "3 19:59 EN  BBB  Kase");
+    EXPECT_EQ(r2[2101], 1);
+    EXPECT_EQ(platform::getI16(r2.data(), 5602), 2);
+    EXPECT_EQ(r2[5605], 3);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(r2.data() + 5909), 5), "-----");
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(r2.data() + 8914), 10), "Goal      ");
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(r2.data() + 11964), 11), "Kase scores");
+    EXPECT_EQ(r2[29484], 99);
+
+    const auto r3 = season::PackBoxTextRecord(g, 1);
+    const auto r4 = season::PackBoxTextRecord(g, 2);
+    EXPECT_EQ(platform::getI16(r3.data(), 0), 352);
+    EXPECT_EQ(platform::getI16(r4.data(), 0), 0);  // the count of all lines is in record 3
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(r3.data() + 2 + 80), 6), "play 1");
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(r4.data() + 2 + 2 * 80), 8), "play 352");
+    EXPECT_EQ(r4[28082], 99);
+    EXPECT_EQ(r4[28483 + 3], 5);
+}
+
+TEST(BoxScoreFile, LongSummariesAndLogsKeepWhatFits) {
+    struct Case {
+        int entries;
+        std::size_t kept;
+        bool texts;
+    };
+    const Case cases[] = {{290, 290, true}, {291, 291, false}, {320, 300, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entries);
+        StoredGame g = sampleGame();
+        g.PlayLog.assign(static_cast<std::size_t>(c.entries), {2, "1:00", "AAA", "EV", "Hit", "a hit"});
+        season::UnpackBoxEventRecord(season::PackBoxEventRecord(g), g);
+        ASSERT_EQ(g.PlayLog.size(), c.kept);
+        EXPECT_EQ(g.PlayLog.back().Text, c.texts ? "a hit" : "");
+        EXPECT_EQ(g.PlayLog.back().Kind, "Hit");
+    }
+    // A penalty summary of 60 keeps its count on file and reads back as 50 lines and 50.
+    StoredGame g = sampleGame();
+    g.PenaltySummaryCount = 60;
+    g.PenaltySummaryLines.assign(60, "penalty");
+    const auto r2 = season::PackBoxEventRecord(g);
+    EXPECT_EQ(r2[2101], 60);
+    season::UnpackBoxEventRecord(r2, g);
+    EXPECT_EQ(g.PenaltySummaryCount, 50);
+    EXPECT_EQ(g.PenaltySummaryLines.size(), 50u);
+    // Records without their markers leave the template and the chances alone.
+    StoredGame old;
+    old.PlayerScoringChances[1][1] = 7;
+    season::UnpackBoxEventRecord(std::vector<std::uint8_t>(100, 0), old);
+    season::UnpackBoxTextRecord(std::vector<std::uint8_t>(100, 0), 1, old);
+    EXPECT_FALSE(old.HasTemplate);
+    EXPECT_EQ(old.PlayerScoringChances[1][1], 7);
 }
 
 TEST(BoxScoreFile, TeamNumbersAbove255SurviveAndOldFilesReadUnchanged) {

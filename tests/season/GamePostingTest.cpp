@@ -7,11 +7,14 @@
 #include <string>
 
 #include "core/records/PlayerFile.h"
+#include "core/records/RecordsBook.h"
 #include "core/records/ScheduleFiles.h"
 #include "core/teamload/TeamLoad.h"
 #include "platform/Bytes.h"
 #include "season/BoxScoreFile.h"
 #include "season/GamePosting.h"
+#include "season/LeadersFile.h"
+#include "season/Top40File.h"
 #include "support/FixtureLeague.h"
 #include "support/TempFolder.h"
 
@@ -219,6 +222,25 @@ TEST_F(GamePostingTest, OvertimeLeagueWinReachesStandingsPlayersScheduleAndScore
     EXPECT_EQ(sked[0].OvertimeKind, 1);
     EXPECT_EQ(sked[0].HomeScore, 3);
 
+    EXPECT_FALSE(std::filesystem::exists(fx.folder / "HkTicker"));  // the ticker rule is off
+
+    // Leaders, top-40 and the records book: the two-goal scorers, visitor first.
+    EXPECT_EQ(season::ReadLeadersFile(fx.folder).Marker, season::kLeadersMarker);
+    const auto top40 = season::ReadTop40File(fx.folder);
+    EXPECT_EQ(top40.at(1, 2).Value, 2.0f);
+    EXPECT_EQ(top40.at(1, 2).Name, player(2, 1).ShortName);  // the newer of two equal games
+    EXPECT_EQ(top40.at(1, 2).Game.substr(0, 10),
+              teamOnSide(2).Abbreviation + " vs " + teamOnSide(1).Abbreviation);
+    EXPECT_EQ(top40.at(1, 2).BoxFile, "BOX1.BOX");
+    EXPECT_EQ(top40.at(2, 2).Name, player(1, 1).ShortName);
+    std::filesystem::path recordsFolder = fx.folder;
+    const auto book = core::LoadRecords(recordsFolder, fx.folder);
+    const auto& goalRecords = book.Record(1, 3);
+    EXPECT_EQ(goalRecords.RecordValues[0], 2);
+    EXPECT_EQ(goalRecords.RecordHolders[0], player(1, 1).ShortName);  // the older of two equal
+    EXPECT_EQ(goalRecords.RecordHolders[1], player(2, 1).ShortName);
+    EXPECT_EQ(book.Record(2, 3).RecordValues[0], 3);  // the home side's three assists
+
     // The stored game of the same name holds the game as posted.
     std::string message;
     const auto box = season::LoadBoxScoreFile(fx.folder, "BOX1.BOX", &message);
@@ -229,6 +251,45 @@ TEST_F(GamePostingTest, OvertimeLeagueWinReachesStandingsPlayersScheduleAndScore
     EXPECT_EQ(box->DecisionSides[0], 2);
     EXPECT_EQ(box->TimeOnIce[2][kGoalie], 3900);
     EXPECT_EQ(box->SeasonRecord[1], "0-0-1");
+}
+
+// With the ticker rule on, a league game leaves its final score on the ticker (off, the main
+// posting test finds no ticker file).
+TEST_F(GamePostingTest, FinalScoreReachesTheTickerWhenItsRuleIsOn) {
+    overtimeHomeWin();
+    league().Rules.LeagueRules.GameScoreTicker = 1;
+    game.TickerSequence = 4;
+    const auto out = post();
+    ASSERT_TRUE(out.posted) << out.message;
+    const std::string ticker = fileBytes(fx.folder / "HkTicker");
+    ASSERT_GE(ticker.size(), 65u);
+    const auto* t = reinterpret_cast<const std::uint8_t*>(ticker.data());
+    EXPECT_EQ(t[6], 1);  // final
+    EXPECT_EQ(platform::getI16(t, 9), sides().SideTeam[2]);
+    EXPECT_EQ(platform::getI16(t, 11), 2);  // visitors' goals
+    EXPECT_EQ(platform::getI16(t, 13), 3);  // home goals
+    EXPECT_EQ(game.TickerSequence, 5);
+}
+
+// The played game is appended without rewriting the games before it, and the file ends up
+// byte for byte as a rewrite of the whole list would leave it.
+TEST_F(GamePostingTest, PlayedGameIsAppendedAsAWholeRewriteWouldLeaveIt) {
+    core::GameRecord earlier;
+    earlier.raw.assign(core::GameRecord::kLength, 0x5A);  // bytes no field names
+    earlier.Status = "P";
+    earlier.BoxFile = "BOX1.BOX";
+    league().PlayedGames.assign(2, earlier);
+    core::SaveScores(fx.folder, league().PlayedGames);
+    const std::string before = fileBytes(fx.folder / "SCORES");
+    overtimeHomeWin();
+    const auto out = post();
+    ASSERT_TRUE(out.posted) << out.message;
+    EXPECT_EQ(out.BoxFileName, "BOX3.BOX");
+    const std::string after = fileBytes(fx.folder / "SCORES");
+    EXPECT_EQ(after.substr(0, before.size()), before);
+    TempFolder whole;
+    core::SaveScores(whole.path(), league().PlayedGames);
+    EXPECT_EQ(after, fileBytes(whole.path() / "SCORES"));
 }
 
 TEST_F(GamePostingTest, GameIsPostedOnce) {

@@ -141,4 +141,9 @@ TEST(GameHighlights, NotableGamesInjuriesAndEjectionsOfPlayersWhoPlayed) {
     EXPECT_EQ(history, "January 10,ABC, C      , Selvor,February 3,knee\r\n");
 }
 
+TEST(GameHighlights, HiddenScoresShowAsterisksOnly) {
+    EXPECT_EQ(season::HighlightShownText("Oct 15 AAA Lund 3 Goals", false), "Oct 15 AAA Lund 3 Goals");
+    EXPECT_EQ(season::HighlightShownText("Oct 15 AAA Lund 3 Goals", true), std::string(99, '*'));
+}
+
 }  // namespace

@@ -1,0 +1,44 @@
+#pragma once
+// Saving a game in progress as a ".HAL" stored game beside the league's files, and putting a
+// stored game back into the engine's state so that it can be resumed.
+#include <optional>
+#include <string>
+
+#include "season/BoxScoreFile.h"
+#include "season/BoxScoreText.h"
+
+namespace engine {
+struct Game;
+struct GameContext;
+}  // namespace engine
+
+namespace season {
+
+// The saved game's file name: the computer's date, the game date ("Oct-12", or "Ex " for an
+// exhibition, whose date part is not repeated) and "Visitor at Home". Characters a file name
+// cannot hold are left out of the team names, so the name is always one bare name.
+std::string GameInProgressFileName(const std::string& today, const std::string& gameKind,
+                                   const std::string& seasonMonthName, int gameDay,
+                                   const std::string& visitorName, const std::string& homeName);
+
+struct InProgressSave {
+    bool ScreenVisible = false;  // saved only while the game is on the game screen
+    std::string Today;           // "MM-DD-YYYY"
+    std::string SeasonMonthName;
+    std::string VersionText;
+    BoxScoreLayout Layout{};
+};
+
+// Saves the game being played when it is shown, not over, not zooming ahead and not running
+// without drawing: its text box score first, then the stored game. Returns the file name
+// written, nothing when the game was not saved. Throws platform::FileError naming the file.
+std::optional<std::string> SaveGameInProgress(engine::GameContext& ctx, const InProgressSave& save);
+
+// Puts a stored game back into the engine's state over freshly loaded sides: score, clock,
+// periods, goals, players' game statistics and times, decisions, penalties, the play log. With
+// addToSeason (a resume) the restored game statistics are added to the players' season blocks:
+// the engine counts a game into the season as it is played, and the freshly loaded players do
+// not yet hold the part played before the save.
+void RestoreStoredGame(const StoredGame& stored, engine::Game& game, bool addToSeason);
+
+}  // namespace season

@@ -1,0 +1,172 @@
+#include "season/LeadersFile.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/Numbers.h"
+#include "platform/Paths.h"
+#include "platform/RecordFile.h"
+#include "platform/Text.h"
+
+namespace season {
+
+namespace {
+
+constexpr std::size_t kNameOffset = 1;
+constexpr std::size_t kNameWidth = 25;
+constexpr std::size_t kTeamOffset = 8526;
+constexpr std::size_t kTeamWidth = 3;
+constexpr std::size_t kValueOffset = 9549;
+constexpr std::size_t kNumberOffset = 10231;
+constexpr double kPlusMinusShare = 0.7;  // of the team's games, to count for plus-minus
+constexpr double kSavePctShare = 0.4;    // more than this share, for save percentage
+constexpr int kSavesPerGame = 5;
+
+std::size_t entryIndex(int rank, int category) { return static_cast<std::size_t>(31 * rank + category); }
+
+std::int16_t clamp16(long long v) { return platform::ClampInt16(v); }
+
+// The player's value in a category; kNotQualified where he does not count.
+std::int16_t leaderValue(int category, const core::PlayerRecord& p, int teamGames) {
+    const auto& s = p.Stats[core::PlayerRecord::kindIndex(2)];
+    switch (category) {
+        case 1:
+            return clamp16(s.Goals + s.Assists);
+        case 2:
+            return s.Goals;
+        case 3:
+            return s.Assists;
+        case 4:
+            return s.GamesPlayed >= kPlusMinusShare * teamGames ? s.PlusMinus : kNotQualified;
+        case 5:
+            if (s.GamesPlayed > kSavePctShare * teamGames && s.Saves > 0 &&
+                s.Saves >= kSavesPerGame * s.GamesPlayed)
+                return clamp16(platform::RoundHalfEven(static_cast<double>(s.Saves) /
+                                                       (s.GoalsAgainst + s.Saves) * 10000.0));
+            return kNotQualified;
+        case 6:
+            return s.Shutouts;
+        case 7:
+            return s.PenaltyMinutes;
+        case 8:
+            return p.ReplayFights;
+        default:
+            return 0;
+    }
+}
+
+bool qualifierCategory(int category) { return category == 4 || category == 5; }
+
+}  // namespace
+
+LeaderEntry& LeadersTable::at(int rank, int category) {
+    return entries.at(static_cast<std::size_t>(rank)).at(static_cast<std::size_t>(category));
+}
+const LeaderEntry& LeadersTable::at(int rank, int category) const {
+    return entries.at(static_cast<std::size_t>(rank)).at(static_cast<std::size_t>(category));
+}
+
+LeadersTable UnpackLeaders(const platform::Bytes& record) {
+    LeadersTable t;
+    t.raw = record;
+    t.raw.resize(LeadersTable::kLength, 0);
+    const std::uint8_t* p = t.raw.data();
+    t.Marker = p[0];
+    for (int r = 0; r <= LeadersTable::kRanks; ++r)
+        for (int c = 0; c <= LeadersTable::kCategories; ++c) {
+            const std::size_t n = entryIndex(r, c);
+            LeaderEntry& e = t.at(r, c);
+            e.Name = platform::getText(p, kNameOffset + kNameWidth * n, kNameWidth);
+            e.Abbreviation = platform::getText(p, kTeamOffset + kTeamWidth * n, kTeamWidth);
+            e.Value = platform::getI16(p, kValueOffset + 2 * n);
+            e.PlayerNumber = platform::getI16(p, kNumberOffset + 2 * n);
+        }
+    return t;
+}
+
+platform::Bytes PackLeaders(const LeadersTable& t) {
+    platform::Bytes out = t.raw;
+    out.resize(LeadersTable::kLength, 0);
+    std::uint8_t* p = out.data();
+    p[0] = t.Marker;
+    for (int r = 0; r <= LeadersTable::kRanks; ++r)
+        for (int c = 0; c <= LeadersTable::kCategories; ++c) {
+            const std::size_t n = entryIndex(r, c);
+            const LeaderEntry& e = t.at(r, c);
+            // An unchanged text keeps its stored bytes (a never-written field stays zeros).
+            if (platform::getText(p, kNameOffset + kNameWidth * n, kNameWidth) != e.Name)
+                platform::putText(p, kNameOffset + kNameWidth * n, kNameWidth, e.Name);
+            if (platform::getText(p, kTeamOffset + kTeamWidth * n, kTeamWidth) != e.Abbreviation)
+                platform::putText(p, kTeamOffset + kTeamWidth * n, kTeamWidth, e.Abbreviation);
+            platform::putI16(p, kValueOffset + 2 * n, e.Value);
+            platform::putI16(p, kNumberOffset + 2 * n, e.PlayerNumber);
+        }
+    out.resize(LeadersTable::kWritten);
+    return out;
+}
+
+LeadersTable ReadLeadersFile(const std::filesystem::path& leagueFolder) {
+    const auto file = platform::RecordFile::open(platform::findInFolder(leagueFolder, kLeadersFileName),
+                                                 LeadersTable::kLength);
+    return UnpackLeaders(file.read(1));
+}
+
+void WriteLeadersFile(const std::filesystem::path& leagueFolder, const LeadersTable& table) {
+    auto file = platform::RecordFile::open(platform::findInFolder(leagueFolder, kLeadersFileName),
+                                           LeadersTable::kLength, false);
+    file.write(1, PackLeaders(table));
+    file.save();
+}
+
+void SortLeaderList(LeadersTable& table, int category) {
+    for (int i = 1; i <= LeadersTable::kRanks; ++i)
+        for (int j = i; j <= LeadersTable::kRanks; ++j)
+            if (table.at(i, category).Value < table.at(j, category).Value)
+                std::swap(table.at(i, category), table.at(j, category));
+}
+
+void MergeLeaders(LeadersTable& table, const core::League& league, const core::GameSides& sides) {
+    if (table.Marker != kLeadersMarker) {
+        table.Marker = kLeadersMarker;
+        // Player numbers are cleared too: entries are matched by them.
+        for (int c = 1; c <= LeadersTable::kCategories; ++c)
+            for (int r = 1; r <= LeadersTable::kRanks; ++r) table.at(r, c) = LeaderEntry{"", "0", 0, 0};
+    }
+    for (std::size_t side = 1; side <= 2; ++side) {
+        const int teamNumber = sides.SideTeam[side];
+        if (teamNumber < 0 || static_cast<std::size_t>(teamNumber) >= league.Teams.size()) continue;
+        const core::TeamRecord& team = league.Teams[static_cast<std::size_t>(teamNumber)];
+        const int teamGames =
+            team.ReplayWins + team.ReplayLosses + team.ReplayTies + team.ReplayOvertimeLosses;
+        for (std::size_t slot = 1; slot <= static_cast<std::size_t>(core::kSideSlots); ++slot) {
+            const core::PlayerRecord& p = sides.SidePlayers[side][slot];
+            if (p.PlayerNumber == 0 || p.TeamNumber != teamNumber) continue;
+            std::string name = platform::TrimSpaces(p.FirstName) + " " + platform::TrimSpaces(p.LastName);
+            if (name.size() > 25) name.resize(25);
+            for (int c = 1; c <= LeadersTable::kFilled; ++c) {
+                const std::int16_t value = leaderValue(c, p, teamGames);
+                int rank = 0;
+                for (int r = 1; r <= LeadersTable::kRanks && rank == 0; ++r)
+                    if (table.at(r, c).PlayerNumber == p.PlayerNumber) rank = r;
+                if (rank == 0) {
+                    const LeaderEntry& tenth = table.at(LeadersTable::kRanks, c);
+                    const bool tenthEmpty = platform::TrimSpaces(tenth.Name).empty();
+                    if (qualifierCategory(c) && value == kNotQualified) continue;
+                    if (!(value > tenth.Value || (qualifierCategory(c) && tenthEmpty))) continue;
+                    rank = LeadersTable::kRanks;
+                }
+                table.at(rank, c) = LeaderEntry{name, team.Abbreviation, value, p.PlayerNumber};
+                SortLeaderList(table, c);
+            }
+        }
+    }
+}
+
+void UpdateLeadersFile(const core::League& league, const core::GameSides& sides) {
+    if (sides.PlayoffGame) return;
+    LeadersTable table = ReadLeadersFile(league.LeagueFolder);
+    MergeLeaders(table, league, sides);
+    WriteLeadersFile(league.LeagueFolder, table);
+}
+
+}  // namespace season

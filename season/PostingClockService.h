@@ -1,0 +1,67 @@
+#pragma once
+// The end of a game on the engine's clock seam: when the engine finishes a game it picks the
+// three stars, takes the game's state over into a FinishedGame and posts it to the league.
+//
+// Whoever plays games (autoplay, the game screen, a test) puts one of these in
+// `engine::PlayServices::clock` before the game starts, tells it what the engine does not know
+// (SetGameFacts: the schedule game, the year, the posting date) and reads the result afterwards
+// (LastOutcome, LastGame, LastStars). A failure of any kind, a refused game or a league file
+// that could not be written, comes back as LastOutcome().message; nothing is thrown into the
+// game loop.
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/clock/ClockService.h"
+#include "season/GamePosting.h"
+#include "season/ThreeStars.h"
+
+namespace season {
+
+// What the engine's game state does not hold and the posting needs.
+struct GameFacts {
+    int CurrentGameIndex = 0;  // the schedule game (1-based), 0 to let the posting find it
+    bool AutoplayGame = false;
+    int GameYear = 0;            // the year the played-games record stores; 0: the league's year
+    std::string EntryDate{};     // "MM-DD-YYYY"; empty: today's date
+    bool HumanWatching = false;  // the computer game speed showed every play
+    std::string ResumedFile{};   // the ".HAL" the game was resumed from, deleted once posted
+    std::string VersionText{};
+    InjuryWords Words{};
+    std::vector<FilmFrame> FilmFrames{};
+    std::vector<std::string> PbpLines{};  // the play-by-play the presenter kept, stored with the game  // the
+                                          // presenter's frames, when it kept any
+};
+
+// The calendar month (1 January .. 12 December) of a season month (1 September .. 12 August).
+int CalendarMonthOf(int seasonMonth);
+
+class PostingClockService : public engine::ClockService {
+public:
+    // allTimeRecordsFolder: the all-leagues records book's folder (the data tree of the data
+    // root); empty keeps only each league's own book.
+    explicit PostingClockService(std::filesystem::path allTimeRecordsFolder = {})
+        : allTimeRecordsFolder_(std::move(allTimeRecordsFolder)) {}
+
+    // The facts of the next game to finish; they are used once and then cleared.
+    void SetGameFacts(GameFacts facts) { facts_ = std::move(facts); }
+
+    // Picks the stars and posts the game; a network client posts nothing (its host does).
+    void PostGame(engine::GameContext& ctx) override;
+
+    const PostingOutcome& LastOutcome() const { return outcome_; }
+    const FinishedGame& LastGame() const { return finished_; }
+    const ThreeStars& LastStars() const { return stars_; }
+    int GamesPosted() const { return gamesPosted_; }
+
+private:
+    std::filesystem::path allTimeRecordsFolder_;
+    GameFacts facts_;
+    FinishedGame finished_;
+    ThreeStars stars_;
+    PostingOutcome outcome_;
+    int gamesPosted_ = 0;
+};
+
+}  // namespace season

@@ -1,0 +1,144 @@
+#include "season/RecordsPosting.h"
+
+#include <utility>
+
+#include "platform/Numbers.h"
+#include "platform/Paths.h"
+#include "platform/Text.h"
+
+namespace season {
+
+namespace {
+
+constexpr int kListSize = 5;
+constexpr int kCheckedCategories = 300;
+
+void swapEntries(core::RecordsBookRecord& r, std::size_t a, std::size_t b) {
+    std::swap(r.RecordValues[a], r.RecordValues[b]);
+    std::swap(r.RecordHolders[a], r.RecordHolders[b]);
+    std::swap(r.RecordTeams[a], r.RecordTeams[b]);
+    std::swap(r.RecordOpponents[a], r.RecordOpponents[b]);
+    std::swap(r.RecordSeasons[a], r.RecordSeasons[b]);
+}
+
+std::string abbreviationOf(const core::League& league, int team) {
+    if (team < 0 || static_cast<std::size_t>(team) >= league.Teams.size()) return {};
+    return league.Teams[static_cast<std::size_t>(team)].Abbreviation;
+}
+
+}  // namespace
+
+int RecordCategoryValue(const std::string& categoryName, const core::PlayerRecord& p, int kind) {
+    const auto& s = p.Stats[core::PlayerRecord::kindIndex(kind)];
+    const bool season = kind == 2;
+    const int fights = season ? p.ReplayFights : p.CurrentGameFights;
+    const int minors = season ? p.ReplayMinors : p.GameMinors;
+    const int majors = season ? p.ReplayMajors : p.GameMajors;
+    const std::string name = platform::asciiLower(categoryName);
+    const std::pair<const char*, int> values[] = {
+        {"goals", s.Goals},
+        {"assists", s.Assists},
+        {"shots", s.ShotsOnGoal},
+        {"points", s.Goals + s.Assists},
+        {"pim", s.PenaltyMinutes},
+        {"plus/minus", s.PlusMinus},
+        {"faceoffs won", s.FaceoffsWon},
+        {"faceoffs lost", s.FaceoffsLost},
+        {"hits", s.Hits},
+        {"blocks", s.BlockedShots},
+        {"takeaways", s.Takeaways},
+        {"missed net", s.MissedShots},
+        {"shifts", s.Shifts},
+        {"giveaways", s.Giveaways},
+        {"power play goals", s.PowerPlayGoals},
+        {"power play assists", s.PowerPlayAssists},
+        {"shorthand goals", s.ShortHandedGoals},
+        {"shorthand assists", s.ShortHandedAssists},
+        {"fights", fights},
+        {"total penalties", minors + majors},
+        {"minor penalties", minors},
+        {"major penalties", majors},
+        {"saves", s.Saves},
+        {"goals allowed", s.GoalsAgainst},
+    };
+    for (const auto& [n, v] : values)
+        if (name == n) return v;
+    return 0;
+}
+
+void InsertSeasonRecordEntry(core::RecordsBookRecord& r, int value, const std::string& shortName,
+                             const std::string& team, const std::string& opponent, int year) {
+    const auto v = platform::ClampInt16(value);
+    std::size_t found = kListSize;
+    for (std::size_t i = 0; i < kListSize && found == kListSize; ++i)
+        if (platform::TrimTrailingSpaces(r.RecordHolders[i]) == platform::TrimTrailingSpaces(shortName) &&
+            platform::TrimTrailingSpaces(r.RecordTeams[i]) == platform::TrimTrailingSpaces(team))
+            found = i;
+    if (found < kListSize - 1) {
+        r.RecordValues[found] = v;
+    } else {
+        const std::size_t e = kListSize - 1;
+        r.RecordValues[e] = v;
+        r.RecordHolders[e] = shortName;
+        r.RecordTeams[e] = team;
+        r.RecordOpponents[e] = opponent;
+        r.RecordSeasons[e] = std::to_string(year);
+    }
+    for (std::size_t i = 0; i < kListSize; ++i)
+        for (std::size_t j = i; j < kListSize; ++j)
+            if (r.RecordValues[i] < r.RecordValues[j]) swapEntries(r, i, j);
+}
+
+void InsertGameRecordEntry(core::RecordsBookRecord& r, int value, const std::string& shortName,
+                           const std::string& team, const std::string& opponent, const RecordsDate& date) {
+    const std::size_t e = kListSize - 1;
+    r.RecordValues[e] = platform::ClampInt16(value);
+    r.RecordHolders[e] = platform::TrimTrailingSpaces(shortName);
+    std::string when =
+        std::to_string(date.CalendarMonth) + "/" + std::to_string(date.Day) + "/" + std::to_string(date.Year);
+    if (when.size() > 10) when.resize(10);
+    r.RecordSeasons[e] = when;
+    r.RecordTeams[e] = team;
+    r.RecordOpponents[e] = opponent;
+    // One pass upward: a new value passes smaller ones only and stays below an equal older one.
+    for (std::size_t k = e; k >= 1; --k)
+        if (r.RecordValues[k - 1] < r.RecordValues[k]) swapEntries(r, k - 1, k);
+}
+
+void CheckPlayerGameRecords(core::RecordsBook& book, const core::League& league, const core::GameSides& sides,
+                            const core::PerSlot<std::int32_t>& timeOnIce, const RecordsDate& date) {
+    const auto& names = core::RecordCategoryNames();
+    for (std::size_t side = 1; side <= 2; ++side) {
+        const int teamNumber = sides.SideTeam[side];
+        const std::string team = abbreviationOf(league, teamNumber);
+        const std::string opponent = abbreviationOf(league, sides.SideTeam[side == 1 ? 2 : 1]);
+        for (std::size_t slot = 1; slot <= static_cast<std::size_t>(core::kSideSlots); ++slot) {
+            const core::PlayerRecord& p = sides.SidePlayers[side][slot];
+            if (timeOnIce[side][slot] == 0 || p.TeamNumber != teamNumber) continue;
+            for (int kind = 2; kind <= 3; ++kind)
+                for (int c = 1; c <= kCheckedCategories; ++c) {
+                    if (static_cast<std::size_t>(c) >= names.size() ||
+                        names[static_cast<std::size_t>(c)].empty())
+                        continue;
+                    const int value = RecordCategoryValue(names[static_cast<std::size_t>(c)], p, kind);
+                    auto& list = book.Record(c, kind);
+                    if (value <= list.RecordValues[kListSize - 1]) continue;
+                    if (kind == 2)
+                        InsertSeasonRecordEntry(list, value, p.ShortName, team, opponent, date.Year);
+                    else
+                        InsertGameRecordEntry(list, value, p.ShortName, team, opponent, date);
+                }
+        }
+    }
+}
+
+void PostGameRecords(const std::filesystem::path& recordsFolder, const core::League& league,
+                     const core::GameSides& sides, const core::PerSlot<std::int32_t>& timeOnIce,
+                     const RecordsDate& date) {
+    std::filesystem::path folder = recordsFolder;
+    core::RecordsBook book = core::LoadRecords(folder, league.LeagueFolder);
+    CheckPlayerGameRecords(book, league, sides, timeOnIce, date);
+    core::SaveRecords(folder, book);
+}
+
+}  // namespace season

@@ -1,0 +1,41 @@
+#pragma once
+// Single-game and season records after a league game: each player who played is compared with
+// the records book, section by section, and a better value takes its place in the list of five.
+#include <filesystem>
+#include <string>
+
+#include "core/league/League.h"
+#include "core/records/RecordsBook.h"
+#include "core/teamload/GameSides.h"
+
+namespace season {
+
+// The game's date as the entries store it.
+struct RecordsDate {
+    int CalendarMonth = 1;
+    int Day = 1;
+    int Year = 0;
+};
+
+// The value a player's block of one statistics kind (2 season, 3 game) gives a category, found
+// by the category's name; 0 for a category the check does not fill.
+int RecordCategoryValue(const std::string& categoryName, const core::PlayerRecord& player, int kind);
+
+// Enters a season value (kind 2): a player already listed (name and team) has his value raised
+// in place, anyone else takes entry 5; the list is then sorted.
+void InsertSeasonRecordEntry(core::RecordsBookRecord& list, int value, const std::string& shortName,
+                             const std::string& team, const std::string& opponent, int year);
+// Enters a single-game value (kind 3) at entry 5 and lets it rise past smaller values only.
+void InsertGameRecordEntry(core::RecordsBookRecord& list, int value, const std::string& shortName,
+                           const std::string& team, const std::string& opponent, const RecordsDate& date);
+
+// Compares every player of both sides who played for his side's team with the book (in memory).
+void CheckPlayerGameRecords(core::RecordsBook& book, const core::League& league, const core::GameSides& sides,
+                            const core::PerSlot<std::int32_t>& timeOnIce, const RecordsDate& date);
+
+// Loads the book of `recordsFolder`, checks the game's players and saves it.
+void PostGameRecords(const std::filesystem::path& recordsFolder, const core::League& league,
+                     const core::GameSides& sides, const core::PerSlot<std::int32_t>& timeOnIce,
+                     const RecordsDate& date);
+
+}  // namespace season

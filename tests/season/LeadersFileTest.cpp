@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+#include "platform/Bytes.h"
+#include "platform/RecordFile.h"
+#include "season/LeadersFile.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using season::LeadersTable;
+
+std::string fileBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Fields at their documented offsets read back, and a rewrite leaves every byte it does not
+// name (rank 0, category 0, the tail) as it found them.
+TEST(LeadersFile, OffsetsAndRoundTrip) {
+    platform::Bytes record(30000, 0);
+    for (std::size_t i = 0; i < record.size(); ++i) record[i] = static_cast<std::uint8_t>(i * 7 + 3);
+    const std::size_t n = 31 * 2 + 4;  // rank 2, plus-minus
+    record[0] = 99;
+    platform::putText(record.data(), 1 + 25 * n, 25, "Bram Lo");
+    platform::putText(record.data(), 8526 + 3 * n, 3, "BRA");
+    platform::putI16(record.data(), 9549 + 2 * n, -3);
+    platform::putI16(record.data(), 10231 + 2 * n, 417);
+    const LeadersTable t = season::UnpackLeaders(record);
+    EXPECT_EQ(t.Marker, 99);
+    EXPECT_EQ(t.at(2, 4).Name, "Bram Lo");
+    EXPECT_EQ(t.at(2, 4).Abbreviation, "BRA");
+    EXPECT_EQ(t.at(2, 4).Value, -3);
+    EXPECT_EQ(t.at(2, 4).PlayerNumber, 417);
+    const platform::Bytes packed = season::PackLeaders(t);
+    ASSERT_EQ(packed.size(), 10913u);
+    EXPECT_TRUE(std::equal(packed.begin(), packed.end(), record.begin()));
+
+    // Written over a longer file, the bytes past the fields stay.
+    pelvane::test::TempFolder tmp;
+    platform::RecordFile file(tmp.path() / "HkLeaders", 30000);
+    file.write(1, record);
+    file.save();
+    season::WriteLeadersFile(tmp.path(), season::ReadLeadersFile(tmp.path()));
+    const std::string after = fileBytes(tmp.path() / "HkLeaders");
+    EXPECT_EQ(after, std::string(record.begin(), record.end()));
+}
+
+// A league of two teams with a few players, the lists merged from their season blocks.
+class LeadersMerge : public ::testing::Test {
+public:
+    void SetUp() override {
+        league.Teams.resize(3);
+        league.Teams[1].Abbreviation = "AAA";
+        league.Teams[2].Abbreviation = "BBB";
+        for (auto& team : league.Teams) team.ReplayWins = 10;  // ten team games
+        sides->SideTeam = {0, 1, 2};
+    }
+    core::PlayerRecord& add(int side, int slot, int number, const char* last, int goals) {
+        auto& p = sides->SidePlayers[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)];
+        p.PlayerNumber = static_cast<std::int16_t>(number);
+        p.TeamNumber = sides->SideTeam[static_cast<std::size_t>(side)];
+        p.FirstName = "Finn";
+        p.LastName = last;
+        p.Stats[1].Goals = static_cast<std::uint8_t>(goals);
+        p.Stats[1].GamesPlayed = 10;
+        return p;
+    }
+    void clearSides() {
+        sides = std::make_unique<core::GameSides>();
+        SetUp();
+    }
+    // Fills ranks 1..10 of a category with players 901..910, values from `top` down by one.
+    void fillList(int category, int top) {
+        table.Marker = season::kLeadersMarker;
+        for (int r = 1; r <= 10; ++r)
+            table.at(r, category) = {"Old " + std::to_string(r), "CCC",
+                                     static_cast<std::int16_t>(top - r + 1),
+                                     static_cast<std::int16_t>(900 + r)};
+    }
+
+    core::League league;
+    std::unique_ptr<core::GameSides> sides = std::make_unique<core::GameSides>();
+    LeadersTable table = season::UnpackLeaders({});
+};
+
+TEST_F(LeadersMerge, NewFileIsInitialisedThenFilled) {
+    add(1, 3, 17, "Lund", 4);
+    season::MergeLeaders(table, league, *sides);
+    EXPECT_EQ(table.Marker, 99);
+    EXPECT_EQ(table.at(1, 2).Name, "Finn Lund");
+    EXPECT_EQ(table.at(1, 2).Abbreviation, "AAA");
+    EXPECT_EQ(table.at(1, 2).Value, 4);
+    EXPECT_EQ(table.at(1, 2).PlayerNumber, 17);
+    EXPECT_EQ(table.at(2, 2).Abbreviation, "0");  // the untouched ranks of a new list
+    EXPECT_EQ(table.at(2, 2).Value, 0);
+    EXPECT_EQ(table.at(10, 30).Abbreviation, "0");
+}
+
+// Goals against a full list whose tenth value is 5.
+TEST_F(LeadersMerge, EntersOnlyAboveTheTenthAndMatchesByNumber) {
+    struct Case {
+        const char* name;
+        int number;
+        int goals;
+        int expectRankOfNumber;  // 0: not listed
+    };
+    const Case cases[] = {
+        {"equal to the tenth", 17, 5, 0},
+        {"one above", 17, 6, 10},
+        {"above the first", 17, 15, 1},
+        {"already listed: raised in place", 905, 13, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        clearSides();
+        fillList(2, 14);
+        add(1, 1, c.number, "Lund", c.goals);
+        season::MergeLeaders(table, league, *sides);
+        int found = 0;
+        int listed = 0;
+        for (int r = 1; r <= 10; ++r) {
+            if (table.at(r, 2).PlayerNumber == c.number) {
+                found = r;
+                ++listed;
+            }
+            if (r > 1) {
+                EXPECT_GE(table.at(r - 1, 2).Value, table.at(r, 2).Value);
+            }
+        }
+        EXPECT_EQ(found, c.expectRankOfNumber);
+        EXPECT_LE(listed, 1);
+    }
+    // Two players of the same name on one team keep entries of their own.
+    clearSides();
+    fillList(2, 14);
+    add(1, 1, 31, "Twin", 20);
+    add(1, 2, 32, "Twin", 19);
+    season::MergeLeaders(table, league, *sides);
+    EXPECT_EQ(table.at(1, 2).PlayerNumber, 31);
+    EXPECT_EQ(table.at(2, 2).PlayerNumber, 32);
+}
+
+TEST_F(LeadersMerge, NonQualifierNeverEvictsTheTenth) {
+    fillList(4, 20);  // plus-minus 20 .. 11
+    // Seven games of ten: short of the share that counts for plus-minus.
+    add(1, 1, 17, "Lund", 0).Stats[1].GamesPlayed = 6;
+    season::MergeLeaders(table, league, *sides);
+    EXPECT_EQ(table.at(10, 4).PlayerNumber, 910);
+    EXPECT_EQ(table.at(10, 4).Value, 11);
+
+    // A listed player who no longer qualifies is written with -99 and sinks.
+    clearSides();
+    fillList(4, 20);
+    add(1, 1, 903, "Lund", 0).Stats[1].GamesPlayed = 6;
+    season::MergeLeaders(table, league, *sides);
+    EXPECT_EQ(table.at(10, 4).PlayerNumber, 903);
+    EXPECT_EQ(table.at(10, 4).Value, season::kNotQualified);
+
+    // A qualifying goalie's save percentage: 300 saves, 20 against, ten games.
+    clearSides();
+    auto& goalie = add(2, 1, 40, "Vor", 0);
+    goalie.Stats[1].Saves = 300;
+    goalie.Stats[1].GoalsAgainst = 20;
+    season::MergeLeaders(table, league, *sides);
+    EXPECT_EQ(table.at(1, 5).PlayerNumber, 40);
+    EXPECT_EQ(table.at(1, 5).Value, 9375);  // 300 / 320 × 10000
+}
+
+TEST(LeadersFileUpdate, PlayoffGameLeavesTheFileAlone) {
+    pelvane::test::TempFolder tmp;
+    core::League league;
+    league.LeagueFolder = tmp.path();
+    auto sides = std::make_unique<core::GameSides>();
+    sides->PlayoffGame = true;
+    season::UpdateLeadersFile(league, *sides);
+    EXPECT_FALSE(std::filesystem::exists(tmp.path() / "HkLeaders"));
+}
+
+}  // namespace

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "core/records/ScheduleFiles.h"
+#include "core/teamload/TeamLoad.h"
+#include "engine/clock/GameClock.h"
+#include "engine/game/GameContext.h"
+#include "season/LeadersFile.h"
+#include "season/PostingClockService.h"
+#include "support/FixtureLeague.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+constexpr int kPlayers = 20;
+constexpr int kGoalie = 19;
+
+// The first schedule game of a two-team fixture league, finished by the engine 2-3 in
+// overtime, with the posting service on the clock seam.
+struct FinishedLeagueGame {
+    FinishedLeagueGame() {
+        fx = pelvane::test::WriteFixtureLeague(tmp.path(), 2, kPlayers);
+        load = pelvane::test::MakeLoadContext(&fx);
+        const auto& first = load->league.ScheduleGames.at(0);
+        for (int side = 1; side <= 2; ++side) {
+            load->load.CurrentTeam = side == 1 ? first.VisitorTeam : first.HomeTeam;
+            load->load.CurrentSide = side;
+            load->sides->SideTeam[static_cast<std::size_t>(side)] =
+                static_cast<std::int16_t>(load->load.CurrentTeam);
+            core::LoadTeam(load->load);
+        }
+        load->sides->GameKind = "L";
+        game->Sides = *load->sides;
+        game->start.GameMonth = (first.Month + 3) % 12 + 1;  // the season month of its calendar month
+        game->start.GameDay = first.Day;
+        services.clock = &posting;
+        finishGame();
+    }
+
+    core::StatBlockRecord& stats(int side, int slot) {
+        return game->Sides.SidePlayers[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)]
+            .Stats[2];
+    }
+    void goals(int side, std::initializer_list<int> scorers, int saves) {
+        const auto s = static_cast<std::size_t>(side);
+        int n = 0;
+        for (int slot : scorers) {
+            stats(side, slot).Goals += 1;
+            stats(side, slot).ShotsOnGoal += 1;
+            stats(side, 3).Assists += 1;
+            game->score.GoalScorers[static_cast<std::size_t>(++n)][s] = slot;
+            game->score.GoalsByPeriod[1][s] += 1;
+        }
+        game->score.SideScores[s] = n;
+        stats(side == 1 ? 2 : 1, kGoalie).Saves = static_cast<std::int16_t>(saves);
+        stats(side == 1 ? 2 : 1, kGoalie).GoalsAgainst = static_cast<std::int16_t>(n);
+        game->marks.ShotsByPeriod[s][1] = saves + n;
+    }
+    void finishGame() {
+        for (std::size_t side = 1; side <= 2; ++side) {
+            for (std::size_t slot = 1; slot < kPlayers; ++slot) {
+                game->energy.GameIceSeconds[side][slot] = slot == kGoalie ? 3900 : 1000;
+                stats(static_cast<int>(side), static_cast<int>(slot)).GamesPlayed = 1;
+            }
+            game->marks.GoaliesUsed[side * 100 + 1] = kGoalie;
+            game->ice.OnIceSlots[side][6] = kGoalie;
+        }
+        goals(1, {1, 1}, 18);
+        goals(2, {1, 1, 2}, 22);
+        game->clock.CurrentPeriod = 4;
+        game->clock.OvertimeStarted = true;
+        game->flow.GameOver = true;
+    }
+    engine::GameContext context() {
+        return engine::GameContext{*game, load->league, load->era, load->dice, services, view, wait};
+    }
+
+    pelvane::test::TempFolder tmp;
+    pelvane::test::FixtureLeague fx;
+    std::unique_ptr<pelvane::test::FixtureLoadContext> load;
+    std::unique_ptr<engine::Game> game = std::make_unique<engine::Game>();
+    season::PostingClockService posting;
+    engine::PlayServices services;
+    engine::NullGameView view;
+    engine::NoWaitService wait;
+};
+
+TEST(PostingClockService, EndOfGamePostsOnceWithStars) {
+    FinishedLeagueGame env;
+    auto& posting = env.posting;
+    auto& load = env.load;
+    auto& fx = env.fx;
+    posting.SetGameFacts({.GameYear = 2001, .EntryDate = "01-02-2027"});
+    auto ctx = env.context();
+    ctx.clock.EndGame(ctx);
+    const auto& out = posting.LastOutcome();
+    ASSERT_TRUE(out.posted) << out.message;
+    EXPECT_EQ(out.BoxFileName, "BOX1.BOX");
+    EXPECT_EQ(posting.GamesPosted(), 1);
+    const auto& finished = posting.LastGame();
+    EXPECT_EQ(finished.CurrentGameIndex, 1);  // found in the schedule by its date and teams
+    EXPECT_TRUE(finished.OvertimeLossFlag);
+    EXPECT_EQ(finished.GameWinningGoalSlot, 2);
+    EXPECT_EQ(finished.WinningGoalieSlot, kGoalie);
+    EXPECT_EQ(posting.LastStars().StarSides[1], 2);
+    EXPECT_FALSE(finished.StarLines[0].empty());
+    EXPECT_EQ(load->league.ScheduleGames[0].GameStars[0], finished.StarLines[0]);
+    EXPECT_EQ(load->league.ScheduleGames[0].Status, "P");
+    const auto played = core::LoadScores(fx.folder);
+    ASSERT_EQ(played.size(), 1u);
+    EXPECT_EQ(played[0].Year, 2001);
+    EXPECT_EQ(played[0].PlayedDateText, "01-02-2027");
+    EXPECT_EQ(season::ReadLeadersFile(fx.folder).Marker, season::kLeadersMarker);
+
+    // The clock ends a game once: a second end of game posts nothing.
+    ctx.clock.EndGame(ctx);
+    EXPECT_EQ(posting.GamesPosted(), 1);
+    EXPECT_EQ(core::LoadScores(fx.folder).size(), 1u);
+}
+
+// Nothing is thrown into the game loop: a refusal and a failed write come back as messages.
+TEST(PostingClockService, FailuresComeBackAsMessages) {
+    struct Case {
+        const char* name;
+        void (*arrange)(FinishedLeagueGame&);
+        const char* named;
+    };
+    const Case cases[] = {
+        {"totals disagree", [](FinishedLeagueGame& t) { t.game->score.SideScores[2] = 5; }, "goals"},
+        {"unwritable played-games file",
+         [](FinishedLeagueGame& t) {
+             std::filesystem::remove(t.fx.folder / "SCORES");
+             std::filesystem::create_directory(t.fx.folder / "SCORES");
+         },
+         "SCORES"},
+        {"network client", [](FinishedLeagueGame& t) { t.game->start.NetClient = true; }, "network client"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FinishedLeagueGame env;
+        c.arrange(env);
+        auto ctx = env.context();
+        EXPECT_NO_THROW(ctx.clock.EndGame(ctx));
+        const auto& out = env.posting.LastOutcome();
+        EXPECT_FALSE(out.posted);
+        EXPECT_NE(out.message.find(c.named), std::string::npos) << out.message;
+    }
+}
+
+// Without the engine's list of goalies used, the goalies who played stand in for it.
+TEST(PostingClockService, GoalieOfRecordFromTheGoaliesWhoPlayed) {
+    FinishedLeagueGame env;
+    env.game->marks.GoaliesUsed = {};
+    auto ctx = env.context();
+    ctx.clock.EndGame(ctx);
+    ASSERT_TRUE(env.posting.LastOutcome().posted) << env.posting.LastOutcome().message;
+    const auto& finished = env.posting.LastGame();
+    EXPECT_EQ(finished.GoalieOfRecord[1], kGoalie);
+    EXPECT_EQ(finished.GoaliesUsed[2], std::vector<int>{kGoalie});
+    EXPECT_EQ(finished.WinningGoalieSlot, kGoalie);
+}
+
+TEST(PostingCalendar, SeasonMonthsToCalendarMonths) {
+    const int calendar[13] = {0, 9, 10, 11, 12, 1, 2, 3, 4, 5, 6, 7, 8};
+    for (int m = 1; m <= 12; ++m) EXPECT_EQ(season::CalendarMonthOf(m), calendar[m]) << m;
+}
+
+}  // namespace

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "season/ThreeStars.h"
+
+namespace {
+
+class ThreeStarsTest : public ::testing::Test {
+public:
+    void SetUp() override {
+        teams.resize(3);
+        teams[1].Abbreviation = "AAA";
+        teams[2].Abbreviation = "BBB";
+        sides->SideTeam = {0, 1, 2};
+    }
+    core::StatBlockRecord& play(int side, int slot, const char* last) {
+        auto& p = sides->SidePlayers[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)];
+        p.LastName = last;
+        toi[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)] = 900;
+        return p.Stats[2];
+    }
+    season::ThreeStars pick(int visitorGoals, int homeGoals) {
+        return season::PickThreeStars(*sides, toi, {0, visitorGoals, homeGoals}, teams);
+    }
+    core::TeamTable teams;
+    std::unique_ptr<core::GameSides> sides = std::make_unique<core::GameSides>();
+    core::PerSlot<std::int32_t> toi{};
+};
+
+TEST_F(ThreeStarsTest, StarTextsAndCounts) {
+    auto& scorer = play(2, 4, "Lund");
+    scorer.Goals = 2;
+    scorer.Assists = 1;
+    auto& goalie = play(2, 20, "Vor");
+    goalie.Saves = 25;  // shutout: 2.5 + 3 + 0.75 + 0.5
+    auto& helper = play(1, 7, "Kase");
+    helper.Assists = 2;
+    play(1, 8, "Idle");  // no points
+    const auto stars = pick(0, 2);
+    EXPECT_EQ(stars.StarLines[1], "BBB Vor 25 saves");
+    EXPECT_EQ(stars.StarLines[2], "BBB Lund 2 G, 3 Pts");
+    EXPECT_EQ(stars.StarLines[3], "AAA Kase  2 A");
+    EXPECT_EQ(stars.StarSides[1], 2);
+    EXPECT_EQ(stars.StarSlots[1], 20);
+    EXPECT_EQ(sides->SidePlayers[2][20].StarCounts[0], 1);
+    EXPECT_EQ(sides->SidePlayers[2][4].StarCounts[1], 1);
+    EXPECT_EQ(sides->SidePlayers[1][7].StarCounts[2], 1);
+}
+
+TEST_F(ThreeStarsTest, TiesGoToTheLaterPlayerAndNonPlayersStayEmpty) {
+    play(1, 3, "Early").Goals = 1;
+    play(2, 2, "Late").Goals = 1;
+    sides->SidePlayers[2][9].Stats[2].Goals = 5;  // never on the ice
+    // A shootout decides a 1-1 game: neither side gets the team-won terms.
+    const auto stars = pick(1, 1);
+    EXPECT_EQ(stars.StarLines[1], "BBB Late 1 G");
+    EXPECT_EQ(stars.StarLines[2], "AAA Early 1 G");
+    EXPECT_EQ(stars.StarSides[3], 0);
+    EXPECT_EQ(stars.StarLines[3], "");
+}
+
+}  // namespace

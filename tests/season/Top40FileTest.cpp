@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/Bytes.h"
+#include "platform/RecordFile.h"
+#include "season/Top40File.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using season::Top40Table;
+
+TEST(Top40File, OffsetsAndRoundTrip) {
+    platform::Bytes record(30000, 0);
+    for (std::size_t i = 0; i < record.size(); ++i) record[i] = static_cast<std::uint8_t>(i * 5 + 1);
+    const std::size_t n = 12 * (7 - 1) + (5 - 1);  // rank 7, saves
+    record[0] = 22;
+    platform::putF32(record.data(), 1 + 4 * n, 44.0f);
+    platform::putText(record.data(), 1921 + 15 * n, 15, "Goalie");
+    platform::putText(record.data(), 9121 + 20 * n, 20, "ALD vs BRA  9/5");
+    platform::putText(record.data(), 18721 + 20 * n, 20, "BOX12.BOX");
+    const Top40Table t = season::UnpackTop40(record);
+    EXPECT_EQ(t.Marker, 22);
+    EXPECT_EQ(t.at(7, 5).Value, 44.0f);
+    EXPECT_EQ(t.at(7, 5).Name, "Goalie");
+    EXPECT_EQ(t.at(7, 5).Game, "ALD vs BRA  9/5");
+    EXPECT_EQ(t.at(7, 5).BoxFile, "BOX12.BOX");
+    const platform::Bytes packed = season::PackTop40(t);
+    ASSERT_EQ(packed.size(), 28321u);
+    EXPECT_TRUE(std::equal(packed.begin(), packed.end(), record.begin()));
+}
+
+TEST(Top40File, GameText) {
+    EXPECT_EQ(season::Top40GameText("AAA", "BBB", 10, 15), "AAA vs BBB 10/15");
+    EXPECT_EQ(season::Top40GameText("AAA", "BBB", 9, 5), "AAA vs BBB  9/5");
+    EXPECT_EQ(season::Top40GameText("AB", "C", 1, 31), "AB  vs C    1/31");
+}
+
+class Top40Merge : public ::testing::Test {
+public:
+    void SetUp() override {
+        league.Teams.resize(3);
+        league.Teams[1].Abbreviation = "AAA";
+        league.Teams[2].Abbreviation = "BBB";
+        sides->SideTeam = {0, 1, 2};
+        table.Marker = season::kTop40Marker;
+        for (int r = 1; r <= 40; ++r)
+            table.at(r, 2) = {static_cast<float>(41 - r), "Old", "", ""};  // 40 .. 1
+    }
+    void scorer(int slot, int goals) {
+        auto& p = sides->SidePlayers[1][static_cast<std::size_t>(slot)];
+        p.PlayerNumber = static_cast<std::int16_t>(slot);
+        p.TeamNumber = 1;
+        p.ShortName = "New" + std::to_string(slot);
+        p.Stats[2].Goals = static_cast<std::uint8_t>(goals);
+    }
+    core::League league;
+    std::unique_ptr<core::GameSides> sides = std::make_unique<core::GameSides>();
+    Top40Table table = season::UnpackTop40({});
+};
+
+TEST_F(Top40Merge, PlacesNewestAboveEqualsAndDropsTheFortieth) {
+    struct Case {
+        const char* name;
+        int goals;
+        int rank;
+    };
+    const Case cases[] = {
+        {"equal to the fortieth", 1, 40}, {"equal to the first", 40, 1}, {"middle", 20, 21}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        scorer(3, c.goals);
+        season::MergeTop40(table, league, *sides, 10, 15, "BOX9.BOX");
+        EXPECT_EQ(table.at(c.rank, 2).Name, "New3");
+        EXPECT_EQ(table.at(c.rank, 2).Game, "AAA vs BBB 10/15");
+        EXPECT_EQ(table.at(c.rank, 2).BoxFile, "BOX9.BOX");
+        EXPECT_EQ(table.at(c.rank + (c.rank < 40 ? 1 : -1), 2).Name, "Old");
+        // The list stays in order and the old fortieth (value 1) is dropped to make room.
+        for (int r = 2; r <= 40; ++r) EXPECT_GE(table.at(r - 1, 2).Value, table.at(r, 2).Value);
+        EXPECT_EQ(table.at(40, 2).Value, c.rank == 40 ? 1.0f : 2.0f);
+        if (c.rank != 40) {
+            EXPECT_EQ(table.at(40, 2).Name, "Old");
+        }
+    }
+    // Two performances of one game with equal values: the later one offered stands above.
+    SetUp();
+    scorer(4, 30);
+    scorer(5, 30);
+    season::MergeTop40(table, league, *sides, 1, 2, "BOX1.BOX");
+    EXPECT_EQ(table.at(11, 2).Name, "New5");
+    EXPECT_EQ(table.at(12, 2).Name, "New4");
+    EXPECT_EQ(table.at(13, 2).Name, "Old");
+}
+
+// The file is found in any spelling and never doubled under a second name.
+TEST(Top40FileUpdate, OneFileWhateverSpelling) {
+    pelvane::test::TempFolder tmp;
+    platform::RecordFile file(tmp.path() / "hktop40", 30000);
+    file.write(1, platform::Bytes{0});
+    file.save();
+    core::League league;
+    league.LeagueFolder = tmp.path();
+    league.Teams.resize(3);
+    league.Teams[1].Abbreviation = "AAA";
+    league.Teams[2].Abbreviation = "BBB";
+    auto sides = std::make_unique<core::GameSides>();
+    sides->SideTeam = {0, 1, 2};
+    auto& p = sides->SidePlayers[2][1];
+    p.PlayerNumber = 8;
+    p.TeamNumber = 2;
+    p.ShortName = "Kase";
+    p.Stats[2].Saves = 31;
+    season::UpdateTop40File(league, *sides, 3, 4, "BOX2.BOX");
+    std::size_t files = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(tmp.path())) ++files;
+    EXPECT_EQ(files, 1u);
+    const Top40Table t = season::ReadTop40File(tmp.path());
+    EXPECT_EQ(t.Marker, 22);
+    EXPECT_EQ(t.at(1, 5).Value, 31.0f);
+    EXPECT_EQ(t.at(1, 5).Name, "Kase");
+    EXPECT_EQ(t.at(1, 5).Game, "BBB vs AAA  3/4");
+}
+
+}  // namespace
