@@ -121,8 +121,8 @@ void RestoreStoredGame(const StoredGame& b, engine::Game& game, bool addToSeason
     game.Sides.PlayoffGame = b.PlayoffGame;
     game.start.PlayoffSeries = b.PlayoffGame ? b.PlayoffValues[0] : 0;
     game.flow.ShootoutRound = b.ShootoutRound;
-    game.score.WinningGoalie = b.WinningGoalieSlot;
-    game.score.LosingGoalie = b.LosingGoalieSlot;
+    game.endStage.WinningGoalie = b.WinningGoalieSlot;
+    game.endStage.LosingGoalie = b.LosingGoalieSlot;
     game.penalty.EjectionList = b.EjectionsText;
     game.penalty.SuspensionList = b.SuspensionText;
     game.injury.OneGameInjuryList = b.InjuriesText;
@@ -135,11 +135,11 @@ void RestoreStoredGame(const StoredGame& b, engine::Game& game, bool addToSeason
         game.participants.SideFaceoffsWon[side] = b.FaceoffsWon[side];
         game.clock.TimeOfAttack[side] = b.TimeOfAttack[side];
         for (std::size_t period = 1; period <= 10; ++period)
-            game.score.GoalsByPeriod[period][side] = b.GoalsByPeriod[period][side];
+            game.endStage.GoalsByPeriod[period][side] = b.GoalsByPeriod[period][side];
         for (std::size_t period = 1; period <= 20; ++period)
             game.marks.ShotsByPeriod[side][period] = b.ShotsByPeriod[period][side];
         for (std::size_t goal = 1; goal <= static_cast<std::size_t>(kBoxGoalListSlots); ++goal)
-            game.score.GoalScorers[goal][side] = b.GoalScorers[goal][side];
+            game.endStage.GoalScorers[goal][side] = b.GoalScorers[goal][side];
         for (std::size_t n = 1; n <= 3; ++n)
             game.marks.GoaliesUsed[side * 100 + n] = b.GoaliesUsed[side][n - 1];
         for (std::size_t slot = 1; slot <= static_cast<std::size_t>(core::kSideSlots); ++slot) {

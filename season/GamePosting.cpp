@@ -884,9 +884,9 @@ void TakeEngineState(const engine::Game& game, FinishedGame& finished) {
     finished.GameMonth = game.start.GameMonth;
     finished.GameDay = game.start.GameDay;
     finished.PlayoffSeriesIndex = game.start.PlayoffSeries;
-    finished.WinningGoalieSlot = game.score.WinningGoalie;
-    finished.LosingGoalieSlot = game.score.LosingGoalie;
-    finished.TieGoalieSlots = game.score.TiedGameGoalies;
+    finished.WinningGoalieSlot = game.endStage.WinningGoalie;
+    finished.LosingGoalieSlot = game.endStage.LosingGoalie;
+    finished.TieGoalieSlots = game.endStage.TiedGameGoalies;
     finished.InjuriesText = game.injury.OneGameInjuryList;
     finished.AnalysisMode = game.modes.AnalysisMode;
     finished.EjectionsText = game.penalty.EjectionList;
@@ -936,9 +936,10 @@ void TakeEngineState(const engine::Game& game, FinishedGame& finished) {
         for (std::size_t period = 1; period <= static_cast<std::size_t>(kPeriodSlots); ++period)
             finished.ShotsByPeriod[period][side] = game.marks.ShotsByPeriod[side][period];
         for (std::size_t period = 1; period <= static_cast<std::size_t>(kPeriodSlots); ++period)
-            finished.GoalsByPeriod[period][side] = game.score.GoalsByPeriod[period][side];
-        for (std::size_t goal = 1; goal <= static_cast<std::size_t>(kGoalListCapacity); ++goal)
-            finished.GoalScorers[side][goal] = game.score.GoalScorers[goal][side];
+            finished.GoalsByPeriod[period][side] = game.endStage.GoalsByPeriod[period][side];
+        // The engine keeps fewer scorers per side than the goal list holds.
+        for (std::size_t goal = 1; goal < game.endStage.GoalScorers.size(); ++goal)
+            finished.GoalScorers[side][goal] = game.endStage.GoalScorers[goal][side];
         int powerPlayGoals = 0;
         for (std::size_t slot = 1; slot <= static_cast<std::size_t>(core::kSideSlots); ++slot) {
             finished.TimeOnIce[side][slot] = game.energy.GameIceSeconds[side][slot];

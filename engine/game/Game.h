@@ -176,12 +176,6 @@ struct ClockState {
 // The score.
 struct ScoreState {
     PerSide<int> SideScores{};
-    // The goal bookkeeping's tallies, handed to the posting when the game ends.
-    std::array<PerSide<int>, 21> GoalsByPeriod{};  // [period 1..20][side]
-    std::array<PerSide<int>, 100> GoalScorers{};   // [goal number 1..99][side]: the scorer's slot
-    int WinningGoalie = 0;                         // roster slots of the decisions; 0 until set
-    int LosingGoalie = 0;
-    PerSide<int> TiedGameGoalies{};
 };
 
 // Each player's energy and time on the ice.

@@ -57,8 +57,8 @@ struct GameUnderway {
         game->clock.CurrentPeriod = 2;
         game->clock.PeriodSecondsLeft = 731;
         game->score.SideScores = {0, 1, 0};
-        game->score.GoalsByPeriod[1][1] = 1;
-        game->score.GoalScorers[1][1] = 3;
+        game->endStage.GoalsByPeriod[1][1] = 1;
+        game->endStage.GoalScorers[1][1] = 3;
         game->marks.ShotsByPeriod[1][1] = 9;
         game->marks.GoaliesUsed[101] = 19;
         game->energy.GameIceSeconds[1][3] = 812;
@@ -116,8 +116,8 @@ TEST(GameInProgress, SavedGameResumesIntoTheEngineState) {
     EXPECT_EQ(resumed->clock.CurrentPeriod, 2);
     EXPECT_EQ(resumed->clock.PeriodSecondsLeft, 731);
     EXPECT_EQ(resumed->score.SideScores[1], 1);
-    EXPECT_EQ(resumed->score.GoalsByPeriod[1][1], 1);
-    EXPECT_EQ(resumed->score.GoalScorers[1][1], 3);
+    EXPECT_EQ(resumed->endStage.GoalsByPeriod[1][1], 1);
+    EXPECT_EQ(resumed->endStage.GoalScorers[1][1], 3);
     EXPECT_EQ(resumed->marks.ShotsByPeriod[1][1], 9);
     EXPECT_EQ(resumed->marks.GoaliesUsed[101], 19);
     EXPECT_EQ(resumed->energy.GameIceSeconds[1][3], 812);

@@ -50,8 +50,8 @@ struct FinishedLeagueGame {
             stats(side, slot).Goals += 1;
             stats(side, slot).ShotsOnGoal += 1;
             stats(side, 3).Assists += 1;
-            game->score.GoalScorers[static_cast<std::size_t>(++n)][s] = slot;
-            game->score.GoalsByPeriod[1][s] += 1;
+            game->endStage.GoalScorers[static_cast<std::size_t>(++n)][s] = slot;
+            game->endStage.GoalsByPeriod[1][s] += 1;
         }
         game->score.SideScores[s] = n;
         stats(side == 1 ? 2 : 1, kGoalie).Saves = static_cast<std::int16_t>(saves);
