@@ -7,26 +7,13 @@
 #include "engine/game/GameContext.h"
 #include "engine/resolution/ResolutionService.h"
 #include "season/EngineGamePlayer.h"
+#include "season/ShortGameResolution.h"
 #include "support/FixtureLeague.h"
 #include "support/TempFolder.h"
 
 namespace {
 
 using pelvane::test::TempFolder;
-
-// Ends the game after a few plays with one goal for the home side, its scorer credited, so the
-// player's path from the first decision to the posting runs whatever the plays resolve to.
-class ShortGame : public engine::ResolutionService {
-public:
-    void ResolvePlay(engine::GameContext& ctx) override {
-        if (++plays < 5) return;
-        engine::Game& g = ctx.game;
-        g.score.SideScores[2] = 1;
-        g.Sides.SidePlayers[2][1].Stats[2].Goals = 1;
-        g.flow.GameOver = true;
-    }
-    int plays = 0;
-};
 
 // A game whose plays never move the clock: it never ends.
 class FrozenClock : public engine::ClockService {
@@ -64,7 +51,7 @@ public:
     pelvane::test::FixtureLeague fx;
     std::unique_ptr<pelvane::test::FixtureLoadContext> ctx;
     std::unique_ptr<season::EngineGamePlayer> player;
-    ShortGame shortGame;
+    pelvane::test::ShortGameResolution shortGame;
 };
 
 TEST_F(EngineGamePlayerTest, PlaysAScheduleGameToItsEndAndPostsIt) {
