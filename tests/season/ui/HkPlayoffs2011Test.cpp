@@ -15,7 +15,9 @@
 #include "core/teamload/TeamLoadRecords.h"
 #include "platform/Numbers.h"
 #include "platform/qt/Dialogs.h"
+#include "season/EngineGamePlayer.h"
 #include "season/PlayoffBracket.h"
+#include "season/ShortGameResolution.h"
 #include "season/ui/HkPlayoffs2011.h"
 #include "tests/support/FixtureLeague.h"
 #include "tests/support/QtTestApp.h"
@@ -259,6 +261,33 @@ TEST_F(PlayoffWindowTest, AFailedGameStopsQuickPlayRound) {
 
 TEST_F(PlayoffWindowTest, AFailedGameStopsQuickPlayBracket) {
     expectStopsAtFailedGame(*this, &season::ui::HkPlayoffs2011::QuickPlayBracketCommand_Click);
+}
+
+TEST_F(PlayoffWindowTest, AutoPlaysAWholeSeriesThroughTheEnginePlayer) {
+    session.program.Era = pelvane::test::FixtureEraTable();
+    season::EngineGamePlayer player(session.league, session.program.Era, session.dice);
+    player.EntryDate = "04-10-2001";
+    pelvane::test::ShortGameResolution shortGame;  // the home side wins every game 1-0
+    player.Services().resolution = &shortGame;
+    auto w = open(&player);
+    seedAll(*w);
+    dialogs.answers = {Answer::Yes};
+    w->AutoPlayCommand_Click(1);
+    EXPECT_EQ(dialogs.shown.back().text, "Series Complete!");
+    const auto& p = session.league.Playoffs;
+    EXPECT_EQ(p.SeriesHomeWins[1], 4);
+    EXPECT_EQ(p.SeriesVisitorWins[1], 3);
+    // The winner moved on to round 2, and every game is in "SCORES" with its series.
+    EXPECT_TRUE(p.SeriesVisitor[9] == p.SeriesHome[1] || p.SeriesHome[9] == p.SeriesHome[1]);
+    const auto scores = core::LoadScores(fx.folder);
+    ASSERT_EQ(scores.size(), 7u);
+    for (const auto& g : scores) EXPECT_EQ(g.PlayoffGameNumber, 1);
+    // The bracket on file holds the result too.
+    core::PlayoffRecord onFile;
+    std::vector<std::int16_t> active(session.league.Teams.size(), 0);
+    for (std::size_t t = 1; t < session.league.Teams.size(); ++t) active[t] = session.league.Teams[t].Active;
+    core::LoadPlayoffs(onFile, fx.folder, session.league.LeagueYear(), active);
+    EXPECT_EQ(onFile.SeriesHomeWins[1], 4);
 }
 
 }  // namespace
