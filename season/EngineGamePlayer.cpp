@@ -141,7 +141,7 @@ PlayedGameOutcome EngineGamePlayer::PlayAndPost(const GameToPlay& game) {
     engine::BeginGamePlay(ctx);
     const engine::HeadlessResult result = engine::PlayGameHeadless(ctx);
     if (result != engine::HeadlessResult::GameOver || !g.flow.GameOver) {
-        out.message = "The game stopped before its end and was not posted.";
+        out.message = "The game stopped before its end.";
         return out;
     }
     out.visitorGoals = g.score.SideScores[1];

@@ -44,13 +44,18 @@ void AutoplayTileBoard::setFirstRow(int row) {
 }
 
 QSize AutoplayTileBoard::sizeHint() const {
-    return {kColumns * (kTileWidth + kGap) + kGap, 4 * (kTileHeight + kGap) + kGap};
+    return {kColumns * (270 + kGap) + kGap, 4 * (kTileHeight + kGap) + kGap};
+}
+
+int AutoplayTileBoard::tileWidth() const {
+    return std::max(180, (width() - (kColumns + 1) * kGap) / kColumns);
 }
 
 QRect AutoplayTileBoard::tileRect(int tile) const {
     const int row = tile / kColumns - firstRow_;
     const int column = tile % kColumns;
-    return {kGap + column * (kTileWidth + kGap), kGap + row * (kTileHeight + kGap), kTileWidth, kTileHeight};
+    return {kGap + column * (tileWidth() + kGap), kGap + row * (kTileHeight + kGap), tileWidth(),
+            kTileHeight};
 }
 
 QRect AutoplayTileBoard::partRect(int tile, Part part) const {
@@ -127,7 +132,7 @@ void AutoplayTileBoard::paintEvent(QPaintEvent*) {
         auto side = [&](int top, const std::string& text, const std::string& record, std::int32_t fore,
                         std::int32_t back, std::int32_t border, int team, const std::string& coach,
                         Part coachPart) {
-            const QRect bar(r.left() + 32, top, kTileWidth - 100, 20);
+            const QRect bar(r.left() + 32, top, tileWidth() - 40, 20);
             p.setPen(colourOf(border));
             p.setBrush(colourOf(back));
             p.drawRect(bar);
@@ -140,7 +145,7 @@ void AutoplayTileBoard::paintEvent(QPaintEvent*) {
                        Qt::AlignLeft | Qt::AlignVCenter, q(record));
             if (logoOf)
                 if (const QPixmap* logo = logoOf(team))
-                    p.drawPixmap(QRect(bar.right() + 6, top - 2, 26, 26), *logo);
+                    p.drawPixmap(QRect(bar.right() - 20, top, 20, 20), *logo);
             button(partRect(tile, coachPart), q(coach), coach == "C" ? kCoachGrey : kPaleYellow, coach != "C",
                    buttonsEnabled_ && !t.played);
         };
@@ -152,7 +157,7 @@ void AutoplayTileBoard::paintEvent(QPaintEvent*) {
             p.setFont(bold);
             p.setPen(Qt::black);
             p.setBrush(Qt::white);
-            const QRect label(r.left() + 8, r.bottom() - 30, kTileWidth - 120, 20);
+            const QRect label(r.left() + 8, r.bottom() - 30, tileWidth() - 120, 20);
             p.drawRect(label);
             p.drawText(label, Qt::AlignCenter, "******** Now Playing ********");
             button(partRect(tile, Part::Box), "Box", QColor(240, 240, 240), false, false);
@@ -163,7 +168,7 @@ void AutoplayTileBoard::paintEvent(QPaintEvent*) {
             if (t.gameLabel.size() > 2) {
                 p.setFont(normal);
                 p.setPen(Qt::black);
-                p.drawText(QRect(r.left() + 8, r.bottom() - 30, kTileWidth - 70, 22),
+                p.drawText(QRect(r.left() + 8, r.bottom() - 30, tileWidth() - 70, 22),
                            Qt::AlignLeft | Qt::AlignVCenter, q(t.gameLabel));
             }
         } else {

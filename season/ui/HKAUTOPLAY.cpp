@@ -142,6 +142,7 @@ HKAUTOPLAY::HKAUTOPLAY(core::Session& session, SeasonWindowHooks hooks, GamePlay
     Grid->horizontalHeader()->hide();
     Grid->setSelectionMode(QAbstractItemView::NoSelection);
     Grid->setMaximumHeight(150);
+    Grid->setWordWrap(false);
     auto* boardRow = new QHBoxLayout;
     boardRow->addWidget(Board, 1);
     boardRow->addWidget(AutoPlayScroll);
@@ -157,6 +158,11 @@ HKAUTOPLAY::HKAUTOPLAY(core::Session& session, SeasonWindowHooks hooks, GamePlay
     StandingsGrid->verticalHeader()->hide();
     StandingsGrid->horizontalHeader()->hide();
     StandingsGrid->setSelectionMode(QAbstractItemView::NoSelection);
+    StandingsGrid->setWordWrap(false);
+    QFont small = StandingsGrid->font();
+    small.setPointSize(std::max(6, small.pointSize() - 1));
+    StandingsGrid->setFont(small);
+    StandingsGrid->verticalHeader()->setDefaultSectionSize(22);
     SSTab2 = new QTabWidget(this);
     SSTab2->addTab(new QWidget, "Leaders");
     NowPlayingFrame = new QGroupBox;
@@ -343,26 +349,46 @@ void HKAUTOPLAY::DisplaySked() {
 }
 
 void HKAUTOPLAY::DisplayStandings() {
-    const StandingsPanel panel =
-        BuildStandings(session_.league, SSTab1->currentIndex(), board_.scoresHidden,
-                       session_.program.Settings.SetupData.StandingsTeamName == 1,
-                       height() > 0 && static_cast<double>(width()) / height() > 1.3);
+    standings_ = BuildStandings(session_.league, SSTab1->currentIndex(), board_.scoresHidden,
+                                session_.program.Settings.SetupData.StandingsTeamName == 1,
+                                height() > 0 && static_cast<double>(width()) / height() > 1.3);
     StandingsGrid->clearContents();
-    const int unit = std::max(1, StandingsGrid->viewport()->width() / 6);
     for (int b = 0; b < 6; ++b) {
         const int c = 6 * b;
-        StandingsGrid->setColumnWidth(c, static_cast<int>(unit * 0.35));
-        for (int k = 1; k <= 4; ++k) StandingsGrid->setColumnWidth(c + k, static_cast<int>(unit * 0.12));
-        StandingsGrid->setColumnWidth(c + 5, static_cast<int>(unit * 0.16));
-        const StandingsBlock& block = panel.blocks[static_cast<std::size_t>(b)];
+        const StandingsBlock& block = standings_.blocks[static_cast<std::size_t>(b)];
         if (block.header.empty()) continue;
         setCell(StandingsGrid, 0, c, block.header);
         for (int k = 1; k <= 5; ++k)
-            setCell(StandingsGrid, 0, c + k, panel.headings[static_cast<std::size_t>(k)]);
+            setCell(StandingsGrid, 0, c + k, standings_.headings[static_cast<std::size_t>(k)]);
         for (int r = 0; r < static_cast<int>(block.rows.size()) && r < kStandingsRows - 1; ++r)
             for (int k = 0; k < 6; ++k)
                 setCell(StandingsGrid, r + 1, c + k,
                         block.rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(k)]);
+    }
+    fitColumns();
+}
+
+void HKAUTOPLAY::resizeEvent(QResizeEvent* e) {
+    QDialog::resizeEvent(e);
+    fitColumns();
+}
+
+void HKAUTOPLAY::fitColumns() {
+    const double widths[] = {0.10, 0.17, 0.03, 0.17, 0.03, 0.17, 0.17, 0.16};
+    const int listWidth = Grid->viewport()->width();
+    for (int c = 0; c < 8; ++c) Grid->setColumnWidth(c, static_cast<int>(listWidth * widths[c]));
+    Grid->resizeColumnToContents(0);
+    // The divisions in use share the grid's width; a division without teams takes no room.
+    int inUse = 0;
+    for (const StandingsBlock& block : standings_.blocks) inUse += block.header.empty() ? 0 : 1;
+    const int unit = std::max(1, (StandingsGrid->viewport()->width() - 4) / std::max(1, inUse));
+    for (int b = 0; b < 6; ++b) {
+        const int c = 6 * b;
+        const bool hidden = standings_.blocks[static_cast<std::size_t>(b)].header.empty();
+        for (int k = 0; k < 6; ++k) StandingsGrid->setColumnHidden(c + k, hidden);
+        StandingsGrid->setColumnWidth(c, static_cast<int>(unit * 0.44));
+        for (int k = 1; k <= 4; ++k) StandingsGrid->setColumnWidth(c + k, static_cast<int>(unit * 0.11));
+        StandingsGrid->setColumnWidth(c + 5, static_cast<int>(unit * 0.12));
     }
 }
 

@@ -111,10 +111,12 @@ public:
 protected:
     void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
     void hideEvent(QHideEvent* e) override;
 
 private:
     void handle(const AutoplayResult& r);
+    void fitColumns();
     void setBoardDate(int month, int day);
     void moveCalendar(int month, int day);
     int tileGame(int tile) const;
@@ -126,6 +128,7 @@ private:
     std::unique_ptr<GamePlayer> ownPlayer_;
     std::unique_ptr<Autoplay> autoplay_;
     DayBoard board_;
+    StandingsPanel standings_;
     int previewGame_ = 0;
     bool calendarBeingSet_ = false;
     bool settingTickerCheck_ = false;

@@ -113,7 +113,7 @@ public:
         if (during) during();
         season::PlayedGameOutcome out;
         if (failOn == g.scheduleIndex) {
-            out.message = "The game stopped before its end and was not posted.";
+            out.message = "The game stopped before its end.";
             return out;
         }
         out.posted = true;

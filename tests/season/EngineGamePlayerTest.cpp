@@ -83,7 +83,7 @@ TEST_F(EngineGamePlayerTest, AGameThatNeverEndsIsNotPosted) {
     player->Services().resolution = &none;
     const auto out = player->PlayAndPost(scheduleGame(1));
     EXPECT_FALSE(out.posted);
-    EXPECT_EQ(out.message, "The game stopped before its end and was not posted.");
+    EXPECT_EQ(out.message, "The game stopped before its end.");
     EXPECT_EQ(ctx->league.ScheduleGames.at(0).Status, "U");
     EXPECT_TRUE(core::LoadScores(fx.folder).empty());
 }
