@@ -25,6 +25,7 @@
 #include "platform/Text.h"
 #include "platform/qt/Dialogs.h"
 #include "season/EngineGamePlayer.h"
+#include "season/ui/HKGAMEDONE.h"
 
 namespace season::ui {
 
@@ -411,6 +412,19 @@ void HKAUTOPLAY::handle(const AutoplayResult& r) {
             DisplaySked();
             DisplayStandings();
             if (SeasonCompleteFlag) SeasonCompleteLabel->show();
+            // A game the user chose to follow ("Regular - View Plays") closes with its result.
+            if (autoplay_->ComputerGameSpeed == 1) {
+                FinishedGameView view;
+                view.visitor = g.VisitorTeam;
+                view.home = g.HomeTeam;
+                view.visitorGoals = r.outcome.visitorGoals;
+                view.homeGoals = r.outcome.homeGoals;
+                view.stars = g.GameStars;
+                view.boxFileName = trim(g.BoxFile);
+                HKGAMEDONE done(session_, hooks_, this);
+                done.ShowGame(view);
+                RunModal(done);
+            }
             break;
         }
         case AutoplayStep::NothingMarked:

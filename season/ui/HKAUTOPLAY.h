@@ -107,6 +107,8 @@ public:
     QLabel* MouseHomeRecord = nullptr;
     QLabel* GameBoxStatLabel = nullptr;
     QTimer Timer1;
+    // Runs the "Game Finished" dialog after a game the user chose to follow; tests replace it.
+    ModalRunner RunModal = execModal();
 
 protected:
     void closeEvent(QCloseEvent* e) override;

@@ -16,6 +16,7 @@
 #include "season/EngineGamePlayer.h"
 #include "season/ShortGameResolution.h"
 #include "season/ui/HKAUTOPLAY.h"
+#include "season/ui/HKGAMEDONE.h"
 #include "tests/support/FixtureLeague.h"
 #include "tests/support/QtTestApp.h"
 #include "tests/support/TempFolder.h"
@@ -214,6 +215,20 @@ TEST_F(AutoplayWindowTest, SelectAndDeselectATeamsGames) {
         if (g.Status == "P") continue;
         EXPECT_EQ(g.Status, g.VisitorTeam == 2 || g.HomeTeam == 2 ? "U" : "N");
     }
+}
+
+TEST_F(AutoplayWindowTest, FollowingComputerGamesEndsTheRunWithTheGameFinishedDialog) {
+    session.program.Settings.SetupData.ViewComputerPlays = 1;  // "Regular - View Plays"
+    auto w = open();
+    std::vector<QString> finished;
+    w->RunModal = [&](QDialog& d) {
+        auto& done = dynamic_cast<season::ui::HKGAMEDONE&>(d);
+        finished.push_back(done.PointsLabel[1]->text() + "-" + done.PointsLabel[2]->text());
+    };
+    w->PlayDayCommand_Click(4);
+    runTimer(*w);
+    EXPECT_EQ(finished, (std::vector<QString>{"0-1"}));
+    EXPECT_EQ(statusesOnFile(), "PUUUUU");
 }
 
 }  // namespace
