@@ -5,6 +5,7 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -229,6 +230,27 @@ TEST_F(AutoplayWindowTest, FollowingComputerGamesEndsTheRunWithTheGameFinishedDi
     runTimer(*w);
     EXPECT_EQ(finished, (std::vector<QString>{"0-1"}));
     EXPECT_EQ(statusesOnFile(), "PUUUUU");
+}
+
+TEST_F(AutoplayWindowTest, LogosAreDecodedOnceAndOnlyFromPictureFiles) {
+    const auto logos = tmp.path() / "Logos";
+    std::filesystem::create_directories(logos);
+    session.program.Folders.LogoFolder = logos;
+    QImage picture(16, 16, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(QString::fromStdString((logos / "one.bmp").string())));
+    ASSERT_TRUE(picture.save(QString::fromStdString((logos / "two.png").string())));
+    session.league.Teams[1].LogoFile = "one.bmp";
+    session.league.Teams[2].LogoFile = "two.png";    // not one of the board's picture kinds
+    session.league.Teams[3].LogoFile = "three.gif";  // missing
+    auto w = open();
+    const QPixmap* first = w->Board->logoOf(1);
+    ASSERT_NE(first, nullptr);
+    std::filesystem::remove(logos / "one.bmp");
+    EXPECT_EQ(w->Board->logoOf(1), first);  // kept from the first decoding
+    EXPECT_EQ(w->Board->logoOf(2), nullptr);
+    EXPECT_EQ(w->Board->logoOf(3), nullptr);
+    EXPECT_FALSE(std::filesystem::exists(logos / "three.gif"));
 }
 
 }  // namespace
