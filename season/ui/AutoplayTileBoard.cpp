@@ -64,7 +64,7 @@ QRect AutoplayTileBoard::partRect(int tile, Part part) const {
         case Part::VisitorCoach:
             return {t.left() + 6, t.top() + 8, 20, 20};
         case Part::HomeCoach:
-            return {t.left() + 6, t.top() + 40, 20, 20};
+            return {t.left() + 6, t.top() + 46, 20, 20};
         case Part::Play:
             return {t.right() - 100, t.bottom() - 30, 44, 22};
         case Part::Auto:
@@ -151,7 +151,7 @@ void AutoplayTileBoard::paintEvent(QPaintEvent*) {
         };
         side(r.top() + 8, t.visitorText, t.visitorRecord, t.visitorFore, t.visitorBack, t.visitorBorder,
              t.visitorTeam, t.visitorCoach, Part::VisitorCoach);
-        side(r.top() + 40, t.homeText, t.homeRecord, t.homeFore, t.homeBack, t.homeBorder, t.homeTeam,
+        side(r.top() + 46, t.homeText, t.homeRecord, t.homeFore, t.homeBack, t.homeBorder, t.homeTeam,
              t.homeCoach, Part::HomeCoach);
         if (now) {
             p.setFont(bold);

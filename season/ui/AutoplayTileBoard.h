@@ -41,7 +41,7 @@ public:
     QRect tileRect(int tile) const;
     QRect partRect(int tile, Part part) const;
 
-    static constexpr int kTileHeight = 104;
+    static constexpr int kTileHeight = 116;
     static constexpr int kGap = 8;
     // Three tiles share the board's width.
     int tileWidth() const;

@@ -194,6 +194,7 @@ HKAUTOPLAY::HKAUTOPLAY(core::Session& session, SeasonWindowHooks hooks, GamePlay
     QFont fixed("Monospace");
     fixed.setStyleHint(QFont::TypeWriter);
     GameBoxStatLabel->setFont(fixed);
+    GameBoxStatLabel->setTextFormat(Qt::PlainText);
     auto* mouseX = new QPushButton(" X ", MouseBox);
     auto* mouse = new QGridLayout(MouseBox);
     mouse->addWidget(MouseVisitorLabel, 0, 0);
@@ -336,6 +337,7 @@ void HKAUTOPLAY::DisplaySked() {
     for (int c = 0; c < 8; ++c)
         Grid->setColumnWidth(c, static_cast<int>(Grid->viewport()->width() * widths[c] + 0.5));
     Board->setTiles(board_.tiles);
+    fitColumns();
     Board->setButtonsEnabled(!autoplay_->AutoplayOn);
     AutoPlayScroll->setMaximum(board_.scrollMaximum);
     if (board_.scoresHidden) return;
@@ -387,9 +389,9 @@ void HKAUTOPLAY::fitColumns() {
         const int c = 6 * b;
         const bool hidden = standings_.blocks[static_cast<std::size_t>(b)].header.empty();
         for (int k = 0; k < 6; ++k) StandingsGrid->setColumnHidden(c + k, hidden);
-        StandingsGrid->setColumnWidth(c, static_cast<int>(unit * 0.44));
+        StandingsGrid->setColumnWidth(c, static_cast<int>(unit * 0.40));
         for (int k = 1; k <= 4; ++k) StandingsGrid->setColumnWidth(c + k, static_cast<int>(unit * 0.11));
-        StandingsGrid->setColumnWidth(c + 5, static_cast<int>(unit * 0.12));
+        StandingsGrid->setColumnWidth(c + 5, static_cast<int>(unit * 0.16));
     }
 }
 
@@ -501,10 +503,10 @@ void HKAUTOPLAY::GameBox_MouseMove(int tile) {
     MouseHomeLabel->setText(preview ? q(preview->homeLabel) : QString());
     MouseVisitorRecord->setText(preview ? q(preview->visitorRecord) : QString());
     MouseHomeRecord->setText(preview ? q(preview->homeRecord) : QString());
-    QString lines;
+    QStringList lines;
     if (preview)
-        for (const std::string& line : preview->lines) lines += q(line) + "\n";
-    GameBoxStatLabel->setText(lines.trimmed());
+        for (const std::string& line : preview->lines) lines << q(line);
+    GameBoxStatLabel->setText(lines.join('\n'));
     MouseBox->show();
 }
 
