@@ -270,6 +270,10 @@ void HKAUTOPLAY::Form_Activate() {
     } catch (const std::exception& e) {
         dialogs().message(this, QString::fromStdString(e.what()), "Schedule", Icon::Warning);
     }
+    // Marks on file are left over from a run that ended without unmarking (the posting saves the
+    // schedule with the run's marks, and a killed run never gets to Pause or Exit). No run goes on
+    // past an activation, so they would only make the next Play request play them too.
+    UnmarkAll(league.ScheduleGames);
     ListTeams.clear();
     const QSignalBlocker blockSelect(SelectTeamList);
     const QSignalBlocker blockUnselect(UnselectTeamList);

@@ -253,4 +253,18 @@ TEST_F(AutoplayWindowTest, LogosAreDecodedOnceAndOnlyFromPictureFiles) {
     EXPECT_FALSE(std::filesystem::exists(logos / "three.gif"));
 }
 
+TEST_F(AutoplayWindowTest, MarksLeftOnFileByAStoppedRunAreNotPlayedByTheNextRequest) {
+    // A run killed after its first game: the posting saved the schedule with the run's marks.
+    auto& games = session.league.ScheduleGames;
+    games[0].Status = "P";
+    for (std::size_t i = 1; i < games.size(); ++i) games[i].Status = "N";
+    season::SaveLeagueSchedule(session.league);
+    auto w = open();
+    EXPECT_EQ(w->BoardDay, 5);
+    EXPECT_TRUE(w->Grid->item(2, 0)->text().startsWith("Unplayed"));
+    w->PlayDayCommand_Click(1);
+    runTimer(*w);
+    EXPECT_EQ(statusesOnFile(), "PPUUUU");
+}
+
 }  // namespace
