@@ -457,7 +457,10 @@ bool HkPlayoffs2011::playOneGame() {
     if (!SeriesGameRefusal(playoffs(), s) && playoffs().SeriesStartMonth[ix(s)] == 0) reloadGames();
     const PreparedPlayoffGame game =
         PrepareSeriesGame(playoffs(), s, league.Teams, league.ScheduleGames, league.PlayedGames);
+    // A refusal would come back on every pass of a quick play: it stops it. A defaulted date
+    // is stored, so the next pass plays the game.
     if (game.refusal) {
+        GameFailed = true;
         dialogs().message(this, q(*game.refusal));
         return false;
     }
@@ -468,10 +471,22 @@ bool HkPlayoffs2011::playOneGame() {
         return false;
     }
     save();
+    if (!player_) {
+        GameFailed = true;
+        return false;
+    }
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool played = player_ && player_->PlayAndPost(game.setup);
+    const PlayedGameOutcome played = player_->PlayAndPost(game.setup);
     QApplication::restoreOverrideCursor();
-    return played;
+    save();
+    if (!played.posted) {
+        // A game that was not played or not posted stops every quick play that asked for it.
+        GameFailed = true;
+        const std::string what = "Game " + std::to_string(game.setup.gameNumber) + " of series " +
+                                 std::to_string(s) + " was not played: " + played.message;
+        dialogs().message(this, q(what), "Playoffs", Icon::Warning);
+    }
+    return played.posted;
 }
 
 void HkPlayoffs2011::AutoPlayPlayoffGame() {
@@ -499,13 +514,14 @@ void HkPlayoffs2011::AutoPlayCommand_Click(int series) {
                                          Icon::Critical) == Answer::Yes
                           ? 10
                           : 1;
-    for (int n = 1; n <= games; ++n) {
+    GameFailed = false;
+    for (int n = 1; n <= games && !GameFailed; ++n) {
         PlayoffQuickPlay = games >= 2;
         AutoPlayPlayoffGame();
         DisplayGames();
     }
     PlayoffQuickPlay = false;
-    if (games >= 2) dialogs().message(this, "Series Complete!");
+    if (games >= 2 && !GameFailed) dialogs().message(this, "Series Complete!");
 }
 
 void HkPlayoffs2011::QuickPlayRoundCommand_Click() {
@@ -524,17 +540,20 @@ void HkPlayoffs2011::QuickPlayRoundCommand_Click() {
     int round = 1;
     const auto [first, last] = QuickPlayRange(playoffs(), round);
     PlayoffQuickPlay = true;
-    for (int pass = 0; pass < 10; ++pass) {
-        for (int s = first; s <= last; ++s) {
+    GameFailed = false;
+    bool anyOpen = true;
+    for (int pass = 0; pass < 10 && anyOpen && !GameFailed; ++pass) {
+        for (int s = first; s <= last && !GameFailed; ++s) {
             SelectedSeries = s;
             AutoPlayPlayoffGame();
             DisplayGames();
         }
-        bool anyOpen = false;
+        anyOpen = false;
         for (int s = first; s <= last; ++s) anyOpen = anyOpen || AutoPlayCommand[ix(s)]->isEnabled();
-        if (!anyOpen) break;
     }
     PlayoffQuickPlay = false;
+    // A round is complete only when every one of its series was decided.
+    if (GameFailed || anyOpen) return;
     const QString done = q("Round" + platform::NumText(round) + " Complete!");
     dialogs().message(this, done, done);
 }
@@ -556,12 +575,13 @@ void HkPlayoffs2011::QuickPlayBracketCommand_Click() {
                !HomeLabel[15]->text().trimmed().isEmpty();
     };
     bool done = false;
-    for (int roundPass = 0; roundPass < 4 && !done; ++roundPass) {
+    GameFailed = false;
+    for (int roundPass = 0; roundPass < 4 && !done && !GameFailed; ++roundPass) {
         int round = 1;
         const auto [first, last] = QuickPlayRange(playoffs(), round);
         PlayoffQuickPlay = true;
-        for (int pass = 0; pass < 10 && !done; ++pass) {
-            for (int s = first; s <= last && !done; ++s) {
+        for (int pass = 0; pass < 10 && !done && !GameFailed; ++pass) {
+            for (int s = first; s <= last && !done && !GameFailed; ++s) {
                 SelectedSeries = s;
                 AutoPlayPlayoffGame();
                 DisplayGames();
@@ -570,7 +590,8 @@ void HkPlayoffs2011::QuickPlayBracketCommand_Click() {
         }
     }
     PlayoffQuickPlay = false;
-    dialogs().message(this, "Bracket Complete!");
+    // Only a decided final completes the bracket; a failed game was reported where it failed.
+    if (done) dialogs().message(this, "Bracket Complete!");
 }
 
 void HkPlayoffs2011::MonthView_DateClick(int month, int day) {

@@ -57,6 +57,8 @@ public:
     // State.
     int SelectedSeries = 0;
     bool PlayoffQuickPlay = false;
+    // Set when a game of the current play request was not played or not posted (reported).
+    bool GameFailed = false;
     bool IgnoreListClicks = false;
     bool StartDateDefaulted = false;
     std::vector<int> SortedTeamNumbers;

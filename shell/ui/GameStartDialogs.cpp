@@ -107,8 +107,9 @@ WindowOutcome GameStartDialogs::ShowTeamChooser() {
 }
 
 WindowOutcome GameStartDialogs::ShowAutoplay() {
-    unavailable("Season Autoplay");
-    return WindowOutcome::NotShown;
+    OpenAutoplayWindow(context_.session, parent_);
+    if (hooks_.FormActivate) hooks_.FormActivate();
+    return WindowOutcome::Closed;
 }
 
 WindowOutcome GameStartDialogs::ShowPlayoffBrackets() {

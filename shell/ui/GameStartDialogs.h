@@ -1,8 +1,8 @@
 #pragma once
 // The windows of the play commands as this version has them: a small team pick stands in for
-// the team chooser (it loads both teams and goes as far as the game screen); the game screen,
-// the autoplay board, the playoff brackets and the saved-game chooser say that they are not
-// available yet. The main window keeps one GameStartDialogs for the run and runs each play
+// the team chooser (it loads both teams and goes as far as the game screen); the autoplay board
+// and the playoff brackets open; the game screen and the saved-game chooser say that they are
+// not available yet. The main window keeps one GameStartDialogs for the run and runs each play
 // command on its context:
 //
 //     shell::GameStartDialogs play(session, state, flags, commands.hooks(), mainWindow);

@@ -4,6 +4,8 @@
 #include "reports/BoxBrowsing.h"
 #include "reports/ReportFile.h"
 #include "reports/ui/HkCsv.h"
+#include "season/EngineGamePlayer.h"
+#include "season/ui/HKAUTOPLAY.h"
 #include "season/ui/HKSCHEDULE.h"
 #include "season/ui/HkPlayoffs2011.h"
 #include "shell/ui/ReportOutput.h"
@@ -54,10 +56,18 @@ void OpenScheduleWindow(core::Session& session, QWidget* parent) {
 }
 
 bool OpenPlayoffWindow(core::Session& session, QWidget* parent) {
-    season::ui::HkPlayoffs2011 window(session, SeasonHooks(session), nullptr, parent);
+    core::Program& program = session.program;
+    season::EngineGamePlayer player(session.league, program.Era, session.dice, &program.Phrases,
+                                    &program.Settings.SetupData, &program.SeasonMonthNames);
+    season::ui::HkPlayoffs2011 window(session, SeasonHooks(session), &player, parent);
     window.Form_Activate();
     window.exec();
     return true;
+}
+
+void OpenAutoplayWindow(core::Session& session, QWidget* parent) {
+    season::ui::HKAUTOPLAY window(session, SeasonHooks(session), nullptr, parent);
+    window.exec();
 }
 
 }  // namespace shell

@@ -1,5 +1,5 @@
 #pragma once
-// Opening the schedule and playoff windows from the main window, with the report router, the
+// Opening the schedule, playoff and autoplay windows from the main window, with the report router, the
 // stored box scores and the CSV export window as their services.
 #include <QWidget>
 
@@ -13,7 +13,10 @@ season::ui::SeasonWindowHooks SeasonHooks(core::Session& session);
 
 // The schedule window, modally; the caller has loaded the schedule.
 void OpenScheduleWindow(core::Session& session, QWidget* parent);
-// The playoff window, modally; the caller has loaded the bracket. True once it was shown.
+// The playoff window, modally; the caller has loaded the bracket. True once it was shown. Its
+// computer games are played and posted by the engine's game player.
 bool OpenPlayoffWindow(core::Session& session, QWidget* parent);
+// The season's autoplay window, modally, on the active league.
+void OpenAutoplayWindow(core::Session& session, QWidget* parent);
 
 }  // namespace shell

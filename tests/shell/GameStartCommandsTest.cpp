@@ -13,6 +13,7 @@
 
 #include "core/records/ScheduleFiles.h"
 #include "platform/qt/Dialogs.h"
+#include "season/ui/HKAUTOPLAY.h"
 #include "season/ui/HkPlayoffs2011.h"
 #include "shell/GameStartCommands.h"
 #include "shell/ui/GameStartDialogs.h"
@@ -406,23 +407,32 @@ TEST_F(GameStartTest, TheTeamPickLoadsTwoDifferentTeamsAndTheGameScreenIsNotAvai
     EXPECT_EQ(game().Sides.SidePlayers[2][2].PlayerNumber, fx.rosterPlayer(1, 2));
 
     // The windows this version does not have say so, and their start paths end at once; the
-    // playoff window opens (and is closed here with its Exit).
+    // autoplay and playoff windows open (and are closed here with their Exit).
+    bool autoplayShown = false;
     bool playoffWindowShown = false;
-    QTimer::singleShot(0, [&] {
-        for (QWidget* w : QApplication::topLevelWidgets())
+    auto closeOpenWindows = [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* autoplay = qobject_cast<season::ui::HKAUTOPLAY*>(w);
+                autoplay && autoplay->isVisible()) {
+                autoplayShown = true;
+                autoplay->Command1_Click();
+            }
             if (auto* playoffs = qobject_cast<season::ui::HkPlayoffs2011*>(w);
                 playoffs && playoffs->isVisible()) {
                 playoffWindowShown = true;
                 playoffs->Command1_Click();
             }
-    });
+        }
+    };
+    QTimer::singleShot(0, closeOpenWindows);
     shell::SCHEDULEDGAME(dialogs.context());
+    QTimer::singleShot(0, closeOpenWindows);
     shell::TOURNAMENTGAMEMENU(dialogs.context());
     shell::RESUMEGAMEMENU(dialogs.context());
+    EXPECT_TRUE(autoplayShown);
     EXPECT_TRUE(playoffWindowShown);
-    ASSERT_EQ(shown.shown.size(), 3u);
-    EXPECT_EQ(shown.shown[1].text.toStdString(), "Season Autoplay is not available in this version.");
-    EXPECT_EQ(shown.shown[2].text.toStdString(), "Resume Saved Game is not available in this version.");
+    ASSERT_EQ(shown.shown.size(), 2u);
+    EXPECT_EQ(shown.shown[1].text.toStdString(), "Resume Saved Game is not available in this version.");
     game().start.ScenarioGame = 0;
     expectResting();
 }

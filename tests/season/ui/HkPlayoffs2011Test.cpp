@@ -15,7 +15,9 @@
 #include "core/teamload/TeamLoadRecords.h"
 #include "platform/Numbers.h"
 #include "platform/qt/Dialogs.h"
+#include "season/EngineGamePlayer.h"
 #include "season/PlayoffBracket.h"
+#include "season/ShortGameResolution.h"
 #include "season/ui/HkPlayoffs2011.h"
 #include "tests/support/FixtureLeague.h"
 #include "tests/support/QtTestApp.h"
@@ -30,7 +32,8 @@ using platform::qt::Answer;
 class PostingStandIn : public season::PlayoffGamePlayer {
 public:
     explicit PostingStandIn(core::Session& session) : session_(session) {}
-    bool PlayAndPost(const season::PlayoffGameSetup& g) override {
+    season::PlayedGameOutcome PlayAndPost(const season::PlayoffGameSetup& g) override {
+        if (failOn != 0 && posted + 1 == failOn) return {false, "The game stopped before its end.", "", 0, 0};
         core::PlayoffRecord& p = session_.league.Playoffs;
         const auto s = static_cast<std::size_t>(g.series);
         if (p.SeriesHome[s] == g.home)
@@ -62,16 +65,17 @@ public:
         session_.league.PlayedGames.push_back(r);
         core::SaveScores(session_.league.LeagueFolder, session_.league.PlayedGames);
         core::SavePlayoffs(p, session_.league.LeagueFolder);
-        return true;
+        return {true, "", "BOX" + std::to_string(posted) + ".BOX", 1, 3};
     }
     int posted = 0;
+    int failOn = 0;  // the game (counted from 1) that fails to play; 0 none
 
 private:
     core::Session& session_;
 };
 
 class PlayoffWindowTest : public ::testing::Test {
-protected:
+public:
     void SetUp() override {
         pelvane::test::qtTestApp();
         fx = pelvane::test::WriteFixtureLeague(tmp.path(), 16, 2, {});
@@ -234,6 +238,56 @@ TEST_F(PlayoffWindowTest, QuickPlayRoundEndsWithTheRoundMessage) {
     for (int s = 1; s <= 8; ++s) EXPECT_FALSE(w->AutoPlayCommand[static_cast<std::size_t>(s)]->isEnabled());
     EXPECT_TRUE(w->AutoPlayCommand[9]->isEnabled());
     EXPECT_EQ(player.posted, 8 * 7);
+}
+
+// A third game that fails to play is reported and nothing is played after it.
+void expectStopsAtFailedGame(PlayoffWindowTest& t, void (season::ui::HkPlayoffs2011::*click)()) {
+    PostingStandIn player(t.session);
+    player.failOn = 3;
+    auto w = t.open(&player);
+    t.seedAll(*w);
+    t.dialogs.shown.clear();
+    t.dialogs.answers = {Answer::Yes};
+    ((*w).*click)();
+    EXPECT_EQ(player.posted, 2);
+    ASSERT_FALSE(t.dialogs.shown.empty());
+    EXPECT_TRUE(t.dialogs.shown.back().text.contains("was not played: The game stopped before its end."));
+    for (const auto& shown : t.dialogs.shown) EXPECT_FALSE(shown.text.contains("Complete!"));
+}
+
+TEST_F(PlayoffWindowTest, AFailedGameStopsQuickPlayRound) {
+    expectStopsAtFailedGame(*this, &season::ui::HkPlayoffs2011::QuickPlayRoundCommand_Click);
+}
+
+TEST_F(PlayoffWindowTest, AFailedGameStopsQuickPlayBracket) {
+    expectStopsAtFailedGame(*this, &season::ui::HkPlayoffs2011::QuickPlayBracketCommand_Click);
+}
+
+TEST_F(PlayoffWindowTest, AutoPlaysAWholeSeriesThroughTheEnginePlayer) {
+    session.program.Era = pelvane::test::FixtureEraTable();
+    season::EngineGamePlayer player(session.league, session.program.Era, session.dice);
+    player.EntryDate = "04-10-2001";
+    pelvane::test::ShortGameResolution shortGame;  // the home side wins every game 1-0
+    player.Services().resolution = &shortGame;
+    auto w = open(&player);
+    seedAll(*w);
+    dialogs.answers = {Answer::Yes};
+    w->AutoPlayCommand_Click(1);
+    EXPECT_EQ(dialogs.shown.back().text, "Series Complete!");
+    const auto& p = session.league.Playoffs;
+    EXPECT_EQ(p.SeriesHomeWins[1], 4);
+    EXPECT_EQ(p.SeriesVisitorWins[1], 3);
+    // The winner moved on to round 2, and every game is in "SCORES" with its series.
+    EXPECT_TRUE(p.SeriesVisitor[9] == p.SeriesHome[1] || p.SeriesHome[9] == p.SeriesHome[1]);
+    const auto scores = core::LoadScores(fx.folder);
+    ASSERT_EQ(scores.size(), 7u);
+    for (const auto& g : scores) EXPECT_EQ(g.PlayoffGameNumber, 1);
+    // The bracket on file holds the result too.
+    core::PlayoffRecord onFile;
+    std::vector<std::int16_t> active(session.league.Teams.size(), 0);
+    for (std::size_t t = 1; t < session.league.Teams.size(); ++t) active[t] = session.league.Teams[t].Active;
+    core::LoadPlayoffs(onFile, fx.folder, session.league.LeagueYear(), active);
+    EXPECT_EQ(onFile.SeriesHomeWins[1], 4);
 }
 
 }  // namespace

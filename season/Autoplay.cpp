@@ -1,0 +1,308 @@
+#include "season/Autoplay.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "core/records/ScheduleFiles.h"
+#include "platform/Text.h"
+
+namespace season {
+
+namespace {
+
+bool isOpen(const core::GameRecord& g) { return g.Status == "U" || g.Status == "N"; }
+bool bothComputer(const core::GameRecord& g) { return g.CoachFlags[0] == "C" && g.CoachFlags[1] == "C"; }
+
+int monthLength(int month) {
+    switch (month) {
+        case 2:
+            return 28;
+        case 4:
+        case 6:
+        case 9:
+        case 11:
+            return 30;
+        default:
+            return 31;
+    }
+}
+
+const std::string& monthName(int month, const core::SeasonMonthNameList& names) {
+    return names[static_cast<std::size_t>(std::clamp(AutoplaySeasonMonth(month), 1, 12))];
+}
+
+std::string teamName(const core::League& league, int team) {
+    if (team < 1 || static_cast<std::size_t>(team) >= league.Teams.size())
+        return "team " + std::to_string(team);
+    return platform::TrimSpaces(league.Teams[static_cast<std::size_t>(team)].City);
+}
+
+}  // namespace
+
+int AutoplaySeasonMonth(int m) { return (m >= 9 && m <= 12) ? m - 8 : m + 4; }
+
+int DateKey(const core::GameRecord& g) { return AutoplaySeasonMonth(g.Month) * 100 + g.Day; }
+
+int MarkGamesForPlay(std::vector<core::GameRecord>& games, PlayRange range, int M, int D) {
+    int marked = 0;
+    for (core::GameRecord& g : games) {
+        if (g.Status != "U") continue;
+        const int m = g.Month, d = g.Day;
+        bool mark = false;
+        switch (range) {
+            case PlayRange::Day:
+                mark = d == D && m == M;
+                break;
+            case PlayRange::Through:
+                // This button's season begins with August.
+                mark = (d <= D && m == M) || ((M >= 8 && M <= 12) ? (m >= 8 && m < M) : (m < M || m >= 8));
+                break;
+            case PlayRange::Month:
+                mark = m == M;
+                break;
+            case PlayRange::All:
+                mark = true;
+                break;
+        }
+        if (mark) {
+            g.Status = "N";
+            ++marked;
+        }
+    }
+    return marked;
+}
+
+int UnmarkAll(std::vector<core::GameRecord>& games) {
+    int n = 0;
+    for (core::GameRecord& g : games)
+        if (g.Status == "N") {
+            g.Status = "U";
+            ++n;
+        }
+    return n;
+}
+
+bool AnyGameMarked(const std::vector<core::GameRecord>& games) {
+    return std::any_of(games.begin(), games.end(), [](const core::GameRecord& g) { return g.Status == "N"; });
+}
+
+bool HasHumanCoach(const core::GameRecord& g) { return g.CoachFlags[0] == "H" || g.CoachFlags[1] == "H"; }
+
+int NextMarkedGame(const std::vector<core::GameRecord>& games) {
+    int humanKey = kNoGameKey;
+    for (const core::GameRecord& g : games)
+        if (g.Status == "N" && HasHumanCoach(g)) humanKey = std::min(humanKey, DateKey(g));
+    int best = 0, computerKey = kNoGameKey;
+    for (std::size_t i = 0; i < games.size(); ++i) {
+        const core::GameRecord& g = games[i];
+        if (g.Status != "N" || !bothComputer(g)) continue;
+        const int key = DateKey(g);
+        if (key < computerKey && key <= humanKey) {
+            computerKey = key;
+            best = static_cast<int>(i) + 1;
+        }
+    }
+    // A marked game of any coaching dated before the computer game goes first, lowest index
+    // among equal dates.
+    int earliest = computerKey, earliestIndex = 0;
+    for (std::size_t i = 0; i < games.size(); ++i) {
+        const core::GameRecord& g = games[i];
+        if (g.Status == "N" && DateKey(g) < earliest) {
+            earliest = DateKey(g);
+            earliestIndex = static_cast<int>(i) + 1;
+        }
+    }
+    return earliestIndex != 0 ? earliestIndex : best;
+}
+
+BoardDate FirstOpenDate(const std::vector<core::GameRecord>& games) {
+    int seasonMonth = 13, day = 31;
+    for (const core::GameRecord& g : games) {
+        if (!isOpen(g)) continue;
+        const int sm = AutoplaySeasonMonth(g.Month);
+        if (sm < seasonMonth || (sm == seasonMonth && g.Day <= day)) {
+            seasonMonth = sm;
+            day = g.Day;
+        }
+    }
+    int month = seasonMonth + 8;
+    if (month > 12) month -= 12;
+    return {month, std::min(day, monthLength(month))};
+}
+
+bool SeasonComplete(const std::vector<core::GameRecord>& games) {
+    return std::none_of(games.begin(), games.end(), isOpen);
+}
+
+std::array<std::string, 3> PlayCaptions(int month, int day, const core::SeasonMonthNameList& names) {
+    const std::string& name = monthName(month, names);
+    const std::string shortDate = name.substr(0, 3) + " " + std::to_string(day);
+    return {"Play " + shortDate, "Play Through " + shortDate, "Play " + name};
+}
+
+std::string DateLabelText(int month, int day, const core::SeasonMonthNameList& names) {
+    const std::string text = monthName(month, names) + " " + std::to_string(day);
+    return text.size() < 5 ? std::string("Today") : text;
+}
+
+void SaveLeagueSchedule(core::League& league) {
+    const std::int16_t firstYear = league.Teams.size() > 1 ? league.Teams[1].SeasonYear : std::int16_t{0};
+    core::SaveSchedule(league.LeagueFolder, league.Rules.ScheduleFileText, league.ScheduleGames,
+                       league.CalendarYear, firstYear);
+}
+
+Autoplay::Autoplay(core::League& league, GamePlayer& player) : league_(league), player_(player) {}
+
+void Autoplay::PlayRequested(bool singleGame) {
+    // An earlier Exit of the now-playing panel stopped the timer for good; a new request of the
+    // user starts a new run.
+    NowPlayingExitRequested = false;
+    AutoplayHalted = false;
+    SingleGameAuto = singleGame;
+}
+
+AutoplayResult Autoplay::PlayDay(PlayRange range, int month, int day) {
+    PlayRequested(false);
+    MarkGamesForPlay(league_.ScheduleGames, range, month, day);
+    return PlayCommandChosen();
+}
+
+AutoplayResult Autoplay::PlayCommandChosen() {
+    AutoplayResult r;
+    // A game is never started inside another: a request while one is being played waits for
+    // the timer after its end.
+    if (gameRunning_) {
+        r.step = AutoplayStep::Busy;
+        r.gameIndex = CurrentGameIndex;
+        return r;
+    }
+    AutoplayPaused = false;
+    if (!TimerStarted && !AnyGameMarked(league_.ScheduleGames)) {
+        r.step = AutoplayStep::NothingMarked;
+        r.message = kNothingMarkedMessage;
+        return r;
+    }
+    AutoplayOn = true;
+    CurrentGameIndex = NextMarkedGame(league_.ScheduleGames);
+    if (CurrentGameIndex == 0) {
+        AutoplayOn = false;
+        r.step = AutoplayStep::AllPlayed;
+        if (!SingleGameAuto) r.message = kAllPlayedMessage;
+        return r;
+    }
+    core::GameRecord& g = league_.ScheduleGames[static_cast<std::size_t>(CurrentGameIndex - 1)];
+    if (bothComputer(g)) return playComputerGame(CurrentGameIndex);
+    // A human coach plays on the game screen, which this version does not have: the run ends
+    // and the game stays unplayed.
+    AutoplayOn = false;
+    g.Status = "U";
+    r.step = AutoplayStep::HumanGame;
+    r.gameIndex = CurrentGameIndex;
+    r.message =
+        "Games with a human coach are played on the game screen, which is not available in this version.";
+    return r;
+}
+
+AutoplayResult Autoplay::playComputerGame(int index) {
+    AutoplayResult r;
+    r.gameIndex = index;
+    const auto i = static_cast<std::size_t>(index - 1);
+    GameToPlay game;
+    {
+        const core::GameRecord& g = league_.ScheduleGames[i];
+        game.visitor = g.VisitorTeam;
+        game.home = g.HomeTeam;
+        game.calendarMonth = g.Month;
+        game.seasonMonth = AutoplaySeasonMonth(g.Month);
+        game.day = g.Day;
+        // The season's second calendar year begins in January.
+        game.gameYear = league_.CalendarYear + (game.seasonMonth >= 5 ? 1 : 0);
+        game.scheduleIndex = index;
+    }
+    // "Regular - View Plays" ends the run with this game.
+    if (ComputerGameSpeed == 1) AutoplayOn = false;
+    FinishRequested = false;
+    gameRunning_ = true;
+    try {
+        r.outcome = player_.PlayAndPost(game);
+    } catch (const std::exception& e) {
+        r.outcome = PlayedGameOutcome{};
+        r.outcome.message = e.what();
+    }
+    gameRunning_ = false;
+
+    core::GameRecord& g = league_.ScheduleGames[i];
+    if (r.outcome.posted && g.Status == "P") {
+        r.step = AutoplayStep::Played;
+        if (ComputerGameSpeed == 1 && UnmarkAll(league_.ScheduleGames) > 0) saveSchedule(r.message);
+        return r;
+    }
+    // A game that did not finish or was not posted is abandoned, never replayed in a loop: it
+    // goes back to unplayed, the schedule is saved and the run ends with the reason.
+    AutoplayOn = false;
+    if (g.Status == "N") g.Status = "U";
+    std::string problem;
+    saveSchedule(problem);
+    r.step = AutoplayStep::Failed;
+    std::string why = r.outcome.message;
+    if (r.outcome.posted) why = "its schedule entry was not marked played.";
+    if (why.empty()) why = "the game could not be played.";
+    r.message =
+        teamName(league_, game.visitor) + " at " + teamName(league_, game.home) + " was not posted: " + why;
+    if (!problem.empty()) r.message += "\n" + problem;
+    return r;
+}
+
+bool Autoplay::TimerMayStart() const {
+    return AutoplayOn && !AutoplayPaused && !AutoplayHold && !NowPlayingExitRequested && !AutoplayHalted &&
+           !FinishRequested && !gameRunning_;
+}
+
+AutoplayResult Autoplay::TimerTick() {
+    if (!TimerMayStart()) return {};
+    TimerStarted = true;
+    return PlayCommandChosen();
+}
+
+void Autoplay::saveSchedule(std::string& problem) {
+    try {
+        SaveLeagueSchedule(league_);
+    } catch (const std::exception& e) {
+        problem = e.what();
+    }
+}
+
+std::string Autoplay::Pause() {
+    UnmarkAll(league_.ScheduleGames);
+    std::string problem;
+    saveSchedule(problem);
+    AutoplayPaused = true;
+    AutoplayOn = false;
+    return problem;
+}
+
+std::string Autoplay::Exit() {
+    AutoplayHold = false;
+    FinishRequested = false;
+    AutoplayOn = false;
+    UnmarkAll(league_.ScheduleGames);
+    std::string problem;
+    saveSchedule(problem);
+    return problem;
+}
+
+std::string Autoplay::ExitNowPlaying() {
+    std::string problem = Exit();
+    NowPlayingExitRequested = true;
+    AutoplayHalted = true;
+    TimerStarted = false;
+    AutoplayPaused = true;
+    return problem;
+}
+
+void Autoplay::Activated() {
+    TimerStarted = false;
+    AutoplayOn = false;
+}
+
+}  // namespace season

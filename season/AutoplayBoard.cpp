@@ -1,0 +1,270 @@
+#include "season/AutoplayBoard.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+
+#include "platform/Numbers.h"
+#include "platform/Paths.h"
+#include "platform/Text.h"
+#include "season/Autoplay.h"
+#include "season/BoxScoreFile.h"
+
+namespace season {
+
+namespace {
+
+using core::PerSide;
+
+constexpr int kTeamsPerDivision = 12;
+
+const core::TeamRecord* teamOf(const core::League& league, int t) {
+    if (t < 1 || static_cast<std::size_t>(t) >= league.Teams.size()) return nullptr;
+    return &league.Teams[static_cast<std::size_t>(t)];
+}
+
+std::string trim(const std::string& s) { return platform::TrimSpaces(s); }
+
+std::string recordText(const core::TeamRecord& t, int overtimeLossPoint) {
+    if (t.ReplayWins + t.ReplayLosses + t.ReplayTies + t.ReplayOvertimeLosses <= 0) return {};
+    std::string s = std::to_string(t.ReplayWins) + "-" + std::to_string(t.ReplayLosses) + "-" +
+                    std::to_string(t.ReplayTies);
+    if (overtimeLossPoint == 1) s += "-" + std::to_string(t.ReplayOvertimeLosses);
+    return s;
+}
+
+// A colour outside the range the board can show is drawn black.
+std::int32_t shownColour(std::int32_t c, std::int32_t limit) { return (c < 0 || c > limit) ? 0 : c; }
+
+std::string plain(int v) { return std::to_string(v); }
+
+}  // namespace
+
+BoardTile BuildTile(const core::League& league, int index, bool tickerChecked) {
+    BoardTile tile;
+    tile.scheduleIndex = index;
+    const core::GameRecord& g = league.ScheduleGames.at(static_cast<std::size_t>(index - 1));
+    tile.visitorTeam = g.VisitorTeam;
+    tile.homeTeam = g.HomeTeam;
+    tile.played = g.Status == "P";
+    tile.visitorCoach = g.CoachFlags[0];
+    tile.homeCoach = g.CoachFlags[1];
+    const int otl = league.Rules.LeagueRules.OvertimeLossPoint;
+    auto side = [&](int team, int sideIndex, std::string& text, std::string& record) {
+        const core::TeamRecord* t = teamOf(league, team);
+        std::string score;
+        if (!tickerChecked && t) {
+            if (!tile.played) {
+                record = recordText(*t, otl);
+            } else {
+                record = trim(g.RecordAfterGame[static_cast<std::size_t>(sideIndex)]);
+                score = plain(sideIndex == 0 ? g.VisitorScore : g.HomeScore);
+            }
+        }
+        text = trim((t ? trim(t->City) : std::string()) + " " + score);
+    };
+    side(g.VisitorTeam, 0, tile.visitorText, tile.visitorRecord);
+    side(g.HomeTeam, 1, tile.homeText, tile.homeRecord);
+    if (const core::TeamRecord* v = teamOf(league, g.VisitorTeam)) {
+        tile.visitorBack = v->RoadBackColor;
+        tile.visitorFore = shownColour(v->RoadForeColor, 17000000);
+        tile.visitorBorder = shownColour(v->ThirdColor, 17000000);
+        if (tile.visitorBorder == tile.visitorBack) tile.visitorBorder = tile.visitorFore;
+    }
+    if (const core::TeamRecord* h = teamOf(league, g.HomeTeam)) {
+        tile.homeBack = h->HomeBackColor;
+        tile.homeFore = h->HomeForeColor;
+        tile.homeBorder = shownColour(h->ThirdColor, 16000000);
+        if (tile.homeBorder == tile.homeBack) tile.homeBorder = tile.homeFore;
+    }
+    if (tile.played && !tickerChecked) {
+        std::string label = trim(g.GameStars[0]);
+        if (g.OvertimeKind == 1) label += " (OT)";
+        if (g.OvertimeKind == 2) label += " (SO)";
+        tile.gameLabel = trim(label);
+    }
+    return tile;
+}
+
+DayBoard BuildDayBoard(core::League& league, int month, int day, bool seasonComplete, bool tickerChecked,
+                       const core::SeasonMonthNameList& monthNames) {
+    DayBoard b;
+    if (month == 0) {
+        month = 10;
+        day = 1;
+    }
+    auto& games = league.ScheduleGames;
+    if (seasonComplete && !games.empty()) {
+        month = games.back().Month;
+        day = games.back().Day;
+        b.dateLabel = DateLabelText(month, day, monthNames);
+    }
+    b.month = month;
+    b.day = day;
+    for (const core::GameRecord& g : games) {
+        if (g.Month != month || g.Day != day) continue;
+        if (g.Status == "U" || g.Status == "N") ++b.unplayedCount;
+        if (g.Status == "P") ++b.playedCount;
+    }
+    b.scoresHidden = b.unplayedCount >= 1 && b.playedCount >= 1 && tickerChecked;
+    b.rows.push_back({"   Score", "Visitor", "", "Home", "", "Star 1", "Star 2", "Star 3"});
+    b.rowGame.push_back(0);
+    const std::string stars(99, '*');
+    for (std::size_t i = 0; i < games.size(); ++i) {
+        core::GameRecord& g = games[i];
+        if (g.Status == "D" || g.Month != month || g.Day != day || g.HomeTeam <= 0 || g.VisitorTeam <= 0)
+            continue;
+        const int index = static_cast<int>(i) + 1;
+        std::array<std::string, 8> row;
+        const bool played = g.Status == "P";
+        if (g.Status == "N") {
+            row[0] = "Play Now";
+        } else if (played) {
+            row[0] = "  " + plain(g.VisitorScore) + "-" + plain(g.HomeScore);
+            if (g.OvertimeKind == 1) row[0] += " (ot)";
+            if (g.OvertimeKind == 2) row[0] += " (so)";
+            if (b.scoresHidden) row[0] = stars;
+        } else {
+            row[0] = "Unplayed";
+            g.Status = "U";
+        }
+        row[0] += " X= " + plain(index);
+        const core::TeamRecord* v = teamOf(league, g.VisitorTeam);
+        const core::TeamRecord* h = teamOf(league, g.HomeTeam);
+        row[1] = v ? trim(v->City) : std::string();
+        row[3] = h ? trim(h->City) : std::string();
+        if (!b.scoresHidden && played) {
+            row[1] += " (" + trim(g.RecordAfterGame[0]) + ")";
+            row[3] += " (" + trim(g.RecordAfterGame[1]) + ")";
+        }
+        row[2] = g.CoachFlags[0];
+        row[4] = g.CoachFlags[1];
+        if (played)
+            for (int s = 0; s < 3; ++s)
+                row[static_cast<std::size_t>(5 + s)] =
+                    b.scoresHidden ? stars : g.GameStars[static_cast<std::size_t>(s)];
+        b.rows.push_back(row);
+        b.rowGame.push_back(index);
+        if (static_cast<int>(b.tiles.size()) < kBoardTiles)
+            b.tiles.push_back(BuildTile(league, index, tickerChecked || b.scoresHidden));
+    }
+    const int rows = static_cast<int>(b.rows.size());
+    b.scrollMaximum = rows <= 12 ? 0 : static_cast<int>(std::floor((rows - 13) / 3.0 + 0.99));
+    return b;
+}
+
+StandingsPanel BuildStandings(const core::League& league, int tab, bool resultsHidden, bool nicknames,
+                              bool wideHeadings) {
+    StandingsPanel panel;
+    panel.headings = wideHeadings ? std::array<std::string, 6>{"", "  W", "   L", "   T", " OL", "   Pts"}
+                                  : std::array<std::string, 6>{"", " W", " L", " T", "OL", "  Pts"};
+    const auto& rules = league.Rules.LeagueRules;
+    struct Ranked {
+        int team;
+        double key;
+        int points;
+    };
+    std::vector<Ranked> ranked;
+    const int teamCount = std::min<int>(static_cast<int>(league.Teams.size()) - 1, core::kMaxTeams);
+    for (int t = 1; t <= teamCount; ++t) {
+        const core::TeamRecord& team = league.Teams[static_cast<std::size_t>(t)];
+        if (team.Active != 1) continue;
+        int overtimeWins = 0;
+        if (team.ReplayWins + team.ReplayLosses + team.ReplayTies + team.ReplayOvertimeLosses > 0)
+            for (const core::GameRecord& g : league.PlayedGames) {
+                if (g.OvertimeKind == 0) continue;
+                if ((g.VisitorTeam == t && g.VisitorScore > g.HomeScore) ||
+                    (g.HomeTeam == t && g.HomeScore > g.VisitorScore))
+                    ++overtimeWins;
+            }
+        int points = rules.StandingsScoring == 1 ? 3 * team.ReplayWins - overtimeWins
+                                                 : 2 * team.ReplayWins + team.ReplayTies;
+        if (rules.OvertimeLossPoint == 1 || rules.StandingsScoring == 1) points += team.ReplayOvertimeLosses;
+        double key = points;
+        if (rules.RowInStandings == 1) key = points * 10.0 + (team.ReplayWins - team.ShootoutWins) / 10.0;
+        ranked.push_back({t, key, points});
+    }
+    // Highest key first; teams level on their key keep team-number order.
+    if (!resultsHidden)
+        std::stable_sort(ranked.begin(), ranked.end(),
+                         [](const Ranked& a, const Ranked& b) { return a.key > b.key; });
+    const int first = std::clamp(tab, 0, 3) * 6 + 1;
+    for (int blockIndex = 0; blockIndex < 6; ++blockIndex) {
+        const int d = first + blockIndex;
+        StandingsBlock& block = panel.blocks[static_cast<std::size_t>(blockIndex)];
+        bool inUse = false;
+        for (const Ranked& r : ranked)
+            if ((r.team - 1) / kTeamsPerDivision + 1 == d) inUse = true;
+        if (!inUse) continue;
+        block.header = rules.DivisionNames[static_cast<std::size_t>(d - 1)] + " ";
+        for (const Ranked& r : ranked) {
+            if ((r.team - 1) / kTeamsPerDivision + 1 != d) continue;
+            const core::TeamRecord& team = league.Teams[static_cast<std::size_t>(r.team)];
+            std::array<std::string, 6> row;
+            row[0] = (nicknames ? team.Nickname : team.City).substr(0, 15) + " ";
+            if (resultsHidden) {
+                for (int c = 1; c <= 5; ++c) row[static_cast<std::size_t>(c)] = "***";
+            } else {
+                row[1] = plain(team.ReplayWins);
+                row[2] = plain(team.ReplayLosses);
+                row[3] = plain(team.ReplayTies);
+                row[4] = plain(team.ReplayOvertimeLosses);
+                row[5] = plain(r.points);
+            }
+            block.rows.push_back(row);
+        }
+    }
+    return panel;
+}
+
+std::optional<BoxPreview> BuildBoxPreview(const core::League& league, int index) {
+    if (index < 1 || static_cast<std::size_t>(index) > league.ScheduleGames.size()) return std::nullopt;
+    const core::GameRecord& g = league.ScheduleGames[static_cast<std::size_t>(index - 1)];
+    const std::string boxFile = trim(g.BoxFile);
+    if (g.Status != "P" || boxFile.empty()) return std::nullopt;
+    const auto stored = LoadBoxScoreFile(league.LeagueFolder, boxFile);
+    if (!stored) return std::nullopt;
+    BoxPreview p;
+    const core::TeamRecord* v = teamOf(league, g.VisitorTeam);
+    const core::TeamRecord* h = teamOf(league, g.HomeTeam);
+    p.visitorLabel = (v ? trim(v->City) : std::string()) + " " + plain(g.VisitorScore);
+    p.homeLabel = (h ? trim(h->City) : std::string()) + " " + plain(g.HomeScore);
+    p.visitorRecord = trim(g.RecordAfterGame[0]);
+    p.homeRecord = trim(g.RecordAfterGame[1]);
+    auto right = [](const std::string& s) {
+        return s.size() >= 10 ? s.substr(s.size() - 10) : std::string(10 - s.size(), ' ') + s;
+    };
+    auto number = [&](int n) { return right((n >= 0 ? " " : "") + plain(n)); };
+    auto line = [&](const std::string& head, const PerSide<int>& values) {
+        p.lines.push_back(head + number(values[1]) + number(values[2]));
+    };
+    p.lines.push_back(std::string(9, ' ') + right(v ? trim(v->Abbreviation) : "") +
+                      right(h ? trim(h->Abbreviation) : ""));
+    line("    SOG  ", stored->ShotsOnGoal);
+    line("    FOW  ", stored->FaceoffsWon);
+    line("    PIM  ", stored->TeamPenaltyMinutes);
+    p.lines.push_back("     PP  " +
+                      right(plain(stored->PowerPlayGoals[1]) + "-" + plain(stored->PowerPlayChances[1])) +
+                      right(plain(stored->PowerPlayGoals[2]) + "-" + plain(stored->PowerPlayChances[2])));
+    for (const std::string& star : g.GameStars)
+        if (!trim(star).empty()) p.lines.push_back(trim(star));
+    return p;
+}
+
+std::vector<std::string> ReadHighlights(const std::filesystem::path& leagueFolder) {
+    std::vector<std::string> out;
+    if (!platform::existsInFolder(leagueFolder, "HkHighlights.txt")) return out;
+    std::ifstream in(platform::findInFolder(leagueFolder, "HkHighlights.txt"), std::ios::binary);
+    std::string line;
+    constexpr std::size_t kMaxHighlights = 10000;
+    while (out.size() < kMaxHighlights && std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.size() >= 2 && line.front() == '"' && line.back() == '"')
+            line = line.substr(1, line.size() - 2);
+        if (!line.empty()) out.push_back(line);
+    }
+    std::reverse(out.begin(), out.end());
+    return out;
+}
+
+}  // namespace season

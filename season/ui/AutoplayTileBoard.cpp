@@ -1,0 +1,181 @@
+#include "season/ui/AutoplayTileBoard.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "platform/qt/QtColour.h"
+#include "season/ui/SeasonWindowHooks.h"
+
+namespace season::ui {
+
+namespace {
+
+constexpr int kColumns = 3;
+const QColor kPaleYellow(255, 255, 192);
+const QColor kCoachGrey(224, 224, 224);
+
+QColor colourOf(std::int32_t c) { return platform::qt::toQColor(c); }
+
+}  // namespace
+
+AutoplayTileBoard::AutoplayTileBoard(QWidget* parent) : QWidget(parent) {
+    setMouseTracking(true);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(40, 60, 90));
+    setPalette(pal);
+}
+
+void AutoplayTileBoard::setTiles(std::vector<BoardTile> tiles, int nowPlaying) {
+    tiles_ = std::move(tiles);
+    nowPlaying_ = nowPlaying;
+    updateGeometry();
+    update();
+}
+
+void AutoplayTileBoard::setButtonsEnabled(bool enabled) {
+    buttonsEnabled_ = enabled;
+    update();
+}
+
+void AutoplayTileBoard::setFirstRow(int row) {
+    firstRow_ = std::max(0, row);
+    update();
+}
+
+QSize AutoplayTileBoard::sizeHint() const {
+    return {kColumns * (270 + kGap) + kGap, 4 * (kTileHeight + kGap) + kGap};
+}
+
+int AutoplayTileBoard::tileWidth() const {
+    return std::max(180, (width() - (kColumns + 1) * kGap) / kColumns);
+}
+
+QRect AutoplayTileBoard::tileRect(int tile) const {
+    const int row = tile / kColumns - firstRow_;
+    const int column = tile % kColumns;
+    return {kGap + column * (tileWidth() + kGap), kGap + row * (kTileHeight + kGap), tileWidth(),
+            kTileHeight};
+}
+
+QRect AutoplayTileBoard::partRect(int tile, Part part) const {
+    const QRect t = tileRect(tile);
+    switch (part) {
+        case Part::VisitorCoach:
+            return {t.left() + 6, t.top() + 8, 20, 20};
+        case Part::HomeCoach:
+            return {t.left() + 6, t.top() + 46, 20, 20};
+        case Part::Play:
+            return {t.right() - 100, t.bottom() - 30, 44, 22};
+        case Part::Auto:
+            return {t.right() - 50, t.bottom() - 30, 44, 22};
+        case Part::Box:
+            return {t.right() - 50, t.bottom() - 30, 44, 22};
+        case Part::None:
+            break;
+    }
+    return {};
+}
+
+std::pair<int, AutoplayTileBoard::Part> AutoplayTileBoard::hitTest(QPoint p) const {
+    for (int tile = 0; tile < static_cast<int>(tiles_.size()); ++tile) {
+        if (!tileRect(tile).contains(p)) continue;
+        const BoardTile& t = tiles_[static_cast<std::size_t>(tile)];
+        if (partRect(tile, Part::VisitorCoach).contains(p)) return {tile, Part::VisitorCoach};
+        if (partRect(tile, Part::HomeCoach).contains(p)) return {tile, Part::HomeCoach};
+        if (t.played && partRect(tile, Part::Box).contains(p)) return {tile, Part::Box};
+        if (!t.played && tile != nowPlaying_) {
+            if (partRect(tile, Part::Play).contains(p)) return {tile, Part::Play};
+            if (partRect(tile, Part::Auto).contains(p)) return {tile, Part::Auto};
+        }
+        return {tile, Part::None};
+    }
+    return {-1, Part::None};
+}
+
+void AutoplayTileBoard::mousePressEvent(QMouseEvent* e) {
+    const auto [tile, part] = hitTest(e->position().toPoint());
+    if (tile < 0 || part == Part::None || !buttonsEnabled_) return;
+    if (clicked) clicked(tile, part);
+}
+
+void AutoplayTileBoard::mouseMoveEvent(QMouseEvent* e) {
+    const auto [tile, part] = hitTest(e->position().toPoint());
+    if (part == Part::Box && boxHovered) boxHovered(tile);
+}
+
+void AutoplayTileBoard::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    QFont normal = font();
+    QFont bold = normal;
+    bold.setBold(true);
+    auto button = [&](const QRect& r, const QString& text, const QColor& fill, bool strong, bool enabled) {
+        p.setPen(QColor(100, 100, 100));
+        p.setBrush(fill);
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+        p.setFont(strong ? bold : normal);
+        p.setPen(enabled ? Qt::black : QColor(150, 150, 150));
+        p.drawText(r, Qt::AlignCenter, text);
+    };
+    for (int tile = 0; tile < static_cast<int>(tiles_.size()); ++tile) {
+        const QRect r = tileRect(tile);
+        if (r.bottom() < 0 || r.top() > height()) continue;
+        const BoardTile& t = tiles_[static_cast<std::size_t>(tile)];
+        const bool now = tile == nowPlaying_;
+        QColor frame = t.played ? QColor(192, 192, 192) : QColor(255, 255, 255);
+        if (now) frame = kPaleYellow;
+        p.setPen(QPen(t.played ? QColor(128, 128, 128) : Qt::black, now ? 1 : 2));
+        p.setBrush(frame);
+        p.drawRect(r.adjusted(1, 1, -1, -1));
+        // Each side: its colour bar with the name, the record under it, the coach button.
+        auto side = [&](int top, const std::string& text, const std::string& record, std::int32_t fore,
+                        std::int32_t back, std::int32_t border, int team, const std::string& coach,
+                        Part coachPart) {
+            const QRect bar(r.left() + 32, top, tileWidth() - 40, 20);
+            p.setPen(colourOf(border));
+            p.setBrush(colourOf(back));
+            p.drawRect(bar);
+            p.setFont(bold);
+            p.setPen(colourOf(fore));
+            p.drawText(bar.adjusted(4, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, q(text));
+            p.setFont(normal);
+            p.setPen(Qt::black);
+            p.drawText(QRect(bar.left() + 4, bar.bottom() + 1, bar.width(), 14),
+                       Qt::AlignLeft | Qt::AlignVCenter, q(record));
+            if (logoOf)
+                if (const QPixmap* logo = logoOf(team))
+                    p.drawPixmap(QRect(bar.right() - 20, top, 20, 20), *logo);
+            button(partRect(tile, coachPart), q(coach), coach == "C" ? kCoachGrey : kPaleYellow, coach != "C",
+                   buttonsEnabled_ && !t.played);
+        };
+        side(r.top() + 8, t.visitorText, t.visitorRecord, t.visitorFore, t.visitorBack, t.visitorBorder,
+             t.visitorTeam, t.visitorCoach, Part::VisitorCoach);
+        side(r.top() + 46, t.homeText, t.homeRecord, t.homeFore, t.homeBack, t.homeBorder, t.homeTeam,
+             t.homeCoach, Part::HomeCoach);
+        if (now) {
+            p.setFont(bold);
+            p.setPen(Qt::black);
+            p.setBrush(Qt::white);
+            const QRect label(r.left() + 8, r.bottom() - 30, tileWidth() - 120, 20);
+            p.drawRect(label);
+            p.drawText(label, Qt::AlignCenter, "******** Now Playing ********");
+            button(partRect(tile, Part::Box), "Box", QColor(240, 240, 240), false, false);
+            continue;
+        }
+        if (t.played) {
+            button(partRect(tile, Part::Box), "Box", QColor(240, 240, 240), false, buttonsEnabled_);
+            if (t.gameLabel.size() > 2) {
+                p.setFont(normal);
+                p.setPen(Qt::black);
+                p.drawText(QRect(r.left() + 8, r.bottom() - 30, tileWidth() - 70, 22),
+                           Qt::AlignLeft | Qt::AlignVCenter, q(t.gameLabel));
+            }
+        } else {
+            button(partRect(tile, Part::Play), "Play", QColor(240, 240, 240), false, buttonsEnabled_);
+            button(partRect(tile, Part::Auto), "Auto", QColor(240, 240, 240), false, buttonsEnabled_);
+        }
+    }
+}
+
+}  // namespace season::ui

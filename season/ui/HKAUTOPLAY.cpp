@@ -1,0 +1,694 @@
+#include "season/ui/HKAUTOPLAY.h"
+
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QImageReader>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <exception>
+
+#include "core/league/LeagueRules.h"
+#include "core/records/ScheduleFiles.h"
+#include "platform/Paths.h"
+#include "platform/Text.h"
+#include "platform/qt/Dialogs.h"
+#include "season/EngineGamePlayer.h"
+#include "season/ui/HKGAMEDONE.h"
+
+namespace season::ui {
+
+namespace {
+
+using platform::qt::Answer;
+using platform::qt::dialogs;
+using platform::qt::Icon;
+
+constexpr int kStandingsColumns = 36;
+constexpr int kStandingsRows = 13;
+
+std::string trim(const std::string& s) { return platform::TrimSpaces(s); }
+
+void setCell(QTableWidget* grid, int row, int column, const std::string& text) {
+    auto* item = grid->item(row, column);
+    if (!item) {
+        item = new QTableWidgetItem;
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        grid->setItem(row, column, item);
+    }
+    item->setText(q(text));
+}
+
+int daysIn(int month, int year) { return QDate(year, month, 1).daysInMonth(); }
+
+}  // namespace
+
+HKAUTOPLAY::HKAUTOPLAY(core::Session& session, SeasonWindowHooks hooks, GamePlayer* player, QWidget* parent)
+    : QDialog(parent), session_(session), hooks_(std::move(hooks)) {
+    setWindowTitle("Pelvane Hockey Scheduled Games");
+    if (!player) {
+        core::Program& program = session_.program;
+        ownPlayer_ =
+            std::make_unique<EngineGamePlayer>(session_.league, program.Era, session_.dice, &program.Phrases,
+                                               &program.Settings.SetupData, &program.SeasonMonthNames);
+        player = ownPlayer_.get();
+    }
+    autoplay_ = std::make_unique<Autoplay>(session_.league, *player);
+
+    // The calendar and the play buttons.
+    auto* frame1 = new QGroupBox(this);
+    LeagueNameLabel = new QLabel(frame1);
+    LeagueNameLabel->setAlignment(Qt::AlignCenter);
+    QFont big = LeagueNameLabel->font();
+    big.setBold(true);
+    big.setPointSize(big.pointSize() + 2);
+    LeagueNameLabel->setFont(big);
+    MonthView = new QCalendarWidget(frame1);
+    MonthView->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    DateLabel = new QLabel("Today", frame1);
+    DateLabel->setAlignment(Qt::AlignCenter);
+    DateLabel->setFont(big);
+    const char* captions[] = {"", "Play Day", "Play Through", "Play Month", "Play All Games"};
+    auto* left = new QVBoxLayout(frame1);
+    left->addWidget(LeagueNameLabel);
+    left->addWidget(MonthView);
+    left->addWidget(DateLabel);
+    for (int i = 1; i <= 4; ++i) {
+        PlayDayCommand[static_cast<std::size_t>(i)] = new QPushButton(captions[i], frame1);
+        left->addWidget(PlayDayCommand[static_cast<std::size_t>(i)]);
+        connect(PlayDayCommand[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
+                [this, i] { PlayDayCommand_Click(i); });
+    }
+    auto* pauseExit = new QHBoxLayout;
+    PauseCommand = new QPushButton("Pause", frame1);
+    Command1 = new QPushButton("Exit", frame1);
+    pauseExit->addWidget(PauseCommand);
+    pauseExit->addWidget(Command1);
+    left->addLayout(pauseExit);
+    TickerCheck = new QCheckBox("Ticker (Hide Scores)", frame1);
+    left->addWidget(TickerCheck);
+    left->addWidget(new QLabel("Select All Games For:", frame1));
+    SelectTeamList = new QComboBox(frame1);
+    left->addWidget(SelectTeamList);
+    left->addWidget(new QLabel("Deselect All Games For:", frame1));
+    UnselectTeamList = new QComboBox(frame1);
+    left->addWidget(UnselectTeamList);
+    SeasonCompleteLabel = new QLabel("Season Complete", frame1);
+    SeasonCompleteLabel->setAlignment(Qt::AlignCenter);
+    SeasonCompleteLabel->setStyleSheet("color: #FFFFFF; background-color: #FF0000; font-weight: bold;");
+    SeasonCompleteLabel->hide();
+    left->addWidget(SeasonCompleteLabel);
+    left->addStretch();
+
+    // The board of tiles with its scroll bar, and the day's game list under it.
+    Board = new AutoplayTileBoard(this);
+    Board->logoOf = [this](int team) { return logoOf(team); };
+    Board->clicked = [this](int tile, AutoplayTileBoard::Part part) {
+        switch (part) {
+            case AutoplayTileBoard::Part::Play:
+                GamePlayCommand_Click(tile);
+                break;
+            case AutoplayTileBoard::Part::Auto:
+                GameAutoCommand_Click(tile);
+                break;
+            case AutoplayTileBoard::Part::Box:
+                GameBoxCommand_Click(tile);
+                break;
+            case AutoplayTileBoard::Part::VisitorCoach:
+                VisitorGameCoachCommand_Click(tile);
+                break;
+            case AutoplayTileBoard::Part::HomeCoach:
+                HomeGameCoachCommand_Click(tile);
+                break;
+            case AutoplayTileBoard::Part::None:
+                break;
+        }
+    };
+    Board->boxHovered = [this](int tile) { GameBox_MouseMove(tile); };
+    AutoPlayScroll = new QScrollBar(Qt::Vertical, this);
+    AutoPlayScroll->setMaximum(0);
+    Grid = new QTableWidget(1, 8, this);
+    Grid->verticalHeader()->hide();
+    Grid->horizontalHeader()->hide();
+    Grid->setSelectionMode(QAbstractItemView::NoSelection);
+    Grid->setMaximumHeight(150);
+    Grid->setWordWrap(false);
+    auto* boardRow = new QHBoxLayout;
+    boardRow->addWidget(Board, 1);
+    boardRow->addWidget(AutoPlayScroll);
+    auto* centre = new QVBoxLayout;
+    centre->addLayout(boardRow, 1);
+    centre->addWidget(Grid);
+
+    // Standings, and the lower tabs: leaders, the live panel, highlights.
+    SSTab1 = new QTabBar(this);
+    for (const char* tab : {"Divisions 1-6", "Divisions 7-12", "Divisions 13-18", "Divisions 19-24"})
+        SSTab1->addTab(tab);
+    StandingsGrid = new QTableWidget(kStandingsRows, kStandingsColumns, this);
+    StandingsGrid->verticalHeader()->hide();
+    StandingsGrid->horizontalHeader()->hide();
+    StandingsGrid->setSelectionMode(QAbstractItemView::NoSelection);
+    StandingsGrid->setWordWrap(false);
+    QFont small = StandingsGrid->font();
+    small.setPointSize(std::max(6, small.pointSize() - 1));
+    StandingsGrid->setFont(small);
+    StandingsGrid->verticalHeader()->setDefaultSectionSize(22);
+    SSTab2 = new QTabWidget(this);
+    SSTab2->addTab(new QWidget, "Leaders");
+    NowPlayingFrame = new QGroupBox;
+    NowPlayingLabel = new QLabel(NowPlayingFrame);
+    NowPlayingLabel->setFont(big);
+    auto* continueCommand = new QPushButton("Continue", NowPlayingFrame);
+    continueCommand->setToolTip(" Continue To Next Pause Situation. ");
+    auto* finishCommand = new QPushButton("Finish", NowPlayingFrame);
+    finishCommand->setToolTip(" Finish This Game Without Pausing. ");
+    auto* exitCommand = new QPushButton("Exit", NowPlayingFrame);
+    auto* live = new QVBoxLayout(NowPlayingFrame);
+    live->addWidget(NowPlayingLabel);
+    auto* liveButtons = new QHBoxLayout;
+    liveButtons->addWidget(continueCommand);
+    liveButtons->addWidget(finishCommand);
+    liveButtons->addWidget(exitCommand);
+    live->addLayout(liveButtons);
+    live->addStretch();
+    SSTab2->addTab(NowPlayingFrame, "Live");
+    HighlightGrid = new QListWidget;
+    SSTab2->addTab(HighlightGrid, "Highlights");
+    MouseBox = new QGroupBox(this);
+    MouseVisitorLabel = new QLabel(MouseBox);
+    MouseVisitorRecord = new QLabel(MouseBox);
+    MouseHomeLabel = new QLabel(MouseBox);
+    MouseHomeRecord = new QLabel(MouseBox);
+    GameBoxStatLabel = new QLabel(MouseBox);
+    QFont fixed("Monospace");
+    fixed.setStyleHint(QFont::TypeWriter);
+    GameBoxStatLabel->setFont(fixed);
+    GameBoxStatLabel->setTextFormat(Qt::PlainText);
+    auto* mouseX = new QPushButton(" X ", MouseBox);
+    auto* mouse = new QGridLayout(MouseBox);
+    mouse->addWidget(MouseVisitorLabel, 0, 0);
+    mouse->addWidget(MouseVisitorRecord, 0, 1);
+    mouse->addWidget(MouseHomeLabel, 1, 0);
+    mouse->addWidget(MouseHomeRecord, 1, 1);
+    mouse->addWidget(GameBoxStatLabel, 2, 0, 1, 2);
+    mouse->addWidget(mouseX, 3, 1, Qt::AlignRight);
+    MouseBox->hide();
+    auto* right = new QVBoxLayout;
+    right->addWidget(SSTab1);
+    right->addWidget(StandingsGrid, 1);
+    right->addWidget(SSTab2, 1);
+    right->addWidget(MouseBox);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(frame1);
+    layout->addLayout(centre, 1);
+    layout->addLayout(right, 1);
+    resize(1500, 860);
+
+    connect(PauseCommand, &QPushButton::clicked, this, [this] { PauseCommand_Click(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(TickerCheck, &QCheckBox::clicked, this, [this] { TickerCheck_Click(); });
+    connect(SelectTeamList, &QComboBox::activated, this, [this](int i) { SelectTeamList_Click(i); });
+    connect(UnselectTeamList, &QComboBox::activated, this, [this](int i) { UnselectTeamList_Click(i); });
+    connect(MonthView, &QCalendarWidget::selectionChanged, this, [this] { MonthView_DateClick(); });
+    connect(Grid, &QTableWidget::cellClicked, this, [this](int r, int c) { Grid_Click(r, c); });
+    connect(SSTab1, &QTabBar::tabBarClicked, this, [this](int tab) { SSTab1_Click(tab); });
+    connect(AutoPlayScroll, &QScrollBar::valueChanged, this, [this](int v) { Board->setFirstRow(v); });
+    connect(continueCommand, &QPushButton::clicked, this, [this] { ContinueCommand_Click(); });
+    connect(finishCommand, &QPushButton::clicked, this, [this] { FinishGameCommand_Click(); });
+    connect(exitCommand, &QPushButton::clicked, this, [this] { ExitCommand_Click(); });
+    connect(mouseX, &QPushButton::clicked, this, [this] { MouseBoxX_Click(); });
+    Timer1.setInterval(1);
+    connect(&Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+}
+
+HKAUTOPLAY::~HKAUTOPLAY() = default;
+
+void HKAUTOPLAY::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    Form_Activate();
+    Timer1.start();
+}
+
+void HKAUTOPLAY::hideEvent(QHideEvent* e) {
+    Timer1.stop();
+    QDialog::hideEvent(e);
+}
+
+void HKAUTOPLAY::closeEvent(QCloseEvent* e) {
+    // Closing the window is its Exit: marked games go back to unplayed and are saved.
+    const std::string problem = autoplay_->Exit();
+    if (!problem.empty()) dialogs().message(this, q(problem), "Schedule", Icon::Warning);
+    QDialog::closeEvent(e);
+}
+
+void HKAUTOPLAY::Form_Activate() {
+    core::League& league = session_.league;
+    const auto& rules = league.Rules.LeagueRules;
+    autoplay_->Activated();
+    autoplay_->ComputerGameSpeed = session_.program.Settings.SetupData.ViewComputerPlays;
+    SeasonCompleteLabel->hide();
+    LeagueNameLabel->setText(q(trim(rules.LeagueName)));
+    settingTickerCheck_ = true;
+    TickerCheck->setChecked(rules.GameScoreTicker == 1);
+    settingTickerCheck_ = false;
+
+    try {
+        core::LoadSchedule(league.LeagueFolder, league.Rules.ScheduleFileText,
+                           core::ScheduleViewOf(league.Teams), league.ScheduleGames, league.CalendarYear);
+    } catch (const std::exception& e) {
+        dialogs().message(this, QString::fromStdString(e.what()), "Schedule", Icon::Warning);
+    }
+    // Marks on file are left over from a run that ended without unmarking (the posting saves the
+    // schedule with the run's marks, and a killed run never gets to Pause or Exit). No run goes on
+    // past an activation, so they would only make the next Play request play them too.
+    UnmarkAll(league.ScheduleGames);
+    ListTeams.clear();
+    const QSignalBlocker blockSelect(SelectTeamList);
+    const QSignalBlocker blockUnselect(UnselectTeamList);
+    SelectTeamList->clear();
+    UnselectTeamList->clear();
+    for (std::size_t t = 1; t < league.Teams.size() && t <= static_cast<std::size_t>(core::kMaxTeams); ++t) {
+        if (league.Teams[t].Active != 1) continue;
+        ListTeams.push_back(static_cast<int>(t));
+        const QString name = q(league.Teams[t].City.substr(0, 20));
+        SelectTeamList->addItem(name);
+        UnselectTeamList->addItem(name);
+    }
+    SelectTeamList->setCurrentIndex(-1);
+    UnselectTeamList->setCurrentIndex(-1);
+
+    const BoardDate first = FirstOpenDate(league.ScheduleGames);
+    moveCalendar(first.month, first.day);
+    SeasonCompleteFlag = SeasonComplete(league.ScheduleGames);
+    UpdateAutoplayCalendarDates();
+    DisplayStandings();
+    if (SeasonCompleteFlag) {
+        SeasonCompleteLabel->show();
+        DisplaySked();
+    }
+}
+
+void HKAUTOPLAY::moveCalendar(int month, int day) {
+    if (month < 1 || month > 12) return;
+    // The season's second calendar year begins in January.
+    const int year = session_.league.CalendarYear + (month <= 8 ? 1 : 0);
+    const int validYear = year >= 1753 ? year : 2000;
+    calendarBeingSet_ = true;
+    MonthView->setSelectedDate(QDate(validYear, month, std::clamp(day, 1, daysIn(month, validYear))));
+    calendarBeingSet_ = false;
+    BoardMonth = month;
+    BoardDay = day;
+}
+
+void HKAUTOPLAY::setBoardDate(int month, int day) {
+    moveCalendar(month, day);
+    const auto captions = PlayCaptions(month, day, session_.program.SeasonMonthNames);
+    for (int i = 0; i < 3; ++i)
+        PlayDayCommand[static_cast<std::size_t>(i + 1)]->setText(q(captions[static_cast<std::size_t>(i)]));
+    DateLabel->setText(q(DateLabelText(month, day, session_.program.SeasonMonthNames)));
+}
+
+void HKAUTOPLAY::UpdateAutoplayCalendarDates() {
+    const QDate d = MonthView->selectedDate();
+    setBoardDate(d.month(), d.day());
+    DisplaySked();
+}
+
+void HKAUTOPLAY::DisplaySked() {
+    ++RedrawCount;
+    core::League& league = session_.league;
+    board_ = BuildDayBoard(league, BoardMonth, BoardDay, SeasonCompleteFlag, TickerCheck->isChecked(),
+                           session_.program.SeasonMonthNames);
+    if (!board_.dateLabel.empty()) DateLabel->setText(q(board_.dateLabel));
+    Grid->clearContents();
+    Grid->setRowCount(static_cast<int>(board_.rows.size()));
+    for (int r = 0; r < static_cast<int>(board_.rows.size()); ++r)
+        for (int c = 0; c < 8; ++c)
+            setCell(Grid, r, c, board_.rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+    const double widths[] = {0.08, 0.17, 0.02, 0.17, 0.02, 0.19, 0.19, 0.19};
+    for (int c = 0; c < 8; ++c)
+        Grid->setColumnWidth(c, static_cast<int>(Grid->viewport()->width() * widths[c] + 0.5));
+    Board->setTiles(board_.tiles);
+    fitColumns();
+    Board->setButtonsEnabled(!autoplay_->AutoplayOn);
+    AutoPlayScroll->setMaximum(board_.scrollMaximum);
+    if (board_.scoresHidden) return;
+    // The list is read once per window; the posting's new highlights come with the next reading.
+    if (HighlightGrid->count() <= 1) {
+        const auto lines = ReadHighlights(league.LeagueFolder);
+        if (!lines.empty()) {
+            HighlightGrid->clear();
+            for (const std::string& line : lines) HighlightGrid->addItem(q(line));
+        }
+    }
+}
+
+void HKAUTOPLAY::DisplayStandings() {
+    standings_ = BuildStandings(session_.league, SSTab1->currentIndex(), board_.scoresHidden,
+                                session_.program.Settings.SetupData.StandingsTeamName == 1,
+                                height() > 0 && static_cast<double>(width()) / height() > 1.3);
+    StandingsGrid->clearContents();
+    for (int b = 0; b < 6; ++b) {
+        const int c = 6 * b;
+        const StandingsBlock& block = standings_.blocks[static_cast<std::size_t>(b)];
+        if (block.header.empty()) continue;
+        setCell(StandingsGrid, 0, c, block.header);
+        for (int k = 1; k <= 5; ++k)
+            setCell(StandingsGrid, 0, c + k, standings_.headings[static_cast<std::size_t>(k)]);
+        for (int r = 0; r < static_cast<int>(block.rows.size()) && r < kStandingsRows - 1; ++r)
+            for (int k = 0; k < 6; ++k)
+                setCell(StandingsGrid, r + 1, c + k,
+                        block.rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(k)]);
+    }
+    fitColumns();
+}
+
+void HKAUTOPLAY::resizeEvent(QResizeEvent* e) {
+    QDialog::resizeEvent(e);
+    fitColumns();
+}
+
+void HKAUTOPLAY::fitColumns() {
+    const double widths[] = {0.10, 0.17, 0.03, 0.17, 0.03, 0.17, 0.17, 0.16};
+    const int listWidth = Grid->viewport()->width();
+    for (int c = 0; c < 8; ++c) Grid->setColumnWidth(c, static_cast<int>(listWidth * widths[c]));
+    Grid->resizeColumnToContents(0);
+    // The divisions in use share the grid's width; a division without teams takes no room.
+    int inUse = 0;
+    for (const StandingsBlock& block : standings_.blocks) inUse += block.header.empty() ? 0 : 1;
+    const int unit = std::max(1, (StandingsGrid->viewport()->width() - 4) / std::max(1, inUse));
+    for (int b = 0; b < 6; ++b) {
+        const int c = 6 * b;
+        const bool hidden = standings_.blocks[static_cast<std::size_t>(b)].header.empty();
+        for (int k = 0; k < 6; ++k) StandingsGrid->setColumnHidden(c + k, hidden);
+        StandingsGrid->setColumnWidth(c, static_cast<int>(unit * 0.40));
+        for (int k = 1; k <= 4; ++k) StandingsGrid->setColumnWidth(c + k, static_cast<int>(unit * 0.11));
+        StandingsGrid->setColumnWidth(c + 5, static_cast<int>(unit * 0.16));
+    }
+}
+
+void HKAUTOPLAY::handle(const AutoplayResult& r) {
+    core::League& league = session_.league;
+    switch (r.step) {
+        case AutoplayStep::Played: {
+            const core::GameRecord& g = league.ScheduleGames.at(static_cast<std::size_t>(r.gameIndex - 1));
+            auto name = [&](int t) {
+                return t >= 1 && static_cast<std::size_t>(t) < league.Teams.size()
+                           ? trim(league.Teams[static_cast<std::size_t>(t)].City)
+                           : std::string();
+            };
+            NowPlayingLabel->setText(q(name(g.VisitorTeam) + " " + std::to_string(r.outcome.visitorGoals) +
+                                       "\n" + name(g.HomeTeam) + " " + std::to_string(r.outcome.homeGoals) +
+                                       "\nFinal"));
+            // One redraw per game: on the game's date, which may be a new one.
+            if (g.Month != BoardMonth || g.Day != BoardDay) setBoardDate(g.Month, g.Day);
+            SeasonCompleteFlag = SeasonComplete(league.ScheduleGames);
+            DisplaySked();
+            DisplayStandings();
+            if (SeasonCompleteFlag) SeasonCompleteLabel->show();
+            // A game the user chose to follow ("Regular - View Plays") closes with its result.
+            if (autoplay_->ComputerGameSpeed == 1) {
+                FinishedGameView view;
+                view.visitor = g.VisitorTeam;
+                view.home = g.HomeTeam;
+                view.visitorGoals = r.outcome.visitorGoals;
+                view.homeGoals = r.outcome.homeGoals;
+                view.stars = g.GameStars;
+                view.boxFileName = trim(g.BoxFile);
+                HKGAMEDONE done(session_, hooks_, this);
+                done.ShowGame(view);
+                RunModal(done);
+            }
+            break;
+        }
+        case AutoplayStep::NothingMarked:
+        case AutoplayStep::AllPlayed:
+            Board->setButtonsEnabled(true);
+            if (!r.message.empty()) dialogs().message(this, q(r.message), q(r.message));
+            break;
+        case AutoplayStep::Failed:
+        case AutoplayStep::HumanGame:
+            DisplaySked();
+            DisplayStandings();
+            dialogs().message(this, q(r.message), "Pelvane Hockey Scheduled Games", Icon::Warning);
+            break;
+        case AutoplayStep::Busy:
+        case AutoplayStep::Idle:
+            break;
+    }
+}
+
+void HKAUTOPLAY::PlayDayCommand_Click(int index) {
+    if (index < 1 || index > 4) return;
+    const AutoplayResult r = autoplay_->PlayDay(static_cast<PlayRange>(index), BoardMonth, BoardDay);
+    AutoPlayScroll->setValue(0);
+    handle(r);
+}
+
+int HKAUTOPLAY::tileGame(int tile) const {
+    if (tile < 0 || tile >= static_cast<int>(board_.tiles.size())) return 0;
+    return board_.tiles[static_cast<std::size_t>(tile)].scheduleIndex;
+}
+
+void HKAUTOPLAY::GamePlayCommand_Click(int tile) {
+    const int game = tileGame(tile);
+    if (game == 0) return;
+    core::GameRecord& g = session_.league.ScheduleGames[static_cast<std::size_t>(game - 1)];
+    if (g.Status == "P") return;
+    g.Status = "N";
+    // The user coaches a game chosen with Play.
+    if (g.CoachFlags[0] == "C" && g.CoachFlags[1] == "C") g.CoachFlags = {"H", "H"};
+    autoplay_->PlayRequested(false);
+    handle(autoplay_->PlayCommandChosen());
+}
+
+void HKAUTOPLAY::GameAutoCommand_Click(int tile) {
+    const int game = tileGame(tile);
+    if (game == 0) return;
+    core::GameRecord& g = session_.league.ScheduleGames[static_cast<std::size_t>(game - 1)];
+    if (g.Status == "P") return;
+    g.Status = "N";
+    autoplay_->PlayRequested(true);
+    handle(autoplay_->PlayCommandChosen());
+    Board->setButtonsEnabled(true);
+}
+
+void HKAUTOPLAY::GameBoxCommand_Click(int tile) {
+    const int game = tileGame(tile);
+    if (game == 0) return;
+    const std::string box = trim(session_.league.ScheduleGames[static_cast<std::size_t>(game - 1)].BoxFile);
+    if (box.empty()) {
+        dialogs().beep();
+        return;
+    }
+    if (hooks_.ShowBoxScore) hooks_.ShowBoxScore(this, box);
+}
+
+void HKAUTOPLAY::GameBox_MouseMove(int tile) {
+    const int game = tileGame(tile);
+    if (game == 0 || (MouseBox->isVisible() && previewGame_ == game)) return;
+    if (TickerCheck->isChecked()) return;
+    previewGame_ = game;
+    // A game whose box file is missing or short shows a blank box, never the previous game.
+    const auto preview = BuildBoxPreview(session_.league, game);
+    MouseVisitorLabel->setText(preview ? q(preview->visitorLabel) : QString());
+    MouseHomeLabel->setText(preview ? q(preview->homeLabel) : QString());
+    MouseVisitorRecord->setText(preview ? q(preview->visitorRecord) : QString());
+    MouseHomeRecord->setText(preview ? q(preview->homeRecord) : QString());
+    QStringList lines;
+    if (preview)
+        for (const std::string& line : preview->lines) lines << q(line);
+    GameBoxStatLabel->setText(lines.join('\n'));
+    MouseBox->show();
+}
+
+void HKAUTOPLAY::MouseBoxX_Click() { MouseBox->hide(); }
+
+void HKAUTOPLAY::saveSchedule() {
+    try {
+        SaveLeagueSchedule(session_.league);
+    } catch (const std::exception& e) {
+        dialogs().message(this, QString::fromStdString(e.what()), "Schedule", Icon::Warning);
+    }
+}
+
+void HKAUTOPLAY::VisitorGameCoachCommand_Click(int tile) {
+    const int game = tileGame(tile);
+    if (game == 0) return;
+    std::string& flag = session_.league.ScheduleGames[static_cast<std::size_t>(game - 1)].CoachFlags[0];
+    flag = flag == "C" ? "H" : flag == "H" ? "C" : flag;
+    saveSchedule();
+    DisplaySked();
+}
+
+void HKAUTOPLAY::HomeGameCoachCommand_Click(int tile) {
+    const int game = tileGame(tile);
+    if (game == 0) return;
+    std::string& flag = session_.league.ScheduleGames[static_cast<std::size_t>(game - 1)].CoachFlags[1];
+    flag = flag == "C" ? "H" : flag == "H" ? "C" : flag;
+    saveSchedule();
+    DisplaySked();
+}
+
+void HKAUTOPLAY::Grid_Click(int row, int column) {
+    if (row < 1 || row >= static_cast<int>(board_.rowGame.size())) return;
+    const int game = board_.rowGame[static_cast<std::size_t>(row)];
+    if (game == 0) return;
+    core::GameRecord& g = session_.league.ScheduleGames[static_cast<std::size_t>(game - 1)];
+    const bool played = g.Status == "P";
+    const char* playedText = "This game has been played";
+    switch (column) {
+        case 0:
+            if (played)
+                dialogs().message(this, playedText, playedText);
+            else if (g.Status == "U")
+                g.Status = "N";
+            else if (g.Status == "N")
+                g.Status = "U";
+            DisplaySked();
+            return;
+        case 1:
+        case 3:
+            return;  // the roster window opens from the main window in this version
+        case 2:
+        case 4: {
+            if (played) {
+                dialogs().message(this, playedText, playedText);
+                return;
+            }
+            std::string& flag = g.CoachFlags[column == 2 ? 0 : 1];
+            flag = flag == "C" ? "H" : flag == "H" ? "C" : flag;
+            DisplaySked();
+            return;
+        }
+        default:
+            if (played) {
+                autoplay_->Activated();
+                autoplay_->AutoplayPaused = true;
+                if (hooks_.ShowBoxScore) hooks_.ShowBoxScore(this, trim(g.BoxFile));
+            } else {
+                const char* text = "This game has not been played";
+                dialogs().message(this, text, text);
+            }
+    }
+}
+
+void HKAUTOPLAY::SelectTeamList_Click(int entry) {
+    if (entry < 0 || entry >= static_cast<int>(ListTeams.size())) return;
+    core::League& league = session_.league;
+    const int team = ListTeams[static_cast<std::size_t>(entry)];
+    const std::string question =
+        "Play all games for " + trim(league.Teams[static_cast<std::size_t>(team)].City.substr(0, 20)) + "?";
+    if (dialogs().question(this, q(question), q(question)) != Answer::Yes) return;
+    for (core::GameRecord& g : league.ScheduleGames)
+        if (g.Status == "U" && (g.VisitorTeam == team || g.HomeTeam == team)) g.Status = "N";
+    autoplay_->PlayRequested(false);
+    handle(autoplay_->PlayCommandChosen());
+}
+
+void HKAUTOPLAY::UnselectTeamList_Click(int entry) {
+    if (entry < 0 || entry >= static_cast<int>(ListTeams.size())) return;
+    const int team = ListTeams[static_cast<std::size_t>(entry)];
+    for (core::GameRecord& g : session_.league.ScheduleGames)
+        if (g.Status == "N" && (g.VisitorTeam == team || g.HomeTeam == team)) g.Status = "U";
+    DisplaySked();
+}
+
+void HKAUTOPLAY::PauseCommand_Click() {
+    const std::string problem = autoplay_->Pause();
+    if (!problem.empty()) dialogs().message(this, q(problem), "Schedule", Icon::Warning);
+    DisplaySked();
+    Board->setButtonsEnabled(true);
+}
+
+void HKAUTOPLAY::Command1_Click() {
+    MouseBox->hide();
+    SeasonCompleteLabel->hide();
+    const std::string problem = autoplay_->Exit();
+    if (!problem.empty()) dialogs().message(this, q(problem), "Schedule", Icon::Warning);
+    accept();
+}
+
+void HKAUTOPLAY::Timer1_Timer() {
+    if (!isVisible() || !autoplay_->TimerMayStart()) return;
+    handle(autoplay_->TimerTick());
+}
+
+void HKAUTOPLAY::TickerCheck_Click() {
+    core::League& league = session_.league;
+    league.Rules.LeagueRules.GameScoreTicker = TickerCheck->isChecked() ? 1 : 0;
+    try {
+        core::SaveLeagueRules(league.LeagueFolder, league.Rules.LeagueRules);
+    } catch (const std::exception& e) {
+        dialogs().message(this, QString::fromStdString(e.what()), "League rules", Icon::Warning);
+    }
+    if (settingTickerCheck_) return;
+    DisplaySked();
+    DisplayStandings();
+}
+
+void HKAUTOPLAY::SSTab1_Click(int tab) {
+    if (tab >= 0) SSTab1->setCurrentIndex(tab);
+    DisplayStandings();
+}
+
+void HKAUTOPLAY::MonthView_DateClick() {
+    if (calendarBeingSet_ || !isVisible()) return;
+    UpdateAutoplayCalendarDates();
+}
+
+void HKAUTOPLAY::ContinueCommand_Click() {
+    if (!autoplay_->GameRunning()) {
+        dialogs().beep();
+        return;
+    }
+    autoplay_->AutoplayHold = false;
+}
+
+void HKAUTOPLAY::FinishGameCommand_Click() {
+    autoplay_->AutoplayHold = false;
+    autoplay_->FinishRequested = true;
+}
+
+void HKAUTOPLAY::ExitCommand_Click() {
+    const std::string problem = autoplay_->ExitNowPlaying();
+    if (!problem.empty()) dialogs().message(this, q(problem), "Schedule", Icon::Warning);
+    DisplaySked();
+    hide();
+}
+
+const QPixmap* HKAUTOPLAY::logoOf(int team) {
+    auto it = logos_.find(team);
+    if (it == logos_.end()) {
+        QPixmap logo;
+        const core::League& league = session_.league;
+        if (team >= 1 && static_cast<std::size_t>(team) < league.Teams.size()) {
+            const std::string name = trim(league.Teams[static_cast<std::size_t>(team)].LogoFile);
+            const auto& folder = session_.program.Folders.LogoFolder;
+            std::string ending = name.size() >= 4 ? platform::asciiLower(name.substr(name.size() - 4)) : "";
+            const bool picture = ending == ".bmp" || ending == ".jpg" || ending == "jpeg" || ending == ".gif";
+            // Only a real picture file is read; a missing one is never created.
+            if (picture && !folder.empty() && platform::isBareFileName(name) &&
+                platform::existsInFolder(folder, name)) {
+                const QString path = QString::fromStdString(platform::findInFolder(folder, name).string());
+                if (QFileInfo(path).size() > 10) logo.load(path);
+            }
+        }
+        it = logos_.emplace(team, logo).first;
+    }
+    return it->second.isNull() ? nullptr : &it->second;
+}
+
+}  // namespace season::ui

@@ -1,0 +1,140 @@
+#pragma once
+// "Pelvane Hockey Scheduled Games": the season's calendar, the day's board of game tiles and game
+// list, the standings and the live panel. The window marks games and drives the autoplay loop
+// (season/Autoplay.h) from its timer; what it shows is built by season/AutoplayBoard.h.
+#include <QDialog>
+#include <QPixmap>
+#include <QTimer>
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Session.h"
+#include "season/Autoplay.h"
+#include "season/AutoplayBoard.h"
+#include "season/GamePlayer.h"
+#include "season/ui/AutoplayTileBoard.h"
+#include "season/ui/SeasonWindowHooks.h"
+
+class QCalendarWidget;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QScrollBar;
+class QTabBar;
+class QTabWidget;
+class QTableWidget;
+
+namespace season::ui {
+
+class HKAUTOPLAY : public QDialog {
+    Q_OBJECT
+public:
+    // `player` plays and posts each game; nullptr gives the engine's player over the session.
+    HKAUTOPLAY(core::Session& session, SeasonWindowHooks hooks, GamePlayer* player = nullptr,
+               QWidget* parent = nullptr);
+    ~HKAUTOPLAY() override;
+
+    // The window became active: the loop stops; the schedule is read afresh and the board goes
+    // to the first date with a game to play.
+    void Form_Activate();
+    // Redraws the day board (the game list, the tiles, the highlights) for the board's date.
+    void DisplaySked();
+    void DisplayStandings();
+    // Takes the calendar's date as the board's date: captions, date label, board.
+    void UpdateAutoplayCalendarDates();
+
+    // Handlers.
+    void PlayDayCommand_Click(int index);  // 1..4
+    void GamePlayCommand_Click(int tile);
+    void GameAutoCommand_Click(int tile);
+    void GameBoxCommand_Click(int tile);
+    void GameBox_MouseMove(int tile);
+    void VisitorGameCoachCommand_Click(int tile);
+    void HomeGameCoachCommand_Click(int tile);
+    void Grid_Click(int row, int column);
+    void SelectTeamList_Click(int entry);
+    void UnselectTeamList_Click(int entry);
+    void PauseCommand_Click();
+    void Command1_Click();  // "Exit"
+    void Timer1_Timer();
+    void TickerCheck_Click();
+    void SSTab1_Click(int tab);
+    void MonthView_DateClick();
+    void ContinueCommand_Click();
+    void FinishGameCommand_Click();
+    void ExitCommand_Click();  // the live panel's "Exit"
+    void MouseBoxX_Click();
+
+    Autoplay& autoplay() { return *autoplay_; }
+    const DayBoard& board() const { return board_; }
+    // Board date: calendar month and day.
+    int BoardMonth = 0;
+    int BoardDay = 0;
+    bool SeasonCompleteFlag = false;
+    int RedrawCount = 0;         // board redraws since the window was made
+    std::vector<int> ListTeams;  // team number of each entry of the team lists
+
+    // Controls.
+    QCalendarWidget* MonthView = nullptr;
+    QLabel* DateLabel = nullptr;
+    QLabel* LeagueNameLabel = nullptr;
+    QLabel* SeasonCompleteLabel = nullptr;
+    std::array<QPushButton*, 5> PlayDayCommand{};  // 1..4
+    QPushButton* PauseCommand = nullptr;
+    QPushButton* Command1 = nullptr;
+    QCheckBox* TickerCheck = nullptr;
+    QComboBox* SelectTeamList = nullptr;
+    QComboBox* UnselectTeamList = nullptr;
+    AutoplayTileBoard* Board = nullptr;
+    QScrollBar* AutoPlayScroll = nullptr;
+    QTableWidget* Grid = nullptr;
+    QTabBar* SSTab1 = nullptr;
+    QTableWidget* StandingsGrid = nullptr;
+    QTabWidget* SSTab2 = nullptr;
+    QGroupBox* NowPlayingFrame = nullptr;
+    QLabel* NowPlayingLabel = nullptr;
+    QListWidget* HighlightGrid = nullptr;
+    QGroupBox* MouseBox = nullptr;
+    QLabel* MouseVisitorLabel = nullptr;
+    QLabel* MouseHomeLabel = nullptr;
+    QLabel* MouseVisitorRecord = nullptr;
+    QLabel* MouseHomeRecord = nullptr;
+    QLabel* GameBoxStatLabel = nullptr;
+    QTimer Timer1;
+    // Runs the "Game Finished" dialog after a game the user chose to follow; tests replace it.
+    ModalRunner RunModal = execModal();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
+
+private:
+    void handle(const AutoplayResult& r);
+    void fitColumns();
+    void setBoardDate(int month, int day);
+    void moveCalendar(int month, int day);
+    int tileGame(int tile) const;
+    void saveSchedule();
+    const QPixmap* logoOf(int team);
+
+    core::Session& session_;
+    SeasonWindowHooks hooks_;
+    std::unique_ptr<GamePlayer> ownPlayer_;
+    std::unique_ptr<Autoplay> autoplay_;
+    DayBoard board_;
+    StandingsPanel standings_;
+    int previewGame_ = 0;
+    bool calendarBeingSet_ = false;
+    bool settingTickerCheck_ = false;
+    std::map<int, QPixmap> logos_;  // decoded once; a null pixmap stands for "no logo"
+};
+
+}  // namespace season::ui

@@ -1,0 +1,172 @@
+#include "season/ui/HKGAMEDONE.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <exception>
+
+#include "platform/Text.h"
+#include "platform/qt/Desktop.h"
+#include "platform/qt/Dialogs.h"
+#include "platform/qt/QtColour.h"
+#include "season/GameMail.h"
+
+namespace season::ui {
+
+namespace {
+
+using platform::qt::dialogs;
+
+}  // namespace
+
+HKGAMEDONE::HKGAMEDONE(core::Session& session, SeasonWindowHooks hooks, QWidget* parent)
+    : QDialog(parent), session_(session), hooks_(std::move(hooks)) {
+    setWindowTitle("Game Finished");
+    auto* scores = new QGridLayout;
+    QFont big = font();
+    big.setBold(true);
+    big.setPointSize(big.pointSize() + 4);
+    for (int side = 1; side <= 2; ++side) {
+        TeamLabel[static_cast<std::size_t>(side)] = new QLabel(this);
+        PointsLabel[static_cast<std::size_t>(side)] = new QLabel(this);
+        for (QLabel* l :
+             {TeamLabel[static_cast<std::size_t>(side)], PointsLabel[static_cast<std::size_t>(side)]}) {
+            l->setFont(big);
+            l->setAutoFillBackground(true);
+            l->setMinimumHeight(36);
+        }
+        PointsLabel[static_cast<std::size_t>(side)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        scores->addWidget(TeamLabel[static_cast<std::size_t>(side)], side - 1, 0);
+        scores->addWidget(PointsLabel[static_cast<std::size_t>(side)], side - 1, 1);
+    }
+    auto* stars = new QVBoxLayout;
+    stars->addWidget(new QLabel("Star Players", this));
+    for (int s = 1; s <= 3; ++s) {
+        StarLabel[static_cast<std::size_t>(s)] = new QLabel(this);
+        stars->addWidget(StarLabel[static_cast<std::size_t>(s)]);
+    }
+    Command2 = new QPushButton("&Box", this);
+    Command1 = new QPushButton("&Ok", this);
+    EmailFrame = new QGroupBox("Email Options", this);
+    SendBoxScoreCommand = new QPushButton("Send Box To League Members", EmailFrame);
+    StatisticianCommand = new QPushButton("Send Game Data To League Statistician", EmailFrame);
+    auto* mail = new QVBoxLayout(EmailFrame);
+    mail->addWidget(SendBoxScoreCommand);
+    mail->addWidget(StatisticianCommand);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(Command2);
+    buttons->addStretch();
+    buttons->addWidget(Command1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(scores);
+    layout->addLayout(stars);
+    layout->addWidget(EmailFrame);
+    layout->addLayout(buttons);
+
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(SendBoxScoreCommand, &QPushButton::clicked, this, [this] { SendBoxScoreCommand_Click(); });
+    connect(StatisticianCommand, &QPushButton::clicked, this, [this] { StatisticianCommand_Click(); });
+}
+
+void HKGAMEDONE::ShowGame(const FinishedGameView& game) {
+    game_ = game;
+    // Each game may be mailed once; the flags of the game before do not carry over.
+    BoxScoreSent = false;
+    GameDataSent = false;
+    const core::TeamTable& teams = session_.league.Teams;
+    const int sideTeams[3] = {0, game.visitor, game.home};
+    const int goals[3] = {0, game.visitorGoals, game.homeGoals};
+    const int shootout[3] = {0, game.visitorShootoutGoals, game.homeShootoutGoals};
+    for (int side = 1; side <= 2; ++side) {
+        const int t = sideTeams[side];
+        const bool valid = t >= 1 && static_cast<std::size_t>(t) < teams.size();
+        QLabel* name = TeamLabel[static_cast<std::size_t>(side)];
+        QLabel* points = PointsLabel[static_cast<std::size_t>(side)];
+        name->setText(valid ? " " + q(platform::TrimTrailingSpaces(teams[static_cast<std::size_t>(t)].City))
+                            : QString());
+        // The shootout's winner is credited one goal.
+        const int shown =
+            goals[side] + (game.shootoutRound > 1 && shootout[side] > shootout[3 - side] ? 1 : 0);
+        points->setText(QString::number(shown));
+        if (valid) {
+            const core::TeamRecord& team = teams[static_cast<std::size_t>(t)];
+            const QString style = platform::qt::colourStyle(team.HomeForeColor, team.HomeBackColor);
+            name->setStyleSheet(style);
+            points->setStyleSheet(style);
+        }
+    }
+    for (int s = 1; s <= 3; ++s)
+        StarLabel[static_cast<std::size_t>(s)]->setText(
+            q(platform::TrimSpaces(game.stars[static_cast<std::size_t>(s - 1)])));
+    const bool mailable = !game.netClient && game.gameKind != "E";
+    EmailFrame->setEnabled(mailable);
+    SendBoxScoreCommand->setEnabled(mailable);
+    StatisticianCommand->setEnabled(mailable);
+}
+
+std::string HKGAMEDONE::title() const {
+    const core::TeamTable& teams = session_.league.Teams;
+    auto name = [&](int t) {
+        return t >= 1 && static_cast<std::size_t>(t) < teams.size() ? teams[static_cast<std::size_t>(t)].City
+                                                                    : std::string();
+    };
+    return GameMailTitle(name(game_.visitor), game_.visitorGoals, name(game_.home), game_.homeGoals);
+}
+
+void HKGAMEDONE::Command1_Click() { accept(); }
+
+void HKGAMEDONE::Command2_Click() {
+    if (hooks_.ShowBoxScore && !game_.boxFileName.empty()) hooks_.ShowBoxScore(this, game_.boxFileName);
+}
+
+void HKGAMEDONE::SendBoxScoreCommand_Click() {
+    core::AddressBookRecord book;
+    try {
+        book = core::LoadAddressBook(session_.league.LeagueFolder);
+    } catch (const std::exception&) {
+        BoxScoreSent = true;
+        SendBoxScoreCommand->setEnabled(false);
+        dialogs().message(this, kMailFailedMessage, kMailFailedMessage);
+        return;
+    }
+    BoxScoreSent = true;
+    const MailOutcome out = ComposeBoxScoreMail(session_.league.LeagueFolder, book, title());
+    if (!out.written && out.message.empty()) return;  // nobody asked for game reports
+    SendBoxScoreCommand->setEnabled(false);
+    if (!out.written) {
+        dialogs().message(this, q(out.message), q(out.message));
+        return;
+    }
+    platform::qt::openFile(this, out.file, "The mail message");
+}
+
+void HKGAMEDONE::StatisticianCommand_Click() {
+    core::AddressBookRecord book;
+    try {
+        book = core::LoadAddressBook(session_.league.LeagueFolder);
+    } catch (const std::exception&) {
+        GameDataSent = true;
+        StatisticianCommand->setEnabled(false);
+        dialogs().message(this, kMailFailedMessage, kMailFailedMessage);
+        return;
+    }
+    GameDataSent = true;
+    const MailOutcome out =
+        ComposeGameDataMail(session_.league.LeagueFolder, book, title(), game_.boxFileName);
+    if (!out.written && out.message == kNoStatisticianMessage) {
+        dialogs().message(this, kNoStatisticianMessage, kNoStatisticianMessage);
+        return;
+    }
+    StatisticianCommand->setEnabled(false);
+    if (!out.written) {
+        dialogs().message(this, q(out.message), q(out.message));
+        return;
+    }
+    platform::qt::openFile(this, out.file, "The mail message");
+}
+
+}  // namespace season::ui

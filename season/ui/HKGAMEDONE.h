@@ -1,0 +1,62 @@
+#pragma once
+// "Game Finished": the final score of both teams, the three stars, the box score, and the
+// mailing of the game to the league's members.
+#include <QDialog>
+#include <array>
+#include <string>
+
+#include "core/Session.h"
+#include "season/ui/SeasonWindowHooks.h"
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+namespace season::ui {
+
+// The game the dialog closes.
+struct FinishedGameView {
+    int visitor = 0, home = 0;  // team numbers
+    int visitorGoals = 0, homeGoals = 0;
+    int visitorShootoutGoals = 0, homeShootoutGoals = 0;
+    int shootoutRound = 1;  // above 1 once a shootout was held
+    std::array<std::string, 3> stars;
+    std::string boxFileName;  // the stored game
+    std::string gameKind = "L";
+    bool netClient = false;
+};
+
+class HKGAMEDONE : public QDialog {
+    Q_OBJECT
+public:
+    HKGAMEDONE(core::Session& session, SeasonWindowHooks hooks, QWidget* parent = nullptr);
+
+    // Shows a newly finished game: every mailing may be made once for it.
+    void ShowGame(const FinishedGameView& game);
+
+    void Command1_Click();  // "&Ok"
+    void Command2_Click();  // "&Box"
+    void SendBoxScoreCommand_Click();
+    void StatisticianCommand_Click();
+
+    bool BoxScoreSent = false;
+    bool GameDataSent = false;
+
+    std::array<QLabel*, 3> TeamLabel{};    // [1], [2]
+    std::array<QLabel*, 3> PointsLabel{};  // [1], [2]
+    std::array<QLabel*, 4> StarLabel{};    // [1..3]
+    QPushButton* Command1 = nullptr;
+    QPushButton* Command2 = nullptr;
+    QGroupBox* EmailFrame = nullptr;
+    QPushButton* SendBoxScoreCommand = nullptr;
+    QPushButton* StatisticianCommand = nullptr;
+
+private:
+    std::string title() const;
+
+    core::Session& session_;
+    SeasonWindowHooks hooks_;
+    FinishedGameView game_;
+};
+
+}  // namespace season::ui

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "season/GameMail.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using pelvane::test::TempFolder;
+
+std::string fileText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+struct Member {
+    int inUse;
+    const char* name;
+    const char* email;
+    int reports;
+    int statistician;
+};
+
+core::AddressBookRecord bookOf(std::initializer_list<Member> members) {
+    core::AddressBookRecord book;
+    int place = 0;
+    for (const Member& m : members) {
+        const auto i = static_cast<std::size_t>(++place);
+        book.MemberInUse[i] = static_cast<std::uint8_t>(m.inUse);
+        book.MemberNames[i] = m.name;
+        book.MemberEmails[i] = m.email;
+        book.MemberAutoReport[i] = static_cast<std::uint8_t>(m.reports);
+        book.MemberStatistician[i] = static_cast<std::uint8_t>(m.statistician);
+    }
+    return book;
+}
+
+TEST(GameMail, RecipientsAndTitle) {
+    const auto book = bookOf({
+        {1, "Ann Lee", "ann@ex.org", 1, 1},
+        {1, "Bo", "bo@ex.org", 1, 1},            // name of 2 characters
+        {1, "Cal Moss", "c@e.io", 1, 0},         // address of 6 characters
+        {0, "Dee Park", "dee@ex.org", 1, 1},     // place not in use
+        {1, "Eve Stone", " eve@ex.org ", 0, 1},  // statistician only, blanks trimmed
+    });
+    EXPECT_EQ(season::MailRecipients(book, season::MailKind::GameReports),
+              (std::vector<std::string>{"ann@ex.org"}));
+    EXPECT_EQ(season::MailRecipients(book, season::MailKind::Statistician),
+              (std::vector<std::string>{"ann@ex.org", "eve@ex.org"}));
+    EXPECT_EQ(season::GameMailTitle("Aaaa      ", 3, "Bbbb  ", 2), "Aaaa 3 Bbbb 2");
+}
+
+TEST(GameMail, BoxScoreMailCarriesTheReportFile) {
+    TempFolder tmp;
+    std::ofstream(tmp.path() / "PVN.txt", std::ios::binary) << "BOX SCORE\r\nAaaa 3\r\n";
+    // Nobody asked for game reports: nothing is written and nothing said.
+    auto out = season::ComposeBoxScoreMail(tmp.path(), bookOf({{1, "Ann Lee", "ann@ex.org", 0, 1}}),
+                                           "Aaaa 3 Bbbb 2");
+    EXPECT_FALSE(out.written);
+    EXPECT_TRUE(out.message.empty());
+    out = season::ComposeBoxScoreMail(tmp.path(), bookOf({{1, "Ann Lee", "ann@ex.org", 1, 0}}),
+                                      "Aaaa 3 Bbbb 2");
+    ASSERT_TRUE(out.written);
+    const std::string mail = fileText(out.file);
+    EXPECT_EQ(out.file.filename(), "Aaaa 3 Bbbb 2.eml");
+    EXPECT_NE(mail.find("Subject: Aaaa 3 Bbbb 2\r\n"), std::string::npos);
+    // The text begins with a line break and ends with 12 blanks.
+    EXPECT_NE(mail.find("\r\n\r\n\r\nBOX SCORE\r\nAaaa 3" + std::string(12, ' ')), std::string::npos);
+    // No report file: the failure message.
+    std::filesystem::remove(tmp.path() / "PVN.txt");
+    out = season::ComposeBoxScoreMail(tmp.path(), bookOf({{1, "Ann Lee", "ann@ex.org", 1, 0}}),
+                                      "Aaaa 3 Bbbb 2");
+    EXPECT_FALSE(out.written);
+    EXPECT_EQ(out.message, season::kMailFailedMessage);
+}
+
+TEST(GameMail, GameDataMailZipsTheStoredGameOrFailsWithNoMessage) {
+    TempFolder tmp;
+    const auto statistician = bookOf({{1, "Ann Lee", "ann@ex.org", 0, 1}});
+    auto out = season::ComposeGameDataMail(tmp.path(), bookOf({{1, "Ann Lee", "ann@ex.org", 1, 0}}),
+                                           "T 1 U 0", "BOX1.BOX");
+    EXPECT_EQ(out.message, season::kNoStatisticianMessage);
+    std::ofstream(tmp.path() / "BOX1.BOX", std::ios::binary) << std::string(120000, 'b');
+    out = season::ComposeGameDataMail(tmp.path(), statistician, "T 1 U 0", "BOX1.BOX");
+    ASSERT_TRUE(out.written) << out.message;
+    EXPECT_EQ(fileText(tmp.path() / "T 1 U 0.HKX"), fileText(tmp.path() / "BOX1.BOX"));
+    EXPECT_TRUE(std::filesystem::exists(tmp.path() / "T 1 U 0.zip"));
+    const std::string mail = fileText(out.file);
+    EXPECT_NE(mail.find("Subject: T 1 U 0 .HKX game file"), std::string::npos);
+    EXPECT_NE(mail.find("Attached please find the following .HKX file in zipped format:\r\nT 1 U 0    "),
+              std::string::npos);
+    EXPECT_NE(mail.find("filename=\"T 1 U 0.zip\""), std::string::npos);
+    // A zip that cannot be made fails the mailing: no message is written with the older archive.
+    std::filesystem::remove(out.file);
+    std::filesystem::remove(tmp.path() / "T 1 U 0.zip");
+    std::filesystem::create_directories(tmp.path() / "T 1 U 0.zip" / "in the way");
+    out = season::ComposeGameDataMail(tmp.path(), statistician, "T 1 U 0", "BOX1.BOX");
+    EXPECT_FALSE(out.written);
+    EXPECT_EQ(out.message, season::kMailFailedMessage);
+    EXPECT_FALSE(std::filesystem::exists(tmp.path() / "T 1 U 0.eml"));
+    // So does a stored game that is gone.
+    std::filesystem::remove_all(tmp.path() / "T 1 U 0.zip");
+    std::filesystem::remove(tmp.path() / "BOX1.BOX");
+    out = season::ComposeGameDataMail(tmp.path(), statistician, "T 1 U 0", "BOX1.BOX");
+    EXPECT_EQ(out.message, season::kMailFailedMessage);
+    EXPECT_FALSE(std::filesystem::exists(tmp.path() / "T 1 U 0.eml"));
+}
+
+}  // namespace

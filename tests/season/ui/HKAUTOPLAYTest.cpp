@@ -1,0 +1,270 @@
+// The autoplay window offscreen on a fixture league of four teams with three days of computer
+// games (October 5, 7 and 9, two games a day), played and posted by the engine's game player.
+#include <gtest/gtest.h>
+
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <filesystem>
+
+#include "core/records/ScheduleFiles.h"
+#include "platform/Text.h"
+#include "platform/qt/Dialogs.h"
+#include "season/EngineGamePlayer.h"
+#include "season/ShortGameResolution.h"
+#include "season/ui/HKAUTOPLAY.h"
+#include "season/ui/HKGAMEDONE.h"
+#include "tests/support/FixtureLeague.h"
+#include "tests/support/QtTestApp.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+using platform::qt::Answer;
+
+class AutoplayWindowTest : public ::testing::Test {
+public:
+    void SetUp() override {
+        pelvane::test::qtTestApp();
+        pelvane::test::FixtureOptions options;
+        options.gamesPerPair = 1;
+        fx = pelvane::test::WriteFixtureLeague(tmp.path(), 4, 22, options);
+        core::LoadLeague(session.league, fx.folder, pelvane::test::FixtureEraTable());
+        session.league.PlayedGames = core::LoadScores(fx.folder);
+        session.program.Era = pelvane::test::FixtureEraTable();
+        const char* months[] = {"September", "October", "November", "December", "January", "February",
+                                "March",     "April",   "May",      "June",     "July",    "August"};
+        for (std::size_t m = 1; m <= 12; ++m) session.program.SeasonMonthNames[m] = months[m - 1];
+        player =
+            std::make_unique<season::EngineGamePlayer>(session.league, session.program.Era, session.dice);
+        player->EntryDate = "12-17-2026";
+        player->Services().resolution = &shortGame;
+        hooks.ShowBoxScore = [this](QWidget*, const std::string& box) { boxes.push_back(box); };
+    }
+    std::unique_ptr<season::ui::HKAUTOPLAY> open() {
+        auto w = std::make_unique<season::ui::HKAUTOPLAY>(session, hooks, player.get());
+        w->show();  // the activation runs as the window is shown
+        return w;
+    }
+    // The timer's ticks until it starts nothing more.
+    void runTimer(season::ui::HKAUTOPLAY& w) {
+        for (int tick = 0; tick < 100 && w.autoplay().TimerMayStart(); ++tick) w.Timer1_Timer();
+    }
+    std::string statusesOnFile() {
+        std::vector<core::GameRecord> games;
+        std::int16_t year = 0;
+        core::LoadSchedule(fx.folder, session.league.Rules.ScheduleFileText,
+                           core::ScheduleViewOf(session.league.Teams), games, year);
+        std::string s;
+        for (const auto& g : games) s += g.Status;
+        return s;
+    }
+
+    pelvane::test::TempFolder tmp;
+    pelvane::test::FixtureLeague fx;
+    core::Session session;
+    season::ui::SeasonWindowHooks hooks;
+    platform::qt::ScopedScriptedDialogs dialogs;
+    pelvane::test::ShortGameResolution shortGame;
+    std::unique_ptr<season::EngineGamePlayer> player;
+    std::vector<std::string> boxes;
+};
+
+TEST_F(AutoplayWindowTest, OpensOnTheFirstOpenDateWithItsPlayCaptions) {
+    auto w = open();
+    EXPECT_EQ(w->windowTitle(), "Pelvane Hockey Scheduled Games");
+    EXPECT_EQ(w->BoardMonth, 10);
+    EXPECT_EQ(w->BoardDay, 5);
+    EXPECT_EQ(w->MonthView->selectedDate().month(), 10);
+    EXPECT_EQ(w->MonthView->selectedDate().day(), 5);
+    EXPECT_EQ(w->PlayDayCommand[1]->text(), "Play Oct 5");
+    EXPECT_EQ(w->PlayDayCommand[2]->text(), "Play Through Oct 5");
+    EXPECT_EQ(w->PlayDayCommand[3]->text(), "Play October");
+    EXPECT_EQ(w->PlayDayCommand[4]->text(), "Play All Games");
+    EXPECT_EQ(w->DateLabel->text(), "October 5");
+    // The day's two games: a list row and a tile each, both offering Play and Auto.
+    ASSERT_EQ(w->Grid->rowCount(), 3);
+    EXPECT_TRUE(w->Grid->item(1, 0)->text().startsWith("Unplayed X= 1"));
+    ASSERT_EQ(w->Board->tiles().size(), 2u);
+    for (const auto& tile : w->Board->tiles()) EXPECT_FALSE(tile.played);
+    EXPECT_FALSE(w->SeasonCompleteLabel->isVisible());
+    // Four active teams in the first division of the standings.
+    EXPECT_EQ(w->StandingsGrid->item(1, 5)->text(), "0");
+    EXPECT_FALSE(w->StandingsGrid->item(4, 0)->text().isEmpty());
+}
+
+TEST_F(AutoplayWindowTest, PlayAllGamesPostsEveryGameAndRedrawsOncePerGame) {
+    auto w = open();
+    const int redraws = w->RedrawCount;
+    w->PlayDayCommand_Click(4);
+    runTimer(*w);
+    EXPECT_EQ(dialogs.shown.back().text, "All requested games have been played.");
+    EXPECT_EQ(statusesOnFile(), "PPPPPP");
+    for (const auto& g : session.league.ScheduleGames) {
+        const std::string box = platform::TrimSpaces(g.BoxFile);
+        ASSERT_FALSE(box.empty());
+        EXPECT_TRUE(std::filesystem::exists(fx.folder / box)) << box;
+    }
+    EXPECT_EQ(core::LoadScores(fx.folder).size(), 6u);
+    EXPECT_EQ(w->RedrawCount - redraws, 6);
+    EXPECT_TRUE(w->SeasonCompleteLabel->isVisible());
+    // The board followed the games to their last day, each tile showing its result.
+    EXPECT_EQ(w->BoardDay, 9);
+    for (const auto& tile : w->Board->tiles()) EXPECT_TRUE(tile.played);
+    EXPECT_TRUE(w->Grid->item(1, 0)->text().startsWith("  0-1 X= 5"));
+    // The home side won every game: the standings rank from the league in memory.
+    int points = 0;
+    for (int row = 1; row <= 4; ++row) points += w->StandingsGrid->item(row, 5)->text().toInt();
+    EXPECT_EQ(points, 12);
+}
+
+TEST_F(AutoplayWindowTest, PauseUnmarksAndSavesAndTheNextOpeningResumesAtTheFirstUnplayedGame) {
+    auto w = open();
+    w->PlayDayCommand_Click(4);  // the first game is played at once
+    w->Timer1_Timer();           // and the second by the timer
+    w->PauseCommand_Click();
+    EXPECT_FALSE(w->autoplay().TimerMayStart());
+    EXPECT_EQ(statusesOnFile(), "PPUUUU");
+    w->Timer1_Timer();
+    EXPECT_EQ(statusesOnFile(), "PPUUUU");
+    w->hide();
+    w->show();
+    EXPECT_EQ(w->BoardDay, 7);
+    EXPECT_EQ(w->PlayDayCommand[1]->text(), "Play Oct 7");
+    w->PlayDayCommand_Click(1);
+    runTimer(*w);
+    EXPECT_EQ(statusesOnFile(), "PPPPUU");
+    // Closing the window is its Exit: nothing stays marked.
+    w->close();
+    EXPECT_EQ(statusesOnFile(), "PPPPUU");
+}
+
+TEST_F(AutoplayWindowTest, TileButtonsAndTheGameList) {
+    auto w = open();
+    // Auto plays the tile's game alone and says nothing at the end.
+    const std::size_t shown = dialogs.shown.size();
+    w->GameAutoCommand_Click(1);
+    EXPECT_EQ(dialogs.shown.size(), shown);
+    EXPECT_EQ(session.league.ScheduleGames[1].Status, "P");
+    EXPECT_EQ(session.league.ScheduleGames[0].Status, "U");
+    // Box of the played tile shows its stored box score.
+    w->GameBoxCommand_Click(1);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], platform::TrimSpaces(session.league.ScheduleGames[1].BoxFile));
+    // The list's status column marks and unmarks; a played game says so.
+    w->Grid_Click(1, 0);
+    EXPECT_EQ(session.league.ScheduleGames[0].Status, "N");
+    w->Grid_Click(1, 0);
+    EXPECT_EQ(session.league.ScheduleGames[0].Status, "U");
+    w->Grid_Click(2, 0);
+    EXPECT_EQ(dialogs.shown.back().text, "This game has been played");
+    w->Grid_Click(1, 6);
+    EXPECT_EQ(dialogs.shown.back().text, "This game has not been played");
+    // A coach button switches the flag and saves it.
+    w->VisitorGameCoachCommand_Click(0);
+    EXPECT_EQ(session.league.ScheduleGames[0].CoachFlags[0], "H");
+    // Play hands a human-coached game to the game screen, which this version lacks: the game
+    // stays unplayed and the run ends.
+    w->GamePlayCommand_Click(0);
+    EXPECT_EQ(session.league.ScheduleGames[0].Status, "U");
+    EXPECT_TRUE(dialogs.shown.back().text.contains("human coach"));
+    EXPECT_FALSE(w->autoplay().TimerMayStart());
+}
+
+TEST_F(AutoplayWindowTest, BoxPreviewReadsTheBoxFileAndNeverCreatesIt) {
+    auto w = open();
+    w->PlayDayCommand_Click(1);
+    runTimer(*w);
+    w->GameBox_MouseMove(0);
+    EXPECT_TRUE(w->MouseBox->isVisible());
+    EXPECT_TRUE(w->GameBoxStatLabel->text().contains("SOG"));
+    EXPECT_FALSE(w->MouseVisitorLabel->text().isEmpty());
+    // The second game's box file is gone: a blank box, not the first game's, and no new file.
+    const std::filesystem::path box =
+        fx.folder / platform::TrimSpaces(session.league.ScheduleGames[1].BoxFile);
+    std::filesystem::remove(box);
+    w->GameBox_MouseMove(1);
+    EXPECT_TRUE(w->GameBoxStatLabel->text().isEmpty());
+    EXPECT_TRUE(w->MouseVisitorLabel->text().isEmpty());
+    EXPECT_FALSE(std::filesystem::exists(box));
+    w->MouseBoxX_Click();
+    EXPECT_FALSE(w->MouseBox->isVisible());
+}
+
+TEST_F(AutoplayWindowTest, SelectAndDeselectATeamsGames) {
+    auto w = open();
+    // Team 1's three games are played, the others stay unplayed.
+    dialogs.answers = {Answer::Yes};
+    w->SelectTeamList_Click(0);
+    runTimer(*w);
+    int played = 0;
+    for (const auto& g : session.league.ScheduleGames) {
+        const bool teamOne = g.VisitorTeam == 1 || g.HomeTeam == 1;
+        EXPECT_EQ(g.Status, teamOne ? "P" : "U");
+        played += g.Status == "P";
+    }
+    EXPECT_EQ(played, 3);
+    // Deselect leaves played and unmarked games alone and unmarks the team's marked ones.
+    for (auto& g : session.league.ScheduleGames)
+        if (g.Status == "U") g.Status = "N";
+    w->UnselectTeamList_Click(1);
+    for (const auto& g : session.league.ScheduleGames) {
+        if (g.Status == "P") continue;
+        EXPECT_EQ(g.Status, g.VisitorTeam == 2 || g.HomeTeam == 2 ? "U" : "N");
+    }
+}
+
+TEST_F(AutoplayWindowTest, FollowingComputerGamesEndsTheRunWithTheGameFinishedDialog) {
+    session.program.Settings.SetupData.ViewComputerPlays = 1;  // "Regular - View Plays"
+    auto w = open();
+    std::vector<QString> finished;
+    w->RunModal = [&](QDialog& d) {
+        auto& done = dynamic_cast<season::ui::HKGAMEDONE&>(d);
+        finished.push_back(done.PointsLabel[1]->text() + "-" + done.PointsLabel[2]->text());
+    };
+    w->PlayDayCommand_Click(4);
+    runTimer(*w);
+    EXPECT_EQ(finished, (std::vector<QString>{"0-1"}));
+    EXPECT_EQ(statusesOnFile(), "PUUUUU");
+}
+
+TEST_F(AutoplayWindowTest, LogosAreDecodedOnceAndOnlyFromPictureFiles) {
+    const auto logos = tmp.path() / "Logos";
+    std::filesystem::create_directories(logos);
+    session.program.Folders.LogoFolder = logos;
+    QImage picture(16, 16, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(QString::fromStdString((logos / "one.bmp").string())));
+    ASSERT_TRUE(picture.save(QString::fromStdString((logos / "two.png").string())));
+    session.league.Teams[1].LogoFile = "one.bmp";
+    session.league.Teams[2].LogoFile = "two.png";    // not one of the board's picture kinds
+    session.league.Teams[3].LogoFile = "three.gif";  // missing
+    auto w = open();
+    const QPixmap* first = w->Board->logoOf(1);
+    ASSERT_NE(first, nullptr);
+    std::filesystem::remove(logos / "one.bmp");
+    EXPECT_EQ(w->Board->logoOf(1), first);  // kept from the first decoding
+    EXPECT_EQ(w->Board->logoOf(2), nullptr);
+    EXPECT_EQ(w->Board->logoOf(3), nullptr);
+    EXPECT_FALSE(std::filesystem::exists(logos / "three.gif"));
+}
+
+TEST_F(AutoplayWindowTest, MarksLeftOnFileByAStoppedRunAreNotPlayedByTheNextRequest) {
+    // A run killed after its first game: the posting saved the schedule with the run's marks.
+    auto& games = session.league.ScheduleGames;
+    games[0].Status = "P";
+    for (std::size_t i = 1; i < games.size(); ++i) games[i].Status = "N";
+    season::SaveLeagueSchedule(session.league);
+    auto w = open();
+    EXPECT_EQ(w->BoardDay, 5);
+    EXPECT_TRUE(w->Grid->item(2, 0)->text().startsWith("Unplayed"));
+    w->PlayDayCommand_Click(1);
+    runTimer(*w);
+    EXPECT_EQ(statusesOnFile(), "PPUUUU");
+}
+
+}  // namespace
