@@ -137,8 +137,9 @@ Scoreboard buildScoreboard(const ScreenInputs& in) {
     board.iceQuality = "Ice:" + NumText(g.clock.IceQuality);
     board.strength = trimmedNum(g.ice.SkatersOnIce[1]) + "-" + trimmedNum(g.ice.SkatersOnIce[2]);
     const int off = DrawnOffenseSide(g);
-    board.strengthColour =
-        g.ice.SkatersOnIce[at(off)] == g.ice.SkatersOnIce[at(otherSide(off))] ? platform::colours::White : kRed;
+    board.strengthColour = g.ice.SkatersOnIce[at(off)] == g.ice.SkatersOnIce[at(otherSide(off))]
+                               ? platform::colours::White
+                               : kRed;
     fillIntimidation(in, board);
     return board;
 }
@@ -163,22 +164,32 @@ Menus buildMenus(const ScreenInputs& in) {
     // The items whose point of the game has passed; the end of the current period stays.
     switch (g.clock.CurrentPeriod) {
         case 1:
-            if (s < 120) off(0, 2);
-            else if (s < 300) off(0, 1);
-            else if (s < 600) off(0, 0);
+            if (s < 120)
+                off(0, 2);
+            else if (s < 300)
+                off(0, 1);
+            else if (s < 600)
+                off(0, 0);
             break;
         case 2:
             off(0, 3);
-            if (s < 120) off(4, 6);
-            else if (s < 300) off(4, 5);
-            else if (s < 600) off(4, 4);
+            if (s < 120)
+                off(4, 6);
+            else if (s < 300)
+                off(4, 5);
+            else if (s < 600)
+                off(4, 4);
             break;
         case 3:
             off(0, 7);
-            if (s < 60) off(8, 11);
-            else if (s < 120) off(8, 10);
-            else if (s < 300) off(8, 9);
-            else if (s < 600) off(8, 8);
+            if (s < 60)
+                off(8, 11);
+            else if (s < 120)
+                off(8, 10);
+            else if (s < 300)
+                off(8, 9);
+            else if (s < 600)
+                off(8, 8);
             break;
         default:
             break;
@@ -316,7 +327,8 @@ PowerPlayDisplay buildPowerPlay(const ScreenInputs& in, const PlayCallPanel& pan
     const int pkRank = g.calibration.PenaltyKillRank[at(g.Sides.SideTeam[at(k)])];
     const Word s = g.flow.PlaySituation;
     if (ppRank <= 0 || pkRank <= 0) return pp;
-    if (engine::IsOffenseSituation(s) || s == Word::Rush || s == Word::Shootout || s == Word::ContinueBox) return pp;
+    if (engine::IsOffenseSituation(s) || s == Word::Rush || s == Word::Shootout || s == Word::ContinueBox)
+        return pp;
     if (g.ice.ExtraAttacker[at(k)] * g.ice.ExtraAttackerOnIce[at(k)] != 0) return pp;
 
     const std::string teams = "/" + trimmedNum(activeTeamCount(in.league)) + ") ";
@@ -328,10 +340,11 @@ PowerPlayDisplay buildPowerPlay(const ScreenInputs& in, const PlayCallPanel& pan
                                    ordinal(in, ppRank) + teams);
     const int shorthanded = teamCounter(*K, kTimesShorthandedAt);
     const long long pkPct =
-        shorthanded < 1 ? 0
-                        : platform::IntPart(static_cast<double>(shorthanded - teamCounter(*K, kPowerPlayGoalsAgainstAt)) /
-                                                shorthanded * 100 +
-                                            0.5);
+        shorthanded < 1
+            ? 0
+            : platform::IntPart(static_cast<double>(shorthanded - teamCounter(*K, kPowerPlayGoalsAgainstAt)) /
+                                    shorthanded * 100 +
+                                0.5);
     pp.lines[1] = homeColoured(in, k,
                                TrimSpaces(K->City) + " Penalty Kill: " + " " + trimmedNum(pkPct) + "% (" +
                                    ordinal(in, pkRank) + teams);
@@ -341,7 +354,8 @@ PowerPlayDisplay buildPowerPlay(const ScreenInputs& in, const PlayCallPanel& pan
 
 // --- side grids ---------------------------------------------------------------------------
 
-GridModel sideGrid(const ScreenInputs& in, int side, int rows, int cols, int fixedRows, std::vector<double> shares) {
+GridModel sideGrid(const ScreenInputs& in, int side, int rows, int cols, int fixedRows,
+                   std::vector<double> shares) {
     GridModel grid;
     grid.cells.assign(at(rows), std::vector<std::string>(at(cols)));
     grid.fixedRows = fixedRows;
@@ -414,20 +428,20 @@ std::string ratingText(double v) { return platform::FormatNumber(v, "#0.0"); }
 
 GridModel buildRatings(const ScreenInputs& in, int side, bool hidden) {
     const Game& g = in.game;
-    GridModel grid = sideGrid(in, side, 7, 2, 0, side == 1 ? std::vector<double>{0.6, 0.4} : std::vector<double>{0.2, 0.8});
+    GridModel grid = sideGrid(in, side, 7, 2, 0,
+                              side == 1 ? std::vector<double>{0.6, 0.4} : std::vector<double>{0.2, 0.8});
     static const std::array<const char*, 7> labels = {"Offense", "Passing", "Score-In", "Score-Out",
                                                       "Defense", "Penalty", "Goalie"};
-    const std::array<double, 6> values = {g.marks.UnitOffenseRating[at(side)],
-                                          g.participants.UnitPassingRating[at(side)],
-                                          g.participants.UnitScoreInRating[at(side)],
-                                          g.participants.UnitScoreOutRating[at(side)],
-                                          g.marks.UnitDefenseRating[at(side)],
-                                          g.marks.UnitDiscipline[at(side)]};
+    const std::array<double, 6> values = {
+        g.marks.UnitOffenseRating[at(side)],        g.participants.UnitPassingRating[at(side)],
+        g.participants.UnitScoreInRating[at(side)], g.participants.UnitScoreOutRating[at(side)],
+        g.marks.UnitDefenseRating[at(side)],        g.marks.UnitDiscipline[at(side)]};
     const int slot = g.ice.OnIceSlots[at(side)][6];
     const int goalie = slot >= 1 && slot <= core::kSideSlots ? playerAt(g, side, slot).GoalieRating : 0;
     for (int r = 0; r <= 6; ++r) {
-        const std::string value =
-            r < 6 ? ratingText(values[at(r)]) : goalie > 100 ? "10+" : platform::FormatNumber(goalie / 10.0, "0.0");
+        const std::string value = r < 6          ? ratingText(values[at(r)])
+                                  : goalie > 100 ? "10+"
+                                                 : platform::FormatNumber(goalie / 10.0, "0.0");
         auto& row = grid.cells[at(r)];
         if (hidden) {
             row = {kDashes, kDashes};
@@ -442,13 +456,20 @@ GridModel buildRatings(const ScreenInputs& in, int side, bool hidden) {
 
 std::string penaltyKindText(int kind, bool gameMisconduct) {
     switch (kind) {
-        case 1: return "Minor";
-        case 2: return "Major";
-        case 3: return gameMisconduct ? "Game Misc" : "Misconduct";
-        case 4: return "Minor+Misc";
-        case 5: return "Dbl-Minor";
-        case 6: return "Dbl-Major";
-        default: return "";
+        case 1:
+            return "Minor";
+        case 2:
+            return "Major";
+        case 3:
+            return gameMisconduct ? "Game Misc" : "Misconduct";
+        case 4:
+            return "Minor+Misc";
+        case 5:
+            return "Dbl-Minor";
+        case 6:
+            return "Dbl-Major";
+        default:
+            return "";
     }
 }
 
@@ -477,10 +498,12 @@ GridModel buildPenaltyBox(const ScreenInputs& in, int side) {
         std::string kind = penaltyKindText(g.box.PenaltyKindCode[at(side)][at(slot)], gameMisconduct);
         if (g.box.ServingOnly[at(side)][at(slot)] == 1) kind = "Serving Only";
         if (wait == 1) kind = "Stoppage Wait";
-        rows.push_back(
-            {box, {std::to_string(box), time, TrimSpaces(player.FirstName) + " " + TrimSpaces(player.LastName), kind}});
+        rows.push_back({box,
+                        {std::to_string(box), time,
+                         TrimSpaces(player.FirstName) + " " + TrimSpaces(player.LastName), kind}});
     }
-    std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.seconds < b.seconds; });
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const Row& a, const Row& b) { return a.seconds < b.seconds; });
     for (Row& r : rows) grid.cells.push_back(std::move(r.cells));
     return grid;
 }
@@ -509,7 +532,8 @@ GridModel buildStats(const ScreenInputs& in, int side, int kind) {
         const core::PlayerRecord& player = playerAt(g, side, slot);
         const core::StatBlockRecord& s = player.stats(kind);
         const long long first =
-            kind == 3 ? platform::IntPart(g.energy.GameIceSeconds[at(side)][at(slot)] / 60.0 + 0.5) : s.GamesPlayed;
+            kind == 3 ? platform::IntPart(g.energy.GameIceSeconds[at(side)][at(slot)] / 60.0 + 0.5)
+                      : s.GamesPlayed;
         row = {p == 6 ? std::string("XA") : positionCode(in, p),
                TrimSpaces(player.ShortName),
                fourWide(first),
@@ -523,11 +547,14 @@ GridModel buildStats(const ScreenInputs& in, int side, int kind) {
 
 }  // namespace
 
-Colour DisplayColour(std::int32_t stored) { return stored < 0 || stored > 0xFFFFFF ? platform::colours::Black : stored; }
+Colour DisplayColour(std::int32_t stored) {
+    return stored < 0 || stored > 0xFFFFFF ? platform::colours::Black : stored;
+}
 
 int DrawnOffenseSide(const Game& game) {
     const std::string_view text = engine::Text(game.flow.PlaySituation);
-    if (engine::IsFaceoff(game.flow.PlaySituation) && !text.empty() && (text.back() == '1' || text.back() == '2'))
+    if (engine::IsFaceoff(game.flow.PlaySituation) && !text.empty() &&
+        (text.back() == '1' || text.back() == '2'))
         return text.back() - '0';
     return game.flow.PuckSide == 2 ? 2 : 1;
 }
@@ -559,8 +586,8 @@ std::string GameWindowCaption(const ScreenInputs& in) {
         const core::TeamRecord* t = teamOf(in, side);
         if (!t) return std::string();
         const std::string next = std::to_string(t->SeasonYear + 1);
-        std::string text = std::to_string(t->SeasonYear) + "-" + next.substr(next.size() >= 2 ? next.size() - 2 : 0) +
-                           " " + TrimSpaces(t->City);
+        std::string text = std::to_string(t->SeasonYear) + "-" +
+                           next.substr(next.size() >= 2 ? next.size() - 2 : 0) + " " + TrimSpaces(t->City);
         // The home team's record shows even when its only results are overtime losses.
         int played = t->ReplayWins + t->ReplayLosses + t->ReplayTies;
         if (side == 2) played += t->ReplayOvertimeLosses;

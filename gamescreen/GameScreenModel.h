@@ -84,24 +84,24 @@ struct PlayCallPanel {
 };
 
 struct PowerPlayDisplay {
-    int side = 0;                     // side with more skaters on the scoreboard; 0 none
-    std::string label;                // " Power Play "
-    std::string shotsText;            // " Shots: 3 "
-    bool specialTeamsShown = false;   // the two-line comparison over the play-call panel
+    int side = 0;                         // side with more skaters on the scoreboard; 0 none
+    std::string label;                    // " Power Play "
+    std::string shotsText;                // " Shots: 3 "
+    bool specialTeamsShown = false;       // the two-line comparison over the play-call panel
     std::array<ColouredText, 2> lines{};  // [0] power play, [1] penalty kill
 };
 
 struct Scoreboard {
-    std::array<ColouredText, 3> teams{};    // [1..2] city on the home colours
-    std::array<std::string, 3> scores{};    // [1..2]
-    std::array<std::string, 3> shots{};     // [1..2] "Shots: 12"
-    std::string period;                     // "2", "4OT", "5OTS"
-    std::string clock;                      // "12:05", "59.4", "-------"
-    std::string iceQuality;                 // "Ice: 9"
-    std::string strength;                   // "5-4"
+    std::array<ColouredText, 3> teams{};  // [1..2] city on the home colours
+    std::array<std::string, 3> scores{};  // [1..2]
+    std::array<std::string, 3> shots{};   // [1..2] "Shots: 12"
+    std::string period;                   // "2", "4OT", "5OTS"
+    std::string clock;                    // "12:05", "59.4", "-------"
+    std::string iceQuality;               // "Ice: 9"
+    std::string strength;                 // "5-4"
     Colour strengthColour = platform::colours::White;
     bool intimidationShown = false;
-    int intimidationSide = 0;  // the side being intimidated
+    int intimidationSide = 0;      // the side being intimidated
     std::string intimidationText;  // ".5", "2.3"
     std::string intimidationTip;   // " Riverton is being intimidated! "
 };
@@ -124,9 +124,9 @@ struct GridModel {
 };
 
 struct SidePanels {
-    GridModel lineup;       // 7 x 3: nickname, then positions 1..6
-    GridModel ratings;      // 7 x 2
-    GridModel penaltyBox;   // header + one row per listed player, 4 columns (column 0 hidden)
+    GridModel lineup;                  // 7 x 3: nickname, then positions 1..6
+    GridModel ratings;                 // 7 x 2
+    GridModel penaltyBox;              // header + one row per listed player, 4 columns (column 0 hidden)
     std::array<GridModel, 3> stats{};  // [0] this game, [1] real season, [2] replay season
 };
 

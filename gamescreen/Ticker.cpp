@@ -60,8 +60,9 @@ public:
 
 private:
     const core::TeamRecord* team(int t) const {
-        return static_cast<std::size_t>(t) < league_.Teams.size() ? &league_.Teams[static_cast<std::size_t>(t)]
-                                                                  : nullptr;
+        return static_cast<std::size_t>(t) < league_.Teams.size()
+                   ? &league_.Teams[static_cast<std::size_t>(t)]
+                   : nullptr;
     }
 
     const core::League& league_;
@@ -113,24 +114,29 @@ std::optional<TickerView> BuildTicker(const engine::Game& game, const core::Leag
     auto sameDate = [&](const core::TickerRecord& r) {
         return r.TickerMonth == game.start.GameMonth && r.TickerDay == game.start.GameDay;
     };
-    auto goalsLine = [&](int team, int goals) { return " " + placer.city(team) + " " + std::to_string(goals); };
+    auto goalsLine = [&](int team, int goals) {
+        return " " + placer.city(team) + " " + std::to_string(goals);
+    };
     auto place = [&](TickerBlock::Kind kind, std::string header, const core::TickerRecord& r) {
-        placer.place(kind, std::move(header), r.TickerVisitor, r.TickerHome, goalsLine(r.TickerVisitor, r.TickerVisitorGoals),
+        placer.place(kind, std::move(header), r.TickerVisitor, r.TickerHome,
+                     goalsLine(r.TickerVisitor, r.TickerVisitorGoals),
                      goalsLine(r.TickerHome, r.TickerHomeGoals), " " + TrimSpaces(r.TickerNote));
     };
 
     for (const core::TickerRecord& r : records)
-        if (r.TickerOrder == step && sameDate(r) && r.TickerFinal == 0 && placer.takes(r.TickerVisitor, r.TickerHome))
+        if (r.TickerOrder == step && sameDate(r) && r.TickerFinal == 0 &&
+            placer.takes(r.TickerVisitor, r.TickerHome))
             place(TickerBlock::Kind::InProgress,
                   std::to_string(r.TickerPeriod) + "   " + TickerClockText(r.TickerSecondsLeft), r);
     for (const core::TickerRecord& r : records)
-        if (r.TickerOrder <= step && sameDate(r) && r.TickerFinal == 1 && placer.takes(r.TickerVisitor, r.TickerHome))
+        if (r.TickerOrder <= step && sameDate(r) && r.TickerFinal == 1 &&
+            placer.takes(r.TickerVisitor, r.TickerHome))
             place(TickerBlock::Kind::Final, "Final", r);
     for (const core::GameRecord& g : league.ScheduleGames) {
         if (core::SeasonMonthOf(g.Month) != game.start.GameMonth || g.Day != game.start.GameDay) continue;
         if (!placer.takes(g.VisitorTeam, g.HomeTeam)) continue;
-        placer.place(TickerBlock::Kind::Later, "Later", g.VisitorTeam, g.HomeTeam, "    " + placer.city(g.VisitorTeam),
-                     " @" + placer.city(g.HomeTeam), std::nullopt);
+        placer.place(TickerBlock::Kind::Later, "Later", g.VisitorTeam, g.HomeTeam,
+                     "    " + placer.city(g.VisitorTeam), " @" + placer.city(g.HomeTeam), std::nullopt);
     }
     return view;
 }

@@ -75,7 +75,8 @@ void fillGrid(QTableWidget* grid, const GridModel& m) {
                             .arg(back.name(), fore.name()));
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c) {
-            auto* item = new QTableWidgetItem(fromRecord(m.cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]));
+            auto* item = new QTableWidgetItem(
+                fromRecord(m.cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]));
             const bool fixed = r < m.fixedRows;  // header rows in reversed colours
             item->setForeground(fixed ? back : fore);
             item->setBackground(fixed ? fore : back);
@@ -102,25 +103,18 @@ HkGamescreen::HkGamescreen(ScreenSources sources, QWidget* parent) : QMainWindow
     resize(1300, 850);
 
     QMenu* options = menuBar()->addMenu("Options");
-    const std::array<const char*, 10> optionCaptions = {"Switch To Vertical Rink",
-                                                        "Shot Video",
-                                                        "Sound Effects",
-                                                        "Narrator",
-                                                        "Strategy",
-                                                        "Edit Narrator Translations",
-                                                        "Rules",
-                                                        "Box",
-                                                        "Setup",
-                                                        "Shot Video Replay (R)"};
+    const std::array<const char*, 10> optionCaptions = {
+        "Switch To Vertical Rink",    "Shot Video", "Sound Effects", "Narrator", "Strategy",
+        "Edit Narrator Translations", "Rules",      "Box",           "Setup",    "Shot Video Replay (R)"};
     for (std::size_t i = 0; i < OptionMenu.size(); ++i) {
         OptionMenu[i] = options->addAction(optionCaptions[i]);
         OptionMenu[i]->setCheckable(i >= 1 && i <= 3);
     }
     QMenu* zoom = menuBar()->addMenu("Zoom");
     const std::array<engine::Word, 13> zoomWords = {
-        engine::Word::Zoom1At10, engine::Word::Zoom1At5, engine::Word::Zoom1At2,  engine::Word::ZoomEnd1,
-        engine::Word::Zoom2At10, engine::Word::Zoom2At5, engine::Word::Zoom2At2,  engine::Word::ZoomEnd2,
-        engine::Word::Zoom3At10, engine::Word::Zoom3At5, engine::Word::Zoom3At2,  engine::Word::Zoom3At1,
+        engine::Word::Zoom1At10, engine::Word::Zoom1At5, engine::Word::Zoom1At2, engine::Word::ZoomEnd1,
+        engine::Word::Zoom2At10, engine::Word::Zoom2At5, engine::Word::Zoom2At2, engine::Word::ZoomEnd2,
+        engine::Word::Zoom3At10, engine::Word::Zoom3At5, engine::Word::Zoom3At2, engine::Word::Zoom3At1,
         engine::Word::ZoomEnd3};
     for (std::size_t i = 0; i < ZoomMenu.size(); ++i)
         ZoomMenu[i] = zoom->addAction(QString::fromUtf8(engine::Text(zoomWords[i])));
@@ -188,7 +182,8 @@ void HkGamescreen::buildScoreboard(QWidget* parent) {
     ControlShape = namedLabel("ControlShape", {}, board);
     ControlShape->setFixedSize(14, 14);
     ControlShape->setStyleSheet("background-color: #20a040;");
-    for (QLabel* l : {PeriodLabel, ClockLabel, IceQualityLabel, IceStatusLabel}) l->setAlignment(Qt::AlignCenter);
+    for (QLabel* l : {PeriodLabel, ClockLabel, IceQualityLabel, IceStatusLabel})
+        l->setAlignment(Qt::AlignCenter);
 
     auto* visitorBox = new QHBoxLayout;
     visitorBox->addWidget(TeamLabel[1]);
@@ -239,7 +234,8 @@ QWidget* HkGamescreen::buildPlayBox() {
     stat->setContentsMargins(0, 0, 0, 0);
     stat->setSpacing(0);
     for (std::size_t i = 0; i < 2; ++i) {
-        PowerPlayStatPictureLabel[i] = namedLabel(QString("PowerPlayStatPictureLabel%1").arg(i), {}, PowerPlayStatPicture);
+        PowerPlayStatPictureLabel[i] =
+            namedLabel(QString("PowerPlayStatPictureLabel%1").arg(i), {}, PowerPlayStatPicture);
         stat->addWidget(PowerPlayStatPictureLabel[i]);
     }
     PowerPlayStatPicture->hide();
@@ -491,13 +487,26 @@ void HkGamescreen::paintPlayCall(const GameScreenModel& m) {
     // One picture at a time: the one the deciding side answers first.
     HidePlayCallPictures();
     switch (p.kind) {
-        case PlayCallPanelKind::Balanced: BalancedPlayCallPicture->show(); break;
-        case PlayCallPanelKind::PowerPlay: PowerPlayPlayCallPicture->show(); break;
-        case PlayCallPanelKind::ShortHanded: ShortHandPlayCallPicture->show(); break;
-        case PlayCallPanelKind::PenaltyShot: PenaltyShotPlayCallPicture->show(); break;
-        case PlayCallPanelKind::Shootout: ShootOutPlayCallPicture->show(); break;
-        case PlayCallPanelKind::EmptyNet: EmptyNetPlayCallPicture->show(); break;
-        case PlayCallPanelKind::None: break;
+        case PlayCallPanelKind::Balanced:
+            BalancedPlayCallPicture->show();
+            break;
+        case PlayCallPanelKind::PowerPlay:
+            PowerPlayPlayCallPicture->show();
+            break;
+        case PlayCallPanelKind::ShortHanded:
+            ShortHandPlayCallPicture->show();
+            break;
+        case PlayCallPanelKind::PenaltyShot:
+            PenaltyShotPlayCallPicture->show();
+            break;
+        case PlayCallPanelKind::Shootout:
+            ShootOutPlayCallPicture->show();
+            break;
+        case PlayCallPanelKind::EmptyNet:
+            EmptyNetPlayCallPicture->show();
+            break;
+        case PlayCallPanelKind::None:
+            break;
     }
 
     const PowerPlayDisplay& pp = m.powerPlay;

@@ -55,10 +55,10 @@ void TickerPicture::paintEvent(QPaintEvent*) {
         const QColor black(Qt::black);
         label(left, top, fromRecord(b.header), Qt::white, &black, Qt::AlignHCenter, true);
         const QColor vb = platform::qt::toQColor(b.visitor.back), hb = platform::qt::toQColor(b.home.back);
-        label(left, top + H, fromRecord(b.visitor.text), platform::qt::toQColor(b.visitor.fore), &vb, Qt::AlignLeft,
-              false);
-        label(left, top + 2 * H, fromRecord(b.home.text), platform::qt::toQColor(b.home.fore), &hb, Qt::AlignLeft,
-              false);
+        label(left, top + H, fromRecord(b.visitor.text), platform::qt::toQColor(b.visitor.fore), &vb,
+              Qt::AlignLeft, false);
+        label(left, top + 2 * H, fromRecord(b.home.text), platform::qt::toQColor(b.home.fore), &hb,
+              Qt::AlignLeft, false);
         if (b.note) label(left, top + 3 * H, fromRecord(*b.note), black, nullptr, Qt::AlignHCenter, false);
     }
 }
