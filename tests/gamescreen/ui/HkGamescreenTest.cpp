@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include "gamescreen/ui/HkGamescreen.h"
+#include "gamescreen/ui/RinkPicture.h"
+#include "gamescreen/ui/TickerPicture.h"
+#include "tests/gamescreen/SampleGame.h"
+#include "tests/support/QtTestApp.h"
+
+namespace {
+
+using engine::Word;
+using gamescreen::ui::HkGamescreen;
+
+struct Window {
+    pelvane::test::QtTestAppMember app;
+    pelvane::test::SampleGame s;
+    core::SetupRecord setup;
+    HkGamescreen w{{s.league, &setup, &s.words, &s.monthNames}};
+
+    Window() {
+        w.resize(1300, 850);
+        w.show();
+    }
+    QString cell(QTableWidget* grid, int r, int c) {
+        return grid->item(r, c) ? grid->item(r, c)->text() : QString();
+    }
+};
+
+TEST(HkGamescreen, PaintsTheScoreboardPanelsAndGridsOfTheGame) {
+    Window f;
+    engine::Game& g = *f.s.game;
+    g.clock.PeriodSecondsLeft = 725;
+    g.clock.CurrentPeriod = 2;
+    f.w.RefreshGameScreen(g);
+    EXPECT_TRUE(f.w.windowTitle().startsWith("Pelvane Hockey      October 8    2024-25 "));
+    EXPECT_EQ(f.w.ClockLabel->text(), "12:05");
+    EXPECT_EQ(f.w.PeriodLabel->text(), "2");
+    EXPECT_EQ(f.w.IceStatusLabel->text(), "5-5");
+    EXPECT_TRUE(f.w.BalancedPlayCallPicture->isVisible());
+    EXPECT_EQ(f.w.OffenseCommand[1]->text(), "1-Balanced");
+    EXPECT_EQ(f.w.OffenseCommand[4]->text(), "4-Clear");
+    EXPECT_TRUE(f.w.PlayCallLabel->text().startsWith("Faceoff - "));
+    EXPECT_EQ(f.cell(f.w.TeamGrid[1], 1, 0), "LW");
+    EXPECT_EQ(f.cell(f.w.TeamGrid[2], 1, 0), QString(99, '-'));  // the computer's home lines stay hidden
+    EXPECT_EQ(f.cell(f.w.TeamRatingGrid[1], 0, 0), "Offense");
+    EXPECT_EQ(f.w.PenaltyBoxGrid[1]->rowCount(), 1);
+
+    // A power play for the home side in the neutral zone.
+    g.flow.PlaySituation = Word::NeutralZone;
+    g.flow.PuckSide = 2;
+    g.ice.SkatersOnIce = {0, 4, 5};
+    g.box.PenaltyBoxSeconds[1][3] = 120;
+    g.box.PenaltyKindCode[1][3] = 1;
+    f.w.RefreshGameScreen(g);
+    EXPECT_TRUE(f.w.PowerPlayPlayCallPicture->isVisible());
+    EXPECT_FALSE(f.w.BalancedPlayCallPicture->isVisible());
+    EXPECT_EQ(f.w.PowerPlayCommand[1]->text(), "1-Power Play");
+    EXPECT_TRUE(f.w.PowerPlayLabel[2]->isVisible());
+    EXPECT_FALSE(f.w.PowerPlayLabel[1]->isVisible());
+    EXPECT_EQ(f.w.IceStatusLabel->text(), "4-5");
+    EXPECT_EQ(f.w.PenaltyBoxGrid[1]->rowCount(), 2);
+    EXPECT_EQ(f.cell(f.w.PenaltyBoxGrid[1], 1, 1), "2:00");
+    EXPECT_EQ(f.cell(f.w.PenaltyBoxGrid[1], 1, 3), "Minor");
+
+    QSignalSpy clicks(&f.w, &HkGamescreen::playCallClicked);
+    f.w.PowerPlayCommand[2]->click();
+    ASSERT_EQ(clicks.size(), 1);
+    EXPECT_EQ(clicks[0][0].value<gamescreen::PlayCallPanelKind>(), gamescreen::PlayCallPanelKind::PowerPlay);
+    EXPECT_EQ(clicks[0][1].toInt(), 2);
+}
+
+TEST(HkGamescreen, ARefreshThatMustNotDrawChangesNothing) {
+    Window f;
+    engine::Game& g = *f.s.game;
+    f.w.RefreshGameScreen(g);
+    const QString title = f.w.windowTitle();
+    const QString clock = f.w.ClockLabel->text();
+    for (auto set : {+[](engine::Game& x) { x.modes.FastMode = true; },
+                     +[](engine::Game& x) { x.Sides.GameInProgress = false; }}) {
+        engine::Game& x = *f.s.game;
+        x.clock.PeriodSecondsLeft = 30;
+        set(x);
+        f.w.RefreshGameScreen(x);
+        f.w.DisplayRatingsAndPenaltyBox(x);
+        EXPECT_EQ(f.w.windowTitle(), title);
+        EXPECT_EQ(f.w.ClockLabel->text(), clock);
+        x.modes.FastMode = false;
+        x.Sides.GameInProgress = true;
+    }
+}
+
+TEST(HkGamescreen, TickerTabShowsNotAvailableInAnExhibition) {
+    Window f;
+    engine::Game& g = *f.s.game;
+    f.s.league.Rules.LeagueRules.GameScoreTicker = 1;
+    g.Sides.GameKind = "E";
+    f.w.RefreshGameScreen(g);
+    f.w.LineupTab->setCurrentIndex(7);  // choosing the tab redraws the window
+    EXPECT_TRUE(f.w.TickerNotAvailableLabel->isVisible());
+    EXPECT_FALSE(f.w.Ticker->isVisible());
+    g.Sides.GameKind = "L";
+    f.w.RefreshGameScreen(g);
+    EXPECT_TRUE(f.w.Ticker->isVisible());
+}
+
+TEST(HkGamescreen, PaintsBothRinkOrientations) {
+    Window f;
+    for (std::uint8_t layout : {0, 1}) {
+        f.setup.ScreenLayout = layout;
+        f.w.RefreshGameScreen(*f.s.game);
+        EXPECT_EQ(f.w.IcePicture->orientation(), layout);
+        EXPECT_EQ(f.w.OptionMenu[0]->text(),
+                  layout == 0 ? "Switch To Vertical Rink" : "Switch To Horizontal Rink");
+        const QImage picture = f.w.IcePicture->grab().toImage();
+        ASSERT_FALSE(picture.isNull());
+        // The ice is white-blue at the centre, and the long side of the rink follows the layout.
+        const QColor centre =
+            picture.pixelColor(picture.width() / 2 + picture.width() / 16, picture.height() / 2 + 3);
+        EXPECT_GT(centre.lightness(), 200) << int(layout);
+        const QColor edge = layout == 0 ? picture.pixelColor(picture.width() / 2, 1)
+                                        : picture.pixelColor(1, picture.height() / 2);
+        EXPECT_LT(edge.lightness(), 100) << int(layout);
+    }
+}
+
+}  // namespace
