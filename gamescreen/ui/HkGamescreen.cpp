@@ -56,6 +56,8 @@ QTableWidget* namedGrid(const QString& name) {
     g->setSelectionMode(QAbstractItemView::NoSelection);
     g->setFocusPolicy(Qt::NoFocus);
     g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    g->setWordWrap(false);
+    g->setTextElideMode(Qt::ElideNone);
     QFont f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     f.setBold(true);
     f.setPointSizeF(8.25);
@@ -71,7 +73,8 @@ void fillGrid(QTableWidget* grid, const GridModel& m) {
     grid->setRowCount(rows);
     grid->setColumnCount(cols);
     const QColor fore = toQColor(m.fore), back = toQColor(m.back);
-    grid->setStyleSheet(QStringLiteral("QTableWidget { background-color: %1; gridline-color: %2; }")
+    grid->setStyleSheet(QStringLiteral("QTableWidget { background-color: %1; gridline-color: %2; }"
+                                       " QTableWidget::item { padding: 0px; }")
                             .arg(back.name(), fore.name()));
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c) {
@@ -324,8 +327,8 @@ QWidget* HkGamescreen::buildPlayBox() {
 QWidget* HkGamescreen::buildLineupTab() {
     LineupTab = new QTabWidget;
     LineupTab->setObjectName("LineupTab");
-    LineupTab->setMinimumWidth(360);
-    LineupTab->setMaximumWidth(460);
+    LineupTab->setMinimumWidth(400);
+    LineupTab->setMaximumWidth(500);
     auto sidePage = [](std::array<QWidget*, 2> top, std::array<QWidget*, 2> bottom) {
         auto* page = new QWidget;
         auto* g = new QGridLayout(page);
