@@ -1,6 +1,7 @@
 #include "gamescreen/ui/HkGamescreen.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -8,6 +9,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -130,6 +132,8 @@ HkGamescreen::HkGamescreen(ScreenSources sources, QWidget* parent) : QMainWindow
 
     auto* middle = new QHBoxLayout;
     IcePicture = new RinkPicture(central);
+    IcePicture->installEventFilter(this);
+    buildShooterPanel();
     middle->addWidget(buildLineupTab(), 0);
     middle->addWidget(IcePicture, 1);
     outer->addLayout(middle, 1);
@@ -436,6 +440,98 @@ void HkGamescreen::RefreshGameScreen(const engine::Game& game) {
     paintPlayCall(*m);
     paintGrids(*m);
     paintPlayByPlay(game);
+    ScreenInputs in{game, sources_.league, sources_.setup, sources_.words, sources_.monthNames, extras};
+    paintShooter(BuildShooterPanel(in, sources_.photoFolder));
+    PlayPotentialLabel->setVisible(m->playPotentialShown && !PlayPotentialLabel->text().isEmpty());
+}
+
+void HkGamescreen::buildShooterPanel() {
+    PlayerShootPicture = new QWidget(IcePicture);
+    PlayerShootPicture->setObjectName("PlayerShootPicture");
+    PlayerShootPicture->setAutoFillBackground(true);
+    auto* g = new QGridLayout(PlayerShootPicture);
+    g->setContentsMargins(4, 4, 4, 4);
+    g->setSpacing(2);
+    PlayerShootImage = namedLabel("PlayerShootImage", {}, PlayerShootPicture);
+    PlayerShootImage->setFixedSize(64, 64);
+    PlayerShootImage->setScaledContents(true);
+    PlayerShootLabel = namedLabel("PlayerShootLabel", {}, PlayerShootPicture);
+    QFont bold = PlayerShootLabel->font();
+    bold.setBold(true);
+    PlayerShootLabel->setFont(bold);
+    TeamPlayerShootLabel = namedLabel("TeamPlayerShootLabel", {}, PlayerShootPicture);
+    PlayerShootAbbrevLabel = namedLabel("PlayerShootAbbrevLabel", {}, PlayerShootPicture);
+    PlayerShootRatingLabel = namedLabel("PlayerShootRatingLabel", {}, PlayerShootPicture);
+    PlayerShootGrid = namedGrid("PlayerShootGrid");
+    PlayerShootGrid->setParent(PlayerShootPicture);
+    PlayerShootGrid->setFixedSize(300, 4 * PlayerShootGrid->verticalHeader()->defaultSectionSize() + 4);
+    PlayerShootGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    g->addWidget(PlayerShootLabel, 0, 0, 1, 3);
+    g->addWidget(PlayerShootImage, 1, 0, 3, 1);
+    g->addWidget(TeamPlayerShootLabel, 1, 1);
+    g->addWidget(PlayerShootAbbrevLabel, 1, 2);
+    g->addWidget(PlayerShootRatingLabel, 2, 1, 1, 2);
+    g->addWidget(PlayerShootGrid, 3, 1, 1, 2);
+    for (int i = 1; i <= 5; ++i) {
+        auto*& l = ShooterScoringLabel[static_cast<std::size_t>(i)];
+        l = namedLabel(QString("ShooterScoringLabel%1").arg(i), {}, PlayerShootPicture);
+        g->addWidget(l, 3 + i, 0, 1, 3);
+    }
+    PlayPotentialLabel = namedLabel("PlayPotentialLabel", {}, PlayerShootPicture);
+    g->addWidget(PlayPotentialLabel, 9, 0, 1, 3);
+    PlayerShootPicture->hide();
+}
+
+void HkGamescreen::paintShooter(const ShooterPanel& panel) {
+    shooter_ = panel;
+    PlayerShootPicture->setVisible(panel.shown);
+    if (!panel.shown) return;
+    setColoured(PlayerShootLabel, panel.shooter);
+    setColoured(TeamPlayerShootLabel, panel.nickname);
+    setColoured(PlayerShootAbbrevLabel, panel.abbreviation);
+    PlayerShootRatingLabel->setText(QString::fromStdString(panel.ratingCaption));
+    PlayerShootPicture->setStyleSheet(colourStyle(panel.nickname.fore, panel.nickname.back));
+    GridModel grid;
+    for (const auto& row : panel.stats) grid.cells.push_back({row[0], row[1]});
+    grid.fixedRows = 1;
+    grid.fore = panel.nickname.fore;
+    grid.back = panel.nickname.back;
+    grid.columnShares = {0.2, 0.8};
+    fillGrid(PlayerShootGrid, grid);
+    QPixmap picture;
+    if (panel.picture == ShooterPanel::Picture::Photo)
+        picture.load(QString::fromStdString(panel.photo.string()));
+    PlayerShootImage->setPixmap(picture);
+    PlayerShootImage->setVisible(!picture.isNull());
+    for (std::size_t i = 1; i <= 5; ++i) {
+        ShooterScoringLabel[i]->setText(QString::fromStdString(panel.scoringLines[i]));
+        ShooterScoringLabel[i]->setVisible(!panel.scoringLines[i].empty());
+    }
+    if (panel.defendedBy) setColoured(PlayPotentialLabel, *panel.defendedBy);
+    PlayPotentialLabel->setVisible(panel.defendedBy.has_value());
+    PlayerShootPicture->adjustSize();
+    placeShooter();
+    PlayerShootPicture->raise();
+}
+
+// The panel stands at the shooting side's end of the rink: the left or top end for the
+// visitor, the other end for the home side.
+void HkGamescreen::placeShooter() {
+    if (!PlayerShootPicture->isVisible()) return;
+    const QSize ice = IcePicture->size(), box = PlayerShootPicture->size();
+    const bool visitor = shooter_.side == 1;
+    if (IcePicture->orientation() == 0) {
+        const int top = (ice.height() - box.height()) / 2;
+        PlayerShootPicture->move(visitor ? 8 : ice.width() - box.width() - 8, top);
+    } else {
+        const int left = (ice.width() - box.width()) / 2;
+        PlayerShootPicture->move(left, visitor ? 24 : ice.height() - box.height() - 24);
+    }
+}
+
+bool HkGamescreen::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == IcePicture && event->type() == QEvent::Resize) placeShooter();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void HkGamescreen::paintScoreboard(const GameScreenModel& m) {

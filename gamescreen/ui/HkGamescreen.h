@@ -8,6 +8,7 @@
 
 #include "engine/game/GameView.h"
 #include "gamescreen/GameScreenModel.h"
+#include "gamescreen/ShooterPanel.h"
 #include "gamescreen/Ticker.h"
 
 class QAction;
@@ -19,6 +20,7 @@ class QScrollBar;
 class QTabWidget;
 class QTableWidget;
 class QWidget;
+class QEvent;
 
 namespace gamescreen::ui {
 
@@ -31,6 +33,7 @@ struct ScreenSources {
     const core::SetupRecord* setup = nullptr;
     const core::WordTables* words = nullptr;
     const core::SeasonMonthNameList* monthNames = nullptr;
+    std::filesystem::path photoFolder;  // the player photos
 };
 
 class HkGamescreen : public QMainWindow, public engine::GameView {
@@ -102,12 +105,24 @@ public:
     QLabel* TickerNotAvailableLabel = nullptr;
     QScrollBar* TickerScroll = nullptr;
     RinkPicture* IcePicture = nullptr;
+    QWidget* PlayerShootPicture = nullptr;  // the shooter panel, over the rink
+    QLabel* PlayerShootLabel = nullptr;
+    QLabel* TeamPlayerShootLabel = nullptr;
+    QLabel* PlayerShootAbbrevLabel = nullptr;
+    QLabel* PlayerShootRatingLabel = nullptr;
+    QLabel* PlayerShootImage = nullptr;
+    QTableWidget* PlayerShootGrid = nullptr;
+    std::array<QLabel*, 6> ShooterScoringLabel{};  // [1..5]
+    QLabel* PlayPotentialLabel = nullptr;
     std::array<QAction*, 10> OptionMenu{};
     std::array<QAction*, 13> ZoomMenu{};
 
 signals:
     // A play-call option was clicked: the panel it sits on and the option's index there.
     void playCallClicked(gamescreen::PlayCallPanelKind panel, int option);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildScoreboard(QWidget* parent);
@@ -118,11 +133,15 @@ private:
     void paintPlayCall(const GameScreenModel& m);
     void paintGrids(const GameScreenModel& m);
     void paintTicker(const engine::Game& game);
+    void buildShooterPanel();
+    void paintShooter(const ShooterPanel& panel);
+    void placeShooter();
     void paintPlayByPlay(const engine::Game& game);
     std::optional<GameScreenModel> modelOf(const engine::Game& game) const;
 
     ScreenSources sources_;
     GameScreenModel shown_;
+    ShooterPanel shooter_;
     const engine::Game* lastGame_ = nullptr;
 };
 

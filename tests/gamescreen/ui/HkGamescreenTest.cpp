@@ -22,7 +22,7 @@ struct Window {
     pelvane::test::QtTestAppMember app;
     pelvane::test::SampleGame s;
     core::SetupRecord setup;
-    HkGamescreen w{{s.league, &setup, &s.words, &s.monthNames}};
+    HkGamescreen w{{s.league, &setup, &s.words, &s.monthNames, s.tmp.path()}};
 
     Window() {
         w.resize(1300, 850);
@@ -74,6 +74,28 @@ TEST(HkGamescreen, PaintsTheScoreboardPanelsAndGridsOfTheGame) {
     ASSERT_EQ(clicks.size(), 1);
     EXPECT_EQ(clicks[0][0].value<gamescreen::PlayCallPanelKind>(), gamescreen::PlayCallPanelKind::PowerPlay);
     EXPECT_EQ(clicks[0][1].toInt(), 2);
+}
+
+TEST(HkGamescreen, ShooterPanelStandsAtTheShootingSidesEnd) {
+    Window f;
+    engine::Game& g = *f.s.game;
+    g.flow.PlaySituation = Word::OffenseShooter;
+    g.flow.PuckSide = 2;
+    g.ice.ActingSlot = f.s.slotAt(2, 2);
+    g.marks.CoveringDefenderSlot = f.s.slotAt(1, 4);
+    f.w.RefreshGameScreen(g);
+    ASSERT_TRUE(f.w.PlayerShootPicture->isVisible());
+    EXPECT_TRUE(f.w.PlayerShootLabel->text().endsWith(" C"));
+    EXPECT_TRUE(f.w.PlayerShootRatingLabel->text().startsWith("Inside "));
+    EXPECT_TRUE(f.w.ShooterScoringLabel[3]->text().startsWith("Goalie: "));
+    EXPECT_TRUE(f.w.PlayPotentialLabel->text().startsWith("Defended by "));
+    EXPECT_EQ(f.cell(f.w.PlayerShootGrid, 0, 1), " GP   G Ast Pts PIM  +/-    S%");
+    EXPECT_EQ(f.cell(f.w.PlayerShootGrid, 3, 0), "Game");
+    const QRect box = f.w.PlayerShootPicture->geometry();
+    EXPECT_GT(box.left(), f.w.IcePicture->width() / 2);  // the home side shoots at the right end
+    g.flow.PlaySituation = Word::OffenseZone;
+    f.w.RefreshGameScreen(g);
+    EXPECT_FALSE(f.w.PlayerShootPicture->isVisible());
 }
 
 TEST(HkGamescreen, ARefreshThatMustNotDrawChangesNothing) {
