@@ -20,6 +20,7 @@
 #include <exception>
 #include <span>
 
+#include "gamescreen/RinkPictureChoice.h"
 #include "gamescreen/ui/RinkPicture.h"
 #include "gamescreen/ui/TickerPicture.h"
 #include "platform/Text1252.h"
@@ -437,12 +438,29 @@ void HkGamescreen::RefreshGameScreen(const engine::Game& game) {
     shown_ = *m;
     setWindowTitle(fromRecord(m->caption));
     IcePicture->setOrientation(m->rinkOrientation);
+    paintRinkPicture(game, m->rinkOrientation);
     paintPlayCall(*m);
     paintGrids(*m);
     paintPlayByPlay(game);
     ScreenInputs in{game, sources_.league, sources_.setup, sources_.words, sources_.monthNames, extras};
     paintShooter(BuildShooterPanel(in, sources_.photoFolder));
     PlayPotentialLabel->setVisible(m->playPotentialShown && !PlayPotentialLabel->text().isEmpty());
+}
+
+// The home team's own rink once it loads; the stock rink otherwise. Loaded again only when the
+// picture to show changes (a new game, the other orientation).
+void HkGamescreen::paintRinkPicture(const engine::Game& game, int orientation) {
+    const int home = game.Sides.SideTeam[2];
+    std::optional<std::filesystem::path> path;
+    if (home >= 1 && static_cast<std::size_t>(home) < sources_.league.Teams.size())
+        path = HomeRinkPicture(sources_.league.Teams[static_cast<std::size_t>(home)], orientation,
+                               sources_.rinksFolder);
+    const std::filesystem::path wanted = path.value_or(std::filesystem::path());
+    if (rinkPicturePath_ && *rinkPicturePath_ == wanted) return;
+    rinkPicturePath_ = wanted;
+    QPixmap picture;
+    if (path) picture.load(QString::fromStdString(path->string()));
+    IcePicture->setPicture(picture);
 }
 
 void HkGamescreen::buildShooterPanel() {

@@ -34,6 +34,7 @@ struct ScreenSources {
     const core::WordTables* words = nullptr;
     const core::SeasonMonthNameList* monthNames = nullptr;
     std::filesystem::path photoFolder;  // the player photos
+    std::filesystem::path rinksFolder;  // the teams' own rink pictures
 };
 
 class HkGamescreen : public QMainWindow, public engine::GameView {
@@ -136,12 +137,14 @@ private:
     void buildShooterPanel();
     void paintShooter(const ShooterPanel& panel);
     void placeShooter();
+    void paintRinkPicture(const engine::Game& game, int orientation);
     void paintPlayByPlay(const engine::Game& game);
     std::optional<GameScreenModel> modelOf(const engine::Game& game) const;
 
     ScreenSources sources_;
     GameScreenModel shown_;
     ShooterPanel shooter_;
+    std::optional<std::filesystem::path> rinkPicturePath_;  // the rink picture shown; empty: the stock rink
     const engine::Game* lastGame_ = nullptr;
 };
 

@@ -28,12 +28,21 @@ void RinkPicture::setOrientation(int orientation) {
     update();
 }
 
+void RinkPicture::setPicture(const QPixmap& picture) {
+    picture_ = picture;
+    update();
+}
+
 QSize RinkPicture::sizeHint() const { return orientation_ == 1 ? QSize(300, 700) : QSize(672, 300); }
 
 void RinkPicture::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(rect(), QColor(40, 44, 52));
+    if (!picture_.isNull()) {
+        p.drawPixmap(rect(), picture_);
+        return;
+    }
 
     // Draw in rink feet, lying along x; the vertical rink is the same picture turned.
     const bool vertical = orientation_ == 1;

@@ -1,6 +1,7 @@
 #pragma once
 // The rink the players are placed over, drawn in either orientation: the stock picture of the
 // game window. The markers and the puck are placed over it by the rink views.
+#include <QPixmap>
 #include <QWidget>
 
 namespace gamescreen::ui {
@@ -14,6 +15,9 @@ public:
     // 0 horizontal, 1 vertical.
     void setOrientation(int orientation);
     int orientation() const { return orientation_; }
+    // The home team's own rink picture; a null picture draws the stock rink.
+    void setPicture(const QPixmap& picture);
+    bool hasPicture() const { return !picture_.isNull(); }
     QSize sizeHint() const override;
 
 protected:
@@ -21,6 +25,7 @@ protected:
 
 private:
     int orientation_ = 0;
+    QPixmap picture_;
 };
 
 }  // namespace gamescreen::ui

@@ -22,7 +22,7 @@ struct Window {
     pelvane::test::QtTestAppMember app;
     pelvane::test::SampleGame s;
     core::SetupRecord setup;
-    HkGamescreen w{{s.league, &setup, &s.words, &s.monthNames, s.tmp.path()}};
+    HkGamescreen w{{s.league, &setup, &s.words, &s.monthNames, s.tmp.path(), s.tmp.path()}};
 
     Window() {
         w.resize(1300, 850);
@@ -150,6 +150,19 @@ TEST(HkGamescreen, PaintsBothRinkOrientations) {
                                         : picture.pixelColor(1, picture.height() / 2);
         EXPECT_LT(edge.lightness(), 100) << int(layout);
     }
+}
+
+TEST(HkGamescreen, HomeTeamsOwnRinkPictureForItsOrientation) {
+    Window f;
+    QImage ice(40, 20, QImage::Format_RGB32);
+    ice.fill(Qt::cyan);
+    ASSERT_TRUE(ice.save(QString::fromStdString((f.s.tmp.path() / "Gardens.bmp").string()), "BMP"));
+    f.s.team(2).HorizontalIceFile = "Gardens.bmp";
+    f.w.RefreshGameScreen(*f.s.game);
+    EXPECT_TRUE(f.w.IcePicture->hasPicture());
+    f.setup.ScreenLayout = 1;  // no picture named for the vertical rink
+    f.w.RefreshGameScreen(*f.s.game);
+    EXPECT_FALSE(f.w.IcePicture->hasPicture());
 }
 
 }  // namespace
