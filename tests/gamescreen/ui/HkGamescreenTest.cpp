@@ -166,3 +166,36 @@ TEST(HkGamescreen, HomeTeamsOwnRinkPictureForItsOrientation) {
 }
 
 }  // namespace
+
+#include "engine/control/HeadlessGame.h"
+
+namespace {
+
+// Where the game ended: score, plays, period, clock, situation and the play log, as text.
+std::string finalState(const engine::Game& g) {
+    std::string out = std::to_string(g.score.SideScores[1]) + "-" + std::to_string(g.score.SideScores[2]) +
+                      " plays " + std::to_string(g.flow.PlayNumber) + " period " +
+                      std::to_string(g.clock.CurrentPeriod) + " " +
+                      std::to_string(g.clock.PeriodSecondsLeft) + " " +
+                      std::string(engine::Text(g.flow.PlaySituation)) + "\n";
+    for (int i = 1; i <= g.log.PlayLogIndex; ++i) {
+        const engine::PlayLogEntry& e = g.log.PlayLog[static_cast<std::size_t>(i)];
+        out += std::string(e.Clock.view()) + std::string(e.Kind.view()) + std::string(e.Text.view()) + "\n";
+    }
+    return out;
+}
+
+TEST(HkGamescreen, WatchingAComputerGameLeavesItAsTheHeadlessGame) {
+    pelvane::test::SampleGame headless;
+    engine::GameContext quiet = headless.ctx();
+    const engine::HeadlessResult quietEnd = engine::PlayGameHeadless(quiet);
+
+    Window f;  // the same league, teams and seed
+    pelvane::test::SampleGame& s = f.s;
+    engine::Game& g = *s.game;
+    engine::GameContext watched{g, s.league, *s.era, s.dice, s.services, f.w, s.wait, nullptr, &f.setup};
+    EXPECT_EQ(engine::PlayGameHeadless(watched), quietEnd);
+    EXPECT_EQ(finalState(g), finalState(*headless.game));
+}
+
+}  // namespace
