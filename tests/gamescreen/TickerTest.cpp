@@ -139,6 +139,16 @@ TEST(Ticker, ReadsOnlyWholeRecordsAndNeverCreatesTheFile) {
     }
 }
 
+TEST(Ticker, AStepPastTheStoredByteMeetsTheRecordsAtTheByteLimit) {
+    TickerFixture f;
+    f.s.game->flow.TickerSequence = 300;  // the game's counter goes on; the file keeps 255 at most
+    f.write({{255, 3, 30, 0, 3, 4, 0, 0, ""}, {44, 1, 100, 0, 5, 6, 0, 0, ""}});
+    const auto view = f.build();
+    ASSERT_TRUE(view);
+    ASSERT_EQ(view->blocks.size(), 1u);
+    EXPECT_EQ(view->blocks[0].header, "3   :30");
+}
+
 TEST(Ticker, GatesByRuleGameKindTabAndMode) {
     TickerFixture f;
     f.schedule(10, 12, 3, 4);

@@ -130,6 +130,9 @@ TEST(HkGamescreen, TickerTabShowsNotAvailableInAnExhibition) {
     g.Sides.GameKind = "L";
     f.w.RefreshGameScreen(g);
     EXPECT_TRUE(f.w.Ticker->isVisible());
+    // The sample league's other games of the date are still to come.
+    ASSERT_FALSE(f.w.Ticker->ticker().blocks.empty());
+    EXPECT_EQ(f.w.Ticker->ticker().blocks[0].header, "Later");
 }
 
 TEST(HkGamescreen, PaintsBothRinkOrientations) {
