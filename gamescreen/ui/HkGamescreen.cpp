@@ -132,6 +132,7 @@ HkGamescreen::HkGamescreen(ScreenSources sources, QWidget* parent) : QMainWindow
     outer->addWidget(central->findChild<QWidget*>("ScoreboardPicture"));
 
     auto* middle = new QHBoxLayout;
+    middle_ = middle;
     IcePicture = new RinkPicture(central);
     IcePicture->installEventFilter(this);
     buildShooterPanel();
@@ -437,6 +438,12 @@ void HkGamescreen::RefreshGameScreen(const engine::Game& game) {
     if (!m->fullRedraw) return;
     shown_ = *m;
     setWindowTitle(fromRecord(m->caption));
+    if (IcePicture->orientation() != m->rinkOrientation) {
+        // The vertical rink stands at the left with the lineups beside it; the horizontal rink
+        // lies right of the lineups.
+        middle_->removeWidget(LineupTab);
+        middle_->insertWidget(m->rinkOrientation == 1 ? 1 : 0, LineupTab, 0);
+    }
     IcePicture->setOrientation(m->rinkOrientation);
     paintRinkPicture(game, m->rinkOrientation);
     paintPlayCall(*m);

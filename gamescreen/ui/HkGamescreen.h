@@ -12,6 +12,7 @@
 #include "gamescreen/Ticker.h"
 
 class QAction;
+class QHBoxLayout;
 class QLabel;
 class QMenu;
 class QPlainTextEdit;
@@ -144,6 +145,7 @@ private:
     ScreenSources sources_;
     GameScreenModel shown_;
     ShooterPanel shooter_;
+    QHBoxLayout* middle_ = nullptr;                         // the lineup tab and the rink, side by side
     std::optional<std::filesystem::path> rinkPicturePath_;  // the rink picture shown; empty: the stock rink
     const engine::Game* lastGame_ = nullptr;
 };

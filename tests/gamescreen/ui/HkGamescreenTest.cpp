@@ -141,6 +141,8 @@ TEST(HkGamescreen, PaintsBothRinkOrientations) {
         f.setup.ScreenLayout = layout;
         f.w.RefreshGameScreen(*f.s.game);
         EXPECT_EQ(f.w.IcePicture->orientation(), layout);
+        // The vertical rink stands left of the lineups, the horizontal one right of them.
+        EXPECT_EQ(f.w.IcePicture->x() < f.w.LineupTab->x(), layout == 1) << int(layout);
         EXPECT_EQ(f.w.OptionMenu[0]->text(),
                   layout == 0 ? "Switch To Vertical Rink" : "Switch To Horizontal Rink");
         const QImage picture = f.w.IcePicture->grab().toImage();
