@@ -1,0 +1,650 @@
+#include "gamescreen/GameScreenModel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <initializer_list>
+#include <span>
+#include <string_view>
+
+#include "engine/game/GameWords.h"
+#include "platform/Bytes.h"
+#include "platform/Numbers.h"
+#include "platform/Text.h"
+
+namespace gamescreen {
+
+namespace {
+
+using engine::Game;
+using engine::Word;
+using platform::NumText;
+using platform::TrimSpaces;
+
+constexpr Colour kRed = platform::Rgb(255, 0, 0);
+const std::string kDashes(99, '-');  // a cell that must show nothing of a player
+
+// Twips of one play-call option button and the gap under it, as the panel stacks them.
+constexpr int kButtonHeight = 495;
+constexpr int kButtonGap = 75;
+
+// Season counters of the team record the special-teams panel compares.
+constexpr std::size_t kGameCountersOffset = 1114;
+constexpr std::size_t kPowerPlayChancesAt = 1154;
+constexpr std::size_t kPowerPlayGoalsAt = 1158;
+constexpr std::size_t kTimesShorthandedAt = 1162;
+constexpr std::size_t kPowerPlayGoalsAgainstAt = 1166;
+
+int otherSide(int side) { return side == 1 ? 2 : 1; }
+std::size_t at(int i) { return static_cast<std::size_t>(i); }
+std::string trimmedNum(long long v) { return std::to_string(v); }
+
+const core::TeamRecord* teamOf(const ScreenInputs& in, int side) {
+    const int t = in.game.Sides.SideTeam[at(side)];
+    if (t < 1 || t > core::kMaxTeams || at(t) >= in.league.Teams.size()) return nullptr;
+    return &in.league.Teams[at(t)];
+}
+
+std::string cityOf(const ScreenInputs& in, int side) {
+    const core::TeamRecord* t = teamOf(in, side);
+    return t ? TrimSpaces(t->City) : std::string();
+}
+
+ColouredText homeColoured(const ScreenInputs& in, int side, std::string text) {
+    ColouredText c{std::move(text)};
+    if (const core::TeamRecord* t = teamOf(in, side)) {
+        c.fore = DisplayColour(t->HomeForeColor);
+        c.back = DisplayColour(t->HomeBackColor);
+    }
+    return c;
+}
+
+std::int16_t teamCounter(const core::TeamRecord& t, std::size_t offset) {
+    if (offset >= kGameCountersOffset && offset + 1 < kGameCountersOffset + t.GameCounters.size())
+        return platform::getI16(t.GameCounters.data(), offset - kGameCountersOffset);
+    if (offset + 1 < t.raw.size()) return platform::getI16(t.raw.data(), offset);
+    return 0;
+}
+
+// "1st" .. "200th" from the word table; ranks past it are spelled out the same way.
+std::string ordinal(const ScreenInputs& in, int n) {
+    if (in.words && n >= 1 && n <= 200 && !in.words->OrdinalWords200[at(n)].empty())
+        return TrimSpaces(in.words->OrdinalWords200[at(n)]);
+    const int tens = n % 100;
+    const char* suffix = (tens >= 11 && tens <= 13) ? "th"
+                         : n % 10 == 1              ? "st"
+                         : n % 10 == 2              ? "nd"
+                         : n % 10 == 3              ? "rd"
+                                                    : "th";
+    return std::to_string(n) + suffix;
+}
+
+std::string positionCode(const ScreenInputs& in, int p) {
+    static const std::array<const char*, 7> stock = {"", "LW", "C", "RW", "LD", "RD", "G"};
+    if (in.words && !in.words->PositionCodes[at(p)].empty()) return in.words->PositionCodes[at(p)];
+    return stock[at(p)];
+}
+
+int sideShots(const Game& g, int side) {
+    int n = 0;
+    for (int s : g.marks.ShotsByPeriod[at(side)]) n += s;
+    return n;
+}
+
+int activeTeamCount(const core::League& league) {
+    int n = 0;
+    for (std::size_t t = 1; t < league.Teams.size() && t <= core::kMaxTeams; ++t)
+        if (league.Teams[t].Active == 1) ++n;
+    return n;
+}
+
+std::string twoDigits(int s) {
+    if (s == 0) return "00";
+    if (s < 10) return "0" + std::to_string(s);
+    return std::to_string(s);
+}
+
+// --- scoreboard -------------------------------------------------------------------------
+
+std::string periodText(const ScreenInputs& in) {
+    const Game& g = in.game;
+    std::string text = trimmedNum(g.clock.CurrentPeriod);
+    if (in.league.Rules.LeagueRules.PeriodFormat[0] < g.clock.CurrentPeriod) text += "OT";
+    if (g.flow.PlaySituation == Word::Shootout) text += "S";
+    return text;
+}
+
+void fillIntimidation(const ScreenInputs& in, Scoreboard& board) {
+    double b = in.extras.IntimidationBalance;
+    if ((b > 0 && b < 0.1) || (b < 0 && b > -0.1)) b = 0;  // too small to show
+    board.intimidationText = platform::FormatNumber(std::fabs(b), ".#");
+    board.intimidationShown = b != 0;
+    if (b == 0) return;
+    board.intimidationSide = b < 0 ? 1 : 2;
+    board.intimidationTip = " " + cityOf(in, board.intimidationSide) + " is being intimidated! ";
+}
+
+Scoreboard buildScoreboard(const ScreenInputs& in) {
+    const Game& g = in.game;
+    Scoreboard board;
+    for (int side = 1; side <= 2; ++side) {
+        board.teams[at(side)] = homeColoured(in, side, cityOf(in, side));
+        board.scores[at(side)] = trimmedNum(g.score.SideScores[at(side)]);
+        board.shots[at(side)] = "Shots:" + NumText(sideShots(g, side));
+    }
+    board.period = periodText(in);
+    board.clock = ClockText(g);
+    board.iceQuality = "Ice:" + NumText(g.clock.IceQuality);
+    board.strength = trimmedNum(g.ice.SkatersOnIce[1]) + "-" + trimmedNum(g.ice.SkatersOnIce[2]);
+    const int off = DrawnOffenseSide(g);
+    board.strengthColour = g.ice.SkatersOnIce[at(off)] == g.ice.SkatersOnIce[at(otherSide(off))]
+                               ? platform::colours::White
+                               : kRed;
+    fillIntimidation(in, board);
+    return board;
+}
+
+// --- menus --------------------------------------------------------------------------------
+
+Menus buildMenus(const ScreenInputs& in) {
+    const Game& g = in.game;
+    Menus m;
+    const core::SetupRecord setup = in.setup ? *in.setup : core::SetupRecord{};
+    m.rinkSwitchCaption = setup.ScreenLayout == 1 ? "Switch To Horizontal Rink" : "Switch To Vertical Rink";
+    m.shotVideoChecked = setup.ShowShotVideo != 0;
+    m.soundChecked = setup.SoundOn != 0;
+    m.narratorChecked = setup.NarratorOn != 0;
+    m.rulesEnabled = !(g.start.NetHost || g.start.NetClient);
+
+    m.zoomEnabled.fill(true);
+    const int s = g.clock.PeriodSecondsLeft;
+    auto off = [&m](int from, int to) {
+        for (int i = from; i <= to; ++i) m.zoomEnabled[at(i)] = false;
+    };
+    // The items whose point of the game has passed; the end of the current period stays.
+    switch (g.clock.CurrentPeriod) {
+        case 1:
+            if (s < 120)
+                off(0, 2);
+            else if (s < 300)
+                off(0, 1);
+            else if (s < 600)
+                off(0, 0);
+            break;
+        case 2:
+            off(0, 3);
+            if (s < 120)
+                off(4, 6);
+            else if (s < 300)
+                off(4, 5);
+            else if (s < 600)
+                off(4, 4);
+            break;
+        case 3:
+            off(0, 7);
+            if (s < 60)
+                off(8, 11);
+            else if (s < 120)
+                off(8, 10);
+            else if (s < 300)
+                off(8, 9);
+            else if (s < 600)
+                off(8, 8);
+            break;
+        default:
+            break;
+    }
+    if (engine::IsFaceoff(g.flow.PlaySituation))
+        m.timeoutEnabled = g.tactics.TimeoutAvailable[at(g.flow.PuckSide == 2 ? 2 : 1)] != 0;
+    return m;
+}
+
+// --- play-call panel ----------------------------------------------------------------------
+
+void setButtons(std::span<PlayCallButton> buttons, std::initializer_list<const char*> captions) {
+    int i = 1;
+    for (const char* c : captions) {
+        buttons[at(i)] = PlayCallButton{i, c, true, 0};
+        ++i;
+    }
+}
+
+void evenStrengthCaptions(const Game& g, int off, PlayCallPanel& panel) {
+    auto& b = panel.offense;
+    if (g.flow.PlaySituation == Word::NeutralZone) {
+        b[1].visible = false;
+        b[2].caption = "1-Dump and Chase";
+        b[3].caption = "2-Skate or Pass";
+        b[4].caption = "3-Clear";
+    } else {
+        b[1].visible = true;
+        b[1].caption = "1-Balanced";
+        b[2].caption = "2-Aggressive";
+        b[3].caption = "3-Safe";
+        b[4].caption = "4-Clear";
+    }
+    // "FACEOFF-DEFENSE-z-d": the zone's side z and the deciding side d.
+    const std::string_view text = engine::Text(g.flow.PlaySituation);
+    if (!text.starts_with("FACEOFF-DEFENSE-") || text.size() < 19) return;
+    const int zone = text[16] - '0';
+    const int attacker = zone == 1 ? 2 : zone == 2 ? 1 : 0;
+    const int decider = text[18] - '0';
+    const bool attacking = attacker == off && decider == off;
+    b[1].caption = attacking ? "1-Normal" : "1-Balanced";
+    b[2].caption = attacking ? "2-Draw Back" : "2-Aggressive";
+    b[3].caption = attacking ? "3-Draw Forward" : "3-Safe";
+}
+
+PlayCallPanel buildPlayCall(const ScreenInputs& in, int off) {
+    const Game& g = in.game;
+    const Word drawn = g.flow.PlaySituation;
+    PlayCallPanel panel;
+    panel.side = off;
+    setButtons(panel.offense, {"1-Balanced", "2-Aggressive", "3-Safe", "4-Clear"});
+    setButtons(panel.power, {"1-Power Play", "2-Continue Safe"});
+    setButtons(panel.shortHand, {"1-Clear", "2-Safe", "3-Aggressive"});
+    setButtons(panel.penaltyShotButtons, {"1-Shoot"});
+    setButtons(panel.shootoutButtons, {"1-Shoot"});
+    setButtons(panel.emptyNetButtons, {"1-Shoot", "2-Advance", "3-Clear"});
+
+    if (drawn == Word::Shootout || drawn == Word::PenaltyShot) {
+        const int round = g.flow.ShootoutRound < 1 ? 1 : g.flow.ShootoutRound;
+        panel.shootoutRoundCaption = "Shootout\rRound:" + NumText(round);
+    }
+    if (drawn == Word::PenaltyShot) {
+        panel.penaltyShot = true;
+    } else if (drawn == Word::Shootout) {
+        panel.shootout = true;
+    } else if (drawn == Word::OffenseShooter || drawn == Word::OffenseZone || drawn == Word::ContinueBox) {
+        // The play box shows the offensive-zone and shooter panels itself.
+    } else {
+        const int mine = g.ice.SkatersOnIce[at(off)];
+        const int theirs = g.ice.SkatersOnIce[at(otherSide(off))];
+        if (mine > theirs) {
+            panel.powerPlay = true;
+        } else if (mine < theirs) {
+            panel.shortHanded = true;
+        } else {
+            evenStrengthCaptions(g, off, panel);
+            panel.balanced = true;
+        }
+    }
+
+    int top = 0;
+    for (int i = 1; i <= 4; ++i) {
+        if (!panel.offense[at(i)].visible) continue;
+        panel.offense[at(i)].top = top;
+        top += kButtonHeight + kButtonGap;
+    }
+
+    if (engine::IsFaceoff(g.flow.PlaySituation)) {
+        const int other = otherSide(off);
+        if (g.ice.ExtraAttacker[1] == 1 || g.ice.ExtraAttacker[2] == 1) panel.balanced = false;
+        if (g.ice.ExtraAttacker[at(other)] == 1) {
+            panel.powerPlay = panel.shortHanded = false;
+            panel.emptyNet = g.Sides.SideControl[at(off)] == "H" &&
+                             !(g.start.NetLocalSide > 0 && g.start.NetLocalSide != off);
+        }
+        if (g.ice.ExtraAttacker[at(off)] == 1) {
+            panel.powerPlay = true;
+            panel.power[1].caption = "Continue";
+            panel.power[2].visible = false;
+            panel.shortHanded = false;
+        }
+    }
+
+    using K = PlayCallPanelKind;
+    panel.kind = panel.emptyNet      ? K::EmptyNet
+                 : panel.penaltyShot ? K::PenaltyShot
+                 : panel.shootout    ? K::Shootout
+                 : panel.powerPlay   ? K::PowerPlay
+                 : panel.shortHanded ? K::ShortHanded
+                 : panel.balanced    ? K::Balanced
+                                     : K::None;
+    return panel;
+}
+
+// --- power play -------------------------------------------------------------------------
+
+PowerPlayDisplay buildPowerPlay(const ScreenInputs& in, const PlayCallPanel& panel, int off) {
+    const Game& g = in.game;
+    PowerPlayDisplay pp;
+    const int d = g.ice.SkatersOnIce[1] - g.ice.SkatersOnIce[2];
+    const int shots = g.ice.SkatersOnIce[1] == g.ice.SkatersOnIce[2] ? 0 : in.extras.PowerPlayShots;
+    if (d != 0) {
+        pp.side = d > 0 ? 1 : 2;
+        pp.label = " Power Play ";
+        pp.shotsText = " Shots:" + NumText(shots) + " ";
+    }
+    if (!panel.powerPlay && !panel.shortHanded) return pp;
+
+    const int p = pp.side == 0 ? off : pp.side;
+    const int k = otherSide(p);
+    const core::TeamRecord* P = teamOf(in, p);
+    const core::TeamRecord* K = teamOf(in, k);
+    if (!P || !K) return pp;
+    const int ppRank = g.calibration.PowerPlayRank[at(g.Sides.SideTeam[at(p)])];
+    const int pkRank = g.calibration.PenaltyKillRank[at(g.Sides.SideTeam[at(k)])];
+    const Word s = g.flow.PlaySituation;
+    if (ppRank <= 0 || pkRank <= 0) return pp;
+    if (engine::IsOffenseSituation(s) || s == Word::Rush || s == Word::Shootout || s == Word::ContinueBox)
+        return pp;
+    if (g.ice.ExtraAttacker[at(k)] * g.ice.ExtraAttackerOnIce[at(k)] != 0) return pp;
+
+    const std::string teams = "/" + trimmedNum(activeTeamCount(in.league)) + ") ";
+    const int chances = teamCounter(*P, kPowerPlayChancesAt);
+    const long long ppPct =
+        chances == 0 ? 0 : platform::IntPart(teamCounter(*P, kPowerPlayGoalsAt) * 100.0 / chances + 0.5);
+    pp.lines[0] = homeColoured(in, p,
+                               TrimSpaces(P->City) + " Power Play: " + " " + trimmedNum(ppPct) + "% (" +
+                                   ordinal(in, ppRank) + teams);
+    const int shorthanded = teamCounter(*K, kTimesShorthandedAt);
+    const long long pkPct =
+        shorthanded < 1
+            ? 0
+            : platform::IntPart(static_cast<double>(shorthanded - teamCounter(*K, kPowerPlayGoalsAgainstAt)) /
+                                    shorthanded * 100 +
+                                0.5);
+    pp.lines[1] = homeColoured(in, k,
+                               TrimSpaces(K->City) + " Penalty Kill: " + " " + trimmedNum(pkPct) + "% (" +
+                                   ordinal(in, pkRank) + teams);
+    pp.specialTeamsShown = true;
+    return pp;
+}
+
+// --- side grids ---------------------------------------------------------------------------
+
+GridModel sideGrid(const ScreenInputs& in, int side, int rows, int cols, int fixedRows,
+                   std::vector<double> shares) {
+    GridModel grid;
+    grid.cells.assign(at(rows), std::vector<std::string>(at(cols)));
+    grid.fixedRows = fixedRows;
+    grid.columnShares = std::move(shares);
+    if (const core::TeamRecord* t = teamOf(in, side)) {
+        grid.fore = DisplayColour(t->HomeForeColor);
+        grid.back = DisplayColour(t->HomeBackColor);
+    }
+    return grid;
+}
+
+const core::PlayerRecord& playerAt(const Game& g, int side, int slot) {
+    return g.Sides.SidePlayers[at(side)][at(slot)];
+}
+
+bool homeLinesHidden(const ScreenInputs& in, int off) {
+    const Game& g = in.game;
+    if (!engine::IsFaceoff(g.flow.PlaySituation) || off != 1) return false;
+    const bool computerOrNetwork = g.Sides.SideControl[2] == "C" || g.start.NetLocalSide > 0;
+    return computerOrNetwork && in.league.Rules.LeagueRules.PlayerDisplayOption == 0 &&
+           !in.extras.PlayAwaitingDisplay;
+}
+
+int shownSlot(const ScreenInputs& in, int side, int p) {
+    const bool pending = in.extras.LineChangePendingSide == side;
+    return pending ? in.extras.PreviousOnIceSlots[at(side)][at(p)] : in.game.ice.OnIceSlots[at(side)][at(p)];
+}
+
+bool positionInUse(const ScreenInputs& in, int side, int p) {
+    if (p == 6) return true;
+    const Game& g = in.game;
+    const int mine = g.ice.SkatersOnIce[at(side)];
+    const int theirs = g.ice.SkatersOnIce[at(otherSide(side))];
+    if (mine == 3 && theirs == 3) {
+        const int team = g.Sides.SideTeam[at(side)];
+        const int formation =
+            team >= 1 && at(team) < in.league.Plans.size() ? in.league.Plans[at(team)].ThreeOnThreeChoice : 0;
+        if (formation == 1) return p != 2 && p != 5;
+        if (formation == 2) return p != 2 && p != 3;
+        return true;
+    }
+    if (mine == 3) return p != 1 && p != 3;
+    if (mine == 4) return p != 2;
+    return true;
+}
+
+GridModel buildLineup(const ScreenInputs& in, int side, int off, bool hidden) {
+    const Game& g = in.game;
+    GridModel grid = sideGrid(in, side, 7, 3, 1, {0.16, 0.62, 0.22});
+    if (const core::TeamRecord* t = teamOf(in, side)) grid.cells[0][1] = TrimSpaces(t->Nickname);
+    for (int p = 1; p <= 6; ++p) {
+        auto& row = grid.cells[at(p)];
+        const int slot = shownSlot(in, side, p);
+        if (hidden || !positionInUse(in, side, p)) {
+            row = {kDashes, kDashes, kDashes};
+            continue;
+        }
+        if (slot < 1 || slot > core::kSideSlots) continue;  // a position nobody fills shows empty
+        row[0] = p == 6 && g.ice.ExtraAttacker[at(side)] == 1 ? std::string("XA") : positionCode(in, p);
+        const bool changed = in.extras.LineChangePendingSide != 0 && side == off &&
+                             slot != in.extras.PreviousOnIceSlots[at(side)][at(p)];
+        row[1] = (changed ? "*" : "") + playerAt(g, side, slot).ShortName;
+        const long long energy = platform::IntPart(g.energy.PlayerEnergy[at(side)][at(slot)]);
+        row[2] = std::to_string(energy) + (energy <= 79 ? "!" : "") + "  ";
+    }
+    return grid;
+}
+
+std::string ratingText(double v) { return platform::FormatNumber(v, "#0.0"); }
+
+GridModel buildRatings(const ScreenInputs& in, int side, bool hidden) {
+    const Game& g = in.game;
+    GridModel grid = sideGrid(in, side, 7, 2, 0,
+                              side == 1 ? std::vector<double>{0.6, 0.4} : std::vector<double>{0.2, 0.8});
+    static const std::array<const char*, 7> labels = {"Offense", "Passing", "Score-In", "Score-Out",
+                                                      "Defense", "Penalty", "Goalie"};
+    const std::array<double, 6> values = {
+        g.marks.UnitOffenseRating[at(side)],        g.participants.UnitPassingRating[at(side)],
+        g.participants.UnitScoreInRating[at(side)], g.participants.UnitScoreOutRating[at(side)],
+        g.marks.UnitDefenseRating[at(side)],        g.marks.UnitDiscipline[at(side)]};
+    const int slot = g.ice.OnIceSlots[at(side)][6];
+    const int goalie = slot >= 1 && slot <= core::kSideSlots ? playerAt(g, side, slot).GoalieRating : 0;
+    for (int r = 0; r <= 6; ++r) {
+        const std::string value = r < 6          ? ratingText(values[at(r)])
+                                  : goalie > 100 ? "10+"
+                                                 : platform::FormatNumber(goalie / 10.0, "0.0");
+        auto& row = grid.cells[at(r)];
+        if (hidden) {
+            row = {kDashes, kDashes};
+        } else if (side == 1) {
+            row = {labels[at(r)], value + "   "};
+        } else {
+            row = {value, std::string("    ") + labels[at(r)]};
+        }
+    }
+    return grid;
+}
+
+std::string penaltyKindText(int kind, bool gameMisconduct) {
+    switch (kind) {
+        case 1:
+            return "Minor";
+        case 2:
+            return "Major";
+        case 3:
+            return gameMisconduct ? "Game Misc" : "Misconduct";
+        case 4:
+            return "Minor+Misc";
+        case 5:
+            return "Dbl-Minor";
+        case 6:
+            return "Dbl-Major";
+        default:
+            return "";
+    }
+}
+
+GridModel buildPenaltyBox(const ScreenInputs& in, int side) {
+    const Game& g = in.game;
+    GridModel grid = sideGrid(in, side, 1, 4, 1, {0, 0.14, 0.46, 0.4});
+    grid.cells[0] = {"", "Time", "Player", "Serving"};
+    struct Row {
+        int seconds;
+        std::vector<std::string> cells;
+    };
+    std::vector<Row> rows;
+    for (int slot = 1; slot <= core::kSideSlots; ++slot) {
+        // A negative box time reads as served; the box state itself is the engine's to keep.
+        const int box = std::max(0, g.box.PenaltyBoxSeconds[at(side)][at(slot)]);
+        const int misconduct = g.box.MisconductSeconds[at(side)][at(slot)];
+        const bool gameMisconduct = g.penalty.GameMisconduct[at(side)][at(slot)] == 1;
+        int wait = g.box.StoppageWait[at(side)][at(slot)];
+        if (misconduct <= 0 && box <= 0 && wait == 99) wait = 1;  // his time is up: he waits for a stoppage
+        const bool listed = box >= 1 || wait == 1 || (misconduct > 0 && !gameMisconduct);
+        if (!listed) continue;
+        std::string time = PenaltyTimeText(box > 0 ? box : misconduct);
+        if (misconduct > 0 && box > 0) time += "+";
+        if (wait == 1) time = " Wait";
+        const core::PlayerRecord& player = playerAt(g, side, slot);
+        std::string kind = penaltyKindText(g.box.PenaltyKindCode[at(side)][at(slot)], gameMisconduct);
+        if (g.box.ServingOnly[at(side)][at(slot)] == 1) kind = "Serving Only";
+        if (wait == 1) kind = "Stoppage Wait";
+        rows.push_back({box,
+                        {std::to_string(box), time,
+                         TrimSpaces(player.FirstName) + " " + TrimSpaces(player.LastName), kind}});
+    }
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const Row& a, const Row& b) { return a.seconds < b.seconds; });
+    for (Row& r : rows) grid.cells.push_back(std::move(r.cells));
+    return grid;
+}
+
+std::string fourWide(long long v) {
+    const std::string text = "    " + NumText(v);
+    return text.substr(text.size() - 4);
+}
+
+// kind 3 is this game's block, 1 the real season, 2 the replayed one.
+GridModel buildStats(const ScreenInputs& in, int side, int kind) {
+    const Game& g = in.game;
+    GridModel grid = sideGrid(in, side, 7, 7, 1, {0.1, 0.34, 0.11, 0.11, 0.11, 0.11, 0.11});
+    const core::TeamRecord* team = teamOf(in, side);
+    const std::string nickname = team ? team->Nickname : std::string();
+    grid.cells[0] = kind == 3 ? std::vector<std::string>{"", nickname, "TOI", "  G", "Ast", "SOG", "PIM"}
+                              : std::vector<std::string>{"", nickname, " GP", "   G", "Ast", "SOG", "PIM"};
+    const int last = g.ice.ExtraAttacker[at(side)] == 1 ? 6 : 5;
+    for (int p = 1; p <= last; ++p) {
+        auto& row = grid.cells[at(p)];
+        const int slot = shownSlot(in, side, p);
+        if (slot < 1 || slot > core::kSideSlots) {
+            row.assign(7, kDashes);
+            continue;
+        }
+        const core::PlayerRecord& player = playerAt(g, side, slot);
+        const core::StatBlockRecord& s = player.stats(kind);
+        const long long first =
+            kind == 3 ? platform::IntPart(g.energy.GameIceSeconds[at(side)][at(slot)] / 60.0 + 0.5)
+                      : s.GamesPlayed;
+        row = {p == 6 ? std::string("XA") : positionCode(in, p),
+               TrimSpaces(player.ShortName),
+               fourWide(first),
+               fourWide(s.Goals),
+               fourWide(s.Assists),
+               fourWide(s.ShotsOnGoal),
+               fourWide(s.PenaltyMinutes)};
+    }
+    return grid;
+}
+
+}  // namespace
+
+Colour DisplayColour(std::int32_t stored) {
+    return stored < 0 || stored > 0xFFFFFF ? platform::colours::Black : stored;
+}
+
+int DrawnOffenseSide(const Game& game) {
+    const std::string_view text = engine::Text(game.flow.PlaySituation);
+    if (engine::IsFaceoff(game.flow.PlaySituation) && !text.empty() &&
+        (text.back() == '1' || text.back() == '2'))
+        return text.back() - '0';
+    return game.flow.PuckSide == 2 ? 2 : 1;
+}
+
+std::string ClockText(const Game& game) {
+    if (game.flow.PlaySituation == Word::Shootout) return "-------";
+    const int left = game.clock.PeriodSecondsLeft;
+    const int m = left / 60;
+    const std::string seconds = twoDigits(left - 60 * m);
+    if (m >= 1) return std::to_string(m) + ":" + seconds;
+    return seconds + "." + std::to_string(game.clock.ClockTenths);
+}
+
+std::string PenaltyTimeText(int t) {
+    const int m = t / 60;
+    std::string time = (m >= 1 ? std::to_string(m) + ":" : "") + twoDigits(t - 60 * m);
+    return time.size() == 2 ? "0:" + time : time;
+}
+
+std::string GameWindowCaption(const ScreenInputs& in) {
+    const Game& g = in.game;
+    std::string caption = "Pelvane Hockey      ";
+    int m = g.start.GameMonth;
+    if (m > 12) m -= 12;
+    const std::string month = in.monthNames && m >= 1 && m <= 12 ? (*in.monthNames)[at(m)] : std::string();
+    caption += month + " " + std::to_string(g.start.GameDay) + "    ";
+    const bool exhibition = g.Sides.GameKind == "E";
+    auto teamText = [&](int side) {
+        const core::TeamRecord* t = teamOf(in, side);
+        if (!t) return std::string();
+        const std::string next = std::to_string(t->SeasonYear + 1);
+        std::string text = std::to_string(t->SeasonYear) + "-" +
+                           next.substr(next.size() >= 2 ? next.size() - 2 : 0) + " " + TrimSpaces(t->City);
+        // The home team's record shows even when its only results are overtime losses.
+        int played = t->ReplayWins + t->ReplayLosses + t->ReplayTies;
+        if (side == 2) played += t->ReplayOvertimeLosses;
+        if (played > 0 && !exhibition)
+            text += "(" + std::to_string(t->ReplayWins) + "-" + std::to_string(t->ReplayLosses) + "-" +
+                    std::to_string(t->ReplayTies) + "-" + std::to_string(t->ReplayOvertimeLosses) + ")";
+        return text;
+    };
+    caption += teamText(1) + " vs " + teamText(2);
+    if (const core::TeamRecord* home = teamOf(in, 2); home && !TrimSpaces(home->Arena).empty())
+        caption += " @ " + TrimSpaces(home->Arena);
+    if (g.Sides.PlayoffGame) caption += "            *** Playoff Game ***";
+    return caption;
+}
+
+std::optional<GameScreenModel> BuildGameScreenModel(const ScreenInputs& in) {
+    const Game& g = in.game;
+    if (!g.Sides.GameInProgress || g.modes.FastMode) return std::nullopt;
+    if (g.flow.PlaySituation == Word::ContinueBox) return std::nullopt;
+    for (int side = 1; side <= 2; ++side) {
+        const int t = g.Sides.SideTeam[at(side)];
+        if (t > core::kMaxTeams || !teamOf(in, side)) return std::nullopt;
+    }
+
+    GameScreenModel model;
+    model.scoreboard = buildScoreboard(in);
+    model.menus = buildMenus(in);
+    model.rinkOrientation = in.setup && in.setup->ScreenLayout == 1 ? 1 : 0;
+    // While a zoom plays the game on, the rest follows only once it stops.
+    model.fullRedraw = g.start.NetClient || g.modes.ZoomTarget == Word::None || !g.Sides.FirstPlayRun;
+    if (!model.fullRedraw) return model;
+
+    const int off = DrawnOffenseSide(g);
+    const Word drawn = g.flow.PlaySituation;
+    model.caption = GameWindowCaption(in);
+    model.playCall = buildPlayCall(in, off);
+    model.powerPlay = buildPowerPlay(in, model.playCall, off);
+    model.playPotentialShown = !(engine::IsFaceoff(drawn) || drawn == Word::Rush || drawn == Word::Shootout ||
+                                 drawn == Word::PenaltyShot);
+    model.lineChangeFrameShown = drawn != Word::Shootout && !g.modes.WatchingComputerGame;
+
+    model.lineChangeLabelShown = in.extras.LineChangeMade && !engine::IsFaceoff(drawn);
+    if (engine::IsFaceoff(drawn))
+        model.playCallPrompt = homeColoured(in, off, "Faceoff - " + cityOf(in, off) + " make line changes.");
+
+    const bool homeHidden = homeLinesHidden(in, off);
+    for (int side = 1; side <= 2; ++side) {
+        SidePanels& panels = model.sides[at(side)];
+        const bool hidden = side == 2 && homeHidden;
+        panels.lineup = buildLineup(in, side, off, hidden);
+        panels.ratings = buildRatings(in, side, hidden);
+        panels.penaltyBox = buildPenaltyBox(in, side);
+        panels.stats[0] = buildStats(in, side, 3);
+        panels.stats[1] = buildStats(in, side, 1);
+        panels.stats[2] = buildStats(in, side, 2);
+    }
+    return model;
+}
+
+}  // namespace gamescreen

@@ -1,0 +1,163 @@
+#pragma once
+// What the game window shows, worked out from the game state as plain data: the caption, the
+// scoreboard texts, the play-call panel for the pending decision, the power-play and
+// special-teams panels, the line-change prompt, the menus and the lineup, ratings, penalty box
+// and statistics grids. The window only paints it. Building it reads the game and the league
+// and writes neither: values the screen used to correct in the records (team colours out of
+// range, a penalty time below zero) are corrected in the model alone.
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/league/League.h"
+#include "core/records/SetupRecord.h"
+#include "core/settings/PhraseTable.h"
+#include "core/settings/WordLists.h"
+#include "engine/game/Game.h"
+#include "platform/Colour.h"
+
+namespace gamescreen {
+
+using platform::Colour;
+
+// Values the window shows that the game state does not carry yet; the window keeps them at
+// these neutral values until the engine keeps them itself.
+struct ScreenExtras {
+    double IntimidationBalance = 0;  // below 0 the visitor is being intimidated, above 0 the home side
+    int PowerPlayShots = 0;          // shots of the side with more skaters in this power play
+    bool LineChangeMade = false;     // the deciding side changed lines at this decision point
+    int LineChangePendingSide = 0;   // side whose chosen change waits; 0 none
+    engine::PerPosition<int> PreviousOnIceSlots{};  // the unit still on the ice while a change waits
+    bool PlayAwaitingDisplay = false;               // a play is resolved and not yet shown
+};
+
+// Everything the model is built from. The pointers may be null: defaults then stand in
+// (no preferences set, the stock word tables, no month names).
+struct ScreenInputs {
+    const engine::Game& game;
+    const core::League& league;
+    const core::SetupRecord* setup = nullptr;
+    const core::WordTables* words = nullptr;
+    const core::SeasonMonthNameList* monthNames = nullptr;
+    ScreenExtras extras{};
+};
+
+struct ColouredText {
+    std::string text;
+    Colour fore = platform::colours::Black;
+    Colour back = platform::colours::White;
+};
+
+// One option button of a play-call panel; `top` in twips from the top of the panel's picture.
+struct PlayCallButton {
+    int index = 0;  // the command's index: the number the click reports
+    std::string caption;
+    bool visible = true;
+    int top = 0;
+};
+
+enum class PlayCallPanelKind {
+    None,         // the offensive zone, the shooter and the continue box choose elsewhere
+    Balanced,     // even strength
+    PowerPlay,    // more skaters, or a faceoff with the deciding side's goalie pulled
+    ShortHanded,  // fewer skaters
+    PenaltyShot,
+    Shootout,
+    EmptyNet,  // the opponent's goalie is pulled and a human decides here
+};
+
+struct PlayCallPanel {
+    PlayCallPanelKind kind = PlayCallPanelKind::None;
+    // Each picture the panel shows; a faceoff against a pulled goalie shows the empty-net
+    // picture over the power-play picture when the deciding side also pulled its own.
+    bool balanced = false, powerPlay = false, shortHanded = false, shootout = false, penaltyShot = false,
+         emptyNet = false;
+    std::array<PlayCallButton, 5> offense{};  // [1..4]
+    std::array<PlayCallButton, 3> power{};    // [1..2]
+    std::array<PlayCallButton, 4> shortHand{};
+    std::array<PlayCallButton, 2> penaltyShotButtons{};  // [1] "1-Shoot"
+    std::array<PlayCallButton, 2> shootoutButtons{};     // [1] "1-Shoot"
+    std::array<PlayCallButton, 4> emptyNetButtons{};     // [1..3]
+    std::string shootoutRoundCaption;                    // "Shootout\rRound: 1"; empty outside them
+    int side = 1;                                        // the deciding side: its colours and picture
+};
+
+struct PowerPlayDisplay {
+    int side = 0;                         // side with more skaters on the scoreboard; 0 none
+    std::string label;                    // " Power Play "
+    std::string shotsText;                // " Shots: 3 "
+    bool specialTeamsShown = false;       // the two-line comparison over the play-call panel
+    std::array<ColouredText, 2> lines{};  // [0] power play, [1] penalty kill
+};
+
+struct Scoreboard {
+    std::array<ColouredText, 3> teams{};  // [1..2] city on the home colours
+    std::array<std::string, 3> scores{};  // [1..2]
+    std::array<std::string, 3> shots{};   // [1..2] "Shots: 12"
+    std::string period;                   // "2", "4OT", "5OTS"
+    std::string clock;                    // "12:05", "59.4", "-------"
+    std::string iceQuality;               // "Ice: 9"
+    std::string strength;                 // "5-4"
+    Colour strengthColour = platform::colours::White;
+    bool intimidationShown = false;
+    int intimidationSide = 0;      // the side being intimidated
+    std::string intimidationText;  // ".5", "2.3"
+    std::string intimidationTip;   // " Riverton is being intimidated! "
+};
+
+struct Menus {
+    std::string rinkSwitchCaption;  // option item 0
+    bool shotVideoChecked = false, soundChecked = false, narratorChecked = false;
+    bool rulesEnabled = true;
+    std::array<bool, 13> zoomEnabled{};
+    std::optional<bool> timeoutEnabled;  // set only at a faceoff; elsewhere the button keeps its state
+};
+
+// A grid as rows of cells; colours are the side's home colours, header reversed.
+struct GridModel {
+    std::vector<std::vector<std::string>> cells;
+    int fixedRows = 0;
+    Colour fore = platform::colours::Black;
+    Colour back = platform::colours::White;
+    std::vector<double> columnShares;  // of the grid's width
+};
+
+struct SidePanels {
+    GridModel lineup;                  // 7 x 3: nickname, then positions 1..6
+    GridModel ratings;                 // 7 x 2
+    GridModel penaltyBox;              // header + one row per listed player, 4 columns (column 0 hidden)
+    std::array<GridModel, 3> stats{};  // [0] this game, [1] real season, [2] replay season
+};
+
+struct GameScreenModel {
+    // False while a zoom plays the game on: only the menus, the scoreboard and the ticker follow.
+    bool fullRedraw = true;
+    std::string caption;
+    Scoreboard scoreboard;
+    Menus menus;
+    int rinkOrientation = 0;  // 0 horizontal, 1 vertical
+    PlayCallPanel playCall;
+    PowerPlayDisplay powerPlay;
+    bool lineChangeLabelShown = false;
+    // "Faceoff - Riverton make line changes." at a faceoff; elsewhere the prompt keeps its text.
+    std::optional<ColouredText> playCallPrompt;
+    bool lineChangeFrameShown = true;
+    bool playPotentialShown = true;
+    std::array<SidePanels, 3> sides{};  // [1..2]
+};
+
+// The model of the window for the current game state; nothing when the window must not change
+// (no game in progress, a game played unseen, the continue box, a side without a valid team).
+std::optional<GameScreenModel> BuildGameScreenModel(const ScreenInputs& in);
+
+// Pieces of the model, for the window's partial redraws and for tests.
+std::string GameWindowCaption(const ScreenInputs& in);
+std::string ClockText(const engine::Game& game);  // "12:05", "59.4", "-------"
+std::string PenaltyTimeText(int seconds);         // "2:00", "0:59"
+// A record colour the screen can show: one outside the 24-bit range reads as black.
+Colour DisplayColour(std::int32_t stored);
+// The side whose decision a refresh draws: a faceoff names it in its last character.
+int DrawnOffenseSide(const engine::Game& game);
+
+}  // namespace gamescreen

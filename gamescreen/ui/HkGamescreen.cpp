@@ -1,0 +1,680 @@
+#include "gamescreen/ui/HkGamescreen.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStackedLayout>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <exception>
+#include <span>
+
+#include "gamescreen/RinkPictureChoice.h"
+#include "gamescreen/ui/RinkPicture.h"
+#include "gamescreen/ui/TickerPicture.h"
+#include "platform/Text1252.h"
+#include "platform/qt/QtColour.h"
+
+namespace gamescreen::ui {
+
+namespace {
+
+using platform::qt::colourStyle;
+using platform::qt::toQColor;
+
+constexpr int kTickerTab = 7;
+
+QString fromRecord(const std::string& s) { return QString::fromStdString(platform::cp1252ToUtf8(s)); }
+
+QLabel* namedLabel(const QString& name, const QString& text, QWidget* parent) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    return l;
+}
+
+QPushButton* namedButton(const QString& name, QWidget* parent) {
+    auto* b = new QPushButton(parent);
+    b->setObjectName(name);
+    b->setMinimumHeight(30);
+    return b;
+}
+
+QTableWidget* namedGrid(const QString& name) {
+    auto* g = new QTableWidget;
+    g->setObjectName(name);
+    g->horizontalHeader()->hide();
+    g->verticalHeader()->hide();
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->setSelectionMode(QAbstractItemView::NoSelection);
+    g->setFocusPolicy(Qt::NoFocus);
+    g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    g->setWordWrap(false);
+    g->setTextElideMode(Qt::ElideNone);
+    QFont f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    f.setBold(true);
+    f.setPointSizeF(8.25);
+    g->setFont(f);
+    g->verticalHeader()->setDefaultSectionSize(QFontMetrics(f).height() + 2);
+    return g;
+}
+
+void fillGrid(QTableWidget* grid, const GridModel& m) {
+    const int rows = static_cast<int>(m.cells.size());
+    const int cols = rows > 0 ? static_cast<int>(m.cells[0].size()) : 0;
+    grid->clearContents();
+    grid->setRowCount(rows);
+    grid->setColumnCount(cols);
+    const QColor fore = toQColor(m.fore), back = toQColor(m.back);
+    grid->setStyleSheet(QStringLiteral("QTableWidget { background-color: %1; gridline-color: %2; }"
+                                       " QTableWidget::item { padding: 0px; }")
+                            .arg(back.name(), fore.name()));
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) {
+            auto* item = new QTableWidgetItem(
+                fromRecord(m.cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]));
+            const bool fixed = r < m.fixedRows;  // header rows in reversed colours
+            item->setForeground(fixed ? back : fore);
+            item->setBackground(fixed ? fore : back);
+            grid->setItem(r, c, item);
+        }
+    const int width = grid->viewport()->width() > 50 ? grid->viewport()->width() : grid->width();
+    for (int c = 0; c < cols && c < static_cast<int>(m.columnShares.size()); ++c) {
+        const double share = m.columnShares[static_cast<std::size_t>(c)];
+        grid->setColumnHidden(c, share <= 0);
+        if (share > 0) grid->setColumnWidth(c, static_cast<int>(share * width));
+    }
+}
+
+void setColoured(QLabel* label, const ColouredText& t) {
+    label->setText(fromRecord(t.text));
+    label->setStyleSheet(colourStyle(t.fore, t.back));
+}
+
+}  // namespace
+
+HkGamescreen::HkGamescreen(ScreenSources sources, QWidget* parent) : QMainWindow(parent), sources_(sources) {
+    setObjectName("HkGamescreen");
+    setWindowTitle("Pelvane Hockey");
+    resize(1300, 850);
+
+    QMenu* options = menuBar()->addMenu("Options");
+    const std::array<const char*, 10> optionCaptions = {
+        "Switch To Vertical Rink",    "Shot Video", "Sound Effects", "Narrator", "Strategy",
+        "Edit Narrator Translations", "Rules",      "Box",           "Setup",    "Shot Video Replay (R)"};
+    for (std::size_t i = 0; i < OptionMenu.size(); ++i) {
+        OptionMenu[i] = options->addAction(optionCaptions[i]);
+        OptionMenu[i]->setCheckable(i >= 1 && i <= 3);
+    }
+    QMenu* zoom = menuBar()->addMenu("Zoom");
+    const std::array<engine::Word, 13> zoomWords = {
+        engine::Word::Zoom1At10, engine::Word::Zoom1At5, engine::Word::Zoom1At2, engine::Word::ZoomEnd1,
+        engine::Word::Zoom2At10, engine::Word::Zoom2At5, engine::Word::Zoom2At2, engine::Word::ZoomEnd2,
+        engine::Word::Zoom3At10, engine::Word::Zoom3At5, engine::Word::Zoom3At2, engine::Word::Zoom3At1,
+        engine::Word::ZoomEnd3};
+    for (std::size_t i = 0; i < ZoomMenu.size(); ++i)
+        ZoomMenu[i] = zoom->addAction(QString::fromUtf8(engine::Text(zoomWords[i])));
+
+    auto* central = new QWidget(this);
+    auto* outer = new QVBoxLayout(central);
+    outer->setContentsMargins(4, 4, 4, 4);
+    buildScoreboard(central);
+    outer->addWidget(central->findChild<QWidget*>("ScoreboardPicture"));
+
+    auto* middle = new QHBoxLayout;
+    middle_ = middle;
+    IcePicture = new RinkPicture(central);
+    IcePicture->installEventFilter(this);
+    buildShooterPanel();
+    middle->addWidget(buildLineupTab(), 0);
+    middle->addWidget(IcePicture, 1);
+    outer->addLayout(middle, 1);
+
+    PlayCallLabel = namedLabel("PlayCallLabel", {}, central);
+    PlayCallLabel->setAlignment(Qt::AlignCenter);
+    PlayCallLabel->setMinimumHeight(24);
+    outer->addWidget(PlayCallLabel);
+
+    auto* bottom = new QHBoxLayout;
+    PlayByPlay = new QPlainTextEdit(central);
+    PlayByPlay->setObjectName("PlayByPlayPicture");
+    PlayByPlay->setReadOnly(true);
+    bottom->addWidget(PlayByPlay, 1);
+    bottom->addWidget(buildPlayBox(), 1);
+    outer->addLayout(bottom);
+    setCentralWidget(central);
+}
+
+HkGamescreen::~HkGamescreen() = default;
+
+void HkGamescreen::buildScoreboard(QWidget* parent) {
+    auto* board = new QWidget(parent);
+    board->setObjectName("ScoreboardPicture");
+    board->setAutoFillBackground(true);
+    board->setStyleSheet("#ScoreboardPicture { background-color: #101418; } QLabel { color: white; }");
+    auto* row = new QGridLayout(board);
+    QFont big = board->font();
+    big.setPointSize(big.pointSize() + 6);
+    big.setBold(true);
+    for (int side = 1; side <= 2; ++side) {
+        const auto i = static_cast<std::size_t>(side);
+        TeamLabel[i] = namedLabel(QString("TeamLabel%1").arg(side), {}, board);
+        TeamLabel[i]->setFont(big);
+        TeamLabel[i]->setMargin(4);
+        ScoreLabel[i] = namedLabel(QString("ScoreLabel%1").arg(side), "0", board);
+        ScoreLabel[i]->setFont(big);
+        ShotsLabel[i] = namedLabel(QString("ShotsLabel%1").arg(side), {}, board);
+        PowerPlayLabel[i] = namedLabel(QString("PowerPlayLabel%1").arg(side), " Power Play ", board);
+        PowerPlayLabel[i]->setStyleSheet("background-color: #c01818; color: white;");
+        PowerPlayLabel[i]->hide();
+    }
+    PowerPlayShotsLabel = namedLabel("PowerPlayShotsLabel", {}, board);
+    PowerPlayShotsLabel->hide();
+    PeriodLabel = namedLabel("PeriodLabel", {}, board);
+    ClockLabel = namedLabel("ClockLabel", {}, board);
+    ClockLabel->setFont(big);
+    IceQualityLabel = namedLabel("IceQualityLabel", {}, board);
+    IceStatusLabel = namedLabel("IceStatusLabel", {}, board);
+    IntimidationLabel = namedLabel("IntimidationLabel", {}, board);
+    IntimidationLabel->setStyleSheet("background-color: #f0c020; color: black;");
+    IntimidationLabel->hide();
+    ControlShape = namedLabel("ControlShape", {}, board);
+    ControlShape->setFixedSize(14, 14);
+    ControlShape->setStyleSheet("background-color: #20a040;");
+    for (QLabel* l : {PeriodLabel, ClockLabel, IceQualityLabel, IceStatusLabel})
+        l->setAlignment(Qt::AlignCenter);
+
+    auto* visitorBox = new QHBoxLayout;
+    visitorBox->addWidget(TeamLabel[1]);
+    visitorBox->addWidget(IntimidationLabel);
+    visitorBox->addWidget(ScoreLabel[1]);
+    visitorBox->addStretch();
+    auto* homeBox = new QHBoxLayout;
+    homeBox->addStretch();
+    homeBox->addWidget(ScoreLabel[2]);
+    homeBox->addWidget(TeamLabel[2]);
+    auto* middle = new QVBoxLayout;
+    auto* clockRow = new QHBoxLayout;
+    clockRow->addWidget(PeriodLabel);
+    clockRow->addWidget(ClockLabel);
+    clockRow->addWidget(ControlShape);
+    middle->addLayout(clockRow);
+    auto* statusRow = new QHBoxLayout;
+    statusRow->addWidget(IceStatusLabel);
+    statusRow->addWidget(IceQualityLabel);
+    middle->addLayout(statusRow);
+    row->addLayout(visitorBox, 0, 0);
+    row->addLayout(middle, 0, 1, 2, 1);
+    row->addLayout(homeBox, 0, 2);
+    auto* visitorShots = new QHBoxLayout;
+    visitorShots->addWidget(ShotsLabel[1]);
+    visitorShots->addWidget(PowerPlayLabel[1]);
+    visitorShots->addStretch();
+    auto* homeShots = new QHBoxLayout;
+    homeShots->addStretch();
+    homeShots->addWidget(PowerPlayShotsLabel);
+    homeShots->addWidget(PowerPlayLabel[2]);
+    homeShots->addWidget(ShotsLabel[2]);
+    row->addLayout(visitorShots, 1, 0);
+    row->addLayout(homeShots, 1, 2);
+    row->setColumnStretch(0, 1);
+    row->setColumnStretch(2, 1);
+}
+
+QWidget* HkGamescreen::buildPlayBox() {
+    auto* box = new QWidget;
+    box->setObjectName("PlayBoxPicture");
+    auto* v = new QVBoxLayout(box);
+    v->setContentsMargins(0, 0, 0, 0);
+
+    PowerPlayStatPicture = new QWidget(box);
+    PowerPlayStatPicture->setObjectName("PowerPlayStatPicture");
+    auto* stat = new QVBoxLayout(PowerPlayStatPicture);
+    stat->setContentsMargins(0, 0, 0, 0);
+    stat->setSpacing(0);
+    for (std::size_t i = 0; i < 2; ++i) {
+        PowerPlayStatPictureLabel[i] =
+            namedLabel(QString("PowerPlayStatPictureLabel%1").arg(i), {}, PowerPlayStatPicture);
+        stat->addWidget(PowerPlayStatPictureLabel[i]);
+    }
+    PowerPlayStatPicture->hide();
+    v->addWidget(PowerPlayStatPicture);
+
+    auto* frame = new QWidget(box);
+    frame->setObjectName("PlayCallFrame");
+    auto* panels = new QHBoxLayout(frame);
+    panels->setContentsMargins(0, 0, 0, 0);
+    auto panel = [&](const QString& name, const QString& title) {
+        auto* w = new QWidget(frame);
+        w->setObjectName(name);
+        auto* l = new QVBoxLayout(w);
+        l->setContentsMargins(2, 2, 2, 2);
+        if (!title.isEmpty()) l->addWidget(namedLabel(name + "Label", title, w));
+        panels->addWidget(w);
+        w->hide();
+        return w;
+    };
+    auto click = [this](QPushButton* b, PlayCallPanelKind kind, int option) {
+        connect(b, &QPushButton::clicked, this, [this, kind, option] { emit playCallClicked(kind, option); });
+    };
+
+    BalancedPlayCallPicture = panel("BalancedPlayCallPicture", "Select How To Proceed");
+    for (int i = 1; i <= 4; ++i) {
+        auto*& b = OffenseCommand[static_cast<std::size_t>(i)];
+        b = namedButton(QString("OffenseCommand%1").arg(i), BalancedPlayCallPicture);
+        BalancedPlayCallPicture->layout()->addWidget(b);
+        click(b, PlayCallPanelKind::Balanced, i);
+    }
+    PowerPlayPlayCallPicture = panel("PowerPlayPlayCallPicture", "Power Play");
+    for (int i = 1; i <= 2; ++i) {
+        auto*& b = PowerPlayCommand[static_cast<std::size_t>(i)];
+        b = namedButton(QString("PowerPlayCommand%1").arg(i), PowerPlayPlayCallPicture);
+        PowerPlayPlayCallPicture->layout()->addWidget(b);
+        click(b, PlayCallPanelKind::PowerPlay, i);
+    }
+    ShortHandPlayCallPicture = panel("ShortHandPlayCallPicture", "Shorthanded");
+    for (int i = 1; i <= 3; ++i) {
+        auto*& b = ShortHandCommand[static_cast<std::size_t>(i)];
+        b = namedButton(QString("ShortHandCommand%1").arg(i), ShortHandPlayCallPicture);
+        ShortHandPlayCallPicture->layout()->addWidget(b);
+        click(b, PlayCallPanelKind::ShortHanded, i);
+    }
+    PenaltyShotPlayCallPicture = panel("PenaltyShotPlayCallPicture", "Penalty Shot");
+    PenaltyShotCommand = namedButton("PenaltyShotCommand", PenaltyShotPlayCallPicture);
+    PenaltyShotPlayCallPicture->layout()->addWidget(PenaltyShotCommand);
+    click(PenaltyShotCommand, PlayCallPanelKind::PenaltyShot, 1);
+    ShootOutPlayCallPicture = panel("ShootOutPlayCallPicture", {});
+    ShootOutRoundLabel = namedLabel("ShootOutRoundLabel", {}, ShootOutPlayCallPicture);
+    ShootOutPlayCallPicture->layout()->addWidget(ShootOutRoundLabel);
+    ShootOutCommand = namedButton("ShootOutCommand", ShootOutPlayCallPicture);
+    ShootOutPlayCallPicture->layout()->addWidget(ShootOutCommand);
+    click(ShootOutCommand, PlayCallPanelKind::Shootout, 1);
+    EmptyNetPlayCallPicture = panel("EmptyNetPlayCallPicture", "* Opponent Empty Net *");
+    for (int i = 1; i <= 3; ++i) {
+        auto*& b = EmptyNetCommand[static_cast<std::size_t>(i)];
+        b = namedButton(QString("EmptyNetCommand%1").arg(i), EmptyNetPlayCallPicture);
+        EmptyNetPlayCallPicture->layout()->addWidget(b);
+        click(b, PlayCallPanelKind::EmptyNet, i);
+    }
+    for (QWidget* w : {BalancedPlayCallPicture, PowerPlayPlayCallPicture, ShortHandPlayCallPicture,
+                       PenaltyShotPlayCallPicture, ShootOutPlayCallPicture, EmptyNetPlayCallPicture})
+        static_cast<QVBoxLayout*>(w->layout())->addStretch();
+    v->addWidget(frame, 1);
+
+    auto* lineChange = new QWidget(box);
+    lineChange->setObjectName("LineChangeFrame");
+    auto* lc = new QHBoxLayout(lineChange);
+    lc->setContentsMargins(0, 0, 0, 0);
+    LineChangeLabel = namedLabel("LineChangeLabel", {}, lineChange);
+    LineChangeLabel->hide();
+    TimeoutCommand = namedButton("TimeoutCommand", lineChange);
+    TimeoutCommand->setText("Timeout");
+    PauseCommand = namedButton("PauseCommand", lineChange);
+    PauseCommand->setText("Continue");
+    PauseCommand->hide();
+    lc->addWidget(LineChangeLabel);
+    lc->addStretch();
+    lc->addWidget(PauseCommand);
+    lc->addWidget(TimeoutCommand);
+    v->addWidget(lineChange);
+    return box;
+}
+
+QWidget* HkGamescreen::buildLineupTab() {
+    LineupTab = new QTabWidget;
+    LineupTab->setObjectName("LineupTab");
+    LineupTab->setMinimumWidth(400);
+    LineupTab->setMaximumWidth(500);
+    auto sidePage = [](std::array<QWidget*, 2> top, std::array<QWidget*, 2> bottom) {
+        auto* page = new QWidget;
+        auto* g = new QGridLayout(page);
+        g->setContentsMargins(2, 2, 2, 2);
+        for (int c = 0; c < 2; ++c) {
+            g->addWidget(top[static_cast<std::size_t>(c)], 0, c);
+            if (bottom[static_cast<std::size_t>(c)]) g->addWidget(bottom[static_cast<std::size_t>(c)], 1, c);
+        }
+        return page;
+    };
+    for (int side = 1; side <= 2; ++side) {
+        const auto i = static_cast<std::size_t>(side);
+        TeamGrid[i] = namedGrid(QString("TeamGrid%1").arg(side));
+        TeamRatingGrid[i] = namedGrid(QString("TeamRatingGrid%1").arg(side));
+        PenaltyBoxGrid[i] = namedGrid(QString("PenaltyBoxGrid%1").arg(side));
+    }
+    auto* lineups = new QWidget;
+    auto* lg = new QGridLayout(lineups);
+    lg->setContentsMargins(2, 2, 2, 2);
+    for (int side = 1; side <= 2; ++side) {
+        const auto i = static_cast<std::size_t>(side);
+        lg->addWidget(TeamGrid[i], 0, side - 1);
+        lg->addWidget(TeamRatingGrid[i], 1, side - 1);
+        lg->addWidget(PenaltyBoxGrid[i], 2, side - 1);
+    }
+    LineupTab->addTab(lineups, "Lineups");
+    LineupTab->addTab(new QWidget, "Box");
+    LineupTab->addTab(new QWidget, "Coach");
+    LineupTab->addTab(new QWidget, "Analysis");
+    for (int g = 1; g <= 6; ++g)
+        SkaterStatGrid[static_cast<std::size_t>(g)] = namedGrid(QString("SkaterStatGrid%1").arg(g));
+    LineupTab->addTab(sidePage({SkaterStatGrid[1], SkaterStatGrid[2]}, {nullptr, nullptr}), "Game");
+    LineupTab->addTab(sidePage({SkaterStatGrid[3], SkaterStatGrid[4]}, {nullptr, nullptr}), "Real");
+    LineupTab->addTab(sidePage({SkaterStatGrid[5], SkaterStatGrid[6]}, {nullptr, nullptr}), "Replay");
+
+    auto* tickerPage = new QWidget;
+    auto* stack = new QStackedLayout(tickerPage);
+    stack->setStackingMode(QStackedLayout::StackAll);
+    auto* tickerHolder = new QWidget;
+    auto* th = new QHBoxLayout(tickerHolder);
+    th->setContentsMargins(0, 0, 0, 0);
+    Ticker = new TickerPicture(tickerHolder);
+    TickerScroll = new QScrollBar(Qt::Vertical, tickerHolder);
+    TickerScroll->setObjectName("TickerScroll");
+    TickerScroll->setRange(0, 50);
+    th->addWidget(Ticker, 1);
+    th->addWidget(TickerScroll);
+    TickerNotAvailableLabel = namedLabel("TickerNotAvailableLabel", "Not Available", nullptr);
+    TickerNotAvailableLabel->setAlignment(Qt::AlignCenter);
+    stack->addWidget(TickerNotAvailableLabel);
+    stack->addWidget(tickerHolder);
+    tickerHolder->hide();
+    LineupTab->addTab(tickerPage, "Ticker");
+    connect(TickerScroll, &QScrollBar::valueChanged, this, [this](int v) {
+        Ticker->setScroll(v);
+        if (lastGame_) paintTicker(*lastGame_);
+    });
+    // Choosing a tab redraws the window, so the tab shows the game as it stands.
+    connect(LineupTab, &QTabWidget::currentChanged, this, [this] {
+        if (lastGame_) RefreshGameScreen(*lastGame_);
+    });
+    return LineupTab;
+}
+
+std::optional<GameScreenModel> HkGamescreen::modelOf(const engine::Game& game) const {
+    ScreenInputs in{game, sources_.league, sources_.setup, sources_.words, sources_.monthNames, extras};
+    return BuildGameScreenModel(in);
+}
+
+bool HkGamescreen::IsGameScreenVisible() const { return isVisible(); }
+
+void HkGamescreen::DisplayScoreboard(const engine::Game& game) {
+    if (const auto m = modelOf(game)) paintScoreboard(*m);
+}
+
+void HkGamescreen::SetDefaultMousePointer() { unsetCursor(); }
+
+void HkGamescreen::HidePlayCallPictures() {
+    for (QWidget* w : {BalancedPlayCallPicture, PowerPlayPlayCallPicture, ShortHandPlayCallPicture,
+                       PenaltyShotPlayCallPicture, ShootOutPlayCallPicture, EmptyNetPlayCallPicture})
+        w->hide();
+}
+
+void HkGamescreen::SetControlShapeRed() { ControlShape->setStyleSheet("background-color: #e02020;"); }
+
+void HkGamescreen::ShowContinueCommand() { PauseCommand->show(); }
+
+void HkGamescreen::RedrawFirstPbpLabel(const engine::Game& game) { paintPlayByPlay(game); }
+
+void HkGamescreen::DisplayRatingsAndPenaltyBox(const engine::Game& game) {
+    if (const auto m = modelOf(game); m && m->fullRedraw) paintGrids(*m);
+}
+
+void HkGamescreen::RefreshGameScreen(const engine::Game& game) {
+    const std::optional<GameScreenModel> m = modelOf(game);
+    if (!m) return;
+    lastGame_ = &game;
+    paintScoreboard(*m);
+    paintMenus(m->menus);
+    if (sources_.league.Rules.LeagueRules.GameScoreTicker == 1) paintTicker(game);
+    if (!m->fullRedraw) return;
+    shown_ = *m;
+    setWindowTitle(fromRecord(m->caption));
+    if (IcePicture->orientation() != m->rinkOrientation) {
+        // The vertical rink stands at the left with the lineups beside it; the horizontal rink
+        // lies right of the lineups.
+        middle_->removeWidget(LineupTab);
+        middle_->insertWidget(m->rinkOrientation == 1 ? 1 : 0, LineupTab, 0);
+    }
+    IcePicture->setOrientation(m->rinkOrientation);
+    paintRinkPicture(game, m->rinkOrientation);
+    paintPlayCall(*m);
+    paintGrids(*m);
+    paintPlayByPlay(game);
+    ScreenInputs in{game, sources_.league, sources_.setup, sources_.words, sources_.monthNames, extras};
+    paintShooter(BuildShooterPanel(in, sources_.photoFolder));
+    PlayPotentialLabel->setVisible(m->playPotentialShown && !PlayPotentialLabel->text().isEmpty());
+}
+
+// The home team's own rink once it loads; the stock rink otherwise. Loaded again only when the
+// picture to show changes (a new game, the other orientation).
+void HkGamescreen::paintRinkPicture(const engine::Game& game, int orientation) {
+    const int home = game.Sides.SideTeam[2];
+    std::optional<std::filesystem::path> path;
+    if (home >= 1 && static_cast<std::size_t>(home) < sources_.league.Teams.size())
+        path = HomeRinkPicture(sources_.league.Teams[static_cast<std::size_t>(home)], orientation,
+                               sources_.rinksFolder);
+    const std::filesystem::path wanted = path.value_or(std::filesystem::path());
+    if (rinkPicturePath_ && *rinkPicturePath_ == wanted) return;
+    rinkPicturePath_ = wanted;
+    QPixmap picture;
+    if (path) picture.load(QString::fromStdString(path->string()));
+    IcePicture->setPicture(picture);
+}
+
+void HkGamescreen::buildShooterPanel() {
+    PlayerShootPicture = new QWidget(IcePicture);
+    PlayerShootPicture->setObjectName("PlayerShootPicture");
+    PlayerShootPicture->setAutoFillBackground(true);
+    auto* g = new QGridLayout(PlayerShootPicture);
+    g->setContentsMargins(4, 4, 4, 4);
+    g->setSpacing(2);
+    PlayerShootImage = namedLabel("PlayerShootImage", {}, PlayerShootPicture);
+    PlayerShootImage->setFixedSize(64, 64);
+    PlayerShootImage->setScaledContents(true);
+    PlayerShootLabel = namedLabel("PlayerShootLabel", {}, PlayerShootPicture);
+    QFont bold = PlayerShootLabel->font();
+    bold.setBold(true);
+    PlayerShootLabel->setFont(bold);
+    TeamPlayerShootLabel = namedLabel("TeamPlayerShootLabel", {}, PlayerShootPicture);
+    PlayerShootAbbrevLabel = namedLabel("PlayerShootAbbrevLabel", {}, PlayerShootPicture);
+    PlayerShootRatingLabel = namedLabel("PlayerShootRatingLabel", {}, PlayerShootPicture);
+    PlayerShootGrid = namedGrid("PlayerShootGrid");
+    PlayerShootGrid->setParent(PlayerShootPicture);
+    PlayerShootGrid->setFixedSize(300, 4 * PlayerShootGrid->verticalHeader()->defaultSectionSize() + 4);
+    PlayerShootGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    g->addWidget(PlayerShootLabel, 0, 0, 1, 3);
+    g->addWidget(PlayerShootImage, 1, 0, 3, 1);
+    g->addWidget(TeamPlayerShootLabel, 1, 1);
+    g->addWidget(PlayerShootAbbrevLabel, 1, 2);
+    g->addWidget(PlayerShootRatingLabel, 2, 1, 1, 2);
+    g->addWidget(PlayerShootGrid, 3, 1, 1, 2);
+    for (int i = 1; i <= 5; ++i) {
+        auto*& l = ShooterScoringLabel[static_cast<std::size_t>(i)];
+        l = namedLabel(QString("ShooterScoringLabel%1").arg(i), {}, PlayerShootPicture);
+        g->addWidget(l, 3 + i, 0, 1, 3);
+    }
+    PlayPotentialLabel = namedLabel("PlayPotentialLabel", {}, PlayerShootPicture);
+    g->addWidget(PlayPotentialLabel, 9, 0, 1, 3);
+    PlayerShootPicture->hide();
+}
+
+void HkGamescreen::paintShooter(const ShooterPanel& panel) {
+    shooter_ = panel;
+    PlayerShootPicture->setVisible(panel.shown);
+    if (!panel.shown) return;
+    setColoured(PlayerShootLabel, panel.shooter);
+    setColoured(TeamPlayerShootLabel, panel.nickname);
+    setColoured(PlayerShootAbbrevLabel, panel.abbreviation);
+    PlayerShootRatingLabel->setText(QString::fromStdString(panel.ratingCaption));
+    PlayerShootPicture->setStyleSheet(colourStyle(panel.nickname.fore, panel.nickname.back));
+    GridModel grid;
+    for (const auto& row : panel.stats) grid.cells.push_back({row[0], row[1]});
+    grid.fixedRows = 1;
+    grid.fore = panel.nickname.fore;
+    grid.back = panel.nickname.back;
+    grid.columnShares = {0.2, 0.8};
+    fillGrid(PlayerShootGrid, grid);
+    QPixmap picture;
+    if (panel.picture == ShooterPanel::Picture::Photo)
+        picture.load(QString::fromStdString(panel.photo.string()));
+    PlayerShootImage->setPixmap(picture);
+    PlayerShootImage->setVisible(!picture.isNull());
+    for (std::size_t i = 1; i <= 5; ++i) {
+        ShooterScoringLabel[i]->setText(QString::fromStdString(panel.scoringLines[i]));
+        ShooterScoringLabel[i]->setVisible(!panel.scoringLines[i].empty());
+    }
+    if (panel.defendedBy) setColoured(PlayPotentialLabel, *panel.defendedBy);
+    PlayPotentialLabel->setVisible(panel.defendedBy.has_value());
+    PlayerShootPicture->adjustSize();
+    placeShooter();
+    PlayerShootPicture->raise();
+}
+
+// The panel stands at the shooting side's end of the rink: the left or top end for the
+// visitor, the other end for the home side.
+void HkGamescreen::placeShooter() {
+    if (!PlayerShootPicture->isVisible()) return;
+    const QSize ice = IcePicture->size(), box = PlayerShootPicture->size();
+    const bool visitor = shooter_.side == 1;
+    if (IcePicture->orientation() == 0) {
+        const int top = (ice.height() - box.height()) / 2;
+        PlayerShootPicture->move(visitor ? 8 : ice.width() - box.width() - 8, top);
+    } else {
+        const int left = (ice.width() - box.width()) / 2;
+        PlayerShootPicture->move(left, visitor ? 24 : ice.height() - box.height() - 24);
+    }
+}
+
+bool HkGamescreen::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == IcePicture && event->type() == QEvent::Resize) placeShooter();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void HkGamescreen::paintScoreboard(const GameScreenModel& m) {
+    const Scoreboard& s = m.scoreboard;
+    for (std::size_t side = 1; side <= 2; ++side) {
+        setColoured(TeamLabel[side], s.teams[side]);
+        ScoreLabel[side]->setText(QString::fromStdString(s.scores[side]));
+        ShotsLabel[side]->setText(QString::fromStdString(s.shots[side]));
+        PowerPlayLabel[side]->setVisible(m.powerPlay.side == static_cast<int>(side));
+    }
+    PowerPlayShotsLabel->setText(QString::fromStdString(m.powerPlay.shotsText));
+    PowerPlayShotsLabel->setVisible(m.powerPlay.side != 0);
+    PeriodLabel->setText(QString::fromStdString(s.period));
+    ClockLabel->setText(QString::fromStdString(s.clock));
+    IceQualityLabel->setText(QString::fromStdString(s.iceQuality));
+    IceStatusLabel->setText(QString::fromStdString(s.strength));
+    IceStatusLabel->setStyleSheet(QStringLiteral("color: %1;").arg(toQColor(s.strengthColour).name()));
+    IntimidationLabel->setText(QString::fromStdString(s.intimidationText));
+    IntimidationLabel->setToolTip(fromRecord(s.intimidationTip));
+    IntimidationLabel->setVisible(s.intimidationShown);
+}
+
+void HkGamescreen::paintMenus(const Menus& m) {
+    OptionMenu[0]->setText(QString::fromStdString(m.rinkSwitchCaption));
+    OptionMenu[1]->setChecked(m.shotVideoChecked);
+    OptionMenu[2]->setChecked(m.soundChecked);
+    OptionMenu[3]->setChecked(m.narratorChecked);
+    OptionMenu[6]->setEnabled(m.rulesEnabled);
+    for (std::size_t i = 0; i < ZoomMenu.size(); ++i) ZoomMenu[i]->setEnabled(m.zoomEnabled[i]);
+    if (m.timeoutEnabled) TimeoutCommand->setEnabled(*m.timeoutEnabled);
+}
+
+void HkGamescreen::paintPlayCall(const GameScreenModel& m) {
+    const PlayCallPanel& p = m.playCall;
+    auto buttons = [](std::span<QPushButton* const> widgets, std::span<const PlayCallButton> model) {
+        for (std::size_t i = 1; i < widgets.size() && i < model.size(); ++i) {
+            widgets[i]->setText(QString::fromStdString(model[i].caption));
+            widgets[i]->setVisible(model[i].visible);
+        }
+    };
+    buttons(OffenseCommand, p.offense);
+    buttons(PowerPlayCommand, p.power);
+    buttons(ShortHandCommand, p.shortHand);
+    buttons(EmptyNetCommand, p.emptyNetButtons);
+    PenaltyShotCommand->setText(QString::fromStdString(p.penaltyShotButtons[1].caption));
+    ShootOutCommand->setText(QString::fromStdString(p.shootoutButtons[1].caption));
+    QString round = QString::fromStdString(p.shootoutRoundCaption);
+    ShootOutRoundLabel->setText(round.replace('\r', '\n'));
+    const ColouredText& team = m.scoreboard.teams[static_cast<std::size_t>(p.side)];
+    ShootOutRoundLabel->setStyleSheet(colourStyle(team.fore, team.back));
+
+    // One picture at a time: the one the deciding side answers first.
+    HidePlayCallPictures();
+    switch (p.kind) {
+        case PlayCallPanelKind::Balanced:
+            BalancedPlayCallPicture->show();
+            break;
+        case PlayCallPanelKind::PowerPlay:
+            PowerPlayPlayCallPicture->show();
+            break;
+        case PlayCallPanelKind::ShortHanded:
+            ShortHandPlayCallPicture->show();
+            break;
+        case PlayCallPanelKind::PenaltyShot:
+            PenaltyShotPlayCallPicture->show();
+            break;
+        case PlayCallPanelKind::Shootout:
+            ShootOutPlayCallPicture->show();
+            break;
+        case PlayCallPanelKind::EmptyNet:
+            EmptyNetPlayCallPicture->show();
+            break;
+        case PlayCallPanelKind::None:
+            break;
+    }
+
+    const PowerPlayDisplay& pp = m.powerPlay;
+    for (std::size_t i = 0; i < 2; ++i) setColoured(PowerPlayStatPictureLabel[i], pp.lines[i]);
+    PowerPlayStatPicture->setVisible(pp.specialTeamsShown);
+
+    LineChangeLabel->setText(m.lineChangeLabelShown ? "Line Changes" : "");
+    LineChangeLabel->setVisible(m.lineChangeLabelShown);
+    if (m.playCallPrompt) setColoured(PlayCallLabel, *m.playCallPrompt);
+    findChild<QWidget*>("LineChangeFrame")->setVisible(m.lineChangeFrameShown);
+}
+
+void HkGamescreen::paintGrids(const GameScreenModel& m) {
+    for (std::size_t side = 1; side <= 2; ++side) {
+        const SidePanels& s = m.sides[side];
+        fillGrid(TeamGrid[side], s.lineup);
+        fillGrid(TeamRatingGrid[side], s.ratings);
+        fillGrid(PenaltyBoxGrid[side], s.penaltyBox);
+        for (std::size_t k = 0; k < 3; ++k) fillGrid(SkaterStatGrid[side + 2 * k], s.stats[k]);
+    }
+}
+
+void HkGamescreen::paintTicker(const engine::Game& game) {
+    std::vector<core::TickerRecord> records;
+    const bool tabShown = LineupTab->currentIndex() == kTickerTab;
+    if (tabShown) {
+        try {
+            records = ReadTickerRecords(sources_.league.LeagueFolder);
+        } catch (const std::exception&) {
+            // A ticker that cannot be read shows the games still to come; the game goes on.
+        }
+    }
+    const std::optional<TickerView> view = BuildTicker(game, sources_.league, records, tabShown);
+    if (!view) return;
+    Ticker->parentWidget()->setVisible(view->shown);
+    TickerNotAvailableLabel->setVisible(!view->shown);
+    Ticker->setTicker(*view);
+}
+
+void HkGamescreen::paintPlayByPlay(const engine::Game& game) {
+    QStringList lines;
+    for (int i = 1; i <= game.pbp.PbpLineCount; ++i)
+        lines << fromRecord(game.pbp.PbpLines[static_cast<std::size_t>(i)]);
+    PlayByPlay->setPlainText(lines.join('\n'));
+}
+
+}  // namespace gamescreen::ui

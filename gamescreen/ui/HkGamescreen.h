@@ -1,0 +1,153 @@
+#pragma once
+// The game window: paints the game screen model (gamescreen/GameScreenModel.h) of the game it
+// is shown for and reports play-call clicks; the decision loop acts on them. It is the
+// engine's view of the game screen, and never changes the game or the league.
+#include <QMainWindow>
+#include <array>
+#include <vector>
+
+#include "engine/game/GameView.h"
+#include "gamescreen/GameScreenModel.h"
+#include "gamescreen/ShooterPanel.h"
+#include "gamescreen/Ticker.h"
+
+class QAction;
+class QHBoxLayout;
+class QLabel;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QScrollBar;
+class QTabWidget;
+class QTableWidget;
+class QWidget;
+class QEvent;
+
+namespace gamescreen::ui {
+
+class RinkPicture;
+class TickerPicture;
+
+// What the window reads besides the game; the pointers may be null (defaults stand in).
+struct ScreenSources {
+    const core::League& league;
+    const core::SetupRecord* setup = nullptr;
+    const core::WordTables* words = nullptr;
+    const core::SeasonMonthNameList* monthNames = nullptr;
+    std::filesystem::path photoFolder;  // the player photos
+    std::filesystem::path rinksFolder;  // the teams' own rink pictures
+};
+
+class HkGamescreen : public QMainWindow, public engine::GameView {
+    Q_OBJECT
+
+public:
+    explicit HkGamescreen(ScreenSources sources, QWidget* parent = nullptr);
+    ~HkGamescreen() override;
+
+    // Values the game state does not carry yet; the next refresh shows them.
+    ScreenExtras extras;
+
+    // --- engine::GameView ---
+    bool IsGameScreenVisible() const override;
+    bool IsStartingLineupsVisible() const override { return false; }
+    void DisableScoreboardPlateTimer() override {}
+    void DisplayScoreboard(const engine::Game& game) override;
+    void SetDefaultMousePointer() override;
+    void HideGoalLamp() override {}
+    void HideReplayFrame() override {}
+    void HidePlayCallPictures() override;
+    void SetControlShapeRed() override;
+    void ShowContinueCommand() override;
+    void RedrawFirstPbpLabel(const engine::Game& game) override;
+    void RefreshGameScreen(const engine::Game& game) override;
+    void DisplayRatingsAndPenaltyBox(const engine::Game& game) override;
+
+    // The model the last full refresh painted (tests read what the window was told to show).
+    const GameScreenModel& shownModel() const { return shown_; }
+
+    // --- controls, named as the window knows them ---
+    std::array<QLabel*, 3> TeamLabel{};   // [1..2]
+    std::array<QLabel*, 3> ScoreLabel{};  // [1..2]
+    std::array<QLabel*, 3> ShotsLabel{};  // [1..2]
+    std::array<QLabel*, 3> PowerPlayLabel{};
+    QLabel* PowerPlayShotsLabel = nullptr;
+    QLabel* PeriodLabel = nullptr;
+    QLabel* ClockLabel = nullptr;
+    QLabel* IceQualityLabel = nullptr;
+    QLabel* IceStatusLabel = nullptr;
+    QLabel* IntimidationLabel = nullptr;
+    QLabel* PlayCallLabel = nullptr;
+    QLabel* LineChangeLabel = nullptr;
+    QLabel* ControlShape = nullptr;
+    QLabel* ShootOutRoundLabel = nullptr;
+    std::array<QLabel*, 2> PowerPlayStatPictureLabel{};
+    QWidget* PowerPlayStatPicture = nullptr;
+    QWidget* BalancedPlayCallPicture = nullptr;
+    QWidget* PowerPlayPlayCallPicture = nullptr;
+    QWidget* ShortHandPlayCallPicture = nullptr;
+    QWidget* PenaltyShotPlayCallPicture = nullptr;
+    QWidget* ShootOutPlayCallPicture = nullptr;
+    QWidget* EmptyNetPlayCallPicture = nullptr;
+    std::array<QPushButton*, 5> OffenseCommand{};    // [1..4]
+    std::array<QPushButton*, 3> PowerPlayCommand{};  // [1..2]
+    std::array<QPushButton*, 4> ShortHandCommand{};  // [1..3]
+    QPushButton* PenaltyShotCommand = nullptr;
+    QPushButton* ShootOutCommand = nullptr;
+    std::array<QPushButton*, 4> EmptyNetCommand{};  // [1..3] shoot, advance, clear
+    QPushButton* PauseCommand = nullptr;
+    QPushButton* TimeoutCommand = nullptr;
+    QPlainTextEdit* PlayByPlay = nullptr;
+    QTabWidget* LineupTab = nullptr;
+    std::array<QTableWidget*, 3> TeamGrid{};
+    std::array<QTableWidget*, 3> TeamRatingGrid{};
+    std::array<QTableWidget*, 3> PenaltyBoxGrid{};
+    std::array<QTableWidget*, 7> SkaterStatGrid{};  // [1..6]: game, real, replay; side 1 then 2
+    TickerPicture* Ticker = nullptr;
+    QLabel* TickerNotAvailableLabel = nullptr;
+    QScrollBar* TickerScroll = nullptr;
+    RinkPicture* IcePicture = nullptr;
+    QWidget* PlayerShootPicture = nullptr;  // the shooter panel, over the rink
+    QLabel* PlayerShootLabel = nullptr;
+    QLabel* TeamPlayerShootLabel = nullptr;
+    QLabel* PlayerShootAbbrevLabel = nullptr;
+    QLabel* PlayerShootRatingLabel = nullptr;
+    QLabel* PlayerShootImage = nullptr;
+    QTableWidget* PlayerShootGrid = nullptr;
+    std::array<QLabel*, 6> ShooterScoringLabel{};  // [1..5]
+    QLabel* PlayPotentialLabel = nullptr;
+    std::array<QAction*, 10> OptionMenu{};
+    std::array<QAction*, 13> ZoomMenu{};
+
+signals:
+    // A play-call option was clicked: the panel it sits on and the option's index there.
+    void playCallClicked(gamescreen::PlayCallPanelKind panel, int option);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildScoreboard(QWidget* parent);
+    QWidget* buildPlayBox();
+    QWidget* buildLineupTab();
+    void paintScoreboard(const GameScreenModel& m);
+    void paintMenus(const Menus& m);
+    void paintPlayCall(const GameScreenModel& m);
+    void paintGrids(const GameScreenModel& m);
+    void paintTicker(const engine::Game& game);
+    void buildShooterPanel();
+    void paintShooter(const ShooterPanel& panel);
+    void placeShooter();
+    void paintRinkPicture(const engine::Game& game, int orientation);
+    void paintPlayByPlay(const engine::Game& game);
+    std::optional<GameScreenModel> modelOf(const engine::Game& game) const;
+
+    ScreenSources sources_;
+    GameScreenModel shown_;
+    ShooterPanel shooter_;
+    QHBoxLayout* middle_ = nullptr;                         // the lineup tab and the rink, side by side
+    std::optional<std::filesystem::path> rinkPicturePath_;  // the rink picture shown; empty: the stock rink
+    const engine::Game* lastGame_ = nullptr;
+};
+
+}  // namespace gamescreen::ui

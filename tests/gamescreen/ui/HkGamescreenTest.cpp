@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include "gamescreen/ui/HkGamescreen.h"
+#include "gamescreen/ui/RinkPicture.h"
+#include "gamescreen/ui/TickerPicture.h"
+#include "tests/gamescreen/SampleGame.h"
+#include "tests/support/QtTestApp.h"
+
+namespace {
+
+using engine::Word;
+using gamescreen::ui::HkGamescreen;
+
+struct Window {
+    pelvane::test::QtTestAppMember app;
+    pelvane::test::SampleGame s;
+    core::SetupRecord setup;
+    HkGamescreen w{{s.league, &setup, &s.words, &s.monthNames, s.tmp.path(), s.tmp.path()}};
+
+    Window() {
+        w.resize(1300, 850);
+        w.show();
+    }
+    QString cell(QTableWidget* grid, int r, int c) {
+        return grid->item(r, c) ? grid->item(r, c)->text() : QString();
+    }
+};
+
+TEST(HkGamescreen, PaintsTheScoreboardPanelsAndGridsOfTheGame) {
+    Window f;
+    engine::Game& g = *f.s.game;
+    g.clock.PeriodSecondsLeft = 725;
+    g.clock.CurrentPeriod = 2;
+    f.w.RefreshGameScreen(g);
+    EXPECT_TRUE(f.w.windowTitle().startsWith("Pelvane Hockey      October 8    2024-25 "));
+    EXPECT_EQ(f.w.ClockLabel->text(), "12:05");
+    EXPECT_EQ(f.w.PeriodLabel->text(), "2");
+    EXPECT_EQ(f.w.IceStatusLabel->text(), "5-5");
+    EXPECT_TRUE(f.w.BalancedPlayCallPicture->isVisible());
+    EXPECT_EQ(f.w.OffenseCommand[1]->text(), "1-Balanced");
+    EXPECT_EQ(f.w.OffenseCommand[4]->text(), "4-Clear");
+    EXPECT_TRUE(f.w.PlayCallLabel->text().startsWith("Faceoff - "));
+    EXPECT_EQ(f.cell(f.w.TeamGrid[1], 1, 0), "LW");
+    EXPECT_EQ(f.cell(f.w.TeamGrid[2], 1, 0), QString(99, '-'));  // the computer's home lines stay hidden
+    EXPECT_EQ(f.cell(f.w.TeamRatingGrid[1], 0, 0), "Offense");
+    EXPECT_EQ(f.w.PenaltyBoxGrid[1]->rowCount(), 1);
+
+    // A power play for the home side in the neutral zone.
+    g.flow.PlaySituation = Word::NeutralZone;
+    g.flow.PuckSide = 2;
+    g.ice.SkatersOnIce = {0, 4, 5};
+    g.box.PenaltyBoxSeconds[1][3] = 120;
+    g.box.PenaltyKindCode[1][3] = 1;
+    f.w.RefreshGameScreen(g);
+    EXPECT_TRUE(f.w.PowerPlayPlayCallPicture->isVisible());
+    EXPECT_FALSE(f.w.BalancedPlayCallPicture->isVisible());
+    EXPECT_EQ(f.w.PowerPlayCommand[1]->text(), "1-Power Play");
+    EXPECT_TRUE(f.w.PowerPlayLabel[2]->isVisible());
+    EXPECT_FALSE(f.w.PowerPlayLabel[1]->isVisible());
+    EXPECT_EQ(f.w.IceStatusLabel->text(), "4-5");
+    EXPECT_EQ(f.w.PenaltyBoxGrid[1]->rowCount(), 2);
+    EXPECT_EQ(f.cell(f.w.PenaltyBoxGrid[1], 1, 1), "2:00");
+    EXPECT_EQ(f.cell(f.w.PenaltyBoxGrid[1], 1, 3), "Minor");
+
+    QSignalSpy clicks(&f.w, &HkGamescreen::playCallClicked);
+    f.w.PowerPlayCommand[2]->click();
+    ASSERT_EQ(clicks.size(), 1);
+    EXPECT_EQ(clicks[0][0].value<gamescreen::PlayCallPanelKind>(), gamescreen::PlayCallPanelKind::PowerPlay);
+    EXPECT_EQ(clicks[0][1].toInt(), 2);
+}
+
+TEST(HkGamescreen, ShooterPanelStandsAtTheShootingSidesEnd) {
+    Window f;
+    engine::Game& g = *f.s.game;
+    g.flow.PlaySituation = Word::OffenseShooter;
+    g.flow.PuckSide = 2;
+    g.ice.ActingSlot = f.s.slotAt(2, 2);
+    g.marks.CoveringDefenderSlot = f.s.slotAt(1, 4);
+    f.w.RefreshGameScreen(g);
+    ASSERT_TRUE(f.w.PlayerShootPicture->isVisible());
+    EXPECT_TRUE(f.w.PlayerShootLabel->text().endsWith(" C"));
+    EXPECT_TRUE(f.w.PlayerShootRatingLabel->text().startsWith("Inside "));
+    EXPECT_TRUE(f.w.ShooterScoringLabel[3]->text().startsWith("Goalie: "));
+    EXPECT_TRUE(f.w.PlayPotentialLabel->text().startsWith("Defended by "));
+    EXPECT_EQ(f.cell(f.w.PlayerShootGrid, 0, 1), " GP   G Ast Pts PIM  +/-    S%");
+    EXPECT_EQ(f.cell(f.w.PlayerShootGrid, 3, 0), "Game");
+    const QRect box = f.w.PlayerShootPicture->geometry();
+    EXPECT_GT(box.left(), f.w.IcePicture->width() / 2);  // the home side shoots at the right end
+    g.flow.PlaySituation = Word::OffenseZone;
+    f.w.RefreshGameScreen(g);
+    EXPECT_FALSE(f.w.PlayerShootPicture->isVisible());
+}
+
+TEST(HkGamescreen, ARefreshThatMustNotDrawChangesNothing) {
+    Window f;
+    engine::Game& g = *f.s.game;
+    f.w.RefreshGameScreen(g);
+    const QString title = f.w.windowTitle();
+    const QString clock = f.w.ClockLabel->text();
+    for (auto set : {+[](engine::Game& x) { x.modes.FastMode = true; },
+                     +[](engine::Game& x) { x.Sides.GameInProgress = false; }}) {
+        engine::Game& x = *f.s.game;
+        x.clock.PeriodSecondsLeft = 30;
+        set(x);
+        f.w.RefreshGameScreen(x);
+        f.w.DisplayRatingsAndPenaltyBox(x);
+        EXPECT_EQ(f.w.windowTitle(), title);
+        EXPECT_EQ(f.w.ClockLabel->text(), clock);
+        x.modes.FastMode = false;
+        x.Sides.GameInProgress = true;
+    }
+}
+
+TEST(HkGamescreen, TickerTabShowsNotAvailableInAnExhibition) {
+    Window f;
+    engine::Game& g = *f.s.game;
+    f.s.league.Rules.LeagueRules.GameScoreTicker = 1;
+    g.Sides.GameKind = "E";
+    f.w.RefreshGameScreen(g);
+    f.w.LineupTab->setCurrentIndex(7);  // choosing the tab redraws the window
+    EXPECT_TRUE(f.w.TickerNotAvailableLabel->isVisible());
+    EXPECT_FALSE(f.w.Ticker->isVisible());
+    g.Sides.GameKind = "L";
+    f.w.RefreshGameScreen(g);
+    EXPECT_TRUE(f.w.Ticker->isVisible());
+    // The sample league's other games of the date are still to come.
+    ASSERT_FALSE(f.w.Ticker->ticker().blocks.empty());
+    EXPECT_EQ(f.w.Ticker->ticker().blocks[0].header, "Later");
+}
+
+TEST(HkGamescreen, PaintsBothRinkOrientations) {
+    Window f;
+    for (std::uint8_t layout : {0, 1}) {
+        f.setup.ScreenLayout = layout;
+        f.w.RefreshGameScreen(*f.s.game);
+        EXPECT_EQ(f.w.IcePicture->orientation(), layout);
+        // The vertical rink stands left of the lineups, the horizontal one right of them.
+        EXPECT_EQ(f.w.IcePicture->x() < f.w.LineupTab->x(), layout == 1) << int(layout);
+        EXPECT_EQ(f.w.OptionMenu[0]->text(),
+                  layout == 0 ? "Switch To Vertical Rink" : "Switch To Horizontal Rink");
+        const QImage picture = f.w.IcePicture->grab().toImage();
+        ASSERT_FALSE(picture.isNull());
+        // The ice is white-blue at the centre, and the long side of the rink follows the layout.
+        const QColor centre =
+            picture.pixelColor(picture.width() / 2 + picture.width() / 16, picture.height() / 2 + 3);
+        EXPECT_GT(centre.lightness(), 200) << int(layout);
+        const QColor edge = layout == 0 ? picture.pixelColor(picture.width() / 2, 1)
+                                        : picture.pixelColor(1, picture.height() / 2);
+        EXPECT_LT(edge.lightness(), 100) << int(layout);
+    }
+}
+
+TEST(HkGamescreen, HomeTeamsOwnRinkPictureForItsOrientation) {
+    Window f;
+    QImage ice(40, 20, QImage::Format_RGB32);
+    ice.fill(Qt::cyan);
+    ASSERT_TRUE(ice.save(QString::fromStdString((f.s.tmp.path() / "Gardens.bmp").string()), "BMP"));
+    f.s.team(2).HorizontalIceFile = "Gardens.bmp";
+    f.w.RefreshGameScreen(*f.s.game);
+    EXPECT_TRUE(f.w.IcePicture->hasPicture());
+    f.setup.ScreenLayout = 1;  // no picture named for the vertical rink
+    f.w.RefreshGameScreen(*f.s.game);
+    EXPECT_FALSE(f.w.IcePicture->hasPicture());
+}
+
+}  // namespace
+
+#include "engine/control/HeadlessGame.h"
+
+namespace {
+
+// Where the game ended: score, plays, period, clock, situation and the play log, as text.
+std::string finalState(const engine::Game& g) {
+    std::string out = std::to_string(g.score.SideScores[1]) + "-" + std::to_string(g.score.SideScores[2]) +
+                      " plays " + std::to_string(g.flow.PlayNumber) + " period " +
+                      std::to_string(g.clock.CurrentPeriod) + " " +
+                      std::to_string(g.clock.PeriodSecondsLeft) + " " +
+                      std::string(engine::Text(g.flow.PlaySituation)) + "\n";
+    for (int i = 1; i <= g.log.PlayLogIndex; ++i) {
+        const engine::PlayLogEntry& e = g.log.PlayLog[static_cast<std::size_t>(i)];
+        out += std::string(e.Clock.view()) + std::string(e.Kind.view()) + std::string(e.Text.view()) + "\n";
+    }
+    return out;
+}
+
+TEST(HkGamescreen, WatchingAComputerGameLeavesItAsTheHeadlessGame) {
+    pelvane::test::SampleGame headless;
+    engine::GameContext quiet = headless.ctx();
+    const engine::HeadlessResult quietEnd = engine::PlayGameHeadless(quiet);
+
+    Window f;  // the same league, teams and seed
+    pelvane::test::SampleGame& s = f.s;
+    engine::Game& g = *s.game;
+    engine::GameContext watched{g, s.league, *s.era, s.dice, s.services, f.w, s.wait, nullptr, &f.setup};
+    EXPECT_EQ(engine::PlayGameHeadless(watched), quietEnd);
+    EXPECT_EQ(finalState(g), finalState(*headless.game));
+}
+
+}  // namespace
