@@ -9,13 +9,6 @@
 #include "core/teamload/GameSides.h"
 #include "engine/game/GameWords.h"
 
-#include <array>
-#include <cstdint>
-#include <string>
-
-#include "core/teamload/GameSides.h"
-#include "engine/game/GameWords.h"
-
 namespace engine {
 
 inline constexpr int kResolutionLines = 100;  // per-line marks kept beside the play's lines

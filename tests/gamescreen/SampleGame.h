@@ -47,6 +47,8 @@ struct SampleGame : GameFixture {
         engine::PrepareGame(c);
         engine::BeginGamePlay(c);
         g.Sides.GameInProgress = true;
+        // A game on the screen: preparing two computer sides turns on fast mode, which draws nothing.
+        g.modes.FastMode = false;
         for (int side = 1; side <= 2; ++side) dressUnit(side);
         engine::ComputeOnIceRatings(c);
     }
