@@ -27,6 +27,10 @@ enum class ShotKind : std::uint8_t {
     EmptyNet,
     Rush,
     Penetration,
+    // What the goal commentary and the deflection check tell apart besides the shot itself.
+    WrapAround,
+    GreatPass,
+    BadDefense,
 };
 
 // How a missed shot leaves the net, for the shot video.
@@ -72,6 +76,49 @@ struct NarrationState {
     int Deflections = 0;
     int BrokenSticks = 0;
     int VideoReviews = 0;
+
+    // --- shots, set-up passes, goal commentary, loose pucks, possession and hits ---
+    // Set by the resolution and the pickers before the shot and set-up narration.
+    Word StartSituation = Word::Empty;  // the situation the play step began in
+    bool ZoneEntryCarried = false;      // the shooter carried the puck into the zone himself
+    bool ShotAtBuzzer = false;          // the shot is the last act of the period
+    bool DumpInNarrated = false;
+    bool ReboundShotTaken = false;  // the goal came from a rebound shot after a first shot
+    int ShotPasserSlot = 0;         // the carrier's passer as the pickers chose him
+    std::string ShotPasserName;
+    // Kept by the shot narration; the chance and the counts live across plays.
+    int ShotChancePercent = 0;
+    int PowerPlayShotCount = 0;
+    bool OneTimerShot = false;
+    std::string OriginalShooterName;
+    std::string PressuredCarrierName;
+    std::array<int, 2> DeflectionFlags{};  // [0] the slot whose shot was deflected, [1] he whiffed
+    std::array<int, 2> PreDeflectionAssistSlots{};
+    int DeflectionGoals = 0;
+    bool DeflectionNarrated = false;
+    // The pass being told and the chain of set-up passes.
+    std::string PasserName;
+    std::string PassReceiverName;
+    int PasserSlot = 0;
+    int PassReceiverSlot = 0;
+    std::array<int, 2> PassPositions{};
+    std::array<int, 2> SetupPassFlags{};  // [0] the pass to the shooter was told, [1] tell no set-up
+    int SetupLastSlot = 0;
+    // Who has the loose puck: the side the resolution gives it to and the player it names.
+    int RecoverySide = 0;
+    int PossessionNamedSlot = 0;
+    int PossessionNamedSide = 0;
+    int PickedReceiverPosition = 0;
+    int PuckMarkerSlot = 0;
+    int PuckMarkerPosition = 0;
+    // Hits and the scrum after the whistle.
+    std::string PreviousPuckHolderName;  // PuckHolderName as the step began
+    int HitVictimSlot = 0;
+    bool RoughPlay = false;
+    bool InjuryOnPlay = false;
+    core::PerSide<int> ScrumPlayerSlots{};  // a player of each side stirring things up, 0 none
+    bool FightCallOnPlay = false;           // both sides drew fighting penalties in the step
+    bool PostWhistleScrum = false;
 };
 
 }  // namespace engine

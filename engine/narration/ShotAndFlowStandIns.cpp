@@ -6,11 +6,9 @@
 namespace engine {
 
 void ShotNarration::DescribeShotSetup(GameContext&) {}
-void ShotNarration::DescribeShot(GameContext&) {}
 void ShotNarration::DescribeGoalRemark(GameContext&) {}
 void ShotNarration::DescribePuckBattle(GameContext&) {}
 void ShotNarration::DescribePuckRecovered(GameContext&) {}
-void FlowNarration::DescribeCarrierPressure(GameContext&) {}
 void FlowNarration::DescribePossession(GameContext&) {}
 void FlowNarration::DescribeHit(GameContext&) {}
 void FlowNarration::DescribeAfterWhistle(GameContext&) {}
