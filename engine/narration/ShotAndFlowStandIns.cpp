@@ -5,7 +5,6 @@
 
 namespace engine {
 
-void ShotNarration::DescribeShotSetup(GameContext&) {}
 void ShotNarration::DescribeGoalRemark(GameContext&) {}
 void ShotNarration::DescribePuckBattle(GameContext&) {}
 void ShotNarration::DescribePuckRecovered(GameContext&) {}
@@ -13,9 +12,5 @@ void FlowNarration::DescribePossession(GameContext&) {}
 void FlowNarration::DescribeHit(GameContext&) {}
 void FlowNarration::DescribeAfterWhistle(GameContext&) {}
 void ShotNarration::DescribeGoalieFreeze(GameContext&) {}
-void PuckNarration::DescribePass(GameContext&) {}
-void PuckNarration::DescribeCenteringPass(GameContext&) {}
-void PuckNarration::DescribePassToPoint(GameContext&) {}
-void PuckNarration::DescribeFeedPass(GameContext&) {}
 
 }  // namespace engine
