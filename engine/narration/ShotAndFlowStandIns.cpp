@@ -5,7 +5,6 @@
 
 namespace engine {
 
-void ShotNarration::DescribeGoalRemark(GameContext&) {}
 void ShotNarration::DescribePuckBattle(GameContext&) {}
 void ShotNarration::DescribePuckRecovered(GameContext&) {}
 void FlowNarration::DescribePossession(GameContext&) {}

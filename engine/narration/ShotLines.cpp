@@ -521,7 +521,7 @@ void LogDeflection(GameContext& ctx) {
     std::string& text = g.narration.WorkText;
     if (g.flow.PlayResult == Word::Save) {
         e.Kind = "Shot";
-        Set(text, g.ice.ActingPlayerName, "(save-", g.incident.DefendingGoalieName, ")");
+        Set(text, g.ice.ActingPlayerName, "(save-", NameOfSlot(g, def, g.ice.CurrentGoalies[def]), ")");
         e.Text = text;
     } else if (g.flow.PlayResult == Word::Goal) {
         e.Kind = "GOAL";
