@@ -5,11 +5,7 @@
 
 namespace engine {
 
-void ShotNarration::DescribePuckBattle(GameContext&) {}
-void ShotNarration::DescribePuckRecovered(GameContext&) {}
-void FlowNarration::DescribePossession(GameContext&) {}
 void FlowNarration::DescribeHit(GameContext&) {}
 void FlowNarration::DescribeAfterWhistle(GameContext&) {}
-void ShotNarration::DescribeGoalieFreeze(GameContext&) {}
 
 }  // namespace engine
