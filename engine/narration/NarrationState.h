@@ -113,11 +113,8 @@ struct NarrationState {
     int PuckMarkerPosition = 0;
     // Hits and the scrum after the whistle.
     std::string PreviousPuckHolderName;  // PuckHolderName as the step began
-    int HitVictimSlot = 0;
     bool RoughPlay = false;
-    bool InjuryOnPlay = false;
     core::PerSide<int> ScrumPlayerSlots{};  // a player of each side stirring things up, 0 none
-    bool FightCallOnPlay = false;           // both sides drew fighting penalties in the step
     bool PostWhistleScrum = false;
 };
 
