@@ -37,6 +37,9 @@ inline std::string_view PossessionEndingByTens(GameContext& ctx) {
 }
 
 void SetSide(GameContext& ctx, int n, int side);
+// Queues the crowd's reaction to the shot for the current line, when sounds are on and the game
+// is watched.
+void CrowdReaction(GameContext& ctx);
 void SetKind(GameContext& ctx, int n, int kind);
 
 // One line of players fighting for the puck in the corner or along the boards; no side.

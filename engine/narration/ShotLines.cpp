@@ -634,6 +634,10 @@ void BreakShooterStick(GameContext& ctx, std::string_view shooter) {
 void narration::SetSide(GameContext& ctx, int n, int side) {
     if (n >= 0 && n <= kPbpLineCapacity) ctx.game.pbp.PbpLineSides[static_cast<std::size_t>(n)] = side;
 }
+void narration::CrowdReaction(GameContext& ctx) {
+    if (!ctx.game.modes.FastMode && ctx.setup != nullptr && ctx.setup->SoundOn == 1)
+        ctx.media.PlayCrowdReaction(ctx);
+}
 void narration::SetKind(GameContext& ctx, int n, int kind) {
     if (n >= 0 && n <= kPbpLineCapacity) ctx.game.pbp.PbpLineKinds[static_cast<std::size_t>(n)] = kind;
 }
