@@ -315,3 +315,54 @@ TEST(DescribeCarrierPressure, NamesTheCarrierOnTheIceOrTheTeam) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DescribeShot, ReboundGoalDropsASecondPasserNobodyHeardOf) {
+    const struct {
+        const char* lineBefore;
+        bool kept;
+    } cases[] = {{"V4 passes to V3", true}, {"V3 has the puck", false}};
+    for (const auto& c : cases) {
+        Env env;
+        ShotSetUp(env, 3, engine::Word::Goal);
+        engine::Game& g = *env.game;
+        g.narration.Shot = engine::ShotKind::Rebound;
+        g.marks.PasserSlots = {3, 4};
+        g.marks.FirstPasserName = "V3";
+        g.marks.SecondPasserName = "V4";
+        narration_test::Line(env, c.lineBefore);
+        engine::GameContext ctx = env.ctx();
+        ctx.shotNarration.DescribeShot(ctx);
+        EXPECT_EQ(g.marks.PasserSlots[1], c.kept ? 4 : 0) << c.lineBefore;
+        EXPECT_EQ(g.marks.SecondPasserName, c.kept ? "V4" : "") << c.lineBefore;
+        EXPECT_EQ(g.driver.SecondAssistUnseen[0], c.kept ? 0 : 1) << c.lineBefore;
+    }
+}
+
+TEST(DescribeShot, GoalNamesItsPassersBeforeTheShot) {
+    const Lines toFirst = {"to V3", "passes to V3"};
+    const Lines toSecond = {"to V4", "passes to V4"};
+    const Lines toShooter = {"to V1", "passes to V1", "return pass to V1", "passed back to V1"};
+    for (int seed = 1; seed <= 200; ++seed) {
+        Env env(static_cast<std::uint64_t>(seed));
+        ShotSetUp(env, 4, engine::Word::Goal);
+        engine::Game& g = *env.game;
+        g.narration.PuckHolderName.clear();
+        g.marks.PasserSlots = {3, 4};
+        g.marks.FirstPasserName = "V3";
+        g.marks.SecondPasserName = "V4";
+        for (const char* l :
+             {"Visitors with a line change", "Hometown is on its heels", "loose puck", "won by V2"})
+            narration_test::Line(env, l);
+        engine::GameContext ctx = env.ctx();
+        ctx.shotNarration.DescribeShot(ctx);
+        ASSERT_GE(env.lines(), 8);
+        EXPECT_TRUE(toFirst.count(env.line(5))) << env.line(5);
+        EXPECT_TRUE(toSecond.count(env.line(6))) << env.line(6);
+        EXPECT_TRUE(toShooter.count(env.line(7))) << env.line(7);
+        EXPECT_GT(g.pbp.PbpLineTickers[8], 100);  // then the shot
+    }
+}
+
+}  // namespace
