@@ -134,18 +134,19 @@ void PassBySpot(GameContext& ctx, int spot, bool toShooter) {
     }
 }
 
-// A teammate for the extra pass: on the ice, with a stick, neither passer nor the shooter. Slot
-// 0 when the search gives up.
+// A teammate for the extra pass: on the ice, with a stick, neither passer nor the shooter. His
+// on-ice position, 0 when the search gives up.
 int ExtraPassTeammate(GameContext& ctx) {
     Game& g = ctx.game;
     const int off = g.flow.PuckSide;
     const auto& assists = g.marks.PasserSlots;
     for (int t = 0; t < kExtraPassTries; ++t) {
         if (ctx.dice.RollDie(100) == 1) return 0;
-        const int slot = play::OnIce(g, off, ctx.dice.RollDie(5) + g.ice.ExtraAttacker[off]);
+        const int position = ctx.dice.RollDie(5) + g.ice.ExtraAttacker[off];
+        const int slot = play::OnIce(g, off, position);
         if (slot > 0 && slot != assists[0] && slot != assists[1] && slot != g.ice.ActingSlot &&
             !HasNoStick(g, off, slot))
-            return slot;
+            return position;
     }
     return 0;
 }
@@ -196,9 +197,10 @@ void ShotNarration::DescribeShotSetup(GameContext& ctx) {
     if (ctx.dice.RollDie(6) == 1 && g.ice.SkatersOnIce[off] > 3 &&
         g.pbp.PbpLineCount <= 7 + ctx.dice.RollDie(3) && nar.ShotPasserSlot != g.ice.ActingSlot &&
         !nar.DumpInNarrated) {
-        const int slot = ExtraPassTeammate(ctx);
-        if (slot > 0) {
-            passTo(NameOfSlot(g, off, slot), slot, 0);
+        const int position = ExtraPassTeammate(ctx);
+        if (position > 0) {
+            const int slot = play::OnIce(g, off, position);
+            passTo(NameOfSlot(g, off, slot), slot, position);
             ctx.puckNarration.DescribePass(ctx);
             nar.SetupLastSlot = assists[1];
         }
