@@ -46,7 +46,7 @@ void HighOrLow(GameContext& ctx, std::string& s, std::string_view G, bool oneTim
     const int n = ctx.game.pbp.PbpLineCount;
     if (n < 3) return;
     auto before = [&](std::string_view tail) {
-        return EndsWith(LineText(ctx, n - 1), tail) || EndsWith(LineText(ctx, n - 2), tail);
+        return EndsWith(PlayLineText(ctx, n - 1), tail) || EndsWith(PlayLineText(ctx, n - 2), tail);
     };
     if (before("high")) {
         Set(s, G, " got beat ", Phrase(ctx, kGloveSideHigh));
@@ -434,7 +434,7 @@ void ShotNarration::DescribeGoalRemark(GameContext& ctx) {
     const std::string& firstName = NameOfSlot(g, off, assists[0]);
     bool firstNamed = false;
     for (int n = 1; n <= g.pbp.PbpLineCount && !firstNamed; ++n)
-        firstNamed = NamedAtEnd(LineText(ctx, n), firstName);
+        firstNamed = NamesAtAnEnd(PlayLineText(ctx, n), firstName);
     if (firstNamed) {
         const int r8 = ctx.dice.RollDie(8);
         const int r3 = ctx.dice.RollDie(3);

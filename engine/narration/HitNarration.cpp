@@ -57,7 +57,7 @@ bool NarratorNamesTurnovers(const GameContext& ctx) {
 void IntoTheBoards(GameContext& ctx, std::string& s, int n, std::string_view checker, std::string_view H,
                    std::string_view A) {
     Set(s, checker, " ", Phrase(ctx, kChecksIntoBoards));
-    SetKind(ctx, n, kBoardsSound);
+    TagLineKind(ctx, n, kBoardsSound);
     if (NarratorNamesTurnovers(ctx)) Set(s, H, " checks ", A, " into the boards");
     if (ctx.dice.RollDie(100) == 1 && !(ctx.setup != nullptr && ctx.setup->NarratorTurnovers == 1))
         Line(ctx, OpenLine(ctx)) = "and into the bench!";
@@ -81,19 +81,20 @@ void HitLeadIn(GameContext& ctx, std::string_view A) {
     const int p = ctx.dice.RollDie(5);
     if (ctx.dice.RollDie(5) == 1) {
         if (const int mate = LeadInTeammate(ctx, p); mate != 0) {
-            Set(Line(ctx, OpenLine(ctx, off)), ShortNameOf(g, off, mate), " ", PossessionEnding(ctx));
-            Set(Line(ctx, OpenLine(ctx)), Trim(Phrase(ctx, kPassesTo)), " ", A);
+            Set(Line(ctx, OpenLine(ctx, off)), ShortNameOf(g, off, mate), " ", PossessionWords(ctx));
+            Set(Line(ctx, OpenLine(ctx)), Trim(Phrase(ctx, kPassesToKind)), " ", A);
         }
     }
     if (g.pbp.PbpLineCount == c || g.pbp.PbpLineCount == 0) {
-        const std::string_view last = Trim(LineText(ctx, g.pbp.PbpLineCount));
-        if (g.narration.PuckHolderName != A && !NamedAtEnd(last, A))
-            Set(Line(ctx, OpenLine(ctx, off)), A, " ", PossessionEnding(ctx));
+        const std::string_view last = Trim(PlayLineText(ctx, g.pbp.PbpLineCount));
+        if (g.narration.PuckHolderName != A && !NamesAtAnEnd(last, A))
+            Set(Line(ctx, OpenLine(ctx, off)), A, " ", PossessionWords(ctx));
     }
     if (ctx.dice.RollDie(5) == 1) {
         if (const int mate = LeadInTeammate(ctx, ctx.dice.RollDie(5)); mate != 0) {
-            Set(Line(ctx, OpenLine(ctx, off)), Trim(Phrase(ctx, kPassesTo)), " ", ShortNameOf(g, off, mate));
-            Set(Line(ctx, OpenLine(ctx, off)), Trim(Phrase(ctx, kPassesTo)), " ", A);
+            Set(Line(ctx, OpenLine(ctx, off)), Trim(Phrase(ctx, kPassesToKind)), " ",
+                ShortNameOf(g, off, mate));
+            Set(Line(ctx, OpenLine(ctx, off)), Trim(Phrase(ctx, kPassesToKind)), " ", A);
         }
     }
 }
@@ -285,9 +286,9 @@ void ControlAndReaction(GameContext& ctx) {
     const int def = play::OtherSide(off);
     // The hitting side's control line carries no sound of its own: the line after a hit is silent.
     const int n = OpenLine(ctx, def);
-    SetKind(ctx, n, 0);
+    TagLineKind(ctx, n, 0);
     std::string& s = Line(ctx, n);
-    Set(s, TeamName(ctx, def), " ", PossessionEndingByTens(ctx));
+    Set(s, TeamName(ctx, def), " ", PossessionWordsByTens(ctx));
     if (ctx.dice.RollDie(6) == 1) Set(s, TeamNickname(ctx, def), " in control");
     if (ctx.dice.RollDie(40) != 1) return;
     g.narration.RoughPlay = true;
@@ -334,14 +335,14 @@ void FlowNarration::DescribeHit(GameContext& ctx) {
     const std::string& H = g.participants.HitterName;
 
     int count = g.pbp.PbpLineCount;
-    if ((count >= 2 && LineText(ctx, count - 1) == "..") || count == 1) {
-        Set(Line(ctx, count), A, " ", PossessionEnding(ctx));
-        SetSide(ctx, count, off);
+    if ((count >= 2 && PlayLineText(ctx, count - 1) == "..") || count == 1) {
+        Set(Line(ctx, count), A, " ", PossessionWords(ctx));
+        TagLineSide(ctx, count, off);
     }
     const std::string& before = nar.PreviousPuckHolderName;
-    if (!before.empty() && count == 1 && NamedAtEnd(LineText(ctx, 1), before)) WithdrawLine(ctx);
+    if (!before.empty() && count == 1 && NamesAtAnEnd(PlayLineText(ctx, 1), before)) WithdrawLine(ctx);
     count = g.pbp.PbpLineCount;
-    const bool named = (count == 0 && before == A) || NamedAtEnd(Trim(LineText(ctx, count)), A);
+    const bool named = (count == 0 && before == A) || NamesAtAnEnd(Trim(PlayLineText(ctx, count)), A);
     if (!named || count == 0) HitLeadIn(ctx, A);
     if (nar.DumpInTurnover) return;
 
@@ -351,7 +352,7 @@ void FlowNarration::DescribeHit(GameContext& ctx) {
     if (g.flow.PlayCall == Word::PlayTo && ctx.dice.RollDie(10) <= 3) PlayToHit(ctx, H, A);
 
     // The hit line shows the hitting side; while a penalty is pending the side that will get it.
-    SetSide(ctx, g.pbp.PbpLineCount, g.box.DelayedPenaltyState != 0 ? off : def);
+    TagLineSide(ctx, g.pbp.PbpLineCount, g.box.DelayedPenaltyState != 0 ? off : def);
     nar.SetupPassFlags[0] = 0;
     HitInjury(ctx, A);
 

@@ -149,10 +149,10 @@ void ShotNarration::DescribePuckBattle(GameContext& ctx) {
         Set(Line(ctx, first), Phrase(ctx, kind));
         if (r >= 3) boards = true;
     }
-    SetSide(ctx, first, off);
+    TagLineSide(ctx, first, off);
     if (ctx.dice.RollDie(2) == 1 && boards) {
         DescribeBoardBattle(ctx);
-        SetSide(ctx, g.pbp.PbpLineCount, off);
+        TagLineSide(ctx, g.pbp.PbpLineCount, off);
     }
 
     const int attacker = DrawBattler(ctx, off, true, winner == off);
@@ -225,7 +225,7 @@ void ShotNarration::DescribePuckRecovered(GameContext& ctx) {
     nar.PickedReceiverPosition = g.ice.ChosenSlot;
     const std::string& name = g.ice.ActingPlayerName;
     const int n = OpenLine(ctx, side);
-    Set(Line(ctx, n), name, " ", PossessionEndingByTens(ctx));
+    Set(Line(ctx, n), name, " ", PossessionWordsByTens(ctx));
     nar.PuckHolderName = name;
     nar.PuckMarkerSlot = g.ice.ActingSlot;
     for (int pos = 1; pos <= kOnIcePositions; ++pos)
@@ -233,8 +233,8 @@ void ShotNarration::DescribePuckRecovered(GameContext& ctx) {
             nar.PuckMarkerPosition = pos;
     if (result == Word::Block || g.pbp.PbpLineCount <= 2) return;
     // Named at either end of the line before: the new line would say it again.
-    const std::string_view before = LineText(ctx, n - 1);
-    if (NamedAtEnd(before, name)) WithdrawLine(ctx);
+    const std::string_view before = PlayLineText(ctx, n - 1);
+    if (NamesAtAnEnd(before, name)) WithdrawLine(ctx);
 }
 
 void FlowNarration::DescribePossession(GameContext& ctx) {
@@ -251,13 +251,13 @@ void FlowNarration::DescribePossession(GameContext& ctx) {
     }
     std::string& s = Line(ctx, n);
     if (onIce) {
-        Set(s, g.ice.ActingPlayerName, " ", PossessionEnding(ctx));
+        Set(s, g.ice.ActingPlayerName, " ", PossessionWords(ctx));
     } else {
         const int named = play::ValidSide(nar.PossessionNamedSide) ? nar.PossessionNamedSide : side;
-        Set(s, TeamName(ctx, named), " ", PossessionEnding(ctx));
+        Set(s, TeamName(ctx, named), " ", PossessionWords(ctx));
     }
     nar.PuckHolderName = g.ice.ActingPlayerName;
-    SetSide(ctx, n, side);
+    TagLineSide(ctx, n, side);
 }
 
 void ShotNarration::DescribeGoalieFreeze(GameContext& ctx) {

@@ -67,27 +67,27 @@ bool HitTold(const Game& g) { return g.narration.HitOnPlay && g.narration.HitNar
 bool ReceiverEndsLastLine(GameContext& ctx) {
     const int count = ctx.game.pbp.PbpLineCount;
     if (count >= 1) TrimInPlace(Line(ctx, count));
-    return NamedAtEnd(LastLine(ctx), ctx.game.narration.PassReceiverName);
+    return NamesAtAnEnd(LastLine(ctx), ctx.game.narration.PassReceiverName);
 }
 
 // The rewrites of a new pass line: "P to R", "passes to R", "to R", each 1 in 4, later ones win.
 void Rewrites(GameContext& ctx, std::string& s, bool withPasserForm) {
     const NarrationState& nar = ctx.game.narration;
     if (withPasserForm && ctx.dice.RollDie(4) == 1) Set(s, nar.PasserName, " to ", nar.PassReceiverName);
-    if (ctx.dice.RollDie(4) == 1) Set(s, Trim(Phrase(ctx, kPassesTo)), " ", nar.PassReceiverName);
+    if (ctx.dice.RollDie(4) == 1) Set(s, Trim(Phrase(ctx, kPassesToKind)), " ", nar.PassReceiverName);
     if (ctx.dice.RollDie(4) == 1) Set(s, "to ", nar.PassReceiverName);
 }
 
 // After a ".." line a pass line becomes the receiver with the puck.
 void SeparatorRule(GameContext& ctx, int n) {
-    if (n > 1 && LineText(ctx, n - 1) == "..")
-        Set(Line(ctx, n), ctx.game.narration.PassReceiverName, " ", PossessionEndingByTens(ctx));
+    if (n > 1 && PlayLineText(ctx, n - 1) == "..")
+        Set(Line(ctx, n), ctx.game.narration.PassReceiverName, " ", PossessionWordsByTens(ctx));
 }
 
 void Received(GameContext& ctx) {
     Game& g = ctx.game;
     g.narration.PuckHolderName = g.narration.PassReceiverName;
-    SetKind(ctx, g.pbp.PbpLineCount, kPassSound);
+    TagLineKind(ctx, g.pbp.PbpLineCount, kPassSound);
 }
 
 // A mid-range pass; only the set-up chain tells one.
@@ -100,7 +100,7 @@ void DescribeMidPass(GameContext& ctx) {
         HitTold(g))
         return;
     if (g.pbp.PbpLineCount >= 1 && LastLine(ctx) == ".." && g.participants.PlayStartedWithFaceoff == 1) {
-        Set(Line(ctx, OpenLine(ctx)), R, " ", PossessionEndingByTens(ctx));
+        Set(Line(ctx, OpenLine(ctx)), R, " ", PossessionWordsByTens(ctx));
         return;
     }
     if (g.pbp.PbpLineCount > 1 && ReceiverEndsLastLine(ctx)) {
@@ -113,7 +113,7 @@ void DescribeMidPass(GameContext& ctx) {
         Set(s, "to ", R);
         return;
     }
-    Set(s, nar.PasserName, " ", Trim(Phrase(ctx, kPassesTo)), " ", R);
+    Set(s, nar.PasserName, " ", Trim(Phrase(ctx, kPassesToKind)), " ", R);
     Rewrites(ctx, s, true);
     SeparatorRule(ctx, n);
     nar.SetupLastSlot = nar.PassReceiverSlot;
@@ -236,12 +236,12 @@ void PuckNarration::DescribePass(GameContext& ctx) {
         g.flow.PlayResult == Word::ToNeutral)
         return;
     const int count = g.pbp.PbpLineCount;
-    if (count == 0 && NamedAtEnd(nar.PreviousPlayLastLine, R)) return;
-    const bool named = count > 0 && R.size() >= 3 && NamedAtEnd(LastLine(ctx), R);
+    if (count == 0 && NamesAtAnEnd(nar.PreviousPlayLastLine, R)) return;
+    const bool named = count > 0 && R.size() >= 3 && NamesAtAnEnd(LastLine(ctx), R);
     if (!named) {
         const int n = OpenLine(ctx);
         std::string& s = Line(ctx, n);
-        Set(s, Trim(Phrase(ctx, kPassesTo)), " ", R);
+        Set(s, Trim(Phrase(ctx, kPassesToKind)), " ", R);
         Rewrites(ctx, s, false);
         SeparatorRule(ctx, n);
     }
@@ -249,10 +249,10 @@ void PuckNarration::DescribePass(GameContext& ctx) {
         if (g.pbp.PbpLineCount < 1) OpenLine(ctx);
         Line(ctx, g.pbp.PbpLineCount) = "..";
         const int n = OpenLine(ctx, g.flow.PuckSide);
-        Set(Line(ctx, n), R, " ", PossessionEnding(ctx));
+        Set(Line(ctx, n), R, " ", PossessionWords(ctx));
     }
     if (!named) nar.PuckHolderName = R;
-    SetKind(ctx, g.pbp.PbpLineCount, kPassSound);
+    TagLineKind(ctx, g.pbp.PbpLineCount, kPassSound);
 }
 
 void PuckNarration::DescribeCenteringPass(GameContext& ctx) {
@@ -274,13 +274,13 @@ void PuckNarration::DescribeCenteringPass(GameContext& ctx) {
     std::string& s = Line(ctx, n);
     switch (ctx.dice.RollDie(10)) {
         case 1:
-            Set(s, P, " ", Trim(Phrase(ctx, kPassesTo)), " ", R, " inside!");
+            Set(s, P, " ", Trim(Phrase(ctx, kPassesToKind)), " ", R, " inside!");
             break;
         case 2:
             Set(s, "to ", R, " ", Phrase(ctx, kInFrontOfTheNet));
             break;
         case 3:
-            Set(s, Trim(Phrase(ctx, kPassesTo)), " ", R, " ", Phrase(ctx, kInTheSlot), "!");
+            Set(s, Trim(Phrase(ctx, kPassesToKind)), " ", R, " ", Phrase(ctx, kInTheSlot), "!");
             break;
         case 4:
             Set(s, "to ", R, " ", Phrase(ctx, kInTheLowSlot), "!");
@@ -298,7 +298,7 @@ void PuckNarration::DescribeCenteringPass(GameContext& ctx) {
             s = "centering pass!";
             break;
         default:
-            Set(s, Phrase(ctx, kPassesTo), " ", R, " inside!");
+            Set(s, Phrase(ctx, kPassesToKind), " ", R, " inside!");
             break;
     }
     Rewrites(ctx, s, true);
@@ -315,7 +315,7 @@ void PuckNarration::DescribePassToPoint(GameContext& ctx) {
     if (PassBlocked(ctx) || call == Word::Shooter || call == Word::PlayShoot || call == Word::Clear ||
         HitTold(g))
         return;
-    if (g.pbp.PbpLineCount == 0 && NamedAtEnd(nar.PreviousPlayLastLine, R)) return;
+    if (g.pbp.PbpLineCount == 0 && NamesAtAnEnd(nar.PreviousPlayLastLine, R)) return;
     if (g.pbp.PbpLineCount > 1 && ReceiverEndsLastLine(ctx)) {
         Set(Line(ctx, OpenLine(ctx)), Phrase(ctx, kAtThePoint + ctx.dice.RollDie(3) - 1));
         nar.PuckHolderName = R;
@@ -330,24 +330,24 @@ void PuckNarration::DescribePassToPoint(GameContext& ctx) {
     }
     const int r = ctx.dice.RollDie(17);
     if (r <= 3) {
-        Set(s, Phrase(ctx, kPassesTo), " ", R, " ", Phrase(ctx, r));
+        Set(s, Phrase(ctx, kPassesToKind), " ", R, " ", Phrase(ctx, r));
     } else if (r == 4) {
         Set(s, nar.PasserName, " to ", R, " ", Phrase(ctx, kPointWords));
     } else if (r <= 10) {
-        Set(s, Phrase(ctx, kPassesTo), " ", R);
+        Set(s, Phrase(ctx, kPassesToKind), " ", R);
     } else if (r <= 14) {
         static constexpr std::string_view kBack[] = {"back to ", "played back to ", "sent back to ",
                                                      "steered back to "};
         Set(s, kBack[r - 11], R, " at the point");
     } else {
-        Set(s, Phrase(ctx, kPassesTo), " ", R, " ", Phrase(ctx, kPointWords));
+        Set(s, Phrase(ctx, kPassesToKind), " ", R, " ", Phrase(ctx, kPointWords));
     }
     const Word result = g.flow.PlayResult;
     if (result == Word::Offsides || result == Word::Clear || result == Word::ToNeutral)
-        Set(s, R, " ", PossessionEnding(ctx));
+        Set(s, R, " ", PossessionWords(ctx));
     Rewrites(ctx, s, true);
     if (g.ice.SkatersOnIce[off] < g.ice.SkatersOnIce[play::OtherSide(off)])
-        Set(s, Trim(Phrase(ctx, kPassesTo)), " ", R);
+        Set(s, Trim(Phrase(ctx, kPassesToKind)), " ", R);
     SeparatorRule(ctx, n);
     Received(ctx);
 }
@@ -362,7 +362,7 @@ void PuckNarration::DescribeFeedPass(GameContext& ctx) {
         DescribePassToPoint(ctx);
     else
         DescribePass(ctx);
-    SetSide(ctx, g.pbp.PbpLineCount, g.flow.PuckSide);
+    TagLineSide(ctx, g.pbp.PbpLineCount, g.flow.PuckSide);
 }
 
 }  // namespace engine

@@ -87,7 +87,7 @@ const std::string& NameOfSlot(const Game& g, int side, int slot) {
 
 // The possession sentence: the name, a blank and "has control" or the like.
 void SetPossession(GameContext& ctx, std::string& s, std::string_view name) {
-    Set(s, name, " ", PossessionEnding(ctx));
+    Set(s, name, " ", PossessionWords(ctx));
 }
 
 enum class LinkStart { Pass, Possession, To };
@@ -113,18 +113,18 @@ void PassLink(GameContext& ctx, std::string_view P, std::string_view R, LinkStar
     } else if (start == LinkStart::To) {
         Set(s, "to ", R);
     } else {
-        Set(s, P, " ", Phrase(ctx, kPassesTo), " ", R);
-        if (ctx.dice.RollDie(3) == 1) Set(s, Phrase(ctx, kPassesTo), " ", R);
+        Set(s, P, " ", Phrase(ctx, kPassesToKind), " ", R);
+        if (ctx.dice.RollDie(3) == 1) Set(s, Phrase(ctx, kPassesToKind), " ", R);
         if (ctx.dice.RollDie(3) == 1) {
             Set(s, "to ", R);
-            if ((n > 1 && LineText(ctx, n - 1) == "..") || n == 1) {
+            if ((n > 1 && PlayLineText(ctx, n - 1) == "..") || n == 1) {
                 SetPossession(ctx, s, R);
-                SetSide(ctx, n, off);
+                TagLineSide(ctx, n, off);
             }
         }
     }
-    if (form.possessionAfterSeparator && LineText(ctx, n - 1) == "..") SetPossession(ctx, s, R);
-    if (form.linkTagged) SetSide(ctx, n, off);
+    if (form.possessionAfterSeparator && PlayLineText(ctx, n - 1) == "..") SetPossession(ctx, s, R);
+    if (form.linkTagged) TagLineSide(ctx, n, off);
     if (form.followChance > 0 && ctx.dice.RollDie(form.followChance) == 1 &&
         !(form.followNotOnOneTimer && g.narration.Shot == ShotKind::OneTimer)) {
         const int f = OpenLine(ctx);
@@ -133,7 +133,7 @@ void PassLink(GameContext& ctx, std::string_view P, std::string_view R, LinkStar
             Set(Line(ctx, f), R, " ", words);
         else
             Set(Line(ctx, f), words);
-        if (form.followTagged) SetSide(ctx, f, off);
+        if (form.followTagged) TagLineSide(ctx, f, off);
     }
 }
 
@@ -142,16 +142,16 @@ void ToOrPossession(GameContext& ctx, std::string_view name) {
     const int n = OpenLine(ctx);
     std::string& s = Line(ctx, n);
     Set(s, "to ", name);
-    if ((n > 1 && LineText(ctx, n - 1) == "..") || n == 1) {
+    if ((n > 1 && PlayLineText(ctx, n - 1) == "..") || n == 1) {
         SetPossession(ctx, s, name);
-        SetSide(ctx, n, ctx.game.flow.PuckSide);
+        TagLineSide(ctx, n, ctx.game.flow.PuckSide);
     }
 }
 
 // Whether any of the lines from..to begins or ends with the name.
 bool NamedInLines(const GameContext& ctx, int from, int to, std::string_view name) {
     for (int n = from < 1 ? 1 : from; n <= to; ++n)
-        if (NamedAtEnd(Trim(LineText(ctx, n)), name)) return true;
+        if (NamesAtAnEnd(Trim(PlayLineText(ctx, n)), name)) return true;
     return false;
 }
 
@@ -162,8 +162,8 @@ void NameGoalPasser(GameContext& ctx, std::string_view name, bool possessionAfte
     if (ctx.dice.RollDie(10) <= 4)
         Set(s, "to ", name);
     else
-        Set(s, Phrase(ctx, kPassesTo), " ", name);
-    if (possessionAfterSeparator && LineText(ctx, n - 1) == "..") SetPossession(ctx, s, name);
+        Set(s, Phrase(ctx, kPassesToKind), " ", name);
+    if (possessionAfterSeparator && PlayLineText(ctx, n - 1) == "..") SetPossession(ctx, s, name);
 }
 
 void ShooterPassLine(GameContext& ctx, std::string_view shooter) {
@@ -171,7 +171,7 @@ void ShooterPassLine(GameContext& ctx, std::string_view shooter) {
     if (r <= 2) {
         ToOrPossession(ctx, shooter);
     } else if (r <= 5) {
-        Set(Line(ctx, OpenLine(ctx)), Phrase(ctx, kPassesTo), " ", shooter);
+        Set(Line(ctx, OpenLine(ctx)), Phrase(ctx, kPassesToKind), " ", shooter);
     } else {
         const std::string_view words = Trim(PhraseLowVariant(ctx, kReturnPass + ctx.dice.RollDie(2)));
         Set(Line(ctx, OpenLine(ctx)), words, " ", shooter);
@@ -270,7 +270,7 @@ void NameGoalPassers(GameContext& ctx, std::string_view shooter) {
         }
     }
     if (OneManRush(g)) return;
-    if (!NamedAtEnd(LastLine(ctx), shooter) && g.flow.PlayCall != Word::Shoot &&
+    if (!NamesAtAnEnd(LastLine(ctx), shooter) && g.flow.PlayCall != Word::Shoot &&
         g.flow.PlayCall != Word::Penetrate && shooter != nar.PuckHolderName) {
         AddSeparator(ctx);
         const int n = OpenLine(ctx, g.flow.PuckSide);
@@ -287,7 +287,7 @@ void OneTimerWording(GameContext& ctx, std::string& s, int n, std::string_view n
     if (!atPoint) {
         Set(s, name, " ", Phrase(ctx, kWithAOneTimer));
     } else {
-        if (n > 2 && !NamedAtEnd(Trim(LineText(ctx, n - 1)), name))
+        if (n > 2 && !NamesAtAnEnd(Trim(PlayLineText(ctx, n - 1)), name))
             Set(s, name, " ", Phrase(ctx, kWithAOneTimer));
         if (ctx.dice.RollDie(2) == 1) Set(s, name, " ", Phrase(ctx, kWithAOneTimer));
     }
@@ -308,7 +308,7 @@ void WristShotWording(GameContext& ctx, std::string& s, int n, std::string_view 
     Set(s, Phrase(ctx, kSlapShot + 1));
     if (withPasser) {
         Set(s, shooter, " with a wrist shot");
-        SetKind(ctx, n, kHardShotSound);
+        TagLineKind(ctx, n, kHardShotSound);
     }
 }
 
@@ -331,16 +331,16 @@ void ShotWording(GameContext& ctx, std::string& s, int n, std::string_view name,
             else
                 Set(s, shooter, " with the wraparound");
         }
-        SetKind(ctx, n, kHardShotSound);
+        TagLineKind(ctx, n, kHardShotSound);
     } else if (spot == 3) {
         const int r = ctx.dice.RollDie(10);
         if (r <= 2) {
             Set(s, Phrase(ctx, kSlapShot + ctx.dice.RollDie(2)), "!");
             if (withPasser) Set(s, shooter, " with a ", Phrase(ctx, kSlapShot + ctx.dice.RollDie(2)));
-            SetKind(ctx, n, kHardShotSound);
+            TagLineKind(ctx, n, kHardShotSound);
         } else if (r == 3) {
             OneTimerWording(ctx, s, n, name, false);
-            SetKind(ctx, n, kHardShotSound);
+            TagLineKind(ctx, n, kHardShotSound);
         } else {
             Set(s, name, " ", Phrase(ctx, kShoots), "!");
         }
@@ -377,7 +377,7 @@ void ShotWording(GameContext& ctx, std::string& s, int n, std::string_view name,
             Set(s, Phrase(ctx, kWindsUp + ctx.dice.RollDie(3)));
             if (withPasser) {
                 Set(s, shooter, " with a ", Phrase(ctx, kWindsUp + ctx.dice.RollDie(3)));
-                SetKind(ctx, n, kHardShotSound);
+                TagLineKind(ctx, n, kHardShotSound);
             }
             if (ctx.dice.RollDie(5) == 1) Set(s, name, " ", Phrase(ctx, kWindsUp));
         } else if (r == 2) {
@@ -410,7 +410,7 @@ void ShotLine(GameContext& ctx, std::string_view shooter, int screens) {
     std::string& name = nar.WorkText;
     name.assign(shooter);
     if (g.pbp.PbpLineCount >= 1) TrimInPlace(Line(ctx, g.pbp.PbpLineCount));
-    if (NamedAtEnd(LastLine(ctx), shooter)) {
+    if (NamesAtAnEnd(LastLine(ctx), shooter)) {
         name.clear();
     } else if (ctx.dice.RollDie(10) == 1 && g.pbp.PbpLineCount >= 4 + ctx.dice.RollDie(4)) {
         name.assign(Trim(record.FirstName));
@@ -433,7 +433,7 @@ void ShotLine(GameContext& ctx, std::string_view shooter, int screens) {
         ShotWording(ctx, s, n, name, shooter, screens);
     }
     TrimInPlace(s);
-    SetSide(ctx, n, off);
+    TagLineSide(ctx, n, off);
 }
 
 // A shot that comes off weakly, or a stick that gives way on it. Whether a shooter fans on the
@@ -464,7 +464,7 @@ void WeakShot(GameContext& ctx) {
         Set(Line(ctx, OpenLine(ctx)), Phrase(ctx, kWeakShot));
         nar.Shot = ShotKind::Weak;
     }
-    SetSide(ctx, g.pbp.PbpLineCount, off);
+    TagLineSide(ctx, g.pbp.PbpLineCount, off);
 }
 
 // The chance in 100 that the screener redirects the shot.
@@ -619,8 +619,8 @@ void BreakShooterStick(GameContext& ctx, std::string_view shooter) {
             s = "he broke his stick";
             break;
     }
-    if (g.pbp.PbpLineCount > 1 && !NamedAtEnd(s, shooter) &&
-        !NamedAtEnd(Trim(LineText(ctx, n - 1)), shooter)) {
+    if (g.pbp.PbpLineCount > 1 && !NamesAtAnEnd(s, shooter) &&
+        !NamesAtAnEnd(Trim(PlayLineText(ctx, n - 1)), shooter)) {
         const int r = ctx.dice.RollDie(10);
         Set(s, shooter,
             r <= 2   ? " snapped his stick"
@@ -631,14 +631,14 @@ void BreakShooterStick(GameContext& ctx, std::string_view shooter) {
 
 }  // namespace
 
-void narration::SetSide(GameContext& ctx, int n, int side) {
+void narration::TagLineSide(GameContext& ctx, int n, int side) {
     if (n >= 0 && n <= kPbpLineCapacity) ctx.game.pbp.PbpLineSides[static_cast<std::size_t>(n)] = side;
 }
 void narration::CrowdReaction(GameContext& ctx) {
     if (!ctx.game.modes.FastMode && ctx.setup != nullptr && ctx.setup->SoundOn == 1)
         ctx.media.PlayCrowdReaction(ctx);
 }
-void narration::SetKind(GameContext& ctx, int n, int kind) {
+void narration::TagLineKind(GameContext& ctx, int n, int kind) {
     if (n >= 0 && n <= kPbpLineCapacity) ctx.game.pbp.PbpLineKinds[static_cast<std::size_t>(n)] = kind;
 }
 
@@ -666,7 +666,7 @@ void ShotNarration::DescribeShot(GameContext& ctx) {
     const ShotKind k = nar.Shot;
     if ((situation == Word::DefenseZone || situation == Word::NeutralZone) && !IsRebound(k) &&
         k != ShotKind::Deflection && g.flow.PlayCall != Word::Penetrate && g.flow.PlayCall != Word::Shoot &&
-        (g.pbp.PbpLineCount > 0 || !NamedAtEnd(nar.PreviousPlayLastLine, shooter))) {
+        (g.pbp.PbpLineCount > 0 || !NamesAtAnEnd(nar.PreviousPlayLastLine, shooter))) {
         if (OutsideZoneLeadIn(ctx, shooter)) return;
     }
     NameGoalPassers(ctx, shooter);
@@ -691,7 +691,7 @@ void ShotNarration::DescribeShot(GameContext& ctx) {
         Set(Line(ctx, n), shooter, " ", Phrase(ctx, kEmptyNet));
         if (ctx.dice.RollDie(2) == 1) {
             AddSeparator(ctx);
-            SetSide(ctx, g.pbp.PbpLineCount, off);
+            TagLineSide(ctx, g.pbp.PbpLineCount, off);
         }
         MarkScoringChance(ctx);
         return;
