@@ -366,3 +366,40 @@ TEST(DescribeShot, GoalNamesItsPassersBeforeTheShot) {
 }
 
 }  // namespace
+
+namespace {
+
+// A play whose buffer is already full: every routine's lines are refused and counted, nothing is
+// written past the last line, and the earlier lines stay as they were.
+TEST(ShotAndPossessionNarration, AFullBufferRefusesTheirLines) {
+    for (int seed = 1; seed <= 100; ++seed) {
+        Env env(static_cast<std::uint64_t>(seed));
+        ShotSetUp(env, 5, engine::Word::Goal);
+        engine::Game& g = *env.game;
+        g.marks.PasserSlots = {3, 4};
+        g.marks.FirstPasserName = "V3";
+        g.marks.SecondPasserName = "V4";
+        g.participants.PasserPositions = {3, 4};
+        g.narration.ShotPasserSlot = 3;
+        g.narration.PuckHolderName.clear();
+        g.participants.HitterName = "H4";
+        g.participants.HitterSlot = 4;
+        g.flow.PlaySituation = engine::Word::FaceoffNeutral11;
+        g.narration.ScrumPlayerSlots = {0, 2, 3};
+        for (int n = 1; n <= engine::kPbpLineCapacity; ++n) narration_test::Line(env, "earlier line");
+        engine::GameContext ctx = env.ctx();
+        ctx.shotNarration.DescribeShotSetup(ctx);
+        ctx.shotNarration.DescribeShot(ctx);
+        ctx.shotNarration.DescribeGoalRemark(ctx);
+        ctx.shotNarration.DescribePuckBattle(ctx);
+        ctx.shotNarration.DescribePuckRecovered(ctx);
+        ctx.flowNarration.DescribePossession(ctx);
+        ctx.flowNarration.DescribeHit(ctx);
+        ctx.flowNarration.DescribeAfterWhistle(ctx);
+        EXPECT_LE(env.lines(), engine::kPbpLineCapacity);
+        EXPECT_GT(g.narration.RefusedLines, 0);
+        for (int n = 1; n < engine::kPbpLineCapacity - 1; ++n) ASSERT_EQ(env.line(n), "earlier line") << n;
+    }
+}
+
+}  // namespace
