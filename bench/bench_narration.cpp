@@ -1,7 +1,8 @@
-// The narration of one play's goal, save and miss, and of a play up the ice, as every play of
-// every game runs it: the lines are built in the play's buffer, which keeps its storage from play
-// to play. The heap allocations made while the plays are narrated are counted too: once the buffer
-// has grown, a play should make none.
+// The narration of one play's goal, save and miss, of a whole shot sequence (the set-up passes, the
+// shot, then the goal and its commentary or the save) and of a play up the ice, as every play of every
+// game runs it: the lines are built in the play's buffer, which keeps its storage from play to play.
+// The heap allocations made while the plays are narrated are counted too: once the buffer has grown,
+// a play should make none.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -114,5 +115,56 @@ void BM_NarratePlayUpTheIce(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(lines), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_NarratePlayUpTheIce);
+// A shot from the slot on a two-pass set-up with a screen in front, half of them goals.
+void BM_NarrateShotSequence(benchmark::State& state) {
+    Env env;
+    engine::GameContext ctx{*env.game, env.league, *env.era, env.dice, env.services, env.view, env.wait};
+    engine::Game& g = *env.game;
+    env.league.Teams[1].SeasonYear = 2000;
+    for (int pos = 1; pos <= 6; ++pos) {
+        g.Sides.SidePlayers[1][pos].ScoringInRating = 6;
+        g.Sides.SidePlayers[1][pos].BaseYear = 2000;
+        g.Sides.ShootingPct[1][pos] = 0.1;
+    }
+    g.weights.GoalChance = 0.1;
+    g.Sides.GameKind = "L";
+    long long plays = 0;
+    long long before = 0;
+    for (auto _ : state) {
+        if (plays == 100) before = allocations.load();  // the buffers have grown to their size by now
+        g.pbp.ClearPlayLines();
+        g.flow.PlaySituation = engine::Word::OffenseZone;
+        g.flow.PlayCall = engine::Word::Balanced;
+        g.flow.PlayResult = (plays & 1) ? engine::Word::Goal : engine::Word::Save;
+        g.narration.Shot = engine::ShotKind::Plain;
+        g.narration.PuckHolderName.clear();
+        g.ice.ActingSlot = 1;
+        g.ice.ChosenSlot = 1;
+        g.ice.ActingPlayerName = g.Sides.SlotNames[1][1];
+        g.ice.SpotCodes = {0, 4, 2, 5, 5, 5, 0};
+        g.driver.Screener = {2, 2};
+        g.marks.PasserSlots = {3, 4};
+        g.marks.FirstPasserName = g.Sides.SlotNames[1][3];
+        g.marks.SecondPasserName = g.Sides.SlotNames[1][4];
+        g.participants.PasserPositions = {3, 4};
+        g.narration.ShotPasserSlot = 3;
+        ctx.shotNarration.DescribeShotSetup(ctx);
+        ctx.shotNarration.DescribeShot(ctx);
+        if (g.flow.PlayResult == engine::Word::Goal) {
+            ctx.shotNarration.DescribeGoal(ctx);
+            ctx.shotNarration.DescribeGoalRemark(ctx);
+        } else if (g.flow.PlayResult == engine::Word::Save) {
+            ctx.shotNarration.DescribeSave(ctx);
+        } else {
+            ctx.shotNarration.DescribeMissedShot(ctx);
+        }
+        benchmark::DoNotOptimize(g.pbp.PbpLineCount);
+        ++plays;
+    }
+    if (plays > 100)
+        state.counters["allocations per play"] =
+            static_cast<double>(allocations.load() - before) / static_cast<double>(plays - 100);
+}
+BENCHMARK(BM_NarrateShotSequence);
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The narration of a dump-in and of who comes away with the puck: an attacking forward who
 // chases it down, a defending skater, or the defending goalie who plays it and moves it out.
+#include "engine/narration/LineNames.h"
 #include "engine/narration/NarrationLines.h"
 #include "engine/narration/PuckMoving.h"
 #include "engine/narration/PuckNarration.h"
@@ -204,6 +205,7 @@ void PuckNarration::DescribeDumpIn(GameContext& ctx) {
     // The battle along the boards is told by the loose-puck narration; after one the goalie
     // never plays the puck.
     const bool battle = ctx.dice.RollDie(100) < 15;
+    if (battle) narration::DescribeBoardBattle(ctx);
 
     const std::string_view wording = RecoveryWording(ctx, nar.WorkText);
     const Word result = g.flow.PlayResult;

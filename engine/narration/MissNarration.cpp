@@ -3,6 +3,7 @@
 
 #include "engine/driver/PlayBookkeeping.h"
 #include "engine/game/OnIce.h"
+#include "engine/narration/LineNames.h"
 #include "engine/narration/NarrationLines.h"
 #include "engine/narration/ShotNarration.h"
 
@@ -174,12 +175,14 @@ void ShotNarration::DescribeMissedShot(GameContext& ctx) {
                 s = "wide of the net";
                 break;
         }
+        CrowdReaction(ctx);
         nar.ShotMissKind = ScanMissKind(s, true);
         return;
     }
 
     if (nar.LoosePuckOutcome == Word::ReboundOutOfPlay) {
         DescribePuckOutOfPlay(ctx, off);
+        CrowdReaction(ctx);
         return;
     }
 
@@ -215,6 +218,7 @@ void ShotNarration::DescribeMissedShot(GameContext& ctx) {
                 Set(s, Phrase(ctx, kMissedTheNet));
         }
     }
+    CrowdReaction(ctx);
     if (nar.ShotMissKind == MissKind::None) nar.ShotMissKind = ScanMissKind(s, false);
     std::string& spoken = g.pbp.PbpSpeechLines[static_cast<std::size_t>(n)];
     Set(spoken, shooter, SpokenMiss(nar.ShotMissKind), " on the ", nar.ShotKindText);
@@ -243,6 +247,7 @@ void ShotNarration::DescribeBlockedShot(GameContext& ctx) {
         Set(s, blocker, " ", Phrase(ctx, kBlocksTheShot));
     Set(g.pbp.PbpSpeechLines[static_cast<std::size_t>(n)], blocker, " blocked the ", nar.ShotKindText,
         " from ", shooter);
+    CrowdReaction(ctx);
 }
 
 void ShotNarration::DescribeRebound(GameContext& ctx) {

@@ -27,6 +27,10 @@ enum class ShotKind : std::uint8_t {
     EmptyNet,
     Rush,
     Penetration,
+    // What the goal commentary and the deflection check tell apart besides the shot itself.
+    WrapAround,
+    GreatPass,
+    BadDefense,
 };
 
 // How a missed shot leaves the net, for the shot video.
@@ -115,6 +119,32 @@ struct NarrationState {
     std::string DefenderNames;      // the defenders named back against the rush
     bool TakeawayNarrated = false;  // a takeaway was worded as a steal
     std::string SavedActingName;    // the acting player's name kept aside while a line names another
+    // --- shots, set-up passes, goal commentary, loose pucks, possession and hits ---
+    // Set by the resolution and the pickers before the shot and set-up narration.
+    bool ZoneEntryCarried = false;  // the shooter carried the puck into the zone himself
+    bool ShotAtBuzzer = false;      // the shot is the last act of the period
+    bool ReboundShotTaken = false;  // the goal came from a rebound shot after a first shot
+    // Kept by the shot narration; the chance and the counts live across plays.
+    int ShotChancePercent = 0;
+    int PowerPlayShotCount = 0;
+    bool OneTimerShot = false;
+    std::string OriginalShooterName;
+    std::string PressuredCarrierName;
+    std::array<int, 2> DeflectionFlags{};  // [0] the slot whose shot was deflected, [1] he whiffed
+    std::array<int, 2> PreDeflectionAssistSlots{};
+    int DeflectionGoals = 0;
+    bool DeflectionNarrated = false;
+    // The pass being told and the chain of set-up passes.
+    int PasserSlot = 0;
+    int PassReceiverSlot = 0;
+    std::array<int, 2> PassPositions{};
+    // Who has the loose puck: the side the resolution gives it to and the player it names.
+    int RecoverySide = 0;
+    // Hits and the scrum after the whistle.
+    std::string PreviousPuckHolderName;  // PuckHolderName as the step began
+    bool RoughPlay = false;
+    core::PerSide<int> ScrumPlayerSlots{};  // a player of each side stirring things up, 0 none
+    bool PostWhistleScrum = false;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 #include "engine/narration/ShotNarration.h"
 
 #include "engine/game/OnIce.h"
+#include "engine/narration/LineNames.h"
 #include "engine/narration/NarrationLines.h"
 
 namespace engine {
@@ -205,6 +206,7 @@ void ShotNarration::DescribeGoal(GameContext& ctx) {
             Set(s, "short handed goal!");
     }
 
+    CrowdReaction(ctx);
     int& lastKind = g.pbp.PbpLineKinds[static_cast<std::size_t>(g.pbp.PbpLineCount)];
     lastKind = g.narration.GoalReviewed ? 0 : goalSound;  // a goal under review stays quiet
     WriteLateGoalRemark(ctx);
@@ -273,6 +275,7 @@ void ShotNarration::DescribeSave(GameContext& ctx) {
                 Set(L, "saved and held by ", goalie);
                 break;
         }
+        CrowdReaction(ctx);
         Set(spoken, goalie, " saves and holds the ", shot, " from ", shooter);
         return;
     }
@@ -286,6 +289,7 @@ void ShotNarration::DescribeSave(GameContext& ctx) {
     for (bool again = true; again;) {
         again = false;
         bool stickRow = false;
+        CrowdReaction(ctx);  // each draw of the wording queues the reaction again
         if (shootoutSave) {
             const int r = ctx.dice.RollDie(100);
             if (r <= 15) {

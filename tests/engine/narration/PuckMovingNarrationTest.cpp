@@ -22,8 +22,18 @@ using narration_test::Env;
 
 // The game of the fixture with the short names the entry and rush lines use, the step starting in
 // the visitors' defensive zone.
+// The loose-puck battle has its own wordings and tests; here it leaves one marker line, so the
+// lines around it are checked against the puck-moving wordings alone.
+struct BattleMarker : engine::ShotNarration {
+    void DescribePuckBattle(engine::GameContext& ctx) override {
+        ctx.game.pbp.PbpLines[static_cast<std::size_t>(ctx.game.pbp.NewPbpLine())] = "<battle>";
+    }
+};
+
 struct PuckEnv : Env {
+    BattleMarker battle;
     explicit PuckEnv(std::uint64_t seed) : Env(seed) {
+        services.shotNarration = &battle;
         engine::Game& g = *game;
         for (int side = 1; side <= 2; ++side)
             for (int slot = 1; slot <= 6; ++slot)
@@ -82,6 +92,21 @@ private:
 
 // The possession wordings, built in.
 const std::vector<std::string> kPossession = {"V has control", "V has the puck", "V in possession"};
+
+// A battle for a dumped puck along the boards (the loose-puck narration's board battle), with the
+// stock phrases for "in the corner" and "along the boards".
+const std::vector<std::string> kBoardBattle = [] {
+    std::vector<std::string> out = {"the puck is moving along the boards"};
+    for (const char* where : {"in the corner", "along the boards"}) {
+        const std::string w = where;
+        for (const std::string& s :
+             {"battling for it " + w, "fighting for the puck " + w, w + " battling for the puck",
+              w + " trying to win the puck", "bouncing puck " + w, "pinned " + w, "a scrum now " + w,
+              "trying to kick it out " + w, "play is tied up " + w, "battling for the puck " + w})
+            out.push_back(s);
+    }
+    return out;
+}();
 
 std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> parts) {
     std::vector<std::string> out;
@@ -195,6 +220,7 @@ TEST(DescribeBreakout, EveryLineIsABreakoutWordingAndTheCarrierIsOnTheIce) {
                                      "V behind the Visitors net",
                                      "V in his own zone",
                                      "..",
+                                     "<battle>",
                                      "they'll bring it back up ice",
                                      "V wants to clear it",
                                      "V looking to clear",
@@ -393,6 +419,7 @@ TEST(DescribeZoneAdvance, EveryLineIsACarryDumpOrEntryWording) {
         {kPossession,
          kCarry,
          kCheck,
+         kBoardBattle,
          {"V takes it over the blue line", "V gains the zone", "V over the line", "V takes it over",
           "V takes it over the line", "nowhere to go", "in trouble", "circles back", "he just gets it deep",
           "V dumps it to the far corner", "V dumps it to the near corner", "V will dump it in",

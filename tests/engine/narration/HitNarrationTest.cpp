@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+
+#include "NarrationFixture.h"
+#include "engine/narration/FlowNarration.h"
+
+namespace {
+
+using engine::Word;
+using narration_test::Env;
+using Lines = std::set<std::string>;
+
+// H4 of the hitting side checks the carrier in slot 1 of the side with the puck.
+void HitPlay(Env& env, int hitting) {
+    engine::Game& g = *env.game;
+    const int carrying = 3 - hitting;
+    g.flow.PuckSide = carrying;
+    g.flow.DefendingSide = hitting;
+    g.flow.PlayResult = Word::Hit;
+    g.ice.ActingSlot = 1;
+    g.ice.ActingPlayerName = carrying == 1 ? "V1" : "H1";
+    g.Sides.SidePlayers[carrying][1].ShortName = carrying == 1 ? "Vic" : "Hub";
+    g.Sides.SidePlayers[hitting][4].Nickname = "Hammer";
+    g.participants.HitterSlot = 4;
+    g.participants.HitterName = hitting == 1 ? "V4" : "H4";
+    g.clock.PeriodSecondsLeft = 600;
+}
+
+int HitLine(const Env& env) {
+    for (int n = 1; n <= env.lines(); ++n)
+        if (env.game->pbp.PbpLineEvents[static_cast<std::size_t>(n)] == 'H') return n;
+    return 0;
+}
+
+TEST(DescribeHit, TheHitLineAndTheControlLineAfterItWithNoStraySound) {
+    const Lines control = {"Hometown has control", "Hometown has the puck", "Hometown in possession",
+                           "Locals in control"};
+    bool nicknameUsed = false;
+    for (int seed = 1; seed <= 600; ++seed) {
+        Env env(static_cast<std::uint64_t>(seed));
+        HitPlay(env, 2);
+        narration_test::Line(env, "V3 passes to V1");
+        env.game->pbp.PbpLineKinds[1] = 5;  // the step's first line has a sound
+        engine::GameContext ctx = env.ctx();
+        ctx.flowNarration.DescribeHit(ctx);
+        const engine::Game& g = *env.game;
+        EXPECT_EQ(g.ice.ActingPlayerName, "Vic");  // the short name from here on
+        EXPECT_TRUE(g.narration.HitNarrated);
+        const int hit = HitLine(env);
+        ASSERT_GT(hit, 0);
+        const std::string line = env.line(hit);
+        EXPECT_TRUE(line.find("H4") != std::string::npos || line.find("Hammer") != std::string::npos) << line;
+        nicknameUsed = nicknameUsed || line.find("Hammer") != std::string::npos;
+        EXPECT_EQ(env.side(hit), 2);
+        EXPECT_EQ(g.pbp.PbpSpeechLines[static_cast<std::size_t>(hit)], line);
+        int next = hit + 1;
+        if (next <= env.lines() && env.line(next) == "and into the bench!") ++next;
+        ASSERT_LE(next, env.lines());
+        EXPECT_TRUE(control.count(env.line(next))) << env.line(next);
+        EXPECT_EQ(env.side(next), 2);
+        for (int n = hit + 1; n <= env.lines() + 1; ++n) EXPECT_EQ(env.kind(n), 0) << "line " << n;
+    }
+    EXPECT_TRUE(nicknameUsed);  // a home hitter is now and then called by his nickname
+}
+
+TEST(DescribeHit, NarratorNamesBothPlayersOnABoardsCheckAndVisitorsKeepTheirNames) {
+    for (const bool narrator : {false, true}) {
+        Lines seen;
+        for (int seed = 1; seed <= 800; ++seed) {
+            Env env(static_cast<std::uint64_t>(seed));
+            HitPlay(env, 1);  // the visitors hit: never by nickname
+            env.setup.NarratorOn = narrator ? 1 : 0;
+            env.setup.NarratorTurnovers = narrator ? 1 : 0;
+            engine::GameContext ctx = env.ctx();
+            ctx.flowNarration.DescribeHit(ctx);
+            for (int n = 1; n <= env.lines(); ++n) {
+                EXPECT_EQ(env.line(n).find("Hammer"), std::string::npos);
+                seen.insert(env.line(n));
+            }
+        }
+        EXPECT_EQ(seen.count("V4 checks him into the boards"), narrator ? 0u : 1u);
+        EXPECT_EQ(seen.count("V4 checks Hub into the boards"), narrator ? 1u : 0u);
+        if (narrator) {
+            EXPECT_EQ(seen.count("and into the bench!"), 0u);
+        }
+    }
+}
+
+TEST(DescribeHit, SilentForAnAnnouncedDelayedPenaltyAndNoHitOnADumpInTurnover) {
+    {
+        Env env;
+        HitPlay(env, 2);
+        env.game->box.DelayedPenaltyState = 1;
+        env.game->incident.DelayedPenaltyAnnounced = 1;
+        engine::GameContext ctx = env.ctx();
+        ctx.flowNarration.DescribeHit(ctx);
+        EXPECT_EQ(env.lines(), 0);
+        EXPECT_FALSE(env.game->narration.HitNarrated);
+    }
+    for (int seed = 1; seed <= 100; ++seed) {
+        Env env(static_cast<std::uint64_t>(seed));
+        HitPlay(env, 2);
+        env.game->narration.DumpInTurnover = true;
+        engine::GameContext ctx = env.ctx();
+        ctx.flowNarration.DescribeHit(ctx);
+        EXPECT_EQ(HitLine(env), 0);
+        for (int n = 1; n <= env.lines(); ++n) {
+            EXPECT_NE(env.kind(n), 6);
+            EXPECT_EQ(env.line(n).find("Hometown"), std::string::npos);
+        }
+    }
+}
+
+TEST(DescribeHit, HitsInjureTheCarrierOrNowAndThenTheHitter) {
+    // Durability 1 always passes its test, so a hit injures one time in five.
+    constexpr int kHits = 4000;
+    int injured = 0, hitterHurt = 0;
+    for (int seed = 1; seed <= kHits; ++seed) {
+        Env env(static_cast<std::uint64_t>(seed));
+        HitPlay(env, 2);
+        env.league.Rules.LeagueRules.Injuries = 1;
+        env.league.Rules.LeagueRules.UniversalDurability = 1;
+        env.game->narration.PuckHolderName = "Vic";
+        engine::GameContext ctx = env.ctx();
+        ctx.flowNarration.DescribeHit(ctx);
+        const engine::Game& g = *env.game;
+        if (!g.marks.InjuryPending) continue;
+        ++injured;
+        EXPECT_EQ(g.injury.HitInjurySide, g.injury.InjuredSide);
+        EXPECT_EQ(g.injury.HitInjurySlot, g.injury.InjuredSlot);
+        if (g.injury.InjuredSide == 2) {
+            ++hitterHurt;
+            EXPECT_EQ(g.injury.InjuredSlot, 4);
+        } else {
+            EXPECT_EQ(g.injury.InjuredSlot, 1);
+        }
+    }
+    EXPECT_NEAR(static_cast<double>(injured) / kHits, 0.2, 0.02);
+    EXPECT_NEAR(static_cast<double>(hitterHurt) / injured, 0.1, 0.03);
+}
+
+TEST(DescribeAfterWhistle, ScrumLinesOnlyAtAStoppageAndNeverAfterAFight) {
+    const Lines opening = {
+        "some pushing after the whistle",     "some post whistle shoving",
+        "a little shoving after the whistle", "a little jawing after the whistle",
+        "some action after the whistle",      "some shoving after the whistle",
+        "tempers flaring on the ice",         "some pushing and shoving after the whistle"};
+    // A phrase file whose record cut the stock wording after "whist".
+    auto phrases = std::make_unique<core::PhraseTable>();
+    for (int v = 1; v <= 20; ++v) phrases->set(210, v, "some pushing and shoving after the whist");
+    const Lines words = {"V2 and H3 jawing", "V2 and H3 getting heated", "V2 and H3 are upset",
+                         "V2 and H3 exchanging words"};
+    for (int seed = 1; seed <= 200; ++seed) {
+        Env env(static_cast<std::uint64_t>(seed));
+        engine::Game& g = *env.game;
+        g.flow.PlaySituation = Word::FaceoffNeutral11;
+        g.narration.ScrumPlayerSlots = {0, 2, 3};
+        engine::GameContext ctx{*env.game, env.league, *env.era,      env.dice,  env.services,
+                                env.view,  env.wait,   phrases.get(), &env.setup};
+        ctx.flowNarration.DescribeAfterWhistle(ctx);
+        EXPECT_TRUE(g.narration.PostWhistleScrum);
+        ASSERT_GE(env.lines(), 2);
+        EXPECT_TRUE(opening.count(env.line(1))) << env.line(1);
+        EXPECT_EQ(env.side(1), 1);
+        EXPECT_TRUE(words.count(env.line(env.lines()))) << env.line(env.lines());
+        EXPECT_EQ(env.side(env.lines()), 1);
+    }
+    {  // the play goes on: no line, but the scrum is marked
+        Env env;
+        env.game->flow.PlaySituation = Word::OffenseZone;
+        engine::GameContext ctx = env.ctx();
+        ctx.flowNarration.DescribeAfterWhistle(ctx);
+        EXPECT_EQ(env.lines(), 0);
+        EXPECT_TRUE(env.game->narration.PostWhistleScrum);
+    }
+    {  // both sides drew fighting penalties
+        Env env;
+        env.game->flow.PlaySituation = Word::FaceoffNeutral11;
+        env.game->box.PenaltyEventKind = 2;
+        engine::GameContext ctx = env.ctx();
+        ctx.flowNarration.DescribeAfterWhistle(ctx);
+        EXPECT_EQ(env.lines(), 0);
+        EXPECT_FALSE(env.game->narration.PostWhistleScrum);
+    }
+}
+
+}  // namespace

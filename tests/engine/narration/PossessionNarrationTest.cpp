@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "NarrationFixture.h"
+#include "engine/narration/FlowNarration.h"
+#include "engine/narration/ShotNarration.h"
+
+namespace {
+
+using engine::Word;
+using narration_test::Env;
+using Lines = std::set<std::string>;
+
+void BattlePlay(Env& env, int attacking, int winner) {
+    engine::Game& g = *env.game;
+    g.flow.PuckSide = attacking;
+    g.flow.DefendingSide = 3 - attacking;
+    g.flow.PlayResult = Word::Miss;
+    g.driver.PuckBattleSide = winner;
+    g.clock.PeriodSecondsLeft = 300;
+}
+
+const Lines kWinnerEndings = {" comes away with it",      " gets it",          " has it now",
+                              " gets the puck",           " gains possession", " wins the battle",
+                              " comes out with the puck", " wins that one"};
+
+TEST(DescribePuckBattle, VisitorNamedFirstAttackersColoursWinnersLastLine) {
+    for (const int attacking : {1, 2}) {
+        for (const int winner : {1, 2}) {
+            for (int seed = 1; seed <= 150; ++seed) {
+                Env env(static_cast<std::uint64_t>(seed));
+                BattlePlay(env, attacking, winner);
+                engine::GameContext ctx = env.ctx();
+                ctx.shotNarration.DescribePuckBattle(ctx);
+                const int last = env.lines();
+                ASSERT_GE(last, 4);
+                const std::string pair = env.line(last - 2);
+                ASSERT_EQ(pair.size(), 11u) << pair;  // "Vn and Hm.."
+                EXPECT_EQ(pair[0], 'V');
+                EXPECT_EQ(pair.substr(2, 6), " and H");
+                EXPECT_EQ(pair.substr(9), "..");
+                const int attackerPos = (attacking == 1 ? pair[1] : pair[8]) - '0';
+                EXPECT_LE(attackerPos, 3) << "the attacker is a forward";
+                for (int n = 1; n < last; ++n) EXPECT_EQ(env.side(n), attacking) << n;
+                EXPECT_EQ(env.side(last), winner);
+                const std::string w = winner == 1 ? pair.substr(0, 2) : pair.substr(7, 2);
+                const std::string line = env.line(last);
+                EXPECT_TRUE(line == "won by " + w ||
+                            (line.rfind(w, 0) == 0 && kWinnerEndings.count(line.substr(2))))
+                    << line;
+            }
+        }
+    }
+}
+
+TEST(DescribePuckBattle, LateInThePeriodOrWithNobodyToBattleTheLinesStop) {
+    for (int seed = 1; seed <= 200; ++seed) {
+        {
+            Env env(static_cast<std::uint64_t>(seed));
+            BattlePlay(env, 1, 1);
+            env.game->clock.PeriodSecondsLeft = 5;
+            engine::GameContext ctx = env.ctx();
+            ctx.shotNarration.DescribePuckBattle(ctx);
+            EXPECT_EQ(env.lines(), 0);
+        }
+        for (const bool emptyIce : {true, false}) {  // no defender on the ice, or none with a stick
+            Env env(static_cast<std::uint64_t>(seed));
+            BattlePlay(env, 1, 2);
+            for (int pos = 1; pos <= 5; ++pos) {
+                if (emptyIce)
+                    env.game->ice.OnIceSlots[2][pos] = 0;
+                else
+                    env.game->marks.NoStick[2][pos] = 1;
+            }
+            engine::GameContext ctx = env.ctx();
+            ctx.shotNarration.DescribePuckBattle(ctx);
+            ASSERT_GE(env.lines(), 1);
+            ASSERT_LE(env.lines(), 2);  // the loose puck and perhaps the boards, no battlers
+            for (int n = 1; n <= env.lines(); ++n) EXPECT_EQ(env.line(n).find(" and "), std::string::npos);
+        }
+    }
+}
+
+TEST(DescribePuckRecovered, ALineNamingHimAlreadyIsWithdrawnExceptAfterBlocksAndEarly) {
+    const Lines possession = {"V2 has control", "V2 has the puck", "V2 in possession"};
+    const struct {
+        Word result;
+        int linesBefore;
+        const char* lastBefore;
+        int linesAfter;  // -1: nothing written
+    } cases[] = {
+        {Word::Miss, 3, "passes to V2", 3},  {Word::Save, 3, "V2 picks it up", 3},
+        {Word::Block, 3, "passes to V2", 4}, {Word::Miss, 1, "passes to V2", 2},
+        {Word::Hit, 3, "loose puck", 4},     {Word::Goal, 3, "passes to V2", -1},
+    };
+    for (const auto& c : cases) {
+        Env env;
+        engine::Game& g = *env.game;
+        g.flow.PlayResult = c.result;
+        g.ice.ActingSlot = 2;
+        g.ice.ChosenSlot = 2;
+        g.ice.ActingPlayerName = "V2";
+        g.narration.RecoverySide = 1;
+        for (int i = 1; i < c.linesBefore; ++i) narration_test::Line(env, "..");
+        narration_test::Line(env, c.lastBefore);
+        engine::GameContext ctx = env.ctx();
+        ctx.shotNarration.DescribePuckRecovered(ctx);
+        if (c.linesAfter < 0) {
+            EXPECT_EQ(env.lines(), c.linesBefore);
+            continue;
+        }
+        EXPECT_EQ(env.lines(), c.linesAfter) << c.lastBefore;
+        EXPECT_TRUE(possession.count(env.line(c.linesBefore + 1)));
+        EXPECT_EQ(env.side(c.linesBefore + 1), 1);
+        EXPECT_EQ(g.narration.PuckHolderName, "V2");
+        EXPECT_EQ(g.narration.PuckMarkerPosition, 2);
+    }
+}
+
+TEST(DescribePossession, PlayerOnTheIceOrHisTeam) {
+    const struct {
+        int slot;
+        const char* head;
+        int position;
+    } cases[] = {{2, "V2 ", 2}, {9, "Visitors ", 0}};
+    for (const auto& c : cases) {
+        Env env;
+        engine::Game& g = *env.game;
+        g.ice.ActingPlayerName = c.slot == 2 ? "V2" : "V9";
+        g.narration.RecoverySide = 1;
+        g.narration.PossessionNamedSide = 1;
+        g.narration.PossessionNamedSlot = c.slot;
+        engine::GameContext ctx = env.ctx();
+        ctx.flowNarration.DescribePossession(ctx);
+        ASSERT_EQ(env.lines(), 1);
+        const std::string line = env.line(1);
+        ASSERT_EQ(line.rfind(c.head, 0), 0u) << line;
+        EXPECT_TRUE(Lines({"has control", "has the puck", "in possession"})
+                        .count(line.substr(std::string(c.head).size())));
+        EXPECT_EQ(env.side(1), 1);
+        EXPECT_EQ(g.narration.PickedReceiverPosition, c.position);
+    }
+}
+
+TEST(DescribeGoalieFreeze, OneWhistleLineUnlessTheSaveHeldItOrTheGoalWasReviewed) {
+    for (const int state : {0, 1, 2}) {
+        Env env;
+        env.game->narration.SaveHeld = state == 1;
+        env.game->narration.GoalReviewed = state == 2;
+        engine::GameContext ctx = env.ctx();
+        ctx.shotNarration.DescribeGoalieFreeze(ctx);
+        if (state != 0) {
+            EXPECT_EQ(env.lines(), 0);
+            continue;
+        }
+        ASSERT_EQ(env.lines(), 1);
+        EXPECT_EQ(env.line(1), "and he'll freeze it");
+        EXPECT_EQ(env.kind(1), 2);
+        EXPECT_EQ(env.side(1), 0);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,244 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "NarrationFixture.h"
+#include "engine/narration/PuckNarration.h"
+#include "engine/narration/ShotNarration.h"
+
+namespace {
+
+using engine::Word;
+using narration_test::Env;
+using Lines = std::set<std::string>;
+
+// Counts the calls for a new puck handler and leaves the spots as the test set them.
+struct PickerSpy : engine::ParticipantService {
+    int passerPicks = 0;
+    void PickPassers(engine::GameContext&) override { ++passerPicks; }
+    void SetSpotPhrases(engine::GameContext&) override {}
+};
+
+// V1 shoots from position 1 on a pass from V3 (position 3).
+void SetupPlay(Env& env, int shooterSpot) {
+    engine::Game& g = *env.game;
+    g.flow.PlaySituation = Word::OffenseZone;
+    g.flow.PlayCall = Word::Balanced;
+    g.flow.PlayResult = Word::Save;
+    g.ice.ChosenSlot = 1;
+    g.ice.SpotCodes[1] = shooterSpot;
+    g.marks.PasserSlots = {3, 0};
+    g.marks.FirstPasserName = "V3";
+    g.participants.PasserPositions = {3, 0};
+    g.narration.ShotPasserSlot = 3;
+}
+
+const Lines kRewrites = {"V3 to V1", "passes to V1", "to V1"};
+
+Lines With(Lines a, const Lines& b) {
+    a.insert(b.begin(), b.end());
+    return a;
+}
+
+TEST(DescribeShotSetup, PassToTheShooterIsWordedByHisSpot) {
+    const struct {
+        const char* name;
+        int spot;
+        Lines wordings;
+    } cases[] = {
+        {"in close", 3,
+         With(kRewrites, {"V3 passes to V1 inside!", "to V1 in front of the net", "passes to V1 in the slot!",
+                          "to V1 in the low slot!", "centers it for V1", "centering pass for V1",
+                          "cross-crease pass to V1", "centering pass!", "passes to V1 inside!"})},
+        {"mid-range", 4, With(kRewrites, {"V3 passes to V1"})},
+        {"the point", 5,
+         With(kRewrites, {"passes to V1 at the left point", "passes to V1 at the right point",
+                          "passes to V1 at the blue line", "V3 to V1 at the point", "back to V1 at the point",
+                          "played back to V1 at the point", "sent back to V1 at the point",
+                          "steered back to V1 at the point", "passes to V1 at the point"})},
+        {"screen", 2, {"passes to V1", "to V1"}},
+    };
+    for (const auto& c : cases) {
+        Lines seen;
+        for (int seed = 1; seed <= 1500; ++seed) {
+            Env env(static_cast<std::uint64_t>(seed));
+            PickerSpy spy;
+            env.services.participants = &spy;
+            SetupPlay(env, c.spot);
+            engine::GameContext ctx = env.ctx();
+            ctx.shotNarration.DescribeShotSetup(ctx);
+            const engine::NarrationState& nar = env.game->narration;
+            ASSERT_GE(env.lines(), 1) << c.name;
+            const std::string last = env.line(env.lines());
+            EXPECT_TRUE(c.wordings.count(last)) << c.name << ": " << last;
+            seen.insert(last);
+            EXPECT_EQ(env.kind(env.lines()), 3) << c.name;
+            EXPECT_EQ(nar.PuckHolderName, "V1");
+            EXPECT_EQ(nar.SetupPassFlags[0], 1);
+            EXPECT_EQ(nar.SetupLastSlot, 1);
+            EXPECT_EQ(spy.passerPicks, 0);
+        }
+        EXPECT_EQ(seen, c.wordings) << c.name;
+    }
+}
+
+TEST(DescribeShotSetup, ExtraPassGoesOnlyToATeammateWithAStick) {
+    int extraPasses = 0;
+    for (const bool sticks : {true, false}) {
+        for (int seed = 1; seed <= 1500; ++seed) {
+            Env env(static_cast<std::uint64_t>(seed));
+            PickerSpy spy;
+            env.services.participants = &spy;
+            SetupPlay(env, 4);
+            if (!sticks)
+                for (int slot : {2, 4, 5}) env.game->marks.NoStick[1][slot] = 1;
+            engine::GameContext ctx = env.ctx();
+            ctx.shotNarration.DescribeShotSetup(ctx);
+            bool extra = false;
+            for (int n = 1; n <= env.lines(); ++n)
+                for (const char* mate : {"V2", "V4", "V5"})
+                    extra = extra || env.line(n).find(mate) != std::string::npos;
+            if (sticks) {
+                extraPasses += extra ? 1 : 0;
+            } else {
+                EXPECT_FALSE(extra) << env.line(1);
+            }
+        }
+    }
+    EXPECT_GT(extraPasses, 100);  // about one play in six
+}
+
+TEST(DescribeShotSetup, NoPasserAsksForAPuckHandlerAndAPowerPlayPutsTheDefenceOnItsHeels) {
+    Env env;
+    PickerSpy spy;
+    env.services.participants = &spy;
+    SetupPlay(env, 4);
+    env.game->marks.PasserSlots = {0, 0};
+    env.game->narration.ShotPasserSlot = 1;  // the shooter himself: no extra pass
+    env.game->flow.PlayResult = Word::Goal;
+    env.game->ice.SkatersOnIce[2] = 4;
+    int heels = 0;
+    for (int i = 0; i < 200; ++i) {
+        env.game->pbp.ClearPlayLines();
+        engine::GameContext ctx = env.ctx();
+        ctx.shotNarration.DescribeShotSetup(ctx);
+        if (env.lines() == 1) {
+            EXPECT_EQ(env.line(1), "Hometown is on its heels");
+            EXPECT_EQ(env.side(1), 0);
+            ++heels;
+        } else {
+            EXPECT_EQ(env.lines(), 0);
+        }
+        EXPECT_EQ(env.game->narration.SetupPassFlags[0], 0);
+    }
+    EXPECT_EQ(spy.passerPicks, 200);
+    EXPECT_NEAR(heels, 100, 30);  // certain on a goal, then one in two
+}
+
+// A pass routine called directly with P = V3 and R = V1.
+void PassPlay(Env& env) {
+    engine::Game& g = *env.game;
+    g.flow.PlaySituation = Word::OffenseZone;
+    g.flow.PlayCall = Word::Balanced;
+    g.flow.PlayResult = Word::Save;
+    g.narration.PasserName = "V3";
+    g.narration.PassReceiverName = "V1";
+}
+
+using Routine = void (engine::PuckNarration::*)(engine::GameContext&);
+
+TEST(PassRoutines, AReceiverNamedAtTheEndOfTheLastLineIsNotNamedAgain) {
+    const struct {
+        const char* name;
+        Routine routine;
+        Lines added;  // empty: no line
+        const char* holder;
+    } cases[] = {
+        {"plain", &engine::PuckNarration::DescribePass, {}, "V3"},  // names of three letters and more
+        {"centering",
+         &engine::PuckNarration::DescribeCenteringPass,
+         {"in front of the net", "in the slot", "in the low slot"},
+         "Vic"},
+        {"point",
+         &engine::PuckNarration::DescribePassToPoint,
+         {"at the point", "at the left point", "at the right point"},
+         "Vic"},
+    };
+    for (const auto& c : cases) {
+        for (int seed = 1; seed <= 60; ++seed) {
+            Env env(static_cast<std::uint64_t>(seed));
+            PassPlay(env);
+            env.game->narration.PuckHolderName = "V3";
+            env.game->narration.PassReceiverName = "Vic";
+            narration_test::Line(env, "V3 has the puck");
+            narration_test::Line(env, "V3 passes to Vic ");
+            engine::GameContext ctx = env.ctx();
+            (ctx.puckNarration.*c.routine)(ctx);
+            if (c.added.empty()) {
+                EXPECT_EQ(env.lines(), 2) << c.name;
+                EXPECT_EQ(env.kind(2), 3) << c.name;  // the pass still sounds
+            } else {
+                ASSERT_EQ(env.lines(), 3) << c.name;
+                EXPECT_TRUE(c.added.count(env.line(3))) << c.name << ": " << env.line(3);
+            }
+            EXPECT_EQ(env.game->narration.PuckHolderName, c.holder) << c.name;
+        }
+    }
+}
+
+TEST(PassRoutines, NoPassToNobodyTheGoalieOrThePuckHolder) {
+    const Routine routines[] = {&engine::PuckNarration::DescribePass,
+                                &engine::PuckNarration::DescribeCenteringPass,
+                                &engine::PuckNarration::DescribePassToPoint};
+    const struct {
+        const char* name;
+        const char* receiver;
+        const char* holder;
+    } cases[] = {
+        {"an empty position", "", ""}, {"his own goalie", "V6", ""}, {"the puck holder", "V1", "V1"}};
+    for (const Routine routine : routines) {
+        for (const auto& c : cases) {
+            Env env;
+            PassPlay(env);
+            env.game->narration.PassReceiverName = c.receiver;
+            env.game->narration.PuckHolderName = c.holder;
+            narration_test::Line(env, "V3 has the puck");
+            engine::GameContext ctx = env.ctx();
+            (ctx.puckNarration.*routine)(ctx);
+            EXPECT_EQ(env.lines(), 1) << c.name;
+            EXPECT_EQ(env.kind(1), 0) << c.name;
+        }
+    }
+}
+
+TEST(PassRoutines, PassCallSeparatesAndShortHandedPointPassIsPlain) {
+    const Lines possession = {"V1 has control", "V1 has the puck", "V1 in possession"};
+    for (int seed = 1; seed <= 60; ++seed) {
+        {
+            Env env(static_cast<std::uint64_t>(seed));
+            PassPlay(env);
+            env.game->flow.PlayCall = Word::Pass;
+            narration_test::Line(env, "V3 has the puck");
+            engine::GameContext ctx = env.ctx();
+            ctx.puckNarration.DescribePass(ctx);
+            ASSERT_EQ(env.lines(), 3);
+            EXPECT_EQ(env.line(2), "..");
+            EXPECT_TRUE(possession.count(env.line(3))) << env.line(3);
+            EXPECT_EQ(env.side(3), 1);
+            EXPECT_EQ(env.kind(3), 3);
+        }
+        {
+            Env env(static_cast<std::uint64_t>(seed));
+            PassPlay(env);
+            env.game->ice.SkatersOnIce[1] = 4;
+            narration_test::Line(env, "V3 has the puck");
+            engine::GameContext ctx = env.ctx();
+            ctx.puckNarration.DescribePassToPoint(ctx);
+            ASSERT_EQ(env.lines(), 2);
+            EXPECT_EQ(env.line(2), "passes to V1");
+        }
+    }
+}
+
+}  // namespace
