@@ -5,9 +5,10 @@
 namespace gamescreen {
 
 namespace {
-// Marker label sizes in twips: a short caption (rating, initials, number, position), a name,
-// and the vertical view's labels, which always have room for a name.
-constexpr double kShortLabelWidth = 300, kNameLabelWidth = 1200, kVerticalLabelWidth = 1100;
+// Marker label sizes in twips: a short caption (rating, initials, number, position) and a name
+// on the horizontal rink. Vertical labels take the share of the width the templates were drawn
+// with (a fifth of the ice, less a little), so their fractions land as they were laid out.
+constexpr double kShortLabelWidth = 300, kNameLabelWidth = 1200, kVerticalLabelShare = 0.19;
 constexpr double kLabelHeight = 210;
 constexpr double kPuckSize = 120, kLampSize = 180;
 }  // namespace
@@ -23,7 +24,7 @@ void SizeRinkModel(RinkModel& m, double widthTwips, double heightTwips) {
     m.ImageHeight = heightTwips;
     const bool vertical = m.settings.RinkOrientation == 1;
     m.NameCaptionFlag = m.settings.MarkerCaptionStyle == 4 ? 1 : 0;
-    const double width = vertical                 ? kVerticalLabelWidth
+    const double width = vertical                 ? Nearest(kVerticalLabelShare * widthTwips)
                          : m.NameCaptionFlag == 1 ? kNameLabelWidth
                                                   : kShortLabelWidth;
     for (int k = 0; k <= kMarkers; ++k) {

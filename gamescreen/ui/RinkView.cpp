@@ -9,6 +9,8 @@ namespace gamescreen::ui {
 
 namespace {
 
+constexpr int kMinCaptionPixels = 7;
+
 QColor colour(std::uint32_t rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
 
 }  // namespace
@@ -83,13 +85,19 @@ void RinkView::paintEvent(QPaintEvent* event) {
         if (!l.Visible || l.Caption.empty()) continue;
         QFont font = this->font();
         if (!l.FontName.empty()) font.setFamily(QString::fromLatin1(l.FontName.c_str()));
-        font.setPixelSize(std::max(7, static_cast<int>(l.Height * sy * 0.8)));
         font.setBold(true);
+        const QRectF r = box(l.Left, l.Top, l.Width, l.Height);
+        const QString caption = QString::fromLatin1(l.Caption.c_str());
+        // A long name shrinks to its marker's width, down to a size that can still be read.
+        int pixels = std::max(kMinCaptionPixels, static_cast<int>(l.Height * sy * 0.8));
+        for (; pixels > kMinCaptionPixels; --pixels) {
+            font.setPixelSize(pixels);
+            if (QFontMetricsF(font).horizontalAdvance(caption) <= r.width() * 1.15) break;
+        }
+        font.setPixelSize(pixels);
         p.setFont(font);
         p.setPen(colour(l.TextColor));
-        const QRectF r = box(l.Left, l.Top, l.Width, l.Height);
-        p.drawText(r.adjusted(-r.width(), 0, r.width(), 0), Qt::AlignCenter,
-                   QString::fromLatin1(l.Caption.c_str()));
+        p.drawText(r.adjusted(-r.width(), 0, r.width(), 0), Qt::AlignCenter, caption);
     }
     if (model_.Puck.Visible) {
         p.setPen(Qt::NoPen);

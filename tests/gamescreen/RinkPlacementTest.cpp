@@ -151,9 +151,9 @@ TEST(RinkMarkers, HorizontalCaptionStylesAndHiddenHomeLineup) {
 }
 
 TEST(FaceoffPlacement, TakerSpotForEverySpotAndSide) {
-    // The label is 1100 x 210 twips on a 4500 x 10500 picture: half-height 0.01, width term
-    // 0.254444, centring x 0.377778. The image is sized so that the zone shift is 0.
-    constexpr double Wt = 1100.0 / 4500 + 0.01, C = 0.5 - 550.0 / 4500;
+    // The label is 855 x 210 twips on a 4500 x 10500 picture: half-height 0.01, width term
+    // 0.2, centring x 0.405. The image is sized so that the zone shift is 0.
+    constexpr double Wt = 855.0 / 4500 + 0.01, C = 0.5 - 427.5 / 4500;
     struct Case {
         Word situation;
         int dot;
@@ -177,6 +177,7 @@ TEST(FaceoffPlacement, TakerSpotForEverySpotAndSide) {
         r.model.FaceoffDotSide = c.dot;
         r.model.SkaterMoveDone = true;
         r.game->flow.PlaySituation = c.situation;
+        ASSERT_DOUBLE_EQ(r.model.label(1).Width, 855);
         gamescreen::PlaceFaceoffMarkers(r.model, r.in());
         const std::string_view name = engine::Text(c.situation);
         EXPECT_NEAR(r.x(1, 2), c.x1, 1e-9) << name;
