@@ -2,8 +2,10 @@
 // template placements, both views, the free-spot lattice and the post-play glide.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
+#include <vector>
 
 #include "core/settings/DisplayTemplates.h"
 #include "gamescreen/HorizontalRink.h"
@@ -553,6 +555,102 @@ TEST(TeamStatPanel, RowsFromCountsAndSeasonRecord) {
     EXPECT_EQ(none[1].Value, "0.0");
     EXPECT_EQ(none[7].Value, "0-0");
     for (int r = 9; r <= 12; ++r) EXPECT_EQ(none[static_cast<std::size_t>(r)].Value, "------------");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HorizontalRink, GuardsLockAndShootout) {
+    // A finished glide holds every marker until the next play.
+    Rink held(0);
+    held.game->flow.PlaySituation = Word::NeutralZone;
+    held.model.SkaterMoveDone = true;
+    held.model.label(3).Left = 777;
+    held.model.Lamp.Left = 55;
+    gamescreen::DisplayHorizontalRink(held.model, held.in(), held.dice);
+    EXPECT_DOUBLE_EQ(held.model.label(3).Left, 777);
+    EXPECT_DOUBLE_EQ(held.model.Lamp.Left, 55);
+    // ... except in the offensive zone, which always redraws.
+    held.game->flow.PlaySituation = Word::OffenseZone;
+    gamescreen::DisplayHorizontalRink(held.model, held.in(), held.dice);
+    EXPECT_NE(held.model.label(3).Left, 777);
+
+    // The lock puts the same layout down in any situation, the puck at the centre at a faceoff.
+    for (const Word situation : {Word::FaceoffDefense22, Word::OffenseZone}) {
+        Rink locked(0);
+        locked.model.settings.LockMarkerPlaces = 1;
+        locked.game->flow.PlaySituation = situation;
+        gamescreen::DisplayHorizontalRink(locked.model, locked.in(), locked.dice);
+        const double w = locked.model.label(1).Width;
+        EXPECT_DOUBLE_EQ(locked.model.label(2).Left, kHorizontalW / 2 - 1.5 * w) << engine::Text(situation);
+        EXPECT_DOUBLE_EQ(locked.model.label(8).Left, kHorizontalW / 2 + 0.7 * w);
+        if (situation == Word::FaceoffDefense22) {
+            EXPECT_DOUBLE_EQ(locked.model.Puck.Left, kHorizontalW / 2);
+        }
+    }
+
+    // A shootout shows the shooter, the goalies and nobody else.
+    for (int orientation : {0, 1}) {
+        Rink so(orientation);
+        so.game->flow.PlaySituation = Word::Shootout;
+        so.game->flow.PuckSide = 2;
+        for (int k = 1; k <= 12; ++k) so.model.label(k).Visible = true;
+        gamescreen::DisplayPlayerMarkers(so.model, so.in());
+        for (int k = 1; k <= 12; ++k)
+            EXPECT_EQ(so.model.label(k).Visible, k == 1 || k == 6 || k == 12) << orientation << " " << k;
+        EXPECT_DOUBLE_EQ(so.model.label(6).Top,
+                         orientation == 1 ? 0.1 * so.model.PictureHeight
+                                          : so.model.PictureHeight / 2 - so.model.label(1).Height / 2);
+    }
+}
+
+TEST(RinkMarkers, HiddenFlagsByStrengthAndSituation) {
+    struct Case {
+        int skaters1, skaters2;
+        Word situation;
+        std::vector<int> hidden1;  // side 1 positions hidden
+    };
+    const Case cases[] = {
+        {5, 5, Word::NeutralZone, {}},
+        {4, 5, Word::NeutralZone, {2}},
+        {3, 3, Word::NeutralZone, {2, 5}},
+        {3, 5, Word::NeutralZone, {1, 3}},
+        {5, 5, Word::OffenseShooter, {1, 2, 4, 5}},  // only the shooter (3) and his cover
+    };
+    for (const Case& c : cases) {
+        Rink r(0);
+        r.game->ice.SkatersOnIce = {0, c.skaters1, c.skaters2};
+        r.game->flow.PlaySituation = c.situation;
+        r.game->ice.ChosenSlot = 3;
+        gamescreen::SetMarkerHiddenFlags(r.model, r.in());
+        for (int p = 1; p <= 6; ++p) {
+            const bool expected = std::find(c.hidden1.begin(), c.hidden1.end(), p) != c.hidden1.end();
+            EXPECT_EQ(r.model.MarkerHidden[RinkModel::Hid(1, p)] == 1, expected)
+                << engine::Text(c.situation) << " " << c.skaters1 << "-" << c.skaters2 << " position " << p;
+        }
+    }
+}
+
+TEST(VerticalRink, ExtraAttackerAndHeldMarkers) {
+    Rink r(1);
+    r.game->flow.PlaySituation = Word::NeutralZone;
+    r.game->ice.ExtraAttacker = {0, 0, 1};
+    r.model.MarkerX[RinkModel::Frac(2, 4)] = 0.2;
+    r.model.MarkerX[RinkModel::Frac(2, 5)] = 0.6;
+    r.model.MarkerY[RinkModel::Frac(2, 4)] = 0.5;
+    r.model.MarkerY[RinkModel::Frac(2, 5)] = 0.7;
+    gamescreen::DisplayVerticalRink(r.model, r.in());
+    EXPECT_DOUBLE_EQ(r.x(2, 6), 0.4);
+    EXPECT_DOUBLE_EQ(r.y(2, 6), 0.5);
+    EXPECT_EQ(r.model.LastDrawnZone, "N");
+
+    r.model.KeepMarkerPlaces = true;
+    r.model.label(4).Top = 1234;
+    r.model.LastDrawnZone.clear();
+    gamescreen::DisplayVerticalRink(r.model, r.in());
+    EXPECT_DOUBLE_EQ(r.model.label(4).Top, 1234);
+    EXPECT_TRUE(r.model.LastDrawnZone.empty());
 }
 
 }  // namespace
