@@ -420,6 +420,9 @@ void MoveSkatersAfterPlay(RinkModel& m, const RinkInputs& in, core::Dice& dice) 
         const double r2 = dice.Fraction();
         gl.PuckSteps = static_cast<int>(std::floor((0.6 + 0.15 * r2) * gl.Steps + 0.5));
     }
+    gl.PasserMarker = in.extras.PasserMarker;
+    gl.PasserSide = in.extras.ShotLineSide == 1 || in.extras.ShotLineSide == 2 ? in.extras.ShotLineSide
+                                                                               : g.marks.PlayStartSides[0];
     gl.PauseMs = 2 * m.settings.SkaterMoveSpeed;
     gl.Active = true;
 }
@@ -428,7 +431,7 @@ void GlideStep(RinkModel& m, int k) {
     const SkaterGlide& gl = m.Glide;
     if (!gl.Active || gl.Steps <= 0) return;
     const double P = m.Puck.Width;
-    if (m.PuckShown == 1 && m.PuckCarrierMarker > 0) {
+    if (m.PuckShown == 1 && m.PuckCarrierMarker > 0 && gl.PasserMarker == 0) {
         const double f = std::min(1.0, static_cast<double>(k) / std::max(1, gl.PuckSteps));
         m.PuckLeft = gl.PuckStartLeft * (1 - f) + gl.PuckEndLeft * f;
         m.PuckTop = gl.PuckStartTop * (1 - f) + gl.PuckEndTop * f;
@@ -447,6 +450,16 @@ void GlideStep(RinkModel& m, int k) {
         m.label(i).Visible = true;
         CentreShape(m, i);
         m.shape(i).Visible = true;
+        if (i == gl.PasserMarker) {
+            const MarkerShape& s = m.shape(i);
+            m.PuckTop = s.Top + s.Height * 0.5 - m.Puck.Height * 0.5;
+            m.PuckLeft = s.Left;
+            if (gl.PasserSide == 1) m.PuckLeft = s.Left + s.Width - 0.1 * P;
+            if (gl.PasserSide == 2) m.PuckLeft = s.Left - 0.9 * P;
+            m.Puck.Left = m.PuckLeft;
+            m.Puck.Top = m.PuckTop;
+            m.Puck.Visible = true;
+        }
     }
 }
 

@@ -76,6 +76,7 @@ struct RinkGameExtras {
     int ShotBlockerPosition = 0;  // defending position picked to block the shot, 0 none
     engine::Word ReboundOutcome = engine::Word::Empty;
     int PasserMarker = 0;  // marker of the play's first passer, 0 none
+    int ShotLineSide = 0;  // side recorded with the shown line's shot, 0 none
     bool ResolvingPlay = false;
     bool NetworkGame = false;
     bool NetworkRefresh = false;
@@ -89,8 +90,10 @@ struct SkaterGlide {
     int Increment = 1;  // 3 with "Quick Track"
     int PuckSteps = 0;  // K, the puck arrives by this step
     double PuckStartLeft = 0, PuckStartTop = 0, PuckEndLeft = 0, PuckEndTop = 0;
-    int PauseMs = 0;     // between two steps
-    int EndPauseMs = 0;  // after the last one
+    int PasserMarker = 0;  // the puck rides beside this marker's shape, 0 none
+    int PasserSide = 0;    // side of the shot line: the puck at the shape's right (1) or left (2)
+    int PauseMs = 0;       // between two steps
+    int EndPauseMs = 0;    // after the last one
 };
 
 struct RinkModel {

@@ -654,3 +654,34 @@ TEST(VerticalRink, ExtraAttackerAndHeldMarkers) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PostPlayMoves, PuckRidesBesideThePasserAfterAGoal) {
+    for (int side : {1, 2}) {
+        Rink r(0);
+        r.game->flow.PlaySituation = Word::FaceoffCenter1;
+        r.game->flow.PlayResult = Word::Goal;
+        gamescreen::RinkGameExtras extras;
+        extras.PasserMarker = 3;
+        extras.ShotLineSide = side;
+        for (int k = 1; k <= 12; ++k) {
+            r.model.MarkerWasVisible[static_cast<std::size_t>(k)] = true;
+            r.model.MarkerFromLeft[static_cast<std::size_t>(k)] = 500;
+            r.model.MarkerFromTop[static_cast<std::size_t>(k)] = 500;
+            r.model.label(k).Left = 2500;
+            r.model.label(k).Top = 1500;
+        }
+        gamescreen::MoveSkatersAfterPlay(r.model, {*r.game, nullptr, extras}, r.dice);
+        ASSERT_TRUE(r.model.Glide.Active);
+        EXPECT_EQ(r.model.PuckCarrierMarker, 0);  // a goal hands the puck to nobody
+        gamescreen::GlideStep(r.model, 2);
+        const auto& s = r.model.shape(3);
+        const double P = r.model.Puck.Width;
+        EXPECT_DOUBLE_EQ(r.model.Puck.Left, side == 1 ? s.Left + s.Width - 0.1 * P : s.Left - 0.9 * P);
+        EXPECT_DOUBLE_EQ(r.model.Puck.Top + r.model.Puck.Height / 2, s.Top + s.Height / 2);
+        EXPECT_EQ(r.model.Glide.EndPauseMs, 0);  // no pause after a faceoff
+    }
+}
+
+}  // namespace
