@@ -38,7 +38,7 @@ public:
         setMinimumSize(260, 355);
         for (int k = 1; k <= 12; ++k) {
             const int p = k <= 6 ? k : k - 6;
-            left[k] = 600 + (p - 1) * 1300.0;
+            left[k] = 30 + (p - 1) * 1460.0;
             top[k] = k <= 6 ? 2000 : 3200;
             shown[k] = k != 6;
         }
@@ -58,7 +58,8 @@ protected:
         QPainter p(this);
         const double sx = width() / kEditorIceWidth, sy = height() / kEditorIceHeight;
         p.fillRect(rect(), QColor(40, 44, 52));
-        const QSize image(width(), static_cast<int>(kImageHeight * sy));
+        // The stock rink keeps a small margin; size the image so the rink fills its width.
+        const QSize image(width(), static_cast<int>((width() - 8) * 200.0 / 85.0) + 8);
         rink.resize(image);
         QPixmap pix(image);
         rink.render(&pix);
@@ -81,6 +82,9 @@ protected:
             const QRectF r(left[k] * sx, top[k] * sy, kMarkerWidth * sx, kMarkerHeight * sy);
             p.fillRect(r, k == 12 ? QColor(0, 0, 0) : k <= 6 ? QColor(255, 0, 0) : QColor(0, 0, 255));
             p.setPen(Qt::white);
+            QFont font = p.font();
+            font.setPixelSize(std::max(7, static_cast<int>(r.height() * 0.45)));
+            p.setFont(font);
             const int pos = k <= 6 ? k : k - 6;
             const QString caption =
                 k == 12 ? QString("GOALIE") : QString(k <= 6 ? "Offense " : "Defense ") + kCodes[pos];

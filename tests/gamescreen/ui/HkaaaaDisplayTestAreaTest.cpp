@@ -23,6 +23,8 @@ TEST(HkaaaaDisplayTestArea, OpensOnTheOffensiveZoneAndSavesANewTemplate) {
     const int rows = w.SavedDisplayList->count();
     EXPECT_EQ(rows, set.DisplayTemplateCount);
     EXPECT_TRUE(w.SaveDisplayCommand->isEnabled());
+    if (const char* dir = std::getenv("PELVANE_RINK_SHOTS"))
+        w.grab().save(QString(dir) + "/display-test-area.png");
 
     w.IceStatusList->setCurrentRow(4);  // "3-5"
     w.PlayboxList->setCurrentRow(2);    // "DEFENSE"
