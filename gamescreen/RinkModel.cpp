@@ -1,5 +1,7 @@
 #include "gamescreen/RinkModel.h"
 
+#include "core/records/RulesRecord.h"
+#include "core/records/SetupRecord.h"
 #include "platform/Numbers.h"
 
 namespace gamescreen {
@@ -14,6 +16,20 @@ constexpr double kPuckSize = 120, kLampSize = 180;
 }  // namespace
 
 double Nearest(double x) { return static_cast<double>(platform::RoundHalfEven(x)); }
+
+RinkSettings RinkSettingsFrom(const core::SetupRecord& setup, const core::RulesRecord& rules) {
+    RinkSettings s;
+    s.RinkOrientation = setup.ScreenLayout;
+    s.MarkerCaptionStyle = setup.HorizontalPlayerLabels;
+    s.MarkerShapeStyle = setup.PlayerLabelShape;
+    s.LockMarkerPlaces = setup.LockPlayerLocations;
+    s.ShowBorderPhotos = setup.BorderPhotos;
+    s.ShowUniformNumbers = setup.ShowUniformNumbers;
+    s.SkaterMoveSpeed = setup.SkaterSpeed;
+    s.SkaterMoveStyle = setup.SkaterMoveStyle;
+    s.ShowHomeLinesAtFaceoff = rules.PlayerDisplayOption;
+    return s;
+}
 
 void SizeRinkModel(RinkModel& m, double widthTwips, double heightTwips) {
     m.PictureWidth = widthTwips;

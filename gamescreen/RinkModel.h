@@ -15,7 +15,9 @@
 
 namespace core {
 struct League;
-}
+struct SetupRecord;
+struct RulesRecord;
+}  // namespace core
 
 namespace gamescreen {
 
@@ -179,6 +181,9 @@ struct RinkInputs {
     const core::League* league = nullptr;
     RinkGameExtras extras{};
 };
+
+// The rink preferences of the setup record and the league rule on the home lines at faceoffs.
+RinkSettings RinkSettingsFrom(const core::SetupRecord& setup, const core::RulesRecord& rules);
 
 // Sizes the picture and the marker labels for a picture of `widthTwips` x `heightTwips`: label 1
 // sets the size of every marker (wider for name captions), as the rink routines read it.
