@@ -1,0 +1,132 @@
+#include "gamescreen/ui/RinkView.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "gamescreen/HorizontalRink.h"
+
+namespace gamescreen::ui {
+
+namespace {
+
+constexpr int kMinCaptionPixels = 7;
+
+QColor colour(std::uint32_t rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
+
+}  // namespace
+
+RinkView::RinkView(QWidget* parent) : RinkPicture(parent) {
+    setObjectName("RinkView");
+    glideTimer_.setSingleShot(false);
+    connect(&glideTimer_, &QTimer::timeout, this, &RinkView::glideTick);
+}
+
+void RinkView::setModel(const RinkModel& model) {
+    model_ = model;
+    setOrientation(model_.settings.RinkOrientation);
+    glideTimer_.stop();
+    if (model_.Glide.Active) {
+        // The markers start from where they stood before the play and glide in steps.
+        glideStep_ = 1;
+        GlideStep(model_, glideStep_);
+        glideTimer_.start(std::max(1, model_.Glide.PauseMs));
+    }
+    update();
+}
+
+void RinkView::glideTick() {
+    glideStep_ += model_.Glide.Increment;
+    if (glideStep_ > model_.Glide.Steps) {
+        glideTimer_.stop();
+        EndGlide(model_);
+    } else {
+        GlideStep(model_, glideStep_);
+    }
+    update();
+}
+
+void RinkView::paintEvent(QPaintEvent* event) {
+    RinkPicture::paintEvent(event);
+    if (model_.PictureWidth <= 0 || model_.PictureHeight <= 0) return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double sx = width() / model_.PictureWidth, sy = height() / model_.PictureHeight;
+    auto box = [&](double left, double top, double w, double h) {
+        return QRectF(left * sx, top * sy, w * sx, h * sy);
+    };
+
+    if (model_.Lamp.Visible) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(230, 30, 30));
+        p.drawEllipse(box(model_.Lamp.Left, model_.Lamp.Top, model_.Lamp.Width, model_.Lamp.Height));
+    }
+    for (int k = 1; k <= kMarkers; ++k) {
+        const MarkerShape& s = model_.shape(k);
+        if (!s.Visible) continue;
+        const QRectF r = box(s.Left, s.Top, s.Width, s.Height);
+        p.setPen(QPen(colour(s.BorderColor), 1.5));
+        p.setBrush(colour(s.BackColor));
+        const double round = std::min(r.width(), r.height()) / 4;
+        switch (s.Kind) {
+            case ShapeKind::Circle:
+                p.drawEllipse(r);
+                break;
+            case ShapeKind::Rectangle:
+                p.drawRect(r);
+                break;
+            case ShapeKind::RoundedSquare:
+            case ShapeKind::RoundedRectangle:
+                p.drawRoundedRect(r, round, round);
+                break;
+        }
+    }
+    for (int k = 1; k <= kMarkers; ++k) {
+        const MarkerLabel& l = model_.label(k);
+        if (!l.Visible || l.Caption.empty()) continue;
+        QFont font = this->font();
+        if (!l.FontName.empty()) font.setFamily(QString::fromLatin1(l.FontName.c_str()));
+        font.setBold(true);
+        const QRectF r = box(l.Left, l.Top, l.Width, l.Height);
+        const QString caption = QString::fromLatin1(l.Caption.c_str());
+        // A long name shrinks to its marker's width, down to a size that can still be read.
+        int pixels = std::max(kMinCaptionPixels, static_cast<int>(l.Height * sy * 0.8));
+        for (; pixels > kMinCaptionPixels; --pixels) {
+            font.setPixelSize(pixels);
+            if (QFontMetricsF(font).horizontalAdvance(caption) <= r.width() * 1.15) break;
+        }
+        font.setPixelSize(pixels);
+        p.setFont(font);
+        p.setPen(colour(l.TextColor));
+        p.drawText(r.adjusted(-r.width(), 0, r.width(), 0), Qt::AlignCenter, caption);
+    }
+    if (model_.Puck.Visible) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::black);
+        p.drawEllipse(box(model_.Puck.Left, model_.Puck.Top, model_.Puck.Width, model_.Puck.Height));
+    }
+    if (model_.Tag.Visible && !model_.TagCaption.empty()) {
+        const QRectF r = box(model_.Tag.Left, model_.Tag.Top, model_.Tag.Width, model_.Tag.Height);
+        p.fillRect(r, colour(model_.TagBackColor));
+        p.setPen(colour(model_.TagTextColor));
+        QFont font = this->font();
+        font.setBold(true);
+        font.setPixelSize(std::max(8, static_cast<int>(r.height() * 0.7)));
+        p.setFont(font);
+        p.drawText(r, Qt::AlignCenter, QString::fromLatin1(model_.TagCaption.c_str()));
+    }
+}
+
+void RinkView::mousePressEvent(QMouseEvent* event) {
+    const double x = event->position().x() * model_.PictureWidth / std::max(1, width());
+    const double y = event->position().y() * model_.PictureHeight / std::max(1, height());
+    for (int k = 1; k <= kMarkers; ++k) {
+        const MarkerShape& s = model_.shape(k);
+        if (s.Visible && x >= s.Left && x <= s.Left + s.Width && y >= s.Top && y <= s.Top + s.Height) {
+            emit markerClicked(k);
+            return;
+        }
+    }
+    RinkPicture::mousePressEvent(event);
+}
+
+}  // namespace gamescreen::ui

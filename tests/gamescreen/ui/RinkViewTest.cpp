@@ -1,0 +1,118 @@
+// The rink painted on a prepared sample-league game, in both orientations. With
+// PELVANE_RINK_SHOTS set to a folder the scenes are also saved there as pictures to look at.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "core/settings/DisplayTemplates.h"
+#include "gamescreen/RinkRefresh.h"
+#include "gamescreen/ui/RinkView.h"
+#include "tests/gamescreen/SampleGame.h"
+#include "tests/support/QtTestApp.h"
+
+namespace {
+
+using engine::Word;
+
+struct Scene {
+    pelvane::test::QtTestAppMember app;
+    pelvane::test::SampleGame s;
+    core::DisplayTemplateSet templates;
+    gamescreen::ui::RinkView view;
+    gamescreen::RinkModel model;
+
+    explicit Scene(int orientation) {
+        core::LoadDisplayTemplates(templates, s.tmp.path(), s.tmp.path() / "none");
+        view.resize(orientation == 1 ? QSize(280, 660) : QSize(660, 280));
+        model.settings.RinkOrientation = orientation;
+        model.settings.SkaterMoveSpeed = 0;  // no glide: the picture shows the places at once
+        gamescreen::SizeRinkModel(model, view.widthTwips(), view.heightTwips());
+        view.show();
+    }
+    void draw(Word situation, int puckSide) {
+        engine::Game& g = *s.game;
+        g.flow.PlaySituation = situation;
+        g.flow.PuckSide = puckSide;
+        g.flow.DefendingSide = 3 - puckSide;
+        ++g.flow.PlayNumber;
+        gamescreen::RefreshRink(model, {g, &s.league, {}}, templates, s.dice);
+        view.setModel(model);
+    }
+    QImage picture() { return view.grab().toImage(); }
+    QColor at(double leftTwips, double topTwips) {
+        const QImage img = picture();
+        return img.pixelColor(static_cast<int>(leftTwips / gamescreen::kTwipsPerPixel),
+                              static_cast<int>(topTwips / gamescreen::kTwipsPerPixel));
+    }
+    void save(const char* name) {
+        if (const char* dir = std::getenv("PELVANE_RINK_SHOTS"))
+            picture().save(QString(dir) + "/" + name + ".png");
+    }
+};
+
+QColor shown(std::int32_t stored) {
+    return QColor(stored & 0xFF, (stored >> 8) & 0xFF, (stored >> 16) & 0xFF);
+}
+
+TEST(RinkView, PaintsEachMarkerInItsTeamColoursInBothOrientations) {
+    for (int orientation : {0, 1}) {
+        Scene f(orientation);
+        f.draw(Word::FaceoffCenter1, 1);
+        f.save(orientation == 0 ? "horizontal-faceoff" : "vertical-faceoff");
+        const auto& m = f.view.model();
+        const core::TeamRecord& visitor = f.s.team(1);
+        const core::TeamRecord& home = f.s.team(2);
+        // Inside a shape, beside its caption: the team's fill.
+        for (int k : {4, 10}) {
+            const auto& shape = m.shape(k);
+            ASSERT_TRUE(shape.Visible) << orientation << " " << k;
+            const QColor fill = f.at(shape.Left + shape.Width * 0.5, shape.Top + shape.Height * 0.12);
+            EXPECT_EQ(fill, shown(k <= 6 ? visitor.RoadBackColor : home.HomeBackColor))
+                << orientation << " marker " << k;
+        }
+        // Every shown skater stands on the picture (the vertical view puts a goalie it does not
+        // place far below it).
+        for (int k = 1; k <= 12; ++k) {
+            const auto& l = m.label(k);
+            if (!l.Visible || k == 6 || k == 12) continue;
+            EXPECT_GE(l.Left, 0) << k;
+            EXPECT_LE(l.Top + l.Height, m.PictureHeight) << k;
+        }
+        EXPECT_TRUE(m.Puck.Visible || orientation == 1);
+    }
+}
+
+TEST(RinkView, RushAndZoneScenesShowTheirMarkers) {
+    for (int orientation : {0, 1}) {
+        Scene f(orientation);
+        f.draw(Word::FaceoffCenter1, 1);
+        f.s.game->marks.RushJoiners = {0, 1, 1, 0, 0, 0, 0};
+        f.draw(Word::Rush, 1);
+        f.save(orientation == 0 ? "horizontal-rush" : "vertical-rush");
+        const auto& rush = f.view.model();
+        EXPECT_TRUE(rush.Tag.Visible);
+        const int shownCount = [&] {
+            int n = 0;
+            for (int k = 1; k <= 12; ++k)
+                if (k != 6 && k != 12) n += rush.label(k).Visible ? 1 : 0;
+            return n;
+        }();
+        // The vertical view shows only the rushers and the defencemen back.
+        EXPECT_EQ(shownCount, orientation == 1 ? 4 : 10) << orientation;
+        f.draw(Word::OffenseZone, 2);
+        f.save(orientation == 0 ? "horizontal-offense-zone" : "vertical-offense-zone");
+        const auto& zone = f.view.model();
+        EXPECT_GT(zone.ChosenDisplayTemplate, 0);
+        EXPECT_TRUE(zone.HandBack);
+        const QImage img = f.picture();
+        const auto& l = zone.label(8);
+        ASSERT_TRUE(l.Visible);
+        // Side 2 attacks the left goal on the horizontal rink.
+        if (orientation == 0) {
+            EXPECT_LT(l.Left, zone.PictureWidth / 2);
+        }
+        EXPECT_FALSE(img.isNull());
+    }
+}
+
+}  // namespace
