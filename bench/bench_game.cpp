@@ -5,10 +5,17 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/clock/PlayBox.h"
+#include "engine/control/Decisions.h"
 #include "engine/control/HeadlessGame.h"
+#include "engine/game/GameWords.h"
 #include "tests/support/SampleGame.h"
 
 namespace {
@@ -110,5 +117,70 @@ void BM_HeadlessGamePlayOnly(benchmark::State& state) {
     report(state, t);
 }
 BENCHMARK(BM_HeadlessGamePlayOnly)->Unit(benchmark::kMillisecond);
+
+int teamShots(const engine::Game& g) {
+    int n = 0;
+    for (int side = 1; side <= 2; ++side)
+        for (int slot = 0; slot <= core::kSideSlots; ++slot)
+            n += g.Sides.SidePlayers[side][slot].stats(3).ShotsOnGoal;
+    return n;
+}
+
+// With PELVANE_BENCH_DETAIL set, 400 of the same games played decision by decision, with a table per
+// team-game of the decisions each situation saw, how they ended and the shots they gave, so a
+// drifting league figure can be traced to the stage that makes it.
+void BM_HeadlessGameDetail(benchmark::State& state) {
+    pelvane::test::SampleLeague& league = sampleLeague();
+    pelvane::test::SampleGame game(league, 1000);
+    Totals t;
+    std::map<std::pair<engine::Word, engine::Word>, double> results;
+    std::map<engine::Word, double> situations, shotsIn, seconds;
+    std::map<std::pair<engine::Word, engine::Word>, double> calls;
+    double decisions = 0;
+    std::uint64_t n = 0;
+    for (auto _ : state) {
+        const auto [visitor, home] = pairing(league.teams, n);
+        game.dice.Seed(1000 + n);
+        ++n;
+        game.start(visitor, home);
+        engine::Game& g = game.ctx.game;
+        g.control.FastModeHeld = true;
+        g.modes.FastMode = 1;
+        for (int i = 0; i < 20000 && engine::PreparePlayBox(game.ctx) == engine::PlayBoxOutcome::Computer;
+             ++i) {
+            const engine::Word situation = g.flow.PlaySituation;
+            const int shots = teamShots(g);
+            const int period = g.clock.CurrentPeriod, left = g.clock.PeriodSecondsLeft;
+            engine::ComputerCoachStep(game.ctx);
+            decisions += 1;
+            situations[situation] += 1;
+            shotsIn[situation] += teamShots(g) - shots;
+            if (g.clock.CurrentPeriod == period) seconds[situation] += left - g.clock.PeriodSecondsLeft;
+            results[{situation, g.flow.PlayResult}] += 1;
+            calls[{situation, g.flow.LastPlayCall}] += 1;
+        }
+        addGame(game.ctx, t);
+    }
+    report(state, t);
+    const double tg = t.teamGames > 0 ? t.teamGames : 1;
+    std::fprintf(stderr, "decisions per team-game %.1f\n", decisions / tg);
+    for (const auto& [w, c] : situations)
+        std::fprintf(stderr, "%-22s %6.2f  shots %5.2f  seconds %5.2f\n",
+                     std::string(engine::Text(w)).c_str(), c / tg, shotsIn[w] / tg, seconds[w] / c);
+    for (const auto& [k, c] : results)
+        std::fprintf(stderr, "  %-22s -> %-16s %6.2f\n", std::string(engine::Text(k.first)).c_str(),
+                     std::string(engine::Text(k.second)).c_str(), c / tg);
+    for (const auto& [k, c] : calls)
+        std::fprintf(stderr, "  %-22s call %-16s %6.2f\n", std::string(engine::Text(k.first)).c_str(),
+                     std::string(engine::Text(k.second)).c_str(), c / tg);
+}
+// Registered only when asked for: the table is for tracing, not for the speed figures.
+const bool kDetailRegistered = [] {
+    if (std::getenv("PELVANE_BENCH_DETAIL") != nullptr)
+        benchmark::RegisterBenchmark("BM_HeadlessGameDetail", BM_HeadlessGameDetail)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(400);
+    return true;
+}();
 
 }  // namespace

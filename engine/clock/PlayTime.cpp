@@ -100,8 +100,10 @@ void ComputePlayTime(GameContext& ctx) {
     P = std::max(P, floor);
     if (IsDraftTeam(offTeam)) P *= 1.1;
 
-    if ((period < N || L >= 91) && g.clock.QuickFaceoffPlay) {
+    // The faceoff marks a quick play off the draw in its own state.
+    if ((period < N || L >= 91) && (g.clock.QuickFaceoffPlay || g.participants.QuickPlayOffDraw == 1)) {
         g.clock.QuickFaceoffPlay = false;
+        g.participants.QuickPlayOffDraw = 0;
         P = dice.RollDie(5);
         if (P >= L) P = L - 1;
         if (P < 0) P = 0;
@@ -122,6 +124,8 @@ void ComputePlayTime(GameContext& ctx) {
         }
     }
     if (rules.OffensiveZonePlayCalls == 0) P *= StartsWith(start, WordHead::Offense) ? 0.65 : 0.95;
+    // A season that shoots more than its era plays longer: the calibration's shot-rate factor.
+    if (!IsExhibition(g.Sides) && P >= 3) P *= g.calibration.ShotRateFactor;
     if (P < 3 && L >= 3) P = 3;
     if (P < 2 + dice.RollDie(2)) P = 2 + dice.RollDie(2);
 

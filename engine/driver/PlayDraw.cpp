@@ -35,6 +35,12 @@ void writeLine(Game& g, const char* text, int side = 0) {
     g.pbp.PbpLineSides[static_cast<std::size_t>(n)] = side;
 }
 
+// The play a faceoff hands over. The faceoff moves the situation to the winner's zone before
+// the play is run, so the situation alone never shows it; the faceoff's own mark does.
+bool followsFaceoff(const Game& g) {
+    return IsFaceoff(g.flow.PlaySituation) || g.participants.PlayStartedWithFaceoff == 1;
+}
+
 bool isShotResult(Word r) {
     return r == Word::Goal || r == Word::Miss || r == Word::Save || r == Word::Block;
 }
@@ -63,7 +69,8 @@ void DrawOutcome(GameContext& ctx) {
     const int P = g.flow.PuckSide;
     const int D = g.flow.DefendingSide;
 
-    if (IsFaceoff(g.flow.PlaySituation) && dice.RollDie(10) <= 8) {
+    // Most draws are simply won and played back: no outcome for the resolution.
+    if (followsFaceoff(g) && dice.RollDie(10) <= 8) {
         g.flow.PlayResult = Word::None;
         return;
     }
@@ -334,7 +341,7 @@ void AdjustResult(GameContext& ctx) {
         result = Word::ToDefense;
         if (dice.RollDie(100) <= 20) result = Word::ToNeutral;
         const int moveUp = (g.log.PlayLogIndex >= 201 && g.modes.FastMode == 1) ? 0 : 60;
-        if (IsFaceoff(g.flow.PlaySituation) && g.marks.OffenseZoneFaceoffWin == 1) result = Word::To;
+        if (followsFaceoff(g) && g.marks.OffenseZoneFaceoffWin == 1) result = Word::To;
         if (dice.RollDie(100) <= moveUp) result = Word::MoveUp;
     }
 

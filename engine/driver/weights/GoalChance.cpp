@@ -43,16 +43,6 @@ void ComputeGoalChance(GameContext& ctx) {
     const int regulation = RegulationPeriods(ctx);
 
     g.weights.GoalChance = 0.094;
-    // The era's share of shots that score, and the shooter against it.
-    int eraYear = rules.GameEra + 1918;
-    if (eraYear < 1900 || eraYear > 2050) eraYear = 2014;
-    g.driver.ShootPct = 1 - savePct(eraYear) / 100;
-    double ratio = 0;
-    if (g.ice.ActingSlot >= 1) {
-        const double d = g.driver.ShootPct * (playsForward(shooter) ? 1.15 : 0.57);
-        ratio = d > 0 ? sides.ShootingPct[P][slot] / d : 0.0;
-    }
-
     double base = 0.094;
     if (rules.GameEra == 0) {
         base =
@@ -63,6 +53,16 @@ void ComputeGoalChance(GameContext& ctx) {
         base = 1 - savePct(y) / 100;
     }
     g.driver.BaseGoalChance = base;
+
+    // The era's share of shots that score, and the shooter against it. The era is the one the
+    // base chance reads: the blended and the average era rules name no year, so "rule + 1918"
+    // (the year 1918 or 1919) would judge today's shooters against the save figures of 1918.
+    g.driver.ShootPct = base;
+    double ratio = 0;
+    if (g.ice.ActingSlot >= 1) {
+        const double d = g.driver.ShootPct * (playsForward(shooter) ? 1.15 : 0.57);
+        ratio = d > 0 ? sides.ShootingPct[P][slot] / d : 0.0;
+    }
     g.weights.GoalChance = base * ratio;
 
     if (IsCollege(SideTeamRecord(ctx, 2))) g.weights.GoalChance *= 1.2;

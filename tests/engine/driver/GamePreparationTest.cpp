@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/clock/PlayTime.h"
 #include "engine/driver/GamePreparation.h"
 #include "platform/Bytes.h"
+#include "tests/engine/driver/PlayDriverFixture.h"
 #include "tests/support/FixtureLeague.h"
 #include "tests/support/GameFixture.h"
 
@@ -445,6 +447,32 @@ TEST(GamePreparationCalibration, SecondLeagueSeasonSkipsIt) {
 }
 
 // --- ranks and goalie form ---
+
+TEST(GamePreparationCalibration, ShotRateFactorPacesTheLeagueGamesPlays) {
+    // A season shooting above its era plays longer (so fewer shots); exhibitions are never paced.
+    struct Case {
+        const char* kind;
+        double factor;
+        double expected;
+    };
+    const Case cases[] = {{"L", 1.05, 1.05}, {"L", 0.95, 0.95}, {"E", 1.05, 1.0}};
+    for (const Case& c : cases) {
+        pelvane::test::DriverFixture fx;
+        engine::Game& g = *fx.game;
+        g.Sides.GameKind = std::string(c.kind);
+        g.clock.PeriodSecondsLeft = 900;
+        g.flow.PlayTimeSituation = engine::Word::DefenseZone;
+        g.flow.PlayResult = engine::Word::To;
+        auto seconds = [&](double factor) {
+            g.calibration.ShotRateFactor = factor;
+            fx.dice.Seed(77);
+            engine::ComputePlayTime(fx.ctx);
+            return g.clock.PlayTime;
+        };
+        const double plain = seconds(1.0);
+        EXPECT_NEAR(seconds(c.factor) / plain, c.expected, 1e-9) << c.kind << " " << c.factor;
+    }
+}
 
 TEST(GamePreparation, SpecialTeamsRanks) {
     Fixture fx;

@@ -478,6 +478,28 @@ TEST(OutcomeWeightsGoalChance, AverageHistoricalEraBaseAndBounds) {
     EXPECT_EQ(g.fight.FightCount, 1);
 }
 
+TEST(OutcomeWeightsGoalChance, TheShootersEraIsTheEraTheBaseChanceReads) {
+    // The shooter is judged against the era the base chance reads, never against 1918/1919
+    // (rule + 1918 for the blended and the average era rules, which name no year).
+    struct Case {
+        int rule;
+        double shootPct;
+    } cases[] = {{0, 0.096}, {1, 0.094}, {2, 0.12}};
+    for (const Case& c : cases) {
+        DriverFixture fx;
+        for (auto& year : fx.era->Years) year.ProSavePct = 90.4;
+        fx.era->forYear(1918).ProSavePct = 87.2;
+        fx.era->forYear(1919).ProSavePct = 87.2;
+        fx.era->forYear(1920).ProSavePct = 88.0;
+        Game& g = *fx.game;
+        fx.league.Rules.LeagueRules.GameEra = static_cast<std::uint8_t>(c.rule);
+        g.driver.GoalieYears = {0, 2024, 2024};
+        engine::ComputeGoalChance(fx.ctx);
+        EXPECT_NEAR(g.driver.ShootPct, c.shootPct, 1e-12) << c.rule;
+        EXPECT_NEAR(g.driver.BaseGoalChance, c.shootPct, 1e-12) << c.rule;
+    }
+}
+
 // A calm neutral-zone shot by the centre (slot 2) at even strength: every era year saves
 // 87.5 % (a share of 0.125 that binary numbers hold exactly), nobody trails, the goalie is
 // rated 70 with no form and ordinary saves, and no roll is drawn. Each row changes what its

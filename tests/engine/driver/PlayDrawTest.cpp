@@ -16,18 +16,33 @@ using pelvane::test::DriverFixture;
 void clearWeights(Game& g) { g.weights = engine::PlayWeights{}; }
 
 TEST(PlayDrawOutcome, FaceoffsPassNoOutcomeEightTimesInTen) {
-    DriverFixture fx;
-    Game& g = *fx.game;
-    g.flow.PlaySituation = engine::Word::FaceoffCenter1;
-    const int n = 100000;
-    int none = 0;
-    for (int i = 0; i < n; ++i) {
-        clearWeights(g);
-        engine::DrawOutcome(fx.ctx);
-        if (g.flow.PlayResult == engine::Word::None) ++none;
+    // The faceoff hands its play over in the winner's own zone, so the play after a draw is
+    // told by the faceoff's mark; an ordinary play in that zone always draws a band.
+    struct Case {
+        engine::Word situation;
+        int afterFaceoff;
+        double noOutcome;
+    };
+    const Case cases[] = {{engine::Word::FaceoffCenter1, 0, 0.8},
+                          {engine::Word::DefenseZone, 1, 0.8},
+                          {engine::Word::DefenseZone, 0, 0.0}};
+    for (const Case& c : cases) {
+        DriverFixture fx;
+        Game& g = *fx.game;
+        const int n = 100000;
+        int none = 0;
+        for (int i = 0; i < n; ++i) {
+            clearWeights(g);
+            g.flow.PlaySituation = c.situation;
+            g.participants.PlayStartedWithFaceoff = c.afterFaceoff;
+            engine::DrawOutcome(fx.ctx);
+            if (g.flow.PlayResult == engine::Word::None) ++none;
+            g.pbp.ClearPlayLines();
+        }
+        // A tolerance of one percentage point (about eight standard deviations).
+        EXPECT_NEAR(none / double(n), c.noOutcome, 0.01)
+            << engine::Text(c.situation) << " after a faceoff " << c.afterFaceoff;
     }
-    // 0.8 with a tolerance of one percentage point (about eight standard deviations).
-    EXPECT_NEAR(none / double(n), 0.8, 0.01);
 }
 
 TEST(PlayDrawOutcome, SetDrawPlayAlwaysSetsUpInTheZone) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/clock/PlayTime.h"
 #include "engine/participants/Participants.h"
 #include "tests/engine/driver/PlayDriverFixture.h"
 
@@ -125,6 +126,38 @@ TEST(FaceoffResolution, AGameThatIsOverOnlyResetsThePlayStart) {
     EXPECT_EQ(g.pbp.PbpLineCount, 2);
     EXPECT_EQ(g.ice.ActingSlot, 0);
     EXPECT_EQ(g.log.PlayLogIndex, 0);
+}
+
+TEST(FaceoffResolution, AQuickPlayOffTheDrawTakesOneToFiveSecondsOfTheClock) {
+    // A draw won by the attacking side in the other end is now and then played at once; the
+    // clock charges that play a few seconds and uses the mark up.
+    DriverFixture fx;
+    engine::Game& g = *fx.game;
+    int quick = 0;
+    for (int i = 0; i < 3000; ++i) {
+        g.flow.PlaySituation = Word::FaceoffDefense12;
+        g.clock.PeriodSecondsLeft = 600;
+        g.log.PlayLogIndex = 10;
+        engine::ResolveFaceoff(fx.ctx);
+        const bool marked = g.participants.QuickPlayOffDraw == 1;
+        if (marked) {
+            ++quick;
+            EXPECT_EQ(g.flow.PuckSide, 2);  // only the attacking side plays the puck at once
+        }
+        g.flow.PlayTimeSituation = Word::DefenseZone;
+        g.flow.PlayResult = Word::None;
+        engine::ComputePlayTime(fx.ctx);
+        if (marked) {
+            EXPECT_GE(g.clock.PlayTime, 1);
+            EXPECT_LE(g.clock.PlayTime, 5);
+        } else {
+            EXPECT_GE(g.clock.PlayTime, 5);  // a play from the own end takes at least 5 seconds
+        }
+        EXPECT_EQ(g.participants.QuickPlayOffDraw, 0);
+        g.pbp.ClearPlayLines();
+    }
+    // Side 2 wins about half the draws and one in five of those is quick.
+    EXPECT_NEAR(quick / 3000.0, 0.1, 0.025);
 }
 
 TEST(FaceoffResolution, TheFirstFaceoffOpensWithTheWelcome) {
