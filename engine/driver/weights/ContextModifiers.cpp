@@ -62,20 +62,17 @@ void ComputeShotShares(GameContext& ctx) {
 
 namespace {
 
+// The era's power-play percentage x against the 17.8 the base weights were made for. The base
+// shot and set-up weights already carry the era's conversion through the ratings, so an era that
+// scores more often on the power play damps the extra weight ((17.8 / x)^2) and a leaner era
+// raises it ((x / 17.8)^2); the band around 17.8 is neutral.
 double powerPlayEraFactor(double x) {
     if (x == 0) x = 16;
     double f = 1;
-    if (x < 17.7) {
+    if (x < 17.7)
         f = (x / 17.8) * (x / 17.8);
-    } else if (x > 17.9) {
-        f = (x / 17.8) * (x / 17.8);
-        if (x >= 22)
-            f -= 0.15;
-        else if (x >= 21)
-            f -= 0.1;
-        else if (x >= 20)
-            f -= 0.05;
-    }
+    else if (x > 17.9)
+        f = (17.8 / x) * (17.8 / x);
     return std::clamp(f, 0.7, 1.3);
 }
 
