@@ -1,5 +1,8 @@
 #include "engine/lines/Availability.h"
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 
 #include "engine/game/GameContext.h"
@@ -15,10 +18,15 @@ constexpr double kKeepOffEnergy = 70;
 constexpr int kRestedForwardsNeeded = 5;  // reserves needed before usage wishes count
 constexpr int kRestedDefenceNeeded = 3;
 
-bool InPair(const Game& g, int side, int slot) {
-    for (int unit = 1; unit <= core::kUnitCount; ++unit)
-        if (g.Sides.PairMembership[unit][side][slot] != 0) return true;
-    return false;
+// Which slots of a side stand in any defence pair, gathered a unit row at a time (the rows are
+// contiguous) rather than walking every unit for every slot.
+std::array<std::uint8_t, core::kSideSlots + 1> InAnyPair(const Game& g, int side) {
+    std::array<std::uint8_t, core::kSideSlots + 1> in{};
+    for (int unit = 1; unit <= core::kUnitCount; ++unit) {
+        const auto& row = g.Sides.PairMembership[unit][side];
+        for (std::size_t slot = 0; slot < in.size(); ++slot) in[slot] |= row[slot];
+    }
+    return in;
 }
 
 }  // namespace
@@ -48,6 +56,7 @@ void MarkAvailablePlayers(GameContext& ctx, int side) {
     const int lastPeriod = play::RegulationPeriods(ctx);
     const int own = g.ice.SkatersOnIce[side], opp = g.ice.SkatersOnIce[other];
     const bool leads = g.score.SideScores[side] > g.score.SideScores[other];
+    const auto inPair = InAnyPair(g, side);
     const int margin = std::abs(g.score.SideScores[1] - g.score.SideScores[2]);
     for (int slot = 1; slot <= core::kSideSlots; ++slot) {
         const core::PlayerRecord& p = g.Sides.SidePlayers[side][slot];
@@ -62,7 +71,8 @@ void MarkAvailablePlayers(GameContext& ctx, int side) {
             available = 0;
         ice.AvailableNow[slot] = available;
         if (p.PlaysGoal != 1 && p.PlaysDefense != 1)
-            ice.DefenceFlags[slot] = InPair(g, side, slot) || p.PowerPlayDefenceDepth != 0 ? 1 : 0;
+            ice.DefenceFlags[slot] =
+                inPair[static_cast<std::size_t>(slot)] != 0 || p.PowerPlayDefenceDepth != 0 ? 1 : 0;
         if (!g.Sides.GameInProgress) continue;
 
         int& keepOff = ice.KeepOffFlags[slot];

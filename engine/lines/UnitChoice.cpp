@@ -304,13 +304,17 @@ void PickUnitForManpower(GameContext& ctx, int side) {
     if (units.LateSpecialTeams != 1) {
         auto& lineMember = g.Sides.LineMembership;
         const auto& pairMember = g.Sides.PairMembership;
-        for (int slot = 1; slot <= core::kSideSlots; ++slot) {
-            if (g.ice.AvailableNow[slot] != 1) continue;
-            for (int u = 1; u <= core::kUnitCount; ++u) {
-                std::uint8_t& code = lineMember[u][side][slot];
+        // A unit at a time over its contiguous row, slots in rising order as before so that the
+        // last listed slot still wins a place; most units list only a few slots.
+        for (int u = 1; u <= core::kUnitCount; ++u) {
+            auto& lineRow = lineMember[u][side];
+            const auto& pairRow = pairMember[u][side];
+            for (int slot = 1; slot <= core::kSideSlots; ++slot) {
+                if ((lineRow[slot] | pairRow[slot]) == 0 || g.ice.AvailableNow[slot] != 1) continue;
+                std::uint8_t& code = lineRow[slot];
                 if (code > 3) code = 0;
                 if (code >= 1) units.LineSlots[u][side][code] = slot;
-                const std::uint8_t pairCode = pairMember[u][side][slot];
+                const std::uint8_t pairCode = pairRow[slot];
                 if (pairCode == 1 || pairCode == 2) units.PairSlots[u][side][pairCode] = slot;
             }
         }
