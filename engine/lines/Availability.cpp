@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 #include "engine/game/GameContext.h"
 #include "engine/game/OnIce.h"
@@ -18,14 +19,25 @@ constexpr double kKeepOffEnergy = 70;
 constexpr int kRestedForwardsNeeded = 5;  // reserves needed before usage wishes count
 constexpr int kRestedDefenceNeeded = 3;
 
-// Which slots of a side stand in any defence pair, gathered a unit row at a time (the rows are
-// contiguous) rather than walking every unit for every slot.
-std::array<std::uint8_t, core::kSideSlots + 1> InAnyPair(const Game& g, int side) {
-    std::array<std::uint8_t, core::kSideSlots + 1> in{};
+// Which slots of a side stand in any defence pair, gathered eight slots at a time over each
+// unit's contiguous row rather than walking every unit for every slot.
+std::array<std::uint8_t, 56> InAnyPair(const Game& g, int side) {
+    constexpr std::size_t kRow = core::kSideSlots + 1;
+    constexpr std::size_t kWords = kRow / 8;
+    std::array<std::uint64_t, kWords + 1> words{};
     for (int unit = 1; unit <= core::kUnitCount; ++unit) {
-        const auto& row = g.Sides.PairMembership[unit][side];
-        for (std::size_t slot = 0; slot < in.size(); ++slot) in[slot] |= row[slot];
+        const std::uint8_t* row = g.Sides.PairMembership[unit][side].data();
+        for (std::size_t w = 0; w < kWords; ++w) {
+            std::uint64_t x;
+            std::memcpy(&x, row + 8 * w, 8);
+            words[w] |= x;
+        }
+        std::uint64_t tail = 0;
+        std::memcpy(&tail, row + 8 * kWords, kRow - 8 * kWords);
+        words[kWords] |= tail;
     }
+    std::array<std::uint8_t, 56> in{};
+    std::memcpy(in.data(), words.data(), in.size());
     return in;
 }
 
