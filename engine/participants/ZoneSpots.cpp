@@ -449,7 +449,8 @@ bool drawPassing(core::Dice& dice, const SetUpChances& c, int chosen, const Shap
                 backGroupChance[static_cast<std::size_t>(g)] += w;
             }
 
-    std::array<double, 35 * kBack> pairWeight{};
+    std::array<double, 35 * kBack> pairWeight;
+    const auto across = static_cast<std::size_t>(backGroups);
     double sum = 0;
     for (int f = 0; f < frontGroups; ++f)
         for (int b = 0; b < backGroups; ++b) {
@@ -457,7 +458,7 @@ bool drawPassing(core::Dice& dice, const SetUpChances& c, int chosen, const Shap
             const double w = frontGroupChance[fi] * backGroupChance[bi];
             const double weight =
                 w > 0 ? w * countsPass(frontGroupCode[fi] + backGroupCode[bi], r, holder) : 0.0;
-            pairWeight[fi * kBack + bi] = weight;
+            pairWeight[fi * across + bi] = weight;
             sum += weight;
         }
     if (total != nullptr) *total = sum;
@@ -476,8 +477,9 @@ bool drawPassing(core::Dice& dice, const SetUpChances& c, int chosen, const Shap
         }
         return last;
     };
-    const std::size_t pair = pick(pairWeight, pairWeight.size(), sum, [](std::size_t) { return true; });
-    const std::size_t fg = pair / kBack, bg = pair % kBack;
+    const std::size_t pair = pick(pairWeight, static_cast<std::size_t>(frontGroups) * across, sum,
+                                  [](std::size_t) { return true; });
+    const std::size_t fg = pair / across, bg = pair % across;
     const int fCode = frontGroupCode[fg], bCode = backGroupCode[bg];
     const std::size_t fi =
         pick(frontChance, front, frontGroupChance[fg], [&](std::size_t i) { return frontCode[i] == fCode; });
