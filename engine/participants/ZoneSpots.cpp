@@ -392,36 +392,42 @@ bool drawPassing(core::Dice& dice, const SetUpChances& c, int chosen, const Shap
     }
     const auto n = [&](int p) { return c.pos[static_cast<std::size_t>(p)].count; };
 
-    // Forwards, position 1 turning fastest; groups found by their behind/screen/in/mid counts.
+    // Forwards, position 1 turning fastest; groups found by their behind/screen/in/mid counts,
+    // two bits each (three forwards at most), summed like the packed counts.
+    std::array<std::array<int, 5>, 4> key{};
+    for (int p = 1; p <= 3; ++p)
+        for (int k = 0; k < n(p); ++k) {
+            const int spot = c.pos[static_cast<std::size_t>(p)].spot[static_cast<std::size_t>(k)];
+            key[static_cast<std::size_t>(p)][static_cast<std::size_t>(k)] =
+                spot >= kBehind && spot <= kMid ? 1 << (2 * (spot - kBehind)) : 0;
+        }
     constexpr std::size_t kFront = 125, kBack = 8;
-    std::array<double, kFront> frontChance{};
-    std::array<int, kFront> frontCode{};
-    std::array<int, 256> groupOf;
+    std::array<double, kFront> frontChance;
+    std::array<int, kFront> frontCode;
+    std::array<signed char, 256> groupOf;
     groupOf.fill(-1);
-    std::array<int, 35> frontGroupCode{};
-    std::array<double, 35> frontGroupChance{};
+    std::array<int, 35> frontGroupCode;
+    std::array<double, 35> frontGroupChance;
     int frontGroups = 0;
     std::size_t front = 0;
-    for (int k3 = 0; k3 < n(3); ++k3)
-        for (int k2 = 0; k2 < n(2); ++k2)
-            for (int k1 = 0; k1 < n(1); ++k1, ++front) {
-                const double w = chance[1][static_cast<std::size_t>(k1)] *
-                                 chance[2][static_cast<std::size_t>(k2)] *
-                                 chance[3][static_cast<std::size_t>(k3)];
-                const int sum = code[1][static_cast<std::size_t>(k1)] +
-                                code[2][static_cast<std::size_t>(k2)] + code[3][static_cast<std::size_t>(k3)];
+    for (std::size_t k3 = 0; k3 < static_cast<std::size_t>(n(3)); ++k3)
+        for (std::size_t k2 = 0; k2 < static_cast<std::size_t>(n(2)); ++k2) {
+            const int code23 = code[2][k2] + code[3][k3];
+            const int key23 = key[2][k2] + key[3][k3];
+            for (std::size_t k1 = 0; k1 < static_cast<std::size_t>(n(1)); ++k1, ++front) {
+                const double w = chance[1][k1] * chance[2][k2] * chance[3][k3];
+                const int sum = code[1][k1] + code23;
                 frontChance[front] = w;
                 frontCode[front] = sum;
-                const int key = (sum & 3) | ((sum >> kScreenBits) & 3) << 2 | ((sum >> kInBits) & 3) << 4 |
-                                ((sum >> kMidBits) & 3) << 6;
-                int& g = groupOf[static_cast<std::size_t>(key)];
+                signed char& g = groupOf[static_cast<std::size_t>(key[1][k1] + key23)];
                 if (g < 0) {
-                    g = frontGroups++;
+                    g = static_cast<signed char>(frontGroups++);
                     frontGroupCode[static_cast<std::size_t>(g)] = sum;
                     frontGroupChance[static_cast<std::size_t>(g)] = 0;
                 }
                 frontGroupChance[static_cast<std::size_t>(g)] += w;
             }
+        }
     // Defence and the extra attacker's position, position 4 turning fastest.
     std::array<double, kBack> backChance{};
     std::array<int, kBack> backCode{};
