@@ -2,6 +2,7 @@
 // range, at the point), the chance each has from there, and the repair that every caller runs
 // so that every position has a spot and the puck holder never stands screening.
 #include <array>
+#include <charconv>
 #include <cmath>
 
 #include "engine/game/GameContext.h"
@@ -566,10 +567,12 @@ void drawSetUp(GameContext& ctx, bool steering, bool powerPlay, bool extra) {
 }
 
 void buildManpowerText(Game& g) {
-    char buf[16];
-    const int n = std::snprintf(buf, sizeof buf, "%d-%d", g.ice.SkatersOnIce[1] + g.ice.ExtraAttacker[1],
-                                g.ice.SkatersOnIce[2] + g.ice.ExtraAttacker[2]);
-    g.flow.StrengthText.assign(buf, static_cast<std::size_t>(n > 0 ? n : 0));
+    // to_chars rather than a formatted print: this runs at every set-up of every game.
+    char buf[32];
+    char* end = std::to_chars(buf, buf + 15, g.ice.SkatersOnIce[1] + g.ice.ExtraAttacker[1]).ptr;
+    *end++ = '-';
+    end = std::to_chars(end, buf + sizeof buf, g.ice.SkatersOnIce[2] + g.ice.ExtraAttacker[2]).ptr;
+    g.flow.StrengthText.assign(buf, static_cast<std::size_t>(end - buf));
 }
 
 int leadingDigit(std::string_view text) {
