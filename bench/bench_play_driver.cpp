@@ -6,6 +6,7 @@
 
 #include "engine/driver/OutcomeWeights.h"
 #include "engine/driver/PlayDraw.h"
+#include "engine/participants/Participants.h"
 #include "tests/engine/driver/PlayDriverFixture.h"
 
 namespace {
@@ -42,5 +43,28 @@ void BM_PlayWeightsAndDraw(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PlayWeightsAndDraw);
+
+// One offensive-zone set-up with its chance stars, cycling through the puck holder's position
+// (a forward holder is the set-up the shape rules pass most rarely), the zone situations and
+// the offensive systems.
+void BM_ZoneSetUp(benchmark::State& state) {
+    pelvane::test::DriverFixture fx;
+    engine::Game& g = *fx.game;
+    static constexpr std::array<engine::Word, 2> kSituations = {engine::Word::OffenseZone,
+                                                                engine::Word::OffenseShooter};
+    static constexpr std::array<engine::Word, 2> kCalls = {engine::Word::Pass, engine::Word::Balanced};
+    g.modes.FastMode = 1;  // as a headless game plays it: no play-call list to fill
+    std::size_t i = 0;
+    for (auto _ : state) {
+        g.ice.ChosenSlot = static_cast<int>(i % 5) + 1;
+        g.flow.PlaySituation = kSituations[(i / 5) % kSituations.size()];
+        g.flow.PlayCall = kCalls[(i / 10) % kCalls.size()];
+        g.tactics.SideOffensiveSystem[1] = static_cast<int>((i / 20) % 4);
+        ++i;
+        engine::AssignZoneSpots(fx.ctx);
+        benchmark::DoNotOptimize(g.ice.SpotCodes);
+    }
+}
+BENCHMARK(BM_ZoneSetUp);
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include "engine/lines/Availability.h"
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 #include "engine/game/GameContext.h"
 #include "engine/game/OnIce.h"
@@ -15,10 +19,26 @@ constexpr double kKeepOffEnergy = 70;
 constexpr int kRestedForwardsNeeded = 5;  // reserves needed before usage wishes count
 constexpr int kRestedDefenceNeeded = 3;
 
-bool InPair(const Game& g, int side, int slot) {
-    for (int unit = 1; unit <= core::kUnitCount; ++unit)
-        if (g.Sides.PairMembership[unit][side][slot] != 0) return true;
-    return false;
+// Which slots of a side stand in any defence pair, gathered eight slots at a time over each
+// unit's contiguous row rather than walking every unit for every slot.
+std::array<std::uint8_t, 56> InAnyPair(const Game& g, int side) {
+    constexpr std::size_t kRow = core::kSideSlots + 1;
+    constexpr std::size_t kWords = kRow / 8;
+    std::array<std::uint64_t, kWords + 1> words{};
+    for (int unit = 1; unit <= core::kUnitCount; ++unit) {
+        const std::uint8_t* row = g.Sides.PairMembership[unit][side].data();
+        for (std::size_t w = 0; w < kWords; ++w) {
+            std::uint64_t x;
+            std::memcpy(&x, row + 8 * w, 8);
+            words[w] |= x;
+        }
+        std::uint64_t tail = 0;
+        std::memcpy(&tail, row + 8 * kWords, kRow - 8 * kWords);
+        words[kWords] |= tail;
+    }
+    std::array<std::uint8_t, 56> in{};
+    std::memcpy(in.data(), words.data(), in.size());
+    return in;
 }
 
 }  // namespace
@@ -48,6 +68,7 @@ void MarkAvailablePlayers(GameContext& ctx, int side) {
     const int lastPeriod = play::RegulationPeriods(ctx);
     const int own = g.ice.SkatersOnIce[side], opp = g.ice.SkatersOnIce[other];
     const bool leads = g.score.SideScores[side] > g.score.SideScores[other];
+    const auto inPair = InAnyPair(g, side);
     const int margin = std::abs(g.score.SideScores[1] - g.score.SideScores[2]);
     for (int slot = 1; slot <= core::kSideSlots; ++slot) {
         const core::PlayerRecord& p = g.Sides.SidePlayers[side][slot];
@@ -62,7 +83,8 @@ void MarkAvailablePlayers(GameContext& ctx, int side) {
             available = 0;
         ice.AvailableNow[slot] = available;
         if (p.PlaysGoal != 1 && p.PlaysDefense != 1)
-            ice.DefenceFlags[slot] = InPair(g, side, slot) || p.PowerPlayDefenceDepth != 0 ? 1 : 0;
+            ice.DefenceFlags[slot] =
+                inPair[static_cast<std::size_t>(slot)] != 0 || p.PowerPlayDefenceDepth != 0 ? 1 : 0;
         if (!g.Sides.GameInProgress) continue;
 
         int& keepOff = ice.KeepOffFlags[slot];

@@ -17,10 +17,11 @@ constexpr std::uint8_t kOptionChosen = 255;  // an option button's stored value 
 int CountBoxed(const GameContext& ctx, int side) {
     const Game& g = ctx.game;
     int n = 0;
+    // The penalty marks first: they rule out almost every slot without reading the player.
     for (int slot = 1; slot <= core::kSideSlots; ++slot) {
-        if (g.Sides.SidePlayers[side][slot].TeamNumber != g.Sides.SideTeam[side]) continue;
         if (g.box.ShorthandedPenalty[side][slot] == 1 && g.box.ServingOnly[side][slot] != 1 &&
-            g.box.ServerMark[side][slot] == 0 && g.box.PenaltySubstituted[side][slot] == 0)
+            g.box.ServerMark[side][slot] == 0 && g.box.PenaltySubstituted[side][slot] == 0 &&
+            g.Sides.SidePlayers[side][slot].TeamNumber == g.Sides.SideTeam[side])
             ++n;
     }
     return n;

@@ -1,6 +1,9 @@
 #include "engine/lines/UnitChoice.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 #include "engine/game/GameContext.h"
 #include "engine/game/OnIce.h"
@@ -304,15 +307,36 @@ void PickUnitForManpower(GameContext& ctx, int side) {
     if (units.LateSpecialTeams != 1) {
         auto& lineMember = g.Sides.LineMembership;
         const auto& pairMember = g.Sides.PairMembership;
-        for (int slot = 1; slot <= core::kSideSlots; ++slot) {
-            if (g.ice.AvailableNow[slot] != 1) continue;
-            for (int u = 1; u <= core::kUnitCount; ++u) {
-                std::uint8_t& code = lineMember[u][side][slot];
-                if (code > 3) code = 0;
-                if (code >= 1) units.LineSlots[u][side][code] = slot;
-                const std::uint8_t pairCode = pairMember[u][side][slot];
-                if (pairCode == 1 || pairCode == 2) units.PairSlots[u][side][pairCode] = slot;
+        // A unit at a time over its contiguous rows, eight slots to a word, visiting only the
+        // slots the unit lists, in rising order as before so that the last listed slot still
+        // wins a place.
+        constexpr std::size_t kRow = core::kSideSlots + 1, kWords = kRow / 8, kTail = kRow - 8 * kWords;
+        for (int u = 1; u <= core::kUnitCount; ++u) {
+            std::uint8_t* lineRow = lineMember[u][side].data();
+            const std::uint8_t* pairRow = pairMember[u][side].data();
+            const auto place = [&](std::size_t base, std::uint64_t listed) {
+                while (listed != 0) {
+                    const int bit = std::countr_zero(listed);
+                    listed &= ~(std::uint64_t{0xFF} << (bit & ~7));
+                    const int slot = static_cast<int>(base) + bit / 8;
+                    if (g.ice.AvailableNow[slot] != 1) continue;
+                    std::uint8_t& code = lineRow[slot];
+                    if (code > 3) code = 0;
+                    if (code >= 1) units.LineSlots[u][side][code] = slot;
+                    const std::uint8_t pairCode = pairRow[slot];
+                    if (pairCode == 1 || pairCode == 2) units.PairSlots[u][side][pairCode] = slot;
+                }
+            };
+            for (std::size_t w = 0; w < kWords; ++w) {
+                std::uint64_t lw, pw;
+                std::memcpy(&lw, lineRow + 8 * w, 8);
+                std::memcpy(&pw, pairRow + 8 * w, 8);
+                place(8 * w, w == 0 ? (lw | pw) & ~std::uint64_t{0xFF} : lw | pw);  // slot 0 is nobody
             }
+            std::uint64_t lw = 0, pw = 0;
+            std::memcpy(&lw, lineRow + 8 * kWords, kTail);
+            std::memcpy(&pw, pairRow + 8 * kWords, kTail);
+            place(8 * kWords, lw | pw);
         }
     }
 

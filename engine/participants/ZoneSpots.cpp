@@ -1,6 +1,10 @@
 // Where the attackers stand in the offensive zone (behind the net, screening, in the slot, mid
 // range, at the point), the chance each has from there, and the repair that every caller runs
 // so that every position has a spot and the puck holder never stands screening.
+#include <array>
+#include <charconv>
+#include <cmath>
+
 #include "engine/game/GameContext.h"
 #include "engine/participants/Participants.h"
 #include "engine/participants/PickerSupport.h"
@@ -14,8 +18,9 @@ namespace {
 
 enum Spot { kBehind = 1, kScreen = 2, kIn = 3, kMid = 4, kOut = 5 };
 
-// A set-up passes the shape rules only now and then (a forward puck holder must stand behind the
-// net or, rarely, at the point), so the attempts get a far larger bound than other retries.
+// Drawn one attempt at a time, a set-up passes the shape rules only now and then (a forward puck
+// holder must stand behind the net or, rarely, at the point); the attempts had this bound, after
+// which the last rejected attempt stood. The direct draw below keeps that rare outcome.
 constexpr int kMaxSetUps = 100000;
 // The chance measure of an average attacker; a player's own measure is scaled by it.
 constexpr double kAverageChance = 6.85;
@@ -36,143 +41,538 @@ bool replaySteering(const GameContext& ctx) {
            g.driver.GoalieUsageLevel == 0 && g.driver.ShooterUsageLevel == 0;
 }
 
-int forwardSpot(GameContext& ctx, int pos, bool steering) {
-    Game& g = ctx.game;
-    core::Dice& dice = ctx.dice;
+// The set-up is drawn directly from the distribution that drawing whole attempts until one
+// passes the shape rules would give: every position's spot chances are worked out from the
+// same dice rules, every combination is weighed by its chance times the chance that the rules
+// let it through, and one combination is drawn by weight. Rejection took thousands of dice per
+// set-up for a forward puck holder; this takes a handful.
+
+// P(RollDie(n) <= m) for a fair die.
+double dieAtMost(int n, int m) {
+    if (n < 1) return m >= 1 ? 1.0 : 0.0;
+    return m <= 0 ? 0.0 : (m >= n ? 1.0 : static_cast<double>(m) / n);
+}
+// P(Fraction() < x).
+double fractionBelow(double x) { return x <= 0 ? 0.0 : (x >= 1 ? 1.0 : x); }
+
+// The chance of each spot 0..5 at one position in one attempt.
+using SpotOdds = std::array<double, 6>;
+
+SpotOdds forwardOdds(const Game& g, int pos, bool steering) {
     const int A = g.flow.PuckSide;
     const int slot = slotAt(g, A, pos);
     const core::PlayerRecord& p = player(g, A, slot);
     const int inside = p.ScoringInRating, outside = p.ScoringOutRating;
-    int spot = dice.RollDie(inside + outside == 0 ? 1 : inside + outside) <= inside ? kIn : kOut;
-    if (dice.RollDie(100) <= 30) spot = kMid;
+    const double in = dieAtMost(inside + outside == 0 ? 1 : inside + outside, inside);
+    SpotOdds o{};
+    o[kIn] = 0.7 * in;
+    o[kOut] = 0.7 * (1 - in);
+    o[kMid] = 0.3;
     {
         // A replayed season that scores above or below the real pace moves the player one spot.
         const auto& real = p.Stats[0];
         const auto& replay = p.Stats[1];
-        const int half = dice.RollDie(2);
-        const int shotsDie = dice.RollDie(20);
-        const int goalsDie = dice.RollDie(10);
-        if (half == 1 && steering && slot != 0 && real.ShotsOnGoal > 10 + shotsDie &&
-            replay.ShotsOnGoal > 10 && real.Goals > 5 + goalsDie && replay.Goals > 5) {
-            const double ratio = (static_cast<double>(replay.Goals) / replay.ShotsOnGoal) /
-                                 (static_cast<double>(real.Goals) / real.ShotsOnGoal);
-            if (spot >= 3 && spot <= 2 + dice.RollDie(2)) {
-                if (ratio > 1 + 0.03 * dice.Fraction()) ++spot;
-            } else if (spot >= 3 && spot <= 3 + dice.RollDie(2)) {
-                if (1 - 0.03 * dice.Fraction() > ratio) --spot;
+        if (steering && slot != 0 && replay.ShotsOnGoal > 10 && replay.Goals > 5) {
+            const double q = 0.5 * dieAtMost(20, real.ShotsOnGoal - 11) * dieAtMost(10, real.Goals - 6);
+            if (q > 0) {
+                const double ratio = (static_cast<double>(replay.Goals) / replay.ShotsOnGoal) /
+                                     (static_cast<double>(real.Goals) / real.ShotsOnGoal);
+                const double up = fractionBelow((ratio - 1) / 0.03);
+                const double down = fractionBelow((1 - ratio) / 0.03);
+                const double in3 = o[kIn], mid = o[kMid], out = o[kOut];
+                o[kIn] = (1 - q) * in3 + q * (in3 * (1 - up) + mid * 0.5 * down);
+                o[kMid] =
+                    (1 - q) * mid + q * (in3 * up + mid * (1 - 0.5 * up - 0.5 * down) + out * 0.5 * down);
+                o[kOut] = (1 - q) * out + q * (mid * 0.5 * up + out * (1 - 0.5 * down));
             }
         }
     }
-    {
-        const int screenDie = dice.RollDie(100);
-        const int d3 = dice.RollDie(3);
-        const float r = dice.Fraction();
-        if (screenDie <= 30 && (d3 == 1 || 2 + 2 * r > rate(g.Sides.AssistsPer60, 1, A, slot)) &&
-            dice.RollDie(5) <= p.DeflectUsage)
-            spot = kScreen;
-        if (dice.RollDie(10) == 1) spot = kScreen;
-    }
-    {
-        const int d10 = dice.RollDie(10);
-        const float r = dice.Fraction();
-        if (d10 <= 7 && 2 + 2 * r < rate(g.Sides.AssistsPer60, 1, A, slot)) spot = kBehind;
-        if (dice.RollDie(50) == 1) spot = kBehind;
-    }
-    return spot;
+    const double assists = rate(g.Sides.AssistsPer60, 1, A, slot);
+    const double lowAssists = fractionBelow((assists - 2) / 2);  // P(2 + 2 Rnd < assists)
+    const double screenFirst = 0.3 * (1.0 / 3 + 2.0 / 3 * (1 - lowAssists)) * dieAtMost(5, p.DeflectUsage);
+    const double screen = 1 - (1 - screenFirst) * 0.9;
+    const double behind = 1 - (1 - 0.7 * lowAssists) * 0.98;
+    for (int s = kIn; s <= kOut; ++s) o[static_cast<std::size_t>(s)] *= (1 - screen) * (1 - behind);
+    o[kScreen] = screen * (1 - behind);
+    o[kBehind] = behind;
+    return o;
 }
 
-int defenceSpot(GameContext& ctx, int pos, bool powerPlay) {
-    Game& g = ctx.game;
-    core::Dice& dice = ctx.dice;
+SpotOdds defenceOdds(const Game& g, int pos, bool powerPlay) {
     const int A = g.flow.PuckSide;
     const int slot = slotAt(g, A, pos);
-    if (dice.RollDie(100) <= 2) return kMid;
-    const int d10 = dice.RollDie(10);
-    const float r = dice.Fraction();
-    const int d3 = dice.RollDie(3);
-    const int goalsDie = dice.RollDie(10);
-    const bool shooter = d10 == 1 && 5 * r + 7 <= rate(g.Sides.ShotsPer60, 1, A, slot);
-    const bool pointMan = powerPlay && d3 == 1 && player(g, A, slot).Stats[0].PowerPlayGoals >= goalsDie;
-    return shooter || pointMan ? kMid : kOut;
+    const double shooter = 0.1 * fractionBelow((rate(g.Sides.ShotsPer60, 1, A, slot) - 7) / 5);
+    const double pointMan =
+        powerPlay ? 1.0 / 3 * dieAtMost(10, player(g, A, slot).Stats[0].PowerPlayGoals) : 0.0;
+    SpotOdds o{};
+    o[kMid] = 0.02 + 0.98 * (1 - (1 - shooter) * (1 - pointMan));
+    o[kOut] = 1 - o[kMid];
+    return o;
 }
 
-struct SpotCounts {
-    int behind = 0, screen = 0, in = 0, mid = 0, out = 0, defenceMid = 0, forwardOut = 0;
+// One position's possible spots with their chances, the impossible ones left out.
+struct PositionChoices {
+    int count = 0;
+    std::array<int, 5> spot{};
+    std::array<double, 5> chance{};
 };
 
-SpotCounts countSpots(const Game& g, int last) {
-    SpotCounts c;
-    for (int p = 1; p <= last; ++p) {
-        switch (spotAt(g, p)) {
-            case kBehind:
-                ++c.behind;
-                break;
-            case kScreen:
-                ++c.screen;
-                break;
-            case kIn:
-                ++c.in;
-                break;
-            case kMid:
-                ++c.mid;
-                if (p == 4 || p == 5) ++c.defenceMid;
-                break;
-            case kOut:
-                ++c.out;
-                if (p <= 3) ++c.forwardOut;
-                break;
-            default:
-                break;
+struct SetUpChances {
+    std::array<PositionChoices, kOnIcePositions + 1> pos{};
+    int last = 5;  // the last position counted by the shape rules
+    int combinations = 1;
+};
+
+// The chances of one attempt: each position drawn on its own, then the puck holder moved out of
+// the slot for a shot and placed by a set draw play.
+SetUpChances attemptChances(const GameContext& ctx, int chosen, bool steering, bool powerPlay, bool extra) {
+    const Game& g = ctx.game;
+    std::array<SpotOdds, kOnIcePositions + 1> odds{};
+    for (int p = 1; p <= 3; ++p) odds[static_cast<std::size_t>(p)] = forwardOdds(g, p, steering);
+    for (int p = 4; p <= 5; ++p) odds[static_cast<std::size_t>(p)] = defenceOdds(g, p, powerPlay);
+    odds[6][extra ? kOut : 0] = 1;
+    if (chosen >= 1 && chosen <= kOnIcePositions) {
+        SpotOdds& c = odds[static_cast<std::size_t>(chosen)];
+        if (g.flow.PlaySituation == Word::OffenseShooter) {
+            const double moved = c[kBehind] + c[kScreen] + c[kIn];
+            c[kBehind] = c[kScreen] = c[kIn] = 0;
+            c[kMid] += moved / 2;
+            c[kOut] += moved / 2;
+        }
+        if (g.marks.FaceoffDrawShot == 1) {
+            c = {};
+            c[g.participants.DrawChoice == Word::DrawForward ? kBehind : kOut] = 1;
         }
     }
-    return c;
+    SetUpChances s;
+    s.last = extra ? 6 : 5;
+    for (int p = 1; p <= kOnIcePositions; ++p) {
+        PositionChoices& c = s.pos[static_cast<std::size_t>(p)];
+        for (int spot = 0; spot <= kOut; ++spot) {
+            const double chance = odds[static_cast<std::size_t>(p)][static_cast<std::size_t>(spot)];
+            if (chance <= 0 || c.count == 5) continue;
+            c.spot[static_cast<std::size_t>(c.count)] = spot;
+            c.chance[static_cast<std::size_t>(c.count)] = chance;
+            ++c.count;
+        }
+        if (c.count == 0) {  // a position whose chances vanish keeps the empty spot
+            c.count = 1;
+            c.chance[0] = 1;
+        }
+        s.combinations *= c.count;
+    }
+    return s;
 }
 
-// Whether an attempt breaks one of the shape rules; a rule with a d10 lets one in ten through.
-bool rejected(GameContext& ctx, const SpotCounts& c) {
-    Game& g = ctx.game;
-    core::Dice& dice = ctx.dice;
-    const auto nineInTen = [&] { return dice.RollDie(10) <= 9; };
-    if (c.behind > 2) return true;
-    if (c.behind == 2 && dice.RollDie(2) == 1) return true;
-    if (c.screen > 2) return true;
-    if (c.screen == 0 && nineInTen()) return true;
-    if (c.screen == 0 && g.flow.PlaySituation == Word::OffenseZone && dice.RollDie(2) == 1) return true;
-    if (c.in > 2 || c.mid > 3 || c.out > 3 || c.defenceMid > 1 || c.forwardOut > 1) return true;
-    if (c.forwardOut > 0 && nineInTen()) return true;
-    if (g.ice.ChosenSlot < 0) g.ice.ChosenSlot = 3 + dice.RollDie(2);
-    const int chosen = spotAt(g, g.ice.ChosenSlot);
-    const bool shooter = g.flow.PlaySituation == Word::OffenseShooter;
-    if (chosen == kScreen) return true;
-    if (!shooter && chosen == kIn) return true;
-    if (!shooter && g.ice.ChosenSlot <= 3 && chosen == kMid) return true;
-    if (g.flow.PlayCall != Word::Pass && g.flow.PlaySituation == Word::OffenseZone) {
-        switch (g.tactics.SideOffensiveSystem[g.flow.PuckSide]) {
-            case 1:  // point emphasis
-                if (c.behind > 0 && nineInTen()) return true;
-                if (c.screen != 1 && nineInTen()) return true;
-                if (c.out != 3 && nineInTen()) return true;
+struct ShapeRules {
+    bool offenseZone = false;
+    bool shooter = false;
+    int system = 0;  // the offensive system's extra rules; 0 when they do not apply
+};
+
+using Spots = std::array<int, kOnIcePositions + 1>;
+
+// The chance that the shape rules before the puck holder's own let an attempt through; a rule
+// with a d10 lets one in ten through, a coin one in two.
+double shapePasses(const Spots& s, int last) {
+    int behind = 0, screen = 0, in = 0, mid = 0, out = 0, defenceMid = 0, forwardOut = 0;
+    for (int p = 1; p <= last; ++p) {
+        switch (s[static_cast<std::size_t>(p)]) {
+            case kBehind:
+                ++behind;
                 break;
-            case 2:  // cycle low
-                if (c.behind == 0 && nineInTen()) return true;
-                if (c.out > 2 && nineInTen()) return true;
+            case kScreen:
+                ++screen;
                 break;
-            case 3:  // defensive
-                if (c.behind > 0 && nineInTen()) return true;
-                if (c.screen > 0 && nineInTen()) return true;
+            case kIn:
+                ++in;
+                break;
+            case kMid:
+                ++mid;
+                if (p == 4 || p == 5) ++defenceMid;
+                break;
+            case kOut:
+                ++out;
+                if (p <= 3) ++forwardOut;
                 break;
             default:
                 break;
         }
     }
-    return false;
+    if (behind > 2 || screen > 2 || in > 2 || mid > 3 || out > 3 || defenceMid > 1 || forwardOut > 1)
+        return 0;
+    double pass = behind == 2 ? 0.5 : 1.0;
+    if (forwardOut > 0) pass *= 0.1;
+    return pass;
+}
+
+// The chance that the rules on the puck holder and the offensive system let it through.
+double holderPasses(const Spots& s, int last, int chosen, const ShapeRules& r) {
+    const int spot = chosen >= 1 && chosen <= kOnIcePositions ? s[static_cast<std::size_t>(chosen)] : 0;
+    if (spot == kScreen) return 0;
+    if (!r.shooter && spot == kIn) return 0;
+    if (!r.shooter && chosen <= 3 && spot == kMid) return 0;
+    if (r.system == 0) return 1;
+    int behind = 0, screen = 0, out = 0;
+    for (int p = 1; p <= last; ++p) {
+        const int v = s[static_cast<std::size_t>(p)];
+        behind += v == kBehind;
+        screen += v == kScreen;
+        out += v == kOut;
+    }
+    double pass = 1;
+    switch (r.system) {
+        case 1:  // point emphasis
+            if (behind > 0) pass *= 0.1;
+            if (screen != 1) pass *= 0.1;
+            if (out != 3) pass *= 0.1;
+            break;
+        case 2:  // cycle low
+            if (behind == 0) pass *= 0.1;
+            if (out > 2) pass *= 0.1;
+            break;
+        case 3:  // defensive
+            if (behind > 0) pass *= 0.1;
+            if (screen > 0) pass *= 0.1;
+            break;
+        default:
+            break;
+    }
+    return pass;
+}
+
+// Nobody screening is let through one time in ten, and in a plain zone set-up one in twenty.
+double screenPasses(const Spots& s, int last, const ShapeRules& r) {
+    for (int p = 1; p <= last; ++p)
+        if (s[static_cast<std::size_t>(p)] == kScreen) return 1;
+    return r.offenseZone ? 0.05 : 0.1;
+}
+
+Spots spotsOf(const SetUpChances& c, int index, double* chance) {
+    Spots s{};
+    double ch = 1;
+    for (int p = 1; p <= kOnIcePositions; ++p) {
+        const PositionChoices& pc = c.pos[static_cast<std::size_t>(p)];
+        const int k = index % pc.count;
+        index /= pc.count;
+        s[static_cast<std::size_t>(p)] = pc.spot[static_cast<std::size_t>(k)];
+        ch *= pc.chance[static_cast<std::size_t>(k)];
+    }
+    if (chance != nullptr) *chance = ch;
+    return s;
+}
+
+// Forwards have five spots, defencemen two and the extra attacker at most two.
+constexpr int kMaxCombinations = 5 * 5 * 5 * 2 * 2 * 2;
+
+// A weight of 48 random bits, so that even a rare combination keeps its share.
+double fineFraction(core::Dice& dice) {
+    const double hi = dice.Fraction();
+    return hi + static_cast<double>(dice.Fraction()) / 16777216.0;
+}
+
+int drawIndex(core::Dice& dice, const std::array<double, kMaxCombinations>& weight, int n, double total) {
+    const double target = fineFraction(dice) * total;
+    double sum = 0;
+    int lastPositive = 0;
+    for (int i = 0; i < n; ++i) {
+        if (weight[static_cast<std::size_t>(i)] <= 0) continue;
+        sum += weight[static_cast<std::size_t>(i)];
+        lastPositive = i;
+        if (target < sum) return i;
+    }
+    return lastPositive;
+}
+
+// Which weight each combination gets.
+enum class Weigh {
+    Accepted,       // it passes every rule with the puck holder known
+    RejectedFinal,  // it is turned down with the puck holder known (the last of the bounded attempts)
+    ShapeAccepted,  // it passes the rules before the puck holder's own
+    ShapeRejected,  // it is turned down by those rules
+};
+
+double weigh(const SetUpChances& c, int i, int chosen, const ShapeRules& r, Weigh how) {
+    double chance = 0;
+    const Spots s = spotsOf(c, i, &chance);
+    double pass = shapePasses(s, c.last);
+    if (pass > 0) pass *= screenPasses(s, c.last, r);
+    if (how == Weigh::ShapeAccepted) return chance * pass;
+    if (how == Weigh::ShapeRejected) return chance * (1 - pass);
+    if (pass > 0) pass *= holderPasses(s, c.last, chosen, r);
+    return how == Weigh::Accepted ? chance * pass : chance * (1 - pass);
+}
+
+// The counts the shape rules read, packed three bits each so that a combination's counts are the
+// sum of its positions' codes.
+enum CountShift {
+    kBehindBits = 0,
+    kScreenBits = 3,
+    kInBits = 6,
+    kMidBits = 9,
+    kOutBits = 12,
+    kDefenceMidBits = 15,
+    kForwardOutBits = 18
+};
+
+int countCode(int pos, int spot, int last) {
+    if (pos > last) return 0;
+    switch (spot) {
+        case kBehind:
+            return 1 << kBehindBits;
+        case kScreen:
+            return 1 << kScreenBits;
+        case kIn:
+            return 1 << kInBits;
+        case kMid:
+            return (1 << kMidBits) + (pos == 4 || pos == 5 ? 1 << kDefenceMidBits : 0);
+        case kOut:
+            return (1 << kOutBits) + (pos <= 3 ? 1 << kForwardOutBits : 0);
+        default:
+            return 0;
+    }
+}
+
+// The chance that the counts pass the shape rules, and with `system` the offensive system's too:
+// the same rules as shapePasses, screenPasses and holderPasses, read from the packed counts.
+double countsPass(int code, const ShapeRules& r, bool system) {
+    const int behind = code & 7, screen = (code >> kScreenBits) & 7, in = (code >> kInBits) & 7,
+              mid = (code >> kMidBits) & 7, out = (code >> kOutBits) & 7,
+              defenceMid = (code >> kDefenceMidBits) & 7, forwardOut = (code >> kForwardOutBits) & 7;
+    if (behind > 2 || screen > 2 || in > 2 || mid > 3 || out > 3 || defenceMid > 1 || forwardOut > 1)
+        return 0;
+    double pass = behind == 2 ? 0.5 : 1.0;
+    if (forwardOut > 0) pass *= 0.1;
+    if (screen == 0) pass *= r.offenseZone ? 0.05 : 0.1;
+    if (!system) return pass;
+    switch (r.system) {
+        case 1:
+            if (behind > 0) pass *= 0.1;
+            if (screen != 1) pass *= 0.1;
+            if (out != 3) pass *= 0.1;
+            break;
+        case 2:
+            if (behind == 0) pass *= 0.1;
+            if (out > 2) pass *= 0.1;
+            break;
+        case 3:
+            if (behind > 0) pass *= 0.1;
+            if (screen > 0) pass *= 0.1;
+            break;
+        default:
+            break;
+    }
+    return pass;
+}
+
+// Draws one combination that passes (with the puck holder's rules when `holder`) by its weight,
+// the chance of the combination times the chance that the rules let it through. The rules read
+// only the summed counts, so the forwards' 125 combinations are first gathered by their counts
+// (at most 35 groups) and the rest (defence and the extra attacker, at most 8) likewise; a pair
+// of groups is drawn, then a combination inside each by its chance. The holder's own rule is
+// carried by his position's chances. Returns false when nothing passes.
+bool drawPassing(core::Dice& dice, const SetUpChances& c, int chosen, const ShapeRules& r, bool holder,
+                 Spots& out, double* total) {
+    std::array<std::array<double, 5>, kOnIcePositions + 1> chance{};
+    std::array<std::array<int, 5>, kOnIcePositions + 1> code{};
+    ShapeRules own = r;
+    own.system = 0;
+    for (int p = 1; p <= kOnIcePositions; ++p) {
+        const auto pp = static_cast<std::size_t>(p);
+        const PositionChoices& pc = c.pos[pp];
+        for (int k = 0; k < pc.count; ++k) {
+            const auto kk = static_cast<std::size_t>(k);
+            chance[pp][kk] = pc.chance[kk];
+            code[pp][kk] = countCode(p, pc.spot[kk], c.last);
+            if (holder && p == chosen) {
+                Spots one{};
+                one[pp] = pc.spot[kk];
+                chance[pp][kk] *= holderPasses(one, 0, chosen, own);
+            }
+        }
+    }
+    const auto n = [&](int p) { return c.pos[static_cast<std::size_t>(p)].count; };
+
+    // Forwards, position 1 turning fastest; groups found by their behind/screen/in/mid counts,
+    // two bits each (three forwards at most), summed like the packed counts.
+    std::array<std::array<int, 5>, 4> key{};
+    for (int p = 1; p <= 3; ++p)
+        for (int k = 0; k < n(p); ++k) {
+            const int spot = c.pos[static_cast<std::size_t>(p)].spot[static_cast<std::size_t>(k)];
+            key[static_cast<std::size_t>(p)][static_cast<std::size_t>(k)] =
+                spot >= kBehind && spot <= kMid ? 1 << (2 * (spot - kBehind)) : 0;
+        }
+    constexpr std::size_t kFront = 125, kBack = 8;
+    std::array<double, kFront> frontChance;
+    std::array<int, kFront> frontCode;
+    std::array<signed char, 256> groupOf;
+    groupOf.fill(-1);
+    std::array<int, 35> frontGroupCode;
+    std::array<double, 35> frontGroupChance;
+    int frontGroups = 0;
+    std::size_t front = 0;
+    for (std::size_t k3 = 0; k3 < static_cast<std::size_t>(n(3)); ++k3)
+        for (std::size_t k2 = 0; k2 < static_cast<std::size_t>(n(2)); ++k2) {
+            const int code23 = code[2][k2] + code[3][k3];
+            const int key23 = key[2][k2] + key[3][k3];
+            for (std::size_t k1 = 0; k1 < static_cast<std::size_t>(n(1)); ++k1, ++front) {
+                const double w = chance[1][k1] * chance[2][k2] * chance[3][k3];
+                const int sum = code[1][k1] + code23;
+                frontChance[front] = w;
+                frontCode[front] = sum;
+                signed char& g = groupOf[static_cast<std::size_t>(key[1][k1] + key23)];
+                if (g < 0) {
+                    g = static_cast<signed char>(frontGroups++);
+                    frontGroupCode[static_cast<std::size_t>(g)] = sum;
+                    frontGroupChance[static_cast<std::size_t>(g)] = 0;
+                }
+                frontGroupChance[static_cast<std::size_t>(g)] += w;
+            }
+        }
+    // Defence and the extra attacker's position, position 4 turning fastest.
+    std::array<double, kBack> backChance{};
+    std::array<int, kBack> backCode{};
+    std::array<int, kBack> backGroupCode{};
+    std::array<double, kBack> backGroupChance{};
+    int backGroups = 0;
+    std::size_t back = 0;
+    for (int k6 = 0; k6 < n(6); ++k6)
+        for (int k5 = 0; k5 < n(5); ++k5)
+            for (int k4 = 0; k4 < n(4) && back < kBack; ++k4, ++back) {
+                const double w = chance[4][static_cast<std::size_t>(k4)] *
+                                 chance[5][static_cast<std::size_t>(k5)] *
+                                 chance[6][static_cast<std::size_t>(k6)];
+                const int sum = code[4][static_cast<std::size_t>(k4)] +
+                                code[5][static_cast<std::size_t>(k5)] + code[6][static_cast<std::size_t>(k6)];
+                backChance[back] = w;
+                backCode[back] = sum;
+                int g = 0;
+                while (g < backGroups && backGroupCode[static_cast<std::size_t>(g)] != sum) ++g;
+                if (g == backGroups) {
+                    backGroupCode[static_cast<std::size_t>(g)] = sum;
+                    backGroupChance[static_cast<std::size_t>(g)] = 0;
+                    ++backGroups;
+                }
+                backGroupChance[static_cast<std::size_t>(g)] += w;
+            }
+
+    std::array<double, 35 * kBack> pairWeight;
+    const auto across = static_cast<std::size_t>(backGroups);
+    double sum = 0;
+    for (int f = 0; f < frontGroups; ++f)
+        for (int b = 0; b < backGroups; ++b) {
+            const auto fi = static_cast<std::size_t>(f), bi = static_cast<std::size_t>(b);
+            const double w = frontGroupChance[fi] * backGroupChance[bi];
+            const double weight =
+                w > 0 ? w * countsPass(frontGroupCode[fi] + backGroupCode[bi], r, holder) : 0.0;
+            pairWeight[fi * across + bi] = weight;
+            sum += weight;
+        }
+    if (total != nullptr) *total = sum;
+    if (sum <= 0) return false;
+
+    // The pair of groups, then a combination inside each by its chance.
+    const auto pick = [&dice](const auto& weights, std::size_t count, double all, const auto& inGroup) {
+        const double target = fineFraction(dice) * all;
+        double run = 0;
+        std::size_t last = count;
+        for (std::size_t i = 0; i < count; ++i) {
+            if (!inGroup(i) || weights[i] <= 0) continue;
+            run += weights[i];
+            last = i;
+            if (target < run) return i;
+        }
+        return last;
+    };
+    const std::size_t pair = pick(pairWeight, static_cast<std::size_t>(frontGroups) * across, sum,
+                                  [](std::size_t) { return true; });
+    const std::size_t fg = pair / across, bg = pair % across;
+    const int fCode = frontGroupCode[fg], bCode = backGroupCode[bg];
+    const std::size_t fi =
+        pick(frontChance, front, frontGroupChance[fg], [&](std::size_t i) { return frontCode[i] == fCode; });
+    const std::size_t bi =
+        pick(backChance, back, backGroupChance[bg], [&](std::size_t i) { return backCode[i] == bCode; });
+    out = Spots{};
+    std::size_t f = fi < front ? fi : 0, b = bi < back ? bi : 0;
+    for (int p = 1; p <= 3; ++p) {
+        const auto cnt = static_cast<std::size_t>(n(p));
+        out[static_cast<std::size_t>(p)] = c.pos[static_cast<std::size_t>(p)].spot[f % cnt];
+        f /= cnt;
+    }
+    for (int p = 4; p <= 6; ++p) {
+        const auto cnt = static_cast<std::size_t>(n(p));
+        out[static_cast<std::size_t>(p)] = c.pos[static_cast<std::size_t>(p)].spot[b % cnt];
+        b /= cnt;
+    }
+    return true;
+}
+
+// Draws a combination by the chosen weights; false when every weight is 0.
+bool drawWeighted(core::Dice& dice, const SetUpChances& c, int chosen, const ShapeRules& r, Weigh how,
+                  Spots& out, double* total) {
+    if (how == Weigh::Accepted || how == Weigh::ShapeAccepted)
+        return drawPassing(dice, c, chosen, r, how == Weigh::Accepted, out, total);
+    std::array<double, kMaxCombinations> weight;
+    const int n = c.combinations < kMaxCombinations ? c.combinations : kMaxCombinations;
+    double sum = 0;
+    for (int i = 0; i < n; ++i) sum += weight[static_cast<std::size_t>(i)] = weigh(c, i, chosen, r, how);
+    if (total != nullptr) *total = sum;
+    if (sum <= 0) return false;
+    out = spotsOf(c, drawIndex(dice, weight, n, sum), nullptr);
+    return true;
+}
+
+// Whether every one of the bounded attempts would have been turned down, given the chance that
+// one passes: only drawn when that chance is small enough to matter.
+bool allAttemptsFail(core::Dice& dice, double passChance) {
+    if (passChance >= 1e-3) return false;
+    const double fail = std::exp(kMaxSetUps * std::log1p(-passChance));
+    return fineFraction(dice) < fail;
+}
+
+// The set-up as the rejection of whole attempts would leave it, with the puck holder a defence
+// position picked at the first attempt that gets as far as his own rules when none was chosen.
+void drawSetUp(GameContext& ctx, bool steering, bool powerPlay, bool extra) {
+    Game& g = ctx.game;
+    core::Dice& dice = ctx.dice;
+    ShapeRules rules;
+    rules.offenseZone = g.flow.PlaySituation == Word::OffenseZone;
+    rules.shooter = g.flow.PlaySituation == Word::OffenseShooter;
+    if (g.flow.PlayCall != Word::Pass && rules.offenseZone)
+        rules.system = g.tactics.SideOffensiveSystem[g.flow.PuckSide];
+    Spots spots{};
+    if (g.ice.ChosenSlot < 0) {
+        // Until the holder is known only the first rules apply, and his spot is not moved.
+        const SetUpChances first = attemptChances(ctx, g.ice.ChosenSlot, steering, powerPlay, extra);
+        Spots shape{};
+        double passChance = 0;
+        const bool any = drawWeighted(dice, first, 0, rules, Weigh::ShapeAccepted, shape, &passChance);
+        if (!any || allAttemptsFail(dice, passChance)) {
+            drawWeighted(dice, first, 0, rules, Weigh::ShapeRejected, spots, nullptr);
+            g.ice.SpotCodes = spots;
+            return;
+        }
+        g.ice.ChosenSlot = 3 + dice.RollDie(2);
+        if (dice.Fraction() < holderPasses(shape, first.last, g.ice.ChosenSlot, rules)) {
+            g.ice.SpotCodes = shape;
+            return;
+        }
+    }
+    const SetUpChances c = attemptChances(ctx, g.ice.ChosenSlot, steering, powerPlay, extra);
+    double passChance = 0;
+    const bool any = drawWeighted(dice, c, g.ice.ChosenSlot, rules, Weigh::Accepted, spots, &passChance);
+    if (!any || allAttemptsFail(dice, passChance))
+        drawWeighted(dice, c, g.ice.ChosenSlot, rules, Weigh::RejectedFinal, spots, nullptr);
+    g.ice.SpotCodes = spots;
 }
 
 void buildManpowerText(Game& g) {
-    char buf[16];
-    const int n = std::snprintf(buf, sizeof buf, "%d-%d", g.ice.SkatersOnIce[1] + g.ice.ExtraAttacker[1],
-                                g.ice.SkatersOnIce[2] + g.ice.ExtraAttacker[2]);
-    g.flow.StrengthText.assign(buf, static_cast<std::size_t>(n > 0 ? n : 0));
+    // to_chars rather than a formatted print: this runs at every set-up of every game.
+    char buf[32];
+    char* end = std::to_chars(buf, buf + 15, g.ice.SkatersOnIce[1] + g.ice.ExtraAttacker[1]).ptr;
+    *end++ = '-';
+    end = std::to_chars(end, buf + sizeof buf, g.ice.SkatersOnIce[2] + g.ice.ExtraAttacker[2]).ptr;
+    g.flow.StrengthText.assign(buf, static_cast<std::size_t>(end - buf));
 }
 
 int leadingDigit(std::string_view text) {
@@ -292,7 +692,6 @@ int chanceStars(GameContext& ctx, int pos, int unitPowerPlayGoals, bool steering
 
 void AssignZoneSpots(GameContext& ctx) {
     Game& g = ctx.game;
-    core::Dice& dice = ctx.dice;
     if (g.modes.AnalysisMode == 1 || g.start.NetClient) return;
     const int A = g.flow.PuckSide, D = g.flow.DefendingSide;
     if (!validSide(A) || !validSide(D)) return;
@@ -303,20 +702,7 @@ void AssignZoneSpots(GameContext& ctx) {
     const bool powerPlay = g.ice.SkatersOnIce[A] > g.ice.SkatersOnIce[D];
     const bool extra = g.ice.ExtraAttackerOnIce[A] * g.ice.ExtraAttacker[A] == 1;
 
-    // Attempts are drawn until one passes every shape rule; should none pass in time, the last
-    // attempt stands and the repair below makes it usable.
-    for (int tryNo = 1; tryNo <= kMaxSetUps; ++tryNo) {
-        g.ice.SpotCodes.fill(0);
-        for (int p = 1; p <= 3; ++p) setSpot(g, p, forwardSpot(ctx, p, steering));
-        for (int p = 4; p <= 5; ++p) setSpot(g, p, defenceSpot(ctx, p, powerPlay));
-        if (extra) setSpot(g, 6, kOut);
-        if (g.flow.PlaySituation == Word::OffenseShooter && spotAt(g, g.ice.ChosenSlot) >= 1 &&
-            spotAt(g, g.ice.ChosenSlot) <= 3)
-            setSpot(g, g.ice.ChosenSlot, 3 + dice.RollDie(2));
-        if (g.marks.FaceoffDrawShot == 1)
-            setSpot(g, g.ice.ChosenSlot, g.participants.DrawChoice == Word::DrawForward ? kBehind : kOut);
-        if (!rejected(ctx, countSpots(g, extra ? 6 : 5))) break;
-    }
+    drawSetUp(ctx, steering, powerPlay, extra);
     buildManpowerText(g);
     alignWithTemplate(ctx);
     setSpot(g, 6, kOut);

@@ -1,12 +1,177 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "engine/game/GameContext.h"
 #include "engine/participants/Participants.h"
+#include "engine/participants/PickerSupport.h"
 #include "tests/engine/driver/PlayDriverFixture.h"
 
 namespace {
 
 using engine::Word;
 using pelvane::test::DriverFixture;
+
+// The set-up as it was first drawn: whole attempts, one after another, until one passes the
+// shape rules. Slow, but plainly right; the direct draw must give the same distribution.
+namespace reference {
+
+using namespace engine::participants;
+using engine::Game;
+using engine::GameContext;
+
+enum Spot { kBehind = 1, kScreen = 2, kIn = 3, kMid = 4, kOut = 5 };
+
+int spotAt(const Game& g, int pos) {
+    return pos >= 1 && pos <= engine::kOnIcePositions ? g.ice.SpotCodes[static_cast<std::size_t>(pos)] : 0;
+}
+void setSpot(Game& g, int pos, int spot) {
+    if (pos >= 1 && pos <= engine::kOnIcePositions) g.ice.SpotCodes[static_cast<std::size_t>(pos)] = spot;
+}
+
+int forwardSpot(GameContext& ctx, int pos, bool steering) {
+    Game& g = ctx.game;
+    core::Dice& dice = ctx.dice;
+    const int A = g.flow.PuckSide;
+    const int slot = slotAt(g, A, pos);
+    const core::PlayerRecord& p = player(g, A, slot);
+    const int inside = p.ScoringInRating, outside = p.ScoringOutRating;
+    int spot = dice.RollDie(inside + outside == 0 ? 1 : inside + outside) <= inside ? kIn : kOut;
+    if (dice.RollDie(100) <= 30) spot = kMid;
+    {
+        const auto& real = p.Stats[0];
+        const auto& replay = p.Stats[1];
+        const int half = dice.RollDie(2);
+        const int shotsDie = dice.RollDie(20);
+        const int goalsDie = dice.RollDie(10);
+        if (half == 1 && steering && slot != 0 && real.ShotsOnGoal > 10 + shotsDie &&
+            replay.ShotsOnGoal > 10 && real.Goals > 5 + goalsDie && replay.Goals > 5) {
+            const double ratio = (static_cast<double>(replay.Goals) / replay.ShotsOnGoal) /
+                                 (static_cast<double>(real.Goals) / real.ShotsOnGoal);
+            if (spot >= 3 && spot <= 2 + dice.RollDie(2)) {
+                if (ratio > 1 + 0.03 * dice.Fraction()) ++spot;
+            } else if (spot >= 3 && spot <= 3 + dice.RollDie(2)) {
+                if (1 - 0.03 * dice.Fraction() > ratio) --spot;
+            }
+        }
+    }
+    {
+        const int screenDie = dice.RollDie(100);
+        const int d3 = dice.RollDie(3);
+        const float r = dice.Fraction();
+        if (screenDie <= 30 && (d3 == 1 || 2 + 2 * r > rate(g.Sides.AssistsPer60, 1, A, slot)) &&
+            dice.RollDie(5) <= p.DeflectUsage)
+            spot = kScreen;
+        if (dice.RollDie(10) == 1) spot = kScreen;
+    }
+    {
+        const int d10 = dice.RollDie(10);
+        const float r = dice.Fraction();
+        if (d10 <= 7 && 2 + 2 * r < rate(g.Sides.AssistsPer60, 1, A, slot)) spot = kBehind;
+        if (dice.RollDie(50) == 1) spot = kBehind;
+    }
+    return spot;
+}
+
+int defenceSpot(GameContext& ctx, int pos, bool powerPlay) {
+    Game& g = ctx.game;
+    core::Dice& dice = ctx.dice;
+    const int A = g.flow.PuckSide;
+    const int slot = slotAt(g, A, pos);
+    if (dice.RollDie(100) <= 2) return kMid;
+    const int d10 = dice.RollDie(10);
+    const float r = dice.Fraction();
+    const int d3 = dice.RollDie(3);
+    const int goalsDie = dice.RollDie(10);
+    const bool shooter = d10 == 1 && 5 * r + 7 <= rate(g.Sides.ShotsPer60, 1, A, slot);
+    const bool pointMan = powerPlay && d3 == 1 && player(g, A, slot).Stats[0].PowerPlayGoals >= goalsDie;
+    return shooter || pointMan ? kMid : kOut;
+}
+
+struct SpotCounts {
+    int behind = 0, screen = 0, in = 0, mid = 0, out = 0, defenceMid = 0, forwardOut = 0;
+};
+
+SpotCounts countSpots(const Game& g, int last) {
+    SpotCounts c;
+    for (int p = 1; p <= last; ++p) {
+        const int s = spotAt(g, p);
+        c.behind += s == kBehind;
+        c.screen += s == kScreen;
+        c.in += s == kIn;
+        c.mid += s == kMid;
+        c.out += s == kOut;
+        c.defenceMid += s == kMid && (p == 4 || p == 5);
+        c.forwardOut += s == kOut && p <= 3;
+    }
+    return c;
+}
+
+bool rejected(GameContext& ctx, const SpotCounts& c) {
+    Game& g = ctx.game;
+    core::Dice& dice = ctx.dice;
+    const auto nineInTen = [&] { return dice.RollDie(10) <= 9; };
+    if (c.behind > 2) return true;
+    if (c.behind == 2 && dice.RollDie(2) == 1) return true;
+    if (c.screen > 2) return true;
+    if (c.screen == 0 && nineInTen()) return true;
+    if (c.screen == 0 && g.flow.PlaySituation == Word::OffenseZone && dice.RollDie(2) == 1) return true;
+    if (c.in > 2 || c.mid > 3 || c.out > 3 || c.defenceMid > 1 || c.forwardOut > 1) return true;
+    if (c.forwardOut > 0 && nineInTen()) return true;
+    if (g.ice.ChosenSlot < 0) g.ice.ChosenSlot = 3 + dice.RollDie(2);
+    const int chosen = spotAt(g, g.ice.ChosenSlot);
+    const bool shooter = g.flow.PlaySituation == Word::OffenseShooter;
+    if (chosen == kScreen) return true;
+    if (!shooter && chosen == kIn) return true;
+    if (!shooter && g.ice.ChosenSlot <= 3 && chosen == kMid) return true;
+    if (g.flow.PlayCall != Word::Pass && g.flow.PlaySituation == Word::OffenseZone) {
+        switch (g.tactics.SideOffensiveSystem[g.flow.PuckSide]) {
+            case 1:
+                if (c.behind > 0 && nineInTen()) return true;
+                if (c.screen != 1 && nineInTen()) return true;
+                if (c.out != 3 && nineInTen()) return true;
+                break;
+            case 2:
+                if (c.behind == 0 && nineInTen()) return true;
+                if (c.out > 2 && nineInTen()) return true;
+                break;
+            case 3:
+                if (c.behind > 0 && nineInTen()) return true;
+                if (c.screen > 0 && nineInTen()) return true;
+                break;
+            default:
+                break;
+        }
+    }
+    return false;
+}
+
+// The spots AssignZoneSpots leaves when no rink template is loaded.
+void drawSetUp(GameContext& ctx, bool steering) {
+    Game& g = ctx.game;
+    const int A = g.flow.PuckSide, D = g.flow.DefendingSide;
+    const bool powerPlay = g.ice.SkatersOnIce[A] > g.ice.SkatersOnIce[D];
+    const bool extra = g.ice.ExtraAttackerOnIce[A] * g.ice.ExtraAttacker[A] == 1;
+    for (int tryNo = 1; tryNo <= 100000; ++tryNo) {
+        g.ice.SpotCodes.fill(0);
+        for (int p = 1; p <= 3; ++p) setSpot(g, p, forwardSpot(ctx, p, steering));
+        for (int p = 4; p <= 5; ++p) setSpot(g, p, defenceSpot(ctx, p, powerPlay));
+        if (extra) setSpot(g, 6, kOut);
+        if (g.flow.PlaySituation == Word::OffenseShooter && spotAt(g, g.ice.ChosenSlot) >= 1 &&
+            spotAt(g, g.ice.ChosenSlot) <= 3)
+            setSpot(g, g.ice.ChosenSlot, 3 + ctx.dice.RollDie(2));
+        if (g.marks.FaceoffDrawShot == 1)
+            setSpot(g, g.ice.ChosenSlot, g.participants.DrawChoice == Word::DrawForward ? kBehind : kOut);
+        if (!rejected(ctx, countSpots(g, extra ? 6 : 5))) break;
+    }
+    setSpot(g, 6, kOut);
+    engine::SetSpotPhrases(ctx);
+}
+
+}  // namespace reference
 
 TEST(ZoneSpots, AcceptedSetUpsKeepTheirShapeAndThePuckHolderNeverScreens) {
     DriverFixture fx;
@@ -44,6 +209,120 @@ TEST(ZoneSpots, AcceptedSetUpsKeepTheirShapeAndThePuckHolderNeverScreens) {
         ASSERT_TRUE(g.ice.ChosenSlot > 3 || chosen != 4);
     }
     EXPECT_EQ(g.flow.StrengthText, "5-5");
+}
+
+// A zone set-up whose players reach every branch of the spot rules: a high-assist forward who
+// goes behind the net, a screening forward, replay seasons above and below the real pace, a
+// shooting defenceman and a power-play point man.
+struct SetUpCase {
+    const char* name;
+    Word situation;
+    Word call;
+    int system;
+    int chosen;  // negative: no puck holder yet
+    bool drawShot;
+    Word drawChoice;
+    int defendingSkaters;
+    bool extraAttacker;
+};
+
+void prepareSetUp(DriverFixture& fx, const SetUpCase& c) {
+    engine::Game& g = *fx.game;
+    auto& players = g.Sides.SidePlayers[1];
+    auto& assists = g.Sides.AssistsPer60[1][1];
+    players[1].ScoringInRating = 8;
+    players[1].ScoringOutRating = 2;
+    assists[1] = 3.1;
+    players[2].DeflectUsage = 5;
+    players[2].Stats[1].Goals = 22;  // a replay above the real pace
+    assists[2] = 1.5;
+    players[3].ScoringInRating = 0;
+    players[3].ScoringOutRating = 0;
+    players[3].Stats[1].Goals = 11;  // a replay below the real pace
+    players[3].Stats[0].ShotsOnGoal = 25;
+    assists[3] = 2.4;
+    g.Sides.ShotsPer60[1][1][13] = 10.5;
+    players[14].Stats[0].PowerPlayGoals = 6;
+    g.flow.PlaySituation = c.situation;
+    g.flow.PlayCall = c.call;
+    g.tactics.SideOffensiveSystem[1] = c.system;
+    g.marks.FaceoffDrawShot = c.drawShot;
+    g.participants.DrawChoice = c.drawChoice;
+    g.ice.SkatersOnIce[2] = c.defendingSkaters;
+    g.ice.ExtraAttacker[1] = c.extraAttacker ? 1 : 0;
+    g.ice.ExtraAttackerOnIce[1] = c.extraAttacker ? 1 : 0;
+    g.ice.OnIceSlots[1][6] = c.extraAttacker ? 4 : 19;
+}
+
+// The spots of positions 1..6 and the puck holder as one number.
+int setUpKey(const engine::Game& g) {
+    int key = g.ice.ChosenSlot + 1;
+    for (int p = 1; p <= 6; ++p) key = key * 8 + g.ice.SpotCodes[static_cast<std::size_t>(p)];
+    return key;
+}
+
+// Two-sample chi-square over the set-ups drawn; cells seen fewer than ten times in all are
+// pooled. Returns the statistic and its degrees of freedom.
+std::pair<double, int> chiSquare(const std::map<int, int>& a, const std::map<int, int>& b) {
+    std::map<int, std::pair<int, int>> cells;
+    for (const auto& [k, n] : a) cells[k].first += n;
+    for (const auto& [k, n] : b) cells[k].second += n;
+    double chi = 0;
+    int df = -1;
+    int pooledA = 0, pooledB = 0;
+    for (const auto& [k, n] : cells) {
+        if (n.first + n.second < 10) {
+            pooledA += n.first;
+            pooledB += n.second;
+            continue;
+        }
+        const double d = n.first - n.second;
+        chi += d * d / (n.first + n.second);
+        ++df;
+    }
+    if (pooledA + pooledB > 0) {
+        const double d = pooledA - pooledB;
+        chi += d * d / (pooledA + pooledB);
+        ++df;
+    }
+    return {chi, df};
+}
+
+// The direct draw against whole attempts drawn until one passes, 20,000 set-ups each: the
+// two-sample chi-square must stay within four standard deviations of its mean (df), which a
+// shifted share of a few tenths of a percent in a common set-up already breaks.
+TEST(ZoneSpots, DirectDrawMatchesDrawingWholeAttemptsUntilOnePasses) {
+    const SetUpCase cases[] = {
+        {"forward holder, pass", Word::OffenseZone, Word::Pass, 0, 2, false, Word::None, 5, false},
+        {"winger holder, point emphasis", Word::OffenseZone, Word::Balanced, 1, 1, false, Word::None, 5,
+         false},
+        {"defence holder, cycle low", Word::OffenseZone, Word::Balanced, 2, 4, false, Word::None, 5, false},
+        {"no holder yet, defensive", Word::OffenseZone, Word::Balanced, 3, -1, false, Word::None, 5, false},
+        {"shooter, power play", Word::OffenseShooter, Word::Balanced, 1, 3, false, Word::None, 4, false},
+        {"draw forward, extra attacker", Word::OffenseZone, Word::Pass, 0, 2, true, Word::DrawForward, 5,
+         true},
+        {"draw back, no holder yet", Word::DefenseZone, Word::Pass, 0, -1, true, Word::DrawBack, 3, false},
+        {"extra attacker holds, shooter", Word::OffenseShooter, Word::Pass, 0, 6, false, Word::None, 5, true},
+    };
+    constexpr int kDraws = 20000;
+    for (const SetUpCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        DriverFixture fx;
+        prepareSetUp(fx, c);
+        fx.dice.Seed(7001);
+        std::map<int, int> direct, attempts;
+        for (int i = 0; i < kDraws; ++i) {
+            fx.game->ice.ChosenSlot = c.chosen;
+            engine::AssignZoneSpots(fx.ctx);
+            ++direct[setUpKey(*fx.game)];
+            fx.game->ice.ChosenSlot = c.chosen;
+            reference::drawSetUp(fx.ctx, true);
+            ++attempts[setUpKey(*fx.game)];
+        }
+        const auto [chi, df] = chiSquare(direct, attempts);
+        ASSERT_GT(df, 0);
+        EXPECT_LT(chi, df + 4 * std::sqrt(2.0 * df)) << "over " << df << " degrees of freedom";
+    }
 }
 
 TEST(ZoneSpots, DrawPlaysANegativeChoiceAndTheManpowerText) {
