@@ -1,12 +1,15 @@
 #include "gamescreen/ui/HkGamescreen.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
@@ -20,6 +23,8 @@
 #include <exception>
 #include <span>
 
+#include "engine/game/StoredFlags.h"
+#include "gamescreen/GameCoach.h"
 #include "gamescreen/RinkPictureChoice.h"
 #include "gamescreen/ui/RinkPicture.h"
 #include "gamescreen/ui/TickerPicture.h"
@@ -47,6 +52,8 @@ QPushButton* namedButton(const QString& name, QWidget* parent) {
     auto* b = new QPushButton(parent);
     b->setObjectName(name);
     b->setMinimumHeight(30);
+    // Digits and Enter are the game's key commands: they go to the window, not to a button.
+    b->setFocusPolicy(Qt::NoFocus);
     return b;
 }
 
@@ -149,6 +156,7 @@ HkGamescreen::HkGamescreen(ScreenSources sources, QWidget* parent) : QMainWindow
     PlayByPlay = new QPlainTextEdit(central);
     PlayByPlay->setObjectName("PlayByPlayPicture");
     PlayByPlay->setReadOnly(true);
+    PlayByPlay->setFocusPolicy(Qt::NoFocus);
     bottom->addWidget(PlayByPlay, 1);
     bottom->addWidget(buildPlayBox(), 1);
     outer->addLayout(bottom);
@@ -306,10 +314,58 @@ QWidget* HkGamescreen::buildPlayBox() {
         EmptyNetPlayCallPicture->layout()->addWidget(b);
         click(b, PlayCallPanelKind::EmptyNet, i);
     }
+    RushPlayCallPicture = panel("RushPlayCallPicture", "Rush");
+    const std::array<const char*, 4> rushCaptions = {"", "1-Rush", "2-Setup", "3-Clear"};
+    for (int i = 1; i <= 3; ++i) {
+        auto*& b = RushCommand[static_cast<std::size_t>(i)];
+        b = namedButton(QString("RushCommand%1").arg(i), RushPlayCallPicture);
+        b->setText(rushCaptions[static_cast<std::size_t>(i)]);
+        RushPlayCallPicture->layout()->addWidget(b);
+        click(b, PlayCallPanelKind::Rush, i);
+    }
+    ShooterPlayCallPicture = panel("ShooterPlayCallPicture", "Shooter");
+    const std::array<const char*, 5> shooterCaptions = {"", "1-Shoot", "2-Penetrate", "3-Pass", "4-Clear"};
+    for (int i = 1; i <= 4; ++i) {
+        auto*& b = ShooterCommand[static_cast<std::size_t>(i)];
+        b = namedButton(QString("ShooterCommand%1").arg(i), ShooterPlayCallPicture);
+        b->setText(shooterCaptions[static_cast<std::size_t>(i)]);
+        ShooterPlayCallPicture->layout()->addWidget(b);
+        click(b, PlayCallPanelKind::Shooter, i);
+    }
+    OffensePlayCallPicture = panel("OffensePlayCallPicture", "Offensive Zone");
+    PlayCallList = new QListWidget(OffensePlayCallPicture);
+    PlayCallList->setObjectName("PlayCallList");
+    PlayCallList->setFocusPolicy(Qt::NoFocus);
+    PlayCallList->setMaximumHeight(110);
+    OffensePlayCallPicture->layout()->addWidget(PlayCallList);
+    connect(PlayCallList, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+        emit playCallClicked(PlayCallPanelKind::Offense, item->data(Qt::UserRole).toInt());
+    });
+    auto* zoneRow = new QHBoxLayout;
+    const std::array<const char*, 5> zoneCaptions = {"7-Shoot", "8-Pass/Cycle", "9-Dump", "0-Retreat",
+                                                     "Continue"};
+    for (int i = 7; i <= 11; ++i) {
+        auto*& b = OffenseZoneCommand[static_cast<std::size_t>(i)];
+        b = namedButton(QString("OffenseZoneCommand%1").arg(i), OffensePlayCallPicture);
+        b->setText(zoneCaptions[static_cast<std::size_t>(i - 7)]);
+        zoneRow->addWidget(b);
+        click(b, PlayCallPanelKind::Offense, i);
+    }
+    static_cast<QVBoxLayout*>(OffensePlayCallPicture->layout())->addLayout(zoneRow);
     for (QWidget* w : {BalancedPlayCallPicture, PowerPlayPlayCallPicture, ShortHandPlayCallPicture,
-                       PenaltyShotPlayCallPicture, ShootOutPlayCallPicture, EmptyNetPlayCallPicture})
+                       PenaltyShotPlayCallPicture, ShootOutPlayCallPicture, EmptyNetPlayCallPicture,
+                       RushPlayCallPicture, ShooterPlayCallPicture, OffensePlayCallPicture})
         static_cast<QVBoxLayout*>(w->layout())->addStretch();
     v->addWidget(frame, 1);
+
+    FinalScoreLabel = namedLabel("FinalScoreLabel", {}, box);
+    FinalScoreLabel->setAlignment(Qt::AlignCenter);
+    QFont finalFont = FinalScoreLabel->font();
+    finalFont.setPointSize(finalFont.pointSize() + 4);
+    finalFont.setBold(true);
+    FinalScoreLabel->setFont(finalFont);
+    FinalScoreLabel->hide();
+    v->addWidget(FinalScoreLabel);
 
     auto* lineChange = new QWidget(box);
     lineChange->setObjectName("LineChangeFrame");
@@ -322,8 +378,22 @@ QWidget* HkGamescreen::buildPlayBox() {
     PauseCommand = namedButton("PauseCommand", lineChange);
     PauseCommand->setText("Continue");
     PauseCommand->hide();
+    CPUCommand = namedButton("CPUCommand", lineChange);
+    CPUCommand->setText("CPU");
+    CPUCommand->setToolTip(" The computer decides this play ");
+    ContinueCommand = namedButton("ContinueCommand", lineChange);
+    ContinueCommand->setText("Continue");
+    ContinueCommand->hide();
+    connect(CPUCommand, &QPushButton::clicked, this,
+            [this] { emit playCallClicked(PlayCallPanelKind::Window, kCpuOption); });
+    connect(ContinueCommand, &QPushButton::clicked, this,
+            [this] { emit playCallClicked(PlayCallPanelKind::Window, kContinueOption); });
+    connect(TimeoutCommand, &QPushButton::clicked, this,
+            [this] { emit playCallClicked(PlayCallPanelKind::Window, kTimeoutOption); });
     lc->addWidget(LineChangeLabel);
     lc->addStretch();
+    lc->addWidget(CPUCommand);
+    lc->addWidget(ContinueCommand);
     lc->addWidget(PauseCommand);
     lc->addWidget(TimeoutCommand);
     v->addWidget(lineChange);
@@ -414,7 +484,8 @@ void HkGamescreen::SetDefaultMousePointer() { unsetCursor(); }
 
 void HkGamescreen::HidePlayCallPictures() {
     for (QWidget* w : {BalancedPlayCallPicture, PowerPlayPlayCallPicture, ShortHandPlayCallPicture,
-                       PenaltyShotPlayCallPicture, ShootOutPlayCallPicture, EmptyNetPlayCallPicture})
+                       PenaltyShotPlayCallPicture, ShootOutPlayCallPicture, EmptyNetPlayCallPicture,
+                       RushPlayCallPicture, ShooterPlayCallPicture, OffensePlayCallPicture})
         w->hide();
 }
 
@@ -422,7 +493,16 @@ void HkGamescreen::SetControlShapeRed() { ControlShape->setStyleSheet("backgroun
 
 void HkGamescreen::ShowContinueCommand() { PauseCommand->show(); }
 
-void HkGamescreen::RedrawFirstPbpLabel(const engine::Game& game) { paintPlayByPlay(game); }
+void HkGamescreen::RedrawFirstPbpLabel(const engine::Game& game) {
+    // The engine clears a play's lines right after this; the window keeps them until the next
+    // play so the user reads what happened while deciding.
+    if (game.pbp.PbpLineCount > 0) {
+        lastPlayLines_.clear();
+        for (int i = 1; i <= game.pbp.PbpLineCount; ++i)
+            lastPlayLines_.push_back(game.pbp.PbpLines[static_cast<std::size_t>(i)]);
+    }
+    paintPlayByPlay(game);
+}
 
 void HkGamescreen::DisplayRatingsAndPenaltyBox(const engine::Game& game) {
     if (const auto m = modelOf(game); m && m->fullRedraw) paintGrids(*m);
@@ -629,6 +709,10 @@ void HkGamescreen::paintPlayCall(const GameScreenModel& m) {
         case PlayCallPanelKind::EmptyNet:
             EmptyNetPlayCallPicture->show();
             break;
+        case PlayCallPanelKind::Rush:
+        case PlayCallPanelKind::Shooter:
+        case PlayCallPanelKind::Offense:
+        case PlayCallPanelKind::Window:
         case PlayCallPanelKind::None:
             break;
     }
@@ -672,9 +756,70 @@ void HkGamescreen::paintTicker(const engine::Game& game) {
 
 void HkGamescreen::paintPlayByPlay(const engine::Game& game) {
     QStringList lines;
-    for (int i = 1; i <= game.pbp.PbpLineCount; ++i)
-        lines << fromRecord(game.pbp.PbpLines[static_cast<std::size_t>(i)]);
+    if (game.pbp.PbpLineCount > 0) {
+        for (int i = 1; i <= game.pbp.PbpLineCount; ++i)
+            lines << fromRecord(game.pbp.PbpLines[static_cast<std::size_t>(i)]);
+    } else {
+        for (const std::string& line : lastPlayLines_) lines << fromRecord(line);
+    }
     PlayByPlay->setPlainText(lines.join('\n'));
+}
+
+void HkGamescreen::ShowTurn(const engine::Game& game, bool humanTurn) {
+    const bool over = game.flow.GameOver;
+    const PlayCallPanelKind panel =
+        humanTurn ? HumanPanelOf(game, shown_.playCall.kind) : PlayCallPanelKind::None;
+    RushPlayCallPicture->setVisible(panel == PlayCallPanelKind::Rush);
+    ShooterPlayCallPicture->setVisible(panel == PlayCallPanelKind::Shooter);
+    OffensePlayCallPicture->setVisible(panel == PlayCallPanelKind::Offense);
+    if (panel == PlayCallPanelKind::Offense) {
+        PlayCallList->clear();
+        const auto entries = PlayCallListEntries(game);
+        for (int p = 1; p <= 6; ++p) {
+            const std::string& e = entries[static_cast<std::size_t>(p)];
+            if (e.empty()) continue;
+            auto* item = new QListWidgetItem(QString("%1-").arg(p) + fromRecord(e), PlayCallList);
+            item->setData(Qt::UserRole, p);
+        }
+    }
+    // The model's picture stays only while a human answers it.
+    if (!humanTurn || over)
+        for (QWidget* w : {BalancedPlayCallPicture, PowerPlayPlayCallPicture, ShortHandPlayCallPicture,
+                           PenaltyShotPlayCallPicture, ShootOutPlayCallPicture, EmptyNetPlayCallPicture})
+            w->hide();
+    const bool continueBox = humanTurn && game.flow.PlaySituation == engine::Word::ContinueBox;
+    ContinueCommand->setVisible(continueBox);
+    CPUCommand->setEnabled(humanTurn && !over);
+    ControlShape->setStyleSheet(humanTurn && !over ? "background-color: #20a040;"
+                                                   : "background-color: #e02020;");
+    if (over) {
+        FinalScoreLabel->setText(fromRecord(FinalScoreText(game, sources_.league)));
+        ScoreLabel[1]->setText(QString::number(game.score.SideScores[1]));
+        ScoreLabel[2]->setText(QString::number(game.score.SideScores[2]));
+    }
+    FinalScoreLabel->setVisible(over);
+}
+
+void HkGamescreen::keyPressEvent(QKeyEvent* event) {
+    const QString text = event->text();
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        emit keyTyped('\r');
+        return;
+    }
+    if (text.size() == 1 && text[0].unicode() < 128 && text[0].isLetterOrNumber()) {
+        emit keyTyped(static_cast<char>(text[0].unicode()));
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void HkGamescreen::closeEvent(QCloseEvent* event) {
+    if (closeRequest && !closeRequest()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+    emit closed();
 }
 
 }  // namespace gamescreen::ui

@@ -1,0 +1,88 @@
+#pragma once
+// The game screen's side of the decision loop, as plain C++: one decision per step (the window
+// calls Step from a timer, so the event loop runs between plays and no decision nests inside
+// another), the user's commands through the engine's one input guard, and the mapping of the
+// window's buttons and keys to the engine's commands.
+#include <chrono>
+#include <functional>
+#include <optional>
+
+#include "engine/control/Commands.h"
+#include "engine/control/GameKeys.h"
+#include "engine/game/GameContext.h"
+#include "engine/game/WaitService.h"
+#include "gamescreen/GameScreenModel.h"
+
+namespace gamescreen {
+
+// The window's own commands, reported on the Window panel.
+enum ScreenCommandOption {
+    kCpuOption = 1,       // "CPU": the computer decides for the human side
+    kContinueOption = 2,  // "Continue": the continue box, a faceoff confirmation
+    kTimeoutOption = 3,   // "Timeout"
+};
+
+// What one step of the loop came to.
+enum class CoachStep {
+    HumanTurn,        // a human side decides: the loop waits for a click or a key
+    ComputerDecided,  // the computer decided for its side and the play ran
+    GameOver,
+    Stopped,  // the game stands at its zoom target
+    Stalled,  // the game makes no progress
+};
+
+// The screen's waits: a pause never blocks the caller; it is kept and the window's timer waits
+// it out before the next step. Nothing else waits on the screen's behalf.
+class ScreenWaitService final : public engine::WaitService {
+public:
+    void Pause(std::chrono::milliseconds duration) override { pending_ += duration; }
+    void WaitUntil(const std::function<bool()>&) override {}
+    // The pause asked for since the last call, cleared.
+    std::chrono::milliseconds TakePause() {
+        const auto p = pending_;
+        pending_ = {};
+        return p;
+    }
+
+private:
+    std::chrono::milliseconds pending_{};
+};
+
+class GameCoach {
+public:
+    explicit GameCoach(engine::GameContext& ctx) : ctx_(ctx) {}
+
+    // One decision: who decides at the decision point the last play left, and, for a computer
+    // side, the computer's decision carried out. Never runs a second decision.
+    CoachStep Step();
+
+    // A user's command (a click or a key) through the input guard.
+    engine::CommandResult Issue(const engine::Command& command,
+                                engine::CommandSource source = engine::CommandSource::Click);
+
+    engine::GameContext& context() { return ctx_; }
+
+private:
+    engine::GameContext& ctx_;
+    int idle_ = 0;
+};
+
+// The command of a click on option `option` of the window's panel `panel`; nothing for a
+// button the panel does not have.
+std::optional<engine::Command> CommandOfClick(PlayCallPanelKind panel, int option);
+
+// The panel a human side answers at the current decision point: the model's picture, else the
+// engine's rush, shooter or offensive-zone panel; None when no human decides here.
+PlayCallPanelKind HumanPanelOf(const engine::Game& g, PlayCallPanelKind modelPanel);
+
+// What the keys read of the screen at the current decision point.
+engine::KeyContext KeyContextOf(const engine::Game& g);
+
+// Entries of the offensive-zone teammate list: the deciding side's attackers on the ice, by
+// position 1..5 ("LW Name"); an empty text for a position not in use.
+std::array<std::string, 7> PlayCallListEntries(const engine::Game& g);
+
+// The final score line the window shows once the game is over: "Final: Riverton 3, Lakeside 2".
+std::string FinalScoreText(const engine::Game& g, const core::League& league);
+
+}  // namespace gamescreen

@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "gamescreen/ui/CoachedGame.h"
+#include "gamescreen/ui/HkGamescreen.h"
+#include "platform/qt/Dialogs.h"
+#include "tests/gamescreen/SampleGame.h"
+#include "tests/support/QtTestApp.h"
+
+namespace {
+
+using engine::CommandResult;
+using gamescreen::PlayCallPanelKind;
+using gamescreen::ui::CoachedGame;
+using gamescreen::ui::HkGamescreen;
+
+// A sample-league game in the window: the visitor coached by the computer, the home side by the
+// user, the decisions run with no pause between them.
+struct Coached {
+    pelvane::test::QtTestAppMember app;
+    pelvane::test::SampleGame s;
+    core::SetupRecord setup;
+    HkGamescreen w{{s.league, &setup, &s.words, &s.monthNames, s.tmp.path(), s.tmp.path()}};
+    CoachedGame game;
+
+    explicit Coached(std::uint64_t seed, core::PerSide<std::string> control = {"", "C", "H"})
+        : s(seed), game(w, *s.game, s.league, *s.era, s.dice, s.services, nullptr, &setup) {
+        s.game->Sides.SideControl = control;
+        game.setTickInterval(0);
+        w.resize(1300, 850);
+        w.show();
+        game.start();
+    }
+
+    // The first visible, enabled play-call button the user sees, clicked as a user would.
+    bool clickFirstButton() {
+        for (QWidget* picture :
+             {w.BalancedPlayCallPicture, w.PowerPlayPlayCallPicture, w.ShortHandPlayCallPicture,
+              w.PenaltyShotPlayCallPicture, w.ShootOutPlayCallPicture, w.EmptyNetPlayCallPicture,
+              w.RushPlayCallPicture, w.ShooterPlayCallPicture, w.OffensePlayCallPicture}) {
+            if (!picture->isVisible()) continue;
+            for (QPushButton* b : picture->findChildren<QPushButton*>())
+                if (b->isVisible() && b->isEnabled()) {
+                    b->click();
+                    return true;
+                }
+        }
+        if (w.ContinueCommand->isVisible()) {
+            w.ContinueCommand->click();
+            return true;
+        }
+        return false;
+    }
+};
+
+TEST(CoachedGame, AUserCoachesAWholeGameByClicksAndTheWindowShowsTheEngineFinalScore) {
+    Coached f(2025);
+    engine::Game& g = *f.s.game;
+    int decisions = 0, playsSeen = 0;
+    while (!f.game.gameOver()) {
+        ASSERT_LT(++decisions, 6000) << "the game does not end";
+        const gamescreen::CoachStep step = f.game.runUntilHumanTurn();
+        if (f.game.gameOver()) break;
+        ASSERT_EQ(step, gamescreen::CoachStep::HumanTurn);
+        ASSERT_EQ(g.flow.PuckSide, 2);  // only the user's side waits for a click
+        EXPECT_TRUE(f.w.CPUCommand->isEnabled());
+        if (!f.w.PlayByPlay->toPlainText().isEmpty()) ++playsSeen;
+        const int before = g.flow.PlayNumber;
+        const engine::Word situation = g.flow.PlaySituation;
+        // A choice the engine turns down (a teammate out of reach) leaves the decision open; the
+        // computer then decides for the user.
+        if (!f.clickFirstButton() || (g.flow.PlayNumber == before && g.flow.PlaySituation == situation &&
+                                      g.flow.PuckSide == 2 && !g.flow.GameOver))
+            f.w.CPUCommand->click();
+    }
+    EXPECT_EQ(f.game.lastStep(), gamescreen::CoachStep::GameOver);
+    EXPECT_TRUE(g.flow.GameOver);
+    EXPECT_NE(g.score.SideScores[1], g.score.SideScores[2]);
+    EXPECT_GT(playsSeen, 20);
+    EXPECT_EQ(f.w.ScoreLabel[1]->text().toInt(), g.score.SideScores[1]);
+    EXPECT_EQ(f.w.ScoreLabel[2]->text().toInt(), g.score.SideScores[2]);
+    EXPECT_TRUE(f.w.FinalScoreLabel->isVisible());
+    EXPECT_EQ(f.w.FinalScoreLabel->text().toStdString(), gamescreen::FinalScoreText(g, f.s.league));
+    // Over: no click or key reaches the engine any more.
+    EXPECT_EQ(f.game.click(PlayCallPanelKind::Window, gamescreen::kCpuOption), CommandResult::NotYourTurn);
+    EXPECT_EQ(f.game.key('1'), CommandResult::NotYourTurn);
+}
+
+TEST(CoachedGame, TheGuardRefusesClicksAndKeysOutOfTurnAndChangesNothing) {
+    Coached f(11);
+    engine::Game& g = *f.s.game;
+    // The computer's decision is due (the timer runs): the user's click waits its turn.
+    EXPECT_EQ(f.game.click(PlayCallPanelKind::Balanced, 1), CommandResult::NotYourTurn);
+    ASSERT_EQ(f.game.runUntilHumanTurn(), gamescreen::CoachStep::HumanTurn);
+    const int plays = g.flow.PlayNumber;
+    const engine::Word situation = g.flow.PlaySituation;
+
+    struct Case {
+        const char* what;
+        std::function<void()> set, reset;
+        CommandResult expected;
+    };
+    const Case cases[] = {
+        {"paused", [&] { g.control.Paused = true; }, [&] { g.control.Paused = false; },
+         CommandResult::Paused},
+        {"presenting", [&] { g.control.PresenterBusy = true; }, [&] { g.control.PresenterBusy = false; },
+         CommandResult::Presenting},
+        {"the computer's side", [&] { g.Sides.SideControl[2] = "C"; }, [&] { g.Sides.SideControl[2] = "H"; },
+         CommandResult::NotYourTurn},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.set();
+        EXPECT_EQ(f.game.click(PlayCallPanelKind::Window, gamescreen::kCpuOption), c.expected);
+        EXPECT_EQ(f.game.key('1'), c.expected);
+        c.reset();
+        EXPECT_EQ(g.flow.PlayNumber, plays);
+        EXPECT_EQ(g.flow.PlaySituation, situation);
+    }
+    // A button the panel does not have is no command at all.
+    EXPECT_EQ(f.game.click(PlayCallPanelKind::Offense, 12), CommandResult::NotAvailable);
+    EXPECT_EQ(g.flow.PlayNumber, plays);
+}
+
+TEST(CoachedGame, NumberKeysOnTheWindowCallPlaysAndTheCloseRequestAsks) {
+    Coached f(31);
+    engine::Game& g = *f.s.game;
+    ASSERT_EQ(f.game.runUntilHumanTurn(), gamescreen::CoachStep::HumanTurn);
+    const int plays = g.flow.PlayNumber;
+    const engine::Word situation = g.flow.PlaySituation;
+    // A letter that is no command changes nothing; the first option's digit decides.
+    QTest::keyClick(&f.w, Qt::Key_X);
+    EXPECT_EQ(g.flow.PlaySituation, situation);
+    EXPECT_EQ(g.flow.PlayNumber, plays);
+    QTest::keyClick(&f.w, Qt::Key_1);
+    f.game.runUntilHumanTurn();
+    EXPECT_TRUE(g.flow.PlayNumber != plays || g.flow.PlaySituation != situation);
+
+    // Closing a running game asks first; No keeps the game, Yes ends it.
+    platform::qt::ScopedScriptedDialogs dialogs;
+    dialogs.answers = {platform::qt::Answer::No, platform::qt::Answer::Yes};
+    EXPECT_FALSE(f.w.close());
+    EXPECT_TRUE(f.w.isVisible());
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text.toStdString(), "Are you sure?");
+    EXPECT_EQ(dialogs.shown[0].title.toStdString(), "End The Game In Progress?");
+    EXPECT_TRUE(f.w.close());
+    EXPECT_TRUE(f.game.gameOver());
+    EXPECT_FALSE(g.Sides.GameInProgress);
+}
+
+}  // namespace
