@@ -20,6 +20,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <exception>
 #include <span>
 
@@ -28,6 +29,7 @@
 #include "gamescreen/RinkPictureChoice.h"
 #include "gamescreen/ui/RinkPicture.h"
 #include "gamescreen/ui/TickerPicture.h"
+#include "platform/Text.h"
 #include "platform/Text1252.h"
 #include "platform/qt/QtColour.h"
 
@@ -39,6 +41,8 @@ using platform::qt::colourStyle;
 using platform::qt::toQColor;
 
 constexpr int kTickerTab = 7;
+// Play-by-play lines the window keeps on show, the newest last.
+constexpr std::size_t kPlayLogLines = 400;
 
 QString fromRecord(const std::string& s) { return QString::fromStdString(platform::cp1252ToUtf8(s)); }
 
@@ -494,12 +498,28 @@ void HkGamescreen::SetControlShapeRed() { ControlShape->setStyleSheet("backgroun
 void HkGamescreen::ShowContinueCommand() { PauseCommand->show(); }
 
 void HkGamescreen::RedrawFirstPbpLabel(const engine::Game& game) {
-    // The engine clears a play's lines right after this; the window keeps them until the next
-    // play so the user reads what happened while deciding.
+    // The engine clears a play's lines right after this; the window keeps them, play after
+    // play, so the user reads what happened while deciding. The engine shows a play twice
+    // (before and after its lines are tidied): the second showing is the same play.
     if (game.pbp.PbpLineCount > 0) {
-        lastPlayLines_.clear();
+        std::vector<std::string> block;
         for (int i = 1; i <= game.pbp.PbpLineCount; ++i)
-            lastPlayLines_.push_back(game.pbp.PbpLines[static_cast<std::size_t>(i)]);
+            block.emplace_back(platform::TrimSpacesView(game.pbp.PbpLines[static_cast<std::size_t>(i)]));
+        const bool samePlay = block.size() == lastPlayBlock_.size() &&
+                              std::equal(block.begin(), block.end(), lastPlayBlock_.begin(),
+                                         [](const std::string& now, const std::string& before) {
+                                             return now == before || now == "..";
+                                         });
+        if (samePlay) {
+            lastPlayBlock_ = block;
+        } else {
+            if (!playLog_.empty()) playLog_.emplace_back();
+            playLog_.insert(playLog_.end(), block.begin(), block.end());
+            lastPlayBlock_ = std::move(block);
+            if (playLog_.size() > kPlayLogLines)
+                playLog_.erase(playLog_.begin(), playLog_.begin() + static_cast<std::ptrdiff_t>(
+                                                                        playLog_.size() - kPlayLogLines));
+        }
     }
     paintPlayByPlay(game);
 }
@@ -754,15 +774,11 @@ void HkGamescreen::paintTicker(const engine::Game& game) {
     Ticker->setTicker(*view);
 }
 
-void HkGamescreen::paintPlayByPlay(const engine::Game& game) {
+void HkGamescreen::paintPlayByPlay(const engine::Game&) {
     QStringList lines;
-    if (game.pbp.PbpLineCount > 0) {
-        for (int i = 1; i <= game.pbp.PbpLineCount; ++i)
-            lines << fromRecord(game.pbp.PbpLines[static_cast<std::size_t>(i)]);
-    } else {
-        for (const std::string& line : lastPlayLines_) lines << fromRecord(line);
-    }
+    for (const std::string& line : playLog_) lines << fromRecord(line);
     PlayByPlay->setPlainText(lines.join('\n'));
+    PlayByPlay->verticalScrollBar()->setValue(PlayByPlay->verticalScrollBar()->maximum());
 }
 
 void HkGamescreen::ShowTurn(const engine::Game& game, bool humanTurn) {

@@ -176,7 +176,8 @@ private:
     QHBoxLayout* middle_ = nullptr;                         // the lineup tab and the rink, side by side
     std::optional<std::filesystem::path> rinkPicturePath_;  // the rink picture shown; empty: the stock rink
     const engine::Game* lastGame_ = nullptr;
-    std::vector<std::string> lastPlayLines_;  // the last play's lines, kept once the engine clears them
+    std::vector<std::string> playLog_;        // the plays' lines shown, kept once the engine clears them
+    std::vector<std::string> lastPlayBlock_;  // the last play's lines
 };
 
 }  // namespace gamescreen::ui
