@@ -99,6 +99,9 @@ engine::CommandResult CoachedGame::click(PlayCallPanelKind panel, int option) {
     const engine::CommandResult result = coach_.Issue(*command, engine::CommandSource::Click);
     stepping_ = false;
     if (result == engine::CommandResult::Done) afterCommand();
+    // Out of turn is silent; a timeout that cannot be taken now is told with a beep.
+    if (result == engine::CommandResult::RulesForbid || result == engine::CommandResult::NotAvailable)
+        platform::qt::dialogs().beep();
     return result;
 }
 

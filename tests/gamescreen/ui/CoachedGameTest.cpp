@@ -154,4 +154,37 @@ TEST(CoachedGame, NumberKeysOnTheWindowCallPlaysAndTheCloseRequestAsks) {
     EXPECT_FALSE(g.Sides.GameInProgress);
 }
 
+TEST(CoachedGame, ATimeoutAtTheUsersFaceoffRestsBothSidesOnceAndTheGameGoesOn) {
+    Coached f(5);
+    engine::Game& g = *f.s.game;
+    f.s.league.Rules.LeagueRules.TimeoutsAllowed = 1;
+    // Play on to a faceoff the user decides.
+    ASSERT_EQ(f.game.runUntilHumanTurn(), gamescreen::CoachStep::HumanTurn);
+    for (int i = 0; i < 400 && !engine::IsFaceoff(g.flow.PlaySituation); ++i) {
+        f.w.CPUCommand->click();
+        ASSERT_EQ(f.game.runUntilHumanTurn(), gamescreen::CoachStep::HumanTurn);
+    }
+    ASSERT_TRUE(engine::IsFaceoff(g.flow.PlaySituation));
+    ASSERT_EQ(g.flow.PuckSide, 2);
+    const int slot = g.ice.OnIceSlots[1][1];
+    g.energy.PlayerEnergy[1][static_cast<std::size_t>(slot)] = 40;
+    platform::qt::ScopedScriptedDialogs dialogs;
+    f.w.TimeoutCommand->click();
+    EXPECT_EQ(g.tactics.TimeoutAvailable[2], 0);
+    EXPECT_EQ(g.energy.PlayerEnergy[1][static_cast<std::size_t>(slot)],
+              g.Sides.RestedEnergy[1][static_cast<std::size_t>(slot)]);
+    ASSERT_EQ(f.game.runUntilHumanTurn(), gamescreen::CoachStep::HumanTurn);
+    // The one timeout is spent: a second is refused with a beep and changes nothing.
+    ASSERT_TRUE(engine::IsFaceoff(g.flow.PlaySituation));
+    EXPECT_EQ(f.game.click(PlayCallPanelKind::Window, gamescreen::kTimeoutOption),
+              CommandResult::NotAvailable);
+    EXPECT_EQ(dialogs.beeps, 1);
+    // The rules may forbid timeouts altogether.
+    f.s.league.Rules.LeagueRules.TimeoutsAllowed = 0;
+    EXPECT_EQ(f.game.click(PlayCallPanelKind::Window, gamescreen::kTimeoutOption),
+              CommandResult::RulesForbid);
+    f.w.CPUCommand->click();
+    EXPECT_FALSE(g.flow.GameOver);
+}
+
 }  // namespace
