@@ -156,7 +156,12 @@ WindowOutcome GameStartDialogs::ShowGameScreen() {
     const bool league = g.Sides.GameKind == "L";
     if (league) {
         season::GameFacts facts;
-        facts.CurrentGameIndex = context_.flags.ScheduledGame == "Y" ? context_.flags.CurrentGameIndex : 0;
+        if (context_.flags.ScheduledGame == "Y") {
+            facts.CurrentGameIndex = context_.flags.CurrentGameIndex;
+            facts.AutoplayGame = true;  // the posting marks the schedule entry played
+            // The season's second calendar year begins in January (season month 5).
+            facts.GameYear = session.league.CalendarYear + (g.start.GameMonth >= 5 ? 1 : 0);
+        }
         facts.HumanWatching = true;
         posting.SetGameFacts(std::move(facts));
         services.clock = &posting;

@@ -135,4 +135,34 @@ TEST(GameScreenStart, ALeagueGameCoachedFromTheWindowIsPostedOnce) {
     ASSERT_EQ(played.size(), playedBefore + 1);
 }
 
+TEST(GameScreenStart, AScheduledGameWithAHumanCoachIsCoachedOnTheScreenAndPostedAsThatGame) {
+    SampleSession s(99);
+    auto& schedule = s.session.league.ScheduleGames;
+    std::size_t index = 0;
+    while (index < schedule.size() && schedule[index].Status == "P") ++index;
+    ASSERT_LT(index, schedule.size());
+    schedule[index].CoachFlags = {"H", "C"};
+    const std::size_t playedBefore = core::LoadScores(s.session.league.LeagueFolder).size();
+
+    shell::GameStartDialogs dialogs(s.session, s.state, s.flags, {}, nullptr);
+    platform::qt::ScopedScriptedDialogs shown;
+    core::PerSide<std::string> control;
+    dialogs.DriveGameScreen = [&](HkGamescreen& w, CoachedGame& game) {
+        control = game.context().game.Sides.SideControl;
+        coachToTheEnd(w, game);
+    };
+    EXPECT_EQ(shell::PlayScheduledGame(dialogs.context(), static_cast<int>(index) + 1),
+              shell::WindowOutcome::GamePlayed);
+    EXPECT_EQ(control[1], "H");
+    EXPECT_EQ(control[2], "C");
+    for (const auto& message : shown.shown) ADD_FAILURE() << message.text.toStdString();
+    EXPECT_EQ(schedule[index].Status, "P");
+    EXPECT_EQ(core::LoadScores(s.session.league.LeagueFolder).size(), playedBefore + 1);
+    EXPECT_EQ(s.flags.ScheduledGame, "N");
+    // A game already played is not played again.
+    EXPECT_EQ(shell::PlayScheduledGame(dialogs.context(), static_cast<int>(index) + 1),
+              shell::WindowOutcome::Closed);
+    EXPECT_EQ(core::LoadScores(s.session.league.LeagueFolder).size(), playedBefore + 1);
+}
+
 }  // namespace
