@@ -5,6 +5,8 @@
 #include "engine/control/PlayCallPanel.h"
 #include "engine/game/OnIce.h"
 #include "engine/game/StoredFlags.h"
+#include "engine/lines/Availability.h"
+#include "engine/lines/LineChange.h"
 #include "platform/Text.h"
 
 namespace gamescreen {
@@ -17,6 +19,9 @@ using engine::CommandId;
 // Computer decisions in a row that leave clock, score, situation and shootout where they were
 // before the screen stops the game as stalled (the headless loop allows the same).
 constexpr int kIdleStepLimit = 50;
+// The even-strength units the window offers: four forward lines and three defence pairs.
+constexpr int kForwardLines = 4;
+constexpr int kDefencePairs = 3;
 
 struct Progress {
     engine::Word situation;
@@ -61,6 +66,88 @@ engine::CommandResult GameCoach::Issue(const engine::Command& c, engine::Command
     const engine::CommandResult result = engine::IssueCommand(ctx_, c, engine::CommandCaller{source, 0});
     if (result == engine::CommandResult::Done) idle_ = 0;
     return result;
+}
+
+engine::CommandResult GameCoach::SendUnit(int forwardLine, int defencePair) {
+    engine::Game& g = ctx_.game;
+    const engine::CommandResult allowed = engine::CheckCommand(g, engine::CommandCaller{});
+    if (allowed != engine::CommandResult::Done) return allowed;
+    const int side = g.flow.PuckSide;
+    const auto s = static_cast<std::size_t>(side);
+    if (forwardLine < 0 || forwardLine > kForwardLines || defencePair < 0 || defencePair > kDefencePairs ||
+        (forwardLine == 0 && defencePair == 0) || g.ice.SkatersOnIce[s] != 5 || g.ice.ExtraAttacker[s] == 1)
+        return engine::CommandResult::NotAvailable;
+    engine::MarkAvailablePlayers(ctx_, side);
+    auto onIce = g.ice.OnIceSlots[s];
+    auto fill = [&](int unit, int firstPosition, int places, bool forwards) {
+        for (int p = 1; p <= places; ++p) onIce[static_cast<std::size_t>(firstPosition + p - 1)] = 0;
+        for (int slot = 1; slot <= core::kSideSlots; ++slot) {
+            const int p =
+                forwards ? g.Sides.LineMembership[unit][s][slot] : g.Sides.PairMembership[unit][s][slot];
+            if (p >= 1 && p <= places && g.ice.AvailableNow[static_cast<std::size_t>(slot)] != 0)
+                onIce[static_cast<std::size_t>(firstPosition + p - 1)] = slot;
+        }
+        for (int p = 1; p <= places; ++p)
+            if (onIce[static_cast<std::size_t>(firstPosition + p - 1)] == 0) return false;
+        return true;
+    };
+    if (forwardLine != 0 && !fill(forwardLine, 1, 3, true)) return engine::CommandResult::NotAvailable;
+    if (defencePair != 0 && !fill(defencePair, 4, 2, false)) return engine::CommandResult::NotAvailable;
+    // One player in one place: a unit that shares a player with the half kept is refused.
+    for (int a = 1; a <= 5; ++a)
+        for (int b = a + 1; b <= 5; ++b)
+            if (onIce[static_cast<std::size_t>(a)] == onIce[static_cast<std::size_t>(b)])
+                return engine::CommandResult::NotAvailable;
+    g.ice.OnIceSlots[s] = onIce;
+    engine::CheckLineChangeMade(ctx_);
+    engine::ShowLineChangePending(ctx_, side);
+    ctx_.participants.ComputeOnIceRatings(ctx_);
+    return engine::CommandResult::Done;
+}
+
+engine::CommandResult GameCoach::SetAutoLines(bool always, bool atFaceoffs) {
+    engine::Game& g = ctx_.game;
+    const engine::CommandResult allowed = engine::CheckCommand(g, engine::CommandCaller{});
+    if (allowed != engine::CommandResult::Done) return allowed;
+    const auto s = static_cast<std::size_t>(g.flow.PuckSide);
+    g.tactics.AutoLinesAlways[s] = always ? 1 : 0;
+    g.tactics.AutoLinesAtFaceoffs[s] = atFaceoffs ? 1 : 0;
+    return engine::CommandResult::Done;
+}
+
+namespace {
+
+std::string unitCaption(const engine::Game& g, int side, int unit, bool forwards) {
+    const int places = forwards ? 3 : 2;
+    std::array<std::string, 4> names{};
+    const auto s = static_cast<std::size_t>(side);
+    for (int slot = 1; slot <= core::kSideSlots; ++slot) {
+        const int p =
+            forwards ? g.Sides.LineMembership[unit][s][slot] : g.Sides.PairMembership[unit][s][slot];
+        if (p >= 1 && p <= places)
+            names[static_cast<std::size_t>(p)] =
+                platform::TrimSpacesView(g.Sides.SidePlayers[s][static_cast<std::size_t>(slot)].LastName);
+    }
+    std::string text = (forwards ? "Line " : "Pair ") + std::to_string(unit) + ":";
+    for (int p = 1; p <= places; ++p) text += (p == 1 ? " " : "-") + names[static_cast<std::size_t>(p)];
+    return text;
+}
+
+}  // namespace
+
+std::array<std::string, 5> ForwardLineCaptions(const engine::Game& g, int side) {
+    std::array<std::string, 5> out{};
+    if (!engine::play::ValidSide(side)) return out;
+    for (int u = 1; u <= kForwardLines; ++u) out[static_cast<std::size_t>(u)] = unitCaption(g, side, u, true);
+    return out;
+}
+
+std::array<std::string, 4> DefencePairCaptions(const engine::Game& g, int side) {
+    std::array<std::string, 4> out{};
+    if (!engine::play::ValidSide(side)) return out;
+    for (int u = 1; u <= kDefencePairs; ++u)
+        out[static_cast<std::size_t>(u)] = unitCaption(g, side, u, false);
+    return out;
 }
 
 std::optional<engine::Command> CommandOfClick(PlayCallPanelKind panel, int option) {

@@ -60,6 +60,14 @@ public:
     engine::CommandResult Issue(const engine::Command& command,
                                 engine::CommandSource source = engine::CommandSource::Click);
 
+    // The user's line control for the side to decide, through the same guard as a play call:
+    // forward line 1..4 and defence pair 1..3 of the even-strength units sent on (0 keeps that
+    // half); NotAvailable when the side is not at full strength or the unit lacks a player who
+    // may go on, and then nothing changes.
+    engine::CommandResult SendUnit(int forwardLine, int defencePair);
+    // Hands the side's line changes to the computer, always and at faceoffs.
+    engine::CommandResult SetAutoLines(bool always, bool atFaceoffs);
+
     engine::GameContext& context() { return ctx_; }
 
 private:
@@ -81,6 +89,11 @@ engine::KeyContext KeyContextOf(const engine::Game& g);
 // Entries of the offensive-zone teammate list: the deciding side's attackers on the ice, by
 // position 1..5 ("LW Name"); an empty text for a position not in use.
 std::array<std::string, 7> PlayCallListEntries(const engine::Game& g);
+
+// Forward lines and defence pairs the window offers for `side`: "Line 1: Left-Centre-Right",
+// "Pair 2: Left-Right"; entries [1..4] and [1..3].
+std::array<std::string, 5> ForwardLineCaptions(const engine::Game& g, int side);
+std::array<std::string, 4> DefencePairCaptions(const engine::Game& g, int side);
 
 // The final score line the window shows once the game is over: "Final: Riverton 3, Lakeside 2".
 std::string FinalScoreText(const engine::Game& g, const core::League& league);

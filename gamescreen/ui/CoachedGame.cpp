@@ -21,6 +21,9 @@ CoachedGame::CoachedGame(HkGamescreen& window, engine::Game& game, core::League&
     connect(&window_, &HkGamescreen::playCallClicked, this,
             [this](PlayCallPanelKind panel, int option) { click(panel, option); });
     connect(&window_, &HkGamescreen::keyTyped, this, [this](char typed) { key(typed); });
+    connect(&window_, &HkGamescreen::unitChosen, this, [this](int line, int pair) { sendUnit(line, pair); });
+    connect(&window_, &HkGamescreen::autoLinesClicked, this,
+            [this](bool always, bool atFaceoffs) { setAutoLines(always, atFaceoffs); });
     window_.closeRequest = [this] { return confirmClose(); };
 }
 
@@ -113,6 +116,23 @@ engine::CommandResult CoachedGame::key(char typed) {
     const engine::CommandResult result = coach_.Issue(outcome.command, engine::CommandSource::Key);
     stepping_ = false;
     if (result == engine::CommandResult::Done) afterCommand();
+    return result;
+}
+
+engine::CommandResult CoachedGame::sendUnit(int forwardLine, int defencePair) {
+    if (stepping_ || over_ || timer_.isActive()) return engine::CommandResult::NotYourTurn;
+    const engine::CommandResult result = coach_.SendUnit(forwardLine, defencePair);
+    if (result == engine::CommandResult::Done) refresh(true);
+    if (result == engine::CommandResult::NotAvailable) platform::qt::dialogs().beep();
+    return result;
+}
+
+engine::CommandResult CoachedGame::setAutoLines(bool always, bool atFaceoffs) {
+    if (stepping_ || over_ || timer_.isActive()) return engine::CommandResult::NotYourTurn;
+    const engine::CommandResult result = coach_.SetAutoLines(always, atFaceoffs);
+    // A refused change puts the boxes back as the game has them.
+    refresh(result == engine::CommandResult::Done ||
+            engine::CheckCommand(ctx_.game, engine::CommandCaller{}) == engine::CommandResult::Done);
     return result;
 }
 

@@ -33,6 +33,9 @@ public:
     // The handlers of the window's clicks and keys (also for tests): what the guard said.
     engine::CommandResult click(PlayCallPanelKind panel, int option);
     engine::CommandResult key(char typed);
+    // The coach tab's line control for the deciding human side.
+    engine::CommandResult sendUnit(int forwardLine, int defencePair);
+    engine::CommandResult setAutoLines(bool always, bool atFaceoffs);
 
     // Runs the loop until a human side must decide or the game has ended, with no timer (for
     // tests that drive the window without an event loop).

@@ -1,6 +1,7 @@
 #include "gamescreen/ui/HkGamescreen.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QFontDatabase>
@@ -16,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStackedLayout>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -436,7 +438,35 @@ QWidget* HkGamescreen::buildLineupTab() {
     }
     LineupTab->addTab(lineups, "Lineups");
     LineupTab->addTab(new QWidget, "Box");
-    LineupTab->addTab(new QWidget, "Coach");
+    auto* coach = new QWidget;
+    auto* cl = new QVBoxLayout(coach);
+    cl->setContentsMargins(4, 4, 4, 4);
+    cl->addWidget(new QLabel("Double-Click To Send A Forward Line", coach));
+    ForwardLineList = new QListWidget(coach);
+    ForwardLineList->setObjectName("ForwardLineList");
+    ForwardLineList->setFocusPolicy(Qt::NoFocus);
+    cl->addWidget(ForwardLineList);
+    cl->addWidget(new QLabel("Double-Click To Select A Defensive Pair", coach));
+    DefencePairList = new QListWidget(coach);
+    DefencePairList->setObjectName("ExtraDefensePairList");
+    DefencePairList->setFocusPolicy(Qt::NoFocus);
+    cl->addWidget(DefencePairList);
+    AutoLinesCheck[0] = new QCheckBox("Auto-Lines", coach);
+    AutoLinesCheck[1] = new QCheckBox("Auto-Lines FO", coach);
+    AutoLinesCheck[1]->setToolTip(" Auto-Lines On Faceoffs ");
+    for (QCheckBox* c : AutoLinesCheck) {
+        c->setFocusPolicy(Qt::NoFocus);
+        cl->addWidget(c);
+        connect(c, &QCheckBox::clicked, this, [this] {
+            emit autoLinesClicked(AutoLinesCheck[0]->isChecked(), AutoLinesCheck[1]->isChecked());
+        });
+    }
+    cl->addStretch();
+    connect(ForwardLineList, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { emit unitChosen(item->data(Qt::UserRole).toInt(), 0); });
+    connect(DefencePairList, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { emit unitChosen(0, item->data(Qt::UserRole).toInt()); });
+    LineupTab->addTab(coach, "Coach");
     LineupTab->addTab(new QWidget, "Analysis");
     for (int g = 1; g <= 6; ++g)
         SkaterStatGrid[static_cast<std::size_t>(g)] = namedGrid(QString("SkaterStatGrid%1").arg(g));
@@ -803,6 +833,25 @@ void HkGamescreen::ShowTurn(const engine::Game& game, bool humanTurn) {
         for (QWidget* w : {BalancedPlayCallPicture, PowerPlayPlayCallPicture, ShortHandPlayCallPicture,
                            PenaltyShotPlayCallPicture, ShootOutPlayCallPicture, EmptyNetPlayCallPicture})
             w->hide();
+    // The coach tab offers the deciding human side's units.
+    const int side = game.flow.PuckSide;
+    const bool coaching = humanTurn && !over && side >= 1 && side <= 2;
+    ForwardLineList->clear();
+    DefencePairList->clear();
+    if (coaching) {
+        const auto lines = ForwardLineCaptions(game, side);
+        for (int u = 1; u <= 4; ++u)
+            (new QListWidgetItem(fromRecord(lines[static_cast<std::size_t>(u)]), ForwardLineList))
+                ->setData(Qt::UserRole, u);
+        const auto pairs = DefencePairCaptions(game, side);
+        for (int u = 1; u <= 3; ++u)
+            (new QListWidgetItem(fromRecord(pairs[static_cast<std::size_t>(u)]), DefencePairList))
+                ->setData(Qt::UserRole, u);
+        const QSignalBlocker b0(AutoLinesCheck[0]), b1(AutoLinesCheck[1]);
+        AutoLinesCheck[0]->setChecked(game.tactics.AutoLinesAlways[static_cast<std::size_t>(side)] != 0);
+        AutoLinesCheck[1]->setChecked(game.tactics.AutoLinesAtFaceoffs[static_cast<std::size_t>(side)] != 0);
+    }
+    for (QCheckBox* c : AutoLinesCheck) c->setEnabled(coaching);
     const bool continueBox = humanTurn && game.flow.PlaySituation == engine::Word::ContinueBox;
     ContinueCommand->setVisible(continueBox);
     CPUCommand->setEnabled(humanTurn && !over);

@@ -13,6 +13,7 @@
 #include "gamescreen/Ticker.h"
 
 class QAction;
+class QCheckBox;
 class QHBoxLayout;
 class QKeyEvent;
 class QCloseEvent;
@@ -117,6 +118,10 @@ public:
     QPushButton* CPUCommand = nullptr;
     QPushButton* ContinueCommand = nullptr;
     QLabel* FinalScoreLabel = nullptr;
+    // The coach tab's line control: double-click sends a unit on.
+    QListWidget* ForwardLineList = nullptr;      // item data: the line 1..4
+    QListWidget* DefencePairList = nullptr;      // item data: the pair 1..3
+    std::array<QCheckBox*, 2> AutoLinesCheck{};  // [0] "Auto-Lines", [1] "Auto-Lines FO"
     QPushButton* PauseCommand = nullptr;
     QPushButton* TimeoutCommand = nullptr;
     QPlainTextEdit* PlayByPlay = nullptr;
@@ -146,6 +151,10 @@ signals:
     void playCallClicked(gamescreen::PlayCallPanelKind panel, int option);
     // A key typed on the window ('\r' for Enter), for the game's key commands.
     void keyTyped(char key);
+    // A forward line (1..4) or a defence pair (1..3) chosen to go on; 0 for the other half.
+    void unitChosen(int forwardLine, int defencePair);
+    // The auto-lines check boxes changed.
+    void autoLinesClicked(bool always, bool atFaceoffs);
     // The window was closed (its close request, if any, agreed).
     void closed();
 

@@ -174,6 +174,8 @@ WindowOutcome GameStartDialogs::ShowGameScreen() {
             // The teams are loaded now: the game starts afresh from them.
             engine::PrepareGame(game.context());
             engine::BeginGamePlay(game.context());
+            // The ratings grids show the units that face off first.
+            game.context().participants.ComputeOnIceRatings(game.context());
         }
         game.setTickInterval(DriveGameScreen ? 0 : GameScreenTick);
         window.show();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -185,6 +186,45 @@ TEST(CoachedGame, ATimeoutAtTheUsersFaceoffRestsBothSidesOnceAndTheGameGoesOn) {
               CommandResult::RulesForbid);
     f.w.CPUCommand->click();
     EXPECT_FALSE(g.flow.GameOver);
+}
+
+TEST(CoachedGame, TheCoachTabSendsAUnitOnAndHandsTheLinesToTheComputer) {
+    Coached f(17);
+    engine::Game& g = *f.s.game;
+    ASSERT_EQ(f.game.runUntilHumanTurn(), gamescreen::CoachStep::HumanTurn);
+    for (int i = 0; i < 400 && g.ice.SkatersOnIce[2] != 5; ++i) {
+        f.w.CPUCommand->click();
+        ASSERT_EQ(f.game.runUntilHumanTurn(), gamescreen::CoachStep::HumanTurn);
+    }
+    ASSERT_EQ(f.w.ForwardLineList->count(), 4);
+    ASSERT_EQ(f.w.DefencePairList->count(), 3);
+    EXPECT_TRUE(f.w.ForwardLineList->item(1)->text().startsWith("Line 2: "));
+    const auto before = g.ice.OnIceSlots[2];
+    // The second line by a double-click: its players take the forward places, the pair stays.
+    emit f.w.ForwardLineList->itemActivated(f.w.ForwardLineList->item(1));
+    for (int p = 1; p <= 3; ++p) {
+        const int slot = g.ice.OnIceSlots[2][static_cast<std::size_t>(p)];
+        ASSERT_GE(slot, 1);
+        EXPECT_EQ(g.Sides.LineMembership[2][2][static_cast<std::size_t>(slot)], p);
+    }
+    EXPECT_EQ(g.ice.OnIceSlots[2][4], before[4]);
+    EXPECT_EQ(g.ice.OnIceSlots[2][5], before[5]);
+    EXPECT_EQ(g.ice.OnIceSlots[2][6], before[6]);
+
+    // The boxes show the side's setting; a click turns it over and back.
+    const int always = g.tactics.AutoLinesAlways[2];
+    EXPECT_EQ(f.w.AutoLinesCheck[0]->isChecked(), always != 0);
+    f.w.AutoLinesCheck[0]->click();
+    EXPECT_EQ(g.tactics.AutoLinesAlways[2], 1 - always);
+    f.w.AutoLinesCheck[0]->click();
+    EXPECT_EQ(g.tactics.AutoLinesAlways[2], always);
+
+    // Out of turn nothing changes: the computer's decision is due once the user has decided.
+    f.w.CPUCommand->click();
+    const auto now = g.ice.OnIceSlots;
+    EXPECT_EQ(f.game.sendUnit(1, 1), CommandResult::NotYourTurn);
+    EXPECT_EQ(f.game.setAutoLines(true, true), CommandResult::NotYourTurn);
+    EXPECT_EQ(g.ice.OnIceSlots, now);
 }
 
 }  // namespace
