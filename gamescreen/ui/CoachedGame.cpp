@@ -39,7 +39,9 @@ void CoachedGame::start() {
 void CoachedGame::schedule() {
     if (over_) return;
     const auto pause = wait_.TakePause().count();
-    timer_.start(static_cast<int>(std::max<long long>(interval_, pause)));
+    // Plays nobody watches (two computer sides, fast mode) follow one another at once.
+    const int interval = ctx_.game.modes.FastMode == 1 ? 0 : interval_;
+    timer_.start(static_cast<int>(std::max<long long>(interval, pause)));
 }
 
 void CoachedGame::refresh(bool humanTurn) {

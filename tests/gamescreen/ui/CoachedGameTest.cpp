@@ -123,9 +123,20 @@ TEST(CoachedGame, TheGuardRefusesClicksAndKeysOutOfTurnAndChangesNothing) {
         EXPECT_EQ(g.flow.PlayNumber, plays);
         EXPECT_EQ(g.flow.PlaySituation, situation);
     }
+    // Two clicks at one decision point run one decision: the second waits for the loop's next
+    // step, whatever the first one left on the screen.
+    const int filmed = static_cast<int>(g.control.FilmFrames.size());
+    EXPECT_EQ(f.game.click(PlayCallPanelKind::Window, gamescreen::kCpuOption), CommandResult::Done);
+    const int afterOne = static_cast<int>(g.control.FilmFrames.size());
+    EXPECT_EQ(f.game.click(PlayCallPanelKind::Window, gamescreen::kCpuOption), CommandResult::NotYourTurn);
+    EXPECT_EQ(f.game.key('1'), CommandResult::NotYourTurn);
+    EXPECT_EQ(static_cast<int>(g.control.FilmFrames.size()), afterOne);
+    EXPECT_LE(afterOne - filmed, 2);  // one play (a long one takes two frames)
+    ASSERT_EQ(f.game.runUntilHumanTurn(), gamescreen::CoachStep::HumanTurn);
     // A button the panel does not have is no command at all.
+    const int playsNow = g.flow.PlayNumber;
     EXPECT_EQ(f.game.click(PlayCallPanelKind::Offense, 12), CommandResult::NotAvailable);
-    EXPECT_EQ(g.flow.PlayNumber, plays);
+    EXPECT_EQ(g.flow.PlayNumber, playsNow);
 }
 
 TEST(CoachedGame, NumberKeysOnTheWindowCallPlaysAndTheCloseRequestAsks) {
