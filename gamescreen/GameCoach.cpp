@@ -217,6 +217,13 @@ PlayCallPanelKind HumanPanelOf(const engine::Game& g, PlayCallPanelKind modelPan
     }
 }
 
+bool OffenseShootAllowed(const engine::Game& g) {
+    const int chosen = g.ice.ChosenSlot;
+    if (chosen < 0 || chosen > engine::kOnIcePositions) return true;
+    const int spot = g.ice.SpotCodes[static_cast<std::size_t>(chosen)];
+    return !((spot == 1 && !g.marks.WraparoundChance) || spot == 2);
+}
+
 engine::KeyContext KeyContextOf(const engine::Game& g) {
     engine::KeyContext k;
     k.panel = engine::CurrentPlayCallPanel(g);
@@ -229,6 +236,7 @@ engine::KeyContext KeyContextOf(const engine::Game& g) {
     for (int p = 1; p <= 6; ++p)
         if (!list[static_cast<std::size_t>(p)].empty()) entries = p;
     k.playCallListEntries = entries;
+    k.offenseShootEnabled = OffenseShootAllowed(g);
     return k;
 }
 

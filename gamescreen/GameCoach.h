@@ -83,6 +83,10 @@ std::optional<engine::Command> CommandOfClick(PlayCallPanelKind panel, int optio
 // engine's rush, shooter or offensive-zone panel; None when no human decides here.
 PlayCallPanelKind HumanPanelOf(const engine::Game& g, PlayCallPanelKind modelPanel);
 
+// Whether the offensive zone's "7-Shoot" may be called: not by an attacker behind the net
+// without a wraparound chance, nor by one screening the goalie.
+bool OffenseShootAllowed(const engine::Game& g);
+
 // What the keys read of the screen at the current decision point.
 engine::KeyContext KeyContextOf(const engine::Game& g);
 

@@ -100,6 +100,12 @@ engine::CommandResult CoachedGame::click(PlayCallPanelKind panel, int option) {
     if (stepping_ || over_ || timer_.isActive()) return engine::CommandResult::NotYourTurn;
     const std::optional<engine::Command> command = CommandOfClick(panel, option);
     if (!command) return engine::CommandResult::NotAvailable;
+    if (command->id == engine::CommandId::OffenseShoot && !OffenseShootAllowed(ctx_.game) &&
+        engine::CheckCommand(ctx_.game, engine::CommandCaller{}) == engine::CommandResult::Done) {
+        // No shot from behind the net or from the screen: the click only beeps.
+        platform::qt::dialogs().beep();
+        return engine::CommandResult::NotAvailable;
+    }
     stepping_ = true;
     const engine::CommandResult result = coach_.Issue(*command, engine::CommandSource::Click);
     stepping_ = false;

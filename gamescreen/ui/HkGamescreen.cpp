@@ -827,6 +827,7 @@ void HkGamescreen::ShowTurn(const engine::Game& game, bool humanTurn) {
             auto* item = new QListWidgetItem(QString("%1-").arg(p) + fromRecord(e), PlayCallList);
             item->setData(Qt::UserRole, p);
         }
+        OffenseZoneCommand[7]->setEnabled(OffenseShootAllowed(game));
     }
     // The model's picture stays only while a human answers it.
     if (!humanTurn || over)

@@ -82,4 +82,27 @@ TEST(GameCoach, OneStepRunsOneDecisionAndAHumanTurnWaits) {
     EXPECT_TRUE(g.flow.PlayNumber != plays || g.flow.PlaySituation != situation || g.flow.PuckSide != 2);
 }
 
+TEST(GameCoach, SevenShootsOnlyFromASpotThatHasAShot) {
+    struct Case {
+        int spot;
+        bool wraparound;
+        bool allowed;
+    };
+    const Case cases[] = {{1, false, false}, {1, true, true},  {2, false, false}, {2, true, false},
+                          {3, false, true},  {4, false, true}, {5, false, true}};
+    pelvane::test::SampleGame s(3);
+    engine::Game& g = *s.game;
+    g.flow.PlaySituation = engine::Word::OffenseZone;
+    g.ice.ChosenSlot = 2;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.spot << (c.wraparound ? " wraparound" : ""));
+        g.ice.SpotCodes[2] = c.spot;
+        g.marks.WraparoundChance = c.wraparound;
+        EXPECT_EQ(gamescreen::OffenseShootAllowed(g), c.allowed);
+        // Key 7 follows the button.
+        const auto key = engine::KeyToCommand('7', gamescreen::KeyContextOf(g));
+        EXPECT_EQ(key.action == engine::KeyAction::Command, c.allowed);
+    }
+}
+
 }  // namespace
