@@ -115,6 +115,23 @@ engine::CommandResult GameCoach::SetAutoLines(bool always, bool atFaceoffs) {
     return engine::CommandResult::Done;
 }
 
+engine::CommandResult GameCoach::SetStrategy(StrategySlider slider, int value, int& stored) {
+    engine::Game& g = ctx_.game;
+    const engine::CommandResult allowed = engine::CheckCommand(g, engine::CommandCaller{});
+    if (allowed != engine::CommandResult::Done) return allowed;
+    stored = StoreStrategySlider(g, g.flow.PuckSide, slider, value);
+    return engine::CommandResult::Done;
+}
+
+engine::CommandResult GameCoach::SetShiftOnly(bool shiftOnly) {
+    engine::Game& g = ctx_.game;
+    const int side = g.flow.PuckSide;
+    if (!engine::play::ValidSide(side) || !engine::IsHumanSide(g.Sides, side))
+        return engine::CommandResult::NotYourTurn;
+    StoreShiftOnly(g, side, shiftOnly);
+    return engine::CommandResult::Done;
+}
+
 namespace {
 
 std::string unitCaption(const engine::Game& g, int side, int unit, bool forwards) {

@@ -12,6 +12,7 @@
 #include "engine/game/GameContext.h"
 #include "engine/game/WaitService.h"
 #include "gamescreen/GameScreenModel.h"
+#include "gamescreen/StrategySliders.h"
 
 namespace gamescreen {
 
@@ -67,6 +68,13 @@ public:
     engine::CommandResult SendUnit(int forwardLine, int defencePair);
     // Hands the side's line changes to the computer, always and at faceoffs.
     engine::CommandResult SetAutoLines(bool always, bool atFaceoffs);
+
+    // The coach tab's sliders for the side to decide, through the guard; the stored value
+    // comes back in `stored`.
+    engine::CommandResult SetStrategy(StrategySlider slider, int value, int& stored);
+    // "Changes Apply To This Shift Only" of the human side to decide; no guard, as the box
+    // has none, but never for a computer side.
+    engine::CommandResult SetShiftOnly(bool shiftOnly);
 
     engine::GameContext& context() { return ctx_; }
 

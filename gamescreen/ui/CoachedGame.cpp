@@ -24,6 +24,9 @@ CoachedGame::CoachedGame(HkGamescreen& window, engine::Game& game, core::League&
     connect(&window_, &HkGamescreen::unitChosen, this, [this](int line, int pair) { sendUnit(line, pair); });
     connect(&window_, &HkGamescreen::autoLinesClicked, this,
             [this](bool always, bool atFaceoffs) { setAutoLines(always, atFaceoffs); });
+    connect(&window_, &HkGamescreen::strategyMoved, this,
+            [this](int slider, int value) { setStrategy(static_cast<StrategySlider>(slider), value); });
+    connect(&window_, &HkGamescreen::shiftOnlyClicked, this, [this](bool on) { coach_.SetShiftOnly(on); });
     window_.closeRequest = [this] { return confirmClose(); };
 }
 
@@ -141,6 +144,16 @@ engine::CommandResult CoachedGame::setAutoLines(bool always, bool atFaceoffs) {
     // A refused change puts the boxes back as the game has them.
     refresh(result == engine::CommandResult::Done ||
             engine::CheckCommand(ctx_.game, engine::CommandCaller{}) == engine::CommandResult::Done);
+    return result;
+}
+
+engine::CommandResult CoachedGame::setStrategy(StrategySlider slider, int value) {
+    if (stepping_ || over_ || timer_.isActive()) return engine::CommandResult::NotYourTurn;
+    int stored = value;
+    const engine::CommandResult result = coach_.SetStrategy(slider, value, stored);
+    (void)stored;
+    // The slider shows what is stored: a snapped forecheck, or the old value of a refused move.
+    refresh(engine::CheckCommand(ctx_.game, engine::CommandCaller{}) == engine::CommandResult::Done);
     return result;
 }
 

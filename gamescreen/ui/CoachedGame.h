@@ -36,6 +36,7 @@ public:
     // The coach tab's line control for the deciding human side.
     engine::CommandResult sendUnit(int forwardLine, int defencePair);
     engine::CommandResult setAutoLines(bool always, bool atFaceoffs);
+    engine::CommandResult setStrategy(StrategySlider slider, int value);
 
     // Runs the loop until a human side must decide or the game has ended, with no timer (for
     // tests that drive the window without an event loop).

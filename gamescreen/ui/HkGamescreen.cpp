@@ -461,6 +461,42 @@ QWidget* HkGamescreen::buildLineupTab() {
             emit autoLinesClicked(AutoLinesCheck[0]->isChecked(), AutoLinesCheck[1]->isChecked());
         });
     }
+    CoachTabStrengthLabel = new QLabel("Regular Settings", coach);
+    CoachTabStrengthLabel->setObjectName("CoachTabStrengthLabel");
+    cl->addWidget(CoachTabStrengthLabel);
+    auto slider = [&](const char* name, int max) {
+        auto* bar = new QScrollBar(Qt::Horizontal, coach);
+        bar->setObjectName(name);
+        bar->setRange(1, max);
+        bar->setPageStep(1);
+        bar->setValue(3);
+        bar->setFocusPolicy(Qt::NoFocus);
+        return bar;
+    };
+    auto* tactics = new QGridLayout;
+    AggressivenessScroll = slider("AggressivenessScroll", 5);
+    ForecheckScroll = slider("ForecheckScroll", 7);
+    DefDepthScroll = slider("DefDepthScroll", 5);
+    ForecheckLabel = new QLabel("Forecheck: 1-2", coach);
+    tactics->addWidget(new QLabel("DZ Aggressiveness:", coach), 0, 0);
+    tactics->addWidget(AggressivenessScroll, 0, 1);
+    tactics->addWidget(ForecheckLabel, 1, 0);
+    tactics->addWidget(ForecheckScroll, 1, 1);
+    tactics->addWidget(new QLabel("DZ Depth:", coach), 2, 0);
+    tactics->addWidget(new QLabel("Net.....................Point", coach), 3, 1);
+    tactics->addWidget(DefDepthScroll, 2, 1);
+    cl->addLayout(tactics);
+    ChangesApplyCheck = new QCheckBox("Changes Apply To This Shift Only", coach);
+    ChangesApplyCheck->setFocusPolicy(Qt::NoFocus);
+    cl->addWidget(ChangesApplyCheck);
+    const std::array<std::pair<QScrollBar*, StrategySlider>, 3> sliders = {
+        std::pair{AggressivenessScroll, StrategySlider::Aggressiveness},
+        std::pair{ForecheckScroll, StrategySlider::Forecheck},
+        std::pair{DefDepthScroll, StrategySlider::Depth}};
+    for (const auto& [bar, which] : sliders)
+        connect(bar, &QScrollBar::valueChanged, this,
+                [this, which](int value) { emit strategyMoved(static_cast<int>(which), value); });
+    connect(ChangesApplyCheck, &QCheckBox::clicked, this, [this](bool on) { emit shiftOnlyClicked(on); });
     cl->addStretch();
     connect(ForwardLineList, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { emit unitChosen(item->data(Qt::UserRole).toInt(), 0); });
@@ -853,6 +889,27 @@ void HkGamescreen::ShowTurn(const engine::Game& game, bool humanTurn) {
         AutoLinesCheck[1]->setChecked(game.tactics.AutoLinesAtFaceoffs[static_cast<std::size_t>(side)] != 0);
     }
     for (QCheckBox* c : AutoLinesCheck) c->setEnabled(coaching);
+    if (coaching) {
+        // The panel's own loading stores nothing.
+        const StrategyView v = StrategyViewOf(game, side);
+        const QSignalBlocker a(AggressivenessScroll), f(ForecheckScroll), d(DefDepthScroll),
+            c(ChangesApplyCheck);
+        AggressivenessScroll->setValue(v.aggressiveness);
+        ForecheckScroll->setMaximum(v.forecheckMax);
+        ForecheckScroll->setValue(v.forecheck);
+        DefDepthScroll->setValue(v.depth);
+        ChangesApplyCheck->setChecked(v.shiftOnly);
+        ForecheckLabel->setText(QString::fromStdString(v.forecheckLabel));
+        const int other = 3 - side;
+        const int own = game.ice.SkatersOnIce[static_cast<std::size_t>(side)];
+        const int theirs = game.ice.SkatersOnIce[static_cast<std::size_t>(other)];
+        CoachTabStrengthLabel->setText(own > theirs   ? " Power Play "
+                                       : own < theirs ? " Penalty Kill "
+                                                      : " Even Strength ");
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{AggressivenessScroll, ForecheckScroll, DefDepthScroll,
+                                                      ChangesApplyCheck})
+        w->setEnabled(coaching);
     const bool continueBox = humanTurn && game.flow.PlaySituation == engine::Word::ContinueBox;
     ContinueCommand->setVisible(continueBox);
     CPUCommand->setEnabled(humanTurn && !over);

@@ -119,9 +119,16 @@ public:
     QPushButton* ContinueCommand = nullptr;
     QLabel* FinalScoreLabel = nullptr;
     // The coach tab's line control: double-click sends a unit on.
-    QListWidget* ForwardLineList = nullptr;      // item data: the line 1..4
-    QListWidget* DefencePairList = nullptr;      // item data: the pair 1..3
-    std::array<QCheckBox*, 2> AutoLinesCheck{};  // [0] "Auto-Lines", [1] "Auto-Lines FO"
+    QListWidget* ForwardLineList = nullptr;  // item data: the line 1..4
+    QListWidget* DefencePairList = nullptr;  // item data: the pair 1..3
+    std::array<QCheckBox*, 2> AutoLinesCheck{};
+    // The coach tab's defence tactics.
+    QLabel* CoachTabStrengthLabel = nullptr;
+    QScrollBar* AggressivenessScroll = nullptr;  // 1..5
+    QScrollBar* ForecheckScroll = nullptr;       // 1..7, 1..3 shorthanded
+    QLabel* ForecheckLabel = nullptr;
+    QScrollBar* DefDepthScroll = nullptr;    // 1..5
+    QCheckBox* ChangesApplyCheck = nullptr;  // [0] "Auto-Lines", [1] "Auto-Lines FO"
     QPushButton* PauseCommand = nullptr;
     QPushButton* TimeoutCommand = nullptr;
     QPlainTextEdit* PlayByPlay = nullptr;
@@ -155,6 +162,9 @@ signals:
     void unitChosen(int forwardLine, int defencePair);
     // The auto-lines check boxes changed.
     void autoLinesClicked(bool always, bool atFaceoffs);
+    // A tactics slider moved (gamescreen::StrategySlider as int), or the shift-only box clicked.
+    void strategyMoved(int slider, int value);
+    void shiftOnlyClicked(bool shiftOnly);
     // The window was closed (its close request, if any, agreed).
     void closed();
 

@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include "gamescreen/ui/CoachedGame.h"
@@ -230,8 +231,15 @@ TEST(CoachedGame, TheCoachTabSendsAUnitOnAndHandsTheLinesToTheComputer) {
     f.w.AutoLinesCheck[0]->click();
     EXPECT_EQ(g.tactics.AutoLinesAlways[2], always);
 
+    // The forecheck slider stores the side's level and names it.
+    f.w.ForecheckScroll->setValue(5);
+    EXPECT_EQ(g.tactics.SideForecheck[2], 5);
+    EXPECT_EQ(f.w.ForecheckLabel->text().toStdString(), "Forecheck: 2");
+
     // Out of turn nothing changes: the computer's decision is due once the user has decided.
     f.w.CPUCommand->click();
+    f.w.ForecheckScroll->setValue(2);
+    EXPECT_EQ(g.tactics.SideForecheck[2], 5);
     const auto now = g.ice.OnIceSlots;
     EXPECT_EQ(f.game.sendUnit(1, 1), CommandResult::NotYourTurn);
     EXPECT_EQ(f.game.setAutoLines(true, true), CommandResult::NotYourTurn);
