@@ -65,6 +65,12 @@ enum class PlayCallPanelKind {
     PenaltyShot,
     Shootout,
     EmptyNet,  // the opponent's goalie is pulled and a human decides here
+    // The pictures the window adds for the play after the first decision; the model leaves them
+    // to the window (kind None) and the window picks them from the engine's panel.
+    Rush,
+    Shooter,
+    Offense,  // the teammate list 1..6, then 7 shoot, 8 pass, 9 dump, 10 retreat, 11 continue
+    Window,   // the window's own commands (ScreenCommandOption)
 };
 
 struct PlayCallPanel {

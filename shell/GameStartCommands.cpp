@@ -11,6 +11,7 @@
 #include "engine/game/GameView.h"
 #include "engine/game/WaitService.h"
 #include "platform/Text.h"
+#include "season/Autoplay.h"
 
 namespace shell {
 
@@ -214,6 +215,36 @@ WindowOutcome PlayChosenTeams(GameStartContext& ctx, int visitor, int home) {
     report(ctx, LoadGameTeams(ctx, visitor, home));
     return ctx.windows.ShowGameScreen() == WindowOutcome::GamePlayed ? WindowOutcome::GamePlayed
                                                                      : WindowOutcome::Closed;
+}
+
+WindowOutcome PlayScheduledGame(GameStartContext& ctx, int scheduleIndex) {
+    core::League& league = ctx.session.league;
+    if (scheduleIndex < 1 || static_cast<std::size_t>(scheduleIndex) > league.ScheduleGames.size())
+        return WindowOutcome::Closed;
+    const core::GameRecord entry = league.ScheduleGames[static_cast<std::size_t>(scheduleIndex - 1)];
+    if (entry.Status == "P") return WindowOutcome::Closed;
+    WindowOutcome outcome = WindowOutcome::Closed;
+    {
+        StartFlagGuard guard(ctx);
+        engine::Game& g = *ctx.state.game;
+        g.start.ScenarioGame = 0;
+        g.Sides.GameKind = "L";
+        g.Sides.PlayoffGame = false;
+        ctx.flags.ScheduledGame = "Y";
+        ctx.flags.CurrentGameIndex = scheduleIndex;
+        ctx.flags.CalendarDate[0] = entry.Month;
+        g.start.GameMonth = season::AutoplaySeasonMonth(entry.Month);
+        g.start.GameDay = entry.Day;
+        for (int side = 1; side <= 2; ++side)
+            g.Sides.SideControl[static_cast<std::size_t>(side)] =
+                entry.CoachFlags[static_cast<std::size_t>(side - 1)] == "H" ? "H" : "C";
+        ctx.state.SetGameInProgress(true);
+        outcome = PlayChosenTeams(ctx, entry.VisitorTeam, entry.HomeTeam);
+        guard.keepIf(outcome);
+    }
+    ctx.state.SetGameInProgress(false);
+    ctx.flags.ScheduledGame = "N";
+    return outcome;
 }
 
 void EXHIBITIONGAME(GameStartContext& ctx) { startExhibition(ctx, 0); }

@@ -143,6 +143,12 @@ std::vector<std::string> LoadGameTeams(GameStartContext& ctx, int visitor, int h
 // screen was not shown or no game was played there.
 WindowOutcome PlayChosenTeams(GameStartContext& ctx, int visitor, int home);
 
+// A scheduled league game with a human coach (schedule game `scheduleIndex`, 1-based), as the
+// season's board hands it over: its teams loaded with the coaches its schedule entry names, then
+// the game screen. GamePlayed once the game ended there (its posting is the game screen's);
+// Closed when the entry is no game still to play or the screen was left before the end.
+WindowOutcome PlayScheduledGame(GameStartContext& ctx, int scheduleIndex);
+
 // Runs the game preparation on the current game (its per-game state starts afresh) and clears
 // the driver's and the resolution's per-game flags.
 void PrepareGame(GameStartContext& ctx);

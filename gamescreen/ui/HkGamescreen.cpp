@@ -1,28 +1,37 @@
 #include "gamescreen/ui/HkGamescreen.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStackedLayout>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <exception>
 #include <span>
 
+#include "engine/game/StoredFlags.h"
+#include "gamescreen/GameCoach.h"
 #include "gamescreen/RinkPictureChoice.h"
 #include "gamescreen/ui/RinkPicture.h"
 #include "gamescreen/ui/TickerPicture.h"
+#include "platform/Text.h"
 #include "platform/Text1252.h"
 #include "platform/qt/QtColour.h"
 
@@ -34,6 +43,8 @@ using platform::qt::colourStyle;
 using platform::qt::toQColor;
 
 constexpr int kTickerTab = 7;
+// Play-by-play lines the window keeps on show, the newest last.
+constexpr std::size_t kPlayLogLines = 400;
 
 QString fromRecord(const std::string& s) { return QString::fromStdString(platform::cp1252ToUtf8(s)); }
 
@@ -47,6 +58,8 @@ QPushButton* namedButton(const QString& name, QWidget* parent) {
     auto* b = new QPushButton(parent);
     b->setObjectName(name);
     b->setMinimumHeight(30);
+    // Digits and Enter are the game's key commands: they go to the window, not to a button.
+    b->setFocusPolicy(Qt::NoFocus);
     return b;
 }
 
@@ -149,6 +162,7 @@ HkGamescreen::HkGamescreen(ScreenSources sources, QWidget* parent) : QMainWindow
     PlayByPlay = new QPlainTextEdit(central);
     PlayByPlay->setObjectName("PlayByPlayPicture");
     PlayByPlay->setReadOnly(true);
+    PlayByPlay->setFocusPolicy(Qt::NoFocus);
     bottom->addWidget(PlayByPlay, 1);
     bottom->addWidget(buildPlayBox(), 1);
     outer->addLayout(bottom);
@@ -306,10 +320,58 @@ QWidget* HkGamescreen::buildPlayBox() {
         EmptyNetPlayCallPicture->layout()->addWidget(b);
         click(b, PlayCallPanelKind::EmptyNet, i);
     }
+    RushPlayCallPicture = panel("RushPlayCallPicture", "Rush");
+    const std::array<const char*, 4> rushCaptions = {"", "1-Rush", "2-Setup", "3-Clear"};
+    for (int i = 1; i <= 3; ++i) {
+        auto*& b = RushCommand[static_cast<std::size_t>(i)];
+        b = namedButton(QString("RushCommand%1").arg(i), RushPlayCallPicture);
+        b->setText(rushCaptions[static_cast<std::size_t>(i)]);
+        RushPlayCallPicture->layout()->addWidget(b);
+        click(b, PlayCallPanelKind::Rush, i);
+    }
+    ShooterPlayCallPicture = panel("ShooterPlayCallPicture", "Shooter");
+    const std::array<const char*, 5> shooterCaptions = {"", "1-Shoot", "2-Penetrate", "3-Pass", "4-Clear"};
+    for (int i = 1; i <= 4; ++i) {
+        auto*& b = ShooterCommand[static_cast<std::size_t>(i)];
+        b = namedButton(QString("ShooterCommand%1").arg(i), ShooterPlayCallPicture);
+        b->setText(shooterCaptions[static_cast<std::size_t>(i)]);
+        ShooterPlayCallPicture->layout()->addWidget(b);
+        click(b, PlayCallPanelKind::Shooter, i);
+    }
+    OffensePlayCallPicture = panel("OffensePlayCallPicture", "Offensive Zone");
+    PlayCallList = new QListWidget(OffensePlayCallPicture);
+    PlayCallList->setObjectName("PlayCallList");
+    PlayCallList->setFocusPolicy(Qt::NoFocus);
+    PlayCallList->setMaximumHeight(110);
+    OffensePlayCallPicture->layout()->addWidget(PlayCallList);
+    connect(PlayCallList, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+        emit playCallClicked(PlayCallPanelKind::Offense, item->data(Qt::UserRole).toInt());
+    });
+    auto* zoneRow = new QHBoxLayout;
+    const std::array<const char*, 5> zoneCaptions = {"7-Shoot", "8-Pass/Cycle", "9-Dump", "0-Retreat",
+                                                     "Continue"};
+    for (int i = 7; i <= 11; ++i) {
+        auto*& b = OffenseZoneCommand[static_cast<std::size_t>(i)];
+        b = namedButton(QString("OffenseZoneCommand%1").arg(i), OffensePlayCallPicture);
+        b->setText(zoneCaptions[static_cast<std::size_t>(i - 7)]);
+        zoneRow->addWidget(b);
+        click(b, PlayCallPanelKind::Offense, i);
+    }
+    static_cast<QVBoxLayout*>(OffensePlayCallPicture->layout())->addLayout(zoneRow);
     for (QWidget* w : {BalancedPlayCallPicture, PowerPlayPlayCallPicture, ShortHandPlayCallPicture,
-                       PenaltyShotPlayCallPicture, ShootOutPlayCallPicture, EmptyNetPlayCallPicture})
+                       PenaltyShotPlayCallPicture, ShootOutPlayCallPicture, EmptyNetPlayCallPicture,
+                       RushPlayCallPicture, ShooterPlayCallPicture, OffensePlayCallPicture})
         static_cast<QVBoxLayout*>(w->layout())->addStretch();
     v->addWidget(frame, 1);
+
+    FinalScoreLabel = namedLabel("FinalScoreLabel", {}, box);
+    FinalScoreLabel->setAlignment(Qt::AlignCenter);
+    QFont finalFont = FinalScoreLabel->font();
+    finalFont.setPointSize(finalFont.pointSize() + 4);
+    finalFont.setBold(true);
+    FinalScoreLabel->setFont(finalFont);
+    FinalScoreLabel->hide();
+    v->addWidget(FinalScoreLabel);
 
     auto* lineChange = new QWidget(box);
     lineChange->setObjectName("LineChangeFrame");
@@ -322,8 +384,22 @@ QWidget* HkGamescreen::buildPlayBox() {
     PauseCommand = namedButton("PauseCommand", lineChange);
     PauseCommand->setText("Continue");
     PauseCommand->hide();
+    CPUCommand = namedButton("CPUCommand", lineChange);
+    CPUCommand->setText("CPU");
+    CPUCommand->setToolTip(" The computer decides this play ");
+    ContinueCommand = namedButton("ContinueCommand", lineChange);
+    ContinueCommand->setText("Continue");
+    ContinueCommand->hide();
+    connect(CPUCommand, &QPushButton::clicked, this,
+            [this] { emit playCallClicked(PlayCallPanelKind::Window, kCpuOption); });
+    connect(ContinueCommand, &QPushButton::clicked, this,
+            [this] { emit playCallClicked(PlayCallPanelKind::Window, kContinueOption); });
+    connect(TimeoutCommand, &QPushButton::clicked, this,
+            [this] { emit playCallClicked(PlayCallPanelKind::Window, kTimeoutOption); });
     lc->addWidget(LineChangeLabel);
     lc->addStretch();
+    lc->addWidget(CPUCommand);
+    lc->addWidget(ContinueCommand);
     lc->addWidget(PauseCommand);
     lc->addWidget(TimeoutCommand);
     v->addWidget(lineChange);
@@ -362,7 +438,71 @@ QWidget* HkGamescreen::buildLineupTab() {
     }
     LineupTab->addTab(lineups, "Lineups");
     LineupTab->addTab(new QWidget, "Box");
-    LineupTab->addTab(new QWidget, "Coach");
+    auto* coach = new QWidget;
+    auto* cl = new QVBoxLayout(coach);
+    cl->setContentsMargins(4, 4, 4, 4);
+    cl->addWidget(new QLabel("Double-Click To Send A Forward Line", coach));
+    ForwardLineList = new QListWidget(coach);
+    ForwardLineList->setObjectName("ForwardLineList");
+    ForwardLineList->setFocusPolicy(Qt::NoFocus);
+    cl->addWidget(ForwardLineList);
+    cl->addWidget(new QLabel("Double-Click To Select A Defensive Pair", coach));
+    DefencePairList = new QListWidget(coach);
+    DefencePairList->setObjectName("ExtraDefensePairList");
+    DefencePairList->setFocusPolicy(Qt::NoFocus);
+    cl->addWidget(DefencePairList);
+    AutoLinesCheck[0] = new QCheckBox("Auto-Lines", coach);
+    AutoLinesCheck[1] = new QCheckBox("Auto-Lines FO", coach);
+    AutoLinesCheck[1]->setToolTip(" Auto-Lines On Faceoffs ");
+    for (QCheckBox* c : AutoLinesCheck) {
+        c->setFocusPolicy(Qt::NoFocus);
+        cl->addWidget(c);
+        connect(c, &QCheckBox::clicked, this, [this] {
+            emit autoLinesClicked(AutoLinesCheck[0]->isChecked(), AutoLinesCheck[1]->isChecked());
+        });
+    }
+    CoachTabStrengthLabel = new QLabel("Regular Settings", coach);
+    CoachTabStrengthLabel->setObjectName("CoachTabStrengthLabel");
+    cl->addWidget(CoachTabStrengthLabel);
+    auto slider = [&](const char* name, int max) {
+        auto* bar = new QScrollBar(Qt::Horizontal, coach);
+        bar->setObjectName(name);
+        bar->setRange(1, max);
+        bar->setPageStep(1);
+        bar->setValue(3);
+        bar->setFocusPolicy(Qt::NoFocus);
+        return bar;
+    };
+    auto* tactics = new QGridLayout;
+    AggressivenessScroll = slider("AggressivenessScroll", 5);
+    ForecheckScroll = slider("ForecheckScroll", 7);
+    DefDepthScroll = slider("DefDepthScroll", 5);
+    ForecheckLabel = new QLabel("Forecheck: 1-2", coach);
+    tactics->addWidget(new QLabel("DZ Aggressiveness:", coach), 0, 0);
+    tactics->addWidget(AggressivenessScroll, 0, 1);
+    tactics->addWidget(ForecheckLabel, 1, 0);
+    tactics->addWidget(ForecheckScroll, 1, 1);
+    tactics->addWidget(new QLabel("DZ Depth:", coach), 2, 0);
+    tactics->addWidget(new QLabel("Net.....................Point", coach), 3, 1);
+    tactics->addWidget(DefDepthScroll, 2, 1);
+    cl->addLayout(tactics);
+    ChangesApplyCheck = new QCheckBox("Changes Apply To This Shift Only", coach);
+    ChangesApplyCheck->setFocusPolicy(Qt::NoFocus);
+    cl->addWidget(ChangesApplyCheck);
+    const std::array<std::pair<QScrollBar*, StrategySlider>, 3> sliders = {
+        std::pair{AggressivenessScroll, StrategySlider::Aggressiveness},
+        std::pair{ForecheckScroll, StrategySlider::Forecheck},
+        std::pair{DefDepthScroll, StrategySlider::Depth}};
+    for (const auto& [bar, which] : sliders)
+        connect(bar, &QScrollBar::valueChanged, this,
+                [this, which](int value) { emit strategyMoved(static_cast<int>(which), value); });
+    connect(ChangesApplyCheck, &QCheckBox::clicked, this, [this](bool on) { emit shiftOnlyClicked(on); });
+    cl->addStretch();
+    connect(ForwardLineList, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { emit unitChosen(item->data(Qt::UserRole).toInt(), 0); });
+    connect(DefencePairList, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { emit unitChosen(0, item->data(Qt::UserRole).toInt()); });
+    LineupTab->addTab(coach, "Coach");
     LineupTab->addTab(new QWidget, "Analysis");
     for (int g = 1; g <= 6; ++g)
         SkaterStatGrid[static_cast<std::size_t>(g)] = namedGrid(QString("SkaterStatGrid%1").arg(g));
@@ -414,7 +554,8 @@ void HkGamescreen::SetDefaultMousePointer() { unsetCursor(); }
 
 void HkGamescreen::HidePlayCallPictures() {
     for (QWidget* w : {BalancedPlayCallPicture, PowerPlayPlayCallPicture, ShortHandPlayCallPicture,
-                       PenaltyShotPlayCallPicture, ShootOutPlayCallPicture, EmptyNetPlayCallPicture})
+                       PenaltyShotPlayCallPicture, ShootOutPlayCallPicture, EmptyNetPlayCallPicture,
+                       RushPlayCallPicture, ShooterPlayCallPicture, OffensePlayCallPicture})
         w->hide();
 }
 
@@ -422,7 +563,32 @@ void HkGamescreen::SetControlShapeRed() { ControlShape->setStyleSheet("backgroun
 
 void HkGamescreen::ShowContinueCommand() { PauseCommand->show(); }
 
-void HkGamescreen::RedrawFirstPbpLabel(const engine::Game& game) { paintPlayByPlay(game); }
+void HkGamescreen::RedrawFirstPbpLabel(const engine::Game& game) {
+    // The engine clears a play's lines right after this; the window keeps them, play after
+    // play, so the user reads what happened while deciding. The engine shows a play twice
+    // (before and after its lines are tidied): the second showing is the same play.
+    if (game.pbp.PbpLineCount > 0) {
+        std::vector<std::string> block;
+        for (int i = 1; i <= game.pbp.PbpLineCount; ++i)
+            block.emplace_back(platform::TrimSpacesView(game.pbp.PbpLines[static_cast<std::size_t>(i)]));
+        const bool samePlay = block.size() == lastPlayBlock_.size() &&
+                              std::equal(block.begin(), block.end(), lastPlayBlock_.begin(),
+                                         [](const std::string& now, const std::string& before) {
+                                             return now == before || now == "..";
+                                         });
+        if (samePlay) {
+            lastPlayBlock_ = block;
+        } else {
+            if (!playLog_.empty()) playLog_.emplace_back();
+            playLog_.insert(playLog_.end(), block.begin(), block.end());
+            lastPlayBlock_ = std::move(block);
+            if (playLog_.size() > kPlayLogLines)
+                playLog_.erase(playLog_.begin(), playLog_.begin() + static_cast<std::ptrdiff_t>(
+                                                                        playLog_.size() - kPlayLogLines));
+        }
+    }
+    paintPlayByPlay(game);
+}
 
 void HkGamescreen::DisplayRatingsAndPenaltyBox(const engine::Game& game) {
     if (const auto m = modelOf(game); m && m->fullRedraw) paintGrids(*m);
@@ -629,6 +795,10 @@ void HkGamescreen::paintPlayCall(const GameScreenModel& m) {
         case PlayCallPanelKind::EmptyNet:
             EmptyNetPlayCallPicture->show();
             break;
+        case PlayCallPanelKind::Rush:
+        case PlayCallPanelKind::Shooter:
+        case PlayCallPanelKind::Offense:
+        case PlayCallPanelKind::Window:
         case PlayCallPanelKind::None:
             break;
     }
@@ -670,11 +840,109 @@ void HkGamescreen::paintTicker(const engine::Game& game) {
     Ticker->setTicker(*view);
 }
 
-void HkGamescreen::paintPlayByPlay(const engine::Game& game) {
+void HkGamescreen::paintPlayByPlay(const engine::Game&) {
     QStringList lines;
-    for (int i = 1; i <= game.pbp.PbpLineCount; ++i)
-        lines << fromRecord(game.pbp.PbpLines[static_cast<std::size_t>(i)]);
+    for (const std::string& line : playLog_) lines << fromRecord(line);
     PlayByPlay->setPlainText(lines.join('\n'));
+    PlayByPlay->verticalScrollBar()->setValue(PlayByPlay->verticalScrollBar()->maximum());
+}
+
+void HkGamescreen::ShowTurn(const engine::Game& game, bool humanTurn) {
+    const bool over = game.flow.GameOver;
+    const PlayCallPanelKind panel =
+        humanTurn ? HumanPanelOf(game, shown_.playCall.kind) : PlayCallPanelKind::None;
+    RushPlayCallPicture->setVisible(panel == PlayCallPanelKind::Rush);
+    ShooterPlayCallPicture->setVisible(panel == PlayCallPanelKind::Shooter);
+    OffensePlayCallPicture->setVisible(panel == PlayCallPanelKind::Offense);
+    if (panel == PlayCallPanelKind::Offense) {
+        PlayCallList->clear();
+        const auto entries = PlayCallListEntries(game);
+        for (int p = 1; p <= 6; ++p) {
+            const std::string& e = entries[static_cast<std::size_t>(p)];
+            if (e.empty()) continue;
+            auto* item = new QListWidgetItem(QString("%1-").arg(p) + fromRecord(e), PlayCallList);
+            item->setData(Qt::UserRole, p);
+        }
+        OffenseZoneCommand[7]->setEnabled(OffenseShootAllowed(game));
+    }
+    // The model's picture stays only while a human answers it.
+    if (!humanTurn || over)
+        for (QWidget* w : {BalancedPlayCallPicture, PowerPlayPlayCallPicture, ShortHandPlayCallPicture,
+                           PenaltyShotPlayCallPicture, ShootOutPlayCallPicture, EmptyNetPlayCallPicture})
+            w->hide();
+    // The coach tab offers the deciding human side's units.
+    const int side = game.flow.PuckSide;
+    const bool coaching = humanTurn && !over && side >= 1 && side <= 2;
+    ForwardLineList->clear();
+    DefencePairList->clear();
+    if (coaching) {
+        const auto lines = ForwardLineCaptions(game, side);
+        for (int u = 1; u <= 4; ++u)
+            (new QListWidgetItem(fromRecord(lines[static_cast<std::size_t>(u)]), ForwardLineList))
+                ->setData(Qt::UserRole, u);
+        const auto pairs = DefencePairCaptions(game, side);
+        for (int u = 1; u <= 3; ++u)
+            (new QListWidgetItem(fromRecord(pairs[static_cast<std::size_t>(u)]), DefencePairList))
+                ->setData(Qt::UserRole, u);
+        const QSignalBlocker b0(AutoLinesCheck[0]), b1(AutoLinesCheck[1]);
+        AutoLinesCheck[0]->setChecked(game.tactics.AutoLinesAlways[static_cast<std::size_t>(side)] != 0);
+        AutoLinesCheck[1]->setChecked(game.tactics.AutoLinesAtFaceoffs[static_cast<std::size_t>(side)] != 0);
+    }
+    for (QCheckBox* c : AutoLinesCheck) c->setEnabled(coaching);
+    if (coaching) {
+        // The panel's own loading stores nothing.
+        const StrategyView v = StrategyViewOf(game, side);
+        const QSignalBlocker a(AggressivenessScroll), f(ForecheckScroll), d(DefDepthScroll),
+            c(ChangesApplyCheck);
+        AggressivenessScroll->setValue(v.aggressiveness);
+        ForecheckScroll->setMaximum(v.forecheckMax);
+        ForecheckScroll->setValue(v.forecheck);
+        DefDepthScroll->setValue(v.depth);
+        ChangesApplyCheck->setChecked(v.shiftOnly);
+        ForecheckLabel->setText(QString::fromStdString(v.forecheckLabel));
+        const int other = 3 - side;
+        const int own = game.ice.SkatersOnIce[static_cast<std::size_t>(side)];
+        const int theirs = game.ice.SkatersOnIce[static_cast<std::size_t>(other)];
+        CoachTabStrengthLabel->setText(own > theirs   ? " Power Play "
+                                       : own < theirs ? " Penalty Kill "
+                                                      : " Even Strength ");
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{AggressivenessScroll, ForecheckScroll, DefDepthScroll,
+                                                      ChangesApplyCheck})
+        w->setEnabled(coaching);
+    const bool continueBox = humanTurn && game.flow.PlaySituation == engine::Word::ContinueBox;
+    ContinueCommand->setVisible(continueBox);
+    CPUCommand->setEnabled(humanTurn && !over);
+    ControlShape->setStyleSheet(humanTurn && !over ? "background-color: #20a040;"
+                                                   : "background-color: #e02020;");
+    if (over) {
+        FinalScoreLabel->setText(fromRecord(FinalScoreText(game, sources_.league)));
+        ScoreLabel[1]->setText(QString::number(game.score.SideScores[1]));
+        ScoreLabel[2]->setText(QString::number(game.score.SideScores[2]));
+    }
+    FinalScoreLabel->setVisible(over);
+}
+
+void HkGamescreen::keyPressEvent(QKeyEvent* event) {
+    const QString text = event->text();
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        emit keyTyped('\r');
+        return;
+    }
+    if (text.size() == 1 && text[0].unicode() < 128 && text[0].isLetterOrNumber()) {
+        emit keyTyped(static_cast<char>(text[0].unicode()));
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void HkGamescreen::closeEvent(QCloseEvent* event) {
+    if (closeRequest && !closeRequest()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+    emit closed();
 }
 
 }  // namespace gamescreen::ui

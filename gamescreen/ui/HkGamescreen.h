@@ -4,6 +4,7 @@
 // engine's view of the game screen, and never changes the game or the league.
 #include <QMainWindow>
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "engine/game/GameView.h"
@@ -12,7 +13,11 @@
 #include "gamescreen/Ticker.h"
 
 class QAction;
+class QCheckBox;
 class QHBoxLayout;
+class QKeyEvent;
+class QCloseEvent;
+class QListWidget;
 class QLabel;
 class QMenu;
 class QPlainTextEdit;
@@ -63,6 +68,14 @@ public:
     void RefreshGameScreen(const engine::Game& game) override;
     void DisplayRatingsAndPenaltyBox(const engine::Game& game) override;
 
+    // The decision the user answers now: the picture of the rush, the shooter or the offensive
+    // zone where the model leaves the choice to the window, the continue box, the turn
+    // indicator, and the final score once the game is over.
+    void ShowTurn(const engine::Game& game, bool humanTurn);
+
+    // Asked when the user closes the window; false keeps it open. Unset: the window closes.
+    std::function<bool()> closeRequest;
+
     // The model the last full refresh painted (tests read what the window was told to show).
     const GameScreenModel& shownModel() const { return shown_; }
 
@@ -95,6 +108,27 @@ public:
     QPushButton* PenaltyShotCommand = nullptr;
     QPushButton* ShootOutCommand = nullptr;
     std::array<QPushButton*, 4> EmptyNetCommand{};  // [1..3] shoot, advance, clear
+    QWidget* RushPlayCallPicture = nullptr;
+    QWidget* ShooterPlayCallPicture = nullptr;
+    QWidget* OffensePlayCallPicture = nullptr;
+    std::array<QPushButton*, 4> RushCommand{};          // [1..3] rush, setup, clear
+    std::array<QPushButton*, 5> ShooterCommand{};       // [1..4] shoot, penetrate, pass, clear
+    QListWidget* PlayCallList = nullptr;                // item data: the on-ice position
+    std::array<QPushButton*, 12> OffenseZoneCommand{};  // [7..11] shoot, pass, dump, retreat, continue
+    QPushButton* CPUCommand = nullptr;
+    QPushButton* ContinueCommand = nullptr;
+    QLabel* FinalScoreLabel = nullptr;
+    // The coach tab's line control: double-click sends a unit on.
+    QListWidget* ForwardLineList = nullptr;  // item data: the line 1..4
+    QListWidget* DefencePairList = nullptr;  // item data: the pair 1..3
+    std::array<QCheckBox*, 2> AutoLinesCheck{};
+    // The coach tab's defence tactics.
+    QLabel* CoachTabStrengthLabel = nullptr;
+    QScrollBar* AggressivenessScroll = nullptr;  // 1..5
+    QScrollBar* ForecheckScroll = nullptr;       // 1..7, 1..3 shorthanded
+    QLabel* ForecheckLabel = nullptr;
+    QScrollBar* DefDepthScroll = nullptr;    // 1..5
+    QCheckBox* ChangesApplyCheck = nullptr;  // [0] "Auto-Lines", [1] "Auto-Lines FO"
     QPushButton* PauseCommand = nullptr;
     QPushButton* TimeoutCommand = nullptr;
     QPlainTextEdit* PlayByPlay = nullptr;
@@ -122,9 +156,22 @@ public:
 signals:
     // A play-call option was clicked: the panel it sits on and the option's index there.
     void playCallClicked(gamescreen::PlayCallPanelKind panel, int option);
+    // A key typed on the window ('\r' for Enter), for the game's key commands.
+    void keyTyped(char key);
+    // A forward line (1..4) or a defence pair (1..3) chosen to go on; 0 for the other half.
+    void unitChosen(int forwardLine, int defencePair);
+    // The auto-lines check boxes changed.
+    void autoLinesClicked(bool always, bool atFaceoffs);
+    // A tactics slider moved (gamescreen::StrategySlider as int), or the shift-only box clicked.
+    void strategyMoved(int slider, int value);
+    void shiftOnlyClicked(bool shiftOnly);
+    // The window was closed (its close request, if any, agreed).
+    void closed();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildScoreboard(QWidget* parent);
@@ -148,6 +195,8 @@ private:
     QHBoxLayout* middle_ = nullptr;                         // the lineup tab and the rink, side by side
     std::optional<std::filesystem::path> rinkPicturePath_;  // the rink picture shown; empty: the stock rink
     const engine::Game* lastGame_ = nullptr;
+    std::vector<std::string> playLog_;        // the plays' lines shown, kept once the engine clears them
+    std::vector<std::string> lastPlayBlock_;  // the last play's lines
 };
 
 }  // namespace gamescreen::ui

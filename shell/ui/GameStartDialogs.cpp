@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCursor>
+#include <QEventLoop>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,8 +11,14 @@
 #include <QString>
 #include <QVBoxLayout>
 
+#include "core/settings/WordLists.h"
+#include "engine/control/GameLifecycle.h"
+#include "engine/driver/GamePreparation.h"
+#include "gamescreen/ui/CoachedGame.h"
+#include "gamescreen/ui/HkGamescreen.h"
 #include "platform/Text1252.h"
 #include "platform/qt/Dialogs.h"
+#include "season/PostingClockService.h"
 #include "shell/ui/SeasonWindows.h"
 #include "shell/ui/Unavailable.h"
 
@@ -42,12 +49,18 @@ GameTeamsPick::GameTeamsPick(GameStartContext& ctx, QWidget* parent) : QDialog(p
     fillTeams(VisitorList, ctx.session.league.Teams);
     fillTeams(HomeList, ctx.session.league.Teams);
     if (HomeList->count() > 1) HomeList->setCurrentIndex(1);
+    CoachList = new QComboBox(this);
+    CoachList->addItem("Home team", kCoachHome);
+    CoachList->addItem("Visitor", kCoachVisitor);
+    CoachList->addItem("Both teams", kCoachBoth);
+    CoachList->addItem("Neither (watch)", kCoachNeither);
     PlayCommand = new QPushButton("&Play", this);
     CancelCommand = new QPushButton("&Cancel", this);
 
     auto* form = new QFormLayout;
     form->addRow("Visitor:", VisitorList);
     form->addRow("Home:", HomeList);
+    form->addRow("You coach:", CoachList);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(PlayCommand);
@@ -74,6 +87,10 @@ void GameTeamsPick::PlayCommand_Click() {
     if (!PlayCommand->isEnabled()) return;
     const int visitor = VisitorList->currentData().toInt();
     const int home = HomeList->currentData().toInt();
+    const int coach = CoachList->currentData().toInt();
+    auto& control = ctx_.state.game->Sides.SideControl;
+    control[1] = coach == kCoachVisitor || coach == kCoachBoth ? "H" : "C";
+    control[2] = coach == kCoachHome || coach == kCoachBoth ? "H" : "C";
     hide();
     outcome_ = PlayChosenTeams(ctx_, visitor, home);
     accept();
@@ -119,8 +136,70 @@ WindowOutcome GameStartDialogs::ShowPlayoffBrackets() {
 void GameStartDialogs::ShowResumeChoices() { unavailable("Resume Saved Game"); }
 
 WindowOutcome GameStartDialogs::ShowGameScreen() {
-    unavailable("The game screen");
-    return WindowOutcome::NotShown;
+    core::Session& session = context_.session;
+    core::Program& program = session.program;
+    engine::Game& g = *context_.state.game;
+    engine::PlayServices& services = Services();
+
+    core::WordTables words;
+    core::LoadStatCategoryLabels(words);
+    core::FillPlayerWordTables(words);
+    gamescreen::ui::HkGamescreen window(
+        {session.league, &program.Settings.SetupData, &words, &program.SeasonMonthNames,
+         program.Folders.PhotoFolder, program.Folders.RinksFolder},
+        parent_);
+    window.setWindowModality(Qt::ApplicationModal);
+
+    // A league game is posted by the engine's clock at its end; an exhibition posts nothing.
+    season::PostingClockService posting;
+    engine::ClockService* clockBefore = services.clock;
+    const bool league = g.Sides.GameKind == "L";
+    if (league) {
+        season::GameFacts facts;
+        if (context_.flags.ScheduledGame == "Y") {
+            facts.CurrentGameIndex = context_.flags.CurrentGameIndex;
+            facts.AutoplayGame = true;  // the posting marks the schedule entry played
+            // The season's second calendar year begins in January (season month 5).
+            facts.GameYear = session.league.CalendarYear + (g.start.GameMonth >= 5 ? 1 : 0);
+        }
+        facts.HumanWatching = true;
+        posting.SetGameFacts(std::move(facts));
+        services.clock = &posting;
+    }
+    WindowOutcome outcome = WindowOutcome::Closed;
+    {
+        gamescreen::ui::CoachedGame game(window, g, session.league, program.Era, session.dice, services,
+                                         &program.Phrases, &program.Settings.SetupData);
+        if (!g.Sides.ResumePending) {
+            // The teams are loaded now: the game starts afresh from them.
+            engine::PrepareGame(game.context());
+            engine::BeginGamePlay(game.context());
+            // The ratings grids show the units that face off first.
+            game.context().participants.ComputeOnIceRatings(game.context());
+        }
+        game.setTickInterval(DriveGameScreen ? 0 : GameScreenTick);
+        window.show();
+        game.start();
+        if (DriveGameScreen) {
+            DriveGameScreen(window, game);
+        } else {
+            QEventLoop loop;
+            QObject::connect(&window, &gamescreen::ui::HkGamescreen::closed, &loop, &QEventLoop::quit);
+            loop.exec();
+        }
+        window.closeRequest = nullptr;
+        window.hide();
+        // A game left unfinished (the driver gave up on it) is cleared as the close request does.
+        if (!g.flow.GameOver && g.Sides.GameInProgress) engine::AbandonGame(game.context());
+        if (g.flow.GameOver) outcome = WindowOutcome::GamePlayed;
+    }
+    services.clock = clockBefore;
+    g.Sides.GameInProgress = false;
+    if (league && outcome == WindowOutcome::GamePlayed && !posting.LastOutcome().posted &&
+        !posting.LastOutcome().message.empty())
+        Notes({posting.LastOutcome().message});
+    if (hooks_.FormActivate) hooks_.FormActivate();
+    return outcome;
 }
 
 void GameStartDialogs::SetNews() {

@@ -8,6 +8,7 @@
 //     shell::GameStartDialogs play(session, state, flags, commands.hooks(), mainWindow);
 //     commands.Set("EXHIBITIONGAME", [&] { shell::EXHIBITIONGAME(play.context()); });
 #include <QDialog>
+#include <functional>
 #include <vector>
 
 #include "shell/GameStartCommands.h"
@@ -17,7 +18,15 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 
+namespace gamescreen::ui {
+class CoachedGame;
+class HkGamescreen;
+}  // namespace gamescreen::ui
+
 namespace shell {
+
+// Which sides the user coaches, as the team pick offers it.
+enum CoachChoice { kCoachHome = 0, kCoachVisitor = 1, kCoachBoth = 2, kCoachNeither = 3 };
 
 // Picks the visitor and the home team among the league's active teams; Play loads both and
 // opens the game.
@@ -29,6 +38,7 @@ public:
     QLabel* CaptionLabel = nullptr;
     QComboBox* VisitorList = nullptr;  // item data: the team number
     QComboBox* HomeList = nullptr;
+    QComboBox* CoachList = nullptr;  // item data: kCoachVisitor.., which sides the user coaches
     QPushButton* PlayCommand = nullptr;
     QPushButton* CancelCommand = nullptr;
 
@@ -61,6 +71,12 @@ public:
     void WaitCursor(bool wait) override;
     void Beep() override;
     void Notes(const std::vector<std::string>& notes) override;
+
+    // Tests drive the shown game screen through this instead of the user: called once the
+    // window shows the prepared game; the window closes when it returns.
+    std::function<void(gamescreen::ui::HkGamescreen&, gamescreen::ui::CoachedGame&)> DriveGameScreen;
+    // Milliseconds between two computer decisions on the game screen.
+    int GameScreenTick = 400;
 
 private:
     void unavailable(const std::string& name);

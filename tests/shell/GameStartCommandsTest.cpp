@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/records/ScheduleFiles.h"
+#include "gamescreen/ui/HkGamescreen.h"
 #include "platform/qt/Dialogs.h"
 #include "season/ui/HKAUTOPLAY.h"
 #include "season/ui/HkPlayoffs2011.h"
@@ -383,9 +384,15 @@ TEST_F(GameStartTest, AResumeEndsBeforeTheGameScreenForAnEndedGameOrNoNetworkOpp
     expectResting();
 }
 
-TEST_F(GameStartTest, TheTeamPickLoadsTwoDifferentTeamsAndTheGameScreenIsNotAvailableYet) {
+TEST_F(GameStartTest, TheTeamPickLoadsTwoDifferentTeamsAndOpensTheGameScreen) {
     pelvane::test::qtTestApp();
     shell::GameStartDialogs dialogs(session, state, flags, {}, nullptr);
+    int gameScreens = 0;
+    // The screen is left at once: the game stays unfinished and nothing counts as played.
+    dialogs.DriveGameScreen = [&](gamescreen::ui::HkGamescreen& w, gamescreen::ui::CoachedGame&) {
+        ++gameScreens;
+        EXPECT_TRUE(w.isVisible());
+    };
     game().Sides.GameKind = "E";
     game().start.ScenarioGame = 1;
     shell::GameTeamsPick pick(dialogs.context());
@@ -399,8 +406,8 @@ TEST_F(GameStartTest, TheTeamPickLoadsTwoDifferentTeamsAndTheGameScreenIsNotAvai
 
     platform::qt::ScopedScriptedDialogs shown;
     pick.PlayCommand->click();
-    ASSERT_EQ(shown.shown.size(), 1u);
-    EXPECT_EQ(shown.shown[0].text.toStdString(), "The game screen is not available in this version.");
+    EXPECT_EQ(gameScreens, 1);
+    EXPECT_TRUE(shown.shown.empty());
     EXPECT_EQ(pick.Outcome(), shell::WindowOutcome::Closed);
     EXPECT_EQ(game().Sides.SideTeam[1], 4);
     EXPECT_EQ(game().Sides.SideTeam[2], 1);
@@ -431,8 +438,8 @@ TEST_F(GameStartTest, TheTeamPickLoadsTwoDifferentTeamsAndTheGameScreenIsNotAvai
     shell::RESUMEGAMEMENU(dialogs.context());
     EXPECT_TRUE(autoplayShown);
     EXPECT_TRUE(playoffWindowShown);
-    ASSERT_EQ(shown.shown.size(), 2u);
-    EXPECT_EQ(shown.shown[1].text.toStdString(), "Resume Saved Game is not available in this version.");
+    ASSERT_EQ(shown.shown.size(), 1u);
+    EXPECT_EQ(shown.shown[0].text.toStdString(), "Resume Saved Game is not available in this version.");
     game().start.ScenarioGame = 0;
     expectResting();
 }

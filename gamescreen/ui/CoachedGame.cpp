@@ -1,0 +1,172 @@
+#include "gamescreen/ui/CoachedGame.h"
+
+#include <algorithm>
+
+#include "engine/control/GameKeys.h"
+#include "engine/control/GameLifecycle.h"
+#include "gamescreen/ui/HkGamescreen.h"
+#include "platform/qt/Dialogs.h"
+
+namespace gamescreen::ui {
+
+CoachedGame::CoachedGame(HkGamescreen& window, engine::Game& game, core::League& league,
+                         const core::EraTable& era, core::Dice& dice, engine::PlayServices& services,
+                         const core::PhraseTable* phrases, const core::SetupRecord* setup)
+    : QObject(&window),
+      window_(window),
+      ctx_(game, league, era, dice, services, window, wait_, phrases, setup),
+      coach_(ctx_) {
+    timer_.setSingleShot(true);
+    connect(&timer_, &QTimer::timeout, this, [this] { tick(); });
+    connect(&window_, &HkGamescreen::playCallClicked, this,
+            [this](PlayCallPanelKind panel, int option) { click(panel, option); });
+    connect(&window_, &HkGamescreen::keyTyped, this, [this](char typed) { key(typed); });
+    connect(&window_, &HkGamescreen::unitChosen, this, [this](int line, int pair) { sendUnit(line, pair); });
+    connect(&window_, &HkGamescreen::autoLinesClicked, this,
+            [this](bool always, bool atFaceoffs) { setAutoLines(always, atFaceoffs); });
+    connect(&window_, &HkGamescreen::strategyMoved, this,
+            [this](int slider, int value) { setStrategy(static_cast<StrategySlider>(slider), value); });
+    connect(&window_, &HkGamescreen::shiftOnlyClicked, this, [this](bool on) { coach_.SetShiftOnly(on); });
+    window_.closeRequest = [this] { return confirmClose(); };
+}
+
+CoachedGame::~CoachedGame() { window_.closeRequest = nullptr; }
+
+void CoachedGame::start() {
+    // The screen shows every play: the headless loop's fast mode must not carry over.
+    ctx_.game.control.FastModeHeld = false;
+    refresh(false);
+    schedule();
+}
+
+void CoachedGame::schedule() {
+    if (over_) return;
+    const auto pause = wait_.TakePause().count();
+    // Plays nobody watches (two computer sides, fast mode) follow one another at once.
+    const int interval = ctx_.game.modes.FastMode == 1 ? 0 : interval_;
+    timer_.start(static_cast<int>(std::max<long long>(interval, pause)));
+}
+
+void CoachedGame::refresh(bool humanTurn) {
+    window_.RefreshGameScreen(ctx_.game);
+    window_.ShowTurn(ctx_.game, humanTurn);
+}
+
+void CoachedGame::tick() {
+    if (stepping_ || over_) return;
+    stepping_ = true;
+    last_ = coach_.Step();
+    stepping_ = false;
+    switch (last_) {
+        case CoachStep::HumanTurn:
+            // The loop rests until the user's command; the timer starts again after it.
+            refresh(true);
+            return;
+        case CoachStep::ComputerDecided:
+            refresh(false);
+            schedule();
+            return;
+        case CoachStep::GameOver:
+        case CoachStep::Stopped:
+        case CoachStep::Stalled:
+            over_ = last_ == CoachStep::GameOver || last_ == CoachStep::Stalled;
+            refresh(false);
+            if (last_ == CoachStep::Stalled && !ctx_.game.units.StallMessage.empty())
+                platform::qt::dialogs().message(&window_,
+                                                QString::fromStdString(ctx_.game.units.StallMessage));
+            if (over_) emit finished();
+            return;
+    }
+}
+
+CoachStep CoachedGame::runUntilHumanTurn() {
+    while (!over_) {
+        tick();
+        if (last_ == CoachStep::HumanTurn || last_ == CoachStep::Stopped) break;
+    }
+    timer_.stop();
+    return last_;
+}
+
+void CoachedGame::afterCommand() {
+    refresh(false);
+    if (ctx_.game.flow.GameOver) {
+        // The command's play ended the game: the loop's next step says so.
+        tick();
+        return;
+    }
+    schedule();
+}
+
+engine::CommandResult CoachedGame::click(PlayCallPanelKind panel, int option) {
+    // A decision already running, or the loop about to run one, owns the game.
+    if (stepping_ || over_ || timer_.isActive()) return engine::CommandResult::NotYourTurn;
+    const std::optional<engine::Command> command = CommandOfClick(panel, option);
+    if (!command) return engine::CommandResult::NotAvailable;
+    if (command->id == engine::CommandId::OffenseShoot && !OffenseShootAllowed(ctx_.game) &&
+        engine::CheckCommand(ctx_.game, engine::CommandCaller{}) == engine::CommandResult::Done) {
+        // No shot from behind the net or from the screen: the click only beeps.
+        platform::qt::dialogs().beep();
+        return engine::CommandResult::NotAvailable;
+    }
+    stepping_ = true;
+    const engine::CommandResult result = coach_.Issue(*command, engine::CommandSource::Click);
+    stepping_ = false;
+    if (result == engine::CommandResult::Done) afterCommand();
+    // Out of turn is silent; a timeout that cannot be taken now is told with a beep.
+    if (result == engine::CommandResult::RulesForbid || result == engine::CommandResult::NotAvailable)
+        platform::qt::dialogs().beep();
+    return result;
+}
+
+engine::CommandResult CoachedGame::key(char typed) {
+    if (stepping_ || over_ || timer_.isActive()) return engine::CommandResult::NotYourTurn;
+    const engine::KeyOutcome outcome = engine::KeyToCommand(typed, KeyContextOf(ctx_.game));
+    if (outcome.action != engine::KeyAction::Command) return engine::CommandResult::NotAvailable;
+    stepping_ = true;
+    const engine::CommandResult result = coach_.Issue(outcome.command, engine::CommandSource::Key);
+    stepping_ = false;
+    if (result == engine::CommandResult::Done) afterCommand();
+    return result;
+}
+
+engine::CommandResult CoachedGame::sendUnit(int forwardLine, int defencePair) {
+    if (stepping_ || over_ || timer_.isActive()) return engine::CommandResult::NotYourTurn;
+    const engine::CommandResult result = coach_.SendUnit(forwardLine, defencePair);
+    if (result == engine::CommandResult::Done) refresh(true);
+    if (result == engine::CommandResult::NotAvailable) platform::qt::dialogs().beep();
+    return result;
+}
+
+engine::CommandResult CoachedGame::setAutoLines(bool always, bool atFaceoffs) {
+    if (stepping_ || over_ || timer_.isActive()) return engine::CommandResult::NotYourTurn;
+    const engine::CommandResult result = coach_.SetAutoLines(always, atFaceoffs);
+    // A refused change puts the boxes back as the game has them.
+    refresh(result == engine::CommandResult::Done ||
+            engine::CheckCommand(ctx_.game, engine::CommandCaller{}) == engine::CommandResult::Done);
+    return result;
+}
+
+engine::CommandResult CoachedGame::setStrategy(StrategySlider slider, int value) {
+    if (stepping_ || over_ || timer_.isActive()) return engine::CommandResult::NotYourTurn;
+    int stored = value;
+    const engine::CommandResult result = coach_.SetStrategy(slider, value, stored);
+    (void)stored;
+    // The slider shows what is stored: a snapped forecheck, or the old value of a refused move.
+    refresh(engine::CheckCommand(ctx_.game, engine::CommandCaller{}) == engine::CommandResult::Done);
+    return result;
+}
+
+bool CoachedGame::confirmClose() {
+    if (over_ || !engine::CloseNeedsConfirmation(ctx_.game)) return true;
+    const bool yes = platform::qt::dialogs().question(
+                         &window_, "Are you sure?", "End The Game In Progress?") == platform::qt::Answer::Yes;
+    if (!yes) return false;
+    timer_.stop();
+    engine::AbandonGame(ctx_);
+    over_ = true;
+    emit finished();
+    return true;
+}
+
+}  // namespace gamescreen::ui

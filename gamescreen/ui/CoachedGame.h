@@ -1,0 +1,73 @@
+#pragma once
+// A game coached in the game window: the window paints and reports clicks and keys; this
+// drives the decision loop from a timer, one decision per tick, so the event loop runs between
+// plays and no decision ever nests inside another. The user's clicks and keys go through the
+// engine's input guard; a refused one changes nothing.
+#include <QObject>
+#include <QTimer>
+#include <memory>
+
+#include "engine/game/GameContext.h"
+#include "gamescreen/GameCoach.h"
+
+namespace gamescreen::ui {
+
+class HkGamescreen;
+
+class CoachedGame : public QObject {
+    Q_OBJECT
+
+public:
+    // Everything named must outlive this object; the game is prepared and begun.
+    CoachedGame(HkGamescreen& window, engine::Game& game, core::League& league, const core::EraTable& era,
+                core::Dice& dice, engine::PlayServices& services, const core::PhraseTable* phrases = nullptr,
+                const core::SetupRecord* setup = nullptr);
+    ~CoachedGame() override;
+
+    // Milliseconds between two computer decisions (the user watches them); 0 in tests.
+    void setTickInterval(int ms) { interval_ = ms; }
+
+    // Draws the game and lets the loop run.
+    void start();
+
+    // The handlers of the window's clicks and keys (also for tests): what the guard said.
+    engine::CommandResult click(PlayCallPanelKind panel, int option);
+    engine::CommandResult key(char typed);
+    // The coach tab's line control for the deciding human side.
+    engine::CommandResult sendUnit(int forwardLine, int defencePair);
+    engine::CommandResult setAutoLines(bool always, bool atFaceoffs);
+    engine::CommandResult setStrategy(StrategySlider slider, int value);
+
+    // Runs the loop until a human side must decide or the game has ended, with no timer (for
+    // tests that drive the window without an event loop).
+    CoachStep runUntilHumanTurn();
+
+    bool gameOver() const { return over_; }
+    CoachStep lastStep() const { return last_; }
+    engine::GameContext& context() { return ctx_; }
+
+    // Asked when the user closes the window: an unfinished game ends only after "Are you sure?".
+    bool confirmClose();
+
+signals:
+    // The game ended (over, stalled or abandoned); the window may close.
+    void finished();
+
+private:
+    void tick();
+    void schedule();
+    void refresh(bool humanTurn);
+    void afterCommand();
+
+    HkGamescreen& window_;
+    ScreenWaitService wait_;
+    engine::GameContext ctx_;
+    GameCoach coach_;
+    QTimer timer_;
+    int interval_ = 400;
+    bool stepping_ = false;  // a decision is running: nothing starts a second one
+    bool over_ = false;
+    CoachStep last_ = CoachStep::HumanTurn;
+};
+
+}  // namespace gamescreen::ui

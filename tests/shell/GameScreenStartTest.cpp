@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <filesystem>
+
+#include "core/records/ScheduleFiles.h"
+#include "gamescreen/ui/CoachedGame.h"
+#include "gamescreen/ui/HkGamescreen.h"
+#include "platform/qt/Dialogs.h"
+#include "shell/GameStartCommands.h"
+#include "shell/ui/GameStartDialogs.h"
+#include "tests/support/FixtureLeague.h"
+#include "tests/support/QtTestApp.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using gamescreen::ui::CoachedGame;
+using gamescreen::ui::HkGamescreen;
+
+// The shipped sample league in a temporary folder, loaded into a session.
+struct SampleSession {
+    pelvane::test::TempFolder tmp;
+    core::Session session;
+    shell::MainMenuState state;
+    shell::GameStartFlags flags;
+
+    explicit SampleSession(std::uint64_t seed) {
+        pelvane::test::qtTestApp();
+        fs::copy(fs::path(PELVANE_INSTALL_DIR) / "Pelvane Sample League", tmp.path() / "league",
+                 fs::copy_options::recursive);
+        session.program.Era = pelvane::test::FixtureEraTable();
+        core::LoadLeague(session.league, tmp.path() / "league", session.program.Era);
+        session.dice = core::Dice(seed);
+    }
+};
+
+// Plays the shown game to its end as a user would: the first button of the picture in front of
+// him, or Continue; the computer decides for him only where the engine turned the click down.
+void coachToTheEnd(HkGamescreen& w, CoachedGame& game) {
+    const engine::Game& g = game.context().game;
+    for (int decisions = 0; !game.gameOver(); ++decisions) {
+        ASSERT_LT(decisions, 6000) << "the game does not end";
+        game.runUntilHumanTurn();
+        if (game.gameOver()) break;
+        const int plays = g.flow.PlayNumber;
+        const engine::Word situation = g.flow.PlaySituation;
+        bool clicked = false;
+        for (QWidget* picture :
+             {w.BalancedPlayCallPicture, w.PowerPlayPlayCallPicture, w.ShortHandPlayCallPicture,
+              w.PenaltyShotPlayCallPicture, w.ShootOutPlayCallPicture, w.EmptyNetPlayCallPicture,
+              w.RushPlayCallPicture, w.ShooterPlayCallPicture, w.OffensePlayCallPicture}) {
+            if (clicked || !picture->isVisible()) continue;
+            for (QPushButton* b : picture->findChildren<QPushButton*>())
+                if (b->isVisible() && b->isEnabled()) {
+                    b->click();
+                    clicked = true;
+                    break;
+                }
+        }
+        if (!clicked && w.ContinueCommand->isVisible()) {
+            w.ContinueCommand->click();
+            clicked = true;
+        }
+        if (!clicked || (!g.flow.GameOver && g.flow.PlayNumber == plays && g.flow.PlaySituation == situation))
+            w.CPUCommand->click();
+    }
+}
+
+struct Played {
+    bool shown = false;
+    int visitor = -1, home = -1;
+    std::string finalText;
+    int shownVisitor = -1, shownHome = -1;
+};
+
+// Starts a game by the main window's command, picks the first two teams with the user coaching
+// the home side in the team pick, and coaches it to its end.
+Played playFromTheStartPath(SampleSession& s, void (*command)(shell::GameStartContext&)) {
+    shell::GameStartDialogs dialogs(s.session, s.state, s.flags, {}, nullptr);
+    Played played;
+    dialogs.DriveGameScreen = [&](HkGamescreen& w, CoachedGame& game) {
+        played.shown = w.isVisible();
+        coachToTheEnd(w, game);
+        const engine::Game& g = game.context().game;
+        played.visitor = g.score.SideScores[1];
+        played.home = g.score.SideScores[2];
+        played.finalText = w.FinalScoreLabel->text().toStdString();
+        played.shownVisitor = w.ScoreLabel[1]->text().toInt();
+        played.shownHome = w.ScoreLabel[2]->text().toInt();
+    };
+    QTimer::singleShot(0, [&] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* pick = qobject_cast<shell::GameTeamsPick*>(top); pick && pick->isVisible()) {
+                pick->CoachList->setCurrentIndex(pick->CoachList->findData(shell::kCoachHome));
+                pick->PlayCommand->click();
+            }
+    });
+    command(dialogs.context());
+    return played;
+}
+
+TEST(GameScreenStart, AnExhibitionCoachedFromTheWindowEndsWithTheEngineScoreAndPostsNothing) {
+    SampleSession s(4242);
+    const std::size_t playedBefore = core::LoadScores(s.session.league.LeagueFolder).size();
+    platform::qt::ScopedScriptedDialogs dialogs;
+    const Played p = playFromTheStartPath(s, shell::EXHIBITIONGAME);
+    ASSERT_TRUE(p.shown);
+    EXPECT_NE(p.visitor, p.home);
+    EXPECT_EQ(p.shownVisitor, p.visitor);
+    EXPECT_EQ(p.shownHome, p.home);
+    EXPECT_NE(p.finalText.find(std::to_string(p.visitor)), std::string::npos) << p.finalText;
+    EXPECT_EQ(p.finalText.rfind("Final: ", 0), 0u) << p.finalText;
+    EXPECT_EQ(core::LoadScores(s.session.league.LeagueFolder).size(), playedBefore);
+    EXPECT_TRUE(dialogs.shown.empty());
+    // The start path leaves no game in progress behind.
+    EXPECT_FALSE(s.state.game->Sides.GameInProgress);
+}
+
+TEST(GameScreenStart, ALeagueGameCoachedFromTheWindowIsPostedOnce) {
+    SampleSession s(777);
+    const std::size_t playedBefore = core::LoadScores(s.session.league.LeagueFolder).size();
+    platform::qt::ScopedScriptedDialogs dialogs;
+    const Played p = playFromTheStartPath(s, shell::LEAGUEGAME);
+    ASSERT_TRUE(p.shown);
+    EXPECT_EQ(p.shownVisitor, p.visitor);
+    EXPECT_EQ(p.shownHome, p.home);
+    for (const auto& shown : dialogs.shown) ADD_FAILURE() << shown.text.toStdString();
+    const auto played = core::LoadScores(s.session.league.LeagueFolder);
+    ASSERT_EQ(played.size(), playedBefore + 1);
+}
+
+TEST(GameScreenStart, AScheduledGameWithAHumanCoachIsCoachedOnTheScreenAndPostedAsThatGame) {
+    SampleSession s(99);
+    auto& schedule = s.session.league.ScheduleGames;
+    std::size_t index = 0;
+    while (index < schedule.size() && schedule[index].Status == "P") ++index;
+    ASSERT_LT(index, schedule.size());
+    schedule[index].CoachFlags = {"H", "C"};
+    const std::size_t playedBefore = core::LoadScores(s.session.league.LeagueFolder).size();
+
+    shell::GameStartDialogs dialogs(s.session, s.state, s.flags, {}, nullptr);
+    platform::qt::ScopedScriptedDialogs shown;
+    core::PerSide<std::string> control;
+    dialogs.DriveGameScreen = [&](HkGamescreen& w, CoachedGame& game) {
+        control = game.context().game.Sides.SideControl;
+        coachToTheEnd(w, game);
+    };
+    EXPECT_EQ(shell::PlayScheduledGame(dialogs.context(), static_cast<int>(index) + 1),
+              shell::WindowOutcome::GamePlayed);
+    EXPECT_EQ(control[1], "H");
+    EXPECT_EQ(control[2], "C");
+    for (const auto& message : shown.shown) ADD_FAILURE() << message.text.toStdString();
+    EXPECT_EQ(schedule[index].Status, "P");
+    EXPECT_EQ(core::LoadScores(s.session.league.LeagueFolder).size(), playedBefore + 1);
+    EXPECT_EQ(s.flags.ScheduledGame, "N");
+    // A game already played is not played again.
+    EXPECT_EQ(shell::PlayScheduledGame(dialogs.context(), static_cast<int>(index) + 1),
+              shell::WindowOutcome::Closed);
+    EXPECT_EQ(core::LoadScores(s.session.league.LeagueFolder).size(), playedBefore + 1);
+}
+
+}  // namespace
