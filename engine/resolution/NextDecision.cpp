@@ -49,7 +49,7 @@ void NewCarrier(GameContext& ctx) {
     core::Dice& dice = ctx.dice;
     const int P = g.flow.PuckSide;
     const int old = g.ice.ChosenSlot;
-    const int opening = std::clamp(g.endStage.OpeningChosenSlot, 0, kOnIcePositions);
+    const int opening = std::clamp(g.resolution.OpeningChosenSlot, 0, kOnIcePositions);
     const bool threeOnThree = g.ice.SkatersOnIce[1] == 3 && g.ice.SkatersOnIce[2] == 3;
     g.ice.ActingSlot = 0;
     int tries = 0;
@@ -128,7 +128,7 @@ void ZoneSetUp(GameContext& ctx) {
     else
         SetPossessionLine(ctx, line, name);
     NameOnCurrentLine(ctx, P, g.ice.ActingSlot);
-    g.endStage.GoaliePassTargetName = name;
+    g.resolution.GoaliePassTargetName = name;
 }
 
 void ShooterSetUp(GameContext& ctx) {
@@ -245,8 +245,8 @@ void SetUpNextDecision(GameContext& ctx) {
             g.endStage.LastPuckHolderSlot = 0;
             g.ice.ActingSlot = 0;
             g.marks.PasserSlots = {0, 0};
-            g.endStage.RushPassFlagA = 0;
-            g.endStage.RushPassFlagB = 0;
+            g.resolution.RushPassFlagA = 0;
+            g.resolution.RushPassFlagB = 0;
             break;
     }
     auto& a = g.marks.PasserSlots;

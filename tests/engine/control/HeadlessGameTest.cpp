@@ -34,8 +34,8 @@ std::pair<int, int> pairing(std::uint64_t n) {
 }
 
 struct SideTotals {
-    int goals = 0, shots = 0, saves = 0, goalsAgainst = 0, emptyNetAgainst = 0, faceoffsWon = 0,
-        faceoffsLost = 0, hits = 0, blocks = 0, missed = 0;
+    int goals = 0, shots = 0, saves = 0, goalsAgainst = 0, emptyNetGoals = 0, emptyNetAgainst = 0,
+        faceoffsWon = 0, faceoffsLost = 0, hits = 0, blocks = 0, missed = 0;
 };
 
 SideTotals totalsOf(const Game& g, int side) {
@@ -46,7 +46,10 @@ SideTotals totalsOf(const Game& g, int side) {
         t.shots += s.ShotsOnGoal;
         t.saves += s.Saves;
         t.goalsAgainst += s.GoalsAgainst;
-        t.emptyNetAgainst += s.EmptyNetGoals;
+        // The scorer's block counts an empty-net goal; the pulled goalie's own counter charges it.
+        t.emptyNetGoals += s.EmptyNetGoals;
+        t.emptyNetAgainst +=
+            g.Sides.SidePlayers[side][slot].EmptyNetGoalsAgainst[core::PlayerRecord::pairIndex(3)];
         t.faceoffsWon += s.FaceoffsWon;
         t.faceoffsLost += s.FaceoffsLost;
         t.hits += s.Hits;
@@ -83,7 +86,8 @@ void expectWholeGame(const pelvane::test::SampleGame& game, HeadlessResult r, st
         const SideTotals own = totalsOf(g, side);
         const SideTotals opp = totalsOf(g, engine::play::OtherSide(side));
         EXPECT_EQ(g.score.SideScores[side], own.goals) << "side " << side;
-        EXPECT_EQ(own.shots, opp.saves + opp.goalsAgainst + opp.emptyNetAgainst) << "side " << side;
+        EXPECT_EQ(own.shots, opp.saves + opp.goalsAgainst + own.emptyNetGoals) << "side " << side;
+        EXPECT_EQ(own.emptyNetGoals, opp.emptyNetAgainst) << "side " << side;
         won += own.faceoffsWon;
         lost += own.faceoffsLost;
     }
