@@ -100,15 +100,16 @@ void ZoneSetUp(GameContext& ctx) {
         feed = false;
     }
     if (feed) ctx.puckNarration.DescribeFeedPass(ctx);
-    const bool drawn = g.modes.ZoomTarget == Word::None && !g.modes.FastMode;
-    if (drawn) ctx.participants.AssignZoneSpots(ctx);
+    // The spots decide who may shoot and draw dice, so a game unwatched plays as one watched.
+    ctx.participants.AssignZoneSpots(ctx);
     g.driver.ExcludedShooterSlot = 0;
     ctx.participants.PickShooter(ctx);
     ctx.participants.PickCoveringDefender(ctx);
     ctx.participants.SetSpotPhrases(ctx);
     const int chosen = std::clamp(g.ice.ChosenSlot, 0, kOnIcePositions);
     g.ice.SpotCodes[static_cast<std::size_t>(chosen)] = chosen <= 3 ? kSpotBehind : kSpotOut;
-    if (drawn) ctx.participants.FillPlayCallList(ctx);
+    // The play-call list only serves a watched game's panel.
+    if (g.modes.ZoomTarget == Word::None && !g.modes.FastMode) ctx.participants.FillPlayCallList(ctx);
 
     const int count = g.pbp.PbpLineCount;
     if (g.flow.PlayCall == Word::Penetrate || count <= 0) return;
