@@ -6,6 +6,7 @@
 #include "engine/clock/Fatigue.h"
 #include "engine/game/GameContext.h"
 #include "engine/game/OnIce.h"
+#include "engine/resolution/EndStage.h"
 
 namespace engine {
 
@@ -73,6 +74,10 @@ int ZoomTargetPeriod(Word target) {
 }
 
 void StartFaceoffPeriod(Game& g) {
+    // A change begun on the fly and the units last sent out do not carry over the break.
+    g.marks.LineChangeUnderway = {};
+    g.units.LastForwardUnit = {};
+    g.units.LastDefenceUnit = {};
     g.flow.PlaySituation = Word::FaceoffCenter1;
     g.clock.DecidingSide = 1;
     g.flow.PuckSide = 1;
@@ -153,6 +158,8 @@ bool EndPeriod(GameContext& ctx) {
         g.clock.PeriodEndMarks[1] = 1;
         g.clock.PeriodEndMarks[0] = 1;
     }
+    // The intermission is a stoppage: a player whose time ran out in the last play comes out.
+    ReleaseAtStoppage(ctx);
     g.clock.IceQuality = 10;
     if (dice.RollDie(5) == 1 && g.clock.CurrentPeriod >= 1 + dice.RollDie(2)) g.clock.IceQuality = 9;
     if (dice.RollDie(50) == 1 && g.clock.CurrentPeriod >= 2) g.clock.IceQuality = 8;

@@ -87,8 +87,7 @@ void DrawOutcome(GameContext& ctx) {
             ctx.participants.PickShooter(ctx);
             ctx.participants.PickPassers(ctx);
             if (g.flow.PlayResult == Word::OffenseShooter) ctx.participants.PickCoveringDefender(ctx);
-            if (g.modes.ZoomTarget == Word::None && g.modes.FastMode == 0)
-                ctx.participants.AssignZoneSpots(ctx);
+            ctx.participants.AssignZoneSpots(ctx);  // the spots decide who may shoot: every mode
             ctx.participants.SetSpotPhrases(ctx);
             break;
         case DrawBand::PenaltyDef:

@@ -8,6 +8,7 @@
 #include "engine/incidents/Fights.h"
 #include "engine/incidents/IncidentRules.h"
 #include "engine/incidents/PenaltyNames.h"
+#include "engine/resolution/BranchSupport.h"
 
 namespace engine {
 
@@ -152,9 +153,8 @@ void writeSummaryAndLog(GameContext& ctx, int side, int slot, bool hasMisconduct
     const int pim = PlayerAt(g, side, charged).Stats[1].PenaltyMinutes;
     const bool instigator = side == g.flow.DefendingSide && g.incident.FightInstigator == 1;
     const bool cancelled = (g.flow.PlayResult == Word::Goal) && g.box.DelayedPenaltyState > 0;
-    if (g.specialTeams.PenaltySummaryCount < 100) ++g.specialTeams.PenaltySummaryCount;
-    std::string& s =
-        g.specialTeams.PenaltySummaryLines[static_cast<std::size_t>(g.specialTeams.PenaltySummaryCount)];
+    // A fresh line is not stamped yet, even where a full summary writes its last line again.
+    std::string& s = branch::NewPenaltySummaryLine(g);
     s.clear();
     s.append(abbreviation(ctx, side));
     if (g.incident.TooManyMen == 1) {
@@ -817,9 +817,8 @@ void timedMisconductTexts(GameContext& ctx, int side, int minutes) {
 
 void brawlSummaryLine(GameContext& ctx, int side, int slot, std::string_view length) {
     Game& g = ctx.game;
-    if (g.specialTeams.PenaltySummaryCount < 100) ++g.specialTeams.PenaltySummaryCount;
-    std::string& s =
-        g.specialTeams.PenaltySummaryLines[static_cast<std::size_t>(g.specialTeams.PenaltySummaryCount)];
+    // A fresh line is not stamped yet, even where a full summary writes its last line again.
+    std::string& s = branch::NewPenaltySummaryLine(g);
     s.assign(abbreviation(ctx, side)).append(" ").append(lineName(g, side, slot));
     if (!exhibition(g)) {
         s.append(" (");

@@ -7,6 +7,7 @@
 #include "engine/game/GameContext.h"
 #include "engine/participants/Participants.h"
 #include "engine/participants/PickerSupport.h"
+#include "engine/resolution/ResolutionSteps.h"
 #include "platform/Text.h"
 
 namespace engine {
@@ -124,7 +125,7 @@ void writePlayLogEntry(GameContext& ctx) {
     PlayLogEntry& e = g.log.PlayLog[static_cast<std::size_t>(index)];
     e.Team = ctx.league.Teams[static_cast<std::size_t>(g.Sides.SideTeam[P])].Abbreviation;
     g.clock.PlayTime = 0;
-    FormatElapsedTime(ctx);
+    FormatClockTime(ctx);  // the log keeps the time left, as for every other event
     e.Period = static_cast<std::uint8_t>(g.clock.CurrentPeriod);
     const std::string padded = "     " + g.announce.ClockText;
     e.Clock = std::string_view(padded).substr(padded.size() - 5);
@@ -281,7 +282,7 @@ void ResolveFaceoff(GameContext& ctx) {
     g.driver.ExcludedShooterSlot = 0;
     ctx.participants.PickShooter(ctx);
     ctx.participants.PickPassers(ctx);
-    if (noZoomTarget(g) && g.modes.FastMode == 0) ctx.participants.AssignZoneSpots(ctx);
+    ctx.participants.AssignZoneSpots(ctx);  // the spots decide who may shoot: every mode
     if (P == g.participants.DrawChoiceSide && isDrawPlay(g.participants.DrawChoice)) {
         g.marks.FaceoffDrawShot = 1;
         ctx.participants.PickShooter(ctx);

@@ -34,8 +34,6 @@ public:
     virtual void ChooseZoneShooter(GameContext&);
     // Puts `side`'s tactics into force (it becomes the current side).
     virtual void SetComputerTactics(GameContext&, int side);
-    // The game screen's computer-coach step; it comes with the game screen.
-    virtual void ComputerCoachStep(GameContext&) {}
 };
 
 }  // namespace engine

@@ -26,17 +26,6 @@ void NarratePeriodEndOnce(GameContext& ctx) {
     g.clock.PeriodEndMarks[1] = 1;
 }
 
-void BuildUnitTexts(Game& g) {
-    for (int side = 1; side <= 2; ++side) {
-        std::string& text = g.endStage.LastUnitText[side];
-        text.clear();
-        for (int pos = 1; pos <= 5; ++pos) {
-            text += platform::NumText(g.ice.OnIceSlots[side][pos]);
-            text += '/';
-        }
-    }
-}
-
 }  // namespace
 
 void RunEndStage(GameContext& ctx) {
@@ -46,8 +35,8 @@ void RunEndStage(GameContext& ctx) {
 
     g.flow.DefendingSide = g.flow.PuckSide == 1 ? 2 : 1;
     if (g.flow.PlayResult == Word::Goal) {
-        es.OpeningActingSlot = g.ice.ActingSlot;
-        es.OpeningAssistSlots = g.marks.PasserSlots;
+        g.resolution.OpeningActingSlot = g.ice.ActingSlot;
+        g.resolution.OpeningAssistSlots = g.marks.PasserSlots;
     }
     es.MarkedPosition = 0;
     g.driver.ZoneAdvanceNote[0] = 0;
@@ -64,7 +53,8 @@ void RunEndStage(GameContext& ctx) {
 
     es.LastPuckSide = g.flow.PuckSide;
     g.narration.LineChanged = {};
-    BuildUnitTexts(g);
+    // The next play compares its skaters with these to tell a line change.
+    for (int side = 1; side <= 2; ++side) BuildUnitText(ctx, side, g.resolution.LastUnitText[side]);
 
     PenalizedLeaveIce(ctx);
     CallDelayedPenalty(ctx);
@@ -82,13 +72,14 @@ void RunEndStage(GameContext& ctx) {
     EndStoppageWait(g);
     if (!g.modes.ManualEntry) AddPenaltyScrum(ctx);
 
-    if (g.flow.PlayResult == Word::Block && g.modes.ManualEntry && play::ValidSide(es.ManualBlockSide)) {
-        g.flow.PuckSide = es.ManualBlockSide;
-        g.flow.DefendingSide = play::OtherSide(es.ManualBlockSide);
+    if (g.flow.PlayResult == Word::Block && g.modes.ManualEntry &&
+        play::ValidSide(g.resolution.ManualBlockSide)) {
+        g.flow.PuckSide = g.resolution.ManualBlockSide;
+        g.flow.DefendingSide = play::OtherSide(g.resolution.ManualBlockSide);
     }
     // Penalties given in this step count down from the next one on.
     ClearJustGivenMarks(g);
-    es.ReboundShotStep = false;
+    g.resolution.ReboundShotStep = 0;
 }
 
 }  // namespace engine

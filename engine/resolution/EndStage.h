@@ -39,6 +39,8 @@ void WriteClockTexts(GameContext& ctx);
 void ClearBoxHolds(Game& g);
 void PenalizedLeaveIce(GameContext& ctx);
 void RunPenaltyBox(GameContext& ctx);
+// Lets out every player whose box time is up, as at any stoppage (also the end of a period).
+void ReleaseAtStoppage(GameContext& ctx);
 void EndStoppageWait(Game& g);
 void ClearJustGivenMarks(Game& g);
 

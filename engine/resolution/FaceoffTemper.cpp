@@ -59,8 +59,9 @@ void GiveRoughing(GameContext& ctx, int side, int minutes, bool bothSides, int s
     core::PlayerRecord& p = g.Sides.SidePlayers[side][slot];
     if (g.box.PenaltyEventKind == 1) {
         g.penalty.CoincidentalPenalty[side][slot] = 1;
-        g.endStage.ScrumShown = {0, 1};
-        g.endStage.ScrumNarrated = 0;
+        g.resolution.ScrumShown = false;
+        g.resolution.ScrumShownLastPlay = true;
+        g.resolution.ScrumNarrated = 0;
         const int at = side * 100 + scrumLine;
         if (scrumLine >= 0 && scrumLine < 100)
             g.driver.ScrumLinePositions[static_cast<std::size_t>(at)] = position;
@@ -174,7 +175,7 @@ void CheckAfterWhistleRoughing(GameContext& ctx, bool momentumMoved) {
     for (int side = 1; side <= 2; ++side)
         for (int slot = 1; slot <= core::kSideSlots; ++slot)
             if (g.box.PenaltyKindCode[side][slot] >= 2) return;
-    g.endStage.ScrumNarrated = 1;
+    g.resolution.ScrumNarrated = 1;
     ctx.flowNarration.DescribeAfterWhistle(ctx);
     const int scrumLine = g.pbp.PbpLineCount;
 

@@ -50,8 +50,8 @@ void LongClearIntoTheNet(GameContext& ctx, int D) {
         NewLine(ctx) = "and it bounced into the net!";
     }
     g.marks.PasserSlots = {0, 0};
-    g.endStage.RushPassFlagA = 0;
-    g.endStage.RushPassFlagB = 0;
+    g.resolution.RushPassFlagA = 0;
+    g.resolution.RushPassFlagB = 0;
 }
 
 bool OnIceForSide(const Game& g, int side, int slot) {
@@ -84,18 +84,17 @@ int NarratedTeammate(const Game& g, int P, int scorer) {
 void DecideAssists(GameContext& ctx, int P, int scorer) {
     Game& g = ctx.game;
     auto& a = g.marks.PasserSlots;
-    EndStageState& es = g.endStage;
     if (a[0] == scorer) {
         a[0] = 0;
-        es.RushPassFlagA = 0;
+        g.resolution.RushPassFlagA = 0;
     }
     if (a[1] == scorer) {
         a[1] = 0;
-        es.RushPassFlagB = 0;
+        g.resolution.RushPassFlagB = 0;
     }
     if (a[0] == a[1]) {
         a[1] = 0;
-        es.RushPassFlagB = 0;
+        g.resolution.RushPassFlagB = 0;
     }
     if (a[0] == 0) a[1] = 0;
     g.marks.FirstPasserName = SlotName(g, P, a[0]);
@@ -113,12 +112,12 @@ void DecideAssists(GameContext& ctx, int P, int scorer) {
     }
     if (!OnIceForSide(g, P, a[0])) {
         a[0] = 0;
-        es.RushPassFlagA = 0;
+        g.resolution.RushPassFlagA = 0;
         g.marks.FirstPasserName.clear();
     }
     if (!OnIceForSide(g, P, a[1])) {
         a[1] = 0;
-        es.RushPassFlagB = 0;
+        g.resolution.RushPassFlagB = 0;
         g.marks.SecondPasserName.clear();
     }
 }
@@ -135,7 +134,7 @@ void AssistLines(GameContext& ctx, int P) {
     Game& g = ctx.game;
     const auto& a = g.marks.PasserSlots;
     if (a[0] <= 0) return;
-    MarkStartPosition(g, a[0], g.endStage.RushPassFlagA);
+    MarkStartPosition(g, a[0], g.resolution.RushPassFlagA);
     const int n1 = StatsOf(PlayerAt(g, P, a[0]), 2).Assists + 1;
     std::string& line = NewLine(ctx);
     Set(line, "assisted by ", g.marks.FirstPasserName, "(");
@@ -144,7 +143,7 @@ void AssistLines(GameContext& ctx, int P) {
     std::string& summary = narration::SummaryLine(ctx, narration::OpenSummaryLine(ctx));
     Set(summary, "assisted by ", g.marks.FirstPasserName);
     if (a[1] <= 0) return;
-    MarkStartPosition(g, a[1], g.endStage.RushPassFlagB);
+    MarkStartPosition(g, a[1], g.resolution.RushPassFlagB);
     const int n2 = StatsOf(PlayerAt(g, P, a[1]), 2).Assists + 1;
     line += " and ";
     line += g.marks.SecondPasserName;
@@ -245,7 +244,7 @@ void ResolveGoalBranch(GameContext& ctx) {
     const int D = g.flow.DefendingSide;
     if (!play::ValidSide(P) || !play::ValidSide(D)) return;
     const int scorer = g.ice.ActingSlot;
-    g.endStage.OpeningActingSlot = scorer;
+    g.resolution.OpeningActingSlot = scorer;
     g.ice.ActingPlayerName.assign(narration::Trim(SlotName(g, P, scorer)));
 
     if (g.flow.PlayResult == Word::ClearGoal) LongClearIntoTheNet(ctx, D);

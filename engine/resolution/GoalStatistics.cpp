@@ -78,7 +78,7 @@ void CountGoal(GameContext& ctx) {
     const int period = std::clamp(g.clock.CurrentPeriod, 0, kPeriodSlots - 1);
     core::PlayerRecord& shooter = PlayerAt(g, P, scorer);
 
-    if (es.ReboundShotStep) g.marks.ShotZone = 1;
+    if (g.resolution.ReboundShotStep) g.marks.ShotZone = 1;
     const int zone = g.marks.ShotZone;
     for (int k = 2; k <= 3; ++k) {
         if (k == 3) {

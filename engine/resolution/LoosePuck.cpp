@@ -64,7 +64,7 @@ void shootRebound(GameContext& ctx) {
     auto& assists = g.marks.PasserSlots;
     assists[1] = assists[0];
     assists[0] = 0;
-    rs.RushPassFlagA = false;
+    rs.RushPassFlagA = 0;
 
     auto shots = [&](int slot) { return slot > 0 ? g.Sides.ShotsPer60[1][P][slot] : 0.0; };
     int chosen = 0;

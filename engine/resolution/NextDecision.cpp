@@ -49,7 +49,7 @@ void NewCarrier(GameContext& ctx) {
     core::Dice& dice = ctx.dice;
     const int P = g.flow.PuckSide;
     const int old = g.ice.ChosenSlot;
-    const int opening = std::clamp(g.endStage.OpeningChosenSlot, 0, kOnIcePositions);
+    const int opening = std::clamp(g.resolution.OpeningChosenSlot, 0, kOnIcePositions);
     const bool threeOnThree = g.ice.SkatersOnIce[1] == 3 && g.ice.SkatersOnIce[2] == 3;
     g.ice.ActingSlot = 0;
     int tries = 0;
@@ -100,15 +100,16 @@ void ZoneSetUp(GameContext& ctx) {
         feed = false;
     }
     if (feed) ctx.puckNarration.DescribeFeedPass(ctx);
-    const bool drawn = g.modes.ZoomTarget == Word::None && !g.modes.FastMode;
-    if (drawn) ctx.participants.AssignZoneSpots(ctx);
+    // The spots decide who may shoot and draw dice, so a game unwatched plays as one watched.
+    ctx.participants.AssignZoneSpots(ctx);
     g.driver.ExcludedShooterSlot = 0;
     ctx.participants.PickShooter(ctx);
     ctx.participants.PickCoveringDefender(ctx);
     ctx.participants.SetSpotPhrases(ctx);
     const int chosen = std::clamp(g.ice.ChosenSlot, 0, kOnIcePositions);
     g.ice.SpotCodes[static_cast<std::size_t>(chosen)] = chosen <= 3 ? kSpotBehind : kSpotOut;
-    if (drawn) ctx.participants.FillPlayCallList(ctx);
+    // The play-call list only serves a watched game's panel.
+    if (g.modes.ZoomTarget == Word::None && !g.modes.FastMode) ctx.participants.FillPlayCallList(ctx);
 
     const int count = g.pbp.PbpLineCount;
     if (g.flow.PlayCall == Word::Penetrate || count <= 0) return;
@@ -128,7 +129,7 @@ void ZoneSetUp(GameContext& ctx) {
     else
         SetPossessionLine(ctx, line, name);
     NameOnCurrentLine(ctx, P, g.ice.ActingSlot);
-    g.endStage.GoaliePassTargetName = name;
+    g.resolution.GoaliePassTargetName = name;
 }
 
 void ShooterSetUp(GameContext& ctx) {
@@ -245,8 +246,8 @@ void SetUpNextDecision(GameContext& ctx) {
             g.endStage.LastPuckHolderSlot = 0;
             g.ice.ActingSlot = 0;
             g.marks.PasserSlots = {0, 0};
-            g.endStage.RushPassFlagA = 0;
-            g.endStage.RushPassFlagB = 0;
+            g.resolution.RushPassFlagA = 0;
+            g.resolution.RushPassFlagB = 0;
             break;
     }
     auto& a = g.marks.PasserSlots;

@@ -2,6 +2,7 @@
 // down by the play's duration, finished time turns into misconduct time, and players come back
 // at a stoppage, in play, after a power-play goal, or silently when a major or coincidental
 // penalty runs out. Penalties are assessed elsewhere; this only counts down and releases.
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -103,7 +104,48 @@ void PenalizedLeaveIce(GameContext& ctx) {
         }
 }
 
+namespace {
+void RunPenaltyBoxSteps(GameContext& ctx);
+}  // namespace
+
+void ReleaseAtStoppage(GameContext& ctx) {
+    Game& g = ctx.game;
+    ForEachPlayer(g, [&](BoxView& b) {
+        if (b.hold() != 0 || b.inBox() != 1 || b.seconds() >= 1 || b.gameMisconduct()) return;
+        b.seconds() = 0;
+        b.inBox() = 0;
+        b.hold() = 0;
+        b.noManpowerFlag() = 0;
+        b.coincidental() = 0;
+        b.servingOnly() = 0;
+        b.servingSubstitute() = 0;
+        if (b.misconduct() == 0 && g.Sides.SidePlayers[b.side][b.slot].PlaysGoal != 1) EligibleNotice(ctx, b);
+        if (b.misconduct() > 0) {
+            b.inBox() = 1;
+            b.seconds() = b.misconduct();
+            b.misconduct() = 0;
+            b.hold() = 1;
+            b.noManpowerFlag() = 1;
+            b.noManpowerLoss() = 1;
+        }
+        b.rest();
+        if (b.inBox() != 1) g.units.PenaltyExpired = 1;
+    });
+}
+
 void RunPenaltyBox(GameContext& ctx) {
+    Game& g = ctx.game;
+    // Whoever leaves the box below leaves a place for the line change to fill.
+    std::array<std::array<bool, core::kSideSlots + 1>, 3> boxedBefore{};
+    ForEachPlayer(g, [&](BoxView& b) { boxedBefore[b.side][b.slot] = b.inBox() == 1; });
+    RunPenaltyBoxSteps(ctx);
+    ForEachPlayer(g, [&](BoxView& b) {
+        if (boxedBefore[b.side][b.slot] && b.inBox() != 1) g.units.PenaltyExpired = 1;
+    });
+}
+
+namespace {
+void RunPenaltyBoxSteps(GameContext& ctx) {
     Game& g = ctx.game;
     const double playTime = g.clock.PlayTime;
     const bool faceoffNext = IsFaceoff(g.flow.PlaySituation);
@@ -178,29 +220,7 @@ void RunPenaltyBox(GameContext& ctx) {
     });
 
     // Release at a stoppage.
-    if (faceoffNext && !goal) {
-        ForEachPlayer(g, [&](BoxView& b) {
-            if (b.hold() != 0 || b.inBox() != 1 || b.seconds() >= 1 || b.gameMisconduct()) return;
-            b.seconds() = 0;
-            b.inBox() = 0;
-            b.hold() = 0;
-            b.noManpowerFlag() = 0;
-            b.coincidental() = 0;
-            b.servingOnly() = 0;
-            b.servingSubstitute() = 0;
-            if (b.misconduct() == 0 && g.Sides.SidePlayers[b.side][b.slot].PlaysGoal != 1)
-                EligibleNotice(ctx, b);
-            if (b.misconduct() > 0) {
-                b.inBox() = 1;
-                b.seconds() = b.misconduct();
-                b.misconduct() = 0;
-                b.hold() = 1;
-                b.noManpowerFlag() = 1;
-                b.noManpowerLoss() = 1;
-            }
-            b.rest();
-        });
-    }
+    if (faceoffNext && !goal) ReleaseAtStoppage(ctx);
 
     // Release in play, with a line.
     const Word result = g.flow.PlayResult;
@@ -213,7 +233,7 @@ void RunPenaltyBox(GameContext& ctx) {
             const int side = b.side;
             if (g.clock.CurrentPeriod > play::RegulationPeriods(ctx) && g.ice.BaseSkaters <= 4)
                 g.ice.OvertimeExtraSkater[side] = 1;
-            g.endStage.LineChangeHold[side] = 1;
+            g.resolution.LineChangeHold[side] = 1;
             b.seconds() = 0;
             b.misconduct() = 0;
             b.inBox() = 0;
@@ -340,6 +360,8 @@ void RunPenaltyBox(GameContext& ctx) {
         }
     });
 }
+
+}  // namespace
 
 void EndStoppageWait(Game& g) {
     if (!IsFaceoff(g.flow.PlaySituation) || g.endStage.StoppageWaitHold == 1) return;

@@ -161,7 +161,7 @@ void SetNamesAndPeriodEnd(GameContext& ctx) {
     core::Dice& dice = ctx.dice;
     const bool manual = g.modes.ManualEntry;
 
-    rs.RushPassFlagA = rs.RushPassFlagB = false;
+    rs.RushPassFlagA = rs.RushPassFlagB = 0;
     rs.PlayCallText.clear();
     if (!ValidSide(g.flow.PuckSide)) {
         g.flow.PuckSide = 1;
@@ -191,12 +191,12 @@ void SetNamesAndPeriodEnd(GameContext& ctx) {
             assists = {};
             g.marks.FirstPasserName.clear();
             g.marks.SecondPasserName.clear();
-            rs.RushPassFlagA = rs.RushPassFlagB = false;
+            rs.RushPassFlagA = rs.RushPassFlagB = 0;
         }
         if (dice.RollDie(10) == 1 && g.flow.PlaySituation != Word::Rush && dice.Fraction() * 10 + 1 < goals) {
             assists[1] = 0;
             g.marks.SecondPasserName.clear();
-            rs.RushPassFlagB = false;
+            rs.RushPassFlagB = 0;
         }
     }
     // 15

@@ -48,7 +48,7 @@ void NarrateRushPass(GameContext& ctx) {
     }
     if (g.ice.ActingSlot == a[0]) {
         a[0] = 0;
-        g.endStage.RushPassFlagA = 0;
+        g.resolution.RushPassFlagA = 0;
         g.marks.FirstPasserName.clear();
     }
     if (a[1] > 0) WritePossession(ctx, g.pbp.PbpLineCount, P, a[1], g.marks.SecondPasserName);

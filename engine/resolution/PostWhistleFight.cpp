@@ -40,7 +40,6 @@ double Toughest(const Game& g, int side) {
 void CheckPostWhistleFight(GameContext& ctx) {
     Game& g = ctx.game;
     core::Dice& dice = ctx.dice;
-    EndStageState& es = g.endStage;
     const double W = static_cast<double>(g.weights.FightWeight) - g.weights.PenaltyBothWeight;
     if (!FightPossibleIn(g)) return;
     if (dice.Fraction() * 10 > W || g.penalty.MatchPenaltyCalled == 1 || g.flow.PlayResult == Word::Penalty ||
@@ -61,7 +60,7 @@ void CheckPostWhistleFight(GameContext& ctx) {
     const double r1 = dice.Fraction();
     const double r2 = dice.Fraction();
     const bool toughMen = t1 > r1 * 20 + 3 && t2 > r2 * 20 + 3;
-    if (!toughMen && !badBlood && !g.marks.BoardsFight && es.ScrumShown[0] != 1) return;
+    if (!toughMen && !badBlood && !g.marks.BoardsFight && g.resolution.ScrumShown != 1) return;
 
     bool fight = false;
     {
@@ -81,8 +80,8 @@ void CheckPostWhistleFight(GameContext& ctx) {
 
     g.marks.BoardsFight = false;
     g.marks.PenalizedOnIce = {};
-    if (IsFaceoff(g.flow.PlaySituation)) es.ScrumShown[0] = 1;
-    if (es.ScrumShown[0] != 1) ctx.flowNarration.DescribeAfterWhistle(ctx);
+    if (IsFaceoff(g.flow.PlaySituation)) g.resolution.ScrumShown = 1;
+    if (g.resolution.ScrumShown != 1) ctx.flowNarration.DescribeAfterWhistle(ctx);
     g.penalty.PenaltyLineIndex = g.pbp.PbpLineCount;
     g.incident.PostWhistleFightFlag = 1;
     int count = 1;
@@ -100,7 +99,7 @@ void CheckPostWhistleFight(GameContext& ctx) {
     ctx.penalties.PickFighters(ctx);
     ctx.penalties.ResolvePenalty(ctx);
     g.marks.BoardsFight = false;
-    es.ScrumShown[0] = 0;
+    g.resolution.ScrumShown = 0;
 }
 
 }  // namespace engine

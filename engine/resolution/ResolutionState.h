@@ -86,8 +86,8 @@ struct ResolutionState {
     int SideOfIce = 1;
     bool EmptyNetPlay = false;
     std::array<int, 2> AssistSpots{};  // the attacking slot of each passer
-    bool RushPassFlagA = false;
-    bool RushPassFlagB = false;
+    int RushPassFlagA = 0;             // on-ice position of the first and second assistant; 0 none
+    int RushPassFlagB = 0;
     std::string PlayCallText;
     bool LateChanceShown = false;  // for the game
     std::string PuckGoalieName;
@@ -175,34 +175,18 @@ struct EndStageState {
     int GoalSummaryLine = 0;          // the summary line of this step's goal, for its time; 0 none
 
     // --- who acted, kept for the presenter and the next step ---
-    int OpeningActingSlot = 0;  // the scorer
-    std::array<int, 2> OpeningAssistSlots{};
-    int RushPassFlagA = 0;  // on-ice position of the first and second assistant; 0 none
-    int RushPassFlagB = 0;
-    int NewCarrierSide = 0;  // the side the new puck carrier is picked from
     int PuckBattleOtherSide = 0;
-    int PossessionSlot = 0;  // the player the possession line names
-    int PossessionSide = 0;
     int LastPuckHolderSlot = 0;  // the skater last narrated holding the puck
     int PenaltyShotFoulerSlot = 0;
-    int OpeningChosenSlot = 0;   // the acting position when the step began
-    int ForcedPuckPosition = 0;  // a position the next carrier must be taken from; 0 none
-    std::string GoaliePassTargetName;
+    int ForcedPuckPosition = 0;                 // a position the next carrier must be taken from; 0 none
     core::PerSide<int> GoalieSlotBeforePull{};  // the goalie's slot while an extra attacker is on
-    int ManualBlockSide = 0;  // manual entry: 0 freeze, 1 the shooting side keeps it, 2 the defenders
-    Word ReboundResult = Word::Empty;  // what became of the last save's rebound
+    Word ReboundResult = Word::Empty;           // what became of the last save's rebound
     bool SaveOutOfPlay = false;
-    bool ReboundShotStep = false;  // the dispatch runs again on a rebound shot
 
     // --- the end stage ---
     int MarkedPosition = 0;
     int LastPuckSide = 0;
-    core::PerSide<std::string> LastUnitText;  // the on-ice slots at the end of the step
-    int ScrumNarrated = 0;
-    std::array<int, 2> ScrumShown{};
     int PostWhistleFight = 0;
-    core::PerSide<int> AgitatedPlayers{};
-    int StickBrokenInPlay = 0;
     int BrokenStickNarrated = 0;
     int StoppageWaitHold = 0;
     std::string ScratchLine;  // a line kept aside while lines are rewritten
@@ -211,7 +195,6 @@ struct EndStageState {
     core::PerSlot<int> BoxTimeHold{};  // the box time does not run in this step
     core::PerSlot<int> InstigatorMinor{};
     core::PerSlot<int> BoxNoManpowerFlag{};
-    core::PerSide<int> LineChangeHold{};
     int MisconductTimeRan = 0;
 
     // --- scoring chances and even-strength counts of the game ---

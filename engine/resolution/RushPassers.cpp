@@ -23,7 +23,7 @@ void PickRushPassers(GameContext& ctx) {
     assists = {};
     g.marks.FirstPasserName.clear();
     g.marks.SecondPasserName.clear();
-    rs.RushPassFlagA = rs.RushPassFlagB = false;
+    rs.RushPassFlagA = rs.RushPassFlagB = 0;
     if (g.flow.RushType == Word::Rush1On0) {
         rs.AssistSpots[0] = 0;
         return;
@@ -67,7 +67,7 @@ void PickRushPassers(GameContext& ctx) {
     }
     if (assists[0] == kAbandoned || assists[0] == shooter) {
         assists[0] = 0;
-        rs.RushPassFlagA = false;
+        rs.RushPassFlagA = 0;
     }
     for (int t = 1; assists[1] == 0; ++t) {
         if (t > kPasserTries) {

@@ -163,7 +163,7 @@ bool ResolveSaveBranch(GameContext& ctx) {
         case Word::ReboundNeutralZone:
             ctx.shotNarration.DescribeRebound(ctx);
             g.driver.PuckBattleSide = P;
-            g.endStage.NewCarrierSide = P;
+            g.resolution.NewCarrierSide = P;
             PickNewPuckCarrier(ctx);
             ctx.shotNarration.DescribePuckRecovered(ctx);
             SetCurrentSide(ctx, P);
@@ -175,8 +175,8 @@ bool ResolveSaveBranch(GameContext& ctx) {
             const int pos = ClearingPosition(ctx, D);
             const int slot = SlotOf(g, D, pos);
             g.ice.ActingPlayerName = SlotName(g, D, slot);
-            g.endStage.PossessionSlot = slot;
-            g.endStage.PossessionSide = D;
+            g.resolution.PossessionSlot = slot;
+            g.resolution.PossessionSide = D;
             ctx.flowNarration.DescribePossession(ctx);
             SetCurrentSide(ctx, D);
             ctx.puckNarration.DescribeForcedClear(ctx);
@@ -190,7 +190,7 @@ bool ResolveSaveBranch(GameContext& ctx) {
             g.driver.PuckBattleSide = D;
             g.endStage.PuckBattleOtherSide = D;
             if (ctx.dice.RollDie(17) == 1) ctx.shotNarration.DescribePuckBattle(ctx);
-            g.endStage.NewCarrierSide = D;
+            g.resolution.NewCarrierSide = D;
             PickNewPuckCarrier(ctx);
             ctx.shotNarration.DescribePuckRecovered(ctx);
             SetCurrentSide(ctx, D);

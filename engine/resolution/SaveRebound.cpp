@@ -77,9 +77,9 @@ void ResolveSaveRebound(GameContext& ctx) {
     const int P = g.flow.PuckSide;
     const int D = g.flow.DefendingSide;
     if (g.modes.ManualEntry) {
-        if (es.ManualBlockSide == 0) g.marks.SaveFollowUp = Word::Freeze;
-        if (es.ManualBlockSide == 1) g.marks.SaveFollowUp = Word::ReboundOffenseZone;
-        if (es.ManualBlockSide == 2) g.marks.SaveFollowUp = Word::DefenseZone;
+        if (g.resolution.ManualBlockSide == 0) g.marks.SaveFollowUp = Word::Freeze;
+        if (g.resolution.ManualBlockSide == 1) g.marks.SaveFollowUp = Word::ReboundOffenseZone;
+        if (g.resolution.ManualBlockSide == 2) g.marks.SaveFollowUp = Word::DefenseZone;
         return;
     }
 
@@ -245,7 +245,7 @@ bool TakeReboundShot(GameContext& ctx) {
     }
     // The dispatch resolves the new shot as one from in close.
     g.marks.ShotZone = 1;
-    g.endStage.ReboundShotStep = true;
+    g.resolution.ReboundShotStep = 1;
     return true;
 }
 

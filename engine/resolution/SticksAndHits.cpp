@@ -45,7 +45,7 @@ void AddSticksAndHits(GameContext& ctx) {
     g.incident.HitPlayerSlot = 0;
     const int r150 = dice.RollDie(kRandomHitOdds);
     const int r10 = dice.RollDie(kAgitatedHitOdds);
-    const auto& agitated = g.endStage.AgitatedPlayers;
+    const auto& agitated = g.resolution.AgitatedPlayers;
     const bool chance = r150 == 1 || (r10 == 1 && agitated[1] > 0 && agitated[2] > 0);
     if (!chance || g.flow.PlaySituation == Word::Rush || g.clock.PeriodSecondsLeft <= kLateSeconds ||
         g.box.DelayedPenaltyState != 0 || g.flow.PlayResult == Word::Penalty ||

@@ -36,6 +36,29 @@ TEST(GameClock, RegulationEndsTheGameOnlyWhenTheGoalsDiffer) {
     EXPECT_EQ(g.clock.PeriodSecondsLeft, 0);
 }
 
+// The intermission is a stoppage: a minor whose time ran out in the period's last play ends
+// there, and neither a change begun on the fly nor the last units sent carry into the next period.
+TEST(GameClock, ThePeriodBreakReleasesExpiredMinorsAndClearsPendingChanges) {
+    Env env;
+    Game& g = *env.game;
+    GameContext ctx = env.ctx();
+    const int slot = 5;
+    g.Sides.SidePlayers[2][slot].TeamNumber = g.Sides.SideTeam[2];
+    g.box.ShorthandedPenalty[2][slot] = 1;
+    g.box.PenaltyKindCode[2][slot] = 1;
+    g.box.PenaltyBoxSeconds[2][slot] = 0;
+    g.marks.LineChangeUnderway = {1, 2};
+    g.units.LastForwardUnit = {0, 3, 2};
+    g.units.LastDefenceUnit = {0, 1, 2};
+    env.runOutPeriod(ctx);
+    EXPECT_EQ(g.clock.CurrentPeriod, 2);
+    EXPECT_EQ(g.box.ShorthandedPenalty[2][slot], 0);
+    EXPECT_EQ(g.units.PenaltyExpired, 1);
+    EXPECT_EQ(g.marks.LineChangeUnderway[0], 0);
+    EXPECT_EQ(g.units.LastForwardUnit[1] + g.units.LastForwardUnit[2], 0);
+    EXPECT_EQ(g.units.LastDefenceUnit[1] + g.units.LastDefenceUnit[2], 0);
+}
+
 TEST(GameClock, LevelGamesFollowTheOvertimeTable) {
     enum Next { Overtime, Shootout, Tie };
     struct Case {

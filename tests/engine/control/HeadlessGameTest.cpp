@@ -34,8 +34,8 @@ std::pair<int, int> pairing(std::uint64_t n) {
 }
 
 struct SideTotals {
-    int goals = 0, shots = 0, saves = 0, goalsAgainst = 0, emptyNetAgainst = 0, faceoffsWon = 0,
-        faceoffsLost = 0, hits = 0, blocks = 0, missed = 0;
+    int goals = 0, shots = 0, saves = 0, goalsAgainst = 0, emptyNetGoals = 0, emptyNetAgainst = 0,
+        faceoffsWon = 0, faceoffsLost = 0, hits = 0, blocks = 0, missed = 0;
 };
 
 SideTotals totalsOf(const Game& g, int side) {
@@ -46,7 +46,10 @@ SideTotals totalsOf(const Game& g, int side) {
         t.shots += s.ShotsOnGoal;
         t.saves += s.Saves;
         t.goalsAgainst += s.GoalsAgainst;
-        t.emptyNetAgainst += s.EmptyNetGoals;
+        // The scorer's block counts an empty-net goal; the pulled goalie's own counter charges it.
+        t.emptyNetGoals += s.EmptyNetGoals;
+        t.emptyNetAgainst +=
+            g.Sides.SidePlayers[side][slot].EmptyNetGoalsAgainst[core::PlayerRecord::pairIndex(3)];
         t.faceoffsWon += s.FaceoffsWon;
         t.faceoffsLost += s.FaceoffsLost;
         t.hits += s.Hits;
@@ -83,7 +86,8 @@ void expectWholeGame(const pelvane::test::SampleGame& game, HeadlessResult r, st
         const SideTotals own = totalsOf(g, side);
         const SideTotals opp = totalsOf(g, engine::play::OtherSide(side));
         EXPECT_EQ(g.score.SideScores[side], own.goals) << "side " << side;
-        EXPECT_EQ(own.shots, opp.saves + opp.goalsAgainst + opp.emptyNetAgainst) << "side " << side;
+        EXPECT_EQ(own.shots, opp.saves + opp.goalsAgainst + own.emptyNetGoals) << "side " << side;
+        EXPECT_EQ(own.emptyNetGoals, opp.emptyNetAgainst) << "side " << side;
         won += own.faceoffsWon;
         lost += own.faceoffsLost;
     }
@@ -105,6 +109,93 @@ TEST(HeadlessGame, SeededBatchEndsAndReconciles) {
         if (HasFatalFailure()) return;
     }
     EXPECT_GT(decided, kGames / 2);  // most games are decided in play, not in a shootout
+}
+
+// Watches every play of a batch for what must hold between plays: an even-strength goal without
+// an extra attacker gives as many plus as minus, and a stoppage lets out every minor whose time is up.
+struct PlayWatch : engine::PresenterService {
+    int evenGoals = 0, unevenPlusMinus = 0, stuckMinors = 0;
+    int goalsBefore = 0, plusMinusBefore = 0;
+
+    static int PlusMinusSum(const Game& g) {
+        int sum = 0;
+        for (int side = 1; side <= 2; ++side)
+            for (int slot = 1; slot <= core::kSideSlots; ++slot)
+                sum += g.Sides.SidePlayers[side][slot].stats(3).PlusMinus;
+        return sum;
+    }
+    void ShowPlayResult(engine::GameContext& ctx) override {
+        const Game& g = ctx.game;
+        const int goals = g.score.SideScores[1] + g.score.SideScores[2];
+        const int plusMinus = PlusMinusSum(g);
+        if (goals == goalsBefore + 1 && g.log.PlayLogIndex > 0) {
+            const engine::PlayLogEntry& last = g.log.PlayLog[static_cast<std::size_t>(g.log.PlayLogIndex)];
+            const bool extraAttacker = g.ice.ExtraAttacker[1] + g.ice.ExtraAttacker[2] > 0;
+            if (last.Strength == "EV" && !extraAttacker && g.flow.PlaySituation != engine::Word::Shootout) {
+                ++evenGoals;
+                if (plusMinus != plusMinusBefore) ++unevenPlusMinus;
+            }
+        }
+        goalsBefore = goals;
+        plusMinusBefore = plusMinus;
+        if (engine::IsFaceoff(g.flow.PlaySituation) && g.flow.PlayResult != engine::Word::Goal)
+            for (int side = 1; side <= 2; ++side)
+                for (int slot = 1; slot <= core::kSideSlots; ++slot)
+                    if (g.box.PenaltyKindCode[side][slot] == 1 && g.box.ShorthandedPenalty[side][slot] == 1 &&
+                        g.box.PenaltyBoxSeconds[side][slot] < 1 && g.box.MisconductSeconds[side][slot] == 0)
+                        ++stuckMinors;
+        PresenterService::ShowPlayResult(ctx);
+    }
+};
+
+// Over a batch of sample-league games: goals, penalties, lines and reviews behave between the
+// plays, not only in the final totals.
+TEST(HeadlessGame, BatchKeepsPlusMinusPenaltiesLinesAndReviewsInOrder) {
+    constexpr int kGames = 120;
+    PlayWatch watch;
+    pelvane::test::SampleGame game(sampleLeague(), 1);
+    game.services.presenter = &watch;
+    engine::GameContext ctx(*game.game, sampleLeague().league, *sampleLeague().era, game.dice, game.services,
+                            game.view, game.wait);
+    double firstLine = 0, fourthLine = 0;
+    int firstCount = 0, fourthCount = 0, goals = 0, reviews = 0, reviewGames = 0;
+    for (std::uint64_t n = 0; n < kGames; ++n) {
+        const auto [visitor, home] = pairing(n);
+        game.dice.Seed(7000 + n);
+        game.start(visitor, home);
+        watch.goalsBefore = 0;
+        watch.plusMinusBefore = 0;
+        ASSERT_EQ(engine::PlayGameHeadless(ctx), HeadlessResult::GameOver) << "seed " << 7000 + n;
+        const Game& g = *game.game;
+        EXPECT_EQ(g.pbp.BufferOverflows, 0) << "seed " << 7000 + n;
+        if (ctx.rules().VideoReview == 1) {
+            ++reviewGames;
+            goals += g.score.SideScores[1] + g.score.SideScores[2];
+            reviews += g.narration.VideoReviews;
+        }
+        for (int side = 1; side <= 2; ++side)
+            for (int slot = 1; slot <= core::kSideSlots; ++slot) {
+                const core::PlayerRecord& p = g.Sides.SidePlayers[side][slot];
+                if (p.TeamNumber != g.Sides.SideTeam[side] || p.PlaysGoal == 1 || p.PlaysDefense == 1)
+                    continue;
+                const double minutes = g.energy.GameIceSeconds[side][slot] / 60.0;
+                if (g.Sides.LineMembership[1][side][slot] != 0) firstLine += minutes, ++firstCount;
+                if (g.Sides.LineMembership[4][side][slot] != 0) fourthLine += minutes, ++fourthCount;
+            }
+    }
+    EXPECT_GT(watch.evenGoals, kGames);
+    EXPECT_EQ(watch.unevenPlusMinus, 0);
+    EXPECT_EQ(watch.stuckMinors, 0);
+    ASSERT_GT(firstCount, 0);
+    ASSERT_GT(fourthCount, 0);
+    EXPECT_GT(firstLine / firstCount, 2.0 * (fourthLine / fourthCount))
+        << firstLine / firstCount << " against " << fourthLine / fourthCount;
+    // One goal in 24 is confirmed on review (fewer: never with the net empty) and a rare frozen
+    // save is a goal called back; over some 650 goals that is well inside 5..60.
+    if (reviewGames > 0) {
+        EXPECT_GE(reviews, goals / 24 / 4);
+        EXPECT_LE(reviews, goals / 24 * 2 + 5);
+    }
 }
 
 // Every play of a headless game runs in fast mode, the presenter's first switch included.

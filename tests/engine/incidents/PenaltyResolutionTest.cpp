@@ -233,4 +233,21 @@ TEST(PenaltyResolution, ABrawlNeverWritesPastTheLineBuffer) {
     }
 }
 
+// A full summary writes its last line again; the line written anew is not left marked stamped
+// from the penalty it replaced, so it gets its own time.
+TEST(PenaltyResolution, AFullSummaryReopensItsLastLineUnstamped) {
+    DriverFixture f;
+    defaultRules(f);
+    penaltyOnDefender(f);
+    engine::Game& g = *f.game;
+    g.specialTeams.PenaltySummaryCount = 100;
+    g.specialTeams.PenaltySummaryStamped[100] = true;
+    g.specialTeams.PenaltySummaryLines[100] = "old line";
+    engine::ResolvePenalty(f.ctx);
+    EXPECT_EQ(g.specialTeams.PenaltySummaryCount, 100);
+    EXPECT_EQ(g.specialTeams.PenaltySummaryLines[100].rfind("PIN Player2-13", 0), 0u)
+        << g.specialTeams.PenaltySummaryLines[100];
+    EXPECT_FALSE(g.specialTeams.PenaltySummaryStamped[100]);
+}
+
 }  // namespace

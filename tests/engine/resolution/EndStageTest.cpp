@@ -33,7 +33,7 @@ TEST(EndStage, PeriodEndNarratedOnceAndFaceoffAtCentre) {
     EXPECT_EQ(g.flow.PlaySituation, Word::FaceoffCenter1);
     EXPECT_EQ(g.driver.PeriodBreak[0], 1);
     EXPECT_EQ(g.flow.DefendingSide, 2);
-    EXPECT_EQ(g.endStage.LastUnitText[1], " 1/ 2/ 3/ 13/ 14/");
+    EXPECT_EQ(g.resolution.LastUnitText[1], " 1/ 2/ 3/ 13/ 14/");
     EXPECT_EQ(g.ice.ActingSlot, 0);  // a faceoff comes next: no carrier, no passers
 }
 

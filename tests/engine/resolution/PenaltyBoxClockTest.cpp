@@ -45,6 +45,7 @@ TEST(PenaltyBoxClock, CountdownRoundsHalvesToEven) {
         engine::RunPenaltyBox(fx.ctx);
         EXPECT_EQ(fx.game->box.PenaltyBoxSeconds[2][15], c.secondsAfter) << c.seconds << " " << c.playTime;
         EXPECT_EQ(fx.game->box.MisconductSeconds[2][15], c.misconductAfter);
+        EXPECT_EQ(fx.game->units.PenaltyExpired, 0);  // still in the box: no place to fill
     }
 }
 
@@ -75,6 +76,7 @@ TEST(PenaltyBoxClock, MinorEndsAtStoppageOrInPlay) {
         g.clock.PlayTime = 12;
         engine::RunPenaltyBox(fx.ctx);
         EXPECT_FALSE(fx.InBox(15));
+        EXPECT_EQ(g.units.PenaltyExpired, 1);  // the line change fills the place he left
         EXPECT_EQ(g.box.PenaltyBoxSeconds[2][15], 0);
         EXPECT_EQ(g.pbp.PbpLineCount, c.line ? 1 : 0);
         if (c.line) {

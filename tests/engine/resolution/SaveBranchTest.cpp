@@ -142,7 +142,7 @@ TEST(SaveBranch, CountsTheShotAndTheSave) {
         const bool again = engine::ResolveSaveBranch(fx.ctx);
         ++shots;
         if (again) {  // a rebound shot: the dispatch would resolve it; this case is counted anyway
-            EXPECT_EQ(g.endStage.ReboundShotStep, true);
+            EXPECT_EQ(g.resolution.ReboundShotStep, 1);
         }
         EXPECT_EQ(g.endStage.SideShots[1], shots);
         EXPECT_EQ(g.Sides.SidePlayers[2][19].Stats[2].Saves - goalieBefore, c.saves);

@@ -52,7 +52,7 @@ public:
         g.driver.OpeningPuckSide = g.flow.PuckSide;
         g.driver.OpeningOtherSide = g.flow.DefendingSide;
         g.marks.PenalizedOnIce = {};
-        g.endStage.ReboundShotStep = false;
+        g.resolution.ReboundShotStep = 0;
         // The shooter is one of the puck side's skaters (the frame names him before the dispatch).
         const auto& attackers = g.ice.OnIceSlots[g.flow.PuckSide];
         bool onIce = false;
