@@ -814,6 +814,7 @@ BoxScoreInput BoxScoreInputOf(const core::League& league, const core::GameSides&
     in.ShootoutRound = g.ShootoutRound;
     in.ShootoutGoals = g.ShootoutGoals;
     in.ScoringSummaryLines = g.ScoringSummaryLines;
+    in.ShootoutLines = g.ShootoutLines;
     in.PenaltySummaryLines = g.PenaltySummaryLines;
     in.EjectionsText = g.EjectionsText;
     in.InjuriesText = g.InjuriesText;
@@ -886,6 +887,25 @@ void TakeEngineState(const engine::Game& game, FinishedGame& finished) {
     finished.PlayoffSeriesIndex = game.start.PlayoffSeries;
     finished.WinningGoalieSlot = game.endStage.WinningGoalie;
     finished.LosingGoalieSlot = game.endStage.LosingGoalie;
+    // A shootout decides the game after the end stage set its goalies: the shootout's own
+    // goalies of record stand, and its rounds are shown as the shootout grid kept them.
+    for (auto& round : finished.ShootoutLines) round = {};
+    if (game.flow.ShootoutRound >= 2) {
+        if (game.control.WinningGoalieSlot != 0) {
+            finished.WinningGoalieSlot = game.control.WinningGoalieSlot;
+            finished.LosingGoalieSlot = game.control.LosingGoalieSlot;
+        }
+        for (std::size_t round = 1;
+             round <= static_cast<std::size_t>(kShootoutRounds) && round < game.control.ShootoutLines.size();
+             ++round)
+            for (std::size_t side = 1; side <= 2; ++side)
+                finished.ShootoutLines[round][side] = game.control.ShootoutLines[round][side];
+    }
+    finished.ScoringSummaryLines.clear();
+    for (int n = 1; n <= game.endStage.ScoringSummaryCount &&
+                    static_cast<std::size_t>(n) < game.endStage.ScoringSummary.size();
+         ++n)
+        finished.ScoringSummaryLines.push_back(game.endStage.ScoringSummary[static_cast<std::size_t>(n)]);
     finished.TieGoalieSlots = game.endStage.TiedGameGoalies;
     finished.InjuriesText = game.injury.OneGameInjuryList;
     finished.AnalysisMode = game.modes.AnalysisMode;
@@ -906,9 +926,8 @@ void TakeEngineState(const engine::Game& game, FinishedGame& finished) {
             game.specialTeams.PenaltySummaryLines[static_cast<std::size_t>(n)]);
     finished.TickerSequence = game.flow.TickerSequence;
     for (std::size_t side = 1; side <= 2; ++side) {
-        int shots = 0;
-        for (int n : game.marks.ShotsByPeriod[side]) shots += n;
-        finished.ShotsOnGoal[side] = shots;
+        // The per-period marks also count shootout attempts; the game's shots on goal do not.
+        finished.ShotsOnGoal[side] = game.endStage.SideShots[side];
         finished.PowerPlayChances[side] = game.specialTeams.PowerPlayOpportunities[side];
         finished.FaceoffsWon[side] = game.participants.SideFaceoffsWon[side];
         finished.TimeOfAttack[side] = game.clock.TimeOfAttack[side];

@@ -57,6 +57,7 @@ struct FinishedLeagueGame {
         stats(side == 1 ? 2 : 1, kGoalie).Saves = static_cast<std::int16_t>(saves);
         stats(side == 1 ? 2 : 1, kGoalie).GoalsAgainst = static_cast<std::int16_t>(n);
         game->marks.ShotsByPeriod[s][1] = saves + n;
+        game->endStage.SideShots[s] = saves + n;
     }
     void finishGame() {
         for (std::size_t side = 1; side <= 2; ++side) {
