@@ -496,7 +496,9 @@ void appendPlayedGame(const std::filesystem::path& leagueFolder, std::size_t n,
         else
             done += static_cast<std::size_t>(w);
     }
-    if (failure == 0 && ::fsync(fd) != 0) failure = errno;
+    const bool deferred = platform::DeferredSync::active();
+    if (failure == 0 && !deferred && ::fsync(fd) != 0) failure = errno;
+    if (failure == 0 && deferred) platform::DeferredSync::noteWritten(path);
     if (failure != 0 && oldEnd >= 0 && ::ftruncate(fd, oldEnd) != 0) {
         // The cut failed too: the reason of the first failure is the one to report.
     }
@@ -745,12 +747,16 @@ StoredGame storedGameOf(const core::League& league, const core::GameSides& sides
     return b;
 }
 
-void saveSide(PostingContext& ctx, int side) {
+// Both sides in one save, so each team file is written once per game.
+void saveSides(PostingContext& ctx) {
     int month = ctx.game.GameMonth;
     int day = ctx.game.GameDay;
-    core::TeamLoad load{ctx.league, ctx.era, ctx.dice, ctx.sides, at(ctx.sides.SideTeam, side),
-                        side,       month,   day,      {}};
-    core::SaveTeam(load, &ctx.game.TimeOnIce);
+    core::TeamLoad visitor{ctx.league, ctx.era, ctx.dice, ctx.sides, at(ctx.sides.SideTeam, 1),
+                           1,          month,   day,      {}};
+    core::TeamLoad home{ctx.league, ctx.era, ctx.dice, ctx.sides, at(ctx.sides.SideTeam, 2),
+                        2,          month,   day,      {}};
+    core::TeamLoad* loads[] = {&visitor, &home};
+    core::SaveTeams(loads, &ctx.game.TimeOnIce);
 }
 
 int sumOverSide(const core::GameSides& sides, int side, int (*field)(const core::StatBlockRecord&)) {
@@ -1018,6 +1024,8 @@ PostingOutcome PostFinishedGame(PostingContext& ctx) {
     auto& sides = ctx.sides;
     auto& league = ctx.league;
     PostingOutcome out;
+    // One flush to disk for all the files of the game, at its end.
+    platform::DeferredSync sync;
 
     if (anyShootoutGoal(g)) g.GameWinningGoalSlot = 0;
     if (g.NetClient) {
@@ -1093,8 +1101,7 @@ PostingOutcome PostFinishedGame(PostingContext& ctx) {
     out.PlayedGameCount = static_cast<int>(onFile);
     out.BoxFileName = boxFileNameFor(onFile + 1);
     if (kind == "L") {
-        saveSide(ctx, 1);
-        saveSide(ctx, 2);
+        saveSides(ctx);
         UpdateLeadersFile(league, sides);
         UpdateTop40File(league, sides, g.CalendarMonth, g.GameDay, out.BoxFileName);
     }
@@ -1126,6 +1133,7 @@ PostingOutcome PostFinishedGame(PostingContext& ctx) {
                     "The saved game \"" + g.ResumedFile + "\" could not be deleted: " + ec.message();
         }
     }
+    sync.flush();
     out.posted = true;
     return out;
 }

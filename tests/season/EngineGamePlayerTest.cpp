@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <map>
 
 #include "core/records/ScheduleFiles.h"
+#include "core/teamload/SaveTeam.h"
 #include "engine/clock/ClockService.h"
 #include "engine/game/GameContext.h"
 #include "engine/resolution/ResolutionService.h"
@@ -79,6 +81,28 @@ TEST_F(EngineGamePlayerTest, PlaysAScheduleGameToItsEndAndPostsIt) {
     // A second posting of the same schedule game is refused.
     EXPECT_FALSE(player->PlayAndPost(scheduleGame(1)).posted);
     EXPECT_EQ(core::LoadScores(fx.folder).size(), 1u);
+}
+
+ino_t inodeOf(const fs::path& p) {
+    struct stat st {};
+    return ::stat(p.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+// A save replaces a file by renaming a new one over it, so an unchanged inode means the file
+// was not written: saving the teams of a posted game again changes nothing and writes nothing.
+TEST_F(EngineGamePlayerTest, SavingUnchangedTeamsWritesNoTeamFile) {
+    ASSERT_TRUE(player->PlayAndPost(scheduleGame(1)).posted);
+    const char* files[] = {"HKTEAMS", "HKgameplan", "HKTeamSounds"};
+    std::map<std::string, ino_t> before;
+    for (const char* f : files) before[f] = inodeOf(fx.folder / f);
+    auto sides = std::make_unique<core::GameSides>(player->LastGame().Sides);
+    sides->GameInProgress = false;
+    int month = 2, day = 1;
+    core::TeamLoad visitor{ctx->league, ctx->era, ctx->dice, *sides, sides->SideTeam[1], 1, month, day, {}};
+    core::TeamLoad home{ctx->league, ctx->era, ctx->dice, *sides, sides->SideTeam[2], 2, month, day, {}};
+    core::TeamLoad* loads[] = {&visitor, &home};
+    core::SaveTeams(loads, nullptr);
+    for (const char* f : files) EXPECT_EQ(inodeOf(fx.folder / f), before[f]) << f;
 }
 
 TEST_F(EngineGamePlayerTest, AGameThatNeverEndsIsNotPosted) {
