@@ -88,8 +88,12 @@ static void writeAtomic(const fs::path& path, const void* data, std::size_t size
 
 namespace {
 thread_local DeferredSync* innermostSync = nullptr;
-// Saves whose scope ended within the interval of the last flush wait for the next one.
-thread_local std::vector<fs::path> pendingFiles;
+// Saves whose scope ended within the interval of the last flush wait for the next one, or for
+// the end of the thread (the program's normal exit) when no other flush comes.
+struct PendingFiles : std::vector<fs::path> {
+    ~PendingFiles();
+};
+thread_local PendingFiles pendingFiles;
 thread_local std::chrono::steady_clock::time_point lastFlush{};
 constexpr std::chrono::milliseconds kFlushInterval{1000};
 
@@ -102,6 +106,15 @@ int flushPath(const fs::path& path, bool folder) {
 }
 
 }  // namespace
+
+PendingFiles::~PendingFiles() {
+    if (empty()) return;
+    try {
+        DeferredSync::flushPending();
+    } catch (const FileError&) {
+        // Nobody is left to tell at exit; the files themselves are whole.
+    }
+}
 
 DeferredSync::DeferredSync() : outer_(innermostSync) { innermostSync = this; }
 
@@ -134,8 +147,8 @@ void DeferredSync::flush() {
 }
 
 void DeferredSync::flushPending() {
-    std::vector<fs::path> files = std::move(pendingFiles);
-    pendingFiles.clear();
+    std::vector<fs::path> files;
+    files.swap(pendingFiles);
     std::sort(files.begin(), files.end());
     files.erase(std::unique(files.begin(), files.end()), files.end());
     // The files' data first, then the folders that hold their new names.
