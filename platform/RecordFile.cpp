@@ -191,7 +191,7 @@ RecordFile RecordFile::open(const fs::path& path, std::size_t recordLength, bool
         if (!touch) throw FileError(path, "cannot be created: " + systemReason(errno));
     }
     RecordFile file(path, recordLength, std::move(image));
-    file.changed_ = false;  // the image is the file on disk
+    file.changed_ = !existed;  // the image is the file on disk; a missing one is written by save()
     return file;
 }
 

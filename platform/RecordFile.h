@@ -67,7 +67,8 @@ public:
     }
 
     // Writes the image to disk through a temporary file renamed over the old one. An image read
-    // by open() that no write changed is the file on disk already: nothing is written.
+    // by open() from an existing file that no write changed is that file already: nothing is
+    // written.
     void save() const;
     // True when save() would write: the image differs from the file it was read from, or it
     // was not read from disk at all.

@@ -193,11 +193,14 @@ TEST(RecordFile, SaveWritesOnlyAChangedImage) {
         EXPECT_EQ(inodeOf(p) != before, c.rewritten);
         EXPECT_EQ(platform::readWholeFile(p), c.after);
     }
-    // An image that was never read from disk is always written.
+    // An image that was never read from disk, or a file that was missing, is always written.
     pelvane::test::TempFolder tmp;
     const fs::path p = tmp.path() / "HKgameplan";
     RecordFile(p, 3, Bytes{7, 7}).save();
     EXPECT_EQ(platform::readWholeFile(p), (Bytes{7, 7}));
+    const fs::path missing = tmp.path() / "HKTeamSounds";
+    RecordFile::open(missing, 3, false).save();
+    EXPECT_TRUE(fs::exists(missing));
 }
 
 // Saves inside a deferred-sync scope are whole files on disk at once (only their flush waits),
