@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/records/ScheduleFiles.h"
 #include "season/Autoplay.h"
@@ -35,6 +36,9 @@ struct SeasonTotals {
     long goals = 0, shots = 0, powerPlays = 0, powerPlayGoals = 0, penaltyMinutes = 0;
 };
 SeasonTotals lastSeason;
+// Games the posting refused during the last season (their messages), each then replayed.
+constexpr std::size_t kMostRefusals = 200;
+std::vector<std::string> refused;
 int lastYear = 0;
 
 SeasonTotals totalsOf(const std::vector<core::GameRecord>& played) {
@@ -74,7 +78,19 @@ void BM_AutoplaySeason(benchmark::State& state) {
         state.ResumeTiming();
 
         season::AutoplayResult r = autoplay.PlayDay(season::PlayRange::All, 10, 1);
-        while (r.step == season::AutoplayStep::Played && autoplay.TimerMayStart()) r = autoplay.TimerTick();
+        refused.clear();
+        for (;;) {
+            if (r.step == season::AutoplayStep::Played && autoplay.TimerMayStart()) {
+                r = autoplay.TimerTick();
+            } else if (r.step == season::AutoplayStep::Failed && refused.size() < kMostRefusals) {
+                // A game the posting refused is put back unplayed; it is played again with the
+                // dice where they now stand, so the season still ends and the refusal is told.
+                refused.push_back(r.message);
+                r = autoplay.PlayDay(season::PlayRange::All, 10, 1);
+            } else {
+                break;
+            }
+        }
 
         state.PauseTiming();
         if (r.step != season::AutoplayStep::AllPlayed) {
@@ -113,6 +129,10 @@ void reportAverages() {
     std::printf("  power plays                           %7.2f\n", t.powerPlays / teamGames);
     std::printf("  penalty minutes                       %7.2f  %7.2f\n", t.penaltyMinutes / teamGames,
                 e.ProPimPerGame / 2.0);
+    if (!refused.empty()) {
+        std::printf("%zu games were refused by the posting and played again:\n", refused.size());
+        for (const std::string& m : refused) std::printf("  %s\n", m.c_str());
+    }
     if (!keepFolder.empty()) std::printf("The played league is in %s\n", keepFolder.string().c_str());
 }
 

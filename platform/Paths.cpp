@@ -1,5 +1,6 @@
 #include "platform/Paths.h"
 
+#include <string_view>
 #include <system_error>
 
 namespace platform {
@@ -13,14 +14,30 @@ std::string asciiLower(const std::string& s) {
     return out;
 }
 
+namespace {
+
+char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool sameIgnoringAsciiCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (lowerAscii(a[i]) != lowerAscii(b[i])) return false;
+    return true;
+}
+
+}  // namespace
+
 fs::path findInFolder(const fs::path& folder, const std::string& name) {
     fs::path exact = folder / name;
     std::error_code ec;
     if (fs::exists(exact, ec)) return exact;
-    const std::string want = asciiLower(name);
+    // A new file's name is looked up in a folder that grows with the season's box files and
+    // films: each entry is compared in place, with no copy of its name.
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        std::string entry = it->path().filename().string();
-        if (asciiLower(entry) == want) return it->path();
+        std::string_view entry = it->path().native();
+        if (const auto slash = entry.rfind('/'); slash != std::string_view::npos)
+            entry.remove_prefix(slash + 1);
+        if (sameIgnoringAsciiCase(entry, name)) return it->path();
     }
     return exact;
 }

@@ -3,7 +3,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -69,7 +71,8 @@ static void writeAtomic(const fs::path& path, const void* data, std::size_t size
         p += n;
         left -= static_cast<std::size_t>(n);
     }
-    if (failure == 0 && ::fsync(tmp.fd) != 0) failure = errno;
+    const bool deferred = DeferredSync::active();
+    if (failure == 0 && !deferred && ::fsync(tmp.fd) != 0) failure = errno;
     // Keep the old file's permissions when replacing it.
     std::error_code ec;
     const auto perms = fs::status(path, ec).permissions();
@@ -80,6 +83,93 @@ static void writeAtomic(const fs::path& path, const void* data, std::size_t size
     if (::close(tmp.fd) != 0 && failure == 0) failure = errno;
     if (failure != 0)
         throw FileError(path, "could not be saved: " + systemReason(failure) + "; the old file is unchanged");
+    if (deferred) DeferredSync::noteWritten(path);
+}
+
+namespace {
+thread_local DeferredSync* innermostSync = nullptr;
+// Saves whose scope ended within the interval of the last flush wait for the next one, or for
+// the end of the thread (the program's normal exit) when no other flush comes.
+struct PendingFiles : std::vector<fs::path> {
+    ~PendingFiles();
+};
+thread_local PendingFiles pendingFiles;
+thread_local std::chrono::steady_clock::time_point lastFlush{};
+constexpr std::chrono::milliseconds kFlushInterval{1000};
+
+int flushPath(const fs::path& path, bool folder) {
+    const int fd = ::open(path.c_str(), (folder ? O_RDONLY | O_DIRECTORY : O_RDONLY) | O_CLOEXEC);
+    if (fd < 0) return errno == ENOENT ? 0 : errno;  // removed since: nothing left to flush
+    int failure = ::fsync(fd) != 0 ? errno : 0;
+    if (::close(fd) != 0 && failure == 0) failure = errno;
+    return failure;
+}
+
+}  // namespace
+
+PendingFiles::~PendingFiles() {
+    if (empty()) return;
+    try {
+        DeferredSync::flushPending();
+    } catch (const FileError&) {
+        // Nobody is left to tell at exit; the files themselves are whole.
+    }
+}
+
+DeferredSync::DeferredSync() : outer_(innermostSync) { innermostSync = this; }
+
+DeferredSync::~DeferredSync() {
+    innermostSync = outer_;
+    if (outer_ != nullptr) {
+        outer_->files_.insert(outer_->files_.end(), files_.begin(), files_.end());
+        return;
+    }
+    try {
+        flush();
+    } catch (const FileError&) {
+        // A flush that fails here has no one to tell; the files themselves are whole.
+    }
+}
+
+bool DeferredSync::active() { return innermostSync != nullptr; }
+
+void DeferredSync::noteWritten(const fs::path& path) {
+    if (innermostSync != nullptr) innermostSync->files_.push_back(path);
+}
+
+void DeferredSync::flush() {
+    pendingFiles.insert(pendingFiles.end(), files_.begin(), files_.end());
+    files_.clear();
+    const auto now = std::chrono::steady_clock::now();
+    if (now - lastFlush < kFlushInterval) return;
+    lastFlush = now;
+    flushPending();
+}
+
+void DeferredSync::flushPending() {
+    std::vector<fs::path> files;
+    files.swap(pendingFiles);
+    std::sort(files.begin(), files.end());
+    files.erase(std::unique(files.begin(), files.end()), files.end());
+    // The files' data first, then the folders that hold their new names.
+    std::vector<fs::path> folders;
+    int failure = 0;
+    fs::path failed;
+    for (const fs::path& f : files) {
+        if (const int e = flushPath(f, false); e != 0 && failure == 0) {
+            failure = e;
+            failed = f;
+        }
+        folders.push_back(f.parent_path().empty() ? fs::path(".") : f.parent_path());
+    }
+    std::sort(folders.begin(), folders.end());
+    folders.erase(std::unique(folders.begin(), folders.end()), folders.end());
+    for (const fs::path& d : folders)
+        if (const int e = flushPath(d, true); e != 0 && failure == 0) {
+            failure = e;
+            failed = d;
+        }
+    if (failure != 0) throw FileError(failed, "could not be flushed to disk: " + systemReason(failure));
 }
 
 void writeFileAtomic(const fs::path& path, const Bytes& bytes) {
@@ -100,7 +190,9 @@ RecordFile RecordFile::open(const fs::path& path, std::size_t recordLength, bool
         std::ofstream touch(path, std::ios::binary | std::ios::app);
         if (!touch) throw FileError(path, "cannot be created: " + systemReason(errno));
     }
-    return RecordFile(path, recordLength, std::move(image));
+    RecordFile file(path, recordLength, std::move(image));
+    file.changed_ = !existed;  // the image is the file on disk; a missing one is written by save()
+    return file;
 }
 
 std::size_t RecordFile::recordCount(std::size_t roundingTerm) const {
@@ -122,10 +214,17 @@ void RecordFile::write(std::size_t recordNumber, const Bytes& bytes) {
     if (recordNumber == 0) throw FileError(path_, "record number 0 is not a record");
     std::size_t n = std::min(bytes.size(), recordLength_);
     std::size_t start = (recordNumber - 1) * recordLength_;
-    if (image_.size() < start + n) image_.resize(start + n, 0);
+    if (image_.size() < start + n) {
+        image_.resize(start + n, 0);
+        changed_ = true;
+    }
+    if (!changed_ && std::memcmp(image_.data() + start, bytes.data(), n) == 0) return;
+    changed_ = true;
     std::memcpy(image_.data() + start, bytes.data(), n);
 }
 
-void RecordFile::save() const { writeFileAtomic(path_, image_); }
+void RecordFile::save() const {
+    if (changed_) writeFileAtomic(path_, image_);
+}
 
 }  // namespace platform

@@ -12,6 +12,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "platform/Bytes.h"
 
@@ -60,15 +61,24 @@ public:
     // Stores `bytes` (at most recordLength) at the start of record r's slot.
     void write(std::size_t recordNumber, const Bytes& bytes);
     // Empties the file image (the file is rewritten by the next save).
-    void clear() { image_.clear(); }
+    void clear() {
+        changed_ = changed_ || !image_.empty();
+        image_.clear();
+    }
 
-    // Writes the image to disk through a temporary file renamed over the old one.
+    // Writes the image to disk through a temporary file renamed over the old one. An image read
+    // by open() from an existing file that no write changed is that file already: nothing is
+    // written.
     void save() const;
+    // True when save() would write: the image differs from the file it was read from, or it
+    // was not read from disk at all.
+    bool changed() const { return changed_; }
 
 private:
     std::filesystem::path path_;
     std::size_t recordLength_ = 1;
     Bytes image_;
+    bool changed_ = true;
 };
 
 // Reads a whole file; throws FileError naming it when it exists but cannot be read, or is
@@ -86,5 +96,34 @@ std::optional<std::uintmax_t> existingFileLength(const std::filesystem::path& pa
 // thrown with the system's reason (no space, name too long, permission, read-only ...).
 void writeFileAtomic(const std::filesystem::path& path, const Bytes& bytes);
 void writeFileAtomic(const std::filesystem::path& path, const std::string& text);
+
+// Puts off the flush to disk of the atomic saves made on this thread while it lives. Each save
+// is still a complete temporary file renamed over the old one, so a program killed at any
+// moment leaves every file whole, old or new; the flush only guards against a power loss. At
+// the end of the outermost scope the saves are flushed together, at most once a second: a
+// season of games posted one after another pays one flush a second, not one per file or per
+// game, and a power loss can lose the last second's games at most. Scopes nest.
+class DeferredSync {
+public:
+    DeferredSync();
+    ~DeferredSync();
+    DeferredSync(const DeferredSync&) = delete;
+    DeferredSync& operator=(const DeferredSync&) = delete;
+
+    // Ends the scope's saves: flushes them with any still pending when the last flush is a
+    // second old or more, else leaves them for the next. Throws FileError naming a file that
+    // could not be flushed.
+    void flush();
+    // Flushes every save still pending on this thread now (the end of a run of games).
+    static void flushPending();
+    // A file written in place (not through writeFileAtomic) to flush with the others.
+    static void noteWritten(const std::filesystem::path& path);
+    // True while a scope is open on this thread.
+    static bool active();
+
+private:
+    DeferredSync* outer_;
+    std::vector<std::filesystem::path> files_;
+};
 
 }  // namespace platform

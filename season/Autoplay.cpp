@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "core/records/ScheduleFiles.h"
+#include "platform/RecordFile.h"
 #include "platform/Text.h"
 
 namespace season {
@@ -186,8 +187,13 @@ AutoplayResult Autoplay::PlayCommandChosen() {
     CurrentGameIndex = NextMarkedGame(league_.ScheduleGames);
     if (CurrentGameIndex == 0) {
         AutoplayOn = false;
+        try {
+            platform::DeferredSync::flushPending();  // the run's last games reach the disk now
+        } catch (const std::exception& e) {
+            r.message = e.what();
+        }
         r.step = AutoplayStep::AllPlayed;
-        if (!SingleGameAuto) r.message = kAllPlayedMessage;
+        if (!SingleGameAuto && r.message.empty()) r.message = kAllPlayedMessage;
         return r;
     }
     core::GameRecord& g = league_.ScheduleGames[static_cast<std::size_t>(CurrentGameIndex - 1)];
@@ -267,6 +273,8 @@ AutoplayResult Autoplay::TimerTick() {
 void Autoplay::saveSchedule(std::string& problem) {
     try {
         SaveLeagueSchedule(league_);
+        // The run stops here: the saves of its last games reach the disk now, not later.
+        platform::DeferredSync::flushPending();
     } catch (const std::exception& e) {
         problem = e.what();
     }

@@ -3,14 +3,14 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
-#include <exception>
+#include <utility>
 
 #include "core/teamload/SideRatings.h"
 #include "core/teamload/TeamLoad.h"
 #include "engine/control/HeadlessGame.h"
 #include "engine/driver/GamePreparation.h"
 #include "engine/game/GameContext.h"
-#include "season/GamePosting.h"
+#include "season/PostingClockService.h"
 
 namespace season {
 
@@ -25,64 +25,6 @@ std::string todayText() {
     return text;
 }
 
-const core::StatBlockRecord& gameBlock(const core::GameSides& sides, int side, int slot) {
-    return sides.SidePlayers[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)].Stats[2];
-}
-
-// The goalie a side's decision goes to: the one who faced the most shots, else the one in net.
-int goalieOfRecord(const engine::Game& g, int side) {
-    int best = 0, bestFaced = -1;
-    for (int slot = 1; slot <= core::kSideSlots; ++slot) {
-        const auto& b = gameBlock(g.Sides, side, slot);
-        const int faced = b.Saves + b.GoalsAgainst;
-        if ((b.Saves > 0 || b.GoalsAgainst > 0) && faced > bestFaced) {
-            best = slot;
-            bestFaced = faced;
-        }
-    }
-    return best != 0 ? best : g.ice.CurrentGoalies[static_cast<std::size_t>(side)];
-}
-
-// What the posting needs of the finished game beyond the engine state it takes itself: the
-// totals come from the players' game statistics, so they reconcile by construction.
-void fillFromSides(const engine::Game& g, FinishedGame& f) {
-    for (int side = 1; side <= 2; ++side) {
-        const auto s = static_cast<std::size_t>(side);
-        const int other = 3 - side;
-        int saves = 0, ppGoals = 0;
-        for (int slot = 1; slot <= core::kSideSlots; ++slot) {
-            saves += gameBlock(g.Sides, other, slot).Saves;
-            ppGoals += gameBlock(g.Sides, side, slot).PowerPlayGoals;
-        }
-        f.ShotsOnGoal[s] = saves + f.SideScores[s] - f.ShootoutGoals[s];
-        f.PowerPlayGoals[s] = ppGoals;
-        f.TeamPenaltyMinutes[s] = g.box.TeamPenaltyMinutes[s];
-        f.GoalieOfRecord[s] = goalieOfRecord(g, side);
-    }
-    f.TimeOnIce = g.energy.GameIceSeconds;
-    f.PowerPlaySeconds = g.energy.GamePowerPlaySeconds;
-    f.ShortHandedSeconds = g.energy.GameShortHandSeconds;
-}
-
-// Posts the game just played. The posting clock seam will do this from the game's end once it
-// is in place; until then the player calls the posting itself, here and only here.
-PostingOutcome postPlayedGame(core::League& league, const core::EraTable& era, core::Dice& dice,
-                              engine::Game& g, const GameToPlay& game, const std::string& entryDate,
-                              const core::SeasonMonthNameList* monthNames) {
-    FinishedGame finished;
-    TakeEngineState(g, finished);
-    fillFromSides(g, finished);
-    finished.CalendarMonth = game.calendarMonth;
-    finished.GameYear = game.gameYear;
-    finished.EntryDate = entryDate;
-    finished.CurrentGameIndex = game.scheduleIndex;
-    finished.AutoplayGame = game.scheduleIndex > 0;
-    finished.PlayoffSeriesIndex = game.series;
-    PostingContext pc{league, g.Sides, finished, era, dice};
-    pc.words.SeasonMonthNames = monthNames;
-    return PostFinishedGame(pc);
-}
-
 }  // namespace
 
 EngineGamePlayer::EngineGamePlayer(core::League& league, const core::EraTable& era, core::Dice& dice,
@@ -95,7 +37,11 @@ EngineGamePlayer::EngineGamePlayer(core::League& league, const core::EraTable& e
       setup_(setup),
       monthNames_(monthNames),
       game_(std::make_unique<engine::Game>()),
-      services_(std::make_unique<engine::PlayServices>()) {}
+      services_(std::make_unique<engine::PlayServices>()),
+      posting_(std::make_unique<PostingClockService>()) {
+    // The engine's end of game posts the game, once, with its three stars.
+    services_->clock = posting_.get();
+}
 
 EngineGamePlayer::~EngineGamePlayer() = default;
 
@@ -133,6 +79,16 @@ PlayedGameOutcome EngineGamePlayer::PlayAndPost(const GameToPlay& game) {
     g.start.GameMonth = game.seasonMonth;
     g.start.GameDay = game.day;
 
+    GameFacts facts;
+    facts.CurrentGameIndex = game.scheduleIndex;
+    facts.AutoplayGame = game.scheduleIndex > 0;
+    facts.GameYear = game.gameYear;
+    facts.EntryDate = EntryDate.empty() ? todayText() : EntryDate;
+    facts.Words.SeasonMonthNames = monthNames_;
+    // Set here even when a caller put its own clock on the seam: the posting then reports that
+    // the game was not posted instead of the previous game's outcome.
+    posting_->SetGameFacts(std::move(facts));
+
     engine::NullGameView view;
     engine::NoWaitService wait;
     engine::GameContext ctx{g, league_, era_, dice_, *services_, view, wait, phrases_, setup_};
@@ -146,16 +102,10 @@ PlayedGameOutcome EngineGamePlayer::PlayAndPost(const GameToPlay& game) {
     }
     out.visitorGoals = g.score.SideScores[1];
     out.homeGoals = g.score.SideScores[2];
-    try {
-        const PostingOutcome posted = postPlayedGame(
-            league_, era_, dice_, g, game, EntryDate.empty() ? todayText() : EntryDate, monthNames_);
-        out.posted = posted.posted;
-        out.message = posted.message;
-        out.boxFileName = posted.BoxFileName;
-    } catch (const std::exception& e) {
-        out.posted = false;
-        out.message = e.what();
-    }
+    const PostingOutcome& posted = posting_->LastOutcome();
+    out.posted = posted.posted;
+    out.message = posted.message;
+    out.boxFileName = posted.BoxFileName;
     return out;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The game player of the program: loads both teams into the game's sides, prepares and begins
-// the game, plays it to its end with no window (engine::PlayGameHeadless) and posts it.
+// the game and plays it to its end with no window (engine::PlayGameHeadless); the engine's end of
+// game posts it through the posting clock seam.
 #include <memory>
 #include <string>
 
@@ -17,6 +18,8 @@ class PlayServices;
 }  // namespace engine
 
 namespace season {
+
+class PostingClockService;
 
 class EngineGamePlayer : public GamePlayer {
 public:
@@ -38,6 +41,8 @@ public:
 
     // The game just played (its sides, score and statistics), for a caller that shows it.
     const engine::Game& LastGame() const { return *game_; }
+    // The posting that the game's end ran: the finished game as posted and its three stars.
+    const PostingClockService& Posting() const { return *posting_; }
 
 private:
     core::League& league_;
@@ -48,6 +53,7 @@ private:
     const core::SeasonMonthNameList* monthNames_;
     std::unique_ptr<engine::Game> game_;
     std::unique_ptr<engine::PlayServices> services_;
+    std::unique_ptr<PostingClockService> posting_;
 };
 
 }  // namespace season

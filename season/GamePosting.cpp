@@ -496,7 +496,9 @@ void appendPlayedGame(const std::filesystem::path& leagueFolder, std::size_t n,
         else
             done += static_cast<std::size_t>(w);
     }
-    if (failure == 0 && ::fsync(fd) != 0) failure = errno;
+    const bool deferred = platform::DeferredSync::active();
+    if (failure == 0 && !deferred && ::fsync(fd) != 0) failure = errno;
+    if (failure == 0 && deferred) platform::DeferredSync::noteWritten(path);
     if (failure != 0 && oldEnd >= 0 && ::ftruncate(fd, oldEnd) != 0) {
         // The cut failed too: the reason of the first failure is the one to report.
     }
@@ -745,12 +747,16 @@ StoredGame storedGameOf(const core::League& league, const core::GameSides& sides
     return b;
 }
 
-void saveSide(PostingContext& ctx, int side) {
+// Both sides in one save, so each team file is written once per game.
+void saveSides(PostingContext& ctx) {
     int month = ctx.game.GameMonth;
     int day = ctx.game.GameDay;
-    core::TeamLoad load{ctx.league, ctx.era, ctx.dice, ctx.sides, at(ctx.sides.SideTeam, side),
-                        side,       month,   day,      {}};
-    core::SaveTeam(load, &ctx.game.TimeOnIce);
+    core::TeamLoad visitor{ctx.league, ctx.era, ctx.dice, ctx.sides, at(ctx.sides.SideTeam, 1),
+                           1,          month,   day,      {}};
+    core::TeamLoad home{ctx.league, ctx.era, ctx.dice, ctx.sides, at(ctx.sides.SideTeam, 2),
+                        2,          month,   day,      {}};
+    core::TeamLoad* loads[] = {&visitor, &home};
+    core::SaveTeams(loads, &ctx.game.TimeOnIce);
 }
 
 int sumOverSide(const core::GameSides& sides, int side, int (*field)(const core::StatBlockRecord&)) {
@@ -814,6 +820,7 @@ BoxScoreInput BoxScoreInputOf(const core::League& league, const core::GameSides&
     in.ShootoutRound = g.ShootoutRound;
     in.ShootoutGoals = g.ShootoutGoals;
     in.ScoringSummaryLines = g.ScoringSummaryLines;
+    in.ShootoutLines = g.ShootoutLines;
     in.PenaltySummaryLines = g.PenaltySummaryLines;
     in.EjectionsText = g.EjectionsText;
     in.InjuriesText = g.InjuriesText;
@@ -886,6 +893,25 @@ void TakeEngineState(const engine::Game& game, FinishedGame& finished) {
     finished.PlayoffSeriesIndex = game.start.PlayoffSeries;
     finished.WinningGoalieSlot = game.endStage.WinningGoalie;
     finished.LosingGoalieSlot = game.endStage.LosingGoalie;
+    // A shootout decides the game after the end stage set its goalies: the shootout's own
+    // goalies of record stand, and its rounds are shown as the shootout grid kept them.
+    for (auto& round : finished.ShootoutLines) round = {};
+    if (game.flow.ShootoutRound >= 2) {
+        if (game.control.WinningGoalieSlot != 0) {
+            finished.WinningGoalieSlot = game.control.WinningGoalieSlot;
+            finished.LosingGoalieSlot = game.control.LosingGoalieSlot;
+        }
+        for (std::size_t round = 1;
+             round <= static_cast<std::size_t>(kShootoutRounds) && round < game.control.ShootoutLines.size();
+             ++round)
+            for (std::size_t side = 1; side <= 2; ++side)
+                finished.ShootoutLines[round][side] = game.control.ShootoutLines[round][side];
+    }
+    finished.ScoringSummaryLines.clear();
+    for (int n = 1; n <= game.endStage.ScoringSummaryCount &&
+                    static_cast<std::size_t>(n) < game.endStage.ScoringSummary.size();
+         ++n)
+        finished.ScoringSummaryLines.push_back(game.endStage.ScoringSummary[static_cast<std::size_t>(n)]);
     finished.TieGoalieSlots = game.endStage.TiedGameGoalies;
     finished.InjuriesText = game.injury.OneGameInjuryList;
     finished.AnalysisMode = game.modes.AnalysisMode;
@@ -906,9 +932,8 @@ void TakeEngineState(const engine::Game& game, FinishedGame& finished) {
             game.specialTeams.PenaltySummaryLines[static_cast<std::size_t>(n)]);
     finished.TickerSequence = game.flow.TickerSequence;
     for (std::size_t side = 1; side <= 2; ++side) {
-        int shots = 0;
-        for (int n : game.marks.ShotsByPeriod[side]) shots += n;
-        finished.ShotsOnGoal[side] = shots;
+        // The per-period marks also count shootout attempts; the game's shots on goal do not.
+        finished.ShotsOnGoal[side] = game.endStage.SideShots[side];
         finished.PowerPlayChances[side] = game.specialTeams.PowerPlayOpportunities[side];
         finished.FaceoffsWon[side] = game.participants.SideFaceoffsWon[side];
         finished.TimeOfAttack[side] = game.clock.TimeOfAttack[side];
@@ -999,6 +1024,8 @@ PostingOutcome PostFinishedGame(PostingContext& ctx) {
     auto& sides = ctx.sides;
     auto& league = ctx.league;
     PostingOutcome out;
+    // One flush to disk for all the files of the game, at its end.
+    platform::DeferredSync sync;
 
     if (anyShootoutGoal(g)) g.GameWinningGoalSlot = 0;
     if (g.NetClient) {
@@ -1074,8 +1101,7 @@ PostingOutcome PostFinishedGame(PostingContext& ctx) {
     out.PlayedGameCount = static_cast<int>(onFile);
     out.BoxFileName = boxFileNameFor(onFile + 1);
     if (kind == "L") {
-        saveSide(ctx, 1);
-        saveSide(ctx, 2);
+        saveSides(ctx);
         UpdateLeadersFile(league, sides);
         UpdateTop40File(league, sides, g.CalendarMonth, g.GameDay, out.BoxFileName);
     }
@@ -1107,6 +1133,7 @@ PostingOutcome PostFinishedGame(PostingContext& ctx) {
                     "The saved game \"" + g.ResumedFile + "\" could not be deleted: " + ec.message();
         }
     }
+    sync.flush();
     out.posted = true;
     return out;
 }

@@ -71,6 +71,7 @@ struct FinishedGame {
     // What only the text box score shows.
     std::array<PerSide<int>, kPeriodSlots + 1> ShotsByPeriod{};  // [period 1..10][side]
     std::vector<std::string> ScoringSummaryLines;
+    std::array<PerSide<std::string>, kShootoutRounds + 1> ShootoutLines{};  // [round][side]
     std::vector<std::string> PenaltySummaryLines;
     std::string EjectionsText;
     std::string SuspensionText;

@@ -30,8 +30,7 @@ struct GameFacts {
     std::string VersionText{};
     InjuryWords Words{};
     std::vector<FilmFrame> FilmFrames{};
-    std::vector<std::string> PbpLines{};  // the play-by-play the presenter kept, stored with the game  // the
-                                          // presenter's frames, when it kept any
+    std::vector<std::string> PbpLines{};  // the play-by-play the presenter kept, stored with the game
 };
 
 // The calendar month (1 January .. 12 December) of a season month (1 September .. 12 August).
@@ -44,8 +43,14 @@ public:
     explicit PostingClockService(std::filesystem::path allTimeRecordsFolder = {})
         : allTimeRecordsFolder_(std::move(allTimeRecordsFolder)) {}
 
-    // The facts of the next game to finish; they are used once and then cleared.
-    void SetGameFacts(GameFacts facts) { facts_ = std::move(facts); }
+    // The facts of the next game to finish; they are used once and then cleared. The last
+    // outcome is cleared too, so a game that ends without reaching the posting never reports
+    // the previous game's.
+    void SetGameFacts(GameFacts facts) {
+        facts_ = std::move(facts);
+        outcome_ = PostingOutcome{};
+        outcome_.message = "The game was not posted.";
+    }
 
     // Picks the stars and posts the game; a network client posts nothing (its host does).
     void PostGame(engine::GameContext& ctx) override;

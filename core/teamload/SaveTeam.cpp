@@ -6,6 +6,9 @@
 
 #include "core/records/PlayerFile.h"
 #include "core/records/TeamFiles.h"
+#include "platform/Paths.h"
+#include "platform/RecordCodec.h"
+#include "platform/RecordFile.h"
 
 namespace core {
 
@@ -18,14 +21,12 @@ constexpr int kStoredUnits = 21;
 
 bool isEarlierTeamCopy(int teamNumber) { return teamNumber >= 1001 && teamNumber <= 1000 + kMaxTeams; }
 
-}  // namespace
-
-void SaveTeam(TeamLoad& load) { SaveTeam(load, nullptr); }
-
-void SaveTeam(TeamLoad& load, const GameIceSecondsTable* gameIceSeconds) {
+// Brings side CurrentSide's game plan up to date in memory. False for a team number outside
+// 1..288 (nothing to save).
+bool prepareTeam(TeamLoad& load, const GameIceSecondsTable* gameIceSeconds) {
     const int team = load.CurrentTeam;
     const int side = load.CurrentSide;
-    if (team < 1 || team > kMaxTeams) return;
+    if (team < 1 || team > kMaxTeams) return false;
     if (!IsGameSide(side))
         throw std::out_of_range("game side " + std::to_string(side) + " is outside 1.." +
                                 std::to_string(kSideCount));
@@ -37,7 +38,6 @@ void SaveTeam(TeamLoad& load, const GameIceSecondsTable* gameIceSeconds) {
 
     GameSides& g = load.sides;
     auto& players = g.SidePlayers[side];
-    TeamRecord& record = league.Teams[t];
     GamePlanRecord& plan = league.Plans[t];
 
     if (g.GameInProgress) {
@@ -55,10 +55,18 @@ void SaveTeam(TeamLoad& load, const GameIceSecondsTable* gameIceSeconds) {
         for (int list = 1; list <= kDressedLists; ++list) plan.SlotUnitByte(list, slot) = 0;
         plan.SlotByte(slot) = 0;
     }
+    return true;
+}
 
-    SaveTeamRecord(league.LeagueFolder, team, record);
-    SaveGamePlan(league.LeagueFolder, team, plan);
-    writeTeamSounds(league.LeagueFolder, team, league.TeamSounds[t]);
+// Lists side CurrentSide's roster players to write, after the team files were stored: a roster
+// entry cleared here stays in the team record on file until the next save.
+void preparePlayers(TeamLoad& load, std::vector<PlayerToWrite>& writes) {
+    const int team = load.CurrentTeam;
+    const int side = load.CurrentSide;
+    League& league = load.league;
+    GameSides& g = load.sides;
+    auto& players = g.SidePlayers[side];
+    TeamRecord& record = league.Teams[static_cast<std::size_t>(team)];
 
     if (!g.GameInProgress) {
         // Line changes made during a game are not kept: the places stored before it stay.
@@ -76,7 +84,6 @@ void SaveTeam(TeamLoad& load, const GameIceSecondsTable* gameIceSeconds) {
         }
     }
 
-    std::vector<PlayerToWrite> writes;
     for (int slot = 1; slot <= kSideSlots; ++slot) {
         if (record.RosterPlayer(slot) <= 0) continue;
         const PlayerRecord& p = players[slot];
@@ -98,6 +105,52 @@ void SaveTeam(TeamLoad& load, const GameIceSecondsTable* gameIceSeconds) {
             continue;
         writes.push_back({number, &p});
     }
+}
+
+// Stores record `team` of each team file. A record file whose bytes did not change is not
+// rewritten (RecordFile::save), so a save that changes nothing writes nothing.
+void writeTeamFiles(const League& league, const std::vector<int>& teams) {
+    const auto& folder = league.LeagueFolder;
+    auto store = [&](const char* name, std::size_t length, bool create, std::uintmax_t maxBytes,
+                     auto recordOf) {
+        platform::RecordFile file =
+            platform::RecordFile::open(platform::findInFolder(folder, name), length, create, maxBytes);
+        for (int team : teams)
+            file.write(static_cast<std::size_t>(team), platform::packRecord(recordOf(team)));
+        file.save();
+    };
+    const auto at = [](int team) { return static_cast<std::size_t>(team); };
+    store(kTeamFileName, TeamRecord::kLength, true, kTeamFileMaxBytes,
+          [&](int team) -> const TeamRecord& { return league.Teams[at(team)]; });
+    store(kGamePlanFileName, GamePlanRecord::kLength, true, kGamePlanFileMaxBytes,
+          [&](int team) -> const GamePlanRecord& { return league.Plans[at(team)]; });
+    store(kTeamSoundsFileName, TeamSoundsRecord::kLength, false, platform::kDefaultReadLimit,
+          [&](int team) -> const TeamSoundsRecord& { return league.TeamSounds[at(team)]; });
+}
+
+}  // namespace
+
+void SaveTeam(TeamLoad& load) { SaveTeam(load, nullptr); }
+
+void SaveTeam(TeamLoad& load, const GameIceSecondsTable* gameIceSeconds) {
+    TeamLoad* one[] = {&load};
+    SaveTeams(one, gameIceSeconds);
+}
+
+void SaveTeams(std::span<TeamLoad* const> loads, const GameIceSecondsTable* gameIceSeconds) {
+    if (loads.empty()) return;
+    std::vector<TeamLoad*> saved;
+    std::vector<int> teams;
+    for (TeamLoad* load : loads)
+        if (prepareTeam(*load, gameIceSeconds)) {
+            saved.push_back(load);
+            teams.push_back(load->CurrentTeam);
+        }
+    if (teams.empty()) return;
+    const League& league = loads.front()->league;
+    writeTeamFiles(league, teams);
+    std::vector<PlayerToWrite> writes;
+    for (TeamLoad* load : saved) preparePlayers(*load, writes);
     writePlayers(league.LeagueFolder, writes);
 }
 

@@ -2,6 +2,7 @@
 // Saving a game side back to the league files, with the in-game ice time that tells who took
 // part in a game in progress.
 #include <cstdint>
+#include <span>
 
 #include "core/teamload/TeamLoad.h"
 
@@ -21,5 +22,8 @@ using GameIceSecondsTable = PerSlot<std::int32_t>;
 void SaveTeam(TeamLoad& load, const GameIceSecondsTable* gameIceSeconds);
 // The same with no ice time known (outside a game it is never read).
 void SaveTeam(TeamLoad& load);
+// Saves several sides (both sides of a finished game) as SaveTeam saves each, writing each
+// file once for all of them, and none whose bytes did not change.
+void SaveTeams(std::span<TeamLoad* const> loads, const GameIceSecondsTable* gameIceSeconds);
 
 }  // namespace core

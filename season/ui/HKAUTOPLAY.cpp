@@ -24,6 +24,7 @@
 #include "platform/Paths.h"
 #include "platform/Text.h"
 #include "platform/qt/Dialogs.h"
+#include "season/BoxScoreFile.h"
 #include "season/EngineGamePlayer.h"
 #include "season/ui/HKGAMEDONE.h"
 
@@ -427,6 +428,12 @@ void HKAUTOPLAY::handle(const AutoplayResult& r) {
                 view.homeGoals = r.outcome.homeGoals;
                 view.stars = g.GameStars;
                 view.boxFileName = trim(g.BoxFile);
+                // The summary and play-by-play come from the game as it was stored.
+                if (const auto stored = LoadBoxScoreFile(league.LeagueFolder, view.boxFileName)) {
+                    for (const StoredLogEntry& e : stored->PlayLog)
+                        view.summary.push_back({e.Period, e.Clock, e.Team, e.Strength, e.Kind, e.Text});
+                    view.pbpLines = stored->PbpLines;
+                }
                 HKGAMEDONE done(session_, hooks_, this);
                 done.ShowGame(view);
                 RunModal(done);

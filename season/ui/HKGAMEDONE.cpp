@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <exception>
 
+#include "platform/Paths.h"
 #include "platform/Text.h"
 #include "platform/qt/Desktop.h"
 #include "platform/qt/Dialogs.h"
@@ -19,6 +20,7 @@ namespace season::ui {
 namespace {
 
 using platform::qt::dialogs;
+using platform::qt::Icon;
 
 }  // namespace
 
@@ -49,6 +51,8 @@ HKGAMEDONE::HKGAMEDONE(core::Session& session, SeasonWindowHooks hooks, QWidget*
         stars->addWidget(StarLabel[static_cast<std::size_t>(s)]);
     }
     Command2 = new QPushButton("&Box", this);
+    Command3 = new QPushButton("Summary", this);
+    PlayByPlayCommand = new QPushButton("Play-By-Play", this);
     Command1 = new QPushButton("&Ok", this);
     EmailFrame = new QGroupBox("Email Options", this);
     SendBoxScoreCommand = new QPushButton("Send Box To League Members", EmailFrame);
@@ -58,6 +62,8 @@ HKGAMEDONE::HKGAMEDONE(core::Session& session, SeasonWindowHooks hooks, QWidget*
     mail->addWidget(StatisticianCommand);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(Command2);
+    buttons->addWidget(Command3);
+    buttons->addWidget(PlayByPlayCommand);
     buttons->addStretch();
     buttons->addWidget(Command1);
     auto* layout = new QVBoxLayout(this);
@@ -68,6 +74,8 @@ HKGAMEDONE::HKGAMEDONE(core::Session& session, SeasonWindowHooks hooks, QWidget*
 
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    connect(PlayByPlayCommand, &QPushButton::clicked, this, [this] { PlayByPlayCommand_Click(); });
     connect(SendBoxScoreCommand, &QPushButton::clicked, this, [this] { SendBoxScoreCommand_Click(); });
     connect(StatisticianCommand, &QPushButton::clicked, this, [this] { StatisticianCommand_Click(); });
 }
@@ -121,6 +129,33 @@ void HKGAMEDONE::Command1_Click() { accept(); }
 
 void HKGAMEDONE::Command2_Click() {
     if (hooks_.ShowBoxScore && !game_.boxFileName.empty()) hooks_.ShowBoxScore(this, game_.boxFileName);
+}
+
+void HKGAMEDONE::Command3_Click() { showReport("FINEPRINTz", BuildGameSummaryText(game_.summary)); }
+
+void HKGAMEDONE::PlayByPlayCommand_Click() {
+    const core::TeamTable& teams = session_.league.Teams;
+    auto abbreviation = [&](int t) {
+        return t >= 1 && static_cast<std::size_t>(t) < teams.size()
+                   ? platform::TrimSpaces(teams[static_cast<std::size_t>(t)].Abbreviation)
+                   : std::string();
+    };
+    showReport("PLAYBYPLAY",
+               BuildPlayByPlayText(abbreviation(game_.visitor), abbreviation(game_.home), game_.pbpLines));
+}
+
+void HKGAMEDONE::showReport(const std::string& kind, const std::vector<std::string>& lines) {
+    if (hooks_.ShowReport) {
+        hooks_.ShowReport(this, kind, lines);
+        return;
+    }
+    // No report viewer above this window: the report file opens in the desktop's text viewer.
+    const auto& folder = session_.league.LeagueFolder;
+    if (const auto failure = WriteReportLines(folder, lines)) {
+        dialogs().message(this, q(*failure), "Game Finished", Icon::Warning);
+        return;
+    }
+    platform::qt::openFile(this, platform::findInFolder(folder, kReportFileName), "The report");
 }
 
 void HKGAMEDONE::SendBoxScoreCommand_Click() {

@@ -1,11 +1,13 @@
 #pragma once
-// "Game Finished": the final score of both teams, the three stars, the box score, and the
-// mailing of the game to the league's members.
+// "Game Finished": the final score of both teams, the three stars, the box score, summary and
+// play-by-play reports, and the mailing of the game to the league's members.
 #include <QDialog>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "core/Session.h"
+#include "season/BoxScoreText.h"
 #include "season/ui/SeasonWindowHooks.h"
 
 class QGroupBox;
@@ -24,6 +26,8 @@ struct FinishedGameView {
     std::string boxFileName;  // the stored game
     std::string gameKind = "L";
     bool netClient = false;
+    std::vector<SummaryEntry> summary;  // the game's play log, for the summary report
+    std::vector<std::string> pbpLines;  // the play-by-play the game kept
 };
 
 class HKGAMEDONE : public QDialog {
@@ -36,6 +40,8 @@ public:
 
     void Command1_Click();  // "&Ok"
     void Command2_Click();  // "&Box"
+    void Command3_Click();  // "Summary"
+    void PlayByPlayCommand_Click();
     void SendBoxScoreCommand_Click();
     void StatisticianCommand_Click();
 
@@ -47,12 +53,16 @@ public:
     std::array<QLabel*, 4> StarLabel{};    // [1..3]
     QPushButton* Command1 = nullptr;
     QPushButton* Command2 = nullptr;
+    QPushButton* Command3 = nullptr;
+    QPushButton* PlayByPlayCommand = nullptr;
     QGroupBox* EmailFrame = nullptr;
     QPushButton* SendBoxScoreCommand = nullptr;
     QPushButton* StatisticianCommand = nullptr;
 
 private:
     std::string title() const;
+    // Routes a report of the game to the report viewer, or without one opens the report file.
+    void showReport(const std::string& kind, const std::vector<std::string>& lines);
 
     core::Session& session_;
     SeasonWindowHooks hooks_;

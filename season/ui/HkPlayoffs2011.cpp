@@ -17,6 +17,7 @@
 #include "core/teamload/TeamLoadRecords.h"
 #include "platform/Colour.h"
 #include "platform/Numbers.h"
+#include "platform/RecordFile.h"
 #include "platform/Text.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/QtColour.h"
@@ -30,6 +31,20 @@ using platform::qt::dialogs;
 using platform::qt::Icon;
 
 namespace {
+
+// The saves of a run of quick-played games reach the disk when the run ends, however it ends.
+struct FlushSavesAtEnd {
+    FlushSavesAtEnd() = default;
+    FlushSavesAtEnd(const FlushSavesAtEnd&) = delete;
+    FlushSavesAtEnd& operator=(const FlushSavesAtEnd&) = delete;
+    ~FlushSavesAtEnd() {
+        try {
+            platform::DeferredSync::flushPending();
+        } catch (const platform::FileError&) {
+            // The files are whole on disk; only their flush failed, and the next one retries.
+        }
+    }
+};
 
 std::size_t ix(int n) { return static_cast<std::size_t>(n); }
 
@@ -515,6 +530,7 @@ void HkPlayoffs2011::AutoPlayCommand_Click(int series) {
                           ? 10
                           : 1;
     GameFailed = false;
+    const FlushSavesAtEnd flush;
     for (int n = 1; n <= games && !GameFailed; ++n) {
         PlayoffQuickPlay = games >= 2;
         AutoPlayPlayoffGame();
@@ -541,6 +557,7 @@ void HkPlayoffs2011::QuickPlayRoundCommand_Click() {
     const auto [first, last] = QuickPlayRange(playoffs(), round);
     PlayoffQuickPlay = true;
     GameFailed = false;
+    const FlushSavesAtEnd flush;
     bool anyOpen = true;
     for (int pass = 0; pass < 10 && anyOpen && !GameFailed; ++pass) {
         for (int s = first; s <= last && !GameFailed; ++s) {
@@ -576,6 +593,7 @@ void HkPlayoffs2011::QuickPlayBracketCommand_Click() {
     };
     bool done = false;
     GameFailed = false;
+    const FlushSavesAtEnd flush;
     for (int roundPass = 0; roundPass < 4 && !done && !GameFailed; ++roundPass) {
         int round = 1;
         const auto [first, last] = QuickPlayRange(playoffs(), round);

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "platform/Paths.h"
 #include "platform/RecordCodec.h"
@@ -140,4 +144,86 @@ TEST(RecordFile, UnreadableOrUnwritableFilesNameTheFile) {
     }
     EXPECT_THROW(platform::writeFileAtomic(tmp.path() / "no-such-folder" / "X", std::string("x")),
                  platform::FileError);
+}
+
+namespace {
+
+ino_t inodeOf(const fs::path& p) {
+    struct stat st {};
+    return ::stat(p.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+}  // namespace
+
+// A save replaces the file through a new one renamed over it (a new inode), so the inode tells
+// whether a save wrote: an image that no write changed must leave the file alone.
+TEST(RecordFile, SaveWritesOnlyAChangedImage) {
+    struct Case {
+        const char* name;
+        void (*edit)(RecordFile&);
+        bool rewritten;
+        Bytes after;
+    };
+    const Bytes start{1, 2, 3, 4, 5, 6};
+    const Case cases[] = {
+        {"no write", [](RecordFile&) {}, false, start},
+        {"the same bytes",
+         [](RecordFile& f) {
+             f.write(2, Bytes{4, 5, 6});
+         },
+         false, start},
+        {"a changed byte",
+         [](RecordFile& f) {
+             f.write(1, Bytes{1, 9});
+         },
+         true, Bytes{1, 9, 3, 4, 5, 6}},
+        {"zeros past the end", [](RecordFile& f) { f.write(3, Bytes{0}); }, true, Bytes{1, 2, 3, 4, 5, 6, 0}},
+        {"cleared", [](RecordFile& f) { f.clear(); }, true, Bytes{}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pelvane::test::TempFolder tmp;
+        const fs::path p = tmp.path() / "HKTEAMS";
+        platform::writeFileAtomic(p, start);
+        const ino_t before = inodeOf(p);
+        RecordFile f = RecordFile::open(p, 3);
+        c.edit(f);
+        EXPECT_EQ(f.changed(), c.rewritten);
+        f.save();
+        EXPECT_EQ(inodeOf(p) != before, c.rewritten);
+        EXPECT_EQ(platform::readWholeFile(p), c.after);
+    }
+    // An image that was never read from disk, or a file that was missing, is always written.
+    pelvane::test::TempFolder tmp;
+    const fs::path p = tmp.path() / "HKgameplan";
+    RecordFile(p, 3, Bytes{7, 7}).save();
+    EXPECT_EQ(platform::readWholeFile(p), (Bytes{7, 7}));
+    const fs::path missing = tmp.path() / "HKTeamSounds";
+    RecordFile::open(missing, 3, false).save();
+    EXPECT_TRUE(fs::exists(missing));
+}
+
+// Saves inside a deferred-sync scope are whole files on disk at once (only their flush waits),
+// nested scopes hand theirs to the outer one, and no temporary file is left behind.
+TEST(DeferredSync, SavesAreWholeAtOnceAndScopesNest) {
+    pelvane::test::TempFolder tmp;
+    EXPECT_FALSE(platform::DeferredSync::active());
+    {
+        platform::DeferredSync outer;
+        platform::writeFileAtomic(tmp.path() / "A", std::string("first"));
+        {
+            platform::DeferredSync inner;
+            platform::writeFileAtomic(tmp.path() / "B", std::string("second"));
+            EXPECT_EQ(platform::readWholeFile(tmp.path() / "B"), (Bytes{'s', 'e', 'c', 'o', 'n', 'd'}));
+        }
+        EXPECT_TRUE(platform::DeferredSync::active());
+        platform::DeferredSync::noteWritten(tmp.path() / "gone");  // removed before the flush
+        EXPECT_NO_THROW(outer.flush());
+    }
+    EXPECT_FALSE(platform::DeferredSync::active());
+    EXPECT_NO_THROW(platform::DeferredSync::flushPending());
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(tmp.path())) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"A", "B"}));
 }

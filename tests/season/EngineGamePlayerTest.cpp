@@ -1,18 +1,25 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <map>
 
 #include "core/records/ScheduleFiles.h"
+#include "core/teamload/SaveTeam.h"
 #include "engine/clock/ClockService.h"
 #include "engine/game/GameContext.h"
 #include "engine/resolution/ResolutionService.h"
+#include "season/BoxScoreFile.h"
 #include "season/EngineGamePlayer.h"
+#include "season/PostingClockService.h"
 #include "season/ShortGameResolution.h"
 #include "support/FixtureLeague.h"
+#include "support/SampleGame.h"
 #include "support/TempFolder.h"
 
 namespace {
 
+namespace fs = std::filesystem;
 using pelvane::test::TempFolder;
 
 // A game whose plays never move the clock: it never ends.
@@ -76,6 +83,28 @@ TEST_F(EngineGamePlayerTest, PlaysAScheduleGameToItsEndAndPostsIt) {
     EXPECT_EQ(core::LoadScores(fx.folder).size(), 1u);
 }
 
+ino_t inodeOf(const fs::path& p) {
+    struct stat st {};
+    return ::stat(p.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+// A save replaces a file by renaming a new one over it, so an unchanged inode means the file
+// was not written: saving the teams of a posted game again changes nothing and writes nothing.
+TEST_F(EngineGamePlayerTest, SavingUnchangedTeamsWritesNoTeamFile) {
+    ASSERT_TRUE(player->PlayAndPost(scheduleGame(1)).posted);
+    const char* files[] = {"HKTEAMS", "HKgameplan", "HKTeamSounds"};
+    std::map<std::string, ino_t> before;
+    for (const char* f : files) before[f] = inodeOf(fx.folder / f);
+    auto sides = std::make_unique<core::GameSides>(player->LastGame().Sides);
+    sides->GameInProgress = false;
+    int month = 2, day = 1;
+    core::TeamLoad visitor{ctx->league, ctx->era, ctx->dice, *sides, sides->SideTeam[1], 1, month, day, {}};
+    core::TeamLoad home{ctx->league, ctx->era, ctx->dice, *sides, sides->SideTeam[2], 2, month, day, {}};
+    core::TeamLoad* loads[] = {&visitor, &home};
+    core::SaveTeams(loads, nullptr);
+    for (const char* f : files) EXPECT_EQ(inodeOf(fx.folder / f), before[f]) << f;
+}
+
 TEST_F(EngineGamePlayerTest, AGameThatNeverEndsIsNotPosted) {
     FrozenClock clock;
     NoResolution none;
@@ -101,3 +130,99 @@ TEST_F(EngineGamePlayerTest, RefusesTeamsOutsideTheLeague) {
 }
 
 }  // namespace
+
+// Real games of the sample league, played by the engine and posted by its end of game: what
+// the files say afterwards (the box file, the "SCORES" record, the standings and the players'
+// season statistics, each read back from disk) must agree with the game the engine played.
+class SampleSeasonGames : public ::testing::TestWithParam<std::uint64_t> {};
+
+std::map<int, core::StatBlockRecord> seasonStatsByNumber(const core::League& league) {
+    std::map<int, core::StatBlockRecord> out;
+    for (const core::PlayerRecord& p : league.Players)
+        if (p.PlayerNumber != 0) out[p.PlayerNumber] = p.stats(2);
+    return out;
+}
+
+TEST_P(SampleSeasonGames, PostedFilesAgreeWithTheGame) {
+    pelvane::test::SampleLeague sample(PELVANE_INSTALL_DIR);
+    core::League& league = sample.league;
+    const fs::path folder = league.LeagueFolder;
+    core::Dice dice(GetParam());
+    season::EngineGamePlayer player(league, *sample.era, dice);
+    player.EntryDate = "12-17-2026";
+    for (int index = 1; index <= 3; ++index) {
+        SCOPED_TRACE("schedule game " + std::to_string(index));
+        core::League before;
+        core::LoadLeague(before, folder, *sample.era);
+        const auto statsBefore = seasonStatsByNumber(before);
+        const core::GameRecord entry = league.ScheduleGames.at(static_cast<std::size_t>(index - 1));
+        season::GameToPlay game;
+        game.visitor = entry.VisitorTeam;
+        game.home = entry.HomeTeam;
+        game.calendarMonth = entry.Month;
+        game.seasonMonth = (entry.Month + 3) % 12 + 1;
+        game.day = entry.Day;
+        game.gameYear = league.LeagueYear();
+        game.scheduleIndex = index;
+        const auto out = player.PlayAndPost(game);
+        ASSERT_TRUE(out.posted) << "seed " << GetParam() << ": " << out.message;
+        const engine::Game& g = player.LastGame();
+        const auto& finished = player.Posting().LastGame();
+        EXPECT_EQ(player.Posting().GamesPosted(), index);
+        EXPECT_FALSE(finished.StarLines[0].empty());  // the stars came with the posting
+        ASSERT_EQ(static_cast<int>(finished.ScoringSummaryLines.size()), g.endStage.ScoringSummaryCount);
+
+        core::League after;
+        core::LoadLeague(after, folder, *sample.era);
+        // The box file.
+        const auto box = season::LoadBoxScoreFile(folder, out.boxFileName);
+        ASSERT_TRUE(box.has_value()) << out.boxFileName;
+        for (std::size_t s = 1; s <= 2; ++s) {
+            EXPECT_EQ(box->SideScores[s], g.score.SideScores[s]) << s;
+            EXPECT_EQ(box->ShotsOnGoal[s], g.endStage.SideShots[s]) << s;
+            EXPECT_EQ(box->ShootoutGoals[s], g.flow.ShootoutGoals[s]) << s;
+        }
+        // The played-games record and the schedule entry.
+        ASSERT_EQ(after.PlayedGames.size(), static_cast<std::size_t>(index));
+        const core::GameRecord& scores = after.PlayedGames.back();
+        EXPECT_EQ(scores.BoxFile, out.boxFileName);
+        const bool shootout = g.flow.ShootoutGoals[1] != g.flow.ShootoutGoals[2];
+        const int visitorWon =
+            g.score.SideScores[1] + g.flow.ShootoutGoals[1] > g.score.SideScores[2] + g.flow.ShootoutGoals[2];
+        EXPECT_EQ(scores.VisitorScore, g.score.SideScores[1] + (shootout && visitorWon ? 1 : 0));
+        EXPECT_EQ(scores.HomeScore, g.score.SideScores[2] + (shootout && !visitorWon ? 1 : 0));
+        EXPECT_EQ(scores.ShotTotal[0], g.endStage.SideShots[1]);
+        EXPECT_EQ(scores.ShotTotal[1], g.endStage.SideShots[2]);
+        EXPECT_EQ(after.ScheduleGames.at(static_cast<std::size_t>(index - 1)).Status, "P");
+        // The standings: one decision, to the side with more goals.
+        const int winner = visitorWon ? entry.VisitorTeam : entry.HomeTeam;
+        const int loser = visitorWon ? entry.HomeTeam : entry.VisitorTeam;
+        const auto& w0 = before.Teams.at(static_cast<std::size_t>(winner));
+        const auto& w1 = after.Teams.at(static_cast<std::size_t>(winner));
+        const auto& l0 = before.Teams.at(static_cast<std::size_t>(loser));
+        const auto& l1 = after.Teams.at(static_cast<std::size_t>(loser));
+        EXPECT_EQ(w1.ReplayWins, w0.ReplayWins + 1);
+        EXPECT_EQ(l1.ReplayLosses + l1.ReplayOvertimeLosses, l0.ReplayLosses + l0.ReplayOvertimeLosses + 1);
+        EXPECT_EQ(l1.ReplayWins, l0.ReplayWins);
+        // The players' season statistics gained exactly the game's.
+        const auto statsAfter = seasonStatsByNumber(after);
+        for (std::size_t s = 1; s <= 2; ++s) {
+            int goals = 0, saves = 0, shots = 0;
+            for (std::size_t slot = 1; slot <= static_cast<std::size_t>(core::kSideSlots); ++slot) {
+                const auto& p = g.Sides.SidePlayers[s][slot];
+                if (p.PlayerNumber == 0 || p.TeamNumber != g.Sides.SideTeam[s]) continue;
+                const auto& a = statsAfter.at(p.PlayerNumber);
+                const auto& b = statsBefore.at(p.PlayerNumber);
+                EXPECT_EQ(a.Goals - b.Goals, p.stats(3).Goals) << "player " << p.PlayerNumber;
+                goals += a.Goals - b.Goals;
+                saves += a.Saves - b.Saves;
+                shots += a.ShotsOnGoal - b.ShotsOnGoal;
+            }
+            EXPECT_EQ(goals, g.score.SideScores[s]) << s;
+            EXPECT_EQ(shots, g.endStage.SideShots[s]) << s;
+            EXPECT_EQ(saves + g.score.SideScores[3 - s], g.endStage.SideShots[3 - s]) << s;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, SampleSeasonGames, ::testing::Values(3u, 5u, 2026u));

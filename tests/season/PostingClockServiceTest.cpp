@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/records/ScheduleFiles.h"
 #include "core/teamload/TeamLoad.h"
@@ -57,6 +60,7 @@ struct FinishedLeagueGame {
         stats(side == 1 ? 2 : 1, kGoalie).Saves = static_cast<std::int16_t>(saves);
         stats(side == 1 ? 2 : 1, kGoalie).GoalsAgainst = static_cast<std::int16_t>(n);
         game->marks.ShotsByPeriod[s][1] = saves + n;
+        game->endStage.SideShots[s] = saves + n;
     }
     void finishGame() {
         for (std::size_t side = 1; side <= 2; ++side) {
@@ -160,6 +164,48 @@ TEST(PostingClockService, GoalieOfRecordFromTheGoaliesWhoPlayed) {
     EXPECT_EQ(finished.GoalieOfRecord[1], kGoalie);
     EXPECT_EQ(finished.GoaliesUsed[2], std::vector<int>{kGoalie});
     EXPECT_EQ(finished.WinningGoalieSlot, kGoalie);
+}
+
+// What the posting takes from the engine: the game's shots on goal (never the shootout's
+// attempts, which the per-period marks also count), the scoring summary, and after a shootout
+// its grid and the shootout's goalies of record; without a shootout the grid stays empty.
+TEST(PostingClockService, TakesShotsSummaryAndShootoutFromTheEngine) {
+    for (const bool shootout : {true, false}) {
+        SCOPED_TRACE(shootout ? "shootout" : "no shootout");
+        FinishedLeagueGame env;
+        engine::Game& g = *env.game;
+        g.endStage.SideShots = {0, 20, 25};
+        g.marks.ShotsByPeriod[1][5] = 3;  // shootout attempts in the shootout's period
+        g.endStage.ScoringSummary[1] = "1. ALD 1 (EV) 4:12";
+        g.endStage.ScoringSummary[2] = "2. BRK 2 (PP) 9:30";
+        g.endStage.ScoringSummaryCount = 2;
+        g.endStage.WinningGoalie = 7;
+        g.endStage.LosingGoalie = 8;
+        g.control.ShootoutLines[1][1] = "ALD Kaloma          Reyes           G";
+        g.control.ShootoutLines[1][2] = "BRK Tamm            Lund            X";
+        g.control.WinningGoalieSlot = kGoalie;
+        g.control.LosingGoalieSlot = kGoalie - 1;
+        g.flow.ShootoutRound = shootout ? 2 : 1;
+        g.flow.ShootoutGoals = {0, shootout ? 1 : 0, 0};
+        season::FinishedGame f;
+        season::TakeEngineState(g, f);
+        EXPECT_EQ(f.ShotsOnGoal[1], 20);
+        EXPECT_EQ(f.ShotsOnGoal[2], 25);
+        EXPECT_EQ(f.ScoringSummaryLines,
+                  (std::vector<std::string>{"1. ALD 1 (EV) 4:12", "2. BRK 2 (PP) 9:30"}));
+        EXPECT_EQ(f.WinningGoalieSlot, shootout ? kGoalie : 7);
+        EXPECT_EQ(f.LosingGoalieSlot, shootout ? kGoalie - 1 : 8);
+        EXPECT_EQ(f.ShootoutLines[1][1], shootout ? g.control.ShootoutLines[1][1] : "");
+        const auto box = season::BuildBoxScoreText(
+            season::BoxScoreInputOf(env.load->league, g.Sides, f, season::BoxScoreLayout{}, "October"));
+        const auto has = [&](const std::string& text) {
+            return std::any_of(box.begin(), box.end(),
+                               [&](const std::string& line) { return line.find(text) != std::string::npos; });
+        };
+        EXPECT_TRUE(has("9:30"));  // the scoring summary is in the box score
+        EXPECT_EQ(has("Shootout:"), shootout);
+        EXPECT_EQ(has("BRK Tamm"), shootout);
+    }
 }
 
 TEST(PostingCalendar, SeasonMonthsToCalendarMonths) {

@@ -14,6 +14,7 @@ public:
         engine::Game& g = ctx.game;
         g.score.SideScores[2] = 1;
         g.Sides.SidePlayers[2][1].Stats[2].Goals = 1;
+        g.endStage.SideShots[2] = 1;  // the goal was the game's one shot on goal
         g.flow.GameOver = true;
     }
 

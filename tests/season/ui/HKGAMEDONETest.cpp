@@ -5,10 +5,15 @@
 #include <QLabel>
 #include <QPushButton>
 #include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "core/records/AddressBook.h"
+#include "platform/Text.h"
 #include "platform/qt/Desktop.h"
 #include "platform/qt/Dialogs.h"
+#include "season/BoxScoreText.h"
 #include "season/GameMail.h"
 #include "season/ui/HKGAMEDONE.h"
 #include "tests/support/FixtureLeague.h"
@@ -87,6 +92,52 @@ TEST_F(GameDoneTest, EachMailingOpensItsMessageOncePerGame) {
     w.StatisticianCommand_Click();
     EXPECT_EQ(dialogs.shown.back().text, "Unable to send boxscore!");
     EXPECT_EQ(urls.opened.size(), 2u);
+}
+
+// Summary and Play-By-Play route their reports to the viewer under their kinds; with no viewer
+// above the window the report file is written and opened on the desktop.
+TEST_F(GameDoneTest, SummaryAndPlayByPlayShowTheGamesReports) {
+    game.summary = {{1, "4:12", "ALD", "EV", "GOAL", "Kaloma scores"},
+                    {2, "10:01", "BRK", "PP", "PEN", "Hooking"}};
+    game.pbpLines = {"Kaloma carries the puck in.", "Shot on goal!"};
+    struct Case {
+        const char* kind;
+        void (season::ui::HKGAMEDONE::*click)();
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"FINEPRINTz", &season::ui::HKGAMEDONE::Command3_Click, season::BuildGameSummaryText(game.summary)},
+        {"PLAYBYPLAY", &season::ui::HKGAMEDONE::PlayByPlayCommand_Click,
+         season::BuildPlayByPlayText(platform::TrimSpaces(session.league.Teams[1].Abbreviation),
+                                     platform::TrimSpaces(session.league.Teams[2].Abbreviation),
+                                     game.pbpLines)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        std::string routedKind;
+        std::vector<std::string> routed;
+        season::ui::SeasonWindowHooks hooks;
+        hooks.ShowReport = [&](QWidget*, const std::string& kind, const std::vector<std::string>& lines) {
+            routedKind = kind;
+            routed = lines;
+        };
+        season::ui::HKGAMEDONE viewer(session, hooks);
+        viewer.ShowGame(game);
+        (viewer.*c.click)();
+        EXPECT_EQ(routedKind, c.kind);
+        EXPECT_EQ(routed, c.lines);
+        ASSERT_GT(routed.size(), 1u);  // a heading and the game's own lines, not an empty report
+
+        season::ui::HKGAMEDONE alone(session, {});
+        alone.ShowGame(game);
+        const auto opened = urls.opened.size();
+        (alone.*c.click)();
+        ASSERT_EQ(urls.opened.size(), opened + 1);
+        EXPECT_TRUE(urls.opened.back().toLocalFile().endsWith("PVN.txt"));
+        std::ifstream in(fx.folder / "PVN.txt", std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_NE(text.find(c.lines.back()), std::string::npos);
+    }
 }
 
 }  // namespace
