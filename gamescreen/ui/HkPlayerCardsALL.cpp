@@ -132,6 +132,7 @@ void HkPlayerCardsALL::placeCommands() {
         if (in_.league != nullptr && in_.game != nullptr) {
             const auto team = static_cast<std::size_t>(in_.game->Sides.SideTeam[static_cast<std::size_t>(s)]);
             b->setText(QString::fromLatin1(platform::TrimSpaces(in_.league->Teams[team].City).c_str()));
+            b->adjustSize();
         }
     }
     team_[1]->move(static_cast<int>(std::lround(ice_->x() - 0.2 * ice_->width() - team_[1]->width())), T);

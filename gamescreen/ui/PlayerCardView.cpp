@@ -20,6 +20,7 @@ QString cardText(const std::string& text) {
 // A plain silhouette in place of a missing photo; goalies get a mask, defencemen a darker shirt.
 void paintGeneric(QPainter& p, const QRectF& r, GenericPicture kind) {
     p.save();
+    p.setClipRect(r);
     p.fillRect(r, QColor(225, 225, 225));
     const QColor shirt = kind == GenericPicture::Defenceman ? QColor(70, 70, 90) : QColor(110, 110, 130);
     p.setPen(Qt::NoPen);
