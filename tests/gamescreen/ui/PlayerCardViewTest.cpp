@@ -3,13 +3,17 @@
 // pictures are also saved there to look at.
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
 #include "core/settings/DisplayTemplates.h"
+#include "gamescreen/BoxScorePanel.h"
 #include "gamescreen/MouseOverCard.h"
 #include "gamescreen/RinkRefresh.h"
 #include "gamescreen/ui/HkPlayerCardsALL.h"
+#include "gamescreen/ui/HkStartingLineups.h"
+#include "gamescreen/ui/MouseOverBoxPanel.h"
 #include "gamescreen/ui/PlayerCardView.h"
 #include "gamescreen/ui/RinkView.h"
 #include "platform/qt/Dialogs.h"
@@ -175,6 +179,41 @@ TEST(PlayerCardViewTest, TeamViewBeforeAnyoneHasPlayedSaysSo) {
     ASSERT_EQ(f.dialogs.shown.size(), 1u);
     EXPECT_EQ(f.dialogs.shown[0].text, "Not available until the game starts!");
     EXPECT_EQ(view.mode(), CardViewMode::Team);
+}
+
+TEST(StartingLineupsWindowTest, ShownOncePerGameWithEveryStarter) {
+    Cards f;
+    ui::HkStartingLineups window;
+    bool lineupsShown = false;
+    int showings = 0;
+    for (int attempt = 0; attempt < 2; ++attempt)
+        showings += window.DisplayStartingLineupPicture(*f.s.game, f.s.league, f.s.words.PositionCodes,
+                                                        f.s.tmp.path(), lineupsShown);
+    EXPECT_EQ(showings, 1);
+    EXPECT_TRUE(window.playerLabel(5)->text().endsWith("   G"));
+    EXPECT_TRUE(window.playerText(0)->text().startsWith("\n"));
+    window.show();
+    saveShot(window, "starting-lineups");
+    window.HideStartingLineupCommandClick();
+    EXPECT_FALSE(window.isVisible());
+    // The next game clears its flag: the lineups show again.
+    lineupsShown = false;
+    EXPECT_TRUE(window.DisplayStartingLineupPicture(*f.s.game, f.s.league, f.s.words.PositionCodes,
+                                                    f.s.tmp.path(), lineupsShown));
+}
+
+TEST(MouseOverBoxPanelTest, CentredBelowTheScoreboardWithEqualMargins) {
+    Cards f;
+    QWidget screen;
+    screen.resize(1000, 700);
+    ui::MouseOverBoxPanel panel(&screen);
+    panel.placeUnder(QRect(100, 20, 800, 80), screen.size());
+    EXPECT_EQ(panel.geometry(), QRect(50, 100, 900, 580));
+    panel.setLines(MouseOverBoxLines(*f.s.game, f.s.league, "February"));
+    EXPECT_FALSE(panel.lines().empty());
+    panel.show();
+    screen.show();
+    saveShot(screen, "box-score-panel");
 }
 
 }  // namespace
