@@ -7,9 +7,11 @@
 #include "gamescreen/BoxScorePanel.h"
 #include "gamescreen/CardPages.h"
 #include "gamescreen/CardTables.h"
+#include "gamescreen/LineupPanel.h"
 #include "gamescreen/MouseOverCard.h"
 #include "gamescreen/PlayerCard.h"
 #include "gamescreen/StartingLineups.h"
+#include "platform/Text.h"
 #include "tests/gamescreen/SampleGame.h"
 #include "tests/support/TempFolder.h"
 
@@ -417,6 +419,56 @@ TEST(MouseOverCardTest, MarkersShowThePlayerOnTheIce) {
     EXPECT_FALSE(MarkerCardMayOpen(true, false));
     EXPECT_FALSE(MarkerCardMayOpen(false, true));
     EXPECT_TRUE(MarkerCardMayOpen(false, false));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace gamescreen;
+
+TEST(LineupPanelTest, UnitsRatingsAndAverages) {
+    struct Unit {
+        const char* strength;
+        int column, unit;
+    } units[] = {{"5-5", 6, 2},  {"5-4", 4, 7}, {"5-3", 10, 10}, {"4-5", 8, 13}, {"4-3", 10, 0},
+                 {"4-4", 6, 21}, {"4-4", 8, 0}, {"3-4", 6, 16},  {"3-3", 4, 22}, {"5-5", 5, 0}};
+    for (const Unit& u : units)
+        EXPECT_EQ(LineupUnit(u.strength, u.column), u.unit) << u.strength << " " << u.column;
+
+    core::PlayerRecord p;
+    p.OffenseRating = 100;
+    p.DefenseRating = 101;
+    p.FaceoffRating = 7;
+    EXPECT_EQ(LineupRatingText(p, true, false, 93), "Offense 10.0\rDefense: 10+\rFaceoff 7\rFatigue 93");
+    p.OffenseRating = 101;
+    EXPECT_EQ(LineupRatingText(p, false, false, -4), "Offense 10+\rDefense: 10+\rFatigue-4");
+    EXPECT_EQ(LineupRatingText(p, true, true, 80), "Fatigue 80");
+    EXPECT_TRUE(LineupPhotoUsable("varga.jpeg"));
+    EXPECT_FALSE(LineupPhotoUsable("varga.gif"));
+    EXPECT_FALSE(LineupPhotoUsable("var*ga.jpg"));
+
+    pelvane::test::SampleGame s;
+    engine::Game& g = *s.game;
+    g.flow.PuckSide = 1;
+    g.flow.DefendingSide = 2;
+    g.ice.SkatersOnIce = {0, 4, 4};
+    // Line 1 at four on four has no centre: the middle stays blank, the averages still divide by 2.
+    auto& line = g.Sides.LineMembership[20][1];
+    line.fill(0);
+    line[3] = 1;
+    line[4] = 3;
+    g.energy.PlayerEnergy[1][3] = 90;
+    g.energy.PlayerEnergy[1][4] = 70;
+    LineupPanel panel = BuildLineupPanel(g, s.league, true, 4, "Line 1", false, s.tmp.path());
+    EXPECT_TRUE(panel.hasUnit);
+    EXPECT_TRUE(panel.members[1].shown);
+    EXPECT_FALSE(panel.members[2].shown);
+    EXPECT_EQ(panel.members[3].position, "RW");
+    EXPECT_EQ(panel.averages[4], "80.0  ");
+    panel = BuildLineupPanel(g, s.league, true, 8, "Line 3", false, s.tmp.path());
+    EXPECT_FALSE(panel.hasUnit);
+    EXPECT_EQ(panel.caption, " " + platform::TrimSpaces(s.team(1).City) + " Line 3 ");
 }
 
 }  // namespace
