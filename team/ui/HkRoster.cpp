@@ -330,6 +330,12 @@ void HkRoster::buildControls() {
         else
             RosterGrid_Click(r);
     });
+    connect(RosterGrid, &platform::qt::GridView::cellDoubleClicked, this, [this](int r, int) {
+        if (r < 1 || r > screen_->ListedSlotCount) return;
+        RosterGrid_Click(r);
+        const int slot = screen_->ListedSlots[static_cast<std::size_t>(r)];
+        if (slot > 0) emit playerCardRequested(screen_->side(), slot);
+    });
     const std::pair<platform::qt::GridView*, LineGrid> lineViews[] = {
         {ForwardLinesGrid, LineGrid::Forward},        {DefenseLinesGrid, LineGrid::Defense},
         {Even3ForwardGrid, LineGrid::Even3Forward},   {Even3DefenseGrid, LineGrid::Even3Defense},

@@ -129,6 +129,11 @@ public:
     // The team number of each TeamList item.
     std::vector<int> TeamListTeams;
 
+signals:
+    // A player row was double-clicked: the opener shows that player's card (the card widget lives
+    // in the game screen's folder, which this one may not reach).
+    void playerCardRequested(int side, int slot);
+
 protected:
     // The grids' columns are fitted to the grids' widths, which are known only once the window
     // has its size: they are fitted again whenever the roster grid's width changes.

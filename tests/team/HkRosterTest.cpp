@@ -192,3 +192,21 @@ TEST_F(SampleRoster, ColumnsFollowTheGridsWidthOnceShown) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SampleRoster, DoubleClickOnAPlayerRowAsksForHisCard) {
+    auto w = open();
+    std::vector<std::pair<int, int>> asked;
+    QObject::connect(w.get(), &team::ui::HkRoster::playerCardRequested,
+                     [&](int side, int slot) { asked.emplace_back(side, slot); });
+    const std::vector<int> listed = rows(*w);
+    ASSERT_GE(listed.size(), 2u);
+    emit w->RosterGrid->cellDoubleClicked(2, 3);
+    emit w->RosterGrid->cellDoubleClicked(0, 3);  // the header row sorts, it opens nothing
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], std::make_pair(w->screen().side(), listed[1]));
+    EXPECT_EQ(w->screen().SelectedSlot, listed[1]);
+}
+
+}  // namespace

@@ -1,0 +1,219 @@
+// The card widget painted offscreen over the rink, and the all-players view driven through its
+// commands on a prepared sample-league game. With PELVANE_CARD_SHOTS set to a folder the
+// pictures are also saved there to look at.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include "core/settings/DisplayTemplates.h"
+#include "gamescreen/BoxScorePanel.h"
+#include "gamescreen/MouseOverCard.h"
+#include "gamescreen/RinkRefresh.h"
+#include "gamescreen/ui/HkPlayerCardsALL.h"
+#include "gamescreen/ui/HkStartingLineups.h"
+#include "gamescreen/ui/MouseOverBoxPanel.h"
+#include "gamescreen/ui/PlayerCardView.h"
+#include "gamescreen/ui/RinkView.h"
+#include "platform/qt/Dialogs.h"
+#include "platform/qt/QtColour.h"
+#include "platform/qt/Twips.h"
+#include "tests/gamescreen/SampleGame.h"
+#include "tests/support/QtTestApp.h"
+
+namespace {
+
+using namespace gamescreen;
+
+void saveShot(QWidget& w, const char* name) {
+    if (const char* dir = std::getenv("PELVANE_CARD_SHOTS"))
+        w.grab().save(QString(dir) + "/" + name + ".png");
+}
+
+struct Cards {
+    pelvane::test::QtTestAppMember app;
+    pelvane::test::SampleGame s;
+    platform::qt::ScopedScriptedDialogs dialogs;
+
+    ui::CardViewInputs inputs() {
+        ui::CardViewInputs in;
+        in.game = s.game.get();
+        in.league = &s.league;
+        in.words = &s.words;
+        in.photoFolder = s.tmp.path() / "photos";
+        for (int side = 1; side <= 2; ++side) {
+            const core::TeamRecord& t = s.team(side);
+            in.back[static_cast<std::size_t>(side)] = side == 1 ? t.RoadBackColor : t.HomeBackColor;
+            in.fore[static_cast<std::size_t>(side)] = side == 1 ? t.RoadForeColor : t.HomeForeColor;
+        }
+        return in;
+    }
+};
+
+TEST(PlayerCardViewTest, MarkerCardPaintsOverTheRinkInTeamColours) {
+    Cards f;
+    core::DisplayTemplateSet templates;
+    core::LoadDisplayTemplates(templates, f.s.tmp.path(), f.s.tmp.path() / "none");
+    ui::RinkView rink;
+    rink.resize(900, 400);
+    RinkModel model;
+    model.settings.SkaterMoveSpeed = 0;
+    SizeRinkModel(model, rink.widthTwips(), rink.heightTwips());
+    engine::Game& g = *f.s.game;
+    g.flow.PlaySituation = engine::Word::FaceoffCenter1;
+    g.energy.GameIceSeconds[1][static_cast<std::size_t>(f.s.slotAt(1, 2))] = 30;
+    RefreshRink(model, {g, &f.s.league, {}}, templates, f.s.dice);
+    rink.setModel(model);
+
+    // The puck in the left half: the card opens on the right half.
+    const MouseOverPlacement place = PlaceMouseOverCard(0, 0, rink.widthTwips(), rink.heightTwips(),
+                                                        rink.heightTwips(), 0.3 * rink.widthTwips());
+    ASSERT_GT(place.left, rink.widthTwips() / 2);
+    const ui::CardViewInputs in = f.inputs();
+    MouseOverCardLook look;
+    look.W = place.W;
+    look.H = place.H;
+    look.teamBack = in.back[1];
+    look.teamFore = in.fore[1];
+    look.photoFolder = in.photoFolder;
+    const CardTarget target = CardTargetOfMarker(g, 2);
+    ui::PlayerCardView card(&rink);
+    card.setGeometry(platform::qt::twipsToPixels(place.left), platform::qt::twipsToPixels(place.top),
+                     platform::qt::twipsToPixels(place.W), platform::qt::twipsToPixels(place.H));
+    card.setFace(MouseOverCardFace(g, f.s.league, f.s.words, target, 0, look));
+    rink.show();
+    card.show();
+    saveShot(rink, "card-over-rink");
+
+    const PlayerCardFace& face = card.face();
+    EXPECT_EQ(face.header.substr(0, 2), "C ");
+    EXPECT_FALSE(card.photoLoaded());  // no photos shipped: the generic picture
+    EXPECT_EQ(face.lines[19].text.substr(0, 10), " Game   .5");
+    const QImage img = card.grab().toImage();
+    const QColor headerFill = img.pixelColor(img.width() / 20, img.height() * 3 / 100);
+    EXPECT_EQ(headerFill, platform::qt::toQColor(look.teamBack));
+    // The ratings box is white behind its text.
+    const CardLine& skills = face.lines[5];
+    const double sx = img.width() / face.W, sy = img.height() / face.H;
+    EXPECT_EQ(img.pixelColor(static_cast<int>((skills.rect.left + 3 * 15) * sx),
+                             static_cast<int>((skills.rect.top + skills.rect.height / 2) * sy)),
+              QColor(Qt::white));
+}
+
+TEST(PlayerCardViewTest, TeamViewPagesElevenPlayersAndTipsShowOnce) {
+    Cards f;
+    engine::Game& g = *f.s.game;
+    // Eleven players of the visitor have played, with distinct times.
+    std::vector<int> played;
+    for (int slot = 1; slot <= core::kSideSlots && played.size() < 11; ++slot) {
+        const core::PlayerRecord& r = g.Sides.SidePlayers[1][static_cast<std::size_t>(slot)];
+        if (r.LastName.empty() || r.TeamNumber != g.Sides.SideTeam[1]) continue;
+        played.push_back(slot);
+    }
+    ASSERT_EQ(played.size(), 11u);
+    for (auto& row : g.energy.GameIceSeconds) row.fill(0);
+    for (std::size_t i = 0; i < played.size(); ++i)
+        g.energy.GameIceSeconds[1][static_cast<std::size_t>(played[i])] =
+            static_cast<std::int32_t>(60 * (i + 1));
+
+    std::uint8_t closeTip = 0;
+    std::int16_t nameTip = 0;
+    int saves = 0;
+    ui::CardViewInputs in = f.inputs();
+    in.closeTipShown = &closeTip;
+    in.nameTipEdition = &nameTip;
+    in.editionYear = 2025;
+    in.saveSetup = [&] { ++saves; };
+    ui::HkPlayerCardsALL view;
+    view.setInputs(in);
+    view.openIn(CardViewMode::Ice);
+    saveShot(view, "all-players-ice");
+    EXPECT_TRUE(view.iceCommand()->isVisibleTo(&view));
+
+    view.TeamCommandClick(1);
+    saveShot(view, "all-players-team");
+    for (int i = 0; i <= 10; ++i) EXPECT_TRUE(view.card(i)->isVisibleTo(&view)) << "card " << i;
+    EXPECT_FALSE(view.card(11)->isVisibleTo(&view));
+    EXPECT_EQ(view.cardChoice(0).slot, played.back());  // most time first
+    view.ArrowCommandClick(1);
+    EXPECT_EQ(view.pageOffset(), 2);
+    EXPECT_EQ(view.cardChoice(0).slot, played[8]);  // entry 3
+    EXPECT_FALSE(view.card(10)->isVisibleTo(&view));
+    view.ArrowCommandClick(1);
+    EXPECT_EQ(view.pageOffset(), 2);
+    view.ArrowCommandClick(0);
+    view.ArrowCommandClick(0);
+    EXPECT_EQ(view.pageOffset(), 0);
+
+    // The name line opens the full card of that player.
+    int requestedSlot = 0;
+    QObject::connect(&view, &ui::HkPlayerCardsALL::playerCardRequested,
+                     [&](int, int slot) { requestedSlot = slot; });
+    view.show();
+    ui::PlayerCardView* first = view.card(0);
+    QTest::mouseClick(first, Qt::LeftButton, {}, QPoint(first->width() / 2, first->height() / 40));
+    EXPECT_EQ(requestedSlot, played.back());
+
+    view.CloseCommandClick();
+    view.openIn(CardViewMode::Ice);
+    view.CloseCommandClick();
+    int nameTips = 0, closeTips = 0;
+    for (const auto& shown : f.dialogs.shown) {
+        nameTips += shown.title == "Did you know?";
+        closeTips += shown.title == "Did You Know?";
+    }
+    EXPECT_EQ(nameTips, 1);
+    EXPECT_EQ(closeTips, 1);
+    EXPECT_EQ(nameTip, 25);
+    EXPECT_EQ(closeTip, 99);
+    EXPECT_EQ(saves, 2);
+}
+
+TEST(PlayerCardViewTest, TeamViewBeforeAnyoneHasPlayedSaysSo) {
+    Cards f;
+    for (auto& row : f.s.game->energy.GameIceSeconds) row.fill(0);
+    ui::HkPlayerCardsALL view;
+    view.setInputs(f.inputs());
+    view.TeamCommandClick(2);
+    ASSERT_EQ(f.dialogs.shown.size(), 1u);
+    EXPECT_EQ(f.dialogs.shown[0].text, "Not available until the game starts!");
+    EXPECT_EQ(view.mode(), CardViewMode::Team);
+}
+
+TEST(StartingLineupsWindowTest, ShownOncePerGameWithEveryStarter) {
+    Cards f;
+    ui::HkStartingLineups window;
+    bool lineupsShown = false;
+    int showings = 0;
+    for (int attempt = 0; attempt < 2; ++attempt)
+        showings += window.DisplayStartingLineupPicture(*f.s.game, f.s.league, f.s.words.PositionCodes,
+                                                        f.s.tmp.path(), lineupsShown);
+    EXPECT_EQ(showings, 1);
+    EXPECT_TRUE(window.playerLabel(5)->text().endsWith("   G"));
+    EXPECT_TRUE(window.playerText(0)->text().startsWith("\n"));
+    window.show();
+    saveShot(window, "starting-lineups");
+    window.HideStartingLineupCommandClick();
+    EXPECT_FALSE(window.isVisible());
+    // The next game clears its flag: the lineups show again.
+    lineupsShown = false;
+    EXPECT_TRUE(window.DisplayStartingLineupPicture(*f.s.game, f.s.league, f.s.words.PositionCodes,
+                                                    f.s.tmp.path(), lineupsShown));
+}
+
+TEST(MouseOverBoxPanelTest, CentredBelowTheScoreboardWithEqualMargins) {
+    Cards f;
+    QWidget screen;
+    screen.resize(1000, 700);
+    ui::MouseOverBoxPanel panel(&screen);
+    panel.placeUnder(QRect(100, 20, 800, 80), screen.size());
+    EXPECT_EQ(panel.geometry(), QRect(50, 100, 900, 580));
+    panel.setLines(MouseOverBoxLines(*f.s.game, f.s.league, "February"));
+    EXPECT_FALSE(panel.lines().empty());
+    panel.show();
+    screen.show();
+    saveShot(screen, "box-score-panel");
+}
+
+}  // namespace
