@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -126,6 +127,23 @@ int teamShots(const engine::Game& g) {
     return n;
 }
 
+// The penalty-summary lines of a finished game, tallied by their minutes part and the
+// penalty's name ("5:00/GAME fighting"), so the penalty minutes can be traced to their kinds.
+void tallyPenalties(const engine::Game& g, std::map<std::string, double>& kinds) {
+    for (int n = 1; n <= g.specialTeams.PenaltySummaryCount; ++n) {
+        const std::string_view line = g.specialTeams.PenaltySummaryLines[static_cast<std::size_t>(n)];
+        // A stamped line begins with its period and clock; the minutes stand just before " - ".
+        const std::size_t dash = line.find(" - ");
+        const std::size_t colon = dash == std::string_view::npos ? dash : line.rfind(":00", dash);
+        if (colon == std::string_view::npos) continue;
+        std::size_t start = colon;
+        while (start > 0 && line[start - 1] >= '0' && line[start - 1] <= '9') --start;
+        std::string key(line.substr(start, dash - start));
+        key.append(" ").append(line.substr(dash + 3));
+        kinds[key] += 1;
+    }
+}
+
 // With PELVANE_BENCH_DETAIL set, 400 of the same games played decision by decision, with a table per
 // team-game of the decisions each situation saw, how they ended and the shots they gave, so a
 // drifting league figure can be traced to the stage that makes it.
@@ -136,7 +154,9 @@ void BM_HeadlessGameDetail(benchmark::State& state) {
     std::map<std::pair<engine::Word, engine::Word>, double> results;
     std::map<engine::Word, double> situations, shotsIn, seconds;
     std::map<std::pair<engine::Word, engine::Word>, double> calls;
-    double decisions = 0;
+    std::map<std::string, double> penaltyKinds;
+    double decisions = 0, fights = 0, postWhistleFights = 0, playerPim = 0, deflections = 0,
+           deflectionGoals = 0;
     std::uint64_t n = 0;
     for (auto _ : state) {
         const auto [visitor, home] = pairing(league.teams, n);
@@ -144,6 +164,8 @@ void BM_HeadlessGameDetail(benchmark::State& state) {
         ++n;
         game.start(visitor, home);
         engine::Game& g = game.ctx.game;
+        const int fightsBefore = g.incidentTotals.GameFightCount;
+        const int postWhistleBefore = g.incidentTotals.GamePostWhistleFightCount;
         g.control.FastModeHeld = true;
         g.modes.FastMode = 1;
         for (int i = 0; i < 20000 && engine::PreparePlayBox(game.ctx) == engine::PlayBoxOutcome::Computer;
@@ -160,10 +182,27 @@ void BM_HeadlessGameDetail(benchmark::State& state) {
             calls[{situation, g.flow.LastPlayCall}] += 1;
         }
         addGame(game.ctx, t);
+        tallyPenalties(g, penaltyKinds);
+        fights += g.incidentTotals.GameFightCount - fightsBefore;
+        postWhistleFights += g.incidentTotals.GamePostWhistleFightCount - postWhistleBefore;
+        deflections += g.narration.Deflections;
+        deflectionGoals += g.narration.DeflectionGoals;
+        for (int side = 1; side <= 2; ++side)
+            for (int slot = 0; slot <= core::kSideSlots; ++slot)
+                playerPim += g.Sides.SidePlayers[side][slot].stats(3).PenaltyMinutes;
     }
     report(state, t);
     const double tg = t.teamGames > 0 ? t.teamGames : 1;
     std::fprintf(stderr, "decisions per team-game %.1f\n", decisions / tg);
+    const double games = t.games > 0 ? t.games : 1;
+    std::fprintf(stderr,
+                 "fight incidents per game %.3f (after the whistle %.3f), players' penalty minutes per "
+                 "team-game %.2f\n",
+                 fights / games, postWhistleFights / games, playerPim / tg);
+    std::fprintf(stderr, "deflections per team-game %.2f, of them goals %.3f (%.1f%% of all goals)\n",
+                 deflections / tg, deflectionGoals / tg, t.goals > 0 ? 100 * deflectionGoals / t.goals : 0);
+    for (const auto& [k, c] : penaltyKinds)
+        std::fprintf(stderr, "  penalty %-40s %6.3f\n", k.c_str(), c / tg);
     for (const auto& [w, c] : situations)
         std::fprintf(stderr, "%-22s %6.2f  shots %5.2f  seconds %5.2f\n",
                      std::string(engine::Text(w)).c_str(), c / tg, shotsIn[w] / tg, seconds[w] / c);

@@ -29,6 +29,11 @@ void putFixed(std::array<char, N>& out, std::string_view text) {
 
 bool normalMode(const Game& g) { return g.modes.ZoomTarget == Word::None && g.modes.FastMode == 0; }
 
+void forgetCallSituation(Game& g) {
+    g.flow.CallSituation = Word::Empty;
+    g.flow.DisplaySituation = Word::Empty;
+}
+
 // The next film frame: a new one while the film has room, else its last frame again, counted.
 FilmFrame& nextFilmFrame(ControlState& c) {
     if (c.FilmFrames.size() < static_cast<std::size_t>(kFilmFrameCapacity)) {
@@ -173,6 +178,8 @@ void PresenterService::ShowPlayResult(GameContext& ctx) {
         RecordFilmFrame(ctx);
         RebuildPlayTraceSummary(ctx);
     }
+    // The next play takes its start situation afresh; a faceoff sets it again for its own play.
+    if (g.modes.FastMode == 1) forgetCallSituation(g);
     if (!normalMode(g)) {
         g.control.PlayShowing = false;
         g.pbp.ClearPlayLines();
@@ -180,6 +187,7 @@ void PresenterService::ShowPlayResult(GameContext& ctx) {
         return;
     }
     AppendPbpReport(ctx);
+    forgetCallSituation(g);
     g.control.PlayShowing = false;
     g.control.PresenterBusy = false;
 }

@@ -36,7 +36,9 @@ bool TensionDue(GameContext& ctx, bool heated) {
             both = g.box.TeamPenaltyMinutes[side] >= (4 + ctx.dice.RollDie(4)) * period + ctx.dice.RollDie(5);
         if (both) return true;
     }
-    if (g.participants.FaceoffTension == 1 && (heated || ctx.dice.RollDie(5) == 1)) return true;
+    if ((g.participants.FaceoffTension == 1 || g.participants.BadBlood == 1) &&
+        (heated || ctx.dice.RollDie(5) == 1))
+        return true;
     if (ctx.dice.RollDie(5) == 1 && g.flow.PlayResult == Word::Penalty &&
         g.box.PenaltyEventKind >= ctx.dice.RollDie(2) && (heated || ctx.dice.RollDie(10) == 1))
         return true;

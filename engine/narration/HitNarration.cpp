@@ -120,7 +120,7 @@ void HitLine(GameContext& ctx, std::string_view H, std::string_view A) {
 void BigHit(GameContext& ctx, std::string_view H, std::string_view A) {
     Game& g = ctx.game;
     const int def = play::OtherSide(g.flow.PuckSide);
-    g.narration.RoughPlay = true;
+    g.participants.BadBlood = 1;
     std::string_view W = H;
     const std::string_view nickname = Trim(play::Player(g, def, g.participants.HitterSlot).Nickname);
     if (!nickname.empty() && def == 2) W = nickname;
@@ -249,7 +249,7 @@ void HitInjury(GameContext& ctx, std::string_view A) {
         g.injury.HitInjurySlot = g.injury.InjuredSlot;
     }
     if (!g.marks.InjuryPending || ctx.dice.RollDie(2) != 1) return;
-    g.narration.RoughPlay = true;
+    g.participants.BadBlood = 1;
     const std::string& V = NameOfSlot(g, def, g.participants.HitterSlot);
     std::string& s = Line(ctx, g.pbp.PbpLineCount);
     switch (ctx.dice.RollDie(10)) {
@@ -291,7 +291,7 @@ void ControlAndReaction(GameContext& ctx) {
     Set(s, TeamName(ctx, def), " ", PossessionWordsByTens(ctx));
     if (ctx.dice.RollDie(6) == 1) Set(s, TeamNickname(ctx, def), " in control");
     if (ctx.dice.RollDie(40) != 1) return;
-    g.narration.RoughPlay = true;
+    g.participants.BadBlood = 1;
     const std::string_view C = TeamName(ctx, off);
     std::string& r = Line(ctx, OpenLine(ctx, def));
     switch (ctx.dice.RollDie(10)) {

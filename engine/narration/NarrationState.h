@@ -141,8 +141,7 @@ struct NarrationState {
     // Who has the loose puck: the side the resolution gives it to and the player it names.
     int RecoverySide = 0;
     // Hits and the scrum after the whistle.
-    std::string PreviousPuckHolderName;  // PuckHolderName as the step began
-    bool RoughPlay = false;
+    std::string PreviousPuckHolderName;     // PuckHolderName as the step began
     core::PerSide<int> ScrumPlayerSlots{};  // a player of each side stirring things up, 0 none
     bool PostWhistleScrum = false;
 };

@@ -92,6 +92,7 @@ void BeginPlayStep(GameContext& ctx) {
     g.penalty.MatchPenaltyCalled = 0;
     rs.TwoLinePassCalled = false;
     g.incident.PostWhistleFightFlag = 0;
+    g.participants.BadBlood = 0;  // bad blood raises only the play after the one that showed it
     g.penalty.PenaltyLineIndex = 0;
     g.narration.HitNarrated = false;
     g.narration.StickBreakOnPlay = false;

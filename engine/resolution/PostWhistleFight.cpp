@@ -84,6 +84,7 @@ void CheckPostWhistleFight(GameContext& ctx) {
     if (g.resolution.ScrumShown != 1) ctx.flowNarration.DescribeAfterWhistle(ctx);
     g.penalty.PenaltyLineIndex = g.pbp.PbpLineCount;
     g.incident.PostWhistleFightFlag = 1;
+    g.participants.BadBlood = 0;  // the fight settles it
     int count = 1;
     const int wide = static_cast<int>(W);
     if (dice.RollDie(10) == 1 && wide > dice.RollDie(500)) ++count;

@@ -110,6 +110,33 @@ TEST(Presenter, RepeatsBecomePausesAndOnlyShownPlaysAreReported) {
     EXPECT_EQ(g.pbp.PbpLineCount, 0);
 }
 
+// After a shown play the call situation is forgotten, so the next play takes its own start
+// situation (a faceoff's mark lasts for the faceoff's play only); a sim-to target run without
+// fast mode keeps it.
+TEST(Presenter, ForgetsTheCallSituationAfterEveryPlayButASimToTargetRun) {
+    struct Case {
+        const char* name;
+        engine::Word zoom;
+        int fast;
+        bool forgotten;
+    };
+    const Case cases[] = {{"normal", engine::Word::None, 0, true},
+                          {"fast", engine::Word::None, 1, true},
+                          {"sim-to", engine::Word::EndPeriod, 0, false}};
+    for (const Case& c : cases) {
+        pelvane::test::GameFixture fx(1);
+        Game& g = *fx.game;
+        engine::GameContext ctx = fx.ctx();
+        g.Sides.SideControl = {"", "H", "C"};
+        g.modes.ZoomTarget = c.zoom;
+        g.modes.FastMode = c.fast;
+        g.flow.CallSituation = engine::Word::Faceoff;
+        setLines(g, 1);
+        ctx.presenter.ShowPlayResult(ctx);
+        EXPECT_EQ(g.flow.CallSituation == engine::Word::Empty, c.forgotten) << c.name;
+    }
+}
+
 // A watched computer game waits, through the wait service, while the starting lineups are up;
 // that play is not filmed.
 TEST(Presenter, WatchedComputerGameWaitsForTheStartingLineups) {

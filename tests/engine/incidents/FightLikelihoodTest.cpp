@@ -34,6 +34,28 @@ TEST(FightLikelihood, NoFightingGivesZeroAndDrawsNothing) {
     EXPECT_EQ(f.dice.RollDie(1000000), copy.RollDie(1000000));  // no die was rolled
 }
 
+TEST(FightLikelihood, BadBloodRaisesTheNextPlayOnly) {
+    // Bad blood shown during one play lifts the fight chance of the next; the next play's
+    // resolution opens with a clean slate, so it never carries on through a whole game.
+    DriverFixture f;
+    roughGame(f, 12);
+    engine::Game& g = *f.game;
+    g.flow.PlaySituation = engine::Word::DefenseZone;
+    g.participants.BadBlood = 1;
+    const core::Dice start = f.dice;
+    engine::ComputeFightLikelihood(f.ctx);
+    const int rough = g.weights.FightWeight;
+    f.dice = start;
+    g.participants.BadBlood = 0;
+    engine::ComputeFightLikelihood(f.ctx);
+    EXPECT_GT(rough, g.weights.FightWeight);
+
+    g.participants.BadBlood = 1;
+    g.flow.PlayResult = engine::Word::Delay;
+    f.ctx.resolution.ResolvePlay(f.ctx);
+    EXPECT_EQ(g.participants.BadBlood, 0);
+}
+
 TEST(FightLikelihood, NeverAboveTheCapAndNeverNegative) {
     DriverFixture f;
     roughGame(f, 60);

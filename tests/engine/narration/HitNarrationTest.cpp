@@ -142,6 +142,27 @@ TEST(DescribeHit, HitsInjureTheCarrierOrNowAndThenTheHitter) {
     EXPECT_NEAR(static_cast<double>(hitterHurt) / injured, 0.1, 0.03);
 }
 
+TEST(DescribeHit, ABigHitOrTheBenchReactingLeavesBadBloodForTheFightChance) {
+    // A big hit (1 in 10, its line always ends with "!") or the hit team's bench reacting (1 in
+    // 40) is the rough play the fight chance of the next play reads; the plain hit is not.
+    constexpr int kHits = 4000;
+    int rough = 0;
+    for (int seed = 1; seed <= kHits; ++seed) {
+        Env env(static_cast<std::uint64_t>(seed));
+        HitPlay(env, 2);
+        engine::GameContext ctx = env.ctx();
+        ctx.flowNarration.DescribeHit(ctx);
+        const engine::Game& g = *env.game;
+        const int hit = HitLine(env);
+        ASSERT_GT(hit, 0);
+        if (env.line(hit).ends_with("!") && env.line(hit) != "and into the bench!") {
+            EXPECT_EQ(g.participants.BadBlood, 1) << env.line(hit);
+        }
+        rough += g.participants.BadBlood;
+    }
+    EXPECT_NEAR(static_cast<double>(rough) / kHits, 0.1 + 0.025 - 0.1 * 0.025, 0.02);
+}
+
 TEST(DescribeAfterWhistle, ScrumLinesOnlyAtAStoppageAndNeverAfterAFight) {
     const Lines opening = {
         "some pushing after the whistle",     "some post whistle shoving",
