@@ -9,6 +9,7 @@
 
 #include "engine/game/GameView.h"
 #include "gamescreen/GameScreenModel.h"
+#include "gamescreen/PlayPresentation.h"
 #include "gamescreen/ShooterPanel.h"
 #include "gamescreen/Ticker.h"
 
@@ -59,7 +60,7 @@ public:
     void DisableScoreboardPlateTimer() override {}
     void DisplayScoreboard(const engine::Game& game) override;
     void SetDefaultMousePointer() override;
-    void HideGoalLamp() override {}
+    void HideGoalLamp() override;
     void HideReplayFrame() override {}
     void HidePlayCallPictures() override;
     void SetControlShapeRed() override;
@@ -72,6 +73,12 @@ public:
     // zone where the model leaves the choice to the window, the continue box, the turn
     // indicator, and the final score once the game is over.
     void ShowTurn(const engine::Game& game, bool humanTurn);
+
+    // The play being shown, a step at a time (gamescreen/PlayPresenter.h): a fresh panel, one
+    // line written (the panel scrolls first when the line says so), the result under the text.
+    void ClearPbpPanel();
+    void ShowPresentedLine(const PresentedLine& line);
+    void ShowPlayEnd(const PlayPresentation& play);
 
     // Asked when the user closes the window; false keeps it open. Unset: the window closes.
     std::function<bool()> closeRequest;
@@ -132,6 +139,11 @@ public:
     QPushButton* PauseCommand = nullptr;
     QPushButton* TimeoutCommand = nullptr;
     QPlainTextEdit* PlayByPlay = nullptr;
+    // The panel of the plays being shown: a row per line, its ticker icon at the right end.
+    std::array<QLabel*, 26> PbpLabel{};
+    std::array<QLabel*, 26> PbpIconLabel{};
+    QLabel* PbpStatLabel = nullptr;  // the play's result under its text
+    QLabel* GoalLamp = nullptr;      // the red frame round the rink after a goal
     QTabWidget* LineupTab = nullptr;
     std::array<QTableWidget*, 3> TeamGrid{};
     std::array<QTableWidget*, 3> TeamRatingGrid{};
@@ -176,6 +188,7 @@ protected:
 private:
     void buildScoreboard(QWidget* parent);
     QWidget* buildPlayBox();
+    QWidget* buildPbpPanel(QWidget* parent);
     QWidget* buildLineupTab();
     void paintScoreboard(const GameScreenModel& m);
     void paintMenus(const Menus& m);
