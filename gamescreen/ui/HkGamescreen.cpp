@@ -29,6 +29,7 @@
 
 #include "engine/game/StoredFlags.h"
 #include "gamescreen/GameCoach.h"
+#include "gamescreen/PenaltyClocks.h"
 #include "gamescreen/RinkPictureChoice.h"
 #include "gamescreen/ui/RinkPicture.h"
 #include "gamescreen/ui/TickerPicture.h"
@@ -262,6 +263,18 @@ void HkGamescreen::ShowPlayEnd(const PlayPresentation& play) {
 
 void HkGamescreen::HideGoalLamp() { GoalLamp->hide(); }
 
+void HkGamescreen::paintPenaltyClocks(const engine::Game& game) {
+    for (int side = 1; side <= 2; ++side) {
+        const std::vector<std::string> captions = PenaltyClockCaptions(game, side);
+        for (int k = 1; k <= kPenaltyClocksPerSide; ++k) {
+            QLabel* label = PenaltyBoxLabel[static_cast<std::size_t>(k + 10 * (side - 1))];
+            const bool shown = static_cast<std::size_t>(k) <= captions.size();
+            if (shown) label->setText(fromRecord(captions[static_cast<std::size_t>(k - 1)]));
+            label->setVisible(shown);
+        }
+    }
+}
+
 void HkGamescreen::buildScoreboard(QWidget* parent) {
     auto* board = new QWidget(parent);
     board->setObjectName("ScoreboardPicture");
@@ -285,6 +298,14 @@ void HkGamescreen::buildScoreboard(QWidget* parent) {
     }
     PowerPlayShotsLabel = namedLabel("PowerPlayShotsLabel", {}, board);
     PowerPlayShotsLabel->hide();
+    for (int side = 1; side <= 2; ++side)
+        for (int k = 1; k <= kPenaltyClocksPerSide; ++k) {
+            const int index = k + 10 * (side - 1);
+            QLabel*& label = PenaltyBoxLabel[static_cast<std::size_t>(index)];
+            label = namedLabel(QString("PenaltyBoxLabel%1").arg(index), {}, board);
+            label->setStyleSheet("background-color: black; color: white;");
+            label->hide();
+        }
     PeriodLabel = namedLabel("PeriodLabel", {}, board);
     ClockLabel = namedLabel("ClockLabel", {}, board);
     ClockLabel->setFont(big);
@@ -325,7 +346,12 @@ void HkGamescreen::buildScoreboard(QWidget* parent) {
     visitorShots->addWidget(ShotsLabel[1]);
     visitorShots->addWidget(PowerPlayLabel[1]);
     visitorShots->addStretch();
+    // The visitor's clocks grow leftwards from the game clock, the home side's rightwards.
+    for (int k = kPenaltyClocksPerSide; k >= 1; --k)
+        visitorShots->addWidget(PenaltyBoxLabel[static_cast<std::size_t>(k)]);
     auto* homeShots = new QHBoxLayout;
+    for (int k = 1; k <= kPenaltyClocksPerSide; ++k)
+        homeShots->addWidget(PenaltyBoxLabel[static_cast<std::size_t>(k + 10)]);
     homeShots->addStretch();
     homeShots->addWidget(PowerPlayShotsLabel);
     homeShots->addWidget(PowerPlayLabel[2]);
@@ -690,6 +716,7 @@ void HkGamescreen::RefreshGameScreen(const engine::Game& game) {
     if (!m) return;
     lastGame_ = &game;
     paintScoreboard(*m);
+    paintPenaltyClocks(game);
     paintMenus(m->menus);
     if (sources_.league.Rules.LeagueRules.GameScoreTicker == 1) paintTicker(game);
     if (!m->fullRedraw) return;

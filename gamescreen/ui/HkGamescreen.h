@@ -92,6 +92,8 @@ public:
     std::array<QLabel*, 3> ShotsLabel{};  // [1..2]
     std::array<QLabel*, 3> PowerPlayLabel{};
     QLabel* PowerPlayShotsLabel = nullptr;
+    // The penalty clocks beside the game clock: [1..6] the visitor's, [11..16] the home side's.
+    std::array<QLabel*, 17> PenaltyBoxLabel{};
     QLabel* PeriodLabel = nullptr;
     QLabel* ClockLabel = nullptr;
     QLabel* IceQualityLabel = nullptr;
@@ -200,6 +202,7 @@ private:
     void placeShooter();
     void paintRinkPicture(const engine::Game& game, int orientation);
     void paintPlayByPlay(const engine::Game& game);
+    void paintPenaltyClocks(const engine::Game& game);
     std::optional<GameScreenModel> modelOf(const engine::Game& game) const;
 
     ScreenSources sources_;

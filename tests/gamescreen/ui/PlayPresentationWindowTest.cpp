@@ -98,6 +98,21 @@ TEST(PlayPresentationWindow, TheScoreboardClockReadsMinutesOrTenths) {
     }
 }
 
+TEST(PlayPresentationWindow, PenaltyClocksShowBesideTheGameClock) {
+    Shown f;
+    engine::Game& g = *f.s.game;
+    g.Sides.SidePlayers[2][4].ShortName = "Name";
+    g.box.PenaltyBoxSeconds[2][4] = 125;
+    f.w.RefreshGameScreen(g);
+    EXPECT_TRUE(f.w.PenaltyBoxLabel[11]->isVisible());
+    EXPECT_EQ(f.w.PenaltyBoxLabel[11]->text(), " Name 2:05 ");
+    EXPECT_FALSE(f.w.PenaltyBoxLabel[12]->isVisible());
+    EXPECT_FALSE(f.w.PenaltyBoxLabel[1]->isVisible());
+    g.box.PenaltyBoxSeconds[2][4] = 0;  // served: gone at the next refresh
+    f.w.RefreshGameScreen(g);
+    EXPECT_FALSE(f.w.PenaltyBoxLabel[11]->isVisible());
+}
+
 TEST(PlayPresentationWindow, ACoachedGameShowsEachPlayOnThePanel) {
     Shown f;
     f.s.game->Sides.SideControl = {"", "C", "H"};
