@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/game/GameWords.h"
+#include "gamescreen/PlayPresentation.h"
 #include "platform/Bytes.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
@@ -561,11 +562,7 @@ int DrawnOffenseSide(const Game& game) {
 
 std::string ClockText(const Game& game) {
     if (game.flow.PlaySituation == Word::Shootout) return "-------";
-    const int left = game.clock.PeriodSecondsLeft;
-    const int m = left / 60;
-    const std::string seconds = twoDigits(left - 60 * m);
-    if (m >= 1) return std::to_string(m) + ":" + seconds;
-    return seconds + "." + std::to_string(game.clock.ClockTenths);
+    return PeriodClockText(game.clock.PeriodSecondsLeft, game.clock.ClockTenths);
 }
 
 std::string PenaltyTimeText(int t) {

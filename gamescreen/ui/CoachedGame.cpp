@@ -1,6 +1,7 @@
 #include "gamescreen/ui/CoachedGame.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/control/GameKeys.h"
 #include "engine/control/GameLifecycle.h"
@@ -14,6 +15,8 @@ CoachedGame::CoachedGame(HkGamescreen& window, engine::Game& game, core::League&
                          const core::PhraseTable* phrases, const core::SetupRecord* setup)
     : QObject(&window),
       window_(window),
+      services_(services),
+      previousPresenter_(std::exchange(services.presenter, &presenter_)),
       ctx_(game, league, era, dice, services, window, wait_, phrases, setup),
       coach_(ctx_) {
     timer_.setSingleShot(true);
@@ -30,7 +33,10 @@ CoachedGame::CoachedGame(HkGamescreen& window, engine::Game& game, core::League&
     window_.closeRequest = [this] { return confirmClose(); };
 }
 
-CoachedGame::~CoachedGame() { window_.closeRequest = nullptr; }
+CoachedGame::~CoachedGame() {
+    window_.closeRequest = nullptr;
+    services_.presenter = previousPresenter_;
+}
 
 void CoachedGame::start() {
     // The screen shows every play: the headless loop's fast mode must not carry over.
@@ -42,8 +48,9 @@ void CoachedGame::start() {
 void CoachedGame::schedule() {
     if (over_) return;
     const auto pause = wait_.TakePause().count();
-    // Plays nobody watches (two computer sides, fast mode) follow one another at once.
-    const int interval = ctx_.game.modes.FastMode == 1 ? 0 : interval_;
+    // Plays nobody watches (two computer sides, fast mode) follow one another at once; a play
+    // to show paces itself.
+    const int interval = ctx_.game.modes.FastMode == 1 || presenter_.Presenting() ? 0 : interval_;
     timer_.start(static_cast<int>(std::max<long long>(interval, pause)));
 }
 
@@ -52,8 +59,42 @@ void CoachedGame::refresh(bool humanTurn) {
     window_.ShowTurn(ctx_.game, humanTurn);
 }
 
+bool CoachedGame::presentNext() {
+    const std::optional<PresentStep> step = presenter_.NextStep();
+    if (!step) return false;
+    switch (step->kind) {
+        case PresentStepKind::ClearPanel:
+            window_.ClearPbpPanel();
+            break;
+        case PresentStepKind::Line:
+            window_.ShowPresentedLine(*step->line);
+            break;
+        case PresentStepKind::PlayEnd:
+            window_.ShowPlayEnd(*step->play);
+            break;
+        case PresentStepKind::LampOut:
+            window_.HideGoalLamp();
+            break;
+    }
+    // The step stands for its pause through the screen's waits, never blocking the event loop.
+    wait_.Pause(std::chrono::milliseconds(step->pauseMs));
+    timer_.start(static_cast<int>(wait_.TakePause().count()));
+    return true;
+}
+
+void CoachedGame::presentRemaining() {
+    while (presentNext()) {
+    }
+    timer_.stop();
+}
+
 void CoachedGame::tick() {
+    presented_ = false;
     if (stepping_ || over_) return;
+    if (presentNext()) {
+        presented_ = true;
+        return;
+    }
     stepping_ = true;
     last_ = coach_.Step();
     stepping_ = false;
@@ -70,6 +111,7 @@ void CoachedGame::tick() {
         case CoachStep::Stopped:
         case CoachStep::Stalled:
             over_ = last_ == CoachStep::GameOver || last_ == CoachStep::Stalled;
+            presentRemaining();
             refresh(false);
             if (last_ == CoachStep::Stalled && !ctx_.game.units.StallMessage.empty())
                 platform::qt::dialogs().message(&window_,
@@ -82,7 +124,7 @@ void CoachedGame::tick() {
 CoachStep CoachedGame::runUntilHumanTurn() {
     while (!over_) {
         tick();
-        if (last_ == CoachStep::HumanTurn || last_ == CoachStep::Stopped) break;
+        if (!presented_ && (last_ == CoachStep::HumanTurn || last_ == CoachStep::Stopped)) break;
     }
     timer_.stop();
     return last_;

@@ -9,6 +9,7 @@
 
 #include "engine/game/GameContext.h"
 #include "gamescreen/GameCoach.h"
+#include "gamescreen/PlayPresenter.h"
 
 namespace gamescreen::ui {
 
@@ -58,14 +59,25 @@ private:
     void schedule();
     void refresh(bool humanTurn);
     void afterCommand();
+    // Shows the next step of a play being presented and lets it stand for its pause; false when
+    // no play waits to be shown.
+    bool presentNext();
+    // Shows what is left of the plays at once: the game is over and nothing follows them.
+    void presentRemaining();
 
     HkGamescreen& window_;
+    // The window's presenter stands in for the services' own while this game is coached; the
+    // services get theirs back when the game goes.
+    PlayPresenter presenter_;
+    engine::PlayServices& services_;
+    engine::PresenterService* previousPresenter_;
     ScreenWaitService wait_;
     engine::GameContext ctx_;
     GameCoach coach_;
     QTimer timer_;
     int interval_ = 400;
-    bool stepping_ = false;  // a decision is running: nothing starts a second one
+    bool stepping_ = false;   // a decision is running: nothing starts a second one
+    bool presented_ = false;  // the last tick showed a step of a play, not a decision
     bool over_ = false;
     CoachStep last_ = CoachStep::HumanTurn;
 };

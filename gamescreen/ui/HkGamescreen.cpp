@@ -16,6 +16,7 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStackedLayout>
@@ -28,6 +29,7 @@
 
 #include "engine/game/StoredFlags.h"
 #include "gamescreen/GameCoach.h"
+#include "gamescreen/PenaltyClocks.h"
 #include "gamescreen/RinkPictureChoice.h"
 #include "gamescreen/ui/RinkPicture.h"
 #include "gamescreen/ui/TickerPicture.h"
@@ -164,12 +166,114 @@ HkGamescreen::HkGamescreen(ScreenSources sources, QWidget* parent) : QMainWindow
     PlayByPlay->setReadOnly(true);
     PlayByPlay->setFocusPolicy(Qt::NoFocus);
     bottom->addWidget(PlayByPlay, 1);
+    bottom->addWidget(buildPbpPanel(central), 1);
     bottom->addWidget(buildPlayBox(), 1);
     outer->addLayout(bottom);
     setCentralWidget(central);
 }
 
 HkGamescreen::~HkGamescreen() = default;
+
+QWidget* HkGamescreen::buildPbpPanel(QWidget* parent) {
+    auto* area = new QScrollArea(parent);
+    area->setObjectName("PbpPanelArea");
+    area->setWidgetResizable(true);
+    auto* panel = new QWidget(area);
+    panel->setObjectName("PbpPanel");
+    panel->setAutoFillBackground(true);
+    auto* rows = new QVBoxLayout(panel);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(0);
+    for (std::size_t i = 0; i < PbpLabel.size(); ++i) {
+        auto* row = new QHBoxLayout;
+        PbpLabel[i] = namedLabel(QString("PbpLabel_%1").arg(i), {}, panel);
+        PbpIconLabel[i] = namedLabel(QString("PbpIconLabel_%1").arg(i), {}, panel);
+        PbpIconLabel[i]->setAlignment(Qt::AlignCenter);
+        PbpIconLabel[i]->setMinimumWidth(28);
+        PbpLabel[i]->hide();
+        PbpIconLabel[i]->hide();
+        row->addWidget(PbpLabel[i], 1);
+        row->addWidget(PbpIconLabel[i], 0);
+        rows->addLayout(row);
+    }
+    PbpStatLabel = namedLabel("PbpStatLabel", {}, panel);
+    PbpStatLabel->hide();
+    rows->addWidget(PbpStatLabel, 0, Qt::AlignLeft);
+    rows->addStretch(1);
+    area->setWidget(panel);
+
+    // The lamp frames the rink and lets every click through to it.
+    GoalLamp = namedLabel("GoalLamp", {}, IcePicture);
+    GoalLamp->setAttribute(Qt::WA_TransparentForMouseEvents);
+    GoalLamp->setStyleSheet("border: 7px solid rgb(255, 0, 0); background: transparent;");
+    GoalLamp->hide();
+    return area;
+}
+
+void HkGamescreen::ClearPbpPanel() {
+    for (std::size_t i = 0; i < PbpLabel.size(); ++i) {
+        PbpLabel[i]->hide();
+        PbpIconLabel[i]->hide();
+    }
+    PbpStatLabel->hide();
+}
+
+void HkGamescreen::ShowPresentedLine(const PresentedLine& line) {
+    PbpStatLabel->hide();
+    if (line.scrolls) {
+        // Every row moves up one; the icon of the row below goes with it.
+        for (int r = 0; r < line.row; ++r) {
+            const auto at = static_cast<std::size_t>(r);
+            PbpLabel[at]->setText(PbpLabel[at + 1]->text());
+            PbpLabel[at]->setStyleSheet(PbpLabel[at + 1]->styleSheet());
+            PbpLabel[at]->setVisible(PbpLabel[at + 1]->isVisibleTo(PbpLabel[at + 1]->parentWidget()));
+            PbpIconLabel[at]->setText(PbpIconLabel[at + 1]->text());
+            PbpIconLabel[at]->setStyleSheet(PbpIconLabel[at + 1]->styleSheet());
+            PbpIconLabel[at]->setToolTip(PbpIconLabel[at + 1]->toolTip());
+            PbpIconLabel[at]->setVisible(
+                PbpIconLabel[at + 1]->isVisibleTo(PbpIconLabel[at + 1]->parentWidget()));
+            PbpIconLabel[at + 1]->hide();
+        }
+    }
+    const auto row = static_cast<std::size_t>(std::clamp(line.row, 0, static_cast<int>(PbpLabel.size()) - 1));
+    PbpLabel[row]->setStyleSheet(colourStyle(line.fore, line.back));
+    PbpLabel[row]->setText(fromRecord(line.text));
+    PbpLabel[row]->show();
+    if (line.icon) {
+        QLabel* icon = PbpIconLabel[row];
+        icon->setText(QString::fromStdString(line.icon->text));
+        // An icon without a background of its own keeps the colours the label had.
+        if (line.icon->back) icon->setStyleSheet(colourStyle(line.icon->fore, *line.icon->back));
+        icon->setToolTip(QString::fromStdString(line.icon->tip));
+        icon->show();
+    }
+    if (line.lampLit) {
+        GoalLamp->setGeometry(IcePicture->rect());
+        GoalLamp->raise();
+        GoalLamp->show();
+    }
+}
+
+void HkGamescreen::ShowPlayEnd(const PlayPresentation& play) {
+    if (play.resultWord.empty()) return;
+    PbpStatLabel->setStyleSheet(colourStyle(platform::colours::Black, play.resultBack));
+    PbpStatLabel->setText(fromRecord(play.resultWord));
+    PbpStatLabel->show();
+}
+
+void HkGamescreen::HideGoalLamp() { GoalLamp->hide(); }
+
+void HkGamescreen::paintPenaltyClocks(const engine::Game& game) {
+    for (int side = 1; side <= 2; ++side) {
+        const std::vector<std::string> captions = PenaltyClockCaptions(game, side);
+        for (int k = 1; k <= kPenaltyClocksPerSide; ++k) {
+            QLabel* label = PenaltyBoxLabel[static_cast<std::size_t>(k + 10 * (side - 1))];
+            const bool shown = static_cast<std::size_t>(k) <= captions.size();
+            if (shown) label->setText(fromRecord(captions[static_cast<std::size_t>(k - 1)]));
+            label->setVisible(shown);
+        }
+    }
+}
 
 void HkGamescreen::buildScoreboard(QWidget* parent) {
     auto* board = new QWidget(parent);
@@ -194,6 +298,14 @@ void HkGamescreen::buildScoreboard(QWidget* parent) {
     }
     PowerPlayShotsLabel = namedLabel("PowerPlayShotsLabel", {}, board);
     PowerPlayShotsLabel->hide();
+    for (int side = 1; side <= 2; ++side)
+        for (int k = 1; k <= kPenaltyClocksPerSide; ++k) {
+            const int index = k + 10 * (side - 1);
+            QLabel*& label = PenaltyBoxLabel[static_cast<std::size_t>(index)];
+            label = namedLabel(QString("PenaltyBoxLabel%1").arg(index), {}, board);
+            label->setStyleSheet("background-color: black; color: white;");
+            label->hide();
+        }
     PeriodLabel = namedLabel("PeriodLabel", {}, board);
     ClockLabel = namedLabel("ClockLabel", {}, board);
     ClockLabel->setFont(big);
@@ -234,7 +346,12 @@ void HkGamescreen::buildScoreboard(QWidget* parent) {
     visitorShots->addWidget(ShotsLabel[1]);
     visitorShots->addWidget(PowerPlayLabel[1]);
     visitorShots->addStretch();
+    // The visitor's clocks grow leftwards from the game clock, the home side's rightwards.
+    for (int k = kPenaltyClocksPerSide; k >= 1; --k)
+        visitorShots->addWidget(PenaltyBoxLabel[static_cast<std::size_t>(k)]);
     auto* homeShots = new QHBoxLayout;
+    for (int k = 1; k <= kPenaltyClocksPerSide; ++k)
+        homeShots->addWidget(PenaltyBoxLabel[static_cast<std::size_t>(k + 10)]);
     homeShots->addStretch();
     homeShots->addWidget(PowerPlayShotsLabel);
     homeShots->addWidget(PowerPlayLabel[2]);
@@ -599,6 +716,7 @@ void HkGamescreen::RefreshGameScreen(const engine::Game& game) {
     if (!m) return;
     lastGame_ = &game;
     paintScoreboard(*m);
+    paintPenaltyClocks(game);
     paintMenus(m->menus);
     if (sources_.league.Rules.LeagueRules.GameScoreTicker == 1) paintTicker(game);
     if (!m->fullRedraw) return;

@@ -9,6 +9,7 @@
 
 #include "engine/game/GameView.h"
 #include "gamescreen/GameScreenModel.h"
+#include "gamescreen/PlayPresentation.h"
 #include "gamescreen/ShooterPanel.h"
 #include "gamescreen/Ticker.h"
 
@@ -59,7 +60,7 @@ public:
     void DisableScoreboardPlateTimer() override {}
     void DisplayScoreboard(const engine::Game& game) override;
     void SetDefaultMousePointer() override;
-    void HideGoalLamp() override {}
+    void HideGoalLamp() override;
     void HideReplayFrame() override {}
     void HidePlayCallPictures() override;
     void SetControlShapeRed() override;
@@ -73,6 +74,12 @@ public:
     // indicator, and the final score once the game is over.
     void ShowTurn(const engine::Game& game, bool humanTurn);
 
+    // The play being shown, a step at a time (gamescreen/PlayPresenter.h): a fresh panel, one
+    // line written (the panel scrolls first when the line says so), the result under the text.
+    void ClearPbpPanel();
+    void ShowPresentedLine(const PresentedLine& line);
+    void ShowPlayEnd(const PlayPresentation& play);
+
     // Asked when the user closes the window; false keeps it open. Unset: the window closes.
     std::function<bool()> closeRequest;
 
@@ -85,6 +92,8 @@ public:
     std::array<QLabel*, 3> ShotsLabel{};  // [1..2]
     std::array<QLabel*, 3> PowerPlayLabel{};
     QLabel* PowerPlayShotsLabel = nullptr;
+    // The penalty clocks beside the game clock: [1..6] the visitor's, [11..16] the home side's.
+    std::array<QLabel*, 17> PenaltyBoxLabel{};
     QLabel* PeriodLabel = nullptr;
     QLabel* ClockLabel = nullptr;
     QLabel* IceQualityLabel = nullptr;
@@ -132,6 +141,11 @@ public:
     QPushButton* PauseCommand = nullptr;
     QPushButton* TimeoutCommand = nullptr;
     QPlainTextEdit* PlayByPlay = nullptr;
+    // The panel of the plays being shown: a row per line, its ticker icon at the right end.
+    std::array<QLabel*, 26> PbpLabel{};
+    std::array<QLabel*, 26> PbpIconLabel{};
+    QLabel* PbpStatLabel = nullptr;  // the play's result under its text
+    QLabel* GoalLamp = nullptr;      // the red frame round the rink after a goal
     QTabWidget* LineupTab = nullptr;
     std::array<QTableWidget*, 3> TeamGrid{};
     std::array<QTableWidget*, 3> TeamRatingGrid{};
@@ -176,6 +190,7 @@ protected:
 private:
     void buildScoreboard(QWidget* parent);
     QWidget* buildPlayBox();
+    QWidget* buildPbpPanel(QWidget* parent);
     QWidget* buildLineupTab();
     void paintScoreboard(const GameScreenModel& m);
     void paintMenus(const Menus& m);
@@ -187,6 +202,7 @@ private:
     void placeShooter();
     void paintRinkPicture(const engine::Game& game, int orientation);
     void paintPlayByPlay(const engine::Game& game);
+    void paintPenaltyClocks(const engine::Game& game);
     std::optional<GameScreenModel> modelOf(const engine::Game& game) const;
 
     ScreenSources sources_;

@@ -1,0 +1,78 @@
+#pragma once
+// How a finished play is shown in the game window, worked out as plain data before anything is
+// drawn: the panel row of each line with its colours and ticker icon, whether the panel scrolls
+// first, when the goal lamp comes on, the pause after each line, and what the end of the play
+// shows. The window reveals the lines one by one from its timer, so no pause blocks the event loop.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/league/League.h"
+#include "core/records/SetupRecord.h"
+#include "engine/game/Game.h"
+#include "platform/Colour.h"
+
+namespace gamescreen {
+
+// The small flag beside a play-by-play line. `back` empty: the label keeps its background.
+struct TickerIcon {
+    std::string text;
+    std::optional<platform::Colour> back;
+    platform::Colour fore = platform::colours::Black;
+    std::string tip;
+};
+
+// The icon of a ticker code; nothing for a code that leaves the icon label as it was.
+std::optional<TickerIcon> TickerIconOf(int code);
+
+// The preferences the presentation reads, taken at the moment of the play.
+struct PresentationSettings {
+    int pbpSpeed = 0;      // "Play-By-Play Speed"
+    int pbpPause = 0;      // "Pause Between Plays", in seconds
+    bool soundOn = false;  // "Sound - All Sounds"
+    bool homeGoalsOnly = false;
+    bool teamColours = false;  // "Team Color Play-By-Play"
+    bool scrolling = false;    // "Scrolling Play-By-Play"
+};
+PresentationSettings PresentationSettingsOf(const core::SetupRecord* setup);
+
+struct PresentedLine {
+    int line = 0;          // 1..PbpLineCount
+    int row = 0;           // the panel row it is written at
+    bool scrolls = false;  // the panel moves up one row before the line is written
+    std::string text;      // a blank and the line, at most 75 characters of it
+    platform::Colour fore = platform::colours::Black;
+    platform::Colour back = platform::colours::White;
+    std::optional<TickerIcon> icon;
+    bool lampLit = false;  // the goal lamp comes on with this line (the goal was the line before)
+    int pauseMs = 0;       // the pause after the line
+};
+
+struct PlayPresentation {
+    std::vector<PresentedLine> lines;
+    std::string resultWord;  // under the text: " Goal " and the like; empty shows no label
+    platform::Colour resultBack = platform::colours::White;
+    bool lampLitAtEnd = false;  // the lamp burns into the end of the play and goes out after a pause
+    int endPauseMs = 0;         // the silent pause and the lamp's last moment together
+    int nextRow = 0;            // where the next play's first line goes
+};
+
+// The whole presentation of the play in the game's line buffer. `firstRow` is the row the
+// previous play left for this one; `panelRows` the last row the panel shows.
+PlayPresentation PresentPlay(const engine::Game& game, const core::League& league,
+                             const PresentationSettings& settings, int firstRow, int panelRows);
+
+// The pause after every line, in milliseconds.
+int LinePauseMs(int pbpSpeed, bool soundOn);
+// The word under the play's text for a play result.
+std::string PlayResultWord(engine::Word result, std::string_view actingPlayer);
+// The period clock of the scoreboard: "20:00", "1:05", "59.7".
+std::string PeriodClockText(int secondsLeft, int tenths);
+
+// The panel's label geometry, in twips and points.
+int PbpFontSize(int sizeIndex);    // 0 "Very Small" .. 4 "Very Large!"
+int PbpLabelHeight(int fontSize);  // rows overlap by 8 twips
+int PbpPanelRows(int playBoxHeight, int headerHeight, int labelHeight);
+
+}  // namespace gamescreen

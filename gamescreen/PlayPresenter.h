@@ -1,0 +1,51 @@
+#pragma once
+// The game window's presenter: the engine hands it each finished play; it keeps the engine's
+// bookkeeping (film, trace, report) and queues what the window is to show, which the window then
+// takes one step at a time from its timer. Nothing here waits: each step says how long the
+// window lets it stand before asking for the next.
+#include <deque>
+#include <optional>
+
+#include "engine/game/PresenterService.h"
+#include "gamescreen/PlayPresentation.h"
+
+namespace gamescreen {
+
+enum class PresentStepKind {
+    ClearPanel,  // a fresh panel: the previous plays' rows go
+    Line,        // one line written (after the panel scrolled, if it must)
+    PlayEnd,     // the result word under the text
+    LampOut,     // the goal lamp goes out; the play is over
+};
+
+struct PresentStep {
+    PresentStepKind kind = PresentStepKind::Line;
+    const PresentedLine* line = nullptr;     // for Line
+    const PlayPresentation* play = nullptr;  // the play the step belongs to
+    int pauseMs = 0;                         // how long the step stands before the next
+};
+
+class PlayPresenter : public engine::PresenterService {
+public:
+    // The last row the window's panel shows.
+    explicit PlayPresenter(int panelRows = 24) : panelRows_(panelRows) {}
+
+    void ShowPlayResult(engine::GameContext& ctx) override;
+
+    // True while a play waits to be shown or is being shown.
+    bool Presenting() const { return current_.has_value() || !queue_.empty(); }
+    // The next step to show; nothing when every queued play has been shown. The step's pointers
+    // stay valid until the next call.
+    std::optional<PresentStep> NextStep();
+    // The row the next play starts at.
+    int NextRow() const { return nextRow_; }
+
+private:
+    int panelRows_;
+    int nextRow_ = 0;
+    std::deque<PlayPresentation> queue_;
+    std::optional<PlayPresentation> current_;
+    int stage_ = 0;  // within current_: 0 start, 1..lines, then end, then lamp
+};
+
+}  // namespace gamescreen

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "gamescreen/PlayPresenter.h"
+#include "tests/support/GameFixture.h"
+
+namespace {
+
+using gamescreen::PlayPresenter;
+using gamescreen::PresentStepKind;
+using pelvane::test::GameFixture;
+
+struct Env : GameFixture {
+    PlayPresenter presenter;
+    core::SetupRecord setup;
+    Env() : GameFixture(7) {
+        services.presenter = &presenter;
+        setup.ViewComputerPlays = 1;  // the plays of two computer sides are watched
+        setup.ScrollingPbp = 1;
+        setup.PbpSpeed = 6;  // 0.35 s a line with the sound off
+        setup.PbpPause = 3;  // a 1 s quiet pause at the end of each play
+    }
+    // Hands the presenter a play of `count` lines with the goal icon on `goalLine` (0 none).
+    void play(int count, int goalLine = 0) {
+        engine::Game& g = *game;
+        g.pbp.ClearPlayLines();
+        for (int n = 1; n <= count; ++n)
+            g.pbp.PbpLines[static_cast<std::size_t>(g.pbp.NewPbpLine())] = "Line " + std::to_string(n);
+        if (goalLine > 0) g.pbp.PbpLineTickers[static_cast<std::size_t>(goalLine)] = 99;
+        engine::GameContext c = ctx(&setup);
+        c.presenter.ShowPlayResult(c);
+    }
+    // Every step left, as "C", "L<row>", "E", "O" with the pause after it.
+    std::vector<std::pair<std::string, int>> drain() {
+        std::vector<std::pair<std::string, int>> out;
+        while (auto step = presenter.NextStep()) {
+            std::string tag;
+            switch (step->kind) {
+                case PresentStepKind::ClearPanel:
+                    tag = "C";
+                    break;
+                case PresentStepKind::Line:
+                    tag = "L" + std::to_string(step->line->row) + (step->line->lampLit ? "*" : "");
+                    break;
+                case PresentStepKind::PlayEnd:
+                    tag = "E";
+                    break;
+                case PresentStepKind::LampOut:
+                    tag = "O";
+                    break;
+            }
+            out.emplace_back(tag, step->pauseMs);
+        }
+        return out;
+    }
+};
+
+using Steps = std::vector<std::pair<std::string, int>>;
+
+TEST(PlayPresenterTest, PlaysAreShownLineByLineInOrderWithTheirPauses) {
+    Env env;
+    env.play(3, 1);
+    env.play(2);
+    // The first play starts a fresh panel; the goal on line 1 lights the lamp with line 2 and
+    // keeps it 1.5 s after the quiet pause. The second continues at row 3 without clearing.
+    const Steps expected = {{"C", 0}, {"L0", 350}, {"L1*", 350}, {"L2", 350}, {"E", 2500},
+                            {"O", 0}, {"L3", 350}, {"L4", 350},  {"E", 1000}, {"O", 0}};
+    EXPECT_EQ(env.drain(), expected);
+    EXPECT_FALSE(env.presenter.Presenting());
+    EXPECT_EQ(env.presenter.NextRow(), 5);
+}
+
+TEST(PlayPresenterTest, UnseenPlaysAreRecordedButNotQueued) {
+    Env env;
+    env.game->modes.FastMode = true;
+    env.play(3);
+    EXPECT_FALSE(env.presenter.Presenting());
+    EXPECT_EQ(env.game->control.FilmFrames.size(), 1u);  // the bookkeeping still ran
+    env.game->modes.FastMode = false;
+    env.game->modes.ZoomTarget = engine::Word::Goal;
+    env.play(3);
+    EXPECT_FALSE(env.presenter.Presenting());
+}
+
+}  // namespace

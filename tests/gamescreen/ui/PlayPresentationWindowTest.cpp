@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+
+#include "gamescreen/PlayPresentation.h"
+#include "gamescreen/ui/CoachedGame.h"
+#include "gamescreen/ui/HkGamescreen.h"
+#include "tests/gamescreen/SampleGame.h"
+#include "tests/support/QtTestApp.h"
+
+namespace {
+
+using gamescreen::PlayPresentation;
+using gamescreen::ui::HkGamescreen;
+
+struct Shown {
+    pelvane::test::QtTestAppMember app;
+    pelvane::test::SampleGame s;
+    core::SetupRecord setup;
+    HkGamescreen w{{s.league, &setup, &s.words, &s.monthNames, s.tmp.path(), s.tmp.path()}};
+
+    Shown() : s(31) {
+        w.resize(1300, 850);
+        w.show();
+    }
+    // A play of `count` lines "Line <first + n - 1>" with the goal icon on `goalLine` (0 none).
+    PlayPresentation play(int count, int firstRow, int goalLine = 0, int first = 1) {
+        engine::Game& g = *s.game;
+        g.pbp.ClearPlayLines();
+        for (int n = 1; n <= count; ++n)
+            g.pbp.PbpLines[static_cast<std::size_t>(g.pbp.NewPbpLine())] =
+                "Line " + std::to_string(first + n - 1);
+        if (goalLine > 0) g.pbp.PbpLineTickers[static_cast<std::size_t>(goalLine)] = 99;
+        return gamescreen::PresentPlay(g, s.league, gamescreen::PresentationSettingsOf(&setup), firstRow, 24);
+    }
+    std::string row(int r) const { return w.PbpLabel[static_cast<std::size_t>(r)]->text().toStdString(); }
+    bool rowShown(int r) const { return w.PbpLabel[static_cast<std::size_t>(r)]->isVisible(); }
+};
+
+TEST(PlayPresentationWindow, AGoalShowsItsIconAndLightsTheLampWithTheNextLine) {
+    Shown f;
+    f.s.game->flow.PlayResult = engine::Word::Goal;
+    const PlayPresentation p = f.play(4, 0, 2);
+    f.w.ClearPbpPanel();
+    std::vector<bool> lampAfter;
+    for (const auto& line : p.lines) {
+        f.w.ShowPresentedLine(line);
+        lampAfter.push_back(f.w.GoalLamp->isVisible());
+    }
+    EXPECT_EQ(lampAfter, (std::vector<bool>{false, false, true, true}));
+    QLabel* icon = f.w.PbpIconLabel[1];
+    EXPECT_TRUE(icon->isVisible());
+    EXPECT_EQ(icon->text(), "G!");
+    EXPECT_EQ(icon->toolTip(), " Goal! ");
+    EXPECT_TRUE(icon->styleSheet().contains("rgb(0, 255, 0)") || icon->styleSheet().contains("#00ff00"))
+        << icon->styleSheet().toStdString();
+    EXPECT_FALSE(f.w.PbpIconLabel[0]->isVisible());
+    EXPECT_EQ(f.row(3), " Line 4");
+
+    f.w.ShowPlayEnd(p);
+    EXPECT_TRUE(f.w.PbpStatLabel->isVisible());
+    EXPECT_EQ(f.w.PbpStatLabel->text(), " Goal ");
+    f.w.HideGoalLamp();
+    EXPECT_FALSE(f.w.GoalLamp->isVisible());
+}
+
+TEST(PlayPresentationWindow, TheNextPlayGoesOnBelowAndThePanelScrollsWithItsIcons) {
+    Shown f;
+    f.setup.ScrollingPbp = 1;
+    const PlayPresentation first = f.play(3, 0, 3);
+    f.w.ClearPbpPanel();
+    for (const auto& line : first.lines) f.w.ShowPresentedLine(line);
+    ASSERT_EQ(first.nextRow, 3);
+    // The second play starts at the row after the first play's last line and runs past the
+    // panel's last row: rows move up, and the goal icon moves with its line.
+    const PlayPresentation second = f.play(24, first.nextRow, 0, 4);
+    for (const auto& line : second.lines) f.w.ShowPresentedLine(line);
+    for (int r = 0; r <= 24; ++r) {
+        ASSERT_TRUE(f.rowShown(r)) << r;
+        EXPECT_EQ(f.row(r), " Line " + std::to_string(r + 3)) << r;
+    }
+    EXPECT_EQ(f.w.PbpIconLabel[0]->text(), "G!");  // line 3, now on the top row
+    EXPECT_TRUE(f.w.PbpIconLabel[0]->isVisible());
+    EXPECT_FALSE(f.w.PbpIconLabel[1]->isVisible());
+}
+
+TEST(PlayPresentationWindow, TheScoreboardClockReadsMinutesOrTenths) {
+    Shown f;
+    struct Case {
+        int seconds, tenths;
+        const char* text;
+    };
+    for (const Case& c : {Case{1200, 0, "20:00"}, Case{59, 7, "59.7"}}) {
+        f.s.game->clock.PeriodSecondsLeft = c.seconds;
+        f.s.game->clock.ClockTenths = c.tenths;
+        f.w.DisplayScoreboard(*f.s.game);
+        EXPECT_EQ(f.w.ClockLabel->text().trimmed().toStdString(), c.text);
+    }
+}
+
+TEST(PlayPresentationWindow, PenaltyClocksShowBesideTheGameClock) {
+    Shown f;
+    engine::Game& g = *f.s.game;
+    g.Sides.SidePlayers[2][4].ShortName = "Name";
+    g.box.PenaltyBoxSeconds[2][4] = 125;
+    f.w.RefreshGameScreen(g);
+    EXPECT_TRUE(f.w.PenaltyBoxLabel[11]->isVisible());
+    EXPECT_EQ(f.w.PenaltyBoxLabel[11]->text(), " Name 2:05 ");
+    EXPECT_FALSE(f.w.PenaltyBoxLabel[12]->isVisible());
+    EXPECT_FALSE(f.w.PenaltyBoxLabel[1]->isVisible());
+    g.box.PenaltyBoxSeconds[2][4] = 0;  // served: gone at the next refresh
+    f.w.RefreshGameScreen(g);
+    EXPECT_FALSE(f.w.PenaltyBoxLabel[11]->isVisible());
+}
+
+TEST(PlayPresentationWindow, ACoachedGameShowsEachPlayOnThePanel) {
+    Shown f;
+    f.s.game->Sides.SideControl = {"", "C", "H"};
+    gamescreen::ui::CoachedGame game(f.w, *f.s.game, f.s.league, *f.s.era, f.s.dice, f.s.services, nullptr,
+                                     &f.setup);
+    game.setTickInterval(0);
+    game.start();
+    for (int turn = 0; turn < 3 && !game.gameOver(); ++turn) {
+        game.runUntilHumanTurn();
+        if (game.gameOver()) break;
+        game.key('1');
+    }
+    game.runUntilHumanTurn();
+    // The plays shown so far: rows from the top, none skipped, and the lamp out between plays.
+    int shown = 0;
+    while (shown < 25 && f.rowShown(shown)) ++shown;
+    EXPECT_GT(shown, 0);
+    for (int r = shown; r < 26; ++r) EXPECT_FALSE(f.rowShown(r)) << r;
+    EXPECT_FALSE(f.w.GoalLamp->isVisible());
+}
+
+}  // namespace
