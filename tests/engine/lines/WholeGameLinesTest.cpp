@@ -1,6 +1,6 @@
-// Whole computer games on the sample league through the headless decision loop, with a small
-// stand-in resolution (the real one is not part of this test): the line routines must spread the
-// ice time by line, keep every skater's minutes plausible and let every game finish.
+// Whole computer games on the sample league through the headless decision loop and the engine's
+// own resolution: the line routines must spread the ice time by line, keep every skater's minutes
+// plausible and let every game finish.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -20,66 +20,8 @@ namespace {
 
 using engine::Game;
 using engine::GameContext;
-using engine::Word;
-
-// Moves the game on from the drawn result: goals, turnovers and zone entries change the
-// situation, penalties send a skater off for two minutes, the play time is the clock's own.
-class StandInResolution : public engine::ResolutionService {
-public:
-    void ResolvePlay(GameContext& ctx) override {
-        Game& g = ctx.game;
-        g.marks.PlayStartSides = {g.flow.PuckSide, g.flow.DefendingSide};
-        g.marks.PlayStartSkaters = g.ice.SkatersOnIce;
-        g.marks.PreviousOnIce = g.ice.OnIceSlots;
-        g.flow.PlayTimeSituation = g.flow.PlaySituation;
-        g.clock.PeriodEndMarks = {};  // no play of this stand-in runs out the period
-        const Word r = g.flow.PlayResult;
-        const int puck = g.flow.PuckSide;
-        if (r == Word::Goal) {
-            ++g.score.SideScores[puck];
-            g.flow.PlaySituation = Word::FaceoffCenter1;
-        } else if (engine::StartsWith(r, engine::WordHead::To)) {
-            g.flow.PuckSide = 3 - puck;
-            g.flow.PlaySituation = Word::NeutralZone;
-        } else if (r == Word::OffenseZone || r == Word::OffenseShooter) {
-            g.flow.PlaySituation = r;
-        } else if (r == Word::Penalty) {
-            const int side = ctx.dice.RollDie(2);
-            const int slot = g.ice.OnIceSlots[side][ctx.dice.RollDie(3)];
-            if (slot > 0) {
-                g.box.ShorthandedPenalty[side][slot] = 1;
-                g.box.PenaltyBoxSeconds[side][slot] = 120;
-            }
-            g.flow.PlaySituation = side == 1 ? Word::FaceoffDefense11 : Word::FaceoffDefense21;
-        } else if (r == Word::Save || r == Word::Block || r == Word::Miss) {
-            // The goalie covers about every other save: a faceoff in the defending side's zone.
-            const bool covered = r == Word::Save && ctx.dice.RollDie(2) == 1;
-            g.flow.PlaySituation =
-                covered ? (puck == 1 ? Word::FaceoffDefense21 : Word::FaceoffDefense12) : Word::OffenseZone;
-        } else if (r == Word::Clear && ctx.dice.RollDie(4) == 1) {
-            g.flow.PlaySituation = puck == 1 ? Word::FaceoffDefense11 : Word::FaceoffDefense22;  // iced
-        } else {
-            g.flow.PuckSide = ctx.dice.RollDie(2);
-            g.flow.PlaySituation = ctx.dice.RollDie(2) == 1 ? Word::DefenseZone : Word::NeutralZone;
-        }
-        g.flow.DefendingSide = 3 - g.flow.PuckSide;
-        ctx.clock.ComputePlayTime(ctx);
-        for (int side = 1; side <= 2; ++side)
-            for (int slot = 1; slot <= core::kSideSlots; ++slot) {
-                int& box = g.box.PenaltyBoxSeconds[side][slot];
-                if (box <= 0) continue;
-                box -= static_cast<int>(g.clock.PlayTime);
-                if (box <= 0) {
-                    box = 0;
-                    g.box.ShorthandedPenalty[side][slot] = 0;
-                    g.units.PenaltyExpired = 1;
-                }
-            }
-    }
-};
 
 struct SampleGames : pelvane::test::GameFixture {
-    StandInResolution resolution;
     pelvane::test::TempFolder tmp;
 
     SampleGames() : GameFixture(20261217) {
@@ -89,7 +31,6 @@ struct SampleGames : pelvane::test::GameFixture {
         fs::copy(fs::path(PELVANE_INSTALL_DIR) / core::kSampleLeagueFolderName, tmp.path() / "league",
                  fs::copy_options::recursive);
         core::LoadLeague(league, tmp.path() / "league", *era);
-        services.resolution = &resolution;
         auto& rules = league.Rules.LeagueRules;
         rules.OvertimeLength = 1;  // overtime played until a goal: every game is decided
         rules.OvertimeType = 1;
@@ -141,8 +82,9 @@ TEST(WholeGameLines, IceTimeFollowsTheLinesAndEveryGameEnds) {
             for (int slot = 1; slot <= core::kSideSlots; ++slot) {
                 const core::PlayerRecord& p = g.Sides.SidePlayers[side][slot];
                 if (p.TeamNumber != g.Sides.SideTeam[side] || p.PlaysGoal == 1) continue;
-                // A first-pair defenceman's tail reaches about 35.5 minutes over a hundred games
-                // of this stand-in (no icing lock, no changes on the fly), hence his extra minute.
+                // A first-pair defenceman's tail reaches about 36 minutes over a hundred games
+                // (his pair takes the plan's largest share and the penalty kill), hence his extra
+                // minute.
                 if (g.clock.CurrentPeriod <= regulation) {
                     EXPECT_LE(Minutes(g, side, slot), p.PlaysDefense == 1 ? 36.0 : 35.0) << slot;
                 }
