@@ -124,13 +124,21 @@ struct PlayWatch : engine::PresenterService {
                 sum += g.Sides.SidePlayers[side][slot].stats(3).PlusMinus;
         return sum;
     }
+    static bool SkaterInNet(const Game& g, int side) {
+        const int slot = g.marks.PreviousOnIce[side][6];
+        return slot > 0 && g.Sides.SidePlayers[side][slot].PlaysGoal != 1;
+    }
     void ShowPlayResult(engine::GameContext& ctx) override {
         const Game& g = ctx.game;
         const int goals = g.score.SideScores[1] + g.score.SideScores[2];
         const int plusMinus = PlusMinusSum(g);
         if (goals == goalsBefore + 1 && g.log.PlayLogIndex > 0) {
             const engine::PlayLogEntry& last = g.log.PlayLog[static_cast<std::size_t>(g.log.PlayLogIndex)];
-            const bool extraAttacker = g.ice.ExtraAttacker[1] + g.ice.ExtraAttacker[2] > 0;
+            // A goal on a delayed penalty calls the penalty and sends the pulled goalie back before
+            // the play is shown, so the extra attacker is read from the line-up the play began with:
+            // six skaters against five rightly give one more plus than minus.
+            const bool extraAttacker =
+                g.ice.ExtraAttacker[1] + g.ice.ExtraAttacker[2] > 0 || SkaterInNet(g, 1) || SkaterInNet(g, 2);
             if (last.Strength == "EV" && !extraAttacker && g.flow.PlaySituation != engine::Word::Shootout) {
                 ++evenGoals;
                 if (plusMinus != plusMinusBefore) ++unevenPlusMinus;
@@ -202,6 +210,10 @@ TEST(HeadlessGame, BatchKeepsPlusMinusPenaltiesLinesAndReviewsInOrder) {
 TEST(HeadlessGame, FastModeHoldsForEveryPlay) {
     struct Watch : engine::PresenterService {
         int plays = 0, watched = 0;
+        static bool SkaterInNet(const Game& g, int side) {
+            const int slot = g.marks.PreviousOnIce[side][6];
+            return slot > 0 && g.Sides.SidePlayers[side][slot].PlaysGoal != 1;
+        }
         void ShowPlayResult(engine::GameContext& ctx) override {
             ++plays;
             if (ctx.game.modes.FastMode != 1) ++watched;

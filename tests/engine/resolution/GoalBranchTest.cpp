@@ -48,15 +48,17 @@ TEST(GoalStatistics, CountsByManpower) {
     struct Case {
         int skatersP, skatersD;
         bool emptyNet;
+        bool scorerPulled;  // side 1 has a skater in place of its goalie, as on a delayed penalty
         int manpowerIndex;
         int powerPlayGoals, shortHandedGoals, emptyNetGoals;
         int plusMinusSum;  // over every player of both sides
     };
     const Case cases[] = {
-        {5, 5, false, 0, 0, 0, 0, 0},                       // even: five up, five down
-        {5, 4, false, 1, 1, 0, 0, 0},                       // power play: no plus-minus
-        {4, 5, false, 8, 0, 1, 0, 0},                       // shorthanded: plus-minus applies
-        {5, 5, true, engine::kEmptyNetIndex, 0, 0, 1, -1},  // six defenders get minus one
+        {5, 5, false, false, 0, 0, 0, 0, 0},                       // even: five up, five down
+        {5, 4, false, false, 1, 1, 0, 0, 0},                       // power play: no plus-minus
+        {4, 5, false, false, 8, 0, 1, 0, 0},                       // shorthanded: plus-minus applies
+        {5, 5, true, false, engine::kEmptyNetIndex, 0, 0, 1, -1},  // six defenders get minus one
+        {5, 5, false, true, 0, 0, 0, 0, 1},                        // six attackers get plus one
     };
     for (const Case& c : cases) {
         GoalFixture fx;
@@ -67,6 +69,10 @@ TEST(GoalStatistics, CountsByManpower) {
             g.ice.ExtraAttackerOnIce[2] = 1;
             g.ice.OnIceSlots[2][6] = 4;
             g.marks.GoaliesUsed[2 * 100 + 1] = 19;
+        }
+        if (c.scorerPulled) {
+            g.ice.ExtraAttacker[1] = 1;
+            g.ice.OnIceSlots[1][6] = 4;
         }
         engine::ResolveGoalBranch(fx.ctx);
         const core::PlayerRecord& scorer = g.Sides.SidePlayers[1][2];
@@ -81,6 +87,8 @@ TEST(GoalStatistics, CountsByManpower) {
         EXPECT_EQ(g.Sides.SidePlayers[2][19].EmptyNetGoalsAgainst[1], c.emptyNetGoals);
         EXPECT_EQ(g.Sides.SidePlayers[2][19].Stats[2].GoalsAgainst, c.emptyNet ? 0 : 1);
         EXPECT_EQ(fx.PlusMinusSum(), c.plusMinusSum);
+        EXPECT_EQ(g.Sides.SidePlayers[1][4].Stats[2].PlusMinus, c.scorerPulled ? 1 : 0);
+        EXPECT_EQ(g.Sides.SidePlayers[1][19].Stats[2].PlusMinus, 0);  // the goalie on the bench
         EXPECT_EQ(g.Sides.SidePlayers[1][1].Stats[2].Assists, 1);
         EXPECT_EQ(g.Sides.SidePlayers[1][3].Stats[2].Assists, 1);
         EXPECT_EQ(g.endStage.GoalScorers[1][1], 2);
