@@ -65,7 +65,8 @@ CardPage ChooseCards(CardViewMode mode, int teamSide, int pageOffset, const Card
                 break;
             }
         }
-        if (c.slot > 0)
+        // A listed row past the side's roster names no player whose position can be read.
+        if (c.slot > 0 && c.slot <= core::kSideSlots)
             c.positionCode = CardPositionCode(
                 in.sides->SidePlayers[static_cast<std::size_t>(c.side)][static_cast<std::size_t>(c.slot)]);
     }
