@@ -135,12 +135,18 @@ void ReleaseAtStoppage(GameContext& ctx) {
 
 void RunPenaltyBox(GameContext& ctx) {
     Game& g = ctx.game;
-    // Whoever leaves the box below leaves a place for the line change to fill.
-    std::array<std::array<bool, core::kSideSlots + 1>, 3> boxedBefore{};
-    ForEachPlayer(g, [&](BoxView& b) { boxedBefore[b.side][b.slot] = b.inBox() == 1; });
+    // Whoever leaves the box below leaves a place for the line change to fill; so does one whose
+    // box time ran out into misconduct or fight time: his side has its skater back while he sits.
+    std::array<std::array<bool, core::kSideSlots + 1>, 3> boxedBefore{}, shortBefore{};
+    ForEachPlayer(g, [&](BoxView& b) {
+        boxedBefore[b.side][b.slot] = b.inBox() == 1;
+        shortBefore[b.side][b.slot] = b.inBox() == 1 && b.noManpowerLoss() == 0;
+    });
     RunPenaltyBoxSteps(ctx);
     ForEachPlayer(g, [&](BoxView& b) {
         if (boxedBefore[b.side][b.slot] && b.inBox() != 1) g.units.PenaltyExpired = 1;
+        if (shortBefore[b.side][b.slot] && b.inBox() == 1 && b.noManpowerLoss() != 0)
+            g.units.PenaltyExpired = 1;
     });
 }
 

@@ -32,11 +32,14 @@ TEST(PenaltyBoxClock, CountdownRoundsHalvesToEven) {
         int seconds, misconduct;
         double playTime;
         int secondsAfter, misconductAfter;
+        int expired;  // a place to fill on the ice
     };
     const Case cases[] = {
-        {120, 0, 10.5, 110, 0},  // 109.5 rounds to the even 110
-        {120, 0, 11.5, 108, 0},  // 108.5 rounds to 108
-        {2, 600, 3.5, 0, 598},   // -1.5 rounds to -2: two seconds run off the misconduct
+        {120, 0, 10.5, 110, 0, 0},  // 109.5 rounds to the even 110
+        {120, 0, 11.5, 108, 0, 0},  // 108.5 rounds to 108
+        // -1.5 rounds to -2: two seconds run off the misconduct; the minor is over, so his
+        // side has its skater back while he stays in the box.
+        {2, 600, 3.5, 0, 598, 1},
     };
     for (const Case& c : cases) {
         BoxFixture fx;
@@ -45,7 +48,37 @@ TEST(PenaltyBoxClock, CountdownRoundsHalvesToEven) {
         engine::RunPenaltyBox(fx.ctx);
         EXPECT_EQ(fx.game->box.PenaltyBoxSeconds[2][15], c.secondsAfter) << c.seconds << " " << c.playTime;
         EXPECT_EQ(fx.game->box.MisconductSeconds[2][15], c.misconductAfter);
-        EXPECT_EQ(fx.game->units.PenaltyExpired, 0);  // still in the box: no place to fill
+        EXPECT_EQ(fx.game->units.PenaltyExpired, c.expired);
+    }
+}
+
+// A minor with a misconduct, and an instigator's minor in front of his fight time: when the
+// minor runs out in play he stays in the box, but his side is back to full strength, so the
+// place he left must be filled; once the misconduct or fight time runs on, nothing more is freed.
+TEST(PenaltyBoxClock, MinorRunningOutIntoLongerTimeFreesAPlace) {
+    struct Case {
+        const char* what;
+        int seconds, kind, misconduct, instigator;
+    };
+    const Case cases[] = {
+        {"minor and misconduct", 10, 4, 600, 0},
+        {"instigator minor before fight time", 305, 1, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BoxFixture fx;
+        engine::Game& g = *fx.game;
+        fx.Box(15, c.seconds, c.kind, c.misconduct);
+        g.endStage.InstigatorMinor[2][15] = c.instigator;
+        g.clock.PlayTime = 12;
+        engine::RunPenaltyBox(fx.ctx);
+        EXPECT_TRUE(fx.InBox(15));
+        EXPECT_EQ(g.box.PenaltySubstituted[2][15], 1);  // no longer costs his side a skater
+        EXPECT_EQ(g.units.PenaltyExpired, 1);
+        g.units.PenaltyExpired = 0;
+        engine::RunPenaltyBox(fx.ctx);
+        EXPECT_TRUE(fx.InBox(15));
+        EXPECT_EQ(g.units.PenaltyExpired, 0);
     }
 }
 
