@@ -1,6 +1,7 @@
 #include "tests/support/SampleGame.h"
 
 #include "core/league/SampleLeagueInstall.h"
+#include "core/teamload/SideRatings.h"
 #include "core/teamload/TeamLoad.h"
 #include "engine/driver/GamePreparation.h"
 #include "tests/support/FixtureLeague.h"
@@ -42,6 +43,8 @@ void SampleGame::start(int visitor, int home) {
     g.Sides.GameKind = "L";
     g.Sides.PlayoffGame = false;
     g.Sides.SideControl = {"", "C", "C"};
+    g.Sides.RealFightDataFlag = core::RealFightDataFlagOf(sample.league.Players);
+    g.Sides.FullSeason2020Flag = core::FullSeason2020FlagOf(sample.league.Players);
     const int teams[3] = {0, visitor, home};
     for (int side = 1; side <= 2; ++side) {
         g.Sides.SideTeam[side] = static_cast<std::int16_t>(teams[side]);

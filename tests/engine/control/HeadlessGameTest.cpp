@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "core/teamload/SideRatings.h"
 #include "engine/control/HeadlessGame.h"
 #include "engine/game/OnIce.h"
 #include "tests/support/SampleGame.h"
@@ -93,6 +94,19 @@ void expectWholeGame(const pelvane::test::SampleGame& game, HeadlessResult r, st
     }
     EXPECT_EQ(won, lost);
     EXPECT_GT(won, 0);
+}
+
+// The sample games are started the way the season and the game start commands start a game:
+// the league's real fight data and its full 2020 season are known to the sides, or the fight
+// rates and the player ratings of the measured games differ from the played ones.
+TEST(HeadlessGame, SampleGameSidesCarryTheLeagueFlags) {
+    pelvane::test::SampleGame game(sampleLeague(), 1);
+    const auto [visitor, home] = pairing(0);
+    game.start(visitor, home);
+    const core::LeaguePlayers& players = sampleLeague().league.Players;
+    EXPECT_EQ(game.game->Sides.RealFightDataFlag, 1);  // the sample league carries real fights
+    EXPECT_EQ(game.game->Sides.RealFightDataFlag, core::RealFightDataFlagOf(players));
+    EXPECT_EQ(game.game->Sides.FullSeason2020Flag, core::FullSeason2020FlagOf(players));
 }
 
 TEST(HeadlessGame, SeededBatchEndsAndReconciles) {
