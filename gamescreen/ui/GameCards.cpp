@@ -4,18 +4,22 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
 
 #include "gamescreen/BoxScorePanel.h"
+#include "gamescreen/LineupPanel.h"
 #include "gamescreen/ui/HkGamescreen.h"
 #include "gamescreen/ui/HkPlayerCardsALL.h"
 #include "gamescreen/ui/HkStartingLineups.h"
+#include "gamescreen/ui/LineupMouseOverPanel.h"
 #include "gamescreen/ui/MouseOverBoxPanel.h"
 #include "gamescreen/ui/PlayerCardView.h"
 #include "gamescreen/ui/RinkView.h"
+#include "platform/qt/Dialogs.h"
 #include "platform/qt/Twips.h"
 
 namespace gamescreen::ui {
@@ -48,6 +52,14 @@ GameCards::GameCards(HkGamescreen& window, const ScreenSources& sources)
         lineupAreas_[at(side)] = grid;
         grid->setMouseTracking(true);
         grid->installEventFilter(this);
+    }
+    lineup_ = new LineupMouseOverPanel(window_.IcePicture);
+    // The units are listed inside the lineup tab, so their panel opens over the rink beside it.
+    lineup_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    unitAreas_ = {areaOf(window_.ForwardLineList), areaOf(window_.DefencePairList)};
+    for (QWidget* list : unitAreas_) {
+        list->setMouseTracking(true);
+        list->installEventFilter(this);
     }
     window_.ClockLabel->setMouseTracking(true);
     window_.ClockLabel->installEventFilter(this);
@@ -148,6 +160,37 @@ void GameCards::showBoxPanel() {
 
 void GameCards::hideBoxPanel() { box_->hide(); }
 
+void GameCards::hoverUnit(bool forwards, int unit) {
+    if (game_ == nullptr || unit < 1 || unit > (forwards ? 4 : 3)) {
+        lineup_->hide();
+        return;
+    }
+    const engine::Game& g = *game_;
+    if (window_.PauseCommand->isVisible()) return;
+    if (g.flow.PlaySituation == engine::Word::PenaltyShot) {
+        platform::qt::dialogs().beep();
+        return;
+    }
+    const int column = 2 + 2 * unit;
+    // Moving along the same unit repaints nothing.
+    if (lineup_->isVisible() && column == shownColumn_ && forwards == shownForwards_) return;
+    shownColumn_ = column;
+    shownForwards_ = forwards;
+    const std::string name = (forwards ? "Line " : "Pair ") + std::to_string(unit);
+    const int side = g.flow.PuckSide == 2 ? 2 : 1;
+    const ColouredText& team = window_.shownModel().scoreboard.teams[at(side)];
+    lineup_->setPanel(
+        BuildLineupPanel(g, sources_.league, forwards, column, name,
+                         sources_.league.Rules.LeagueRules.HideRealStats == 1, sources_.photoFolder),
+        team.fore, team.back);
+    const QRectF ice = window_.IcePicture->iceRect();
+    lineup_->setGeometry(static_cast<int>(ice.left()) + 8, static_cast<int>(ice.top()) + 8,
+                         std::min(window_.LineupTab->width(), static_cast<int>(ice.width()) - 16),
+                         static_cast<int>(ice.height()) - 16);
+    lineup_->raise();
+    lineup_->show();
+}
+
 void GameCards::openCardView() {
     if (game_ == nullptr) return;
     // Nothing opens while the game waits on its pause button.
@@ -200,6 +243,17 @@ bool GameCards::eventFilter(QObject* watched, QEvent* event) {
         if (type == QEvent::Enter || type == QEvent::MouseMove) showBoxPanel();
         // The clock's moves stop here: the scoreboard behind it would hide the box again.
         return type == QEvent::MouseMove;
+    }
+    for (std::size_t k = 0; k < unitAreas_.size(); ++k) {
+        if (watched != unitAreas_[k]) continue;
+        auto* list = k == 0 ? window_.ForwardLineList : window_.DefencePairList;
+        if (type == QEvent::MouseMove) {
+            const QListWidgetItem* item =
+                list->itemAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+            hoverUnit(k == 0, item != nullptr ? item->data(Qt::UserRole).toInt() : 0);
+        }
+        if (type == QEvent::Leave) lineup_->hide();
+        return false;
     }
     for (int side = 1; side <= 2; ++side) {
         if (watched != lineupAreas_[at(side)]) continue;

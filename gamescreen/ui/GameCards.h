@@ -19,6 +19,7 @@ namespace gamescreen::ui {
 class HkGamescreen;
 class HkPlayerCardsALL;
 class HkStartingLineups;
+class LineupMouseOverPanel;
 class MouseOverBoxPanel;
 class PlayerCardView;
 struct ScreenSources;
@@ -41,6 +42,9 @@ public:
     // The running box score under the scoreboard, built once per visit of the clock.
     void showBoxPanel();
     void hideBoxPanel();
+    // The unit panel for forward line 1..4 or defence pair 1..3 of the acting side, as the
+    // coach tab lists them; a unit of 0 hides it.
+    void hoverUnit(bool forwards, int unit);
     // The all-players card view on the players on the ice.
     void openCardView();
     // The starting lineups when they are due for this game (the preference on, the opening
@@ -50,6 +54,7 @@ public:
     PlayerCardView* card() const { return card_; }
     const std::optional<CardTarget>& cardTarget() const { return target_; }
     MouseOverBoxPanel* boxPanel() const { return box_; }
+    LineupMouseOverPanel* lineupPanel() const { return lineup_; }
     HkPlayerCardsALL* cardView() const { return cardView_; }
     HkStartingLineups* startingLineups() const { return lineups_; }
     QPushButton* cardsCommand() const { return cardsCommand_; }
@@ -71,6 +76,10 @@ private:
     HkStartingLineups* lineups_ = nullptr;
     QPushButton* cardsCommand_ = nullptr;
     std::array<QWidget*, 3> lineupAreas_{};  // [1..2] the lineup grids' viewports
+    std::array<QWidget*, 2> unitAreas_{};    // the coach tab's forward line and defence pair lists
+    LineupMouseOverPanel* lineup_ = nullptr;
+    int shownColumn_ = 0;  // the header column (4, 6, 8, 10) the unit panel shows
+    bool shownForwards_ = false;
 };
 
 }  // namespace gamescreen::ui

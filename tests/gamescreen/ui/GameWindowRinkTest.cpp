@@ -15,6 +15,7 @@
 #include "gamescreen/ui/GameCards.h"
 #include "gamescreen/ui/HkGamescreen.h"
 #include "gamescreen/ui/HkPlayerCardsALL.h"
+#include "gamescreen/ui/LineupMouseOverPanel.h"
 #include "gamescreen/ui/MouseOverBoxPanel.h"
 #include "gamescreen/ui/PlayerCardView.h"
 #include "gamescreen/ui/RinkView.h"
@@ -186,6 +187,32 @@ TEST(GameWindowRink, StartingLineupsShowOncePerGameWhenWanted) {
     f.setup.ShowPregameLineups = 1;
     EXPECT_TRUE(f.w.ShowStartingLineups(f.g()));
     EXPECT_FALSE(f.w.ShowStartingLineups(f.g()));
+}
+
+TEST(GameWindowRink, RestingOnALineShowsItsUnitPanel) {
+    Window f;
+    f.w.RefreshGameScreen(f.g());
+    gamescreen::ui::GameCards& cards = *f.w.cards();
+    gamescreen::ui::LineupMouseOverPanel& panel = *cards.lineupPanel();
+    f.g().flow.PuckSide = 1;
+    cards.hoverUnit(true, 2);
+    ASSERT_TRUE(panel.isVisible());
+    EXPECT_TRUE(panel.caption()->text().endsWith(" Line 2 "));
+    EXPECT_TRUE(panel.panel().hasUnit);
+    EXPECT_EQ(panel.averages()->item(4, 0)->text(), "Fatigue");
+    // Four on four has no third line: the caption alone.
+    f.g().ice.SkatersOnIce = {0, 4, 4};
+    cards.hoverUnit(true, 3);
+    EXPECT_TRUE(panel.caption()->text().endsWith(" Line 3 "));
+    EXPECT_FALSE(panel.panel().hasUnit);
+    for (int p = 1; p <= 3; ++p) EXPECT_FALSE(panel.playerLabel(p)->isVisible()) << p;
+    cards.hoverUnit(true, 0);
+    EXPECT_FALSE(panel.isVisible());
+    // A penalty shot only beeps.
+    f.g().flow.PlaySituation = Word::PenaltyShot;
+    cards.hoverUnit(false, 1);
+    EXPECT_FALSE(panel.isVisible());
+    EXPECT_EQ(f.dialogs.beeps, 1);
 }
 
 }  // namespace
