@@ -146,6 +146,7 @@ TEST(GameWindowRink, HoveringAMarkerOrALineupPlayerShowsHisCard) {
     ASSERT_TRUE(cards.card()->isVisible());
     EXPECT_TRUE(named(f.g().Sides.SidePlayers[1][static_cast<std::size_t>(f.s.slotAt(1, 4))]));
     EXPECT_EQ(cards.cardTarget()->position, 4);
+    f.save("window-lineup-card");
     // The computer's home lineup stays hidden at the faceoff: its rows open no card.
     f.move(f.w.TeamGrid[2]->viewport(), QPointF(10, f.w.TeamGrid[2]->rowViewportPosition(2) + 2));
     EXPECT_FALSE(cards.card()->isVisible());
@@ -159,6 +160,7 @@ TEST(GameWindowRink, ClockShowsTheRunningBoxScoreAndCardsOpenTheAllPlayersView) 
     QApplication::sendEvent(f.w.ClockLabel, &enter);
     ASSERT_TRUE(cards.boxPanel()->isVisible());
     EXPECT_FALSE(cards.boxPanel()->lines().empty());
+    f.save("window-box-score");
     // The panel spans 90% of the window, centred under the scoreboard.
     const QRect box = cards.boxPanel()->geometry();
     EXPECT_NEAR(box.left(), f.w.centralWidget()->width() - box.right() - 1, 2);
@@ -199,6 +201,7 @@ TEST(GameWindowRink, RestingOnALineShowsItsUnitPanel) {
     ASSERT_TRUE(panel.isVisible());
     EXPECT_TRUE(panel.caption()->text().endsWith(" Line 2 "));
     EXPECT_TRUE(panel.panel().hasUnit);
+    f.save("window-unit-panel");
     EXPECT_EQ(panel.averages()->item(4, 0)->text(), "Fatigue");
     // Four on four has no third line: the caption alone.
     f.g().ice.SkatersOnIce = {0, 4, 4};
