@@ -42,6 +42,7 @@ void CoachedGame::start() {
     // The screen shows every play: the headless loop's fast mode must not carry over.
     ctx_.game.control.FastModeHeld = false;
     refresh(false);
+    window_.ShowStartingLineups(ctx_.game);
     schedule();
 }
 

@@ -148,7 +148,7 @@ HkGamescreen::HkGamescreen(ScreenSources sources, QWidget* parent) : QMainWindow
 
     auto* middle = new QHBoxLayout;
     middle_ = middle;
-    IcePicture = new RinkPicture(central);
+    IcePicture = new RinkView(central);
     IcePicture->installEventFilter(this);
     buildShooterPanel();
     middle->addWidget(buildLineupTab(), 0);
@@ -170,9 +170,8 @@ HkGamescreen::HkGamescreen(ScreenSources sources, QWidget* parent) : QMainWindow
     bottom->addWidget(buildPlayBox(), 1);
     outer->addLayout(bottom);
     setCentralWidget(central);
+    attachRinkAndCards();
 }
-
-HkGamescreen::~HkGamescreen() = default;
 
 QWidget* HkGamescreen::buildPbpPanel(QWidget* parent) {
     auto* area = new QScrollArea(parent);
@@ -730,6 +729,7 @@ void HkGamescreen::RefreshGameScreen(const engine::Game& game) {
     }
     IcePicture->setOrientation(m->rinkOrientation);
     paintRinkPicture(game, m->rinkOrientation);
+    paintRink(game);
     paintPlayCall(*m);
     paintGrids(*m);
     paintPlayByPlay(game);

@@ -7,11 +7,14 @@
 #include <functional>
 #include <vector>
 
+#include "core/settings/DisplayTemplates.h"
 #include "engine/game/GameView.h"
+#include "gamescreen/GameRink.h"
 #include "gamescreen/GameScreenModel.h"
 #include "gamescreen/PlayPresentation.h"
 #include "gamescreen/ShooterPanel.h"
 #include "gamescreen/Ticker.h"
+#include "gamescreen/ui/RinkView.h"
 
 class QAction;
 class QCheckBox;
@@ -31,6 +34,7 @@ class QEvent;
 
 namespace gamescreen::ui {
 
+class GameCards;
 class RinkPicture;
 class TickerPicture;
 
@@ -40,8 +44,9 @@ struct ScreenSources {
     const core::SetupRecord* setup = nullptr;
     const core::WordTables* words = nullptr;
     const core::SeasonMonthNameList* monthNames = nullptr;
-    std::filesystem::path photoFolder;  // the player photos
-    std::filesystem::path rinksFolder;  // the teams' own rink pictures
+    std::filesystem::path photoFolder;                    // the player photos
+    std::filesystem::path rinksFolder;                    // the teams' own rink pictures
+    const core::DisplayTemplateSet* templates = nullptr;  // the rink's zone templates; null: the factory's
 };
 
 class HkGamescreen : public QMainWindow, public engine::GameView {
@@ -82,6 +87,12 @@ public:
 
     // Asked when the user closes the window; false keeps it open. Unset: the window closes.
     std::function<bool()> closeRequest;
+
+    // The rink the last full refresh drew, and the cards and panels over the window.
+    const GameRink& rink() const { return rink_; }
+    GameCards* cards() const { return cards_; }
+    // The starting lineups, when due for this game at its opening faceoff; true when shown.
+    bool ShowStartingLineups(engine::Game& game);
 
     // The model the last full refresh painted (tests read what the window was told to show).
     const GameScreenModel& shownModel() const { return shown_; }
@@ -154,7 +165,8 @@ public:
     TickerPicture* Ticker = nullptr;
     QLabel* TickerNotAvailableLabel = nullptr;
     QScrollBar* TickerScroll = nullptr;
-    RinkPicture* IcePicture = nullptr;
+    RinkView* IcePicture = nullptr;         // the rink with its markers and the puck
+    QLabel* RushPlayersLabel = nullptr;     // the players of the rush, on the rush picture
     QWidget* PlayerShootPicture = nullptr;  // the shooter panel, over the rink
     QLabel* PlayerShootLabel = nullptr;
     QLabel* TeamPlayerShootLabel = nullptr;
@@ -201,6 +213,8 @@ private:
     void paintShooter(const ShooterPanel& panel);
     void placeShooter();
     void paintRinkPicture(const engine::Game& game, int orientation);
+    void attachRinkAndCards();
+    void paintRink(const engine::Game& game);
     void paintPlayByPlay(const engine::Game& game);
     void paintPenaltyClocks(const engine::Game& game);
     std::optional<GameScreenModel> modelOf(const engine::Game& game) const;
@@ -208,6 +222,8 @@ private:
     ScreenSources sources_;
     GameScreenModel shown_;
     ShooterPanel shooter_;
+    GameRink rink_;
+    GameCards* cards_ = nullptr;
     QHBoxLayout* middle_ = nullptr;                         // the lineup tab and the rink, side by side
     std::optional<std::filesystem::path> rinkPicturePath_;  // the rink picture shown; empty: the stock rink
     const engine::Game* lastGame_ = nullptr;

@@ -33,6 +33,17 @@ void RinkPicture::setPicture(const QPixmap& picture) {
     update();
 }
 
+QRectF RinkPicture::iceRect() const {
+    if (!picture_.isNull()) return QRectF(rect());
+    const bool vertical = orientation_ == 1;
+    const double w = vertical ? height() : width();
+    const double h = vertical ? width() : height();
+    const double scale = std::max(0.0, std::min((w - 8) / kLength, (h - 8) / kWidth));
+    const double along = kLength * scale, across = kWidth * scale;
+    const QSizeF size = vertical ? QSizeF(across, along) : QSizeF(along, across);
+    return QRectF(QPointF(width() / 2.0 - size.width() / 2, height() / 2.0 - size.height() / 2), size);
+}
+
 QSize RinkPicture::sizeHint() const { return orientation_ == 1 ? QSize(300, 700) : QSize(672, 300); }
 
 void RinkPicture::paintEvent(QPaintEvent*) {

@@ -18,6 +18,9 @@ public:
     // The home team's own rink picture; a null picture draws the stock rink.
     void setPicture(const QPixmap& picture);
     bool hasPicture() const { return !picture_.isNull(); }
+    // Where the rink lies in the widget: all of it for a team's own picture, the boards of the
+    // stock rink otherwise (drawn at its true shape, centred).
+    QRectF iceRect() const;
     QSize sizeHint() const override;
 
 protected:

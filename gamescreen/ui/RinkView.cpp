@@ -17,6 +17,7 @@ QColor colour(std::uint32_t rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) 
 
 RinkView::RinkView(QWidget* parent) : RinkPicture(parent) {
     setObjectName("RinkView");
+    setMouseTracking(true);
     glideTimer_.setSingleShot(false);
     connect(&glideTimer_, &QTimer::timeout, this, &RinkView::glideTick);
 }
@@ -50,9 +51,10 @@ void RinkView::paintEvent(QPaintEvent* event) {
     if (model_.PictureWidth <= 0 || model_.PictureHeight <= 0) return;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const double sx = width() / model_.PictureWidth, sy = height() / model_.PictureHeight;
+    const QRectF ice = iceRect();
+    const double sx = ice.width() / model_.PictureWidth, sy = ice.height() / model_.PictureHeight;
     auto box = [&](double left, double top, double w, double h) {
-        return QRectF(left * sx, top * sy, w * sx, h * sy);
+        return QRectF(ice.left() + left * sx, ice.top() + top * sy, w * sx, h * sy);
     };
 
     if (model_.Lamp.Visible) {
@@ -116,17 +118,29 @@ void RinkView::paintEvent(QPaintEvent* event) {
     }
 }
 
-void RinkView::mousePressEvent(QMouseEvent* event) {
-    const double x = event->position().x() * model_.PictureWidth / std::max(1, width());
-    const double y = event->position().y() * model_.PictureHeight / std::max(1, height());
+int RinkView::markerAt(const QPointF& point) const {
+    const QRectF ice = iceRect();
+    const double x = (point.x() - ice.left()) * model_.PictureWidth / std::max(1.0, ice.width());
+    const double y = (point.y() - ice.top()) * model_.PictureHeight / std::max(1.0, ice.height());
     for (int k = 1; k <= kMarkers; ++k) {
         const MarkerShape& s = model_.shape(k);
-        if (s.Visible && x >= s.Left && x <= s.Left + s.Width && y >= s.Top && y <= s.Top + s.Height) {
-            emit markerClicked(k);
-            return;
-        }
+        if (s.Visible && x >= s.Left && x <= s.Left + s.Width && y >= s.Top && y <= s.Top + s.Height)
+            return k;
+    }
+    return 0;
+}
+
+void RinkView::mousePressEvent(QMouseEvent* event) {
+    if (const int k = markerAt(event->position())) {
+        emit markerClicked(k);
+        return;
     }
     RinkPicture::mousePressEvent(event);
+}
+
+void RinkView::mouseMoveEvent(QMouseEvent* event) {
+    emit markerHovered(markerAt(event->position()));
+    RinkPicture::mouseMoveEvent(event);
 }
 
 }  // namespace gamescreen::ui

@@ -17,17 +17,23 @@ public:
     // The model to paint; a planned glide of the markers is played from its first step.
     void setModel(const RinkModel& model);
     const RinkModel& model() const { return model_; }
-    // The picture's size in twips, for SizeRinkModel.
-    double widthTwips() const { return width() * kTwipsPerPixel; }
-    double heightTwips() const { return height() * kTwipsPerPixel; }
+    // The rink's size in twips, for SizeRinkModel: the markers stand on the rink itself, which
+    // lies at iceRect() in the widget.
+    double widthTwips() const { return iceRect().width() * kTwipsPerPixel; }
+    double heightTwips() const { return iceRect().height() * kTwipsPerPixel; }
+    // The shown marker (1..12) under a point of the widget, 0 for the bare ice.
+    int markerAt(const QPointF& point) const;
 
 signals:
     // A marker (1..12) was clicked.
     void markerClicked(int marker);
+    // The pointer moved over marker 1..12, or over the bare ice (0).
+    void markerHovered(int marker);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     void glideTick();

@@ -10,7 +10,9 @@
 #include <QPushButton>
 #include <QString>
 #include <QVBoxLayout>
+#include <exception>
 
+#include "core/settings/DisplayTemplates.h"
 #include "core/settings/WordLists.h"
 #include "engine/control/GameLifecycle.h"
 #include "engine/driver/GamePreparation.h"
@@ -144,9 +146,15 @@ WindowOutcome GameStartDialogs::ShowGameScreen() {
     core::WordTables words;
     core::LoadStatCategoryLabels(words);
     core::FillPlayerWordTables(words);
+    core::DisplayTemplateSet templates;
+    try {
+        core::LoadDisplayTemplates(templates, program.Folders.ProgramFolder, program.InstallFolder);
+    } catch (const std::exception&) {
+        // The rink places its markers from the factory templates instead.
+    }
     gamescreen::ui::HkGamescreen window(
         {session.league, &program.Settings.SetupData, &words, &program.SeasonMonthNames,
-         program.Folders.PhotoFolder, program.Folders.RinksFolder},
+         program.Folders.PhotoFolder, program.Folders.RinksFolder, &templates},
         parent_);
     window.setWindowModality(Qt::ApplicationModal);
 

@@ -31,6 +31,7 @@
 #include "shell/ui/HKabout.h"
 #include "shell/ui/HelpMenus.h"
 #include "shell/ui/ReportOutput.h"
+#include "shell/ui/RosterCards.h"
 #include "shell/ui/SeasonWindows.h"
 #include "shell/ui/Splash.h"
 #include "shell/ui/Unavailable.h"
@@ -180,7 +181,8 @@ void HKMAINMENU::plugInModules() {
     // The roster screen, on the first active team; its team list picks any other.
     c.SetWindow("HkRosters2021", [this] {
         team::ui::OpenRosterWindow(
-            session_, *state_.game, [this] { SaveSessionSetup(session_); }, this);
+            session_, *state_.game, [this] { SaveSessionSetup(session_); }, this, 0,
+            [this](team::ui::HkRoster& roster) { ConnectRosterCards(roster, session_, *state_.game); });
     });
     // League rules, era averages, preferences and the default ratings generator.
     c.SetWindow("HKRULESFORM", [this] {

@@ -250,7 +250,9 @@ void HkRoster::buildControls() {
     PhotosCheck = new QCheckBox("Photos", this);
     for (QCheckBox* c : {ZCheck, LineUsageCheck, DisplayAllPlayersCheck, PhotosCheck}) options->addWidget(c);
     OkCommand = new QPushButton("E&xit", this);
+    HockeyCardsCommand = new QPushButton("Hockey Cards", this);
     options->addStretch(1);
+    options->addWidget(HockeyCardsCommand);
     options->addWidget(OkCommand);
     left->addLayout(options);
     body->addLayout(left, 3);
@@ -310,6 +312,7 @@ void HkRoster::buildControls() {
 
     // Events.
     connect(OkCommand, &QPushButton::clicked, this, [this] { OkCommand_Click(); });
+    connect(HockeyCardsCommand, &QPushButton::clicked, this, [this] { HockeyCardsCommand_Click(); });
     connect(SSTab1, &QTabBar::currentChanged, this, [this](int tab) {
         if (!loadingControls_) SSTab1_Click(tab);
     });
@@ -516,6 +519,14 @@ void HkRoster::UsageScroll_Change(UsageGroup group, int index, int value) {
 void HkRoster::Autofill(LinePart part) {
     AutofillLines(*screen_, part, [this](const std::string& text) { return askYesNo(this, text); });
     DisplayLines();
+}
+
+void HkRoster::HockeyCardsCommand_Click() {
+    if (screen_->tab() >= kHistoryTab) {
+        platform::qt::dialogs().beep();
+        return;
+    }
+    emit hockeyCardsRequested();
 }
 
 void HkRoster::AutofillDepthMenu(DepthPart part) {

@@ -69,6 +69,9 @@ public:
     void GamePlanMENU_Click();
     void DailyDressedListsMENU_Click();
     void DisplayDailyGoalieGrid();
+    // "Hockey Cards": the all-players card view on the listed players; refused with a beep on
+    // the history and games tabs.
+    void HockeyCardsCommand_Click();
 
     // Redraws, as the window's public routines.
     void DisplayRoster();
@@ -126,6 +129,7 @@ public:
     std::array<QScrollBar*, 5> SpecialUsageScroll{};
     QLabel* NotAvailableForThisGameLabel = nullptr;
     QPushButton* OkCommand = nullptr;
+    QPushButton* HockeyCardsCommand = nullptr;
     // The team number of each TeamList item.
     std::vector<int> TeamListTeams;
 
@@ -133,6 +137,9 @@ signals:
     // A player row was double-clicked: the opener shows that player's card (the card widget lives
     // in the game screen's folder, which this one may not reach).
     void playerCardRequested(int side, int slot);
+    // "Hockey Cards" was pressed: the opener shows the cards of the listed rows (the card view,
+    // like the card widget, lives in the game screen's folder).
+    void hockeyCardsRequested();
 
 protected:
     // The grids' columns are fitted to the grids' widths, which are known only once the window

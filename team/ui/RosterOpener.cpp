@@ -6,7 +6,7 @@
 namespace team::ui {
 
 bool OpenRosterWindow(core::Session& session, engine::Game& game, std::function<void()> saveSetup,
-                      QWidget* parent, int team) {
+                      QWidget* parent, int team, const std::function<void(HkRoster&)>& prepare) {
     core::League& league = session.league;
     if (team < 1 || team > 288 || team >= static_cast<int>(league.Teams.size()) ||
         league.Teams[static_cast<std::size_t>(team)].Active != 1) {
@@ -26,6 +26,7 @@ bool OpenRosterWindow(core::Session& session, engine::Game& game, std::function<
     window.PhotoFolder = folders.PhotoFolder;
     window.UniformFolder = folders.UniformsFolder;
     window.ArenaFolder = folders.ArenasFolder;
+    if (prepare) prepare(window);
     window.Form_Activate();
     window.exec();
     return true;

@@ -9,9 +9,12 @@
 
 namespace team::ui {
 
+class HkRoster;
+
 // Opens the roster window modally on `team` (the first active team when 0); the team list
 // inside the window switches to any other. Returns false when the league has no active team.
+// `prepare` runs on the window before it shows (the opener's own connections).
 bool OpenRosterWindow(core::Session& session, engine::Game& game, std::function<void()> saveSetup,
-                      QWidget* parent, int team = 0);
+                      QWidget* parent, int team = 0, const std::function<void(HkRoster&)>& prepare = {});
 
 }  // namespace team::ui

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QSignalSpy>
 #include <filesystem>
 
 #include "core/records/PlayerFile.h"
@@ -207,6 +208,23 @@ TEST_F(SampleRoster, DoubleClickOnAPlayerRowAsksForHisCard) {
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0], std::make_pair(w->screen().side(), listed[1]));
     EXPECT_EQ(w->screen().SelectedSlot, listed[1]);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SampleRoster, HockeyCardsAskForTheCardsOfTheListOnThePlayerTabsOnly) {
+    auto w = open();
+    platform::qt::ScopedScriptedDialogs dialogs;
+    QSignalSpy asked(w.get(), &team::ui::HkRoster::hockeyCardsRequested);
+    for (int tab : {team::kSkatersTab, team::kMetricsTab, team::kHistoryTab, team::kGamesTab}) {
+        w->SSTab1_Click(tab);
+        const int before = static_cast<int>(asked.size());
+        w->HockeyCardsCommand_Click();
+        EXPECT_EQ(static_cast<int>(asked.size()) - before, tab < team::kHistoryTab ? 1 : 0) << tab;
+    }
+    EXPECT_EQ(dialogs.beeps, 2);
 }
 
 }  // namespace

@@ -147,9 +147,13 @@ TEST(HkGamescreen, PaintsBothRinkOrientations) {
                   layout == 0 ? "Switch To Vertical Rink" : "Switch To Horizontal Rink");
         const QImage picture = f.w.IcePicture->grab().toImage();
         ASSERT_FALSE(picture.isNull());
-        // The ice is white-blue at the centre, and the long side of the rink follows the layout.
-        const QColor centre =
-            picture.pixelColor(picture.width() / 2 + picture.width() / 16, picture.height() / 2 + 3);
+        // The ice is white-blue behind the net, where no marker stands at a faceoff, and the long
+        // side of the rink follows the layout.
+        const QRectF ice = f.w.IcePicture->iceRect();
+        const QPointF behindNet =
+            layout == 0 ? QPointF(ice.left() + 0.03 * ice.width(), ice.top() + 0.75 * ice.height())
+                        : QPointF(ice.left() + 0.75 * ice.width(), ice.top() + 0.03 * ice.height());
+        const QColor centre = picture.pixelColor(behindNet.toPoint());
         EXPECT_GT(centre.lightness(), 200) << int(layout);
         const QColor edge = layout == 0 ? picture.pixelColor(picture.width() / 2, 1)
                                         : picture.pixelColor(1, picture.height() / 2);

@@ -25,6 +25,7 @@ struct Scene {
         core::LoadDisplayTemplates(templates, s.tmp.path(), s.tmp.path() / "none");
         view.resize(orientation == 1 ? QSize(280, 660) : QSize(660, 280));
         model.settings.RinkOrientation = orientation;
+        view.setOrientation(orientation);
         model.settings.SkaterMoveSpeed = 0;  // no glide: the picture shows the places at once
         gamescreen::SizeRinkModel(model, view.widthTwips(), view.heightTwips());
         view.show();
@@ -41,8 +42,9 @@ struct Scene {
     QImage picture() { return view.grab().toImage(); }
     QColor at(double leftTwips, double topTwips) {
         const QImage img = picture();
-        return img.pixelColor(static_cast<int>(leftTwips / gamescreen::kTwipsPerPixel),
-                              static_cast<int>(topTwips / gamescreen::kTwipsPerPixel));
+        const QPointF ice = view.iceRect().topLeft();
+        return img.pixelColor(static_cast<int>(ice.x() + leftTwips / gamescreen::kTwipsPerPixel),
+                              static_cast<int>(ice.y() + topTwips / gamescreen::kTwipsPerPixel));
     }
     void save(const char* name) {
         if (const char* dir = std::getenv("PELVANE_RINK_SHOTS"))

@@ -1,0 +1,282 @@
+#include "gamescreen/ui/GameCards.h"
+
+#include <QAbstractScrollArea>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "gamescreen/BoxScorePanel.h"
+#include "gamescreen/LineupPanel.h"
+#include "gamescreen/ui/HkGamescreen.h"
+#include "gamescreen/ui/HkPlayerCardsALL.h"
+#include "gamescreen/ui/HkStartingLineups.h"
+#include "gamescreen/ui/LineupMouseOverPanel.h"
+#include "gamescreen/ui/MouseOverBoxPanel.h"
+#include "gamescreen/ui/PlayerCardView.h"
+#include "gamescreen/ui/RinkView.h"
+#include "platform/qt/Dialogs.h"
+#include "platform/qt/Twips.h"
+
+namespace gamescreen::ui {
+
+namespace {
+
+std::size_t at(int i) { return static_cast<std::size_t>(i); }
+
+// The grid's own area, where its mouse events arrive.
+QWidget* areaOf(QWidget* w) {
+    if (auto* scroll = qobject_cast<QAbstractScrollArea*>(w)) return scroll->viewport();
+    return w;
+}
+
+}  // namespace
+
+GameCards::GameCards(HkGamescreen& window, const ScreenSources& sources)
+    : QObject(&window), window_(window), sources_(sources) {
+    core::FillPlayerWordTables(ownWords_);
+    card_ = new PlayerCardView(window_.IcePicture);
+    card_->setObjectName("CardPicture0");
+    card_->hide();
+    box_ = new MouseOverBoxPanel(window_.centralWidget());
+    box_->setObjectName("MouseOverBoxPicture");
+
+    // The controls whose mouse moves open or close the cards and the box score.
+    window_.IcePicture->installEventFilter(this);
+    for (int side = 1; side <= 2; ++side) {
+        QWidget* grid = areaOf(window_.TeamGrid[at(side)]);
+        lineupAreas_[at(side)] = grid;
+        grid->setMouseTracking(true);
+        grid->installEventFilter(this);
+    }
+    lineup_ = new LineupMouseOverPanel(window_.IcePicture);
+    // The units are listed inside the lineup tab, so their panel opens over the rink beside it.
+    lineup_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    unitAreas_ = {areaOf(window_.ForwardLineList), areaOf(window_.DefencePairList)};
+    for (QWidget* list : unitAreas_) {
+        list->setMouseTracking(true);
+        list->installEventFilter(this);
+    }
+    window_.ClockLabel->setMouseTracking(true);
+    window_.ClockLabel->installEventFilter(this);
+    for (QWidget* w :
+         {areaOf(window_.PlayByPlay), window_.findChild<QWidget*>("ScoreboardPicture"),
+          window_.findChild<QWidget*>("PbpPanel"), window_.findChild<QWidget*>("PlayBoxPicture")})
+        if (w != nullptr) {
+            w->setMouseTracking(true);
+            w->installEventFilter(this);
+        }
+    connect(window_.IcePicture, &RinkView::markerHovered, this, &GameCards::hoverMarker);
+
+    // "Cards" beside the window's other commands.
+    cardsCommand_ = new QPushButton("Cards");
+    cardsCommand_->setObjectName("CardsCommand");
+    cardsCommand_->setFocusPolicy(Qt::NoFocus);
+    if (QWidget* frame = window_.findChild<QWidget*>("LineChangeFrame"))
+        if (auto* row = qobject_cast<QHBoxLayout*>(frame->layout()))
+            row->insertWidget(row->count() - 1, cardsCommand_);
+    connect(cardsCommand_, &QPushButton::clicked, this, &GameCards::openCardView);
+}
+
+GameCards::~GameCards() = default;
+
+void GameCards::hoverMarker(int marker) {
+    if (marker == 0) {
+        hideCard();
+        hideBoxPanel();
+        return;
+    }
+    if (game_ == nullptr || !MarkerCardMayOpen(card_->isVisible(), false)) return;
+    const CardTarget target = CardTargetOfMarker(*game_, marker);
+    if (target.slot == 0) return;
+    // A place the lineup grid shows as dashes (a lineup kept hidden) opens nothing.
+    if (const QTableWidgetItem* item = window_.TeamGrid[at(target.side)]->item(target.position, 1))
+        if (item->text().startsWith("---")) return;
+    openCard(target);
+}
+
+void GameCards::hoverLineup(int side, int position) {
+    if (game_ == nullptr || side < 1 || side > 2 || position < 1 || position > 6) {
+        hideCard();
+        return;
+    }
+    const CardTarget target = CardTargetOfMarker(*game_, (side - 1) * 6 + position);
+    const QTableWidgetItem* item = window_.TeamGrid[at(side)]->item(position, 1);
+    if (target.slot == 0 || (item != nullptr && item->text().startsWith("---"))) {
+        hideCard();
+        return;
+    }
+    if (card_->isVisible() && target_ && target_->side == target.side && target_->slot == target.slot) return;
+    openCard(target);
+}
+
+void GameCards::openCard(const CardTarget& target) {
+    const engine::Game& g = *game_;
+    RinkView* ice = window_.IcePicture;
+    const RinkModel& rink = ice->model();
+    const double W = ice->widthTwips(), H = ice->heightTwips();
+    const MouseOverPlacement place = PlaceMouseOverCard(
+        ice->orientation(), 0, W, H, H, rink.Puck.Left * W / std::max(1.0, rink.PictureWidth));
+    const QPoint origin = ice->iceRect().topLeft().toPoint();
+    const ColouredText& team = window_.shownModel().scoreboard.teams[at(target.side)];
+    MouseOverCardLook look;
+    look.W = place.W;
+    look.H = place.H;
+    look.teamBack = team.back;
+    look.teamFore = team.fore;
+    look.photoFolder = sources_.photoFolder;
+    look.imageScale = sources_.league.Rules.ImageScale;
+    const core::WordTables& words = sources_.words != nullptr ? *sources_.words : ownWords_;
+    card_->setGeometry(origin.x() + platform::qt::twipsToPixels(place.left),
+                       origin.y() + platform::qt::twipsToPixels(place.top),
+                       platform::qt::twipsToPixels(place.W), platform::qt::twipsToPixels(place.H));
+    card_->setFace(MouseOverCardFace(g, sources_.league, words, target, 0, look));
+    target_ = target;
+    card_->raise();
+    card_->show();
+}
+
+void GameCards::hideCard() {
+    card_->hide();
+    target_.reset();
+}
+
+void GameCards::showBoxPanel() {
+    box_->raise();
+    if (box_->isVisible() || game_ == nullptr) return;
+    const engine::Game& g = *game_;
+    std::string month;
+    if (sources_.monthNames != nullptr && g.start.GameMonth >= 1 && g.start.GameMonth <= 12)
+        month = (*sources_.monthNames)[at(g.start.GameMonth)];
+    const QWidget* board = window_.findChild<QWidget*>("ScoreboardPicture");
+    box_->placeUnder(board != nullptr ? board->geometry() : QRect(), window_.centralWidget()->size());
+    box_->setLines(MouseOverBoxLines(g, sources_.league, month));
+    box_->show();
+}
+
+void GameCards::hideBoxPanel() { box_->hide(); }
+
+void GameCards::hoverUnit(bool forwards, int unit) {
+    if (game_ == nullptr || unit < 1 || unit > (forwards ? 4 : 3)) {
+        lineup_->hide();
+        return;
+    }
+    const engine::Game& g = *game_;
+    if (window_.PauseCommand->isVisible()) return;
+    if (g.flow.PlaySituation == engine::Word::PenaltyShot) {
+        platform::qt::dialogs().beep();
+        return;
+    }
+    const int column = 2 + 2 * unit;
+    // Moving along the same unit repaints nothing.
+    if (lineup_->isVisible() && column == shownColumn_ && forwards == shownForwards_) return;
+    shownColumn_ = column;
+    shownForwards_ = forwards;
+    const std::string name = (forwards ? "Line " : "Pair ") + std::to_string(unit);
+    const int side = g.flow.PuckSide == 2 ? 2 : 1;
+    const ColouredText& team = window_.shownModel().scoreboard.teams[at(side)];
+    lineup_->setPanel(
+        BuildLineupPanel(g, sources_.league, forwards, column, name,
+                         sources_.league.Rules.LeagueRules.HideRealStats == 1, sources_.photoFolder),
+        team.fore, team.back);
+    const QRectF ice = window_.IcePicture->iceRect();
+    lineup_->setGeometry(static_cast<int>(ice.left()) + 8, static_cast<int>(ice.top()) + 8,
+                         std::min(window_.LineupTab->width(), static_cast<int>(ice.width()) - 16),
+                         static_cast<int>(ice.height()) - 16);
+    lineup_->raise();
+    lineup_->show();
+}
+
+void GameCards::openCardView() {
+    if (game_ == nullptr) return;
+    // Nothing opens while the game waits on its pause button.
+    if (window_.PauseCommand->isVisible() && window_.PauseCommand->text() == "Pause") return;
+    if (cardView_ == nullptr) {
+        cardView_ = new HkPlayerCardsALL(&window_);
+        cardView_->setObjectName("HkPlayerCardsALL");
+        cardView_->setWindowModality(Qt::ApplicationModal);
+    }
+    CardViewInputs in;
+    in.game = game_;
+    in.league = &sources_.league;
+    in.words = sources_.words != nullptr ? sources_.words : &ownWords_;
+    in.photoFolder = sources_.photoFolder;
+    in.imageScale = sources_.league.Rules.ImageScale;
+    for (int side = 1; side <= 2; ++side) {
+        const ColouredText& team = window_.shownModel().scoreboard.teams[at(side)];
+        in.back[at(side)] = team.back;
+        in.fore[at(side)] = team.fore;
+    }
+    cardView_->setInputs(std::move(in));
+    const int width = static_cast<int>(0.99 * window_.width());
+    cardView_->resize(width, static_cast<int>(0.48 * width));
+    cardView_->openIn(CardViewMode::Ice);
+    cardView_->show();
+    cardView_->raise();
+}
+
+bool GameCards::showStartingLineups(engine::Game& game, bool preferenceOn) {
+    if (!preferenceOn || game.clock.CurrentPeriod != 1 ||
+        game.clock.PeriodSecondsLeft != sources_.league.Rules.LeagueRules.PeriodFormat[1] * 60)
+        return false;
+    if (lineups_ == nullptr) {
+        lineups_ = new HkStartingLineups(&window_);
+        lineups_->setObjectName("HkStartingLineups");
+        lineups_->setWindowModality(Qt::ApplicationModal);
+    }
+    const core::WordTables& words = sources_.words != nullptr ? *sources_.words : ownWords_;
+    if (!lineups_->DisplayStartingLineupPicture(game, sources_.league, words.PositionCodes,
+                                                sources_.photoFolder, game.control.StartingLineupsShown))
+        return false;
+    lineups_->show();
+    lineups_->raise();
+    return true;
+}
+
+bool GameCards::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (watched == window_.ClockLabel) {
+        if (type == QEvent::Enter || type == QEvent::MouseMove) showBoxPanel();
+        // The clock's moves stop here: the scoreboard behind it would hide the box again.
+        return type == QEvent::MouseMove;
+    }
+    for (std::size_t k = 0; k < unitAreas_.size(); ++k) {
+        if (watched != unitAreas_[k]) continue;
+        auto* list = k == 0 ? window_.ForwardLineList : window_.DefencePairList;
+        if (type == QEvent::MouseMove) {
+            const QListWidgetItem* item =
+                list->itemAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+            hoverUnit(k == 0, item != nullptr ? item->data(Qt::UserRole).toInt() : 0);
+        }
+        if (type == QEvent::Leave) lineup_->hide();
+        return false;
+    }
+    for (int side = 1; side <= 2; ++side) {
+        if (watched != lineupAreas_[at(side)]) continue;
+        QTableWidget* grid = window_.TeamGrid[at(side)];
+        if (type == QEvent::MouseMove)
+            hoverLineup(side, grid->rowAt(static_cast<QMouseEvent*>(event)->position().toPoint().y()));
+        if (type == QEvent::Leave) hideCard();
+        return false;
+    }
+    if (watched == window_.IcePicture) {
+        if (type == QEvent::MouseButtonPress) {
+            auto* press = static_cast<QMouseEvent*>(event);
+            // A left press on the bare ice opens the cards of the players on the ice.
+            if (press->button() == Qt::LeftButton && window_.IcePicture->markerAt(press->position()) == 0)
+                openCardView();
+        }
+        return false;
+    }
+    if (type == QEvent::MouseMove) {
+        hideCard();
+        hideBoxPanel();
+    }
+    return false;
+}
+
+}  // namespace gamescreen::ui

@@ -1,0 +1,52 @@
+// The game window's rink and cards: the markers and the puck drawn after every full refresh,
+// the rush players caption, and the cards and panels attached to the window.
+#include <QLabel>
+#include <QLayout>
+#include <QVBoxLayout>
+
+#include "gamescreen/ui/GameCards.h"
+#include "gamescreen/ui/HkGamescreen.h"
+#include "platform/qt/QtColour.h"
+
+namespace gamescreen::ui {
+
+HkGamescreen::~HkGamescreen() {
+    // The cards watch the window's controls: they go before the controls do.
+    delete cards_;
+}
+
+void HkGamescreen::attachRinkAndCards() {
+    RushPlayersLabel = new QLabel(RushPlayCallPicture);
+    RushPlayersLabel->setObjectName("RushPlayersLabel");
+    RushPlayersLabel->setAlignment(Qt::AlignCenter);
+    if (auto* column = qobject_cast<QVBoxLayout*>(RushPlayCallPicture->layout()))
+        column->insertWidget(1, RushPlayersLabel);
+    cards_ = new GameCards(*this, sources_);
+}
+
+void HkGamescreen::paintRink(const engine::Game& game) {
+    // The rink takes its size from the layout the refresh has just settled.
+    if (QLayout* layout = centralWidget()->layout()) layout->activate();
+    RinkSettings settings;
+    if (sources_.setup != nullptr)
+        settings = RinkSettingsFrom(*sources_.setup, sources_.league.Rules.LeagueRules);
+    settings.RinkOrientation = shown_.rinkOrientation;
+    rink_.Refresh(game, &sources_.league, settings, sources_.templates, IcePicture->widthTwips(),
+                  IcePicture->heightTwips());
+    IcePicture->setModel(rink_.model);
+    cards_->setGame(&game);
+
+    const int side = game.flow.PuckSide;
+    if (game.flow.PlaySituation == engine::Word::Rush && side >= 1 && side <= 2) {
+        const ColouredText& team = shown_.scoreboard.teams[static_cast<std::size_t>(side)];
+        RushPlayersLabel->setText(QString::fromLatin1(RushPlayersCaption(game).c_str()));
+        RushPlayersLabel->setStyleSheet(platform::qt::colourStyle(team.fore, team.back));
+    }
+}
+
+bool HkGamescreen::ShowStartingLineups(engine::Game& game) {
+    return cards_->showStartingLineups(game,
+                                       sources_.setup != nullptr && sources_.setup->ShowPregameLineups != 0);
+}
+
+}  // namespace gamescreen::ui

@@ -1,0 +1,17 @@
+#pragma once
+// The roster window's "Hockey Cards": the all-players card view on the rows the roster lists,
+// in the roster's colours, opened over the roster window.
+#include "core/Session.h"
+#include "engine/game/Game.h"
+
+namespace team::ui {
+class HkRoster;
+}
+
+namespace shell {
+
+// Opens the cards of the roster's listed players whenever its "Hockey Cards" is pressed; `game`
+// holds the sides the roster window works on. Both must outlive the roster window.
+void ConnectRosterCards(team::ui::HkRoster& roster, core::Session& session, engine::Game& game);
+
+}  // namespace shell

@@ -1,0 +1,221 @@
+// The rink and the cards inside the game window, offscreen: the markers of the players on the
+// ice and the puck after a refresh in both orientations, the card of a hovered marker or
+// lineup player, the box score on the clock, and the all-players view from "Cards". With
+// PELVANE_RINK_SHOTS set to a folder the window is also saved there as pictures to look at.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "gamescreen/ui/GameCards.h"
+#include "gamescreen/ui/HkGamescreen.h"
+#include "gamescreen/ui/HkPlayerCardsALL.h"
+#include "gamescreen/ui/LineupMouseOverPanel.h"
+#include "gamescreen/ui/MouseOverBoxPanel.h"
+#include "gamescreen/ui/PlayerCardView.h"
+#include "gamescreen/ui/RinkView.h"
+#include "platform/qt/Dialogs.h"
+#include "tests/gamescreen/SampleGame.h"
+#include "tests/support/QtTestApp.h"
+
+namespace {
+
+using engine::Word;
+using gamescreen::RinkModel;
+using gamescreen::ui::HkGamescreen;
+
+struct Window {
+    pelvane::test::QtTestAppMember app;
+    pelvane::test::SampleGame s;
+    platform::qt::ScopedScriptedDialogs dialogs;
+    core::SetupRecord setup;
+    HkGamescreen w{{s.league, &setup, &s.words, &s.monthNames, s.tmp.path(), s.tmp.path()}};
+
+    explicit Window(int orientation = 0) {
+        setup.ScreenLayout = static_cast<std::uint8_t>(orientation);
+        w.resize(1300, 850);
+        w.show();
+    }
+    engine::Game& g() { return *s.game; }
+    const RinkModel& rink() { return w.IcePicture->model(); }
+    // The rink alone: the shooter panel and the cards over it are left out.
+    QImage picture() {
+        QImage img(w.IcePicture->size(), QImage::Format_RGB32);
+        w.IcePicture->render(&img, {}, {}, QWidget::DrawWindowBackground);
+        return img;
+    }
+    QColor pixelAt(double leftTwips, double topTwips) {
+        const QImage img = picture();
+        const QPointF p = toWidget(leftTwips, topTwips);
+        return img.pixelColor(static_cast<int>(p.x()), static_cast<int>(p.y()));
+    }
+    // A place of the rink model in the widget: the model covers the rink's own area.
+    QPointF toWidget(double leftTwips, double topTwips) {
+        const QRectF ice = w.IcePicture->iceRect();
+        return {ice.left() + leftTwips * ice.width() / rink().PictureWidth,
+                ice.top() + topTwips * ice.height() / rink().PictureHeight};
+    }
+    QPointF pointOf(int marker) {
+        const auto& s = rink().shape(marker);
+        return toWidget(s.Left + s.Width / 2, s.Top + s.Height * 0.1);
+    }
+    void move(QWidget* target, QPointF at) {
+        QMouseEvent e(QEvent::MouseMove, at, target->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(target, &e);
+    }
+    void save(const std::string& name) {
+        if (const char* dir = std::getenv("PELVANE_RINK_SHOTS"))
+            w.grab().save(QString(dir) + "/" + QString::fromStdString(name) + ".png");
+    }
+};
+
+TEST(GameWindowRink, MarkersOfThePlayersOnTheIceAndThePuckInBothOrientations) {
+    for (int orientation : {0, 1}) {
+        Window f(orientation);
+        SCOPED_TRACE(orientation);
+        f.w.RefreshGameScreen(f.g());
+        const int playsBefore = f.g().flow.PlayNumber;
+        f.g().flow.PlaySituation = Word::OffenseShooter;
+        f.g().flow.PuckSide = 1;
+        f.g().flow.DefendingSide = 2;
+        f.g().ice.ChosenSlot = 2;
+        f.g().ice.ActingSlot = f.s.slotAt(1, 2);
+        f.g().flow.PlayNumber = playsBefore + 1;
+        f.w.RefreshGameScreen(f.g());
+        f.save(orientation == 0 ? "window-horizontal-shot" : "window-vertical-shot");
+        const RinkModel& m = f.rink();
+        EXPECT_EQ(f.w.IcePicture->orientation(), orientation);
+        EXPECT_DOUBLE_EQ(m.PictureWidth, f.w.IcePicture->widthTwips());
+        // The shooter and the goalie he shoots at stand on the rink in their team colours; the
+        // skaters out of the play are off it.
+        EXPECT_FALSE(m.label(1).Visible);
+        EXPECT_FALSE(m.label(3).Visible);
+        for (int k : {2, 12}) {
+            const auto& shape = m.shape(k);
+            ASSERT_TRUE(shape.Visible) << k;
+            const QColor fill = f.pixelAt(shape.Left + shape.Width / 2, shape.Top + shape.Height * 0.22);
+            const std::uint32_t want = shape.BackColor;
+            EXPECT_EQ(fill, QColor((want >> 16) & 0xFF, (want >> 8) & 0xFF, want & 0xFF)) << k;
+        }
+        ASSERT_TRUE(m.Puck.Visible);
+        EXPECT_EQ(f.pixelAt(m.Puck.Left + m.Puck.Width / 2, m.Puck.Top + m.Puck.Height / 2),
+                  QColor(Qt::black));
+
+        // A faceoff puts all twelve on the ice, each caption naming the player at his place.
+        f.g().flow.PlaySituation = Word::FaceoffCenter1;
+        f.g().flow.PlayNumber = playsBefore + 2;
+        f.w.RefreshGameScreen(f.g());
+        f.save(orientation == 0 ? "window-horizontal-faceoff" : "window-vertical-faceoff");
+        for (int k = 1; k <= 12; ++k) EXPECT_TRUE(f.rink().label(k).Visible) << k;
+        EXPECT_EQ(f.rink().Puck.Visible, true);
+    }
+}
+
+TEST(GameWindowRink, HoveringAMarkerOrALineupPlayerShowsHisCard) {
+    Window f;
+    f.w.RefreshGameScreen(f.g());
+    gamescreen::ui::GameCards& cards = *f.w.cards();
+    const core::PlayerRecord& centre = f.g().Sides.SidePlayers[1][static_cast<std::size_t>(f.s.slotAt(1, 2))];
+    const auto named = [&](const core::PlayerRecord& p) {
+        std::string last = p.LastName;
+        while (!last.empty() && last.back() == ' ') last.pop_back();
+        return cards.card()->face().header.find(last) != std::string::npos;
+    };
+
+    // The visitor's centre on the rink.
+    ASSERT_TRUE(f.rink().shape(2).Visible);
+    f.move(f.w.IcePicture, f.pointOf(2));
+    ASSERT_TRUE(cards.card()->isVisible());
+    EXPECT_TRUE(named(centre)) << cards.card()->face().header;
+    // Another marker while the card is up keeps it; the bare ice hides it.
+    f.move(f.w.IcePicture, f.pointOf(4));
+    EXPECT_TRUE(named(centre));
+    f.move(f.w.IcePicture, QPointF(2, 2));
+    EXPECT_FALSE(cards.card()->isVisible());
+
+    // The visitor's lineup grid: row 4 is his left defenceman.
+    QTableWidget* grid = f.w.TeamGrid[1];
+    const int y = grid->rowViewportPosition(4) + 2;
+    f.move(grid->viewport(), QPointF(10, y));
+    ASSERT_TRUE(cards.card()->isVisible());
+    EXPECT_TRUE(named(f.g().Sides.SidePlayers[1][static_cast<std::size_t>(f.s.slotAt(1, 4))]));
+    EXPECT_EQ(cards.cardTarget()->position, 4);
+    f.save("window-lineup-card");
+    // The computer's home lineup stays hidden at the faceoff: its rows open no card.
+    f.move(f.w.TeamGrid[2]->viewport(), QPointF(10, f.w.TeamGrid[2]->rowViewportPosition(2) + 2));
+    EXPECT_FALSE(cards.card()->isVisible());
+}
+
+TEST(GameWindowRink, ClockShowsTheRunningBoxScoreAndCardsOpenTheAllPlayersView) {
+    Window f;
+    f.w.RefreshGameScreen(f.g());
+    gamescreen::ui::GameCards& cards = *f.w.cards();
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(f.w.ClockLabel, &enter);
+    ASSERT_TRUE(cards.boxPanel()->isVisible());
+    EXPECT_FALSE(cards.boxPanel()->lines().empty());
+    f.save("window-box-score");
+    // The panel spans 90% of the window, centred under the scoreboard.
+    const QRect box = cards.boxPanel()->geometry();
+    EXPECT_NEAR(box.left(), f.w.centralWidget()->width() - box.right() - 1, 2);
+    f.move(f.w.PlayByPlay->viewport(), QPointF(5, 5));
+    EXPECT_FALSE(cards.boxPanel()->isVisible());
+
+    cards.cardsCommand()->click();
+    ASSERT_NE(cards.cardView(), nullptr);
+    EXPECT_TRUE(cards.cardView()->isVisible());
+    EXPECT_EQ(cards.cardView()->mode(), gamescreen::CardViewMode::Ice);
+    for (int i = 0; i < 12; ++i) EXPECT_TRUE(cards.cardView()->card(i)->isVisible()) << i;
+    cards.cardView()->hide();
+    // A left press on the bare ice opens it as well; a press on a marker does not.
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), f.w.IcePicture->mapToGlobal(QPointF(2, 2)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(f.w.IcePicture, &press);
+    EXPECT_TRUE(cards.cardView()->isVisible());
+}
+
+TEST(GameWindowRink, StartingLineupsShowOncePerGameWhenWanted) {
+    Window f;
+    f.w.RefreshGameScreen(f.g());
+    f.g().clock.PeriodSecondsLeft = f.s.league.Rules.LeagueRules.PeriodFormat[1] * 60;
+    f.g().clock.CurrentPeriod = 1;
+    EXPECT_FALSE(f.w.ShowStartingLineups(f.g()));  // the preference is off
+    f.setup.ShowPregameLineups = 1;
+    EXPECT_TRUE(f.w.ShowStartingLineups(f.g()));
+    EXPECT_FALSE(f.w.ShowStartingLineups(f.g()));
+}
+
+TEST(GameWindowRink, RestingOnALineShowsItsUnitPanel) {
+    Window f;
+    f.w.RefreshGameScreen(f.g());
+    gamescreen::ui::GameCards& cards = *f.w.cards();
+    gamescreen::ui::LineupMouseOverPanel& panel = *cards.lineupPanel();
+    f.g().flow.PuckSide = 1;
+    cards.hoverUnit(true, 2);
+    ASSERT_TRUE(panel.isVisible());
+    EXPECT_TRUE(panel.caption()->text().endsWith(" Line 2 "));
+    EXPECT_TRUE(panel.panel().hasUnit);
+    f.save("window-unit-panel");
+    EXPECT_EQ(panel.averages()->item(4, 0)->text(), "Fatigue");
+    // Four on four has no third line: the caption alone.
+    f.g().ice.SkatersOnIce = {0, 4, 4};
+    cards.hoverUnit(true, 3);
+    EXPECT_TRUE(panel.caption()->text().endsWith(" Line 3 "));
+    EXPECT_FALSE(panel.panel().hasUnit);
+    for (int p = 1; p <= 3; ++p) EXPECT_FALSE(panel.playerLabel(p)->isVisible()) << p;
+    cards.hoverUnit(true, 0);
+    EXPECT_FALSE(panel.isVisible());
+    // A penalty shot only beeps.
+    f.g().flow.PlaySituation = Word::PenaltyShot;
+    cards.hoverUnit(false, 1);
+    EXPECT_FALSE(panel.isVisible());
+    EXPECT_EQ(f.dialogs.beeps, 1);
+}
+
+}  // namespace
