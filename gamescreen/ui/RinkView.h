@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "gamescreen/RinkModel.h"
+#include "gamescreen/ShotVideo.h"
 #include "gamescreen/ui/RinkPicture.h"
 
 namespace gamescreen::ui {
@@ -17,6 +18,12 @@ public:
     // The model to paint; a planned glide of the markers is played from its first step.
     void setModel(const RinkModel& model);
     const RinkModel& model() const { return model_; }
+
+    // Plays the last shot's frames again; false (after a beep) when none were recorded.
+    bool replayShot(const ReplayFrames& frames);
+    // The pacer the shot video runs through on this view: each picture is painted at once, the
+    // pauses sleep, and the message loop runs where the video yields.
+    VideoPacer& pacer() { return pacer_; }
     // The picture's size in twips, for SizeRinkModel.
     double widthTwips() const { return width() * kTwipsPerPixel; }
     double heightTwips() const { return height() * kTwipsPerPixel; }
@@ -24,6 +31,8 @@ public:
 signals:
     // A marker (1..12) was clicked.
     void markerClicked(int marker);
+    // The shot video painted a picture (each step of a flight, a scene or a replay).
+    void videoPictureShown();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -31,6 +40,18 @@ protected:
 
 private:
     void glideTick();
+
+    class Pacer : public VideoPacer {
+    public:
+        explicit Pacer(RinkView& view) : view_(view) {}
+        void Show(const RinkModel& model) override;
+        void Sleep(int ms) override;
+        void Yield() override;
+
+    private:
+        RinkView& view_;
+    };
+    Pacer pacer_{*this};
 
     RinkModel model_;
     QTimer glideTimer_;
