@@ -327,6 +327,9 @@ void DrawShotVideoScene(RinkModel& m, ShotScene& sc, const ShotVideoInputs& in, 
         gl.Left = z.IW / 2 - gl.Width / 2;
         gl.Top = w.d == 1 ? gl.Top - m.MarkerPhotoSize - 10 : gl.Top + gl.Height + 10;
         CentreShape(m, gk);
+        // The goalies' shapes follow the labels the attacked net showed.
+        m.shape(6).Visible = m.label(6).Visible;
+        m.shape(12).Visible = m.label(12).Visible;
     }
     if (sc.ChosenSlot == 0) sc.ChosenSlot = 1;
     w.q = Uniform(dice) + 2 - Uniform(dice);

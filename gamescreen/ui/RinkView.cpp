@@ -36,6 +36,21 @@ void RinkView::setModel(const RinkModel& model) {
     update();
 }
 
+void RinkView::playShotVideo(const engine::Game& game, ShotLog& log, int line, const VideoSettings& settings,
+                             core::Dice& dice, ReplayFrames& frames) {
+    glideTimer_.stop();
+    RinkModel video = model_;
+    ShotScene scene;
+    const ShotVideoInputs in{game, log, line, settings, nullptr, nullptr};
+    DrawShotVideoScene(video, scene, in, dice, pacer_);
+    pacer_.Show(video);
+    if (video.settings.RinkOrientation == 1)
+        AnimateShotVertical(video, scene, in, dice, pacer_, frames);
+    else
+        AnimateShotHorizontal(video, scene, in, dice, pacer_, frames);
+    pacer_.Show(video);
+}
+
 bool RinkView::replayShot(const ReplayFrames& frames) {
     glideTimer_.stop();
     RinkModel replay = model_;

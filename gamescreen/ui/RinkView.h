@@ -19,6 +19,10 @@ public:
     void setModel(const RinkModel& model);
     const RinkModel& model() const { return model_; }
 
+    // Draws the scene of logged shot `line` and flies it on this view's model, recording the
+    // frames; the view shows each step as it goes.
+    void playShotVideo(const engine::Game& game, ShotLog& log, int line, const VideoSettings& settings,
+                       core::Dice& dice, ReplayFrames& frames);
     // Plays the last shot's frames again; false (after a beep) when none were recorded.
     bool replayShot(const ReplayFrames& frames);
     // The pacer the shot video runs through on this view: each picture is painted at once, the
