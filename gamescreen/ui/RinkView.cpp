@@ -68,7 +68,7 @@ void RinkView::Pacer::Show(const RinkModel& model) {
 }
 
 void RinkView::Pacer::Sleep(int ms) {
-    if (ms > 0) QThread::msleep(static_cast<unsigned long>(ms));
+    if (ms > 0 && view_.videoSleeps_) QThread::msleep(static_cast<unsigned long>(ms));
 }
 
 void RinkView::Pacer::Yield() { QApplication::processEvents(); }

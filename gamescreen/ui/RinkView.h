@@ -28,6 +28,8 @@ public:
     // The pacer the shot video runs through on this view: each picture is painted at once, the
     // pauses sleep, and the message loop runs where the video yields.
     VideoPacer& pacer() { return pacer_; }
+    // Off: the video's pauses are not slept (the pictures are still shown), as tests want.
+    void setVideoSleeps(bool on) { videoSleeps_ = on; }
     // The picture's size in twips, for SizeRinkModel.
     double widthTwips() const { return width() * kTwipsPerPixel; }
     double heightTwips() const { return height() * kTwipsPerPixel; }
@@ -56,6 +58,7 @@ private:
         RinkView& view_;
     };
     Pacer pacer_{*this};
+    bool videoSleeps_ = true;
 
     RinkModel model_;
     QTimer glideTimer_;

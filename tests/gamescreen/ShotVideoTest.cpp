@@ -298,6 +298,47 @@ TEST(ShotFlight, AGoalFliesItsStepsAndRecordsAFramePerStepOnBothRinks) {
     }
 }
 
+TEST(ShotFlight, ABlockRebouncesWithTheGloveSoundAndADeflectedGoalFliesOneLeg) {
+    {
+        Scene s(1);
+        s.logShot(1, Word::Block, 2);
+        s.log.BlockerPositions[1] = 4;
+        auto in = s.in();
+        RecordingSounds sounds;
+        std::array<int, 101> codes{};
+        codes[1] = 3;
+        codes[4] = gamescreen::kGloveSaveCode;
+        in.lineSounds = &codes;
+        in.sounds = &sounds;
+        in.settings.soundOn = true;
+        gamescreen::DrawShotVideoScene(s.model, s.scene, in, s.dice, s.pacer);
+        gamescreen::AnimateShotVertical(s.model, s.scene, in, s.dice, s.pacer, s.frames);
+        // The release sound, then the glove save at the blocker; a later glove save goes quiet.
+        ASSERT_EQ(sounds.lines.size(), 2u);
+        EXPECT_EQ(sounds.lines[0], std::make_pair(1, 3));
+        EXPECT_EQ(sounds.lines[1], std::make_pair(1, gamescreen::kGloveSaveCode));
+        EXPECT_EQ(codes[4], 0);
+        // The puck comes off the blocker back toward the shooter (side 1 attacks downward).
+        EXPECT_LT(s.scene.PathEndY, s.scene.PathStartY);
+    }
+    {
+        Scene s(0);
+        s.logShot(1, Word::Goal, 1);
+        s.log.DeflectionFlags[1] = 1;
+        s.log.DeflectionResults[1] = Word::Goal;
+        s.log.ScreenSlots[1] = 3;
+        auto in = s.in();
+        gamescreen::DrawShotVideoScene(s.model, s.scene, in, s.dice, s.pacer);
+        gamescreen::AnimateShotHorizontal(s.model, s.scene, in, s.dice, s.pacer, s.frames);
+        const double d = std::hypot(static_cast<double>(s.scene.PathEndX - s.scene.PathStartX),
+                                    static_cast<double>(s.scene.PathEndY - s.scene.PathStartY));
+        EXPECT_EQ(s.frames.Count, 1 + gamescreen::FlightSteps(gamescreen::Nearest(d), s.model.PictureHeight));
+        // Into the net behind the lamp, not stopping at the screen.
+        EXPECT_GT(static_cast<double>(s.scene.PathEndX), s.model.Lamp.Left - 60);
+        EXPECT_EQ(s.pacer.sleeps.back(), 250);
+    }
+}
+
 TEST(ShotFlight, AFlightPastTwoHundredFramesStopsAtTheLastOne) {
     Scene s(0);
     // A rink 40 times wider than high: the flight across it needs far more than 200 steps.

@@ -146,8 +146,8 @@ TEST(RinkView, ShotVideoFliesThePuckOnBothRinksAndTheReplayPutsEverythingBack) {
             ++pictures;
             if (frames.Count == 8) midFlight = f.picture();
         });
-        const gamescreen::RinkModel before = f.view.model();
         gamescreen::ui::RinkView& view = f.view;
+        view.setVideoSleeps(false);
         view.playShotVideo(g, log, 1, {0, 0, false, false}, f.s.dice, frames);
         ASSERT_GT(frames.Count, 8);
         ASSERT_FALSE(midFlight.isNull());
@@ -167,7 +167,6 @@ TEST(RinkView, ShotVideoFliesThePuckOnBothRinksAndTheReplayPutsEverythingBack) {
         EXPECT_TRUE(view.replayShot(frames));
         for (int k = 1; k <= 12; ++k) EXPECT_EQ(view.model().label(k).Left, flown.label(k).Left) << k;
         EXPECT_EQ(view.model().Puck.Left, flown.Puck.Left);
-        (void)before;
     }
 }
 
