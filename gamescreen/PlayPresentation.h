@@ -11,6 +11,7 @@
 #include "core/league/League.h"
 #include "core/records/SetupRecord.h"
 #include "engine/game/Game.h"
+#include "gamescreen/ShotLog.h"
 #include "platform/Colour.h"
 
 namespace gamescreen {
@@ -56,6 +57,10 @@ struct PlayPresentation {
     bool lampLitAtEnd = false;  // the lamp burns into the end of the play and goes out after a pause
     int endPauseMs = 0;         // the silent pause and the lamp's last moment together
     int nextRow = 0;            // where the next play's first line goes
+    // The play's logged shots and the sound code of each line, as the shot video reads them
+    // when the line is shown.
+    ShotLog shots;
+    std::array<int, 101> lineSounds{};
 };
 
 // The whole presentation of the play in the game's line buffer. `firstRow` is the row the

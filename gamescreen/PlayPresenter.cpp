@@ -7,10 +7,19 @@ namespace gamescreen {
 void PlayPresenter::ShowPlayResult(engine::GameContext& ctx) {
     engine::PresenterService::ShowPlayResult(ctx);
     const engine::Game& g = ctx.game;
+    ShotLog shots;
+    if (shotLog_ != nullptr) {
+        if (shotDice_ != nullptr) CompleteLoggedShot(*shotLog_, g, *shotDice_);
+        shots = *shotLog_;
+        ClearShotLog(*shotLog_);
+    }
     // A play run unseen, or one the bookkeeping set aside, is not drawn.
     if (g.modes.FastMode || g.modes.ZoomTarget != engine::Word::None || g.pbp.PbpLineCount <= 0) return;
     const PresentationSettings settings = PresentationSettingsOf(ctx.setup);
     PlayPresentation play = PresentPlay(g, ctx.league, settings, nextRow_, panelRows_);
+    play.shots = shots;
+    for (std::size_t i = 0; i < play.lineSounds.size() && i < g.pbp.PbpLineKinds.size(); ++i)
+        play.lineSounds[i] = g.pbp.PbpLineKinds[i];
     nextRow_ = play.nextRow;
     queue_.push_back(std::move(play));
 }

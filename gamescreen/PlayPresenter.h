@@ -32,6 +32,13 @@ public:
 
     void ShowPlayResult(engine::GameContext& ctx) override;
 
+    // The shot log the game's shots are logged in: each presented play takes the play's entries
+    // along, completed from the finished play, and the log starts afresh for the next one.
+    void AttachShotLog(ShotLog* log, core::Dice* dice) {
+        shotLog_ = log;
+        shotDice_ = dice;
+    }
+
     // True while a play waits to be shown or is being shown.
     bool Presenting() const { return current_.has_value() || !queue_.empty(); }
     // The next step to show; nothing when every queued play has been shown. The step's pointers
@@ -46,6 +53,8 @@ private:
     std::deque<PlayPresentation> queue_;
     std::optional<PlayPresentation> current_;
     int stage_ = 0;  // within current_: 0 start, 1..lines, then end, then lamp
+    ShotLog* shotLog_ = nullptr;
+    core::Dice* shotDice_ = nullptr;
 };
 
 }  // namespace gamescreen

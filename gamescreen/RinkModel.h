@@ -111,6 +111,10 @@ struct RinkModel {
     RinkBox Puck{0, 0, 120, 120, false};
     RinkBox Lamp{0, 0, 180, 180, false};
     RinkBox Tag{0, 0, 900, 260, false};  // the " RUSH " tag
+    // Blood spots a fight leaves on the ice until the next full redraw; the kind is 0 rectangle,
+    // 1 square, 2 oval, 3 circle, 4 rounded rectangle, 5 rounded square.
+    std::array<RinkBox, 10> Blood{};
+    std::array<int, 10> BloodKind{};
     std::string TagCaption;
     std::uint32_t TagTextColor = 0xFFFFFF;
     std::uint32_t TagBackColor = 0x000000;

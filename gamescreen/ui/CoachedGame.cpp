@@ -17,8 +17,11 @@ CoachedGame::CoachedGame(HkGamescreen& window, engine::Game& game, core::League&
       window_(window),
       services_(services),
       previousPresenter_(std::exchange(services.presenter, &presenter_)),
+      videoMedia_(*services.media, shotLog_, videoDice_),
+      previousMedia_(std::exchange(services.media, &videoMedia_)),
       ctx_(game, league, era, dice, services, window, wait_, phrases, setup),
       coach_(ctx_) {
+    presenter_.AttachShotLog(&shotLog_, &videoDice_);
     timer_.setSingleShot(true);
     connect(&timer_, &QTimer::timeout, this, [this] { tick(); });
     connect(&window_, &HkGamescreen::playCallClicked, this,
@@ -36,6 +39,7 @@ CoachedGame::CoachedGame(HkGamescreen& window, engine::Game& game, core::League&
 CoachedGame::~CoachedGame() {
     window_.closeRequest = nullptr;
     services_.presenter = previousPresenter_;
+    services_.media = previousMedia_;
 }
 
 void CoachedGame::start() {

@@ -10,6 +10,7 @@
 #include "engine/game/GameContext.h"
 #include "gamescreen/GameCoach.h"
 #include "gamescreen/PlayPresenter.h"
+#include "gamescreen/ShotVideoMedia.h"
 
 namespace gamescreen::ui {
 
@@ -71,6 +72,12 @@ private:
     PlayPresenter presenter_;
     engine::PlayServices& services_;
     engine::PresenterService* previousPresenter_;
+    // The shots of each play are logged for the shot video from dice of the screen's own, so
+    // the game's draws stay the same whether or not it is watched.
+    ShotLog shotLog_;
+    core::Dice videoDice_;
+    ShotVideoMedia videoMedia_;
+    engine::MediaService* previousMedia_;
     ScreenWaitService wait_;
     engine::GameContext ctx_;
     GameCoach coach_;

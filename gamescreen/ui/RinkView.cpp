@@ -1,7 +1,9 @@
 #include "gamescreen/ui/RinkView.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QThread>
 
 #include "gamescreen/HorizontalRink.h"
 
@@ -35,6 +37,43 @@ void RinkView::setModel(const RinkModel& model) {
     update();
 }
 
+void RinkView::playShotVideo(const engine::Game& game, ShotLog& log, int line, const VideoSettings& settings,
+                             core::Dice& dice, ReplayFrames& frames) {
+    glideTimer_.stop();
+    RinkModel video = model_;
+    ShotScene scene;
+    const ShotVideoInputs in{game, log, line, settings, nullptr, nullptr};
+    DrawShotVideoScene(video, scene, in, dice, pacer_);
+    pacer_.Show(video);
+    if (video.settings.RinkOrientation == 1)
+        AnimateShotVertical(video, scene, in, dice, pacer_, frames);
+    else
+        AnimateShotHorizontal(video, scene, in, dice, pacer_, frames);
+    pacer_.Show(video);
+}
+
+bool RinkView::replayShot(const ReplayFrames& frames) {
+    glideTimer_.stop();
+    RinkModel replay = model_;
+    if (!ReplayShotVideo(replay, frames, pacer_)) {
+        QApplication::beep();
+        return false;
+    }
+    return true;
+}
+
+void RinkView::Pacer::Show(const RinkModel& model) {
+    view_.model_ = model;
+    view_.repaint();
+    emit view_.videoPictureShown();
+}
+
+void RinkView::Pacer::Sleep(int ms) {
+    if (ms > 0 && view_.videoSleeps_) QThread::msleep(static_cast<unsigned long>(ms));
+}
+
+void RinkView::Pacer::Yield() { QApplication::processEvents(); }
+
 void RinkView::glideTick() {
     glideStep_ += model_.Glide.Increment;
     if (glideStep_ > model_.Glide.Steps) {
@@ -61,6 +100,20 @@ void RinkView::paintEvent(QPaintEvent* event) {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(230, 30, 30));
         p.drawEllipse(box(model_.Lamp.Left, model_.Lamp.Top, model_.Lamp.Width, model_.Lamp.Height));
+    }
+    for (std::size_t i = 0; i < model_.Blood.size(); ++i) {
+        const RinkBox& b = model_.Blood[i];
+        if (!b.Visible) continue;
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(150, 0, 0));
+        const QRectF r = box(b.Left, b.Top, b.Width, b.Height);
+        const int kind = model_.BloodKind[i];
+        if (kind == 2 || kind == 3)
+            p.drawEllipse(r);
+        else if (kind >= 4)
+            p.drawRoundedRect(r, r.width() / 4, r.height() / 4);
+        else
+            p.drawRect(r);
     }
     for (int k = 1; k <= kMarkers; ++k) {
         const MarkerShape& s = model_.shape(k);

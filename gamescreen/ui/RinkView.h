@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "gamescreen/RinkModel.h"
+#include "gamescreen/ShotVideo.h"
 #include "gamescreen/ui/RinkPicture.h"
 
 namespace gamescreen::ui {
@@ -24,11 +25,25 @@ public:
     // The shown marker (1..12) under a point of the widget, 0 for the bare ice.
     int markerAt(const QPointF& point) const;
 
+    // Draws the scene of logged shot `line` and flies it on this view's model, recording the
+    // frames; the view shows each step as it goes.
+    void playShotVideo(const engine::Game& game, ShotLog& log, int line, const VideoSettings& settings,
+                       core::Dice& dice, ReplayFrames& frames);
+    // Plays the last shot's frames again; false (after a beep) when none were recorded.
+    bool replayShot(const ReplayFrames& frames);
+    // The pacer the shot video runs through on this view: each picture is painted at once, the
+    // pauses sleep, and the message loop runs where the video yields.
+    VideoPacer& pacer() { return pacer_; }
+    // Off: the video's pauses are not slept (the pictures are still shown), as tests want.
+    void setVideoSleeps(bool on) { videoSleeps_ = on; }
+
 signals:
     // A marker (1..12) was clicked.
     void markerClicked(int marker);
     // The pointer moved over marker 1..12, or over the bare ice (0).
     void markerHovered(int marker);
+    // The shot video painted a picture (each step of a flight, a scene or a replay).
+    void videoPictureShown();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -37,6 +52,19 @@ protected:
 
 private:
     void glideTick();
+
+    class Pacer : public VideoPacer {
+    public:
+        explicit Pacer(RinkView& view) : view_(view) {}
+        void Show(const RinkModel& model) override;
+        void Sleep(int ms) override;
+        void Yield() override;
+
+    private:
+        RinkView& view_;
+    };
+    Pacer pacer_{*this};
+    bool videoSleeps_ = true;
 
     RinkModel model_;
     QTimer glideTimer_;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "gamescreen/PlayPresenter.h"
+#include "gamescreen/ShotVideoMedia.h"
 #include "tests/support/GameFixture.h"
 
 namespace {
@@ -82,6 +83,55 @@ TEST(PlayPresenterTest, UnseenPlaysAreRecordedButNotQueued) {
     env.game->modes.ZoomTarget = engine::Word::Goal;
     env.play(3);
     EXPECT_FALSE(env.presenter.Presenting());
+}
+
+}  // namespace
+
+namespace {
+
+// Records the shots handed on and what else the wrapped media service is asked for.
+struct CountingMedia : engine::MediaService {
+    int shots = 0, crowd = 0;
+    void LogShotForVideo(engine::GameContext&) override { ++shots; }
+    void PlayCrowdReaction(engine::GameContext&) override { ++crowd; }
+};
+
+TEST(ShotVideoLog, ShotsAreLoggedPerPlayHandedOnAndTheLogStartsAfresh) {
+    Env e;
+    CountingMedia inner;
+    gamescreen::ShotLog log;
+    core::Dice videoDice(4);
+    gamescreen::ShotVideoMedia media(inner, log, videoDice);
+    e.services.media = &media;
+    e.presenter.AttachShotLog(&log, &videoDice);
+    engine::Game& g = *e.game;
+    g.modes.ZoomTarget = engine::Word::None;
+    g.pbp.ClearPlayLines();
+    g.pbp.PbpLines[static_cast<std::size_t>(g.pbp.NewPbpLine())] = "Berg shoots";
+    g.flow.PuckSide = 2;
+    g.flow.PlayResult = engine::Word::Miss;
+    g.ice.ActingSlot = 7;
+    g.narration.ShotMissKind = engine::MissKind::Post;
+    g.clock.PeriodSecondsLeft = 45;
+    g.clock.PlayTime = 1;
+    engine::GameContext c = e.ctx(&e.setup);
+    c.media.LogShotForVideo(c);
+    c.media.PlayCrowdReaction(c);
+    EXPECT_EQ(inner.shots, 1);
+    EXPECT_EQ(inner.crowd, 1);
+    ASSERT_TRUE(log.Has(2));
+    g.pbp.PbpLines[static_cast<std::size_t>(g.pbp.NewPbpLine())] = "off the post!";
+    c.presenter.ShowPlayResult(c);
+    // The presented play took its shot along, completed; the log is empty for the next play.
+    EXPECT_FALSE(log.Has(2));
+    auto step = e.presenter.NextStep();
+    ASSERT_TRUE(step.has_value());
+    const gamescreen::ShotLog& shots = step->play->shots;
+    ASSERT_TRUE(shots.Has(2));
+    EXPECT_EQ(shots.Sides[2], 2);
+    EXPECT_EQ(shots.ShooterSlots[2], 7);
+    EXPECT_EQ(shots.MissKinds[2], engine::MissKind::Post);
+    EXPECT_EQ(shots.ClockSeconds[2], 45);
 }
 
 }  // namespace

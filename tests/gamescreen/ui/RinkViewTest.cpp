@@ -6,6 +6,7 @@
 
 #include "core/settings/DisplayTemplates.h"
 #include "gamescreen/RinkRefresh.h"
+#include "gamescreen/ShotLog.h"
 #include "gamescreen/ui/RinkView.h"
 #include "tests/gamescreen/SampleGame.h"
 #include "tests/support/QtTestApp.h"
@@ -114,6 +115,60 @@ TEST(RinkView, RushAndZoneScenesShowTheirMarkers) {
             EXPECT_LT(l.Left, zone.PictureWidth / 2);
         }
         EXPECT_FALSE(img.isNull());
+    }
+}
+
+TEST(RinkView, ShotVideoFliesThePuckOnBothRinksAndTheReplayPutsEverythingBack) {
+    for (int orientation : {0, 1}) {
+        SCOPED_TRACE(orientation);
+        Scene f(orientation);
+        f.draw(Word::OffenseZone, 1);
+        engine::Game& g = *f.s.game;
+        g.modes.ZoomTarget = Word::None;
+        g.flow.PlayResult = Word::Goal;
+        // A wrist shot by the road centre from the middle of the zone, logged on line 1.
+        gamescreen::ShotLog log;
+        gamescreen::ShotFacts shot;
+        shot.actingSlot = g.ice.OnIceSlots[1][2];
+        shot.offenseSide = 1;
+        shot.playCall = Word::Shoot;
+        shot.playResult = Word::Goal;
+        shot.playSituation = Word::OffenseZone;
+        shot.shotRange = 2;
+        shot.spotCode = 4;
+        shot.screenSlot = 1;
+        shot.defenseSkatersOnIce = 4;
+        ASSERT_TRUE(gamescreen::LogShotForVideo(log, shot, f.s.dice));
+        log.ClockSeconds[1] = 65;
+
+        QImage midFlight;
+        int pictures = 0;
+        gamescreen::ReplayFrames frames;
+        QObject::connect(&f.view, &gamescreen::ui::RinkView::videoPictureShown, [&] {
+            ++pictures;
+            if (frames.Count == 8) midFlight = f.picture();
+        });
+        gamescreen::ui::RinkView& view = f.view;
+        view.setVideoSleeps(false);
+        view.playShotVideo(g, log, 1, {0, 0, false, false}, f.s.dice, frames);
+        ASSERT_GT(frames.Count, 8);
+        ASSERT_FALSE(midFlight.isNull());
+        EXPECT_GT(pictures, frames.Count);
+        if (const char* dir = std::getenv("PELVANE_RINK_SHOTS"))
+            midFlight.save(QString(dir) + (orientation == 0 ? "/horizontal-shot-midflight.png"
+                                                            : "/vertical-shot-midflight.png"));
+        // The puck flew from the shooter toward the net it attacks.
+        const auto& after = view.model();
+        EXPECT_TRUE(after.Puck.Visible);
+        if (orientation == 0)
+            EXPECT_GT(frames.PuckLeft[static_cast<std::size_t>(frames.Count)], frames.PuckLeft[1]);
+        else
+            EXPECT_GT(frames.PuckTop[static_cast<std::size_t>(frames.Count)], frames.PuckTop[1]);
+        // The replay plays the frames and puts the picture back as the flight left it.
+        const gamescreen::RinkModel flown = view.model();
+        EXPECT_TRUE(view.replayShot(frames));
+        for (int k = 1; k <= 12; ++k) EXPECT_EQ(view.model().label(k).Left, flown.label(k).Left) << k;
+        EXPECT_EQ(view.model().Puck.Left, flown.Puck.Left);
     }
 }
 
