@@ -5,12 +5,16 @@
 namespace gamescreen {
 
 void PlayPresenter::ShowPlayResult(engine::GameContext& ctx) {
+    // The trace reads the play before its bookkeeping files the summary of it.
+    if (trace.Take() && traceBox && !traceBox(PlayTraceText(ctx.game, ctx.league))) trace.Stop();
     engine::PresenterService::ShowPlayResult(ctx);
     const engine::Game& g = ctx.game;
     // A play run unseen, or one the bookkeeping set aside, is not drawn.
     if (g.modes.FastMode || g.modes.ZoomTarget != engine::Word::None || g.pbp.PbpLineCount <= 0) return;
     const PresentationSettings settings = PresentationSettingsOf(ctx.setup);
     PlayPresentation play = PresentPlay(g, ctx.league, settings, nextRow_, panelRows_);
+    const int orientation = ctx.setup != nullptr && ctx.setup->ScreenLayout == 1 ? 1 : 0;
+    play.spotlights = PlanSpotlights(g, SpotlightPrefsOf(ctx.setup, orientation));
     nextRow_ = play.nextRow;
     queue_.push_back(std::move(play));
 }
@@ -50,7 +54,21 @@ std::optional<PresentStep> PlayPresenter::NextStep() {
         step.pauseMs = play.endPauseMs;
         return step;
     }
-    step.kind = PresentStepKind::LampOut;
+    const SpotlightShow& cards = play.spotlights;
+    const bool anyCards = !cards.choice.cards.empty();
+    if (stage == lines + 2) {
+        step.kind = PresentStepKind::LampOut;
+        if (!anyCards) stage_ = -1;
+        return step;
+    }
+    if (stage == lines + 3) {
+        // The cards stand for their close delay; with "Click To Close" they stay after the play.
+        step.kind = PresentStepKind::Spotlight;
+        step.pauseMs = cards.waitBeforeMs + cards.closeAfterMs;
+        if (cards.closeAfterMs == 0) stage_ = -1;
+        return step;
+    }
+    step.kind = PresentStepKind::SpotlightsOut;
     stage_ = -1;
     return step;
 }
