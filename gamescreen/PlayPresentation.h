@@ -12,6 +12,7 @@
 #include "core/records/SetupRecord.h"
 #include "engine/game/Game.h"
 #include "gamescreen/PlaySpotlights.h"
+#include "gamescreen/PlayWrapUp.h"
 #include "platform/Colour.h"
 
 namespace gamescreen {
@@ -59,6 +60,7 @@ struct PlayPresentation {
     int endPauseMs = 0;         // the silent pause and the lamp's last moment together
     int nextRow = 0;            // where the next play's first line goes
     SpotlightShow spotlights;   // the cards over the rink once the play is over
+    PlayWrapUp wrapUp;          // what the end of the play hands on
 };
 
 // The whole presentation of the play in the game's line buffer. `firstRow` is the row the

@@ -15,6 +15,7 @@ void PlayPresenter::ShowPlayResult(engine::GameContext& ctx) {
     PlayPresentation play = PresentPlay(g, ctx.league, settings, nextRow_, panelRows_);
     const int orientation = ctx.setup != nullptr && ctx.setup->ScreenLayout == 1 ? 1 : 0;
     play.spotlights = PlanSpotlights(g, SpotlightPrefsOf(ctx.setup, orientation));
+    play.wrapUp = PlanPlayWrapUp(g, ctx.setup, ctx.view.IsGameScreenVisible());
     nextRow_ = play.nextRow;
     queue_.push_back(std::move(play));
 }

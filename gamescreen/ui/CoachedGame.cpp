@@ -90,9 +90,16 @@ bool CoachedGame::presentNext() {
         case PresentStepKind::PlayEnd:
             window_.ShowPlayEnd(*step->play);
             break;
-        case PresentStepKind::LampOut:
+        case PresentStepKind::LampOut: {
             window_.HideGoalLamp();
+            // The play is over on screen: the arena's sound before a faceoff, the save at key
+            // moments, the recap once a period has ended.
+            const PlayWrapUp& wrap = step->play->wrapUp;
+            if (wrap.stoppageSound) ctx_.media.PlayStoppageSound(ctx_);
+            if (wrap.autosave && autosave) autosave();
+            if (wrap.periodRecap && periodRecap) periodRecap();
             break;
+        }
         case PresentStepKind::Spotlight:
             window_.ShowSpotlights(ctx_.game, step->play->spotlights);
             break;

@@ -295,8 +295,11 @@ void HkGamescreen::ShowSpotlights(const engine::Game& game, const SpotlightShow&
     const int orientation = IcePicture->orientation();
     const double W = platform::qt::pixelsToTwips(IcePicture->width());
     const double H = platform::qt::pixelsToTwips(IcePicture->height());
-    // Every card is sized alike; its width places the cards side by side.
-    const double w = 0.73 * (orientation == 0 ? 0.95 * H : 0.47 * H);
+    // Every card is sized alike; its width places the cards side by side. A rink too narrow for
+    // the row of cards shrinks them all, so none covers another.
+    const double across = 0.73 * 0.97 * H * (static_cast<double>(show.choice.cards.size()) * 1.1) + 200;
+    const double scale = orientation == 0 && across > W ? W / across : 1.0;
+    const double w = 0.73 * (orientation == 0 ? 0.95 * H : 0.47 * H) * scale;
     for (std::size_t i = 0; i < show.choice.cards.size() && i < show.captions.size(); ++i) {
         const SpotlightCard& c = show.choice.cards[i];
         const auto k = static_cast<std::size_t>(c.card);
@@ -307,7 +310,13 @@ void HkGamescreen::ShowSpotlights(const engine::Game& game, const SpotlightShow&
             connect(CardPicture[k], &PlayerCardView::closeClicked, this, [this] { HideSpotlights(); });
         }
         const SpotlightPlace at = PlaceSpotlight(show.choice.layout, c.card, orientation, W, H, w);
-        const MouseOverPlacement place = PlaceMouseOverCard(orientation, c.card, W, H, H, 0, at.left, at.top);
+        MouseOverPlacement place = PlaceMouseOverCard(orientation, c.card, W, H, H, 0, at.left, at.top);
+        if (scale < 1.0) {
+            place.W *= scale;
+            place.H *= scale;
+            place.top = H / 2 - place.H / 2;
+            place.left = std::clamp(at.left, 100.0, std::max(100.0, W - place.W - 100));
+        }
         const ColouredText& team = shown_.scoreboard.teams[static_cast<std::size_t>(c.side)];
         MouseOverCardLook look;
         look.W = place.W;

@@ -86,3 +86,20 @@ TEST(PlayPresenterSpotlight, TheTraceIsAskedBeforeThePlayAndNoStopsIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PlayPresenterSpotlight, TheWrapUpOfAGoalAsksForASave) {
+    Env env;
+    env.goal();
+    int lampOut = 0;
+    while (auto step = env.presenter.NextStep()) {
+        if (step->kind != PresentStepKind::LampOut) continue;
+        ++lampOut;
+        EXPECT_TRUE(step->play->wrapUp.autosave);
+        EXPECT_FALSE(step->play->wrapUp.stoppageSound);  // the sound is off
+    }
+    EXPECT_EQ(lampOut, 1);
+}
+
+}  // namespace

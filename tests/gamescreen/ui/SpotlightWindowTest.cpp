@@ -65,7 +65,7 @@ TEST(SpotlightWindow, AfterAGoalTheScorerAndHisAssistsShowTheirCardsUntilTheNext
     EXPECT_TRUE(scorerCard.closeButton);
     // The pair stands side by side, the scorer on the left, both inside the rink.
     EXPECT_LT(w.CardPicture[1]->x(), w.IcePicture->width() / 2);
-    EXPECT_GT(w.CardPicture[2]->x(), w.CardPicture[1]->x());
+    EXPECT_GE(w.CardPicture[2]->x(), w.CardPicture[1]->geometry().right());
     EXPECT_LE(w.CardPicture[2]->geometry().right(), w.IcePicture->width());
     saveShot(w, "goal-spotlight");
     // The tip is told once, and the preferences are told so.
