@@ -167,7 +167,19 @@ PlayPresentation PresentPlay(const engine::Game& g, const core::League& league, 
     if (!word.empty()) {
         p.resultWord = " " + word + " ";
         p.resultBack = g.flow.PlayResult == engine::Word::Goal ? Rgb(0, 255, 0) : colours::White;
+        // A skater on the ice without his stick shows on the result, whatever the result.
+        bool noStick = false;
+        for (std::size_t side = 1; side <= 2; ++side)
+            for (std::size_t pos = 1; pos <= static_cast<std::size_t>(engine::kOnIcePositions); ++pos) {
+                const int slot = g.ice.OnIceSlots[side][pos];
+                if (slot >= 1 && g.marks.NoStick[side][static_cast<std::size_t>(slot)] == 1) noStick = true;
+            }
+        if (noStick) p.resultBack = Rgb(255, 0, 0);
     }
+    std::string note = platform::TrimSpaces(pbp.PlayNotice);
+    for (char& c : note)
+        if (c == '\r') c = '\n';
+    if (!note.empty()) p.returnNote = " " + note + " ";
     // With every sound off the end of a play would pass unnoticed: a quiet pause stands in.
     if (!s.soundOn && !s.homeGoalsOnly) p.endPauseMs += s.pbpPause * 1000 / 3;
     if (p.lampLitAtEnd) p.endPauseMs += kLampOutMs;

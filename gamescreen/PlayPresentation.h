@@ -12,6 +12,8 @@
 #include "core/records/SetupRecord.h"
 #include "engine/game/Game.h"
 #include "gamescreen/ShotLog.h"
+#include "gamescreen/PlaySpotlights.h"
+#include "gamescreen/PlayWrapUp.h"
 #include "platform/Colour.h"
 
 namespace gamescreen {
@@ -53,7 +55,8 @@ struct PresentedLine {
 struct PlayPresentation {
     std::vector<PresentedLine> lines;
     std::string resultWord;  // under the text: " Goal " and the like; empty shows no label
-    platform::Colour resultBack = platform::colours::White;
+    platform::Colour resultBack = platform::colours::White;  // red while a skater without a stick is on
+    std::string returnNote;     // the players back from the box: " Holm is eligible for RIV "; empty none
     bool lampLitAtEnd = false;  // the lamp burns into the end of the play and goes out after a pause
     int endPauseMs = 0;         // the silent pause and the lamp's last moment together
     int nextRow = 0;            // where the next play's first line goes
@@ -61,6 +64,8 @@ struct PlayPresentation {
     // when the line is shown.
     ShotLog shots;
     std::array<int, 101> lineSounds{};
+    SpotlightShow spotlights;   // the cards over the rink once the play is over
+    PlayWrapUp wrapUp;          // what the end of the play hands on
 };
 
 // The whole presentation of the play in the game's line buffer. `firstRow` is the row the

@@ -5,6 +5,8 @@
 namespace gamescreen {
 
 void PlayPresenter::ShowPlayResult(engine::GameContext& ctx) {
+    // The trace reads the play before its bookkeeping files the summary of it.
+    if (trace.Take() && traceBox && !traceBox(PlayTraceText(ctx.game, ctx.league))) trace.Stop();
     engine::PresenterService::ShowPlayResult(ctx);
     const engine::Game& g = ctx.game;
     ShotLog shots;
@@ -20,6 +22,9 @@ void PlayPresenter::ShowPlayResult(engine::GameContext& ctx) {
     play.shots = shots;
     for (std::size_t i = 0; i < play.lineSounds.size() && i < g.pbp.PbpLineKinds.size(); ++i)
         play.lineSounds[i] = g.pbp.PbpLineKinds[i];
+    const int orientation = ctx.setup != nullptr && ctx.setup->ScreenLayout == 1 ? 1 : 0;
+    play.spotlights = PlanSpotlights(g, SpotlightPrefsOf(ctx.setup, orientation));
+    play.wrapUp = PlanPlayWrapUp(g, ctx.setup, ctx.view.IsGameScreenVisible());
     nextRow_ = play.nextRow;
     queue_.push_back(std::move(play));
 }
@@ -59,7 +64,21 @@ std::optional<PresentStep> PlayPresenter::NextStep() {
         step.pauseMs = play.endPauseMs;
         return step;
     }
-    step.kind = PresentStepKind::LampOut;
+    const SpotlightShow& cards = play.spotlights;
+    const bool anyCards = !cards.choice.cards.empty();
+    if (stage == lines + 2) {
+        step.kind = PresentStepKind::LampOut;
+        if (!anyCards) stage_ = -1;
+        return step;
+    }
+    if (stage == lines + 3) {
+        // The cards stand for their close delay; with "Click To Close" they stay after the play.
+        step.kind = PresentStepKind::Spotlight;
+        step.pauseMs = cards.waitBeforeMs + cards.closeAfterMs;
+        if (cards.closeAfterMs == 0) stage_ = -1;
+        return step;
+    }
+    step.kind = PresentStepKind::SpotlightsOut;
     stage_ = -1;
     return step;
 }

@@ -4,18 +4,23 @@
 // takes one step at a time from its timer. Nothing here waits: each step says how long the
 // window lets it stand before asking for the next.
 #include <deque>
+#include <functional>
 #include <optional>
+#include <string>
 
 #include "engine/game/PresenterService.h"
 #include "gamescreen/PlayPresentation.h"
+#include "gamescreen/PlayTrace.h"
 
 namespace gamescreen {
 
 enum class PresentStepKind {
-    ClearPanel,  // a fresh panel: the previous plays' rows go
-    Line,        // one line written (after the panel scrolled, if it must)
-    PlayEnd,     // the result word under the text
-    LampOut,     // the goal lamp goes out; the play is over
+    ClearPanel,     // a fresh panel: the previous plays' rows go
+    Line,           // one line written (after the panel scrolled, if it must)
+    PlayEnd,        // the result word under the text
+    LampOut,        // the goal lamp goes out; the play is over
+    Spotlight,      // the play's player cards pop up over the rink
+    SpotlightsOut,  // their close delay has passed: they go
 };
 
 struct PresentStep {
@@ -47,14 +52,19 @@ public:
     // The row the next play starts at.
     int NextRow() const { return nextRow_; }
 
+    // The play trace: when the switch is on, the play's trace text is put to `traceBox` before
+    // the play is recorded; its false ("No") stops tracing. The play goes on either way.
+    PlayTraceSwitch trace;
+    std::function<bool(const std::string&)> traceBox;
+
 private:
     int panelRows_;
     int nextRow_ = 0;
     std::deque<PlayPresentation> queue_;
     std::optional<PlayPresentation> current_;
-    int stage_ = 0;  // within current_: 0 start, 1..lines, then end, then lamp
     ShotLog* shotLog_ = nullptr;
     core::Dice* shotDice_ = nullptr;
+    int stage_ = 0;  // within current_: 0 start, 1..lines, then end, lamp, cards
 };
 
 }  // namespace gamescreen

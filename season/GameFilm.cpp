@@ -84,4 +84,50 @@ void WriteGameFilm(const std::filesystem::path& leagueFolder, const std::string&
     platform::writeFileAtomic(*path, bytes);
 }
 
+LoadedFilm ReadGameFilm(const std::filesystem::path& file) {
+    bool existed = true;
+    const platform::Bytes bytes = platform::readWholeFile(file, &existed);
+    if (!existed) throw platform::FileError(file, "The film file was not found.");
+    LoadedFilm film;
+    auto fixedText = [&](std::size_t off, std::size_t width) {
+        std::string s(width, ' ');
+        for (std::size_t i = 0; i < width && off + i < bytes.size(); ++i) {
+            const auto c = static_cast<char>(bytes[off + i]);
+            s[i] = c == '\0' ? ' ' : c;
+        }
+        return s;
+    };
+    auto byteAt = [&](std::size_t off) -> int { return off < bytes.size() ? bytes[off] : 0; };
+    auto i16At = [&](std::size_t off) -> int {
+        return static_cast<std::int16_t>(static_cast<std::uint16_t>(byteAt(off) | (byteAt(off + 1) << 8)));
+    };
+    film.currentFormat = bytes.size() >= kVersionOffset + 2 && i16At(kVersionOffset) == kFilmVersion;
+    const std::size_t slot = film.currentFormat ? kFilmRecordLength : kLegacyFilmRecordLength;
+    film.lineWidth = film.currentFormat ? static_cast<int>(kLineWidth) : 45;
+    film.linesPerFrame = film.currentFormat ? kFilmLinesPerFrame : kLegacyFilmLinesPerFrame;
+    // A last record shorter than its slot still counts: the writer leaves the slot's tail out.
+    film.recordsInFile = static_cast<int>((bytes.size() + slot - 1) / slot);
+    const int loaded = std::min(film.recordsInFile, kFilmViewerCapacity);
+    film.frames.reserve(static_cast<std::size_t>(loaded));
+    for (int n = 0; n < loaded; ++n) {
+        const std::size_t base = static_cast<std::size_t>(n) * slot;
+        FilmFrame f;
+        f.VisitorName = fixedText(base, kNameWidth);
+        f.HomeName = fixedText(base + kNameWidth, kNameWidth);
+        f.Period = byteAt(base + 30);
+        f.SecondsLeft = i16At(base + 31);
+        f.VisitorScore = byteAt(base + 33);
+        f.HomeScore = byteAt(base + 34);
+        f.LineCount = byteAt(base + 35);
+        const auto width = static_cast<std::size_t>(film.lineWidth);
+        for (std::size_t i = 0; i < static_cast<std::size_t>(film.linesPerFrame); ++i)
+            f.Lines[i] = fixedText(base + kLinesOffset + i * width, width);
+        if (film.currentFormat)
+            for (std::size_t i = 0; i < static_cast<std::size_t>(kFilmLinesPerFrame); ++i)
+                f.LineSides[i] = byteAt(base + kLineSidesOffset + i);
+        film.frames.push_back(std::move(f));
+    }
+    return film;
+}
+
 }  // namespace season

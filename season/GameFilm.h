@@ -43,4 +43,23 @@ std::vector<std::uint8_t> PackFilmFrame(const FilmFrame& frame);
 void WriteGameFilm(const std::filesystem::path& leagueFolder, const std::string& fileName,
                    const std::vector<FilmFrame>& frames);
 
+// A film as the viewer reads it back. Records of the current format (version word 2017 in the
+// first record) hold 30 lines of 60 characters in slots of 2000 bytes; older films hold 20 lines
+// of 45 characters in slots of 1000 bytes. A last record that fills only part of its slot counts
+// as a whole one. Lines keep their fixed width, trailing blanks included.
+inline constexpr int kFilmViewerCapacity = 1500;
+inline constexpr std::size_t kLegacyFilmRecordLength = 1000;
+inline constexpr int kLegacyFilmLinesPerFrame = 20;
+
+struct LoadedFilm {
+    bool currentFormat = true;
+    int lineWidth = 60;
+    int linesPerFrame = kFilmLinesPerFrame;
+    std::vector<FilmFrame> frames;  // at most kFilmViewerCapacity
+    int recordsInFile = 0;          // above frames.size() when the film was cut to the capacity
+};
+
+// Reads a film file. Throws platform::FileError naming the file when it cannot be read.
+LoadedFilm ReadGameFilm(const std::filesystem::path& file);
+
 }  // namespace season

@@ -1,5 +1,6 @@
 #include "gamescreen/ui/CoachedGame.h"
 
+#include <QAction>
 #include <algorithm>
 #include <utility>
 
@@ -34,10 +35,27 @@ CoachedGame::CoachedGame(HkGamescreen& window, engine::Game& game, core::League&
             [this](int slider, int value) { setStrategy(static_cast<StrategySlider>(slider), value); });
     connect(&window_, &HkGamescreen::shiftOnlyClicked, this, [this](bool on) { coach_.SetShiftOnly(on); });
     window_.closeRequest = [this] { return confirmClose(); };
+    connect(&window_, &HkGamescreen::shadowChosen, this, [this](int pair, bool target, int slot) {
+        // The pairing of the side deciding now; nothing while a decision runs.
+        engine::Game& g = ctx_.game;
+        const int side = g.flow.PuckSide;
+        if (stepping_ || over_ || pair < 1 || pair > 2 || side < 1 || side > 2) return;
+        auto& pairs = target ? g.marks.ShadowTargets : g.marks.ShadowPlayers;
+        pairs[static_cast<std::size_t>(pair)][static_cast<std::size_t>(side)] = slot;
+    });
+    window_.analysisSource = [this](bool tabShown, bool wide) {
+        return BuildPlayAnalysis(ctx_, tabShown, wide);
+    };
+    connect(window_.TraceMenu, &QAction::triggered, this, [this] { presenter_.trace.nextPlay = true; });
+    presenter_.traceBox = [this](const std::string& text) {
+        return platform::qt::dialogs().question(&window_, QString::fromStdString(text).replace('\r', '\n'),
+                                                "Pelvane Hockey") == platform::qt::Answer::Yes;
+    };
 }
 
 CoachedGame::~CoachedGame() {
     window_.closeRequest = nullptr;
+    window_.analysisSource = nullptr;
     services_.presenter = previousPresenter_;
     services_.media = previousMedia_;
 }
@@ -77,8 +95,21 @@ bool CoachedGame::presentNext() {
         case PresentStepKind::PlayEnd:
             window_.ShowPlayEnd(*step->play);
             break;
-        case PresentStepKind::LampOut:
+        case PresentStepKind::LampOut: {
             window_.HideGoalLamp();
+            // The play is over on screen: the arena's sound before a faceoff, the save at key
+            // moments, the recap once a period has ended.
+            const PlayWrapUp& wrap = step->play->wrapUp;
+            if (wrap.stoppageSound) ctx_.media.PlayStoppageSound(ctx_);
+            if (wrap.autosave && autosave) autosave();
+            if (wrap.periodRecap && periodRecap) periodRecap();
+            break;
+        }
+        case PresentStepKind::Spotlight:
+            window_.ShowSpotlights(ctx_.game, step->play->spotlights);
+            break;
+        case PresentStepKind::SpotlightsOut:
+            window_.HideSpotlights();
             break;
     }
     // The step stands for its pause through the screen's waits, never blocking the event loop.

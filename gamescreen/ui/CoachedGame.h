@@ -5,6 +5,7 @@
 // engine's input guard; a refused one changes nothing.
 #include <QObject>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 #include "engine/game/GameContext.h"
@@ -47,6 +48,11 @@ public:
     bool gameOver() const { return over_; }
     CoachStep lastStep() const { return last_; }
     engine::GameContext& context() { return ctx_; }
+
+    // The end of a shown play hands these on (gamescreen/PlayWrapUp.h): the game in progress is
+    // to be saved, the period recap to be shown. Unset: nothing happens.
+    std::function<void()> autosave;
+    std::function<void()> periodRecap;
 
     // Asked when the user closes the window: an unfinished game ends only after "Are you sure?".
     bool confirmClose();

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QEvent>
 #include <QFontDatabase>
 #include <QGridLayout>
@@ -28,14 +29,22 @@
 #include <span>
 
 #include "engine/game/StoredFlags.h"
+#include "gamescreen/CoachPanel.h"
 #include "gamescreen/GameCoach.h"
+#include "gamescreen/MouseOverCard.h"
 #include "gamescreen/PenaltyClocks.h"
 #include "gamescreen/RinkPictureChoice.h"
+#include "gamescreen/ScoreboardLook.h"
+#include "gamescreen/ShootoutPanel.h"
+#include "gamescreen/TeamPictures.h"
+#include "gamescreen/ui/PlayerCardView.h"
 #include "gamescreen/ui/RinkPicture.h"
 #include "gamescreen/ui/TickerPicture.h"
 #include "platform/Text.h"
 #include "platform/Text1252.h"
+#include "platform/qt/Dialogs.h"
 #include "platform/qt/QtColour.h"
+#include "platform/qt/Twips.h"
 
 namespace gamescreen::ui {
 
@@ -139,6 +148,8 @@ HkGamescreen::HkGamescreen(ScreenSources sources, QWidget* parent) : QMainWindow
         engine::Word::ZoomEnd3};
     for (std::size_t i = 0; i < ZoomMenu.size(); ++i)
         ZoomMenu[i] = zoom->addAction(QString::fromUtf8(engine::Text(zoomWords[i])));
+    TraceMenu = options->addAction("Trace Next Play");
+    TraceMenu->setObjectName("TraceMenu");
 
     auto* central = new QWidget(this);
     auto* outer = new QVBoxLayout(central);
@@ -198,6 +209,9 @@ QWidget* HkGamescreen::buildPbpPanel(QWidget* parent) {
     PbpStatLabel = namedLabel("PbpStatLabel", {}, panel);
     PbpStatLabel->hide();
     rows->addWidget(PbpStatLabel, 0, Qt::AlignLeft);
+    PlayerReturnLabel = namedLabel("PlayerReturnLabel", {}, panel);
+    PlayerReturnLabel->hide();
+    rows->addWidget(PlayerReturnLabel, 0, Qt::AlignLeft);
     rows->addStretch(1);
     area->setWidget(panel);
 
@@ -210,15 +224,19 @@ QWidget* HkGamescreen::buildPbpPanel(QWidget* parent) {
 }
 
 void HkGamescreen::ClearPbpPanel() {
+    HideSpotlights();
     for (std::size_t i = 0; i < PbpLabel.size(); ++i) {
         PbpLabel[i]->hide();
         PbpIconLabel[i]->hide();
     }
     PbpStatLabel->hide();
+    PlayerReturnLabel->hide();
 }
 
 void HkGamescreen::ShowPresentedLine(const PresentedLine& line) {
     PbpStatLabel->hide();
+    PlayerReturnLabel->hide();
+    if (line.line == 1) HideSpotlights();  // the last play's cards go when the next one starts
     if (line.scrolls) {
         // Every row moves up one; the icon of the row below goes with it.
         for (int r = 0; r < line.row; ++r) {
@@ -254,6 +272,8 @@ void HkGamescreen::ShowPresentedLine(const PresentedLine& line) {
 }
 
 void HkGamescreen::ShowPlayEnd(const PlayPresentation& play) {
+    PlayerReturnLabel->setText(fromRecord(play.returnNote));
+    PlayerReturnLabel->setVisible(!play.returnNote.empty());
     if (play.resultWord.empty()) return;
     PbpStatLabel->setStyleSheet(colourStyle(platform::colours::Black, play.resultBack));
     PbpStatLabel->setText(fromRecord(play.resultWord));
@@ -261,6 +281,83 @@ void HkGamescreen::ShowPlayEnd(const PlayPresentation& play) {
 }
 
 void HkGamescreen::HideGoalLamp() { GoalLamp->hide(); }
+
+void HkGamescreen::ShowSpotlights(const engine::Game& game, const SpotlightShow& show) {
+    HideSpotlights();
+    static const core::WordTables stockWords = [] {
+        core::WordTables w;
+        const std::array<const char*, 7> codes = {"", "LW", "C", "RW", "D", "D", "G"};
+        for (std::size_t i = 1; i < codes.size(); ++i) w.PositionCodes[i] = codes[i];
+        return w;
+    }();
+    const core::WordTables& words = sources_.words ? *sources_.words : stockWords;
+    const int orientation = IcePicture->orientation();
+    const double W = platform::qt::pixelsToTwips(IcePicture->width());
+    const double H = platform::qt::pixelsToTwips(IcePicture->height());
+    // Every card is sized alike; its width places the cards side by side. A rink too narrow for
+    // the row of cards shrinks them all, so none covers another.
+    const double across = 0.73 * 0.97 * H * (static_cast<double>(show.choice.cards.size()) * 1.1) + 200;
+    const double scale = orientation == 0 && across > W ? W / across : 1.0;
+    const double w = 0.73 * (orientation == 0 ? 0.95 * H : 0.47 * H) * scale;
+    for (std::size_t i = 0; i < show.choice.cards.size() && i < show.captions.size(); ++i) {
+        const SpotlightCard& c = show.choice.cards[i];
+        const auto k = static_cast<std::size_t>(c.card);
+        if (k < 1 || k > 3) continue;
+        if (!CardPicture[k]) {
+            CardPicture[k] = new PlayerCardView(IcePicture);
+            CardPicture[k]->setObjectName(QString("CardPicture%1").arg(c.card));
+            connect(CardPicture[k], &PlayerCardView::closeClicked, this, [this] { HideSpotlights(); });
+        }
+        const SpotlightPlace at = PlaceSpotlight(show.choice.layout, c.card, orientation, W, H, w);
+        MouseOverPlacement place = PlaceMouseOverCard(orientation, c.card, W, H, H, 0, at.left, at.top);
+        if (scale < 1.0) {
+            place.W *= scale;
+            place.H *= scale;
+            place.top = H / 2 - place.H / 2;
+            place.left = std::clamp(at.left, 100.0, std::max(100.0, W - place.W - 100));
+        }
+        const ColouredText& team = shown_.scoreboard.teams[static_cast<std::size_t>(c.side)];
+        MouseOverCardLook look;
+        look.W = place.W;
+        look.H = place.H;
+        look.teamBack = team.back;
+        look.teamFore = team.fore;
+        look.photoFolder = sources_.photoFolder;
+        look.closeButton = show.closeAfterMs == 0;
+        PlayerCardFace face =
+            MouseOverCardFace(game, sources_.league, words, {c.side, c.slot, c.position}, c.card, look);
+        // The event takes the ratings' place on the badge; the last line is not shown.
+        CardLine& badge = face.lines[4];
+        badge.text = show.captions[i];
+        face.lines[20].visible = false;
+        face.badgeRect.width = 0.6 * face.W;
+        face.badgeRect.height = 1.15 * badge.rect.height;
+        face.badgeRect.left = badge.rect.left + badge.rect.width / 2 - face.badgeRect.width / 2;
+        face.badgeRect.top = badge.rect.top + badge.rect.height / 2 - face.badgeRect.height / 2;
+        if (c.event == SpotlightEvent::GreatSave) {
+            const CardLine& top = face.lines[0];
+            badge.fontScale = 0.8;
+            badge.rect.width = 0.55 * face.W;
+            badge.rect.left = top.rect.left + top.rect.width / 2 - badge.rect.width / 2;
+        }
+        PlayerCardView* card = CardPicture[k];
+        card->setGeometry(platform::qt::twipsToPixels(place.left), platform::qt::twipsToPixels(place.top),
+                          platform::qt::twipsToPixels(place.W), platform::qt::twipsToPixels(place.H));
+        card->setFace(face);
+        card->raise();
+        card->show();
+    }
+    if (show.showTip && !cardTipShown_ && CardPicture[1] && CardPicture[1]->isVisible()) {
+        cardTipShown_ = true;
+        platform::qt::dialogs().message(this, kSpotlightTipText, kSpotlightTipTitle);
+        if (cardTipSeen) cardTipSeen();
+    }
+}
+
+void HkGamescreen::HideSpotlights() {
+    for (std::size_t k = 1; k <= 3; ++k)
+        if (CardPicture[k]) CardPicture[k]->hide();
+}
 
 void HkGamescreen::paintPenaltyClocks(const engine::Game& game) {
     for (int side = 1; side <= 2; ++side) {
@@ -319,7 +416,18 @@ void HkGamescreen::buildScoreboard(QWidget* parent) {
     for (QLabel* l : {PeriodLabel, ClockLabel, IceQualityLabel, IceStatusLabel})
         l->setAlignment(Qt::AlignCenter);
 
+    for (std::size_t side = 1; side <= 2; ++side) {
+        TeamImage[side] = namedLabel(QString("TeamImage%1").arg(side), {}, board);
+        TeamImage[side]->setFixedSize(40, 40);
+        TeamImage[side]->setScaledContents(true);
+        TeamImage[side]->hide();
+    }
+    LeagueLogoImage = namedLabel("LeagueLogoImage", {}, board);
+    LeagueLogoImage->setFixedSize(32, 32);
+    LeagueLogoImage->setScaledContents(true);
+    LeagueLogoImage->hide();
     auto* visitorBox = new QHBoxLayout;
+    visitorBox->addWidget(TeamImage[1]);
     visitorBox->addWidget(TeamLabel[1]);
     visitorBox->addWidget(IntimidationLabel);
     visitorBox->addWidget(ScoreLabel[1]);
@@ -328,8 +436,10 @@ void HkGamescreen::buildScoreboard(QWidget* parent) {
     homeBox->addStretch();
     homeBox->addWidget(ScoreLabel[2]);
     homeBox->addWidget(TeamLabel[2]);
+    homeBox->addWidget(TeamImage[2]);
     auto* middle = new QVBoxLayout;
     auto* clockRow = new QHBoxLayout;
+    clockRow->addWidget(LeagueLogoImage);
     clockRow->addWidget(PeriodLabel);
     clockRow->addWidget(ClockLabel);
     clockRow->addWidget(ControlShape);
@@ -512,6 +622,14 @@ QWidget* HkGamescreen::buildPlayBox() {
             [this] { emit playCallClicked(PlayCallPanelKind::Window, kContinueOption); });
     connect(TimeoutCommand, &QPushButton::clicked, this,
             [this] { emit playCallClicked(PlayCallPanelKind::Window, kTimeoutOption); });
+    LinePotentialLabel = namedLabel("LinePotentialLabel", {}, box);
+    LinePotentialLabel->hide();
+    v->addWidget(LinePotentialLabel);
+    ShootOutGrid = namedGrid("ShootOutGrid");
+    ShootOutGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ShootOutGrid->setFixedHeight(3 * ShootOutGrid->verticalHeader()->defaultSectionSize() + 4);
+    ShootOutGrid->hide();
+    v->addWidget(ShootOutGrid);
     lc->addWidget(LineChangeLabel);
     lc->addStretch();
     lc->addWidget(CPUCommand);
@@ -613,13 +731,61 @@ QWidget* HkGamescreen::buildLineupTab() {
         connect(bar, &QScrollBar::valueChanged, this,
                 [this, which](int value) { emit strategyMoved(static_cast<int>(which), value); });
     connect(ChangesApplyCheck, &QCheckBox::clicked, this, [this](bool on) { emit shiftOnlyClicked(on); });
+    OffenseCoachFrame = namedLabel("OffenseCoachFrame", {}, coach);
+    DefenseCoachFrame = namedLabel("DefenseCoachFrame", {}, coach);
+    auto* coachRow = new QHBoxLayout;
+    CoachImage = namedLabel("CoachImage", {}, coach);
+    CoachImage->setFixedSize(40, 54);
+    CoachImage->setScaledContents(true);
+    CoachImage->hide();
+    CoachLabel = namedLabel("CoachLabel", {}, coach);
+    coachRow->addWidget(CoachImage);
+    coachRow->addWidget(CoachLabel, 1);
+    auto* compare = new QGridLayout;
+    compare->addWidget(new QLabel("Team Compare", coach), 0, 0, 1, 3);
+    for (int r = 1; r <= 2; ++r) {
+        const auto i = static_cast<std::size_t>(r);
+        TeamCompareAbbrev[i] = namedLabel(QString("TeamCompareAbbrev%1").arg(r), {}, coach);
+        TeamOffenseLabel[i] = namedLabel(QString("TeamOffenseLabel%1").arg(r), {}, coach);
+        TeamDefenseLabel[i] = namedLabel(QString("TeamDefenseLabel%1").arg(r), {}, coach);
+        compare->addWidget(TeamCompareAbbrev[i], r, 0);
+        compare->addWidget(TeamOffenseLabel[i], r, 1);
+        compare->addWidget(TeamDefenseLabel[i], r, 2);
+    }
+    auto* shadows = new QGridLayout;
+    for (int p = 1; p <= 2; ++p) {
+        const auto i = static_cast<std::size_t>(p);
+        shadows->addWidget(new QLabel(QString("Shadow #%1").arg(p), coach), p - 1, 0);
+        ShadowOffenseList[i] = new QComboBox(coach);
+        ShadowOffenseList[i]->setObjectName(QString("ShadowOffenseList%1").arg(p));
+        ShadowDefenseList[i] = new QComboBox(coach);
+        ShadowDefenseList[i]->setObjectName(QString("ShadowDefenseList%1").arg(p));
+        for (QComboBox* box : {ShadowOffenseList[i], ShadowDefenseList[i]}) box->setFocusPolicy(Qt::NoFocus);
+        shadows->addWidget(ShadowOffenseList[i], p - 1, 1);
+        shadows->addWidget(ShadowDefenseList[i], p - 1, 2);
+        connect(ShadowOffenseList[i], &QComboBox::activated, this, [this, i](int row) {
+            if (row >= 0 && static_cast<std::size_t>(row) < shadowTargetSlots_[i].size())
+                emit shadowChosen(static_cast<int>(i), true,
+                                  shadowTargetSlots_[i][static_cast<std::size_t>(row)]);
+        });
+        connect(ShadowDefenseList[i], &QComboBox::activated, this, [this, i](int row) {
+            if (row >= 0 && static_cast<std::size_t>(row) < shadowPlayerSlots_[i].size())
+                emit shadowChosen(static_cast<int>(i), false,
+                                  shadowPlayerSlots_[i][static_cast<std::size_t>(row)]);
+        });
+    }
+    cl->insertLayout(0, coachRow);
+    cl->insertWidget(1, OffenseCoachFrame);
+    cl->addWidget(DefenseCoachFrame);
+    cl->addLayout(compare);
+    cl->addLayout(shadows);
     cl->addStretch();
     connect(ForwardLineList, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { emit unitChosen(item->data(Qt::UserRole).toInt(), 0); });
     connect(DefencePairList, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { emit unitChosen(0, item->data(Qt::UserRole).toInt()); });
     LineupTab->addTab(coach, "Coach");
-    LineupTab->addTab(new QWidget, "Analysis");
+    LineupTab->addTab(buildAnalysisPage(), "Analysis");
     for (int g = 1; g <= 6; ++g)
         SkaterStatGrid[static_cast<std::size_t>(g)] = namedGrid(QString("SkaterStatGrid%1").arg(g));
     LineupTab->addTab(sidePage({SkaterStatGrid[1], SkaterStatGrid[2]}, {nullptr, nullptr}), "Game");
@@ -715,6 +881,7 @@ void HkGamescreen::RefreshGameScreen(const engine::Game& game) {
     if (!m) return;
     lastGame_ = &game;
     paintScoreboard(*m);
+    paintScoreboardLook(game);
     paintPenaltyClocks(game);
     paintMenus(m->menus);
     if (sources_.league.Rules.LeagueRules.GameScoreTicker == 1) paintTicker(game);
@@ -736,6 +903,145 @@ void HkGamescreen::RefreshGameScreen(const engine::Game& game) {
     ScreenInputs in{game, sources_.league, sources_.setup, sources_.words, sources_.monthNames, extras};
     paintShooter(BuildShooterPanel(in, sources_.photoFolder));
     PlayPotentialLabel->setVisible(m->playPotentialShown && !PlayPotentialLabel->text().isEmpty());
+    paintShootout(game);
+    paintAnalysis();
+    paintCoachPanel(game);
+    paintTeamPictures(game);
+    const LinePotential potential =
+        LinePotentialLine(game, sources_.league, PlayCallLabel->text().toStdString());
+    LinePotentialLabel->setText(QString::fromStdString(potential.text));
+    if (potential.colours)
+        LinePotentialLabel->setStyleSheet(colourStyle(potential.colours->fore, potential.colours->back));
+    LinePotentialLabel->setVisible(m->playPotentialShown &&
+                                   game.flow.PlaySituation != engine::Word::Shootout);
+}
+
+// The name labels in the team fonts and the chosen colours; the other labels in the board's
+// font. A team font this system does not have shows in "Arial".
+void HkGamescreen::paintScoreboardLook(const engine::Game& game) {
+    const ScoreboardLook look = BuildScoreboardLook(game, sources_.league, sources_.setup);
+    static const QStringList families = QFontDatabase::families();
+    for (std::size_t side = 1; side <= 2; ++side) {
+        const ScoreboardSideLook& s = look.sides[side];
+        if (s.name.text.empty()) continue;
+        setColoured(TeamLabel[side], s.name);
+        QFont font = TeamLabel[side]->font();
+        const QString family = QString::fromStdString(s.nameFont);
+        font.setFamily(families.contains(family, Qt::CaseInsensitive) ? family : QStringLiteral("Arial"));
+        TeamLabel[side]->setFont(font);
+        if (s.powerPlay)
+            PowerPlayLabel[side]->setStyleSheet(colourStyle(s.powerPlay->fore, s.powerPlay->back));
+    }
+    if (look.otherFont) {
+        const QString family = QString::fromStdString(*look.otherFont);
+        for (QLabel* l : {ClockLabel, IceStatusLabel, ShotsLabel[1], ShotsLabel[2], PowerPlayLabel[1],
+                          PowerPlayLabel[2], PowerPlayShotsLabel}) {
+            QFont font = l->font();
+            font.setFamily(family);
+            l->setFont(font);
+        }
+    }
+}
+
+// The logos are loaded again only when the picture to show changes; a picture that does not
+// load leaves its place empty.
+void HkGamescreen::paintTeamPictures(const engine::Game& game) {
+    auto show = [this](std::size_t at, QLabel* label, const std::optional<std::filesystem::path>& path) {
+        if (shownPictures_[at] == path && (path.has_value() == label->isVisible())) return;
+        shownPictures_[at] = path;
+        QPixmap picture;
+        if (path) picture.load(QString::fromStdString(path->string()));
+        label->setPixmap(picture);
+        label->setVisible(!picture.isNull());
+    };
+    show(0, LeagueLogoImage, LeagueLogoPicture(sources_.league.Rules.LeagueRules, logoFolder));
+    for (std::size_t side = 1; side <= 2; ++side) {
+        const int team = game.Sides.SideTeam[side];
+        std::optional<std::filesystem::path> logo;
+        if (team >= 1 && static_cast<std::size_t>(team) < sources_.league.Teams.size())
+            logo = TeamLogoPicture(sources_.league.Teams[static_cast<std::size_t>(team)], logoFolder);
+        show(side, TeamImage[side], logo);
+    }
+}
+
+void HkGamescreen::paintCoachPanel(const engine::Game& game) {
+    const std::optional<CoachPanel> c =
+        BuildCoachPanel(game, sources_.league, sources_.words, shown_.scoreboard.teams, sources_.photoFolder);
+    if (!c) return;
+    setColoured(CoachTabStrengthLabel, c->strength);
+    CoachLabel->setText(fromRecord(c->coachName));
+    QPixmap photo;
+    if (!c->coachPhoto.empty()) photo.load(QString::fromStdString(c->coachPhoto.string()));
+    CoachImage->setPixmap(photo);
+    CoachImage->setToolTip(fromRecord(c->coachPhotoTip));
+    CoachImage->setVisible(!photo.isNull());
+    OffenseCoachFrame->setText(fromRecord(c->offenseFrame));
+    DefenseCoachFrame->setText(fromRecord(c->defenseFrame));
+    for (std::size_t r = 1; r <= 2; ++r) {
+        setColoured(TeamCompareAbbrev[r], c->compareAbbrev[r]);
+        setColoured(TeamOffenseLabel[r], c->compareOffense[r]);
+        setColoured(TeamDefenseLabel[r], c->compareDefense[r]);
+    }
+    // Filling the lists stores nothing: only the user's choice is reported.
+    auto fill = [](QComboBox* box, const ShadowList& list) {
+        const QSignalBlocker block(box);
+        box->clear();
+        for (const std::string& row : list.rows) box->addItem(fromRecord(row));
+        box->setCurrentIndex(list.selected);
+    };
+    for (std::size_t p = 1; p <= 2; ++p) {
+        fill(ShadowOffenseList[p], c->shadowTargets[p]);
+        fill(ShadowDefenseList[p], c->shadowPlayers[p]);
+        shadowTargetSlots_[p] = c->shadowTargets[p].rowSlots;
+        shadowPlayerSlots_[p] = c->shadowPlayers[p].rowSlots;
+    }
+}
+
+QWidget* HkGamescreen::buildAnalysisPage() {
+    auto* page = new QWidget;
+    auto* v = new QVBoxLayout(page);
+    v->setContentsMargins(4, 4, 4, 4);
+    AnalGrid = namedGrid("AnalGrid");
+    AnalGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    AnalGrid->hide();
+    AnalNotAvailableForInteretPicture =
+        namedLabel("AnalNotAvailableForInteretPicture", kAnalysisNotAvailable, page);
+    AnalNotAvailableForInteretPicture->setAlignment(Qt::AlignCenter);
+    AnalNotAvailableForInteretPicture->hide();
+    v->addWidget(AnalGrid, 1);
+    v->addWidget(AnalNotAvailableForInteretPicture);
+    v->addStretch();
+    return page;
+}
+
+void HkGamescreen::paintAnalysis() {
+    constexpr int kAnalysisTab = 3;
+    const bool tabShown = LineupTab->currentIndex() == kAnalysisTab;
+    const bool wide = width() / (height() + 1.0) > 1.66;
+    const PlayAnalysis a =
+        analysisSource ? analysisSource(tabShown, wide)
+                       : PlayAnalysis{tabShown ? AnalysisState::NotAvailable : AnalysisState::Hidden, {}};
+    AnalNotAvailableForInteretPicture->setVisible(a.state == AnalysisState::NotAvailable);
+    if (a.state == AnalysisState::Grid) fillGrid(AnalGrid, a.grid);
+    AnalGrid->setVisible(a.state == AnalysisState::Grid);
+}
+
+// The rounds of a shootout under the play box; a penalty shot, like a shootout attempt, leaves
+// the computer, continue and timeout commands idle.
+void HkGamescreen::paintShootout(const engine::Game& game) {
+    const engine::Word s = game.flow.PlaySituation;
+    const bool shootout = s == engine::Word::Shootout;
+    // The continue command comes back with the next decision; the computer command with the
+    // turn indicator, the timeout at the next faceoff.
+    const bool shot = shootout || s == engine::Word::PenaltyShot;
+    for (QPushButton* b : {CPUCommand, TimeoutCommand})
+        if (shot) b->setEnabled(false);
+    ContinueCommand->setEnabled(!shot);
+    if (shootout) {
+        fillGrid(ShootOutGrid, ShootoutGrid(game, sources_.league));
+        PlayPotentialLabel->hide();
+    }
+    ShootOutGrid->setVisible(shootout);
 }
 
 // The home team's own rink once it loads; the stock rink otherwise. Loaded again only when the

@@ -11,6 +11,7 @@
 #include "engine/game/GameView.h"
 #include "gamescreen/GameRink.h"
 #include "gamescreen/GameScreenModel.h"
+#include "gamescreen/PlayAnalysis.h"
 #include "gamescreen/PlayPresentation.h"
 #include "gamescreen/ShooterPanel.h"
 #include "gamescreen/Ticker.h"
@@ -18,6 +19,7 @@
 
 class QAction;
 class QCheckBox;
+class QComboBox;
 class QHBoxLayout;
 class QKeyEvent;
 class QCloseEvent;
@@ -35,6 +37,7 @@ class QEvent;
 namespace gamescreen::ui {
 
 class GameCards;
+class PlayerCardView;
 class RinkPicture;
 class TickerPicture;
 
@@ -84,6 +87,20 @@ public:
     void ClearPbpPanel();
     void ShowPresentedLine(const PresentedLine& line);
     void ShowPlayEnd(const PlayPresentation& play);
+    // The play's player cards over the rink (the after-play spotlights), and their closing.
+    void ShowSpotlights(const engine::Game& game, const SpotlightShow& show);
+    void HideSpotlights();
+
+    // The play-call analysis of the decision on show (gamescreen/PlayAnalysis.h): asked on a
+    // redraw with whether the analysis tab is current and whether the window is wide. Unset:
+    // the tab shows that no analysis is available.
+    std::function<PlayAnalysis(bool tabShown, bool wide)> analysisSource;
+
+    // The folder of the team and league logos; empty shows none.
+    std::filesystem::path logoFolder;
+
+    // Told once the spotlight tip has been shown, so the preferences remember it.
+    std::function<void()> cardTipSeen;
 
     // Asked when the user closes the window; false keeps it open. Unset: the window closes.
     std::function<bool()> closeRequest;
@@ -155,8 +172,9 @@ public:
     // The panel of the plays being shown: a row per line, its ticker icon at the right end.
     std::array<QLabel*, 26> PbpLabel{};
     std::array<QLabel*, 26> PbpIconLabel{};
-    QLabel* PbpStatLabel = nullptr;  // the play's result under its text
-    QLabel* GoalLamp = nullptr;      // the red frame round the rink after a goal
+    QLabel* PbpStatLabel = nullptr;       // the play's result under its text
+    QLabel* PlayerReturnLabel = nullptr;  // players back from the box, beside the result
+    QLabel* GoalLamp = nullptr;           // the red frame round the rink after a goal
     QTabWidget* LineupTab = nullptr;
     std::array<QTableWidget*, 3> TeamGrid{};
     std::array<QTableWidget*, 3> TeamRatingGrid{};
@@ -176,6 +194,21 @@ public:
     QTableWidget* PlayerShootGrid = nullptr;
     std::array<QLabel*, 6> ShooterScoringLabel{};  // [1..5]
     QLabel* PlayPotentialLabel = nullptr;
+    std::array<PlayerCardView*, 4> CardPicture{};  // [1..3] the spotlight cards, made when first shown
+    QTableWidget* AnalGrid = nullptr;              // the analysis tab's grid
+    QLabel* AnalNotAvailableForInteretPicture = nullptr;
+    QTableWidget* ShootOutGrid = nullptr;  // the shootout's rounds, under the play box
+    QAction* TraceMenu = nullptr;          // "Trace Next Play"
+    QLabel* LinePotentialLabel = nullptr;  // the play box's potential line
+    std::array<QLabel*, 3> TeamImage{};    // [1..2] the team logos at the scoreboard's ends
+    QLabel* LeagueLogoImage = nullptr;
+    // The coach tab's coach, team compare rows and shadow pairings ([1..2] each).
+    QLabel* CoachLabel = nullptr;
+    QLabel* CoachImage = nullptr;
+    QLabel* OffenseCoachFrame = nullptr;
+    QLabel* DefenseCoachFrame = nullptr;
+    std::array<QLabel*, 3> TeamCompareAbbrev{}, TeamOffenseLabel{}, TeamDefenseLabel{};
+    std::array<QComboBox*, 3> ShadowOffenseList{}, ShadowDefenseList{};
     std::array<QAction*, 10> OptionMenu{};
     std::array<QAction*, 13> ZoomMenu{};
 
@@ -191,6 +224,9 @@ signals:
     // A tactics slider moved (gamescreen::StrategySlider as int), or the shift-only box clicked.
     void strategyMoved(int slider, int value);
     void shiftOnlyClicked(bool shiftOnly);
+    // A shadow pairing chosen: pair 1..2, the opposing forward (target) or the own skater, the
+    // roster slot (0 none).
+    void shadowChosen(int pair, bool target, int slot);
     // The window was closed (its close request, if any, agreed).
     void closed();
 
@@ -217,6 +253,12 @@ private:
     void paintRink(const engine::Game& game);
     void paintPlayByPlay(const engine::Game& game);
     void paintPenaltyClocks(const engine::Game& game);
+    QWidget* buildAnalysisPage();
+    void paintAnalysis();
+    void paintShootout(const engine::Game& game);
+    void paintCoachPanel(const engine::Game& game);
+    void paintTeamPictures(const engine::Game& game);
+    void paintScoreboardLook(const engine::Game& game);
     std::optional<GameScreenModel> modelOf(const engine::Game& game) const;
 
     ScreenSources sources_;
@@ -229,6 +271,9 @@ private:
     const engine::Game* lastGame_ = nullptr;
     std::vector<std::string> playLog_;        // the plays' lines shown, kept once the engine clears them
     std::vector<std::string> lastPlayBlock_;  // the last play's lines
+    bool cardTipShown_ = false;               // "Did You Know?" is told once
+    std::array<std::vector<int>, 3> shadowTargetSlots_{}, shadowPlayerSlots_{};  // the lists' rows
+    std::array<std::optional<std::filesystem::path>, 3> shownPictures_{};        // [0] league, [1..2] teams
 };
 
 }  // namespace gamescreen::ui

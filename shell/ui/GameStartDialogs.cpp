@@ -21,6 +21,7 @@
 #include "platform/Text1252.h"
 #include "platform/qt/Dialogs.h"
 #include "season/PostingClockService.h"
+#include "shell/StartUp.h"
 #include "shell/ui/SeasonWindows.h"
 #include "shell/ui/Unavailable.h"
 
@@ -157,6 +158,12 @@ WindowOutcome GameStartDialogs::ShowGameScreen() {
          program.Folders.PhotoFolder, program.Folders.RinksFolder, &templates},
         parent_);
     window.setWindowModality(Qt::ApplicationModal);
+    window.logoFolder = program.Folders.LogoFolder;
+    // The spotlight tip is told once ever: the preferences keep that it was.
+    window.cardTipSeen = [&session] {
+        session.program.Settings.SetupData.CardTipShown = 99;
+        SaveSessionSetup(session);
+    };
 
     // A league game is posted by the engine's clock at its end; an exhibition posts nothing.
     season::PostingClockService posting;

@@ -18,6 +18,7 @@
 #include <cmath>
 
 #include "core/league/DataFolders.h"
+#include "gamescreen/ui/HKGameFilmsList.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/qt/Dialogs.h"
@@ -173,6 +174,10 @@ void HKMAINMENU::plugInModules() {
         form.Open();
     });
     c.SetWindow("HKSCHEDULE", [this] { OpenScheduleWindow(session_, this); });
+    c.SetWindow("HKGameFilmsList", [this] {
+        gamescreen::ui::HKGameFilmsList films(session_.league.LeagueFolder, this);
+        films.exec();
+    });
     // The team strategy window, on a team the user chooses.
     c.SetWindow("HKTEAMSTRATEGY", [this] {
         team::ui::OpenStrategyWindow(

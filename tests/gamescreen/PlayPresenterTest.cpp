@@ -51,6 +51,12 @@ struct Env : GameFixture {
                 case PresentStepKind::LampOut:
                     tag = "O";
                     break;
+                case PresentStepKind::Spotlight:
+                    tag = "S";
+                    break;
+                case PresentStepKind::SpotlightsOut:
+                    tag = "X";
+                    break;
             }
             out.emplace_back(tag, step->pauseMs);
         }

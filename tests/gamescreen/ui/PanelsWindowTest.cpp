@@ -1,0 +1,101 @@
+// The game window's analysis tab, shootout tally and coach panel, driven through the window.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <cstdlib>
+
+#include "gamescreen/PlayAnalysis.h"
+#include "gamescreen/ui/HkGamescreen.h"
+#include "tests/gamescreen/SampleGame.h"
+#include "tests/support/QtTestApp.h"
+
+namespace {
+
+// With PELVANE_PANEL_SHOTS set, the window as drawn is saved there for a look.
+void saveShot(QWidget& w, const char* name) {
+    if (const char* dir = std::getenv("PELVANE_PANEL_SHOTS"))
+        w.grab().save(QString(dir) + "/" + name + ".png");
+}
+
+using namespace gamescreen;
+using gamescreen::ui::HkGamescreen;
+
+struct Window {
+    pelvane::test::QtTestAppMember app;
+    pelvane::test::SampleGame s{31};
+    core::SetupRecord setup;
+    HkGamescreen w{{s.league, &setup, &s.words, &s.monthNames, s.tmp.path(), s.tmp.path()}};
+    Window() {
+        w.resize(1300, 850);
+        w.show();
+    }
+};
+
+TEST(PanelsWindow, ChoosingTheAnalysisTabListsTheCallsWithTheirFigures) {
+    Window f;
+    engine::Game& g = *f.s.game;
+    g.Sides.FirstPlayRun = true;
+    engine::GameContext ctx = f.s.ctx();
+    int asked = 0;
+    f.w.analysisSource = [&](bool tabShown, bool wide) {
+        ++asked;
+        return BuildPlayAnalysis(ctx, tabShown, wide);
+    };
+    f.w.RefreshGameScreen(g);
+    EXPECT_FALSE(f.w.AnalGrid->isVisible());
+    f.w.LineupTab->setCurrentIndex(3);  // the tab's change redraws the window
+    ASSERT_TRUE(f.w.AnalGrid->isVisible());
+    QTableWidget* grid = f.w.AnalGrid;
+    EXPECT_EQ(grid->rowCount(), 14);
+    EXPECT_TRUE(grid->item(0, 1)->text().endsWith("Balanced"));
+    EXPECT_EQ(grid->item(1, 0)->text(), "Shot");
+    EXPECT_TRUE(grid->item(1, 1)->text().endsWith("  "));
+    EXPECT_FALSE(grid->isColumnHidden(3));
+    EXPECT_TRUE(grid->isColumnHidden(4));  // the clear call is worked out, never shown
+    EXPECT_FALSE(f.w.AnalNotAvailableForInteretPicture->isVisible());
+    EXPECT_GE(asked, 2);
+
+    // In the offensive zone the tab says that no analysis is available.
+    g.flow.PlaySituation = engine::Word::OffenseZone;
+    f.w.RefreshGameScreen(g);
+    EXPECT_FALSE(f.w.AnalGrid->isVisible());
+    EXPECT_TRUE(f.w.AnalNotAvailableForInteretPicture->isVisible());
+    EXPECT_EQ(f.w.AnalNotAvailableForInteretPicture->text(), "Play Analysis Not Available ");
+}
+
+TEST(PanelsWindow, AShootoutShowsItsRoundsAndACoachedSideShortOfASkaterItsPenaltyKill) {
+    Window f;
+    engine::Game& g = *f.s.game;
+    g.Sides.SideControl = {"", "H", "C"};
+    g.flow.PuckSide = 1;
+    g.ice.SkatersOnIce = {0, 4, 5};
+    f.w.RefreshGameScreen(g);
+    f.w.LineupTab->setCurrentIndex(2);
+    saveShot(f.w, "coach-panel-4-on-5");
+    EXPECT_EQ(f.w.CoachTabStrengthLabel->text(), " Penalty Kill ");
+    EXPECT_TRUE(f.w.CoachTabStrengthLabel->styleSheet().contains("255, 0, 0") ||
+                f.w.CoachTabStrengthLabel->styleSheet().contains("#ff0000"))
+        << f.w.CoachTabStrengthLabel->styleSheet().toStdString();
+    EXPECT_EQ(f.w.ShadowOffenseList[1]->currentText(), "None");
+    EXPECT_TRUE(f.w.TeamOffenseLabel[1]->text().startsWith("Off:"));
+    EXPECT_TRUE(f.w.LinePotentialLabel->text().startsWith("Potential "));
+    EXPECT_FALSE(f.w.ShootOutGrid->isVisible());
+
+    g.flow.PlaySituation = engine::Word::Shootout;
+    g.flow.ShootoutRound = 2;
+    g.control.ShootoutResults[1][1] = 'G';
+    g.flow.ShootoutGoals = {0, 1, 0};
+    f.w.RefreshGameScreen(g);
+    ASSERT_TRUE(f.w.ShootOutGrid->isVisible());
+    EXPECT_EQ(f.w.ShootOutGrid->columnCount(), 11);
+    EXPECT_EQ(f.w.ShootOutGrid->item(1, 1)->text(), " G");
+    EXPECT_EQ(f.w.ShootOutGrid->item(1, 10)->text(), "  1");
+    EXPECT_FALSE(f.w.TimeoutCommand->isEnabled());
+    EXPECT_FALSE(f.w.LinePotentialLabel->isVisible());
+}
+
+}  // namespace
