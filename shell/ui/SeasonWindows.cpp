@@ -56,17 +56,25 @@ void OpenScheduleWindow(core::Session& session, QWidget* parent) {
 }
 
 bool OpenPlayoffWindow(core::Session& session, QWidget* parent) {
+    return OpenPlayoffWindow(session, parent, SeasonHooks(session));
+}
+
+bool OpenPlayoffWindow(core::Session& session, QWidget* parent, season::ui::SeasonWindowHooks hooks) {
     core::Program& program = session.program;
     season::EngineGamePlayer player(session.league, program.Era, session.dice, &program.Phrases,
                                     &program.Settings.SetupData, &program.SeasonMonthNames);
-    season::ui::HkPlayoffs2011 window(session, SeasonHooks(session), &player, parent);
+    season::ui::HkPlayoffs2011 window(session, std::move(hooks), &player, parent);
     window.Form_Activate();
     window.exec();
     return true;
 }
 
 void OpenAutoplayWindow(core::Session& session, QWidget* parent) {
-    season::ui::HKAUTOPLAY window(session, SeasonHooks(session), nullptr, parent);
+    OpenAutoplayWindow(session, parent, SeasonHooks(session));
+}
+
+void OpenAutoplayWindow(core::Session& session, QWidget* parent, season::ui::SeasonWindowHooks hooks) {
+    season::ui::HKAUTOPLAY window(session, std::move(hooks), nullptr, parent);
     window.exec();
 }
 
