@@ -7,6 +7,7 @@
 #include "season/EngineGamePlayer.h"
 #include "season/ui/HKAUTOPLAY.h"
 #include "season/ui/HKSCHEDULE.h"
+#include "season/ui/HkImportCsvSchedule.h"
 #include "season/ui/HkPlayoffs2011.h"
 #include "shell/ui/ReportOutput.h"
 
@@ -46,6 +47,7 @@ season::ui::SeasonWindowHooks SeasonHooks(core::Session& session) {
         csv.Grid = grid;
         csv.exec();
     };
+    hooks.ImportCsvSchedule = [&session](QWidget* parent) { season::ui::ImportCsvSchedule(session, parent); };
     return hooks;
 }
 
