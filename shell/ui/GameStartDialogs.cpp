@@ -19,6 +19,7 @@
 #include "platform/Text.h"
 #include "platform/Text1252.h"
 #include "platform/qt/Dialogs.h"
+#include "season/EngineGamePlayer.h"
 #include "season/PostingClockService.h"
 #include "shell/ui/SeasonWindows.h"
 #include "shell/ui/Unavailable.h"
@@ -134,6 +135,15 @@ season::ui::SeasonWindowHooks GameStartDialogs::seasonHooks() {
         const auto coaches = ChoosePlayoffCoaches ? ChoosePlayoffCoaches(game.visitor, game.home)
                                                   : askPlayoffCoaches(game.visitor, game.home);
         if (!coaches) return out;
+        core::Program& program = context_.session.program;
+        if ((*coaches)[1] == "C" && (*coaches)[2] == "C" &&
+            program.Settings.SetupData.ViewComputerPlays != 1) {
+            // Two computer coaches and nobody watching computer games: played without the screen.
+            season::EngineGamePlayer player(context_.session.league, program.Era, context_.session.dice,
+                                            &program.Phrases, &program.Settings.SetupData,
+                                            &program.SeasonMonthNames);
+            return player.PlayAndPost(game);
+        }
         lastPosting_ = season::PostingOutcome{};
         if (PlayPlayoffGame(context_, game, *coaches) != WindowOutcome::GamePlayed) {
             out.message = "The game was left before its end.";
@@ -163,7 +173,7 @@ std::optional<core::PerSide<std::string>> GameStartDialogs::askPlayoffCoaches(in
     coachList->addItem("Home team", kCoachHome);
     coachList->addItem("Visitor", kCoachVisitor);
     coachList->addItem("Both teams", kCoachBoth);
-    coachList->addItem("Neither (watch)", kCoachNeither);
+    coachList->addItem("Neither", kCoachNeither);
     auto* play = new QPushButton("&Play", &pick);
     auto* cancel = new QPushButton("&Cancel", &pick);
     auto* form = new QFormLayout;

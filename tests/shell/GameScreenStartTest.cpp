@@ -211,7 +211,7 @@ TEST(GameScreenStart, AGameChosenWithPlayOnTheAutoplayBoardIsCoachedOnTheScreenA
               s.session.league.ScheduleGames[static_cast<std::size_t>(index - 1)].VisitorTeam);
 }
 
-TEST(GameScreenStart, APlayoffGameStartedWithPlayIsWatchedOnTheScreenAndCountsInItsSeries) {
+TEST(GameScreenStart, APlayoffGameStartedWithPlayIsWatchedOnTheScreenOnlyByChoiceAndCountsInItsSeries) {
     SampleSession s(57);
     core::League& league = s.session.league;
     // Sixteen seeds of eight a bracket, paired, the first series dated April 20.
@@ -231,7 +231,7 @@ TEST(GameScreenStart, APlayoffGameStartedWithPlayIsWatchedOnTheScreenAndCountsIn
     shell::GameStartDialogs dialogs(s.session, s.state, s.flags, {}, nullptr);
     platform::qt::ScopedScriptedDialogs shown;
     dialogs.ChoosePlayoffCoaches = [](int, int) {
-        return std::optional<core::PerSide<std::string>>({"", "C", "C"});  // "Neither (watch)"
+        return std::optional<core::PerSide<std::string>>({"", "C", "C"});  // "Neither"
     };
     int watched = 0;
     dialogs.DriveGameScreen = [&](HkGamescreen&, CoachedGame& game) {
@@ -240,27 +240,36 @@ TEST(GameScreenStart, APlayoffGameStartedWithPlayIsWatchedOnTheScreenAndCountsIn
         EXPECT_EQ(game.context().game.start.PlayoffSeries, 1);
         for (int step = 0; step < 20000 && !game.gameOver(); ++step) game.runUntilHumanTurn();
     };
-    int wins = -1;
+    std::vector<int> wins, watchedAfter;
     onWindow<season::ui::HkPlayoffs2011>([&](season::ui::HkPlayoffs2011& window) {
+        // Nobody watches computer games: the first game is played without the screen.
+        s.session.program.Settings.SetupData.ViewComputerPlays = 0;
         window.GameCommand_Click(1);
-        wins = league.Playoffs.SeriesHomeWins[1] + league.Playoffs.SeriesVisitorWins[1];
+        wins.push_back(league.Playoffs.SeriesHomeWins[1] + league.Playoffs.SeriesVisitorWins[1]);
+        watchedAfter.push_back(watched);
+        s.session.program.Settings.SetupData.ViewComputerPlays = 1;
+        window.GameCommand_Click(1);
+        wins.push_back(league.Playoffs.SeriesHomeWins[1] + league.Playoffs.SeriesVisitorWins[1]);
+        watchedAfter.push_back(watched);
         window.Command1_Click();
     });
     shell::TOURNAMENTGAMEMENU(dialogs.context());
-    EXPECT_EQ(watched, 1);
-    EXPECT_EQ(wins, 1);
+    EXPECT_EQ(wins, (std::vector<int>{1, 2}));
+    EXPECT_EQ(watchedAfter, (std::vector<int>{0, 1}));
     for (const auto& message : shown.shown) ADD_FAILURE() << message.text.toStdString();
     const auto played = core::LoadScores(league.LeagueFolder);
-    ASSERT_EQ(played.size(), playedBefore + 1);
-    EXPECT_EQ(played.back().GameKindLetter, "P");
-    EXPECT_EQ(played.back().PlayoffGameNumber, 1);
-    EXPECT_EQ(played.back().HomeTeam, p.SeriesHome[1]);
-    // The bracket on file counts the game, and nothing of the playoff game stays set.
+    ASSERT_EQ(played.size(), playedBefore + 2);
+    for (std::size_t i = playedBefore; i < played.size(); ++i) {
+        EXPECT_EQ(played[i].GameKindLetter, "P");
+        EXPECT_EQ(played[i].PlayoffGameNumber, 1);
+        EXPECT_EQ(played[i].HomeTeam, p.SeriesHome[1]);  // games 1 and 2 at the home team's rink
+    }
+    // The bracket on file counts both games, and nothing of the playoff game stays set.
     core::PlayoffRecord onFile;
     std::vector<std::int16_t> active(league.Teams.size(), 0);
     for (std::size_t t = 1; t < league.Teams.size(); ++t) active[t] = league.Teams[t].Active;
     core::LoadPlayoffs(onFile, league.LeagueFolder, league.LeagueYear(), active);
-    EXPECT_EQ(onFile.SeriesHomeWins[1] + onFile.SeriesVisitorWins[1], 1);
+    EXPECT_EQ(onFile.SeriesHomeWins[1] + onFile.SeriesVisitorWins[1], 2);
     EXPECT_EQ(s.state.game->start.PlayoffSeries, 0);
     EXPECT_EQ(s.flags.GameYear, 0);
 }
