@@ -198,9 +198,9 @@ AutoplayResult Autoplay::PlayCommandChosen() {
     }
     core::GameRecord& g = league_.ScheduleGames[static_cast<std::size_t>(CurrentGameIndex - 1)];
     if (bothComputer(g)) return playComputerGame(CurrentGameIndex);
-    // A human coach plays on the game screen, which this version does not have: the run ends
-    // and the game stays unplayed.
+    // A game with a human coach ends the run, played or not.
     AutoplayOn = false;
+    if (PlayHumanGame) return playHumanGame(CurrentGameIndex);
     g.Status = "U";
     r.step = AutoplayStep::HumanGame;
     r.gameIndex = CurrentGameIndex;
@@ -256,6 +256,37 @@ AutoplayResult Autoplay::playComputerGame(int index) {
     r.message =
         teamName(league_, game.visitor) + " at " + teamName(league_, game.home) + " was not posted: " + why;
     if (!problem.empty()) r.message += "\n" + problem;
+    return r;
+}
+
+AutoplayResult Autoplay::playHumanGame(int index) {
+    AutoplayResult r;
+    r.step = AutoplayStep::HumanGame;
+    r.gameIndex = index;
+    const auto i = static_cast<std::size_t>(index - 1);
+    FinishRequested = false;
+    gameRunning_ = true;
+    try {
+        PlayHumanGame(index);
+    } catch (const std::exception& e) {
+        r.message = e.what();
+    }
+    gameRunning_ = false;
+    core::GameRecord& g = league_.ScheduleGames[i];
+    r.outcome.posted = g.Status == "P";
+    if (r.outcome.posted) {
+        r.outcome.visitorGoals = g.VisitorScore;
+        r.outcome.homeGoals = g.HomeScore;
+        r.outcome.boxFileName = platform::TrimSpaces(g.BoxFile);
+    }
+    // A game left unfinished goes back to unplayed, and with the run over nothing else stays
+    // marked (the posting of a finished one unmarked the rest already).
+    if (g.Status == "N") g.Status = "U";
+    if (UnmarkAll(league_.ScheduleGames) > 0 || !r.outcome.posted) {
+        std::string problem;
+        saveSchedule(problem);
+        if (!problem.empty()) r.message += (r.message.empty() ? "" : "\n") + problem;
+    }
     return r;
 }
 

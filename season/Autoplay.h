@@ -3,6 +3,7 @@
 // played, and the loop body "play the next marked game and post it". The autoplay window only
 // calls these routines (from its buttons and its timer) and draws what they leave.
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -63,7 +64,7 @@ enum class AutoplayStep {
     AllPlayed,      // the run ended: "All requested games have been played." unless single
     Played,         // a game was played and posted
     Failed,         // the game could not be played or posted; it was put back to "U"
-    HumanGame,      // a game with a human coach: it needs the game screen
+    HumanGame,      // a game with a human coach: played on the game window, or not there
     Busy,           // a game is being played: nothing started
     Idle,           // the timer may not start a game now
 };
@@ -95,6 +96,9 @@ public:
     int ComputerGameSpeed = 0;             // 0 "Instant", 1 "Regular - View Plays"
     int CurrentGameIndex = 0;
     std::string EntryDate;  // handed to the player's posting
+    // Plays the schedule game (1-based) with a human coach on the game window, which posts it;
+    // returns once the window closed. Not set: the game window is not there.
+    std::function<void(int scheduleIndex)> PlayHumanGame;
 
     // A play request of the user (the Play buttons, a tile's Play and Auto, the team list):
     // clears what an earlier Exit left, so the request is served.
@@ -120,6 +124,7 @@ public:
 
 private:
     AutoplayResult playComputerGame(int index);
+    AutoplayResult playHumanGame(int index);
     void saveSchedule(std::string& problem);
 
     core::League& league_;

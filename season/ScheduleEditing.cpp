@@ -1,6 +1,7 @@
 #include "season/ScheduleEditing.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "core/records/ScheduleFiles.h"
 #include "core/teamload/TeamLoadRecords.h"
@@ -186,6 +187,85 @@ std::vector<std::array<std::string, 4>> CsvScheduleRows(const std::vector<GameRe
                         TeamNameOf(teams, g.VisitorTeam), TeamNameOf(teams, g.HomeTeam)});
     }
     return rows;
+}
+
+CsvScheduleImport ReadCsvSchedule(const std::string& content, const core::TeamTable& teams,
+                                  const core::SeasonMonthNameList& names, std::int16_t year) {
+    CsvScheduleImport out;
+    auto fold = [](std::string text) {
+        text = platform::TrimSpaces(text);
+        for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return text;
+    };
+    auto teamOf = [&](const std::string& name) {
+        const std::string wanted = fold(name);
+        for (const int t : ActiveTeamNumbers(teams))
+            if (!wanted.empty() && fold(TeamNameOf(teams, t)) == wanted) return t;
+        return 0;
+    };
+    std::size_t start = 0;
+    for (int lineNumber = 1; start < content.size(); ++lineNumber) {
+        std::size_t end = content.find('\n', start);
+        if (end == std::string::npos) end = content.size();
+        std::string line = content.substr(start, end - start);
+        start = end + 1;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (platform::TrimSpaces(line).empty()) continue;
+        const std::string where = "Line " + std::to_string(lineNumber) + ": ";
+        const std::size_t problemsBefore = out.problems.size();
+        std::vector<std::string> fields;
+        for (std::size_t from = 0;;) {
+            const std::size_t comma = line.find(',', from);
+            fields.push_back(
+                line.substr(from, comma == std::string::npos ? std::string::npos : comma - from));
+            if (comma == std::string::npos) break;
+            from = comma + 1;
+        }
+        if (fields.size() != 4) {
+            out.problems.push_back(where + "a game needs a month, a day, a visitor and a home team.");
+            continue;
+        }
+        int month = 0;
+        for (int m = 1; m <= 12; ++m)
+            if (!fold(fields[0]).empty() && fold(CalendarMonthName(names, m)) == fold(fields[0])) month = m;
+        const std::string dayText = platform::TrimSpaces(fields[1]);
+        const int day =
+            dayText.empty() || dayText.size() > 2 ||
+                    !std::all_of(dayText.begin(), dayText.end(), [](char c) { return c >= '0' && c <= '9'; })
+                ? 0
+                : std::stoi(dayText);
+        const int visitor = teamOf(fields[2]);
+        const int home = teamOf(fields[3]);
+        if (month == 0)
+            out.problems.push_back(where + "\"" + platform::TrimSpaces(fields[0]) + "\" is not a month.");
+        else if (day < 1 || day > DaysInCalendarMonth(month))
+            out.problems.push_back(where + "\"" + dayText + "\" is not a day of " +
+                                   CalendarMonthName(names, month) + ".");
+        if (visitor == 0)
+            out.problems.push_back(where + "\"" + platform::TrimSpaces(fields[2]) +
+                                   "\" is not a team of the league.");
+        if (home == 0)
+            out.problems.push_back(where + "\"" + platform::TrimSpaces(fields[3]) +
+                                   "\" is not a team of the league.");
+        if (visitor != 0 && visitor == home) out.problems.push_back(where + "a team cannot play itself.");
+        if (out.problems.size() != problemsBefore) continue;
+        if (out.games.size() >= core::kMaxScheduleGames) {
+            out.problems.push_back(where + "a schedule holds at most " +
+                                   std::to_string(core::kMaxScheduleGames) + " games.");
+            break;
+        }
+        core::GameRecord g;
+        g.VisitorTeam = static_cast<std::int16_t>(visitor);
+        g.HomeTeam = static_cast<std::int16_t>(home);
+        g.CoachFlags = {"C", "C"};
+        g.Month = static_cast<std::uint8_t>(month);
+        g.Day = static_cast<std::uint8_t>(day);
+        g.Year = year;
+        g.Status = "U";
+        out.games.push_back(std::move(g));
+    }
+    if (!out.problems.empty()) out.games.clear();
+    return out;
 }
 
 std::optional<std::string> AddScheduleGame(std::vector<GameRecord>& games, int visitor, int home,

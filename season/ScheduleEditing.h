@@ -83,6 +83,17 @@ std::vector<std::array<std::string, 4>> CsvScheduleRows(const std::vector<core::
                                                         const core::TeamTable& teams,
                                                         const core::SeasonMonthNameList& names);
 
+// "Import CSV Schedule": lines "October,30,<visitor>,<home>" as the export writes them (the month
+// by its name, either team by the city of an active team, blanks and case aside) read into
+// unplayed games of computer coaches. Every line that does not read is reported by its number
+// and nothing is taken then; empty lines are skipped.
+struct CsvScheduleImport {
+    std::vector<core::GameRecord> games;
+    std::vector<std::string> problems;
+};
+CsvScheduleImport ReadCsvSchedule(const std::string& content, const core::TeamTable& teams,
+                                  const core::SeasonMonthNameList& names, std::int16_t year);
+
 // --- changes ---
 
 // "&Add Game": the refusal message, or nullopt once the game is appended (a clean record:

@@ -247,6 +247,35 @@ WindowOutcome PlayScheduledGame(GameStartContext& ctx, int scheduleIndex) {
     return outcome;
 }
 
+WindowOutcome PlayPlayoffGame(GameStartContext& ctx, const season::GameToPlay& game,
+                              const core::PerSide<std::string>& coaches) {
+    WindowOutcome outcome = WindowOutcome::Closed;
+    engine::Game& g = *ctx.state.game;
+    {
+        StartFlagGuard guard(ctx);
+        g.start.ScenarioGame = 0;
+        g.Sides.GameKind = "L";
+        g.Sides.PlayoffGame = true;
+        g.start.PlayoffSeries = game.series;
+        ctx.flags.ScheduledGame = "N";
+        ctx.flags.GameYear = game.gameYear;
+        ctx.flags.CalendarDate[0] = game.calendarMonth;
+        g.start.GameMonth = game.seasonMonth;
+        g.start.GameDay = game.day;
+        for (int side = 1; side <= 2; ++side) {
+            const auto s = static_cast<std::size_t>(side);
+            g.Sides.SideControl[s] = coaches[s] == "H" ? "H" : "C";
+        }
+        ctx.state.SetGameInProgress(true);
+        outcome = PlayChosenTeams(ctx, game.visitor, game.home);
+        guard.keepIf(outcome);
+    }
+    ctx.state.SetGameInProgress(false);
+    ctx.flags.GameYear = 0;
+    g.start.PlayoffSeries = 0;
+    return outcome;
+}
+
 void EXHIBITIONGAME(GameStartContext& ctx) { startExhibition(ctx, 0); }
 
 void ScenarioGameMenu(GameStartContext& ctx) { startExhibition(ctx, 1); }

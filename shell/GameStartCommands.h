@@ -16,6 +16,7 @@
 #include "core/Session.h"
 #include "core/teamload/GameSides.h"
 #include "engine/game/GameContext.h"
+#include "season/GamePlayer.h"
 #include "shell/StartUp.h"
 
 namespace shell {
@@ -26,6 +27,7 @@ namespace shell {
 struct GameStartFlags {
     std::string ScheduledGame = "N";        // "Y" when the game comes from the schedule
     int CurrentGameIndex = 0;               // its schedule index then
+    int GameYear = 0;                       // the year a playoff game is posted with; 0 the league's
     int AutoplayFromMenu = 0;               // 1 while the autoplay board is open from a play command
     int KeyPlayHoldActive = 0;              // 1 while the autoplay's key-play countdown runs
     int AutoplayHold = 0;                   // non-zero while autoplay is held
@@ -148,6 +150,13 @@ WindowOutcome PlayChosenTeams(GameStartContext& ctx, int visitor, int home);
 // the game screen. GamePlayed once the game ended there (its posting is the game screen's);
 // Closed when the entry is no game still to play or the screen was left before the end.
 WindowOutcome PlayScheduledGame(GameStartContext& ctx, int scheduleIndex);
+
+// A playoff game as the playoff window's Play hands it over (its series, sides with home ice,
+// date and year set): its teams loaded with the coaches chosen, then the game screen, whose
+// posting counts it in its series. GamePlayed once the game ended there; Closed when the screen
+// was left before the end.
+WindowOutcome PlayPlayoffGame(GameStartContext& ctx, const season::GameToPlay& game,
+                              const core::PerSide<std::string>& coaches);
 
 // Runs the game preparation on the current game (its per-game state starts afresh) and clears
 // the driver's and the resolution's per-game flags.

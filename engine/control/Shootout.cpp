@@ -168,6 +168,9 @@ void PenaltyShotCommandClicked(GameContext& ctx) {
 
     const int period = std::clamp(g.clock.CurrentPeriod, 0, 20);
     if (g.flow.PlayResult != Word::NoShot && shooterSlot != 0) {
+        // A shot on goal of the team as of the shooter: the box score's shots must still add up
+        // to the other side's saves and goals against.
+        ++g.endStage.SideShots[P];
         ++g.marks.ShotsByPeriod[P][static_cast<std::size_t>(period)];
         for (int kind = 2; kind <= 3; ++kind) {
             ++shooter.stats(kind).PenaltyShotAttempts;
@@ -176,6 +179,7 @@ void PenaltyShotCommandClicked(GameContext& ctx) {
         }
         if (g.flow.PlayResult == Word::Goal) {
             ++g.score.SideScores[P];
+            ++g.endStage.GoalsByPeriod[static_cast<std::size_t>(period)][P];
             for (int kind = 2; kind <= 3; ++kind) {
                 ++shooter.stats(kind).PenaltyShotGoals;
                 ++shooter.stats(kind).Goals;

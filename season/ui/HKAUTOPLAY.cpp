@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -18,12 +19,17 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <exception>
+#include <vector>
 
 #include "core/league/LeagueRules.h"
 #include "core/records/ScheduleFiles.h"
+#include "engine/game/GameContext.h"
+#include "engine/game/OnIce.h"
+#include "engine/game/PresenterService.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/QtColour.h"
 #include "season/BoxScoreFile.h"
 #include "season/EngineGamePlayer.h"
 #include "season/ui/HKGAMEDONE.h"
@@ -55,6 +61,27 @@ int daysIn(int month, int year) { return QDate(year, month, 1).daysInMonth(); }
 
 }  // namespace
 
+// Stands in for the presenter of the engine's player: the play goes to the presenter as before,
+// then to the live panel with the lines the presenter may have emptied from the game.
+class LivePresenter : public engine::PresenterService {
+public:
+    LivePresenter(HKAUTOPLAY& window, engine::PresenterService* previous)
+        : previous(previous), window_(window) {}
+    void ShowPlayResult(engine::GameContext& ctx) override {
+        const engine::PlayBuffers& pbp = ctx.game.pbp;
+        lines_.clear();
+        for (int i = 1; i <= pbp.PbpLineCount; ++i)
+            lines_.push_back(pbp.PbpLines[static_cast<std::size_t>(i)]);
+        if (previous) previous->ShowPlayResult(ctx);
+        window_.HoldForKeyPlay(ctx, lines_);
+    }
+    engine::PresenterService* previous;
+
+private:
+    HKAUTOPLAY& window_;
+    std::vector<std::string> lines_;
+};
+
 HKAUTOPLAY::HKAUTOPLAY(core::Session& session, SeasonWindowHooks hooks, GamePlayer* player, QWidget* parent)
     : QDialog(parent), session_(session), hooks_(std::move(hooks)) {
     setWindowTitle("Pelvane Hockey Scheduled Games");
@@ -66,9 +93,17 @@ HKAUTOPLAY::HKAUTOPLAY(core::Session& session, SeasonWindowHooks hooks, GamePlay
         player = ownPlayer_.get();
     }
     autoplay_ = std::make_unique<Autoplay>(session_.league, *player);
+    if (auto* engine = dynamic_cast<EngineGamePlayer*>(player)) {
+        livePresenter_ = std::make_unique<LivePresenter>(*this, engine->Services().presenter);
+        engine->Services().presenter = livePresenter_.get();
+        enginePlayer_ = engine;
+    }
+    if (hooks_.PlayScheduledGame)
+        autoplay_->PlayHumanGame = [this](int index) { hooks_.PlayScheduledGame(this, index); };
 
     // The calendar and the play buttons.
-    auto* frame1 = new QGroupBox(this);
+    Frame1 = new QGroupBox(this);
+    QGroupBox* frame1 = Frame1;
     LeagueNameLabel = new QLabel(frame1);
     LeagueNameLabel->setAlignment(Qt::AlignCenter);
     QFont big = LeagueNameLabel->font();
@@ -167,22 +202,55 @@ HKAUTOPLAY::HKAUTOPLAY(core::Session& session, SeasonWindowHooks hooks, GamePlay
     StandingsGrid->verticalHeader()->setDefaultSectionSize(22);
     SSTab2 = new QTabWidget(this);
     SSTab2->addTab(new QWidget, "Leaders");
-    NowPlayingFrame = new QGroupBox;
+    NowPlayingFrame = new QGroupBox("Now Playing");
     NowPlayingLabel = new QLabel(NowPlayingFrame);
     NowPlayingLabel->setFont(big);
-    auto* continueCommand = new QPushButton("Continue", NowPlayingFrame);
-    continueCommand->setToolTip(" Continue To Next Pause Situation. ");
-    auto* finishCommand = new QPushButton("Finish", NowPlayingFrame);
-    finishCommand->setToolTip(" Finish This Game Without Pausing. ");
-    auto* exitCommand = new QPushButton("Exit", NowPlayingFrame);
+    auto* scoreboard = new QGridLayout;
+    for (int side = 1; side <= 2; ++side) {
+        const auto i = static_cast<std::size_t>(side);
+        ScoreboardBK[i] = new QLabel(QString::fromUtf8("\u25BA"), NowPlayingFrame);
+        ScoreboardBK[i]->hide();
+        TeamImage[i] = new QLabel(NowPlayingFrame);
+        TeamImage[i]->setFixedSize(32, 32);
+        TeamImage[i]->setScaledContents(true);
+        TeamLabel[i] = new QLabel("TeamLabel", NowPlayingFrame);
+        ScoreLabel[i] = new QLabel("99", NowPlayingFrame);
+        for (QLabel* l : {TeamLabel[i], ScoreLabel[i]}) {
+            l->setAutoFillBackground(true);
+            l->setFont(big);
+        }
+        scoreboard->addWidget(ScoreboardBK[i], side - 1, 0);
+        scoreboard->addWidget(TeamImage[i], side - 1, 1);
+        scoreboard->addWidget(TeamLabel[i], side - 1, 2);
+        scoreboard->addWidget(ScoreLabel[i], side - 1, 3);
+    }
+    QUARTERLABEL = new QLabel(" 1 ", NowPlayingFrame);
+    ClockLabel = new QLabel(" 15:00 ", NowPlayingFrame);
+    NowPlayingTimerLabel = new QLabel("0", NowPlayingFrame);
+    NowPlayingTimerLabel->hide();
+    for (QLabel* l : {QUARTERLABEL, ClockLabel, NowPlayingTimerLabel}) l->setFont(big);
+    scoreboard->addWidget(QUARTERLABEL, 0, 4);
+    scoreboard->addWidget(ClockLabel, 1, 4);
+    scoreboard->addWidget(NowPlayingTimerLabel, 0, 5, 2, 1);
+    scoreboard->setColumnStretch(2, 1);
+    PbpList = new QListWidget(NowPlayingFrame);
+    ContinueCommand = new QPushButton("Continue", NowPlayingFrame);
+    ContinueCommand->setToolTip(" Continue To Next Pause Situation. ");
+    FinishGameCommand = new QPushButton("Finish", NowPlayingFrame);
+    FinishGameCommand->setToolTip(" Finish This Game Without Pausing. ");
+    NextPlayCommand = new QPushButton("Next", NowPlayingFrame);
+    NextPlayCommand->setToolTip(" Move  Forward to next play. ");
+    ExitCommand = new QPushButton("Exit", NowPlayingFrame);
     auto* live = new QVBoxLayout(NowPlayingFrame);
+    live->addLayout(scoreboard);
+    live->addWidget(PbpList, 1);
     live->addWidget(NowPlayingLabel);
     auto* liveButtons = new QHBoxLayout;
-    liveButtons->addWidget(continueCommand);
-    liveButtons->addWidget(finishCommand);
-    liveButtons->addWidget(exitCommand);
+    for (QPushButton* b : {ContinueCommand, NextPlayCommand, FinishGameCommand, ExitCommand}) {
+        liveButtons->addWidget(b);
+        b->setEnabled(false);
+    }
     live->addLayout(liveButtons);
-    live->addStretch();
     SSTab2->addTab(NowPlayingFrame, "Live");
     HighlightGrid = new QListWidget;
     SSTab2->addTab(HighlightGrid, "Highlights");
@@ -226,15 +294,28 @@ HKAUTOPLAY::HKAUTOPLAY(core::Session& session, SeasonWindowHooks hooks, GamePlay
     connect(Grid, &QTableWidget::cellClicked, this, [this](int r, int c) { Grid_Click(r, c); });
     connect(SSTab1, &QTabBar::tabBarClicked, this, [this](int tab) { SSTab1_Click(tab); });
     connect(AutoPlayScroll, &QScrollBar::valueChanged, this, [this](int v) { Board->setFirstRow(v); });
-    connect(continueCommand, &QPushButton::clicked, this, [this] { ContinueCommand_Click(); });
-    connect(finishCommand, &QPushButton::clicked, this, [this] { FinishGameCommand_Click(); });
-    connect(exitCommand, &QPushButton::clicked, this, [this] { ExitCommand_Click(); });
+    connect(ContinueCommand, &QPushButton::clicked, this, [this] { ContinueCommand_Click(); });
+    connect(FinishGameCommand, &QPushButton::clicked, this, [this] { FinishGameCommand_Click(); });
+    connect(NextPlayCommand, &QPushButton::clicked, this, [this] { NextPlayCommand_Click(); });
+    connect(ExitCommand, &QPushButton::clicked, this, [this] { ExitCommand_Click(); });
+    // Leaving the "Live" tab lets a held game go on.
+    connect(SSTab2, &QTabWidget::currentChanged, this, [this](int tab) {
+        if (tab == 1) return;
+        pauseCountdownActive_ = false;
+        autoplay_->AutoplayHold = false;
+    });
+    NowPlayingTimer.setInterval(1000);
+    connect(&NowPlayingTimer, &QTimer::timeout, this, [this] { NowPlayingTimer_Timer(); });
     connect(mouseX, &QPushButton::clicked, this, [this] { MouseBoxX_Click(); });
     Timer1.setInterval(1);
     connect(&Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
 }
 
-HKAUTOPLAY::~HKAUTOPLAY() = default;
+HKAUTOPLAY::~HKAUTOPLAY() {
+    // The player may outlive the window: it gets its own presenter back.
+    if (enginePlayer_ && livePresenter_)
+        enginePlayer_->Services().presenter = static_cast<LivePresenter&>(*livePresenter_).previous;
+}
 
 void HKAUTOPLAY::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
@@ -445,8 +526,20 @@ void HKAUTOPLAY::handle(const AutoplayResult& r) {
             Board->setButtonsEnabled(true);
             if (!r.message.empty()) dialogs().message(this, q(r.message), q(r.message));
             break;
+        case AutoplayStep::HumanGame: {
+            // The game window has closed: the board shows the game's day with its result.
+            const core::GameRecord& g = league.ScheduleGames.at(static_cast<std::size_t>(r.gameIndex - 1));
+            if (g.Month != BoardMonth || g.Day != BoardDay) setBoardDate(g.Month, g.Day);
+            SeasonCompleteFlag = SeasonComplete(league.ScheduleGames);
+            DisplaySked();
+            DisplayStandings();
+            if (SeasonCompleteFlag) SeasonCompleteLabel->show();
+            Board->setButtonsEnabled(true);
+            if (!r.message.empty())
+                dialogs().message(this, q(r.message), "Pelvane Hockey Scheduled Games", Icon::Warning);
+            break;
+        }
         case AutoplayStep::Failed:
-        case AutoplayStep::HumanGame:
             DisplaySked();
             DisplayStandings();
             dialogs().message(this, q(r.message), "Pelvane Hockey Scheduled Games", Icon::Warning);
@@ -656,6 +749,106 @@ void HKAUTOPLAY::MonthView_DateClick() {
     UpdateAutoplayCalendarDates();
 }
 
+void HKAUTOPLAY::HoldForKeyPlay(engine::GameContext& ctx, const std::vector<std::string>& playLines) {
+    if (!isVisible() || SSTab2->currentIndex() != 1) return;
+    const engine::Game& g = ctx.game;
+    pauseCountdownActive_ = false;
+    autoplay_->AutoplayHold = false;
+    if (panelGame_ != autoplay_->CurrentGameIndex) {
+        // The first play of a game sets the panel up for it.
+        panelGame_ = autoplay_->CurrentGameIndex;
+        PbpList->clear();
+        keyPlays_.StartGame(g);
+        const core::League& league = session_.league;
+        for (int side = 1; side <= 2; ++side) {
+            const auto i = static_cast<std::size_t>(side);
+            const int team = g.Sides.SideTeam[i];
+            QPalette colours = TeamLabel[i]->palette();
+            if (team >= 1 && static_cast<std::size_t>(team) < league.Teams.size()) {
+                const core::TeamRecord& t = league.Teams[static_cast<std::size_t>(team)];
+                // Both sides show their home colours.
+                colours.setColor(QPalette::Window, platform::qt::toQColor(t.HomeBackColor));
+                colours.setColor(QPalette::WindowText, platform::qt::toQColor(t.HomeForeColor));
+                TeamLabel[i]->setText(q(" " + trim(t.City)));
+            }
+            TeamLabel[i]->setPalette(colours);
+            ScoreLabel[i]->setPalette(colours);
+            const QPixmap* logo = logoOf(team);
+            TeamImage[i]->setVisible(logo != nullptr);
+            if (logo) TeamImage[i]->setPixmap(*logo);
+        }
+        for (QPushButton* b : {ContinueCommand, NextPlayCommand, ExitCommand}) b->setEnabled(false);
+    }
+    for (const std::string& line : playLines) {
+        const std::string text = trim(line);
+        if (!text.empty()) PbpList->addItem(q(text));
+    }
+    if (PbpList->count() > 0) PbpList->scrollToBottom();
+    refreshNowPlayingPanel(ctx);
+
+    const bool hold =
+        keyPlays_.HoldAfterPlay(g, session_.league.Rules.LeagueRules, engine::play::RegulationPeriods(ctx),
+                                autoplay_->FinishRequested);
+    NowPlayingFrame->repaint();
+    if (!hold) return;
+    ++HoldCount;
+    autoplay_->AutoplayHold = true;
+    const int seconds = session_.league.Rules.LeagueRules.KeyPlayPauseTime;
+    if (seconds >= 1) {
+        NowPlayingTimerLabel->setText(QString(":%1").arg(seconds, 2, 10, QChar('0')));
+        pauseCountdownActive_ = true;
+        NowPlayingTimerLabel->show();
+        NowPlayingTimer.start();
+    }
+    setHoldControls(true);
+    if (HoldStarted) HoldStarted();
+    while (autoplay_->AutoplayHold) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    setHoldControls(false);
+}
+
+void HKAUTOPLAY::setHoldControls(bool holding) {
+    ScoreboardBK[1]->setVisible(holding && ScoreboardBK[1]->property("puck").toBool());
+    ScoreboardBK[2]->setVisible(holding && ScoreboardBK[2]->property("puck").toBool());
+    for (QPushButton* b : {ContinueCommand, NextPlayCommand, ExitCommand, FinishGameCommand})
+        b->setEnabled(holding);
+    Frame1->setEnabled(!holding);
+    Grid->setEnabled(!holding);
+    if (!holding) NowPlayingTimerLabel->hide();
+}
+
+void HKAUTOPLAY::refreshNowPlayingPanel(const engine::GameContext& ctx) {
+    const engine::Game& g = ctx.game;
+    for (int side = 1; side <= 2; ++side) {
+        const auto i = static_cast<std::size_t>(side);
+        ScoreLabel[i]->setText(QString::number(g.score.SideScores[i]) + "  ");
+        ScoreboardBK[i]->setProperty("puck", g.flow.PuckSide == side);
+    }
+    QUARTERLABEL->setText(q(NowPlayingPeriod(g.clock.CurrentPeriod, g.flow.GameOver)));
+    ClockLabel->setText(g.flow.GameOver ? QString("0:00")
+                                        : q(NowPlayingClock(g.clock.PeriodSecondsLeft, g.clock.ClockTenths)));
+}
+
+void HKAUTOPLAY::NowPlayingTimer_Timer() {
+    const QString text = NowPlayingTimerLabel->text();
+    const int n = text.right(2).toInt();
+    if (n <= 0 || !pauseCountdownActive_) {
+        NowPlayingTimerLabel->hide();
+        return;
+    }
+    NowPlayingTimerLabel->setText(QString(":%1").arg(n - 1, 2, 10, QChar('0')));
+    if (n - 1 == 0) {
+        pauseCountdownActive_ = false;
+        autoplay_->AutoplayHold = false;
+        NowPlayingTimer.stop();
+    }
+}
+
+void HKAUTOPLAY::NextPlayCommand_Click() {
+    keyPlays_.StepToNextPlay = true;
+    pauseCountdownActive_ = false;
+    autoplay_->AutoplayHold = false;
+}
+
 void HKAUTOPLAY::ContinueCommand_Click() {
     if (!autoplay_->GameRunning()) {
         dialogs().beep();
@@ -665,11 +858,13 @@ void HKAUTOPLAY::ContinueCommand_Click() {
 }
 
 void HKAUTOPLAY::FinishGameCommand_Click() {
+    pauseCountdownActive_ = false;
     autoplay_->AutoplayHold = false;
     autoplay_->FinishRequested = true;
 }
 
 void HKAUTOPLAY::ExitCommand_Click() {
+    pauseCountdownActive_ = false;
     const std::string problem = autoplay_->ExitNowPlaying();
     if (!problem.empty()) dialogs().message(this, q(problem), "Schedule", Icon::Warning);
     DisplaySked();

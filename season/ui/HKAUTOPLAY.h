@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QTimer>
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@
 #include "season/Autoplay.h"
 #include "season/AutoplayBoard.h"
 #include "season/GamePlayer.h"
+#include "season/NowPlaying.h"
 #include "season/ui/AutoplayTileBoard.h"
 #include "season/ui/SeasonWindowHooks.h"
 
@@ -29,6 +31,15 @@ class QScrollBar;
 class QTabBar;
 class QTabWidget;
 class QTableWidget;
+
+namespace engine {
+struct GameContext;
+class PresenterService;
+}  // namespace engine
+
+namespace season {
+class EngineGamePlayer;
+}  // namespace season
 
 namespace season::ui {
 
@@ -69,7 +80,17 @@ public:
     void ContinueCommand_Click();
     void FinishGameCommand_Click();
     void ExitCommand_Click();  // the live panel's "Exit"
+    void NextPlayCommand_Click();
+    void NowPlayingTimer_Timer();
     void MouseBoxX_Click();
+
+    // Called after every play of a computer game played here: while the "Live" tab is shown it
+    // adds the play to the live panel and holds the game on a key play until a button, the
+    // countdown or leaving the tab releases it.
+    void HoldForKeyPlay(engine::GameContext& ctx, const std::vector<std::string>& playLines);
+    // Tests answer a hold here (it runs once the hold is set up, before the wait).
+    std::function<void()> HoldStarted;
+    int HoldCount = 0;  // holds since the window was made
 
     Autoplay& autoplay() { return *autoplay_; }
     const DayBoard& board() const { return board_; }
@@ -99,6 +120,20 @@ public:
     QTabWidget* SSTab2 = nullptr;
     QGroupBox* NowPlayingFrame = nullptr;
     QLabel* NowPlayingLabel = nullptr;
+    QListWidget* PbpList = nullptr;
+    QPushButton* ContinueCommand = nullptr;
+    QPushButton* FinishGameCommand = nullptr;
+    QPushButton* NextPlayCommand = nullptr;
+    QPushButton* ExitCommand = nullptr;
+    std::array<QLabel*, 3> TeamLabel{};  // 1 visitor, 2 home
+    std::array<QLabel*, 3> TeamImage{};
+    std::array<QLabel*, 3> ScoreLabel{};
+    std::array<QLabel*, 3> ScoreboardBK{};  // marks the side with the puck
+    QLabel* ClockLabel = nullptr;
+    QLabel* QUARTERLABEL = nullptr;
+    QLabel* NowPlayingTimerLabel = nullptr;
+    QTimer NowPlayingTimer;
+    QGroupBox* Frame1 = nullptr;
     QListWidget* HighlightGrid = nullptr;
     QGroupBox* MouseBox = nullptr;
     QLabel* MouseVisitorLabel = nullptr;
@@ -135,6 +170,15 @@ private:
     bool calendarBeingSet_ = false;
     bool settingTickerCheck_ = false;
     std::map<int, QPixmap> logos_;  // decoded once; a null pixmap stands for "no logo"
+    void refreshNowPlayingPanel(const engine::GameContext& ctx);
+    void setHoldControls(bool holding);
+    // The live panel's play reporter on the engine's presenter seam, when the player is the
+    // engine's own; it hands each play on to the presenter it stands in for.
+    std::unique_ptr<engine::PresenterService> livePresenter_;
+    EngineGamePlayer* enginePlayer_ = nullptr;
+    KeyPlayWatch keyPlays_;
+    int panelGame_ = -1;  // the schedule game the live panel was set up for
+    bool pauseCountdownActive_ = false;
 };
 
 }  // namespace season::ui

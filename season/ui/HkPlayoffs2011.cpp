@@ -459,11 +459,18 @@ void HkPlayoffs2011::GameCommand_Click(int series) {
         dialogs().message(this, q(*refusal));
         return;
     }
-    // Games coached on the game screen come with the game screen itself.
-    dialogs().message(this, kNotAvailable);
+    if (!hooks_.PlayPlayoffGame) {
+        dialogs().message(this, kNotAvailable);
+        return;
+    }
+    GameFailed = false;
+    const FlushSavesAtEnd flush;
+    playOneGame(true);
+    DisplayGames();
+    if (PlayoffFrame->isVisible()) ShowPlayoffDetail();
 }
 
-bool HkPlayoffs2011::playOneGame() {
+bool HkPlayoffs2011::playOneGame(bool onScreen) {
     core::League& league = session_.league;
     StartDateDefaulted = false;
     const int s = SelectedSeries;
@@ -486,6 +493,14 @@ bool HkPlayoffs2011::playOneGame() {
         return false;
     }
     save();
+    if (onScreen) {
+        // The game window's posting counts the game in the bracket in memory.
+        const PlayedGameOutcome played = hooks_.PlayPlayoffGame(this, game.setup);
+        save();
+        if (!played.posted && !played.message.empty())
+            dialogs().message(this, q(played.message), "Playoffs", Icon::Warning);
+        return played.posted;
+    }
     if (!player_) {
         GameFailed = true;
         return false;
@@ -506,7 +521,7 @@ bool HkPlayoffs2011::playOneGame() {
 
 void HkPlayoffs2011::AutoPlayPlayoffGame() {
     if (!GameCommand[ix(SelectedSeries)]->isEnabled()) return;
-    playOneGame();
+    playOneGame(false);
     DisplayGames();
     if (PlayoffFrame->isVisible()) ShowPlayoffDetail();
 }

@@ -94,7 +94,8 @@ private:
     void load();
     void reloadGames();
     bool findStartDate();
-    bool playOneGame();
+    // Plays the selected series' next game: on the game window, or by the computer player.
+    bool playOneGame(bool onScreen);
     bool watchingComputerGames() const;
 
     core::Session& session_;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/Grid.h"
+#include "season/GamePlayer.h"
 
 namespace season::ui {
 
@@ -22,6 +23,13 @@ struct SeasonWindowHooks {
     std::function<void(QWidget* parent, const platform::Grid& grid)> ExportCsv;
     // Opens the CSV schedule import window.
     std::function<void(QWidget* parent)> ImportCsvSchedule;
+    // Plays the schedule game (1-based index) that has a human coach on the game window, which
+    // posts it at its end; returns when the window has closed.
+    std::function<void(QWidget* parent, int scheduleIndex)> PlayScheduledGame;
+    // Plays a prepared playoff game on the game window after the user chose who coaches each
+    // side; the window posts it to the series. Not posted: the game was cancelled or left
+    // unfinished, and the message says so when there is something to say.
+    std::function<PlayedGameOutcome(QWidget* parent, const GameToPlay& game)> PlayPlayoffGame;
 };
 
 // Runs a modal child window; tests replace it to drive the child instead of blocking.

@@ -18,8 +18,10 @@
 #include "engine/driver/GamePreparation.h"
 #include "gamescreen/ui/CoachedGame.h"
 #include "gamescreen/ui/HkGamescreen.h"
+#include "platform/Text.h"
 #include "platform/Text1252.h"
 #include "platform/qt/Dialogs.h"
+#include "season/EngineGamePlayer.h"
 #include "season/PostingClockService.h"
 #include "shell/StartUp.h"
 #include "shell/ui/SeasonWindows.h"
@@ -126,14 +128,87 @@ WindowOutcome GameStartDialogs::ShowTeamChooser() {
     return outcome;
 }
 
+season::ui::SeasonWindowHooks GameStartDialogs::seasonHooks() {
+    season::ui::SeasonWindowHooks hooks = SeasonHooks(context_.session);
+    hooks.PlayScheduledGame = [this](QWidget*, int scheduleIndex) {
+        PlayScheduledGame(context_, scheduleIndex);
+    };
+    hooks.PlayPlayoffGame = [this](QWidget*, const season::GameToPlay& game) {
+        season::PlayedGameOutcome out;
+        const auto coaches = ChoosePlayoffCoaches ? ChoosePlayoffCoaches(game.visitor, game.home)
+                                                  : askPlayoffCoaches(game.visitor, game.home);
+        if (!coaches) return out;
+        core::Program& program = context_.session.program;
+        if ((*coaches)[1] == "C" && (*coaches)[2] == "C" &&
+            program.Settings.SetupData.ViewComputerPlays != 1) {
+            // Two computer coaches and nobody watching computer games: played without the screen.
+            season::EngineGamePlayer player(context_.session.league, program.Era, context_.session.dice,
+                                            &program.Phrases, &program.Settings.SetupData,
+                                            &program.SeasonMonthNames);
+            return player.PlayAndPost(game);
+        }
+        lastPosting_ = season::PostingOutcome{};
+        if (PlayPlayoffGame(context_, game, *coaches) != WindowOutcome::GamePlayed) {
+            out.message = "The game was left before its end.";
+            return out;
+        }
+        const engine::Game& g = *context_.state.game;
+        out.posted = lastPosting_.posted;
+        out.message = lastPosting_.message;
+        out.boxFileName = lastPosting_.BoxFileName;
+        out.visitorGoals = g.score.SideScores[1];
+        out.homeGoals = g.score.SideScores[2];
+        return out;
+    };
+    return hooks;
+}
+
+std::optional<core::PerSide<std::string>> GameStartDialogs::askPlayoffCoaches(int visitor, int home) {
+    const core::TeamTable& teams = context_.session.league.Teams;
+    auto name = [&](int t) {
+        return t >= 1 && static_cast<std::size_t>(t) < teams.size()
+                   ? fromRecord(platform::TrimSpaces(teams[static_cast<std::size_t>(t)].City))
+                   : QString();
+    };
+    QDialog pick(parent_);
+    pick.setWindowTitle("Playoff Game");
+    auto* coachList = new QComboBox(&pick);
+    coachList->addItem("Home team", kCoachHome);
+    coachList->addItem("Visitor", kCoachVisitor);
+    coachList->addItem("Both teams", kCoachBoth);
+    coachList->addItem("Neither", kCoachNeither);
+    auto* play = new QPushButton("&Play", &pick);
+    auto* cancel = new QPushButton("&Cancel", &pick);
+    auto* form = new QFormLayout;
+    form->addRow("Visitor:", new QLabel(name(visitor), &pick));
+    form->addRow("Home:", new QLabel(name(home), &pick));
+    form->addRow("You coach:", coachList);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(play);
+    buttons->addWidget(cancel);
+    auto* layout = new QVBoxLayout(&pick);
+    layout->addLayout(form);
+    layout->addLayout(buttons);
+    QObject::connect(play, &QPushButton::clicked, &pick, &QDialog::accept);
+    QObject::connect(cancel, &QPushButton::clicked, &pick, &QDialog::reject);
+    if (pick.exec() != QDialog::Accepted) return std::nullopt;
+    const int coach = coachList->currentData().toInt();
+    core::PerSide<std::string> control{"", "C", "C"};
+    control[1] = coach == kCoachVisitor || coach == kCoachBoth ? "H" : "C";
+    control[2] = coach == kCoachHome || coach == kCoachBoth ? "H" : "C";
+    return control;
+}
+
 WindowOutcome GameStartDialogs::ShowAutoplay() {
-    OpenAutoplayWindow(context_.session, parent_);
+    OpenAutoplayWindow(context_.session, parent_, seasonHooks());
     if (hooks_.FormActivate) hooks_.FormActivate();
     return WindowOutcome::Closed;
 }
 
 WindowOutcome GameStartDialogs::ShowPlayoffBrackets() {
-    return OpenPlayoffWindow(context_.session, parent_) ? WindowOutcome::Closed : WindowOutcome::NotShown;
+    return OpenPlayoffWindow(context_.session, parent_, seasonHooks()) ? WindowOutcome::Closed
+                                                                       : WindowOutcome::NotShown;
 }
 
 void GameStartDialogs::ShowResumeChoices() { unavailable("Resume Saved Game"); }
@@ -177,6 +252,7 @@ WindowOutcome GameStartDialogs::ShowGameScreen() {
             // The season's second calendar year begins in January (season month 5).
             facts.GameYear = session.league.CalendarYear + (g.start.GameMonth >= 5 ? 1 : 0);
         }
+        if (context_.flags.GameYear != 0) facts.GameYear = context_.flags.GameYear;
         facts.HumanWatching = true;
         posting.SetGameFacts(std::move(facts));
         services.clock = &posting;
@@ -210,6 +286,7 @@ WindowOutcome GameStartDialogs::ShowGameScreen() {
     }
     services.clock = clockBefore;
     g.Sides.GameInProgress = false;
+    if (league) lastPosting_ = posting.LastOutcome();
     if (league && outcome == WindowOutcome::GamePlayed && !posting.LastOutcome().posted &&
         !posting.LastOutcome().message.empty())
         Notes({posting.LastOutcome().message});

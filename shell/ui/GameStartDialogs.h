@@ -1,16 +1,20 @@
 #pragma once
 // The windows of the play commands as this version has them: a small team pick stands in for
 // the team chooser (it loads both teams and goes as far as the game screen); the autoplay board
-// and the playoff brackets open; the game screen and the saved-game chooser say that they are
-// not available yet. The main window keeps one GameStartDialogs for the run and runs each play
-// command on its context:
+// and the playoff brackets open, and their games with a human coach go to the game screen; the
+// saved-game chooser says that it is not available yet. The main window keeps one GameStartDialogs for the
+// run and runs each play command on its context:
 //
 //     shell::GameStartDialogs play(session, state, flags, commands.hooks(), mainWindow);
 //     commands.Set("EXHIBITIONGAME", [&] { shell::EXHIBITIONGAME(play.context()); });
 #include <QDialog>
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "season/GamePosting.h"
+#include "season/ui/SeasonWindowHooks.h"
 #include "shell/GameStartCommands.h"
 #include "shell/MainCommands.h"
 
@@ -77,13 +81,22 @@ public:
     std::function<void(gamescreen::ui::HkGamescreen&, gamescreen::ui::CoachedGame&)> DriveGameScreen;
     // Milliseconds between two computer decisions on the game screen.
     int GameScreenTick = 400;
+    // Asks who coaches each side of a playoff game the playoff window's Play starts: "H" or "C"
+    // per side (entries 1 and 2), nothing when the user cancels. Tests answer it themselves.
+    std::function<std::optional<core::PerSide<std::string>>(int visitor, int home)> ChoosePlayoffCoaches;
+    // The posting of the last league game played on the game screen.
+    const season::PostingOutcome& LastPosting() const { return lastPosting_; }
 
 private:
     void unavailable(const std::string& name);
+    // The season windows' services with the game screen's start paths.
+    season::ui::SeasonWindowHooks seasonHooks();
+    std::optional<core::PerSide<std::string>> askPlayoffCoaches(int visitor, int home);
 
     MainWindowHooks hooks_;
     QWidget* parent_;
     GameStartContext context_;
+    season::PostingOutcome lastPosting_;
 };
 
 }  // namespace shell

@@ -7,6 +7,7 @@
 #include "season/EngineGamePlayer.h"
 #include "season/ui/HKAUTOPLAY.h"
 #include "season/ui/HKSCHEDULE.h"
+#include "season/ui/HkImportCsvSchedule.h"
 #include "season/ui/HkPlayoffs2011.h"
 #include "shell/ui/ReportOutput.h"
 
@@ -46,6 +47,7 @@ season::ui::SeasonWindowHooks SeasonHooks(core::Session& session) {
         csv.Grid = grid;
         csv.exec();
     };
+    hooks.ImportCsvSchedule = [&session](QWidget* parent) { season::ui::ImportCsvSchedule(session, parent); };
     return hooks;
 }
 
@@ -56,17 +58,25 @@ void OpenScheduleWindow(core::Session& session, QWidget* parent) {
 }
 
 bool OpenPlayoffWindow(core::Session& session, QWidget* parent) {
+    return OpenPlayoffWindow(session, parent, SeasonHooks(session));
+}
+
+bool OpenPlayoffWindow(core::Session& session, QWidget* parent, season::ui::SeasonWindowHooks hooks) {
     core::Program& program = session.program;
     season::EngineGamePlayer player(session.league, program.Era, session.dice, &program.Phrases,
                                     &program.Settings.SetupData, &program.SeasonMonthNames);
-    season::ui::HkPlayoffs2011 window(session, SeasonHooks(session), &player, parent);
+    season::ui::HkPlayoffs2011 window(session, std::move(hooks), &player, parent);
     window.Form_Activate();
     window.exec();
     return true;
 }
 
 void OpenAutoplayWindow(core::Session& session, QWidget* parent) {
-    season::ui::HKAUTOPLAY window(session, SeasonHooks(session), nullptr, parent);
+    OpenAutoplayWindow(session, parent, SeasonHooks(session));
+}
+
+void OpenAutoplayWindow(core::Session& session, QWidget* parent, season::ui::SeasonWindowHooks hooks) {
+    season::ui::HKAUTOPLAY window(session, std::move(hooks), nullptr, parent);
     window.exec();
 }
 

@@ -18,5 +18,8 @@ void OpenScheduleWindow(core::Session& session, QWidget* parent);
 bool OpenPlayoffWindow(core::Session& session, QWidget* parent);
 // The season's autoplay window, modally, on the active league.
 void OpenAutoplayWindow(core::Session& session, QWidget* parent);
+// The same two with the services the caller gives (the play commands add the game screen).
+bool OpenPlayoffWindow(core::Session& session, QWidget* parent, season::ui::SeasonWindowHooks hooks);
+void OpenAutoplayWindow(core::Session& session, QWidget* parent, season::ui::SeasonWindowHooks hooks);
 
 }  // namespace shell

@@ -289,3 +289,52 @@ TEST_F(AutoplayLoopTest, AHumanCoachedGameEndsTheRunUnplayed) {
 }
 
 }  // namespace
+
+namespace {
+
+// The game window's hook: a finished game is posted (the entry "P", the other marks cleared as
+// the posting of a human game does); an unfinished one leaves the entry as it was.
+TEST_F(AutoplayLoopTest, AHumanCoachedGameIsPlayedOnTheGameWindowAndEndsTheRun) {
+    ScriptedPlayer player(league());
+    season::Autoplay a(league(), player);
+    league().ScheduleGames[0].CoachFlags = {"H", "C"};
+    std::vector<int> onWindow;
+    bool finish = true;
+    a.PlayHumanGame = [&](int index) {
+        onWindow.push_back(index);
+        // No game starts while the window plays this one.
+        EXPECT_FALSE(a.TimerMayStart());
+        EXPECT_EQ(a.PlayCommandChosen().step, AutoplayStep::Busy);
+        if (!finish) return;
+        for (auto& g : league().ScheduleGames)
+            if (g.Status == "N") g.Status = "U";
+        auto& g = league().ScheduleGames[static_cast<std::size_t>(index - 1)];
+        g.Status = "P";
+        g.VisitorScore = 4;
+        g.HomeScore = 2;
+        season::SaveLeagueSchedule(league());
+    };
+    auto r = a.PlayDay(PlayRange::All, 10, 5);
+    EXPECT_EQ(r.gameIndex, 2);  // the day's computer game first
+    r = runTimer(a);
+    EXPECT_EQ(r.step, AutoplayStep::HumanGame);
+    EXPECT_EQ(onWindow, std::vector<int>{1});
+    EXPECT_TRUE(r.outcome.posted);
+    EXPECT_EQ(r.outcome.visitorGoals, 4);
+    EXPECT_TRUE(r.message.empty()) << r.message;
+    EXPECT_FALSE(a.TimerMayStart());
+    EXPECT_EQ(statuses(onFile()), "PPUUUU");
+
+    // Left unfinished: back to unplayed, and nothing else stays marked on file.
+    finish = false;
+    league().ScheduleGames[2].CoachFlags = {"C", "H"};
+    league().ScheduleGames[3].CoachFlags = {"H", "H"};
+    r = a.PlayDay(PlayRange::All, 10, 7);
+    EXPECT_EQ(r.step, AutoplayStep::HumanGame);
+    EXPECT_EQ(r.gameIndex, 3);
+    EXPECT_FALSE(r.outcome.posted);
+    EXPECT_EQ(statuses(league().ScheduleGames), "PPUUUU");
+    EXPECT_EQ(statuses(onFile()), "PPUUUU");
+}
+
+}  // namespace

@@ -100,6 +100,40 @@ TEST(ScheduleEditing, PrintedScheduleAndCsvRows) {
     EXPECT_EQ(rows[2][0], "November");
 }
 
+TEST(ScheduleEditing, CsvImportReadsWhatTheExportWritesAndNamesEveryBadLine) {
+    const std::vector<GameRecord> games = {game(10, 30, 1, 2), game(2, 28, 3, 1, "P"), game(4, 9, 2, 3, "N")};
+    std::string csv;
+    for (const auto& row : season::CsvScheduleRows(games, teams(3), monthNames()))
+        csv += row[0] + "," + row[1] + "," + row[2] + "," + row[3] + "\r\n";
+    csv += "\r\n october , 31 , team3 ,TEAM2\n";  // an empty line, blanks and case aside
+    const auto read = season::ReadCsvSchedule(csv, teams(3), monthNames(), 2000);
+    ASSERT_TRUE(read.problems.empty()) << read.problems.front();
+    ASSERT_EQ(read.games.size(), 4u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(read.games[i].Month, games[i].Month);
+        EXPECT_EQ(read.games[i].Day, games[i].Day);
+        EXPECT_EQ(read.games[i].VisitorTeam, games[i].VisitorTeam);
+        EXPECT_EQ(read.games[i].HomeTeam, games[i].HomeTeam);
+        EXPECT_EQ(read.games[i].Status, "U");  // every game read is to be played, by computer coaches
+        EXPECT_EQ(read.games[i].CoachFlags[1], "C");
+        EXPECT_EQ(read.games[i].Year, 2000);
+    }
+    EXPECT_EQ(read.games[3].VisitorTeam, 3);
+
+    const auto bad = season::ReadCsvSchedule(
+        "Octember,3,Team1,Team2\nFebruary,29,Team1,Team2\nMay,2,Team1,Team9\nMay,2,Team1,Team1\nMay,2,Team1\n"
+        "May,2,Team2,Team1\n",
+        teams(3), monthNames(), 2000);
+    EXPECT_TRUE(bad.games.empty());  // nothing is taken from a file with a bad line
+    EXPECT_EQ(bad.problems, (std::vector<std::string>{
+                                "Line 1: \"Octember\" is not a month.",
+                                "Line 2: \"29\" is not a day of February.",
+                                "Line 3: \"Team9\" is not a team of the league.",
+                                "Line 4: a team cannot play itself.",
+                                "Line 5: a game needs a month, a day, a visitor and a home team.",
+                            }));
+}
+
 TEST(ScheduleEditing, AddGameChecksAndStartsFromACleanRecord) {
     std::vector<GameRecord> games;
     EXPECT_EQ(*season::AddScheduleGame(games, 0, 2, {10, 1}), "You must select two teams for a game!");

@@ -7,10 +7,14 @@
 #include <QTimer>
 #include <filesystem>
 
+#include "core/records/PlayoffFile.h"
 #include "core/records/ScheduleFiles.h"
 #include "gamescreen/ui/CoachedGame.h"
 #include "gamescreen/ui/HkGamescreen.h"
 #include "platform/qt/Dialogs.h"
+#include "season/PlayoffBracket.h"
+#include "season/ui/HKAUTOPLAY.h"
+#include "season/ui/HkPlayoffs2011.h"
 #include "shell/GameStartCommands.h"
 #include "shell/ui/GameStartDialogs.h"
 #include "tests/support/FixtureLeague.h"
@@ -163,6 +167,111 @@ TEST(GameScreenStart, AScheduledGameWithAHumanCoachIsCoachedOnTheScreenAndPosted
     EXPECT_EQ(shell::PlayScheduledGame(dialogs.context(), static_cast<int>(index) + 1),
               shell::WindowOutcome::Closed);
     EXPECT_EQ(core::LoadScores(s.session.league.LeagueFolder).size(), playedBefore + 1);
+}
+
+// Runs `inWindow` on the shown top-level window of type W once the event loop runs.
+template <class W, class Fn>
+void onWindow(Fn inWindow) {
+    QTimer::singleShot(0, [inWindow] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* w = qobject_cast<W*>(top); w && w->isVisible()) inWindow(*w);
+    });
+}
+
+TEST(GameScreenStart, AGameChosenWithPlayOnTheAutoplayBoardIsCoachedOnTheScreenAndPosted) {
+    SampleSession s(31);
+    const std::size_t playedBefore = core::LoadScores(s.session.league.LeagueFolder).size();
+    shell::GameStartDialogs dialogs(s.session, s.state, s.flags, {}, nullptr);
+    platform::qt::ScopedScriptedDialogs shown;
+    int coached = 0;
+    core::PerSide<std::string> control;
+    dialogs.DriveGameScreen = [&](HkGamescreen& w, CoachedGame& game) {
+        ++coached;
+        control = game.context().game.Sides.SideControl;
+        coachToTheEnd(w, game);
+    };
+    int index = 0;
+    std::string status;
+    onWindow<season::ui::HKAUTOPLAY>([&](season::ui::HKAUTOPLAY& board) {
+        index = board.board().tiles.at(0).scheduleIndex;
+        board.GamePlayCommand_Click(0);
+        status = s.session.league.ScheduleGames.at(static_cast<std::size_t>(index - 1)).Status;
+        board.Command1_Click();
+    });
+    shell::SCHEDULEDGAME(dialogs.context());
+    ASSERT_GT(index, 0);
+    EXPECT_EQ(coached, 1);
+    EXPECT_EQ(control[1], "H");
+    EXPECT_EQ(control[2], "H");
+    EXPECT_EQ(status, "P");
+    for (const auto& message : shown.shown) ADD_FAILURE() << message.text.toStdString();
+    const auto played = core::LoadScores(s.session.league.LeagueFolder);
+    ASSERT_EQ(played.size(), playedBefore + 1);
+    EXPECT_EQ(played.back().VisitorTeam,
+              s.session.league.ScheduleGames[static_cast<std::size_t>(index - 1)].VisitorTeam);
+}
+
+TEST(GameScreenStart, APlayoffGameStartedWithPlayIsWatchedOnTheScreenOnlyByChoiceAndCountsInItsSeries) {
+    SampleSession s(57);
+    core::League& league = s.session.league;
+    // Sixteen seeds of eight a bracket, paired, the first series dated April 20.
+    core::PlayoffRecord& p = league.Playoffs;
+    int seed = 0;
+    for (std::size_t t = 1; t < league.Teams.size() && seed < 16; ++t)
+        if (league.Teams[t].Active == 1)
+            p.Seeds[static_cast<std::size_t>(++seed)] = static_cast<std::int16_t>(t);
+    ASSERT_EQ(seed, 16);
+    p.TeamsPerBracket = 1;
+    ASSERT_FALSE(season::SetPairings(p));
+    p.SeriesStartMonth[1] = 4;
+    p.SeriesStartDay[1] = 20;
+    core::SavePlayoffs(p, league.LeagueFolder);
+    const std::size_t playedBefore = core::LoadScores(league.LeagueFolder).size();
+
+    shell::GameStartDialogs dialogs(s.session, s.state, s.flags, {}, nullptr);
+    platform::qt::ScopedScriptedDialogs shown;
+    dialogs.ChoosePlayoffCoaches = [](int, int) {
+        return std::optional<core::PerSide<std::string>>({"", "C", "C"});  // "Neither"
+    };
+    int watched = 0;
+    dialogs.DriveGameScreen = [&](HkGamescreen&, CoachedGame& game) {
+        ++watched;
+        EXPECT_TRUE(game.context().game.Sides.PlayoffGame);
+        EXPECT_EQ(game.context().game.start.PlayoffSeries, 1);
+        for (int step = 0; step < 20000 && !game.gameOver(); ++step) game.runUntilHumanTurn();
+    };
+    std::vector<int> wins, watchedAfter;
+    onWindow<season::ui::HkPlayoffs2011>([&](season::ui::HkPlayoffs2011& window) {
+        // Nobody watches computer games: the first game is played without the screen.
+        s.session.program.Settings.SetupData.ViewComputerPlays = 0;
+        window.GameCommand_Click(1);
+        wins.push_back(league.Playoffs.SeriesHomeWins[1] + league.Playoffs.SeriesVisitorWins[1]);
+        watchedAfter.push_back(watched);
+        s.session.program.Settings.SetupData.ViewComputerPlays = 1;
+        window.GameCommand_Click(1);
+        wins.push_back(league.Playoffs.SeriesHomeWins[1] + league.Playoffs.SeriesVisitorWins[1]);
+        watchedAfter.push_back(watched);
+        window.Command1_Click();
+    });
+    shell::TOURNAMENTGAMEMENU(dialogs.context());
+    EXPECT_EQ(wins, (std::vector<int>{1, 2}));
+    EXPECT_EQ(watchedAfter, (std::vector<int>{0, 1}));
+    for (const auto& message : shown.shown) ADD_FAILURE() << message.text.toStdString();
+    const auto played = core::LoadScores(league.LeagueFolder);
+    ASSERT_EQ(played.size(), playedBefore + 2);
+    for (std::size_t i = playedBefore; i < played.size(); ++i) {
+        EXPECT_EQ(played[i].GameKindLetter, "P");
+        EXPECT_EQ(played[i].PlayoffGameNumber, 1);
+        EXPECT_EQ(played[i].HomeTeam, p.SeriesHome[1]);  // games 1 and 2 at the home team's rink
+    }
+    // The bracket on file counts both games, and nothing of the playoff game stays set.
+    core::PlayoffRecord onFile;
+    std::vector<std::int16_t> active(league.Teams.size(), 0);
+    for (std::size_t t = 1; t < league.Teams.size(); ++t) active[t] = league.Teams[t].Active;
+    core::LoadPlayoffs(onFile, league.LeagueFolder, league.LeagueYear(), active);
+    EXPECT_EQ(onFile.SeriesHomeWins[1] + onFile.SeriesVisitorWins[1], 2);
+    EXPECT_EQ(s.state.game->start.PlayoffSeries, 0);
+    EXPECT_EQ(s.flags.GameYear, 0);
 }
 
 }  // namespace

@@ -166,6 +166,36 @@ TEST(Timeout, RestsEveryoneAndSendsTheFaceoffBackToItsFirstStep) {
               engine::CommandResult::RulesForbid);
 }
 
+// A penalty shot taken is a shot on goal of the shooter's team, and a goal from it is a goal of
+// its period: the team's shots stay the other side's saves plus goals against, saved or scored.
+TEST(PenaltyShot, CountsInTheTeamsShotsAndPeriodGoals) {
+    bool saved = false, scored = false;
+    for (std::uint64_t seed = 1; seed <= 40 && !(saved && scored); ++seed) {
+        Started s(seed);
+        Game& g = s.g();
+        g.flow.PlaySituation = Word::PenaltyShot;
+        g.flow.PuckSide = 1;
+        g.ice.ActingSlot = g.ice.OnIceSlots[1][2];
+        const int goalie = g.ice.OnIceSlots[2][6];
+        const int shotsBefore = g.endStage.SideShots[1];
+        const auto& keeper = g.Sides.SidePlayers[2][static_cast<std::size_t>(goalie)].Stats[2];
+        const int accountedBefore = keeper.Saves + g.score.SideScores[1];
+        const int periodGoalsBefore =
+            g.endStage.GoalsByPeriod[static_cast<std::size_t>(g.clock.CurrentPeriod)][1];
+        engine::PenaltyShotCommandClicked(s.ctx);
+        const int shots = g.endStage.SideShots[1] - shotsBefore;
+        if (shots == 0) continue;  // no shot got off
+        EXPECT_EQ(shots, 1);
+        EXPECT_EQ(keeper.Saves + g.score.SideScores[1] - accountedBefore, 1) << seed;
+        const int periodGoals =
+            g.endStage.GoalsByPeriod[static_cast<std::size_t>(g.clock.CurrentPeriod)][1] - periodGoalsBefore;
+        (g.flow.PlayResult == Word::Goal ? scored : saved) = true;
+        EXPECT_EQ(periodGoals, g.flow.PlayResult == Word::Goal ? 1 : 0) << seed;
+    }
+    EXPECT_TRUE(saved);
+    EXPECT_TRUE(scored);
+}
+
 // Narration of an attempt whose result is drawn: its closing lines and summaries by result.
 TEST(ShootoutNarration, ClosesEachResultItsOwnWay) {
     {

@@ -7,7 +7,9 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <filesystem>
 
@@ -265,6 +267,93 @@ TEST_F(AutoplayWindowTest, MarksLeftOnFileByAStoppedRunAreNotPlayedByTheNextRequ
     w->PlayDayCommand_Click(1);
     runTimer(*w);
     EXPECT_EQ(statusesOnFile(), "PPUUUU");
+}
+
+TEST_F(AutoplayWindowTest, AHumanCoachedGameGoesToTheGameWindowAndIsPostedThere) {
+    // The game window's stand-in posts the game as the window's posting does.
+    std::vector<int> onWindow;
+    hooks.PlayScheduledGame = [this, &onWindow](QWidget*, int index) {
+        onWindow.push_back(index);
+        const core::GameRecord& e = session.league.ScheduleGames.at(static_cast<std::size_t>(index - 1));
+        season::GameToPlay game;
+        game.visitor = e.VisitorTeam;
+        game.home = e.HomeTeam;
+        game.calendarMonth = e.Month;
+        game.seasonMonth = season::AutoplaySeasonMonth(e.Month);
+        game.day = e.Day;
+        game.scheduleIndex = index;
+        ASSERT_TRUE(player->PlayAndPost(game).posted);
+    };
+    auto w = open();
+    const std::size_t shown = dialogs.shown.size();
+    const int game = w->board().tiles.at(0).scheduleIndex;
+    w->GamePlayCommand_Click(0);
+    EXPECT_EQ(onWindow, std::vector<int>{game});
+    const core::GameRecord& entry = session.league.ScheduleGames.at(static_cast<std::size_t>(game - 1));
+    EXPECT_EQ(entry.Status, "P");
+    EXPECT_EQ(entry.CoachFlags[0], "H");  // Play makes the user coach the game
+    EXPECT_EQ(dialogs.shown.size(), shown);
+    // The run ended with the game, and the board shows its result.
+    EXPECT_FALSE(w->autoplay().TimerMayStart());
+    EXPECT_TRUE(w->Board->tiles().at(0).played);
+    EXPECT_EQ(core::LoadScores(fx.folder).size(), 1u);
+}
+
+// The live panel: all teams paused on goals, ten seconds a pause.
+class LivePanelTest : public AutoplayWindowTest {
+public:
+    void SetUp() override {
+        AutoplayWindowTest::SetUp();
+        auto& rules = session.league.Rules.LeagueRules;
+        rules.PauseGoals = 1;
+        rules.KeyPlayPauseTime = 10;
+        rules.PauseTeams.fill(255);
+    }
+};
+
+TEST_F(LivePanelTest, FollowsTheGameAndCountsAGoalsPauseDown) {
+    auto w = open();
+    w->SSTab2->setCurrentIndex(1);
+    std::vector<QString> countdown;
+    w->HoldStarted = [&] {
+        EXPECT_FALSE(w->Frame1->isEnabled());
+        EXPECT_TRUE(w->FinishGameCommand->isEnabled());
+        EXPECT_EQ(w->ScoreLabel[2]->text(), "1  ");
+        countdown.push_back(w->NowPlayingTimerLabel->text());
+        for (int tick = 0; tick < 10; ++tick) w->NowPlayingTimer_Timer();
+        countdown.push_back(w->NowPlayingTimerLabel->text());
+    };
+    w->GameAutoCommand_Click(0);
+    EXPECT_EQ(w->HoldCount, 1);  // the one goal, which ended the game
+    EXPECT_EQ(countdown, (std::vector<QString>{":10", ":00"}));
+    EXPECT_TRUE(w->Frame1->isEnabled());
+    EXPECT_FALSE(w->FinishGameCommand->isEnabled());
+    EXPECT_EQ(w->QUARTERLABEL->text(), "F");
+    EXPECT_EQ(w->ClockLabel->text(), "0:00");
+    const core::GameRecord& g =
+        session.league.ScheduleGames.at(static_cast<std::size_t>(w->board().tiles.at(0).scheduleIndex - 1));
+    EXPECT_EQ(w->TeamLabel[1]->text().trimmed().toStdString(),
+              platform::TrimSpaces(session.league.Teams.at(static_cast<std::size_t>(g.VisitorTeam)).City));
+    EXPECT_GT(w->PbpList->count(), 0);
+    EXPECT_EQ(g.Status, "P");
+}
+
+TEST_F(LivePanelTest, FinishStopsTheRunAndAnotherTabNeverHolds) {
+    auto w = open();
+    w->SSTab2->setCurrentIndex(1);
+    w->HoldStarted = [&] { w->FinishGameCommand->click(); };
+    w->PlayDayCommand_Click(4);
+    runTimer(*w);
+    EXPECT_EQ(w->HoldCount, 1);
+    int played = 0;
+    for (const auto& game : session.league.ScheduleGames) played += game.Status == "P";
+    EXPECT_EQ(played, 1);  // the next marked game did not start by itself
+    // A new request plays on; on the "Leaders" tab nothing holds.
+    w->SSTab2->setCurrentIndex(0);
+    w->PlayDayCommand_Click(4);
+    runTimer(*w);
+    EXPECT_EQ(w->HoldCount, 1);
+    EXPECT_EQ(statusesOnFile(), "PPPPPP");
 }
 
 }  // namespace

@@ -6,13 +6,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <fstream>
 
 #include "core/records/ScheduleFiles.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/GridView.h"
+#include "season/ScheduleEditing.h"
 #include "season/ui/HKCOMPUTERSCHEDULE.h"
 #include "season/ui/HKNEWSCHEDULE.h"
 #include "season/ui/HKSCHEDULE.h"
+#include "season/ui/HkImportCsvSchedule.h"
 #include "season/ui/HkScheduleEditGame.h"
 #include "tests/support/FixtureLeague.h"
 #include "tests/support/QtTestApp.h"
@@ -192,6 +195,29 @@ TEST_F(ScheduleWindowTest, NewAndRenamedScheduleFiles) {
     EXPECT_TRUE(session.league.ScheduleGames.empty());
     EXPECT_EQ(std::filesystem::file_size(fx.folder / "Season2.skd"), 12u * 200 - 2);
     EXPECT_EQ(window->ScheduleFileList->count(), 3);
+}
+
+TEST_F(ScheduleWindowTest, ImportCsvScheduleReplacesTheScheduleOnlyWhenAskedTo) {
+    const core::TeamTable& teams = session.league.Teams;
+    {
+        std::ofstream csv(fx.folder / "New.csv", std::ios::binary);
+        csv << "November,3," << season::TeamNameOf(teams, 1) << "," << season::TeamNameOf(teams, 2) << "\r\n"
+            << "November,5," << season::TeamNameOf(teams, 4) << "," << season::TeamNameOf(teams, 3) << "\r\n";
+    }
+    const std::size_t before = fileGames().size();
+    dialogs.inputs = {QString("missing.csv"), QString("new.CSV"), QString("New.csv")};
+    dialogs.answers = {Answer::No, Answer::Yes};
+    EXPECT_FALSE(season::ui::ImportCsvSchedule(session, nullptr));
+    EXPECT_EQ(dialogs.shown.back().text, "missing.csv was not found in the league folder.");
+    EXPECT_FALSE(season::ui::ImportCsvSchedule(session, nullptr));  // answered No
+    EXPECT_EQ(dialogs.shown.back().text, "Replace the schedule with the 2 games of new.CSV?");
+    EXPECT_EQ(fileGames().size(), before);
+    EXPECT_TRUE(season::ui::ImportCsvSchedule(session, nullptr));
+    const auto games = fileGames();
+    ASSERT_EQ(games.size(), 2u);
+    EXPECT_EQ(games[1].VisitorTeam, 4);
+    EXPECT_EQ(games[1].Day, 5);
+    EXPECT_EQ(session.league.ScheduleGames.size(), 2u);
 }
 
 }  // namespace

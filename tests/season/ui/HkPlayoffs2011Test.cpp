@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <map>
 #include <set>
 
 #include "core/records/ScheduleFiles.h"
@@ -288,6 +289,110 @@ TEST_F(PlayoffWindowTest, AutoPlaysAWholeSeriesThroughTheEnginePlayer) {
     for (std::size_t t = 1; t < session.league.Teams.size(); ++t) active[t] = session.league.Teams[t].Active;
     core::LoadPlayoffs(onFile, fx.folder, session.league.LeagueYear(), active);
     EXPECT_EQ(onFile.SeriesHomeWins[1], 4);
+}
+
+TEST_F(PlayoffWindowTest, PlayHandsTheSeriesNextGameToTheGameWindow) {
+    PostingStandIn standIn(session);
+    std::vector<season::GameToPlay> handed;
+    bool cancel = false;
+    hooks.PlayPlayoffGame = [&](QWidget*, const season::GameToPlay& g) {
+        handed.push_back(g);
+        return cancel ? season::PlayedGameOutcome{} : standIn.PlayAndPost(g);
+    };
+    auto w = open();
+    seedAll(*w);
+    auto& p = session.league.Playoffs;
+    p.SeriesStartMonth[1] = 4;  // April 20
+    p.SeriesStartDay[1] = 20;
+    for (int n = 0; n < 3; ++n) w->GameCommand_Click(1);
+    ASSERT_EQ(handed.size(), 3u);
+    for (int n = 0; n < 3; ++n) {
+        EXPECT_EQ(handed[static_cast<std::size_t>(n)].series, 1);
+        EXPECT_EQ(handed[static_cast<std::size_t>(n)].round, 1);
+        EXPECT_EQ(handed[static_cast<std::size_t>(n)].gameNumber, n + 1);
+    }
+    // Games 1 and 2 at the series' home team's rink, game 3 at the road team's.
+    EXPECT_EQ(handed[0].home, p.SeriesHome[1]);
+    EXPECT_EQ(handed[1].home, p.SeriesHome[1]);
+    EXPECT_EQ(handed[2].home, p.SeriesVisitor[1]);
+    EXPECT_EQ(handed[0].calendarMonth, 4);
+    EXPECT_EQ(handed[0].day, 20);
+    EXPECT_EQ(p.SeriesHomeWins[1], 2);
+    EXPECT_EQ(p.SeriesVisitorWins[1], 1);
+    EXPECT_TRUE(w->HomeLabel[1]->text().endsWith(" 2"));
+    // A game the user cancels or leaves changes nothing and says nothing more.
+    cancel = true;
+    const std::size_t shown = dialogs.shown.size();
+    w->GameCommand_Click(1);
+    EXPECT_EQ(handed.size(), 4u);
+    EXPECT_EQ(handed[3].gameNumber, 4);
+    EXPECT_EQ(p.SeriesHomeWins[1] + p.SeriesVisitorWins[1], 3);
+    EXPECT_EQ(dialogs.shown.size(), shown);
+}
+
+// The whole bracket by the engine's own game, on sixteen full rosters: every series is played
+// to its end and posted.
+TEST(PlayoffRealGames, QuickPlayBracketPlaysEverySeriesToItsEnd) {
+    pelvane::test::qtTestApp();
+    pelvane::test::TempFolder tmp;
+    pelvane::test::FixtureOptions options;
+    options.gamesPerPair = 0;
+    const auto fx = pelvane::test::WriteFixtureLeague(tmp.path(), 16, 22, options);
+    core::Session session;
+    session.program.Era = pelvane::test::FixtureEraTable();
+    core::LoadLeague(session.league, fx.folder, session.program.Era);
+    session.dice = core::Dice(2024);
+    season::EngineGamePlayer player(session.league, session.program.Era, session.dice);
+    player.EntryDate = "04-10-2001";
+    platform::qt::ScopedScriptedDialogs dialogs;
+    season::ui::HkPlayoffs2011 w(session, {}, &player);
+    w.Form_Activate();
+    w.TeamsPerBracketList->setCurrentIndex(1);
+    w.TeamsPerBracketList_Click();
+    for (int k = 1; k <= 16; ++k) {
+        const auto& items = w.TeamListTeams;
+        w.TeamList[static_cast<std::size_t>(k)]->setCurrentIndex(
+            static_cast<int>(std::find(items.begin(), items.end(), k) - items.begin()));
+        w.TeamList_Click(k);
+    }
+    w.PairingsCommand_Click();
+    dialogs.answers = {Answer::Yes};
+    w.QuickPlayBracketCommand_Click();
+    ASSERT_FALSE(dialogs.shown.empty());
+    EXPECT_EQ(dialogs.shown.back().text, "Bracket Complete!");
+    for (const auto& shown : dialogs.shown)
+        EXPECT_FALSE(shown.text.contains("was not played")) << shown.text.toStdString();
+
+    const core::PlayoffRecord& p = session.league.Playoffs;
+    int games = 0;
+    std::set<int> champions;
+    for (int s = 1; s <= 15; ++s) {
+        const auto i = static_cast<std::size_t>(s);
+        const int needed = p.WinsNeeded[static_cast<std::size_t>(season::PlayoffRoundOf(s))];
+        EXPECT_TRUE(season::SeriesDecided(p, s)) << s;
+        EXPECT_EQ(std::max(p.SeriesHomeWins[i], p.SeriesVisitorWins[i]), needed) << s;
+        EXPECT_LT(std::min(p.SeriesHomeWins[i], p.SeriesVisitorWins[i]), needed) << s;
+        games += p.SeriesHomeWins[i] + p.SeriesVisitorWins[i];
+    }
+    // Each round's winners are the next round's teams.
+    for (int s = 9; s <= 15; ++s) {
+        const auto i = static_cast<std::size_t>(s);
+        EXPECT_NE(p.SeriesHome[i], 0) << s;
+        EXPECT_NE(p.SeriesVisitor[i], 0) << s;
+    }
+    const auto scores = core::LoadScores(fx.folder);
+    ASSERT_EQ(static_cast<int>(scores.size()), games);
+    std::map<int, int> perSeries;
+    for (const auto& g : scores) {
+        EXPECT_EQ(g.GameKindLetter, "P");
+        EXPECT_NE(g.VisitorScore, g.HomeScore);
+        ++perSeries[g.PlayoffGameNumber];
+    }
+    EXPECT_EQ(perSeries.size(), 15u);
+    for (const auto& [s, n] : perSeries) {
+        const auto i = static_cast<std::size_t>(s);
+        EXPECT_EQ(n, p.SeriesHomeWins[i] + p.SeriesVisitorWins[i]) << s;
+    }
 }
 
 }  // namespace
