@@ -896,7 +896,6 @@ void HkGamescreen::RefreshGameScreen(const engine::Game& game) {
     }
     IcePicture->setOrientation(m->rinkOrientation);
     paintRinkPicture(game, m->rinkOrientation);
-    paintRink(game);
     paintPlayCall(*m);
     paintGrids(*m);
     paintPlayByPlay(game);
@@ -914,6 +913,8 @@ void HkGamescreen::RefreshGameScreen(const engine::Game& game) {
         LinePotentialLabel->setStyleSheet(colourStyle(potential.colours->fore, potential.colours->back));
     LinePotentialLabel->setVisible(m->playPotentialShown &&
                                    game.flow.PlaySituation != engine::Word::Shootout);
+    // Last, so the markers are placed for the rink's size once the panels above have settled.
+    paintRink(game);
 }
 
 // The name labels in the team fonts and the chosen colours; the other labels in the board's
