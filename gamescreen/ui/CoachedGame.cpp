@@ -91,6 +91,8 @@ bool CoachedGame::presentNext() {
             break;
         case PresentStepKind::Line:
             window_.ShowPresentedLine(*step->line);
+            if (ctx_.setup != nullptr && ctx_.setup->ShowShotVideo == 1 && step->play != nullptr)
+                window_.PlayShotVideo(ctx_.game, step->play->shots, step->line->line, videoDice_);
             break;
         case PresentStepKind::PlayEnd:
             window_.ShowPlayEnd(*step->play);

@@ -90,6 +90,10 @@ public:
     // The play's player cards over the rink (the after-play spotlights), and their closing.
     void ShowSpotlights(const engine::Game& game, const SpotlightShow& show);
     void HideSpotlights();
+    // The logged shot of a shown line flown on the rink, as "Display Shot Video" asks, with its
+    // frames kept; the last one played again (false, after a beep, when there is none).
+    void PlayShotVideo(const engine::Game& game, const ShotLog& shots, int line, core::Dice& dice);
+    bool ReplayLastShot();
 
     // The play-call analysis of the decision on show (gamescreen/PlayAnalysis.h): asked on a
     // redraw with whether the analysis tab is current and whether the window is wide. Unset:
@@ -262,6 +266,7 @@ private:
     std::optional<GameScreenModel> modelOf(const engine::Game& game) const;
 
     ScreenSources sources_;
+    ReplayFrames lastShotFrames_;
     GameScreenModel shown_;
     ShooterPanel shooter_;
     GameRink rink_;

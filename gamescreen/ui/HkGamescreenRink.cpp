@@ -49,4 +49,18 @@ bool HkGamescreen::ShowStartingLineups(engine::Game& game) {
                                        sources_.setup != nullptr && sources_.setup->ShowPregameLineups != 0);
 }
 
+void HkGamescreen::PlayShotVideo(const engine::Game& game, const ShotLog& shots, int line, core::Dice& dice) {
+    if (!shots.Has(line)) return;
+    VideoSettings settings;
+    if (sources_.setup != nullptr && sources_.setup->ShotSpeed > 0)
+        settings.puckSpeed = sources_.setup->ShotSpeed;
+    // The flight moves the markers of its own copy of the log's scene; the rink keeps the
+    // play's picture for the next refresh.
+    ShotLog log = shots;
+    lastShotFrames_ = ReplayFrames{};
+    IcePicture->playShotVideo(game, log, line, settings, dice, lastShotFrames_);
+}
+
+bool HkGamescreen::ReplayLastShot() { return IcePicture->replayShot(lastShotFrames_); }
+
 }  // namespace gamescreen::ui

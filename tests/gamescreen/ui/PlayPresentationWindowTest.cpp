@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QPushButton>
 
 #include "gamescreen/PlayPresentation.h"
 #include "gamescreen/ui/CoachedGame.h"
@@ -132,6 +133,46 @@ TEST(PlayPresentationWindow, ACoachedGameShowsEachPlayOnThePanel) {
     EXPECT_GT(shown, 0);
     for (int r = shown; r < 26; ++r) EXPECT_FALSE(f.rowShown(r)) << r;
     EXPECT_FALSE(f.w.GoalLamp->isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+// "Display Shot Video" on: the shots of the plays shown fly on the rink and the last one can be
+// played again; off, the rink shows no video and there is nothing to replay.
+TEST(PlayPresentationWindow, ShownShotsFlyOnTheRinkWhenTheShotVideoIsOn) {
+    for (const bool videoOn : {true, false}) {
+        SCOPED_TRACE(videoOn);
+        Shown f;
+        f.setup.ShowShotVideo = videoOn ? 1 : 0;
+        f.w.IcePicture->setVideoSleeps(false);
+        int pictures = 0;
+        QObject::connect(f.w.IcePicture, &gamescreen::ui::RinkView::videoPictureShown, [&] { ++pictures; });
+        f.s.game->Sides.SideControl = {"", "C", "H"};
+        gamescreen::ui::CoachedGame game(f.w, *f.s.game, f.s.league, *f.s.era, f.s.dice, f.s.services,
+                                         nullptr, &f.setup);
+        game.setTickInterval(0);
+        game.start();
+        for (int turn = 0; turn < 400 && !game.gameOver() &&
+                           f.s.game->endStage.SideShots[1] + f.s.game->endStage.SideShots[2] < 3;
+             ++turn) {
+            game.runUntilHumanTurn();
+            if (game.gameOver()) break;
+            f.w.CPUCommand->click();
+        }
+        game.runUntilHumanTurn();
+        ASSERT_GE(f.s.game->endStage.SideShots[1] + f.s.game->endStage.SideShots[2], 3);
+        if (videoOn) {
+            EXPECT_GT(pictures, 10);  // a flight is many pictures
+            const int before = pictures;
+            EXPECT_TRUE(f.w.ReplayLastShot());
+            EXPECT_GT(pictures, before);
+        } else {
+            EXPECT_EQ(pictures, 0);
+            EXPECT_FALSE(f.w.ReplayLastShot());
+        }
+    }
 }
 
 }  // namespace
