@@ -11,9 +11,9 @@
 #include "core/league/League.h"
 #include "core/records/SetupRecord.h"
 #include "engine/game/Game.h"
-#include "gamescreen/ShotLog.h"
 #include "gamescreen/PlaySpotlights.h"
 #include "gamescreen/PlayWrapUp.h"
+#include "gamescreen/ShotLog.h"
 #include "platform/Colour.h"
 
 namespace gamescreen {
@@ -64,8 +64,8 @@ struct PlayPresentation {
     // when the line is shown.
     ShotLog shots;
     std::array<int, 101> lineSounds{};
-    SpotlightShow spotlights;   // the cards over the rink once the play is over
-    PlayWrapUp wrapUp;          // what the end of the play hands on
+    SpotlightShow spotlights;  // the cards over the rink once the play is over
+    PlayWrapUp wrapUp;         // what the end of the play hands on
 };
 
 // The whole presentation of the play in the game's line buffer. `firstRow` is the row the
