@@ -15,6 +15,7 @@
 
 class QAction;
 class QCheckBox;
+class QComboBox;
 class QHBoxLayout;
 class QKeyEvent;
 class QCloseEvent;
@@ -83,6 +84,9 @@ public:
     // Asked when the user closes the window; false keeps it open. Unset: the window closes.
     std::function<bool()> closeRequest;
 
+    // What the window reads besides the game (the word tables, the photo folder).
+    const ScreenSources& sources() const { return sources_; }
+
     // The model the last full refresh painted (tests read what the window was told to show).
     const GameScreenModel& shownModel() const { return shown_; }
 
@@ -116,6 +120,8 @@ public:
     std::array<QPushButton*, 4> ShortHandCommand{};  // [1..3]
     QPushButton* PenaltyShotCommand = nullptr;
     QPushButton* ShootOutCommand = nullptr;
+    // The shooting side's shooters who may still shoot; item data: the roster slot.
+    QComboBox* ShootOutList = nullptr;
     std::array<QPushButton*, 4> EmptyNetCommand{};  // [1..3] shoot, advance, clear
     QWidget* RushPlayCallPicture = nullptr;
     QWidget* ShooterPlayCallPicture = nullptr;
@@ -139,6 +145,7 @@ public:
     QScrollBar* DefDepthScroll = nullptr;    // 1..5
     QCheckBox* ChangesApplyCheck = nullptr;  // [0] "Auto-Lines", [1] "Auto-Lines FO"
     QPushButton* PauseCommand = nullptr;
+    QPushButton* PullGoalieCommand = nullptr;  // "Goalie": pull the goalie or put him back
     QPushButton* TimeoutCommand = nullptr;
     QPlainTextEdit* PlayByPlay = nullptr;
     // The panel of the plays being shown: a row per line, its ticker icon at the right end.
@@ -179,6 +186,12 @@ signals:
     // A tactics slider moved (gamescreen::StrategySlider as int), or the shift-only box clicked.
     void strategyMoved(int slider, int value);
     void shiftOnlyClicked(bool shiftOnly);
+    // A shootout shooter picked from the list (his roster slot).
+    void shootoutShooterChosen(int slot);
+    // "Goalie" clicked; a "Zoom" menu item (0..12) chosen; "Continue" at a zoom's stop point.
+    void goalieClicked();
+    void zoomChosen(int index);
+    void pauseClicked();
     // The window was closed (its close request, if any, agreed).
     void closed();
 
