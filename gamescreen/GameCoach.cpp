@@ -1,5 +1,8 @@
 #include "gamescreen/GameCoach.h"
 
+#include <algorithm>
+
+#include "engine/clock/GameClock.h"
 #include "engine/clock/PlayBox.h"
 #include "engine/control/Decisions.h"
 #include "engine/control/PlayCallPanel.h"
@@ -7,6 +10,8 @@
 #include "engine/game/StoredFlags.h"
 #include "engine/lines/Availability.h"
 #include "engine/lines/LineChange.h"
+#include "gamescreen/ShootoutShooterList.h"
+#include "gamescreen/ZoomChoice.h"
 #include "platform/Text.h"
 
 namespace gamescreen {
@@ -130,6 +135,64 @@ engine::CommandResult GameCoach::SetShiftOnly(bool shiftOnly) {
         return engine::CommandResult::NotYourTurn;
     StoreShiftOnly(g, side, shiftOnly);
     return engine::CommandResult::Done;
+}
+
+engine::CommandResult GameCoach::ChooseShootoutShooter(int slot) {
+    engine::Game& g = ctx_.game;
+    const engine::CommandResult allowed = engine::CheckCommand(g, engine::CommandCaller{});
+    if (allowed != engine::CommandResult::Done) return allowed;
+    if (g.flow.PlaySituation != engine::Word::Shootout) return engine::CommandResult::NotAvailable;
+    const ShootoutListView list = FillShootoutList(g);
+    const bool offered = std::any_of(list.rows.begin(), list.rows.end(),
+                                     [slot](const ShootoutListRow& row) { return row.slot == slot; });
+    if (!offered) return engine::CommandResult::NotAvailable;
+    g.ice.ActingSlot = slot;
+    g.ice.ActingPlayerName =
+        g.Sides.SlotNames[static_cast<std::size_t>(g.flow.PuckSide)][static_cast<std::size_t>(slot)];
+    return engine::CommandResult::Done;
+}
+
+engine::CommandResult GameCoach::PullGoalie(GoalieChangeRefusal& refusal) {
+    engine::Game& g = ctx_.game;
+    refusal = GoalieChangeRefusal::None;
+    const engine::CommandResult allowed = engine::CheckCommand(g, engine::CommandCaller{});
+    if (allowed != engine::CommandResult::Done) return allowed;
+    const engine::Word s = g.flow.PlaySituation;
+    if (s == engine::Word::Shootout || s == engine::Word::PenaltyShot || s == engine::Word::ContinueBox)
+        return engine::CommandResult::NotAvailable;
+    refusal = ToggleGoaliePull(ctx_, g.flow.PuckSide);
+    if (refusal != GoalieChangeRefusal::None) return engine::CommandResult::RulesForbid;
+    engine::CheckLineChangeMade(ctx_);
+    ctx_.participants.ComputeOnIceRatings(ctx_);
+    return engine::CommandResult::Done;
+}
+
+GameCoach::ZoomStart GameCoach::Zoom(int index) {
+    engine::Game& g = ctx_.game;
+    if (g.flow.GameOver) return ZoomStart::NotYourTurn;
+    const int local = g.start.NetLocalSide;
+    if (local > 0 && g.clock.DecidingSide != local) return ZoomStart::NotYourTurn;
+    // From a stop at a period's end the period ends first; the new point is judged after it.
+    if (g.modes.ZoomReached) engine::EndHeldPeriod(ctx_);
+    if (!ZoomItemValid(g, index)) {
+        g.modes.ZoomTarget = engine::Word::None;
+        return ZoomStart::Invalid;
+    }
+    // Manual entry ends: the computer enters every play of the stretch.
+    g.modes.ManualEntry = false;
+    g.modes.ZoomTarget = ZoomItemTarget(index);
+    g.modes.ZoomReached = false;
+    idle_ = 0;
+    return ZoomStart::Started;
+}
+
+bool GameCoach::ResumeAfterZoom() {
+    engine::Game& g = ctx_.game;
+    if (!g.modes.ZoomReached) return false;
+    g.modes.ZoomReached = false;
+    engine::EndHeldPeriod(ctx_);
+    idle_ = 0;
+    return true;
 }
 
 namespace {

@@ -12,6 +12,7 @@
 #include "engine/game/GameContext.h"
 #include "engine/game/WaitService.h"
 #include "gamescreen/GameScreenModel.h"
+#include "gamescreen/GoaliePull.h"
 #include "gamescreen/StrategySliders.h"
 
 namespace gamescreen {
@@ -75,6 +76,23 @@ public:
     // "Changes Apply To This Shift Only" of the human side to decide; no guard, as the box
     // has none, but never for a computer side.
     engine::CommandResult SetShiftOnly(bool shiftOnly);
+
+    // The shootout shooter list's pick for the side to shoot: a slot the list offers becomes
+    // the shooter of the attempt; NotAvailable for any other slot or outside a shootout.
+    engine::CommandResult ChooseShootoutShooter(int slot);
+
+    // The "Goalie" command for the side to decide: pulls the goalie or puts him back, through
+    // the guard; a refusal of the moment's rules comes back in `refusal`.
+    engine::CommandResult PullGoalie(GoalieChangeRefusal& refusal);
+
+    // The "Zoom" menu's item 0..12: the computer plays both sides on to that point. Refused
+    // in a network game when the decision is the other machine's; Invalid for a point that has
+    // passed. Started: the caller keeps the loop running.
+    enum class ZoomStart { Started, Invalid, NotYourTurn };
+    ZoomStart Zoom(int index);
+    // "Continue" at a zoom's stop point: the game goes on from the decision point; false when
+    // no zoom stopped.
+    bool ResumeAfterZoom();
 
     engine::GameContext& context() { return ctx_; }
 

@@ -136,7 +136,9 @@ Scoreboard buildScoreboard(const ScreenInputs& in) {
     board.period = periodText(in);
     board.clock = ClockText(g);
     board.iceQuality = "Ice:" + NumText(g.clock.IceQuality);
-    board.strength = trimmedNum(g.ice.SkatersOnIce[1]) + "-" + trimmedNum(g.ice.SkatersOnIce[2]);
+    // The manpower as the strength count has it: a pulled goalie's extra attacker counts.
+    board.strength = trimmedNum(g.ice.SkatersOnIce[1] + g.ice.ExtraAttacker[1]) + "-" +
+                     trimmedNum(g.ice.SkatersOnIce[2] + g.ice.ExtraAttacker[2]);
     const int off = DrawnOffenseSide(g);
     board.strengthColour = g.ice.SkatersOnIce[at(off)] == g.ice.SkatersOnIce[at(otherSide(off))]
                                ? platform::colours::White

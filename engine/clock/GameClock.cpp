@@ -152,8 +152,9 @@ bool EndPeriod(GameContext& ctx) {
     core::Dice& dice = ctx.dice;
     const int regulation = play::RegulationPeriods(ctx);
     g.clock.PeriodExpired = true;
+    // The recap follows every period that ends, whether or not the play already told of its end.
+    g.clock.PeriodRecapPending = !g.flow.GameOver;
     if (g.clock.PeriodEndMarks[0] == 0) {
-        g.clock.PeriodRecapPending = !g.flow.GameOver;
         ctx.flowNarration.DescribePeriodEnd(ctx);
         g.clock.PeriodEndMarks[1] = 1;
         g.clock.PeriodEndMarks[0] = 1;
@@ -228,6 +229,10 @@ void RunClock(GameContext& ctx, ClockService& seam) {
     else if (ZoomTargetPeriod(zoomAtStart) != 0 && ZoomTargetPeriod(zoomAtStart) < g.clock.CurrentPeriod)
         g.modes.ZoomTarget = Word::None;  // its period is over: it can no longer be reached
     if (g.modes.ZoomTarget == Word::None && zoomAtStart != Word::None) g.modes.ZoomReached = true;
+    // The user asked to stop at the period's end: the clock stands at 0:00 until play goes on.
+    const bool holdPeriodEnd =
+        g.modes.ZoomReached && ZoomTargetReached(zoomAtStart, g.clock.CurrentPeriod, 0) &&
+        (zoomAtStart == Word::ZoomEnd1 || zoomAtStart == Word::ZoomEnd2 || zoomAtStart == Word::ZoomEnd3);
     if (g.start.NetHost) ctx.network.SendGameUpdate(ctx);
 
     RecoverEnergy(ctx);
@@ -241,10 +246,26 @@ void RunClock(GameContext& ctx, ClockService& seam) {
     }
     if (!g.flow.GameOver && g.clock.PeriodSecondsLeft <= 0) {
         g.clock.PeriodSecondsLeft = 0;
+        if (holdPeriodEnd) {
+            g.clock.PeriodEndHeld = true;
+            g.clock.ClockTenths = 0;
+            return;
+        }
         if (EndPeriod(ctx)) return;
         if (!g.flow.GameOver && g.start.NetHost) ctx.network.SendGameUpdate(ctx);
     }
     seam.EndGame(ctx);
+}
+
+void EndHeldPeriod(GameContext& ctx) {
+    Game& g = ctx.game;
+    if (!g.clock.PeriodEndHeld) return;
+    g.clock.PeriodEndHeld = false;
+    if (g.flow.GameOver) return;
+    g.clock.PeriodSecondsLeft = 0;
+    if (EndPeriod(ctx)) return;
+    if (!g.flow.GameOver && g.start.NetHost) ctx.network.SendGameUpdate(ctx);
+    ctx.clock.EndGame(ctx);
 }
 
 void EndGame(GameContext& ctx, ClockService& seam) {

@@ -5,6 +5,7 @@
 
 #include "engine/control/Decisions.h"
 #include "engine/game/OnIce.h"
+#include "engine/game/StoredFlags.h"
 #include "platform/Text.h"
 
 namespace engine {
@@ -138,6 +139,12 @@ void ShootoutCommandClicked(GameContext& ctx) {
         }
         g.flow.DefendingSide = OtherSide(g.flow.PuckSide);
         g.flow.ShootoutShooterSide = g.flow.PuckSide;
+        // A coach is offered the next shooter of his own side, never the one who just shot for
+        // the other; the computer picks its own when it decides.
+        if (IsHumanSide(g.Sides, g.flow.PuckSide)) {
+            ctx.participants.PickShootoutShooter(ctx);
+            ctx.clock.FillShootoutList(ctx);
+        }
         ctx.clock.SetPlayBox(ctx);
     } else {
         ctx.clock.EndGame(ctx);

@@ -1,12 +1,20 @@
 #include "gamescreen/ui/CoachedGame.h"
 
 #include <QAction>
+#include <QPushButton>
 #include <algorithm>
 #include <utility>
 
 #include "engine/control/GameKeys.h"
 #include "engine/control/GameLifecycle.h"
+#include "engine/game/OnIce.h"
+#include "gamescreen/GoalieServerChoice.h"
+#include "gamescreen/PeriodRecap.h"
+#include "gamescreen/ZoomChoice.h"
 #include "gamescreen/ui/HkGamescreen.h"
+#include "gamescreen/ui/HkGoaliePenaltyServer.h"
+#include "gamescreen/ui/HkPeriodRecap.h"
+#include "gamescreen/ui/HkStartingLineups.h"
 #include "platform/qt/Dialogs.h"
 
 namespace gamescreen::ui {
@@ -34,6 +42,11 @@ CoachedGame::CoachedGame(HkGamescreen& window, engine::Game& game, core::League&
     connect(&window_, &HkGamescreen::strategyMoved, this,
             [this](int slider, int value) { setStrategy(static_cast<StrategySlider>(slider), value); });
     connect(&window_, &HkGamescreen::shiftOnlyClicked, this, [this](bool on) { coach_.SetShiftOnly(on); });
+    connect(&window_, &HkGamescreen::shootoutShooterChosen, this,
+            [this](int slot) { chooseShootoutShooter(slot); });
+    connect(&window_, &HkGamescreen::goalieClicked, this, [this] { pullGoalie(); });
+    connect(&window_, &HkGamescreen::zoomChosen, this, [this](int index) { zoom(index); });
+    connect(&window_, &HkGamescreen::pauseClicked, this, [this] { resumeAfterZoom(); });
     window_.closeRequest = [this] { return confirmClose(); };
     connect(&window_, &HkGamescreen::shadowChosen, this, [this](int pair, bool target, int slot) {
         // The pairing of the side deciding now; nothing while a decision runs.
@@ -133,6 +146,7 @@ void CoachedGame::tick() {
         presented_ = true;
         return;
     }
+    afterPlayWindows();
     stepping_ = true;
     last_ = coach_.Step();
     stepping_ = false;
@@ -151,6 +165,11 @@ void CoachedGame::tick() {
             over_ = last_ == CoachStep::GameOver || last_ == CoachStep::Stalled;
             presentRemaining();
             refresh(false);
+            // At a zoom's stop point the game waits for "Continue".
+            if (last_ == CoachStep::Stopped) {
+                window_.unsetCursor();
+                window_.ShowContinueCommand();
+            }
             if (last_ == CoachStep::Stalled && !ctx_.game.units.StallMessage.empty())
                 platform::qt::dialogs().message(&window_,
                                                 QString::fromStdString(ctx_.game.units.StallMessage));
@@ -235,6 +254,94 @@ engine::CommandResult CoachedGame::setStrategy(StrategySlider slider, int value)
     // The slider shows what is stored: a snapped forecheck, or the old value of a refused move.
     refresh(engine::CheckCommand(ctx_.game, engine::CommandCaller{}) == engine::CommandResult::Done);
     return result;
+}
+
+void CoachedGame::showModal(QDialog& dialog) {
+    if (modalHook)
+        modalHook(dialog);
+    else
+        dialog.exec();
+}
+
+void CoachedGame::afterPlayWindows() {
+    engine::Game& g = ctx_.game;
+    const std::pair<int, std::size_t> play{g.flow.PlayNumber, g.control.FilmFrames.size()};
+    if (GoalieServerChoiceDue(g) && serverOfferedAt_ != play) {
+        serverOfferedAt_ = play;
+        HkGoaliePenaltyServer chooser(g, &window_);
+        chooser.Form_Activate();
+        showModal(chooser);
+        refresh(false);
+    }
+    if (PeriodRecapDue(g, ctx_.setup)) {
+        g.clock.PeriodRecapPending = false;
+        HkPeriodRecap recap(&window_);
+        recap.Form_Activate(PeriodRecapOf(g, ctx_.league));
+        showModal(recap);
+    }
+    // The starting lineups, once, while the clock still shows the whole first period.
+    const bool wholeFirstPeriod =
+        g.clock.CurrentPeriod == 1 && g.clock.PeriodSecondsLeft == engine::play::MinutesPerPeriod(ctx_) * 60;
+    if (ctx_.setup != nullptr && ctx_.setup->ShowPregameLineups != 0 && wholeFirstPeriod &&
+        !g.control.StartingLineupsShown && window_.sources().words != nullptr) {
+        HkStartingLineups lineups(&window_);
+        if (lineups.DisplayStartingLineupPicture(g, ctx_.league, window_.sources().words->PositionCodes,
+                                                 window_.sources().photoFolder,
+                                                 g.control.StartingLineupsShown))
+            showModal(lineups);
+    }
+}
+
+engine::CommandResult CoachedGame::chooseShootoutShooter(int slot) {
+    if (stepping_ || over_ || timer_.isActive()) return engine::CommandResult::NotYourTurn;
+    const engine::CommandResult result = coach_.ChooseShootoutShooter(slot);
+    if (result == engine::CommandResult::NotAvailable) platform::qt::dialogs().beep();
+    refresh(engine::CheckCommand(ctx_.game, engine::CommandCaller{}) == engine::CommandResult::Done);
+    return result;
+}
+
+engine::CommandResult CoachedGame::pullGoalie() {
+    if (stepping_ || over_ || timer_.isActive()) return engine::CommandResult::NotYourTurn;
+    GoalieChangeRefusal refusal = GoalieChangeRefusal::None;
+    const engine::CommandResult result = coach_.PullGoalie(refusal);
+    if (refusal != GoalieChangeRefusal::None)
+        platform::qt::dialogs().message(&window_, GoalieChangeMessage(refusal), kGoalieRefusalTitle);
+    else if (result == engine::CommandResult::NotAvailable)
+        platform::qt::dialogs().beep();
+    if (result == engine::CommandResult::Done) refresh(true);
+    return result;
+}
+
+GameCoach::ZoomStart CoachedGame::zoom(int index) {
+    if (stepping_ || over_) return GameCoach::ZoomStart::NotYourTurn;
+    const GameCoach::ZoomStart started = coach_.Zoom(index);
+    if (started == GameCoach::ZoomStart::Invalid)
+        platform::qt::dialogs().message(&window_, kInvalidZoomMessage, kInvalidZoomMessage);
+    if (started != GameCoach::ZoomStart::Started) return started;
+    window_.setCursor(Qt::WaitCursor);
+    window_.PauseCommand->hide();
+    // A human's decision pending now is the computer's to make; otherwise the running loop
+    // simply plays on without stopping.
+    if (!timer_.isActive() &&
+        engine::CheckCommand(ctx_.game, engine::CommandCaller{}) == engine::CommandResult::Done) {
+        stepping_ = true;
+        const engine::CommandResult r = coach_.Issue(engine::Command{engine::CommandId::Cpu});
+        stepping_ = false;
+        if (r == engine::CommandResult::Done) {
+            afterCommand();
+            return started;
+        }
+    }
+    if (!timer_.isActive()) schedule();
+    return started;
+}
+
+bool CoachedGame::resumeAfterZoom() {
+    if (stepping_ || over_ || !coach_.ResumeAfterZoom()) return false;
+    window_.PauseCommand->hide();
+    window_.unsetCursor();
+    schedule();
+    return true;
 }
 
 bool CoachedGame::confirmClose() {

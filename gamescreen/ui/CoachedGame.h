@@ -3,10 +3,12 @@
 // drives the decision loop from a timer, one decision per tick, so the event loop runs between
 // plays and no decision ever nests inside another. The user's clicks and keys go through the
 // engine's input guard; a refused one changes nothing.
+#include <QDialog>
 #include <QObject>
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "engine/game/GameContext.h"
 #include "gamescreen/GameCoach.h"
@@ -41,6 +43,19 @@ public:
     engine::CommandResult setAutoLines(bool always, bool atFaceoffs);
     engine::CommandResult setStrategy(StrategySlider slider, int value);
 
+    // The shootout list's pick (a roster slot) for the human side to shoot.
+    engine::CommandResult chooseShootoutShooter(int slot);
+    // "Goalie": pulls the deciding human side's goalie or puts him back; a refusal is told.
+    engine::CommandResult pullGoalie();
+    // "Zoom" item 0..12: the computer plays on to that point; a point passed is told.
+    GameCoach::ZoomStart zoom(int index);
+    // "Continue" at a zoom's stop point.
+    bool resumeAfterZoom();
+
+    // How a modal child window (goalie penalty server, period recap, starting lineups) is
+    // shown: exec() unless set (tests answer the window through its handlers here).
+    std::function<void(QDialog&)> modalHook;
+
     // Runs the loop until a human side must decide or the game has ended, with no timer (for
     // tests that drive the window without an event loop).
     CoachStep runUntilHumanTurn();
@@ -66,6 +81,10 @@ private:
     void schedule();
     void refresh(bool humanTurn);
     void afterCommand();
+    void showModal(QDialog& dialog);
+    // The windows due once a play has been shown, before the next decision: the goalie
+    // penalty's server, the period recap, the starting lineups before the first faceoff.
+    void afterPlayWindows();
     // Shows the next step of a play being presented and lets it stand for its pause; false when
     // no play waits to be shown.
     bool presentNext();
@@ -93,6 +112,7 @@ private:
     bool presented_ = false;  // the last tick showed a step of a play, not a decision
     bool over_ = false;
     CoachStep last_ = CoachStep::HumanTurn;
+    std::pair<int, std::size_t> serverOfferedAt_{-1, 0};  // the play whose goalie penalty was offered
 };
 
 }  // namespace gamescreen::ui

@@ -38,6 +38,7 @@
 #include "gamescreen/ShootoutPanel.h"
 #include "gamescreen/TeamPictures.h"
 #include "gamescreen/ui/PlayerCardView.h"
+#include "gamescreen/ShootoutShooterList.h"
 #include "gamescreen/ui/RinkPicture.h"
 #include "gamescreen/ui/TickerPicture.h"
 #include "platform/Text.h"
@@ -146,8 +147,10 @@ HkGamescreen::HkGamescreen(ScreenSources sources, QWidget* parent) : QMainWindow
         engine::Word::Zoom2At10, engine::Word::Zoom2At5, engine::Word::Zoom2At2, engine::Word::ZoomEnd2,
         engine::Word::Zoom3At10, engine::Word::Zoom3At5, engine::Word::Zoom3At2, engine::Word::Zoom3At1,
         engine::Word::ZoomEnd3};
-    for (std::size_t i = 0; i < ZoomMenu.size(); ++i)
+    for (std::size_t i = 0; i < ZoomMenu.size(); ++i) {
         ZoomMenu[i] = zoom->addAction(QString::fromUtf8(engine::Text(zoomWords[i])));
+        connect(ZoomMenu[i], &QAction::triggered, this, [this, i] { emit zoomChosen(static_cast<int>(i)); });
+    }
     TraceMenu = options->addAction("Trace Next Play");
     TraceMenu->setObjectName("TraceMenu");
 
@@ -536,6 +539,12 @@ QWidget* HkGamescreen::buildPlayBox() {
     ShootOutPlayCallPicture = panel("ShootOutPlayCallPicture", {});
     ShootOutRoundLabel = namedLabel("ShootOutRoundLabel", {}, ShootOutPlayCallPicture);
     ShootOutPlayCallPicture->layout()->addWidget(ShootOutRoundLabel);
+    ShootOutList = new QComboBox(ShootOutPlayCallPicture);
+    ShootOutList->setObjectName("ShootOutList");
+    ShootOutList->setFocusPolicy(Qt::NoFocus);
+    ShootOutPlayCallPicture->layout()->addWidget(ShootOutList);
+    connect(ShootOutList, &QComboBox::activated, this,
+            [this](int row) { emit shootoutShooterChosen(ShootOutList->itemData(row).toInt()); });
     ShootOutCommand = namedButton("ShootOutCommand", ShootOutPlayCallPicture);
     ShootOutPlayCallPicture->layout()->addWidget(ShootOutCommand);
     click(ShootOutCommand, PlayCallPanelKind::Shootout, 1);
@@ -610,6 +619,10 @@ QWidget* HkGamescreen::buildPlayBox() {
     PauseCommand = namedButton("PauseCommand", lineChange);
     PauseCommand->setText("Continue");
     PauseCommand->hide();
+    PullGoalieCommand = namedButton("PullGoalieCommand", lineChange);
+    PullGoalieCommand->setText("Goalie");
+    connect(PauseCommand, &QPushButton::clicked, this, [this] { emit pauseClicked(); });
+    connect(PullGoalieCommand, &QPushButton::clicked, this, [this] { emit goalieClicked(); });
     CPUCommand = namedButton("CPUCommand", lineChange);
     CPUCommand->setText("CPU");
     CPUCommand->setToolTip(" The computer decides this play ");
@@ -635,6 +648,7 @@ QWidget* HkGamescreen::buildPlayBox() {
     lc->addWidget(CPUCommand);
     lc->addWidget(ContinueCommand);
     lc->addWidget(PauseCommand);
+    lc->addWidget(PullGoalieCommand);
     lc->addWidget(TimeoutCommand);
     v->addWidget(lineChange);
     return box;
@@ -1289,6 +1303,15 @@ void HkGamescreen::ShowTurn(const engine::Game& game, bool humanTurn) {
             item->setData(Qt::UserRole, p);
         }
         OffenseZoneCommand[7]->setEnabled(OffenseShootAllowed(game));
+    }
+    if (panel == PlayCallPanelKind::Shootout) {
+        const QSignalBlocker blockList(ShootOutList);
+        ShootOutList->clear();
+        const ShootoutListView list = FillShootoutList(game);
+        for (const ShootoutListRow& row : list.rows) ShootOutList->addItem(fromRecord(row.text), row.slot);
+        // The box names the proposed shooter, whether or not he is one of the rows.
+        ShootOutList->setPlaceholderText(fromRecord(list.proposedText));
+        ShootOutList->setCurrentIndex(ShootOutList->findData(game.ice.ActingSlot));
     }
     // The model's picture stays only while a human answers it.
     if (!humanTurn || over)

@@ -114,6 +114,8 @@ public:
     GameCards* cards() const { return cards_; }
     // The starting lineups, when due for this game at its opening faceoff; true when shown.
     bool ShowStartingLineups(engine::Game& game);
+    // What the window reads besides the game (the word tables, the photo folder).
+    const ScreenSources& sources() const { return sources_; }
 
     // The model the last full refresh painted (tests read what the window was told to show).
     const GameScreenModel& shownModel() const { return shown_; }
@@ -148,6 +150,8 @@ public:
     std::array<QPushButton*, 4> ShortHandCommand{};  // [1..3]
     QPushButton* PenaltyShotCommand = nullptr;
     QPushButton* ShootOutCommand = nullptr;
+    // The shooting side's shooters who may still shoot; item data: the roster slot.
+    QComboBox* ShootOutList = nullptr;
     std::array<QPushButton*, 4> EmptyNetCommand{};  // [1..3] shoot, advance, clear
     QWidget* RushPlayCallPicture = nullptr;
     QWidget* ShooterPlayCallPicture = nullptr;
@@ -171,6 +175,7 @@ public:
     QScrollBar* DefDepthScroll = nullptr;    // 1..5
     QCheckBox* ChangesApplyCheck = nullptr;  // [0] "Auto-Lines", [1] "Auto-Lines FO"
     QPushButton* PauseCommand = nullptr;
+    QPushButton* PullGoalieCommand = nullptr;  // "Goalie": pull the goalie or put him back
     QPushButton* TimeoutCommand = nullptr;
     QPlainTextEdit* PlayByPlay = nullptr;
     // The panel of the plays being shown: a row per line, its ticker icon at the right end.
@@ -231,6 +236,12 @@ signals:
     // A shadow pairing chosen: pair 1..2, the opposing forward (target) or the own skater, the
     // roster slot (0 none).
     void shadowChosen(int pair, bool target, int slot);
+    // A shootout shooter picked from the list (his roster slot).
+    void shootoutShooterChosen(int slot);
+    // "Goalie" clicked; a "Zoom" menu item (0..12) chosen; "Continue" at a zoom's stop point.
+    void goalieClicked();
+    void zoomChosen(int index);
+    void pauseClicked();
     // The window was closed (its close request, if any, agreed).
     void closed();
 

@@ -19,6 +19,7 @@
 
 #include "core/league/DataFolders.h"
 #include "gamescreen/ui/HKGameFilmsList.h"
+#include "gamescreen/ui/HKDESCRIPS.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/qt/Dialogs.h"
@@ -200,6 +201,16 @@ void HKMAINMENU::plugInModules() {
     });
     c.SetWindow("HKERAFORM", [this] {
         settings::ui::HKERAFORM form(session_, this);
+        form.exec();
+    });
+    c.SetWindow("HKDESCRIPS", [this] {
+        core::Program& program = session_.program;
+        gamescreen::ui::HKDESCRIPS form(
+            {program.Phrases, program.DefaultPhrases, program.SeasonMonthNames,
+             program.Settings.SetupData.PbpPhraseFile, program.Folders.ProgramFolder,
+             [this] { SaveSessionSetup(session_); }},
+            this);
+        form.Form_Activate();
         form.exec();
     });
     c.SetWindow("HKGAMEsetup", [this] {

@@ -1,0 +1,270 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "gamescreen/ShootoutShooterList.h"
+#include "gamescreen/ui/CoachedGame.h"
+#include "gamescreen/ui/HkGamescreen.h"
+#include "gamescreen/ui/HkGoaliePenaltyServer.h"
+#include "gamescreen/ui/HkPeriodRecap.h"
+#include "gamescreen/ui/HkUpcomingGamePreview.h"
+#include "platform/qt/Dialogs.h"
+#include "tests/gamescreen/SampleGame.h"
+#include "tests/support/QtTestApp.h"
+
+namespace {
+
+using engine::CommandResult;
+using engine::Word;
+using gamescreen::CoachStep;
+using gamescreen::ui::CoachedGame;
+using gamescreen::ui::HkGamescreen;
+
+std::size_t at(int i) { return static_cast<std::size_t>(i); }
+
+// A sample-league game in the window, the home side coached by the user, resting at the user's
+// first decision; every modal child window goes to `onModal`.
+struct Window {
+    pelvane::test::QtTestAppMember app;
+    pelvane::test::SampleGame s;
+    core::SetupRecord setup;
+    HkGamescreen w{{s.league, &setup, &s.words, &s.monthNames, s.tmp.path(), s.tmp.path()}};
+    CoachedGame game;
+    platform::qt::ScopedScriptedDialogs dialogs;
+    std::function<void(QDialog&)> onModal = [](QDialog&) {};
+    int modals = 0;
+
+    explicit Window(std::uint64_t seed = 2025)
+        : s(seed), game(w, *s.game, s.league, *s.era, s.dice, s.services, nullptr, &setup) {
+        s.game->Sides.SideControl = {"", "C", "H"};
+        game.setTickInterval(0);
+        game.modalHook = [this](QDialog& d) {
+            ++modals;
+            onModal(d);
+        };
+        w.resize(1300, 850);
+        w.show();
+        game.start();
+    }
+    engine::Game& g() { return *s.game; }
+    // Runs to the user's next decision, which the computer then takes while `keepGoing` holds.
+    CoachStep playOnWhile(const std::function<bool()>& keepGoing) {
+        for (int n = 0; n < 5000; ++n) {
+            const CoachStep step = game.runUntilHumanTurn();
+            if (step != CoachStep::HumanTurn || !keepGoing()) return step;
+            w.CPUCommand->click();
+        }
+        return game.lastStep();
+    }
+};
+
+TEST(CoachingExtrasWindow, ZoomToTheEndOfThePeriodStopsAtZeroAndContinueGoesOn) {
+    Window f;
+    ASSERT_EQ(f.game.runUntilHumanTurn(), CoachStep::HumanTurn);
+    f.w.ZoomMenu[3]->trigger();  // "End 1st Period"
+    EXPECT_EQ(f.w.ZoomMenu[3]->text(), "End 1st Period");
+    EXPECT_EQ(f.game.runUntilHumanTurn(), CoachStep::Stopped);
+    EXPECT_EQ(f.g().clock.CurrentPeriod, 1);
+    EXPECT_EQ(f.g().clock.PeriodSecondsLeft, 0);
+    EXPECT_EQ(f.w.ClockLabel->text(), "00.0");  // the clock stands at the period's end
+    EXPECT_TRUE(f.w.PauseCommand->isVisible());
+    EXPECT_EQ(f.w.PauseCommand->text(), "Continue");
+    EXPECT_EQ(f.g().modes.ZoomTarget, Word::None);
+    // Nothing runs until "Continue".
+    EXPECT_EQ(f.game.runUntilHumanTurn(), CoachStep::Stopped);
+
+    f.w.PauseCommand->click();
+    EXPECT_FALSE(f.w.PauseCommand->isVisible());
+    EXPECT_EQ(f.game.runUntilHumanTurn(), CoachStep::HumanTurn);
+    EXPECT_EQ(f.g().clock.CurrentPeriod, 2);
+
+    // A point already passed is disabled in the menu, and refused by the handler.
+    EXPECT_FALSE(f.w.ZoomMenu[1]->isEnabled());
+    EXPECT_TRUE(f.w.ZoomMenu[7]->isEnabled());
+    EXPECT_EQ(f.game.zoom(1), gamescreen::GameCoach::ZoomStart::Invalid);  // "1st Period - 5 Minutes"
+    ASSERT_EQ(f.dialogs.shown.size(), 1u);
+    EXPECT_EQ(f.dialogs.shown[0].text, "Invalid Zoom Choice!");
+    EXPECT_EQ(f.dialogs.shown[0].title, "Invalid Zoom Choice!");
+    EXPECT_EQ(f.g().modes.ZoomTarget, Word::None);
+    EXPECT_EQ(f.game.runUntilHumanTurn(), CoachStep::HumanTurn);
+}
+
+TEST(CoachingExtrasWindow, ZoomToATimedPointStopsJustPastIt) {
+    Window f(7);
+    ASSERT_EQ(f.game.runUntilHumanTurn(), CoachStep::HumanTurn);
+    f.w.ZoomMenu[1]->trigger();  // "1st Period - 5 Minutes"
+    EXPECT_EQ(f.game.runUntilHumanTurn(), CoachStep::Stopped);
+    EXPECT_EQ(f.g().clock.CurrentPeriod, 1);
+    EXPECT_LT(f.g().clock.PeriodSecondsLeft, 300);
+    EXPECT_GT(f.g().clock.PeriodSecondsLeft, 180);  // one play past the point, not much more
+}
+
+TEST(CoachingExtrasWindow, GoalieButtonEmptiesTheNetForSixSkatersAndPutsTheGoalieBack) {
+    Window f;
+    ASSERT_EQ(f.game.runUntilHumanTurn(), CoachStep::HumanTurn);
+    ASSERT_EQ(f.g().flow.PuckSide, 2);
+    const int goalie = f.s.slotAt(2, 6);
+    f.w.PullGoalieCommand->click();
+    EXPECT_EQ(f.g().ice.ExtraAttacker[2], 1);
+    EXPECT_NE(f.s.slotAt(2, 6), goalie);
+    EXPECT_EQ(f.g().Sides.SidePlayers[2][at(f.s.slotAt(2, 6))].PlaysGoal, 0);
+    EXPECT_EQ(f.w.IceStatusLabel->text(), "5-6");
+    f.w.PullGoalieCommand->click();
+    EXPECT_EQ(f.s.slotAt(2, 6), goalie);
+    EXPECT_EQ(f.w.IceStatusLabel->text(), "5-5");
+    EXPECT_TRUE(f.dialogs.shown.empty());
+
+    // After the side's own icing the change is refused with the rule's message.
+    f.g().incident.IcingLineLock[2] = 1;
+    EXPECT_EQ(f.game.pullGoalie(), CommandResult::RulesForbid);
+    ASSERT_EQ(f.dialogs.shown.size(), 1u);
+    EXPECT_EQ(f.dialogs.shown[0].text, "You may not change lines after icing!");
+    EXPECT_EQ(f.dialogs.shown[0].title, "Invalid Choice!");
+    EXPECT_EQ(f.s.slotAt(2, 6), goalie);
+    // Out of the user's turn nothing changes.
+    f.g().incident.IcingLineLock[2] = 0;
+    f.g().Sides.SideControl[2] = "C";
+    EXPECT_EQ(f.game.pullGoalie(), CommandResult::NotYourTurn);
+    EXPECT_EQ(f.s.slotAt(2, 6), goalie);
+}
+
+TEST(CoachingExtrasWindow, TheShootoutListOffersEligibleShootersAndTheirPickShoots) {
+    Window f;
+    ASSERT_EQ(f.game.runUntilHumanTurn(), CoachStep::HumanTurn);
+    engine::Game& g = f.g();
+    // The user's side shoots in a shootout; two of its skaters have shot already.
+    g.flow.PlaySituation = Word::Shootout;
+    g.flow.PuckSide = 2;
+    g.flow.DefendingSide = 1;
+    engine::GameContext ctx = f.game.context();
+    ctx.participants.PickShootoutShooter(ctx);
+    const int proposed = g.ice.ActingSlot;
+    ASSERT_NE(proposed, 0);
+    std::vector<int> shot;
+    for (int slot = 1; slot <= core::kSideSlots && shot.size() < 2; ++slot)
+        if (slot != proposed && g.Sides.SidePlayers[2][at(slot)].TeamNumber == g.Sides.SideTeam[2] &&
+            g.Sides.SidePlayers[2][at(slot)].PlaysGoal == 0 && g.Sides.AvailableFlags[2][at(slot)] == 0) {
+            g.participants.ShootoutShotTaken[2][at(slot)] = 1;
+            shot.push_back(slot);
+        }
+    ASSERT_EQ(f.game.runUntilHumanTurn(), CoachStep::HumanTurn);
+    ASSERT_TRUE(f.w.ShootOutPlayCallPicture->isVisible());
+    const gamescreen::ShootoutListView list = gamescreen::FillShootoutList(g);
+    ASSERT_EQ(f.w.ShootOutList->count(), static_cast<int>(list.rows.size()));
+    for (int row = 0; row < f.w.ShootOutList->count(); ++row) {
+        const int slot = f.w.ShootOutList->itemData(row).toInt();
+        EXPECT_EQ(g.Sides.SidePlayers[2][at(slot)].PlaysGoal, 0);
+        EXPECT_EQ(std::count(shot.begin(), shot.end(), slot), 0);
+    }
+    EXPECT_EQ(f.w.ShootOutList->currentData().toInt(), proposed);
+
+    // A slot the list does not offer is refused; the user's pick takes the attempt.
+    EXPECT_EQ(f.game.chooseShootoutShooter(shot[0]), CommandResult::NotAvailable);
+    const int last = f.w.ShootOutList->count() - 1;
+    const int picked = f.w.ShootOutList->itemData(last).toInt();
+    ASSERT_NE(picked, proposed);
+    emit f.w.ShootOutList->activated(last);
+    EXPECT_EQ(g.ice.ActingSlot, picked);
+    f.w.ShootOutCommand->click();
+    EXPECT_EQ(g.participants.ShootoutShotTaken[2][at(picked)], 1);
+    EXPECT_EQ(g.participants.ShootoutShotTaken[2][at(proposed)], 0);
+}
+
+TEST(CoachingExtrasWindow, TheGoaliePenaltyServerIsChosenInItsWindowAfterThePlay) {
+    Window f;
+    ASSERT_EQ(f.game.runUntilHumanTurn(), CoachStep::HumanTurn);
+    engine::Game& g = f.g();
+    // The play just shown gave the user's goalie a minor, served by the centre.
+    g.participants.GoaliePenalty = 1;
+    g.penalty.GoalieServerSide = 2;
+    g.participants.PlayedOnIceSlots[2] = g.ice.OnIceSlots[2];
+    g.participants.PlayedOnIceSlots[2][5] = 0;
+    const int server = f.s.slotAt(2, 2), chosen = f.s.slotAt(2, 1);
+    g.penalty.GoalieServerSlot = server;
+    g.box.PenaltyBoxSeconds[2][at(server)] = 120;
+    g.box.PenaltyKindCode[2][at(server)] = 1;
+    f.onModal = [&](QDialog& d) {
+        auto* chooser = qobject_cast<gamescreen::ui::HkGoaliePenaltyServer*>(&d);
+        ASSERT_NE(chooser, nullptr);
+        EXPECT_EQ(chooser->PlayerList->count(), 5);
+        EXPECT_EQ(chooser->PlayerList->item(4)->text(), QString(37, '-'));
+        chooser->PlayerList_DblClick(4);  // an empty place: refused, the window stays
+        EXPECT_EQ(chooser->chosenSlot(), 0);
+        chooser->PlayerList_DblClick(0);
+    };
+    f.game.runUntilHumanTurn();
+    EXPECT_EQ(f.modals, 1);
+    ASSERT_EQ(f.dialogs.shown.size(), 1u);
+    EXPECT_EQ(f.dialogs.shown[0].text, "You must select a skater!");
+    EXPECT_EQ(f.dialogs.shown[0].title, "Invalid Choice!");
+    EXPECT_EQ(g.box.PenaltyBoxSeconds[2][at(chosen)], 120);
+    EXPECT_EQ(g.box.PenaltyBoxSeconds[2][at(server)], 0);
+    // Offered once for the penalty.
+    f.game.runUntilHumanTurn();
+    EXPECT_EQ(f.modals, 1);
+}
+
+TEST(CoachingExtrasWindow, ThePeriodRecapAndTheStartingLineupsAreShownWhenDue) {
+    Window f;
+    f.setup.ShowPregameLineups = 1;
+    f.setup.ShowPeriodRecaps = 1;
+    int lineups = 0;
+    gamescreen::ui::HkPeriodRecap* recapSeen = nullptr;
+    QString recapTitle, recapShots;
+    f.onModal = [&](QDialog& d) {
+        if (auto* recap = qobject_cast<gamescreen::ui::HkPeriodRecap*>(&d)) {
+            recapSeen = recap;
+            recapTitle = recap->PeridoRecapLabelQuarter->text();
+            recapShots = recap->StatLabel[0]->text();
+            recap->HidePeriodRecapPictureCommand->click();
+            EXPECT_FALSE(recap->isVisible());
+        } else {
+            ++lineups;
+        }
+    };
+    ASSERT_EQ(f.game.runUntilHumanTurn(), CoachStep::HumanTurn);
+    EXPECT_EQ(lineups, 1);
+    EXPECT_TRUE(f.g().control.StartingLineupsShown);
+    // Zoom to the period's end: the recap of the 1st follows at the next decision.
+    f.w.ZoomMenu[3]->trigger();
+    ASSERT_EQ(f.game.runUntilHumanTurn(), CoachStep::Stopped);
+    f.w.PauseCommand->click();
+    f.game.runUntilHumanTurn();
+    ASSERT_NE(recapSeen, nullptr);
+    EXPECT_EQ(recapTitle, "1st Period Stats");
+    EXPECT_EQ(recapShots.toInt(), f.g().marks.ShotsByPeriod[1][1]);
+    EXPECT_FALSE(f.g().clock.PeriodRecapPending);
+    EXPECT_EQ(lineups, 1);
+}
+
+TEST(CoachingExtrasWindow, GamePreviewPlayNowAndCancel) {
+    pelvane::test::QtTestAppMember app;
+    pelvane::test::SampleGame s;
+    core::GameRecord game;
+    game.VisitorTeam = 1;
+    game.HomeTeam = 2;
+    s.league.ScheduleGames.assign(1, game);
+    gamescreen::ui::HkUpcomingGamePreview preview;
+    preview.Form_Activate(gamescreen::GamePreviewOf(s.league, 1, "Oct 12", "L", s.tmp.path()));
+    EXPECT_EQ(preview.GameDateLabel->text(), "Oct 12");
+    EXPECT_FALSE(preview.PlayNowChosen);
+    preview.show();
+    preview.OkCommand->click();
+    EXPECT_FALSE(preview.isVisible());
+    EXPECT_FALSE(preview.PlayNowChosen);
+    preview.Form_Activate(gamescreen::GamePreviewOf(s.league, 1, "Oct 12", "L", s.tmp.path()));
+    preview.show();
+    preview.PlayNowCommand->click();
+    EXPECT_TRUE(preview.PlayNowChosen);
+    EXPECT_FALSE(preview.isVisible());
+    // No game selected: the window hides itself.
+    preview.show();
+    preview.Form_Activate(gamescreen::GamePreviewOf(s.league, 0, "", "L", s.tmp.path()));
+    EXPECT_FALSE(preview.isVisible());
+}
+
+}  // namespace

@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "gamescreen/ui/HKDESCRIPS.h"
+#include "platform/qt/Dialogs.h"
+#include "tests/support/QtTestApp.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using gamescreen::ui::HKDESCRIPS;
+using platform::qt::Answer;
+
+// The editor over a fresh program folder whose active file is the standard one.
+struct Editor {
+    pelvane::test::QtTestAppMember app;
+    pelvane::test::TempFolder tmp;
+    core::PhraseTable table;
+    core::DefaultPhraseList defaults;
+    core::SeasonMonthNameList months;
+    std::string fileName = "HKpbp.HKp";
+    int setupSaves = 0;
+    platform::qt::ScopedScriptedDialogs dialogs;
+    HKDESCRIPS w{{table, defaults, months, fileName, tmp.path(), [this] { ++setupSaves; }}};
+
+    Editor() { w.Form_Activate(); }
+
+    // The wording stored in a phrase file for (kind, variant).
+    std::string stored(const std::string& file, int kind, int variant) {
+        core::PhraseTable t;
+        core::DefaultPhraseList d;
+        core::SeasonMonthNameList m;
+        std::string name = file;
+        core::LoadPlayByPlayPhrases(t, d, m, name, tmp.path());
+        return t.get(kind, variant);
+    }
+};
+
+TEST(PhraseEditorWindow, AnEditIsSavedAndARowTooLongIsRefusedWithAClearMessage) {
+    Editor f;
+    EXPECT_EQ(f.w.PBPlist->count(), 223);
+    EXPECT_TRUE(f.w.PBPlist->item(0)->text().startsWith("1 "));
+    EXPECT_EQ(f.w.Label8->text(), "Play-by-play file: HKpbp.HKp");
+    f.w.PBPlist->setCurrentRow(6);  // kind 7
+    EXPECT_EQ(f.w.editor().currentKind(), 7);
+    EXPECT_EQ(f.w.PBPframe->title(), "'" + QString::fromStdString(f.defaults[7]) + "'");
+
+    f.w.PBPtext[3]->setText("drives it home");
+    // A row past the 40 places a phrase file holds is refused with a message, never cut silently.
+    f.w.PBPtext[4]->setMaxLength(100);
+    const QString before = f.w.PBPtext[4]->text();
+    f.w.PBPtext[4]->setText(QString(41, 'x'));
+    ASSERT_EQ(f.dialogs.shown.size(), 1u);
+    EXPECT_EQ(f.dialogs.shown[0].text, "A phrase may be at most 40 characters long!");
+    EXPECT_EQ(f.w.PBPtext[4]->text(), before);
+    EXPECT_EQ(f.w.PBPtext[5]->maxLength(), 40);
+
+    f.w.SAVECommand->click();
+    EXPECT_EQ(f.stored("HKpbp.HKp", 7, 3), "drives it home");
+    EXPECT_EQ(f.stored("HKpbp.HKp", 7, 4), before.toStdString());
+
+    // Cancel drops an edit: the next activation shows the file's wording.
+    f.w.Form_Activate();
+    f.w.PBPlist->setCurrentRow(6);
+    f.w.PBPtext[3]->setText("never kept");
+    f.w.CANCELCommand->click();
+    f.w.Form_Activate();
+    f.w.PBPlist->setCurrentRow(6);
+    EXPECT_EQ(f.w.PBPtext[3]->text(), "drives it home");
+}
+
+TEST(PhraseEditorWindow, SaveAsWritesAFullFileThatBecomesActiveAndOnlyBareNamesAreTaken) {
+    Editor f;
+    f.w.SaveAsCommand->click();
+    EXPECT_FALSE(f.w.SaveAsFrame->isHidden());
+    EXPECT_EQ(f.w.SaveAsText->text(), "NewPbpFile");
+    struct Case {
+        const char* typed;
+        const char* message;  // nullptr: saved
+        const char* file;
+    };
+    const Case cases[] = {
+        {"../Elsewhere", "Please type a file name without a folder!", nullptr},
+        {"   ", nullptr, nullptr},  // an empty name only beeps
+        {"Test", nullptr, "Test.HKp"},
+        {"Other.HKp", nullptr, "Other.HKp"},  // no second extension
+        {"Third.hkp", nullptr, "Third.hkp.HKp"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        f.dialogs.shown.clear();
+        f.dialogs.beeps = 0;
+        f.w.SaveAsText->setText(c.typed);
+        f.w.SmallSaveAsCommandCommand->click();
+        if (c.message) {
+            ASSERT_EQ(f.dialogs.shown.size(), 1u);
+            EXPECT_EQ(f.dialogs.shown[0].text, c.message);
+        } else if (!c.file) {
+            EXPECT_EQ(f.dialogs.beeps, 1);
+        } else {
+            EXPECT_EQ(fs::file_size(f.tmp.path() / c.file), 200000u);
+            EXPECT_EQ(f.fileName, c.file);  // the new file is the active one
+            EXPECT_EQ(f.w.Label8->text().toStdString(), std::string("Play-by-play file: ") + c.file);
+            EXPECT_TRUE(f.w.SaveAsFrame->isHidden());
+        }
+    }
+    EXPECT_FALSE(fs::exists(f.tmp.path().parent_path() / "Elsewhere.HKp"));
+    EXPECT_EQ(f.w.PbpFileList->findItems("Test.HKp", Qt::MatchExactly).size(), 1);
+}
+
+TEST(PhraseEditorWindow, ChoosingAFileAsksFirstAndDeletingLeavesTheStandardFileActive) {
+    Editor f;
+    f.w.SaveAsText->setText("Mine");
+    f.w.SmallSaveAsCommandCommand->click();
+    ASSERT_EQ(f.fileName, "Mine.HKp");
+    f.w.PBPlist->setCurrentRow(0);
+    f.w.PBPtext[2]->setText("an edit not to be saved");
+    const int standard = f.w.PbpFileList->row(f.w.PbpFileList->findItems("HKpbp.HKp", Qt::MatchExactly)[0]);
+
+    // No: nothing is saved and the active file stays.
+    f.dialogs.answers = {Answer::No};
+    f.w.PbpFileList_Click(standard);
+    EXPECT_EQ(f.dialogs.shown.back().text, "Change play-by-play file to HKpbp.HKp?");
+    EXPECT_EQ(f.fileName, "Mine.HKp");
+    EXPECT_NE(f.stored("Mine.HKp", 1, 2), "an edit not to be saved");
+
+    // Delete the chosen file: asked, then the standard file is active.
+    f.dialogs.answers = {Answer::Yes};
+    f.w.DeleteCommand->click();
+    EXPECT_EQ(f.dialogs.shown.back().text, "Delete Mine.HKp?");
+    EXPECT_FALSE(fs::exists(f.tmp.path() / "Mine.HKp"));
+    EXPECT_EQ(f.fileName, "HKpbp.HKp");
+    // The standard file is never deleted.
+    f.w.DeleteCommand->click();
+    EXPECT_EQ(f.dialogs.shown.back().text, "You may not delete the standard play-by-play file!");
+    EXPECT_TRUE(fs::exists(f.tmp.path() / "HKpbp.HKp"));
+}
+
+TEST(PhraseEditorWindow, SearchFindsPhrasesBeginningInTheFirstFortyPlaces) {
+    Editor f;
+    f.w.SEARCHText->clear();
+    f.w.SearchCommand->click();
+    EXPECT_EQ(f.w.SearchList->count(), 5000);
+    f.w.PBPlist->setCurrentRow(8);  // kind 9
+    f.w.PBPtext[5]->setText("a Zebra crossing");
+    f.w.SEARCHText->setText("zEBRA");
+    f.w.SearchCommand->click();
+    ASSERT_EQ(f.w.SearchList->count(), 1);
+    EXPECT_EQ(f.w.SearchList->item(0)->text(), "  9 a Zebra crossing");
+    // "Set Default PBP" puts every variant back to the kind's built-in wording.
+    f.w.Command1->click();
+    f.w.SearchCommand->click();
+    EXPECT_EQ(f.w.SearchList->count(), 0);
+}
+
+}  // namespace
