@@ -140,7 +140,20 @@ void RunPenaltyBox(GameContext& ctx) {
     Game& g = ctx.game;
     // Whoever leaves the box below leaves a place for the line change to fill.
     std::array<std::array<bool, core::kSideSlots + 1>, 3> boxedBefore{};
-    ForEachPlayer(g, [&](BoxView& b) { boxedBefore[b.side][b.slot] = b.inBox() == 1; });
+    bool anyBoxed = false;
+    ForEachPlayer(g, [&](BoxView& b) {
+        boxedBefore[b.side][b.slot] = b.inBox() == 1;
+        anyBoxed = anyBoxed || b.inBox() == 1;
+    });
+    if (!anyBoxed) {
+        // Every step below works on boxed players but this one: a finished wait becomes a
+        // wait for now.
+        ForEachPlayer(g, [](BoxView& b) {
+            if (b.seconds() < 1 && b.misconduct() < 1 && b.stoppageWait() == kStoppageWaiting)
+                b.stoppageWait() = kWaitingNow;
+        });
+        return;
+    }
     RunPenaltyBoxSteps(ctx);
     ForEachPlayer(g, [&](BoxView& b) {
         if (boxedBefore[b.side][b.slot] && b.inBox() != 1) g.units.PenaltyExpired = 1;
