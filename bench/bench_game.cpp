@@ -213,6 +213,17 @@ void BM_HeadlessGameDetail(benchmark::State& state) {
         std::fprintf(stderr, "  %-22s call %-16s %6.2f\n", std::string(engine::Text(k.first)).c_str(),
                      std::string(engine::Text(k.second)).c_str(), c / tg);
 }
+// With PELVANE_BENCH_GAMES=N, a run of exactly N whole games (the same games every time), so an
+// instruction count under a profiler compares one build with another.
+const bool kFixedRunRegistered = [] {
+    const char* games = std::getenv("PELVANE_BENCH_GAMES");
+    if (games != nullptr && std::atoi(games) > 0)
+        benchmark::RegisterBenchmark("BM_HeadlessGameFixedRun", BM_HeadlessGame)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(std::atoi(games));
+    return true;
+}();
+
 // Registered only when asked for: the table is for tracing, not for the speed figures.
 const bool kDetailRegistered = [] {
     if (std::getenv("PELVANE_BENCH_DETAIL") != nullptr)

@@ -3,15 +3,17 @@
 // the first half of the schedule, so the growth with the schedule shows), then the played
 // season's league averages per team-game beside the era averages of the league's year.
 //
-//     bench_season [--keep-league=DIR] [--short-games] [benchmark flags]
+//     bench_season [--keep-league=DIR] [--short-games] [--games=N] [benchmark flags]
 //
 // --keep-league copies the league as the last run left it into DIR (created, emptied first), so
 // its files can be inspected. --short-games ends each game after its first plays with a 1-0 home
-// win, which times loading, the loop and the posting alone.
+// win, which times loading, the loop and the posting alone. --games=N plays only the schedule's
+// first N games, once, short enough to run under a profiler.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -109,7 +111,7 @@ void BM_AutoplaySeason(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_AutoplaySeason)->Arg(656)->Arg(1312)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+int fixedGames = 0;
 
 void reportAverages() {
     const SeasonTotals& t = lastSeason;
@@ -145,12 +147,20 @@ int main(int argc, char** argv) {
         const std::string arg = argv[i];
         if (arg.rfind(keep, 0) == 0)
             keepFolder = fs::absolute(arg.substr(keep.size()));
+        else if (arg.rfind("--games=", 0) == 0)
+            fixedGames = std::atoi(arg.c_str() + 8);
         else if (arg == "--short-games")
             shortGames = true;
         else
             argv[kept++] = argv[i];
     }
     argc = kept;
+    auto* season = benchmark::RegisterBenchmark("BM_AutoplaySeason", BM_AutoplaySeason);
+    if (fixedGames > 0)
+        season->Arg(fixedGames);
+    else
+        season->Arg(656)->Arg(1312);
+    season->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -173,6 +173,7 @@ void RestoreStoredGame(const StoredGame& b, engine::Game& game, bool addToSeason
         entry.Team = e.Team;
         entry.Strength = e.Strength;
         entry.Kind = e.Kind;
+        entry.Type = engine::PlayLogKindOf(e.Kind);
         entry.Text = e.Text;
     }
     const int penalties = std::min<int>(static_cast<int>(b.PenaltySummaryLines.size()),

@@ -1,5 +1,6 @@
 #include "season/RecordsPosting.h"
 
+#include <array>
 #include <utility>
 
 #include "platform/Numbers.h"
@@ -28,41 +29,96 @@ std::string abbreviationOf(const core::League& league, int team) {
 
 }  // namespace
 
-int RecordCategoryValue(const std::string& categoryName, const core::PlayerRecord& p, int kind) {
+RecordFigure RecordFigureOf(std::string_view categoryName) {
+    static constexpr std::pair<std::string_view, RecordFigure> kNames[] = {
+        {"goals", RecordFigure::Goals},
+        {"assists", RecordFigure::Assists},
+        {"shots", RecordFigure::Shots},
+        {"points", RecordFigure::Points},
+        {"pim", RecordFigure::PenaltyMinutes},
+        {"plus/minus", RecordFigure::PlusMinus},
+        {"faceoffs won", RecordFigure::FaceoffsWon},
+        {"faceoffs lost", RecordFigure::FaceoffsLost},
+        {"hits", RecordFigure::Hits},
+        {"blocks", RecordFigure::Blocks},
+        {"takeaways", RecordFigure::Takeaways},
+        {"missed net", RecordFigure::MissedNet},
+        {"shifts", RecordFigure::Shifts},
+        {"giveaways", RecordFigure::Giveaways},
+        {"power play goals", RecordFigure::PowerPlayGoals},
+        {"power play assists", RecordFigure::PowerPlayAssists},
+        {"shorthand goals", RecordFigure::ShorthandGoals},
+        {"shorthand assists", RecordFigure::ShorthandAssists},
+        {"fights", RecordFigure::Fights},
+        {"total penalties", RecordFigure::TotalPenalties},
+        {"minor penalties", RecordFigure::MinorPenalties},
+        {"major penalties", RecordFigure::MajorPenalties},
+        {"saves", RecordFigure::Saves},
+        {"goals allowed", RecordFigure::GoalsAllowed},
+    };
+    const std::string name = platform::asciiLower(std::string(categoryName));
+    for (const auto& [n, figure] : kNames)
+        if (name == n) return figure;
+    return RecordFigure::None;
+}
+
+int RecordFigureValue(RecordFigure figure, const core::PlayerRecord& p, int kind) {
     const auto& s = p.Stats[core::PlayerRecord::kindIndex(kind)];
     const bool season = kind == 2;
-    const int fights = season ? p.ReplayFights : p.CurrentGameFights;
     const int minors = season ? p.ReplayMinors : p.GameMinors;
     const int majors = season ? p.ReplayMajors : p.GameMajors;
-    const std::string name = platform::asciiLower(categoryName);
-    const std::pair<const char*, int> values[] = {
-        {"goals", s.Goals},
-        {"assists", s.Assists},
-        {"shots", s.ShotsOnGoal},
-        {"points", s.Goals + s.Assists},
-        {"pim", s.PenaltyMinutes},
-        {"plus/minus", s.PlusMinus},
-        {"faceoffs won", s.FaceoffsWon},
-        {"faceoffs lost", s.FaceoffsLost},
-        {"hits", s.Hits},
-        {"blocks", s.BlockedShots},
-        {"takeaways", s.Takeaways},
-        {"missed net", s.MissedShots},
-        {"shifts", s.Shifts},
-        {"giveaways", s.Giveaways},
-        {"power play goals", s.PowerPlayGoals},
-        {"power play assists", s.PowerPlayAssists},
-        {"shorthand goals", s.ShortHandedGoals},
-        {"shorthand assists", s.ShortHandedAssists},
-        {"fights", fights},
-        {"total penalties", minors + majors},
-        {"minor penalties", minors},
-        {"major penalties", majors},
-        {"saves", s.Saves},
-        {"goals allowed", s.GoalsAgainst},
-    };
-    for (const auto& [n, v] : values)
-        if (name == n) return v;
+    switch (figure) {
+        case RecordFigure::None:
+            return 0;
+        case RecordFigure::Goals:
+            return s.Goals;
+        case RecordFigure::Assists:
+            return s.Assists;
+        case RecordFigure::Shots:
+            return s.ShotsOnGoal;
+        case RecordFigure::Points:
+            return s.Goals + s.Assists;
+        case RecordFigure::PenaltyMinutes:
+            return s.PenaltyMinutes;
+        case RecordFigure::PlusMinus:
+            return s.PlusMinus;
+        case RecordFigure::FaceoffsWon:
+            return s.FaceoffsWon;
+        case RecordFigure::FaceoffsLost:
+            return s.FaceoffsLost;
+        case RecordFigure::Hits:
+            return s.Hits;
+        case RecordFigure::Blocks:
+            return s.BlockedShots;
+        case RecordFigure::Takeaways:
+            return s.Takeaways;
+        case RecordFigure::MissedNet:
+            return s.MissedShots;
+        case RecordFigure::Shifts:
+            return s.Shifts;
+        case RecordFigure::Giveaways:
+            return s.Giveaways;
+        case RecordFigure::PowerPlayGoals:
+            return s.PowerPlayGoals;
+        case RecordFigure::PowerPlayAssists:
+            return s.PowerPlayAssists;
+        case RecordFigure::ShorthandGoals:
+            return s.ShortHandedGoals;
+        case RecordFigure::ShorthandAssists:
+            return s.ShortHandedAssists;
+        case RecordFigure::Fights:
+            return season ? p.ReplayFights : p.CurrentGameFights;
+        case RecordFigure::TotalPenalties:
+            return minors + majors;
+        case RecordFigure::MinorPenalties:
+            return minors;
+        case RecordFigure::MajorPenalties:
+            return majors;
+        case RecordFigure::Saves:
+            return s.Saves;
+        case RecordFigure::GoalsAllowed:
+            return s.GoalsAgainst;
+    }
     return 0;
 }
 
@@ -107,7 +163,16 @@ void InsertGameRecordEntry(core::RecordsBookRecord& r, int value, const std::str
 
 void CheckPlayerGameRecords(core::RecordsBook& book, const core::League& league, const core::GameSides& sides,
                             const core::PerSlot<std::int32_t>& timeOnIce, const RecordsDate& date) {
+    // Each category's figure is found from its name once per game, not once per player.
     const auto& names = core::RecordCategoryNames();
+    // A category without a name is not checked; a named one the check does not fill counts 0.
+    std::array<RecordFigure, kCheckedCategories + 1> figures{};
+    std::array<bool, kCheckedCategories + 1> named{};
+    for (int c = 1; c <= kCheckedCategories && static_cast<std::size_t>(c) < names.size(); ++c) {
+        const std::string& name = names[static_cast<std::size_t>(c)];
+        named[static_cast<std::size_t>(c)] = !name.empty();
+        figures[static_cast<std::size_t>(c)] = RecordFigureOf(name);
+    }
     for (std::size_t side = 1; side <= 2; ++side) {
         const int teamNumber = sides.SideTeam[side];
         const std::string team = abbreviationOf(league, teamNumber);
@@ -117,10 +182,8 @@ void CheckPlayerGameRecords(core::RecordsBook& book, const core::League& league,
             if (timeOnIce[side][slot] == 0 || p.TeamNumber != teamNumber) continue;
             for (int kind = 2; kind <= 3; ++kind)
                 for (int c = 1; c <= kCheckedCategories; ++c) {
-                    if (static_cast<std::size_t>(c) >= names.size() ||
-                        names[static_cast<std::size_t>(c)].empty())
-                        continue;
-                    const int value = RecordCategoryValue(names[static_cast<std::size_t>(c)], p, kind);
+                    if (!named[static_cast<std::size_t>(c)]) continue;
+                    const int value = RecordFigureValue(figures[static_cast<std::size_t>(c)], p, kind);
                     auto& list = book.Record(c, kind);
                     if (value <= list.RecordValues[kListSize - 1]) continue;
                     if (kind == 2)

@@ -1,8 +1,10 @@
 #pragma once
 // Single-game and season records after a league game: each player who played is compared with
 // the records book, section by section, and a better value takes its place in the list of five.
+#include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "core/league/League.h"
 #include "core/records/RecordsBook.h"
@@ -17,9 +19,39 @@ struct RecordsDate {
     int Year = 0;
 };
 
-// The value a player's block of one statistics kind (2 season, 3 game) gives a category, found
-// by the category's name; 0 for a category the check does not fill.
-int RecordCategoryValue(const std::string& categoryName, const core::PlayerRecord& player, int kind);
+// The player figure a records category keeps, found once from the category's name (any case);
+// None for a category the check does not fill.
+enum class RecordFigure : std::uint8_t {
+    None,
+    Goals,
+    Assists,
+    Shots,
+    Points,
+    PenaltyMinutes,
+    PlusMinus,
+    FaceoffsWon,
+    FaceoffsLost,
+    Hits,
+    Blocks,
+    Takeaways,
+    MissedNet,
+    Shifts,
+    Giveaways,
+    PowerPlayGoals,
+    PowerPlayAssists,
+    ShorthandGoals,
+    ShorthandAssists,
+    Fights,
+    TotalPenalties,
+    MinorPenalties,
+    MajorPenalties,
+    Saves,
+    GoalsAllowed,
+};
+RecordFigure RecordFigureOf(std::string_view categoryName);
+
+// The value a player's block of one statistics kind (2 season, 3 game) gives a figure; 0 for None.
+int RecordFigureValue(RecordFigure figure, const core::PlayerRecord& player, int kind);
 
 // Enters a season value (kind 2): a player already listed (name and team) has his value raised
 // in place, anyone else takes entry 5; the list is then sorted.

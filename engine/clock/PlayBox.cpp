@@ -1,6 +1,5 @@
 #include "engine/clock/PlayBox.h"
 
-#include <cctype>
 #include <cstdlib>
 #include <string>
 
@@ -78,10 +77,7 @@ void FixLoggedGoalClock(Game& g) {
     const int index = g.log.PlayLogIndex;
     if (index < 2 || index > kPlayLogCapacity) return;
     PlayLogEntry& before = g.log.PlayLog[static_cast<std::size_t>(index - 1)];
-    std::string kind(before.Kind.view());
-    while (!kind.empty() && kind.back() == ' ') kind.pop_back();
-    for (char& c : kind) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    if (kind == "GOAL" && before.Clock == "-----")
+    if (IsGoalKind(before.Type) && before.Clock == "-----")
         before.Clock = g.log.PlayLog[static_cast<std::size_t>(index)].Clock.view();
 }
 

@@ -11,6 +11,7 @@
 //
 // The game's own words are `Word` values (GameWords.h) and its yes/no flags are bools; their
 // text appears only where the game shows or stores them.
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -60,6 +61,43 @@ struct FixedText {
     bool operator==(std::string_view text) const { return view() == text; }
 };
 
+// What a play-log entry records, compared as a value; the log keeps its text (a deflected goal is
+// logged as "GOAL", any other as "Goal").
+enum class PlayLogKind : std::uint8_t {
+    None,
+    Shot,
+    Goal,
+    DeflectedGoal,
+    Penalty,
+    Faceoff,
+    Takeaway,
+    Giveaway,
+    Hit,
+    Frozen,
+};
+inline constexpr std::array<std::string_view, 10> kPlayLogKindTexts = {
+    "", "Shot", "Goal", "GOAL", "Penalty", "Faceoff", "Takeaway", "Giveaway", "Hit", "Frozen"};
+inline bool IsGoalKind(PlayLogKind k) { return k == PlayLogKind::Goal || k == PlayLogKind::DeflectedGoal; }
+// The kind of a stored entry read back (its text in any case, padded); None for one not listed.
+inline PlayLogKind PlayLogKindOf(std::string_view text) {
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    const auto same = [](std::string_view a, std::string_view b) {
+        if (a.size() != b.size()) return false;
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            const auto lower = [](char c) {
+                return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+            };
+            if (lower(a[i]) != lower(b[i])) return false;
+        }
+        return true;
+    };
+    if (text == kPlayLogKindTexts[static_cast<std::size_t>(PlayLogKind::DeflectedGoal)])
+        return PlayLogKind::DeflectedGoal;
+    for (std::size_t k = 1; k < kPlayLogKindTexts.size(); ++k)
+        if (same(text, kPlayLogKindTexts[k])) return static_cast<PlayLogKind>(k);
+    return PlayLogKind::None;
+}
+
 // One logged event of the game (shots, goals, faceoffs, hits, takeaways, giveaways, penalties,
 // frozen pucks), as the box score stores it.
 struct PlayLogEntry {
@@ -67,8 +105,14 @@ struct PlayLogEntry {
     FixedText<5> Clock;     // "-----" until the play's end fills it
     FixedText<3> Team;      // team abbreviation
     FixedText<2> Strength;  // "EV", "PP", "PK" or "EN"
-    FixedText<10> Kind;     // "Shot", "Goal", "Faceoff", ...
+    FixedText<10> Kind;     // the kind's text: "Shot", "Goal", "Faceoff", ...
     FixedText<60> Text;
+    PlayLogKind Type = PlayLogKind::None;  // the kind as a value
+
+    void SetKind(PlayLogKind k) {
+        Type = k;
+        Kind = kPlayLogKindTexts[static_cast<std::size_t>(k)];
+    }
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -288,33 +332,53 @@ struct PlayBuffers {
     std::string PlayNotice;     // the game screen's notice label
     std::string PlayLogHeader;  // head of the play for the presenter's running log
     int BufferOverflows = 0;    // lines or entries that found their buffer full
+    // The highest line and entry opened since the last clear: a play uses a few dozen of the
+    // buffers' hundreds, and the clear empties only those.
+    int PbpLinesOpened = 0;
+    int EventSummariesOpened = 0;
 
     // Raises PbpLineCount and returns the line to write; at the capacity it returns the last
     // line again and counts the overflow.
     int NewPbpLine() {
-        if (PbpLineCount < kPbpLineCapacity) return ++PbpLineCount;
+        if (PbpLineCount < kPbpLineCapacity) {
+            ++PbpLineCount;
+            if (PbpLineCount > PbpLinesOpened) PbpLinesOpened = PbpLineCount;
+            return PbpLineCount;
+        }
         ++BufferOverflows;
-        return PbpLineCount = kPbpLineCapacity;
+        return PbpLinesOpened = PbpLineCount = kPbpLineCapacity;
     }
     int NewEventSummaryLine() {
-        if (EventSummaryCount < kEventSummaryCapacity) return ++EventSummaryCount;
+        if (EventSummaryCount < kEventSummaryCapacity) {
+            ++EventSummaryCount;
+            if (EventSummaryCount > EventSummariesOpened) EventSummariesOpened = EventSummaryCount;
+            return EventSummaryCount;
+        }
         ++BufferOverflows;
-        return EventSummaryCount = kEventSummaryCapacity;
+        return EventSummariesOpened = EventSummaryCount = kEventSummaryCapacity;
     }
-    // Empties the play's lines without giving back their storage.
+    // Empties the play's lines without giving back their storage: every line opened since the
+    // last clear, or counted, and the one after it (a line's cue may be set before it opens).
     void ClearPlayLines() {
-        for (auto& s : PbpLines) s.clear();
-        for (auto& s : PbpSpeechLines) s.clear();
-        PbpLineKinds.fill(0);
-        PbpLineTickers.fill(0);
-        PbpLineEvents.fill(0);
-        PbpClockNoteFlags.fill(0);
-        PbpLineZoneSides.fill(0);
-        PbpLineShooters.fill(0);
-        PbpLineNamedSlots.fill(0);
-        PbpLineCount = 0;
-        for (auto& s : EventSummaryLines) s.clear();
-        EventSummaryCount = 0;
+        const auto lastOf = [](int opened, int count, int capacity) {
+            return static_cast<std::size_t>(std::min(std::max(opened, count) + 1, capacity));
+        };
+        const std::size_t lines = lastOf(PbpLinesOpened, PbpLineCount, kPbpLineCapacity);
+        for (std::size_t i = 0; i <= lines; ++i) {
+            PbpLines[i].clear();
+            PbpSpeechLines[i].clear();
+            PbpLineKinds[i] = 0;
+            PbpLineTickers[i] = 0;
+            PbpLineEvents[i] = 0;
+            PbpClockNoteFlags[i] = 0;
+            PbpLineZoneSides[i] = 0;
+            PbpLineShooters[i] = 0;
+            PbpLineNamedSlots[i] = 0;
+        }
+        PbpLineCount = PbpLinesOpened = 0;
+        const std::size_t entries = lastOf(EventSummariesOpened, EventSummaryCount, kEventSummaryCapacity);
+        for (std::size_t i = 0; i <= entries; ++i) EventSummaryLines[i].clear();
+        EventSummaryCount = EventSummariesOpened = 0;
     }
 };
 

@@ -191,7 +191,7 @@ void writeSummaryAndLog(GameContext& ctx, int side, int slot, bool hasMisconduct
     e.Team = abbreviation(ctx, side);
     const int own = g.ice.SkatersOnIce[side], their = g.ice.SkatersOnIce[OtherSide(side)];
     e.Strength = own > their ? "PP" : own < their ? "PK" : "EV";
-    e.Kind = "Penalty";
+    e.SetKind(PlayLogKind::Penalty);
     // The log text is fixed width (60): built on the stack, cut where the entry cuts it.
     char text[96];
     const int n = std::snprintf(

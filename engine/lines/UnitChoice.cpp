@@ -51,15 +51,28 @@ bool DefenceEligible(const Scene& sc, const core::PlayerRecord& p, int slot) {
     return p.PlaysDefense == 1 || (sc.own > sc.other && sc.ctx.game.ice.DefenceFlags[slot] == 1);
 }
 
-// The player holds a place in any unit of the strength being built.
-bool InStrength(const UnitState& units, int side, int slot) {
-    for (int u = units.UnitFirst; u <= units.UnitLast; ++u) {
-        const auto& f = units.LineSlots[u][side];
-        const auto& d = units.PairSlots[u][side];
-        if (f[1] == slot || f[2] == slot || f[3] == slot || d[1] == slot || d[2] == slot) return true;
+// How many places each player holds in the units of the strength being built, kept up to date
+// as places are emptied and filled, so a candidate's test is one look-up.
+class StrengthPlaces {
+public:
+    StrengthPlaces(const UnitState& units, int side) {
+        for (int u = units.UnitFirst; u <= units.UnitLast; ++u) {
+            const auto& f = units.LineSlots[u][side];
+            const auto& d = units.PairSlots[u][side];
+            for (int slot : {f[1], f[2], f[3], d[1], d[2]}) add(slot);
+        }
     }
-    return false;
-}
+    void add(int slot) {
+        if (play::ValidSlot(slot)) ++held_[static_cast<std::size_t>(slot)];
+    }
+    void remove(int slot) {
+        if (play::ValidSlot(slot)) --held_[static_cast<std::size_t>(slot)];
+    }
+    bool holds(int slot) const { return held_[static_cast<std::size_t>(slot)] > 0; }
+
+private:
+    std::array<int, core::kSideSlots + 1> held_{};
+};
 // He already holds another place of the same kind in unit u.
 bool HoldsOtherPlace(const UnitState& units, int side, int u, int pos, int slot) {
     if (ForwardPos(pos)) {
@@ -137,12 +150,12 @@ int LastResortRank(const core::PlayerRecord& p, int u, int pos) {
     return pos == 1 ? p.PowerPlayForwardDepth1 : pos == 3 ? p.PowerPlayForwardDepth2 : 0;
 }
 
-double ScoringFill(const Scene& sc, int u, int pos, int slot) {
+double ScoringFill(const Scene& sc, const StrengthPlaces& places, int u, int pos, int slot) {
     GameContext& ctx = sc.ctx;
     const Game& g = ctx.game;
     const core::PlayerRecord& p = g.Sides.SidePlayers[sc.side][slot];
     const bool fwd = ForwardPos(pos);
-    const bool inStrength = InStrength(g.units, sc.side, slot);
+    const bool inStrength = places.holds(slot);
     double s = 0;
     if (fwd) {
         s += lines::PlaysPosition(p, pos) ? 100 : 0;
@@ -231,6 +244,7 @@ void FillStrength(const Scene& sc) {
         if (pair[1] == pair[2]) pair[1] = pair[2] = 0;
     }
 
+    StrengthPlaces places(units, side);
     for (int u = units.UnitFirst; u <= units.UnitLast; ++u)
         for (int pos = 1; pos <= kUnitPositions; ++pos) {
             int& at = SlotAt(units, u, side, pos);
@@ -238,15 +252,17 @@ void FillStrength(const Scene& sc) {
                 const core::PlayerRecord& p = players[at];
                 if ((ForwardPos(pos) && PowerPlayUnit(u) && p.NeverUseOnPowerPlay == 1) ||
                     (!ForwardPos(pos) && KillUnit(u) && p.NeverUseOnPenaltyKill == 1) ||
-                    (!ForwardPos(pos) && p.NeverUseLateWithLead == 1 && sc.lateLead))
+                    (!ForwardPos(pos) && p.NeverUseLateWithLead == 1 && sc.lateLead)) {
+                    places.remove(at);
                     at = 0;
+                }
             }
             if (at != 0 || units.UnitPositions[pos][u] != 1) continue;
             double best = 0;
             int chosen = 0;
             for (int slot = 1; slot <= core::kSideSlots; ++slot) {
                 if (g.ice.AvailableNow[slot] != 1) continue;
-                const double s = ScoringFill(sc, u, pos, slot);
+                const double s = ScoringFill(sc, places, u, pos, slot);
                 if (s > best) {
                     best = s;
                     chosen = slot;
@@ -254,6 +270,7 @@ void FillStrength(const Scene& sc) {
             }
             if (chosen == 0) continue;
             at = chosen;
+            places.add(chosen);
             if (!g.Sides.GameInProgress) {
                 // Outside a game the choice becomes his place, so the next rebuild keeps it.
                 if (ForwardPos(pos))
@@ -342,19 +359,22 @@ void PickUnitForManpower(GameContext& ctx, int side) {
 
     const core::GamePlanRecord& plan = lines::SidePlan(ctx, side);
     if (plan.RotateLines == 1)
-        for (int pass = 0; pass < kCompactionPasses; ++pass)
+        // A pass that moves nobody leaves the next ones nothing to move either.
+        for (int pass = 0, moved = 1; pass < kCompactionPasses && moved != 0; ++pass) {
+            moved = 0;
             for (int u : kCompactedUnits) {
                 for (int pos = 1; pos <= 3; ++pos) {
                     auto& here = units.LineSlots[u][side][pos];
                     auto& below = units.LineSlots[u + 1][side][pos];
-                    if (here == 0 && below != 0) here = below, below = 0;
+                    if (here == 0 && below != 0) here = below, below = 0, moved = 1;
                 }
                 for (int pos = 1; pos <= 2; ++pos) {
                     auto& here = units.PairSlots[u][side][pos];
                     auto& below = units.PairSlots[u + 1][side][pos];
-                    if (here == 0 && below != 0) here = below, below = 0;
+                    if (here == 0 && below != 0) here = below, below = 0, moved = 1;
                 }
             }
+        }
 
     const int other = play::OtherSide(side);
     const int own = g.ice.SkatersOnIce[side], opp = g.ice.SkatersOnIce[other];

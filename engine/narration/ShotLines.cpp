@@ -520,14 +520,14 @@ void LogDeflection(GameContext& ctx) {
     e.Strength = g.ice.ExtraAttacker[def] == 1 ? "EN" : edge > 0 ? "PP" : edge < 0 ? "PK" : "EV";
     std::string& text = g.narration.WorkText;
     if (g.flow.PlayResult == Word::Save) {
-        e.Kind = "Shot";
+        e.SetKind(PlayLogKind::Shot);
         Set(text, g.ice.ActingPlayerName, "(save-", NameOfSlot(g, def, g.ice.CurrentGoalies[def]), ")");
         e.Text = text;
     } else if (g.flow.PlayResult == Word::Goal) {
-        e.Kind = "GOAL";
+        e.SetKind(PlayLogKind::DeflectedGoal);
         e.Text = g.ice.ActingPlayerName;
     } else {
-        e.Kind = "";
+        e.SetKind(PlayLogKind::None);
         e.Text = "";
     }
 }

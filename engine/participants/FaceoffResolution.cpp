@@ -129,7 +129,7 @@ void writePlayLogEntry(GameContext& ctx) {
     e.Period = static_cast<std::uint8_t>(g.clock.CurrentPeriod);
     const std::string padded = "     " + g.announce.ClockText;
     e.Clock = std::string_view(padded).substr(padded.size() - 5);
-    e.Kind = "Faceoff";
+    e.SetKind(PlayLogKind::Faceoff);
     const std::string_view name =
         platform::TrimSpacesView(player(g, P, g.participants.FaceoffTakerSlot[P]).LastName);
     std::array<char, 64> text{};

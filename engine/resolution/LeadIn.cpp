@@ -305,7 +305,7 @@ void NarrateLeadIn(GameContext& ctx) {
 void FreezePuckAlongBoards(GameContext& ctx) {
     Game& g = ctx.game;
     const int n = OpenPlayLogEntry(ctx);
-    g.log.PlayLog[static_cast<std::size_t>(n)].Kind = "Frozen";
+    g.log.PlayLog[static_cast<std::size_t>(n)].SetKind(PlayLogKind::Frozen);
     const int d = ctx.dice.RollDie(10);
     const std::string_view words = d <= 3   ? "the puck is jammed along the boards"
                                    : d <= 5 ? "tied up along the boards"

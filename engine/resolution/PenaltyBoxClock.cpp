@@ -2,6 +2,7 @@
 // down by the play's duration, finished time turns into misconduct time, and players come back
 // at a stoppage, in play, after a power-play goal, or silently when a major or coincidental
 // penalty runs out. Penalties are assessed elsewhere; this only counts down and releases.
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -58,12 +59,6 @@ void ForEachPlayer(Game& g, F&& f) {
             }
 }
 
-bool IsOnIce(const Game& g, int side, int slot) {
-    for (int pos = 1; pos <= kOnIcePositions; ++pos)
-        if (g.ice.OnIceSlots[side][pos] == slot) return true;
-    return false;
-}
-
 int MinorSeconds(const GameContext& ctx) { return (ctx.rules().MinorLength + 1) * 60; }
 
 int RoundedDown(int seconds, double playTime) { return play::RoundWeight(seconds - playTime); }
@@ -80,10 +75,18 @@ void EligibleNotice(GameContext& ctx, BoxView& b) {
 }  // namespace
 
 void ClearBoxHolds(Game& g) {
-    // The hold lasts to the end of the step that set it (the clock lifts it for players off the ice).
-    for (int side = 1; side <= 2; ++side)
-        for (int slot = 1; slot <= core::kSideSlots; ++slot)
-            if (!IsOnIce(g, side, slot)) g.endStage.BoxTimeHold[side][slot] = 0;
+    // The hold lasts to the end of the step that set it (the clock lifts it for players off the
+    // ice): the holds of the players on the ice are kept and the side's row cleared around them.
+    for (int side = 1; side <= 2; ++side) {
+        const auto& on = g.ice.OnIceSlots[side];
+        auto& holds = g.endStage.BoxTimeHold[side];
+        std::array<int, kOnIcePositions + 1> kept{};
+        for (int pos = 1; pos <= kOnIcePositions; ++pos)
+            if (play::ValidSlot(on[pos])) kept[pos] = holds[on[pos]];
+        std::fill(holds.begin() + 1, holds.begin() + core::kSideSlots + 1, 0);
+        for (int pos = 1; pos <= kOnIcePositions; ++pos)
+            if (play::ValidSlot(on[pos])) holds[on[pos]] = kept[pos];
+    }
 }
 
 void ClearJustGivenMarks(Game& g) {
@@ -138,10 +141,21 @@ void RunPenaltyBox(GameContext& ctx) {
     // Whoever leaves the box below leaves a place for the line change to fill; so does one whose
     // box time ran out into misconduct or fight time: his side has its skater back while he sits.
     std::array<std::array<bool, core::kSideSlots + 1>, 3> boxedBefore{}, shortBefore{};
+    bool anyBoxed = false;
     ForEachPlayer(g, [&](BoxView& b) {
         boxedBefore[b.side][b.slot] = b.inBox() == 1;
         shortBefore[b.side][b.slot] = b.inBox() == 1 && b.noManpowerLoss() == 0;
+        anyBoxed = anyBoxed || b.inBox() == 1;
     });
+    if (!anyBoxed) {
+        // Every step below works on boxed players but this one: a finished wait becomes a
+        // wait for now.
+        ForEachPlayer(g, [](BoxView& b) {
+            if (b.seconds() < 1 && b.misconduct() < 1 && b.stoppageWait() == kStoppageWaiting)
+                b.stoppageWait() = kWaitingNow;
+        });
+        return;
+    }
     RunPenaltyBoxSteps(ctx);
     ForEachPlayer(g, [&](BoxView& b) {
         if (boxedBefore[b.side][b.slot] && b.inBox() != 1) g.units.PenaltyExpired = 1;

@@ -108,24 +108,24 @@ void WriteResultLogEntry(GameContext& ctx) {
     std::string& work = g.narration.WorkText;
     switch (r) {
         case Word::Miss:
-            e.Kind = "Shot";
+            e.SetKind(PlayLogKind::Shot);
             narration::Set(work, shooter, "(miss)");
             e.Text = work;
             break;
         case Word::Save:
         case Word::ClearSave:
-            e.Kind = "Shot";
+            e.SetKind(PlayLogKind::Shot);
             narration::Set(work, shooter, "(save-", g.incident.DefendingGoalieName, ")");
             e.Text = work;
             break;
         case Word::Block:
-            e.Kind = "Shot";
+            e.SetKind(PlayLogKind::Shot);
             e.Team = narration::TeamAbbreviation(ctx, OtherSide(g.flow.PuckSide));
             e.Text = shooter;
             break;
         case Word::Goal:
         case Word::ClearGoal:
-            e.Kind = "Goal";
+            e.SetKind(PlayLogKind::Goal);
             e.Text = shooter;
             break;
         default:

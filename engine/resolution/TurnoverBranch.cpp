@@ -40,7 +40,7 @@ void creditTakeaway(GameContext& ctx, PlayLogEntry* entry) {
     ResolutionState& rs = g.resolution;
     const int D = g.flow.DefendingSide;
     if (entry != nullptr) {
-        entry->Kind = "Takeaway";
+        entry->SetKind(PlayLogKind::Takeaway);
         entry->Text = g.participants.TakeawayName;
         entry->Team = narration::TeamAbbreviation(ctx, D);
     }
@@ -149,13 +149,13 @@ void ResolveTurnoverBranch(GameContext& ctx) {
             if (hit == 1) {
                 const int n = g.log.NextPlayLogIndex();
                 PlayLogEntry& e = g.log.PlayLog[static_cast<std::size_t>(n)];
-                e.Kind = "Hit";
+                e.SetKind(PlayLogKind::Hit);
                 e.Text = g.participants.HitterName;
                 rs.CurrentLogEntry = n;
             }
             break;
         case TurnoverKind::Giveaway:  // 7
-            if (entry != nullptr) entry->Kind = "Giveaway";
+            if (entry != nullptr) entry->SetKind(PlayLogKind::Giveaway);
             if (!g.narration.DumpInTurnover) {
                 frame::CountPlayerStat(g, P, g.ice.ActingSlot, &core::StatBlockRecord::Giveaways);
                 const core::PlayerRecord& p = Player(g, P, g.ice.ActingSlot);
