@@ -18,8 +18,8 @@
 #include <cmath>
 
 #include "core/league/DataFolders.h"
-#include "gamescreen/ui/HKGameFilmsList.h"
 #include "gamescreen/ui/HKDESCRIPS.h"
+#include "gamescreen/ui/HKGameFilmsList.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/qt/Dialogs.h"
