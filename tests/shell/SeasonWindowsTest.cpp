@@ -16,6 +16,7 @@
 #include "shell/ui/HKMAINMENU.h"
 #include "tests/support/QtTestApp.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/WindowPictures.h"
 
 namespace {
 
@@ -44,6 +45,7 @@ TEST(SeasonWindows, ScheduleAndPlayoffWindowsOpenFromTheMainWindowOnTheSampleLea
     QString fileLabel;
     QTimer::singleShot(0, [&] {
         if (auto* schedule = shownWindow<season::ui::HKSCHEDULE>()) {
+            pelvane::test::SaveWindowPicture(*schedule, "schedule-editor");
             gridRows = schedule->Grid->grid().rows();
             fileLabel = schedule->ScheduleFileLabel->text();
             schedule->CANCELCOMMAND_Click();
@@ -66,6 +68,7 @@ TEST(SeasonWindows, ScheduleAndPlayoffWindowsOpenFromTheMainWindowOnTheSampleLea
             }
             playoffs->PairingsCommand_Click();
             firstHome = session.league.Playoffs.SeriesHome[1];
+            pelvane::test::SaveWindowPicture(*playoffs, "playoff-window");
             playoffs->Command1_Click();
         }
     });

@@ -23,6 +23,7 @@
 #include "tests/support/FixtureLeague.h"
 #include "tests/support/QtTestApp.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/WindowPictures.h"
 
 namespace {
 
@@ -118,6 +119,7 @@ TEST_F(AutoplayWindowTest, PlayAllGamesPostsEveryGameAndRedrawsOncePerGame) {
     EXPECT_EQ(w->BoardDay, 9);
     for (const auto& tile : w->Board->tiles()) EXPECT_TRUE(tile.played);
     EXPECT_TRUE(w->Grid->item(1, 0)->text().startsWith("  0-1 X= 5"));
+    pelvane::test::SaveWindowPicture(*w, "autoplay-played");
     // The home side won every game: the standings rank from the league in memory.
     int points = 0;
     for (int row = 1; row <= 4; ++row) points += w->StandingsGrid->item(row, 5)->text().toInt();
