@@ -31,9 +31,22 @@ CoachedGame::CoachedGame(HkGamescreen& window, engine::Game& game, core::League&
             [this](int slider, int value) { setStrategy(static_cast<StrategySlider>(slider), value); });
     connect(&window_, &HkGamescreen::shiftOnlyClicked, this, [this](bool on) { coach_.SetShiftOnly(on); });
     window_.closeRequest = [this] { return confirmClose(); };
+    ambienceTimer_.setInterval(kAmbienceTimerMs);
+    connect(&ambienceTimer_, &QTimer::timeout, this, [this] { AmbienceTimer_Timer(); });
+    plateTimer_.setInterval(kPlateTimerMs);
+    connect(&plateTimer_, &QTimer::timeout, this, [this] {
+        if (media_ != nullptr) media_->PlateTick();
+    });
+    // Closing the window silences every player.
+    connect(&window_, &HkGamescreen::closed, this, [this] {
+        ambienceTimer_.stop();
+        plateTimer_.stop();
+        if (media_ != nullptr) media_->ScreenClosed();
+    });
 }
 
 CoachedGame::~CoachedGame() {
+    if (media_ != nullptr) media_->ScreenClosed();
     window_.closeRequest = nullptr;
     services_.presenter = previousPresenter_;
 }
@@ -42,7 +55,16 @@ void CoachedGame::start() {
     // The screen shows every play: the headless loop's fast mode must not carry over.
     ctx_.game.control.FastModeHeld = false;
     refresh(false);
+    if (media_ != nullptr) {
+        if (!ambienceTimer_.isActive() && media_->ScreenActivated(ctx_.game)) ambienceTimer_.start();
+        plateTimer_.start();
+        media_->AnnounceStartingLineups(ctx_.game, window_.isVisible());
+    }
     schedule();
+}
+
+void CoachedGame::AmbienceTimer_Timer() {
+    if (media_ != nullptr) media_->AmbienceTick(ctx_.game);
 }
 
 void CoachedGame::schedule() {
@@ -68,9 +90,11 @@ bool CoachedGame::presentNext() {
             break;
         case PresentStepKind::Line:
             window_.ShowPresentedLine(*step->line);
+            if (media_ != nullptr) media_->ShowLine(ctx_.game, *step->line, *step->play, window_.isVisible());
             break;
         case PresentStepKind::PlayEnd:
             window_.ShowPlayEnd(*step->play);
+            if (media_ != nullptr) media_->EndPlay(ctx_.game, *step->play, window_.isVisible());
             break;
         case PresentStepKind::LampOut:
             window_.HideGoalLamp();

@@ -1,0 +1,45 @@
+#include "platform/qt/QtMediaPlayer.h"
+
+#include <QAudioOutput>
+#include <QMediaPlayer>
+#include <QUrl>
+#include <algorithm>
+
+namespace platform::qt {
+
+QtMediaPlayer::QtMediaPlayer()
+    : output_(std::make_unique<QAudioOutput>()), player_(std::make_unique<QMediaPlayer>()) {
+    player_->setAudioOutput(output_.get());
+    output_->setVolume(1.0f);
+}
+
+QtMediaPlayer::~QtMediaPlayer() {
+    player_->stop();
+    player_->setAudioOutput(nullptr);
+}
+
+void QtMediaPlayer::Play(const std::filesystem::path& file) {
+    player_->stop();
+    player_->setSource(QUrl::fromLocalFile(QString::fromStdString(file.string())));
+    player_->play();
+}
+
+void QtMediaPlayer::Stop() {
+    player_->stop();
+    player_->setSource(QUrl());
+}
+
+void QtMediaPlayer::SetVolume(int volume) {
+    volume_ = std::clamp(volume, 0, 100);
+    output_->setVolume(static_cast<float>(volume_) / 100.0f);
+}
+
+bool QtMediaPlayer::IsPlaying() const {
+    if (player_->playbackState() == QMediaPlayer::PlayingState) {
+        const QMediaPlayer::MediaStatus status = player_->mediaStatus();
+        return status != QMediaPlayer::EndOfMedia && status != QMediaPlayer::InvalidMedia;
+    }
+    return false;
+}
+
+}  // namespace platform::qt
