@@ -117,6 +117,8 @@ std::string PlayableSoundName(const std::string& stored) {
     return core::TeamSoundsRecord::namesSoundFile(stored) ? platform::TrimSpaces(stored) : std::string();
 }
 
+int ReducedEffectVolume(int e, double u) { return nearest(kReducedShare * e + 0.4 * u); }
+
 CrowdMoment CrowdMomentOf(const engine::Game& g, const core::League& league) {
     CrowdMoment m;
     m.currentPeriod = g.clock.CurrentPeriod;
@@ -269,8 +271,7 @@ void GameSounds::PlaySoundEffect(const engine::Game& g, int& code, int offenseSi
         if (margin >= 1 + dice_.RollDie(3)) volume = nearest(volume * 0.7);
         if (margin >= 3 + dice_.RollDie(3)) volume = nearest(volume * 0.5);
     } else {
-        // The random part only moves the rounding of 30 % of the effects volume.
-        volume = nearest(kReducedShare * e + 0.4 * dice_.Fraction());
+        volume = ReducedEffectVolume(e, dice_.Fraction());
     }
     setVolume(players_.ActionPlayer, volume);
     play(players_.ActionPlayer, name);

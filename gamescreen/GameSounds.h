@@ -35,6 +35,10 @@ inline constexpr const char* kStadiumCrowdLoop = "PVN Large Stadium Crowd.mp3";
 // The trimmed name when it names a sound file (".mp3" or ".wav" in any case), else "".
 std::string PlayableSoundName(const std::string& stored);
 
+// An effect at 30 % of the effects volume `e`; the draw `u` in [0, 1) only moves the rounding
+// (55 gives 16 for u = 0 and 17 for any u above it).
+int ReducedEffectVolume(int e, double u);
+
 // The home crowd's reaction to a line: the crowd code (60 cheer, 61 loud cheer, 66 and 90 boo,
 // 70 ohh, 80 applause; 0 none) and its loudness as a fraction.
 struct CrowdReaction {

@@ -7,8 +7,22 @@
 
 namespace platform::qt {
 
-QtMediaPlayer::QtMediaPlayer()
-    : output_(std::make_unique<QAudioOutput>()), player_(std::make_unique<QMediaPlayer>()) {
+namespace {
+
+// The GStreamer backend fails hard on a machine without an audio device; the FFmpeg one stays
+// silent there. A backend the user chose is kept. Runs before the first player is made.
+QAudioOutput* makeOutput() {
+    static const bool chosen = [] {
+        if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+        return true;
+    }();
+    (void)chosen;
+    return new QAudioOutput;
+}
+
+}  // namespace
+
+QtMediaPlayer::QtMediaPlayer() : output_(makeOutput()), player_(std::make_unique<QMediaPlayer>()) {
     player_->setAudioOutput(output_.get());
     output_->setVolume(1.0f);
 }

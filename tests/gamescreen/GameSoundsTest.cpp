@@ -38,6 +38,7 @@ struct Sounds {
         core::SetDefaultSoundNames(table);
         core::SetDefaultArenaSoundNames(table, dice);
         league.Rules.LeagueRules.PeriodFormat = {3, 20};
+        league.Teams.resize(core::kTeamTableSize);
         game->Sides.SideTeam = {0, kRoad, kHome};
         for (int e = 0; e < 8; ++e)
             for (int s = 0; s < 10; ++s)
@@ -61,7 +62,11 @@ TEST(GameSounds, EffectsPlayAtThirtyPercentWithTheRandomPartMovingOnlyTheRoundin
         s.play(5);
         volumes.insert(s.action.volume);
     }
-    EXPECT_EQ(volumes, (std::set<int>{16, 17}));
+    EXPECT_TRUE(volumes == std::set<int>{17} || volumes == (std::set<int>{16, 17}));
+    // 16.5 rounds to the even 16 only when the draw is 0; any draw above it gives 17.
+    EXPECT_EQ(gamescreen::ReducedEffectVolume(55, 0.0), 16);
+    EXPECT_EQ(gamescreen::ReducedEffectVolume(55, 1.0 / 16777216), 17);
+    EXPECT_EQ(gamescreen::ReducedEffectVolume(55, 0.999), 17);
     EXPECT_EQ(s.action.played.back().rfind("PVN HK SlapShot ", 0), 0u);
 
     s.play(10);  // the buzzer: the whole effects volume

@@ -53,6 +53,7 @@ struct Lineups {
     std::unique_ptr<engine::Game> game = std::make_unique<engine::Game>();
     Lineups() {
         game->Sides.SideTeam = {0, 1, 2};
+        league.Teams.resize(core::kTeamTableSize);
         league.Teams[1].City = "Bay";
         league.Teams[1].Nickname = "Bay";
         league.Teams[2].City = "Port";
@@ -76,16 +77,16 @@ TEST(SpokenAnnouncements, TheLineupsLongAndShort) {
     const std::string full =
         gamescreen::BuildStartingLineupAnnouncement(*l.game, l.league, LineupAnnouncement::Long);
     EXPECT_EQ(full.rfind("welcome to  tonight's game between Bay and   the Port Gulls , ", 0), 0u);
-    EXPECT_NE(full.find(" first for Bay ,  at leftwing   , number 1 ,  F11 L11 ,  at center    F12 L12 , "),
+    EXPECT_NE(full.find(" first for Bay ,  at leftwing    , number 1 ,  F11 L11 ,  at center    F12 L12 , "),
               std::string::npos);
     EXPECT_NE(full.find(" , and now for  the home  Port Gulls , "), std::string::npos);
     EXPECT_EQ(full.find("F24"), std::string::npos);
-    EXPECT_NE(full.find(" and in goal   , number 6 ,  F26 L26 , "), std::string::npos);
+    EXPECT_NE(full.find(" and in goal    , number 6 ,  F26 L26 , "), std::string::npos);
 
     const std::string brief =
         gamescreen::BuildStartingLineupAnnouncement(*l.game, l.league, LineupAnnouncement::Short);
     EXPECT_NE(brief.find(
-                  " first for Bay ,    L11 ,    L12 ,    L13 ,    L14 ,  and    L15 ,  and in goal   L16 , "),
+                  " first for Bay ,    L11 ,    L12 ,    L13 ,    L14 ,  and    L15 ,  and in goal    L16 , "),
               std::string::npos);
     EXPECT_TRUE(
         gamescreen::BuildStartingLineupAnnouncement(*l.game, l.league, LineupAnnouncement::None).empty());

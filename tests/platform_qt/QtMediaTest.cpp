@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QTest>
 #include <QTextToSpeech>
+#include <vector>
 
 #include "platform/qt/QtMediaPlayer.h"
 #include "platform/qt/QtSpeechEngine.h"
@@ -43,19 +44,19 @@ TEST(QtSpeechEngine, AnAnnouncementSetsTheVoiceSpeakingWhenOneIsInstalled) {
     voice.SelectVoice(voices + 4);  // past the installed voices: the default voice
     voice.SetRate(0);
     voice.SetVolume(0);
-    bool spoke = false;
-    QObject::connect(voice.engine(), &QTextToSpeech::stateChanged, [&spoke](QTextToSpeech::State s) {
-        if (s == QTextToSpeech::Speaking) spoke = true;
-    });
+    ASSERT_EQ(voice.engine()->state(), QTextToSpeech::Ready);
+    std::vector<QTextToSpeech::State> states;
+    QObject::connect(voice.engine(), &QTextToSpeech::stateChanged,
+                     [&states](QTextToSpeech::State s) { states.push_back(s); });
     voice.Speak(" welcome to  tonight's game", true);
     voice.Speak(" a second text waits its turn", false);
-    QElapsedTimer waited;
+    QElapsedTimer waited;  // a bounded wait for the engine's answer, not a measurement
     waited.start();
-    while (!spoke && voice.engine()->state() != QTextToSpeech::Speaking && waited.elapsed() < 5000)
-        QTest::qWait(20);
-    const QTextToSpeech::State state = voice.engine()->state();
-    if (!spoke && state != QTextToSpeech::Speaking)
-        GTEST_SKIP() << "the speech engine cannot reach an audio device here (state " << int(state) << ")";
+    while (states.empty() && waited.elapsed() < 5000) QTest::qWait(20);
+    // The text reached the engine: it speaks, or says that it has no audio device to speak on.
+    ASSERT_FALSE(states.empty());
+    EXPECT_TRUE(states.front() == QTextToSpeech::Speaking || states.front() == QTextToSpeech::Error)
+        << int(states.front());
     SUCCEED();
 }
 

@@ -41,6 +41,7 @@ struct Custom {
         core::SetDefaultSoundNames(table);
         core::SetDefaultArenaSoundNames(table, dice);
         league->LeagueFolder = leagueFolder.path();
+        league->Teams.resize(core::kTeamTableSize);
         settings::ui::SoundCustomHooks hooks;
         hooks.saveSetup = [this] { ++saves; };
         hooks.gameInProgress = [this] { return inGame; };

@@ -10,6 +10,7 @@ namespace {
 struct Goal : pelvane::test::GameFixture {
     Goal() : GameFixture(4) {
         game->Sides.SideTeam = {0, 2, 5};
+        league.Teams.resize(core::kTeamTableSize);
         league.Teams[5].City = "Harbor City         ";
         game->flow.PuckSide = 2;
         game->ice.ActingSlot = 8;
