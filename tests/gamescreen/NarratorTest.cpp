@@ -85,9 +85,10 @@ TEST(SpokenAnnouncements, TheLineupsLongAndShort) {
 
     const std::string brief =
         gamescreen::BuildStartingLineupAnnouncement(*l.game, l.league, LineupAnnouncement::Short);
-    EXPECT_NE(brief.find(
-                  " first for Bay ,    L11 ,    L12 ,    L13 ,    L14 ,  and    L15 ,  and in goal    L16 , "),
-              std::string::npos);
+    EXPECT_NE(
+        brief.find(
+            " first for Bay ,    L11 ,    L12 ,    L13 ,    L14 ,  and    L15 ,  and in goal    L16 , "),
+        std::string::npos);
     EXPECT_TRUE(
         gamescreen::BuildStartingLineupAnnouncement(*l.game, l.league, LineupAnnouncement::None).empty());
 
