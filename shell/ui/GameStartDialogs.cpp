@@ -177,7 +177,8 @@ WindowOutcome GameStartDialogs::ShowGameScreen() {
         std::vector<std::unique_ptr<platform::qt::QtMediaPlayer>> players;
         std::unique_ptr<platform::qt::QtSpeechEngine> voice;
         std::unique_ptr<gamescreen::GameMedia> media;
-        if (GameScreenMedia) {
+        // A game screen driven by a test stays silent.
+        if (GameScreenMedia && !DriveGameScreen) {
             for (int i = 0; i < 7; ++i) players.push_back(std::make_unique<platform::qt::QtMediaPlayer>());
             voice = std::make_unique<platform::qt::QtSpeechEngine>();
             gamescreen::SoundPlayers p{players[0].get(), players[1].get(), players[2].get(), players[3].get(),

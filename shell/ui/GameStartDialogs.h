@@ -77,7 +77,7 @@ public:
     std::function<void(gamescreen::ui::HkGamescreen&, gamescreen::ui::CoachedGame&)> DriveGameScreen;
     // Milliseconds between two computer decisions on the game screen.
     int GameScreenTick = 400;
-    // The game screen plays its sounds and speaks (tests that only drive the game turn it off).
+    // The game screen plays its sounds and speaks (never while DriveGameScreen drives it).
     bool GameScreenMedia = true;
 
 private:
