@@ -99,6 +99,8 @@ void StartSession(Session& session, const ProgramPaths& paths, const std::filesy
         messages.insert(messages.end(), report.messages.begin(), report.messages.end());
     }
     ReloadSetup(session, messages);
+    LoadNarratorTranslations(program.Translations, program.Folders.SoundsFolder,
+                             program.Settings.EditionYear);
     std::string phraseFile = program.Settings.SetupData.PbpPhraseFile;
     LoadPlayByPlayPhrases(program.Phrases, program.DefaultPhrases, program.SeasonMonthNames, phraseFile,
                           program.Folders.ProgramFolder);

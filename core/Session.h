@@ -9,6 +9,7 @@
 #include "core/league/DataFolders.h"
 #include "core/league/League.h"
 #include "core/settings/EraTable.h"
+#include "core/settings/NarratorTranslations.h"
 #include "core/settings/PhraseTable.h"
 #include "core/settings/Setup.h"
 
@@ -21,6 +22,7 @@ struct Program {
     ProgramSettings Settings;
     EraTable Era;
     PhraseTable Phrases;
+    NarratorTranslations Translations;  // read once per run, after the setup
     DefaultPhraseList DefaultPhrases;
     SeasonMonthNameList SeasonMonthNames;
     int NewsPainted = 0;

@@ -159,6 +159,10 @@ PlayPresentation PresentPlay(const engine::Game& g, const core::League& league, 
         line.icon = TickerIconOf(entryOr(pbp.PbpLineTickers, n));
         line.lampLit = n > 1 && entryOr(pbp.PbpLineTickers, n - 1) == kGoalIcon && !g.modes.FastMode;
         line.pauseMs = pause;
+        line.soundCode = entryOr(pbp.PbpLineKinds, n);
+        line.crowdCode = n <= 100 ? g.fightIncident.PbpCrowdCodes[static_cast<std::size_t>(n)] : 0;
+        line.speech = pbp.PbpSpeechLines[static_cast<std::size_t>(n)];
+        line.shotVideo = g.resolution.PbpLineShotVideo[static_cast<std::size_t>(n)] > 0;
         if (line.lampLit) p.lampLitAtEnd = true;
         lastRow = line.row;
         p.lines.push_back(std::move(line));
@@ -180,6 +184,29 @@ PlayPresentation PresentPlay(const engine::Game& g, const core::League& league, 
     for (char& c : note)
         if (c == '\r') c = '\n';
     if (!note.empty()) p.returnNote = " " + note + " ";
+    const engine::ResolutionState& rs = g.resolution;
+    for (int i = 0; i < std::min(rs.SoundCueCount, engine::kSoundCueCapacity); ++i) {
+        const engine::SoundCue& cue = rs.SoundCues[static_cast<std::size_t>(i)];
+        if (cue.Kind != engine::SoundCueKind::CrowdReaction || cue.PbpLine < 1 || cue.PbpLine > count)
+            continue;
+        // The crowd reacts to the shot whose video entry the line, or the nearest line before
+        // it, carries: its result and the side that shot.
+        for (int shotLine = cue.PbpLine; shotLine >= 1; --shotLine) {
+            const int entry = rs.PbpLineShotVideo[static_cast<std::size_t>(shotLine)];
+            if (entry <= 0 || entry > engine::kShotVideoCapacity) continue;
+            PresentedLine& line = p.lines[static_cast<std::size_t>(cue.PbpLine - 1)];
+            line.crowdResult = rs.ShotVideoLog[static_cast<std::size_t>(entry)].Result;
+            line.crowdShotSide = rs.ShotVideoLog[static_cast<std::size_t>(entry)].Side;
+            break;
+        }
+    }
+    p.offenseSide = g.driver.OpeningPuckSide;
+    p.stoppageFollows = engine::IsFaceoff(g.flow.PlaySituation) && !g.flow.GameOver;
+    p.hitTakeaway =
+        g.flow.PlayResult == engine::Word::To && g.narration.Turnover == engine::TurnoverKind::HitTakeaway;
+    p.goalSpeech = g.announce.GoalSpeechText;
+    p.penaltySpeech = g.announce.PenaltySpeechText;
+    p.stoppageSpeech = g.announce.StoppageSpeechText;
     // With every sound off the end of a play would pass unnoticed: a quiet pause stands in.
     if (!s.soundOn && !s.homeGoalsOnly) p.endPauseMs += s.pbpPause * 1000 / 3;
     if (p.lampLitAtEnd) p.endPauseMs += kLampOutMs;

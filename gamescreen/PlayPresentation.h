@@ -50,6 +50,13 @@ struct PresentedLine {
     std::optional<TickerIcon> icon;
     bool lampLit = false;  // the goal lamp comes on with this line (the goal was the line before)
     int pauseMs = 0;       // the pause after the line
+    // What the line plays and says (gamescreen/GameMedia.h), kept from the engine's buffers.
+    int soundCode = 0;                               // the line's sound code; 0 none
+    int crowdCode = 0;                               // a crowd reaction the engine set for the line
+    engine::Word crowdResult = engine::Word::Empty;  // a shot the crowd reacts to, by its result
+    int crowdShotSide = 0;                           // and the side that shot
+    std::string speech;                              // the narrator's text for the line
+    bool shotVideo = false;                          // the line carries a shot video
 };
 
 struct PlayPresentation {
@@ -66,6 +73,13 @@ struct PlayPresentation {
     std::array<int, 101> lineSounds{};
     SpotlightShow spotlights;  // the cards over the rink once the play is over
     PlayWrapUp wrapUp;         // what the end of the play hands on
+    // The sound and speech of the play as a whole.
+    int offenseSide = 1;           // the side that had the puck as the play began (a goal song's)
+    bool stoppageFollows = false;  // the next play starts with a faceoff and the game goes on
+    bool hitTakeaway = false;      // the play was a hit that won the puck
+    std::string goalSpeech;        // the goal call with its time
+    std::string penaltySpeech;
+    std::string stoppageSpeech;
 };
 
 // The whole presentation of the play in the game's line buffer. `firstRow` is the row the

@@ -1,8 +1,13 @@
 #include "core/settings/ArenaSounds.h"
 
+#include "core/league/League.h"
+#include "core/records/PlayerFile.h"
+#include "core/records/TeamFiles.h"
 #include "core/teamload/TeamLoad.h"
 #include "core/teamload/TeamLoadRecords.h"
+#include "platform/Paths.h"
 #include "platform/RecordCodec.h"
+#include "platform/RecordFile.h"
 
 namespace core {
 
@@ -18,6 +23,26 @@ void CopyDefaultArenaSounds(TeamLoad& load) {
     ProgramSoundsRecord defaults = platform::unpackRecord<ProgramSoundsRecord>({});
     SetDefaultArenaSoundNames(defaults, load.dice);
     CopyArenaSoundNames(load.league.TeamSounds[static_cast<std::size_t>(load.CurrentTeam)], defaults);
+}
+
+int SetAllTeamsToArenaSounds(League& league, const ProgramSoundsRecord& program) {
+    platform::RecordFile file =
+        platform::RecordFile::open(platform::findInFolder(league.LeagueFolder, kTeamSoundsFileName),
+                                   TeamSoundsRecord::kLength, true, platform::kDefaultReadLimit);
+    int set = 0;
+    for (int team = 1; team <= kMaxTeams; ++team) {
+        const auto t = static_cast<std::size_t>(team);
+        if (t >= league.Teams.size() || t >= league.TeamSounds.size() || league.Teams[t].Active != 1)
+            continue;
+        TeamSoundsRecord& sounds = league.TeamSounds[t];
+        sounds = platform::unpackRecord<TeamSoundsRecord>(file.read(t));
+        sounds.SoundsMark = TeamSoundsRecord::kSetUpMark;
+        CopyArenaSoundNames(sounds, program);
+        file.write(t, platform::packRecord(sounds));
+        ++set;
+    }
+    file.save();
+    return set;
 }
 
 }  // namespace core

@@ -20,4 +20,12 @@ void CopyArenaSoundNames(TeamSoundsRecord& team, const ProgramSoundsRecord& prog
 // record of its own.
 void CopyDefaultArenaSounds(TeamLoad& load);
 
+struct League;
+
+// Gives every team in use (active flag 1, teams 1..288, in ascending order) the arena entries of
+// `program`: read from the league's "HKTeamSounds" as a team load reads them, copied, marked set
+// up, and written back in one atomic rewrite of that file. No other team file is touched.
+// Returns how many teams were set. Throws platform::FileError naming the file.
+int SetAllTeamsToArenaSounds(League& league, const ProgramSoundsRecord& program);
+
 }  // namespace core

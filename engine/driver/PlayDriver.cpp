@@ -365,6 +365,10 @@ bool BeginPlay(GameContext& ctx) {
     ctx.lines.SetManpower(ctx);
     ctx.participants.ComputeOnIceRatings(ctx);
     g.pbp.PbpLineKinds.fill(0);
+    // The sound cues and per-line marks of the play before were shown with it.
+    g.resolution.SoundCueCount = 0;
+    g.resolution.PbpLineShotVideo.fill(0);
+    g.fightIncident.PbpCrowdCodes.fill(0);
     g.flow.LineChangeMade = false;
 
     decideRepick(g);

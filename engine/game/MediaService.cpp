@@ -1,6 +1,7 @@
 #include "engine/game/MediaService.h"
 
 #include "engine/game/GameContext.h"
+#include "engine/game/GoalAnnouncement.h"
 #include "engine/game/OnIce.h"
 
 namespace engine {
@@ -48,6 +49,8 @@ void MediaService::LogShotForVideo(GameContext& ctx) {
     e.PbpLine = next <= kResolutionLines ? next : kResolutionLines;
     rs.PbpLineShotVideo[static_cast<std::size_t>(e.PbpLine)] = rs.ShotLogIndex;
 }
+
+void MediaService::BuildGoalAnnouncement(GameContext& ctx) { engine::BuildGoalAnnouncement(ctx); }
 
 void MediaService::PlayStoppageSound(GameContext& ctx) {
     const int effect = ctx.dice.RollDie(5) - 1;

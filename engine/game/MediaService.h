@@ -17,7 +17,8 @@ public:
     // Marks the next play-by-play line as carrying a shot video and stores the shot under
     // ShotLogIndex (the shooter, side, call, result, situation, shot kind, passers and goalie).
     virtual void LogShotForVideo(GameContext& ctx);
-    virtual void BuildGoalAnnouncement(GameContext&) {}  // stand-in: the goal call comes with the goal branch
+    // The narrator's goal call for the goal just counted, in GoalSpeechText.
+    virtual void BuildGoalAnnouncement(GameContext& ctx);
     // A stoppage sound of the home team's table, recorded as a cue for the current line.
     virtual void PlayStoppageSound(GameContext& ctx);
     // The crowd's reaction to the current line, recorded as a cue.

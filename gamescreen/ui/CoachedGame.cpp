@@ -64,9 +64,22 @@ CoachedGame::CoachedGame(HkGamescreen& window, engine::Game& game, core::League&
         return platform::qt::dialogs().question(&window_, QString::fromStdString(text).replace('\r', '\n'),
                                                 "Pelvane Hockey") == platform::qt::Answer::Yes;
     };
+    ambienceTimer_.setInterval(kAmbienceTimerMs);
+    connect(&ambienceTimer_, &QTimer::timeout, this, [this] { AmbienceTimer_Timer(); });
+    plateTimer_.setInterval(kPlateTimerMs);
+    connect(&plateTimer_, &QTimer::timeout, this, [this] {
+        if (media_ != nullptr) media_->PlateTick();
+    });
+    // Closing the window silences every player.
+    connect(&window_, &HkGamescreen::closed, this, [this] {
+        ambienceTimer_.stop();
+        plateTimer_.stop();
+        if (media_ != nullptr) media_->ScreenClosed();
+    });
 }
 
 CoachedGame::~CoachedGame() {
+    if (media_ != nullptr) media_->ScreenClosed();
     window_.closeRequest = nullptr;
     window_.analysisSource = nullptr;
     services_.presenter = previousPresenter_;
@@ -78,7 +91,16 @@ void CoachedGame::start() {
     ctx_.game.control.FastModeHeld = false;
     refresh(false);
     window_.ShowStartingLineups(ctx_.game);
+    if (media_ != nullptr) {
+        if (!ambienceTimer_.isActive() && media_->ScreenActivated(ctx_.game)) ambienceTimer_.start();
+        plateTimer_.start();
+        media_->AnnounceStartingLineups(ctx_.game, window_.isVisible());
+    }
     schedule();
+}
+
+void CoachedGame::AmbienceTimer_Timer() {
+    if (media_ != nullptr) media_->AmbienceTick(ctx_.game);
 }
 
 void CoachedGame::schedule() {
@@ -104,18 +126,20 @@ bool CoachedGame::presentNext() {
             break;
         case PresentStepKind::Line:
             window_.ShowPresentedLine(*step->line);
+            if (media_ != nullptr) media_->ShowLine(ctx_.game, *step->line, *step->play, window_.isVisible());
             if (ctx_.setup != nullptr && ctx_.setup->ShowShotVideo == 1 && step->play != nullptr)
                 window_.PlayShotVideo(ctx_.game, step->play->shots, step->line->line, videoDice_);
             break;
         case PresentStepKind::PlayEnd:
             window_.ShowPlayEnd(*step->play);
+            if (media_ != nullptr) media_->EndPlay(ctx_.game, *step->play, window_.isVisible());
             break;
         case PresentStepKind::LampOut: {
             window_.HideGoalLamp();
-            // The play is over on screen: the arena's sound before a faceoff, the save at key
-            // moments, the recap once a period has ended.
+            // The play is over on screen: the save at key moments, the recap once a period has
+            // ended. The arena's sound before a faceoff is the game media's, played at the
+            // play's end from the screen's own dice.
             const PlayWrapUp& wrap = step->play->wrapUp;
-            if (wrap.stoppageSound) ctx_.media.PlayStoppageSound(ctx_);
             if (wrap.autosave && autosave) autosave();
             if (wrap.periodRecap && periodRecap) periodRecap();
             break;

@@ -12,6 +12,7 @@
 
 #include "engine/game/GameContext.h"
 #include "gamescreen/GameCoach.h"
+#include "gamescreen/GameMedia.h"
 #include "gamescreen/PlayPresenter.h"
 #include "gamescreen/ShotVideoMedia.h"
 
@@ -32,8 +33,15 @@ public:
     // Milliseconds between two computer decisions (the user watches them); 0 in tests.
     void setTickInterval(int ms) { interval_ = ms; }
 
-    // Draws the game and lets the loop run.
+    // The sound and speech of the game (may stay unset: the game is silent). Set before start().
+    void setMedia(GameMedia* media) { media_ = media; }
+
+    // Draws the game and lets the loop run; the crowd ambience starts with the window and the
+    // lineups are spoken before the opening faceoff.
     void start();
+    // The window's ambience timer (every 20 s): the stadium crowd follows the score and clock.
+    void AmbienceTimer_Timer();
+    bool ambienceRunning() const { return ambienceTimer_.isActive(); }
 
     // The handlers of the window's clicks and keys (also for tests): what the guard said.
     engine::CommandResult click(PlayCallPanelKind panel, int option);
@@ -107,6 +115,9 @@ private:
     engine::GameContext ctx_;
     GameCoach coach_;
     QTimer timer_;
+    GameMedia* media_ = nullptr;
+    QTimer ambienceTimer_;
+    QTimer plateTimer_;  // a goal song plays its length, then stops
     int interval_ = 400;
     bool stepping_ = false;   // a decision is running: nothing starts a second one
     bool presented_ = false;  // the last tick showed a step of a play, not a decision

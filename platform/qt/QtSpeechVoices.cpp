@@ -49,22 +49,33 @@ VoiceDescriptions askEngine() {
     try {
         QTextToSpeech speech;
         if (speech.state() == QTextToSpeech::Error) return {};
-        QList<QLocale> locales = speech.availableLocales();
-        std::sort(locales.begin(), locales.end(),
-                  [](const QLocale& a, const QLocale& b) { return a.name() < b.name(); });
-        for (const QLocale& locale : locales) {
-            speech.setLocale(locale);
-            for (const QVoice& voice : speech.availableVoices()) {
-                std::string d = describe(voice, locale);
-                if (std::find(voices.begin(), voices.end(), d) == voices.end())
-                    voices.push_back(std::move(d));
-            }
-        }
+        for (InstalledVoice& v : InstalledVoices(speech)) voices.push_back(std::move(v.description));
     } catch (...) {
         return {};
     }
     return voices;
 }
+
+}  // namespace
+
+std::vector<InstalledVoice> InstalledVoices(QTextToSpeech& speech) {
+    std::vector<InstalledVoice> voices;
+    QList<QLocale> locales = speech.availableLocales();
+    std::sort(locales.begin(), locales.end(),
+              [](const QLocale& a, const QLocale& b) { return a.name() < b.name(); });
+    for (const QLocale& locale : locales) {
+        speech.setLocale(locale);
+        for (const QVoice& voice : speech.availableVoices()) {
+            std::string d = describe(voice, locale);
+            const bool known = std::any_of(voices.begin(), voices.end(),
+                                           [&d](const InstalledVoice& v) { return v.description == d; });
+            if (!known) voices.push_back({locale, voice, std::move(d)});
+        }
+    }
+    return voices;
+}
+
+namespace {
 
 // How long a listing that is going away waits for the engine's answer.
 constexpr std::chrono::milliseconds kLongestWait{3000};

@@ -11,17 +11,21 @@
 #include <QString>
 #include <QVBoxLayout>
 #include <exception>
+#include <memory>
 
 #include "core/settings/DisplayTemplates.h"
 #include "core/settings/WordLists.h"
 #include "engine/control/GameLifecycle.h"
 #include "engine/driver/GamePreparation.h"
+#include "gamescreen/GameMedia.h"
 #include "gamescreen/ui/CoachedGame.h"
 #include "gamescreen/ui/HkGamescreen.h"
 #include "platform/Text.h"
 #include "platform/Text1252.h"
 #include "platform/qt/Dialogs.h"
 #include "season/EngineGamePlayer.h"
+#include "platform/qt/QtMediaPlayer.h"
+#include "platform/qt/QtSpeechEngine.h"
 #include "season/PostingClockService.h"
 #include "shell/StartUp.h"
 #include "shell/ui/SeasonWindows.h"
@@ -259,8 +263,25 @@ WindowOutcome GameStartDialogs::ShowGameScreen() {
     }
     WindowOutcome outcome = WindowOutcome::Closed;
     {
+        // The game screen's four players, the three of the ambience, and the narrator's voice;
+        // they outlive the coached game, which silences them when it goes.
+        std::vector<std::unique_ptr<platform::qt::QtMediaPlayer>> players;
+        std::unique_ptr<platform::qt::QtSpeechEngine> voice;
+        std::unique_ptr<gamescreen::GameMedia> media;
+        // A game screen driven by a test stays silent.
+        if (GameScreenMedia && !DriveGameScreen) {
+            for (int i = 0; i < 7; ++i) players.push_back(std::make_unique<platform::qt::QtMediaPlayer>());
+            voice = std::make_unique<platform::qt::QtSpeechEngine>();
+            gamescreen::SoundPlayers p{players[0].get(), players[1].get(), players[2].get(), players[3].get(),
+                                       players[4].get(), players[5].get(), players[6].get()};
+            media = std::make_unique<gamescreen::GameMedia>(
+                p, voice.get(),
+                gamescreen::MediaSources{program.Settings.SetupData, program.Settings.ProgramSoundSettings,
+                                         session.league, program.Translations, program.Folders.SoundsFolder});
+        }
         gamescreen::ui::CoachedGame game(window, g, session.league, program.Era, session.dice, services,
                                          &program.Phrases, &program.Settings.SetupData);
+        game.setMedia(media.get());
         if (!g.Sides.ResumePending) {
             // The teams are loaded now: the game starts afresh from them.
             engine::PrepareGame(game.context());

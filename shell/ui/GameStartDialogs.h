@@ -86,6 +86,8 @@ public:
     std::function<std::optional<core::PerSide<std::string>>(int visitor, int home)> ChoosePlayoffCoaches;
     // The posting of the last league game played on the game screen.
     const season::PostingOutcome& LastPosting() const { return lastPosting_; }
+    // The game screen plays its sounds and speaks (never while DriveGameScreen drives it).
+    bool GameScreenMedia = true;
 
 private:
     void unavailable(const std::string& name);

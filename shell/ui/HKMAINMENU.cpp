@@ -20,13 +20,17 @@
 #include "core/league/DataFolders.h"
 #include "gamescreen/ui/HKDESCRIPS.h"
 #include "gamescreen/ui/HKGameFilmsList.h"
+#include "gamescreen/ui/HkTranslationEditor.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/QtMediaPlayer.h"
+#include "platform/qt/QtSpeechEngine.h"
 #include "platform/qt/QtSpeechVoices.h"
 #include "settings/ui/HKERAFORM.h"
 #include "settings/ui/HKGAMEsetup.h"
 #include "settings/ui/HKRULESFORM.h"
+#include "settings/ui/HkSoundCustom.h"
 #include "settings/ui/Hkratings.h"
 #include "shell/ui/GameStartDialogs.h"
 #include "shell/ui/HKSETUPFORM.h"
@@ -225,6 +229,26 @@ void HKMAINMENU::plugInModules() {
         hooks.openCustomSounds = [this] { Commands().OpenWindow("HkSoundCustom", "Custom Sounds"); };
         settings::ui::HKGAMEsetup form(session_, state_.game->Sides, setupState, hooks, this);
         form.Form_Activate();
+        form.exec();
+    });
+    // The sound-effect table and the narrator's translations.
+    c.SetWindow("HkSoundCustom", [this] {
+        core::Program& program = session_.program;
+        platform::qt::QtMediaPlayer testPlayer;
+        settings::ui::SoundCustomHooks hooks;
+        hooks.saveSetup = [this] { SaveSessionSetup(session_); };
+        hooks.gameInProgress = [this] { return state_.game->Sides.GameInProgress; };
+        settings::ui::HkSoundCustom form(program.Settings.ProgramSoundSettings, session_.league,
+                                         program.Folders.SoundsFolder, session_.dice, &testPlayer, hooks,
+                                         this);
+        form.exec();
+    });
+    c.SetWindow("HkTranslationEditor", [this] {
+        core::Program& program = session_.program;
+        platform::qt::QtSpeechEngine voice;
+        gamescreen::ui::HkTranslationEditor form(program.Translations, program.Settings.SetupData,
+                                                 program.Folders.SoundsFolder, program.Settings.EditionYear,
+                                                 &voice, this);
         form.exec();
     });
     c.Set("GENERATEDEFAULT", [this] {

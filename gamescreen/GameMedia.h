@@ -1,0 +1,75 @@
+#pragma once
+// The sound and speech of a game on the game screen: what each shown line plays and says, what
+// the end of a play plays and says, the crowd ambience from the window's activation to its
+// closing, and the spoken starting lineups. The screen's dice draws the sound slots and crowd
+// levels, so a game goes the same whether or not it is heard.
+#include <filesystem>
+
+#include "core/Dice.h"
+#include "core/settings/NarratorTranslations.h"
+#include "gamescreen/GameSounds.h"
+#include "gamescreen/NarratorVoice.h"
+#include "gamescreen/PlayPresentation.h"
+#include "platform/SpeechEngine.h"
+
+namespace gamescreen {
+
+// The game screen's ambience timer ticks every 20 seconds; its plate timer every second.
+inline constexpr int kAmbienceTimerMs = 20000;
+inline constexpr int kPlateTimerMs = 1000;
+
+struct MediaSources {
+    const core::SetupRecord& setup;
+    const core::ProgramSoundsRecord& table;
+    const core::League& league;
+    const core::NarratorTranslations& translations;
+    std::filesystem::path soundsFolder;
+};
+
+class GameMedia {
+public:
+    // `voice` may be null: the narrator is silent.
+    GameMedia(SoundPlayers players, platform::SpeechEngine* voice, MediaSources sources);
+
+    // A line the presenter shows: its sound (unless the shot video plays it), the crowd's
+    // reaction, the narrator's words.
+    void ShowLine(const engine::Game& g, const PresentedLine& line, const PlayPresentation& play,
+                  bool windowVisible);
+    // The end of a shown play: the stoppage sound before a faceoff, the spoken goal call,
+    // penalty and stoppage texts.
+    void EndPlay(const engine::Game& g, const PlayPresentation& play, bool windowVisible);
+
+    // The window comes up: the ambience starts when sounds and the crowd are on. True when the
+    // ambience timer is to run.
+    bool ScreenActivated(const engine::Game& g);
+    // The ambience timer's tick and the plate timer's.
+    void AmbienceTick(const engine::Game& g) { sounds_.UpdateCrowdAmbience(g); }
+    void PlateTick() { sounds_.PlateTimerTick(); }
+    // The options menu's sound switch; true when the ambience timer is to run.
+    bool SoundSwitched(const engine::Game& g, bool on);
+    // A list of the window was used: the ambience comes back if it ended.
+    void ResumeAmbience(const engine::Game& g) { sounds_.ResumeCrowdAmbience(g); }
+    void ScreenClosed() { sounds_.StopAllSounds(); }
+
+    // At the opening faceoff, once per game, with the narrator and its lineups on: the screen's
+    // players fall silent and the lineups are spoken (a text of more than 20 characters).
+    // True when it announced them.
+    bool AnnounceStartingLineups(engine::Game& g, bool windowVisible);
+
+    // Lines with a shot video are played by the animation when it runs.
+    bool ShotVideoPlaysLines = false;
+
+    GameSounds& sounds() { return sounds_; }
+    core::Dice& dice() { return dice_; }
+
+private:
+    void speak(const std::string& text, SpeakFlags flags, bool windowVisible);
+
+    SoundPlayers players_;
+    platform::SpeechEngine* voice_;
+    MediaSources sources_;
+    core::Dice dice_;
+    GameSounds sounds_;
+};
+
+}  // namespace gamescreen

@@ -1,0 +1,115 @@
+#pragma once
+// The game's sounds on seven media players: the effect of each play-by-play line's sound code,
+// the home crowd's reaction to shots and hits, the home goal song, the anthems, the home
+// arena's stoppage music, and the crowd ambience whose loudness follows the score and the
+// clock. Every choice comes from the line's codes, the settings and the game; the slots are
+// drawn from the dice given here (the screen's own, so that listening never changes a game).
+// A player left out (null) is silent.
+#include <filesystem>
+#include <string>
+
+#include "core/Dice.h"
+#include "core/league/League.h"
+#include "core/records/SetupRecord.h"
+#include "core/records/SoundsRecord.h"
+#include "engine/game/Game.h"
+#include "platform/MediaPlayer.h"
+
+namespace gamescreen {
+
+struct SoundPlayers {
+    platform::MediaPlayer* ActionPlayer = nullptr;           // sound effects
+    platform::MediaPlayer* CrowdPlayer = nullptr;            // crowd reactions
+    platform::MediaPlayer* AnthemPlayer = nullptr;           // anthems and goal songs
+    platform::MediaPlayer* StoppageTimeoutPlayer = nullptr;  // the home arena's stoppage sounds
+    platform::MediaPlayer* AmbientPlayer0 = nullptr;         // a quiet crowd track
+    platform::MediaPlayer* AmbientPlayer1 = nullptr;
+    platform::MediaPlayer* StadiumCrowdBackgroundPlayer = nullptr;  // the stadium crowd loop
+};
+
+// The quiet crowd tracks, without their extension.
+inline constexpr const char* kAmbientTrackNames[4] = {"PVN Crowd Quiet 1", "PVN Crowd Quiet 2",
+                                                      "PVN Crowd Quiet 3", "PVN Crowd Quiet 4"};
+inline constexpr const char* kStadiumCrowdLoop = "PVN Large Stadium Crowd.mp3";
+
+// The trimmed name when it names a sound file (".mp3" or ".wav" in any case), else "".
+std::string PlayableSoundName(const std::string& stored);
+
+// An effect at 30 % of the effects volume `e`; the draw `u` in [0, 1) only moves the rounding
+// (55 gives 16 for u = 0 and 17 for any u above it).
+int ReducedEffectVolume(int e, double u);
+
+// The home crowd's reaction to a line: the crowd code (60 cheer, 61 loud cheer, 66 and 90 boo,
+// 70 ohh, 80 applause; 0 none) and its loudness as a fraction.
+struct CrowdReaction {
+    int code = 0;
+    double level = 1;
+};
+
+// What the game says about the moment, for the crowd's loudness.
+struct CrowdMoment {
+    int currentPeriod = 1;
+    int regulationPeriods = 3;
+    int periodSecondsLeft = 0;
+    int roadScore = 0;
+    int homeScore = 0;
+    bool gameDecided = false;
+};
+CrowdMoment CrowdMomentOf(const engine::Game& g, const core::League& league);
+
+// The reaction to a shot's result by `shotSide` (1 road, 2 home). A result that is no shot
+// result gives code 0 with level 1.
+CrowdReaction ShotCrowdReaction(engine::Word result, int shotSide, const CrowdMoment& m, core::Dice& dice);
+
+// The stadium crowd loop's volume 0..100 for the background crowd setting and the moment.
+double ComputeCrowdVolume(int backgroundCrowdVolume, const CrowdMoment& m);
+
+class GameSounds {
+public:
+    GameSounds(SoundPlayers players, const core::SetupRecord& setup, const core::ProgramSoundsRecord& table,
+               const core::League& league, std::filesystem::path soundsFolder, core::Dice& dice);
+
+    // Plays the sound code of the line (`code`, which becomes 0 when only home goals sound and
+    // it is not 99). `offenseSide` scores a code-99 goal. Nothing in fast mode or while no
+    // window that plays sounds is visible.
+    void PlaySoundEffect(const engine::Game& g, int& code, int offenseSide, bool windowVisible);
+    // Plays a crowd reaction; after a hit that wins the puck the cheer and the groan are the
+    // home arena's own.
+    void PlayCrowdReaction(const engine::Game& g, CrowdReaction reaction, bool hitTakeaway);
+    // One of the home arena's five stoppage sounds, unless a goal song or anthem plays.
+    void PlayStoppageSound(const engine::Game& g);
+
+    void StartCrowdAmbience(const engine::Game& g);
+    // Starts the ambience again when the stadium loop has ended; nothing when it is off.
+    void ResumeCrowdAmbience(const engine::Game& g);
+    // The ambience timer: the stadium loop follows the score and the clock.
+    void UpdateCrowdAmbience(const engine::Game& g);
+    void StopAllSounds();
+
+    // The plate timer's second: the goal music stops once it has played its length.
+    void PlateTimerTick();
+    bool PlateTimerOn() const { return plateTimerOn_; }
+
+    const std::string& SoundFileName() const { return soundFileName_; }
+    double CrowdVolumeNow() const { return crowdVolumeNow_; }
+
+private:
+    // The file's path in the sounds folder; nothing for a name that is not a bare file name.
+    bool play(platform::MediaPlayer* player, const std::string& name);
+    std::string slotOf(int effect, int slot) const;
+    std::string arenaSlotOf(int homeTeam, int effect, int slot) const;
+    std::string goalSongOf(int team) const;  // "" without a goal song to play
+
+    SoundPlayers players_;
+    const core::SetupRecord& setup_;
+    const core::ProgramSoundsRecord& table_;
+    const core::League& league_;
+    std::filesystem::path soundsFolder_;
+    core::Dice& dice_;
+    std::string soundFileName_;
+    double crowdVolumeNow_ = 0;
+    int plateTimerTicks_ = 0;
+    bool plateTimerOn_ = false;
+};
+
+}  // namespace gamescreen
