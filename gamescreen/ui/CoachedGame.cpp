@@ -89,8 +89,9 @@ CoachedGame::~CoachedGame() {
 void CoachedGame::start() {
     // The screen shows every play: the headless loop's fast mode must not carry over.
     ctx_.game.control.FastModeHeld = false;
+    // The starting lineups come up, once, at the first decision (the loop holds while they are
+    // open).
     refresh(false);
-    window_.ShowStartingLineups(ctx_.game);
     if (media_ != nullptr) {
         if (!ambienceTimer_.isActive() && media_->ScreenActivated(ctx_.game)) ambienceTimer_.start();
         plateTimer_.start();
