@@ -50,6 +50,10 @@ void GameMedia::ShowLine(const engine::Game& g, const PresentedLine& line, const
     }
 }
 
+void GameMedia::PlayAnthem(const engine::Game& g, int code, bool windowVisible) {
+    if (sources_.setup.SoundOn == 1 && code >= 1) sounds_.PlaySoundEffect(g, code, 1, windowVisible);
+}
+
 void GameMedia::EndPlay(const engine::Game& g, const PlayPresentation& play, bool windowVisible) {
     const core::SetupRecord& s = sources_.setup;
     if (s.SoundOn == 1 && s.StoppageVolume > 0 && play.stoppageFollows && windowVisible)

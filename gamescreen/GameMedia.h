@@ -38,6 +38,8 @@ public:
     // The end of a shown play: the stoppage sound before a faceoff, the spoken goal call,
     // penalty and stoppage texts.
     void EndPlay(const engine::Game& g, const PlayPresentation& play, bool windowVisible);
+    // A side's anthem before the opening faceoff (the sound code the pre-game steps chose).
+    void PlayAnthem(const engine::Game& g, int code, bool windowVisible);
 
     // The window comes up: the ambience starts when sounds and the crowd are on. True when the
     // ambience timer is to run.

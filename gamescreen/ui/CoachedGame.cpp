@@ -233,6 +233,16 @@ engine::CommandResult CoachedGame::click(PlayCallPanelKind panel, int option) {
         platform::qt::dialogs().beep();
         return engine::CommandResult::NotAvailable;
     }
+    if (engine::CheckCommand(ctx_.game, engine::CommandCaller{}) == engine::CommandResult::Done) {
+        // Before the opening faceoff a press first plays an anthem; the press ends there.
+        const engine::PregameCues cues = engine::RunPregameSteps(ctx_, false);
+        if (cues.anthemSide != 0) {
+            if (media_ != nullptr)
+                media_->PlayAnthem(ctx_.game, ctx_.game.pbp.PbpLineKinds[1], window_.isVisible());
+            ++anthemsPlayed_;
+            return engine::CommandResult::Done;
+        }
+    }
     stepping_ = true;
     const engine::CommandResult result = coach_.Issue(*command, engine::CommandSource::Click);
     stepping_ = false;

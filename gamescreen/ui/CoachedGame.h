@@ -70,6 +70,8 @@ public:
 
     bool gameOver() const { return over_; }
     CoachStep lastStep() const { return last_; }
+    // Anthems the opening presses played (each press that plays one ends there).
+    int anthemsPlayed() const { return anthemsPlayed_; }
     engine::GameContext& context() { return ctx_; }
 
     // The end of a shown play hands these on (gamescreen/PlayWrapUp.h): the game in progress is
@@ -122,6 +124,7 @@ private:
     bool stepping_ = false;   // a decision is running: nothing starts a second one
     bool presented_ = false;  // the last tick showed a step of a play, not a decision
     bool over_ = false;
+    int anthemsPlayed_ = 0;
     CoachStep last_ = CoachStep::HumanTurn;
     std::pair<int, std::size_t> serverOfferedAt_{-1, 0};  // the play whose goalie penalty was offered
 };

@@ -247,3 +247,30 @@ TEST(CoachedGame, TheCoachTabSendsAUnitOnAndHandsTheLinesToTheComputer) {
 }
 
 }  // namespace
+
+namespace {
+
+// With the anthems on, the user's first presses at the opening faceoff play the anthems and go
+// no further; the next press plays the faceoff.
+TEST(CoachedGame, OpeningPressesPlayTheAnthemsBeforeTheFaceoff) {
+    Coached f(2025);
+    f.setup.NationalAnthem = 1;
+    engine::Game& g = *f.s.game;
+    ASSERT_EQ(f.game.runUntilHumanTurn(), gamescreen::CoachStep::HumanTurn);
+    const int playsBefore = g.flow.PlayNumber;
+    int presses = 0;
+    while (g.flow.PlayNumber == playsBefore && presses < 5) {
+        f.game.click(PlayCallPanelKind::Window, gamescreen::kCpuOption);
+        ++presses;
+    }
+    const int anthems = f.game.anthemsPlayed();
+    EXPECT_GE(anthems, 1);
+    EXPECT_LE(anthems, 2);
+    EXPECT_EQ(presses, anthems + 1);
+    // Once the game is under way, presses play no more anthems.
+    f.game.runUntilHumanTurn();
+    f.game.click(PlayCallPanelKind::Window, gamescreen::kCpuOption);
+    EXPECT_EQ(f.game.anthemsPlayed(), anthems);
+}
+
+}  // namespace
