@@ -53,7 +53,9 @@ void HkGamescreen::buildPhotos() {
     for (std::size_t m = 1; m <= kMarkers; ++m) {
         OlabImage[m] = new QLabel(IcePicture);
         OlabImage[m]->setObjectName(QString("OlabImage_%1").arg(m));
-        HorOlabImage[m] = new QLabel(this);
+        // The border photos stand in the rink view's margin beside the rink, never over the
+        // panels next to the view.
+        HorOlabImage[m] = new QLabel(IcePicture);
         HorOlabImage[m]->setObjectName(QString("HorOlabImage_%1").arg(m));
         for (QLabel* l : {OlabImage[m], HorOlabImage[m]}) {
             l->setScaledContents(true);
@@ -66,13 +68,12 @@ void HkGamescreen::paintPhotos(const engine::Game& game) {
     PhotoInputs in = PhotoInputsFor(game, sources_.league, sources_.setup, rink_.model, RinkGameExtras{},
                                     sources_.photoFolder);
     const QRectF ice = IcePicture->iceRect();
-    const QPoint iceOnWindow = IcePicture->mapTo(this, ice.topLeft().toPoint());
     in.iceWidth = rink_.model.PictureWidth;
     in.iceHeight = rink_.model.PictureHeight;
     in.iceImageWidth = rink_.model.ImageWidth;
     in.windowHeight = height() * kTwipsPerPixel;
-    in.iceLeft = iceOnWindow.x() * kTwipsPerPixel;
-    in.iceTop = iceOnWindow.y() * kTwipsPerPixel;
+    in.iceLeft = ice.left() * kTwipsPerPixel;
+    in.iceTop = ice.top() * kTwipsPerPixel;
     RefreshRinkPhotos(photos_, rink_.model, in, sources_.setup != nullptr ? sources_.setup->BorderPhotos : 0);
     if (in.fastMode) return;
     const bool generic = in.genericFallback == 1;
