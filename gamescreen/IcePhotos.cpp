@@ -186,6 +186,7 @@ void ShowIceLabelPhoto(RinkPhotos& photos, RinkModel& rink, const PhotoInputs& i
 
     photo.picture = PhotoPicture::None;
     photo.file.clear();
+    photo.generic = genericFor(p, extra);  // also what a photo that will not decode falls back to
     photos.photoLoaded[at(m)] = 0;
     const std::string& name =
         (in.shootout || in.penaltyShot) && m == 1 ? in.shooter.photoName : player.photoName;
@@ -284,6 +285,7 @@ void ShowHorizontalLabelPhoto(RinkPhotos& photos, const PhotoInputs& in, int s, 
     ShownPhoto& photo = photos.border[at(m)];
     const PhotoPlayer& player = in.players[at(m)];
     const std::filesystem::path file = PlayerPhotoFile(in, player.photoName);
+    photo.generic = genericFor(p, extra);
 
     const double IL = in.iceLeft, IT = in.iceTop, IW = in.iceWidth, IH = in.iceHeight;
     double PH = Nearest((IH - 180) / 5);
