@@ -1,11 +1,10 @@
 #include "gamescreen/ShooterPanel.h"
 
 #include <cstddef>
-#include <system_error>
 
 #include "engine/game/GameWords.h"
+#include "gamescreen/PhotoFiles.h"
 #include "platform/Numbers.h"
-#include "platform/Paths.h"
 #include "platform/Text.h"
 
 namespace gamescreen {
@@ -23,25 +22,6 @@ std::size_t at(int i) { return static_cast<std::size_t>(i); }
 std::string field(const std::string& text, std::size_t width) {
     if (text.size() >= width) return text.substr(text.size() - width);
     return std::string(width - text.size(), ' ') + text;
-}
-
-bool photoType(const std::string& name) {
-    if (name.size() < 4) return false;
-    const std::string tail = platform::AsciiUpper(name.substr(name.size() - 4));
-    return tail == ".BMP" || tail == ".JPG" || tail == "JPEG" || tail == ".GIF";
-}
-
-// A photo counts when it has a picture's name and more than ten bytes; its size is read from
-// the folder entry, so looking never opens (or creates) a file.
-std::optional<std::filesystem::path> usablePhoto(const std::filesystem::path& folder,
-                                                 const std::string& photoName) {
-    const std::string name = TrimSpaces(photoName);
-    if (!photoType(name) || !platform::isBareFileName(name)) return std::nullopt;
-    const std::filesystem::path path = platform::findInFolder(folder, name);
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(path, ec);
-    if (ec || size <= 10) return std::nullopt;
-    return path;
 }
 
 std::string positionText(const ScreenInputs& in, int chosen) {
@@ -113,7 +93,7 @@ ShooterPanel BuildShooterPanel(const ScreenInputs& in, const std::filesystem::pa
     const std::array<const char*, 4> kinds = {"", "Real", "Replay", "Game"};
     for (int k = 1; k <= 3; ++k) panel.stats[at(k)] = {kinds[at(k)], ShooterStatsLine(p.stats(k))};
 
-    if (const auto photo = usablePhoto(photoFolder, p.PhotoName)) {
+    if (const auto photo = FindPhotoFile(photoFolder, p.PhotoName)) {
         panel.picture = ShooterPanel::Picture::Photo;
         panel.photo = *photo;
     } else if (in.setup && in.setup->GenericPhotos == 1) {

@@ -11,6 +11,7 @@
 #include "engine/game/GameView.h"
 #include "gamescreen/GameRink.h"
 #include "gamescreen/GameScreenModel.h"
+#include "gamescreen/IcePhotos.h"
 #include "gamescreen/PlayAnalysis.h"
 #include "gamescreen/PlayPresentation.h"
 #include "gamescreen/ShooterPanel.h"
@@ -218,6 +219,9 @@ public:
     QLabel* DefenseCoachFrame = nullptr;
     std::array<QLabel*, 3> TeamCompareAbbrev{}, TeamOffenseLabel{}, TeamDefenseLabel{};
     std::array<QComboBox*, 3> ShadowOffenseList{}, ShadowDefenseList{};
+    // The player photos: [1..12] beside the rink markers, and outside the rink in its border.
+    std::array<QLabel*, 13> OlabImage{}, HorOlabImage{};
+    const RinkPhotos& photos() const { return photos_; }
     std::array<QAction*, 10> OptionMenu{};
     std::array<QAction*, 13> ZoomMenu{};
 
@@ -266,6 +270,8 @@ private:
     void paintRinkPicture(const engine::Game& game, int orientation);
     void attachRinkAndCards();
     void paintRink(const engine::Game& game);
+    void buildPhotos();
+    void paintPhotos(const engine::Game& game);
     void paintPlayByPlay(const engine::Game& game);
     void paintPenaltyClocks(const engine::Game& game);
     QWidget* buildAnalysisPage();
@@ -281,6 +287,7 @@ private:
     GameScreenModel shown_;
     ShooterPanel shooter_;
     GameRink rink_;
+    RinkPhotos photos_;
     GameCards* cards_ = nullptr;
     QHBoxLayout* middle_ = nullptr;                         // the lineup tab and the rink, side by side
     std::optional<std::filesystem::path> rinkPicturePath_;  // the rink picture shown; empty: the stock rink

@@ -22,6 +22,7 @@ void HkGamescreen::attachRinkAndCards() {
     if (auto* column = qobject_cast<QVBoxLayout*>(RushPlayCallPicture->layout()))
         column->insertWidget(1, RushPlayersLabel);
     cards_ = new GameCards(*this, sources_);
+    buildPhotos();
 }
 
 void HkGamescreen::paintRink(const engine::Game& game) {
@@ -33,6 +34,8 @@ void HkGamescreen::paintRink(const engine::Game& game) {
     settings.RinkOrientation = shown_.rinkOrientation;
     rink_.Refresh(game, &sources_.league, settings, sources_.templates, IcePicture->widthTwips(),
                   IcePicture->heightTwips());
+    // The photos may nudge a marker away from the rink's edge before the markers are painted.
+    paintPhotos(game);
     IcePicture->setModel(rink_.model);
     cards_->setGame(&game);
 

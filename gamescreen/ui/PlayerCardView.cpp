@@ -17,8 +17,10 @@ QString cardText(const std::string& text) {
     return QString::fromLatin1(text.c_str()).replace(QLatin1Char('\r'), QLatin1Char('\n'));
 }
 
+}  // namespace
+
 // A plain silhouette in place of a missing photo; goalies get a mask, defencemen a darker shirt.
-void paintGeneric(QPainter& p, const QRectF& r, GenericPicture kind) {
+void PaintGenericPhoto(QPainter& p, const QRectF& r, GenericPicture kind) {
     p.save();
     p.setClipRect(r);
     p.fillRect(r, QColor(225, 225, 225));
@@ -41,8 +43,6 @@ void paintGeneric(QPainter& p, const QRectF& r, GenericPicture kind) {
     }
     p.restore();
 }
-
-}  // namespace
 
 PlayerCardView::PlayerCardView(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent, false);
@@ -114,7 +114,7 @@ void PlayerCardView::paintEvent(QPaintEvent*) {
     if (!photo_.isNull())
         p.drawImage(photo, photo_);
     else
-        paintGeneric(p, photo, face_.generic);
+        PaintGenericPhoto(p, photo, face_.generic);
     p.setPen(QPen(back, 2));
     p.setBrush(Qt::NoBrush);
     p.drawRect(photo);

@@ -6,7 +6,13 @@
 
 #include "gamescreen/PlayerCard.h"
 
+class QPainter;
+
 namespace gamescreen::ui {
+
+// The generic player picture (skater, defenceman, goalie) drawn into a rectangle, where a
+// player's own photo is not at hand.
+void PaintGenericPhoto(QPainter& p, const QRectF& r, GenericPicture kind);
 
 class PlayerCardView : public QWidget {
     Q_OBJECT

@@ -1,0 +1,112 @@
+// The game window's player photos, offscreen: a photo file in the photo folder shows beside
+// the right marker and in the rink's border; a missing file or a name with a path part shows
+// nothing and raises no message. With PELVANE_WINDOW_SHOTS set the window is saved to look at.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QLabel>
+#include <fstream>
+
+#include "gamescreen/ui/HkGamescreen.h"
+#include "gamescreen/ui/RinkView.h"
+#include "platform/qt/Dialogs.h"
+#include "tests/gamescreen/SampleGame.h"
+#include "tests/support/QtTestApp.h"
+#include "tests/support/WindowPictures.h"
+
+namespace {
+
+using engine::Word;
+using gamescreen::ui::HkGamescreen;
+
+struct Window {
+    pelvane::test::QtTestAppMember app;
+    pelvane::test::SampleGame s;
+    platform::qt::ScopedScriptedDialogs dialogs;
+    core::SetupRecord setup;
+    std::filesystem::path photos = s.tmp.path() / "photos";
+    HkGamescreen w{{s.league, &setup, &s.words, &s.monthNames, photos, s.tmp.path()}};
+
+    Window() {
+        std::filesystem::create_directories(photos);
+        setup.GoaliePhotos = {1, 1};
+        setup.SkaterPhotoChoice = {1, 1};
+        setup.PhotoSize = {2, 2};
+        setup.BorderPhotos = 1;
+        w.resize(2400, 800);  // wide enough for a margin beside the rink
+        w.show();
+        // Every player on the ice names a photo that is not there.
+        for (std::size_t side = 1; side <= 2; ++side)
+            for (std::size_t p = 1; p <= 6; ++p) player(side, p).PhotoName = "nophoto.bmp";
+    }
+    core::PlayerRecord& player(std::size_t side, std::size_t pos) {
+        engine::Game& g = *s.game;
+        return g.Sides.SidePlayers[side][static_cast<std::size_t>(g.ice.OnIceSlots[side][pos])];
+    }
+    void writePhoto(const std::string& name, QColor colour) {
+        QImage img(60, 90, QImage::Format_RGB32);
+        img.fill(colour);
+        ASSERT_TRUE(img.save(QString::fromStdString((photos / name).string()), "BMP"));
+    }
+    void centreFaceoff() {
+        engine::Game& g = *s.game;
+        g.flow.PlaySituation = Word::FaceoffCenter1;
+        g.flow.PuckSide = 2;
+        g.flow.PlayNumber += 1;
+        w.RefreshGameScreen(g);
+    }
+};
+
+TEST(GameWindowPhotos, APhotoFileShowsForItsPlayerOnlyAndNeverFromAnotherFolder) {
+    Window f;
+    f.writePhoto("Tarrenby.bmp", Qt::red);
+    f.player(1, 2).PhotoName = "Tarrenby.bmp";            // the visitor's centre: marker 2
+    f.player(2, 4).PhotoName = "../photos/Tarrenby.bmp";  // a path part: refused though it reaches the file
+    f.player(2, 6).PhotoName = "Missing1.bmp";
+    f.centreFaceoff();
+    pelvane::test::SaveWindowPicture(f.w, "window-player-photos");
+
+    ASSERT_TRUE(f.w.IcePicture->model().label(2).Visible);
+    QLabel* photo = f.w.OlabImage[2];
+    ASSERT_TRUE(photo->isVisible());
+    const QImage shown = photo->pixmap().toImage();
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_EQ(shown.pixelColor(shown.width() / 2, shown.height() / 2), QColor(Qt::red));
+    EXPECT_TRUE(photo->toolTip().startsWith(" C "));
+    // The photo sits beside its marker on the rink, left of the visitor's label.
+    const auto& label = f.w.IcePicture->model().label(2);
+    EXPECT_LT(photo->x(), f.w.IcePicture->iceRect().left() + label.Left / gamescreen::kTwipsPerPixel);
+    EXPECT_TRUE(f.w.HorOlabImage[2]->isVisible());
+    EXPECT_LT(f.w.HorOlabImage[2]->geometry().right(), f.w.IcePicture->iceRect().left());
+    EXPECT_GE(f.w.HorOlabImage[2]->geometry().left(), 0);
+    EXPECT_GT(f.w.HorOlabImage[2]->width(), 20);
+
+    for (int m = 1; m <= 12; ++m) {
+        if (m == 2) continue;
+        EXPECT_FALSE(f.w.OlabImage[static_cast<std::size_t>(m)]->isVisible()) << m;
+        EXPECT_FALSE(f.w.HorOlabImage[static_cast<std::size_t>(m)]->isVisible()) << m;
+    }
+    EXPECT_TRUE(f.dialogs.shown.empty());
+
+    // With the generic fallback the players without a photo get the generic picture instead.
+    f.setup.GenericPhotos = 1;
+    f.centreFaceoff();
+    for (int m : {10, 12}) {
+        EXPECT_TRUE(f.w.OlabImage[static_cast<std::size_t>(m)]->isVisible()) << m;
+        EXPECT_EQ(f.w.photos().onIce[static_cast<std::size_t>(m)].picture, gamescreen::PhotoPicture::Generic);
+    }
+    // A file that has a photo's name but is no picture falls back too, rather than show empty.
+    std::ofstream(f.photos / "Broken.bmp") << std::string(64, 'x');
+    f.player(1, 2).PhotoName = "Broken.bmp";
+    f.centreFaceoff();
+    EXPECT_TRUE(f.w.OlabImage[2]->isVisible());
+    EXPECT_NE(f.w.OlabImage[2]->pixmap().toImage().pixelColor(5, 5), QColor(Qt::red));
+
+    // Fast mode draws nothing new.
+    f.s.game->modes.FastMode = true;
+    f.player(1, 2).PhotoName = "Tarrenby.bmp";
+    f.centreFaceoff();
+    EXPECT_EQ(f.w.photos().onIce[2].file.filename(), "Broken.bmp");
+}
+
+}  // namespace
