@@ -159,6 +159,7 @@ PlayPresentation PresentPlay(const engine::Game& g, const core::League& league, 
         line.icon = TickerIconOf(entryOr(pbp.PbpLineTickers, n));
         line.lampLit = n > 1 && entryOr(pbp.PbpLineTickers, n - 1) == kGoalIcon && !g.modes.FastMode;
         line.pauseMs = pause;
+        line.move = PostPlayMoveOf(g, n);
         if (line.lampLit) p.lampLitAtEnd = true;
         lastRow = line.row;
         p.lines.push_back(std::move(line));

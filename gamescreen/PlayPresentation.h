@@ -13,6 +13,7 @@
 #include "engine/game/Game.h"
 #include "gamescreen/PlaySpotlights.h"
 #include "gamescreen/PlayWrapUp.h"
+#include "gamescreen/PostPlayLayout.h"
 #include "gamescreen/ShotLog.h"
 #include "platform/Colour.h"
 
@@ -50,6 +51,7 @@ struct PresentedLine {
     std::optional<TickerIcon> icon;
     bool lampLit = false;  // the goal lamp comes on with this line (the goal was the line before)
     int pauseMs = 0;       // the pause after the line
+    PostPlayMove move;     // the formation the skaters take at this line, if any
 };
 
 struct PlayPresentation {
