@@ -163,6 +163,7 @@ PlayPresentation PresentPlay(const engine::Game& g, const core::League& league, 
         line.crowdCode = n <= 100 ? g.fightIncident.PbpCrowdCodes[static_cast<std::size_t>(n)] : 0;
         line.speech = pbp.PbpSpeechLines[static_cast<std::size_t>(n)];
         line.shotVideo = g.resolution.PbpLineShotVideo[static_cast<std::size_t>(n)] > 0;
+        line.move = PostPlayMoveOf(g, n);
         if (line.lampLit) p.lampLitAtEnd = true;
         lastRow = line.row;
         p.lines.push_back(std::move(line));

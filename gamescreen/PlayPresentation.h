@@ -13,6 +13,7 @@
 #include "engine/game/Game.h"
 #include "gamescreen/PlaySpotlights.h"
 #include "gamescreen/PlayWrapUp.h"
+#include "gamescreen/PostPlayLayout.h"
 #include "gamescreen/ShotLog.h"
 #include "platform/Colour.h"
 
@@ -57,6 +58,7 @@ struct PresentedLine {
     int crowdShotSide = 0;                           // and the side that shot
     std::string speech;                              // the narrator's text for the line
     bool shotVideo = false;                          // the line carries a shot video
+    PostPlayMove move;                               // the formation the skaters take at this line, if any
 };
 
 struct PlayPresentation {

@@ -121,16 +121,21 @@ void CoachedGame::refresh(bool humanTurn) {
 bool CoachedGame::presentNext() {
     const std::optional<PresentStep> step = presenter_.NextStep();
     if (!step) return false;
+    int extraPauseMs = 0;
     switch (step->kind) {
         case PresentStepKind::ClearPanel:
             window_.ClearPbpPanel();
             break;
-        case PresentStepKind::Line:
+        case PresentStepKind::Line: {
             window_.ShowPresentedLine(*step->line);
             if (media_ != nullptr) media_->ShowLine(ctx_.game, *step->line, *step->play, window_.isVisible());
+            // The skaters move with the play; the screen's dice keep the game's draws untouched.
+            const bool first = step->play != nullptr && step->line == &step->play->lines.front();
+            extraPauseMs = std::max(0, window_.ShowPostPlayLayout(ctx_.game, *step->line, first, videoDice_));
             if (ctx_.setup != nullptr && ctx_.setup->ShowShotVideo == 1 && step->play != nullptr)
                 window_.PlayShotVideo(ctx_.game, step->play->shots, step->line->line, videoDice_);
             break;
+        }
         case PresentStepKind::PlayEnd:
             window_.ShowPlayEnd(*step->play);
             if (media_ != nullptr) media_->EndPlay(ctx_.game, *step->play, window_.isVisible());
@@ -153,7 +158,7 @@ bool CoachedGame::presentNext() {
             break;
     }
     // The step stands for its pause through the screen's waits, never blocking the event loop.
-    wait_.Pause(std::chrono::milliseconds(step->pauseMs));
+    wait_.Pause(std::chrono::milliseconds(step->pauseMs + extraPauseMs));
     timer_.start(static_cast<int>(wait_.TakePause().count()));
     return true;
 }

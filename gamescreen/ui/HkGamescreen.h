@@ -94,6 +94,10 @@ public:
     // The logged shot of a shown line flown on the rink, as "Display Shot Video" asks, with its
     // frames kept; the last one played again (false, after a beep, when there is none).
     void PlayShotVideo(const engine::Game& game, const ShotLog& shots, int line, core::Dice& dice);
+    // The skaters' formation a shown line asks for, drawn on the rink with the screen's dice
+    // (`firstLine` starts the play afresh); the pause it wants, or -1 when nothing moved.
+    int ShowPostPlayLayout(const engine::Game& game, const PresentedLine& line, bool firstLine,
+                           core::Dice& dice);
     bool ReplayLastShot();
 
     // The play-call analysis of the decision on show (gamescreen/PlayAnalysis.h): asked on a

@@ -64,6 +64,20 @@ void HkGamescreen::PlayShotVideo(const engine::Game& game, const ShotLog& shots,
     IcePicture->playShotVideo(game, log, line, settings, dice, lastShotFrames_);
 }
 
+int HkGamescreen::ShowPostPlayLayout(const engine::Game& game, const PresentedLine& line, bool firstLine,
+                                     core::Dice& dice) {
+    // The layout works on the picture shown, so the refresh's own model is left for the next one.
+    RinkModel model = IcePicture->model();
+    if (firstLine) BeginPostPlayLayouts(model);
+    if (!line.move.any()) return -1;
+    const RinkInputs in{game, &sources_.league, {}};
+    const int pbpPause = sources_.setup != nullptr ? sources_.setup->PbpPause : 0;
+    const int pause = gamescreen::ShowPostPlayLayout(model, in, PostPlayFactsOf(game, &sources_.league),
+                                                     line.move, pbpPause, dice);
+    IcePicture->setModel(model);
+    return pause;
+}
+
 bool HkGamescreen::ReplayLastShot() { return IcePicture->replayShot(lastShotFrames_); }
 
 }  // namespace gamescreen::ui

@@ -35,6 +35,7 @@ void RinkView::setModel(const RinkModel& model) {
         glideTimer_.start(std::max(1, model_.Glide.PauseMs));
     }
     update();
+    emit modelShown();
 }
 
 void RinkView::playShotVideo(const engine::Game& game, ShotLog& log, int line, const VideoSettings& settings,

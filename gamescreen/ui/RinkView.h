@@ -44,6 +44,8 @@ signals:
     void markerHovered(int marker);
     // The shot video painted a picture (each step of a flight, a scene or a replay).
     void videoPictureShown();
+    // A new model was set to paint (a refresh, or the skaters' layout at a shown line).
+    void modelShown();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
