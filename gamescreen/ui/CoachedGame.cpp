@@ -48,6 +48,9 @@ CoachedGame::CoachedGame(HkGamescreen& window, engine::Game& game, core::League&
     connect(&window_, &HkGamescreen::zoomChosen, this, [this](int index) { zoom(index); });
     connect(&window_, &HkGamescreen::pauseClicked, this, [this] { resumeAfterZoom(); });
     window_.closeRequest = [this] { return confirmClose(); };
+    connect(&window_, &HkGamescreen::optionChosen, this, [this](int item) {
+        if (item == 9) window_.ReplayLastShot();
+    });
     connect(&window_, &HkGamescreen::shadowChosen, this, [this](int pair, bool target, int slot) {
         // The pairing of the side deciding now; nothing while a decision runs.
         engine::Game& g = ctx_.game;
@@ -258,9 +261,23 @@ engine::CommandResult CoachedGame::click(PlayCallPanelKind panel, int option) {
     return result;
 }
 
+void CoachedGame::optionSwitched(int item) {
+    if (item == 2 && media_ != nullptr && ctx_.setup != nullptr) {
+        if (media_->SoundSwitched(ctx_.game, ctx_.setup->SoundOn == 1))
+            ambienceTimer_.start();
+        else
+            ambienceTimer_.stop();
+    }
+    window_.RefreshGameScreen(ctx_.game);
+}
+
 engine::CommandResult CoachedGame::key(char typed) {
     if (stepping_ || over_ || timer_.isActive()) return engine::CommandResult::NotYourTurn;
     const engine::KeyOutcome outcome = engine::KeyToCommand(typed, KeyContextOf(ctx_.game));
+    if (outcome.action == engine::KeyAction::ReplayShotVideo) {
+        window_.ReplayLastShot();
+        return engine::CommandResult::Done;
+    }
     if (outcome.action != engine::KeyAction::Command) return engine::CommandResult::NotAvailable;
     stepping_ = true;
     const engine::CommandResult result = coach_.Issue(outcome.command, engine::CommandSource::Key);

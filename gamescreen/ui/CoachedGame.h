@@ -70,6 +70,9 @@ public:
 
     bool gameOver() const { return over_; }
     CoachStep lastStep() const { return last_; }
+    // A preference the Options menu switched has been saved: the sounds start or stop with
+    // "Sound Effects", and the window shows the new checks.
+    void optionSwitched(int item);
     // Anthems the opening presses played (each press that plays one ends there).
     int anthemsPlayed() const { return anthemsPlayed_; }
     engine::GameContext& context() { return ctx_; }

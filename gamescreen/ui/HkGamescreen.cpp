@@ -140,6 +140,9 @@ HkGamescreen::HkGamescreen(ScreenSources sources, QWidget* parent) : QMainWindow
     for (std::size_t i = 0; i < OptionMenu.size(); ++i) {
         OptionMenu[i] = options->addAction(optionCaptions[i]);
         OptionMenu[i]->setCheckable(i >= 1 && i <= 3);
+        if ((i >= 1 && i <= 3) || i == 9)
+            connect(OptionMenu[i], &QAction::triggered, this,
+                    [this, i] { emit optionChosen(static_cast<int>(i)); });
     }
     QMenu* zoom = menuBar()->addMenu("Zoom");
     const std::array<engine::Word, 13> zoomWords = {

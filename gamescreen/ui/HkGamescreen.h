@@ -250,6 +250,9 @@ signals:
     void goalieClicked();
     void zoomChosen(int index);
     void pauseClicked();
+    // An Options entry: 1 "Shot Video", 2 "Sound Effects", 3 "Narrator" (the preference is
+    // toggled and saved by whoever owns it), 9 "Shot Video Replay (R)".
+    void optionChosen(int item);
     // The window was closed (its close request, if any, agreed).
     void closed();
 

@@ -6,6 +6,7 @@
 #include <QThread>
 
 #include "gamescreen/HorizontalRink.h"
+#include "platform/qt/Dialogs.h"
 
 namespace gamescreen::ui {
 
@@ -57,7 +58,7 @@ bool RinkView::replayShot(const ReplayFrames& frames) {
     glideTimer_.stop();
     RinkModel replay = model_;
     if (!ReplayShotVideo(replay, frames, pacer_)) {
-        QApplication::beep();
+        platform::qt::dialogs().beep();
         return false;
     }
     return true;

@@ -20,6 +20,7 @@
 #include "gamescreen/GameMedia.h"
 #include "gamescreen/ui/CoachedGame.h"
 #include "gamescreen/ui/HkGamescreen.h"
+#include "platform/RecordFile.h"
 #include "platform/Text.h"
 #include "platform/Text1252.h"
 #include "platform/qt/Dialogs.h"
@@ -34,6 +35,24 @@
 namespace shell {
 
 namespace {
+
+// An Options switch of the game window ("Shot Video", "Sound Effects", "Narrator") toggles its
+// preference and saves it; a save that fails is told, and the switch holds for this run.
+bool ToggleGameOption(core::Session& session, int item) {
+    core::SetupRecord& setup = session.program.Settings.SetupData;
+    std::uint8_t* field = nullptr;
+    if (item == 1) field = &setup.ShowShotVideo;
+    if (item == 2) field = &setup.SoundOn;
+    if (item == 3) field = &setup.NarratorOn;
+    if (field == nullptr) return false;
+    *field = *field == 1 ? 0 : 1;
+    try {
+        SaveSessionSetup(session);
+    } catch (const platform::FileError& e) {
+        platform::qt::dialogs().message(nullptr, QString::fromStdString(e.what()), "Pelvane Hockey");
+    }
+    return true;
+}
 
 QString fromRecord(const std::string& text) {
     return QString::fromUtf8(platform::cp1252ToUtf8(text).c_str());
@@ -282,6 +301,11 @@ WindowOutcome GameStartDialogs::ShowGameScreen() {
         gamescreen::ui::CoachedGame game(window, g, session.league, program.Era, session.dice, services,
                                          &program.Phrases, &program.Settings.SetupData);
         game.setMedia(media.get());
+        // The Options menu's switches are preferences: toggled, saved, then heard and shown.
+        QObject::connect(&window, &gamescreen::ui::HkGamescreen::optionChosen, &game,
+                         [&session, &game](int item) {
+                             if (ToggleGameOption(session, item)) game.optionSwitched(item);
+                         });
         if (!g.Sides.ResumePending) {
             // The teams are loaded now: the game starts afresh from them.
             engine::PrepareGame(game.context());

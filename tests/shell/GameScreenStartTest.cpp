@@ -275,3 +275,45 @@ TEST(GameScreenStart, APlayoffGameStartedWithPlayIsWatchedOnTheScreenOnlyByChoic
 }
 
 }  // namespace
+
+namespace {
+
+// The game window's Options switches are preferences: "Narrator" and "Shot Video" toggle and are
+// saved to the program folder's setup; the replay entry with nothing recorded only beeps.
+TEST(GameScreenStart, TheOptionsSwitchesToggleAndSaveTheirPreferences) {
+    SampleSession s(7);
+    pelvane::test::TempFolder program;
+    s.session.program.Folders.ProgramFolder = program.path();
+    s.session.program.Folders.SoundsFolder = program.path();
+    auto& setup = s.session.program.Settings.SetupData;
+    setup.NarratorOn = 0;
+    setup.ShowShotVideo = 1;
+    auto& schedule = s.session.league.ScheduleGames;
+    std::size_t index = 0;
+    while (index < schedule.size() && schedule[index].Status == "P") ++index;
+    ASSERT_LT(index, schedule.size());
+    schedule[index].CoachFlags = {"H", "C"};
+
+    shell::GameStartDialogs dialogs(s.session, s.state, s.flags, {}, nullptr);
+    platform::qt::ScopedScriptedDialogs shown;
+    std::uint8_t narrator = 9, video = 9;
+    bool saved = false;
+    dialogs.DriveGameScreen = [&](HkGamescreen& w, CoachedGame& game) {
+        game.runUntilHumanTurn();
+        w.OptionMenu[3]->trigger();
+        w.OptionMenu[1]->trigger();
+        w.OptionMenu[9]->trigger();
+        narrator = setup.NarratorOn;
+        video = setup.ShowShotVideo;
+        saved = !fs::is_empty(program.path());
+        EXPECT_TRUE(w.OptionMenu[3]->isChecked());
+        EXPECT_FALSE(w.OptionMenu[1]->isChecked());
+    };
+    shell::PlayScheduledGame(dialogs.context(), static_cast<int>(index) + 1);
+    EXPECT_EQ(narrator, 1);
+    EXPECT_EQ(video, 0);
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(shown.beeps, 1);
+}
+
+}  // namespace
