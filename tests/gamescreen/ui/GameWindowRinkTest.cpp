@@ -70,6 +70,7 @@ struct Window {
         QApplication::sendEvent(target, &e);
     }
     void save(const std::string& name) {
+        QApplication::processEvents();  // let the layouts take the texts the refresh set
         if (const char* dir = std::getenv("PELVANE_RINK_SHOTS"))
             w.grab().save(QString(dir) + "/" + QString::fromStdString(name) + ".png");
     }
