@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/game/GameWords.h"
+#include "engine/game/OnIce.h"
 #include "gamescreen/PlayPresentation.h"
 #include "platform/Bytes.h"
 #include "platform/Numbers.h"
@@ -261,8 +262,9 @@ PlayCallPanel buildPlayCall(const ScreenInputs& in, int off) {
     } else if (drawn == Word::OffenseShooter || drawn == Word::OffenseZone || drawn == Word::ContinueBox) {
         // The play box shows the offensive-zone and shooter panels itself.
     } else {
-        const int mine = g.ice.SkatersOnIce[at(off)];
-        const int theirs = g.ice.SkatersOnIce[at(otherSide(off))];
+        // An extra attacker on the ice counts: a pulled goalie at even strength plays as a power play.
+        const int mine = engine::play::EffectiveSkaters(g, off);
+        const int theirs = engine::play::EffectiveSkaters(g, otherSide(off));
         if (mine > theirs) {
             panel.powerPlay = true;
         } else if (mine < theirs) {
@@ -280,13 +282,15 @@ PlayCallPanel buildPlayCall(const ScreenInputs& in, int off) {
         top += kButtonHeight + kButtonGap;
     }
 
-    if (engine::IsFaceoff(g.flow.PlaySituation)) {
-        const int other = otherSide(off);
+    const int other = otherSide(off);
+    // The empty-net picture is for the coach of the side that decides, on his own screen.
+    const bool emptyNetShown =
+        g.Sides.SideControl[at(off)] == "H" && !(g.start.NetLocalSide > 0 && g.start.NetLocalSide != off);
+    if (engine::IsFaceoff(drawn) || panel.powerPlay) {
         if (g.ice.ExtraAttacker[1] == 1 || g.ice.ExtraAttacker[2] == 1) panel.balanced = false;
         if (g.ice.ExtraAttacker[at(other)] == 1) {
             panel.powerPlay = panel.shortHanded = false;
-            panel.emptyNet = g.Sides.SideControl[at(off)] == "H" &&
-                             !(g.start.NetLocalSide > 0 && g.start.NetLocalSide != off);
+            panel.emptyNet = emptyNetShown;
         }
         if (g.ice.ExtraAttacker[at(off)] == 1) {
             panel.powerPlay = true;
@@ -294,6 +298,23 @@ PlayCallPanel buildPlayCall(const ScreenInputs& in, int off) {
             panel.power[2].visible = false;
             panel.shortHanded = false;
         }
+    }
+    // The puck carried in the own half against an empty net: shoot at it, carry on or clear.
+    if ((drawn == Word::NeutralZone || drawn == Word::DefenseZone) && g.ice.ExtraAttacker[at(other)] == 1) {
+        panel.balanced = panel.powerPlay = panel.shortHanded = false;
+        panel.emptyNet = emptyNetShown;
+    }
+    // Advancing needs room: not from the centre dot or the neutral zone, nor from a draw in the
+    // zone the decider attacks.
+    const bool zone1Draw = drawn == Word::FaceoffDefense11 || drawn == Word::FaceoffDefense12;
+    const bool zone2Draw = drawn == Word::FaceoffDefense21 || drawn == Word::FaceoffDefense22;
+    panel.emptyNetButtons[2].enabled = drawn != Word::NeutralZone && drawn != Word::FaceoffCenter1 &&
+                                       drawn != Word::FaceoffCenter2 && !(zone1Draw && off != 1) &&
+                                       !(zone2Draw && off != 2);
+    if (g.ice.ExtraAttacker[1] * g.ice.ExtraAttackerOnIce[1] == 1 ||
+        g.ice.ExtraAttacker[2] * g.ice.ExtraAttackerOnIce[2] == 1) {
+        panel.powerPlayTitle = "* Own Empty Net *";
+        panel.shortHandedTitle = "* Opponent Empty Net *";
     }
 
     using K = PlayCallPanelKind;

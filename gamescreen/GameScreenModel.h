@@ -54,6 +54,7 @@ struct PlayCallButton {
     int index = 0;  // the command's index: the number the click reports
     std::string caption;
     bool visible = true;
+    bool enabled = true;
     int top = 0;
 };
 
@@ -86,7 +87,9 @@ struct PlayCallPanel {
     std::array<PlayCallButton, 2> shootoutButtons{};     // [1] "1-Shoot"
     std::array<PlayCallButton, 4> emptyNetButtons{};     // [1..3]
     std::string shootoutRoundCaption;                    // "Shootout\rRound: 1"; empty outside them
-    int side = 1;                                        // the deciding side: its colours and picture
+    // The titles of the power-play and shorthanded pictures; with either net empty they say whose.
+    std::string powerPlayTitle = "Power Play", shortHandedTitle = "Shorthanded";
+    int side = 1;  // the deciding side: its colours and picture
 };
 
 struct PowerPlayDisplay {

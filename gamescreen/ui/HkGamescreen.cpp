@@ -1209,6 +1209,10 @@ void HkGamescreen::paintPlayCall(const GameScreenModel& m) {
     buttons(PowerPlayCommand, p.power);
     buttons(ShortHandCommand, p.shortHand);
     buttons(EmptyNetCommand, p.emptyNetButtons);
+    for (std::size_t i = 1; i < EmptyNetCommand.size() && i < p.emptyNetButtons.size(); ++i)
+        EmptyNetCommand[i]->setEnabled(p.emptyNetButtons[i].enabled);
+    findChild<QLabel*>("PowerPlayPlayCallPictureLabel")->setText(QString::fromStdString(p.powerPlayTitle));
+    findChild<QLabel*>("ShortHandPlayCallPictureLabel")->setText(QString::fromStdString(p.shortHandedTitle));
     PenaltyShotCommand->setText(QString::fromStdString(p.penaltyShotButtons[1].caption));
     ShootOutCommand->setText(QString::fromStdString(p.shootoutButtons[1].caption));
     QString round = QString::fromStdString(p.shootoutRoundCaption);

@@ -287,6 +287,44 @@ TEST(GameScreenPlayCall, PulledGoaliesAtAFaceoff) {
     }
 }
 
+// Between faceoffs the extra attacker on the ice counts as a skater: at even strength the side
+// that pulled its goalie gets the power-play picture with one "Continue", its titles saying
+// whose net is empty; against an empty net in the own half the empty-net picture shows.
+TEST(GameScreenPlayCall, PulledGoaliesDuringPlay) {
+    struct Case {
+        Word situation;
+        int visitorPulled, homePulled, visitorOnIce, homeOnIce;
+        PlayCallPanelKind kind;
+        const char* firstPowerButton;
+        bool advanceEnabled;
+    };
+    // The visitor decides.
+    const Case cases[] = {
+        {Word::NeutralZone, 1, 0, 1, 0, PlayCallPanelKind::PowerPlay, "Continue", false},
+        {Word::DefenseZone, 1, 0, 0, 0, PlayCallPanelKind::Balanced, "1-Power Play", true},  // not yet on
+        {Word::NeutralZone, 0, 1, 0, 1, PlayCallPanelKind::EmptyNet, "1-Power Play", false},
+        {Word::DefenseZone, 0, 1, 0, 1, PlayCallPanelKind::EmptyNet, "1-Power Play", true},
+        {Word::FaceoffDefense21, 0, 1, 0, 0, PlayCallPanelKind::EmptyNet, "1-Power Play", false},
+        {Word::FaceoffDefense11, 0, 1, 0, 0, PlayCallPanelKind::EmptyNet, "1-Power Play", true},
+    };
+    for (const Case& c : cases) {
+        SampleGame s;
+        s.game->flow.PlaySituation = c.situation;
+        s.game->ice.ExtraAttacker = {0, c.visitorPulled, c.homePulled};
+        s.game->ice.ExtraAttackerOnIce = {0, c.visitorOnIce, c.homeOnIce};
+        s.game->Sides.SideControl[1] = "H";
+        const auto p = s.model().playCall;
+        const std::string tag =
+            std::string(engine::Text(c.situation)) + " " + std::to_string(c.visitorPulled);
+        EXPECT_EQ(p.kind, c.kind) << tag;
+        EXPECT_EQ(p.power[1].caption, c.firstPowerButton) << tag;
+        EXPECT_EQ(p.emptyNetButtons[2].enabled, c.advanceEnabled) << tag;
+        const bool onIce = c.visitorOnIce + c.homeOnIce > 0;
+        EXPECT_EQ(p.powerPlayTitle, onIce ? "* Own Empty Net *" : "Power Play") << tag;
+        EXPECT_EQ(p.shortHandedTitle, onIce ? "* Opponent Empty Net *" : "Shorthanded") << tag;
+    }
+}
+
 TEST(GameScreenPlayCall, ShootoutRoundCaption) {
     SampleGame s;
     s.game->flow.PlaySituation = Word::Shootout;
