@@ -1,8 +1,5 @@
 #include "season/EngineGamePlayer.h"
 
-#include <chrono>
-#include <cstdio>
-#include <ctime>
 #include <utility>
 
 #include "core/teamload/SideRatings.h"
@@ -13,19 +10,6 @@
 #include "season/PostingClockService.h"
 
 namespace season {
-
-namespace {
-
-std::string todayText() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[40];
-    std::snprintf(text, sizeof text, "%02d-%02d-%04d", local.tm_mon + 1, local.tm_mday, local.tm_year + 1900);
-    return text;
-}
-
-}  // namespace
 
 EngineGamePlayer::EngineGamePlayer(core::League& league, const core::EraTable& era, core::Dice& dice,
                                    const core::PhraseTable* phrases, const core::SetupRecord* setup,
@@ -83,7 +67,7 @@ PlayedGameOutcome EngineGamePlayer::PlayAndPost(const GameToPlay& game) {
     facts.CurrentGameIndex = game.scheduleIndex;
     facts.AutoplayGame = game.scheduleIndex > 0;
     facts.GameYear = game.gameYear;
-    facts.EntryDate = EntryDate.empty() ? todayText() : EntryDate;
+    facts.EntryDate = EntryDate.empty() ? TodayText() : EntryDate;
     facts.Words.SeasonMonthNames = monthNames_;
     // Set here even when a caller put its own clock on the seam: the posting then reports that
     // the game was not posted instead of the previous game's outcome.

@@ -1,7 +1,7 @@
 #include "season/PostingClockService.h"
 
-#include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <exception>
 #include <utility>
 
@@ -9,18 +9,22 @@
 
 namespace season {
 
-namespace {
-
-std::string todayText() {
-    const auto days = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
-    const std::chrono::year_month_day ymd{days};
-    char text[16];
-    std::snprintf(text, sizeof text, "%02u-%02u-%04d", static_cast<unsigned>(ymd.month()),
-                  static_cast<unsigned>(ymd.day()), static_cast<int>(ymd.year()));
+std::string TodayText() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[40];
+    std::snprintf(text, sizeof text, "%02d-%02d-%04d", local.tm_mon + 1, local.tm_mday, local.tm_year + 1900);
     return text;
 }
 
-}  // namespace
+BoxScoreLayout BoxLayoutOf(const core::SetupRecord& setup) {
+    BoxScoreLayout layout;
+    layout.Expanded = setup.BoxScoreFormat[0] == 1;
+    layout.SortByIceTime = setup.BoxScoreFormat[1] == 1;
+    layout.ShowGoalieRating = setup.ShowGoalieRating == 1;
+    return layout;
+}
 
 int CalendarMonthOf(int seasonMonth) { return (seasonMonth + 7) % 12 + 1; }
 
@@ -46,7 +50,7 @@ void PostingClockService::PostGame(engine::GameContext& ctx) {
         finished_.PbpLines = std::move(facts.PbpLines);
         finished_.CalendarMonth = CalendarMonthOf(finished_.GameMonth);
         finished_.GameYear = facts.GameYear != 0 ? facts.GameYear : ctx.league.CalendarYear;
-        finished_.EntryDate = facts.EntryDate.empty() ? todayText() : facts.EntryDate;
+        finished_.EntryDate = facts.EntryDate.empty() ? TodayText() : facts.EntryDate;
         finished_.CurrentGameIndex = facts.CurrentGameIndex;
         finished_.AutoplayGame = facts.AutoplayGame;
         finished_.HumanWatching = facts.HumanWatching || game.modes.WatchingComputerGame;
@@ -55,11 +59,7 @@ void PostingClockService::PostGame(engine::GameContext& ctx) {
         finished_.FilmFrames = std::move(facts.FilmFrames);
         PostingContext posting{ctx.league, game.Sides,  finished_, ctx.era,
                                ctx.dice,   facts.Words, {},        allTimeRecordsFolder_};
-        if (ctx.setup) {
-            posting.boxLayout.Expanded = ctx.setup->BoxScoreFormat[0] == 1;
-            posting.boxLayout.SortByIceTime = ctx.setup->BoxScoreFormat[1] == 1;
-            posting.boxLayout.ShowGoalieRating = ctx.setup->ShowGoalieRating == 1;
-        }
+        if (ctx.setup) posting.boxLayout = BoxLayoutOf(*ctx.setup);
         outcome_ = PostFinishedGame(posting);
         if (outcome_.posted) ++gamesPosted_;
     } catch (const std::exception& e) {

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/records/SetupRecord.h"
 #include "engine/clock/ClockService.h"
 #include "season/GamePosting.h"
 #include "season/ThreeStars.h"
@@ -35,6 +36,12 @@ struct GameFacts {
 
 // The calendar month (1 January .. 12 December) of a season month (1 September .. 12 August).
 int CalendarMonthOf(int seasonMonth);
+
+// Today's date on the computer's calendar as the league's records stamp it: "MM-DD-YYYY".
+std::string TodayText();
+
+// The text box score's layout the preferences choose.
+BoxScoreLayout BoxLayoutOf(const core::SetupRecord& setup);
 
 class PostingClockService : public engine::ClockService {
 public:

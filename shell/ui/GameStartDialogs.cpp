@@ -27,6 +27,7 @@
 #include "platform/qt/QtMediaPlayer.h"
 #include "platform/qt/QtSpeechEngine.h"
 #include "season/EngineGamePlayer.h"
+#include "season/GameInProgress.h"
 #include "season/PostingClockService.h"
 #include "shell/StartUp.h"
 #include "shell/ui/SeasonWindows.h"
@@ -301,6 +302,22 @@ WindowOutcome GameStartDialogs::ShowGameScreen() {
         gamescreen::ui::CoachedGame game(window, g, session.league, program.Era, session.dice, services,
                                          &program.Phrases, &program.Settings.SetupData);
         game.setMedia(media.get());
+        // The game so far is kept as a stored game after key plays and before the window
+        // closes, so a crash or a closed window loses little of it.
+        game.autosave = [&game, &window, &program] {
+            season::InProgressSave save;
+            save.ScreenVisible = window.isVisible();
+            save.Today = season::TodayText();
+            const int month = game.context().game.start.GameMonth;
+            if (month >= 1 && month <= 12)
+                save.SeasonMonthName = program.SeasonMonthNames[static_cast<std::size_t>(month)];
+            save.Layout = season::BoxLayoutOf(program.Settings.SetupData);
+            try {
+                season::SaveGameInProgress(game.context(), save);
+            } catch (const std::exception& e) {
+                platform::qt::dialogs().message(&window, QString::fromStdString(e.what()), "Pelvane Hockey");
+            }
+        };
         // The Options menu's switches are preferences: toggled, saved, then heard and shown.
         QObject::connect(&window, &gamescreen::ui::HkGamescreen::optionChosen, &game,
                          [&session, &game](int item) {

@@ -6,12 +6,15 @@
 #include <QPushButton>
 #include <QTimer>
 #include <filesystem>
+#include <functional>
+#include <vector>
 
 #include "core/records/PlayoffFile.h"
 #include "core/records/ScheduleFiles.h"
 #include "gamescreen/ui/CoachedGame.h"
 #include "gamescreen/ui/HkGamescreen.h"
 #include "platform/qt/Dialogs.h"
+#include "season/BoxScoreFile.h"
 #include "season/PlayoffBracket.h"
 #include "season/ui/HKAUTOPLAY.h"
 #include "season/ui/HkPlayoffs2011.h"
@@ -46,9 +49,9 @@ struct SampleSession {
 
 // Plays the shown game to its end as a user would: the first button of the picture in front of
 // him, or Continue; the computer decides for him only where the engine turned the click down.
-void coachToTheEnd(HkGamescreen& w, CoachedGame& game) {
+void coachUntil(HkGamescreen& w, CoachedGame& game, const std::function<bool()>& done) {
     const engine::Game& g = game.context().game;
-    for (int decisions = 0; !game.gameOver(); ++decisions) {
+    for (int decisions = 0; !game.gameOver() && !done(); ++decisions) {
         ASSERT_LT(decisions, 6000) << "the game does not end";
         game.runUntilHumanTurn();
         if (game.gameOver()) break;
@@ -75,6 +78,9 @@ void coachToTheEnd(HkGamescreen& w, CoachedGame& game) {
             w.CPUCommand->click();
     }
 }
+void coachToTheEnd(HkGamescreen& w, CoachedGame& game) {
+    coachUntil(w, game, [] { return false; });
+}
 
 struct Played {
     bool shown = false;
@@ -82,6 +88,18 @@ struct Played {
     std::string finalText;
     int shownVisitor = -1, shownHome = -1;
 };
+
+// Answers the team pick of the next game start: the first two teams, the user coaching the
+// home side.
+void pickTheTeamsWhenAsked() {
+    QTimer::singleShot(0, [&] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* pick = qobject_cast<shell::GameTeamsPick*>(top); pick && pick->isVisible()) {
+                pick->CoachList->setCurrentIndex(pick->CoachList->findData(shell::kCoachHome));
+                pick->PlayCommand->click();
+            }
+    });
+}
 
 // Starts a game by the main window's command, picks the first two teams with the user coaching
 // the home side in the team pick, and coaches it to its end.
@@ -98,13 +116,7 @@ Played playFromTheStartPath(SampleSession& s, void (*command)(shell::GameStartCo
         played.shownVisitor = w.ScoreLabel[1]->text().toInt();
         played.shownHome = w.ScoreLabel[2]->text().toInt();
     };
-    QTimer::singleShot(0, [&] {
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (auto* pick = qobject_cast<shell::GameTeamsPick*>(top); pick && pick->isVisible()) {
-                pick->CoachList->setCurrentIndex(pick->CoachList->findData(shell::kCoachHome));
-                pick->PlayCommand->click();
-            }
-    });
+    pickTheTeamsWhenAsked();
     command(dialogs.context());
     return played;
 }
@@ -124,6 +136,47 @@ TEST(GameScreenStart, AnExhibitionCoachedFromTheWindowEndsWithTheEngineScoreAndP
     EXPECT_TRUE(dialogs.shown.empty());
     // The start path leaves no game in progress behind.
     EXPECT_FALSE(s.state.game->Sides.GameInProgress);
+}
+
+// After a goal the game so far is kept as a stored game beside the league's files, and closing
+// the window keeps it once more before asking, so the stored score is the one at the close.
+TEST(GameScreenStart, TheGameInProgressIsKeptAfterAGoalAndWhenTheWindowCloses) {
+    SampleSession s(4242);
+    platform::qt::ScopedScriptedDialogs dialogs;  // "End The Game In Progress?": Yes
+    shell::GameStartDialogs start(s.session, s.state, s.flags, {}, nullptr);
+    auto storedGames = [&] {
+        std::vector<fs::path> found;
+        for (const auto& e : fs::directory_iterator(s.session.league.LeagueFolder))
+            if (e.path().extension() == ".HAL") found.push_back(e.path());
+        return found;
+    };
+    int goalsAtClose = -1, playsAfterGoal = 0;
+    start.DriveGameScreen = [&](HkGamescreen& w, CoachedGame& game) {
+        const engine::Game& g = game.context().game;
+        auto goals = [&g] { return g.score.SideScores[1] + g.score.SideScores[2]; };
+        coachUntil(w, game, [&] { return goals() > 0; });
+        ASSERT_FALSE(game.gameOver());
+        EXPECT_EQ(storedGames().size(), 1u) << "kept after the goal";
+        // A few more plays, then the window is closed in the middle of the game.
+        const int playAtGoal = g.flow.PlayNumber;
+        coachUntil(w, game, [&] { return g.flow.PlayNumber >= playAtGoal + 5; });
+        playsAfterGoal = g.flow.PlayNumber - playAtGoal;
+        goalsAtClose = goals();
+        w.close();
+    };
+    pickTheTeamsWhenAsked();
+    shell::EXHIBITIONGAME(start.context());
+    ASSERT_GE(playsAfterGoal, 5);
+    const auto stored = storedGames();
+    ASSERT_EQ(stored.size(), 1u);
+    const std::string name = stored[0].filename().string();
+    EXPECT_NE(name.find(" Ex  "), std::string::npos) << name;
+    EXPECT_NE(name.find(" at "), std::string::npos) << name;
+    const auto game = season::LoadBoxScoreFile(s.session.league.LeagueFolder, name);
+    ASSERT_TRUE(game.has_value());
+    EXPECT_EQ(game->SideScores[1] + game->SideScores[2], goalsAtClose);
+    ASSERT_FALSE(dialogs.shown.empty());
+    EXPECT_EQ(dialogs.shown.back().title.toStdString(), "End The Game In Progress?");
 }
 
 TEST(GameScreenStart, ALeagueGameCoachedFromTheWindowIsPostedOnce) {
