@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <system_error>
 
 #include "engine/game/StoredFlags.h"
-#include "platform/Paths.h"
+#include "platform/PictureFiles.h"
 #include "platform/Text.h"
 
 namespace gamescreen {
@@ -104,11 +103,7 @@ std::optional<CoachPanel> BuildCoachPanel(const engine::Game& g, const core::Lea
     c.coachPhotoTip = " " + photo + " ";
     // A coach's name from the records is a bare file name inside the photo folder, and a
     // picture of 10 bytes or less is no picture.
-    if (const auto path = platform::joinBareName(photoFolder, photo)) {
-        std::error_code ec;
-        const auto size = std::filesystem::file_size(*path, ec);
-        if (!ec && size > 10) c.coachPhoto = *path;
-    }
+    c.coachPhoto = platform::FindPhotoFile(photoFolder, photo).value_or(std::filesystem::path{});
     const std::string city = platform::TrimSpaces(own->City);
     c.offenseFrame = city + " Offense";
     c.defenseFrame = city + " Defense";

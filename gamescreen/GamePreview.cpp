@@ -1,9 +1,6 @@
 #include "gamescreen/GamePreview.h"
 
-#include <algorithm>
-#include <cctype>
-#include <system_error>
-
+#include "platform/PictureFiles.h"
 #include "platform/Text.h"
 
 namespace gamescreen {
@@ -15,31 +12,9 @@ constexpr std::uintmax_t kSmallestLogo = 10;
 
 std::size_t at(int i) { return static_cast<std::size_t>(i); }
 
-std::string upper(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return s;
-}
-
-bool pictureName(const std::string& name) {
-    const std::string u = upper(name);
-    for (const char* end : {".BMP", ".JPG", "JPEG", ".GIF"}) {
-        const std::string e(end);
-        if (u.size() >= e.size() && u.compare(u.size() - e.size(), e.size(), e) == 0) return true;
-    }
-    return false;
-}
-
 std::optional<std::filesystem::path> logoOf(const core::TeamRecord& t, const std::filesystem::path& folder) {
-    const std::string name = platform::TrimSpaces(t.LogoFile);
     // A bare file name inside the logo folder only.
-    if (!pictureName(name) || name.find_first_of("/\\") != std::string::npos || name == "..")
-        return std::nullopt;
-    const std::filesystem::path file = folder / name;
-    std::error_code ec;
-    const std::uintmax_t size = std::filesystem::file_size(file, ec);
-    if (ec || size <= kSmallestLogo) return std::nullopt;
-    return file;
+    return platform::FindPhotoFile(folder, t.LogoFile, {kSmallestLogo + 1});
 }
 
 }  // namespace

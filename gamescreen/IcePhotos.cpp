@@ -3,7 +3,7 @@
 #include "core/league/League.h"
 #include "core/records/SetupRecord.h"
 #include "engine/game/StoredFlags.h"
-#include "gamescreen/PhotoFiles.h"
+#include "platform/PictureFiles.h"
 #include "platform/Text.h"
 
 namespace gamescreen {
@@ -134,7 +134,8 @@ PhotoInputs PhotoInputsFor(const engine::Game& game, const core::League& league,
 }
 
 std::filesystem::path PlayerPhotoFile(const PhotoInputs& in, const std::string& recordName) {
-    return FindPhotoFile(in.photoFolder, recordName, PhotoFileRule{20, 6}).value_or(std::filesystem::path{});
+    return platform::FindPhotoFile(in.photoFolder, recordName, platform::PhotoFileRule{20, 6})
+        .value_or(std::filesystem::path{});
 }
 
 void ShowIceLabelPhoto(RinkPhotos& photos, RinkModel& rink, const PhotoInputs& in, int s, int p, int m,

@@ -4,6 +4,8 @@
 #include <sstream>
 
 #include "platform/Numbers.h"
+#include "platform/Paths.h"
+#include "platform/PictureFiles.h"
 #include "platform/Text.h"
 
 namespace gamescreen {
@@ -29,10 +31,8 @@ std::string numberText(double v) {
     return (v < 0 ? "" : " ") + out.str();
 }
 
-bool endsWith(const std::string& s, const char* tail) {
-    const std::string t(tail);
-    return s.size() >= t.size() && s.compare(s.size() - t.size(), t.size(), t) == 0;
-}
+// The panel's photos: JPEG or bitmap only.
+constexpr platform::PictureKinds kLineupPhotos{{platform::PictureKind::Jpeg, platform::PictureKind::Bitmap}};
 
 }  // namespace
 
@@ -59,10 +59,9 @@ std::string LineupRatingText(const core::PlayerRecord& p, bool forwards, bool hi
 }
 
 bool LineupPhotoUsable(const std::string& rawField) {
-    const std::string upper = platform::AsciiUpper(platform::TrimSpaces(rawField));
-    const bool picture = endsWith(upper, ".JPG") || endsWith(upper, ".BMP") || endsWith(upper, ".JPEG");
-    return picture && rawField.find('*') == std::string::npos &&
-           upper.find_first_of("/\\") == std::string::npos;
+    const std::string name = platform::TrimSpaces(rawField);
+    return platform::IsPictureName(name, kLineupPhotos) && rawField.find('*') == std::string::npos &&
+           platform::isBareFileName(name);
 }
 
 LineupPanel BuildLineupPanel(const engine::Game& g, const core::League& league, bool forwards, int column,
@@ -94,11 +93,9 @@ LineupPanel BuildLineupPanel(const engine::Game& g, const core::League& league, 
         m.position = forwards ? kLinePositions[p] : kPairPositions[p];
         m.name = platform::TrimSpaces(r.FirstName) + " " + platform::TrimSpaces(r.LastName);
         m.ratings = LineupRatingText(r, forwards, hideRealStats, e);
-        if (LineupPhotoUsable(r.PhotoName)) {
-            const auto file = photoFolder / platform::TrimSpaces(r.PhotoName);
-            std::error_code ec;
-            if (std::filesystem::file_size(file, ec) > 10 && !ec) m.photoFile = file;
-        }
+        if (LineupPhotoUsable(r.PhotoName))
+            m.photoFile = platform::FindPhotoFile(photoFolder, r.PhotoName, {11, 0, kLineupPhotos})
+                              .value_or(std::filesystem::path{});
         offence += r.OffenseRating;
         passing += r.PassingRating;
         defence += r.DefenseRating;

@@ -18,7 +18,7 @@ int LineupUnit(const std::string& strength, int column);
 // statistics are hidden.
 std::string LineupRatingText(const core::PlayerRecord& p, bool forwards, bool hideRealStats, double energy);
 
-// A photo name the panel loads: a picture extension and no "*" in the stored field.
+// A photo name the panel loads: a .JPG, .JPEG or .BMP bare file name and no "*" in the stored field.
 bool LineupPhotoUsable(const std::string& rawField);
 
 struct LineupMember {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/Numbers.h"
+#include "platform/PictureFiles.h"
 #include "platform/Text.h"
 
 namespace gamescreen {
@@ -121,10 +122,7 @@ int CardPositionCode(const core::PlayerRecord& p) {
 }
 
 std::filesystem::path CardPhotoPath(const std::filesystem::path& photoFolder, const std::string& photoName) {
-    const std::string name = platform::TrimSpaces(photoName);
-    if (name.empty() || name == "." || name == ".." || name.find_first_of("/\\:") != std::string::npos)
-        return {};
-    return photoFolder / name;
+    return platform::FindPhotoFile(photoFolder, photoName).value_or(std::filesystem::path{});
 }
 
 PlayerCardFace BuildPlayerCard(const PlayerCardRequest& rq) {

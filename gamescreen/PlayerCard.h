@@ -91,8 +91,8 @@ std::string CardRatingBadge(const core::PlayerRecord& p, bool goalieView);
 // The position code (1, 2, 3, 12, 13, 21, 33, 4, 6) from the player's five position flags, 0
 // when none is set.
 int CardPositionCode(const core::PlayerRecord& p);
-// The photo's path inside the photo folder, or empty when the stored name is not a bare file
-// name (a name from data never reaches outside its folder).
+// The photo's file inside the photo folder: a bare .BMP, .JPG, JPEG or .GIF name of a file longer
+// than 10 bytes; empty otherwise (a name from data never reaches outside its folder).
 std::filesystem::path CardPhotoPath(const std::filesystem::path& photoFolder, const std::string& photoName);
 
 PlayerCardFace BuildPlayerCard(const PlayerCardRequest& request);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/Paths.h"
+#include "platform/PictureFiles.h"
 #include "platform/Text.h"
 
 namespace gamescreen {
@@ -11,9 +12,9 @@ std::optional<std::filesystem::path> HomeRinkPicture(const core::TeamRecord& hom
                                                      const std::filesystem::path& rinksFolder) {
     const std::string name =
         platform::TrimSpaces(orientation == 0 ? home.HorizontalIceFile : home.VerticalIceFile);
-    if (name.size() < 4) return std::nullopt;
-    const std::string tail = platform::AsciiUpper(name.substr(name.size() - 4));
-    if (tail != ".JPG" && tail != "JPEG" && tail != ".BMP") return std::nullopt;
+    constexpr platform::PictureKinds kRinks{{platform::PictureKind::Jpeg, platform::PictureKind::Bitmap},
+                                            platform::JpegEndings::LastFour};
+    if (!platform::IsPictureName(name, kRinks)) return std::nullopt;
     // A picture name is a file inside the rinks folder, never a path out of it.
     if (name.size() <= 6 || !platform::isBareFileName(name)) return std::nullopt;
     return platform::findInFolder(rinksFolder, name);

@@ -3,8 +3,8 @@
 #include <cstddef>
 
 #include "engine/game/GameWords.h"
-#include "gamescreen/PhotoFiles.h"
 #include "platform/Numbers.h"
+#include "platform/PictureFiles.h"
 #include "platform/Text.h"
 
 namespace gamescreen {
@@ -93,7 +93,7 @@ ShooterPanel BuildShooterPanel(const ScreenInputs& in, const std::filesystem::pa
     const std::array<const char*, 4> kinds = {"", "Real", "Replay", "Game"};
     for (int k = 1; k <= 3; ++k) panel.stats[at(k)] = {kinds[at(k)], ShooterStatsLine(p.stats(k))};
 
-    if (const auto photo = FindPhotoFile(photoFolder, p.PhotoName)) {
+    if (const auto photo = platform::FindPhotoFile(photoFolder, p.PhotoName)) {
         panel.picture = ShooterPanel::Picture::Photo;
         panel.photo = *photo;
     } else if (in.setup && in.setup->GenericPhotos == 1) {

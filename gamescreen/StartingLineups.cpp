@@ -1,8 +1,8 @@
 #include "gamescreen/StartingLineups.h"
 
-#include <cctype>
-
 #include "platform/Numbers.h"
+#include "platform/Paths.h"
+#include "platform/PictureFiles.h"
 #include "platform/Text.h"
 
 namespace gamescreen {
@@ -14,10 +14,6 @@ constexpr std::size_t kDefaultNameCut = 26;
 constexpr int kPositions = 6;
 
 std::string num(long long v) { return std::to_string(v); }
-
-bool endsWith(const std::string& s, const std::string& tail) {
-    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
 
 }  // namespace
 
@@ -62,13 +58,13 @@ std::string StartingLineupStatsText(const core::PlayerRecord& p, int position, i
 
 bool UsablePhotoName(const std::string& rawField) {
     const std::string name = platform::TrimSpaces(rawField);
-    const std::string upper = platform::AsciiUpper(name);
-    const bool picture = endsWith(upper, ".JPG") || endsWith(upper, ".BMP") || endsWith(upper, ".GIF") ||
-                         endsWith(upper, ".WMF") || endsWith(upper, ".JPEG");
-    if (!picture || rawField.empty() || rawField.front() == ' ' || name.size() < 6) return false;
-    const unsigned char first = static_cast<unsigned char>(upper.front());
-    if (!((first >= 'A' && first <= 'Z') || (first >= '1' && first <= '9'))) return false;
-    return name.find_first_of("/\\:") == std::string::npos && name.find("..") == std::string::npos;
+    if (!platform::IsPictureName(name, platform::kAllPictures) || rawField.empty() ||
+        rawField.front() == ' ' || name.size() < 6)
+        return false;
+    const char first = name.front();
+    if (!((first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z') || (first >= '1' && first <= '9')))
+        return false;
+    return platform::isBareFileName(name) && name.find("..") == std::string::npos;
 }
 
 std::string DefaultPhotoName(const core::PlayerRecord& p) {
@@ -115,10 +111,8 @@ StartingLineupsView BuildStartingLineups(engine::Game& game, const core::League&
             p.PhotoName = DefaultPhotoName(p);
             continue;
         }
-        const std::filesystem::path file = photoFolder / platform::TrimSpaces(p.PhotoName);
-        std::error_code ec;
-        const auto size = std::filesystem::file_size(file, ec);
-        if (!ec && size >= 20) s.photoFile = file;
+        s.photoFile = platform::FindPhotoFile(photoFolder, p.PhotoName, {20, 6, platform::kAllPictures})
+                          .value_or(std::filesystem::path{});
     }
     return v;
 }

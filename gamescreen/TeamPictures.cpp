@@ -1,28 +1,15 @@
 #include "gamescreen/TeamPictures.h"
 
-#include <algorithm>
-#include <cctype>
-#include <initializer_list>
 #include <string>
-#include <string_view>
 #include <system_error>
 
 #include "platform/Paths.h"
+#include "platform/PictureFiles.h"
 #include "platform/Text.h"
 
 namespace gamescreen {
 
 namespace {
-
-std::string upper(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
-
-bool endsIn(const std::string& name, std::initializer_list<std::string_view> endings) {
-    const std::string u = upper(name);
-    return std::any_of(endings.begin(), endings.end(), [&](std::string_view e) { return u.ends_with(e); });
-}
 
 // The file inside the folder when its length reaches `minBytes`; a length that cannot be
 // measured counts as too short.
@@ -42,9 +29,13 @@ std::optional<std::filesystem::path> checked(const std::filesystem::path& folder
 std::optional<std::filesystem::path> UniformPicture(const core::TeamRecord& team, int side,
                                                     const std::filesystem::path& uniformsFolder) {
     if (side < 1 || side > 2) return std::nullopt;
-    const std::string name = platform::TrimSpaces(team.UniformFiles[static_cast<std::size_t>(side - 1)]);
-    if (name.size() < 6 || !endsIn(name, {".JPG", "JPEG", ".GIF", ".BMP", ".WMF"})) return std::nullopt;
-    return checked(uniformsFolder, name, 50);
+    // Any kind the loader reads; "JPEG" is tried on the last four characters as well.
+    constexpr platform::PictureKinds kUniforms{
+        {platform::PictureKind::Jpeg, platform::PictureKind::Gif, platform::PictureKind::Bitmap,
+         platform::PictureKind::Metafile},
+        platform::JpegEndings::LastFour};
+    return platform::FindPhotoFile(uniformsFolder, team.UniformFiles[static_cast<std::size_t>(side - 1)],
+                                   {50, 6, kUniforms});
 }
 
 std::optional<std::filesystem::path> LeagueLogoPicture(const core::RulesRecord& rules,
@@ -56,9 +47,7 @@ std::optional<std::filesystem::path> LeagueLogoPicture(const core::RulesRecord& 
 
 std::optional<std::filesystem::path> TeamLogoPicture(const core::TeamRecord& team,
                                                      const std::filesystem::path& logoFolder) {
-    const std::string name = platform::TrimSpaces(team.LogoFile);
-    if (!endsIn(name, {".BMP", ".JPG", "JPEG", ".GIF"})) return std::nullopt;
-    return checked(logoFolder, name, 11);
+    return platform::FindPhotoFile(logoFolder, team.LogoFile, {11, 0, platform::kRecordPictures});
 }
 
 }  // namespace gamescreen

@@ -1,11 +1,11 @@
 #include "reports/BoxBrowsing.h"
 
 #include <algorithm>
-#include <system_error>
 
 #include "platform/Bytes.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
+#include "platform/PictureFiles.h"
 #include "platform/RecordFile.h"
 #include "platform/Text.h"
 #include "season/BoxScoreFile.h"
@@ -128,21 +128,7 @@ void IdentifyBoxTeams(StoredBoxGame& game, const core::TeamTable& teams) {
 
 std::optional<std::filesystem::path> AcceptedLogo(const std::filesystem::path& logoFolder,
                                                   const std::string& logoName) {
-    constexpr std::uintmax_t kMinimumBytes = 50;
-    const std::string name = platform::TrimSpaces(logoName);
-    const std::string upper = platform::AsciiUpper(name);
-    auto endsWith = [&upper](const std::string& t) {
-        return upper.size() >= t.size() && upper.compare(upper.size() - t.size(), t.size(), t) == 0;
-    };
-    const bool picture =
-        endsWith(".JPG") || endsWith(".BMP") || endsWith(".GIF") || endsWith(".WMF") || endsWith(".JPEG");
-    if (!picture || name.size() < 6) return std::nullopt;
-    const auto path = platform::joinBareName(logoFolder, name);
-    if (!path) return std::nullopt;
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(*path, ec);
-    if (ec || size < kMinimumBytes) return std::nullopt;
-    return path;
+    return platform::FindPhotoFile(logoFolder, logoName, {50, 6, platform::kAllPictures});
 }
 
 std::string BoxInfoText(const StoredBoxGame& game, const core::TeamTable& teams) {

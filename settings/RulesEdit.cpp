@@ -5,6 +5,7 @@
 
 #include "core/league/LeagueRules.h"
 #include "platform/Bytes.h"
+#include "platform/PictureFiles.h"
 
 namespace settings {
 
@@ -13,10 +14,6 @@ namespace {
 std::string upper(std::string s) {
     for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return s;
-}
-
-bool endsWith(const std::string& s, const std::string& tail) {
-    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
 std::string usageStart(const char* who, const char* none, bool switchOn,
@@ -103,16 +100,15 @@ bool SeasonStarted(const core::TeamTable& teams) {
 }
 
 bool LogoPreviewQualifies(const std::string& fileName, std::uintmax_t size) {
-    if (fileName.size() < 4 || size < 20) return false;
-    const std::string tail = upper(fileName.substr(fileName.size() - 4));
-    return tail == ".JPG" || tail == ".BMP" || tail == ".GIF" || tail == ".WMF";
+    // The preview reads only the last four characters, so a ".jpeg" logo is listed but not shown.
+    constexpr platform::PictureKinds kPreviewed{{platform::PictureKind::Jpeg, platform::PictureKind::Bitmap,
+                                                 platform::PictureKind::Gif, platform::PictureKind::Metafile},
+                                                platform::JpegEndings::JpgOnly};
+    return size >= 20 && platform::IsPictureName(fileName, kPreviewed);
 }
 
 bool LogoListed(const std::string& fileName) {
-    const std::string u = upper(fileName);
-    for (const char* ext : {".JPG", ".JPEG", ".BMP", ".WMF", ".GIF"})
-        if (endsWith(u, ext)) return true;
-    return false;
+    return platform::IsPictureName(fileName, platform::kAllPictures);
 }
 
 std::optional<std::string> OpenableWebAddress(const std::string& stored) {

@@ -5,22 +5,21 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "gamescreen/ui/PlayerCardView.h"
+
 namespace gamescreen::ui {
 
 namespace {
 
 constexpr int kPhotoHeight = 72;
 
+// The generic picture of the starter's place (skater, defenceman or goalie).
 QPixmap genericPhoto(int kind, int height, int width) {
     QPixmap pm(width, height);
-    pm.fill(QColor(225, 225, 225));
+    pm.fill(Qt::transparent);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(kind == 4 ? QColor(70, 70, 90) : QColor(110, 110, 130));
-    p.drawEllipse(QRectF(0.1 * width, 0.6 * height, 0.8 * width, 0.8 * height));
-    p.setBrush(QColor(150, 150, 160));
-    p.drawEllipse(QRectF(0.3 * width, 0.18 * height, 0.4 * width, 0.4 * height));
+    PaintGenericPhoto(p, QRectF(0, 0, width, height), static_cast<GenericPicture>(kind));
     return pm;
 }
 

@@ -27,6 +27,7 @@
 #include "engine/game/OnIce.h"
 #include "engine/game/PresenterService.h"
 #include "platform/Paths.h"
+#include "platform/PictureFiles.h"
 #include "platform/Text.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/QtColour.h"
@@ -879,8 +880,7 @@ const QPixmap* HKAUTOPLAY::logoOf(int team) {
         if (team >= 1 && static_cast<std::size_t>(team) < league.Teams.size()) {
             const std::string name = trim(league.Teams[static_cast<std::size_t>(team)].LogoFile);
             const auto& folder = session_.program.Folders.LogoFolder;
-            std::string ending = name.size() >= 4 ? platform::asciiLower(name.substr(name.size() - 4)) : "";
-            const bool picture = ending == ".bmp" || ending == ".jpg" || ending == "jpeg" || ending == ".gif";
+            const bool picture = platform::IsPictureName(name, platform::kRecordPictures);
             // Only a real picture file is read; a missing one is never created.
             if (picture && !folder.empty() && platform::isBareFileName(name) &&
                 platform::existsInFolder(folder, name)) {

@@ -24,7 +24,7 @@
 #include <filesystem>
 
 #include "core/teamload/TeamLoadPhases.h"
-#include "platform/Paths.h"
+#include "platform/PictureFiles.h"
 #include "platform/Text.h"
 #include "platform/Text1252.h"
 #include "platform/qt/Dialogs.h"
@@ -653,15 +653,9 @@ void HKTEAMSTRATEGY::DisplayLogo() {
     TeamImage->clear();
     const int team = load_.CurrentTeam;
     if (team < 1 || team >= static_cast<int>(load_.league.Teams.size()) || hooks_.LogoFolder.empty()) return;
-    const std::string name =
-        platform::TrimSpaces(load_.league.Teams[static_cast<std::size_t>(team)].LogoFile);
-    if (name.size() < 4) return;
-    const std::string ending = platform::AsciiUpper(name.substr(name.size() - 4));
-    if (ending != ".BMP" && ending != ".JPG" && ending != "JPEG" && ending != ".GIF") return;
-    const auto path = platform::joinBareName(hooks_.LogoFolder, name);
-    std::error_code ec;
-    if (!path || !std::filesystem::exists(*path, ec) || std::filesystem::file_size(*path, ec) <= 10 || ec)
-        return;
+    const auto path = platform::FindPhotoFile(hooks_.LogoFolder,
+                                              load_.league.Teams[static_cast<std::size_t>(team)].LogoFile);
+    if (!path) return;
     QPixmap picture;
     if (!picture.load(QString::fromStdString(path->string()))) return;
     TeamImage->setPixmap(picture);

@@ -3,7 +3,6 @@
 #include <fstream>
 
 #include "gamescreen/IcePhotos.h"
-#include "gamescreen/PhotoFiles.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -51,33 +50,6 @@ struct Photos {
     const gamescreen::ShownPhoto& onIce(int m) { return photos.onIce[static_cast<std::size_t>(m)]; }
     const gamescreen::ShownPhoto& border(int m) { return photos.border[static_cast<std::size_t>(m)]; }
 };
-
-TEST(PhotoFiles, BareNamesOfPictureTypeLongEnoughInTheFolder) {
-    pelvane::test::TempFolder tmp;
-    std::filesystem::create_directories(tmp.path() / "sub");
-    writeFile(tmp.path() / "abcdef.jpg", 20);
-    writeFile(tmp.path() / "short1.gif", 19);
-    writeFile(tmp.path() / "a.bmp", 40);
-    writeFile(tmp.path() / "sub" / "inner1.jpg", 40);
-    writeFile(tmp.path() / "Face01.png", 40);
-    const gamescreen::PhotoFileRule rule{20, 6};
-    const struct {
-        const char* name;
-        bool found;
-    } cases[] = {
-        {"abcdef.jpg", true},       {"  ABCDEF.JPG  ", true},  // trimmed, matched in any case
-        {"short1.gif", false},                                 // 19 bytes
-        {"a.bmp", false},                                      // a name of 5 characters
-        {"sub/inner1.jpg", false},  {"../abcdef.jpg", false},
-        {"sub\\inner1.jpg", false},  // path parts
-        {"Face01.png", false},       // not a type read
-        {"absent.jpg", false},      {"", false},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(gamescreen::FindPhotoFile(tmp.path(), c.name, rule).has_value(), c.found) << c.name;
-    // The shooter panel's rule: more than ten bytes, any length of name.
-    EXPECT_TRUE(gamescreen::FindPhotoFile(tmp.path(), "a.bmp").has_value());
-}
 
 TEST(IcePhotos, WhoShowsAPhotoBySituationAndPreference) {
     struct Case {

@@ -117,11 +117,13 @@ TEST(PlayerCardFaceTest, SkaterInTheGoalPlaceAndGoalieCardsAndBarePhotoNames) {
     rq.positionText = "G";
     rq.W = 2832;
     rq.H = 3880;
-    rq.photoFolder = "/photos";
+    pelvane::test::TempFolder photos;
+    std::ofstream(photos.path() / "varga.jpg", std::ios::binary) << std::string(40, 'x');
+    rq.photoFolder = photos.path();
     PlayerCardFace f = BuildPlayerCard(rq);
     EXPECT_EQ(f.header, "XA Tomas Varga ");
     EXPECT_FALSE(f.goalieView);
-    EXPECT_EQ(f.photoFile, std::filesystem::path("/photos/varga.jpg"));
+    EXPECT_EQ(f.photoFile, photos.path() / "varga.jpg");
     EXPECT_TRUE(f.lines[12].visible);
     EXPECT_FALSE(f.lines[20].visible);
 
@@ -469,6 +471,28 @@ TEST(LineupPanelTest, UnitsRatingsAndAverages) {
     panel = BuildLineupPanel(g, s.league, true, 8, "Line 3", false, s.tmp.path());
     EXPECT_FALSE(panel.hasUnit);
     EXPECT_EQ(panel.caption, " " + platform::TrimSpaces(s.team(1).City) + " Line 3 ");
+}
+
+TEST(LineupPanelTest, PhotosAreBareNamesInsideThePhotoFolder) {
+    pelvane::test::SampleGame s;
+    engine::Game& g = *s.game;
+    g.flow.PuckSide = 1;
+    g.flow.DefendingSide = 2;
+    g.ice.SkatersOnIce = {0, 4, 4};
+    auto& line = g.Sides.LineMembership[20][1];
+    line.fill(0);
+    line[3] = 1;
+    line[4] = 3;
+    const std::filesystem::path photos = s.tmp.path() / "photos";
+    std::filesystem::create_directories(photos);
+    std::ofstream(s.tmp.path() / "outside.jpg", std::ios::binary) << std::string(40, 'x');
+    std::ofstream(photos / "Inside.JPG", std::ios::binary) << std::string(40, 'x');
+    g.Sides.SidePlayers[1][3].PhotoName = "../outside.jpg";
+    g.Sides.SidePlayers[1][4].PhotoName = "inside.jpg";
+    const LineupPanel panel = BuildLineupPanel(g, s.league, true, 4, "Line 1", false, photos);
+    EXPECT_TRUE(panel.members[1].shown);
+    EXPECT_TRUE(panel.members[1].photoFile.empty());  // never reaches outside the photo folder
+    EXPECT_EQ(panel.members[3].photoFile, photos / "Inside.JPG");
 }
 
 }  // namespace
