@@ -121,13 +121,8 @@ void GameCards::openCard(const CardTarget& target) {
     const MouseOverPlacement place = PlaceMouseOverCard(
         ice->orientation(), 0, W, H, H, rink.Puck.Left * W / std::max(1.0, rink.PictureWidth));
     const QPoint origin = ice->iceRect().topLeft().toPoint();
-    const ColouredText& team = window_.shownModel().scoreboard.teams[at(target.side)];
-    MouseOverCardLook look;
-    look.W = place.W;
-    look.H = place.H;
-    look.teamBack = team.back;
-    look.teamFore = team.fore;
-    look.photoFolder = sources_.photoFolder;
+    MouseOverCardLook look =
+        CardLookAt(place, window_.shownModel().scoreboard.teams[at(target.side)], sources_.photoFolder);
     look.imageScale = sources_.league.Rules.ImageScale;
     const core::WordTables& words = sources_.words != nullptr ? *sources_.words : ownWords_;
     card_->setGeometry(origin.x() + platform::qt::twipsToPixels(place.left),
