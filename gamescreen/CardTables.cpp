@@ -19,6 +19,21 @@ constexpr int kBirthYearSlack = 3;
 std::string num(long long v) { return std::to_string(v); }
 std::string dash(int width) { return CardColumn("-", width); }
 
+// The rows Real, Rep and Game, each the kind word then the columns `columns` gives for that
+// kind's statistics. Outside a game the all-players view leaves the game row as the bare word.
+template <class Columns>
+CardTable KindRows(const char* header, const core::PlayerRecord& p, const CardTableInputs& in,
+                   Columns columns) {
+    CardTable t{header, {}};
+    for (int kind = 1; kind <= 3; ++kind) {
+        std::string row = kKindWords[static_cast<std::size_t>(kind - 1)];
+        const bool game = kind == kGameKind;
+        if (!(game && in.blankGameRowsOutsideGame && !in.gameInProgress)) row += columns(p.stats(kind), game);
+        t.rows.push_back(row);
+    }
+    return t;
+}
+
 }  // namespace
 
 std::string CardColumn(const std::string& text, int width) {
@@ -27,37 +42,22 @@ std::string CardColumn(const std::string& text, int width) {
 }
 
 CardTable SkaterScoringTable(const core::PlayerRecord& p, const CardTableInputs& in) {
-    CardTable t{"       GP   G  Ast  Pts  PIM", {}};
-    for (int kind = 1; kind <= 3; ++kind) {
-        std::string row = kKindWords[static_cast<std::size_t>(kind - 1)];
-        if (kind == kGameKind && in.blankGameRowsOutsideGame && !in.gameInProgress) {
-            t.rows.push_back(row);
-            continue;
-        }
-        const core::StatBlockRecord& b = p.stats(kind);
-        const int gp = kind == kGameKind ? 1 : b.GamesPlayed;
-        row += kind == kGameKind ? CardColumn("1", 4) : (gp != 0 ? CardColumn(num(gp), 4) : dash(4));
+    return KindRows("       GP   G  Ast  Pts  PIM", p, in, [](const core::StatBlockRecord& b, bool game) {
+        const int gp = game ? 1 : b.GamesPlayed;
+        std::string row = game ? CardColumn("1", 4) : (gp != 0 ? CardColumn(num(gp), 4) : dash(4));
         if (gp >= 1) {
             row += CardColumn(num(b.Goals), 4) + CardColumn(num(b.Assists), 5) +
                    CardColumn(num(b.Goals + b.Assists), 5) + CardColumn(num(b.PenaltyMinutes), 5);
         } else {
             row += dash(4) + dash(5) + dash(5) + dash(5);
         }
-        t.rows.push_back(row);
-    }
-    return t;
+        return row;
+    });
 }
 
 CardTable SkaterIceTimeTable(const core::PlayerRecord& p, const CardTableInputs& in) {
-    CardTable t{"       TOI   S% Hit BkS  +/-", {}};
-    for (int kind = 1; kind <= 3; ++kind) {
-        std::string row = kKindWords[static_cast<std::size_t>(kind - 1)];
-        const bool game = kind == kGameKind;
-        if (game && in.blankGameRowsOutsideGame && !in.gameInProgress) {
-            t.rows.push_back(row);
-            continue;
-        }
-        const core::StatBlockRecord& b = p.stats(kind);
+    return KindRows("       TOI   S% Hit BkS  +/-", p, in, [&in](const core::StatBlockRecord& b, bool game) {
+        std::string row;
         if (!game) {
             row += b.GamesPlayed != 0
                        ? CardColumn(platform::FormatNumber(b.IceSeconds / 60.0 / b.GamesPlayed, "##0.0"), 5)
@@ -80,35 +80,22 @@ CardTable SkaterIceTimeTable(const core::PlayerRecord& p, const CardTableInputs&
         } else {
             row += "   -   -    -";
         }
-        t.rows.push_back(row);
-    }
-    return t;
+        return row;
+    });
 }
 
 CardTable GoalieAgainstTable(const core::PlayerRecord& p, const CardTableInputs& in) {
-    CardTable t{"        GA   GAA  Svs   SV%", {}};
-    for (int kind = 1; kind <= 3; ++kind) {
-        std::string row = kKindWords[static_cast<std::size_t>(kind - 1)];
-        if (kind == kGameKind && in.blankGameRowsOutsideGame && !in.gameInProgress) {
-            t.rows.push_back(row);
-            continue;
-        }
-        const core::StatBlockRecord& b = p.stats(kind);
-        const int gp = kind == kGameKind ? 1 : b.GamesPlayed;
-        if (gp >= 1) {
-            double gaa = 0;
-            if (b.GamesPlayed != 0) gaa = static_cast<double>(b.GoalsAgainst) / b.GamesPlayed;
-            if (b.IceSeconds > 0) gaa = b.GoalsAgainst / (b.IceSeconds / 60.0) * 60.0;
-            const int against = b.Saves + b.GoalsAgainst;
-            const double svp = against > 0 ? static_cast<double>(b.Saves) / against : 0.0;
-            row += CardColumn(num(b.GoalsAgainst), 5) + CardColumn(platform::FormatNumber(gaa, "##0.00"), 6) +
-                   CardColumn(num(b.Saves), 5) + CardColumn(platform::FormatNumber(svp, "#.000"), 6);
-        } else {
-            row += "    -     -    -     -";
-        }
-        t.rows.push_back(row);
-    }
-    return t;
+    return KindRows("        GA   GAA  Svs   SV%", p, in, [](const core::StatBlockRecord& b, bool game) {
+        const int gp = game ? 1 : b.GamesPlayed;
+        if (gp < 1) return std::string("    -     -    -     -");
+        double gaa = 0;
+        if (b.GamesPlayed != 0) gaa = static_cast<double>(b.GoalsAgainst) / b.GamesPlayed;
+        if (b.IceSeconds > 0) gaa = b.GoalsAgainst / (b.IceSeconds / 60.0) * 60.0;
+        const int against = b.Saves + b.GoalsAgainst;
+        const double svp = against > 0 ? static_cast<double>(b.Saves) / against : 0.0;
+        return CardColumn(num(b.GoalsAgainst), 5) + CardColumn(platform::FormatNumber(gaa, "##0.00"), 6) +
+               CardColumn(num(b.Saves), 5) + CardColumn(platform::FormatNumber(svp, "#.000"), 6);
+    });
 }
 
 CardTable GoalieRecordTable(const core::PlayerRecord& p) {

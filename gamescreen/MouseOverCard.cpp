@@ -26,6 +26,17 @@ CardTarget CardTargetOfMarker(const engine::Game& g, int marker) {
     return t;
 }
 
+MouseOverCardLook CardLookAt(const MouseOverPlacement& place, const ColouredText& team,
+                             const std::filesystem::path& photoFolder) {
+    MouseOverCardLook look;
+    look.W = place.W;
+    look.H = place.H;
+    look.teamBack = team.back;
+    look.teamFore = team.fore;
+    look.photoFolder = photoFolder;
+    return look;
+}
+
 PlayerCardFace MouseOverCardFace(const engine::Game& g, const core::League& league,
                                  const core::WordTables& words, const CardTarget& target, int cardIndex,
                                  const MouseOverCardLook& look) {

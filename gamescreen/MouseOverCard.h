@@ -6,6 +6,7 @@
 #include "core/league/League.h"
 #include "core/settings/WordLists.h"
 #include "engine/game/Game.h"
+#include "gamescreen/GameScreenModel.h"
 #include "gamescreen/PlayerCard.h"
 
 namespace gamescreen {
@@ -27,6 +28,10 @@ struct MouseOverCardLook {
     bool showCareerStats = false;
     bool closeButton = false;  // play cards in "Click To Close" mode
 };
+
+// A card of the size `place` gives, in the scoreboard colours of its team.
+MouseOverCardLook CardLookAt(const MouseOverPlacement& place, const ColouredText& team,
+                             const std::filesystem::path& photoFolder);
 
 // The face of the card of `target` during the game; the play cards show no career line.
 PlayerCardFace MouseOverCardFace(const engine::Game& game, const core::League& league,

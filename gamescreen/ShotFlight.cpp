@@ -123,11 +123,33 @@ struct Flight {
         return in.log.Situations[L] == Word::Rush || ShootoutLike(in.log.Situations[L]) ||
                in.log.Calls[L] == Word::Penetrate;
     }
+    // The shooter's wait before a penalty shot or shootout attempt; true for such a shot.
+    bool shootoutPause(int ms) {
+        if (!ShootoutLike(in.log.Situations[L])) return false;
+        pacer.Sleep(ms);
+        pacer.Yield();
+        return true;
+    }
     // Closing pause of a penalty shot or shootout attempt without sounds on the next lines.
     bool quietAfter() const {
         return lineSound(in.line) == 0 && lineSound(in.line + 1) == 0 && lineSound(in.line + 2) == 0;
     }
 };
+
+// The video runs for a logged line unless the zoom is on.
+bool Animated(const ShotVideoInputs& in) {
+    return in.game.modes.ZoomTarget == Word::None && in.line >= 1 && in.line <= kShotLogLines;
+}
+
+// A flight of the shown line, its replay started afresh with the first frame.
+Flight StartFlight(RinkModel& m, ShotScene& sc, const ShotVideoInputs& in, core::Dice& dice,
+                   VideoPacer& pacer, ReplayFrames& frames) {
+    const auto L = static_cast<std::size_t>(in.line);
+    Flight f{m, sc, in, dice, pacer, frames, L, std::clamp(in.log.Sides[L], 1, 2)};
+    frames.Count = 0;
+    f.record();
+    return f;
+}
 
 int AfterKindOfSave(Word detail) {
     if (detail == Word::Freeze) return 0;
@@ -151,19 +173,13 @@ int FlightSteps(double distance, double iceHeight) {
 
 void AnimateShotVertical(RinkModel& m, ShotScene& sc, const ShotVideoInputs& in, core::Dice& dice,
                          VideoPacer& pacer, ReplayFrames& frames) {
-    if (in.game.modes.ZoomTarget != Word::None || in.line < 1 || in.line > kShotLogLines) return;
-    const auto L = static_cast<std::size_t>(in.line);
-    Flight f{m, sc, in, dice, pacer, frames, L, std::clamp(in.log.Sides[L], 1, 2)};
+    if (!Animated(in)) return;
+    Flight f = StartFlight(m, sc, in, dice, pacer, frames);
+    const std::size_t L = f.L;
     const ShotLog& log = in.log;
-    frames.Count = 0;
-    f.record();
     const int M = f.shooterMarker();
     int kind = log.Results[L] == Word::Block ? dice.RollDie(2) : 0;
-    const bool shootout = ShootoutLike(log.Situations[L]);
-    if (shootout) {
-        pacer.Sleep(500);
-        pacer.Yield();
-    }
+    const bool shootout = f.shootoutPause(500);
     const double W = m.label(1).Width, H = m.label(1).Height, IW = m.PictureWidth, IH = m.PictureHeight;
     sc.PuckSize = static_cast<int>(Nearest(m.Puck.Height));
     const double P = sc.PuckSize;
@@ -289,18 +305,12 @@ void AnimateShotVertical(RinkModel& m, ShotScene& sc, const ShotVideoInputs& in,
 
 void AnimateShotHorizontal(RinkModel& m, ShotScene& sc, const ShotVideoInputs& in, core::Dice& dice,
                            VideoPacer& pacer, ReplayFrames& frames) {
-    if (in.game.modes.ZoomTarget != Word::None || in.line < 1 || in.line > kShotLogLines) return;
-    const auto L = static_cast<std::size_t>(in.line);
-    Flight f{m, sc, in, dice, pacer, frames, L, std::clamp(in.log.Sides[L], 1, 2)};
+    if (!Animated(in)) return;
+    Flight f = StartFlight(m, sc, in, dice, pacer, frames);
+    const std::size_t L = f.L;
     const ShotLog& log = in.log;
-    frames.Count = 0;
-    f.record();
     const int M = f.shooterMarker();
-    const bool shootout = ShootoutLike(log.Situations[L]);
-    if (shootout) {
-        pacer.Sleep(1000);
-        pacer.Yield();
-    }
+    const bool shootout = f.shootoutPause(1000);
     const double W = m.label(1).Width, H = m.label(1).Height, IW = m.PictureWidth, IH = m.PictureHeight;
     m.MarkerLabelWidth = static_cast<int>(Nearest(W));
     const double WL = m.MarkerLabelWidth;

@@ -14,7 +14,6 @@
 #include "gamescreen/LineupPanel.h"
 #include "gamescreen/ui/HkGamescreen.h"
 #include "gamescreen/ui/HkPlayerCardsALL.h"
-#include "gamescreen/ui/HkStartingLineups.h"
 #include "gamescreen/ui/LineupMouseOverPanel.h"
 #include "gamescreen/ui/MouseOverBoxPanel.h"
 #include "gamescreen/ui/PlayerCardView.h"
@@ -122,13 +121,8 @@ void GameCards::openCard(const CardTarget& target) {
     const MouseOverPlacement place = PlaceMouseOverCard(
         ice->orientation(), 0, W, H, H, rink.Puck.Left * W / std::max(1.0, rink.PictureWidth));
     const QPoint origin = ice->iceRect().topLeft().toPoint();
-    const ColouredText& team = window_.shownModel().scoreboard.teams[at(target.side)];
-    MouseOverCardLook look;
-    look.W = place.W;
-    look.H = place.H;
-    look.teamBack = team.back;
-    look.teamFore = team.fore;
-    look.photoFolder = sources_.photoFolder;
+    MouseOverCardLook look =
+        CardLookAt(place, window_.shownModel().scoreboard.teams[at(target.side)], sources_.photoFolder);
     look.imageScale = sources_.league.Rules.ImageScale;
     const core::WordTables& words = sources_.words != nullptr ? *sources_.words : ownWords_;
     card_->setGeometry(origin.x() + platform::qt::twipsToPixels(place.left),
@@ -217,24 +211,6 @@ void GameCards::openCardView() {
     cardView_->openIn(CardViewMode::Ice);
     cardView_->show();
     cardView_->raise();
-}
-
-bool GameCards::showStartingLineups(engine::Game& game, bool preferenceOn) {
-    if (!preferenceOn || game.clock.CurrentPeriod != 1 ||
-        game.clock.PeriodSecondsLeft != sources_.league.Rules.LeagueRules.PeriodFormat[1] * 60)
-        return false;
-    if (lineups_ == nullptr) {
-        lineups_ = new HkStartingLineups(&window_);
-        lineups_->setObjectName("HkStartingLineups");
-        lineups_->setWindowModality(Qt::ApplicationModal);
-    }
-    const core::WordTables& words = sources_.words != nullptr ? *sources_.words : ownWords_;
-    if (!lineups_->DisplayStartingLineupPicture(game, sources_.league, words.PositionCodes,
-                                                sources_.photoFolder, game.control.StartingLineupsShown))
-        return false;
-    lineups_->show();
-    lineups_->raise();
-    return true;
 }
 
 bool GameCards::eventFilter(QObject* watched, QEvent* event) {

@@ -18,7 +18,6 @@ namespace gamescreen::ui {
 
 class HkGamescreen;
 class HkPlayerCardsALL;
-class HkStartingLineups;
 class LineupMouseOverPanel;
 class MouseOverBoxPanel;
 class PlayerCardView;
@@ -47,16 +46,12 @@ public:
     void hoverUnit(bool forwards, int unit);
     // The all-players card view on the players on the ice.
     void openCardView();
-    // The starting lineups when they are due for this game (the preference on, the opening
-    // faceoff, not shown yet); shown without blocking. Returns whether they were shown.
-    bool showStartingLineups(engine::Game& game, bool preferenceOn);
 
     PlayerCardView* card() const { return card_; }
     const std::optional<CardTarget>& cardTarget() const { return target_; }
     MouseOverBoxPanel* boxPanel() const { return box_; }
     LineupMouseOverPanel* lineupPanel() const { return lineup_; }
     HkPlayerCardsALL* cardView() const { return cardView_; }
-    HkStartingLineups* startingLineups() const { return lineups_; }
     QPushButton* cardsCommand() const { return cardsCommand_; }
 
 protected:
@@ -73,7 +68,6 @@ private:
     std::optional<CardTarget> target_;
     MouseOverBoxPanel* box_ = nullptr;
     HkPlayerCardsALL* cardView_ = nullptr;
-    HkStartingLineups* lineups_ = nullptr;
     QPushButton* cardsCommand_ = nullptr;
     std::array<QWidget*, 3> lineupAreas_{};  // [1..2] the lineup grids' viewports
     std::array<QWidget*, 2> unitAreas_{};    // the coach tab's forward line and defence pair lists

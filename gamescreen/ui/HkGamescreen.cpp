@@ -26,6 +26,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <exception>
+#include <initializer_list>
 #include <span>
 
 #include "engine/game/StoredFlags.h"
@@ -322,13 +323,8 @@ void HkGamescreen::ShowSpotlights(const engine::Game& game, const SpotlightShow&
             place.top = H / 2 - place.H / 2;
             place.left = std::clamp(at.left, 100.0, std::max(100.0, W - place.W - 100));
         }
-        const ColouredText& team = shown_.scoreboard.teams[static_cast<std::size_t>(c.side)];
-        MouseOverCardLook look;
-        look.W = place.W;
-        look.H = place.H;
-        look.teamBack = team.back;
-        look.teamFore = team.fore;
-        look.photoFolder = sources_.photoFolder;
+        MouseOverCardLook look = CardLookAt(place, shown_.scoreboard.teams[static_cast<std::size_t>(c.side)],
+                                            sources_.photoFolder);
         look.closeButton = show.closeAfterMs == 0;
         PlayerCardFace face =
             MouseOverCardFace(game, sources_.league, words, {c.side, c.slot, c.position}, c.card, look);
@@ -513,28 +509,25 @@ QWidget* HkGamescreen::buildPlayBox() {
     auto click = [this](QPushButton* b, PlayCallPanelKind kind, int option) {
         connect(b, &QPushButton::clicked, this, [this, kind, option] { emit playCallClicked(kind, option); });
     };
+    // Options 1.. of a panel, one a button named `name` and the option; `captions` where the
+    // panel gives them their text here.
+    auto options = [&](auto& commands, const char* name, QWidget* picture, PlayCallPanelKind kind,
+                       std::initializer_list<const char*> captions = {}) {
+        for (std::size_t i = 1; i < commands.size(); ++i) {
+            QPushButton*& b = commands[i];
+            b = namedButton(QString("%1%2").arg(name).arg(i), picture);
+            if (i <= captions.size()) b->setText(captions.begin()[i - 1]);
+            picture->layout()->addWidget(b);
+            click(b, kind, static_cast<int>(i));
+        }
+    };
 
     BalancedPlayCallPicture = panel("BalancedPlayCallPicture", "Select How To Proceed");
-    for (int i = 1; i <= 4; ++i) {
-        auto*& b = OffenseCommand[static_cast<std::size_t>(i)];
-        b = namedButton(QString("OffenseCommand%1").arg(i), BalancedPlayCallPicture);
-        BalancedPlayCallPicture->layout()->addWidget(b);
-        click(b, PlayCallPanelKind::Balanced, i);
-    }
+    options(OffenseCommand, "OffenseCommand", BalancedPlayCallPicture, PlayCallPanelKind::Balanced);
     PowerPlayPlayCallPicture = panel("PowerPlayPlayCallPicture", "Power Play");
-    for (int i = 1; i <= 2; ++i) {
-        auto*& b = PowerPlayCommand[static_cast<std::size_t>(i)];
-        b = namedButton(QString("PowerPlayCommand%1").arg(i), PowerPlayPlayCallPicture);
-        PowerPlayPlayCallPicture->layout()->addWidget(b);
-        click(b, PlayCallPanelKind::PowerPlay, i);
-    }
+    options(PowerPlayCommand, "PowerPlayCommand", PowerPlayPlayCallPicture, PlayCallPanelKind::PowerPlay);
     ShortHandPlayCallPicture = panel("ShortHandPlayCallPicture", "Shorthanded");
-    for (int i = 1; i <= 3; ++i) {
-        auto*& b = ShortHandCommand[static_cast<std::size_t>(i)];
-        b = namedButton(QString("ShortHandCommand%1").arg(i), ShortHandPlayCallPicture);
-        ShortHandPlayCallPicture->layout()->addWidget(b);
-        click(b, PlayCallPanelKind::ShortHanded, i);
-    }
+    options(ShortHandCommand, "ShortHandCommand", ShortHandPlayCallPicture, PlayCallPanelKind::ShortHanded);
     PenaltyShotPlayCallPicture = panel("PenaltyShotPlayCallPicture", "Penalty Shot");
     PenaltyShotCommand = namedButton("PenaltyShotCommand", PenaltyShotPlayCallPicture);
     PenaltyShotPlayCallPicture->layout()->addWidget(PenaltyShotCommand);
@@ -552,30 +545,13 @@ QWidget* HkGamescreen::buildPlayBox() {
     ShootOutPlayCallPicture->layout()->addWidget(ShootOutCommand);
     click(ShootOutCommand, PlayCallPanelKind::Shootout, 1);
     EmptyNetPlayCallPicture = panel("EmptyNetPlayCallPicture", "* Opponent Empty Net *");
-    for (int i = 1; i <= 3; ++i) {
-        auto*& b = EmptyNetCommand[static_cast<std::size_t>(i)];
-        b = namedButton(QString("EmptyNetCommand%1").arg(i), EmptyNetPlayCallPicture);
-        EmptyNetPlayCallPicture->layout()->addWidget(b);
-        click(b, PlayCallPanelKind::EmptyNet, i);
-    }
+    options(EmptyNetCommand, "EmptyNetCommand", EmptyNetPlayCallPicture, PlayCallPanelKind::EmptyNet);
     RushPlayCallPicture = panel("RushPlayCallPicture", "Rush");
-    const std::array<const char*, 4> rushCaptions = {"", "1-Rush", "2-Setup", "3-Clear"};
-    for (int i = 1; i <= 3; ++i) {
-        auto*& b = RushCommand[static_cast<std::size_t>(i)];
-        b = namedButton(QString("RushCommand%1").arg(i), RushPlayCallPicture);
-        b->setText(rushCaptions[static_cast<std::size_t>(i)]);
-        RushPlayCallPicture->layout()->addWidget(b);
-        click(b, PlayCallPanelKind::Rush, i);
-    }
+    options(RushCommand, "RushCommand", RushPlayCallPicture, PlayCallPanelKind::Rush,
+            {"1-Rush", "2-Setup", "3-Clear"});
     ShooterPlayCallPicture = panel("ShooterPlayCallPicture", "Shooter");
-    const std::array<const char*, 5> shooterCaptions = {"", "1-Shoot", "2-Penetrate", "3-Pass", "4-Clear"};
-    for (int i = 1; i <= 4; ++i) {
-        auto*& b = ShooterCommand[static_cast<std::size_t>(i)];
-        b = namedButton(QString("ShooterCommand%1").arg(i), ShooterPlayCallPicture);
-        b->setText(shooterCaptions[static_cast<std::size_t>(i)]);
-        ShooterPlayCallPicture->layout()->addWidget(b);
-        click(b, PlayCallPanelKind::Shooter, i);
-    }
+    options(ShooterCommand, "ShooterCommand", ShooterPlayCallPicture, PlayCallPanelKind::Shooter,
+            {"1-Shoot", "2-Penetrate", "3-Pass", "4-Clear"});
     OffensePlayCallPicture = panel("OffensePlayCallPicture", "Offensive Zone");
     PlayCallList = new QListWidget(OffensePlayCallPicture);
     PlayCallList->setObjectName("PlayCallList");

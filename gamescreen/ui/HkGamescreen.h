@@ -117,8 +117,6 @@ public:
     // The rink the last full refresh drew, and the cards and panels over the window.
     const GameRink& rink() const { return rink_; }
     GameCards* cards() const { return cards_; }
-    // The starting lineups, when due for this game at its opening faceoff; true when shown.
-    bool ShowStartingLineups(engine::Game& game);
     // What the window reads besides the game (the word tables, the photo folder).
     const ScreenSources& sources() const { return sources_; }
 

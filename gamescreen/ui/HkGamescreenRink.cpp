@@ -47,11 +47,6 @@ void HkGamescreen::paintRink(const engine::Game& game) {
     }
 }
 
-bool HkGamescreen::ShowStartingLineups(engine::Game& game) {
-    return cards_->showStartingLineups(game,
-                                       sources_.setup != nullptr && sources_.setup->ShowPregameLineups != 0);
-}
-
 void HkGamescreen::PlayShotVideo(const engine::Game& game, const ShotLog& shots, int line, core::Dice& dice) {
     if (!shots.Has(line)) return;
     VideoSettings settings;

@@ -241,6 +241,14 @@ TEST(CoachingExtrasWindow, ThePeriodRecapAndTheStartingLineupsAreShownWhenDue) {
     EXPECT_EQ(lineups, 1);
 }
 
+TEST(CoachingExtrasWindow, NoStartingLineupsWhenThePreferenceIsOff) {
+    Window f;
+    ASSERT_EQ(f.setup.ShowPregameLineups, 0);
+    ASSERT_EQ(f.game.runUntilHumanTurn(), CoachStep::HumanTurn);
+    EXPECT_EQ(f.modals, 0);
+    EXPECT_FALSE(f.g().control.StartingLineupsShown);
+}
+
 TEST(CoachingExtrasWindow, GamePreviewPlayNowAndCancel) {
     pelvane::test::QtTestAppMember app;
     pelvane::test::SampleGame s;

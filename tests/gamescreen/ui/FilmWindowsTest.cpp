@@ -5,21 +5,15 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <cstdlib>
 
 #include "gamescreen/ui/HKFILM.h"
 #include "gamescreen/ui/HKGameFilmsList.h"
 #include "platform/qt/Dialogs.h"
 #include "tests/support/QtTestApp.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/WindowPictures.h"
 
 namespace {
-
-// With PELVANE_PANEL_SHOTS set, the window as drawn is saved there for a look.
-void saveShot(QWidget& w, const char* name) {
-    if (const char* dir = std::getenv("PELVANE_PANEL_SHOTS"))
-        w.grab().save(QString(dir) + "/" + name + ".png");
-}
 
 using namespace gamescreen::ui;
 
@@ -50,7 +44,7 @@ TEST(FilmWindowsTest, DoubleClickOpensTheFilmAndItsCommandsStepThroughThePlays) 
         film.NextPlayCommand->click();
         seen.push_back(film.PlayLabel->text().toStdString());
         film.show();
-        saveShot(film, "film-viewer");
+        pelvane::test::SaveWindowPicture(film, "film-viewer");
         EXPECT_EQ(film.HScroll->value(), 3);
         EXPECT_TRUE(film.PlayText->toPlainText().endsWith("Faceoff won by play 3" + QString(39, ' ')));
         EXPECT_EQ(film.TeamScore[1]->text(), "2");

@@ -181,17 +181,6 @@ TEST(GameWindowRink, ClockShowsTheRunningBoxScoreAndCardsOpenTheAllPlayersView) 
     EXPECT_TRUE(cards.cardView()->isVisible());
 }
 
-TEST(GameWindowRink, StartingLineupsShowOncePerGameWhenWanted) {
-    Window f;
-    f.w.RefreshGameScreen(f.g());
-    f.g().clock.PeriodSecondsLeft = f.s.league.Rules.LeagueRules.PeriodFormat[1] * 60;
-    f.g().clock.CurrentPeriod = 1;
-    EXPECT_FALSE(f.w.ShowStartingLineups(f.g()));  // the preference is off
-    f.setup.ShowPregameLineups = 1;
-    EXPECT_TRUE(f.w.ShowStartingLineups(f.g()));
-    EXPECT_FALSE(f.w.ShowStartingLineups(f.g()));
-}
-
 TEST(GameWindowRink, RestingOnALineShowsItsUnitPanel) {
     Window f;
     f.w.RefreshGameScreen(f.g());

@@ -6,20 +6,14 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <cstdlib>
 
 #include "gamescreen/PlayAnalysis.h"
 #include "gamescreen/ui/HkGamescreen.h"
 #include "tests/gamescreen/SampleGame.h"
 #include "tests/support/QtTestApp.h"
+#include "tests/support/WindowPictures.h"
 
 namespace {
-
-// With PELVANE_PANEL_SHOTS set, the window as drawn is saved there for a look.
-void saveShot(QWidget& w, const char* name) {
-    if (const char* dir = std::getenv("PELVANE_PANEL_SHOTS"))
-        w.grab().save(QString(dir) + "/" + name + ".png");
-}
 
 using namespace gamescreen;
 using gamescreen::ui::HkGamescreen;
@@ -75,7 +69,7 @@ TEST(PanelsWindow, AShootoutShowsItsRoundsAndACoachedSideShortOfASkaterItsPenalt
     g.ice.SkatersOnIce = {0, 4, 5};
     f.w.RefreshGameScreen(g);
     f.w.LineupTab->setCurrentIndex(2);
-    saveShot(f.w, "coach-panel-4-on-5");
+    pelvane::test::SaveWindowPicture(f.w, "coach-panel-4-on-5");
     EXPECT_EQ(f.w.CoachTabStrengthLabel->text(), " Penalty Kill ");
     EXPECT_TRUE(f.w.CoachTabStrengthLabel->styleSheet().contains("255, 0, 0") ||
                 f.w.CoachTabStrengthLabel->styleSheet().contains("#ff0000"))

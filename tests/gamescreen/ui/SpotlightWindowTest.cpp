@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "gamescreen/PlayPresentation.h"
 #include "gamescreen/ui/HkGamescreen.h"
 #include "gamescreen/ui/PlayerCardView.h"
@@ -10,14 +8,9 @@
 #include "platform/qt/Dialogs.h"
 #include "tests/gamescreen/SampleGame.h"
 #include "tests/support/QtTestApp.h"
+#include "tests/support/WindowPictures.h"
 
 namespace {
-
-// With PELVANE_PANEL_SHOTS set, the window as drawn is saved there for a look.
-void saveShot(QWidget& w, const char* name) {
-    if (const char* dir = std::getenv("PELVANE_PANEL_SHOTS"))
-        w.grab().save(QString(dir) + "/" + name + ".png");
-}
 
 using namespace gamescreen;
 using gamescreen::ui::HkGamescreen;
@@ -67,7 +60,7 @@ TEST(SpotlightWindow, AfterAGoalTheScorerAndHisAssistsShowTheirCardsUntilTheNext
     EXPECT_LT(w.CardPicture[1]->x(), w.IcePicture->width() / 2);
     EXPECT_GE(w.CardPicture[2]->x(), w.CardPicture[1]->geometry().right());
     EXPECT_LE(w.CardPicture[2]->geometry().right(), w.IcePicture->width());
-    saveShot(w, "goal-spotlight");
+    pelvane::test::SaveWindowPicture(w, "goal-spotlight");
     // The tip is told once, and the preferences are told so.
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].title, "Did You Know?");
