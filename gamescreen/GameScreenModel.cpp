@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <span>
 #include <string_view>
+#include <utility>
 
 #include "engine/game/GameWords.h"
 #include "engine/game/OnIce.h"
@@ -326,6 +327,47 @@ PlayCallPanel buildPlayCall(const ScreenInputs& in, int off) {
                  : panel.balanced    ? K::Balanced
                                      : K::None;
     return panel;
+}
+
+// The line over the play-call panel: who decides, and where. Between faceoffs it speaks to the
+// user's side only; a computer side's calls leave the line as it was.
+std::optional<std::string> playCallPromptText(const ScreenInputs& in, int off) {
+    const Game& g = in.game;
+    const Word drawn = g.flow.PlaySituation;
+    const std::string team = cityOf(in, off);
+    if (engine::IsFaceoff(drawn)) return "Faceoff - " + team + " make line changes.";
+    if (g.Sides.SideControl[at(off)] != "H") return std::nullopt;
+    if (drawn == Word::ContinueBox) return team + " make line changes.";
+    if (in.extras.LineChangeMade) return team + " make line changes and click continue.";
+    switch (drawn) {
+        case Word::Shootout:
+            return team + " now shooting.";
+        case Word::PenaltyShot: {
+            const int slot = g.ice.ActingSlot;
+            if (slot < 1 || slot > core::kSideSlots) return g.ice.ActingPlayerName;
+            const core::PlayerRecord& p = g.Sides.SidePlayers[at(off)][at(slot)];
+            return TrimSpaces(p.FirstName) + " " + TrimSpaces(p.LastName) + " Shooting";
+        }
+        case Word::DefenseZone:
+            return team + " has the puck in their own zone.";
+        case Word::NeutralZone:
+            return team + " has the puck in the neutral zone.";
+        case Word::Rush:
+            switch (g.flow.RushType) {
+                case Word::Rush3On2:
+                    return team + " with a 3-2 rush.";
+                case Word::Rush3On1:
+                    return team + " with a 3-1 rush.";
+                case Word::Rush2On1:
+                    return team + " with a 2-1 rush.";
+                case Word::Rush1On0:
+                    return team + " with a 1-0 rush.";
+                default:
+                    return team;
+            }
+        default:
+            return g.ice.ActingPlayerName;
+    }
 }
 
 // --- power play -------------------------------------------------------------------------
@@ -650,8 +692,8 @@ std::optional<GameScreenModel> BuildGameScreenModel(const ScreenInputs& in) {
     model.lineChangeFrameShown = drawn != Word::Shootout && !g.modes.WatchingComputerGame;
 
     model.lineChangeLabelShown = in.extras.LineChangeMade && !engine::IsFaceoff(drawn);
-    if (engine::IsFaceoff(drawn))
-        model.playCallPrompt = homeColoured(in, off, "Faceoff - " + cityOf(in, off) + " make line changes.");
+    if (auto prompt = playCallPromptText(in, off))
+        model.playCallPrompt = homeColoured(in, off, std::move(*prompt));
 
     const bool homeHidden = homeLinesHidden(in, off);
     for (int side = 1; side <= 2; ++side) {

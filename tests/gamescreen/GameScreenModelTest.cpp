@@ -325,6 +325,44 @@ TEST(GameScreenPlayCall, PulledGoaliesDuringPlay) {
     }
 }
 
+// The line over the panel names the deciding team and where it has the puck; between faceoffs
+// only for the user's side.
+TEST(GameScreenPlayCall, PromptBySituation) {
+    struct Case {
+        Word situation, rush;
+        bool lineChangeMade;
+        const char* control;
+        const char* prompt;  // nullptr: the line is left as it was
+    };
+    const Case cases[] = {
+        {Word::FaceoffCenter1, Word::Empty, false, "C", "Faceoff - Aldervoss make line changes."},
+        {Word::DefenseZone, Word::Empty, false, "H", "Aldervoss has the puck in their own zone."},
+        {Word::NeutralZone, Word::Empty, false, "H", "Aldervoss has the puck in the neutral zone."},
+        {Word::NeutralZone, Word::Empty, true, "H", "Aldervoss make line changes and click continue."},
+        {Word::Rush, Word::Rush2On1, false, "H", "Aldervoss with a 2-1 rush."},
+        {Word::Rush, Word::Empty, false, "H", "Aldervoss"},
+        {Word::Shootout, Word::Empty, false, "H", "Aldervoss now shooting."},
+        {Word::OffenseZone, Word::Empty, false, "H", "Sorromb"},
+        {Word::DefenseZone, Word::Empty, false, "C", nullptr},
+    };
+    for (const Case& c : cases) {
+        SampleGame s;
+        s.game->flow.PlaySituation = c.situation;
+        s.game->flow.PuckSide = 1;
+        s.game->flow.RushType = c.rush;
+        s.game->ice.ActingPlayerName = "Sorromb";
+        s.game->Sides.SideControl[1] = c.control;
+        s.extras.LineChangeMade = c.lineChangeMade;
+        const auto prompt = s.model().playCallPrompt;
+        if (c.prompt == nullptr) {
+            EXPECT_FALSE(prompt.has_value()) << engine::Text(c.situation);
+        } else {
+            ASSERT_TRUE(prompt.has_value()) << engine::Text(c.situation);
+            EXPECT_EQ(prompt->text, c.prompt);
+        }
+    }
+}
+
 TEST(GameScreenPlayCall, ShootoutRoundCaption) {
     SampleGame s;
     s.game->flow.PlaySituation = Word::Shootout;
