@@ -465,6 +465,7 @@ void HkGamescreen::buildScoreboard(QWidget* parent) {
         homeShots->addWidget(PenaltyBoxLabel[static_cast<std::size_t>(k + 10)]);
     homeShots->addStretch();
     homeShots->addWidget(PowerPlayShotsLabel);
+    shotsRows_ = {nullptr, visitorShots, homeShots};
     homeShots->addWidget(PowerPlayLabel[2]);
     homeShots->addWidget(ShotsLabel[2]);
     row->addLayout(visitorShots, 1, 0);
@@ -1150,6 +1151,16 @@ void HkGamescreen::paintScoreboard(const GameScreenModel& m) {
         ScoreLabel[side]->setText(QString::fromStdString(s.scores[side]));
         ShotsLabel[side]->setText(QString::fromStdString(s.shots[side]));
         PowerPlayLabel[side]->setVisible(m.powerPlay.side == static_cast<int>(side));
+    }
+    if (const int p = m.powerPlay.side; p == 1 || p == 2) {
+        // Right of the visitor's power-play label, left of the home side's.
+        QHBoxLayout* row = shotsRows_[static_cast<std::size_t>(p)];
+        QHBoxLayout* other = shotsRows_[static_cast<std::size_t>(3 - p)];
+        if (row->indexOf(PowerPlayShotsLabel) < 0) {
+            other->removeWidget(PowerPlayShotsLabel);
+            const int at = row->indexOf(PowerPlayLabel[static_cast<std::size_t>(p)]);
+            row->insertWidget(p == 1 ? at + 1 : at, PowerPlayShotsLabel);
+        }
     }
     PowerPlayShotsLabel->setText(QString::fromStdString(m.powerPlay.shotsText));
     PowerPlayShotsLabel->setVisible(m.powerPlay.side != 0);

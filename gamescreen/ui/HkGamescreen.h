@@ -128,7 +128,7 @@ public:
     std::array<QLabel*, 3> ScoreLabel{};  // [1..2]
     std::array<QLabel*, 3> ShotsLabel{};  // [1..2]
     std::array<QLabel*, 3> PowerPlayLabel{};
-    QLabel* PowerPlayShotsLabel = nullptr;
+    QLabel* PowerPlayShotsLabel = nullptr;  // beside the power-play label of the side that has it
     // The penalty clocks beside the game clock: [1..6] the visitor's, [11..16] the home side's.
     std::array<QLabel*, 17> PenaltyBoxLabel{};
     QLabel* PeriodLabel = nullptr;
@@ -260,6 +260,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The scoreboard's shots rows, visitor [1] and home [2]: the power-play shots label moves
+    // between them.
+    std::array<QHBoxLayout*, 3> shotsRows_{};
     void buildScoreboard(QWidget* parent);
     QWidget* buildPlayBox();
     QWidget* buildPbpPanel(QWidget* parent);

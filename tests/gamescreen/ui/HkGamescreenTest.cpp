@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <cstdlib>
 
 #include "gamescreen/ui/HkGamescreen.h"
 #include "gamescreen/ui/RinkPicture.h"
@@ -64,6 +66,20 @@ TEST(HkGamescreen, PaintsTheScoreboardPanelsAndGridsOfTheGame) {
     EXPECT_EQ(f.w.PowerPlayCommand[1]->text(), "1-Power Play");
     EXPECT_TRUE(f.w.PowerPlayLabel[2]->isVisible());
     EXPECT_FALSE(f.w.PowerPlayLabel[1]->isVisible());
+    // The power play's shots sit beside its label: left of the home side's, right of the visitor's.
+    auto shotsBesideLabel = [&f](std::size_t side) {
+        QApplication::processEvents();
+        const QRect shots = f.w.PowerPlayShotsLabel->geometry(), label = f.w.PowerPlayLabel[side]->geometry();
+        return f.w.PowerPlayShotsLabel->isVisible() &&
+               (side == 2 ? shots.right() < label.left() : shots.left() > label.right()) &&
+               std::abs(shots.center().x() - label.center().x()) < 200;
+    };
+    EXPECT_TRUE(shotsBesideLabel(2));
+    g.ice.SkatersOnIce = {0, 5, 4};
+    f.w.RefreshGameScreen(g);
+    EXPECT_TRUE(shotsBesideLabel(1));
+    g.ice.SkatersOnIce = {0, 4, 5};
+    f.w.RefreshGameScreen(g);
     EXPECT_EQ(f.w.IceStatusLabel->text(), "4-5");
     EXPECT_EQ(f.w.PenaltyBoxGrid[1]->rowCount(), 2);
     EXPECT_EQ(f.cell(f.w.PenaltyBoxGrid[1], 1, 1), "2:00");
