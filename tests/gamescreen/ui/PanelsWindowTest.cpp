@@ -101,6 +101,7 @@ TEST(PanelsWindow, AShootoutShowsItsRoundsAndACoachedSideShortOfASkaterItsPenalt
     g.Sides.SidePlayers[1][static_cast<std::size_t>(slot)].PhotoName = "shooter.jpg";
     g.ice.ActingSlot = slot;
     f.w.RefreshGameScreen(g);
+    pelvane::test::SaveWindowPicture(f.w, "shootout-shooter");
     ASSERT_FALSE(f.w.ShootOutImage->isHidden());
     EXPECT_FALSE(f.w.ShootOutImage->pixmap().isNull());
     EXPECT_LT(f.w.ShootOutImage->width(), f.w.ShootOutImage->height());

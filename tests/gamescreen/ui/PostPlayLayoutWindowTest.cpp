@@ -12,6 +12,7 @@
 #include "gamescreen/ui/RinkView.h"
 #include "tests/gamescreen/SampleGame.h"
 #include "tests/support/QtTestApp.h"
+#include "tests/support/WindowPictures.h"
 
 namespace {
 
@@ -57,6 +58,7 @@ TEST(PostPlayLayoutWindow, AShownLinesLayoutPutsTheMarkersWhereThePlanDoes) {
                                                              line.move, 2, planDice, &display);
         ASSERT_EQ(planPause, 700);
         EXPECT_EQ(f.w.ShowPostPlayLayout(g, line, true, screenDice), planPause);
+        pelvane::test::SaveWindowPicture(f.w, "post-play-layout-" + std::to_string(orientation));
         for (int k = 1; k <= gamescreen::kMarkers; ++k) {
             EXPECT_DOUBLE_EQ(f.rink().label(k).Left, plan.label(k).Left) << k;
             EXPECT_DOUBLE_EQ(f.rink().label(k).Top, plan.label(k).Top) << k;
