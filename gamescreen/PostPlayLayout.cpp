@@ -164,7 +164,7 @@ void BeginPostPlayLayouts(RinkModel& m) {
 }
 
 int ShowPostPlayLayout(RinkModel& m, const RinkInputs& in, const PostPlayFacts& f, PostPlayMove move,
-                       int pbpPause, core::Dice& dice) {
+                       int pbpPause, core::Dice& dice, PostPlayDisplay* display) {
     // The next glide of this play animates, whatever this line draws.
     m.SkaterMoveDone = false;
     const std::string zone(1, move.zone);
@@ -177,6 +177,8 @@ int ShowPostPlayLayout(RinkModel& m, const RinkInputs& in, const PostPlayFacts& 
         m.MarkerFromTop[at(k)] = m.label(k).Top;
         m.label(k).Visible = false;
         m.shape(k).Visible = false;
+        if (vertical && display != nullptr && display->photos != nullptr)
+            display->photos->onIce[at(k)].visible = false;
     }
     const double zoneShift = move.zone == 'N'   ? 0.15 * m.PictureWidth
                              : move.zone == 'D' ? 0.3 * m.PictureWidth
@@ -196,7 +198,12 @@ int ShowPostPlayLayout(RinkModel& m, const RinkInputs& in, const PostPlayFacts& 
             m.label(12).Visible = move.side == 1;
         }
     }
+    if (display != nullptr && move.any()) {
+        ShowSideCaptions(m, in.game, move.side, display->lineup);
+        display->lineupSide = move.side;
+    }
     if (f.zoom) return 0;
+    if (display != nullptr) ShowCaptionsAndPhotos(m, in.game, display->photos, display->windowHeight);
     FitMarkerShapes(m, in);
     m.LastDrawnZone = zone;
     return PostPlayPauseMs(move.zone, pbpPause);

@@ -7,6 +7,7 @@
 #include <array>
 
 #include "engine/game/Game.h"
+#include "gamescreen/PostPlayCaptions.h"
 #include "gamescreen/RinkModel.h"
 
 namespace gamescreen {
@@ -42,9 +43,20 @@ int PostPlayPauseMs(char zone, int pbpPause);
 // Forgets the zone drawn last, as each play starts afresh.
 void BeginPostPlayLayouts(RinkModel& model);
 
+// What a window shows beside the markers and hands to a layout: its marker photos (moved with
+// the markers, hidden on the upright rink), its height in twips, and the lineup rows of the side
+// with the puck that the layout rewrites.
+struct PostPlayDisplay {
+    RinkPhotos* photos = nullptr;
+    double windowHeight = 0;
+    PostPlayLineup lineup{};
+    int lineupSide = 0;  // the side whose rows were written, 0 none
+};
+
 // The layout for `move`. Returns the pause the window lets it stand, or -1 when the markers were
 // left where they are (still in the zone of the last layout, a rush, locked places, zoom mode).
+// With a display the captions, lineup rows and photos follow the markers.
 int ShowPostPlayLayout(RinkModel& model, const RinkInputs& in, const PostPlayFacts& facts, PostPlayMove move,
-                       int pbpPause, core::Dice& dice);
+                       int pbpPause, core::Dice& dice, PostPlayDisplay* display = nullptr);
 
 }  // namespace gamescreen

@@ -3,6 +3,7 @@
 #include "gamescreen/HorizontalRink.h"
 #include "gamescreen/MarkerPlacement.h"
 #include "gamescreen/RinkMarkers.h"
+#include "gamescreen/ShootoutPanel.h"
 #include "gamescreen/VerticalRink.h"
 
 namespace gamescreen {
@@ -26,6 +27,7 @@ void RefreshRink(RinkModel& m, const RinkInputs& in, const core::DisplayTemplate
     if (situation == Word::Shootout || situation == Word::PenaltyShot) {
         for (int k = 1; k <= kMarkers; ++k)
             if (k != 6 && k != 12) m.label(k).Visible = m.shape(k).Visible = false;
+        ShowShootoutCaptions(m, in);
     }
     if (situation == Word::Rush) {
         PlaceRushMarkers(m, in, dice);

@@ -1037,6 +1037,7 @@ void HkGamescreen::paintShootout(const engine::Game& game) {
         PlayPotentialLabel->hide();
     }
     ShootOutGrid->setVisible(shootout);
+    paintShootoutImages(game);
 }
 
 // The home team's own rink once it loads; the stock rink otherwise. Loaded again only when the

@@ -140,6 +140,9 @@ public:
     QLabel* LineChangeLabel = nullptr;
     QLabel* ControlShape = nullptr;
     QLabel* ShootOutRoundLabel = nullptr;
+    // The shooter's picture in the shootout and penalty-shot play-call boxes.
+    QLabel* ShootOutImage = nullptr;
+    QLabel* PenaltyShotImage = nullptr;
     std::array<QLabel*, 2> PowerPlayStatPictureLabel{};
     QWidget* PowerPlayStatPicture = nullptr;
     QWidget* BalancedPlayCallPicture = nullptr;
@@ -280,11 +283,14 @@ private:
     void paintRink(const engine::Game& game);
     void buildPhotos();
     void paintPhotos(const engine::Game& game);
+    void moveMarkerPhotos();
     void paintPlayByPlay(const engine::Game& game);
     void paintPenaltyClocks(const engine::Game& game);
     QWidget* buildAnalysisPage();
     void paintAnalysis();
     void paintShootout(const engine::Game& game);
+    void buildShootoutImages();
+    void paintShootoutImages(const engine::Game& game);
     void paintCoachPanel(const engine::Game& game);
     void paintTeamPictures(const engine::Game& game);
     void paintScoreboardLook(const engine::Game& game);

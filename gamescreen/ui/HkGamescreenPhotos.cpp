@@ -83,4 +83,19 @@ void HkGamescreen::paintPhotos(const engine::Game& game) {
     }
 }
 
+// After a shown line's layout: each marker's photo follows its marker, keeping its picture and
+// whether it shows.
+void HkGamescreen::moveMarkerPhotos() {
+    const QPoint origin = IcePicture->iceRect().topLeft().toPoint();
+    for (std::size_t m = 1; m <= kMarkers; ++m) {
+        const ShownPhoto& photo = photos_.onIce[m];
+        if (!photo.visible) {
+            OlabImage[m]->hide();
+            continue;
+        }
+        OlabImage[m]->move(origin + QPoint(pixels(photo.left), pixels(photo.top)));
+        OlabImage[m]->raise();
+    }
+}
+
 }  // namespace gamescreen::ui

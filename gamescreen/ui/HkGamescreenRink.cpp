@@ -2,10 +2,12 @@
 // the rush players caption, and the cards and panels attached to the window.
 #include <QLabel>
 #include <QLayout>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "gamescreen/ui/GameCards.h"
 #include "gamescreen/ui/HkGamescreen.h"
+#include "platform/Text1252.h"
 #include "platform/qt/QtColour.h"
 
 namespace gamescreen::ui {
@@ -23,6 +25,7 @@ void HkGamescreen::attachRinkAndCards() {
         column->insertWidget(1, RushPlayersLabel);
     cards_ = new GameCards(*this, sources_);
     buildPhotos();
+    buildShootoutImages();
 }
 
 void HkGamescreen::paintRink(const engine::Game& game) {
@@ -67,9 +70,26 @@ int HkGamescreen::ShowPostPlayLayout(const engine::Game& game, const PresentedLi
     if (!line.move.any()) return -1;
     const RinkInputs in{game, &sources_.league, {}};
     const int pbpPause = sources_.setup != nullptr ? sources_.setup->PbpPause : 0;
+    PostPlayDisplay display;
+    display.photos = &photos_;
+    display.windowHeight = height() * kTwipsPerPixel;
     const int pause = gamescreen::ShowPostPlayLayout(model, in, PostPlayFactsOf(game, &sources_.league),
-                                                     line.move, pbpPause, dice);
+                                                     line.move, pbpPause, dice, &display);
     IcePicture->setModel(model);
+    if (pause < 0) return pause;
+    moveMarkerPhotos();
+    if (display.lineupSide == 1 || display.lineupSide == 2) {
+        QTableWidget* grid = TeamGrid[static_cast<std::size_t>(display.lineupSide)];
+        for (int pos = 1; pos <= 5 && pos < grid->rowCount() && grid->columnCount() > 2; ++pos) {
+            const PostPlayLineupLine& row = display.lineup[static_cast<std::size_t>(pos)];
+            if (!row.written) continue;
+            for (int c : {1, 2}) {
+                QTableWidgetItem* item = grid->item(pos, c);
+                if (item == nullptr) grid->setItem(pos, c, item = new QTableWidgetItem);
+                item->setText(QString::fromStdString(platform::cp1252ToUtf8(c == 1 ? row.name : row.energy)));
+            }
+        }
+    }
     return pause;
 }
 

@@ -95,6 +95,41 @@ TEST(GameRink, ShooterCaptionFollowsTheCaptionStyleOnTheHorizontalRink) {
     }
 }
 
+TEST(GameRink, ShootoutGoalieCaptionsFollowTheStyleOrShowShortNamesUpright) {
+    struct Case {
+        int orientation, style;
+        bool pulled;  // the visitors' position 6 holds an extra attacker
+        const char* visitor;
+        const char* home;
+    };
+    const Case cases[] = {
+        {0, 0, false, "8.0", "10.0"},      {0, 0, true, "0.0", "10.0"}, {0, 1, false, "EV", "OH"},
+        {0, 2, false, "31", "1"},          {0, 3, false, "G", "G"},     {0, 4, false, "Vale", "Holm"},
+        {1, 0, false, "E.Vale", "O.Holm"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.orientation << " style " << c.style << " pulled " << c.pulled);
+        Rink f(c.orientation);
+        f.settings.MarkerCaptionStyle = c.style;
+        const std::pair<const char*, const char*> names[] = {{"", ""}, {"Erik", "Vale"}, {"Ola", "Holm"}};
+        for (int side = 1; side <= 2; ++side) {
+            auto& p = f.g().Sides.SidePlayers[static_cast<std::size_t>(side)]
+                                             [static_cast<std::size_t>(f.s.slotAt(side, 6))];
+            p.FirstName = names[side].first;
+            p.LastName = std::string(names[side].second) + "   ";
+            p.ShortName = std::string(1, p.FirstName[0]) + "." + names[side].second + "  ";
+            p.UniformNumber = side == 1 ? "31" : " 1";
+            p.GoalieRating = side == 1 ? 80 : 100;
+            p.OffenseRating = 0;
+        }
+        f.g().ice.ExtraAttacker[1] = c.pulled ? 1 : 0;
+        f.g().ice.ActingSlot = f.s.slotAt(2, 2);
+        const RinkModel& m = f.draw(Word::Shootout, 2);
+        EXPECT_EQ(m.label(6).Caption, c.visitor);
+        EXPECT_EQ(m.label(12).Caption, c.home);
+    }
+}
+
 TEST(GameRink, PuckSitsBesideItsCarrier) {
     // Open play on the horizontal rink: right of a visitor carrier, left of a home one, and on
     // the far side of a carrier behind the net.

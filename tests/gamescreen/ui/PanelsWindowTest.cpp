@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -90,6 +91,22 @@ TEST(PanelsWindow, AShootoutShowsItsRoundsAndACoachedSideShortOfASkaterItsPenalt
     EXPECT_EQ(f.w.ShootOutGrid->item(1, 10)->text(), "  1");
     EXPECT_FALSE(f.w.TimeoutCommand->isEnabled());
     EXPECT_FALSE(f.w.LinePotentialLabel->isVisible());
+
+    // The shooter's photo in the shootout box, in the photos' proportions, and copied into the
+    // penalty-shot box.
+    QImage photo(30, 45, QImage::Format_RGB32);
+    photo.fill(Qt::red);
+    ASSERT_TRUE(photo.save(QString::fromStdString((f.s.tmp.path() / "shooter.jpg").string()), "JPG"));
+    const int slot = f.s.slotAt(1, 2);
+    g.Sides.SidePlayers[1][static_cast<std::size_t>(slot)].PhotoName = "shooter.jpg";
+    g.ice.ActingSlot = slot;
+    f.w.RefreshGameScreen(g);
+    pelvane::test::SaveWindowPicture(f.w, "shootout-shooter");
+    ASSERT_FALSE(f.w.ShootOutImage->isHidden());
+    EXPECT_FALSE(f.w.ShootOutImage->pixmap().isNull());
+    EXPECT_LT(f.w.ShootOutImage->width(), f.w.ShootOutImage->height());
+    EXPECT_EQ(f.w.PenaltyShotImage->size(), f.w.ShootOutImage->size());
+    EXPECT_EQ(f.w.PenaltyShotImage->pixmap().toImage(), f.w.ShootOutImage->pixmap().toImage());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QPushButton>
+#include <QTableWidget>
 
 #include "gamescreen/PostPlayLayout.h"
 #include "gamescreen/ui/CoachedGame.h"
@@ -11,6 +12,7 @@
 #include "gamescreen/ui/RinkView.h"
 #include "tests/gamescreen/SampleGame.h"
 #include "tests/support/QtTestApp.h"
+#include "tests/support/WindowPictures.h"
 
 namespace {
 
@@ -44,15 +46,29 @@ TEST(PostPlayLayoutWindow, AShownLinesLayoutPutsTheMarkersWhereThePlanDoes) {
         RinkModel plan = f.rink();
         gamescreen::BeginPostPlayLayouts(plan);
         core::Dice planDice(41), screenDice(41);
-        const int planPause = gamescreen::ShowPostPlayLayout(
-            plan, {g, &f.s.league, {}}, gamescreen::PostPlayFactsOf(g, &f.s.league), line.move, 2, planDice);
+        // The plan moves its own copy of the window's photos, bounded by the window's height.
+        gamescreen::RinkPhotos photos = f.w.photos();
+        gamescreen::PostPlayDisplay display;
+        display.photos = &photos;
+        display.windowHeight = f.w.height() * gamescreen::kTwipsPerPixel;
+        // A tired home skater is marked in the lineup the layout rewrites.
+        g.energy.PlayerEnergy[2][static_cast<std::size_t>(f.s.slotAt(2, 1))] = 70;
+        const int planPause = gamescreen::ShowPostPlayLayout(plan, {g, &f.s.league, {}},
+                                                             gamescreen::PostPlayFactsOf(g, &f.s.league),
+                                                             line.move, 2, planDice, &display);
         ASSERT_EQ(planPause, 700);
         EXPECT_EQ(f.w.ShowPostPlayLayout(g, line, true, screenDice), planPause);
+        pelvane::test::SaveWindowPicture(f.w, "post-play-layout-" + std::to_string(orientation));
         for (int k = 1; k <= gamescreen::kMarkers; ++k) {
             EXPECT_DOUBLE_EQ(f.rink().label(k).Left, plan.label(k).Left) << k;
             EXPECT_DOUBLE_EQ(f.rink().label(k).Top, plan.label(k).Top) << k;
             EXPECT_EQ(f.rink().label(k).Visible, plan.label(k).Visible) << k;
+            EXPECT_EQ(f.rink().label(k).Caption, plan.label(k).Caption) << k;
+            EXPECT_EQ(f.w.photos().onIce[static_cast<std::size_t>(k)].left,
+                      photos.onIce[static_cast<std::size_t>(k)].left)
+                << k;
         }
+        EXPECT_EQ(f.w.TeamGrid[2]->item(1, 2)->text(), "70*");
         // The home forwards stand in the neutral zone with the puck.
         if (orientation == 0) {
             EXPECT_LT(f.rink().label(8).Left, 0.5 * f.rink().PictureWidth);
