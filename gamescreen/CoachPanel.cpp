@@ -78,16 +78,40 @@ std::string PositionSuffix(const core::PlayerRecord& p, const core::WordTables* 
     return platform::TrimSpaces(s);
 }
 
+int CoachPanelSide(const engine::Game& g) {
+    const int s = g.flow.PuckSide >= 1 && g.flow.PuckSide <= 2 ? g.flow.PuckSide : 1;
+    const auto si = static_cast<std::size_t>(s);
+    if (g.modes.FastMode || g.Sides.SideControl[si] == "C") return 0;
+    if (g.start.NetLocalSide > 0 && g.start.NetLocalSide != s) return 0;
+    if (g.tactics.SideDefensiveDepth[si] < 1) return 0;
+    return s;
+}
+
+bool RepairCoachPanelTactics(engine::Game& g) {
+    const int s = CoachPanelSide(g);
+    if (s == 0) return false;
+    const auto si = static_cast<std::size_t>(s), oi = static_cast<std::size_t>(3 - s);
+    auto& t = g.tactics;
+    const engine::TacticsState before = t;
+    if (t.SideDzAggressiveness[si] == 0) t.SideDzAggressiveness[si] = 3;
+    t.SideForecheck[si] = std::clamp(t.SideForecheck[si], 1, 7);
+    if (t.SideOffenseZoneSetting[si] == 0) t.SideOffenseZoneSetting[si] = 1;
+    if (g.ice.SkatersOnIce[si] < g.ice.SkatersOnIce[oi] && t.SidePkDzAggressiveness[si] == 0)
+        t.SidePkDzAggressiveness[si] = 3;
+    return t.SideDzAggressiveness[si] != before.SideDzAggressiveness[si] ||
+           t.SideForecheck[si] != before.SideForecheck[si] ||
+           t.SideOffenseZoneSetting[si] != before.SideOffenseZoneSetting[si] ||
+           t.SidePkDzAggressiveness[si] != before.SidePkDzAggressiveness[si];
+}
+
 std::optional<CoachPanel> BuildCoachPanel(const engine::Game& g, const core::League& league,
                                           const core::WordTables* words,
                                           const std::array<ColouredText, 3>& teamLabels,
                                           const std::filesystem::path& photoFolder) {
-    const int s = g.flow.PuckSide >= 1 && g.flow.PuckSide <= 2 ? g.flow.PuckSide : 1;
+    const int s = CoachPanelSide(g);
+    if (s == 0) return std::nullopt;
     const int o = 3 - s;
     const auto si = static_cast<std::size_t>(s), oi = static_cast<std::size_t>(o);
-    if (g.modes.FastMode || g.Sides.SideControl[si] == "C") return std::nullopt;
-    if (g.start.NetLocalSide > 0 && g.start.NetLocalSide != s) return std::nullopt;
-    if (g.tactics.SideDefensiveDepth[si] < 1) return std::nullopt;
     const core::TeamRecord* own = teamOf(g, league, s);
     const core::TeamRecord* other = teamOf(g, league, o);
     if (!own || !other) return std::nullopt;

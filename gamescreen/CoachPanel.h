@@ -33,6 +33,16 @@ struct CoachPanel {
     std::array<ShadowList, 3> shadowPlayers{};  // [1..2] the own skaters
 };
 
+// The side whose panel is shown now (the deciding side, 1 when none is set), or 0 when it is not
+// this machine's human side to coach or its tactics are not loaded yet.
+int CoachPanelSide(const engine::Game& game);
+
+// What the panel writes back before it shows the side's tactics, kept for the rest of the game:
+// an aggressiveness of 0 becomes 3, the forecheck is brought into 1..7, a zone entry of 0
+// becomes 1 and, while the side is shorthanded, a penalty-kill aggressiveness of 0 becomes 3.
+// Nothing changes when no panel is shown. True when a value changed.
+bool RepairCoachPanelTactics(engine::Game& game);
+
 // The panel of the deciding side; nothing when it is not this machine's human side to coach (a
 // computer side, the other machine's side, a game played unseen, tactics not loaded).
 // `teamLabels` are the scoreboard's name colours of the sides.

@@ -38,6 +38,9 @@ StrategyView StrategyViewOf(const engine::Game& g, int side) {
     v.depth = std::clamp(v.shorthanded ? t.SidePkDefensiveDepth[s] : t.SideDefensiveDepth[s], 1, 5);
     v.forecheckLabel = ForecheckLabel(v.shorthanded, v.forecheck);
     v.shiftOnly = t.ChangesApplyThisShiftOnly[s] != 0;
+    v.offenseSystem =
+        t.SideOffensiveSystem[s] >= 0 && t.SideOffensiveSystem[s] <= 3 ? t.SideOffensiveSystem[s] : -1;
+    v.zoneEntry = std::clamp(t.SideOffenseZoneSetting[s], 1, 5);
     return v;
 }
 
@@ -59,6 +62,14 @@ int StoreStrategySlider(engine::Game& g, int side, StrategySlider slider, int va
         case StrategySlider::Depth:
             value = std::clamp(value, 1, 5);
             (shorthanded ? t.SidePkDefensiveDepth : t.SideDefensiveDepth)[s] = value;
+            return value;
+        case StrategySlider::OffenseSystem:
+            value = std::clamp(value, 0, 3);
+            t.SideOffensiveSystem[s] = value;
+            return value;
+        case StrategySlider::ZoneEntry:
+            value = std::clamp(value, 1, 5);
+            t.SideOffenseZoneSetting[s] = value;
             return value;
     }
     return value;

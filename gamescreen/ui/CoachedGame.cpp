@@ -8,6 +8,7 @@
 #include "engine/control/GameKeys.h"
 #include "engine/control/GameLifecycle.h"
 #include "engine/game/OnIce.h"
+#include "gamescreen/CoachPanel.h"
 #include "gamescreen/GoalieServerChoice.h"
 #include "gamescreen/PeriodRecap.h"
 #include "gamescreen/ZoomChoice.h"
@@ -117,6 +118,8 @@ void CoachedGame::schedule() {
 }
 
 void CoachedGame::refresh(bool humanTurn) {
+    // The coach panel brings the shown side's stray tactics into its controls' ranges for good.
+    RepairCoachPanelTactics(ctx_.game);
     window_.RefreshGameScreen(ctx_.game);
     window_.ShowTurn(ctx_.game, humanTurn);
 }

@@ -25,6 +25,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <initializer_list>
 #include <span>
@@ -428,8 +429,15 @@ void HkGamescreen::buildScoreboard(QWidget* parent) {
     LeagueLogoImage->setFixedSize(32, 32);
     LeagueLogoImage->setScaledContents(true);
     LeagueLogoImage->hide();
+    for (std::size_t side = 1; side <= 2; ++side) {
+        HiddenUniformImage[side] = namedLabel(QString("HiddenUniformImage%1").arg(side), {}, board);
+        HiddenUniformImage[side]->setFixedHeight(40);
+        HiddenUniformImage[side]->setScaledContents(true);
+        HiddenUniformImage[side]->hide();
+    }
     auto* visitorBox = new QHBoxLayout;
     visitorBox->addWidget(TeamImage[1]);
+    visitorBox->addWidget(HiddenUniformImage[1]);
     visitorBox->addWidget(TeamLabel[1]);
     visitorBox->addWidget(IntimidationLabel);
     visitorBox->addWidget(ScoreLabel[1]);
@@ -438,6 +446,7 @@ void HkGamescreen::buildScoreboard(QWidget* parent) {
     homeBox->addStretch();
     homeBox->addWidget(ScoreLabel[2]);
     homeBox->addWidget(TeamLabel[2]);
+    homeBox->addWidget(HiddenUniformImage[2]);
     homeBox->addWidget(TeamImage[2]);
     auto* middle = new QVBoxLayout;
     auto* clockRow = new QHBoxLayout;
@@ -770,6 +779,25 @@ QWidget* HkGamescreen::buildLineupTab() {
     }
     cl->insertLayout(0, coachRow);
     cl->insertWidget(1, OffenseCoachFrame);
+    // The offence tactics under the offence caption; like the sliders, their loading stores nothing.
+    OffenseSystemList = new QListWidget(coach);
+    OffenseSystemList->setObjectName("OffenseSystemList");
+    OffenseSystemList->setFocusPolicy(Qt::NoFocus);
+    OffenseSystemList->addItems({"Balanced", "Point/Screens", "Cycle Low", "Defensive"});
+    OffenseSystemList->setFixedHeight(4 * OffenseSystemList->sizeHintForRow(0) +
+                                      2 * OffenseSystemList->frameWidth());
+    OffenseZoneScroll = slider("OffenseZoneScroll", 5);
+    auto* zone = new QGridLayout;
+    zone->addWidget(new QLabel("Zone Entry:", coach), 0, 0);
+    zone->addWidget(OffenseZoneScroll, 0, 1);
+    zone->addWidget(new QLabel("Dump/Chase.........Skate/Pass", coach), 1, 1);
+    cl->insertWidget(2, OffenseSystemList);
+    cl->insertLayout(3, zone);
+    connect(OffenseSystemList, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0) emit strategyMoved(static_cast<int>(StrategySlider::OffenseSystem), row);
+    });
+    connect(OffenseZoneScroll, &QScrollBar::valueChanged, this,
+            [this](int value) { emit strategyMoved(static_cast<int>(StrategySlider::ZoneEntry), value); });
     cl->addWidget(DefenseCoachFrame);
     cl->addLayout(compare);
     cl->addLayout(shadows);
@@ -900,6 +928,7 @@ void HkGamescreen::RefreshGameScreen(const engine::Game& game) {
     paintAnalysis();
     paintCoachPanel(game);
     paintTeamPictures(game);
+    paintUniformHolders(game);
     const LinePotential potential =
         LinePotentialLine(game, sources_.league, PlayCallLabel->text().toStdString());
     LinePotentialLabel->setText(QString::fromStdString(potential.text));
@@ -956,6 +985,36 @@ void HkGamescreen::paintTeamPictures(const engine::Game& game) {
         if (team >= 1 && static_cast<std::size_t>(team) < sources_.league.Teams.size())
             logo = TeamLogoPicture(sources_.league.Teams[static_cast<std::size_t>(team)], logoFolder);
         show(side, TeamImage[side], logo);
+    }
+}
+
+// Each side's uniform, held for the on-ice photos. A picture that passes the file tests but will
+// not decode leaves the holder with what it held before.
+void HkGamescreen::paintUniformHolders(const engine::Game& game) {
+    if (game.modes.FastMode) return;
+    const double scale = sources_.league.Rules.ImageScale > 0 ? sources_.league.Rules.ImageScale : 1.5;
+    for (std::size_t side = 1; side <= 2; ++side) {
+        QLabel* holder = HiddenUniformImage[side];
+        holder->hide();
+        uniformHeld_[side] = false;
+        holder->setFixedWidth(static_cast<int>(std::lround(holder->height() / scale)));
+        const int team = game.Sides.SideTeam[side];
+        if (uniformFolder.empty() || team < 1 ||
+            static_cast<std::size_t>(team) >= sources_.league.Teams.size())
+            continue;
+        const std::optional<std::filesystem::path> file = UniformPicture(
+            sources_.league.Teams[static_cast<std::size_t>(team)], static_cast<int>(side), uniformFolder);
+        if (!file) continue;
+        if (uniformFiles_[side] != *file) {
+            QPixmap picture;
+            if (picture.load(QString::fromStdString(file->string()))) {
+                holder->setPixmap(picture);
+                uniformFiles_[side] = *file;
+            }
+        }
+        uniformHeld_[side] = true;
+        // With the vertical rink the holder serves the photos without being seen.
+        holder->setVisible(shown_.rinkOrientation == 0);
     }
 }
 
@@ -1342,6 +1401,10 @@ void HkGamescreen::ShowTurn(const engine::Game& game, bool humanTurn) {
         ForecheckScroll->setValue(v.forecheck);
         DefDepthScroll->setValue(v.depth);
         ChangesApplyCheck->setChecked(v.shiftOnly);
+        const QSignalBlocker os(OffenseSystemList), oz(OffenseZoneScroll);
+        if (v.offenseSystem < 0) OffenseSystemList->clearSelection();
+        OffenseSystemList->setCurrentRow(v.offenseSystem);
+        OffenseZoneScroll->setValue(v.zoneEntry);
         ForecheckLabel->setText(QString::fromStdString(v.forecheckLabel));
         const int other = 3 - side;
         const int own = game.ice.SkatersOnIce[static_cast<std::size_t>(side)];
@@ -1350,8 +1413,9 @@ void HkGamescreen::ShowTurn(const engine::Game& game, bool humanTurn) {
                                        : own < theirs ? " Penalty Kill "
                                                       : " Even Strength ");
     }
-    for (QWidget* w : std::initializer_list<QWidget*>{AggressivenessScroll, ForecheckScroll, DefDepthScroll,
-                                                      ChangesApplyCheck})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{AggressivenessScroll, ForecheckScroll, DefDepthScroll,
+                                         ChangesApplyCheck, OffenseSystemList, OffenseZoneScroll})
         w->setEnabled(coaching);
     const bool continueBox = humanTurn && game.flow.PlaySituation == engine::Word::ContinueBox;
     ContinueCommand->setVisible(continueBox);

@@ -107,6 +107,8 @@ public:
 
     // The folder of the team and league logos; empty shows none.
     std::filesystem::path logoFolder;
+    // The folder of the teams' uniform pictures; empty shows none.
+    std::filesystem::path uniformFolder;
 
     // Told once the spotlight tip has been shown, so the preferences remember it.
     std::function<void()> cardTipSeen;
@@ -180,6 +182,10 @@ public:
     QLabel* ForecheckLabel = nullptr;
     QScrollBar* DefDepthScroll = nullptr;    // 1..5
     QCheckBox* ChangesApplyCheck = nullptr;  // [0] "Auto-Lines", [1] "Auto-Lines FO"
+    // The coach tab's offence tactics: the system (row 0 "Balanced" .. 3 "Defensive") and the
+    // zone entry, 1 "Dump/Chase" .. 5 "Skate/Pass".
+    QListWidget* OffenseSystemList = nullptr;
+    QScrollBar* OffenseZoneScroll = nullptr;
     QPushButton* PauseCommand = nullptr;
     QPushButton* PullGoalieCommand = nullptr;  // "Goalie": pull the goalie or put him back
     QPushButton* TimeoutCommand = nullptr;
@@ -217,6 +223,10 @@ public:
     QLabel* LinePotentialLabel = nullptr;  // the play box's potential line
     std::array<QLabel*, 3> TeamImage{};    // [1..2] the team logos at the scoreboard's ends
     QLabel* LeagueLogoImage = nullptr;
+    // [1..2] each side's uniform picture, which the on-ice photos show with "Display Uniform
+    // Instead Of Photo"; beside the team logo with the horizontal rink, out of sight with the
+    // vertical one.
+    std::array<QLabel*, 3> HiddenUniformImage{};
     // The coach tab's coach, team compare rows and shadow pairings ([1..2] each).
     QLabel* CoachLabel = nullptr;
     QLabel* CoachImage = nullptr;
@@ -293,6 +303,7 @@ private:
     void paintShootoutImages(const engine::Game& game);
     void paintCoachPanel(const engine::Game& game);
     void paintTeamPictures(const engine::Game& game);
+    void paintUniformHolders(const engine::Game& game);
     void paintScoreboardLook(const engine::Game& game);
     std::optional<GameScreenModel> modelOf(const engine::Game& game) const;
 
@@ -311,6 +322,9 @@ private:
     bool cardTipShown_ = false;               // "Did You Know?" is told once
     std::array<std::vector<int>, 3> shadowTargetSlots_{}, shadowPlayerSlots_{};  // the lists' rows
     std::array<std::optional<std::filesystem::path>, 3> shownPictures_{};        // [0] league, [1..2] teams
+    // [1..2] the side's uniform holder counts as shown (it may stand out of sight), and its file.
+    std::array<bool, 3> uniformHeld_{};
+    std::array<std::filesystem::path, 3> uniformFiles_{};
 };
 
 }  // namespace gamescreen::ui

@@ -26,7 +26,9 @@ QPixmap genericPicture(int kind, QSize size) {
 
 // Shows one photo as decided; a file that will not decode falls back to the generic picture
 // (hidden when that is off), so a broken file never leaves a stale or empty frame on the rink.
-void showPhoto(QLabel* label, const ShownPhoto& photo, QPoint origin, bool generic) {
+// A uniform photo shows the picture its side's holder has.
+void showPhoto(QLabel* label, const ShownPhoto& photo, QPoint origin, bool generic,
+               const std::array<QLabel*, 3>& uniforms) {
     if (!photo.visible || photo.width <= 0 || photo.height <= 0) {
         label->hide();
         return;
@@ -34,6 +36,8 @@ void showPhoto(QLabel* label, const ShownPhoto& photo, QPoint origin, bool gener
     const QSize size(std::max(1, pixels(photo.width)), std::max(1, pixels(photo.height)));
     QPixmap picture;
     if (photo.picture == PhotoPicture::Photo) picture.load(QString::fromStdString(photo.file.string()));
+    if (photo.picture == PhotoPicture::Uniform && (photo.uniformSide == 1 || photo.uniformSide == 2))
+        picture = uniforms[static_cast<std::size_t>(photo.uniformSide)]->pixmap();
     if (picture.isNull() && (photo.picture == PhotoPicture::Generic || generic))
         picture = genericPicture(photo.picture == PhotoPicture::Generic ? photo.generic : 1, size);
     if (picture.isNull()) {
@@ -74,12 +78,13 @@ void HkGamescreen::paintPhotos(const engine::Game& game) {
     in.windowHeight = height() * kTwipsPerPixel;
     in.iceLeft = ice.left() * kTwipsPerPixel;
     in.iceTop = ice.top() * kTwipsPerPixel;
+    in.uniformLoaded = uniformHeld_;
     RefreshRinkPhotos(photos_, rink_.model, in, sources_.setup != nullptr ? sources_.setup->BorderPhotos : 0);
     if (in.fastMode) return;
     const bool generic = in.genericFallback == 1;
     for (std::size_t m = 1; m <= kMarkers; ++m) {
-        showPhoto(OlabImage[m], photos_.onIce[m], ice.topLeft().toPoint(), generic);
-        showPhoto(HorOlabImage[m], photos_.border[m], QPoint(0, 0), generic);
+        showPhoto(OlabImage[m], photos_.onIce[m], ice.topLeft().toPoint(), generic, HiddenUniformImage);
+        showPhoto(HorOlabImage[m], photos_.border[m], QPoint(0, 0), generic, HiddenUniformImage);
     }
 }
 

@@ -258,6 +258,7 @@ WindowOutcome GameStartDialogs::ShowGameScreen() {
         parent_);
     window.setWindowModality(Qt::ApplicationModal);
     window.logoFolder = program.Folders.LogoFolder;
+    window.uniformFolder = program.Folders.UniformsFolder;
     // The spotlight tip is told once ever: the preferences keep that it was.
     window.cardTipSeen = [&session] {
         session.program.Settings.SetupData.CardTipShown = 99;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "gamescreen/CoachPanel.h"
 #include "gamescreen/StrategySliders.h"
 
 namespace {
@@ -67,6 +68,65 @@ TEST(StrategySliders, TheViewShowsTheValuesOfTheManpowerNow) {
     EXPECT_TRUE(v.shiftOnly);
     gamescreen::StoreShiftOnly(g, 2, false);
     EXPECT_FALSE(gamescreen::StrategyViewOf(g, 2).shiftOnly);
+}
+
+TEST(StrategySliders, TheOffenceSettingsHaveOneValueWhateverTheManpower) {
+    auto game = std::make_unique<engine::Game>();
+    engine::Game& g = *game;
+    g.ice.SkatersOnIce = {0, 4, 5};
+    EXPECT_EQ(gamescreen::StoreStrategySlider(g, 1, StrategySlider::OffenseSystem, 2), 2);
+    EXPECT_EQ(gamescreen::StoreStrategySlider(g, 1, StrategySlider::ZoneEntry, 9), 5);
+    EXPECT_EQ(g.tactics.SideOffensiveSystem[1], 2);
+    EXPECT_EQ(g.tactics.SideOffenseZoneSetting[1], 5);
+    EXPECT_EQ(g.tactics.SideOffensiveSystem[2] + g.tactics.SideOffenseZoneSetting[2], 0);
+    g.ice.SkatersOnIce = {0, 5, 5};
+    EXPECT_EQ(gamescreen::StrategyViewOf(g, 1).offenseSystem, 2);
+    EXPECT_EQ(gamescreen::StrategyViewOf(g, 1).zoneEntry, 5);
+    g.tactics.SideOffensiveSystem[1] = 4;  // a stray stored value selects no row
+    EXPECT_EQ(gamescreen::StrategyViewOf(g, 1).offenseSystem, -1);
+}
+
+TEST(CoachPanelRepairs, StrayTacticsOfTheShownSideAreWrittenBack) {
+    struct Tactics {
+        int aggressiveness, forecheck, zoneEntry, pkAggressiveness;
+    };
+    const struct {
+        int own, other;
+        const char* control;
+        Tactics stored, kept;
+        bool changed;
+    } cases[] = {
+        {5, 5, "H", {0, 0, 0, 0}, {3, 1, 1, 0}, true},  // the penalty-kill value only when shorthanded
+        {4, 5, "H", {0, 9, 0, 0}, {3, 7, 1, 3}, true},    {5, 4, "H", {2, 4, 5, 0}, {2, 4, 5, 0}, false},
+        {5, 5, "H", {-1, -2, 6, 0}, {-1, 1, 6, 0}, true},  // only the stated repairs
+        {4, 5, "C", {0, 0, 0, 0}, {0, 0, 0, 0}, false},    // a computer side shows no panel
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.own << "-" << c.other << " " << c.control);
+        auto game = std::make_unique<engine::Game>();
+        engine::Game& g = *game;
+        g.flow.PuckSide = 2;
+        g.Sides.SideControl = {"", "C", c.control};
+        g.ice.SkatersOnIce = {0, c.other, c.own};
+        auto& t = g.tactics;
+        t.SideDefensiveDepth[2] = 3;
+        t.SideDzAggressiveness[2] = c.stored.aggressiveness;
+        t.SideForecheck[2] = c.stored.forecheck;
+        t.SideOffenseZoneSetting[2] = c.stored.zoneEntry;
+        t.SidePkDzAggressiveness[2] = c.stored.pkAggressiveness;
+        EXPECT_EQ(gamescreen::RepairCoachPanelTactics(g), c.changed);
+        EXPECT_EQ(t.SideDzAggressiveness[2], c.kept.aggressiveness);
+        EXPECT_EQ(t.SideForecheck[2], c.kept.forecheck);
+        EXPECT_EQ(t.SideOffenseZoneSetting[2], c.kept.zoneEntry);
+        EXPECT_EQ(t.SidePkDzAggressiveness[2], c.kept.pkAggressiveness);
+        EXPECT_EQ(t.SideForecheck[1] + t.SideDzAggressiveness[1] + t.SideOffenseZoneSetting[1], 0);
+    }
+    // Tactics not loaded yet (no depth): nothing is touched.
+    auto game = std::make_unique<engine::Game>();
+    game->Sides.SideControl = {"", "H", "H"};
+    game->flow.PuckSide = 1;
+    EXPECT_FALSE(gamescreen::RepairCoachPanelTactics(*game));
+    EXPECT_EQ(game->tactics.SideDzAggressiveness[1], 0);
 }
 
 }  // namespace

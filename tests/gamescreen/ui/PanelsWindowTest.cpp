@@ -4,11 +4,14 @@
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
 
 #include "gamescreen/PlayAnalysis.h"
+#include "gamescreen/StrategySliders.h"
 #include "gamescreen/ui/HkGamescreen.h"
 #include "tests/gamescreen/SampleGame.h"
 #include "tests/support/QtTestApp.h"
@@ -107,6 +110,35 @@ TEST(PanelsWindow, AShootoutShowsItsRoundsAndACoachedSideShortOfASkaterItsPenalt
     EXPECT_LT(f.w.ShootOutImage->width(), f.w.ShootOutImage->height());
     EXPECT_EQ(f.w.PenaltyShotImage->size(), f.w.ShootOutImage->size());
     EXPECT_EQ(f.w.PenaltyShotImage->pixmap().toImage(), f.w.ShootOutImage->pixmap().toImage());
+}
+
+TEST(PanelsWindow, TheCoachTabShowsTheOffenceTacticsAndReportsOnlyTheUsersMoves) {
+    Window f;
+    engine::Game& g = *f.s.game;
+    g.Sides.SideControl = {"", "H", "C"};
+    g.flow.PuckSide = 1;
+    g.tactics.SideOffensiveSystem[1] = 2;
+    g.tactics.SideOffenseZoneSetting[1] = 4;
+    std::vector<std::pair<int, int>> moves;
+    QObject::connect(&f.w, &HkGamescreen::strategyMoved,
+                     [&](int slider, int value) { moves.emplace_back(slider, value); });
+    f.w.RefreshGameScreen(g);
+    f.w.ShowTurn(g, true);
+    EXPECT_TRUE(moves.empty());  // filling the tab stores nothing
+    ASSERT_EQ(f.w.OffenseSystemList->count(), 4);
+    EXPECT_EQ(f.w.OffenseSystemList->currentItem()->text(), "Cycle Low");
+    EXPECT_EQ(f.w.OffenseZoneScroll->value(), 4);
+    EXPECT_TRUE(f.w.OffenseZoneScroll->isEnabled());
+
+    f.w.OffenseSystemList->setCurrentRow(1);
+    f.w.OffenseZoneScroll->setValue(2);
+    const std::vector<std::pair<int, int>> want = {{static_cast<int>(StrategySlider::OffenseSystem), 1},
+                                                   {static_cast<int>(StrategySlider::ZoneEntry), 2}};
+    EXPECT_EQ(moves, want);
+
+    // A computer side's turn leaves the controls idle.
+    f.w.ShowTurn(g, false);
+    EXPECT_FALSE(f.w.OffenseSystemList->isEnabled());
 }
 
 }  // namespace

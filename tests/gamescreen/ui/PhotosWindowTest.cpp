@@ -109,4 +109,44 @@ TEST(GameWindowPhotos, APhotoFileShowsForItsPlayerOnlyAndNeverFromAnotherFolder)
     EXPECT_EQ(f.w.photos().onIce[2].file.filename(), "Broken.bmp");
 }
 
+TEST(GameWindowPhotos, WithUniformsPreferredASidesHeldUniformStandsInForItsPhotos) {
+    Window f;
+    const std::filesystem::path uniforms = f.s.tmp.path() / "uniforms";
+    std::filesystem::create_directories(uniforms);
+    f.w.uniformFolder = uniforms;
+    f.writePhoto("Tarrenby.bmp", Qt::red);
+    f.player(1, 2).PhotoName = "Tarrenby.bmp";
+    QImage uniform(60, 90, QImage::Format_RGB32);
+    uniform.fill(Qt::blue);
+    ASSERT_TRUE(uniform.save(QString::fromStdString((uniforms / "Road.bmp").string()), "BMP"));
+    f.s.team(1).UniformFiles[0] = "Road.bmp";
+    f.s.team(2).UniformFiles[1] = "Gone.bmp";  // named but not there: the home holder stays hidden
+    f.setup.UniformInsteadOfPhoto = 1;
+    f.centreFaceoff();
+    ASSERT_TRUE(f.w.HiddenUniformImage[1]->isVisible());
+    EXPECT_FALSE(f.w.HiddenUniformImage[2]->isVisible());
+    EXPECT_EQ(f.w.HiddenUniformImage[1]->width(), 27);  // 40 high at the league's 1.5 ratio
+    ASSERT_TRUE(f.w.OlabImage[2]->isVisible());
+    const QImage shown = f.w.OlabImage[2]->pixmap().toImage();
+    EXPECT_EQ(shown.pixelColor(shown.width() / 2, shown.height() / 2), QColor(Qt::blue));
+
+    // The preference off: the player's own photo again, the holder still loaded.
+    f.setup.UniformInsteadOfPhoto = 0;
+    f.centreFaceoff();
+    EXPECT_EQ(f.w.OlabImage[2]->pixmap().toImage().pixelColor(5, 5), QColor(Qt::red));
+
+    // The vertical rink keeps the holder out of sight yet serving the photos.
+    f.setup.UniformInsteadOfPhoto = 1;
+    f.setup.ScreenLayout = 1;
+    f.centreFaceoff();
+    EXPECT_FALSE(f.w.HiddenUniformImage[1]->isVisible());
+    int photosShown = 0;
+    for (std::size_t m = 1; m <= 6; ++m) {
+        if (!f.w.photos().onIce[m].visible) continue;
+        ++photosShown;
+        EXPECT_EQ(f.w.photos().onIce[m].picture, gamescreen::PhotoPicture::Uniform) << m;
+    }
+    EXPECT_GT(photosShown, 0);
+}
+
 }  // namespace
