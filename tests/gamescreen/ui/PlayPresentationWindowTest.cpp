@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include "gamescreen/PlayPresentation.h"
@@ -8,6 +9,7 @@
 #include "gamescreen/ui/HkGamescreen.h"
 #include "tests/gamescreen/SampleGame.h"
 #include "tests/support/QtTestApp.h"
+#include "tests/support/WindowPictures.h"
 
 namespace {
 
@@ -63,6 +65,34 @@ TEST(PlayPresentationWindow, AGoalShowsItsIconAndLightsTheLampWithTheNextLine) {
     EXPECT_EQ(f.w.PbpStatLabel->text(), " Goal ");
     f.w.HideGoalLamp();
     EXPECT_FALSE(f.w.GoalLamp->isVisible());
+}
+
+TEST(PlayPresentationWindow, EachShownPlayClosesWithTheSeparatorAndTheGameOverCoversThePlayBox) {
+    Shown f;
+    engine::Game& g = *f.s.game;
+    f.w.RefreshGameScreen(g);
+    PlayPresentation p = f.play(2, 0);
+    f.w.RedrawFirstPbpLabel(g);
+    f.w.ShowPlayEnd(p);
+    auto* cover = f.w.findChild<QWidget*>("HidePicture");
+    ASSERT_NE(cover, nullptr);
+    EXPECT_FALSE(cover->isVisible());
+    p = f.play(1, 2, 0, 3);
+    f.w.RedrawFirstPbpLabel(g);
+    g.flow.GameOver = true;
+    p = gamescreen::PresentPlay(g, f.s.league, gamescreen::PresentationSettingsOf(&f.setup), 2, 24);
+    f.w.ShowPlayEnd(p);
+    const std::string dashes(100, '-');
+    EXPECT_EQ(f.w.PlayByPlay->toPlainText().toStdString(),
+              "Line 1\nLine 2\n" + dashes + "\nLine 3\n" + dashes);
+    // The cover lies over the play calls with the scoreboard's team names.
+    EXPECT_TRUE(cover->isVisible());
+    EXPECT_EQ(cover->geometry(), cover->parentWidget()->rect());
+    auto* visitor = cover->findChild<QLabel*>("HideTeamLabel1");
+    ASSERT_NE(visitor, nullptr);
+    EXPECT_FALSE(visitor->text().isEmpty());
+    EXPECT_EQ(visitor->text(), f.w.TeamLabel[1]->text());
+    pelvane::test::SaveWindowPicture(f.w, "game-over-cover");
 }
 
 TEST(PlayPresentationWindow, TheNextPlayGoesOnBelowAndThePanelScrollsWithItsIcons) {
