@@ -38,7 +38,24 @@ enum class CoachStep {
 class ScreenWaitService final : public engine::WaitService {
 public:
     void Pause(std::chrono::milliseconds duration) override { pending_ += duration; }
-    void WaitUntil(const std::function<bool()>&) override {}
+    // A condition not yet met is kept: the screen's loop asks Holding() between its timer
+    // ticks and goes on once it holds, so the event loop runs all the while.
+    void WaitUntil(const std::function<bool()>& done) override {
+        if (done && !done()) {
+            until_ = done;
+            checks_ = 0;
+        }
+    }
+    // True while a kept condition is not met. A condition still unmet after kMaxHoldChecks
+    // checks (a player that never reports its end) is given up, so nothing holds the game.
+    static constexpr int kHoldCheckMs = 100;
+    static constexpr int kMaxHoldChecks = 1200;
+    bool Holding() {
+        if (!until_) return false;
+        if (!until_() && ++checks_ < kMaxHoldChecks) return true;
+        until_ = nullptr;
+        return false;
+    }
     // The pause asked for since the last call, cleared.
     std::chrono::milliseconds TakePause() {
         const auto p = pending_;
@@ -48,6 +65,8 @@ public:
 
 private:
     std::chrono::milliseconds pending_{};
+    std::function<bool()> until_;
+    int checks_ = 0;
 };
 
 class GameCoach {

@@ -11,7 +11,6 @@ namespace {
 
 constexpr int kWhistle = 2;
 constexpr int kHomeGoal = 99;
-constexpr std::size_t kShortestGoalCall = 4;
 constexpr std::size_t kShortestLineupText = 21;
 
 }  // namespace
@@ -58,11 +57,17 @@ void GameMedia::EndPlay(const engine::Game& g, const PlayPresentation& play, boo
     const core::SetupRecord& s = sources_.setup;
     if (s.SoundOn == 1 && s.StoppageVolume > 0 && play.stoppageFollows && windowVisible)
         sounds_.PlayStoppageSound(g);
-    if (s.NarratorOn != 1) return;
-    if (s.NarratorPenalties == 1) speak(play.penaltySpeech, SpeakFlags::Queue, windowVisible);
-    speak(play.stoppageSpeech, SpeakFlags::Queue, windowVisible);
-    if (s.NarratorScoring == 1 && play.goalSpeech.size() >= kShortestGoalCall)
-        speak(play.goalSpeech, SpeakFlags::Queue, windowVisible);
+}
+
+bool GameMedia::EffectsPlaying() const {
+    for (const platform::MediaPlayer* p :
+         {players_.AnthemPlayer, players_.CrowdPlayer, players_.ActionPlayer})
+        if (p != nullptr && p->IsPlaying()) return true;
+    return false;
+}
+
+void GameMedia::SpeakSummary(const SummarySpeech& speech, bool windowVisible) {
+    if (speech.spoken) speak(speech.text, speech.flags, windowVisible);
 }
 
 bool GameMedia::ScreenActivated(const engine::Game& g) {

@@ -10,6 +10,7 @@
 #include "gamescreen/GameSounds.h"
 #include "gamescreen/NarratorVoice.h"
 #include "gamescreen/PlayPresentation.h"
+#include "gamescreen/PlaySummary.h"
 #include "platform/SpeechEngine.h"
 
 namespace gamescreen {
@@ -35,9 +36,17 @@ public:
     // reaction, the narrator's words.
     void ShowLine(const engine::Game& g, const PresentedLine& line, const PlayPresentation& play,
                   bool windowVisible);
-    // The end of a shown play: the stoppage sound before a faceoff, the spoken goal call,
-    // penalty and stoppage texts.
+    // The end of a shown play, once the narrator's summary is said: the stoppage sound before
+    // a faceoff.
     void EndPlay(const engine::Game& g, const PlayPresentation& play, bool windowVisible);
+    // The narrator's summary of a play waits while a sound effect, the crowd's reaction or a
+    // goal song still plays.
+    bool EffectsPlaying() const;
+    // Says one summary text as planned (gamescreen/PlaySummary.h); nothing for a text not to
+    // be spoken.
+    void SpeakSummary(const SummarySpeech& speech, bool windowVisible);
+    // The narrator is still saying something (false without a voice).
+    bool Speaking() const { return voice_ != nullptr && voice_->IsSpeaking(); }
     // A side's anthem before the opening faceoff (the sound code the pre-game steps chose).
     void PlayAnthem(const engine::Game& g, int code, bool windowVisible);
 

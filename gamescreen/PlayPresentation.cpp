@@ -135,6 +135,25 @@ int PbpPanelRows(int playBoxHeight, int headerHeight, int labelHeight) {
     return std::clamp(static_cast<int>(std::floor(rows)), 0, 24);
 }
 
+SummaryTexts SummaryTextsOf(const engine::Game& g) {
+    SummaryTexts t;
+    t[static_cast<std::size_t>(SummaryKind::Goal)] = g.announce.GoalSpeechText;
+    t[static_cast<std::size_t>(SummaryKind::Penalty)] = g.announce.PenaltySpeechText;
+    // A goalie change at the faceoff, then a timeout taken at the end of the play.
+    t[static_cast<std::size_t>(SummaryKind::KeyEvent)] =
+        g.participants.KeyEventSpeech + g.announce.StoppageSpeechText;
+    t[static_cast<std::size_t>(SummaryKind::PeriodScore)] = g.narration.SpokenScoreSummary;
+    return t;
+}
+
+void ForgetSummaryTexts(engine::Game& g) {
+    g.announce.GoalSpeechText.clear();
+    g.announce.PenaltySpeechText.clear();
+    g.announce.StoppageSpeechText.clear();
+    g.participants.KeyEventSpeech.clear();
+    g.narration.SpokenScoreSummary.clear();
+}
+
 PlayPresentation PresentPlay(const engine::Game& g, const core::League& league, const PresentationSettings& s,
                              int firstRow, int panelRows) {
     PlayPresentation p;
@@ -205,12 +224,12 @@ PlayPresentation PresentPlay(const engine::Game& g, const core::League& league, 
     p.stoppageFollows = engine::IsFaceoff(g.flow.PlaySituation) && !g.flow.GameOver;
     p.hitTakeaway =
         g.flow.PlayResult == engine::Word::To && g.narration.Turnover == engine::TurnoverKind::HitTakeaway;
-    p.goalSpeech = g.announce.GoalSpeechText;
-    p.penaltySpeech = g.announce.PenaltySpeechText;
-    p.stoppageSpeech = g.announce.StoppageSpeechText;
+    p.summary = SummaryTextsOf(g);
+    p.coverPlayBox = g.flow.GameOver || g.start.NetHost || g.start.NetClient;
     // With every sound off the end of a play would pass unnoticed: a quiet pause stands in.
     if (!s.soundOn && !s.homeGoalsOnly) p.endPauseMs += s.pbpPause * 1000 / 3;
-    if (p.lampLitAtEnd) p.endPauseMs += kLampOutMs;
+    if (p.lampLitAtEnd) p.lampPauseMs = kLampOutMs;
+    p.endPauseMs += p.lampPauseMs;
     p.nextRow = s.scrolling ? (count == 0 ? 1 : lastRow + 1) : 0;
     return p;
 }

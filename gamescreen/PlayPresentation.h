@@ -12,6 +12,7 @@
 #include "core/records/SetupRecord.h"
 #include "engine/game/Game.h"
 #include "gamescreen/PlaySpotlights.h"
+#include "gamescreen/PlaySummary.h"
 #include "gamescreen/PlayWrapUp.h"
 #include "gamescreen/PostPlayLayout.h"
 #include "gamescreen/ShotLog.h"
@@ -79,15 +80,25 @@ struct PlayPresentation {
     int offenseSide = 1;           // the side that had the puck as the play began (a goal song's)
     bool stoppageFollows = false;  // the next play starts with a faceoff and the game goes on
     bool hitTakeaway = false;      // the play was a hit that won the puck
-    std::string goalSpeech;        // the goal call with its time
-    std::string penaltySpeech;
-    std::string stoppageSpeech;
+    // The narrator's summary of the play (goal call with its time, penalty, key events, score),
+    // taken from the game, which forgets them once they are handed over.
+    SummaryTexts summary;
+    int lampPauseMs = 0;        // the lamp's last moment, the part of endPauseMs after the summary
+    bool coverPlayBox = false;  // the game is over (or shared over the network): the play box is covered
 };
+
+// The line the play-by-play log gets after every shown play.
+inline const std::string kReplaySeparator(100, '-');
 
 // The whole presentation of the play in the game's line buffer. `firstRow` is the row the
 // previous play left for this one; `panelRows` the last row the panel shows.
 PlayPresentation PresentPlay(const engine::Game& game, const core::League& league,
                              const PresentationSettings& settings, int firstRow, int panelRows);
+
+// The summary texts the narration left in the game for the play, and their forgetting once
+// the play has been handed to the presenter (shown or not, each is said at most once).
+SummaryTexts SummaryTextsOf(const engine::Game& game);
+void ForgetSummaryTexts(engine::Game& game);
 
 // The pause after every line, in milliseconds.
 int LinePauseMs(int pbpSpeed, bool soundOn);

@@ -15,10 +15,14 @@ void PlayPresenter::ShowPlayResult(engine::GameContext& ctx) {
         shots = *shotLog_;
         ClearShotLog(*shotLog_);
     }
-    // A play run unseen, or one the bookkeeping set aside, is not drawn.
-    if (g.modes.FastMode || g.modes.ZoomTarget != engine::Word::None || g.pbp.PbpLineCount <= 0) return;
+    // A play run unseen, or one the bookkeeping set aside, is not drawn; its summary is not said.
+    if (g.modes.FastMode || g.modes.ZoomTarget != engine::Word::None || g.pbp.PbpLineCount <= 0) {
+        ForgetSummaryTexts(ctx.game);
+        return;
+    }
     const PresentationSettings settings = PresentationSettingsOf(ctx.setup);
     PlayPresentation play = PresentPlay(g, ctx.league, settings, nextRow_, panelRows_);
+    ForgetSummaryTexts(ctx.game);
     play.shots = shots;
     for (std::size_t i = 0; i < play.lineSounds.size() && i < g.pbp.PbpLineKinds.size(); ++i)
         play.lineSounds[i] = g.pbp.PbpLineKinds[i];
@@ -59,19 +63,33 @@ std::optional<PresentStep> PlayPresenter::NextStep() {
         step.pauseMs = step.line->pauseMs;
         return step;
     }
+    // The summary texts the play has, each a step of its own: a text said to the end holds the
+    // presentation before the next is said. The lamp's last moment follows the last of them.
+    int lastSummary = -1;
+    for (int k = 0; k < kSummaryKinds; ++k)
+        if (!play.summary[static_cast<std::size_t>(k)].empty()) lastSummary = k;
     if (stage == lines + 1) {
         step.kind = PresentStepKind::PlayEnd;
-        step.pauseMs = play.endPauseMs;
+        step.pauseMs = lastSummary < 0 ? play.endPauseMs : play.endPauseMs - play.lampPauseMs;
+        return step;
+    }
+    if (stage <= lines + 1 + kSummaryKinds) {
+        const int k = stage - lines - 2;
+        if (play.summary[static_cast<std::size_t>(k)].empty()) return NextStep();
+        step.kind = PresentStepKind::Summary;
+        step.summary = static_cast<SummaryKind>(k);
+        if (k == lastSummary) step.pauseMs = play.lampPauseMs;
         return step;
     }
     const SpotlightShow& cards = play.spotlights;
     const bool anyCards = !cards.choice.cards.empty();
-    if (stage == lines + 2) {
+    const int afterSummary = lines + 2 + kSummaryKinds;
+    if (stage == afterSummary) {
         step.kind = PresentStepKind::LampOut;
         if (!anyCards) stage_ = -1;
         return step;
     }
-    if (stage == lines + 3) {
+    if (stage == afterSummary + 1) {
         // The cards stand for their close delay; with "Click To Close" they stay after the play.
         step.kind = PresentStepKind::Spotlight;
         step.pauseMs = cards.waitBeforeMs + cards.closeAfterMs;

@@ -17,7 +17,8 @@ namespace gamescreen {
 enum class PresentStepKind {
     ClearPanel,     // a fresh panel: the previous plays' rows go
     Line,           // one line written (after the panel scrolled, if it must)
-    PlayEnd,        // the result word under the text
+    PlayEnd,        // the result word under the text, the cover at the game's end, the log's separator
+    Summary,        // one of the narrator's summary texts (`summary`) is spoken
     LampOut,        // the goal lamp goes out; the play is over
     Spotlight,      // the play's player cards pop up over the rink
     SpotlightsOut,  // their close delay has passed: they go
@@ -25,9 +26,10 @@ enum class PresentStepKind {
 
 struct PresentStep {
     PresentStepKind kind = PresentStepKind::Line;
-    const PresentedLine* line = nullptr;     // for Line
-    const PlayPresentation* play = nullptr;  // the play the step belongs to
-    int pauseMs = 0;                         // how long the step stands before the next
+    const PresentedLine* line = nullptr;      // for Line
+    const PlayPresentation* play = nullptr;   // the play the step belongs to
+    int pauseMs = 0;                          // how long the step stands before the next
+    SummaryKind summary = SummaryKind::Goal;  // for Summary
 };
 
 class PlayPresenter : public engine::PresenterService {
@@ -64,7 +66,7 @@ private:
     std::optional<PlayPresentation> current_;
     ShotLog* shotLog_ = nullptr;
     core::Dice* shotDice_ = nullptr;
-    int stage_ = 0;  // within current_: 0 start, 1..lines, then end, lamp, cards
+    int stage_ = 0;  // within current_: 0 start, 1..lines, then end, summary, lamp, cards
 };
 
 }  // namespace gamescreen

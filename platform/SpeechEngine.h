@@ -18,6 +18,8 @@ public:
     // Speaks `text` (UTF-8). `purgeFirst`: whatever is still queued or speaking is dropped
     // first; otherwise the text is queued behind it.
     virtual void Speak(const std::string& text, bool purgeFirst) = 0;
+    // True while a text is being said or waits its turn; false without a speech engine.
+    virtual bool IsSpeaking() = 0;
 };
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "gamescreen/ui/CoachedGame.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QPushButton>
 #include <algorithm>
 #include <utility>
@@ -144,13 +145,20 @@ bool CoachedGame::presentNext() {
         }
         case PresentStepKind::PlayEnd:
             window_.ShowPlayEnd(*step->play);
-            if (media_ != nullptr) media_->EndPlay(ctx_.game, *step->play, window_.isVisible());
+            // The narrator's summary waits for the play's sound effects to end.
+            if (media_ != nullptr && ctx_.setup != nullptr &&
+                SummaryWaitsForEffects(step->play->summary, *ctx_.setup))
+                wait_.WaitUntil([this] { return !media_->EffectsPlaying(); });
+            break;
+        case PresentStepKind::Summary:
+            summarize(*step);
             break;
         case PresentStepKind::LampOut: {
             window_.HideGoalLamp();
             // The play is over on screen: the save at key moments, the recap once a period has
             // ended. The arena's sound before a faceoff is the game media's, played at the
             // play's end from the screen's own dice.
+            if (media_ != nullptr) media_->EndPlay(ctx_.game, *step->play, window_.isVisible());
             const PlayWrapUp& wrap = step->play->wrapUp;
             if (wrap.autosave && autosave) autosave();
             if (wrap.periodRecap && periodRecap) periodRecap();
@@ -163,10 +171,24 @@ bool CoachedGame::presentNext() {
             window_.HideSpotlights();
             break;
     }
-    // The step stands for its pause through the screen's waits, never blocking the event loop.
+    // The step stands for its pause through the screen's waits, never blocking the event loop;
+    // a wait for a condition comes first, the pause after it.
     wait_.Pause(std::chrono::milliseconds(step->pauseMs + extraPauseMs));
-    timer_.start(static_cast<int>(wait_.TakePause().count()));
+    timer_.start(wait_.Holding() ? ScreenWaitService::kHoldCheckMs
+                                 : static_cast<int>(wait_.TakePause().count()));
     return true;
+}
+
+void CoachedGame::summarize(const PresentStep& step) {
+    if (media_ == nullptr || ctx_.setup == nullptr) return;
+    // A zoom chosen while the play was shown silences the summary.
+    const bool zoomed = ctx_.game.modes.ZoomTarget != engine::Word::None;
+    const SummarySpeech speech = PlanSummarySpeech(step.play->summary, step.summary, *ctx_.setup, zoomed);
+    if (!speech.spoken) return;
+    if (speech.scoreboard) window_.DisplayScoreboard(ctx_.game);
+    if (speech.clock) window_.ClockLabel->setText(QString::fromStdString(ClockText(ctx_.game)));
+    media_->SpeakSummary(speech, window_.isVisible());
+    if (speech.flags == SpeakFlags::PurgeFirst) wait_.WaitUntil([this] { return !media_->Speaking(); });
 }
 
 void CoachedGame::presentRemaining() {
@@ -178,6 +200,17 @@ void CoachedGame::presentRemaining() {
 void CoachedGame::tick() {
     presented_ = false;
     if (stepping_ || over_) return;
+    // A step waiting for its condition, then for its pause, is still being shown.
+    if (wait_.Holding()) {
+        presented_ = true;
+        timer_.start(ScreenWaitService::kHoldCheckMs);
+        return;
+    }
+    if (const auto rest = wait_.TakePause().count(); rest > 0) {
+        presented_ = true;
+        timer_.start(static_cast<int>(rest));
+        return;
+    }
     if (presentNext()) {
         presented_ = true;
         return;

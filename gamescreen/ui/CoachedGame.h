@@ -101,6 +101,8 @@ private:
     // Shows the next step of a play being presented and lets it stand for its pause; false when
     // no play waits to be shown.
     bool presentNext();
+    // Says one of the play's summary texts, with the scoreboard or clock it brings up.
+    void summarize(const PresentStep& step);
     // Shows what is left of the plays at once: the game is over and nothing follows them.
     void presentRemaining();
 

@@ -40,6 +40,7 @@
 #include "gamescreen/ShootoutPanel.h"
 #include "gamescreen/ShootoutShooterList.h"
 #include "gamescreen/TeamPictures.h"
+#include "gamescreen/ui/PlayBoxCover.h"
 #include "gamescreen/ui/PlayerCardView.h"
 #include "gamescreen/ui/RinkPicture.h"
 #include "gamescreen/ui/TickerPicture.h"
@@ -280,6 +281,15 @@ void HkGamescreen::ShowPresentedLine(const PresentedLine& line) {
 }
 
 void HkGamescreen::ShowPlayEnd(const PlayPresentation& play) {
+    // The end of the game covers the play calls; any other play uncovers them. The log gets the
+    // line that closes the play.
+    if (play.coverPlayBox)
+        HidePicture->cover(*TeamLabel[1], *TeamLabel[2]);
+    else
+        HidePicture->hide();
+    playLog_.push_back(kReplaySeparator);
+    PlayByPlay->appendPlainText(QString::fromStdString(kReplaySeparator));
+    PlayByPlay->verticalScrollBar()->setValue(PlayByPlay->verticalScrollBar()->maximum());
     PlayerReturnLabel->setText(fromRecord(play.returnNote));
     PlayerReturnLabel->setVisible(!play.returnNote.empty());
     if (play.resultWord.empty()) return;
@@ -504,6 +514,7 @@ QWidget* HkGamescreen::buildPlayBox() {
 
     auto* frame = new QWidget(box);
     frame->setObjectName("PlayCallFrame");
+    HidePicture = new PlayBoxCover(frame);
     auto* panels = new QHBoxLayout(frame);
     panels->setContentsMargins(0, 0, 0, 0);
     auto panel = [&](const QString& name, const QString& title) {
@@ -883,7 +894,8 @@ void HkGamescreen::RedrawFirstPbpLabel(const engine::Game& game) {
         if (samePlay) {
             lastPlayBlock_ = block;
         } else {
-            if (!playLog_.empty()) playLog_.emplace_back();
+            // A play whose showing closed with the separator needs no blank line before the next.
+            if (!playLog_.empty() && playLog_.back() != kReplaySeparator) playLog_.emplace_back();
             playLog_.insert(playLog_.end(), block.begin(), block.end());
             lastPlayBlock_ = std::move(block);
             if (playLog_.size() > kPlayLogLines)

@@ -53,6 +53,8 @@ struct ScreenSources {
     const core::DisplayTemplateSet* templates = nullptr;  // the rink's zone templates; null: the factory's
 };
 
+class PlayBoxCover;
+
 class HkGamescreen : public QMainWindow, public engine::GameView {
     Q_OBJECT
 
@@ -196,6 +198,7 @@ public:
     QLabel* PbpStatLabel = nullptr;       // the play's result under its text
     QLabel* PlayerReturnLabel = nullptr;  // players back from the box, beside the result
     QLabel* GoalLamp = nullptr;           // the red frame round the rink after a goal
+    PlayBoxCover* HidePicture = nullptr;  // the cover over the play calls once the game is over
     QTabWidget* LineupTab = nullptr;
     std::array<QTableWidget*, 3> TeamGrid{};
     std::array<QTableWidget*, 3> TeamRatingGrid{};

@@ -67,6 +67,11 @@ void QtSpeechEngine::Speak(const std::string& text, bool purgeFirst) {
     if (speech->state() != QTextToSpeech::Speaking) speakNext();
 }
 
+bool QtSpeechEngine::IsSpeaking() {
+    // Asking never makes the engine: one not yet made has said nothing.
+    return speech_ && (speech_->state() == QTextToSpeech::Speaking || !waiting_.empty());
+}
+
 void QtSpeechEngine::speakNext() {
     if (!speech_ || waiting_.empty()) return;
     const QString text = waiting_.front();

@@ -27,6 +27,7 @@ public:
     void SetRate(int rate) override;
     void SetVolume(int volume) override;
     void Speak(const std::string& text, bool purgeFirst) override;
+    bool IsSpeaking() override;
 
     // The engine, or null without one (made at the first call).
     QTextToSpeech* engine();

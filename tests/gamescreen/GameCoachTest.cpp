@@ -106,3 +106,27 @@ TEST(GameCoach, SevenShootsOnlyFromASpotThatHasAShot) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ScreenWait, AConditionNotYetMetHoldsUntilItIsOrUntilTheChecksRunOut) {
+    gamescreen::ScreenWaitService wait;
+    wait.WaitUntil([] { return true; });
+    EXPECT_FALSE(wait.Holding());
+    bool done = false;
+    wait.WaitUntil([&done] { return done; });
+    wait.Pause(std::chrono::milliseconds(1500));
+    EXPECT_TRUE(wait.Holding());
+    EXPECT_TRUE(wait.Holding());
+    done = true;
+    EXPECT_FALSE(wait.Holding());
+    EXPECT_EQ(wait.TakePause().count(), 1500);  // the pause stands after the condition
+
+    // A player that never reports its end holds no longer than the checks allow.
+    wait.WaitUntil([] { return false; });
+    int checks = 0;
+    while (wait.Holding()) ASSERT_LT(++checks, gamescreen::ScreenWaitService::kMaxHoldChecks);
+    EXPECT_EQ(checks, gamescreen::ScreenWaitService::kMaxHoldChecks - 1);
+}
+
+}  // namespace

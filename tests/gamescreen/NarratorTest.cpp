@@ -145,10 +145,34 @@ TEST(GameMedia, AShownLinePlaysItsSoundTheCrowdAndSaysItsText) {
     EXPECT_EQ(m.action.played.size(), 1u);
 
     play.stoppageFollows = true;
-    play.goalSpeech = "Port goal scored by  ";
     m.media.EndPlay(*m.game, play, true);
     EXPECT_EQ(m.stoppage.played.back(), "Arena.mp3");
-    EXPECT_EQ(m.voice.said.back().text, " Port goal scored by");
+}
+
+TEST(GameMedia, TheSummaryWaitsForTheEffectsAndIsSaidAsPlanned) {
+    Media m;
+    EXPECT_FALSE(m.media.EffectsPlaying());
+    // The stoppage player and the ambience do not hold the summary back; the three effect
+    // players do.
+    m.stoppage.playing = m.ambient0.playing = m.stadium.playing = true;
+    EXPECT_FALSE(m.media.EffectsPlaying());
+    for (RecordingPlayer* p : {&m.anthem, &m.crowd, &m.action}) {
+        p->playing = true;
+        EXPECT_TRUE(m.media.EffectsPlaying());
+        p->playing = false;
+    }
+    gamescreen::SummarySpeech speech;
+    speech.text = "Port goal scored by Berg";
+    m.media.SpeakSummary(speech, true);  // not to be spoken
+    EXPECT_TRUE(m.voice.said.empty());
+    speech.spoken = true;
+    speech.flags = SpeakFlags::PurgeFirst;
+    m.media.SpeakSummary(speech, true);
+    ASSERT_EQ(m.voice.said.size(), 1u);
+    EXPECT_TRUE(m.voice.said[0].purged);
+    EXPECT_FALSE(m.media.Speaking());
+    m.voice.speaking = true;
+    EXPECT_TRUE(m.media.Speaking());
 }
 
 TEST(GameMedia, TheLineupsAreSpokenOnceAtTheOpeningFaceoff) {

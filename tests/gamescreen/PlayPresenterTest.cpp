@@ -51,6 +51,9 @@ struct Env : GameFixture {
                 case PresentStepKind::LampOut:
                     tag = "O";
                     break;
+                case PresentStepKind::Summary:
+                    tag = "N" + std::to_string(static_cast<int>(step->summary));
+                    break;
                 case PresentStepKind::Spotlight:
                     tag = "S";
                     break;
@@ -77,6 +80,29 @@ TEST(PlayPresenterTest, PlaysAreShownLineByLineInOrderWithTheirPauses) {
     EXPECT_EQ(env.drain(), expected);
     EXPECT_FALSE(env.presenter.Presenting());
     EXPECT_EQ(env.presenter.NextRow(), 5);
+}
+
+TEST(PlayPresenterTest, TheSummaryTextsAreStepsBeforeTheLampGoesOutAndTheGameForgetsThem) {
+    Env env;
+    engine::Game& g = *env.game;
+    g.participants.KeyEventSpeech = "Bay goalie change , ";
+    g.announce.StoppageSpeechText = " , Timeout Bay , ";
+    g.narration.SpokenScoreSummary = " Score after the  first period , ";
+    env.play(3, 1);
+    // The goal's lamp burns on through the summary and goes out 1.5 s after its last text; the
+    // quiet pause stays with the result.
+    const Steps expected = {{"C", 0},    {"L0", 350}, {"L1*", 350}, {"L2", 350},
+                            {"E", 1000}, {"N2", 0},   {"N3", 1500}, {"O", 0}};
+    EXPECT_EQ(env.drain(), expected);
+    EXPECT_TRUE(g.participants.KeyEventSpeech.empty());
+    EXPECT_TRUE(g.announce.StoppageSpeechText.empty());
+    EXPECT_TRUE(g.narration.SpokenScoreSummary.empty());
+
+    // An unseen play's summary is forgotten unsaid.
+    g.narration.SpokenScoreSummary = " the final score , ";
+    g.modes.FastMode = true;
+    env.play(2);
+    EXPECT_TRUE(g.narration.SpokenScoreSummary.empty());
 }
 
 TEST(PlayPresenterTest, UnseenPlaysAreRecordedButNotQueued) {

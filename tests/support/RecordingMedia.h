@@ -41,12 +41,14 @@ public:
     int rate = 99;
     int volume = -1;
     std::vector<Said> said;
+    bool speaking = false;  // what IsSpeaking answers
 
     int VoiceCount() override { return voices; }
     void SelectVoice(int index) override { selected.push_back(index); }
     void SetRate(int r) override { rate = r; }
     void SetVolume(int v) override { volume = v; }
     void Speak(const std::string& text, bool purgeFirst) override { said.push_back({text, purgeFirst}); }
+    bool IsSpeaking() override { return speaking; }
 };
 
 }  // namespace pelvane::test

@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "core/records/SoundsRecord.h"
+#include "gamescreen/GameMedia.h"
 #include "gamescreen/PlayPresentation.h"
 #include "gamescreen/ui/CoachedGame.h"
 #include "gamescreen/ui/HkGamescreen.h"
 #include "tests/gamescreen/SampleGame.h"
 #include "tests/support/QtTestApp.h"
+#include "tests/support/RecordingMedia.h"
+#include "tests/support/WindowPictures.h"
 
 namespace {
 
@@ -63,6 +68,34 @@ TEST(PlayPresentationWindow, AGoalShowsItsIconAndLightsTheLampWithTheNextLine) {
     EXPECT_EQ(f.w.PbpStatLabel->text(), " Goal ");
     f.w.HideGoalLamp();
     EXPECT_FALSE(f.w.GoalLamp->isVisible());
+}
+
+TEST(PlayPresentationWindow, EachShownPlayClosesWithTheSeparatorAndTheGameOverCoversThePlayBox) {
+    Shown f;
+    engine::Game& g = *f.s.game;
+    f.w.RefreshGameScreen(g);
+    PlayPresentation p = f.play(2, 0);
+    f.w.RedrawFirstPbpLabel(g);
+    f.w.ShowPlayEnd(p);
+    auto* cover = f.w.findChild<QWidget*>("HidePicture");
+    ASSERT_NE(cover, nullptr);
+    EXPECT_FALSE(cover->isVisible());
+    p = f.play(1, 2, 0, 3);
+    f.w.RedrawFirstPbpLabel(g);
+    g.flow.GameOver = true;
+    p = gamescreen::PresentPlay(g, f.s.league, gamescreen::PresentationSettingsOf(&f.setup), 2, 24);
+    f.w.ShowPlayEnd(p);
+    const std::string dashes(100, '-');
+    EXPECT_EQ(f.w.PlayByPlay->toPlainText().toStdString(),
+              "Line 1\nLine 2\n" + dashes + "\nLine 3\n" + dashes);
+    // The cover lies over the play calls with the scoreboard's team names.
+    EXPECT_TRUE(cover->isVisible());
+    EXPECT_EQ(cover->geometry(), cover->parentWidget()->rect());
+    auto* visitor = cover->findChild<QLabel*>("HideTeamLabel1");
+    ASSERT_NE(visitor, nullptr);
+    EXPECT_FALSE(visitor->text().isEmpty());
+    EXPECT_EQ(visitor->text(), f.w.TeamLabel[1]->text());
+    pelvane::test::SaveWindowPicture(f.w, "game-over-cover");
 }
 
 TEST(PlayPresentationWindow, TheNextPlayGoesOnBelowAndThePanelScrollsWithItsIcons) {
@@ -173,6 +206,59 @@ TEST(PlayPresentationWindow, ShownShotsFlyOnTheRinkWhenTheShotVideoIsOn) {
             EXPECT_FALSE(f.w.ReplayLastShot());
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A goal song that ends after a few checks; the voice notes whether it still played.
+struct EndingSong : pelvane::test::RecordingPlayer {
+    mutable int checksLeft = 4;
+    bool IsPlaying() const override { return checksLeft-- > 0; }
+};
+struct NotingVoice : pelvane::test::RecordingVoice {
+    const EndingSong* song = nullptr;
+    std::vector<bool> songPlayedWhenSaid;
+    void Speak(const std::string& text, bool purgeFirst) override {
+        songPlayedWhenSaid.push_back(song->checksLeft >= 0);
+        RecordingVoice::Speak(text, purgeFirst);
+    }
+};
+
+TEST(PlayPresentationWindow, TheNarratorsSummaryIsSaidOnceTheSoundEffectsHaveEnded) {
+    Shown f;
+    f.s.game->Sides.SideControl = {"", "C", "H"};
+    f.setup.NarratorOn = 1;
+    f.setup.NarratorPeriodScores = 1;
+    core::ProgramSoundsRecord table;
+    core::NarratorTranslations translations;
+    pelvane::test::RecordingPlayer action, crowd, stoppage;
+    EndingSong anthem;
+    NotingVoice voice;
+    voice.song = &anthem;
+    gamescreen::GameMedia media({&action, &crowd, &anthem, &stoppage}, &voice,
+                                {f.setup, table, f.s.league, translations, f.s.tmp.path()});
+    gamescreen::ui::CoachedGame game(f.w, *f.s.game, f.s.league, *f.s.era, f.s.dice, f.s.services, nullptr,
+                                     &f.setup);
+    game.setTickInterval(0);
+    game.setMedia(&media);
+    game.start();
+    f.s.game->narration.SpokenScoreSummary = " Score after the  first period , Bay 1 , ";
+    // The first play shown takes the text along; the song still plays as its lines are shown.
+    auto summarySaid = [&voice] {
+        for (std::size_t i = 0; i < voice.said.size(); ++i)
+            if (voice.said[i].text.find("Score after the") != std::string::npos) return static_cast<int>(i);
+        return -1;
+    };
+    for (int turn = 0; turn < 3 && summarySaid() < 0 && !game.gameOver(); ++turn) {
+        game.runUntilHumanTurn();
+        if (summarySaid() < 0 && !game.gameOver()) game.key('1');
+    }
+    const int at = summarySaid();
+    ASSERT_GE(at, 0);
+    EXPECT_FALSE(voice.songPlayedWhenSaid[static_cast<std::size_t>(at)]);
+    EXPECT_TRUE(f.s.game->narration.SpokenScoreSummary.empty());
 }
 
 }  // namespace
