@@ -13,10 +13,12 @@
 #include "core/records/ScheduleFiles.h"
 #include "gamescreen/ui/CoachedGame.h"
 #include "gamescreen/ui/HkGamescreen.h"
+#include "platform/Text.h"
 #include "platform/qt/Dialogs.h"
 #include "season/BoxScoreFile.h"
 #include "season/PlayoffBracket.h"
 #include "season/ui/HKAUTOPLAY.h"
+#include "season/ui/HKGAMEDONE.h"
 #include "season/ui/HkPlayoffs2011.h"
 #include "shell/GameStartCommands.h"
 #include "shell/ui/GameStartDialogs.h"
@@ -262,6 +264,94 @@ TEST(GameScreenStart, AGameChosenWithPlayOnTheAutoplayBoardIsCoachedOnTheScreenA
     ASSERT_EQ(played.size(), playedBefore + 1);
     EXPECT_EQ(played.back().VisitorTeam,
               s.session.league.ScheduleGames[static_cast<std::size_t>(index - 1)].VisitorTeam);
+}
+
+// A computer game followed on the autoplay window's live panel is joined at its first goal: the
+// game window goes on with the very game (score, clock and play number as they stood), both
+// sides the user's, and the game is posted once as its schedule game.
+TEST(GameScreenStart, AComputerGameJoinedFromTheLivePanelGoesOnOnTheScreenAndIsPostedOnce) {
+    SampleSession s(31);
+    auto& rules = s.session.league.Rules.LeagueRules;
+    rules.PauseGoals = 1;
+    rules.KeyPlayPauseTime = 0;
+    rules.PauseTeams.fill(255);
+    const std::size_t scoresBefore = core::LoadScores(s.session.league.LeagueFolder).size();
+    shell::GameStartDialogs dialogs(s.session, s.state, s.flags, {}, nullptr);
+    platform::qt::ScopedScriptedDialogs shown;
+    struct Moment {
+        const engine::Game* game = nullptr;
+        int visitor = -1, home = -1, period = -1, seconds = -1, play = -1;
+    };
+    auto momentOf = [](const engine::Game& g) {
+        return Moment{&g,
+                      g.score.SideScores[1],
+                      g.score.SideScores[2],
+                      g.clock.CurrentPeriod,
+                      g.clock.PeriodSecondsLeft,
+                      g.flow.PlayNumber};
+    };
+    Moment atJoin, onScreen;
+    int coached = 0;
+    core::PerSide<std::string> control;
+    dialogs.DriveGameScreen = [&](HkGamescreen& w, CoachedGame& game) {
+        ++coached;
+        onScreen = momentOf(game.context().game);
+        control = game.context().game.Sides.SideControl;
+        coachToTheEnd(w, game);
+    };
+    int index = 0, holds = 0, playedBefore = 0, playedAfter = 0;
+    bool gameDone = false;
+    core::GameRecord entry;
+    onWindow<season::ui::HKAUTOPLAY>([&](season::ui::HKAUTOPLAY& board) {
+        board.RunModal = [&](QDialog& d) { gameDone = qobject_cast<season::ui::HKGAMEDONE*>(&d) != nullptr; };
+        board.SSTab2->setCurrentIndex(1);
+        board.HoldStarted = [&] {
+            ++holds;
+            const engine::Game* g = board.HeldGame();
+            ASSERT_NE(g, nullptr);
+            ASSERT_FALSE(g->flow.GameOver) << "the first goal ended the game";
+            ASSERT_TRUE(board.JoinGameCommand->isEnabled());
+            atJoin = momentOf(*g);
+            board.JoinGameCommand->click();
+        };
+        auto playedGames = [&] {
+            int n = 0;
+            for (const auto& game : s.session.league.ScheduleGames) n += game.Status == "P";
+            return n;
+        };
+        playedBefore = playedGames();
+        index = board.board().tiles.at(0).scheduleIndex;
+        board.GameAutoCommand_Click(0);
+        playedAfter = playedGames();
+        entry = s.session.league.ScheduleGames.at(static_cast<std::size_t>(index - 1));
+        EXPECT_FALSE(board.autoplay().TimerMayStart());  // the run ended with the joined game
+        board.Command1_Click();
+    });
+    shell::SCHEDULEDGAME(dialogs.context());
+    ASSERT_GT(index, 0);
+    EXPECT_EQ(holds, 1);
+    ASSERT_EQ(coached, 1);
+    EXPECT_EQ(onScreen.game, atJoin.game);
+    EXPECT_GE(atJoin.visitor + atJoin.home, 1);
+    EXPECT_EQ(onScreen.visitor, atJoin.visitor);
+    EXPECT_EQ(onScreen.home, atJoin.home);
+    EXPECT_EQ(onScreen.period, atJoin.period);
+    EXPECT_EQ(onScreen.seconds, atJoin.seconds);
+    EXPECT_EQ(onScreen.play, atJoin.play);
+    EXPECT_EQ(control[1], "H");
+    EXPECT_EQ(control[2], "H");
+    EXPECT_EQ(entry.Status, "P");
+    EXPECT_EQ(entry.CoachFlags[0], "H");
+    EXPECT_EQ(entry.CoachFlags[1], "H");
+    EXPECT_TRUE(gameDone);
+    for (const auto& message : shown.shown) ADD_FAILURE() << message.text.toStdString();
+    const auto scores = core::LoadScores(s.session.league.LeagueFolder);
+    ASSERT_EQ(scores.size(), scoresBefore + 1);
+    EXPECT_EQ(playedAfter, playedBefore + 1);
+    EXPECT_EQ(scores.back().VisitorTeam, entry.VisitorTeam);
+    EXPECT_EQ(scores.back().VisitorScore, entry.VisitorScore);
+    EXPECT_EQ(scores.back().HomeScore, entry.HomeScore);
+    EXPECT_TRUE(fs::exists(s.session.league.LeagueFolder / platform::TrimSpaces(entry.BoxFile)));
 }
 
 TEST(GameScreenStart, APlayoffGameStartedWithPlayIsWatchedOnTheScreenOnlyByChoiceAndCountsInItsSeries) {
