@@ -80,6 +80,7 @@ PlayedGameOutcome EngineGamePlayer::PlayAndPost(const GameToPlay& game) {
     g.modes.FastMode = true;
     engine::BeginGamePlay(ctx);
     engine::HeadlessResult result = engine::PlayGameHeadless(ctx);
+    bool takenOver = false;
     // The user took the game over: the game window plays the rest; its end posts the game
     // through the same clock seam, once.
     if (result == engine::HeadlessResult::HumanDecision && TakeOver) {
@@ -87,10 +88,11 @@ PlayedGameOutcome EngineGamePlayer::PlayAndPost(const GameToPlay& game) {
         // stands instead of setting it up a second time.
         g.units.DecisionReady = true;
         TakeOver(g, *services_);
+        takenOver = true;
         if (g.flow.GameOver) result = engine::HeadlessResult::GameOver;
     }
     if (result != engine::HeadlessResult::GameOver || !g.flow.GameOver) {
-        out.message = "The game stopped before its end.";
+        out.message = takenOver ? "The game was left before its end." : "The game stopped before its end.";
         return out;
     }
     out.visitorGoals = g.score.SideScores[1];

@@ -528,6 +528,13 @@ void HKAUTOPLAY::handle(const AutoplayResult& r) {
             // A game the user chose to follow ("Regular - View Plays") or joined on the game
             // window closes with its result.
             const bool joined = r.gameIndex == std::exchange(joinedGame_, 0);
+            if (joined) {
+                // The live panel stood at the moment of the join: it shows the final now.
+                ScoreLabel[1]->setText(QString::number(r.outcome.visitorGoals) + "  ");
+                ScoreLabel[2]->setText(QString::number(r.outcome.homeGoals) + "  ");
+                QUARTERLABEL->setText("F");
+                ClockLabel->setText("0:00");
+            }
             if (autoplay_->ComputerGameSpeed == 1 || joined) {
                 FinishedGameView view;
                 view.visitor = g.VisitorTeam;
