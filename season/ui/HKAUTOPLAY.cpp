@@ -894,8 +894,11 @@ const engine::Game* HKAUTOPLAY::HeldGame() const { return liveCtx_ ? &liveCtx_->
 
 void HKAUTOPLAY::JoinGameCommand_Click() {
     engine::GameContext* ctx = liveCtx_;
-    if (!ctx || !autoplay_->AutoplayHold || ctx->game.flow.GameOver || decidedAtPeriodEnd(ctx->game) ||
-        !hooks_.PlayJoinedGame || !enginePlayer_) {
+    const int index = autoplay_->CurrentGameIndex;
+    const bool scheduled =
+        index >= 1 && static_cast<std::size_t>(index) <= session_.league.ScheduleGames.size();
+    if (!ctx || !scheduled || !autoplay_->AutoplayHold || ctx->game.flow.GameOver ||
+        decidedAtPeriodEnd(ctx->game) || !hooks_.PlayJoinedGame || !enginePlayer_) {
         dialogs().beep();
         return;
     }
@@ -905,9 +908,7 @@ void HKAUTOPLAY::JoinGameCommand_Click() {
     autoplay_->AutoplayOn = false;
     g.Sides.SideControl[1] = "H";
     g.Sides.SideControl[2] = "H";
-    const int index = autoplay_->CurrentGameIndex;
-    if (index >= 1 && static_cast<std::size_t>(index) <= session_.league.ScheduleGames.size())
-        session_.league.ScheduleGames[static_cast<std::size_t>(index - 1)].CoachFlags = {"H", "H"};
+    session_.league.ScheduleGames[static_cast<std::size_t>(index - 1)].CoachFlags = {"H", "H"};
     // The game window shows every play from here.
     g.modes.FastMode = 0;
     joinedGame_ = index;
