@@ -79,9 +79,20 @@ PlayedGameOutcome EngineGamePlayer::PlayAndPost(const GameToPlay& game) {
     engine::PrepareGame(ctx);
     g.modes.FastMode = true;
     engine::BeginGamePlay(ctx);
-    const engine::HeadlessResult result = engine::PlayGameHeadless(ctx);
+    engine::HeadlessResult result = engine::PlayGameHeadless(ctx);
+    bool takenOver = false;
+    // The user took the game over: the game window plays the rest; its end posts the game
+    // through the same clock seam, once.
+    if (result == engine::HeadlessResult::HumanDecision && TakeOver) {
+        // The decision point is the one the loop just set up: the game window takes it as it
+        // stands instead of setting it up a second time.
+        g.units.DecisionReady = true;
+        TakeOver(g, *services_);
+        takenOver = true;
+        if (g.flow.GameOver) result = engine::HeadlessResult::GameOver;
+    }
     if (result != engine::HeadlessResult::GameOver || !g.flow.GameOver) {
-        out.message = "The game stopped before its end.";
+        out.message = takenOver ? "The game was left before its end." : "The game stopped before its end.";
         return out;
     }
     out.visitorGoals = g.score.SideScores[1];

@@ -2,6 +2,7 @@
 // The game player of the program: loads both teams into the game's sides, prepares and begins
 // the game and plays it to its end with no window (engine::PlayGameHeadless); the engine's end of
 // game posts it through the posting clock seam.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -38,6 +39,11 @@ public:
     // The seams the games run with (engine/game/GameContext.h): a front end or a test puts its
     // own object in one place and leaves the other defaults.
     engine::PlayServices& Services() { return *services_; }
+
+    // Plays the rest of a game whose sides the user took over between two plays (the autoplay
+    // window's Join): the same game state and seams, neither prepared nor begun again; returns
+    // once the game is over or was left. Unset: such a game stops where it was.
+    std::function<void(engine::Game& game, engine::PlayServices& services)> TakeOver;
 
     // The game just played (its sides, score and statistics), for a caller that shows it.
     const engine::Game& LastGame() const { return *game_; }

@@ -95,6 +95,13 @@ std::optional<std::string> SaveGameInProgress(engine::GameContext& ctx, const In
     const std::string name =
         GameInProgressFileName(save.Today, game.Sides.GameKind, save.SeasonMonthName, game.start.GameDay,
                                cityOf(game.Sides.SideTeam[1]), cityOf(game.Sides.SideTeam[2]));
+    SaveStoredGameNow(ctx, name, save);
+    return name;
+}
+
+std::vector<std::string> SaveStoredGameNow(const engine::GameContext& ctx, const std::string& fileName,
+                                           const InProgressSave& save) {
+    const engine::Game& game = ctx.game;
     FinishedGame state;
     TakeEngineState(game, state);
     state.EntryDate = save.Today;
@@ -102,13 +109,13 @@ std::optional<std::string> SaveGameInProgress(engine::GameContext& ctx, const In
     state.VersionText = save.VersionText;
     // The text box score first: the stored copy is the one just built from this state.
     BoxScoreInput box = BoxScoreInputOf(ctx.league, game.Sides, state, save.Layout, save.SeasonMonthName);
-    box.GameOver = false;
+    box.GameOver = game.flow.GameOver;
     state.TextBoxLines = BuildBoxScoreText(box);
     StoredGame stored = StoredGameOf(ctx.league, game.Sides, state);
     stored.PeriodSecondsLeft = game.clock.PeriodSecondsLeft;
     stored.ZoomUsed = 0;
-    SaveBoxScoreFile(ctx.league.LeagueFolder, name, stored);
-    return name;
+    SaveBoxScoreFile(ctx.league.LeagueFolder, fileName, stored);
+    return state.TextBoxLines;
 }
 
 void RestoreStoredGame(const StoredGame& b, engine::Game& game, bool addToSeason) {

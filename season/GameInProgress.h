@@ -3,6 +3,7 @@
 // stored game back into the engine's state so that it can be resumed.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "season/BoxScoreFile.h"
 #include "season/BoxScoreText.h"
@@ -33,6 +34,12 @@ struct InProgressSave {
 // without drawing: its text box score first, then the stored game. Returns the file name
 // written, nothing when the game was not saved. Throws platform::FileError naming the file.
 std::optional<std::string> SaveGameInProgress(engine::GameContext& ctx, const InProgressSave& save);
+
+// Writes the game as it stands now, shown or not, as the stored game `fileName` (a bare name)
+// in the league folder: its text box score first, then the stored game. The game is only read.
+// Returns the text box score lines. Throws platform::FileError naming the file.
+std::vector<std::string> SaveStoredGameNow(const engine::GameContext& ctx, const std::string& fileName,
+                                           const InProgressSave& save);
 
 // Puts a stored game back into the engine's state over freshly loaded sides: score, clock,
 // periods, goals, players' game statistics and times, decisions, penalties, the play log. With

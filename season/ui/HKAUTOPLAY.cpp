@@ -19,6 +19,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <exception>
+#include <utility>
 #include <vector>
 
 #include "core/league/LeagueRules.h"
@@ -33,6 +34,8 @@
 #include "platform/qt/QtColour.h"
 #include "season/BoxScoreFile.h"
 #include "season/EngineGamePlayer.h"
+#include "season/GameInProgress.h"
+#include "season/PostingClockService.h"
 #include "season/ui/HKGAMEDONE.h"
 
 namespace season::ui {
@@ -59,6 +62,15 @@ void setCell(QTableWidget* grid, int row, int column, const std::string& text) {
 }
 
 int daysIn(int month, int year) { return QDate(year, month, 1).daysInMonth(); }
+
+// The scratch stored game of the live panel's Box.
+constexpr const char* kLiveBoxFile = "Temp.box";
+
+// A game decided as a period from the fourth on ends is over for the user: he may not join it.
+bool decidedAtPeriodEnd(const engine::Game& g) {
+    return g.score.SideScores[1] != g.score.SideScores[2] && g.clock.PeriodEndMarks[0] == 1 &&
+           g.clock.CurrentPeriod >= 4;
+}
 
 }  // namespace
 
@@ -98,6 +110,10 @@ HKAUTOPLAY::HKAUTOPLAY(core::Session& session, SeasonWindowHooks hooks, GamePlay
         livePresenter_ = std::make_unique<LivePresenter>(*this, engine->Services().presenter);
         engine->Services().presenter = livePresenter_.get();
         enginePlayer_ = engine;
+        // A game the user joined is played on from where it stands on the game window.
+        engine->TakeOver = [this](engine::Game& game, engine::PlayServices& services) {
+            if (joinedGame_ != 0 && hooks_.PlayJoinedGame) hooks_.PlayJoinedGame(this, game, services);
+        };
     }
     if (hooks_.PlayScheduledGame)
         autoplay_->PlayHumanGame = [this](int index) { hooks_.PlayScheduledGame(this, index); };
@@ -237,6 +253,10 @@ HKAUTOPLAY::HKAUTOPLAY(core::Session& session, SeasonWindowHooks hooks, GamePlay
     PbpList = new QListWidget(NowPlayingFrame);
     ContinueCommand = new QPushButton("Continue", NowPlayingFrame);
     ContinueCommand->setToolTip(" Continue To Next Pause Situation. ");
+    JoinGameCommand = new QPushButton("Join", NowPlayingFrame);
+    JoinGameCommand->setToolTip(" Join the current game in progress. ");
+    BoxCommand = new QPushButton("Box", NowPlayingFrame);
+    BoxCommand->setToolTip(" View Boxscore. ");
     FinishGameCommand = new QPushButton("Finish", NowPlayingFrame);
     FinishGameCommand->setToolTip(" Finish This Game Without Pausing. ");
     NextPlayCommand = new QPushButton("Next", NowPlayingFrame);
@@ -247,7 +267,8 @@ HKAUTOPLAY::HKAUTOPLAY(core::Session& session, SeasonWindowHooks hooks, GamePlay
     live->addWidget(PbpList, 1);
     live->addWidget(NowPlayingLabel);
     auto* liveButtons = new QHBoxLayout;
-    for (QPushButton* b : {ContinueCommand, NextPlayCommand, FinishGameCommand, ExitCommand}) {
+    for (QPushButton* b :
+         {ContinueCommand, JoinGameCommand, BoxCommand, FinishGameCommand, NextPlayCommand, ExitCommand}) {
         liveButtons->addWidget(b);
         b->setEnabled(false);
     }
@@ -298,6 +319,8 @@ HKAUTOPLAY::HKAUTOPLAY(core::Session& session, SeasonWindowHooks hooks, GamePlay
     connect(ContinueCommand, &QPushButton::clicked, this, [this] { ContinueCommand_Click(); });
     connect(FinishGameCommand, &QPushButton::clicked, this, [this] { FinishGameCommand_Click(); });
     connect(NextPlayCommand, &QPushButton::clicked, this, [this] { NextPlayCommand_Click(); });
+    connect(JoinGameCommand, &QPushButton::clicked, this, [this] { JoinGameCommand_Click(); });
+    connect(BoxCommand, &QPushButton::clicked, this, [this] { BoxCommand_Click(); });
     connect(ExitCommand, &QPushButton::clicked, this, [this] { ExitCommand_Click(); });
     // Leaving the "Live" tab lets a held game go on.
     connect(SSTab2, &QTabWidget::currentChanged, this, [this](int tab) {
@@ -316,6 +339,7 @@ HKAUTOPLAY::~HKAUTOPLAY() {
     // The player may outlive the window: it gets its own presenter back.
     if (enginePlayer_ && livePresenter_)
         enginePlayer_->Services().presenter = static_cast<LivePresenter&>(*livePresenter_).previous;
+    if (enginePlayer_) enginePlayer_->TakeOver = nullptr;
 }
 
 void HKAUTOPLAY::showEvent(QShowEvent* e) {
@@ -501,8 +525,17 @@ void HKAUTOPLAY::handle(const AutoplayResult& r) {
             DisplaySked();
             DisplayStandings();
             if (SeasonCompleteFlag) SeasonCompleteLabel->show();
-            // A game the user chose to follow ("Regular - View Plays") closes with its result.
-            if (autoplay_->ComputerGameSpeed == 1) {
+            // A game the user chose to follow ("Regular - View Plays") or joined on the game
+            // window closes with its result.
+            const bool joined = r.gameIndex == std::exchange(joinedGame_, 0);
+            if (joined) {
+                // The live panel stood at the moment of the join: it shows the final now.
+                ScoreLabel[1]->setText(QString::number(r.outcome.visitorGoals) + "  ");
+                ScoreLabel[2]->setText(QString::number(r.outcome.homeGoals) + "  ");
+                QUARTERLABEL->setText("F");
+                ClockLabel->setText("0:00");
+            }
+            if (autoplay_->ComputerGameSpeed == 1 || joined) {
                 FinishedGameView view;
                 view.visitor = g.VisitorTeam;
                 view.home = g.HomeTeam;
@@ -541,6 +574,7 @@ void HKAUTOPLAY::handle(const AutoplayResult& r) {
             break;
         }
         case AutoplayStep::Failed:
+            joinedGame_ = 0;
             DisplaySked();
             DisplayStandings();
             dialogs().message(this, q(r.message), "Pelvane Hockey Scheduled Games", Icon::Warning);
@@ -778,7 +812,8 @@ void HKAUTOPLAY::HoldForKeyPlay(engine::GameContext& ctx, const std::vector<std:
             TeamImage[i]->setVisible(logo != nullptr);
             if (logo) TeamImage[i]->setPixmap(*logo);
         }
-        for (QPushButton* b : {ContinueCommand, NextPlayCommand, ExitCommand}) b->setEnabled(false);
+        for (QPushButton* b : {ContinueCommand, JoinGameCommand, NextPlayCommand, ExitCommand})
+            b->setEnabled(false);
     }
     for (const std::string& line : playLines) {
         const std::string text = trim(line);
@@ -801,17 +836,22 @@ void HKAUTOPLAY::HoldForKeyPlay(engine::GameContext& ctx, const std::vector<std:
         NowPlayingTimerLabel->show();
         NowPlayingTimer.start();
     }
+    liveCtx_ = &ctx;
     setHoldControls(true);
     if (HoldStarted) HoldStarted();
     while (autoplay_->AutoplayHold) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    liveCtx_ = nullptr;
     setHoldControls(false);
 }
 
 void HKAUTOPLAY::setHoldControls(bool holding) {
     ScoreboardBK[1]->setVisible(holding && ScoreboardBK[1]->property("puck").toBool());
     ScoreboardBK[2]->setVisible(holding && ScoreboardBK[2]->property("puck").toBool());
-    for (QPushButton* b : {ContinueCommand, NextPlayCommand, ExitCommand, FinishGameCommand})
+    for (QPushButton* b : {ContinueCommand, NextPlayCommand, ExitCommand, FinishGameCommand, BoxCommand})
         b->setEnabled(holding);
+    // A game over, or decided as a late period ends, is not offered to join.
+    const engine::Game* g = HeldGame();
+    JoinGameCommand->setEnabled(holding && g && !g->flow.GameOver && !decidedAtPeriodEnd(*g));
     Frame1->setEnabled(!holding);
     Grid->setEnabled(!holding);
     if (!holding) NowPlayingTimerLabel->hide();
@@ -848,6 +888,65 @@ void HKAUTOPLAY::NextPlayCommand_Click() {
     keyPlays_.StepToNextPlay = true;
     pauseCountdownActive_ = false;
     autoplay_->AutoplayHold = false;
+}
+
+const engine::Game* HKAUTOPLAY::HeldGame() const { return liveCtx_ ? &liveCtx_->game : nullptr; }
+
+void HKAUTOPLAY::JoinGameCommand_Click() {
+    engine::GameContext* ctx = liveCtx_;
+    const int index = autoplay_->CurrentGameIndex;
+    const bool scheduled =
+        index >= 1 && static_cast<std::size_t>(index) <= session_.league.ScheduleGames.size();
+    if (!ctx || !scheduled || !autoplay_->AutoplayHold || ctx->game.flow.GameOver ||
+        decidedAtPeriodEnd(ctx->game) || !hooks_.PlayJoinedGame || !enginePlayer_) {
+        dialogs().beep();
+        return;
+    }
+    engine::Game& g = ctx->game;
+    // The run ends with this game; both sides are the user's, here and on the schedule entry
+    // (in memory: the posting writes it).
+    autoplay_->AutoplayOn = false;
+    g.Sides.SideControl[1] = "H";
+    g.Sides.SideControl[2] = "H";
+    session_.league.ScheduleGames[static_cast<std::size_t>(index - 1)].CoachFlags = {"H", "H"};
+    // The game window shows every play from here.
+    g.modes.FastMode = 0;
+    joinedGame_ = index;
+    // The hold ends at once: the next decision is the user's, and the game player hands the
+    // game to the game window there.
+    pauseCountdownActive_ = false;
+    NowPlayingTimer.stop();
+    autoplay_->AutoplayHold = false;
+}
+
+void HKAUTOPLAY::BoxCommand_Click() {
+    if (!liveCtx_ || !autoplay_->AutoplayHold) {
+        dialogs().beep();
+        return;
+    }
+    const core::Program& program = session_.program;
+    InProgressSave save;
+    save.Today = TodayText();
+    const int month = liveCtx_->game.start.GameMonth;
+    if (month >= 1 && month <= 12)
+        save.SeasonMonthName = program.SeasonMonthNames[static_cast<std::size_t>(month)];
+    save.Layout = BoxLayoutOf(program.Settings.SetupData);
+    std::vector<std::string> lines;
+    try {
+        SaveStoredGameNow(*liveCtx_, kLiveBoxFile, save);
+        // The box score shown is the one read back from the stored copy.
+        const auto stored = LoadBoxScoreFile(session_.league.LeagueFolder, kLiveBoxFile);
+        if (!stored) {
+            dialogs().beep();
+            return;
+        }
+        lines = stored->TextLines;
+    } catch (const std::exception& e) {
+        dialogs().message(this, QString::fromStdString(e.what()), "Pelvane Hockey Scheduled Games",
+                          Icon::Warning);
+        return;
+    }
+    if (hooks_.ShowReport) hooks_.ShowReport(this, "BOX", lines);
 }
 
 void HKAUTOPLAY::ContinueCommand_Click() {

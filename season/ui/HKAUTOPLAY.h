@@ -33,6 +33,7 @@ class QTabWidget;
 class QTableWidget;
 
 namespace engine {
+struct Game;
 struct GameContext;
 class PresenterService;
 }  // namespace engine
@@ -81,6 +82,12 @@ public:
     void FinishGameCommand_Click();
     void ExitCommand_Click();  // the live panel's "Exit"
     void NextPlayCommand_Click();
+    // "Join": the user takes the held game over on the game window, both sides his to coach;
+    // the game goes on from where it stands and is posted at its end as its schedule game.
+    void JoinGameCommand_Click();
+    // "Box": the held game as it stands is kept as the stored game "Temp.box" and its box score
+    // shown; the game itself is only read.
+    void BoxCommand_Click();
     void NowPlayingTimer_Timer();
     void MouseBoxX_Click();
 
@@ -91,6 +98,8 @@ public:
     // Tests answer a hold here (it runs once the hold is set up, before the wait).
     std::function<void()> HoldStarted;
     int HoldCount = 0;  // holds since the window was made
+    // The game being held, null outside a hold.
+    const engine::Game* HeldGame() const;
 
     Autoplay& autoplay() { return *autoplay_; }
     const DayBoard& board() const { return board_; }
@@ -122,6 +131,8 @@ public:
     QLabel* NowPlayingLabel = nullptr;
     QListWidget* PbpList = nullptr;
     QPushButton* ContinueCommand = nullptr;
+    QPushButton* JoinGameCommand = nullptr;
+    QPushButton* BoxCommand = nullptr;
     QPushButton* FinishGameCommand = nullptr;
     QPushButton* NextPlayCommand = nullptr;
     QPushButton* ExitCommand = nullptr;
@@ -177,7 +188,9 @@ private:
     std::unique_ptr<engine::PresenterService> livePresenter_;
     EngineGamePlayer* enginePlayer_ = nullptr;
     KeyPlayWatch keyPlays_;
-    int panelGame_ = -1;  // the schedule game the live panel was set up for
+    int panelGame_ = -1;                      // the schedule game the live panel was set up for
+    engine::GameContext* liveCtx_ = nullptr;  // the game of the hold in force
+    int joinedGame_ = 0;                      // the schedule game the user joined, 0 none
     bool pauseCountdownActive_ = false;
 };
 

@@ -11,6 +11,11 @@
 #include "platform/Grid.h"
 #include "season/GamePlayer.h"
 
+namespace engine {
+struct Game;
+class PlayServices;
+}  // namespace engine
+
 namespace season::ui {
 
 struct SeasonWindowHooks {
@@ -26,6 +31,10 @@ struct SeasonWindowHooks {
     // Plays the schedule game (1-based index) that has a human coach on the game window, which
     // posts it at its end; returns when the window has closed.
     std::function<void(QWidget* parent, int scheduleIndex)> PlayScheduledGame;
+    // Plays the rest of a computer game the user joined from the autoplay window's live panel
+    // on the game window: the game as it stands and the seams it runs with, neither prepared
+    // nor begun again; its end posts it through those seams. Returns when the window has closed.
+    std::function<void(QWidget* parent, engine::Game& game, engine::PlayServices& services)> PlayJoinedGame;
     // Plays a prepared playoff game on the game window after the user chose who coaches each
     // side; the window posts it to the series. Not posted: the game was cancelled or left
     // unfinished, and the message says so when there is something to say.

@@ -157,6 +157,9 @@ season::ui::SeasonWindowHooks GameStartDialogs::seasonHooks() {
     hooks.PlayScheduledGame = [this](QWidget*, int scheduleIndex) {
         PlayScheduledGame(context_, scheduleIndex);
     };
+    hooks.PlayJoinedGame = [this](QWidget*, engine::Game& game, engine::PlayServices& services) {
+        runGameScreen(game, services, true);
+    };
     hooks.PlayPlayoffGame = [this](QWidget*, const season::GameToPlay& game) {
         season::PlayedGameOutcome out;
         const auto coaches = ChoosePlayoffCoaches ? ChoosePlayoffCoaches(game.visitor, game.home)
@@ -238,10 +241,12 @@ WindowOutcome GameStartDialogs::ShowPlayoffBrackets() {
 void GameStartDialogs::ShowResumeChoices() { unavailable("Resume Saved Game"); }
 
 WindowOutcome GameStartDialogs::ShowGameScreen() {
+    return runGameScreen(*context_.state.game, Services(), false);
+}
+
+WindowOutcome GameStartDialogs::runGameScreen(engine::Game& g, engine::PlayServices& services, bool joined) {
     core::Session& session = context_.session;
     core::Program& program = session.program;
-    engine::Game& g = *context_.state.game;
-    engine::PlayServices& services = Services();
 
     core::WordTables words;
     core::LoadStatCategoryLabels(words);
@@ -265,10 +270,11 @@ WindowOutcome GameStartDialogs::ShowGameScreen() {
         SaveSessionSetup(session);
     };
 
-    // A league game is posted by the engine's clock at its end; an exhibition posts nothing.
+    // A league game is posted by the engine's clock at its end; an exhibition posts nothing. A
+    // joined game keeps the clock of the player that began it, which knows its schedule game.
     season::PostingClockService posting;
     engine::ClockService* clockBefore = services.clock;
-    const bool league = g.Sides.GameKind == "L";
+    const bool league = g.Sides.GameKind == "L" && !joined;
     if (league) {
         season::GameFacts facts;
         if (context_.flags.ScheduledGame == "Y") {
@@ -324,7 +330,7 @@ WindowOutcome GameStartDialogs::ShowGameScreen() {
                          [&session, &game](int item) {
                              if (ToggleGameOption(session, item)) game.optionSwitched(item);
                          });
-        if (!g.Sides.ResumePending) {
+        if (!g.Sides.ResumePending && !joined) {
             // The teams are loaded now: the game starts afresh from them.
             engine::PrepareGame(game.context());
             engine::BeginGamePlay(game.context());
@@ -353,7 +359,8 @@ WindowOutcome GameStartDialogs::ShowGameScreen() {
     if (league && outcome == WindowOutcome::GamePlayed && !posting.LastOutcome().posted &&
         !posting.LastOutcome().message.empty())
         Notes({posting.LastOutcome().message});
-    if (hooks_.FormActivate) hooks_.FormActivate();
+    // A joined game goes back to the autoplay window, which is still open.
+    if (hooks_.FormActivate && !joined) hooks_.FormActivate();
     return outcome;
 }
 

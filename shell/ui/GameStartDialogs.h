@@ -91,6 +91,9 @@ public:
 
 private:
     void unavailable(const std::string& name);
+    // The game window on a game: a fresh one is prepared and begun and posted by the window's
+    // own clock; a joined one goes on as it stands with the seams it ran with.
+    WindowOutcome runGameScreen(engine::Game& game, engine::PlayServices& services, bool joined);
     // The season windows' services with the game screen's start paths.
     season::ui::SeasonWindowHooks seasonHooks();
     std::optional<core::PerSide<std::string>> askPlayoffCoaches(int visitor, int home);

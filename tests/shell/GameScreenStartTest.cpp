@@ -13,10 +13,12 @@
 #include "core/records/ScheduleFiles.h"
 #include "gamescreen/ui/CoachedGame.h"
 #include "gamescreen/ui/HkGamescreen.h"
+#include "platform/Text.h"
 #include "platform/qt/Dialogs.h"
 #include "season/BoxScoreFile.h"
 #include "season/PlayoffBracket.h"
 #include "season/ui/HKAUTOPLAY.h"
+#include "season/ui/HKGAMEDONE.h"
 #include "season/ui/HkPlayoffs2011.h"
 #include "shell/GameStartCommands.h"
 #include "shell/ui/GameStartDialogs.h"
@@ -262,6 +264,127 @@ TEST(GameScreenStart, AGameChosenWithPlayOnTheAutoplayBoardIsCoachedOnTheScreenA
     ASSERT_EQ(played.size(), playedBefore + 1);
     EXPECT_EQ(played.back().VisitorTeam,
               s.session.league.ScheduleGames[static_cast<std::size_t>(index - 1)].VisitorTeam);
+}
+
+// A computer game of the sample league followed on the autoplay window's live panel, pausing on
+// goals, and joined at its first goal; `coach` plays the game window.
+struct JoinedGame {
+    struct Moment {
+        const engine::Game* game = nullptr;
+        int visitor = -1, home = -1, period = -1, seconds = -1, play = -1;
+    };
+    Moment atJoin, onScreen;
+    core::PerSide<std::string> control;
+    core::GameRecord entry;
+    int holds = 0, coached = 0, playedBefore = 0, playedAfter = 0;
+    std::size_t scoresBefore = 0, scoresAfter = 0;
+    bool gameDone = false, runGoesOn = true;
+    QString shownScore;
+    std::vector<platform::qt::ScriptedDialogs::Shown> messages;
+};
+
+JoinedGame joinAtFirstGoal(SampleSession& s, const std::function<void(HkGamescreen&, CoachedGame&)>& coach) {
+    auto& rules = s.session.league.Rules.LeagueRules;
+    rules.PauseGoals = 1;
+    rules.KeyPlayPauseTime = 0;
+    rules.PauseTeams.fill(255);
+    JoinedGame j;
+    j.scoresBefore = core::LoadScores(s.session.league.LeagueFolder).size();
+    shell::GameStartDialogs dialogs(s.session, s.state, s.flags, {}, nullptr);
+    platform::qt::ScopedScriptedDialogs shown;  // "End The Game In Progress?": Yes
+    auto momentOf = [](const engine::Game& g) {
+        return JoinedGame::Moment{&g,
+                                  g.score.SideScores[1],
+                                  g.score.SideScores[2],
+                                  g.clock.CurrentPeriod,
+                                  g.clock.PeriodSecondsLeft,
+                                  g.flow.PlayNumber};
+    };
+    dialogs.DriveGameScreen = [&](HkGamescreen& w, CoachedGame& game) {
+        ++j.coached;
+        j.onScreen = momentOf(game.context().game);
+        j.control = game.context().game.Sides.SideControl;
+        coach(w, game);
+    };
+    auto playedGames = [&] {
+        int n = 0;
+        for (const auto& game : s.session.league.ScheduleGames) n += game.Status == "P";
+        return n;
+    };
+    onWindow<season::ui::HKAUTOPLAY>([&](season::ui::HKAUTOPLAY& board) {
+        board.RunModal = [&](QDialog& d) {
+            j.gameDone = qobject_cast<season::ui::HKGAMEDONE*>(&d) != nullptr;
+        };
+        board.SSTab2->setCurrentIndex(1);
+        board.HoldStarted = [&] {
+            ++j.holds;
+            const engine::Game* g = board.HeldGame();
+            ASSERT_NE(g, nullptr);
+            ASSERT_FALSE(g->flow.GameOver) << "the first goal ended the game";
+            ASSERT_TRUE(board.JoinGameCommand->isEnabled());
+            j.atJoin = momentOf(*g);
+            board.JoinGameCommand->click();
+        };
+        j.playedBefore = playedGames();
+        const int index = board.board().tiles.at(0).scheduleIndex;
+        board.GameAutoCommand_Click(0);
+        j.playedAfter = playedGames();
+        j.entry = s.session.league.ScheduleGames.at(static_cast<std::size_t>(index - 1));
+        j.runGoesOn = board.autoplay().TimerMayStart();
+        j.shownScore = board.ScoreLabel[1]->text().trimmed() + "-" + board.ScoreLabel[2]->text().trimmed();
+        board.Command1_Click();
+    });
+    shell::SCHEDULEDGAME(dialogs.context());
+    j.scoresAfter = core::LoadScores(s.session.league.LeagueFolder).size();
+    j.messages = shown.shown;
+    return j;
+}
+
+// The game window goes on with the very game (score, clock and play number as they stood),
+// both sides the user's; the game is posted once as its schedule game and the run ends.
+TEST(GameScreenStart, AComputerGameJoinedFromTheLivePanelGoesOnOnTheScreenAndIsPostedOnce) {
+    SampleSession s(31);
+    const JoinedGame j = joinAtFirstGoal(s, coachToTheEnd);
+    EXPECT_EQ(j.holds, 1);
+    ASSERT_EQ(j.coached, 1);
+    EXPECT_EQ(j.onScreen.game, j.atJoin.game);
+    EXPECT_GE(j.atJoin.visitor + j.atJoin.home, 1);
+    EXPECT_EQ(j.onScreen.visitor, j.atJoin.visitor);
+    EXPECT_EQ(j.onScreen.home, j.atJoin.home);
+    EXPECT_EQ(j.onScreen.period, j.atJoin.period);
+    EXPECT_EQ(j.onScreen.seconds, j.atJoin.seconds);
+    EXPECT_EQ(j.onScreen.play, j.atJoin.play);
+    EXPECT_EQ(j.control[1], "H");
+    EXPECT_EQ(j.control[2], "H");
+    EXPECT_EQ(j.entry.Status, "P");
+    EXPECT_EQ(j.entry.CoachFlags[0], "H");
+    EXPECT_EQ(j.entry.CoachFlags[1], "H");
+    EXPECT_FALSE(j.runGoesOn);
+    EXPECT_TRUE(j.gameDone);
+    EXPECT_EQ(j.shownScore.toStdString(),
+              std::to_string(j.entry.VisitorScore) + "-" + std::to_string(j.entry.HomeScore));
+    for (const auto& message : j.messages) ADD_FAILURE() << message.text.toStdString();
+    EXPECT_EQ(j.scoresAfter, j.scoresBefore + 1);
+    EXPECT_EQ(j.playedAfter, j.playedBefore + 1);
+    EXPECT_TRUE(fs::exists(s.session.league.LeagueFolder / platform::TrimSpaces(j.entry.BoxFile)));
+}
+
+// Closing the game window of a joined game ends it unposted: the entry is unplayed again.
+TEST(GameScreenStart, AJoinedGameLeftOnTheScreenIsNotPosted) {
+    SampleSession s(31);
+    const JoinedGame j = joinAtFirstGoal(s, [](HkGamescreen& w, CoachedGame& game) {
+        game.runUntilHumanTurn();
+        w.close();
+    });
+    ASSERT_EQ(j.coached, 1);
+    EXPECT_EQ(j.entry.Status, "U");
+    EXPECT_EQ(j.scoresAfter, j.scoresBefore);
+    EXPECT_EQ(j.playedAfter, j.playedBefore);
+    EXPECT_FALSE(j.gameDone);
+    ASSERT_FALSE(j.messages.empty());
+    EXPECT_NE(j.messages.back().text.toStdString().find("was not posted: The game was left before its end."),
+              std::string::npos)
+        << j.messages.back().text.toStdString();
 }
 
 TEST(GameScreenStart, APlayoffGameStartedWithPlayIsWatchedOnTheScreenOnlyByChoiceAndCountsInItsSeries) {
