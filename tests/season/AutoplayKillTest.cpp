@@ -1,0 +1,89 @@
+// A run of autoplay killed outright (SIGKILL) at moments spread over the run: every league file
+// still loads, each played game is in the league's played-games file once, and a new run plays
+// the rest of the schedule from the first unplayed game.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <thread>
+#include <tuple>
+#include <utility>
+
+#include "core/records/ScheduleFiles.h"
+#include "season/Autoplay.h"
+#include "season/EngineGamePlayer.h"
+#include "support/FixtureLeague.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using season::AutoplayStep;
+using season::PlayRange;
+
+// Plays every schedule game of the league in `folder` with the engine and posts each.
+int playAll(const pelvane::test::FixtureLeague& fx) {
+    auto ctx = pelvane::test::MakeLoadContext(&fx);
+    season::EngineGamePlayer player(ctx->league, ctx->era, ctx->dice);
+    player.EntryDate = "12-17-2026";
+    season::Autoplay a(ctx->league, player);
+    a.PlayDay(PlayRange::All, 10, 1);
+    int ticks = 0;
+    while (a.TimerMayStart() && ticks < 10000) {
+        if (a.TimerTick().step == AutoplayStep::AllPlayed) break;
+        ++ticks;
+    }
+    int played = 0;
+    for (const auto& g : ctx->league.ScheduleGames) played += g.Status == "P" ? 1 : 0;
+    return played;
+}
+
+TEST(AutoplayKill, AKilledRunLeavesALeagueThatLoadsAndResumesAtTheFirstUnplayedGame) {
+    // Killed once k games are on file, a few milliseconds into the next one's play or posting.
+    for (const auto& [k, extraMs] : {std::pair{1, 0}, std::pair{8, 3}, std::pair{20, 7}}) {
+        const std::string at = std::to_string(k) + " games + " + std::to_string(extraMs) + " ms";
+        pelvane::test::TempFolder tmp;
+        pelvane::test::FixtureOptions options;
+        options.gamesPerPair = 6;  // 36 games: the kill lands in the middle of the run
+        const auto fx = pelvane::test::WriteFixtureLeague(tmp.path(), 4, 20, options);
+
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            playAll(fx);
+            _exit(0);
+        }
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (core::LoadScores(fx.folder).size() < static_cast<std::size_t>(k) &&
+               std::chrono::steady_clock::now() < giveUp)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::this_thread::sleep_for(std::chrono::milliseconds(extraMs));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+
+        // Every league file loads, and no played game is in the played-games file twice.
+        auto ctx = pelvane::test::MakeLoadContext(&fx);
+        ASSERT_EQ(ctx->league.ScheduleGames.size(), 36u) << at;
+        int playedBefore = 0;
+        for (const auto& g : ctx->league.ScheduleGames) playedBefore += g.Status == "P" ? 1 : 0;
+        const auto scores = core::LoadScores(fx.folder);
+        std::set<std::tuple<int, int, int, int>> games;
+        for (const auto& s : scores)
+            EXPECT_TRUE(games.insert({s.Month, s.Day, s.VisitorTeam, s.HomeTeam}).second) << at;
+        EXPECT_GE(static_cast<int>(scores.size()), k) << at;
+        // At most the game in progress is lost: posted but not yet marked, or not posted at all.
+        EXPECT_LE(static_cast<int>(scores.size()) - playedBefore, 1) << at;
+        EXPECT_GE(static_cast<int>(scores.size()), playedBefore) << at;
+
+        // A new run plays the rest, and the whole schedule ends played.
+        EXPECT_EQ(playAll(fx), 36) << at << ", " << playedBefore << " played before";
+    }
+}
+
+}  // namespace
