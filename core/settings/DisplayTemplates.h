@@ -34,7 +34,8 @@ public:
     static constexpr std::uint8_t kNone = 0xFF;
 
     Manpower() = default;
-    Manpower(std::string_view text);  // NOLINT(google-explicit-constructor): read from text
+    // Not explicit: the editor and the game hand their strength texts straight in.
+    Manpower(std::string_view text);
     Manpower(const char* text) : Manpower(std::string_view(text)) {}
     Manpower(const std::string& text) : Manpower(std::string_view(text)) {}
 
