@@ -4,10 +4,12 @@
 #include <array>
 #include <string>
 
+#include "core/settings/DisplayTemplates.h"
 #include "engine/driver/OutcomeWeights.h"
 #include "engine/driver/PlayDraw.h"
 #include "engine/participants/Participants.h"
 #include "tests/engine/driver/PlayDriverFixture.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -47,8 +49,9 @@ BENCHMARK(BM_PlayWeightsAndDraw);
 // One offensive-zone set-up with its chance stars, cycling through the puck holder's position
 // (a forward holder is the set-up the shape rules pass most rarely), the zone situations and
 // the offensive systems.
-void BM_ZoneSetUp(benchmark::State& state) {
+void zoneSetUps(benchmark::State& state, const core::DisplayTemplateSet* templates) {
     pelvane::test::DriverFixture fx;
+    fx.ctx.templates = templates;
     engine::Game& g = *fx.game;
     static constexpr std::array<engine::Word, 2> kSituations = {engine::Word::OffenseZone,
                                                                 engine::Word::OffenseShooter};
@@ -65,6 +68,17 @@ void BM_ZoneSetUp(benchmark::State& state) {
         benchmark::DoNotOptimize(g.ice.SpotCodes);
     }
 }
+void BM_ZoneSetUp(benchmark::State& state) { zoneSetUps(state, nullptr); }
 BENCHMARK(BM_ZoneSetUp);
+
+// The same with the factory rink templates, which each set-up draws from until one shows the
+// unit as assigned (as a game with the rink on screen plays).
+void BM_ZoneSetUpWithTemplates(benchmark::State& state) {
+    pelvane::test::TempFolder program;
+    core::DisplayTemplateSet templates;
+    core::LoadDisplayTemplates(templates, program.path(), {});
+    zoneSetUps(state, &templates);
+}
+BENCHMARK(BM_ZoneSetUpWithTemplates);
 
 }  // namespace

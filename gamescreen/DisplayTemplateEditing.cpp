@@ -17,9 +17,9 @@ int SpotCodeAt(double left, double top, const SpotGuideLines& g) {
 }
 
 std::string SavedDisplayLine(const core::DisplayTemplateRecord& t) {
-    std::string box = t.PlayBox.substr(0, std::min<std::size_t>(8, t.PlayBox.size()));
+    std::string box = t.PlayBoxCaption();
     box.resize(8, ' ');
-    std::string strength = t.Manpower.substr(0, std::min<std::size_t>(3, t.Manpower.size()));
+    std::string strength = t.Manpower.Text();
     strength.resize(3, ' ');
     const int carrier = t.PuckCarrier;
     const std::string code = "   " + std::string(carrier >= 1 && carrier <= 5 ? kPositionCodes[carrier] : "");

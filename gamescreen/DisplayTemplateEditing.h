@@ -32,7 +32,7 @@ std::string SavedDisplayLine(const core::DisplayTemplateRecord& t);
 // A template being made: the chosen lists and the ten markers' top-left places (attackers
 // [0..4], defenders [5..9]), in editor units.
 struct TemplateDraft {
-    std::string PlayBox = "OFFENSE";
+    core::TemplateBox PlayBox = core::TemplateBox::Offense;
     std::string Strength = "5-5";
     int PuckCarrier = 2;
     int Usage = 0;

@@ -6,6 +6,7 @@
 #include "platform/Numbers.h"
 #include "platform/RecordCodec.h"
 #include "platform/RecordFile.h"
+#include "platform/Text.h"
 
 namespace gamescreen {
 
@@ -14,13 +15,6 @@ using engine::Word;
 namespace {
 
 std::size_t at(int i) { return static_cast<std::size_t>(i); }
-
-std::string trim(std::string_view s) {
-    std::size_t a = 0, b = s.size();
-    while (a < b && s[a] == ' ') ++a;
-    while (b > a && s[b - 1] == ' ') --b;
-    return std::string(s.substr(a, b - a));
-}
 
 bool shootout(Word situation) { return situation == Word::Shootout || situation == Word::PenaltyShot; }
 
@@ -85,16 +79,17 @@ void ShowShootoutShooter(RinkModel& m, const RinkInputs& in) {
     if (vertical) {
         l.Caption = g.ice.ActingPlayerName;
     } else if (const core::PlayerRecord* p = playerOf(g, side, g.ice.ActingSlot)) {
-        std::string text = trim(p->FirstName).substr(0, 1) + trim(p->LastName).substr(0, 1);
+        std::string text =
+            platform::TrimSpaces(p->FirstName).substr(0, 1) + platform::TrimSpaces(p->LastName).substr(0, 1);
         switch (m.settings.MarkerCaptionStyle) {
             case 0:
                 text = platform::FormatNumber(p->OffenseRating / 10.0, "#0.0");
                 break;
             case 2:
-                text = trim(p->UniformNumber);
+                text = platform::TrimSpaces(p->UniformNumber);
                 break;
             case 4:
-                text = trim(p->ShortName);
+                text = platform::TrimSpaces(p->ShortName);
                 break;
             default:
                 break;
@@ -195,11 +190,11 @@ std::string RushPlayersCaption(const engine::Game& g) {
         for (int p = 1; p <= 6; ++p) {
             if (g.marks.RushJoiners[at(p)] != 1) continue;
             if (const core::PlayerRecord* r = playerOf(g, side, g.ice.OnIceSlots[at(side)][at(p)]))
-                text += trim(r->ShortName) + " - ";
+                text += platform::TrimSpaces(r->ShortName) + " - ";
         }
-    text = trim(text);
+    text = platform::TrimSpaces(text);
     if (!text.empty() && text.back() == '-') text.pop_back();
-    return " " + trim(text) + " ";
+    return " " + platform::TrimSpaces(text) + " ";
 }
 
 GameRink::GameRink(std::uint64_t seed) : dice_(seed) {}

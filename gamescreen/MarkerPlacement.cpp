@@ -10,13 +10,6 @@ namespace {
 
 std::size_t at(int i) { return static_cast<std::size_t>(i); }
 
-std::string trim(std::string_view s) {
-    std::size_t a = 0, b = s.size();
-    while (a < b && s[a] == ' ') ++a;
-    while (b > a && s[b - 1] == ' ') --b;
-    return std::string(s.substr(a, b - a));
-}
-
 // One spot of a faceoff layout: the place of side 1 and of side 2.
 struct SpotPlace {
     double x1, y1, x2, y2;
@@ -186,12 +179,15 @@ void PlaceRushMarkers(RinkModel& m, const RinkInputs& in, core::Dice& dice) {
         }
 }
 
-bool TemplateStrengthFits(std::string_view templateStrength, std::string_view strength) {
-    const std::string t = trim(templateStrength);
+bool TemplateStrengthFits(const core::Manpower& t, const core::Manpower& strength) {
     if (t == strength) return true;
-    if (t == "5-5" && (strength == "5-4" || strength == "4-4" || strength == "4-5" || strength == "3-3"))
+    const auto is = [](const core::Manpower& m, int attackers, int defenders) {
+        return m.IsPair() && m.Attackers() == attackers && m.Defenders() == defenders;
+    };
+    // An even-strength template stands for any smaller even or one-man-short strength.
+    if (is(t, 5, 5) && (is(strength, 5, 4) || is(strength, 4, 4) || is(strength, 4, 5) || is(strength, 3, 3)))
         return true;
-    return !t.empty() && t[0] == '3' && (strength == "3-4" || strength == "3-5");
+    return t.Attackers() == 3 && (is(strength, 3, 4) || is(strength, 3, 5));
 }
 
 void PlaceMarkersFromTemplate(RinkModel& m, const RinkInputs& in, const core::DisplayTemplateSet& templates,
@@ -203,6 +199,8 @@ void PlaceMarkersFromTemplate(RinkModel& m, const RinkInputs& in, const core::Di
     m.ChosenSlot = g.ice.ChosenSlot;
     m.SpotCodes = g.ice.SpotCodes;
 
+    // The game's strength is read once; each draw compares numbers.
+    const core::Manpower strength(g.flow.StrengthText);
     int candidate = 0;
     bool stop = false;
     for (int draws = 1; !stop; ++draws) {
@@ -213,14 +211,13 @@ void PlaceMarkersFromTemplate(RinkModel& m, const RinkInputs& in, const core::Di
         // template of the zone and strength is taken rather than none.
         const bool forecheckOk = situation != Word::DefenseZone || t.ForecheckersChoice >= forecheckers - 1 ||
                                  draws > kTemplateForecheckDraws;
-        if (!(TemplateStrengthFits(t.Manpower, g.flow.StrengthText) || draws > kTemplateStrengthDraws))
-            continue;
-        const std::string box = trim(t.PlayBox);
+        if (!(TemplateStrengthFits(t.Manpower, strength) || draws > kTemplateStrengthDraws)) continue;
+        const core::TemplateBox box = t.PlayBox;
         if (situation == Word::DefenseZone) {
-            if (box == "DEFENSE" && forecheckOk) break;
+            if (box == core::TemplateBox::Defense && forecheckOk) break;
         } else if (situation == Word::NeutralZone) {
-            if (box == "NEUTRAL") break;
-        } else if (box == "OFFENSE") {
+            if (box == core::TemplateBox::Neutral) break;
+        } else if (box == core::TemplateBox::Offense) {
             const int slot = g.ice.ChosenSlot;
             if (slot == 0 || slot == 6) break;
             if (slot >= 1 && slot <= 5 && t.PlaceAreas[at(slot - 1)] == g.ice.SpotCodes[at(slot)]) break;

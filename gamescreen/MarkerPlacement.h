@@ -15,7 +15,7 @@ void PlaceFaceoffMarkers(RinkModel& model, const RinkInputs& in);
 void PlaceRushMarkers(RinkModel& model, const RinkInputs& in, core::Dice& dice);
 
 // Whether a template drawn for `templateStrength` may stand for the game's `strength`.
-bool TemplateStrengthFits(std::string_view templateStrength, std::string_view strength);
+bool TemplateStrengthFits(const core::Manpower& templateStrength, const core::Manpower& strength);
 
 // The draws after which any strength fits, and after which the search stops with the last draw.
 inline constexpr int kTemplateStrengthDraws = 5000;

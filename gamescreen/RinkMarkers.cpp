@@ -6,6 +6,7 @@
 
 #include "core/league/League.h"
 #include "platform/Numbers.h"
+#include "platform/Text.h"
 
 namespace gamescreen {
 
@@ -18,16 +19,10 @@ constexpr std::array<std::string_view, 7> kPositionCodes = {"", "LW", "C", "RW",
 constexpr std::size_t kCaptionRoom = 14;
 constexpr std::uint32_t kWhite = 0xFFFFFF;
 
-std::string trim(std::string_view s) {
-    std::size_t a = 0, b = s.size();
-    while (a < b && s[a] == ' ') ++a;
-    while (b > a && s[b - 1] == ' ') --b;
-    return std::string(s.substr(a, b - a));
-}
 std::string_view leftChars(std::string_view s, std::size_t n) { return s.substr(0, std::min(n, s.size())); }
 
 // The number at the start of a text (blanks ignored), 0 when it does not start with one.
-long leadingNumber(std::string_view s) { return std::strtol(trim(s).c_str(), nullptr, 10); }
+long leadingNumber(std::string_view s) { return std::strtol(platform::TrimSpaces(s).c_str(), nullptr, 10); }
 
 std::size_t at(int i) { return static_cast<std::size_t>(i); }
 
@@ -73,7 +68,7 @@ void shootoutLayout(RinkModel& m, const RinkInputs& in) {
                 if (puckSide < 1 || puckSide > 2 || slot < 1 || slot > core::kSideSlots) return nullptr;
                 return &g.Sides.SidePlayers[at(puckSide)][at(slot)];
             }())
-            m.label(1).Caption = trim(p->FirstName) + " " + trim(p->LastName);
+            m.label(1).Caption = platform::TrimSpaces(p->FirstName) + " " + platform::TrimSpaces(p->LastName);
     }
     if (g.flow.PlaySituation == Word::Shootout) {
         if (const core::TeamRecord* t = teamOf(in, puckSide)) {
@@ -114,10 +109,10 @@ void shootoutLayout(RinkModel& m, const RinkInputs& in) {
 
 std::string MarkerBaseCaption(const core::PlayerRecord& player, std::string_view positionText, bool noStick,
                               bool showUniformNumbers) {
-    std::string caption =
-        noStick ? "NS! " + trim(leftChars(player.ShortName, 12)) : trim(leftChars(player.ShortName, 14));
+    std::string caption = noStick ? "NS! " + platform::TrimSpaces(leftChars(player.ShortName, 12))
+                                  : platform::TrimSpaces(leftChars(player.ShortName, 14));
     if (caption.size() + 2 <= kCaptionRoom) caption += "-" + std::string(positionText);
-    const std::string number = trim(player.UniformNumber);
+    const std::string number = platform::TrimSpaces(player.UniformNumber);
     if (caption.size() + 2 <= kCaptionRoom && !number.empty() && showUniformNumbers &&
         (leadingNumber(number) > 0 || number == "00" || number == "0"))
         caption = number + "-" + caption;
@@ -247,13 +242,13 @@ void DisplayPlayerMarkers(RinkModel& m, const RinkInputs& in) {
                         break;
                     }
                     case 2:
-                        caption = trim(player->UniformNumber);
+                        caption = platform::TrimSpaces(player->UniformNumber);
                         break;
                     case 3:
                         caption = std::string(posText);
                         break;
                     case 4:
-                        caption = trim(player->ShortName);
+                        caption = platform::TrimSpaces(player->ShortName);
                         break;
                     default:
                         caption = initials;
@@ -378,7 +373,7 @@ void FitMarkerShapes(RinkModel& m, const RinkInputs& in) {
         if (in.league != nullptr) {
             const int t = in.game.Sides.SideTeam[at(side)];
             if (t >= 0 && at(t) < in.league->Plans.size())
-                label.FontName = trim(in.league->Plans[at(t)].TeamFont);
+                label.FontName = platform::TrimSpaces(in.league->Plans[at(t)].TeamFont);
         }
         if (team == nullptr) continue;
         const std::uint32_t homeFore = rgb(team->HomeForeColor), third = rgb(team->ThirdColor);

@@ -23,8 +23,6 @@ const core::TeamRecord* teamOf(const core::League& league, int t) {
     return &league.Teams[static_cast<std::size_t>(t)];
 }
 
-std::string trim(const std::string& s) { return platform::TrimSpaces(s); }
-
 std::string recordText(const core::TeamRecord& t, int overtimeLossPoint) {
     if (t.ReplayWins + t.ReplayLosses + t.ReplayTies + t.ReplayOvertimeLosses <= 0) return {};
     std::string s = std::to_string(t.ReplayWins) + "-" + std::to_string(t.ReplayLosses) + "-" +
@@ -57,11 +55,11 @@ BoardTile BuildTile(const core::League& league, int index, bool tickerChecked) {
             if (!tile.played) {
                 record = recordText(*t, otl);
             } else {
-                record = trim(g.RecordAfterGame[static_cast<std::size_t>(sideIndex)]);
+                record = platform::TrimSpaces(g.RecordAfterGame[static_cast<std::size_t>(sideIndex)]);
                 score = plain(sideIndex == 0 ? g.VisitorScore : g.HomeScore);
             }
         }
-        text = trim((t ? trim(t->City) : std::string()) + " " + score);
+        text = platform::TrimSpaces((t ? platform::TrimSpaces(t->City) : std::string()) + " " + score);
     };
     side(g.VisitorTeam, 0, tile.visitorText, tile.visitorRecord);
     side(g.HomeTeam, 1, tile.homeText, tile.homeRecord);
@@ -78,10 +76,10 @@ BoardTile BuildTile(const core::League& league, int index, bool tickerChecked) {
         if (tile.homeBorder == tile.homeBack) tile.homeBorder = tile.homeFore;
     }
     if (tile.played && !tickerChecked) {
-        std::string label = trim(g.GameStars[0]);
+        std::string label = platform::TrimSpaces(g.GameStars[0]);
         if (g.OvertimeKind == 1) label += " (OT)";
         if (g.OvertimeKind == 2) label += " (SO)";
-        tile.gameLabel = trim(label);
+        tile.gameLabel = platform::TrimSpaces(label);
     }
     return tile;
 }
@@ -131,11 +129,11 @@ DayBoard BuildDayBoard(core::League& league, int month, int day, bool seasonComp
         row[0] += " X= " + plain(index);
         const core::TeamRecord* v = teamOf(league, g.VisitorTeam);
         const core::TeamRecord* h = teamOf(league, g.HomeTeam);
-        row[1] = v ? trim(v->City) : std::string();
-        row[3] = h ? trim(h->City) : std::string();
+        row[1] = v ? platform::TrimSpaces(v->City) : std::string();
+        row[3] = h ? platform::TrimSpaces(h->City) : std::string();
         if (!b.scoresHidden && played) {
-            row[1] += " (" + trim(g.RecordAfterGame[0]) + ")";
-            row[3] += " (" + trim(g.RecordAfterGame[1]) + ")";
+            row[1] += " (" + platform::TrimSpaces(g.RecordAfterGame[0]) + ")";
+            row[3] += " (" + platform::TrimSpaces(g.RecordAfterGame[1]) + ")";
         }
         row[2] = g.CoachFlags[0];
         row[4] = g.CoachFlags[1];
@@ -220,17 +218,17 @@ StandingsPanel BuildStandings(const core::League& league, int tab, bool resultsH
 std::optional<BoxPreview> BuildBoxPreview(const core::League& league, int index) {
     if (index < 1 || static_cast<std::size_t>(index) > league.ScheduleGames.size()) return std::nullopt;
     const core::GameRecord& g = league.ScheduleGames[static_cast<std::size_t>(index - 1)];
-    const std::string boxFile = trim(g.BoxFile);
+    const std::string boxFile = platform::TrimSpaces(g.BoxFile);
     if (g.Status != "P" || boxFile.empty()) return std::nullopt;
     const auto stored = LoadBoxScoreFile(league.LeagueFolder, boxFile);
     if (!stored) return std::nullopt;
     BoxPreview p;
     const core::TeamRecord* v = teamOf(league, g.VisitorTeam);
     const core::TeamRecord* h = teamOf(league, g.HomeTeam);
-    p.visitorLabel = (v ? trim(v->City) : std::string()) + " " + plain(g.VisitorScore);
-    p.homeLabel = (h ? trim(h->City) : std::string()) + " " + plain(g.HomeScore);
-    p.visitorRecord = trim(g.RecordAfterGame[0]);
-    p.homeRecord = trim(g.RecordAfterGame[1]);
+    p.visitorLabel = (v ? platform::TrimSpaces(v->City) : std::string()) + " " + plain(g.VisitorScore);
+    p.homeLabel = (h ? platform::TrimSpaces(h->City) : std::string()) + " " + plain(g.HomeScore);
+    p.visitorRecord = platform::TrimSpaces(g.RecordAfterGame[0]);
+    p.homeRecord = platform::TrimSpaces(g.RecordAfterGame[1]);
     auto right = [](const std::string& s) {
         return s.size() >= 10 ? s.substr(s.size() - 10) : std::string(10 - s.size(), ' ') + s;
     };
@@ -238,8 +236,8 @@ std::optional<BoxPreview> BuildBoxPreview(const core::League& league, int index)
     auto line = [&](const std::string& head, const PerSide<int>& values) {
         p.lines.push_back(head + number(values[1]) + number(values[2]));
     };
-    p.lines.push_back(std::string(9, ' ') + right(v ? trim(v->Abbreviation) : "") +
-                      right(h ? trim(h->Abbreviation) : ""));
+    p.lines.push_back(std::string(9, ' ') + right(v ? platform::TrimSpaces(v->Abbreviation) : "") +
+                      right(h ? platform::TrimSpaces(h->Abbreviation) : ""));
     line("    SOG  ", stored->ShotsOnGoal);
     line("    FOW  ", stored->FaceoffsWon);
     line("    PIM  ", stored->TeamPenaltyMinutes);
@@ -247,7 +245,7 @@ std::optional<BoxPreview> BuildBoxPreview(const core::League& league, int index)
                       right(plain(stored->PowerPlayGoals[1]) + "-" + plain(stored->PowerPlayChances[1])) +
                       right(plain(stored->PowerPlayGoals[2]) + "-" + plain(stored->PowerPlayChances[2])));
     for (const std::string& star : g.GameStars)
-        if (!trim(star).empty()) p.lines.push_back(trim(star));
+        if (!platform::TrimSpaces(star).empty()) p.lines.push_back(platform::TrimSpaces(star));
     return p;
 }
 

@@ -10,6 +10,7 @@
 #include "core/records/DelimitedText.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
+#include "platform/Text.h"
 
 namespace settings {
 
@@ -53,12 +54,6 @@ bool isForward(const core::PlayerRecord& p) {
 std::string upper(std::string s) {
     for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return s;
-}
-
-std::string trimmed(const std::string& s) {
-    const auto b = s.find_first_not_of(' ');
-    if (b == std::string::npos) return {};
-    return s.substr(b, s.find_last_not_of(' ') - b + 1);
 }
 
 // The offence and defence tuning: team base per 15 per cent of shots against the league's.
@@ -791,12 +786,12 @@ std::vector<std::string> DefaultRatingsGenerator::BuildRatingsListing(
         core::PlayerRecord& p = player(slot);
         std::string& text = DatabaseRatingsText[side][static_cast<std::size_t>(slot)];
         text = "0";
-        const std::string name = upper(trimmed(p.FirstName) + trimmed(p.LastName));
+        const std::string name = upper(platform::TrimSpaces(p.FirstName) + platform::TrimSpaces(p.LastName));
         for (const auto& rec : records) {
             if (upper(rec[1]) + upper(rec[0]) != name) continue;
             auto add = [&](const char* label, int column) {
                 const double v = num(rec[static_cast<std::size_t>(column - 1)]);
-                if (v > 0) text = trimmed(text) + label + " " + PlainNumber(v);
+                if (v > 0) text = platform::TrimSpaces(text) + label + " " + PlainNumber(v);
             };
             add(" Bk:", 11);
             add(" Hit:", 12);

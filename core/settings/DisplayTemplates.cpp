@@ -5,6 +5,7 @@
 #include "platform/Paths.h"
 #include "platform/RecordCodec.h"
 #include "platform/RecordFile.h"
+#include "platform/Text.h"
 
 namespace core {
 
@@ -12,7 +13,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kPlayBoxOrder[3] = {"OFFENSE", "NEUTRAL", "DEFENSE"};
+constexpr TemplateBox kPlayBoxOrder[3] = {TemplateBox::Offense, TemplateBox::Neutral, TemplateBox::Defense};
+constexpr std::string_view kBoxWords[] = {"", "OFFENSE", "NEUTRAL", "DEFENSE", "SHOOTER"};
+
+std::uint8_t digitAt(std::string_view s, std::size_t i) {
+    return i < s.size() && s[i] >= '0' && s[i] <= '9' ? static_cast<std::uint8_t>(s[i] - '0')
+                                                      : Manpower::kNone;
+}
 
 // Int(length / 300 + 0.9) in whole numbers: a last record of at least 30 bytes counts.
 std::size_t templateCountFor(std::size_t length) {
@@ -26,7 +33,7 @@ constexpr double kLaneX[6] = {0, 0.22, 0.5, 0.78, 0.3, 0.7};
 constexpr double kSpotY[6] = {0, 0.08, 0.22, 0.35, 0.5, 0.78};
 constexpr std::uint8_t kUsualSpot[6] = {0, 4, 3, 4, 5, 5};
 
-DisplayTemplateRecord factoryTemplate(const char* playBox, int carrier) {
+DisplayTemplateRecord factoryTemplate(TemplateBox playBox, int carrier) {
     DisplayTemplateRecord t{};
     t.TemplateInUse = 1;
     t.PlayBox = playBox;
@@ -46,7 +53,7 @@ void coverAttackers(DisplayTemplateRecord& t, double gap) {
 }
 
 DisplayTemplateRecord offenseTemplate(int carrier, int carrierSpot) {
-    DisplayTemplateRecord t = factoryTemplate("OFFENSE", carrier);
+    DisplayTemplateRecord t = factoryTemplate(TemplateBox::Offense, carrier);
     for (int p = 1; p <= 5; ++p) {
         const int spot = p == carrier ? carrierSpot : kUsualSpot[p];
         // Around the net the skaters gather toward the middle.
@@ -60,7 +67,7 @@ DisplayTemplateRecord offenseTemplate(int carrier, int carrierSpot) {
 }
 
 DisplayTemplateRecord neutralTemplate(int carrier) {
-    DisplayTemplateRecord t = factoryTemplate("NEUTRAL", carrier);
+    DisplayTemplateRecord t = factoryTemplate(TemplateBox::Neutral, carrier);
     constexpr double kY[6] = {0, 0.45, 0.55, 0.45, 0.8, 0.8};
     for (int p = 1; p <= 5; ++p) {
         t.FirstGroupX[static_cast<std::size_t>(p - 1)] = kLaneX[p];
@@ -72,7 +79,7 @@ DisplayTemplateRecord neutralTemplate(int carrier) {
 }
 
 DisplayTemplateRecord defenseTemplate(int carrier) {
-    DisplayTemplateRecord t = factoryTemplate("DEFENSE", carrier);
+    DisplayTemplateRecord t = factoryTemplate(TemplateBox::Defense, carrier);
     // Two forecheckers: enough for any forecheck count the game asks for.
     t.ForecheckersChoice = 2;
     constexpr double kY[6] = {0, 0.6, 0.65, 0.6, 0.85, 0.85};
@@ -86,6 +93,39 @@ DisplayTemplateRecord defenseTemplate(int carrier) {
 }
 
 }  // namespace
+
+TemplateBox TemplateBoxFromText(std::string_view text) {
+    text = platform::TrimSpacesView(text);
+    for (std::size_t b = 1; b < std::size(kBoxWords); ++b)
+        if (kBoxWords[b] == text) return static_cast<TemplateBox>(b);
+    return TemplateBox::Other;
+}
+
+std::string_view TemplateBoxText(TemplateBox box) {
+    const auto b = static_cast<std::size_t>(box);
+    return b < std::size(kBoxWords) ? kBoxWords[b] : std::string_view();
+}
+
+Manpower::Manpower(std::string_view text) {
+    const std::string_view t = platform::TrimSpacesView(text);
+    attackers_ = digitAt(t, 0);
+    if (t.size() == 3 && t[1] == '-' && attackers_ != kNone) defenders_ = digitAt(t, 2);
+    if (defenders_ == kNone) other_ = std::string(text);
+}
+
+std::string Manpower::Text() const {
+    if (!IsPair()) return other_;
+    return {static_cast<char>('0' + attackers_), '-', static_cast<char>('0' + defenders_)};
+}
+
+std::string DisplayTemplateRecord::PlayBoxCaption() const {
+    return PlayBox == TemplateBox::Other ? OtherPlayBox : std::string(TemplateBoxText(PlayBox));
+}
+
+void DisplayTemplateRecord::SetPlayBox(std::string_view text) {
+    PlayBox = TemplateBoxFromText(text);
+    OtherPlayBox = PlayBox == TemplateBox::Other ? std::string(text) : std::string();
+}
 
 const DisplayTemplateRecord& DisplayTemplateSet::at(int index) const {
     static const DisplayTemplateRecord kEmpty{};
@@ -144,7 +184,7 @@ void SaveDisplayTemplates(DisplayTemplateSet& set, const fs::path& programFolder
 
     platform::RecordFile file(path, DisplayTemplateRecord::kLength);
     std::size_t written = 0;
-    for (const char* playBox : kPlayBoxOrder) {
+    for (const TemplateBox playBox : kPlayBoxOrder) {
         for (int carrier = 1; carrier <= 5; ++carrier) {
             for (int i = 1; i <= last; ++i) {
                 const DisplayTemplateRecord& t = set.DisplayTemplates[static_cast<std::size_t>(i)];

@@ -8,11 +8,52 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/Bytes.h"
 
 namespace core {
+
+// The zone of the ice a template is drawn for, read once from its stored word. "SHOOTER" is
+// an older word the editor still shows as an offensive template; a save keeps only the first
+// three. Other is any other text, kept as it was read.
+enum class TemplateBox : std::uint8_t { Other, Offense, Neutral, Defense, Shooter };
+
+// The box a stored word names; blanks at either end do not count.
+TemplateBox TemplateBoxFromText(std::string_view text);
+// The stored word of a box; empty for Other.
+std::string_view TemplateBoxText(TemplateBox box);
+
+// A template's manpower ("5-5": skaters of the side with the puck, a dash, skaters of the other
+// side), read once from its text so the draws compare numbers. A text that is not a digit, a
+// dash and a digit keeps its leading digit, if any, and is itself kept for the file.
+class Manpower {
+public:
+    static constexpr std::uint8_t kNone = 0xFF;
+
+    Manpower() = default;
+    // Not explicit: the editor and the game hand their strength texts straight in.
+    Manpower(std::string_view text);
+    Manpower(const char* text) : Manpower(std::string_view(text)) {}
+    Manpower(const std::string& text) : Manpower(std::string_view(text)) {}
+
+    // The digit the text starts with, or kNone.
+    std::uint8_t Attackers() const { return attackers_; }
+    // The digit after the dash of a "digit-digit" text, or kNone.
+    std::uint8_t Defenders() const { return defenders_; }
+    bool IsPair() const { return defenders_ != kNone; }
+    // The text as the file stores it.
+    std::string Text() const;
+
+    bool operator==(const Manpower&) const = default;
+
+private:
+    std::uint8_t attackers_ = kNone;
+    std::uint8_t defenders_ = kNone;
+    std::string other_;  // the text when it is not a pair
+};
 
 // One template: a 300-byte slot of which the first 227 bytes hold fields.
 struct DisplayTemplateRecord {
@@ -21,9 +62,10 @@ struct DisplayTemplateRecord {
 
     platform::Bytes raw;
     std::uint8_t TemplateInUse = 0;  // 1 in use; anything else is dropped by the next save
-    std::string PlayBox;             // "OFFENSE", "NEUTRAL" or "DEFENSE"
-    std::string Manpower;            // such as "5-5"
-    std::uint8_t PuckCarrier = 0;    // place 1..5 of the skater with the puck
+    TemplateBox PlayBox = TemplateBox::Other;
+    std::string OtherPlayBox;      // the stored text of an Other box, for the file and the captions
+    core::Manpower Manpower;       // such as "5-5"
+    std::uint8_t PuckCarrier = 0;  // place 1..5 of the skater with the puck
     std::uint8_t UsageChoice = 0;
     std::uint8_t ShotQualityChoice = 0;
     std::uint8_t ForecheckersChoice = 0;
@@ -34,11 +76,26 @@ struct DisplayTemplateRecord {
     std::array<double, 6> SecondGroupY{};
     std::uint8_t NewestTemplate = 0;  // 1 on the template the display test area saved last
 
+    // The play box as text: its word, or the stored text of an Other box.
+    std::string PlayBoxCaption() const;
+    // Sets the play box from a stored text.
+    void SetPlayBox(std::string_view text);
+
     template <class Io, class Self>
     static void mapFields(Io& io, Self& r) {
         io.field(0, r.TemplateInUse);
-        io.text(1, 20, r.PlayBox);
-        io.text(21, 3, r.Manpower);
+        // The words are parsed here, once per read, and written back from the parsed values; a
+        // text that reads the same is not rewritten, so the file keeps its bytes.
+        if constexpr (std::is_const_v<Self>) {
+            io.text(1, 20, r.PlayBoxCaption());
+            io.text(21, 3, r.Manpower.Text());
+        } else {
+            std::string box, manpower;
+            io.text(1, 20, box);
+            io.text(21, 3, manpower);
+            r.SetPlayBox(box);
+            r.Manpower = core::Manpower(manpower);
+        }
         io.field(24, r.PuckCarrier);
         io.field(25, r.UsageChoice);
         io.field(26, r.ShotQualityChoice);

@@ -582,6 +582,12 @@ int leadingDigit(std::string_view text) {
     return d == 6 ? 5 : d;
 }
 
+// The same count for a template's manpower, read when the templates were loaded.
+int templateSkaters(const core::Manpower& m) {
+    const int d = m.Attackers() == core::Manpower::kNone ? 0 : m.Attackers();
+    return d == 6 ? 5 : d;
+}
+
 // A rink template drawn until one shows this unit as assigned; the spots then follow it.
 // When none fits within the bounded draws the spots stay as assigned.
 void alignWithTemplate(GameContext& ctx) {
@@ -592,8 +598,8 @@ void alignWithTemplate(GameContext& ctx) {
         const core::DisplayTemplateRecord& t =
             ctx.templates->at(ctx.dice.RollDie(ctx.templates->DisplayTemplateCount));
         const bool six = g.ice.ChosenSlot == 6;
-        const bool fits = WordFromText(platform::TrimSpacesView(t.PlayBox)) == Word::Offense &&
-                          (g.ice.ChosenSlot == t.PuckCarrier || six) && leadingDigit(t.Manpower) >= n &&
+        const bool fits = t.PlayBox == core::TemplateBox::Offense &&
+                          (g.ice.ChosenSlot == t.PuckCarrier || six) && templateSkaters(t.Manpower) >= n &&
                           (six || (g.ice.ChosenSlot >= 1 && g.ice.ChosenSlot <= 5 &&
                                    spotAt(g, g.ice.ChosenSlot) ==
                                        t.PlaceAreas[static_cast<std::size_t>(g.ice.ChosenSlot - 1)]));

@@ -22,9 +22,13 @@ constexpr double kMarkerWidth = kEditorIceWidth / 5 * 0.95;
 constexpr double kMarkerHeight = 330;
 constexpr std::array<const char*, 6> kCodes = {"", "LW", "C", "RW", "LD", "RD"};
 
-double imageTopFor(const QString& playBox) {
-    if (playBox == "DEFENSE") return kEditorIceHeight - kImageHeight + 300;
-    if (playBox == "NEUTRAL") return kEditorIceHeight / 2 - kImageHeight / 2 + 150;
+// The play box list's rows, top to bottom.
+constexpr std::array<core::TemplateBox, 3> kBoxRows = {core::TemplateBox::Offense, core::TemplateBox::Neutral,
+                                                       core::TemplateBox::Defense};
+
+double imageTopFor(core::TemplateBox playBox) {
+    if (playBox == core::TemplateBox::Defense) return kEditorIceHeight - kImageHeight + 300;
+    if (playBox == core::TemplateBox::Neutral) return kEditorIceHeight / 2 - kImageHeight / 2 + 150;
     return 0;
 }
 }  // namespace
@@ -140,7 +144,12 @@ HkaaaaDisplayTestArea::HkaaaaDisplayTestArea(core::DisplayTemplateSet& templates
         l->setMaximumHeight(18 * static_cast<int>(items.size()) + 8);
         return l;
     };
-    PlayboxList = list("PlayboxList", {"OFFENSE", "NEUTRAL", "DEFENSE"});
+    QStringList boxes;
+    for (core::TemplateBox b : kBoxRows) {
+        const std::string_view word = core::TemplateBoxText(b);
+        boxes << QString::fromLatin1(word.data(), static_cast<qsizetype>(word.size()));
+    }
+    PlayboxList = list("PlayboxList", boxes);
     IceStatusList = list("IceStatusList", {"5-5", "5-4", "5-3", "4-5", "3-5"});
     PuckGuyList = list("PuckGuyList", {"1-LW", "2-C", "3-RW", "4-LD", "5-RD"});
     ForecheckersList =
@@ -190,10 +199,16 @@ HkaaaaDisplayTestArea::HkaaaaDisplayTestArea(core::DisplayTemplateSet& templates
     resize(1000, 640);
 }
 
+core::TemplateBox HkaaaaDisplayTestArea::chosenBox() const {
+    const int row = PlayboxList->currentRow();
+    return row >= 0 && row < static_cast<int>(kBoxRows.size()) ? kBoxRows[static_cast<std::size_t>(row)]
+                                                               : core::TemplateBox::Offense;
+}
+
 void HkaaaaDisplayTestArea::PlayboxList_Click() {
-    const QString box = PlayboxList->currentItem() ? PlayboxList->currentItem()->text() : "OFFENSE";
+    const core::TemplateBox box = chosenBox();
     IcePicture->imageTop = imageTopFor(box);
-    IcePicture->offense = box == "OFFENSE";
+    IcePicture->offense = box == core::TemplateBox::Offense;
     IcePicture->update();
 }
 
@@ -214,7 +229,7 @@ TemplateDraft HkaaaaDisplayTestArea::draft() const {
     auto text = [](QListWidget* l, const char* fallback) {
         return l->currentItem() ? l->currentItem()->text().toStdString() : std::string(fallback);
     };
-    d.PlayBox = text(PlayboxList, "OFFENSE");
+    d.PlayBox = chosenBox();
     d.Strength = text(IceStatusList, "5-5");
     d.PuckCarrier = PuckGuyList->currentRow() + 1;
     d.Usage = std::max(0, UsageList->currentRow());
@@ -244,12 +259,22 @@ void HkaaaaDisplayTestArea::SavedDisplayList_Click() {
     const int n = SavedDisplayList->currentRow() + 1;
     if (n < 1 || n > templates_.DisplayTemplateCount) return;
     const core::DisplayTemplateRecord& t = templates_.at(n);
-    const QString box = QString::fromLatin1(t.PlayBox.c_str()).trimmed();
-    if (box == "OFFENSE" || box == "SHOOTER") PlayboxList->setCurrentRow(0);
-    if (box == "NEUTRAL") PlayboxList->setCurrentRow(1);
-    if (box == "DEFENSE") PlayboxList->setCurrentRow(2);
+    switch (t.PlayBox) {
+        case core::TemplateBox::Offense:
+        case core::TemplateBox::Shooter:
+            PlayboxList->setCurrentRow(0);
+            break;
+        case core::TemplateBox::Neutral:
+            PlayboxList->setCurrentRow(1);
+            break;
+        case core::TemplateBox::Defense:
+            PlayboxList->setCurrentRow(2);
+            break;
+        case core::TemplateBox::Other:
+            break;
+    }
     const auto strengths =
-        IceStatusList->findItems(QString::fromLatin1(t.Manpower.c_str()).trimmed(), Qt::MatchExactly);
+        IceStatusList->findItems(QString::fromLatin1(t.Manpower.Text().c_str()).trimmed(), Qt::MatchExactly);
     if (!strengths.isEmpty()) IceStatusList->setCurrentItem(strengths.front());
     ForecheckersList->setCurrentRow(t.ForecheckersChoice);
     UsageList->setCurrentRow(t.UsageChoice);

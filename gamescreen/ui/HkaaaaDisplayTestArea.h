@@ -39,6 +39,7 @@ public:
     TemplateIce* IcePicture = nullptr;
 
 private:
+    core::TemplateBox chosenBox() const;
     void PlayboxList_Click();
     void IceStatusList_Click();
     void SavedDisplayList_Click();

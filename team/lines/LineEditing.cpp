@@ -14,11 +14,6 @@ namespace {
 
 const std::string kSlashes(99, '/');
 
-std::string trimRight(std::string s) {
-    while (!s.empty() && s.back() == ' ') s.pop_back();
-    return s;
-}
-
 int gridRowOfUnit(int unit) {
     if (unit <= 6) return unit;
     if (unit <= 10) return unit + 1;
@@ -68,7 +63,7 @@ void DisplayLines(RosterScreen& s, LineGrids& g) {
     core::GameSides& sides = s.load.sides;
     const core::TeamRecord& tr = s.load.league.Teams[static_cast<std::size_t>(s.team())];
     core::GamePlanRecord& plan = s.load.league.Plans[static_cast<std::size_t>(s.team())];
-    g.LinesLabel = trimRight(tr.City) + " Lines";
+    g.LinesLabel = platform::TrimTrailingSpaces(tr.City) + " Lines";
 
     platform::Grid& fwd = g.ForwardLinesGrid;
     platform::Grid& def = g.DefenseLinesGrid;
@@ -463,7 +458,7 @@ void LoadLineSet(RosterScreen& s, LineGrids& g, int set) {
     }
     DisplayLines(s, g);
     const core::TeamRecord& tr = s.load.league.Teams[static_cast<std::size_t>(s.team())];
-    g.LinesLabel = trimRight(tr.City) + " - Line Set " + std::to_string(set);
+    g.LinesLabel = platform::TrimTrailingSpaces(tr.City) + " - Line Set " + std::to_string(set);
 }
 
 // --- line usage box ---

@@ -12,11 +12,6 @@ namespace team {
 
 namespace {
 
-std::string trimRight(std::string s) {
-    while (!s.empty() && s.back() == ' ') s.pop_back();
-    return s;
-}
-
 // A number's signed text: a blank where a plus sign would stand.
 std::string signedText(long long v) { return platform::NumText(v); }
 
@@ -128,7 +123,7 @@ void RosterScreen::fillHeader() {
     header.DateToolTip = inGame ? " Today's Game " : " Next Game ";
 
     // Team label: season, names, record.
-    const std::string name = trimRight(tr.City);
+    const std::string name = platform::TrimTrailingSpaces(tr.City);
     const std::string yearText = std::to_string(tr.SeasonYear);
     const int next = (static_cast<int>(platform::LeadingNumber(
                           yearText.size() >= 2 ? yearText.substr(yearText.size() - 2) : yearText)) +
@@ -137,7 +132,8 @@ void RosterScreen::fillHeader() {
     std::string label =
         " " + yearText + "-" + (next < 10 ? "0" : "") + std::to_string(next) + " " + name + " ";
     if (name.rfind("00", 0) == 0 || platform::LeadingNumber(name) > 0) label = platform::TrimSpaces(name);
-    if (trimRight(tr.Nickname) != name) label += trimRight(tr.Nickname) + "  ";
+    if (platform::TrimTrailingSpaces(tr.Nickname) != name)
+        label += platform::TrimTrailingSpaces(tr.Nickname) + "  ";
     const bool otPoint = rules.OvertimeLossPoint == 1;
     if (tr.ReplayWins + tr.ReplayLosses + tr.ReplayTies + tr.ReplayOvertimeLosses >= 1)
         label += std::to_string(tr.ReplayWins) + "-" + std::to_string(tr.ReplayLosses) + "-" +

@@ -26,7 +26,7 @@ TEST(DisplayTemplateEditing, SpotCodesFromTheGuideLines) {
 
 TEST(DisplayTemplateEditing, SavedLineAndSaveDeleteRoundTrip) {
     core::DisplayTemplateRecord t;
-    t.PlayBox = "OFFENSE";
+    t.PlayBox = core::TemplateBox::Offense;
     t.Manpower = "5-4";
     t.PuckCarrier = 2;
     t.PlaceAreas[1] = 2;
@@ -48,7 +48,7 @@ TEST(DisplayTemplateEditing, SavedLineAndSaveDeleteRoundTrip) {
     const int before = set.DisplayTemplateCount;
 
     gamescreen::TemplateDraft d;
-    d.PlayBox = "NEUTRAL";
+    d.PlayBox = core::TemplateBox::Neutral;
     d.PuckCarrier = 3;
     d.Forecheckers = 2;
     for (std::size_t i = 0; i < 10; ++i) {
@@ -62,7 +62,7 @@ TEST(DisplayTemplateEditing, SavedLineAndSaveDeleteRoundTrip) {
     const int saved = gamescreen::SaveDraftTemplate(set, d, program.path(), install.path());
     ASSERT_GT(saved, 0);
     EXPECT_EQ(set.DisplayTemplateCount, before + 1);
-    EXPECT_EQ(set.at(saved).PlayBox, "NEUTRAL");
+    EXPECT_EQ(set.at(saved).PlayBox, core::TemplateBox::Neutral);
     EXPECT_EQ(set.at(saved).PuckCarrier, 3);
     EXPECT_DOUBLE_EQ(set.at(saved).SecondGroupX[4], 4500 / gamescreen::kEditorIceWidth);
     // The edit lives in the program folder; the factory copy is untouched.
@@ -74,9 +74,9 @@ TEST(DisplayTemplateEditing, SavedLineAndSaveDeleteRoundTrip) {
     gamescreen::DeleteDisplayTemplate(set, saved, program.path(), install.path());
     EXPECT_EQ(set.DisplayTemplateCount, before);
     for (int i = 1; i <= set.DisplayTemplateCount; ++i)
-        EXPECT_NE(
-            set.at(i).PlayBox == "NEUTRAL" && set.at(i).PuckCarrier == 3 && set.at(i).ForecheckersChoice == 2,
-            true)
+        EXPECT_NE(set.at(i).PlayBox == core::TemplateBox::Neutral && set.at(i).PuckCarrier == 3 &&
+                      set.at(i).ForecheckersChoice == 2,
+                  true)
             << i;
 }
 

@@ -361,7 +361,7 @@ TEST(RushPlacement, FormationByRinkAndScatterBound) {
 core::DisplayTemplateRecord templateOf(const char* box, const char* strength, int carrier) {
     core::DisplayTemplateRecord t;
     t.TemplateInUse = 1;
-    t.PlayBox = box;
+    t.SetPlayBox(box);
     t.Manpower = strength;
     t.PuckCarrier = static_cast<std::uint8_t>(carrier);
     for (std::size_t i = 0; i < 5; ++i) {

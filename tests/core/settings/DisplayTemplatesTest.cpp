@@ -6,6 +6,7 @@
 #include "core/settings/DisplayTemplates.h"
 #include "platform/RecordCodec.h"
 #include "platform/RecordFile.h"
+#include "platform/Text.h"
 #include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -18,7 +19,7 @@ namespace {
 DisplayTemplateRecord makeTemplate(const char* playBox, int carrier, std::uint8_t inUse = 1, double x = 0.5) {
     DisplayTemplateRecord t{};
     t.TemplateInUse = inUse;
-    t.PlayBox = playBox;
+    t.SetPlayBox(playBox);
     t.Manpower = "5-5";
     t.PuckCarrier = static_cast<std::uint8_t>(carrier);
     t.FirstGroupX[0] = x;
@@ -53,7 +54,7 @@ TEST_F(DisplayTemplatesTest, RecordRoundTripAndOffsets) {
     EXPECT_EQ(platform::packRecord(t), Bytes(image.begin(), image.begin() + 227));
 
     DisplayTemplateRecord r{};
-    r.PlayBox = "OFFENSE";
+    r.PlayBox = core::TemplateBox::Offense;
     r.Manpower = "5-4";
     r.PuckCarrier = 3;
     r.PlaceAreas[4] = 5;
@@ -69,6 +70,43 @@ TEST_F(DisplayTemplatesTest, RecordRoundTripAndOffsets) {
     EXPECT_EQ(b[226], 1);
 }
 
+TEST_F(DisplayTemplatesTest, PlayBoxAndManpowerAreReadOnceAndWrittenBackByteForByte) {
+    struct Case {
+        const char *box, *manpower;  // as stored, padded to the field
+        core::TemplateBox expected;
+        std::uint8_t attackers, defenders;
+    };
+    constexpr std::uint8_t none = core::Manpower::kNone;
+    const Case cases[] = {
+        {"OFFENSE", "5-4", core::TemplateBox::Offense, 5, 4},
+        {"NEUTRAL", "5-5", core::TemplateBox::Neutral, 5, 5},
+        {"  DEFENSE", "3-5", core::TemplateBox::Defense, 3, 5},
+        {"SHOOTER", "6-5", core::TemplateBox::Shooter, 6, 5},
+        {"offense?", "3x", core::TemplateBox::Other, 3, none},  // odd texts survive as they were
+        {"", "", core::TemplateBox::Other, none, none},
+    };
+    for (const Case& c : cases) {
+        Bytes image(DisplayTemplateRecord::kLength, 0);
+        platform::putText(image.data(), 1, 20, c.box);
+        platform::putText(image.data(), 21, 3, c.manpower);
+        const auto t = platform::unpackRecord<DisplayTemplateRecord>(image);
+        EXPECT_EQ(t.PlayBox, c.expected) << c.box;
+        EXPECT_EQ(t.Manpower.Attackers(), c.attackers) << c.manpower;
+        EXPECT_EQ(t.Manpower.Defenders(), c.defenders) << c.manpower;
+        EXPECT_EQ(t.PlayBoxCaption(), platform::TrimSpaces(c.box));
+        EXPECT_EQ(platform::packRecord(t), Bytes(image.begin(), image.begin() + 227)) << c.box;
+    }
+
+    // A box set in memory is written as its word.
+    DisplayTemplateRecord r{};
+    r.SetPlayBox("DEFENSE");
+    r.PlayBox = core::TemplateBox::Neutral;
+    r.Manpower = "4-4";
+    const Bytes b = platform::packRecord(r);
+    EXPECT_EQ(platform::getText(b.data(), 1, 20), "NEUTRAL");
+    EXPECT_EQ(platform::getText(b.data(), 21, 3), "4-4");
+}
+
 TEST_F(DisplayTemplatesTest, CountRoundsUpALastRecordOfAtLeast30Bytes) {
     const Bytes five =
         fileOf({makeTemplate("OFFENSE", 1), makeTemplate("OFFENSE", 2), makeTemplate("NEUTRAL", 1),
@@ -81,7 +119,8 @@ TEST_F(DisplayTemplatesTest, CountRoundsUpALastRecordOfAtLeast30Bytes) {
         DisplayTemplateSet set;
         core::LoadDisplayTemplates(set, program(), install());
         EXPECT_EQ(set.DisplayTemplateCount, count) << length;
-        EXPECT_EQ(set.at(5).PlayBox, count == 5 ? "DEFENSE" : "") << length;
+        EXPECT_EQ(set.at(5).PlayBox, count == 5 ? core::TemplateBox::Defense : core::TemplateBox::Other)
+            << length;
         EXPECT_EQ(fs::file_size(file()), length);  // a long enough file is not replaced
     }
 }
@@ -100,7 +139,7 @@ TEST_F(DisplayTemplatesTest, ShortFileIsReplacedByTheFactoryCopy) {
     // The save regroups into the program copy; the factory copy stays as it was.
     core::SaveDisplayTemplates(set, program(), install());
     EXPECT_EQ(platform::readWholeFile(install() / "HkDisplay"), factory);
-    EXPECT_EQ(set.at(1).PlayBox, "OFFENSE");
+    EXPECT_EQ(set.at(1).PlayBox, core::TemplateBox::Offense);
 }
 
 TEST_F(DisplayTemplatesTest, BuiltInFactoryTemplatesWhenNoneIsInstalled) {
@@ -114,7 +153,7 @@ TEST_F(DisplayTemplatesTest, BuiltInFactoryTemplatesWhenNoneIsInstalled) {
             bool found = false;
             for (int i = 1; i <= set.DisplayTemplateCount; ++i) {
                 const auto& t = set.at(i);
-                found = found || (t.PlayBox == "OFFENSE" && t.PuckCarrier == carrier &&
+                found = found || (t.PlayBox == core::TemplateBox::Offense && t.PuckCarrier == carrier &&
                                   t.PlaceAreas[static_cast<std::size_t>(carrier - 1)] == spot);
             }
             EXPECT_TRUE(found) << carrier << "/" << spot;
@@ -148,8 +187,8 @@ TEST_F(DisplayTemplatesTest, OutsideTheTableIsAnEmptyTemplate) {
     DisplayTemplateSet set;
     EXPECT_EQ(set.at(1).TemplateInUse, 0);
     core::LoadDisplayTemplates(set, program(), install());
-    EXPECT_EQ(set.at(0).PlayBox, "");
-    EXPECT_EQ(set.at(set.DisplayTemplateCount + 1).PlayBox, "");
+    EXPECT_EQ(set.at(0).PlayBox, core::TemplateBox::Other);
+    EXPECT_EQ(set.at(set.DisplayTemplateCount + 1).PlayBox, core::TemplateBox::Other);
 }
 
 TEST_F(DisplayTemplatesTest, MoreThan10000TemplatesIsAnError) {

@@ -32,7 +32,7 @@ TEST(HkaaaaDisplayTestArea, OpensOnTheOffensiveZoneAndSavesANewTemplate) {
     EXPECT_EQ(w.SavedDisplayList->count(), rows + 1);
     const int selected = w.SavedDisplayList->currentRow();
     ASSERT_GE(selected, 0);
-    EXPECT_EQ(set.at(selected + 1).PlayBox, "DEFENSE");
+    EXPECT_EQ(set.at(selected + 1).PlayBox, core::TemplateBox::Defense);
     EXPECT_EQ(set.at(selected + 1).Manpower, "3-5");
 
     w.DeleteCommand->click();  // the saved one is highlighted
