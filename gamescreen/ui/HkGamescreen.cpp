@@ -817,7 +817,14 @@ QWidget* HkGamescreen::buildLineupTab() {
             [this](QListWidgetItem* item) { emit unitChosen(item->data(Qt::UserRole).toInt(), 0); });
     connect(DefencePairList, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { emit unitChosen(0, item->data(Qt::UserRole).toInt()); });
-    LineupTab->addTab(coach, "Coach");
+    // The coach page is the tallest; it scrolls rather than make the whole window taller.
+    auto* coachScroll = new QScrollArea;
+    coachScroll->setObjectName("CoachPageScroll");
+    coachScroll->setFrameShape(QFrame::NoFrame);
+    coachScroll->setWidgetResizable(true);
+    coachScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    coachScroll->setWidget(coach);
+    LineupTab->addTab(coachScroll, "Coach");
     LineupTab->addTab(buildAnalysisPage(), "Analysis");
     for (int g = 1; g <= 6; ++g)
         SkaterStatGrid[static_cast<std::size_t>(g)] = namedGrid(QString("SkaterStatGrid%1").arg(g));

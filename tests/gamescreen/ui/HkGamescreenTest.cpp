@@ -223,4 +223,17 @@ TEST(HkGamescreen, WatchingAComputerGameLeavesItAsTheHeadlessGame) {
     EXPECT_EQ(finalState(g), finalState(*headless.game));
 }
 
+// The window keeps its own size on a common screen: the coach page, the tallest once filled,
+// scrolls instead of making the whole window taller.
+TEST(HkGamescreen, TheFilledCoachPageDoesNotMakeTheWindowTaller) {
+    Window f;
+    engine::Game& g = *f.s.game;
+    g.Sides.SideControl[1] = "H";
+    f.w.RefreshGameScreen(g);
+    f.w.ShowTurn(g, true);
+    QApplication::processEvents();
+    EXPECT_LE(f.w.minimumSizeHint().height(), 850);
+    EXPECT_EQ(f.w.height(), 850);
+}
+
 }  // namespace
