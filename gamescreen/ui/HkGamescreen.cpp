@@ -185,6 +185,8 @@ HkGamescreen::HkGamescreen(ScreenSources sources, QWidget* parent) : QMainWindow
     PlayByPlay->setObjectName("PlayByPlayPicture");
     PlayByPlay->setReadOnly(true);
     PlayByPlay->setFocusPolicy(Qt::NoFocus);
+    // A list of lines: the dashed line between plays runs to the edge, never wraps to a stub.
+    PlayByPlay->setLineWrapMode(QPlainTextEdit::NoWrap);
     bottom->addWidget(PlayByPlay, 1);
     bottom->addWidget(buildPbpPanel(central), 1);
     bottom->addWidget(buildPlayBox(), 1);
