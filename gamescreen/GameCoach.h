@@ -106,8 +106,9 @@ public:
 
     // The "Zoom" menu's item 0..12: the computer plays both sides on to that point. Refused
     // in a network game when the decision is the other machine's; Invalid for a point that has
-    // passed. Started: the caller keeps the loop running.
-    enum class ZoomStart { Started, Invalid, NotYourTurn };
+    // passed. Started: the caller keeps the loop running. RosterKept: the window's roster-limit
+    // offer was turned down and nothing zooms.
+    enum class ZoomStart { Started, Invalid, NotYourTurn, RosterKept };
     ZoomStart Zoom(int index);
     // "Continue" at a zoom's stop point: the game goes on from the decision point; false when
     // no zoom stopped.

@@ -287,6 +287,15 @@ engine::CommandResult CoachedGame::click(PlayCallPanelKind panel, int option) {
             return engine::CommandResult::Done;
         }
     }
+    // An option that calls the play first settles a roster off the league's limits.
+    const bool playCall = command->id == engine::CommandId::OffenseOption ||
+                          command->id == engine::CommandId::PowerPlayOption ||
+                          command->id == engine::CommandId::ShortHandOption;
+    if (playCall && engine::CheckCommand(ctx_.game, engine::CommandCaller{}) == engine::CommandResult::Done &&
+        !offerRoster(RosterOfferPoint::PlayCall)) {
+        refresh(true);
+        return engine::CommandResult::NotAvailable;
+    }
     stepping_ = true;
     const engine::CommandResult result = coach_.Issue(*command, engine::CommandSource::Click);
     stepping_ = false;
@@ -407,6 +416,13 @@ engine::CommandResult CoachedGame::pullGoalie() {
 
 GameCoach::ZoomStart CoachedGame::zoom(int index) {
     if (stepping_ || over_) return GameCoach::ZoomStart::NotYourTurn;
+    // A roster off the limits is settled before the computer plays on; refused, nothing zooms.
+    const int local = ctx_.game.start.NetLocalSide;
+    const bool ourTurn = local <= 0 || ctx_.game.clock.DecidingSide == local;
+    if (!ctx_.game.flow.GameOver && ourTurn && !offerRoster(RosterOfferPoint::Zoom)) {
+        refresh(engine::CheckCommand(ctx_.game, engine::CommandCaller{}) == engine::CommandResult::Done);
+        return GameCoach::ZoomStart::RosterKept;
+    }
     const GameCoach::ZoomStart started = coach_.Zoom(index);
     if (started == GameCoach::ZoomStart::Invalid)
         platform::qt::dialogs().message(&window_, kInvalidZoomMessage, kInvalidZoomMessage);
@@ -427,6 +443,20 @@ GameCoach::ZoomStart CoachedGame::zoom(int index) {
     }
     if (!timer_.isActive()) schedule();
     return started;
+}
+
+bool CoachedGame::offerRoster(RosterOfferPoint point) {
+    RosterOfferUi ui;
+    ui.ask = [this](const std::string& text) {
+        const QString t = QString::fromStdString(text);
+        return platform::qt::dialogs().question(&window_, t, t) == platform::qt::Answer::Yes;
+    };
+    ui.tell = [this](const std::string& text) {
+        const QString t = QString::fromStdString(text);
+        platform::qt::dialogs().message(&window_, t, t);
+    };
+    ui.showRoster = showRoster;
+    return rosterOffer_.Offer(ctx_, point, window_.isVisible(), ui);
 }
 
 bool CoachedGame::resumeAfterZoom() {

@@ -14,6 +14,7 @@
 #include "gamescreen/GameCoach.h"
 #include "gamescreen/GameMedia.h"
 #include "gamescreen/PlayPresenter.h"
+#include "gamescreen/RosterLimitOffer.h"
 #include "gamescreen/ShotVideoMedia.h"
 
 namespace gamescreen::ui {
@@ -81,6 +82,9 @@ public:
     // to be saved, the period recap to be shown. Unset: nothing happens.
     std::function<void()> autosave;
     std::function<void()> periodRecap;
+    // Opens the roster window of a game side, modally, when the user turns down both roster-limit
+    // questions. Unset: the decision just ends without a play.
+    std::function<void(int side)> showRoster;
 
     // Asked when the user closes the window: an unfinished game ends only after "Are you sure?".
     bool confirmClose();
@@ -95,6 +99,8 @@ private:
     void refresh(bool humanTurn);
     void afterCommand();
     void showModal(QDialog& dialog);
+    // The roster-limit offer before a play call or a zoom; false when the user stopped it.
+    bool offerRoster(RosterOfferPoint point);
     // The windows due once a play has been shown, before the next decision: the goalie
     // penalty's server, the period recap, the starting lineups before the first faceoff.
     void afterPlayWindows();
@@ -131,6 +137,7 @@ private:
     bool over_ = false;
     int anthemsPlayed_ = 0;
     CoachStep last_ = CoachStep::HumanTurn;
+    RosterLimitOffer rosterOffer_;
     std::pair<int, std::size_t> serverOfferedAt_{-1, 0};  // the play whose goalie penalty was offered
 };
 

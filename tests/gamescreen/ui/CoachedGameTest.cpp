@@ -10,6 +10,7 @@
 
 #include "gamescreen/ui/CoachedGame.h"
 #include "gamescreen/ui/HkGamescreen.h"
+#include "platform/Text.h"
 #include "platform/qt/Dialogs.h"
 #include "tests/gamescreen/SampleGame.h"
 #include "tests/support/QtTestApp.h"
@@ -271,6 +272,44 @@ TEST(CoachedGame, OpeningPressesPlayTheAnthemsBeforeTheFaceoff) {
     f.game.runUntilHumanTurn();
     f.game.click(PlayCallPanelKind::Window, gamescreen::kCpuOption);
     EXPECT_EQ(f.game.anthemsPlayed(), anthems);
+}
+
+TEST(CoachedGame, TheRosterLimitOfferComesBeforeTheUsersFirstPlayCallOrZoom) {
+    platform::qt::ScopedScriptedDialogs dialogs;
+    using platform::qt::Answer;
+    Coached f(2025);
+    engine::Game& g = *f.s.game;
+    // Ten skaters, fewer than the home side dresses.
+    f.s.league.Rules.LeagueRules.SkaterLimit = 9;
+    f.s.league.Rules.LeagueRules.GoalieLimit = 2;
+    std::vector<int> rosters;
+    f.game.showRoster = [&](int side) { rosters.push_back(side); };
+    ASSERT_EQ(f.game.runUntilHumanTurn(), gamescreen::CoachStep::HumanTurn);
+    ASSERT_EQ(g.flow.PuckSide, 2);
+    ASSERT_GE(g.clock.PeriodSecondsLeft, 1190);
+    const int plays = g.flow.PlayNumber;
+
+    // Both turned down: the roster window instead of a zoom or a play; the decision still waits.
+    dialogs.answers = {Answer::No, Answer::No};
+    EXPECT_EQ(f.game.zoom(12), gamescreen::GameCoach::ZoomStart::RosterKept);
+    EXPECT_EQ(g.modes.ZoomTarget, engine::Word::None);
+    dialogs.answers = {Answer::No, Answer::No};
+    EXPECT_EQ(f.game.click(PlayCallPanelKind::Balanced, 1), CommandResult::NotAvailable);
+    EXPECT_EQ(rosters, (std::vector<int>{2, 2}));
+    EXPECT_EQ(g.flow.PlayNumber, plays);
+    EXPECT_EQ(f.game.runUntilHumanTurn(), gamescreen::CoachStep::HumanTurn);
+    EXPECT_EQ(dialogs.shown.size(), 4u);
+
+    // The computer manager dresses the side and the play call goes on.
+    dialogs.answers = {Answer::No, Answer::Yes};
+    EXPECT_EQ(f.game.click(PlayCallPanelKind::Balanced, 1), CommandResult::Done);
+    ASSERT_EQ(dialogs.shown.size(), 7u);
+    EXPECT_EQ(dialogs.shown[4].text.toStdString(),
+              platform::TrimSpaces(f.s.team(2).City) + " is over the skater or goalie limit. Allow?");
+    EXPECT_EQ(dialogs.shown[6].text, "Roster ready!");
+    EXPECT_FALSE(dialogs.shown[6].question);
+    EXPECT_EQ(g.Sides.DressedSkaterCount[2], 10);
+    EXPECT_EQ(rosters.size(), 2u);
 }
 
 }  // namespace
