@@ -32,6 +32,7 @@
 #include "shell/StartUp.h"
 #include "shell/ui/SeasonWindows.h"
 #include "shell/ui/Unavailable.h"
+#include "team/ui/RosterOpener.h"
 
 namespace shell {
 
@@ -324,6 +325,11 @@ WindowOutcome GameStartDialogs::runGameScreen(engine::Game& g, engine::PlayServi
             } catch (const std::exception& e) {
                 platform::qt::dialogs().message(&window, QString::fromStdString(e.what()), "Pelvane Hockey");
             }
+        };
+        // Both roster-limit questions turned down: the side's roster is set by hand.
+        game.showRoster = [&session, &g, &window](int side) {
+            team::ui::OpenGameSideRosterWindow(
+                session, g, [&session] { SaveSessionSetup(session); }, &window, side);
         };
         // The Options menu's switches are preferences: toggled, saved, then heard and shown.
         QObject::connect(&window, &gamescreen::ui::HkGamescreen::optionChosen, &game,

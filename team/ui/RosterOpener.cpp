@@ -1,6 +1,7 @@
 #include "team/ui/RosterOpener.h"
 
 #include "core/teamload/TeamLoad.h"
+#include "engine/game/GameWords.h"
 #include "team/ui/HkRoster.h"
 
 namespace team::ui {
@@ -27,6 +28,29 @@ bool OpenRosterWindow(core::Session& session, engine::Game& game, std::function<
     window.UniformFolder = folders.UniformsFolder;
     window.ArenaFolder = folders.ArenasFolder;
     if (prepare) prepare(window);
+    window.Form_Activate();
+    window.exec();
+    return true;
+}
+
+bool OpenGameSideRosterWindow(core::Session& session, engine::Game& game, std::function<void()> saveSetup,
+                              QWidget* parent, int side) {
+    if (!core::IsGameSide(side)) return false;
+    const auto s = static_cast<std::size_t>(side);
+    core::TeamLoad load{session.league,       session.program.Era,    session.dice,
+                        game.Sides,           game.Sides.SideTeam[s], side,
+                        game.start.GameMonth, game.start.GameDay,     {}};
+    HkRoster window(load, session.program.Settings, session.program.SeasonMonthNames, std::move(saveSetup),
+                    parent);
+    const core::DataFolders& folders = session.program.Folders;
+    window.LogoFolder = folders.LogoFolder;
+    window.PhotoFolder = folders.PhotoFolder;
+    window.UniformFolder = folders.UniformsFolder;
+    window.ArenaFolder = folders.ArenasFolder;
+    RosterGameTables& tables = window.screen().game;
+    tables.CurrentPeriod = game.clock.CurrentPeriod;
+    tables.PeriodSecondsLeft = game.clock.PeriodSecondsLeft;
+    tables.PlaySituation = std::string(engine::Text(game.flow.PlaySituation));
     window.Form_Activate();
     window.exec();
     return true;

@@ -17,4 +17,9 @@ class HkRoster;
 bool OpenRosterWindow(core::Session& session, engine::Game& game, std::function<void()> saveSetup,
                       QWidget* parent, int team = 0, const std::function<void(HkRoster&)>& prepare = {});
 
+// Opens the roster window modally on a side of the game in progress, as the game loaded it (the
+// window saves nothing during a game). Returns false for a side that is not one of the game's.
+bool OpenGameSideRosterWindow(core::Session& session, engine::Game& game, std::function<void()> saveSetup,
+                              QWidget* parent, int side);
+
 }  // namespace team::ui
