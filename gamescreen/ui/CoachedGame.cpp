@@ -223,7 +223,11 @@ void CoachedGame::flyShotVideo() {
     const engine::Game& g = ctx_.game;
     const bool visible = window_.isVisible();
     VideoSounds* sounds = media_ != nullptr ? &media_->ShotVideoSounds(g, *f.step.play, visible) : nullptr;
+    // The flight yields to the event loop between its steps: no click or key starts a decision
+    // meanwhile.
+    stepping_ = true;
     window_.FlyShotVideo(g, videoDice_, &lineSounds_, sounds);
+    stepping_ = false;
     if (media_ != nullptr) media_->ShowLine(g, *f.step.line, *f.step.play, visible, true);
     standFor(f.pauseMs);
 }
@@ -247,6 +251,8 @@ void CoachedGame::presentRemaining() {
 }
 
 void CoachedGame::tick() {
+    // A tick run by hand stands for the timer's: the timer starts again only when this says so.
+    timer_.stop();
     presented_ = false;
     if (stepping_ || over_) return;
     // A step waiting for its condition, then for its pause, is still being shown.

@@ -71,6 +71,13 @@ public:
     // loop).
     CoachStep runUntilHumanTurn();
 
+    // One tick of the loop's timer, and when the timer fires next (-1: the loop rests for the
+    // user), for tests that drive the loop a step at a time.
+    void tick();
+    int nextTickMs() const { return timer_.isActive() ? timer_.interval() : -1; }
+    // A shown shot's scene is drawn and the shot waits to fly.
+    bool shotWaiting() const { return flight_.has_value(); }
+
     bool gameOver() const { return over_; }
     CoachStep lastStep() const { return last_; }
     // A preference the Options menu switched has been saved: the sounds start or stop with
@@ -93,7 +100,6 @@ signals:
     void finished();
 
 private:
-    void tick();
     void schedule();
     void refresh(bool humanTurn);
     void afterCommand();
