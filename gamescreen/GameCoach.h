@@ -40,20 +40,18 @@ public:
     void Pause(std::chrono::milliseconds duration) override { pending_ += duration; }
     // A condition not yet met is kept: the screen's loop asks Holding() between its timer
     // ticks and goes on once it holds, so the event loop runs all the while.
-    void WaitUntil(const std::function<bool()>& done) override {
-        if (done && !done()) {
-            until_ = done;
-            checks_ = 0;
-        }
-    }
+    void WaitUntil(const std::function<bool()>& done) override { keep(done, false); }
+    // The same for the user's answer (the shot prompt): it is waited for however long it takes.
+    void WaitForUser(const std::function<bool()>& done) { keep(done, true); }
     // True while a kept condition is not met. A condition still unmet after kMaxHoldChecks
     // checks (a player that never reports its end) is given up, so nothing holds the game.
     static constexpr int kHoldCheckMs = 100;
     static constexpr int kMaxHoldChecks = 1200;
     bool Holding() {
         if (!until_) return false;
-        if (!until_() && ++checks_ < kMaxHoldChecks) return true;
+        if (!until_() && (unlimited_ || ++checks_ < kMaxHoldChecks)) return true;
         until_ = nullptr;
+        unlimited_ = false;
         return false;
     }
     // The pause asked for since the last call, cleared.
@@ -64,9 +62,17 @@ public:
     }
 
 private:
+    void keep(const std::function<bool()>& done, bool unlimited) {
+        if (!done || done()) return;
+        until_ = done;
+        checks_ = 0;
+        unlimited_ = unlimited;
+    }
+
     std::chrono::milliseconds pending_{};
     std::function<bool()> until_;
     int checks_ = 0;
+    bool unlimited_ = false;
 };
 
 class GameCoach {

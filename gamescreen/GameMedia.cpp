@@ -26,12 +26,11 @@ void GameMedia::speak(const std::string& text, SpeakFlags flags, bool windowVisi
 }
 
 void GameMedia::ShowLine(const engine::Game& g, const PresentedLine& line, const PlayPresentation& play,
-                         bool windowVisible) {
+                         bool windowVisible, bool videoFlown, int soundCode) {
     const core::SetupRecord& s = sources_.setup;
-    int code = line.soundCode;
+    int code = soundCode >= 0 ? soundCode : line.soundCode;
     if (code == kWhistle && s.MuteWhistle == 1) code = 0;
-    const bool videoLine = ShotVideoPlaysLines && line.shotVideo;
-    if (code >= 1 && !videoLine && (s.SoundOn == 1 || (s.HomeGoalSoundsOnly == 1 && code == kHomeGoal)))
+    if (code >= 1 && !videoFlown && (s.SoundOn == 1 || (s.HomeGoalSoundsOnly == 1 && code == kHomeGoal)))
         sounds_.PlaySoundEffect(g, code, play.offenseSide, windowVisible);
     if (s.SoundOn == 1 && windowVisible && !g.modes.FastMode) {
         CrowdReaction reaction{line.crowdCode, 1};
@@ -47,6 +46,28 @@ void GameMedia::ShowLine(const engine::Game& g, const PresentedLine& line, const
         const std::string& text = !line.speech.empty() || s.NarratorFullPbp != 1 ? line.speech : line.text;
         speak(text, SpeakFlags::Queue, windowVisible);
     }
+}
+
+VideoSounds& GameMedia::ShotVideoSounds(const engine::Game& g, const PlayPresentation& play,
+                                        bool windowVisible) {
+    videoSounds_.game = &g;
+    videoSounds_.offenseSide = play.offenseSide;
+    videoSounds_.windowVisible = windowVisible;
+    return videoSounds_;
+}
+
+void GameMedia::LineVideoSounds::PlayLineSound(int /*line*/, int code) {
+    if (code == kWhistle && media_.sources_.setup.MuteWhistle == 1) code = 0;
+    if (game == nullptr || code < 1) return;
+    media_.sounds_.PlaySoundEffect(*game, code, offenseSide, windowVisible);
+}
+
+void GameMedia::LineVideoSounds::PlayEffect(ScenePlayer player, int volume, int effect, int slot) {
+    if (game == nullptr || game->modes.FastMode || !windowVisible) return;
+    platform::MediaPlayer* p = player == ScenePlayer::Anthem  ? media_.players_.AnthemPlayer
+                               : player == ScenePlayer::Crowd ? media_.players_.CrowdPlayer
+                                                              : media_.players_.ActionPlayer;
+    media_.sounds_.PlayTableEffect(p, volume, effect, slot);
 }
 
 void GameMedia::PlayAnthem(const engine::Game& g, int code, bool windowVisible) {

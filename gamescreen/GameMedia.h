@@ -11,6 +11,7 @@
 #include "gamescreen/NarratorVoice.h"
 #include "gamescreen/PlayPresentation.h"
 #include "gamescreen/PlaySummary.h"
+#include "gamescreen/ShotVideo.h"
 #include "platform/SpeechEngine.h"
 
 namespace gamescreen {
@@ -32,10 +33,14 @@ public:
     // `voice` may be null: the narrator is silent.
     GameMedia(SoundPlayers players, platform::SpeechEngine* voice, MediaSources sources);
 
-    // A line the presenter shows: its sound (unless the shot video plays it), the crowd's
-    // reaction, the narrator's words.
+    // A line the presenter shows: its sound, the crowd's reaction, the narrator's words. A line
+    // whose shot video has flown had its sounds from the video; `soundCode`, when not negative,
+    // stands for the line's own code (the video silences repeats of its contact sound).
     void ShowLine(const engine::Game& g, const PresentedLine& line, const PlayPresentation& play,
-                  bool windowVisible);
+                  bool windowVisible, bool videoFlown = false, int soundCode = -1);
+    // The sounds of the shot video flown for a line of `play` shown now: the line's sound as
+    // the presenter would play it, the scenes' effects on the screen's players.
+    VideoSounds& ShotVideoSounds(const engine::Game& g, const PlayPresentation& play, bool windowVisible);
     // The end of a shown play, once the narrator's summary is said: the stoppage sound before
     // a faceoff.
     void EndPlay(const engine::Game& g, const PlayPresentation& play, bool windowVisible);
@@ -67,13 +72,24 @@ public:
     // True when it announced them.
     bool AnnounceStartingLineups(engine::Game& g, bool windowVisible);
 
-    // Lines with a shot video are played by the animation when it runs.
-    bool ShotVideoPlaysLines = false;
-
     GameSounds& sounds() { return sounds_; }
     core::Dice& dice() { return dice_; }
 
 private:
+    class LineVideoSounds final : public VideoSounds {
+    public:
+        explicit LineVideoSounds(GameMedia& media) : media_(media) {}
+        void PlayLineSound(int line, int code) override;
+        void PlayEffect(ScenePlayer player, int volume, int effect, int slot) override;
+
+        const engine::Game* game = nullptr;
+        int offenseSide = 1;
+        bool windowVisible = false;
+
+    private:
+        GameMedia& media_;
+    };
+
     void speak(const std::string& text, SpeakFlags flags, bool windowVisible);
 
     SoundPlayers players_;
@@ -81,6 +97,7 @@ private:
     MediaSources sources_;
     core::Dice dice_;
     GameSounds sounds_;
+    LineVideoSounds videoSounds_{*this};
 };
 
 }  // namespace gamescreen

@@ -214,6 +214,13 @@ std::string GameSounds::goalSongOf(int team) const {
     return platform::TrimSpaces(t.GoalSoundFile) + ".wav";
 }
 
+void GameSounds::PlayTableEffect(platform::MediaPlayer* player, int volume, int effect, int slot) {
+    const std::string name = PlayableSoundName(slotOf(effect, slot));
+    if (player == nullptr || name.empty()) return;
+    setVolume(player, std::clamp(volume, 0, 100));
+    play(player, name);
+}
+
 void GameSounds::PlaySoundEffect(const engine::Game& g, int& code, int offenseSide, bool windowVisible) {
     if (g.modes.FastMode || !windowVisible) return;
     if (setup_.HomeGoalSoundsOnly == 1 && code != kHomeGoal) code = 0;

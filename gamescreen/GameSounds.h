@@ -76,6 +76,9 @@ public:
     // Plays a crowd reaction; after a hit that wins the puck the cheer and the groan are the
     // home arena's own.
     void PlayCrowdReaction(const engine::Game& g, CrowdReaction reaction, bool hitTakeaway);
+    // Effect `effect` from slot `slot` (0..9) of the sound table on `player` at `volume`: the
+    // sounds of the scenes on the rink, which decide themselves whether they sound.
+    void PlayTableEffect(platform::MediaPlayer* player, int volume, int effect, int slot);
     // One of the home arena's five stoppage sounds, unless a goal song or anthem plays.
     void PlayStoppageSound(const engine::Game& g);
 

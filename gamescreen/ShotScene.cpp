@@ -539,4 +539,10 @@ void PlaceShooterAndPuck(RinkModel& m, ShotScene& sc, const ShotVideoInputs& in,
     }
 }
 
+ShotVideoPause ShotVideoPauseOf(int humanChoice, int computerChoice, bool computerShoots) {
+    const int choice = computerShoots ? computerChoice : humanChoice;
+    if (choice == 1) return {true, 0};
+    return {false, choice >= 2 ? (std::min(choice, 11) - 1) * 100 : 0};
+}
+
 }  // namespace gamescreen

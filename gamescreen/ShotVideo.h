@@ -108,6 +108,15 @@ bool MiddleRangeSpreads(double r);
 void PlaceShooterAndPuck(RinkModel& model, ShotScene& scene, const ShotVideoInputs& in, core::Dice& dice,
                          VideoPacer& pacer);
 
+// The pause before a shown shot flies, by the "Delay Before Viewing Shot" choice of the
+// shooting side's coach: 0 none, 1 until the user clicks or presses a key, n >= 2 (n - 1)
+// tenths of a second, at most one second.
+struct ShotVideoPause {
+    bool forUser = false;
+    int ms = 0;
+};
+ShotVideoPause ShotVideoPauseOf(int humanChoice, int computerChoice, bool computerShoots);
+
 // The whole part of 50 x D / IH: the steps of a leg of length D on a rink IH high.
 int FlightSteps(double distance, double iceHeight);
 

@@ -9,6 +9,7 @@
 #include "engine/control/GameKeys.h"
 #include "engine/control/GameLifecycle.h"
 #include "engine/game/OnIce.h"
+#include "engine/game/StoredFlags.h"
 #include "gamescreen/CoachPanel.h"
 #include "gamescreen/GoalieServerChoice.h"
 #include "gamescreen/PeriodRecap.h"
@@ -126,6 +127,11 @@ void CoachedGame::refresh(bool humanTurn) {
 }
 
 bool CoachedGame::presentNext() {
+    // A shot that waited flies before anything more is shown.
+    if (flight_) {
+        flyShotVideo();
+        return true;
+    }
     const std::optional<PresentStep> step = presenter_.NextStep();
     if (!step) return false;
     int extraPauseMs = 0;
@@ -135,12 +141,22 @@ bool CoachedGame::presentNext() {
             break;
         case PresentStepKind::Line: {
             window_.ShowPresentedLine(*step->line);
-            if (media_ != nullptr) media_->ShowLine(ctx_.game, *step->line, *step->play, window_.isVisible());
-            // The skaters move with the play; the screen's dice keep the game's draws untouched.
             const bool first = step->play != nullptr && step->line == &step->play->lines.front();
+            if (first) lineSounds_ = step->play->lineSounds;
+            const int line = std::clamp(step->line->line, 0, 100);
+            // A line whose shot flies has its sounds from the video, the rest after it.
+            const bool flies = ctx_.setup != nullptr && ctx_.setup->ShowShotVideo == 1 &&
+                               step->play != nullptr && !ctx_.game.modes.FastMode &&
+                               ctx_.game.modes.ZoomTarget == engine::Word::None;
+            if (media_ != nullptr && !flies)
+                media_->ShowLine(ctx_.game, *step->line, *step->play, window_.isVisible(), false,
+                                 lineSounds_[static_cast<std::size_t>(line)]);
+            // The skaters move with the play; the screen's dice keep the game's draws untouched.
             extraPauseMs = std::max(0, window_.ShowPostPlayLayout(ctx_.game, *step->line, first, videoDice_));
-            if (ctx_.setup != nullptr && ctx_.setup->ShowShotVideo == 1 && step->play != nullptr)
-                window_.PlayShotVideo(ctx_.game, step->play->shots, step->line->line, videoDice_);
+            if (flies && beginShotVideo(*step, step->pauseMs + extraPauseMs)) return true;
+            if (media_ != nullptr && flies)
+                media_->ShowLine(ctx_.game, *step->line, *step->play, window_.isVisible(), false,
+                                 lineSounds_[static_cast<std::size_t>(line)]);
             break;
         }
         case PresentStepKind::PlayEnd:
@@ -171,12 +187,49 @@ bool CoachedGame::presentNext() {
             window_.HideSpotlights();
             break;
     }
+    standFor(step->pauseMs + extraPauseMs);
+    return true;
+}
+
+void CoachedGame::standFor(int pauseMs) {
     // The step stands for its pause through the screen's waits, never blocking the event loop;
     // a wait for a condition comes first, the pause after it.
-    wait_.Pause(std::chrono::milliseconds(step->pauseMs + extraPauseMs));
+    wait_.Pause(std::chrono::milliseconds(pauseMs));
     timer_.start(wait_.Holding() ? ScreenWaitService::kHoldCheckMs
                                  : static_cast<int>(wait_.TakePause().count()));
+}
+
+bool CoachedGame::beginShotVideo(const PresentStep& step, int pauseMs) {
+    const engine::Game& g = ctx_.game;
+    const int side = window_.DrawShotVideoScene(g, step.play->shots, step.line->line, videoDice_);
+    if (side == 0) return false;
+    flight_ = PendingFlight{step, pauseMs};
+    // "Delay Before Viewing Shot" of the shooting side's coach: a pause, or the user's answer.
+    const ShotVideoPause pause = ShotVideoPauseOf(ctx_.setup->VideoDelayHuman, ctx_.setup->VideoDelayComputer,
+                                                  engine::IsComputerSide(g.Sides, side));
+    if (pause.forUser) {
+        window_.ShowClickToShoot();
+        wait_.WaitForUser([this] { return !window_.ClickToShootShown(); });
+    }
+    // The flight is the next step; the line's own pause comes after it.
+    standFor(pause.ms);
     return true;
+}
+
+void CoachedGame::flyShotVideo() {
+    const PendingFlight f = *std::exchange(flight_, std::nullopt);
+    // Shown all at once (the game is over), the shot does not wait for the user.
+    if (window_.ClickToShootShown()) window_.HideClickToShoot();
+    const engine::Game& g = ctx_.game;
+    const bool visible = window_.isVisible();
+    VideoSounds* sounds = media_ != nullptr ? &media_->ShotVideoSounds(g, *f.step.play, visible) : nullptr;
+    // The flight yields to the event loop between its steps: no click or key starts a decision
+    // meanwhile.
+    stepping_ = true;
+    window_.FlyShotVideo(g, videoDice_, &lineSounds_, sounds);
+    stepping_ = false;
+    if (media_ != nullptr) media_->ShowLine(g, *f.step.line, *f.step.play, visible, true);
+    standFor(f.pauseMs);
 }
 
 void CoachedGame::summarize(const PresentStep& step) {
@@ -198,6 +251,8 @@ void CoachedGame::presentRemaining() {
 }
 
 void CoachedGame::tick() {
+    // A tick run by hand stands for the timer's: the timer starts again only when this says so.
+    timer_.stop();
     presented_ = false;
     if (stepping_ || over_) return;
     // A step waiting for its condition, then for its pause, is still being shown.
@@ -250,6 +305,7 @@ void CoachedGame::tick() {
 CoachStep CoachedGame::runUntilHumanTurn() {
     while (!over_) {
         tick();
+        if (window_.ClickToShootShown()) break;
         if (!presented_ && (last_ == CoachStep::HumanTurn || last_ == CoachStep::Stopped)) break;
     }
     timer_.stop();
@@ -317,8 +373,15 @@ void CoachedGame::optionSwitched(int item) {
 }
 
 engine::CommandResult CoachedGame::key(char typed) {
+    engine::KeyContext context = KeyContextOf(ctx_.game);
+    context.clickToShootShown = window_.ClickToShootShown();
+    const engine::KeyOutcome outcome = engine::KeyToCommand(typed, context);
+    // A shot waiting for the user goes on at any key, while the play is still being shown.
+    if (outcome.action == engine::KeyAction::HideShotPrompt) {
+        window_.HideClickToShoot();
+        return engine::CommandResult::Done;
+    }
     if (stepping_ || over_ || timer_.isActive()) return engine::CommandResult::NotYourTurn;
-    const engine::KeyOutcome outcome = engine::KeyToCommand(typed, KeyContextOf(ctx_.game));
     if (outcome.action == engine::KeyAction::ReplayShotVideo) {
         window_.ReplayLastShot();
         return engine::CommandResult::Done;

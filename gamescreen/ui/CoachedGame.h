@@ -6,8 +6,10 @@
 #include <QDialog>
 #include <QObject>
 #include <QTimer>
+#include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "engine/game/GameContext.h"
@@ -65,9 +67,17 @@ public:
     // shown: exec() unless set (tests answer the window through its handlers here).
     std::function<void(QDialog&)> modalHook;
 
-    // Runs the loop until a human side must decide or the game has ended, with no timer (for
-    // tests that drive the window without an event loop).
+    // Runs the loop until a human side must decide, the game has ended or a shot waits for the
+    // user's click or key, with no timer (for tests that drive the window without an event
+    // loop).
     CoachStep runUntilHumanTurn();
+
+    // One tick of the loop's timer, and when the timer fires next (-1: the loop rests for the
+    // user), for tests that drive the loop a step at a time.
+    void tick();
+    int nextTickMs() const { return timer_.isActive() ? timer_.interval() : -1; }
+    // A shown shot's scene is drawn and the shot waits to fly.
+    bool shotWaiting() const { return flight_.has_value(); }
 
     bool gameOver() const { return over_; }
     CoachStep lastStep() const { return last_; }
@@ -94,7 +104,6 @@ signals:
     void finished();
 
 private:
-    void tick();
     void schedule();
     void refresh(bool humanTurn);
     void afterCommand();
@@ -107,6 +116,14 @@ private:
     // Shows the next step of a play being presented and lets it stand for its pause; false when
     // no play waits to be shown.
     bool presentNext();
+    // The scene of a shown line's logged shot, when its video is to fly: drawn, and the wait
+    // before the flight (a pause, or the shot prompt until the user answers) begun. False when
+    // no video flies for the line.
+    bool beginShotVideo(const PresentStep& step, int pauseMs);
+    // The shot waited for flies, with its sounds; then the line's crowd and narrator.
+    void flyShotVideo();
+    // The step stands for its pause (after any wait for a condition) through the screen's timer.
+    void standFor(int pauseMs);
     // Says one of the play's summary texts, with the scoreboard or clock it brings up.
     void summarize(const PresentStep& step);
     // Shows what is left of the plays at once: the game is over and nothing follows them.
@@ -125,6 +142,13 @@ private:
     ShotVideoMedia videoMedia_;
     engine::MediaService* previousMedia_;
     ScreenWaitService wait_;
+    // The line whose shot is drawn and waits to fly, with the pause of its line.
+    struct PendingFlight {
+        PresentStep step;
+        int pauseMs = 0;
+    };
+    std::optional<PendingFlight> flight_;
+    std::array<int, 101> lineSounds_{};  // the shown play's line sounds, as its flights leave them
     engine::GameContext ctx_;
     GameCoach coach_;
     QTimer timer_;

@@ -143,9 +143,15 @@ HkGamescreen::HkGamescreen(ScreenSources sources, QWidget* parent) : QMainWindow
     for (std::size_t i = 0; i < OptionMenu.size(); ++i) {
         OptionMenu[i] = options->addAction(optionCaptions[i]);
         OptionMenu[i]->setCheckable(i >= 1 && i <= 3);
+        // The shot video is not switched off under a shot waiting for the user.
         if ((i >= 1 && i <= 3) || i == 9)
-            connect(OptionMenu[i], &QAction::triggered, this,
-                    [this, i] { emit optionChosen(static_cast<int>(i)); });
+            connect(OptionMenu[i], &QAction::triggered, this, [this, i] {
+                if (i == 1 && ClickToShootShown()) {
+                    OptionMenu[i]->setChecked(!OptionMenu[i]->isChecked());
+                    return;
+                }
+                emit optionChosen(static_cast<int>(i));
+            });
     }
     QMenu* zoom = menuBar()->addMenu("Zoom");
     const std::array<engine::Word, 13> zoomWords = {
@@ -189,7 +195,13 @@ HkGamescreen::HkGamescreen(ScreenSources sources, QWidget* parent) : QMainWindow
     PlayByPlay->setLineWrapMode(QPlainTextEdit::NoWrap);
     bottom->addWidget(PlayByPlay, 1);
     bottom->addWidget(buildPbpPanel(central), 1);
-    bottom->addWidget(buildPlayBox(), 1);
+    playBox_ = buildPlayBox();
+    bottom->addWidget(playBox_, 1);
+    // The shot prompt lies over the play-by-play, out of any layout; it only hides itself.
+    ClickToShootCommand = namedButton("ClickToShootCommand", PlayByPlay);
+    ClickToShootCommand->setText("Click Or Press Any Key To Shoot");
+    ClickToShootCommand->hide();
+    connect(ClickToShootCommand, &QPushButton::clicked, this, [this] { HideClickToShoot(); });
     outer->addLayout(bottom);
     setCentralWidget(central);
     attachRinkAndCards();
@@ -1451,8 +1463,42 @@ void HkGamescreen::ShowTurn(const engine::Game& game, bool humanTurn) {
     FinalScoreLabel->setVisible(over);
 }
 
+void HkGamescreen::ShowClickToShoot() {
+    // Only the prompt, the keys and the other menus act while the shot waits.
+    unsetCursor();
+    IcePicture->setEnabled(false);
+    LineupTab->setEnabled(false);
+    OptionMenu[0]->setEnabled(false);
+    // As wide as the play-by-play less 120 twips, 60 twips in; its top 40 twips above the
+    // play-by-play's, or 60 twips above the play box's foot when that would overhang it, and
+    // never outside the play-by-play.
+    constexpr auto px = [](double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); };
+    const int h = ClickToShootCommand->sizeHint().height();
+    int top = PlayByPlay->y() - h - px(40);
+    if (top + h > PlayByPlay->height() - px(60)) top = playBox_->height() - h - px(60);
+    top = std::clamp(top, 0, std::max(0, PlayByPlay->height() - h));
+    ClickToShootCommand->setGeometry(px(60), top, std::max(1, PlayByPlay->width() - px(120)), h);
+    ClickToShootCommand->show();
+    ClickToShootCommand->raise();
+}
+
+void HkGamescreen::HideClickToShoot() {
+    ClickToShootCommand->hide();
+    IcePicture->setEnabled(true);
+    LineupTab->setEnabled(true);
+    OptionMenu[0]->setEnabled(true);
+}
+
+bool HkGamescreen::ClickToShootShown() const { return !ClickToShootCommand->isHidden(); }
+
 void HkGamescreen::keyPressEvent(QKeyEvent* event) {
     const QString text = event->text();
+    // Any key answers the shot prompt, the game's key commands decide how.
+    if (ClickToShootShown()) {
+        const bool plain = text.size() == 1 && text[0].unicode() < 128 && text[0].isPrint();
+        emit keyTyped(plain ? static_cast<char>(text[0].unicode()) : ' ');
+        return;
+    }
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         emit keyTyped('\r');
         return;
@@ -1470,6 +1516,7 @@ void HkGamescreen::closeEvent(QCloseEvent* event) {
         return;
     }
     QMainWindow::closeEvent(event);
+    HideClickToShoot();
     emit closed();
 }
 

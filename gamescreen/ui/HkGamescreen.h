@@ -93,9 +93,21 @@ public:
     // The play's player cards over the rink (the after-play spotlights), and their closing.
     void ShowSpotlights(const engine::Game& game, const SpotlightShow& show);
     void HideSpotlights();
-    // The logged shot of a shown line flown on the rink, as "Display Shot Video" asks, with its
-    // frames kept; the last one played again (false, after a beep, when there is none).
-    void PlayShotVideo(const engine::Game& game, const ShotLog& shots, int line, core::Dice& dice);
+    // The logged shot of a shown line, as "Display Shot Video" asks: its scene drawn on the rink
+    // (the shooting side comes back; 0, drawing nothing, when the line has no logged shot), then
+    // flown with its frames
+    // kept and its sounds through `sounds` (silent when null; `lineSounds` holds the play's
+    // line codes, which the flight may silence). The last one is played again on request
+    // (false, after a beep, when there is none).
+    int DrawShotVideoScene(const engine::Game& game, const ShotLog& shots, int line, core::Dice& dice);
+    void FlyShotVideo(const engine::Game& game, core::Dice& dice, std::array<int, 101>* lineSounds,
+                      VideoSounds* sounds);
+    // "Click Or Press Any Key To Shoot" over the play-by-play: up while a shot waits for the
+    // user, with the rink, the lineups and the rink switch out of reach and the video switch
+    // refused; its click or any key takes it down.
+    void ShowClickToShoot();
+    void HideClickToShoot();
+    bool ClickToShootShown() const;
     // The skaters' formation a shown line asks for, drawn on the rink with the screen's dice
     // (`firstLine` starts the play afresh); the pause it wants, or -1 when nothing moved.
     int ShowPostPlayLayout(const engine::Game& game, const PresentedLine& line, bool firstLine,
@@ -172,6 +184,7 @@ public:
     std::array<QPushButton*, 12> OffenseZoneCommand{};  // [7..11] shoot, pass, dump, retreat, continue
     QPushButton* CPUCommand = nullptr;
     QPushButton* ContinueCommand = nullptr;
+    QPushButton* ClickToShootCommand = nullptr;  // the shot prompt, inside the play-by-play
     QLabel* FinalScoreLabel = nullptr;
     // The coach tab's line control: double-click sends a unit on.
     QListWidget* ForwardLineList = nullptr;  // item data: the line 1..4
@@ -312,6 +325,10 @@ private:
 
     ScreenSources sources_;
     ReplayFrames lastShotFrames_;
+    ShotLog videoLog_;  // the shot whose scene is drawn, flown next
+    int videoLine_ = 0;
+    VideoSettings videoSettings_;
+    QWidget* playBox_ = nullptr;
     GameScreenModel shown_;
     ShooterPanel shooter_;
     GameRink rink_;

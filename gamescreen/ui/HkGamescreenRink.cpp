@@ -4,6 +4,7 @@
 #include <QLayout>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "gamescreen/ui/GameCards.h"
 #include "gamescreen/ui/HkGamescreen.h"
@@ -50,16 +51,29 @@ void HkGamescreen::paintRink(const engine::Game& game) {
     }
 }
 
-void HkGamescreen::PlayShotVideo(const engine::Game& game, const ShotLog& shots, int line, core::Dice& dice) {
-    if (!shots.Has(line)) return;
-    VideoSettings settings;
-    if (sources_.setup != nullptr && sources_.setup->ShotSpeed > 0)
-        settings.puckSpeed = sources_.setup->ShotSpeed;
+int HkGamescreen::DrawShotVideoScene(const engine::Game& game, const ShotLog& shots, int line,
+                                     core::Dice& dice) {
+    if (!shots.Has(line)) return 0;
+    videoSettings_ = VideoSettings{};
+    if (const core::SetupRecord* s = sources_.setup; s != nullptr) {
+        if (s->ShotSpeed > 0) videoSettings_.puckSpeed = s->ShotSpeed;
+        videoSettings_.soundOn = s->SoundOn == 1;
+        videoSettings_.homeGoalsOnly = s->HomeGoalSoundsOnly == 1;
+    }
     // The flight moves the markers of its own copy of the log's scene; the rink keeps the
     // play's picture for the next refresh.
-    ShotLog log = shots;
+    videoLog_ = shots;
+    videoLine_ = line;
+    IcePicture->drawShotScene({game, videoLog_, line, videoSettings_, nullptr, nullptr}, dice);
+    // The scene fills in a shooting side the log lacked; the flight takes the road side then.
+    return std::clamp(videoLog_.Sides[static_cast<std::size_t>(line)], 1, 2);
+}
+
+void HkGamescreen::FlyShotVideo(const engine::Game& game, core::Dice& dice, std::array<int, 101>* lineSounds,
+                                VideoSounds* sounds) {
     lastShotFrames_ = ReplayFrames{};
-    IcePicture->playShotVideo(game, log, line, settings, dice, lastShotFrames_);
+    IcePicture->flyShot({game, videoLog_, videoLine_, videoSettings_, lineSounds, sounds}, dice,
+                        lastShotFrames_);
 }
 
 int HkGamescreen::ShowPostPlayLayout(const engine::Game& game, const PresentedLine& line, bool firstLine,

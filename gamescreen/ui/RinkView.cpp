@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QThread>
+#include <utility>
 
 #include "gamescreen/HorizontalRink.h"
 #include "platform/qt/Dialogs.h"
@@ -41,17 +42,27 @@ void RinkView::setModel(const RinkModel& model) {
 
 void RinkView::playShotVideo(const engine::Game& game, ShotLog& log, int line, const VideoSettings& settings,
                              core::Dice& dice, ReplayFrames& frames) {
-    glideTimer_.stop();
-    RinkModel video = model_;
-    ShotScene scene;
     const ShotVideoInputs in{game, log, line, settings, nullptr, nullptr};
-    DrawShotVideoScene(video, scene, in, dice, pacer_);
-    pacer_.Show(video);
-    if (video.settings.RinkOrientation == 1)
-        AnimateShotVertical(video, scene, in, dice, pacer_, frames);
+    drawShotScene(in, dice);
+    flyShot(in, dice, frames);
+}
+
+void RinkView::drawShotScene(const ShotVideoInputs& in, core::Dice& dice) {
+    glideTimer_.stop();
+    video_ = model_;
+    scene_ = ShotScene{};
+    DrawShotVideoScene(video_, scene_, in, dice, pacer_);
+    pacer_.Show(video_);
+    sceneDrawn_ = true;
+}
+
+void RinkView::flyShot(const ShotVideoInputs& in, core::Dice& dice, ReplayFrames& frames) {
+    if (!std::exchange(sceneDrawn_, false)) return;
+    if (video_.settings.RinkOrientation == 1)
+        AnimateShotVertical(video_, scene_, in, dice, pacer_, frames);
     else
-        AnimateShotHorizontal(video, scene, in, dice, pacer_, frames);
-    pacer_.Show(video);
+        AnimateShotHorizontal(video_, scene_, in, dice, pacer_, frames);
+    pacer_.Show(video_);
 }
 
 bool RinkView::replayShot(const ReplayFrames& frames) {

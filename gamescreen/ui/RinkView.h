@@ -29,6 +29,10 @@ public:
     // frames; the view shows each step as it goes.
     void playShotVideo(const engine::Game& game, ShotLog& log, int line, const VideoSettings& settings,
                        core::Dice& dice, ReplayFrames& frames);
+    // The same in two halves, so the user may be asked before the shot flies: the scene of
+    // the shot is drawn and kept, then flown (nothing when no scene waits).
+    void drawShotScene(const ShotVideoInputs& in, core::Dice& dice);
+    void flyShot(const ShotVideoInputs& in, core::Dice& dice, ReplayFrames& frames);
     // Plays the last shot's frames again; false (after a beep) when none were recorded.
     bool replayShot(const ReplayFrames& frames);
     // The pacer the shot video runs through on this view: each picture is painted at once, the
@@ -69,6 +73,9 @@ private:
     bool videoSleeps_ = true;
 
     RinkModel model_;
+    RinkModel video_;  // the scene drawn for the shot about to fly
+    ShotScene scene_;
+    bool sceneDrawn_ = false;
     QTimer glideTimer_;
     int glideStep_ = 0;
 };

@@ -127,6 +127,17 @@ TEST(ScreenWait, AConditionNotYetMetHoldsUntilItIsOrUntilTheChecksRunOut) {
     int checks = 0;
     while (wait.Holding()) ASSERT_LT(++checks, gamescreen::ScreenWaitService::kMaxHoldChecks);
     EXPECT_EQ(checks, gamescreen::ScreenWaitService::kMaxHoldChecks - 1);
+
+    // The user's answer is waited for however long it takes, and a later wait has the limit
+    // again.
+    bool answered = false;
+    wait.WaitForUser([&answered] { return answered; });
+    for (int i = 0; i < 2 * gamescreen::ScreenWaitService::kMaxHoldChecks; ++i) ASSERT_TRUE(wait.Holding());
+    answered = true;
+    EXPECT_FALSE(wait.Holding());
+    wait.WaitUntil([] { return false; });
+    checks = 0;
+    while (wait.Holding()) ASSERT_LT(++checks, gamescreen::ScreenWaitService::kMaxHoldChecks);
 }
 
 }  // namespace

@@ -260,6 +260,28 @@ TEST(ShotReplay, TwoHundredFramesThenPlaybackRestoresEveryMarker) {
     EXPECT_EQ(frames.Count, 200);  // the same shot can be replayed again
 }
 
+// The pause before a shown shot flies follows the shooting side's coach.
+TEST(ShotVideoPause, TheShootingSidesCoachChoosesNoneTheUserOrTenthsOfASecond) {
+    struct Case {
+        int human, computer;
+        bool computerShoots;
+        bool forUser;
+        int ms;
+    };
+    const Case cases[] = {
+        {0, 0, false, false, 0},     {1, 0, false, true, 0},    {1, 0, true, false, 0},
+        {0, 1, true, true, 0},       {2, 1, false, false, 100}, {1, 11, true, false, 1000},
+        {12, 0, false, false, 1000}, {5, 5, true, false, 400},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.human << "/" << c.computer << " " << c.computerShoots);
+        const gamescreen::ShotVideoPause p =
+            gamescreen::ShotVideoPauseOf(c.human, c.computer, c.computerShoots);
+        EXPECT_EQ(p.forUser, c.forUser);
+        EXPECT_EQ(p.ms, c.ms);
+    }
+}
+
 TEST(ShotFlight, StepsAreTheWholePartOfFiftyDistancesPerHeight) {
     struct Case {
         double d, ih;

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <functional>
+#include <memory>
 
 #include "core/records/SoundsRecord.h"
 #include "gamescreen/GameMedia.h"
@@ -259,6 +264,121 @@ TEST(PlayPresentationWindow, TheNarratorsSummaryIsSaidOnceTheSoundEffectsHaveEnd
     ASSERT_GE(at, 0);
     EXPECT_FALSE(voice.songPlayedWhenSaid[static_cast<std::size_t>(at)]);
     EXPECT_TRUE(f.s.game->narration.SpokenScoreSummary.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// A coached game whose shown shots fly, the user's turns handed to the computer.
+struct Coached {
+    Shown f;
+    int pictures = 0;
+    std::unique_ptr<gamescreen::ui::CoachedGame> game;
+    std::function<std::size_t()> sounds;  // what the players have played so far
+    std::size_t soundsBeforeWait = 0;     // and had played before the shot's scene came up
+
+    Coached(int humanDelay, int computerDelay) {
+        f.setup.ShowShotVideo = 1;
+        f.setup.VideoDelayHuman = static_cast<std::uint8_t>(humanDelay);
+        f.setup.VideoDelayComputer = static_cast<std::uint8_t>(computerDelay);
+        f.w.IcePicture->setVideoSleeps(false);
+        QObject::connect(f.w.IcePicture, &gamescreen::ui::RinkView::videoPictureShown,
+                         [this] { ++pictures; });
+        f.s.game->Sides.SideControl = {"", "C", "H"};
+    }
+    void start(gamescreen::GameMedia* media = nullptr) {
+        game = std::make_unique<gamescreen::ui::CoachedGame>(f.w, *f.s.game, f.s.league, *f.s.era, f.s.dice,
+                                                             f.s.services, nullptr, &f.setup);
+        game->setTickInterval(0);
+        game->setMedia(media);
+        game->start();
+    }
+    // Ticks the loop until a shot waits to fly (false when the game ended first).
+    bool untilShotWaits() {
+        for (int i = 0; i < 5000 && !game->gameOver(); ++i) {
+            if (game->nextTickMs() < 0) {
+                f.w.CPUCommand->click();
+                continue;
+            }
+
+            soundsBeforeWait = sounds ? sounds() : 0;
+            game->tick();
+            if (game->shotWaiting()) return true;
+        }
+        return false;
+    }
+};
+
+// "Delay Before Viewing Shot": the shot's scene is drawn, then the shot flies after the coach's
+// pause on the screen's timer, or, with "Click To Shoot", only once the user clicks the prompt
+// or presses any key; the loop holds meanwhile and the video switch is refused.
+TEST(PlayPresentationWindow, AShownShotFliesAfterItsDelayOrOnceTheUserClicksOrPressesAKey) {
+    struct Case {
+        int human, computer;
+        bool prompt;
+        int ms;
+    };
+    for (const Case c : {Case{0, 0, false, 0}, Case{3, 3, false, 200}, Case{1, 1, true, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.human << "/" << c.computer);
+        Coached t(c.human, c.computer);
+        int optionsChosen = 0;
+        QObject::connect(&t.f.w, &HkGamescreen::optionChosen, [&optionsChosen](int) { ++optionsChosen; });
+        t.start();
+        for (int shot = 0; shot < 3; ++shot) {
+            ASSERT_TRUE(t.untilShotWaits()) << shot;
+            EXPECT_EQ(t.f.w.ClickToShootShown(), c.prompt);
+            const int before = t.pictures;
+            if (c.prompt) {
+                EXPECT_EQ(t.f.w.ClickToShootCommand->text(), "Click Or Press Any Key To Shoot");
+                for (int k = 0; k < 3; ++k) t.game->tick();
+                EXPECT_TRUE(t.game->shotWaiting());
+                EXPECT_EQ(t.pictures, before);
+                EXPECT_EQ(t.game->nextTickMs(), gamescreen::ScreenWaitService::kHoldCheckMs);
+                t.f.w.OptionMenu[1]->trigger();
+                EXPECT_EQ(optionsChosen, 0);
+                if (shot == 1) {
+                    QKeyEvent press(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);
+                    QCoreApplication::sendEvent(&t.f.w, &press);
+                } else {
+                    t.f.w.ClickToShootCommand->click();
+                }
+                EXPECT_FALSE(t.f.w.ClickToShootShown());
+            } else {
+                EXPECT_EQ(t.game->nextTickMs(), c.ms);
+            }
+            t.game->tick();
+            EXPECT_FALSE(t.game->shotWaiting());
+            EXPECT_GT(t.pictures, before + 5);  // the flight's steps
+        }
+    }
+}
+
+// The flight plays the shot's sounds on the screen's players; the line plays none of its own
+// while the shot waits.
+TEST(PlayPresentationWindow, TheShotVideoPlaysItsOwnSounds) {
+    Coached t(1, 1);
+    t.f.setup.SoundOn = 1;
+    t.f.setup.SoundVolume = 80;
+    core::ProgramSoundsRecord table;
+    core::SetDefaultSoundNames(table);
+    core::NarratorTranslations translations;
+    pelvane::test::RecordingPlayer action, crowd, anthem, stoppage;
+    gamescreen::GameMedia media({&action, &crowd, &anthem, &stoppage}, nullptr,
+                                {t.f.setup, table, t.f.s.league, translations, t.f.s.tmp.path()});
+    t.sounds = [&] { return action.played.size() + anthem.played.size(); };
+    t.start(&media);
+    std::size_t inFlights = 0;
+    for (int shot = 0; shot < 4; ++shot) {
+        ASSERT_TRUE(t.untilShotWaits());
+        t.game->tick();
+        EXPECT_EQ(t.sounds(), t.soundsBeforeWait);  // nothing of the line while the shot waits
+        t.f.w.ClickToShootCommand->click();
+        const std::size_t waited = t.sounds();
+        t.game->tick();
+        inFlights += t.sounds() - waited;
+    }
+    EXPECT_GT(inFlights, 0U);
 }
 
 }  // namespace
