@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QTimer>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -78,6 +79,8 @@ public:
     int nextTickMs() const { return timer_.isActive() ? timer_.interval() : -1; }
     // A shown shot's scene is drawn and the shot waits to fly.
     bool shotWaiting() const { return flight_.has_value(); }
+    // The screen's own dice (shot videos, layouts) start from the clock; a test fixes them.
+    void seedScreenDice(std::uint64_t seed) { videoDice_.Seed(seed); }
 
     bool gameOver() const { return over_; }
     CoachStep lastStep() const { return last_; }
