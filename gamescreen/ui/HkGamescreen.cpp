@@ -143,8 +143,9 @@ HkGamescreen::HkGamescreen(ScreenSources sources, QWidget* parent) : QMainWindow
     for (std::size_t i = 0; i < OptionMenu.size(); ++i) {
         OptionMenu[i] = options->addAction(optionCaptions[i]);
         OptionMenu[i]->setCheckable(i >= 1 && i <= 3);
-        // The shot video is not switched off under a shot waiting for the user.
-        if ((i >= 1 && i <= 3) || i == 9)
+        // The shot video is not switched off under a shot waiting for the user (the rink switch
+        // is disabled then).
+        if (i <= 3 || i == 9)
             connect(OptionMenu[i], &QAction::triggered, this, [this, i] {
                 if (i == 1 && ClickToShootShown()) {
                     OptionMenu[i]->setChecked(!OptionMenu[i]->isChecked());

@@ -43,6 +43,7 @@ namespace {
 bool ToggleGameOption(core::Session& session, int item) {
     core::SetupRecord& setup = session.program.Settings.SetupData;
     std::uint8_t* field = nullptr;
+    if (item == 0) field = &setup.ScreenLayout;  // the rink: horizontal 0, vertical 1
     if (item == 1) field = &setup.ShowShotVideo;
     if (item == 2) field = &setup.SoundOn;
     if (item == 3) field = &setup.NarratorOn;

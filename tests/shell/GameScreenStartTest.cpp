@@ -13,6 +13,7 @@
 #include "core/records/ScheduleFiles.h"
 #include "gamescreen/ui/CoachedGame.h"
 #include "gamescreen/ui/HkGamescreen.h"
+#include "gamescreen/ui/RinkView.h"
 #include "platform/Text.h"
 #include "platform/qt/Dialogs.h"
 #include "season/BoxScoreFile.h"
@@ -484,6 +485,16 @@ TEST(GameScreenStart, TheOptionsSwitchesToggleAndSaveTheirPreferences) {
         saved = !fs::is_empty(program.path());
         EXPECT_TRUE(w.OptionMenu[3]->isChecked());
         EXPECT_FALSE(w.OptionMenu[1]->isChecked());
+        // The rink turns upright and back, the preference saved each time.
+        const int orientation = w.IcePicture->model().settings.RinkOrientation;
+        w.OptionMenu[0]->trigger();
+        EXPECT_EQ(setup.ScreenLayout, 1);
+        EXPECT_EQ(w.IcePicture->model().settings.RinkOrientation, 1 - orientation);
+        EXPECT_EQ(w.OptionMenu[0]->text(), "Switch To Horizontal Rink");
+        w.OptionMenu[0]->trigger();
+        EXPECT_EQ(setup.ScreenLayout, 0);
+        EXPECT_EQ(w.IcePicture->model().settings.RinkOrientation, orientation);
+        EXPECT_EQ(w.OptionMenu[0]->text(), "Switch To Vertical Rink");
     };
     shell::PlayScheduledGame(dialogs.context(), static_cast<int>(index) + 1);
     EXPECT_EQ(narrator, 1);
