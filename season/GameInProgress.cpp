@@ -99,18 +99,33 @@ std::optional<std::string> SaveGameInProgress(engine::GameContext& ctx, const In
     return name;
 }
 
-std::vector<std::string> SaveStoredGameNow(const engine::GameContext& ctx, const std::string& fileName,
-                                           const InProgressSave& save) {
+namespace {
+
+// The game as it stands, with its text box score.
+FinishedGame stateNow(const engine::GameContext& ctx, const InProgressSave& save) {
     const engine::Game& game = ctx.game;
     FinishedGame state;
     TakeEngineState(game, state);
     state.EntryDate = save.Today;
     state.GameYear = ctx.league.CalendarYear;
     state.VersionText = save.VersionText;
-    // The text box score first: the stored copy is the one just built from this state.
     BoxScoreInput box = BoxScoreInputOf(ctx.league, game.Sides, state, save.Layout, save.SeasonMonthName);
     box.GameOver = game.flow.GameOver;
     state.TextBoxLines = BuildBoxScoreText(box);
+    return state;
+}
+
+}  // namespace
+
+std::vector<std::string> BoxScoreTextNow(const engine::GameContext& ctx, const InProgressSave& save) {
+    return stateNow(ctx, save).TextBoxLines;
+}
+
+std::vector<std::string> SaveStoredGameNow(const engine::GameContext& ctx, const std::string& fileName,
+                                           const InProgressSave& save) {
+    const engine::Game& game = ctx.game;
+    // The text box score first: the stored copy is the one just built from this state.
+    FinishedGame state = stateNow(ctx, save);
     StoredGame stored = StoredGameOf(ctx.league, game.Sides, state);
     stored.PeriodSecondsLeft = game.clock.PeriodSecondsLeft;
     stored.ZoomUsed = 0;

@@ -41,6 +41,9 @@ std::optional<std::string> SaveGameInProgress(engine::GameContext& ctx, const In
 std::vector<std::string> SaveStoredGameNow(const engine::GameContext& ctx, const std::string& fileName,
                                            const InProgressSave& save);
 
+// The text box score of the game as it stands now; nothing is written.
+std::vector<std::string> BoxScoreTextNow(const engine::GameContext& ctx, const InProgressSave& save);
+
 // Puts a stored game back into the engine's state over freshly loaded sides: score, clock,
 // periods, goals, players' game statistics and times, decisions, penalties, the play log. With
 // addToSeason (a resume) the restored game statistics are added to the players' season blocks:

@@ -144,15 +144,15 @@ HkGamescreen::HkGamescreen(ScreenSources sources, QWidget* parent) : QMainWindow
         OptionMenu[i] = options->addAction(optionCaptions[i]);
         OptionMenu[i]->setCheckable(i >= 1 && i <= 3);
         // The shot video is not switched off under a shot waiting for the user (the rink switch
-        // is disabled then).
-        if (i <= 3 || i == 9)
-            connect(OptionMenu[i], &QAction::triggered, this, [this, i] {
-                if (i == 1 && ClickToShootShown()) {
-                    OptionMenu[i]->setChecked(!OptionMenu[i]->isChecked());
-                    return;
-                }
-                emit optionChosen(static_cast<int>(i));
-            });
+        // is disabled then); the strategy, the box score and the set-up wait for that shot too.
+        connect(OptionMenu[i], &QAction::triggered, this, [this, i] {
+            if (i == 1 && ClickToShootShown()) {
+                OptionMenu[i]->setChecked(!OptionMenu[i]->isChecked());
+                return;
+            }
+            if ((i == 4 || i == 7 || i == 8) && ClickToShootShown()) return;
+            emit optionChosen(static_cast<int>(i));
+        });
     }
     QMenu* zoom = menuBar()->addMenu("Zoom");
     const std::array<engine::Word, 13> zoomWords = {

@@ -278,7 +278,9 @@ signals:
     void zoomChosen(int index);
     void pauseClicked();
     // An Options entry: 1 "Shot Video", 2 "Sound Effects", 3 "Narrator" (the preference is
-    // toggled and saved by whoever owns it), 9 "Shot Video Replay (R)".
+    // toggled and saved by whoever owns it), 4 "Strategy", 5 "Edit Narrator Translations",
+    // 6 "Rules", 7 "Box", 8 "Setup" (whoever owns the windows opens them), 9 "Shot Video
+    // Replay (R)".
     void optionChosen(int item);
     // The window was closed (its close request, if any, agreed).
     void closed();

@@ -30,6 +30,7 @@ HkTranslationEditor::HkTranslationEditor(core::NarratorTranslations& table, cons
       soundsFolder_(std::move(soundsFolder)),
       editionYear_(editionYear),
       voice_(voice) {
+    setObjectName("HkTranslationEditor");
     setWindowTitle(QStringLiteral("Narrator Translation Editor"));
     auto* grid = new QGridLayout(this);
     NameText = new QLineEdit(this);

@@ -15,24 +15,31 @@
 
 #include "core/settings/DisplayTemplates.h"
 #include "core/settings/WordLists.h"
+#include "core/teamload/TeamLoad.h"
 #include "engine/control/GameLifecycle.h"
 #include "engine/driver/GamePreparation.h"
 #include "gamescreen/GameMedia.h"
 #include "gamescreen/ui/CoachedGame.h"
 #include "gamescreen/ui/HkGamescreen.h"
+#include "gamescreen/ui/HkTranslationEditor.h"
 #include "platform/RecordFile.h"
 #include "platform/Text.h"
 #include "platform/Text1252.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/QtMediaPlayer.h"
 #include "platform/qt/QtSpeechEngine.h"
+#include "reports/ReportFile.h"
 #include "season/EngineGamePlayer.h"
 #include "season/GameInProgress.h"
 #include "season/PostingClockService.h"
+#include "settings/ui/HKGAMEsetup.h"
+#include "settings/ui/HKRULESFORM.h"
 #include "shell/StartUp.h"
+#include "shell/ui/ReportOutput.h"
 #include "shell/ui/SeasonWindows.h"
 #include "shell/ui/Unavailable.h"
 #include "team/ui/RosterOpener.h"
+#include "team/ui/StrategyOpener.h"
 
 namespace shell {
 
@@ -55,6 +62,119 @@ bool ToggleGameOption(core::Session& session, int item) {
         platform::qt::dialogs().message(nullptr, QString::fromStdString(e.what()), "Pelvane Hockey");
     }
     return true;
+}
+
+// How the game as it stands is named in its box score and stored copies.
+season::InProgressSave InProgressSaveOf(gamescreen::ui::CoachedGame& game, const core::Program& program) {
+    season::InProgressSave save;
+    save.Today = season::TodayText();
+    const int month = game.context().game.start.GameMonth;
+    if (month >= 1 && month <= 12)
+        save.SeasonMonthName = program.SeasonMonthNames[static_cast<std::size_t>(month)];
+    save.Layout = season::BoxLayoutOf(program.Settings.SetupData);
+    return save;
+}
+
+// "Strategy": the team strategy window of the deciding side, on the team the game holds. The
+// window edits the game plan in memory and hands its tactics to the game; nothing is written
+// to the team files, which the game's posting writes at its end. A side the computer coaches
+// only beeps.
+bool ShowGameStrategy(core::Session& session, gamescreen::ui::CoachedGame& game, QWidget* parent) {
+    engine::GameContext& ctx = game.context();
+    engine::Game& g = ctx.game;
+    const int side = g.flow.PuckSide;
+    if (!core::IsGameSide(side) || g.Sides.SideControl[static_cast<std::size_t>(side)] == "C") {
+        platform::qt::dialogs().beep();
+        return false;
+    }
+    core::TeamLoad load{session.league,
+                        session.program.Era,
+                        session.dice,
+                        g.Sides,
+                        g.Sides.SideTeam[static_cast<std::size_t>(side)],
+                        side,
+                        g.start.GameMonth,
+                        g.start.GameDay,
+                        {}};
+    team::ui::StrategyWindowHooks hooks;
+    hooks.SaveSetup = [&session] { SaveSessionSetup(session); };
+    hooks.LogoFolder = session.program.Folders.LogoFolder;
+    hooks.ApplySideStrategy = [&g](int s, const team::SideStrategyValues& v) {
+        if (!core::IsGameSide(s)) return;
+        const auto i = static_cast<std::size_t>(s);
+        g.tactics.SideOffensiveSystem[i] = v.OffenseSystem;
+        g.tactics.SideOffenseZoneSetting[i] = v.ZoneEntry;
+        g.tactics.SideForecheck[i] = v.Forecheck;
+        g.tactics.SidePkForecheck[i] = v.PKForecheck;
+        g.tactics.SideDzAggressiveness[i] = v.DZAggressiveness;
+        g.tactics.SidePkDzAggressiveness[i] = v.PKDZAggressiveness;
+        g.tactics.SideDefensiveDepth[i] = v.DZDepth;
+        g.tactics.SidePkDefensiveDepth[i] = v.PKDZDepth;
+    };
+    team::ui::ShowStrategyWindow(load, session.program.Settings, session.program.SeasonMonthNames,
+                                 std::move(hooks), parent);
+    ctx.participants.SetComputerTactics(ctx, side);
+    return true;
+}
+
+// Options items 4 to 8 open windows the game window cannot reach itself, each modally over it.
+// Returns false when the item was refused.
+bool OpenGameOptionWindow(GameStartContext& context, gamescreen::ui::CoachedGame& game, QWidget* parent,
+                          platform::SpeechEngine* voice, int item) {
+    core::Session& session = context.session;
+    core::Program& program = session.program;
+    switch (item) {
+        case 4:
+            return ShowGameStrategy(session, game, parent);
+        case 5: {
+            gamescreen::ui::HkTranslationEditor form(program.Translations, program.Settings.SetupData,
+                                                     program.Folders.SoundsFolder,
+                                                     program.Settings.EditionYear, voice, parent);
+            form.exec();
+            return true;
+        }
+        case 6: {
+            settings::ui::RulesFormHooks hooks;
+            hooks.saveSetup = [&session] { SaveSessionSetup(session); };
+            hooks.newsRefresh = [&context] { context.state.NewsRefresh = true; };
+            settings::ui::HKRULESFORM form(session, hooks, parent);
+            form.Form_Activate();
+            form.exec();
+            return true;
+        }
+        case 7: {
+            // The box score of the game so far, routed as any box score report; the game is only read.
+            try {
+                reports::WriteReportFile(
+                    session.league.LeagueFolder,
+                    season::BoxScoreTextNow(game.context(), InProgressSaveOf(game, program)));
+            } catch (const std::exception& e) {
+                platform::qt::dialogs().message(parent, QString::fromStdString(e.what()), "Report");
+                return false;
+            }
+            StatReportXXX(session, "BOXSCORE", parent);
+            return true;
+        }
+        case 8: {
+            engine::Game& g = game.context().game;
+            settings::GameSetupState setupState;
+            setupState.CurrentPeriod = g.clock.CurrentPeriod;
+            setupState.PeriodSecondsLeft = g.clock.PeriodSecondsLeft;
+            // The game window has its own zoom menu.
+            setupState.ZoomBlocked = true;
+            // The preferences in memory are the current ones (every switch saves them); reading
+            // them again would also reload the league's folders under the game.
+            settings::ui::GameSetupHooks hooks;
+            hooks.saveSetup = [&session] { SaveSessionSetup(session); };
+            hooks.newsRefresh = [&context] { context.state.NewsRefresh = true; };
+            settings::ui::HKGAMEsetup form(session, g.Sides, setupState, hooks, parent);
+            form.Form_Activate();
+            form.exec();
+            return true;
+        }
+        default:
+            return false;
+    }
 }
 
 QString fromRecord(const std::string& text) {
@@ -314,13 +434,8 @@ WindowOutcome GameStartDialogs::runGameScreen(engine::Game& g, engine::PlayServi
         // The game so far is kept as a stored game after key plays and before the window
         // closes, so a crash or a closed window loses little of it.
         game.autosave = [&game, &window, &program] {
-            season::InProgressSave save;
+            season::InProgressSave save = InProgressSaveOf(game, program);
             save.ScreenVisible = window.isVisible();
-            save.Today = season::TodayText();
-            const int month = game.context().game.start.GameMonth;
-            if (month >= 1 && month <= 12)
-                save.SeasonMonthName = program.SeasonMonthNames[static_cast<std::size_t>(month)];
-            save.Layout = season::BoxLayoutOf(program.Settings.SetupData);
             try {
                 season::SaveGameInProgress(game.context(), save);
             } catch (const std::exception& e) {
@@ -333,9 +448,14 @@ WindowOutcome GameStartDialogs::runGameScreen(engine::Game& g, engine::PlayServi
                 session, g, [&session] { SaveSessionSetup(session); }, &window, side);
         };
         // The Options menu's switches are preferences: toggled, saved, then heard and shown.
+        // Items 4 to 8 open their windows; after any but the set-up the preferences are saved.
         QObject::connect(&window, &gamescreen::ui::HkGamescreen::optionChosen, &game,
-                         [&session, &game](int item) {
+                         [this, &session, &game, &window, &voice](int item) {
                              if (ToggleGameOption(session, item)) game.optionSwitched(item);
+                             if (item < 4 || item > 8) return;
+                             if (!OpenGameOptionWindow(context_, game, &window, voice.get(), item)) return;
+                             if (item != 8) SaveSessionSetup(session);
+                             game.optionSwitched(item);
                          });
         if (!g.Sides.ResumePending && !joined) {
             // The teams are loaded now: the game starts afresh from them.

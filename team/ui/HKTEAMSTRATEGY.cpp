@@ -68,6 +68,7 @@ HKTEAMSTRATEGY::HKTEAMSTRATEGY(core::TeamLoad& load, core::ProgramSettings& sett
                                QWidget* parent)
     : QDialog(parent), load_(load), settings_(settings), hooks_(std::move(hooks)) {
     usageScreen_ = std::make_unique<RosterScreen>(load, settings.SetupData, months, settings.Words);
+    setObjectName("HKTEAMSTRATEGY");
     setWindowTitle("Strategy");
     buildControls();
     // A stored tab past the last one opens the line strategy.

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -23,6 +24,7 @@
 #include "season/ui/HkPlayoffs2011.h"
 #include "shell/GameStartCommands.h"
 #include "shell/ui/GameStartDialogs.h"
+#include "shell/ui/ReportOutput.h"
 #include "tests/support/FixtureLeague.h"
 #include "tests/support/QtTestApp.h"
 #include "tests/support/TempFolder.h"
@@ -501,6 +503,53 @@ TEST(GameScreenStart, TheOptionsSwitchesToggleAndSaveTheirPreferences) {
     EXPECT_EQ(video, 0);
     EXPECT_TRUE(saved);
     EXPECT_EQ(shown.beeps, 1);
+}
+
+// Options items 4 to 8 open their windows over the game window; "Strategy" on a side the
+// computer coaches only beeps, and the box score of the game so far goes to the report viewer.
+TEST(GameScreenStart, TheOptionsWindowsOpenOverTheGame) {
+    SampleSession s(7);
+    pelvane::test::TempFolder program;
+    s.session.program.Folders.ProgramFolder = program.path();
+    s.session.program.Folders.SoundsFolder = program.path();
+    s.session.program.Settings.SetupData.BoxScoreOutput = 0;
+    auto& schedule = s.session.league.ScheduleGames;
+    std::size_t index = 0;
+    while (index < schedule.size() && schedule[index].Status == "P") ++index;
+    ASSERT_LT(index, schedule.size());
+    schedule[index].CoachFlags = {"H", "C"};
+
+    shell::GameStartDialogs dialogs(s.session, s.state, s.flags, {}, nullptr);
+    platform::qt::ScopedScriptedDialogs shown;
+    shell::ScopedRecordedReportViewer reports;
+    // Every modal window that opens is noted and closed at once.
+    std::vector<QString> opened;
+    QTimer closer;
+    closer.setInterval(0);
+    QObject::connect(&closer, &QTimer::timeout, [&opened] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            opened.push_back(d->objectName());
+            d->accept();
+        }
+    });
+    closer.start();
+    dialogs.DriveGameScreen = [&](HkGamescreen& w, CoachedGame& game) {
+        ASSERT_EQ(game.runUntilHumanTurn(), gamescreen::CoachStep::HumanTurn);
+        for (int item = 4; item <= 8; ++item) w.OptionMenu[static_cast<std::size_t>(item)]->trigger();
+        EXPECT_EQ(shown.beeps, 0);
+        auto& control = game.context().game.Sides.SideControl;
+        const auto side = static_cast<std::size_t>(game.context().game.flow.PuckSide);
+        control[side] = "C";
+        w.OptionMenu[4]->trigger();
+        control[side] = "H";
+        EXPECT_EQ(shown.beeps, 1);
+    };
+    shell::PlayScheduledGame(dialogs.context(), static_cast<int>(index) + 1);
+    EXPECT_EQ(opened,
+              (std::vector<QString>{"HKTEAMSTRATEGY", "HkTranslationEditor", "HKRULESFORM", "HKGAMEsetup"}));
+    ASSERT_EQ(reports.shown.size(), 1u);
+    EXPECT_EQ(reports.shown[0].kind, "BOXSCORE");
+    EXPECT_FALSE(reports.shown[0].lines.empty());
 }
 
 }  // namespace
