@@ -372,6 +372,13 @@ void CoachedGame::optionSwitched(int item) {
     window_.RefreshGameScreen(ctx_.game);
 }
 
+void CoachedGame::holdWhile(const std::function<void()>& open) {
+    const bool running = timer_.isActive();
+    timer_.stop();
+    open();
+    if (running && !over_) schedule();
+}
+
 engine::CommandResult CoachedGame::key(char typed) {
     engine::KeyContext context = KeyContextOf(ctx_.game);
     context.clickToShootShown = window_.ClickToShootShown();

@@ -87,6 +87,9 @@ public:
     // A preference the Options menu switched has been saved: the sounds start or stop with
     // "Sound Effects", and the window shows the new checks.
     void optionSwitched(int item);
+    // Runs `open` (a window over the game) with the loop held, so no play runs behind it; the
+    // loop goes on afterwards as it was.
+    void holdWhile(const std::function<void()>& open);
     // Anthems the opening presses played (each press that plays one ends there).
     int anthemsPlayed() const { return anthemsPlayed_; }
     engine::GameContext& context() { return ctx_; }

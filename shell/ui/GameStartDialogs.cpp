@@ -453,8 +453,17 @@ WindowOutcome GameStartDialogs::runGameScreen(engine::Game& g, engine::PlayServi
                          [this, &session, &game, &window, &voice](int item) {
                              if (ToggleGameOption(session, item)) game.optionSwitched(item);
                              if (item < 4 || item > 8) return;
-                             if (!OpenGameOptionWindow(context_, game, &window, voice.get(), item)) return;
-                             if (item != 8) SaveSessionSetup(session);
+                             bool opened = false;
+                             game.holdWhile([&] {
+                                 opened = OpenGameOptionWindow(context_, game, &window, voice.get(), item);
+                             });
+                             if (!opened) return;
+                             try {
+                                 if (item != 8) SaveSessionSetup(session);
+                             } catch (const platform::FileError& e) {
+                                 platform::qt::dialogs().message(&window, QString::fromStdString(e.what()),
+                                                                 "Pelvane Hockey");
+                             }
                              game.optionSwitched(item);
                          });
         if (!g.Sides.ResumePending && !joined) {

@@ -312,4 +312,25 @@ TEST(CoachedGame, TheRosterLimitOfferComesBeforeTheUsersFirstPlayCallOrZoom) {
     EXPECT_EQ(rosters.size(), 2u);
 }
 
+// A window opened over the game from its menus holds the loop: no play is shown behind it while
+// it is open, and the game goes on once it closes.
+TEST(CoachedGame, AWindowOverTheGameHoldsTheLoopUntilItCloses) {
+    Coached t(11);
+    // The user calls the opening faceoff; the play is then shown line by line on the timer.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return t.game.nextTickMs() < 0; }, 10000));
+    ASSERT_TRUE(t.clickFirstButton());
+    ASSERT_GE(t.game.nextTickMs(), 0);
+    const QString log = t.w.PlayByPlay->toPlainText();
+    const QString panel = t.w.PbpLabel[1]->text();
+    t.game.holdWhile([&] {
+        QTest::qWait(400);
+        EXPECT_EQ(t.game.nextTickMs(), -1);
+    });
+    EXPECT_EQ(t.w.PlayByPlay->toPlainText(), log);
+    EXPECT_EQ(t.w.PbpLabel[1]->text(), panel);
+    EXPECT_GE(t.game.nextTickMs(), 0);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return t.w.PlayByPlay->toPlainText() != log || t.w.PbpLabel[1]->text() != panel; }, 10000));
+}
+
 }  // namespace
