@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <functional>
 #include <memory>
 
@@ -368,6 +369,8 @@ TEST(PlayPresentationWindow, TheShotVideoPlaysItsOwnSounds) {
     pelvane::test::RecordingPlayer action, crowd, anthem, stoppage;
     gamescreen::GameMedia media({&action, &crowd, &anthem, &stoppage}, nullptr,
                                 {t.f.setup, table, t.f.s.league, translations, t.f.s.tmp.path()});
+    // The game goes before the players it plays on, however the test ends.
+    const auto endGame = qScopeGuard([&t] { t.game.reset(); });
     t.sounds = [&] { return action.played.size() + anthem.played.size(); };
     t.start(&media);
     std::size_t inFlights = 0;
