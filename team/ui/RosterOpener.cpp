@@ -6,6 +6,18 @@
 
 namespace team::ui {
 
+namespace {
+
+// The roster's pictures come from the program's folders.
+void showFromFolders(HkRoster& window, const core::DataFolders& folders) {
+    window.LogoFolder = folders.LogoFolder;
+    window.PhotoFolder = folders.PhotoFolder;
+    window.UniformFolder = folders.UniformsFolder;
+    window.ArenaFolder = folders.ArenasFolder;
+}
+
+}  // namespace
+
 bool OpenRosterWindow(core::Session& session, engine::Game& game, std::function<void()> saveSetup,
                       QWidget* parent, int team, const std::function<void(HkRoster&)>& prepare) {
     core::League& league = session.league;
@@ -22,11 +34,7 @@ bool OpenRosterWindow(core::Session& session, engine::Game& game, std::function<
     core::LoadTeam(load);
     HkRoster window(load, session.program.Settings, session.program.SeasonMonthNames, std::move(saveSetup),
                     parent);
-    const core::DataFolders& folders = session.program.Folders;
-    window.LogoFolder = folders.LogoFolder;
-    window.PhotoFolder = folders.PhotoFolder;
-    window.UniformFolder = folders.UniformsFolder;
-    window.ArenaFolder = folders.ArenasFolder;
+    showFromFolders(window, session.program.Folders);
     if (prepare) prepare(window);
     window.Form_Activate();
     window.exec();
@@ -42,11 +50,7 @@ bool OpenGameSideRosterWindow(core::Session& session, engine::Game& game, std::f
                         game.start.GameMonth, game.start.GameDay,     {}};
     HkRoster window(load, session.program.Settings, session.program.SeasonMonthNames, std::move(saveSetup),
                     parent);
-    const core::DataFolders& folders = session.program.Folders;
-    window.LogoFolder = folders.LogoFolder;
-    window.PhotoFolder = folders.PhotoFolder;
-    window.UniformFolder = folders.UniformsFolder;
-    window.ArenaFolder = folders.ArenasFolder;
+    showFromFolders(window, session.program.Folders);
     RosterGameTables& tables = window.screen().game;
     tables.CurrentPeriod = game.clock.CurrentPeriod;
     tables.PeriodSecondsLeft = game.clock.PeriodSecondsLeft;
