@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "../driver/PlayDriverFixture.h"
@@ -62,7 +63,8 @@ TEST(Fights, TheFightersAreNamedWithTheirSportsmanshipOnlyWhenTheOptionIsOn) {
 // The outcomes of many one-on-one fights between the two left wings: how many are decided, how
 // often side 1's fighter wins a decided one, and how often its loser is hurt.
 struct FightOutcomes {
-    int fights = 0, decided = 0, side1Wins = 0, loserHurt = 0, drawHurt = 0;
+    int fights = 0, decided = 0, side1Wins = 0, loserHurt = 0, drawHurt = 0, bigSwings = 0,
+        wrongSummaries = 0;
 };
 
 FightOutcomes fightMany(int fights, int sportsmanship1, int sportsmanship2, double rate1, double rate2,
@@ -92,26 +94,39 @@ FightOutcomes fightMany(int fights, int sportsmanship1, int sportsmanship2, doub
         const bool hurt = g.marks.InjuryPending;
         if (g.flow.Momentum == 0) {
             out.drawHurt += hurt ? 1 : 0;
+            if (g.pbp.EventSummaryLines[1] != "Player1-1 and Player2-1 fight to a draw") ++out.wrongSummaries;
             continue;
         }
         ++out.decided;
         const int winner = g.flow.Momentum > 0 ? 1 : 2;
         out.side1Wins += winner == 1 ? 1 : 0;
+        // The momentum moves 0.1 toward the winner, 0.2 on a d2 of 1.
+        const double swing = std::abs(g.flow.Momentum);
+        if (std::abs(swing - 0.2) < 1e-9)
+            ++out.bigSwings;
+        else if (std::abs(swing - 0.1) > 1e-9)
+            ++out.wrongSummaries;
+        const std::string summary = "Player" + std::to_string(winner) + "-1 wins a fight with Player" +
+                                    std::to_string(3 - winner) + "-1";
+        if (g.pbp.EventSummaryLines[1] != summary) ++out.wrongSummaries;
         if (hurt && g.injury.InjuredSide == 3 - winner && g.injury.InjuredSlot == 1) ++out.loserHurt;
     }
     return out;
 }
 
-// A fight is decided on d100 < 70: 69 in 100. A decided fight hurts its loser by the stitches
-// (1 in 10, whatever the injury rule) or, with injuries on, by a further 1 in 10: 19 in 100 in
-// all; a draw hurts nobody.
-TEST(Fights, SixtyNineInAHundredAreDecidedAndTheLoserIsHurtByStitchesOrTheInjuryRoll) {
+// A fight is decided on d100 < 70: 69 in 100. A decided fight moves the momentum 0.1 toward its
+// winner, 0.2 on a d2 of 1, and its summary names the winner first; a draw's summary says so. A
+// decided fight hurts its loser by the stitches (1 in 10, whatever the injury rule) or, with
+// injuries on, by a further 1 in 10: 19 in 100 in all; a draw hurts nobody.
+TEST(Fights, SixtyNineInAHundredAreDecidedMoveTheMomentumAndHurtTheLoserByStitchesOrTheInjuryRoll) {
     constexpr int kFights = 60000;
     const FightOutcomes on = fightMany(kFights, 5, 5, 0, 0, true);
     // Binomial, 60,000 fights: within 0.006 (about three standard deviations).
     EXPECT_NEAR(on.decided / static_cast<double>(on.fights), 0.69, 0.006);
     EXPECT_NEAR(on.loserHurt / static_cast<double>(on.decided), 0.19, 0.01);
     EXPECT_EQ(on.drawHurt, 0);
+    EXPECT_EQ(on.wrongSummaries, 0);
+    EXPECT_NEAR(on.bigSwings / static_cast<double>(on.decided), 0.5, 0.015);
     const FightOutcomes off = fightMany(kFights, 5, 5, 0, 0, false);
     EXPECT_NEAR(off.loserHurt / static_cast<double>(off.decided), 0.10, 0.008);
     EXPECT_EQ(off.drawHurt, 0);
