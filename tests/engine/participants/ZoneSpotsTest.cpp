@@ -9,6 +9,7 @@
 #include "engine/participants/Participants.h"
 #include "engine/participants/PickerSupport.h"
 #include "tests/engine/driver/PlayDriverFixture.h"
+#include "tests/support/DicePlace.h"
 
 namespace {
 
@@ -347,6 +348,33 @@ TEST(ZoneSpots, DrawPlaysANegativeChoiceAndTheManpowerText) {
     g.modes.AnalysisMode = 1;
     engine::AssignZoneSpots(fx.ctx);
     EXPECT_EQ(g.ice.SpotCodes[1], 0);
+}
+
+// Every die of a combined test is rolled whatever its other terms give: on the power play the
+// point man's boost die is rolled for a defenceman too, who can never have it, so a unit with
+// real defencemen on the point and one with forwards there (neither with power-play goals, so
+// the boost never comes) use the same dice.
+TEST(ZoneSpots, ChanceStarsRollThePointMansDieWhetherOrNotHePlaysDefence) {
+    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+        core::Dice after[2];
+        for (int forwardsOnThePoint = 0; forwardsOnThePoint <= 1; ++forwardsOnThePoint) {
+            DriverFixture fx;
+            engine::Game& g = *fx.game;
+            fx.dice.Seed(seed);
+            g.flow.PlaySituation = Word::OffenseZone;
+            g.ice.ChosenSlot = 4;
+            g.ice.OnIceSlots[2][2] = 0;
+            g.ice.SkatersOnIce[2] = 4;  // a power play
+            for (int slot : {13, 14}) {
+                core::PlayerRecord& p = g.Sides.SidePlayers[1][static_cast<std::size_t>(slot)];
+                p.Stats[0].PowerPlayGoals = 0;
+                p.PlaysDefense = static_cast<std::uint8_t>(forwardsOnThePoint == 0);
+            }
+            engine::AssignZoneSpots(fx.ctx);
+            after[forwardsOnThePoint] = fx.dice;
+        }
+        EXPECT_TRUE(pelvane::test::SameDicePlace(after[0], after[1])) << "seed " << seed;
+    }
 }
 
 TEST(ZoneSpots, TheRepairGivesEveryPositionASpotAndMovesAShooterOffTheScreen) {
