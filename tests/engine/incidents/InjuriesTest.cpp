@@ -4,6 +4,7 @@
 
 #include "../driver/PlayDriverFixture.h"
 #include "engine/incidents/Injuries.h"
+#include "tests/support/DicePlace.h"
 
 namespace {
 
@@ -133,6 +134,76 @@ TEST(Injuries, EmptyEraRowsAndOutOfRangeYearsGiveNoBudgetRatherThanAFault) {
         EXPECT_GE(g.injury.InjuryBudget, 0);
         EXPECT_LT(g.injury.InjuryBudget, 1000);
     }
+}
+
+// The last revision of a departure: a player of the highest durability who owes the injury
+// list three games or more owes it only a d3. Side 2's left wing played 10 of the era's 82 real
+// games and 40 of his team's 20: a budget of (82 - 10) - (20 - 40) = 92 games.
+TEST(Injuries, TheMostDurablePlayersBudgetShrinksToADieOfThree) {
+    struct Case {
+        const char* what;
+        int durability, universal;
+        int lowest, highest;
+    };
+    const Case cases[] = {
+        {"durability 9 keeps the budget", 9, 0, 92, 92},
+        {"durability 10 owes a d3", 10, 0, 1, 3},
+        {"all players rated 10: no real games missed, 20 owed, then a d3", 1, 10, 1, 3},
+        {"all players rated 9: 82 games missed, kept", 1, 9, 102, 102},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int departures = 0;
+        for (std::uint64_t seed = 1; seed <= 300 && departures < 20; ++seed) {
+            DriverFixture f;
+            f.dice.Seed(seed);
+            stoppage(f);
+            f.league.Rules.LeagueRules.Injuries = 1;
+            f.league.Rules.LeagueRules.UniversalDurability = static_cast<std::uint8_t>(c.universal);
+            engine::Game& g = *f.game;
+            g.Sides.SidePlayers[2][1].DurabilityRating = static_cast<std::uint8_t>(c.durability);
+            g.Sides.SidePlayers[2][1].Stats[0].GamesPlayed = 10;
+            hitChoosesPlayer(g);
+            engine::ResolveInjury(f.ctx);
+            if (g.fightIncident.PlayEventFlags[1] != 1) continue;  // a gate stopped it
+            ++departures;
+            EXPECT_GE(g.injury.InjuryBudget, c.lowest);
+            EXPECT_LE(g.injury.InjuryBudget, c.highest);
+        }
+        EXPECT_GE(departures, 20);
+    }
+}
+
+// A goalie hurt on a save needs a healthy second goalie; every teammate is looked at with his
+// own d20, whatever the other terms of the test give. So a side whose second goalie is scratched
+// and one whose second goalie never played a real game (neither has a backup, so no goalie is
+// ever hurt) use the same dice.
+TEST(Injuries, TheBackupGoalieTestRollsADieForEveryTeammate) {
+    int differing = 0;
+    for (std::uint64_t seed = 1; seed <= 3000; ++seed) {
+        core::Dice after[2];
+        for (int scratched = 0; scratched <= 1; ++scratched) {
+            DriverFixture f;
+            f.dice.Seed(seed);
+            stoppage(f);
+            f.league.Rules.LeagueRules.Injuries = 1;
+            engine::Game& g = *f.game;
+            g.marks.SaveFollowUp = Word::Freeze;
+            g.marks.PlayStartSides = {2, 1};
+            core::PlayerRecord& goalie = g.Sides.SidePlayers[1][19];
+            goalie.ConsecutiveGoalieGames = 9;
+            goalie.ConsecutiveGoalieLimit = 4;
+            if (scratched == 1)
+                g.Sides.AvailableFlags[1][20] = 1;
+            else
+                g.Sides.SidePlayers[1][20].Stats[0].GamesPlayed = 0;
+            engine::ResolveInjury(f.ctx);
+            EXPECT_EQ(g.ice.OnIceSlots[1][6], 19) << "seed " << seed;  // never hurt without a backup
+            after[scratched] = f.dice;
+        }
+        if (!pelvane::test::SameDicePlace(after[0], after[1])) ++differing;
+    }
+    EXPECT_EQ(differing, 0);
 }
 
 TEST(Injuries, InjuryNamesFillTheirKindsAndLeaveTheRestEmpty) {
