@@ -5,6 +5,7 @@
 
 #include "../driver/PlayDriverFixture.h"
 #include "engine/incidents/PenaltyNames.h"
+#include "tests/support/DicePlace.h"
 
 namespace {
 
@@ -74,6 +75,36 @@ TEST(PenaltyNames, AGoaliesDelayIsNamedForItsKindAndClassedMinor) {
     g.incident.GoaliePenaltyKind = engine::kGoalieTripping;
     engine::ChoosePenaltyName(f.ctx, 2, 19);
     EXPECT_EQ(g.penalty.PenaltySeverity, "tripping");
+}
+
+// Every die of a combined test is rolled whatever its other terms give. A minor rolls the
+// rough-play d10 and its period d3 together: with the name forced by a tripping chance-foul it
+// takes the name's d100, the d10 and the d3, and more dice only for the rare names (98..100).
+// A goalie's delay of a club of 2005 or earlier (always renamed as a stick foul) still rolls
+// the d5 that renames a later club's delay: a major's d100, the d5 and the d10.
+TEST(PenaltyNames, EveryDieOfACombinedTestIsRolled) {
+    for (std::uint64_t seed = 1; seed <= 60; ++seed) {
+        DriverFixture f;
+        f.dice.Seed(seed);
+        engine::Game& g = *f.game;
+        g.incident.ChanceFoulTripping = 1;
+        g.penalty.PenaltyClass = PenaltyClassWord::Minor;
+        core::Dice before = f.dice;
+        engine::ChoosePenaltyName(f.ctx, 2, 13);
+        const int minorDraws = pelvane::test::DrawsBetween(before, f.dice);
+        EXPECT_TRUE(minorDraws == 3 || minorDraws >= 5) << "seed " << seed << ": " << minorDraws;
+        EXPECT_EQ(g.penalty.PenaltySeverity, "tripping");
+
+        g.incident.ChanceFoulTripping = 0;
+        f.league.Teams[1].SeasonYear = 2000;
+        g.participants.GoaliePenalty = 1;
+        g.incident.GoaliePenaltyKind = engine::kGoalieDelay;
+        g.penalty.PenaltyClass = PenaltyClassWord::Major;
+        before = f.dice;
+        engine::ChoosePenaltyName(f.ctx, 2, 19);
+        EXPECT_EQ(pelvane::test::DrawsBetween(before, f.dice), 3) << "seed " << seed;
+        EXPECT_NE(g.penalty.PenaltySeverity, "delay of game");
+    }
 }
 
 }  // namespace
