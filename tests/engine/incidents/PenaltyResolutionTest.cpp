@@ -5,6 +5,7 @@
 #include "../driver/PlayDriverFixture.h"
 #include "engine/incidents/Fights.h"
 #include "engine/incidents/PenaltyResolution.h"
+#include "tests/support/DicePlace.h"
 
 namespace {
 
@@ -248,6 +249,174 @@ TEST(PenaltyResolution, AFullSummaryReopensItsLastLineUnstamped) {
     EXPECT_EQ(g.specialTeams.PenaltySummaryLines[100].rfind("PIN Player2-13", 0), 0u)
         << g.specialTeams.PenaltySummaryLines[100];
     EXPECT_FALSE(g.specialTeams.PenaltySummaryStamped[100]);
+}
+
+// One fight between the two left wings (slot 1 each), set as PickFighters leaves it.
+void leftWingsFight(engine::Game& g) {
+    g.flow.PlayResult = engine::Word::Penalty;
+    g.flow.PuckSide = 1;
+    g.flow.DefendingSide = 2;
+    g.box.PenaltyEventKind = 2;
+    g.fight.FightCount = 1;
+    g.box.PenaltySides = {0, 1, 1};
+    g.marks.PenalizedOnIce[1][1] = 1;
+    g.marks.PenalizedOnIce[2][1] = 1;
+    g.fightIncident.FighterSlots[1] = {0, 1, 1};
+    g.fightIncident.FighterPositions[1] = {0, 1, 1};
+    g.fightIncident.FighterNames[1] = {std::string(), std::string("Player1-1"), std::string("Player2-1")};
+}
+
+int linesReading(const engine::Game& g, const std::string& text) {
+    int n = 0;
+    for (int i = 1; i <= g.pbp.PbpLineCount; ++i)
+        n += g.pbp.PbpLines[static_cast<std::size_t>(i)] == text ? 1 : 0;
+    return n;
+}
+
+// The instigator's fighting major reads five minutes like his opponent's; his two instigating
+// minutes are told once, by their own line and words, and counted in his penalty minutes.
+TEST(PenaltyResolution, TheInstigatorsMajorReadsFiveMinutesAndHisTwoMinutesAreToldOnce) {
+    DriverFixture f;
+    defaultRules(f);
+    engine::Game& g = *f.game;
+    leftWingsFight(g);
+    g.incident.FightInstigator = 1;  // side 2, the defending side, started it
+    engine::ResolvePenalty(f.ctx);
+    EXPECT_EQ(linesReading(g, "Player2-1 5 minutes, fighting"), 1);
+    EXPECT_EQ(linesReading(g, "Player1-1 5 minutes, fighting"), 1);
+    EXPECT_EQ(linesReading(g, "plus 2 minutes instigating"), 1);
+    const std::string& a = g.penalty.PenaltyAnnouncement;
+    EXPECT_EQ(a.find(" 7 minutes"), std::string::npos) << a;
+    EXPECT_NE(a.find(" 5 minutes for fighting  ,   , plus two minutes instigating , "), std::string::npos)
+        << a;
+    EXPECT_EQ(g.penalty.InstigatorMark[2][1], 1);
+    EXPECT_EQ(g.Sides.SidePlayers[2][1].Stats[2].PenaltyMinutes, 7);
+    EXPECT_EQ(g.Sides.SidePlayers[1][1].Stats[2].PenaltyMinutes, 5);
+}
+
+// A third fighting major in the game brings a game misconduct: the fighter is out, and his
+// misconduct is told with the announced length of the league's misconducts before it is called
+// a game misconduct. Whether he may be suspended is rolled with every die of its test, so a
+// clean fighter under the suspension rule and any fighter without it use the same dice.
+TEST(PenaltyResolution, AThirdFightingMajorThrowsTheFighterOutAndRollsTheSuspensionTestWhole) {
+    for (std::uint64_t seed = 1; seed <= 30; ++seed) {
+        core::Dice after[2];
+        for (int suspensions = 0; suspensions <= 1; ++suspensions) {
+            DriverFixture f;
+            f.dice.Seed(seed);
+            defaultRules(f);
+            core::RulesRecord& r = f.league.Rules.LeagueRules;
+            r.ThreeFightMajorsMisconduct = 1;
+            r.GameMisconducts = 1;
+            r.MisconductLength = 1;  // "5:00"
+            r.Suspensions = static_cast<std::uint8_t>(suspensions);
+            r.MaxSportsmanship = 0;
+            engine::Game& g = *f.game;
+            leftWingsFight(g);
+            for (int side = 1; side <= 2; ++side) {
+                g.Sides.SidePlayers[side][1].CurrentGameFights = 2;
+                g.Sides.SidePlayers[side][1].SportsmanshipRating = 10;  // never suspended
+            }
+            engine::ResolvePenalty(f.ctx);
+            after[suspensions] = f.dice;
+            for (int side = 1; side <= 2; ++side) {
+                EXPECT_EQ(g.penalty.GameMisconduct[side][1], 1);
+                EXPECT_EQ(g.Sides.AvailableFlags[side][1], 1);
+                EXPECT_EQ(g.penalty.SuspensionGames[side][1], 0);
+            }
+            EXPECT_NE(g.penalty.PenaltyAnnouncement.find(
+                          " , plus 5 minutes misconduct ,  , plus game misconduct , "),
+                      std::string::npos)
+                << g.penalty.PenaltyAnnouncement;
+        }
+        EXPECT_TRUE(pelvane::test::SameDicePlace(after[0], after[1])) << "seed " << seed;
+    }
+}
+
+// A goalie's stick foul on a screening forward is led in by the pressure on the puck carrier.
+TEST(PenaltyResolution, AGoaliesStickFoulIsLedInByThePressureOnTheCarrier) {
+    for (int kind :
+         {engine::kGoalieSlashing, engine::kGoalieTripping, engine::kGoalieRoughing, engine::kGoalieDelay}) {
+        DriverFixture f;
+        defaultRules(f);
+        penaltyOnDefender(f);
+        engine::Game& g = *f.game;
+        g.participants.GoaliePenalty = 1;
+        g.incident.GoaliePenaltyKind = kind;
+        g.incident.LastNarratedName = g.ice.ActingPlayerName;
+        g.incident.DefendingGoalieName = std::string("Player2-19");
+        engine::ResolvePenalty(f.ctx);
+        const std::string& first = g.pbp.PbpLines[1];
+        if (kind == engine::kGoalieDelay) {
+            EXPECT_EQ(first, "Player1-2 dumps it in");
+        } else {
+            EXPECT_EQ(first.rfind("Player1-2 ", 0), 0u) << first;
+            EXPECT_EQ(first.find("dumps"), std::string::npos) << first;
+            EXPECT_EQ(g.pbp.PbpLineSides[1], 1);
+        }
+    }
+}
+
+// A delayed penalty for a hit tells the hit in full (even after a dump-in told it short) before
+// "delayed penalty called"; the call's line is the penalised side's.
+TEST(PenaltyResolution, ADelayedPenaltyForAHitTellsTheHitFirst) {
+    for (engine::Word category : {engine::Word::Hit, engine::Word::Misc}) {
+        DriverFixture f;
+        defaultRules(f);
+        penaltyOnDefender(f);
+        engine::Game& g = *f.game;
+        g.box.DelayedPenaltyCategory = category;
+        g.narration.DumpInTurnover = true;
+        engine::AnnounceDelayedPenalty(f.ctx);
+        const bool hit = category == engine::Word::Hit;
+        EXPECT_EQ(g.incident.HitThisPlay, hit ? 1 : 0);
+        EXPECT_EQ(g.narration.HitNarrated, hit);
+        bool hitLine = false;
+        for (int i = 1; i < g.pbp.PbpLineCount; ++i)
+            hitLine |= g.pbp.PbpLineEvents[static_cast<std::size_t>(i)] == 'H';
+        EXPECT_EQ(hitLine, hit);
+        EXPECT_EQ(g.pbp.PbpLines[static_cast<std::size_t>(g.pbp.PbpLineCount)], "delayed penalty called");
+        EXPECT_EQ(g.pbp.PbpLineSides[static_cast<std::size_t>(g.pbp.PbpLineCount)], 2);
+        EXPECT_TRUE(g.narration.DumpInTurnover);  // the short form is kept for the rest of the play
+        EXPECT_EQ(g.incident.DelayedPenaltyAnnounced, 1);
+    }
+}
+
+// A fighter's misconduct test rolls its d3 whatever its other terms give: fighters on their
+// third fighting major (who always get the misconduct) and fighters on their first (who get it
+// only when marked and the d3 or the clock allows) use the same dice.
+TEST(PenaltyResolution, TheFightMisconductDieIsRolledForEveryFighter) {
+    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+        core::Dice after[2];
+        for (int third = 0; third <= 1; ++third) {
+            DriverFixture f;
+            f.dice.Seed(seed);
+            defaultRules(f);
+            core::RulesRecord& r = f.league.Rules.LeagueRules;
+            r.Misconducts = 1;
+            r.ThreeFightMajorsMisconduct = 1;
+            engine::Game& g = *f.game;
+            leftWingsFight(g);
+            // A second fight between the centres: its fighters are not those of the first fight.
+            g.fight.FightCount = 2;
+            g.box.PenaltySides = {0, 2, 2};
+            g.marks.PenalizedOnIce[1][2] = g.marks.PenalizedOnIce[2][2] = 1;
+            g.fightIncident.FighterSlots[2] = {0, 2, 2};
+            g.fightIncident.FighterPositions[2] = {0, 2, 2};
+            g.fightIncident.FighterNames[2] = {std::string(), std::string("Player1-2"),
+                                               std::string("Player2-2")};
+            for (int side = 1; side <= 2; ++side)
+                for (int slot : {1, 2})
+                    g.Sides.SidePlayers[side][slot].CurrentGameFights = third == 1 ? 2 : 0;
+            engine::ResolvePenalty(f.ctx);
+            after[third] = f.dice;
+            if (third == 1) {
+                for (int side = 1; side <= 2; ++side)
+                    for (int slot : {1, 2}) EXPECT_EQ(g.penalty.MisconductThisGame[side][slot], 1);
+            }
+        }
+        EXPECT_TRUE(pelvane::test::SameDicePlace(after[0], after[1])) << "seed " << seed;
+    }
 }
 
 }  // namespace
