@@ -256,6 +256,31 @@ TEST(ZoneEntryCarrier, NeverAnEmptySpotAndTheCarrierSitsWhereHeStands) {
     EXPECT_EQ(g.participants.ZoneEntrySlot, 0);
 }
 
+// With every skater a sure passer (assist rate 7 or more is always accepted) the carrier is the
+// first one drawn: a forward nine times in ten, any of the five one time in ten, so a defenceman
+// 0.1 x 2/5 of the time. A second passer of the play already chosen carries it whatever the draw.
+TEST(ZoneEntryCarrier, AForwardNineTimesInTenAndTheSecondPasserWhenThereIsOne) {
+    DriverFixture fx;
+    engine::Game& g = *fx.game;
+    for (int slot = 1; slot <= 18; ++slot) g.Sides.AssistsPer60[1][1][static_cast<std::size_t>(slot)] = 7;
+    constexpr int kCarries = 20000;
+    int defencemen = 0;
+    for (int i = 0; i < kCarries; ++i) {
+        g.marks.PasserSlots = {0, 0};
+        engine::PickZoneEntryCarrier(fx.ctx);
+        defencemen += g.participants.ZoneEntryPosition >= 4 ? 1 : 0;
+    }
+    // Binomial, 20,000 carries: 0.04 within 0.006 (more than four standard deviations).
+    EXPECT_NEAR(defencemen / static_cast<double>(kCarries), 0.04, 0.006);
+    for (int i = 0; i < 200; ++i) {
+        g.marks.PasserSlots = {3, 13};
+        engine::PickZoneEntryCarrier(fx.ctx);
+        ASSERT_EQ(g.participants.ZoneEntrySlot, 13);
+        ASSERT_EQ(g.participants.ZoneEntryPosition, 4);
+        ASSERT_EQ(g.participants.ZoneEntryName, g.Sides.SlotNames[1][13]);
+    }
+}
+
 TEST(ShootoutShooter, ListPlaceThenPenaltyShotRatingThenOutsideShotAndNobodyTwice) {
     DriverFixture fx;
     engine::Game& g = *fx.game;
