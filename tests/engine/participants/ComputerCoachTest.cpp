@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/participants/Participants.h"
 #include "tests/engine/driver/PlayDriverFixture.h"
 
@@ -238,6 +240,45 @@ TEST(ComputerTactics, InBetweenLevelsAddAForecheckerMoreOftenWhenThePlayHasLittl
         }
         // Binomial, 20,000 calls: within 0.008 (more than three standard deviations).
         EXPECT_NEAR(extra / static_cast<double>(kCalls), c.extra, 0.008);
+    }
+}
+
+// The late-game flags hold for windows of five minutes: the last five, five to ten, ten to
+// fifteen. A decrease lowers the forecheck level by 2.
+TEST(ComputerTactics, TheLateGameFlagsHoldForTheirOwnFiveMinutes) {
+    struct Case {
+        int window;  // the flag set: 0 last five minutes, 1 five to ten, 2 ten to fifteen
+        int secondsLeft;
+        int level;
+    };
+    const Case cases[] = {{1, 420, 3}, {1, 240, 5}, {1, 660, 5}, {0, 240, 3}, {2, 720, 3}, {2, 900, 5}};
+    for (const Case& c : cases) {
+        DriverFixture fx;
+        engine::Game& g = *fx.game;
+        core::GamePlanRecord& plan = fx.league.Plans[1];
+        plan.Forecheck = 5;
+        plan.DecreaseLeadingByOne[static_cast<std::size_t>(c.window)] = 1;
+        lastPeriod(g, 3, 2, c.secondsLeft);
+        fx.ctx.participants.SetComputerTactics(fx.ctx, 1);
+        EXPECT_EQ(g.tactics.SideForecheck[1], c.level)
+            << "flag " << c.window << ", " << c.secondsLeft << " s left";
+    }
+}
+
+// A short-handed side never sends more than two forecheckers, however far behind it is.
+TEST(ComputerTactics, AShortHandedSideSendsTwoForecheckersAtMost) {
+    for (int shortHanded = 0; shortHanded <= 1; ++shortHanded) {
+        DriverFixture fx;
+        engine::Game& g = *fx.game;
+        fx.league.Plans[1].Forecheck = 1;
+        lastPeriod(g, 0, 5, 100);
+        if (shortHanded == 1) g.ice.SkatersOnIce[1] = 4;
+        int most = 0;
+        for (int i = 0; i < 2000; ++i) {
+            fx.ctx.participants.SetComputerTactics(fx.ctx, 1);
+            most = std::max(most, g.tactics.SideForecheckers[1]);
+        }
+        EXPECT_EQ(most, shortHanded == 1 ? 2 : 3);
     }
 }
 
