@@ -419,4 +419,53 @@ TEST(PenaltyResolution, TheFightMisconductDieIsRolledForEveryFighter) {
     }
 }
 
+// A lone penalty is a major 12 times in 1000, twice that after a scrum, half again for a player
+// whose real penalty minutes exceed 0.2 + 0.3r a game-minute; never once he has three penalties
+// in the game; always when the league plays no minors, never when it plays no majors. A major's
+// minutes are the major length's (5), and box time adds to what he already has.
+TEST(PenaltyResolution, ALonePenaltyIsAMajorTwelveTimesInAThousandAndBoxTimeAdds) {
+    struct Case {
+        const char* what;
+        void (*set)(DriverFixture&);
+        double majors;
+    };
+    const Case cases[] = {
+        {"plain", [](DriverFixture&) {}, 0.012},
+        {"after a scrum", [](DriverFixture& f) { f.game->incident.ScrumLastPlay = 1; }, 0.024},
+        {"a rough player",
+         [](DriverFixture& f) { f.game->Sides.SidePlayers[2][13].Stats[0].PenaltyMinutes = 2000; }, 0.018},
+        {"a rough player after a scrum",
+         [](DriverFixture& f) {
+             f.game->incident.ScrumLastPlay = 1;
+             f.game->Sides.SidePlayers[2][13].Stats[0].PenaltyMinutes = 2000;
+         },
+         0.036},
+        {"his fourth penalty", [](DriverFixture& f) { f.game->penalty.GamePenaltyCount[2][13] = 3; }, 0.0},
+        {"no majors", [](DriverFixture& f) { f.league.Rules.LeagueRules.MajorPenalties = 0; }, 0.0},
+        {"no minors", [](DriverFixture& f) { f.league.Rules.LeagueRules.MinorPenalties = 0; }, 1.0},
+    };
+    constexpr int kPenalties = 20000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DriverFixture f;
+        defaultRules(f);
+        penaltyOnDefender(f);
+        f.game->box.PenaltyBoxSeconds[2][13] = 60;  // still serving one: the new time adds
+        c.set(f);
+        const engine::Game prepared = *f.game;
+        int majors = 0;
+        for (int i = 0; i < kPenalties; ++i) {
+            *f.game = prepared;
+            engine::ResolvePenalty(f.ctx);
+            const engine::Game& g = *f.game;
+            const int minutes = g.penalty.PenaltyMinutes;
+            ASSERT_TRUE(minutes == 2 || minutes == 4 || minutes == 5) << minutes;
+            majors += minutes == 5 ? 1 : 0;
+            ASSERT_EQ(g.box.PenaltyBoxSeconds[2][13], 60 + minutes * 60);
+        }
+        // Binomial, 20,000 penalties: within 0.004 (about four standard deviations at 3.6 %).
+        EXPECT_NEAR(majors / static_cast<double>(kPenalties), c.majors, 0.004);
+    }
+}
+
 }  // namespace
