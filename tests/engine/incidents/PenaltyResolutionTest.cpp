@@ -451,6 +451,7 @@ TEST(PenaltyResolution, ALonePenaltyIsAMajorTwelveTimesInAThousandAndBoxTimeAdds
         defaultRules(f);
         penaltyOnDefender(f);
         f.game->box.PenaltyBoxSeconds[2][13] = 60;  // still serving one: the new time adds
+        f.league.Rules.LeagueRules.DoubleMinors = 1;
         c.set(f);
         const engine::Game prepared = *f.game;
         int majors = 0;
@@ -462,9 +463,51 @@ TEST(PenaltyResolution, ALonePenaltyIsAMajorTwelveTimesInAThousandAndBoxTimeAdds
             ASSERT_TRUE(minutes == 2 || minutes == 4 || minutes == 5) << minutes;
             majors += minutes == 5 ? 1 : 0;
             ASSERT_EQ(g.box.PenaltyBoxSeconds[2][13], 60 + minutes * 60);
+            // A double minor counts as two minors, a five-minute major as one major.
+            const core::PlayerRecord& p = g.Sides.SidePlayers[2][13];
+            ASSERT_EQ(p.GameMinors, minutes == 2 ? 1 : (minutes == 4 ? 2 : 0));
+            ASSERT_EQ(p.ReplayMinors, p.GameMinors);
+            ASSERT_EQ(p.GameMajors, minutes == 5 ? 1 : 0);
         }
         // Binomial, 20,000 penalties: within 0.004 (about four standard deviations at 3.6 %).
         EXPECT_NEAR(majors / static_cast<double>(kPenalties), c.majors, 0.004);
+    }
+}
+
+// The faceoff after penalties is in the zone of the side that defended the play, or of the side
+// with the puck when that one took more penalties; a delayed penalty keeps it in the defending
+// side's zone; after a goal it is at centre ice.
+TEST(PenaltyResolution, TheFollowingFaceoffIsInTheZoneOfTheSideThatTookMorePenalties) {
+    struct Case {
+        int onDefence, onOffence;  // penalties called on the side defending and the side with the puck
+        int delayed;
+        engine::Word result, faceoff;
+    };
+    const Case cases[] = {
+        {1, 0, 0, engine::Word::Penalty, engine::Word::FaceoffDefense21},
+        {1, 1, 0, engine::Word::Penalty, engine::Word::FaceoffDefense21},
+        {0, 1, 0, engine::Word::Penalty, engine::Word::FaceoffDefense11},
+        {1, 2, 0, engine::Word::Penalty, engine::Word::FaceoffDefense11},
+        {1, 2, 2, engine::Word::Penalty, engine::Word::FaceoffDefense21},
+        {1, 0, 2, engine::Word::Goal, engine::Word::FaceoffCenter1},
+    };
+    for (const Case& c : cases) {
+        DriverFixture f;
+        defaultRules(f);
+        engine::Game& g = *f.game;
+        g.flow.PlayResult = c.result;
+        g.flow.PuckSide = 1;
+        g.flow.DefendingSide = 2;
+        g.marks.PlayStartSides = {1, 2};
+        g.box.PenaltyEventKind = c.onDefence > 0 && c.onOffence > 0 ? 1 : 0;
+        g.box.DelayedPenaltyState = c.delayed;
+        g.box.DelayedPenaltySide = 2;
+        g.box.PenaltySides = {0, c.onOffence, c.onDefence};
+        for (int k = 0; k < c.onDefence; ++k) g.marks.PenalizedOnIce[2][static_cast<std::size_t>(4 + k)] = 1;
+        for (int k = 0; k < c.onOffence; ++k) g.marks.PenalizedOnIce[1][static_cast<std::size_t>(1 + k)] = 1;
+        engine::ResolvePenalty(f.ctx);
+        EXPECT_EQ(g.flow.PlaySituation, c.faceoff) << c.onDefence << " against " << c.onOffence;
+        EXPECT_EQ(g.flow.PuckSide, 1);
     }
 }
 
