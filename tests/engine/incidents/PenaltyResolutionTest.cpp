@@ -511,4 +511,39 @@ TEST(PenaltyResolution, TheFollowingFaceoffIsInTheZoneOfTheSideThatTookMorePenal
     }
 }
 
+// A misconduct is drawn only for a lone penalty to the defending side at full strength. For a
+// player of 40 penalty minutes a game-hour it comes on a d30 of 1, a d500 of 1 or a d5 of 1 (each
+// test then holds): 1 - 29/30 x 499/500 x 4/5 of the time.
+TEST(PenaltyResolution, AMisconductFollowsOnlyALonePenaltyToTheDefendingSideAtFullStrength) {
+    struct Case {
+        const char* what;
+        void (*set)(DriverFixture&);
+        double misconducts;
+    };
+    const double drawn = 1 - 29.0 / 30 * 499.0 / 500 * 4.0 / 5;
+    const Case cases[] = {
+        {"full strength", [](DriverFixture&) {}, drawn},
+        {"the defending side short", [](DriverFixture& f) { f.game->ice.SkatersOnIce[2] = 4; }, 0.0},
+        {"a delayed penalty", [](DriverFixture& f) { f.game->box.DelayedPenaltyState = 2; }, 0.0},
+        {"too many men", [](DriverFixture& f) { f.game->incident.TooManyMen = 1; }, 0.0},
+    };
+    constexpr int kPenalties = 10000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DriverFixture f;
+        defaultRules(f);
+        penaltyOnDefender(f);
+        f.game->Sides.PenaltyMinutesPer60[1][2][13] = 40;
+        c.set(f);
+        const engine::Game prepared = *f.game;
+        int misconducts = 0;
+        for (int i = 0; i < kPenalties; ++i) {
+            *f.game = prepared;
+            engine::ResolvePenalty(f.ctx);
+            misconducts += f.game->penalty.MisconductThisGame[2][13];
+        }
+        EXPECT_NEAR(misconducts / static_cast<double>(kPenalties), c.misconducts, 0.015);
+    }
+}
+
 }  // namespace
