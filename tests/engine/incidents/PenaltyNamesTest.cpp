@@ -107,4 +107,36 @@ TEST(PenaltyNames, EveryDieOfACombinedTestIsRolled) {
     }
 }
 
+// The rare minor names (d100 of 98..100, then a d10 of the list) stand one time in ten, else the
+// foul is called tripping; a later d10 of 1 with the period reaching a d3 (1 in 3 in period 1)
+// makes any minor roughing: 0.03 x 0.9 x 0.1 x (1 - 0.1 / 3) of the minors keep a rare name.
+TEST(PenaltyNames, TheRareMinorNamesStandOneTimeInTen) {
+    const auto seen = draw(PenaltyClassWord::Minor, 0, 5, 40000);
+    int rare = 0;
+    for (const char* name :
+         {"charging", "boarding", "closing hand on puck", "illegal equipment", "illegal stick",
+          "throwing stick", "kneeing", "unsportsmanlike conduct", "elbowing"}) {
+        const auto it = seen.find(name);
+        rare += it == seen.end() ? 0 : it->second;
+    }
+    // About 104 of 40,000: within 40.
+    EXPECT_NEAR(rare, 40000 * 0.03 * 0.9 * 0.1 * (1 - 0.1 / 3), 40);
+}
+
+// A boarding call on a play with a hit is called slashing.
+TEST(PenaltyNames, BoardingOnAPlayWithAHitIsSlashing) {
+    DriverFixture f;
+    engine::Game& g = *f.game;
+    g.incident.HitThisPlay = 1;
+    int slashing = 0;
+    for (int i = 0; i < 2000; ++i) {
+        g.penalty.PenaltyClass = PenaltyClassWord::Major;
+        engine::ChoosePenaltyName(f.ctx, 2, 13);
+        ASSERT_NE(g.penalty.PenaltySeverity, "boarding");
+        slashing += g.penalty.PenaltySeverity == "slashing" ? 1 : 0;
+    }
+    // Slashing 15 in 100 of majors, boarding 20 more: 35 in 100.
+    EXPECT_NEAR(slashing / 2000.0, 0.35, 0.04);
+}
+
 }  // namespace

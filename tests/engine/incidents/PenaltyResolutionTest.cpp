@@ -291,6 +291,20 @@ TEST(PenaltyResolution, TheInstigatorsMajorReadsFiveMinutesAndHisTwoMinutesAreTo
         << a;
     EXPECT_EQ(g.penalty.InstigatorMark[2][1], 1);
     EXPECT_EQ(g.Sides.SidePlayers[2][1].Stats[2].PenaltyMinutes, 7);
+    // With misconducts in the league the instigator also gets one ("Game Only" here); the
+    // summary shows his major, his two minutes and the misconduct's length.
+    DriverFixture m;
+    defaultRules(m);
+    m.league.Rules.LeagueRules.Misconducts = 1;
+    leftWingsFight(*m.game);
+    m.game->incident.FightInstigator = 1;
+    engine::ResolvePenalty(m.ctx);
+    bool summary = false;
+    for (int i = 1; i <= m.game->specialTeams.PenaltySummaryCount; ++i) {
+        const std::string& line = m.game->specialTeams.PenaltySummaryLines[static_cast<std::size_t>(i)];
+        summary |= line == "PIN Player2-1 5:00/2:00/GAME - fighting";  // an exhibition: no minutes total
+    }
+    EXPECT_TRUE(summary);
     EXPECT_EQ(g.Sides.SidePlayers[1][1].Stats[2].PenaltyMinutes, 5);
 }
 
