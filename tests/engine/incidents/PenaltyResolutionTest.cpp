@@ -560,4 +560,92 @@ TEST(PenaltyResolution, AMisconductFollowsOnlyALonePenaltyToTheDefendingSideAtFu
     }
 }
 
+// A fighter's first fighting major of the game cuts his fight rate to three tenths; from his
+// third on he fights no more.
+TEST(PenaltyResolution, FightingMajorsCutTheFightersRate) {
+    for (int before : {0, 1, 2}) {
+        DriverFixture f;
+        defaultRules(f);
+        engine::Game& g = *f.game;
+        leftWingsFight(g);
+        g.Sides.FightTendency[1][1][1] = 20;
+        g.Sides.SidePlayers[1][1].CurrentGameFights = static_cast<std::uint8_t>(before);
+        engine::ResolvePenalty(f.ctx);
+        const double expected = before == 0 ? 6 : (before == 1 ? 20 : 0);
+        EXPECT_DOUBLE_EQ(g.Sides.FightTendency[1][1][1], expected) << before << " fights before";
+    }
+}
+
+// The benches clear after a fight of three pairs on 33 d100s in 100 when the home club plays in
+// 1968..1973, 28 in 1974..1986 and 5 otherwise (every bench player willing and fresh enough).
+TEST(PenaltyResolution, TheBenchesClearByTheHomeClubsEra) {
+    struct Case {
+        int year;
+        double brawls;
+    };
+    const Case cases[] = {{1970, 0.33}, {1980, 0.28}, {2010, 0.05}};
+    constexpr int kFights = 5000;
+    for (const Case& c : cases) {
+        DriverFixture f;
+        defaultRules(f);
+        engine::Game& g = *f.game;
+        f.league.Teams[2].SeasonYear = static_cast<std::int16_t>(c.year);
+        leftWingsFight(g);
+        g.fight.FightCount = 3;
+        g.box.PenaltySides = {0, 3, 3};
+        for (int fight = 2; fight <= 3; ++fight) {
+            const int pos = fight;  // the centres, then the right wings
+            for (int side = 1; side <= 2; ++side) {
+                g.marks.PenalizedOnIce[static_cast<std::size_t>(side)][static_cast<std::size_t>(pos)] = 1;
+                g.fightIncident
+                    .FighterSlots[static_cast<std::size_t>(fight)][static_cast<std::size_t>(side)] = pos;
+                g.fightIncident
+                    .FighterPositions[static_cast<std::size_t>(fight)][static_cast<std::size_t>(side)] = pos;
+                g.fightIncident
+                    .FighterNames[static_cast<std::size_t>(fight)][static_cast<std::size_t>(side)] =
+                    g.Sides.SlotNames[static_cast<std::size_t>(side)][static_cast<std::size_t>(pos)];
+            }
+        }
+        for (int side = 1; side <= 2; ++side)
+            for (int slot = 1; slot <= 20; ++slot) {
+                g.energy.GameIceSeconds[side][slot] = 600;
+                g.Sides.SidePlayers[side][slot].SportsmanshipRating = 0;
+            }
+        const engine::Game prepared = g;
+        int brawls = 0;
+        for (int i = 0; i < kFights; ++i) {
+            *f.game = prepared;
+            engine::ResolvePenalty(f.ctx);
+            brawls += f.game->penalty.BenchesClearingAnnounced;
+        }
+        // Binomial, 5,000 fights: within 0.025 (about four standard deviations).
+        EXPECT_NEAR(brawls / static_cast<double>(kFights), c.brawls, 0.025) << c.year;
+    }
+}
+
+// Skaters near a fight may get a misconduct only on a side with fewer penalties called than
+// skaters on the ice.
+TEST(PenaltyResolution, NoMisconductNearTheFightForASideWhosePenaltiesReachItsSkaters) {
+    int side2 = 0;
+    for (std::uint64_t seed = 1; seed <= 300; ++seed) {
+        DriverFixture f;
+        f.dice.Seed(seed);
+        defaultRules(f);
+        engine::Game& g = *f.game;
+        leftWingsFight(g);
+        g.incident.PostWhistleFightFlag = 1;
+        g.box.PenaltySides = {0, 5, 1};  // five called on side 1, only one of them found a fighter
+        for (int side = 1; side <= 2; ++side)
+            for (int slot = 1; slot <= 20; ++slot) g.Sides.FightTendency[1][side][slot] = 45;
+        engine::ResolvePenalty(f.ctx);
+        for (int pos = 2; pos <= 5; ++pos) {
+            const auto p = static_cast<std::size_t>(pos);
+            EXPECT_EQ(g.penalty.MisconductThisGame[1][static_cast<std::size_t>(g.ice.OnIceSlots[1][p])], 0)
+                << "seed " << seed;
+            side2 += g.penalty.MisconductThisGame[2][static_cast<std::size_t>(g.ice.OnIceSlots[2][p])];
+        }
+    }
+    EXPECT_GT(side2, 30);
+}
+
 }  // namespace
