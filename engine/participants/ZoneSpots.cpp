@@ -675,9 +675,14 @@ int chanceStars(GameContext& ctx, int pos, int unitPowerPlayGoals, bool steering
             if ((1 - 0.1 * dice.Fraction()) * shots > shots2) S *= dice.Fraction() + 1;
         }
     }
-    S = S + dice.Fraction() - dice.Fraction();
-    if (dice.RollDie(10) == 1) S = S + dice.Fraction() - dice.Fraction();
-    if (dice.RollDie(20) == 1) S = S + dice.Fraction() - dice.Fraction();
+    // S + r - r, the added fraction drawn first (the operands of one expression have no order).
+    const auto jitter = [&dice](double s) {
+        const double up = dice.Fraction();
+        return s + up - dice.Fraction();
+    };
+    S = jitter(S);
+    if (dice.RollDie(10) == 1) S = jitter(S);
+    if (dice.RollDie(20) == 1) S = jitter(S);
     // Every die of a combined test is rolled, whatever its other terms give.
     if (const int passerDie = dice.RollDie(10); StartsWith(g.flow.PlaySituation, WordHead::Offense) &&
                                                 slot != 0 && slot == g.marks.PasserSlots[0] &&
