@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "engine/driver/OutcomeWeights.h"
 #include "engine/driver/PlayDraw.h"
@@ -849,6 +850,39 @@ TEST(OutcomeWeightsGating, ShootingAtAnEmptyNetFromTheNeutralZone) {
     EXPECT_EQ(g.weights.GoalWeight, 450);
     EXPECT_EQ(g.weights.BlockWeight, 90);
     EXPECT_EQ(g.weights.MissWeight, 360);
+}
+
+// From the defensive zone the goal weight is stored (rounded) before it is cut to 40 %: a shot
+// weight of 800 at 0.23575 is 188.6, stored as 189, and 75.6 then rounds up to 76 (one rounding
+// of 75.44 would give 75).
+TEST(OutcomeWeightsGating, EmptyNetShotFromEitherZoneRoundsEachStep) {
+    struct Case {
+        engine::Word situation;
+        double chance;
+        int shot, goal, block, miss;
+    };
+    const Case cases[] = {
+        {engine::Word::DefenseZone, 0.23575, 800, 76, 145, 579},
+        {engine::Word::DefenseZone, 0.5, 800, 160, 128, 512},
+        {engine::Word::NeutralZone, 0.23575, 900, 212, 138, 550},
+    };
+    for (const Case& c : cases) {
+        DriverFixture fx;
+        Game& g = *fx.game;
+        g.clock.CurrentPeriod = 2;
+        g.clock.PeriodSecondsLeft = 600;
+        g.flow.PlaySituation = c.situation;
+        g.flow.PlayCall = engine::Word::Shoot;
+        g.ice.ExtraAttacker[2] = g.ice.ExtraAttackerOnIce[2] = 1;
+        g.weights.GoalChance = c.chance;
+        g.weights.ShotWeight = 321;
+        engine::ApplyFinalGating(fx.ctx);
+        SCOPED_TRACE(std::string(engine::Text(c.situation)) + " " + std::to_string(c.chance));
+        EXPECT_EQ(g.weights.ShotWeight, c.shot);
+        EXPECT_EQ(g.weights.GoalWeight, c.goal);
+        EXPECT_EQ(g.weights.BlockWeight, c.block);
+        EXPECT_EQ(g.weights.MissWeight, c.miss);
+    }
 }
 
 TEST(OutcomeWeightsBands, FightTakesTheStartOfThePassBand) {
