@@ -446,6 +446,21 @@ TEST(GamePreparationCalibration, SecondLeagueSeasonSkipsIt) {
     }
 }
 
+// The calibration's activation die is rolled before a second-league season skips it: such a
+// game draws the same dice as one in an ordinary folder whose league has played too few games.
+TEST(GamePreparationCalibration, SecondLeagueSeasonStillRollsTheActivationDie) {
+    auto nextDraw = [](const char* folder) {
+        Fixture fx;
+        fx.league.LeagueFolder = folder;
+        fx.league.Teams[1].SeasonYear = 1976;
+        for (int t = 1; t <= kTeams; ++t) fx.setSeason(t, 0, 0, 0, 0, 0, 0, 0, 0);
+        fx.prepare();
+        EXPECT_EQ(fx.game->calibration.CalibrationActive, 0);
+        return fx.dice.Fraction();
+    };
+    EXPECT_EQ(nextDraw("/leagues/WHA1976W"), nextDraw("/leagues/Season1976"));
+}
+
 // --- ranks and goalie form ---
 
 TEST(GamePreparationCalibration, ShotRateFactorPacesTheLeagueGamesPlays) {
