@@ -304,6 +304,7 @@ TEST(TeamLoadRecordsTest, PlanRangeChecksAndThreeOnThree) {
         {1998, 0, 4, 5, 1, 2, 4, 1, 1, 0},  // RotateLines 5 becomes 1 and clears FillFromDepth
         {2015, 8, 3, 1, 1, 1, 4, 3, 1, 1},  // RotateLines 1 with FillFromDepth 1 stays
         {2014, 7, 0, 0, 1, 2, 7, 1, 0, 1},
+        {2016, 1, 1, 2, 1, 1, 1, 1, 1, 0},  // RotateLines 2 already counts as out of range
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.year);
@@ -443,6 +444,17 @@ TEST_F(RosterReadTest, PureGoalieLeavesSkaterUnitsOthersKeepThem) {
         EXPECT_EQ(r.GoaliePriority, 9);
         EXPECT_EQ(r.ExtraAttackerOrder, 6);
         EXPECT_EQ(r.ShootoutOrder, 7);
+    }
+}
+
+// A player without a sportsmanship rating gets one at the roster read from the 2021 season on;
+// a goalie with no penalty minutes rates 10.
+TEST_F(RosterReadTest, SportsmanshipIsComputedFrom2021On) {
+    for (int year : {2020, 2021, 2022}) {
+        core::PlayerRecord p = blank();
+        p.PlaysGoal = 1;
+        p.BaseYear = static_cast<std::int16_t>(year);
+        EXPECT_EQ(repaired(p).SportsmanshipRating, year >= 2021 ? 10 : 0) << year;
     }
 }
 
