@@ -56,9 +56,24 @@ TEST(LineupPreparationDefence, DressedDefencemenFromYearAndGamesShare) {
         int expected;
     };
     const Case cases[] = {
-        {1915, 350, 0, 0}, {1940, 385, 0, 0}, {1940, 350, 0, 1},   {1962, 280, 0, 0},
-        {1962, 350, 0, 1}, {1962, 385, 0, 1}, {1978, 280, 0, 0},   {1978, 350, 0, 1},
-        {1978, 385, 0, 2}, {1985, 280, 0, 2}, {1978, 280, 123, 3},  // estimated once only
+        {1915, 350, 0, 0},
+        {1940, 385, 0, 0},
+        {1940, 350, 0, 1},
+        {1962, 280, 0, 0},
+        {1962, 350, 0, 1},
+        {1962, 385, 0, 1},
+        {1978, 280, 0, 0},
+        {1978, 350, 0, 1},
+        {1978, 385, 0, 2},
+        {1985, 280, 0, 2},
+        {1978, 280, 123, 3},  // estimated once only
+        // The edges: 1974 is the last year of the older code, a ratio of exactly 5.3 (or 4.3) is
+        // not below it.
+        {1974, 385, 0, 1},
+        {1975, 385, 0, 2},
+        {1978, 371, 0, 2},
+        {1978, 370, 0, 1},
+        {1978, 301, 0, 1},
     };
     for (const Case& c : cases) {
         Side f;

@@ -768,6 +768,32 @@ TEST(OutcomeWeightsPenalties, EraFactorUnderTheAverageEra) {
     EXPECT_DOUBLE_EQ(g.calibration.EraShotsPerGame, 1.0);
 }
 
+// Small dressed rosters of an early puck-side season take 15 % off the era penalty factor; two
+// early teams (both of them) add half. The rolls are 15 + d2 and 1960 + d10, so a limit of 15
+// and a year of 1950 always pass and 99 and 2000 never do.
+TEST(OutcomeWeightsPenalties, SmallRostersAndTwoEarlyTeams) {
+    struct Case {
+        int visitorYear, homeYear, defendingLimit;
+        double factor;
+    } cases[] = {{2000, 2000, 99, 1.0}, {1950, 1950, 99, 1.5},        {1950, 2000, 99, 1.0},
+                 {2000, 1950, 99, 1.0}, {1950, 1950, 15, 0.85 * 1.5}, {2000, 2000, 15, 1.0},
+                 {1950, 2000, 15, 0.85}};
+    auto factorFor = [](const Case& c) {
+        DriverFixture fx;
+        Game& g = *fx.game;
+        g.modes.AnalysisMode = 1;  // no random boosts
+        fx.league.Teams[1].SeasonYear = static_cast<std::int16_t>(c.visitorYear);
+        fx.league.Teams[2].SeasonYear = static_cast<std::int16_t>(c.homeYear);
+        g.Sides.DressedSkaterLimit[2] = static_cast<std::int16_t>(c.defendingLimit);
+        engine::ComputeEraPenaltyFactor(fx.ctx);
+        return g.calibration.PenaltyEraFactor;
+    };
+    const double plain = factorFor(cases[0]);
+    for (const Case& c : cases)
+        EXPECT_NEAR(factorFor(c) / plain, c.factor, 1e-12)
+            << c.visitorYear << " " << c.homeYear << " " << c.defendingLimit;
+}
+
 TEST(OutcomeWeightsPenalties, EraWithoutGoalsKeepsTheFactorFinite) {
     DriverFixture fx;
     for (int y = core::EraTable::kFirstYear; y <= core::EraTable::kLastFileYear; ++y) fx.era->forYear(y) = {};
@@ -882,6 +908,40 @@ TEST(OutcomeWeightsGating, EmptyNetShotFromEitherZoneRoundsEachStep) {
         EXPECT_EQ(g.weights.GoalWeight, c.goal);
         EXPECT_EQ(g.weights.BlockWeight, c.block);
         EXPECT_EQ(g.weights.MissWeight, c.miss);
+    }
+}
+
+// The turnover weight is what the other bands leave (offsides and fights aside); a certain shot
+// leaves no clear, and a breakaway shoots at least 950 times in 1000.
+TEST(OutcomeWeightsBands, TurnoverRemainderAndRushFloor) {
+    struct Case {
+        engine::Word situation, rushType;
+        int shot, clear;
+        int wantShot, wantClear, wantTurnover;
+    } cases[] = {
+        {engine::Word::NeutralZone, engine::Word::Rush2On1, 1000, 150, 1000, 0, -120},
+        {engine::Word::NeutralZone, engine::Word::Rush2On1, 999, 150, 999, 150, -269},
+        {engine::Word::Rush, engine::Word::Rush1On0, 600, 0, 950, 0, 280},
+        {engine::Word::Rush, engine::Word::Rush2On1, 600, 0, 600, 0, 280},
+    };
+    for (const Case& c : cases) {
+        DriverFixture fx;
+        Game& g = *fx.game;
+        g.flow.PlaySituation = c.situation;
+        g.flow.RushType = c.rushType;
+        g.weights.ShotWeight = c.shot;
+        g.weights.ClearWeight = c.clear;
+        g.weights.SetupWeight = 50;
+        g.weights.PenaltyDefWeight = 30;
+        g.weights.PenaltyOffWeight = 10;
+        g.weights.PenaltyBothWeight = 5;
+        g.weights.PassWeight = 25;
+        g.weights.OffsidesWeight = 68;
+        g.weights.FightWeight = 3;
+        engine::FinishTurnoverWeight(fx.ctx);
+        EXPECT_EQ(g.weights.ShotWeight, c.wantShot) << c.shot;
+        EXPECT_EQ(g.weights.ClearWeight, c.wantClear) << c.shot;
+        EXPECT_EQ(g.weights.TurnoverWeight, c.wantTurnover) << c.shot;
     }
 }
 
