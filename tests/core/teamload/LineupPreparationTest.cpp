@@ -188,6 +188,7 @@ TEST(LineupPreparationUnits, SavedPlacesBecomeMembershipsAfterTheStorageUpgrade)
     PlayerRecord& p = f.player(1, 10);
     p.SavedForwardPlaces[PlayerRecord::unitIndex(1)] = 2;
     p.SavedForwardPlaces[PlayerRecord::unitIndex(7)] = 5;  // not a place: none
+    p.SavedForwardPlaces[PlayerRecord::unitIndex(8)] = 4;  // nor is 4
     p.SavedForwardPlaces[PlayerRecord::unitIndex(20)] = 3;
     p.SavedForwardPlaces[PlayerRecord::unitIndex(21)] = 1;
     p.SavedForwardPlaces[PlayerRecord::unitIndex(24)] = 1;
@@ -208,6 +209,7 @@ TEST(LineupPreparationUnits, SavedPlacesBecomeMembershipsAfterTheStorageUpgrade)
     EXPECT_EQ(p.SavedDefencePlace23, 2);
     EXPECT_EQ(f.line(1, 1), 2);
     EXPECT_EQ(f.line(7, 1), 0);
+    EXPECT_EQ(f.line(8, 1), 0);
     EXPECT_EQ(p.SavedForwardPlaces[PlayerRecord::unitIndex(7)], 5) << "the record is not changed";
     EXPECT_EQ(f.line(20, 1), 3);
     EXPECT_EQ(f.line(22, 1), 3);
@@ -430,6 +432,32 @@ TEST(LineupPreparationAbsences, DrawsStopWhenFewEnoughRemain) {
     EXPECT_GT(counts[11], 0);
     // 30 draws with a 12-in-50 chance almost always reach the stop.
     EXPECT_LT(counts[12], 40);
+}
+
+// A drawn player with 12 real games is taken out when a die of the era's season length (at
+// least 15) shows more: 3 in 15 for a 10-game era, 70 in 82 for an 82-game one. Fifty such
+// players make the 30 draws run to the end, so each is out after them with probability
+// 1 - (1 - p / 50)^30. 400 loads keep the share within about three and a half standard errors.
+TEST(LineupPreparationAbsences, ChanceOfBeingTakenOutFollowsTheSeasonLength) {
+    struct Case {
+        int eraGames;
+        double outShare;
+    } cases[] = {{10, 0.11329}, {82, 0.40347}};
+    for (const Case& c : cases) {
+        Side f;
+        f.sides->GameInProgress = true;
+        f.league.Rules.LeagueRules.Injuries = 2;
+        f.era.forYear(1995).ProGames = static_cast<std::int16_t>(c.eraGames);
+        for (int s = 1; s <= kSideSlots; ++s) f.player(s, 12);
+        int out = 0;
+        for (std::uint64_t seed = 1; seed <= 400; ++seed) {
+            f.dice.Seed(seed);
+            for (int s = 1; s <= kSideSlots; ++s) f.available(s) = 0;
+            DrawRealLifeAbsences(f.load);
+            out += kSideSlots - availableOnTeam(f);
+        }
+        EXPECT_NEAR(out / (400.0 * kSideSlots), c.outShare, c.eraGames == 10 ? 0.008 : 0.012) << c.eraGames;
+    }
 }
 
 TEST(LineupPreparationAbsences, RunsBeforeTheLineupIsLoaded) {
