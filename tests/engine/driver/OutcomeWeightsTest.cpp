@@ -213,6 +213,25 @@ TEST(OutcomeWeightsZone, BaseWeightsAndCalls) {
     }
 }
 
+// Without the play potential the set-up starts at 30; a man up adds 180, two up 100 more.
+// (The driver gives this stage the potential in every situation it handles; the stage's own
+// default is what a direct call sees.)
+TEST(OutcomeWeightsZone, SetUpWithoutThePotential) {
+    struct Case {
+        int defendingSkaters, setup;
+    } cases[] = {{5, 30}, {4, 210}, {3, 310}};
+    for (const auto& c : cases) {
+        DriverFixture fx;
+        Game& g = *fx.game;
+        g.modes.AnalysisMode = 1;
+        g.driver.PotentialApplies = 0;
+        g.flow.PlayCall = engine::Word::Balanced;
+        g.ice.SkatersOnIce[2] = c.defendingSkaters;
+        engine::SetZoneWeights(fx.ctx);
+        EXPECT_EQ(g.weights.SetupWeight, c.setup) << c.defendingSkaters;
+    }
+}
+
 TEST(OutcomeWeightsZone, EmptyDefendingNetAndLateTrailingComputer) {
     DriverFixture fx;
     Game& g = *fx.game;
@@ -436,6 +455,28 @@ TEST(OutcomeWeightsSplit, ClearCallAlwaysClears) {
 
 // ---------------------------------------------------------------------------------------------
 // Goal chance.
+
+// The shooter's ratio sets a forward's percentage against 1.15 times the era's and anyone
+// else's against 0.57 times. A shooter of 3 % in a 9.4 % era, with nothing else in play (no
+// chosen position, no assists, a goalie at 65): the ratio band (q below 0.65, x 0.7), x 1.25,
+// x 1.05 and x 1.12 follow.
+TEST(OutcomeWeightsGoalChance, ShooterRatioOfForwardsAndOthers) {
+    struct Case {
+        int slot;  // 2 a centre, 13 a defenceman
+        double expected;
+    } cases[] = {{2, 0.03 / 1.15 * 0.7 * 1.25 * 1.05 * 1.12}, {13, 0.03 / 0.57 * 0.7 * 1.25 * 1.05 * 1.12}};
+    for (const auto& c : cases) {
+        DriverFixture fx;
+        Game& g = *fx.game;
+        g.ice.ActingSlot = c.slot;
+        g.ice.ChosenSlot = 0;
+        g.Sides.ShootingPct[1][c.slot] = 0.03;
+        g.Sides.AssistsPer60[1][1][c.slot] = 0;
+        g.Sides.SidePlayers[2][19].GoalieRating = 65;
+        engine::ComputeGoalChance(fx.ctx);
+        EXPECT_NEAR(g.weights.GoalChance, c.expected, 1e-12) << c.slot;
+    }
+}
 
 // With no acting player the chance is only the goalie term, x 1.12 (playmaking) x 1.08 (a
 // shooter's year of 0 counts as an early one).
