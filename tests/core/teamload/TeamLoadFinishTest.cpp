@@ -375,6 +375,8 @@ TEST(TeamLoadFinishPlan, UpToDatePlanKeepsChartsAndLines) {
     t.plan().ZoneEntry = 0;
     t.plan().LineForecheck[11] = 6;  // unit 12
     t.plan().LineForecheck[9] = 6;   // unit 10
+    t.plan().LineForecheck[12] = 4;  // unit 13: 4 is already too many short-handed
+    t.plan().LineForecheck[13] = 3;  // unit 14
     t.finish();
     EXPECT_EQ(t.player(5).CentreDepth, 10);
     EXPECT_EQ(t.player(1).CentreDepth, 0);
@@ -386,6 +388,8 @@ TEST(TeamLoadFinishPlan, UpToDatePlanKeepsChartsAndLines) {
     EXPECT_EQ(t.plan().ZoneEntry, 3);
     EXPECT_EQ(t.plan().LineForecheck[11], 1);
     EXPECT_EQ(t.plan().LineForecheck[9], 6);
+    EXPECT_EQ(t.plan().LineForecheck[12], 1);
+    EXPECT_EQ(t.plan().LineForecheck[13], 3);
     EXPECT_TRUE(std::filesystem::is_empty(t.folder.path()));
 }
 

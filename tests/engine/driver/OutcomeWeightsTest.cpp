@@ -258,6 +258,61 @@ TEST(OutcomeWeightsZone, EmptyDefendingNetAndLateTrailingComputer) {
 }
 
 // ---------------------------------------------------------------------------------------------
+// Shot-weight corrections.
+
+// The forwards' real power-play share of their goals, p = power-play goals / (goals + 1), against
+// the league's 0.58 / 2.67: s = p / 0.2172, kept within 0.1..1.9; at even strength each forward
+// takes (s - 1) x 20 from the weight. An exhibition keeps the replay steps out; the unit step
+// then only multiplies by 0.995.
+TEST(OutcomeWeightsCorrections, SpecialTeamsShareOfTheForwardsAtEvenStrength) {
+    struct Case {
+        int games, powerPlayGoals, goals;
+        int expected;
+    } cases[] = {
+        {80, 4, 15, 489},   // s = 1.151: 500 - 3.02 three times, rounded each time, x 0.995
+        {80, 10, 15, 444},  // s = 2.88, kept at 1.9: -18 three times
+        {80, 3, 200, 551},  // s = 0.07, kept at 0.1: +18 three times
+        {80, 2, 15, 498},   // fewer than 3 power-play goals: not counted
+        {19, 4, 15, 498},   // fewer than 20 games: not counted
+    };
+    for (const auto& c : cases) {
+        DriverFixture fx;
+        Game& g = *fx.game;
+        for (int slot = 1; slot <= 3; ++slot) {
+            auto& real = g.Sides.SidePlayers[1][slot].Stats[0];
+            real.GamesPlayed = static_cast<std::uint8_t>(c.games);
+            real.PowerPlayGoals = static_cast<std::uint8_t>(c.powerPlayGoals);
+            real.Goals = static_cast<std::int16_t>(c.goals);
+        }
+        g.weights.ShotWeight = 500;
+        engine::CorrectShotWeight(fx.ctx);
+        EXPECT_EQ(g.weights.ShotWeight, c.expected) << c.powerPlayGoals << " of " << c.goals;
+    }
+}
+
+// On the power play a counted forward whose replay share runs 1.3 times his real one is cut to
+// a fifth when 1.3 >= 1.2 + 0.2 r (half the time) and to a half otherwise: 306 becomes 61 or
+// 153, and after the power play's x 1.3 and x 0.995, 79 or 198. 2,000 plays: 0.5 within 0.04.
+TEST(OutcomeWeightsCorrections, SpecialTeamsReplayLadderOnThePowerPlay) {
+    DriverFixture fx;
+    Game& g = *fx.game;
+    g.ice.SkatersOnIce[2] = 4;
+    for (int slot = 2; slot <= 3; ++slot) g.Sides.SidePlayers[1][slot].Stats[0].GamesPlayed = 10;
+    auto& replay = g.Sides.SidePlayers[1][1].Stats[1];
+    replay.PowerPlayGoals = 13;
+    replay.Goals = 39;  // 13 / 40 against the real 4 / 16
+    int fifth = 0;
+    const int n = 2000;
+    for (int i = 0; i < n; ++i) {
+        g.weights.ShotWeight = 300;
+        engine::CorrectShotWeight(fx.ctx);
+        ASSERT_TRUE(g.weights.ShotWeight == 79 || g.weights.ShotWeight == 198) << g.weights.ShotWeight;
+        fifth += g.weights.ShotWeight == 79;
+    }
+    EXPECT_NEAR(fifth / double(n), 0.5, 0.04);
+}
+
+// ---------------------------------------------------------------------------------------------
 // Zone steps and turnover shares.
 
 TEST(OutcomeWeightsZoneSteps, ForecheckAgainstABreakout) {
