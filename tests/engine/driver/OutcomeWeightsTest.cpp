@@ -396,6 +396,30 @@ TEST(OutcomeWeightsContext, FatigueOfAPuckSideSkater) {
     EXPECT_EQ(g.weights.ShotWeight, 422);
 }
 
+// A tired defender gives the puck side more shots: x 1.1, then x (1 + (75 - E) x 0.007), where
+// a tired attacker's own term reads 79. Energy 80 changes nothing.
+TEST(OutcomeWeightsContext, FatigueOfEitherSide) {
+    struct Case {
+        int side, energy;
+        int expected;
+    } cases[] = {
+        {2, 70, 569},  // 500 x 1.1 = 550, x 1.035 = 569.25
+        {2, 74, 554},  // 550 x 1.007 = 553.85
+        {2, 79, 535},  // 550 x 0.972 = 534.6: past 75 the term lowers the weight again
+        {2, 80, 500}, {1, 80, 500},
+    };
+    for (const auto& c : cases) {
+        DriverFixture fx;
+        Game& g = *fx.game;
+        g.modes.AnalysisMode = 1;
+        g.Sides.SideControl[1] = g.Sides.SideControl[2] = "";
+        g.weights.ShotWeight = 500;
+        g.energy.PlayerEnergy[c.side][14] = c.energy;  // a defenceman on the ice
+        engine::ApplyContextModifiers(fx.ctx);
+        EXPECT_EQ(g.weights.ShotWeight, c.expected) << "side " << c.side << " energy " << c.energy;
+    }
+}
+
 TEST(OutcomeWeightsContext, ShootCallInAPlayoffGameAtTheLowestPenaltyLevel) {
     DriverFixture fx;
     Game& g = *fx.game;
