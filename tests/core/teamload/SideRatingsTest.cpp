@@ -260,6 +260,8 @@ TEST(SideRatingsStamina, WorkedValues) {
         // minutes, a forward from 20, each adding the minutes above it once more.
         {"defenceman of 2005 at 21.6 minutes: 102 + 6.6", 'D', 2005, 21.6, 109},
         {"defenceman of 2005 at 22 minutes: nothing more", 'D', 2005, 22, 109},
+        {"defenceman of 2005 at 21.4 minutes: 102 + 6.4, no second step", 'D', 2005, 21.4, 108},
+        {"forward of 2005 at 19.4 minutes: 95 + 4.4, no second step", 'F', 2005, 19.4, 99},
         {"defenceman of 2005 at 24 minutes: 102 + 9 + 2", 'D', 2005, 24, 113},
         {"forward of 2005 at 19.6 minutes: 95 + 4.6", 'F', 2005, 19.6, 100},
         {"forward of 2005 at 20 minutes: nothing more", 'F', 2005, 20, 100},
