@@ -346,6 +346,22 @@ TEST(SideRatingsSalary, WorkedValues) {
     }
 }
 
+// Assists per 60 minutes weigh 22 and goals 37: a skater with one assist per 60 is worth the
+// same as one with 22/37 of a goal (1,548 at a defence rating of 50, a whole season).
+TEST(SideRatingsSalary, AssistsAndGoalsWeighTwentyTwoAndThirtySeven) {
+    Side s;
+    for (int slot : {1, 2}) {
+        PlayerRecord& p = s.player(slot, 'F', 2010);
+        p.Stats[0].GamesPlayed = 82;
+        p.DefenseRating = 50;
+    }
+    s.sides->AssistsPer60[1][1][1] = 1.0;
+    s.sides->GoalsPer60[1][1][2] = 22.0 / 37.0;
+    const double assists = core::ComputePlayerValue(s.load, 1);
+    EXPECT_EQ(assists, 1548);
+    EXPECT_EQ(core::ComputePlayerValue(s.load, 2), assists);
+}
+
 TEST(SideRatingsSalary, EmptySlotsMissingErasAndOtherTeams) {
     Side s;
     EXPECT_EQ(core::ComputePlayerValue(s.load, 5), 250);  // empty slot

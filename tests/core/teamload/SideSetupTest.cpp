@@ -94,6 +94,30 @@ TEST(SideSetupPruning, DepthValuesArePackedToEndAtTen) {
         EXPECT_EQ(s.sides->SidePlayers[1][i + 1].PowerPlayForwardDepth2, packed[i]) << i;
 }
 
+// Forwards need a minute of real power play a game, defencemen three quarters, and a defenceman
+// high on the defence chart (above 4) a minute and a quarter.
+TEST(SideSetupPruning, ThresholdsByPositionAndChart) {
+    struct Case {
+        bool defence;
+        double minutes;
+        int defenceDepth;
+        bool pruned;
+    } cases[] = {{false, 0.98, 0, true}, {false, 1.02, 0, false}, {true, 0.72, 3, true},
+                 {true, 0.78, 3, false}, {true, 1.2, 5, true},    {true, 1.3, 5, false},
+                 {true, 1.2, 4, false}};
+    for (const Case& c : cases) {
+        Side s;
+        PlayerRecord& p = s.player(1, "", c.defence);
+        p.Stats[0].GamesPlayed = 10;
+        p.Stats[0].PowerPlaySeconds = static_cast<std::int32_t>(c.minutes * 60 * 10.1 + 0.5);
+        p.PowerPlayDefenceDepth = static_cast<std::uint8_t>(c.defenceDepth);
+        p.SavedForwardPlaces[PlayerRecord::unitIndex(7)] = 2;
+        core::PrunePowerPlayUnits(s.load);
+        EXPECT_EQ(p.SavedForwardPlaces[PlayerRecord::unitIndex(7)], c.pruned ? 0 : 2)
+            << (c.defence ? "defenceman " : "forward ") << c.minutes << " depth " << c.defenceDepth;
+    }
+}
+
 TEST(SideSetupPruning, LightPowerPlayPlayersLeaveTheUnits) {
     Side s;
     auto setUp = [&](int slot, bool defence, double minutesPerGame) -> PlayerRecord& {

@@ -57,6 +57,25 @@ TEST(PlayDrawOutcome, SetDrawPlayAlwaysSetsUpInTheZone) {
     }
 }
 
+// A zone set-up puts a shooter on the puck one time in five (4,000 set-ups: 0.2 within 0.025,
+// four standard errors).
+TEST(PlayDrawOutcome, OneSetUpInFiveHasAShooter) {
+    DriverFixture fx;
+    Game& g = *fx.game;
+    const int n = 4000;
+    int shooter = 0;
+    for (int i = 0; i < n; ++i) {
+        clearWeights(g);
+        g.weights.SetupWeight = 1000;
+        engine::DrawOutcome(fx.ctx);
+        ASSERT_TRUE(g.flow.PlayResult == engine::Word::OffenseZone ||
+                    g.flow.PlayResult == engine::Word::OffenseShooter);
+        shooter += g.flow.PlayResult == engine::Word::OffenseShooter;
+        g.pbp.ClearPlayLines();
+    }
+    EXPECT_NEAR(shooter / double(n), 0.2, 0.025);
+}
+
 TEST(PlayDrawOutcome, ZoneSetupWritesTheEventLine) {
     DriverFixture fx;
     Game& g = *fx.game;
