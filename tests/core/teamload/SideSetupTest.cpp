@@ -51,6 +51,28 @@ TEST(SideSetupTimeZone, NamesConferencesAndRegionWords) {
         {"Seattle", false, "", 3},
         {"  Denver  ", false, "", 2},  // trimmed first
         {"Calgary", false, "", 2},     // a listed city keeps its zone over the "Cal" start word
+        // Every region word, at the start or at the end of a name the lists do not hold.
+        {"North Carolina", true, "", 2},
+        {"Georgia Tech", true, "", 0},
+        {"Florida State", true, "", 0},
+        {"Oregon State", true, "", 3},
+        {"Texas Tech", true, "", 1},
+        {"Iowa State", true, "", 1},
+        {"Boise Broncos", true, "", 2},
+        {"Colorado College", true, "", 2},
+        {"New Mexico State", true, "", 2},
+        {"Utah Valley", true, "", 2},
+        {"Tennessee Tech", true, "", 1},
+        {"Arkansas State", true, "", 1},
+        {"Missouri State", true, "", 1},
+        {"Western Michigan", true, "", 1},
+        {"Illinois State", true, "", 1},
+        {"Indiana State", true, "", 1},
+        {"Oklahoma State", true, "", 1},
+        {"Chicago State", true, "", 1},
+        {"Nevada Reno", true, "", 2},
+        {"Los Angeles Pierce", true, "", 3},
+        {"New York Tech", true, "", 0},
         {"Nowhere", true, "SEC", 1},
         {"Nowhere", false, "SEC", 0},  // conferences are for college teams only
         {"Nowhere", true, " WCC ", 3},
@@ -115,6 +137,24 @@ TEST(SideSetupPruning, ThresholdsByPositionAndChart) {
         core::PrunePowerPlayUnits(s.load);
         EXPECT_EQ(p.SavedForwardPlaces[PlayerRecord::unitIndex(7)], c.pruned ? 0 : 2)
             << (c.defence ? "defenceman " : "forward ") << c.minutes << " depth " << c.defenceDepth;
+    }
+}
+
+// A pruned defenceman leaves the defence chart, and keeps its last place when he plays more
+// than half a minute of power play a game.
+TEST(SideSetupPruning, PrunedDefencemanKeepsTheLastPlaceAboveHalfAMinute) {
+    struct Case {
+        double minutes;
+        int depth;
+    } cases[] = {{0.55, 1}, {0.45, 0}};
+    for (const Case& c : cases) {
+        Side s;
+        PlayerRecord& p = s.player(1, "", true);
+        p.Stats[0].GamesPlayed = 10;
+        p.Stats[0].PowerPlaySeconds = static_cast<std::int32_t>(c.minutes * 60 * 10.1 + 0.5);
+        p.PowerPlayDefenceDepth = 6;
+        core::PrunePowerPlayUnits(s.load);
+        EXPECT_EQ(p.PowerPlayDefenceDepth, c.depth == 0 ? 0 : 10) << c.minutes;  // 1, packed to 10
     }
 }
 
