@@ -73,6 +73,7 @@ TEST(SideSetupTimeZone, NamesConferencesAndRegionWords) {
         {"Nevada Reno", true, "", 2},
         {"Los Angeles Pierce", true, "", 3},
         {"New York Tech", true, "", 0},
+        {"Fighting Dakota", true, "", 2},
         {"Nowhere", true, "SEC", 1},
         {"Nowhere", false, "SEC", 0},  // conferences are for college teams only
         {"Nowhere", true, " WCC ", 3},
@@ -83,6 +84,20 @@ TEST(SideSetupTimeZone, NamesConferencesAndRegionWords) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(core::TimeZoneFor(c.name, c.college, c.division), c.zone) << c.name << "/" << c.division;
+}
+
+// Twelve teams to a division: team 12 is the last of the first, team 24 of the second.
+TEST(SideSetupTimeZone, DivisionOfTheLastTeamOfATwelve) {
+    for (int teamNumber : {12, 24}) {
+        Side s(teamNumber);
+        core::TeamRecord& team = s.league.Teams[static_cast<std::size_t>(teamNumber)];
+        team.City = "Nowhere";
+        team.TeamKind = "C";
+        for (std::string& name : s.league.Rules.LeagueRules.DivisionNames) name = "Atlantic";
+        s.league.Rules.LeagueRules.DivisionNames[static_cast<std::size_t>(teamNumber / 12 - 1)] = "WCC";
+        core::SetTeamTimeZone(s.load);
+        EXPECT_EQ(team.TimeZone, 3) << teamNumber;
+    }
 }
 
 TEST(SideSetupTimeZone, StoredInTheTeamRecordFromItsDivision) {
