@@ -206,6 +206,43 @@ TEST(SideRatingsFights, TendencyFromSportsmanshipAndRealFights) {
     EXPECT_NEAR(data.fight(1, 1), 0.1, 1e-12);
 }
 
+// An enforcer of sportsmanship 1 starts at 20, takes 5 more and is raised to 35; one of 0 starts
+// at 30 and reaches 35 by the 5 alone.
+TEST(SideRatingsFights, EnforcersOfTheLowestSportsmanshipStartAt35) {
+    for (int sportsmanship : {0, 1}) {
+        Side s;
+        PlayerRecord& p = s.player(1);
+        p.SportsmanshipRating = static_cast<std::uint8_t>(sportsmanship);
+        p.Enforcer = 1;
+        p.Stats[0].GamesPlayed = 80;
+        p.Stats[0].IceSeconds = 80 * 15 * 60;
+        p.Stats[0].PenaltyMinutes = 10;
+        core::ComputeEraRatings(s.load);
+        EXPECT_DOUBLE_EQ(s.fight(1, 1), 35.0) << sportsmanship;
+    }
+}
+
+// A player of sportsmanship 0 adds 100 per penalty minute a minute above 0.2 (here 0.5: 30 + 30)
+// and is held at 45. A player of 7 fights once per 1000 minutes, and each fight takes 5.1
+// minutes a fight from his penalty rate (5.6 for an enforcer).
+TEST(SideRatingsFights, HeavyPenaltiesCapAndTheMinutesAFightTakes) {
+    Side s;
+    PlayerRecord& heavy = s.player(1);
+    heavy.SportsmanshipRating = 0;
+    heavy.Stats[0].GamesPlayed = 80;
+    heavy.Stats[0].IceSeconds = 80 * 15 * 60;
+    heavy.Stats[0].PenaltyMinutes = 600;  // 600 / 1201 a minute
+    PlayerRecord& steady = s.player(2);
+    steady.SportsmanshipRating = 7;
+    steady.Stats[0].GamesPlayed = 80;
+    steady.Stats[0].IceSeconds = 80 * 15 * 60;
+    steady.Stats[0].PenaltyMinutes = 40;
+    core::ComputeEraRatings(s.load);
+    EXPECT_DOUBLE_EQ(s.fight(1, 1), 45.0);
+    EXPECT_DOUBLE_EQ(s.fight(1, 2), 1.0);
+    EXPECT_NEAR(s.sides->NonFightPimPer60[1][1][2], 40 / (80 * 15 + 0.1) * 60 - 5.1 * 1.0 * 60 / 1000, 1e-12);
+}
+
 TEST(SideRatingsFights, ReplaySteersTheRealTendencyOnlyInRegularSeasonGames) {
     // Real: 2 fights in 80 games of 15 minutes. Replay: 3 fights in 5 games (40 per 1000
     // minutes): far above, so 0.4, and all three brakes (0.6 fights a game) apply.

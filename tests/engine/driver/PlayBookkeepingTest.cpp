@@ -280,6 +280,21 @@ TEST(PlayBookkeepingAfterResolution, PowerPlayOpportunity) {
     }
 }
 
+// One play in 35 leaves an attacker behind the net who may shoot on the next play (35,000
+// plays: 1/35 within 0.003, about three standard errors).
+TEST(PlayBookkeepingAfterResolution, WraparoundChanceOneInThirtyFive) {
+    DriverFixture fx;
+    Game& g = *fx.game;
+    const int n = 35000;
+    int chances = 0;
+    for (int i = 0; i < n; ++i) {
+        g.marks.WraparoundChance = 0;
+        engine::AfterResolution(fx.ctx);
+        chances += g.marks.WraparoundChance;
+    }
+    EXPECT_NEAR(chances / double(n), 1.0 / 35, 0.003);
+}
+
 TEST(PlayBookkeepingAfterResolution, PenaltySummaryStamps) {
     DriverFixture fx;
     Game& g = *fx.game;
