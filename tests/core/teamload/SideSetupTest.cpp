@@ -294,6 +294,22 @@ TEST(SideSetupPlayerFields, ResetGivesHeavyMinutesAndGoalieTargets) {
         EXPECT_EQ(v, 3);
 }
 
+// Heavy minutes start at 22 real minutes a game for a defenceman and 20 for a forward.
+TEST(SideSetupPlayerFields, HeavyMinutesThresholds) {
+    struct Case {
+        bool defence;
+        double minutes;
+        int heavy;
+    } cases[] = {{true, 22.0, 1}, {true, 21.9, 0}, {false, 20.0, 1}, {false, 19.9, 0}};
+    for (const Case& c : cases) {
+        Side s;
+        PlayerRecord& p = s.player(1, "", c.defence);
+        s.sides->IceMinutesPerGame[1][1][1] = c.minutes;
+        core::ResetPlayerGameFields(s.load, 1);
+        EXPECT_EQ(c.defence ? p.HeavyMinutesDefense : p.HeavyMinutesForward, c.heavy) << c.minutes;
+    }
+}
+
 TEST(SideSetupPlayerFields, DisplayNamesTellNamesakesApart) {
     Side s;
     s.player(1, "Tarrow ").FirstName = "Bo";

@@ -134,6 +134,29 @@ TEST(PlayBookkeepingGoalie, VeryFastHookInTheFirstPeriod) {
     EXPECT_NE(second.find("First20 Player2-20 , "), std::string::npos);
 }
 
+// The pull thresholds by hook setting and period: pulled when the goals allowed reach the table's
+// value plus a roll (a d3 without a preference, a d2 otherwise). At the value itself never; one
+// past it a third or a half of the time (600 goals: within 0.08); at value plus the die's top
+// always.
+TEST(PlayBookkeepingGoalie, ThresholdsBySettingAndPeriod) {
+    const int table[5][3] = {{3, 4, 5}, {5, 6, 7}, {4, 5, 6}, {3, 4, 5}, {2, 3, 4}};
+    for (int setting = 0; setting <= 4; ++setting)
+        for (int period = 1; period <= 3; ++period) {
+            const int k = table[setting][period - 1];
+            const int die = setting == 0 ? 3 : 2;
+            auto share = [&](int goals) {
+                GoalieFixture fx(setting, goals, period);
+                int pulls = 0;
+                for (int i = 0; i < 600; ++i) pulls += fx.pulled();
+                return pulls / 600.0;
+            };
+            SCOPED_TRACE("setting " + std::to_string(setting) + ", period " + std::to_string(period));
+            EXPECT_EQ(share(k), 0.0);
+            EXPECT_NEAR(share(k + 1), 1.0 / die, 0.08);
+            EXPECT_EQ(share(k + die), 1.0);
+        }
+}
+
 TEST(PlayBookkeepingGoalie, CasesThatKeepTheGoalie) {
     struct Case {
         int setting, goals, period;
@@ -354,6 +377,8 @@ TEST(PlayBookkeepingAnnouncements, TiedEndOfRegulationAndOvertime) {
         {4, 1, 0, 0, {"period over"}},
         {4, 1, 1, 1, {"more free hockey", "we'll play another period!"}},
         {4, 1, 1, 0, {"time for a shootout!", "we're headed for a shootout!"}},
+        {4, 1, 4, 0, {"time for a shootout!", "we're headed for a shootout!"}},
+        {4, 1, 5, 0, {"more free hockey", "we'll play another period!"}},  // not a shootout rule
     };
     for (const auto& c : cases) {
         DriverFixture fx;
