@@ -231,6 +231,22 @@ TEST(PlayBookkeepingTimeouts, NoTvTimeoutWhenTheRulesSayNo) {
     }
 }
 
+// A computer timeout still fits with 50 lines written in the play; past 50 the line buffer is
+// left alone.
+TEST(PlayBookkeepingTimeouts, ComputerTimeoutNeedsRoomForItsLine) {
+    for (int written : {45, 50, 51}) {
+        DriverFixture fx;
+        Game& g = *fx.game;
+        g.flow.PlaySituation = engine::Word::FaceoffDefense11;
+        g.clock.CurrentPeriod = 3;
+        g.clock.PeriodSecondsLeft = 100;
+        g.clock.PlayTime = 5;
+        g.pbp.PbpLineCount = written;
+        engine::CallComputerTimeout(fx.ctx);
+        EXPECT_EQ(g.driver.TimeoutCalledThisPlay, written <= 50 ? 1 : 0) << written;
+    }
+}
+
 TEST(PlayBookkeepingTimeouts, ComputerTimeoutOncePerStoppageAndPerGame) {
     DriverFixture fx;
     Game& g = *fx.game;
