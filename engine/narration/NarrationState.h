@@ -97,7 +97,6 @@ struct NarrationState {
     int PuckMarkerSlot = 0;  // who the rink shows with the puck
     int PuckMarkerPosition = 0;
     int CarryPosition = 0;
-    int ReboundSide = 0;               // the side a loose puck after a breakout is battled for
     bool ZoneAdvanceNarrated = false;  // once per step each
     bool DumpInNarrated = false;
     bool CarrierCheckNarrated = false;

@@ -27,6 +27,7 @@ void HitPlay(Env& env, int hitting) {
     g.participants.HitterSlot = 4;
     g.participants.HitterName = hitting == 1 ? "V4" : "H4";
     g.clock.PeriodSecondsLeft = 600;
+    g.driver.ZoneLetter = 'N';  // the play's turnover zone
 }
 
 int HitLine(const Env& env) {
@@ -56,6 +57,9 @@ TEST(DescribeHit, TheHitLineAndTheControlLineAfterItWithNoStraySound) {
         nicknameUsed = nicknameUsed || line.find("Hammer") != std::string::npos;
         EXPECT_EQ(env.side(hit), 2);
         EXPECT_EQ(g.pbp.PbpSpeechLines[static_cast<std::size_t>(hit)], line);
+        // The ticker's letter marks the event of the side that was hit, in the play's zone.
+        EXPECT_EQ(g.pbp.PbpLineEventSides[static_cast<std::size_t>(hit)], 1);
+        EXPECT_EQ(g.pbp.PbpLineEventZones[static_cast<std::size_t>(hit)], 'N');
         int next = hit + 1;
         if (next <= env.lines() && env.line(next) == "and into the bench!") ++next;
         ASSERT_LE(next, env.lines());
