@@ -96,13 +96,15 @@ TEST(DescribeGoal, LateGameRemarkOnlyInTheLastMinutesOfRegulation) {
         int period, secondsLeft, visitorGoals, homeGoals;
         bool remark;
     } cases[] = {
-        {3, 120, 1, 1, true},   // breaks the tie
-        {3, 120, 0, 1, true},   // ties it
-        {3, 120, 0, 2, true},   // within a goal
-        {3, 20, 0, 2, false},   // within a goal, too late to say so
-        {3, 200, 1, 1, false},  // too early
-        {2, 60, 1, 1, false},   // not the last regulation period
-        {3, 120, 0, 5, false},  // still far behind
+        {3, 120, 1, 1, true},                          // breaks the tie
+        {3, 120, 0, 1, true},                          // ties it
+        {3, 120, 0, 2, true},                          // within a goal
+        {3, 20, 0, 2, false},                          // within a goal, too late to say so
+        {3, 31, 0, 2, true},                           // within a goal, the last second it is said
+        {3, 30, 0, 2, false},  {3, 200, 1, 1, false},  // too early
+        {3, 179, 1, 1, true},                          // the first second of the last three minutes
+        {3, 180, 1, 1, false}, {2, 60, 1, 1, false},   // not the last regulation period
+        {3, 120, 0, 5, false},                         // still far behind
     };
     for (const auto& c : cases) {
         int remarks = 0;
@@ -120,6 +122,40 @@ TEST(DescribeGoal, LateGameRemarkOnlyInTheLastMinutesOfRegulation) {
                 ++remarks;
         }
         EXPECT_EQ(remarks, c.remark ? 200 : 0) << c.period << " " << c.secondsLeft;
+    }
+}
+
+TEST(DescribeGoal, ShortHandedGoalGetsItsRemarkAndTheGoalSound) {
+    // Fewer skaters than the side scored on: a remark line, with the team's city 1 time in 10;
+    // it is the goal's last line and carries the goal sound.
+    const struct {
+        int scoring, scoredOn;  // skaters on the ice
+        bool remark;
+    } cases[] = {{4, 5, true}, {3, 4, true}, {5, 5, false}, {5, 4, false}, {6, 5, false}};
+    constexpr int kSeeds = 1000;
+    for (const auto& c : cases) {
+        int remarks = 0;
+        int withCity = 0;
+        for (int seed = 1; seed <= kSeeds; ++seed) {
+            Env env(static_cast<std::uint64_t>(seed));
+            engine::Game& g = *env.game;
+            g.ice.SkatersOnIce[1] = c.scoring;
+            g.ice.SkatersOnIce[2] = c.scoredOn;
+            engine::GameContext ctx = env.ctx();
+            ctx.shotNarration.DescribeGoal(ctx);
+            const std::string last = env.line(env.lines());
+            if (last == "Visitors with the short handed goal! ") {
+                ++withCity;
+            } else if (last != "short handed goal!") {
+                continue;
+            }
+            ++remarks;
+            EXPECT_EQ(env.kind(env.lines()), 98);
+        }
+        EXPECT_EQ(remarks, c.remark ? kSeeds : 0) << c.scoring << " on " << c.scoredOn;
+        if (c.remark) {
+            EXPECT_NEAR(withCity, kSeeds / 10, 30);  // 1 in 10, within 3 points
+        }
     }
 }
 
