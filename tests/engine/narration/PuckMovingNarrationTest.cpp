@@ -25,7 +25,9 @@ using narration_test::Env;
 // The loose-puck battle has its own wordings and tests; here it leaves one marker line, so the
 // lines around it are checked against the puck-moving wordings alone.
 struct BattleMarker : engine::ShotNarration {
+    int winner = 0;  // the side set to win the last battle told
     void DescribePuckBattle(engine::GameContext& ctx) override {
+        winner = ctx.game.driver.PuckBattleSide;
         ctx.game.pbp.PbpLines[static_cast<std::size_t>(ctx.game.pbp.NewPbpLine())] = "<battle>";
     }
 };
@@ -261,6 +263,20 @@ TEST(DescribeBreakout, EveryLineIsABreakoutWordingAndTheCarrierIsOnTheIce) {
     }
     EXPECT_GT(opened, 20);  // one time in three, in the defensive zone at even strength
     EXPECT_GT(passed, 40);
+}
+
+TEST(DescribeBreakout, ALoosePuckInTheBreakoutIsWonByTheCarriersSide) {
+    int battles = 0;
+    for (int seed = 1; seed <= 3000; ++seed) {
+        PuckEnv env(static_cast<std::uint64_t>(seed));
+        env.game->driver.PuckBattleSide = 2;  // as the play began: the defending side
+        engine::GameContext ctx = env.ctx();
+        ctx.puckNarration.DescribeBreakout(ctx);
+        if (env.battle.winner == 0) continue;
+        ++battles;
+        EXPECT_EQ(env.battle.winner, 1) << "seed " << seed;
+    }
+    EXPECT_GT(battles, 20);  // 4 in 100, early in the play
 }
 
 TEST(DescribeBreakout, NothingInTheLastSecondsOfAPeriod) {

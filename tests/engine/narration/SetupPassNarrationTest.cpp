@@ -83,6 +83,31 @@ TEST(DescribeShotSetup, PassToTheShooterIsWordedByHisSpot) {
     }
 }
 
+TEST(DescribeShotSetup, AShooterWhoCarriedThePuckInGetsNoPassOneTimeInThree) {
+    // He is his own passer; with the step's zone entry told, one time in three nothing is said and
+    // the set-up counts as told.
+    constexpr int kSeeds = 1500;
+    for (const int entryNote : {0, 1}) {
+        int skipped = 0;
+        for (int seed = 1; seed <= kSeeds; ++seed) {
+            Env env(static_cast<std::uint64_t>(seed));
+            PickerSpy spy;
+            env.services.participants = &spy;
+            SetupPlay(env, 4);
+            env.game->narration.ShotPasserSlot = 1;
+            env.game->driver.ZoneAdvanceNote[0] = entryNote;
+            engine::GameContext ctx = env.ctx();
+            ctx.shotNarration.DescribeShotSetup(ctx);
+            if (env.lines() == 0 && env.game->narration.SetupPassFlags[0] == 1) ++skipped;
+        }
+        if (entryNote == 1) {
+            EXPECT_NEAR(skipped, kSeeds / 3, 75);  // within 5 points
+        } else {
+            EXPECT_EQ(skipped, 0);
+        }
+    }
+}
+
 TEST(DescribeShotSetup, ExtraPassGoesOnlyToATeammateWithAStick) {
     int extraPasses = 0;
     for (const bool sticks : {true, false}) {

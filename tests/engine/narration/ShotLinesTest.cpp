@@ -145,6 +145,18 @@ TEST(DescribeShot, LongShotEmptyNetAndANameAlreadyTold) {
             EXPECT_EQ(g.pbp.PbpLineTickers[1], 0);
             EXPECT_EQ(env.kind(1), 0);
         }
+        {  // the same shot on a step that narrates a zone entry is no long shot
+            Env env(static_cast<std::uint64_t>(seed));
+            ShotSetUp(env, 4);
+            engine::Game& g = *env.game;
+            g.flow.PlaySituation = Word::NeutralZone;
+            g.narration.ShotAtBuzzer = true;
+            g.driver.ZoneAdvanceNote[0] = 1;
+            engine::GameContext ctx = env.ctx();
+            ctx.shotNarration.DescribeShot(ctx);
+            EXPECT_NE(g.narration.Shot, ShotKind::Long);
+            EXPECT_GT(ShotLineNumber(env), 0);
+        }
         {  // at the empty net: one line, no ticker, no sound
             Env env(static_cast<std::uint64_t>(seed));
             ShotSetUp(env, 3);
