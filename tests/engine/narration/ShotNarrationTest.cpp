@@ -125,6 +125,34 @@ TEST(DescribeGoal, LateGameRemarkOnlyInTheLastMinutesOfRegulation) {
     }
 }
 
+TEST(DescribeGoal, LateTyingOrLeadingGoalsAreShoutedForTheHomeSide) {
+    // A tying or go-ahead remark ends with "!" for a home goal only; "within a goal" never does.
+    const struct {
+        int scoring;
+        int visitorGoals, homeGoals;  // before the goal
+        bool bang;
+    } cases[] = {
+        {2, 1, 1, true},  {2, 1, 0, true},  {1, 1, 1, false},
+        {1, 0, 1, false}, {2, 3, 1, false},  // within a goal
+    };
+    for (const auto& c : cases) {
+        for (int seed = 1; seed <= 100; ++seed) {
+            Env env(static_cast<std::uint64_t>(seed));
+            engine::Game& g = *env.game;
+            g.flow.PuckSide = c.scoring;
+            g.flow.DefendingSide = 3 - c.scoring;
+            g.ice.ActingPlayerName = c.scoring == 1 ? "V1" : "H1";
+            g.clock.CurrentPeriod = 3;
+            g.clock.PeriodSecondsLeft = 100;
+            g.score.SideScores = {0, c.visitorGoals, c.homeGoals};
+            engine::GameContext ctx = env.ctx();
+            ctx.shotNarration.DescribeGoal(ctx);
+            const std::string last = env.line(env.lines());
+            EXPECT_EQ(last.back() == '!', c.bang) << last;
+        }
+    }
+}
+
 TEST(DescribeGoal, ShortHandedGoalGetsItsRemarkAndTheGoalSound) {
     // Fewer skaters than the side scored on: a remark line, with the team's city 1 time in 10;
     // it is the goal's last line and carries the goal sound.
