@@ -243,6 +243,125 @@ TEST(DescribeSave, AGoalieWithoutHisStickMakesNoStickSave) {
     }
 }
 
+// A rebound save of V1's shot by the home goalie H6 (slot 6).
+engine::GameContext ReboundSave(Env& env) {
+    env.game->narration.SaveOutcome = Word::Rebound;
+    return env.ctx();
+}
+
+TEST(DescribeSave, TheSaveCountOfAShutoutAndTheShootersDrought) {
+    const struct {
+        int period, savesBefore, goalsAgainst;
+        bool count, bang;
+    } saves[] = {
+        {1, 19, 0, true, false},   // 20 is above 15 in the first period
+        {2, 19, 0, false, false},  // but not above 30 in the second
+        {2, 29, 0, true, false},   // 30 always
+        {3, 39, 0, true, true},    // from 40 with "!"
+        {1, 20, 0, false, false},  // only every tenth save
+        {2, 29, 1, false, false},  // no shutout
+    };
+    for (const auto& c : saves) {
+        for (int seed = 1; seed <= 20; ++seed) {
+            Env env(static_cast<std::uint64_t>(seed));
+            env.game->clock.CurrentPeriod = c.period;
+            core::StatBlockRecord& game = env.game->Sides.SidePlayers[2][6].Stats[2];
+            game.Saves = static_cast<std::int16_t>(c.savesBefore);
+            game.GoalsAgainst = static_cast<std::int16_t>(c.goalsAgainst);
+            engine::GameContext ctx = ReboundSave(env);
+            ctx.shotNarration.DescribeSave(ctx);
+            const std::string number = std::to_string(c.savesBefore + 1);
+            const std::set<std::string> lines = {"H6 with save number " + number + (c.bang ? "!" : ""),
+                                                 "save number " + number + " for H6" + (c.bang ? "!" : "")};
+            const std::string last = env.line(env.lines());
+            EXPECT_EQ(lines.count(last), c.count ? 1u : 0u) << c.period << "/" << number << ": " << last;
+        }
+    }
+    // The shooter's shots before this one, and how often his drought is told.
+    const struct {
+        int goals, shotsBefore;
+        double share;
+    } droughts[] = {
+        {0, 6, 0},  {0, 7, 1.0 / 3}, {0, 9, 1},
+        {0, 14, 1}, {0, 19, 1},      {0, 10, 7.0 / 15},  // 11 shots: 1 in 3, or 1 in 5
+        {1, 9, 0},                                       // he has scored
+    };
+    constexpr int kSeeds = 900;
+    for (const auto& c : droughts) {
+        int told = 0;
+        for (int seed = 1; seed <= kSeeds; ++seed) {
+            Env env(static_cast<std::uint64_t>(seed));
+            core::PlayerRecord& shooter = env.game->Sides.SidePlayers[1][1];
+            shooter.ShortName = "Vance";
+            shooter.Stats[2].Goals = static_cast<std::uint8_t>(c.goals);
+            shooter.Stats[2].ShotsOnGoal = static_cast<std::int16_t>(c.shotsBefore);
+            engine::GameContext ctx = ReboundSave(env);
+            ctx.shotNarration.DescribeSave(ctx);
+            const std::string n = std::to_string(c.shotsBefore + 1);
+            const std::string last = env.line(env.lines());
+            if (last == "Vance with " + n + " shots, and nothing to show for it" ||
+                last == "Vance with " + n + " shots, no goals")
+                ++told;
+        }
+        EXPECT_NEAR(static_cast<double>(told) / kSeeds, c.share, 0.05) << c.shotsBefore;  // 5 points
+    }
+}
+
+TEST(DescribeSave, ExclamationShareAndTheHomeGoaliesFullName) {
+    // A rebound save by a goalie rated 0 (no great saves) ends with "!" 9 times in 100, never on a
+    // weak shot; only the home goalie is called by his first and short name (1 time in 7).
+    const struct {
+        int goalieSide;
+        engine::ShotKind shot;
+        double bangs;
+        bool fullName;
+    } cases[] = {
+        {2, ShotKind::Plain, 0.09, true},
+        {2, ShotKind::Weak, 0, true},
+        {1, ShotKind::Plain, 0.09, false},
+    };
+    constexpr int kSeeds = 3000;
+    for (const auto& c : cases) {
+        int bangs = 0;
+        int fullNames = 0;
+        for (int seed = 1; seed <= kSeeds; ++seed) {
+            Env env(static_cast<std::uint64_t>(seed));
+            engine::Game& g = *env.game;
+            g.flow.PuckSide = 3 - c.goalieSide;
+            g.flow.DefendingSide = c.goalieSide;
+            g.ice.ActingPlayerName = c.goalieSide == 2 ? "V1" : "H1";
+            g.narration.Shot = c.shot;
+            for (int side = 1; side <= 2; ++side) {
+                g.Sides.SidePlayers[side][6].FirstName = "Gus";
+                g.Sides.SidePlayers[side][6].ShortName = "Goalie";
+            }
+            engine::GameContext ctx = ReboundSave(env);
+            ctx.shotNarration.DescribeSave(ctx);
+            const std::string save = env.line(1);
+            if (save.back() == '!') ++bangs;
+            if (save.find("Gus Goalie") != std::string::npos) ++fullNames;
+        }
+        EXPECT_NEAR(static_cast<double>(bangs) / kSeeds, c.bangs, 0.02) << c.goalieSide;  // 2 points
+        EXPECT_EQ(fullNames > 0, c.fullName) << c.goalieSide;
+    }
+}
+
+TEST(VideoReview, AnOverturnedDeflectionIsMostlyAHighStick) {
+    // Nine deflections in ten are called back for the high stick; other goals never are.
+    constexpr int kSeeds = 1000;
+    for (const ShotKind shot : {ShotKind::Deflection, ShotKind::Plain}) {
+        int highSticks = 0;
+        for (int seed = 1; seed <= kSeeds; ++seed) {
+            Env env(static_cast<std::uint64_t>(seed));
+            env.game->narration.Shot = shot;
+            engine::GameContext ctx = env.ctx();
+            ctx.shotNarration.DescribeGoalOverturned(ctx);
+            if (env.line(env.lines()) == "V1 played it with a high stick") ++highSticks;
+        }
+        EXPECT_NEAR(static_cast<double>(highSticks) / kSeeds, shot == ShotKind::Deflection ? 0.9 : 0, 0.03);
+    }
+}
+
 TEST(VideoReview, AnOverturnedGoalIsSummarisedAndDoesNotCount) {
     for (const ShotKind shot : {ShotKind::Deflection, ShotKind::Plain}) {
         for (int seed = 1; seed <= 30; ++seed) {
