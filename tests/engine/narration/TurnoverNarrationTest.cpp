@@ -181,6 +181,63 @@ TEST(DescribeTurnover, APokedAwayTakeawayGoesToABattleTheTakersSideWins) {
     EXPECT_GT(battles, 5);
 }
 
+TEST(DescribeTurnover, TakeawayWordingsComeInTheirShares) {
+    // The turnover line of a takeaway by RollDie(10): 1 "takes it away" (a diving poke check 1 time
+    // in 30 of those), 3-4 "with the steal", 7 the pass picked off, 8-10 "stolen by".
+    constexpr int kSeeds = 3000;
+    int steal = 0;
+    int stolen = 0;
+    int pickedOff = 0;
+    int diving = 0;
+    for (int seed = 1; seed <= kSeeds; ++seed) {
+        Env env(static_cast<std::uint64_t>(seed));
+        engine::Game& g = *env.game;
+        g.narration.Turnover = TurnoverKind::Takeaway;
+        g.flow.PlayResult = Word::To;  // no check first, and a picked-off pass is told as one
+        g.flow.PlayCall = Word::Pass;
+        g.participants.TakeawayName = "H3";
+        g.participants.TakeawaySlot = 3;
+        narration_test::Line(env, "V2 skates in");
+        engine::GameContext ctx = env.ctx();
+        ctx.puckNarration.DescribeTurnover(ctx);
+        const std::string last = env.line(env.lines());
+        steal += last == "H3 with the steal" ? 1 : 0;
+        stolen += last == "stolen by H3" ? 1 : 0;
+        pickedOff += last == "H3 picks it off" ? 1 : 0;
+        diving += last == "H3 with a diving poke check!" ? 1 : 0;
+    }
+    // Within 3 points over 3,000 takeaways.
+    EXPECT_NEAR(steal / double(kSeeds), 0.2, 0.03);
+    EXPECT_NEAR(stolen / double(kSeeds), 0.3, 0.03);
+    EXPECT_NEAR(pickedOff / double(kSeeds), 0.1, 0.03);
+    EXPECT_LT(diving, 25);  // 1 in 300: about 10
+}
+
+TEST(DescribeTurnover, AGiveawayWithAHitIsNeverInTrouble) {
+    // Without a hit the giver is "in trouble" first 3 times in 10; with a hit never.
+    for (const bool hit : {false, true}) {
+        int trouble = 0;
+        for (int seed = 1; seed <= 1000; ++seed) {
+            Env env(static_cast<std::uint64_t>(seed));
+            engine::Game& g = *env.game;
+            g.narration.Turnover = TurnoverKind::Giveaway;
+            g.narration.HitOnPlay = hit;
+            g.flow.PlayResult = Word::ToDefense;
+            g.flow.PlayCall = Word::Pass;
+            narration_test::Line(env, "the puck is loose");
+            engine::GameContext ctx = env.ctx();
+            ctx.puckNarration.DescribeTurnover(ctx);
+            for (int n = 1; n <= env.lines(); ++n)
+                trouble += env.line(n).find("in trouble") != std::string::npos ? 1 : 0;
+        }
+        if (hit) {
+            EXPECT_EQ(trouble, 0);
+        } else {
+            EXPECT_NEAR(trouble, 300, 45);
+        }
+    }
+}
+
 TEST(BreakDefenderStick, OnlyAnOnIcePlayerWithAStickAndNeverShortOrOnARush) {
     for (int seed = 1; seed <= 100; ++seed) {
         Env env(static_cast<std::uint64_t>(seed));
