@@ -55,6 +55,41 @@ TEST(DescribePuckBattle, VisitorNamedFirstAttackersColoursWinnersLastLine) {
     }
 }
 
+TEST(DescribePuckBattle, TheLastSecondsAndTheBoardsAsShares) {
+    // A battle needs more than 4 + RollDie(3) seconds: none at 5, 1 in 3 at 6, 2 in 3 at 7.
+    const struct {
+        int seconds;
+        double share;
+    } late[] = {{5, 0}, {6, 1.0 / 3}, {7, 2.0 / 3}, {8, 1}};
+    constexpr int kSeeds = 900;
+    for (const auto& c : late) {
+        int told = 0;
+        for (int seed = 1; seed <= kSeeds; ++seed) {
+            Env env(static_cast<std::uint64_t>(seed));
+            BattlePlay(env, 1, 1);
+            env.game->clock.PeriodSecondsLeft = c.seconds;
+            engine::GameContext ctx = env.ctx();
+            ctx.shotNarration.DescribePuckBattle(ctx);
+            told += env.lines() > 0 ? 1 : 0;
+        }
+        EXPECT_NEAR(static_cast<double>(told) / kSeeds, c.share, 0.05) << c.seconds;  // 5 points
+    }
+    // A puck behind the net after a miss is fought for along the boards one time in two.
+    int behind = 0;
+    int boards = 0;
+    for (int seed = 1; seed <= 8000; ++seed) {
+        Env env(static_cast<std::uint64_t>(seed));
+        BattlePlay(env, 1, 1);
+        engine::GameContext ctx = env.ctx();
+        ctx.shotNarration.DescribePuckBattle(ctx);
+        if (env.line(1) != "loose puck behind the net") continue;
+        ++behind;
+        boards += env.line(2).find(" and ") == std::string::npos ? 1 : 0;  // a board line before the pair
+    }
+    ASSERT_GT(behind, 400);
+    EXPECT_NEAR(static_cast<double>(boards) / behind, 0.5, 0.07);
+}
+
 TEST(DescribePuckBattle, LateInThePeriodOrWithNobodyToBattleTheLinesStop) {
     for (int seed = 1; seed <= 200; ++seed) {
         {
