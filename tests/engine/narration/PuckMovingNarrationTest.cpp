@@ -279,6 +279,34 @@ TEST(DescribeBreakout, ALoosePuckInTheBreakoutIsWonByTheCarriersSide) {
     EXPECT_GT(battles, 20);  // 4 in 100, early in the play
 }
 
+TEST(DescribeBreakout, APassOrACarryInTheBreakoutComesWithItsShare) {
+    // Two rolls below 35 of 100 give the pass count; any pass moves the puck up the ice:
+    // 1 - 0.66 x 0.66 = 56 plays in 100 from the defensive zone, none from the neutral zone or
+    // on a clear (where the count is 1 only one time in ten).
+    const struct {
+        Word start, result;
+        double share;
+    } cases[] = {
+        {Word::DefenseZone, Word::Save, 0.5644},
+        {Word::NeutralZone, Word::Save, 0},
+        {Word::DefenseZone, Word::Clear, 0.1},
+    };
+    constexpr int kSeeds = 2000;
+    for (const auto& c : cases) {
+        int passed = 0;
+        for (int seed = 1; seed <= kSeeds; ++seed) {
+            PuckEnv env(static_cast<std::uint64_t>(seed));
+            env.game->narration.StartSituation = c.start;
+            env.game->flow.PlayResult = c.result;
+            engine::GameContext ctx = env.ctx();
+            ctx.puckNarration.DescribeBreakout(ctx);
+            passed += env.game->narration.BreakoutPassMade ? 1 : 0;
+        }
+        // Within 4 points over 2,000 breakouts (a rare tag-up also marks a pass).
+        EXPECT_NEAR(static_cast<double>(passed) / kSeeds, c.share, 0.04) << engine::Text(c.start);
+    }
+}
+
 TEST(DescribeBreakout, NothingInTheLastSecondsOfAPeriod) {
     for (int seed = 1; seed <= 50; ++seed) {
         PuckEnv env(static_cast<std::uint64_t>(seed));
