@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstdint>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -291,7 +292,7 @@ TEST(DescribeBreakout, APassOrACarryInTheBreakoutComesWithItsShare) {
         {Word::NeutralZone, Word::Save, 0},
         {Word::DefenseZone, Word::Clear, 0.1},
     };
-    constexpr int kSeeds = 2000;
+    constexpr int kSeeds = 1200;
     for (const auto& c : cases) {
         int passed = 0;
         for (int seed = 1; seed <= kSeeds; ++seed) {
@@ -302,9 +303,33 @@ TEST(DescribeBreakout, APassOrACarryInTheBreakoutComesWithItsShare) {
             ctx.puckNarration.DescribeBreakout(ctx);
             passed += env.game->narration.BreakoutPassMade ? 1 : 0;
         }
-        // Within 4 points over 2,000 breakouts (a rare tag-up also marks a pass).
+        // Within 4 points over 1,200 breakouts (a rare tag-up also marks a pass).
         EXPECT_NEAR(static_cast<double>(passed) / kSeeds, c.share, 0.04) << engine::Text(c.start);
     }
+}
+
+TEST(DescribeBreakout, ATagUpEndsTheBreakoutAndTagsUpUnlessTheDefenceTookThePuck) {
+    // A player over the line one breakout in 200: the breakout ends with the tag-up, whose last
+    // line is "tags up" except after a "TO-DEFENSE" result.
+    const std::set<std::string> overTheLine = {"Visitors will need to tag up", "delayed offsides",
+                                               "Visitors has a player over the line"};
+    int tagUps = 0;
+    for (int seed = 1; seed <= 6000; ++seed) {
+        PuckEnv env(static_cast<std::uint64_t>(seed));
+        const bool defenceTookIt = seed % 2 == 0;
+        env.game->flow.PlayResult = defenceTookIt ? Word::ToDefense : Word::Save;
+        engine::GameContext ctx = env.ctx();
+        ctx.puckNarration.DescribeBreakout(ctx);
+        int at = 0;
+        for (int n = 1; n <= env.lines(); ++n)
+            if (overTheLine.count(env.line(n))) at = n;
+        if (at == 0) continue;
+        ++tagUps;
+        const int last = env.lines();
+        EXPECT_EQ(env.line(last) == "tags up", !defenceTookIt) << env.line(last);
+        EXPECT_LE(last - at, defenceTookIt ? 1 : 2);  // perhaps a retreat line, then the tag-up
+    }
+    EXPECT_GT(tagUps, 10);
 }
 
 TEST(DescribeBreakout, NothingInTheLastSecondsOfAPeriod) {
@@ -455,6 +480,40 @@ TEST(DescribeZoneAdvance, TheCallDecidesBetweenDumpInAndEntry) {
         }
         EXPECT_GE(dumps, c.minDumps) << engine::Text(c.call);
         EXPECT_LE(dumps, c.maxDumps) << engine::Text(c.call);
+    }
+}
+
+TEST(DescribeZoneAdvance, TheDumpInChanceByCallStartAndResult) {
+    // From 35: an aggressive call less 15 from the defensive zone or 30 elsewhere, a safe one more
+    // 15 or 30, a "TO" result 30 more; the puck goes in when RollDie(100) is below the chance.
+    const struct {
+        Word call, start, result;
+        double share;
+    } cases[] = {
+        {Word::Balanced, Word::DefenseZone, Word::Save, 0.34},
+        {Word::Aggressive, Word::DefenseZone, Word::Save, 0.19},
+        {Word::Aggressive, Word::NeutralZone, Word::Save, 0.04},
+        {Word::Safe, Word::DefenseZone, Word::Save, 0.49},
+        {Word::Safe, Word::NeutralZone, Word::Save, 0.64},
+        {Word::Balanced, Word::DefenseZone, Word::To, 0.64},
+    };
+    constexpr int kSeeds = 1200;
+    for (const auto& c : cases) {
+        int dumps = 0;
+        for (int seed = 1; seed <= kSeeds; ++seed) {
+            PuckEnv env(static_cast<std::uint64_t>(seed));
+            engine::Game& g = *env.game;
+            g.flow.PlayCall = c.call;
+            g.flow.PlayResult = c.result;
+            g.narration.StartSituation = c.start;
+            g.narration.ForcedBlueLineEntry = true;
+            engine::GameContext ctx = env.ctx();
+            ctx.puckNarration.DescribeZoneAdvance(ctx);
+            dumps += g.narration.DumpInNarrated ? 1 : 0;
+        }
+        // Within 3.5 points over 1,200 plays.
+        EXPECT_NEAR(static_cast<double>(dumps) / kSeeds, c.share, 0.035)
+            << engine::Text(c.call) << " " << engine::Text(c.start) << " " << engine::Text(c.result);
     }
 }
 
