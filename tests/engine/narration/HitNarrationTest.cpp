@@ -70,6 +70,37 @@ TEST(DescribeHit, TheHitLineAndTheControlLineAfterItWithNoStraySound) {
     EXPECT_TRUE(nicknameUsed);  // a home hitter is now and then called by his nickname
 }
 
+TEST(DescribeHit, ControlLineNicknameShareAndTheLeadInsNeedMoreThanAMinute) {
+    // The hitting side's control line uses its nickname one time in 6.
+    constexpr int kSeeds = 1200;
+    int nicknames = 0;
+    for (int seed = 1; seed <= kSeeds; ++seed) {
+        Env env(static_cast<std::uint64_t>(seed));
+        HitPlay(env, 2);
+        engine::GameContext ctx = env.ctx();
+        ctx.flowNarration.DescribeHit(ctx);
+        for (int n = 1; n <= env.lines(); ++n) nicknames += env.line(n) == "Locals in control" ? 1 : 0;
+    }
+    EXPECT_NEAR(static_cast<double>(nicknames) / kSeeds, 1.0 / 6, 0.04);  // 4 points
+    // A teammate's give-and-go or pass back before the hit needs more than 60 seconds left.
+    for (const int seconds : {60, 61}) {
+        int passes = 0;
+        for (int seed = 1; seed <= 400; ++seed) {
+            Env env(static_cast<std::uint64_t>(seed));
+            HitPlay(env, 2);
+            env.game->clock.PeriodSecondsLeft = seconds;
+            engine::GameContext ctx = env.ctx();
+            ctx.flowNarration.DescribeHit(ctx);
+            for (int n = 1; n <= env.lines(); ++n) passes += env.line(n) == "passes to Vic" ? 1 : 0;
+        }
+        if (seconds == 60) {
+            EXPECT_EQ(passes, 0);
+        } else {
+            EXPECT_GT(passes, 20);
+        }
+    }
+}
+
 TEST(DescribeHit, NarratorNamesBothPlayersOnABoardsCheckAndVisitorsKeepTheirNames) {
     for (const bool narrator : {false, true}) {
         Lines seen;

@@ -568,6 +568,46 @@ TEST(DescribeZoneAdvance, EveryLineIsACarryDumpOrEntryWording) {
     }
 }
 
+TEST(DescribeDekePastDefender, OnlyThePlaysFirstLineNamesTheCarrier) {
+    const std::set<std::string> wordings = {"able to deke past him",
+                                            "gets around him",
+                                            "drives around him",
+                                            "protects the puck and gets past him",
+                                            "stickhandles around the defender",
+                                            "skates around him",
+                                            "dekes past him"};
+    for (const int before : {0, 1}) {
+        for (int seed = 1; seed <= 60; ++seed) {
+            PuckEnv env(static_cast<std::uint64_t>(seed));
+            if (before == 1) narration_test::Line(env, "H4 checks him");
+            engine::GameContext ctx = env.ctx();
+            engine::narration::DescribeDekePastDefender(ctx);
+            ASSERT_EQ(env.lines(), before + 1);
+            std::string line = env.line(env.lines());
+            if (before == 0) {
+                ASSERT_EQ(line.rfind("V1 ", 0), 0u) << line;
+                line = line.substr(3);
+            }
+            EXPECT_EQ(wordings.count(line), 1u) << line;
+        }
+    }
+}
+
+TEST(DescribeDumpIn, TheDumperChasesHisOwnDumpOnlyNowAndThen) {
+    // He is drawn with weight 1 against 100 for each other forward: about 1 dump in 200.
+    int own = 0;
+    constexpr int kSeeds = 1000;
+    for (int seed = 1; seed <= kSeeds; ++seed) {
+        PuckEnv env(static_cast<std::uint64_t>(seed));
+        env.game->narration.ShotPasserSlot = 2;
+        engine::GameContext ctx = env.ctx();
+        ctx.puckNarration.DescribeDumpIn(ctx);
+        const std::string last = env.line(env.lines());
+        own += last == "V2 hustles to get it back" || last == "V2 scrambles to recover it" ? 1 : 0;
+    }
+    EXPECT_LT(own, 20);
+}
+
 TEST(DescribeBlueLineEntry, TheCarrierTakesItOverOrHisTeamDoes) {
     const Wordings entries = {"V2 takes it over the blue line", "V2 gains the zone", "V2 over the line",
                               "V2 takes it over", "V2 takes it over the line"};
