@@ -593,6 +593,57 @@ TEST(DescribeDekePastDefender, OnlyThePlaysFirstLineNamesTheCarrier) {
     }
 }
 
+TEST(DescribeDumpIn, AfterABoardBattleTheGoalieNeverPlaysThePuck) {
+    const Wordings battle(kBoardBattle);
+    int battles = 0;
+    int goalie = 0;
+    for (int seed = 1; seed <= 1500; ++seed) {
+        PuckEnv env(static_cast<std::uint64_t>(seed));
+        env.game->flow.PlayResult = Word::To;  // the defence gets it
+        env.game->narration.ShotPasserSlot = 2;
+        engine::GameContext ctx = env.ctx();
+        ctx.puckNarration.DescribeDumpIn(ctx);
+        bool fought = false;
+        bool played = false;
+        for (int n = 1; n <= env.lines(); ++n) {
+            fought = fought || battle.matches(env.line(n));
+            played =
+                played || env.line(n) == "H6 will play it" || env.line(n) == "H6 leaves the net to play it";
+        }
+        battles += fought ? 1 : 0;
+        goalie += played ? 1 : 0;
+        EXPECT_FALSE(fought && played) << "seed " << seed;
+    }
+    EXPECT_GT(battles, 100);
+    EXPECT_GT(goalie, 500);
+}
+
+TEST(DescribeGoalieOutlet, AForwardIsSentItMoreOftenThanADefenceman) {
+    // "sends it out to" a forward on a roll of 1 in 2 (or 1 in 10 after it), a defenceman only on
+    // the 1 in 10.
+    int forwards = 0;
+    int forwardsSent = 0;
+    int defence = 0;
+    int defenceSent = 0;
+    for (int seed = 1; seed <= 3000; ++seed) {
+        PuckEnv env(static_cast<std::uint64_t>(seed));
+        engine::GameContext ctx = env.ctx();
+        ctx.shotNarration.DescribeGoalieOutlet(ctx);
+        const std::string line = env.line(env.lines());
+        const bool sent = line.rfind("sends it out to ", 0) == 0;
+        if (env.game->ice.ChosenSlot <= 3) {
+            ++forwards;
+            forwardsSent += sent ? 1 : 0;
+        } else {
+            ++defence;
+            defenceSent += sent ? 1 : 0;
+        }
+    }
+    ASSERT_GT(forwards, 50);
+    EXPECT_NEAR(static_cast<double>(forwardsSent) / forwards, 0.55, 0.1);
+    EXPECT_NEAR(static_cast<double>(defenceSent) / defence, 0.1, 0.03);
+}
+
 TEST(DescribeDumpIn, TheDumperChasesHisOwnDumpOnlyNowAndThen) {
     // He is drawn with weight 1 against 100 for each other forward: about 1 dump in 200.
     int own = 0;
@@ -822,6 +873,34 @@ TEST(DescribeClearOrDump, ClearsToTheNeutralZoneAndDownTheIce) {
     ctx.puckNarration.DescribeClearOrDump(ctx);
     EXPECT_EQ(env.lines(), 0);
     EXPECT_EQ(env.game->pbp.EventSummaryCount, 0);
+}
+
+TEST(DescribeClearOrDump, TheClearWordingsFollowTheStrengths) {
+    // At even strength RollDie(23): "forced to clear it" on 22 and 23; otherwise RollDie(25):
+    // "clears it" on 21 to 25, and on 3 with the stock wording of "clears it".
+    constexpr int kSeeds = 2000;
+    for (const bool even : {true, false}) {
+        int forced = 0;
+        int clears = 0;
+        for (int seed = 1; seed <= kSeeds; ++seed) {
+            PuckEnv env(static_cast<std::uint64_t>(seed));
+            env.game->flow.PlaySituation = Word::NeutralZone;
+            env.game->flow.PlayResult = Word::Clear;
+            env.game->ice.SkatersOnIce[1] = even ? 5 : 4;
+            env.game->ice.ActingPlayerName = "V4";
+            engine::GameContext ctx = env.ctx();
+            ctx.puckNarration.DescribeClearOrDump(ctx);
+            for (int n = 1; n <= env.lines(); ++n) {
+                forced += env.line(n) == "V4 forced to clear it" ? 1 : 0;
+                clears += env.line(n) == "V4 clears it" ? 1 : 0;
+            }
+        }
+        // Shares of the clear line, which later lines may replace (rolls 5 to 10 of 20 in the
+        // neutral zone): within 2.5 points.
+        const double kept = 0.7;
+        EXPECT_NEAR(static_cast<double>(forced) / kSeeds, even ? 2.0 / 23 * kept : 0, 0.025) << even;
+        EXPECT_NEAR(static_cast<double>(clears) / kSeeds, (even ? 1.0 / 23 : 6.0 / 25) * kept, 0.025) << even;
+    }
 }
 
 TEST(DescribeForcedClear, ShortPlayByPlayGivesOnlyTheTaggedSummary) {

@@ -95,10 +95,9 @@ TEST(DescribeShot, TickerFollowsTheChanceExceptForBadAnglesAndRebounds) {
         double chance;
         ShotKind kind;
         int ticker;  // 0: none
-    } cases[] = {{0.05, ShotKind::Plain, 101},
-                 {0.10, ShotKind::Plain, 102},
-                 {0.20, ShotKind::Plain, 103},
-                 {0.40, ShotKind::Plain, 104},
+    } cases[] = {{0.05, ShotKind::Plain, 101}, {0.06, ShotKind::Plain, 102}, {0.10, ShotKind::Plain, 102},
+                 {0.15, ShotKind::Plain, 102}, {0.16, ShotKind::Plain, 103}, {0.20, ShotKind::Plain, 103},
+                 {0.25, ShotKind::Plain, 103}, {0.26, ShotKind::Plain, 104}, {0.40, ShotKind::Plain, 104},
                  {0.40, ShotKind::Rebound, 0}};
     for (const auto& c : cases) {
         for (int seed = 1; seed <= 200; ++seed) {
@@ -121,6 +120,29 @@ TEST(DescribeShot, TickerFollowsTheChanceExceptForBadAnglesAndRebounds) {
                 EXPECT_EQ(ticker, c.ticker) << c.chance;
             }
         }
+    }
+}
+
+TEST(DescribeShot, BadAnglesComeMoreOftenAfterALowChanceShot) {
+    // Below twice the shooter's scoring rating, the previous shot's chance makes a bad angle 1 in
+    // 15, otherwise 1 in 40; never from behind the net.
+    const struct {
+        int previousPercent, shotZone;
+        double share;
+    } cases[] = {{0, 0, 1.0 / 15}, {9, 0, 1.0 / 15}, {10, 0, 1.0 / 40}, {50, 0, 1.0 / 40}, {0, 1, 0}};
+    constexpr int kSeeds = 3000;
+    for (const auto& c : cases) {
+        int badAngles = 0;
+        for (int seed = 1; seed <= kSeeds; ++seed) {
+            Env env(static_cast<std::uint64_t>(seed));
+            ShotSetUp(env, 4);  // scoring rating 5
+            env.game->narration.ShotChancePercent = c.previousPercent;
+            env.game->marks.ShotZone = c.shotZone;
+            engine::GameContext ctx = env.ctx();
+            ctx.shotNarration.DescribeShot(ctx);
+            badAngles += env.game->driver.BadAngleShot ? 1 : 0;
+        }
+        EXPECT_NEAR(static_cast<double>(badAngles) / kSeeds, c.share, 0.015) << c.previousPercent;
     }
 }
 
