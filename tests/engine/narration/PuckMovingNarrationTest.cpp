@@ -659,6 +659,44 @@ TEST(DescribeDumpIn, TheDumperChasesHisOwnDumpOnlyNowAndThen) {
     EXPECT_LT(own, 20);
 }
 
+TEST(DescribeBlueLineEntry, TheNumbersRemarkComesByTheResult) {
+    // From the defensive zone the remark is considered every time: 1 in 7 on a goal, 1 in 20 on a
+    // save, 1 in 70 on a turnover, 1 in 200 otherwise. On a goal it becomes "3 on 2" one time in
+    // five and then "3 on 1" one in ten.
+    const std::regex numbers("[23] on [123]( rush| over the line)?!?");
+    const struct {
+        Word result;
+        double share;
+    } cases[] = {
+        {Word::Goal, 1.0 / 7}, {Word::Save, 1.0 / 20}, {Word::To, 1.0 / 70}, {Word::Block, 1.0 / 200}};
+    constexpr int kSeeds = 2500;
+    for (const auto& c : cases) {
+        int remarks = 0;
+        int threeOnOne = 0;
+        for (int seed = 1; seed <= kSeeds; ++seed) {
+            PuckEnv env(static_cast<std::uint64_t>(seed));
+            engine::Game& g = *env.game;
+            g.flow.PlayResult = c.result;
+            g.narration.ShotPasserSlot = 2;
+            g.narration.ShotPasserName = "V2";
+            g.narration.CenterIceNarrated = true;
+            g.narration.ForcedBlueLineEntry = true;
+            engine::GameContext ctx = env.ctx();
+            ctx.puckNarration.DescribeBlueLineEntry(ctx);
+            for (int n = 1; n <= env.lines(); ++n) {
+                if (!std::regex_match(env.line(n), numbers)) continue;
+                ++remarks;
+                threeOnOne += env.line(n).rfind("3 on 1", 0) == 0 ? 1 : 0;
+            }
+        }
+        EXPECT_NEAR(static_cast<double>(remarks) / kSeeds, c.share, 0.015) << engine::Text(c.result);
+        if (c.result == Word::Goal) {
+            // 1 in 10, or the drawn "3 on 1" (1 in 12) that the "3 on 2" did not replace.
+            EXPECT_NEAR(static_cast<double>(threeOnOne) / remarks, 0.1 + 0.9 * 0.8 / 12, 0.06);
+        }
+    }
+}
+
 TEST(DescribeBlueLineEntry, TheCarrierTakesItOverOrHisTeamDoes) {
     const Wordings entries = {"V2 takes it over the blue line", "V2 gains the zone", "V2 over the line",
                               "V2 takes it over", "V2 takes it over the line"};
@@ -901,6 +939,54 @@ TEST(DescribeClearOrDump, TheClearWordingsFollowTheStrengths) {
         EXPECT_NEAR(static_cast<double>(forced) / kSeeds, even ? 2.0 / 23 * kept : 0, 0.025) << even;
         EXPECT_NEAR(static_cast<double>(clears) / kSeeds, (even ? 1.0 / 23 : 6.0 / 25) * kept, 0.025) << even;
     }
+}
+
+TEST(DescribeClearOrDump, TheIcingWavedOffOnlyForAShortSideNotIcedAlready) {
+    // Short-handed against a side whose extra attacker evens the skaters: the linesman waves the
+    // icing off 29 times in 100, unless icing was called or the league allows icing.
+    const struct {
+        bool iced;
+        int icingRule;
+        bool waved;
+    } cases[] = {{false, 0, true}, {true, 0, false}, {false, 2, false}};
+    for (const auto& c : cases) {
+        int waved = 0;
+        for (int seed = 1; seed <= 400; ++seed) {
+            PuckEnv env(static_cast<std::uint64_t>(seed));
+            engine::Game& g = *env.game;
+            g.flow.PlaySituation = Word::FaceoffDefense11;  // all the way down
+            g.flow.PlayResult = Word::Clear;
+            g.ice.SkatersOnIce[1] = 4;
+            g.ice.SkatersOnIce[2] = 5;
+            g.ice.ExtraAttacker[2] = 1;
+            g.marks.IcingCalled = c.iced;
+            env.league.Rules.LeagueRules.Icing = static_cast<std::uint8_t>(c.icingRule);
+            engine::GameContext ctx = env.ctx();
+            ctx.puckNarration.DescribeClearOrDump(ctx);
+            waved += env.line(env.lines()) == "the icing is waved off" ? 1 : 0;
+        }
+        if (c.waved) {
+            EXPECT_NEAR(waved, 116, 30);
+        } else {
+            EXPECT_EQ(waved, 0);
+        }
+    }
+}
+
+TEST(DescribeForcedClear, APlayOffTheGlassHasNoPassSound) {
+    int glass = 0;
+    for (int seed = 1; seed <= 300; ++seed) {
+        PuckEnv env(static_cast<std::uint64_t>(seed));
+        env.game->flow.PlaySituation = Word::NeutralZone;
+        narration_test::Line(env, "H4 has control");
+        engine::GameContext ctx = env.ctx();
+        ctx.puckNarration.DescribeForcedClear(ctx);
+        if (env.lines() == 1) continue;  // it rewrote the line before
+        const bool offTheGlass = env.line(2) == "Hometown plays it off the glass and out";
+        glass += offTheGlass ? 1 : 0;
+        EXPECT_EQ(env.kind(2), offTheGlass ? 0 : 3) << env.line(2);
+    }
+    EXPECT_GT(glass, 10);
 }
 
 TEST(DescribeForcedClear, ShortPlayByPlayGivesOnlyTheTaggedSummary) {

@@ -223,6 +223,8 @@ TEST(DescribeShot, ScreenerDeflectionMakesHimTheShooterAndIsCounted) {
     // Chance: (0 x 0.2 + 1) x 8 / 2 x 5.4 = 21.6, x 1.3 x 1.25 = 35.1 in 100: rolls 1 to 35.
     constexpr int kShots = 4000;
     int deflected = 0;
+    int goals = 0;
+    int saves = 0;
     for (int seed = 1; seed <= kShots; ++seed) {
         Env env(static_cast<std::uint64_t>(seed));
         ScreenSetUp(env);
@@ -247,6 +249,8 @@ TEST(DescribeShot, ScreenerDeflectionMakesHimTheShooterAndIsCounted) {
         EXPECT_TRUE(g.flow.PlayResult == Word::Goal || g.flow.PlayResult == Word::Save ||
                     g.flow.PlayResult == Word::Miss);
         EXPECT_EQ(g.narration.DeflectionGoals, g.flow.PlayResult == Word::Goal ? 1 : 0);
+        goals += g.flow.PlayResult == Word::Goal ? 1 : 0;
+        saves += g.flow.PlayResult == Word::Save ? 1 : 0;
         bool told = false;
         for (int n = 1; n <= env.lines(); ++n)
             told = told || env.line(n) == "V2 with the deflection" || env.line(n) == "redirected by V2";
@@ -255,6 +259,10 @@ TEST(DescribeShot, ScreenerDeflectionMakesHimTheShooterAndIsCounted) {
         EXPECT_EQ(e.Team.view(), "VIS");
     }
     EXPECT_NEAR(static_cast<double>(deflected) / kShots, 0.351, 0.025);
+    // The result drawn again: a goal when RollDie(100) is at most twice the deflector's scoring
+    // rating + 7 (23 in 100), else a save 1 time in 10, else a miss.
+    EXPECT_NEAR(static_cast<double>(goals) / deflected, 0.23, 0.035);
+    EXPECT_NEAR(static_cast<double>(saves) / deflected, 0.077, 0.025);
 
     // A screener who is the shooter's passer never redirects the shot.
     for (int seed = 1; seed <= 300; ++seed) {
