@@ -1128,6 +1128,56 @@ TEST(DescribeRush, TwoOnOneWithOneDefenderBack) {
     }
 }
 
+TEST(DescribeRush, TheHomeCrowdCheersBreakawaysAndOneDefenderRushesOnly) {
+    const struct {
+        Word rush;
+        int side;
+        int kind;
+    } cases[] = {{Word::Rush1On0, 2, 1}, {Word::Rush2On1, 2, 1}, {Word::Rush3On1, 2, 1},
+                 {Word::Rush3On2, 2, 0}, {Word::Rush4On1, 2, 0}, {Word::Rush2On1, 1, 0},
+                 {Word::Rush1On0, 1, 0}};
+    for (const auto& c : cases) {
+        for (int seed = 1; seed <= 20; ++seed) {
+            PuckEnv env(static_cast<std::uint64_t>(seed));
+            engine::Game& g = *env.game;
+            g.flow.PuckSide = c.side;
+            g.flow.DefendingSide = 3 - c.side;
+            g.flow.RushType = c.rush;
+            g.marks.RushJoiners = {0, 1, 1, 1, 0, 0, 0};
+            g.narration.BreakawaySlot = 2;
+            engine::GameContext ctx = env.ctx();
+            ctx.puckNarration.DescribeRush(ctx);
+            EXPECT_EQ(env.kind(env.lines()), c.kind) << engine::Text(c.rush) << " side " << c.side;
+            EXPECT_EQ(env.side(env.lines()), c.side);
+        }
+    }
+}
+
+TEST(DescribeRush, ABreakawayAfterASaveGetsItsOpenIceLineEightTimesInTen) {
+    const std::set<std::string> openIce = {"open ice!", "he'll take it all the way!", "wide open ice!",
+                                           "he'll go end to end!", "V3 will go end to end!"};
+    const struct {
+        Word result;
+        double share;
+    } cases[] = {{Word::Save, 0.8}, {Word::Miss, 0.5}, {Word::To, 0.1}};
+    constexpr int kSeeds = 1500;
+    for (const auto& c : cases) {
+        int told = 0;
+        for (int seed = 1; seed <= kSeeds; ++seed) {
+            PuckEnv env(static_cast<std::uint64_t>(seed));
+            engine::Game& g = *env.game;
+            g.flow.RushType = Word::Rush1On0;
+            g.flow.PlayResult = c.result;
+            g.ice.ActingPlayerName = "V3";
+            g.ice.ActingSlot = 3;
+            engine::GameContext ctx = env.ctx();
+            ctx.flowNarration.DescribeDefendersBack(ctx);
+            if (env.lines() > 0 && openIce.count(env.line(env.lines()))) ++told;
+        }
+        EXPECT_NEAR(static_cast<double>(told) / kSeeds, c.share, 0.04) << engine::Text(c.result);
+    }
+}
+
 TEST(DescribeRush, BreakawayClearsThePassersAndOpenIceFollowsAGoal) {
     for (int seed = 1; seed <= 80; ++seed) {
         PuckEnv env(static_cast<std::uint64_t>(seed));

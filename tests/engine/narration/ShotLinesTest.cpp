@@ -146,6 +146,46 @@ TEST(DescribeShot, BadAnglesComeMoreOftenAfterALowChanceShot) {
     }
 }
 
+TEST(DescribeShot, PowerPlayShotsAreCountedOnlyWhileTheDefenceIsShort) {
+    const struct {
+        int attackers, defenders;
+        Word result;
+        int after;  // from 2 before the shot
+    } cases[] = {{5, 4, Word::Save, 3},
+                 {5, 4, Word::Goal, 3},
+                 {5, 4, Word::Miss, 2},
+                 {5, 5, Word::Save, 0},
+                 {4, 5, Word::Save, 2}};
+    for (const auto& c : cases) {
+        Env env;
+        ShotSetUp(env, 4, c.result);
+        env.game->ice.SkatersOnIce[1] = c.attackers;
+        env.game->ice.SkatersOnIce[2] = c.defenders;
+        env.game->narration.PowerPlayShotCount = 2;
+        engine::GameContext ctx = env.ctx();
+        ctx.shotNarration.DescribeShot(ctx);
+        EXPECT_EQ(env.game->narration.PowerPlayShotCount, c.after) << c.attackers << " on " << c.defenders;
+    }
+}
+
+TEST(DescribeShot, TheLongShotWordingsComeInTheirShares) {
+    constexpr int kSeeds = 2000;
+    int fly = 0;
+    int redLine = 0;
+    for (int seed = 1; seed <= kSeeds; ++seed) {
+        Env env(static_cast<std::uint64_t>(seed));
+        ShotSetUp(env, 4);
+        env.game->flow.PlaySituation = Word::NeutralZone;
+        env.game->narration.ShotAtBuzzer = true;
+        engine::GameContext ctx = env.ctx();
+        ctx.shotNarration.DescribeShot(ctx);
+        fly += env.line(1) == "V1 lets it fly from center ice" ? 1 : 0;
+        redLine += env.line(1) == "V1 shoots from the red line" ? 1 : 0;
+    }
+    EXPECT_NEAR(static_cast<double>(fly) / kSeeds, 0.2, 0.03);      // rolls 1-2 of 10
+    EXPECT_NEAR(static_cast<double>(redLine) / kSeeds, 0.2, 0.03);  // 3-4
+}
+
 TEST(DescribeShot, LongShotEmptyNetAndANameAlreadyTold) {
     for (int seed = 1; seed <= 100; ++seed) {
         {  // from the neutral zone at the buzzer, no zone entry: a long shot and nothing more
