@@ -64,6 +64,56 @@ TEST(DescribeLineChange, EveryForwardLineHasItsNumberWord) {
     }
 }
 
+TEST(DescribeLineChange, ALineLongerThan45CharactersIsShortened) {
+    // "Abcd line is on now for Northern Territories" has 44 characters and stands; the longer
+    // forms are cut to "Abcd line on the ice for Northern Territories".
+    std::set<std::string> seen;
+    for (int seed = 1; seed <= 400; ++seed) {
+        Env env(static_cast<std::uint64_t>(seed));
+        engine::Game& g = *env.game;
+        env.league.Teams[2].City = "Northern Territories";
+        g.narration.LineChanged = {0, 0, 1};
+        for (int pos = 1; pos <= 3; ++pos) g.Sides.LineMembership[1][2][pos] = static_cast<std::uint8_t>(pos);
+        g.Sides.SlotNames[2][2] = "Abcd";
+        g.Sides.SidePlayers[2][2].Stats[0].Goals = 60;
+        g.Sides.SidePlayers[2][2].Stats[0].Assists = 60;
+        engine::GameContext ctx = env.ctx();
+        ctx.flowNarration.DescribeLineChange(ctx);
+        EXPECT_LE(env.line(1).size(), 45u) << env.line(1);
+        seen.insert(env.line(1));
+    }
+    EXPECT_TRUE(seen.count("Abcd line is on now for Northern Territories"));
+    EXPECT_TRUE(seen.count("Abcd line on the ice for Northern Territories"));
+}
+
+TEST(DescribeGameSituation, TheTimeLineOnlyWith41To59SecondsLeft) {
+    for (const int seconds : {40, 41, 59, 60}) {
+        int timeLines = 0;
+        for (int seed = 1; seed <= 300; ++seed) {
+            Env env(static_cast<std::uint64_t>(seed));
+            env.game->flow.PlaySituation = engine::Word::NeutralZone;
+            env.game->flow.PlayResult = engine::Word::Save;
+            env.game->clock.PeriodSecondsLeft = seconds;
+            engine::GameContext ctx = env.ctx();
+            ctx.flowNarration.DescribeGameSituation(ctx);
+            for (int n = 1; n <= env.lines(); ++n) {
+                const std::string& l = env.line(n);
+                timeLines += l.find("remaining") != std::string::npos ||
+                                     l.find("horn") != std::string::npos ||
+                                     l.find("seconds left") != std::string::npos ||
+                                     l == "nearing the end of the period"
+                                 ? 1
+                                 : 0;
+            }
+        }
+        if (seconds == 41 || seconds == 59) {
+            EXPECT_GT(timeLines, 50) << seconds;
+        } else {
+            EXPECT_EQ(timeLines, 0) << seconds;
+        }
+    }
+}
+
 TEST(DescribePeriodEnd, PeriodsRegulationOvertimeAndTheFinal) {
     const struct {
         int period, visitorGoals, homeGoals, overtimeUnits;

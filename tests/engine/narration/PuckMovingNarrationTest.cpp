@@ -1178,6 +1178,36 @@ TEST(DescribeRush, ABreakawayAfterASaveGetsItsOpenIceLineEightTimesInTen) {
     }
 }
 
+TEST(DescribeRush, SkatersFallRarelyButOftenOnATurnover) {
+    // A fall needs a roll of 1 in 20 and then another or a turnover: about 1 in 400 falls, 1 in
+    // 20 on a turnover, for the acting skater and one time in three also for the carrier.
+    const struct {
+        Word result;
+        int most, least;
+    } cases[] = {{Word::Save, 25, 0}, {Word::To, 200, 70}};
+    for (const auto& c : cases) {
+        int falls = 0;
+        for (int seed = 1; seed <= 1500; ++seed) {
+            PuckEnv env(static_cast<std::uint64_t>(seed));
+            engine::Game& g = *env.game;
+            g.flow.RushType = Word::Rush2On1;
+            g.flow.PlayResult = c.result;
+            g.narration.RushCarrierSlot = 2;
+            g.narration.RushCarrierName = "V2";
+            g.ice.ActingPlayerName = "V3";
+            g.ice.ActingSlot = 3;
+            engine::GameContext ctx = env.ctx();
+            ctx.flowNarration.DescribeDefendersBack(ctx);
+            for (int n = 1; n <= env.lines(); ++n) {
+                const std::string& l = env.line(n);
+                falls += l.ends_with(" tripped and fell!") || l.ends_with(" slipped and fell!") ? 1 : 0;
+            }
+        }
+        EXPECT_LE(falls, c.most) << engine::Text(c.result);
+        EXPECT_GE(falls, c.least) << engine::Text(c.result);
+    }
+}
+
 TEST(DescribeRush, BreakawayClearsThePassersAndOpenIceFollowsAGoal) {
     for (int seed = 1; seed <= 80; ++seed) {
         PuckEnv env(static_cast<std::uint64_t>(seed));
