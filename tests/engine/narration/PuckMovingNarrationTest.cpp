@@ -3,6 +3,7 @@
 // player with nobody eligible leaves its line out instead of looping.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cctype>
 #include <cstdint>
 #include <regex>
@@ -1265,6 +1266,69 @@ TEST(DescribeDeke, OutcomeFollowsTheResultAndATakeawayIsTheDefenders) {
             }
         }
     }
+}
+
+TEST(DescribeDeke, OutcomeSharesByResult) {
+    // RollDie(10) against the result's threshold: on a turnover the defender takes the puck on a
+    // failure (TO 4 in 10, TO-NEUTRAL 6, TO-RUSH 8); otherwise the carrier gets by on a success
+    // (GOAL 8 in 10, SAVE 5, anything else 3).
+    const std::set<std::string> getsBy = {"great move by V1!", "with a spectacular deke!",
+                                          "gets around him",   "nice move to beat him",
+                                          "dekes past him!",   "gets by him!",
+                                          "gets around H4",    "nice move to beat H4!",
+                                          "dekes past H4!",    "gets by H4!"};
+    const struct {
+        Word result;
+        double takenAway, gotBy;
+    } cases[] = {{Word::To, 0.4, 0},   {Word::ToNeutral, 0.6, 0}, {Word::ToRush, 0.8, 0},
+                 {Word::Goal, 0, 0.8}, {Word::Save, 0, 0.5},      {Word::Block, 0, 0.3}};
+    constexpr int kSeeds = 1500;
+    for (const auto& c : cases) {
+        int takenAway = 0;
+        int gotBy = 0;
+        for (int seed = 1; seed <= kSeeds; ++seed) {
+            PuckEnv env(static_cast<std::uint64_t>(seed));
+            env.game->flow.PlayResult = c.result;
+            env.game->participants.CoverName = "H4";
+            engine::GameContext ctx = env.ctx();
+            ctx.puckNarration.DescribeDeke(ctx);
+            const int last = env.lines();
+            takenAway += env.game->pbp.PbpLineEvents[static_cast<std::size_t>(last)] == 'T' ? 1 : 0;
+            gotBy += getsBy.count(env.line(last)) ? 1 : 0;
+        }
+        EXPECT_NEAR(static_cast<double>(takenAway) / kSeeds, c.takenAway, 0.04) << engine::Text(c.result);
+        EXPECT_NEAR(static_cast<double>(gotBy) / kSeeds, c.gotBy, 0.04) << engine::Text(c.result);
+    }
+}
+
+TEST(DescribeRegroup, ANeutralZoneRegroupHasASecondLineHalfTheTime) {
+    int second = 0;
+    constexpr int kSeeds = 1200;
+    for (int seed = 1; seed <= kSeeds; ++seed) {
+        PuckEnv env(static_cast<std::uint64_t>(seed));
+        env.game->flow.PlaySituation = Word::NeutralZoneRetreat;
+        engine::GameContext ctx = env.ctx();
+        ctx.puckNarration.DescribeRegroup(ctx);
+        second += env.lines() == 2 ? 1 : 0;
+    }
+    EXPECT_NEAR(static_cast<double>(second) / kSeeds, 0.5, 0.04);
+}
+
+TEST(PuckNarrationDraws, ThePassReceiverIsMostlyAForward) {
+    // A position 1..5, a defenceman's replaced by a forward's 3 times in 10: forwards 24 in 100
+    // each, defencemen 14.
+    std::array<int, 7> picked{};
+    constexpr int kDraws = 3000;
+    for (int seed = 1; seed <= kDraws; ++seed) {
+        PuckEnv env(static_cast<std::uint64_t>(seed));
+        engine::GameContext ctx = env.ctx();
+        engine::narration::PickPassReceiver(ctx);
+        ++picked[static_cast<std::size_t>(env.game->narration.PickedReceiverPosition)];
+    }
+    for (int pos = 1; pos <= 5; ++pos)
+        EXPECT_NEAR(static_cast<double>(picked[static_cast<std::size_t>(pos)]) / kDraws,
+                    pos <= 3 ? 0.24 : 0.14, 0.025)
+            << pos;
 }
 
 TEST(DescribeRegroup, SummaryAndLinesFollowTheRetreat) {

@@ -283,6 +283,26 @@ TEST(DescribeShotSetup, HeelsRemarkAndTheSecondPassToThePointAsShares) {
     EXPECT_NEAR(static_cast<double>(toThePoint) / passes, 0.5 * 12 / 17 * 27 / 64, 0.03);
 }
 
+TEST(DescribeFeedPass, ACarrierAtThePointIsFedAPassToThePointFourTimesInTen) {
+    constexpr int kSeeds = 2000;
+    for (const int spot : {5, 4}) {
+        int toThePoint = 0;
+        for (int seed = 1; seed <= kSeeds; ++seed) {
+            Env env(static_cast<std::uint64_t>(seed));
+            PassPlay(env);
+            env.game->ice.ChosenSlot = 1;
+            env.game->ice.SpotCodes[1] = spot;
+            engine::GameContext ctx = env.ctx();
+            ctx.puckNarration.DescribeFeedPass(ctx);
+            const std::string& l = env.line(env.lines());
+            toThePoint += l.find("point") != std::string::npos || l.find("blue line") != std::string::npos;
+            EXPECT_EQ(env.side(env.lines()), 1);
+        }
+        // Of the point wordings 12 in 17 say where, unless a 1-in-4 rewrite replaces them.
+        EXPECT_NEAR(static_cast<double>(toThePoint) / kSeeds, spot == 5 ? 0.4 * 12 / 17 * 27 / 64 : 0, 0.03);
+    }
+}
+
 TEST(PassRoutines, NoPassToNobodyTheGoalieOrThePuckHolder) {
     const Routine routines[] = {&engine::PuckNarration::DescribePass,
                                 &engine::PuckNarration::DescribeCenteringPass,
