@@ -148,6 +148,29 @@ TEST(DescribeRebound, ANamedClearNeedsADefenderAtHand) {
     }
 }
 
+TEST(DescribeRebound, InTheAttackingZoneTheDefenderClearsItOneTimeInFive) {
+    // Out to the neutral zone the defender at hand always gets it out; a rebound staying in the
+    // attacking zone only on a roll of 1 in 5.
+    const struct {
+        Word outcome;
+        double share;
+    } cases[] = {{Word::ReboundNeutralZone, 1}, {Word::ReboundOffenseZone, 0.2}, {Word::ReboundShot, 0}};
+    constexpr int kSeeds = 1500;
+    for (const auto& c : cases) {
+        int named = 0;
+        for (int seed = 1; seed <= kSeeds; ++seed) {
+            Env env(static_cast<std::uint64_t>(seed));
+            env.game->narration.SaveOutcome = c.outcome;
+            env.game->narration.ReboundDefenderSlot = 4;
+            env.game->Sides.SidePlayers[2][4].ShortName = "Stopper";
+            engine::GameContext ctx = env.ctx();
+            ctx.shotNarration.DescribeRebound(ctx);
+            for (int n = 1; n <= env.lines(); ++n) named += env.line(n).find("Stopper") != std::string::npos;
+        }
+        EXPECT_NEAR(static_cast<double>(named) / kSeeds, c.share, 0.03) << engine::Text(c.outcome);
+    }
+}
+
 TEST(DescribeRebound, AReboundShotGetsItsExclamationHalfTheTime) {
     // "!" ends the routine's last line 49 times in 100 before a rebound shot (which makes the shot a
     // rebound), 9 in 100 otherwise.

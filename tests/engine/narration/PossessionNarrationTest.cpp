@@ -90,6 +90,31 @@ TEST(DescribePuckBattle, TheLastSecondsAndTheBoardsAsShares) {
     EXPECT_NEAR(static_cast<double>(boards) / behind, 0.5, 0.07);
 }
 
+TEST(DescribePuckBattle, TheWinningSideSendsARatedPlayerAtOnce) {
+    // A drawn forward is taken on a roll of 1 in 3, or at once by the winning side when he has an
+    // offence rating: with V1 unrated and V2, V3 rated, V1 battles 1 time in 7 for the winners
+    // and 1 time in 3 for the losers.
+    constexpr int kSeeds = 3000;
+    for (const int winner : {1, 2}) {
+        int v1 = 0;
+        int battles = 0;
+        for (int seed = 1; seed <= kSeeds; ++seed) {
+            Env env(static_cast<std::uint64_t>(seed));
+            BattlePlay(env, 1, winner);
+            engine::Game& g = *env.game;
+            g.Sides.SidePlayers[1][2].OffenseRating = 50;
+            g.Sides.SidePlayers[1][3].OffenseRating = 50;
+            engine::GameContext ctx = env.ctx();
+            ctx.shotNarration.DescribePuckBattle(ctx);
+            const int last = env.lines();
+            if (last < 3) continue;
+            ++battles;
+            v1 += env.line(last - 2).rfind("V1 and ", 0) == 0 ? 1 : 0;
+        }
+        EXPECT_NEAR(static_cast<double>(v1) / battles, winner == 1 ? 1.0 / 7 : 1.0 / 3, 0.04) << winner;
+    }
+}
+
 TEST(DescribePuckBattle, LateInThePeriodOrWithNobodyToBattleTheLinesStop) {
     for (int seed = 1; seed <= 200; ++seed) {
         {
