@@ -684,11 +684,18 @@ TEST(DescribeBlueLineEntry, TheNumbersRemarkComesByTheResult) {
             g.narration.ForcedBlueLineEntry = true;
             engine::GameContext ctx = env.ctx();
             ctx.puckNarration.DescribeBlueLineEntry(ctx);
+            bool remark = false;
             for (int n = 1; n <= env.lines(); ++n) {
                 if (!std::regex_match(env.line(n), numbers)) continue;
+                remark = true;
                 ++remarks;
                 threeOnOne += env.line(n).rfind("3 on 1", 0) == 0 ? 1 : 0;
             }
+            // The rink redraws the attackers in the zone at the next line, unless the numbers
+            // were remarked on.
+            const auto next = static_cast<std::size_t>(env.lines() + 1);
+            EXPECT_EQ(g.pbp.PbpLineZoneSides[next], remark ? 0 : 1);
+            EXPECT_EQ(g.participants.PbpLineZones[next], remark ? 0 : 'O');
         }
         EXPECT_NEAR(static_cast<double>(remarks) / kSeeds, c.share, 0.015) << engine::Text(c.result);
         if (c.result == Word::Goal) {
@@ -1127,6 +1134,27 @@ TEST(DescribeRush, TwoOnOneWithOneDefenderBack) {
             }
         }
     }
+}
+
+TEST(DescribeRush, AgainstAThreeOnTwoBothDefencemenAreNamed) {
+    int named = 0;
+    for (int seed = 1; seed <= 600; ++seed) {
+        PuckEnv env(static_cast<std::uint64_t>(seed));
+        engine::Game& g = *env.game;
+        g.flow.RushType = Word::Rush3On2;
+        g.flow.PlayResult = Word::Offsides;  // the defenders' line is always written when due
+        g.narration.DefendersBack = {1, 0};
+        g.ice.ActingPlayerName = "V3";
+        g.ice.ActingSlot = 3;
+        engine::GameContext ctx = env.ctx();
+        ctx.flowNarration.DescribeDefendersBack(ctx);
+        for (int n = 1; n <= env.lines(); ++n) {
+            const std::string& l = env.line(n);
+            if (l.rfind("H4 and H5 ", 0) == 0 || l.rfind("H5 and H4 ", 0) == 0) ++named;
+            EXPECT_NE(l.rfind("H4 back", 0), 0u) << l;  // never one of them alone
+        }
+    }
+    EXPECT_NEAR(named, 200, 50);  // one time in three
 }
 
 TEST(DescribeRush, TheHomeCrowdCheersBreakawaysAndOneDefenderRushesOnly) {
