@@ -1221,6 +1221,8 @@ TEST(DescribeRush, SkatersFallRarelyButOftenOnATurnover) {
             engine::Game& g = *env.game;
             g.flow.RushType = Word::Rush2On1;
             g.flow.PlayResult = c.result;
+            g.marks.PasserSlots = {4, 0};  // a passer: the rush is told play by play
+            g.marks.FirstPasserName = "V4";
             g.narration.RushCarrierSlot = 2;
             g.narration.RushCarrierName = "V2";
             g.ice.ActingPlayerName = "V3";
