@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <set>
 
 #include "season/GamePosting.h"
 #include "season/PostGameInjuries.h"
@@ -88,6 +89,144 @@ TEST(PostGameInjuries, ThinDepthKeepsTheForwardPlayingAndAZeroGameEraNeverDivide
     thin.run();
     EXPECT_EQ(thin.player(2).InjuryReturnMonth, 0);  // ...here it does not
     EXPECT_EQ(thin.game.InjuriesText.rfind("P. Player2(ABC)-game ", 0), 0u);
+}
+
+// How many draws the dice made since they were seeded with `seed`.
+int drawsSince(std::uint64_t seed, core::Dice after) {
+    const float next[3] = {after.Fraction(), after.Fraction(), after.Fraction()};
+    core::Dice reference(seed);
+    for (int n = 0; n < 100000; ++n) {
+        core::Dice probe = reference;
+        if (probe.Fraction() == next[0] && probe.Fraction() == next[1] && probe.Fraction() == next[2])
+            return n;
+        reference.Fraction();
+    }
+    return -1;
+}
+
+// The post-game roll draws every die of its tests whatever the earlier dice gave, so a posting
+// draws as many dice whoever was hurt before: with nobody a candidate, the two dice of the
+// candidate test for each of the side's 50 slots; with every player a candidate and nobody hurt,
+// the same number of draws whatever the seed.
+TEST(PostGameInjuries, EveryRollOfTheInjuryTestsIsDrawn) {
+    struct Case {
+        const char* what;
+        int injuredAlready;  // players of the side already out with a return date
+    };
+    for (const Case c : {Case{"nobody a candidate", 10}, Case{"everybody a candidate", 0}}) {
+        SCOPED_TRACE(c.what);
+        std::set<int> draws;
+        int unhurt = 0;
+        for (std::uint64_t seed = 1; seed <= 400; ++seed) {
+            InjurySide f;
+            f.setEraGames(82);
+            f.league.Rules.LeagueRules.Injuries = 1;
+            f.league.Teams[5].ReplayWins = 10;  // budget 82 - 10 = 72 games, far above any die
+            for (int slot = 1; slot <= 22; ++slot) f.game.TimeOnIce[1][static_cast<std::size_t>(slot)] = 600;
+            for (int slot = 1; slot <= c.injuredAlready; ++slot) f.player(slot).InjuryReturnMonth = 6;
+            f.dice.Seed(seed);
+            f.run();
+            bool hurt = false;
+            for (int slot = 1; slot <= 22; ++slot)
+                hurt = hurt || f.game.GameInjuryStatus[1][static_cast<std::size_t>(slot)] != 0;
+            if (hurt) continue;
+            ++unhurt;
+            draws.insert(drawsSince(seed, f.dice));
+        }
+        EXPECT_GE(unhurt, 50);
+        ASSERT_EQ(draws.size(), 1u);
+        if (c.injuredAlready > 0) {
+            EXPECT_EQ(*draws.begin(), 2 * core::kSideSlots);
+        }
+    }
+}
+
+// Games out of one injured player whose budget the era and his seasons fix: the Part's steps
+// 8 to 14, simulated apart, give the share of the most common value and of a range. 2,000
+// injuries a row; the tolerances are five standard deviations of those shares.
+TEST(PostGameInjuries, FixedEraAndBudgetGiveTheGamesOutRange) {
+    struct Case {
+        const char* what;
+        int slot;        // 2 a centre with 13 other fit forwards, 21 a goalie with a backup
+        int teamPlayed;  // the team's games so far
+        int gameDay;     // the return day is gameDay + games out while that stays below 29
+        int most;        // the longest absence: nearest(budget x 1.8)
+        double mostShare;
+        int rangeFrom;  // and the share of absences from rangeFrom to most
+        double rangeShare;
+    };
+    // Era 82 games, the player's real season 62 games and his replayed one 60: 20 expected
+    // games missed. The skater's team has played 70 (budget 10), the goalie's 60 (budget 22,
+    // held at a goalie's 15).
+    for (const Case c : {Case{"skater, budget 10", 2, 70, 10, 18, 0.864, 18, 0.864},
+                         Case{"goalie, budget 15", 21, 60, 1, 27, 0.224, 20, 0.890}}) {
+        SCOPED_TRACE(c.what);
+        InjurySide f;
+        f.setEraGames(82);
+        f.league.Teams[5].ReplayWins = static_cast<std::int16_t>(c.teamPlayed);
+        f.game.GameDay = c.gameDay;
+        auto& p = f.player(c.slot);
+        p.Stats[0].GamesPlayed = 62;
+        p.Stats[1].GamesPlayed = 60;
+        p.ActiveStartMonth = 0;  // a whole real season
+        p.ActiveEndMonth = 12;
+        p.InjuryKind = 2;
+        constexpr int kInjuries = 2000;
+        int most = 0, inRange = 0, longest = 0, shortest = 99;
+        for (int n = 0; n < kInjuries; ++n) {
+            f.game.GameInjuryStatus[1][static_cast<std::size_t>(c.slot)] = 99;
+            f.game.InjuriesText.clear();
+            p.InjuryReturnMonth = 0;
+            p.InjuryReturnDay = 0;
+            f.run();
+            ASSERT_EQ(p.InjuryReturnMonth, 5);
+            const int out = p.InjuryReturnDay - c.gameDay;
+            longest = std::max(longest, out);
+            shortest = std::min(shortest, out);
+            most += out == c.most ? 1 : 0;
+            inRange += out >= c.rangeFrom && out <= c.most ? 1 : 0;
+        }
+        EXPECT_EQ(shortest, 1);
+        EXPECT_EQ(longest, c.most);
+        EXPECT_NEAR(static_cast<double>(most) / kInjuries, c.mostShare, 0.045);
+        EXPECT_NEAR(static_cast<double>(inRange) / kInjuries, c.rangeShare, 0.04);
+    }
+}
+
+// A temporary injury (1 to 3) of a player of the side's team turns into "out", with a return
+// date; one of a player of another team is left alone. A defenceman is kept playing when six or
+// fewer others of the side can play defence, a goalie who also plays defence counting as one.
+TEST(PostGameInjuries, TemporaryInjuriesBecomeOutAndDepthCountsWhoCanPlayThere) {
+    auto addPlayer = [](InjurySide& f, int slot, const char* plays) {
+        f.player(slot).PlayerNumber = static_cast<std::int16_t>(slot);
+        f.player(slot).TeamNumber = 5;
+        pelvane::test::SetPositions(f.player(slot), plays);
+    };
+    InjurySide f;
+    f.setEraGames(82);
+    addPlayer(f, 23, "C");  // 14 fit forwards besides the hurt one, one of them of another team
+    f.game.GameInjuryStatus[1][3] = 1;
+    f.game.GameInjuryStatus[1][21] = 3;  // a goalie with a backup
+    f.player(14).TeamNumber = 6;
+    f.game.GameInjuryStatus[1][14] = 2;
+    f.game.GameInjuryStatus[1][15] = 99;              // a defenceman with five other defencemen...
+    pelvane::test::SetPositions(f.player(22), "GD");  // ...and a goalie who plays defence
+    f.run();
+    EXPECT_EQ(f.game.GameInjuryStatus[1][3], 99);
+    EXPECT_EQ(f.game.GameInjuryStatus[1][21], 99);
+    EXPECT_EQ(f.game.GameInjuryStatus[1][14], 2);
+    EXPECT_NE(f.player(3).InjuryReturnMonth, 0);
+    EXPECT_NE(f.player(21).InjuryReturnMonth, 0);
+    EXPECT_EQ(f.player(14).InjuryReturnMonth, 0);
+    EXPECT_EQ(f.player(15).InjuryReturnMonth, 0);  // six can play defence: he keeps playing
+
+    InjurySide deep;
+    deep.setEraGames(82);
+    addPlayer(deep, 23, "D");  // six other defencemen and the goalie who plays defence
+    deep.game.GameInjuryStatus[1][15] = 99;
+    pelvane::test::SetPositions(deep.player(22), "GD");
+    deep.run();
+    EXPECT_NE(deep.player(15).InjuryReturnMonth, 0);
 }
 
 }  // namespace
