@@ -145,11 +145,17 @@ void MergeLeaders(LeadersTable& table, const core::League& league, const core::G
             if (name.size() > 25) name.resize(25);
             for (int c = 1; c <= LeadersTable::kFilled; ++c) {
                 const std::int16_t value = leaderValue(c, p, teamGames);
+                const LeaderEntry& tenth = table.at(LeadersTable::kRanks, c);
+                // A season total goes on only above the tenth; plus-minus and save percentage,
+                // which can fall, always go on for a player already listed.
+                if (!qualifierCategory(c) && value <= tenth.Value) continue;
                 int rank = 0;
                 for (int r = 1; r <= LeadersTable::kRanks && rank == 0; ++r)
                     if (table.at(r, c).PlayerNumber == p.PlayerNumber) rank = r;
                 if (rank == 0) {
-                    const LeaderEntry& tenth = table.at(LeadersTable::kRanks, c);
+                    // A newcomer takes rank 10 only from a lower value (or an empty place):
+                    // every player of both sides is offered each game, and a lower value
+                    // taking the tenth place would push the real tenth out of the list.
                     const bool tenthEmpty = platform::TrimSpaces(tenth.Name).empty();
                     if (qualifierCategory(c) && value == kNotQualified) continue;
                     if (!(value > tenth.Value || (qualifierCategory(c) && tenthEmpty))) continue;

@@ -135,6 +135,15 @@ TEST_F(LeadersMerge, EntersOnlyAboveTheTenthAndMatchesByNumber) {
         EXPECT_EQ(found, c.expectRankOfNumber);
         EXPECT_LE(listed, 1);
     }
+    // A listed player whose total is not above the tenth's is left as he stands (his team too).
+    clearSides();
+    fillList(2, 14);
+    add(1, 1, 910, "Lund", 5);
+    season::MergeLeaders(table, league, *sides);
+    EXPECT_EQ(table.at(10, 2).PlayerNumber, 910);
+    EXPECT_EQ(table.at(10, 2).Abbreviation, "CCC");
+    EXPECT_EQ(table.at(10, 2).Name, "Old 10");
+
     // Two players of the same name on one team keep entries of their own.
     clearSides();
     fillList(2, 14);
@@ -147,7 +156,7 @@ TEST_F(LeadersMerge, EntersOnlyAboveTheTenthAndMatchesByNumber) {
 
 TEST_F(LeadersMerge, NonQualifierNeverEvictsTheTenth) {
     fillList(4, 20);  // plus-minus 20 .. 11
-    // Seven games of ten: short of the share that counts for plus-minus.
+    // Six games of ten: short of the share that counts for plus-minus.
     add(1, 1, 17, "Lund", 0).Stats[1].GamesPlayed = 6;
     season::MergeLeaders(table, league, *sides);
     EXPECT_EQ(table.at(10, 4).PlayerNumber, 910);
@@ -169,6 +178,45 @@ TEST_F(LeadersMerge, NonQualifierNeverEvictsTheTenth) {
     season::MergeLeaders(table, league, *sides);
     EXPECT_EQ(table.at(1, 5).PlayerNumber, 40);
     EXPECT_EQ(table.at(1, 5).Value, 9375);  // 300 / 320 × 10000
+}
+
+// Who counts for plus-minus (games played at least 0.7 of the team's ten games) and for save
+// percentage (more than 0.4 of them, and at least five saves a game played): a listed player is
+// written with his value, or with -99 when he does not count.
+TEST_F(LeadersMerge, QualifierRowsAtTheirBoundaries) {
+    struct Case {
+        const char* what;
+        int category;
+        int gamesPlayed;
+        int saves;
+        int against;
+        int plusMinus;
+        int expect;
+    };
+    const Case cases[] = {
+        {"plus-minus, 7 of 10 games", 4, 7, 0, 0, 3, 3},
+        {"plus-minus, 6 of 10 games", 4, 6, 0, 0, 3, season::kNotQualified},
+        {"saves five a game", 5, 5, 25, 5, 0, 8333},  // 25 / 30 x 10000
+        {"saves one short of five a game", 5, 5, 24, 5, 0, season::kNotQualified},
+        {"saves five a game in 4 of 10 games", 5, 4, 20, 5, 0, season::kNotQualified},
+        {"no saves", 5, 5, 0, 0, 0, season::kNotQualified},
+        {"a half rounds to the even number", 5, 5, 25, 7, 0, 7812},  // 25 / 32 x 10000 = 7812.5
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        clearSides();
+        fillList(c.category, 20);
+        auto& p = add(1, 1, 905, "Lund", 0);  // listed at rank 5
+        p.Stats[1].GamesPlayed = static_cast<std::uint8_t>(c.gamesPlayed);
+        p.Stats[1].Saves = static_cast<std::int16_t>(c.saves);
+        p.Stats[1].GoalsAgainst = static_cast<std::int16_t>(c.against);
+        p.Stats[1].PlusMinus = static_cast<std::int16_t>(c.plusMinus);
+        season::MergeLeaders(table, league, *sides);
+        int value = 0;
+        for (int r = 1; r <= 10; ++r)
+            if (table.at(r, c.category).PlayerNumber == 905) value = table.at(r, c.category).Value;
+        EXPECT_EQ(value, c.expect);
+    }
 }
 
 TEST(LeadersFileUpdate, PlayoffGameLeavesTheFileAlone) {
