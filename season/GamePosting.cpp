@@ -120,6 +120,14 @@ void addCounter(core::TeamRecord& t, std::size_t fileOffset, int amount) {
 std::uint8_t& counterByte(core::TeamRecord& t, std::size_t fileOffset) {
     return t.GameCounters.at(fileOffset - kGameCountersOffset);
 }
+// The team's fights of the season, an Integer outside the named counters.
+constexpr std::size_t kTeamFightsOffset = 1172;
+void addTeamFights(core::TeamRecord& t, int fights) {
+    if (t.raw.size() < core::TeamRecord::kLength) t.raw.resize(core::TeamRecord::kLength, 0);
+    std::int16_t v = platform::getI16(t.raw.data(), kTeamFightsOffset);
+    addTo(v, fights);
+    platform::putI16(t.raw.data(), kTeamFightsOffset, v);
+}
 
 // Adds a player's game block into a team block, field by field as the team block keeps them.
 void addIntoTeamBlock(core::TeamStatsBlock& team, const core::StatBlockRecord& p) {
@@ -375,6 +383,7 @@ void postPlayers(core::League& league, core::GameSides& sides, FinishedGame& g, 
         addCounter(team, 1116, p.GameMinors);
         addCounter(team, 1114, p.GameMajors);
         addCounter(team, 1120, p.GameMisconducts);
+        addTeamFights(team, p.CurrentGameFights);
         addIntoTeamBlock(team.TeamStatsA[0], game);
         if (s == 2) addIntoTeamBlock(team.TeamStatsC[0], p.HomeStats[idx(kGameKind)]);
         addIntoTeamBlock(opponent.TeamStatsB[0], game);
@@ -661,8 +670,15 @@ void postPlayoffSeries(core::League& league, const core::GameSides& sides, const
     core::SavePlayoffs(p, league.LeagueFolder);
 }
 
-StoredGame storedGameOf(const core::League& league, const core::GameSides& sides, const FinishedGame& g,
-                        int overtimeLossPoint) {
+// A side's record as the stored game keeps it: wins, losses, ties and overtime losses joined by
+// "-", cut to the field's 8 characters (41-30-8-3 is kept as 41-30-8-).
+std::string storedSeasonRecord(const core::TeamRecord& t) {
+    const std::string text = plainNumber(t.ReplayWins) + "-" + plainNumber(t.ReplayLosses) + "-" +
+                             plainNumber(t.ReplayTies) + "-" + plainNumber(t.ReplayOvertimeLosses);
+    return text.substr(0, 8);
+}
+
+StoredGame storedGameOf(const core::League& league, const core::GameSides& sides, const FinishedGame& g) {
     StoredGame b;
     for (int side = 1; side <= 2; ++side) {
         const auto s = static_cast<std::size_t>(side);
@@ -677,7 +693,7 @@ StoredGame storedGameOf(const core::League& league, const core::GameSides& sides
         b.PowerPlayGoals[s] = g.PowerPlayGoals[s];
         b.TimeOfAttack[s] = g.TimeOfAttack[s];
         b.ShootoutGoals[s] = g.ShootoutGoals[s];
-        b.SeasonRecord[s] = StandingTextOf(teamOf(league, sides.SideTeam[s]), overtimeLossPoint).substr(0, 8);
+        b.SeasonRecord[s] = storedSeasonRecord(teamOf(league, sides.SideTeam[s]));
         b.GoalieOfRecord[s] = g.GoalieOfRecord[s];
         b.SideControl[s] = sides.SideControl[s];
         for (std::size_t goal = 1; goal <= static_cast<std::size_t>(kBoxGoalListSlots); ++goal)
@@ -838,6 +854,24 @@ BoxScoreInput BoxScoreInputOf(const core::League& league, const core::GameSides&
     const int winner = winningSide(g);
     if (winner != 0) in.DecisionSides = {winner, otherSide(winner)};
     in.Layout = layout;
+    // A playoff game's title tells its series as the bracket stands.
+    const int series = g.PlayoffSeriesIndex;
+    if (sides.PlayoffGame && series >= 1 && series <= core::kPlayoffSeriesCount) {
+        const auto& p = league.Playoffs;
+        const auto s = static_cast<std::size_t>(series);
+        auto nameOf = [&league](int team) {
+            return team >= 1 && static_cast<std::size_t>(team) < league.Teams.size()
+                       ? league.Teams[static_cast<std::size_t>(team)].City
+                       : std::string();
+        };
+        BoxSeries box;
+        box.TeamA = nameOf(p.SeriesHome[s]);
+        box.WinsA = p.SeriesHomeWins[s];
+        box.TeamB = nameOf(p.SeriesVisitor[s]);
+        box.WinsB = p.SeriesVisitorWins[s];
+        box.WinsNeeded = p.WinsNeeded[static_cast<std::size_t>(PlayoffRoundOf(series))];
+        in.Series = box;
+    }
     for (int side = 1; side <= 2; ++side) {
         const auto s = static_cast<std::size_t>(side);
         for (std::size_t period = 1; period <= static_cast<std::size_t>(kPeriodSlots); ++period) {
@@ -867,7 +901,7 @@ BoxScoreInput BoxScoreInputOf(const core::League& league, const core::GameSides&
 }
 
 StoredGame StoredGameOf(const core::League& league, const core::GameSides& sides, const FinishedGame& game) {
-    return storedGameOf(league, sides, game, league.Rules.LeagueRules.OvertimeLossPoint);
+    return storedGameOf(league, sides, game);
 }
 
 std::string StandingTextOf(const core::TeamRecord& team, int overtimeLossPoint) {
@@ -1120,7 +1154,7 @@ PostingOutcome PostFinishedGame(PostingContext& ctx) {
         league.PlayedGames.push_back(playedGameRecord(league, sides, g, otlPoint, rules.PeriodFormat[0],
                                                       sideAssists, out.BoxFileName));
         appendPlayedGame(folder, n, league.PlayedGames.back());
-        SaveBoxScoreFile(folder, out.BoxFileName, storedGameOf(league, sides, g, otlPoint));
+        SaveBoxScoreFile(folder, out.BoxFileName, storedGameOf(league, sides, g));
         out.PlayedGameCount = static_cast<int>(n);
     }
     if (sides.PlayoffGame) postPlayoffSeries(league, sides, g, out.BoxFileName);

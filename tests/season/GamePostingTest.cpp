@@ -11,6 +11,7 @@
 #include "core/records/ScheduleFiles.h"
 #include "core/teamload/TeamLoad.h"
 #include "platform/Bytes.h"
+#include "platform/Text.h"
 #include "season/BoxScoreFile.h"
 #include "season/GamePosting.h"
 #include "season/LeadersFile.h"
@@ -250,7 +251,34 @@ TEST_F(GamePostingTest, OvertimeLeagueWinReachesStandingsPlayersScheduleAndScore
     EXPECT_EQ(box->GameWinningGoalSlot, 2);
     EXPECT_EQ(box->DecisionSides[0], 2);
     EXPECT_EQ(box->TimeOnIce[2][kGoalie], 3900);
-    EXPECT_EQ(box->SeasonRecord[1], "0-0-1");
+    EXPECT_EQ(box->SeasonRecord[1], "0-0-0-1");  // wins, losses, ties and overtime losses
+    EXPECT_EQ(box->SeasonRecord[2], "1-0-0-0");
+}
+
+// Each player's penalties and fights of the game reach his team's season counters.
+TEST_F(GamePostingTest, PenaltiesAndFightsReachTheTeamCounters) {
+    overtimeHomeWin();
+    auto& p = player(2, 4);
+    p.GameMajors = 1;
+    p.GameMinors = 2;
+    p.GameMisconducts = 3;
+    p.GameGameMisconducts = 4;
+    p.CurrentGameFights = 1;
+    player(2, 5).CurrentGameFights = 2;
+    const int homeTeam = sides().SideTeam[2];
+    ASSERT_TRUE(post().posted);
+    const std::string teams = fileBytes(fx.folder / "HKTEAMS");
+    const auto* t = reinterpret_cast<const std::uint8_t*>(teams.data()) +
+                    static_cast<std::size_t>(homeTeam - 1) * core::TeamRecord::kLength;
+    ASSERT_GE(teams.size(), static_cast<std::size_t>(homeTeam) * core::TeamRecord::kLength);
+    struct Counter {
+        std::size_t offset;
+        int value;
+    };
+    for (const Counter c :
+         {Counter{1114, 1}, Counter{1116, 2}, Counter{1120, 3}, Counter{1122, 4}, Counter{1172, 3}}) {
+        EXPECT_EQ(platform::getI16(t, c.offset), c.value) << "team record offset " << c.offset;
+    }
 }
 
 // With the ticker rule on, a league game leaves its final score on the ticker (off, the main
@@ -400,8 +428,11 @@ TEST_F(GamePostingTest, PlayoffGameAdvancesItsSeriesAndDate) {
         int month, day;
         int nextMonth, nextDay;
         bool decided;
+        const char* series;  // the box score's title tells the series as it stood
     };
-    const Case cases[] = {{0, 11, 30, 12, 2, false}, {1, 12, 31, 1, 2, false}, {3, 4, 10, 4, 11, true}};
+    const Case cases[] = {{0, 11, 30, 12, 2, false, "Series Tied At 0"},
+                          {1, 12, 31, 1, 2, false, "@ Leads Series 1-0"},
+                          {3, 4, 10, 4, 11, true, "@ Leads Series 3-0"}};
     overtimeHomeWin();
     sides().GameKind = "P";
     sides().PlayoffGame = true;
@@ -435,6 +466,14 @@ TEST_F(GamePostingTest, PlayoffGameAdvancesItsSeriesAndDate) {
         EXPECT_EQ(played.back().GameKindLetter, "P");
         EXPECT_EQ(played.back().PlayoffFlag, "Y");
         EXPECT_EQ(played.back().PlayoffGameNumber, 1);
+        std::string series = c.series;
+        if (series[0] == '@') series.replace(0, 1, platform::TrimSpaces(teamOnSide(2).City));
+        const auto box = season::LoadBoxScoreFile(fx.folder, out.BoxFileName);
+        ASSERT_TRUE(box);
+        ASSERT_GE(box->TextLines.size(), 2u);
+        // The title passes column 35, so the venue and the date go to the next line.
+        EXPECT_TRUE(box->TextLines[0].ends_with(" Playoff Game: " + series)) << box->TextLines[0];
+        EXPECT_EQ(box->TextLines[1].find_first_not_of(' '), 34u) << box->TextLines[1];
     }
 }
 
