@@ -29,6 +29,10 @@ EngineGamePlayer::EngineGamePlayer(core::League& league, const core::EraTable& e
 
 EngineGamePlayer::~EngineGamePlayer() = default;
 
+void EngineGamePlayer::SetAllTimeRecordsFolder(const std::filesystem::path& folder) {
+    posting_->SetAllTimeRecordsFolder(folder);
+}
+
 PlayedGameOutcome EngineGamePlayer::PlayAndPost(const GameToPlay& game) {
     PlayedGameOutcome out;
     const auto validTeam = [this](int t) {

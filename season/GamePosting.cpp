@@ -817,6 +817,15 @@ void appendFinalTicker(const core::League& league, const core::GameSides& sides,
     g.TickerSequence = sequence;
 }
 
+// The all-leagues records book is kept in a folder of its own that exists; a league kept in
+// that very folder has only the one book, which takes the game once.
+bool keepsAllTimeRecords(const PostingContext& ctx) {
+    std::error_code ec;
+    if (ctx.allTimeRecordsFolder.empty() || !std::filesystem::is_directory(ctx.allTimeRecordsFolder, ec))
+        return false;
+    return !std::filesystem::equivalent(ctx.allTimeRecordsFolder, ctx.league.LeagueFolder, ec);
+}
+
 }  // namespace
 
 BoxScoreInput BoxScoreInputOf(const core::League& league, const core::GameSides& sides, const FinishedGame& g,
@@ -1128,7 +1137,7 @@ PostingOutcome PostFinishedGame(PostingContext& ctx) {
     if (kind == "L") {
         const RecordsDate date{g.CalendarMonth, g.GameDay, g.GameYear};
         PostGameRecords(folder, league, sides, g.TimeOnIce, date);
-        if (!sides.PlayoffGame && rules.AllTimeRecords == 1 && !ctx.allTimeRecordsFolder.empty())
+        if (!sides.PlayoffGame && rules.AllTimeRecords == 1 && keepsAllTimeRecords(ctx))
             PostGameRecords(ctx.allTimeRecordsFolder, league, sides, g.TimeOnIce, date);
     }
     const std::size_t onFile = playedGamesOnFile(folder);

@@ -22,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/league/DataFolders.h"
 #include "core/league/LeagueRules.h"
 #include "core/records/ScheduleFiles.h"
 #include "engine/game/GameContext.h"
@@ -100,9 +101,11 @@ HKAUTOPLAY::HKAUTOPLAY(core::Session& session, SeasonWindowHooks hooks, GamePlay
     setWindowTitle("Pelvane Hockey Scheduled Games");
     if (!player) {
         core::Program& program = session_.program;
-        ownPlayer_ =
+        auto engine =
             std::make_unique<EngineGamePlayer>(session_.league, program.Era, session_.dice, &program.Phrases,
                                                &program.Settings.SetupData, &program.SeasonMonthNames);
+        engine->SetAllTimeRecordsFolder(core::HockeyFolder(program.Paths.DataRoot));
+        ownPlayer_ = std::move(engine);
         player = ownPlayer_.get();
     }
     autoplay_ = std::make_unique<Autoplay>(session_.league, *player);

@@ -255,6 +255,43 @@ TEST_F(GamePostingTest, OvertimeLeagueWinReachesStandingsPlayersScheduleAndScore
     EXPECT_EQ(box->SeasonRecord[2], "1-0-0-0");
 }
 
+// A league game goes into the league's records book and, when the rule keeps all-time records
+// and their folder is set, into that book too; a playoff game only into the league's.
+TEST_F(GamePostingTest, SingleGameRecordsReachTheLeagueBookAndTheAllTimeBook) {
+    struct Case {
+        const char* what;
+        int allTimeRule;
+        bool playoff;
+        bool inAllTime;
+    };
+    const Case cases[] = {{"all-time records on", 1, false, true},
+                          {"all-time records off", 0, false, false},
+                          {"a playoff game", 1, true, false}};
+    overtimeHomeWin();
+    const auto keptGame = game;
+    const auto keptSides = std::make_unique<core::GameSides>(sides());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        game = keptGame;
+        sides() = *keptSides;
+        sides().PlayoffGame = c.playoff;
+        const std::filesystem::path allTime = tmp.path() / (std::string("all-time ") + c.what);
+        std::filesystem::create_directories(allTime);
+        league().Rules.LeagueRules.AllTimeRecords = static_cast<std::uint8_t>(c.allTimeRule);
+        std::filesystem::path leagueBook = fx.folder;
+        const int before = core::LoadRecords(leagueBook, fx.folder).Record(2, 3).RecordValues[0];
+        season::PostingContext pc{league(), sides(), game, ctx->era, ctx->dice};
+        pc.allTimeRecordsFolder = allTime;
+        ASSERT_TRUE(season::PostFinishedGame(pc).posted);
+        leagueBook = fx.folder;
+        std::filesystem::path allTimeBook = allTime;
+        // The home side's three assists by one player: the single-game assists record.
+        EXPECT_EQ(core::LoadRecords(leagueBook, fx.folder).Record(2, 3).RecordValues[0], 3) << before;
+        EXPECT_EQ(core::LoadRecords(allTimeBook, fx.folder).Record(2, 3).RecordValues[0],
+                  c.inAllTime ? 3 : 0);
+    }
+}
+
 // Each player's penalties and fights of the game reach his team's season counters.
 TEST_F(GamePostingTest, PenaltiesAndFightsReachTheTeamCounters) {
     overtimeHomeWin();
