@@ -11,6 +11,7 @@
 
 #include "core/records/NewsTicker.h"
 #include "core/records/ScheduleFiles.h"
+#include "core/settings/WordLists.h"
 #include "core/teamload/SaveTeam.h"
 #include "core/teamload/TeamLoad.h"
 #include "engine/game/Game.h"
@@ -817,6 +818,19 @@ void appendFinalTicker(const core::League& league, const core::GameSides& sides,
     g.TickerSequence = sequence;
 }
 
+// The injury names are the program's fixed list: a caller that hands none over gets it, so an
+// injury is never posted without its name.
+InjuryWords injuryWords(const PostingContext& ctx) {
+    static const core::WordTables program = [] {
+        core::WordTables words;
+        core::LoadInjuryNames(words);
+        return words;
+    }();
+    InjuryWords words = ctx.words;
+    if (!words.InjuryNames) words.InjuryNames = &program.InjuryNames;
+    return words;
+}
+
 // The all-leagues records book is kept in a folder of its own that exists; a league kept in
 // that very folder has only the one book, which takes the game once.
 bool keepsAllTimeRecords(const PostingContext& ctx) {
@@ -1108,9 +1122,9 @@ PostingOutcome PostFinishedGame(PostingContext& ctx) {
     postMilestones(sides, g);
     // One posted game in three gets the injury stage.
     if (ctx.dice.RollDie(3) == 1 && !exhibition)
-        PostGameInjuries(league, sides, g, ctx.era, ctx.words, ctx.dice);
+        PostGameInjuries(league, sides, g, ctx.era, injuryWords(ctx), ctx.dice);
     // Exhibitions keep the league files as they were, highlights included.
-    if (!exhibition) out.Highlights = PostGameHighlights(league, sides, g, ctx.words);
+    if (!exhibition) out.Highlights = PostGameHighlights(league, sides, g, injuryWords(ctx));
 
     const int otlPoint = rules.OvertimeLossPoint;
     const std::string monthName = ctx.words.SeasonMonthNames && g.GameMonth >= 1 && g.GameMonth <= 12

@@ -408,6 +408,7 @@ WindowOutcome GameStartDialogs::runGameScreen(engine::Game& g, engine::PlayServi
         }
         if (context_.flags.GameYear != 0) facts.GameYear = context_.flags.GameYear;
         facts.HumanWatching = true;
+        facts.Words.SeasonMonthNames = &program.SeasonMonthNames;  // the highlights' and film's dates
         posting.SetGameFacts(std::move(facts));
         services.clock = &posting;
     }

@@ -292,6 +292,51 @@ TEST_F(GamePostingTest, SingleGameRecordsReachTheLeagueBookAndTheAllTimeBook) {
     }
 }
 
+// A goalie's shutout streak grows with a shutout of at least 3001 seconds and 10 saves, ends
+// with a goal against after such a game, and stands still below either mark; three goals are a
+// hat trick, two are not.
+TEST_F(GamePostingTest, ShutoutStreaksAndHatTricks) {
+    struct Case {
+        const char* what;
+        int goalieSeconds;
+        int saves;
+        int homeStreakAfter;     // the home goalie's streak of 4, no goal against
+        int visitorStreakAfter;  // the visiting goalie's streak of 4, three goals against
+    };
+    const Case cases[] = {{"a full game and 10 saves", 3001, 10, 5, 0},
+                          {"3000 seconds", 3000, 10, 4, 4},
+                          {"9 saves", 3001, 9, 4, 4}};
+    const auto keptGame = game;
+    const auto keptSides = std::make_unique<core::GameSides>(sides());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        game = keptGame;
+        sides() = *keptSides;
+        playEveryone(1000, c.goalieSeconds);
+        scoreGoals(1, {}, 2, c.saves);
+        scoreGoals(2, {1, 1, 1, 2, 2}, 3, c.saves);
+        player(2, kGoalie).ShutoutStreak = 4;
+        player(1, kGoalie).ShutoutStreak = 4;
+        ASSERT_TRUE(post().posted);
+        EXPECT_EQ(player(2, kGoalie).ShutoutStreak, c.homeStreakAfter);
+        EXPECT_EQ(player(1, kGoalie).ShutoutStreak, c.visitorStreakAfter);
+        EXPECT_EQ(player(2, 1).HatTricks, 1);  // three goals
+        EXPECT_EQ(player(2, 2).HatTricks, 0);  // two
+    }
+}
+
+// An injury is posted with its name even when the caller hands over no list of names.
+TEST_F(GamePostingTest, InjuriesArePostedWithTheirNames) {
+    overtimeHomeWin();
+    game.GameInjuryStatus[2][3] = 99;
+    player(2, 3).InjuryKind = 2;
+    std::uint64_t seed = 1;
+    while (core::Dice(seed).RollDie(3) != 1) ++seed;  // a posting that runs the injury stage
+    ctx->dice.Seed(seed);
+    ASSERT_TRUE(post().posted);
+    EXPECT_NE(game.InjuriesText.find(" (knee)"), std::string::npos) << game.InjuriesText;
+}
+
 // Each player's penalties and fights of the game reach his team's season counters.
 TEST_F(GamePostingTest, PenaltiesAndFightsReachTheTeamCounters) {
     overtimeHomeWin();
