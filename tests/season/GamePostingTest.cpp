@@ -325,16 +325,189 @@ TEST_F(GamePostingTest, ShutoutStreaksAndHatTricks) {
     }
 }
 
-// An injury is posted with its name even when the caller hands over no list of names.
-TEST_F(GamePostingTest, InjuriesArePostedWithTheirNames) {
+// An injury is posted with its name even when the caller hands over no list of names; the
+// injury stage runs on one posting's RollDie(3) of 1, and on a 2 or a 3 an in-game injury gets
+// no return date.
+TEST_F(GamePostingTest, InjuriesArePostedWithTheirNamesInOnePostingOfThree) {
     overtimeHomeWin();
     game.GameInjuryStatus[2][3] = 99;
     player(2, 3).InjuryKind = 2;
-    std::uint64_t seed = 1;
-    while (core::Dice(seed).RollDie(3) != 1) ++seed;  // a posting that runs the injury stage
-    ctx->dice.Seed(seed);
+    const auto keptGame = game;
+    const auto keptSides = std::make_unique<core::GameSides>(sides());
+    for (const int die : {1, 2}) {
+        SCOPED_TRACE(die);
+        game = keptGame;
+        sides() = *keptSides;
+        std::uint64_t seed = 1;
+        while (core::Dice(seed).RollDie(3) != die) ++seed;  // the posting's first die
+        ctx->dice.Seed(seed);
+        ASSERT_TRUE(post().posted);
+        EXPECT_EQ(game.InjuriesText.find(" (knee)") != std::string::npos, die == 1) << game.InjuriesText;
+        if (die != 1) {
+            EXPECT_EQ(player(2, 3).InjuryReturnMonth, 0);
+        }
+    }
+}
+
+// The schedule game is found by its date and teams when the caller did not name it: a played
+// entry is never taken, and of two unplayed entries the later one is.
+TEST_F(GamePostingTest, FindsItsScheduleGameByDateAndTeams) {
+    overtimeHomeWin();
+    auto& schedule = league().ScheduleGames;
+    const core::GameRecord first = schedule.at(0);
+    schedule.push_back(first);
+    const int twin = static_cast<int>(schedule.size());
     ASSERT_TRUE(post().posted);
-    EXPECT_NE(game.InjuriesText.find(" (knee)"), std::string::npos) << game.InjuriesText;
+    EXPECT_EQ(game.CurrentGameIndex, twin);
+    EXPECT_EQ(schedule.back().Status, "P");
+    EXPECT_EQ(schedule.at(0).Status, first.Status);
+
+    // Both are played now: the next such game matches neither and is still posted.
+    schedule.at(0).Status = "P";
+    game.Posted = false;
+    game.CurrentGameIndex = 0;
+    game.AutoplayGame = false;
+    const auto out = post();
+    EXPECT_TRUE(out.posted) << out.message;
+    EXPECT_EQ(game.CurrentGameIndex, 0);
+    EXPECT_FALSE(game.AutoplayGame);
+}
+
+// The game's team counters, added the same way into both teams: goals by period per game side,
+// chances and power plays for and against, the per-game total and byte pairs (the first season
+// byte starting again at 251), shutouts, and each block of statistics by side.
+TEST_F(GamePostingTest, TeamCountersOfTheGame) {
+    overtimeHomeWin();
+    game.GoalsByPeriod[1] = {0, 1, 0};
+    game.GoalsByPeriod[2] = {0, 1, 2};
+    game.GoalsByPeriod[4] = {0, 0, 1};
+    game.ScoringChances = {0, 7, 9};
+    game.PowerPlayChances = {0, 3, 4};
+    game.PowerPlayGoals = {0, 1, 2};
+    for (int side = 1; side <= 2; ++side) {
+        auto& t = teamOnSide(side);
+        platform::putI16(t.GameCounters.data(), 1132 - 1114, 2);  // this game's total
+        t.GameCounters[1134 - 1114] = 251;                        // first season byte
+        t.GameCounters[1135 - 1114] = 3;                          // ...and its game byte
+        t.GameCounters[1136 - 1114] = 5;
+        t.GameCounters[1137 - 1114] = 1;
+        t.TeamStatsA[0].TrailIntegers[0] = 30005;  // shifts are held at 30000 before adding
+    }
+    player(2, 4).HomeStats[2].Goals = 1;  // the home game block, added into the home totals
+    gameStats(1, kPlayers).Shifts = 10;  // the last player added: after the hold at 30000
+    gameStats(2, kPlayers).Shifts = 12;
+    ASSERT_TRUE(post().posted);
+    for (int side = 1; side <= 2; ++side) {
+        SCOPED_TRACE(side);
+        const auto& t = teamOnSide(side);
+        const int other = side == 1 ? 2 : 1;
+        EXPECT_EQ(t.LastTenGameValues[0][0], 1);  // period 1, the visitors' goals
+        EXPECT_EQ(t.LastTenGameValues[1][1], 2);  // period 2, the home side's
+        EXPECT_EQ(t.LastTenGameValues[1][3], 1);  // period 4
+        EXPECT_EQ(t.SeasonCounters1076[0], game.ScoringChances[static_cast<std::size_t>(side)]);
+        EXPECT_EQ(t.SeasonCounters1076[1], game.ScoringChances[static_cast<std::size_t>(other)]);
+        auto counter = [&t](std::size_t offset) {
+            return platform::getI16(t.GameCounters.data(), offset - 1114);
+        };
+        EXPECT_EQ(counter(1154), game.PowerPlayChances[static_cast<std::size_t>(side)]);
+        EXPECT_EQ(counter(1158), game.PowerPlayGoals[static_cast<std::size_t>(side)]);
+        EXPECT_EQ(counter(1162), game.PowerPlayChances[static_cast<std::size_t>(other)]);
+        EXPECT_EQ(counter(1166), game.PowerPlayGoals[static_cast<std::size_t>(other)]);
+        EXPECT_EQ(counter(1130), 2);
+        EXPECT_EQ(t.GameCounters[1134 - 1114], 3);
+        EXPECT_EQ(t.GameCounters[1136 - 1114], 6);
+        EXPECT_EQ(t.RowWins, 0);  // nobody was shut out
+        EXPECT_EQ(t.TeamStatsA[0].TrailIntegers[0], 30000 + (side == 1 ? 10 : 12));
+        EXPECT_EQ(t.TeamStatsB[0].LeadIntegers[2], game.SideScores[static_cast<std::size_t>(other)]);
+    }
+    EXPECT_EQ(teamOnSide(2).TeamStatsA[0].LeadIntegers[2], 3);
+    EXPECT_EQ(teamOnSide(2).TeamStatsC[0].LeadIntegers[2], 1);  // the home block
+    EXPECT_EQ(teamOnSide(1).TeamStatsC[0].LeadIntegers[2], 0);
+}
+
+// What each player's record takes from the game: the last-game line with its shutout mark (the
+// opponents scoreless, at least 50 minutes and 16 saves), a season shutout for the one goalie
+// who played, the single-game highs (ice time in minutes, half a minute rounding up), games
+// played with any ice time, the home split, a suspension served unless ejected, an injury over
+// on its return day, and the goalie decisions under the overtime rule.
+TEST_F(GamePostingTest, PlayerRecordsTakeTheGame) {
+    struct Case {
+        const char* what;
+        int goalieSeconds;
+        int saves;
+        bool backupPlays;
+        int lastShutout;
+        int shutouts;
+    };
+    const Case cases[] = {{"50 minutes and 16 saves", 3000, 16, false, 1, 1},
+                          {"49:59", 2999, 16, false, 0, 1},
+                          {"15 saves", 3000, 15, false, 0, 1},
+                          {"the backup played too", 3000, 16, true, 1, 0}};
+    const auto keptGame = game;
+    const auto keptSides = std::make_unique<core::GameSides>(sides());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        game = keptGame;
+        sides() = *keptSides;
+        playEveryone(1770, c.goalieSeconds);  // 29 minutes 30 seconds for a skater
+        if (c.backupPlays) game.TimeOnIce[2][kPlayers] = 1;
+        scoreGoals(1, {}, 2, c.saves);
+        scoreGoals(2, {1}, 2, 20);
+        game.TimeOnIce[2][3] = 0;  // dressed, never on the ice
+        gameStats(2, 4).PlusMinus = -2;
+        player(2, 5).SuspensionGames = 2;
+        player(2, 6).SuspensionGames = 2;
+        game.GameEjections[2][6] = 1;
+        player(2, 7).InjuryReturnMonth = static_cast<std::uint8_t>(game.GameMonth);
+        player(2, 7).InjuryReturnDay = static_cast<std::uint8_t>(game.GameDay);
+        player(2, 8).InjuryReturnMonth = static_cast<std::uint8_t>(game.GameMonth);
+        player(2, 8).InjuryReturnDay = static_cast<std::uint8_t>(game.GameDay + 1);
+        ASSERT_TRUE(post().posted);
+        const auto& goalie = player(2, kGoalie);
+        EXPECT_EQ(goalie.LastGameShutout, c.lastShutout);
+        EXPECT_EQ(goalie.LastShutoutShots, c.saves);
+        EXPECT_EQ(goalie.Stats[1].Shutouts, c.shutouts);
+        EXPECT_EQ(player(1, kGoalie).LastGameShutout, 0);
+        EXPECT_EQ(player(2, 1).GameHighs[1].IceSeconds, 30);
+        EXPECT_EQ(player(2, 1).Stats[1].GamesPlayed, 1);
+        EXPECT_EQ(player(2, 3).Stats[1].GamesPlayed, 0);
+        EXPECT_EQ(player(2, 4).HomeStats[1].PlusMinus, -2);
+        EXPECT_EQ(player(1, 4).HomeStats[1].PlusMinus, 0);  // a visitor has no home split
+        EXPECT_EQ(player(2, 5).SuspensionGames, 1);
+        EXPECT_EQ(player(2, 6).SuspensionGames, 2);
+        EXPECT_EQ(player(2, 7).InjuryReturnMonth, 0);
+        EXPECT_EQ(player(2, 8).InjuryReturnMonth, game.GameMonth);
+    }
+}
+
+// The losing goalie's decision after overtime follows the overtime-loss rule; a tie goes to
+// each side's tie goalie.
+TEST_F(GamePostingTest, GoalieDecisionsFollowTheOvertimeRule) {
+    struct Case {
+        int overtimeLossPoint;
+        bool tie;
+        int losses, overtimeLosses, ties;
+    };
+    const Case cases[] = {{1, false, 0, 1, 0}, {0, false, 1, 0, 0}, {0, true, 0, 0, 1}};
+    const auto keptGame = game;
+    const auto keptSides = std::make_unique<core::GameSides>(sides());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.overtimeLossPoint);
+        game = keptGame;
+        sides() = *keptSides;
+        league().Rules.LeagueRules.OvertimeLossPoint = static_cast<std::uint8_t>(c.overtimeLossPoint);
+        playEveryone(1000, 3900);
+        scoreGoals(1, {1, 1}, 2, 18);
+        scoreGoals(2, c.tie ? std::initializer_list<int>{1, 1} : std::initializer_list<int>{1, 1, 2}, 3, 22);
+        game.OvertimeLossFlag = true;
+        game.CurrentPeriod = 4;
+        game.TieGoalieSlots = {0, kGoalie, kGoalie};
+        ASSERT_TRUE(post().posted);
+        const auto& visitor = player(1, kGoalie).Stats[1];
+        EXPECT_EQ(visitor.Losses, c.losses);
+        EXPECT_EQ(visitor.OvertimeLosses, c.overtimeLosses);
+        EXPECT_EQ(visitor.Ties, c.ties);
+    }
 }
 
 // Each player's penalties and fights of the game reach his team's season counters.
