@@ -394,7 +394,7 @@ TEST_F(GamePostingTest, TeamCountersOfTheGame) {
         t.TeamStatsA[0].TrailIntegers[0] = 30005;  // shifts are held at 30000 before adding
     }
     player(2, 4).HomeStats[2].Goals = 1;  // the home game block, added into the home totals
-    gameStats(1, kPlayers).Shifts = 10;  // the last player added: after the hold at 30000
+    gameStats(1, kPlayers).Shifts = 10;   // the last player added: after the hold at 30000
     gameStats(2, kPlayers).Shifts = 12;
     ASSERT_TRUE(post().posted);
     for (int side = 1; side <= 2; ++side) {
@@ -462,7 +462,9 @@ TEST_F(GamePostingTest, PlayerRecordsTakeTheGame) {
         player(2, 7).InjuryReturnDay = static_cast<std::uint8_t>(game.GameDay);
         player(2, 8).InjuryReturnMonth = static_cast<std::uint8_t>(game.GameMonth);
         player(2, 8).InjuryReturnDay = static_cast<std::uint8_t>(game.GameDay + 1);
+        const int shutoutsBefore = teamOnSide(2).RowWins;
         ASSERT_TRUE(post().posted);
+        EXPECT_EQ(teamOnSide(2).RowWins, shutoutsBefore + 1);
         const auto& goalie = player(2, kGoalie);
         EXPECT_EQ(goalie.LastGameShutout, c.lastShutout);
         EXPECT_EQ(goalie.LastShutoutShots, c.saves);
@@ -497,12 +499,14 @@ TEST_F(GamePostingTest, GoalieDecisionsFollowTheOvertimeRule) {
         sides() = *keptSides;
         league().Rules.LeagueRules.OvertimeLossPoint = static_cast<std::uint8_t>(c.overtimeLossPoint);
         playEveryone(1000, 3900);
-        scoreGoals(1, {1, 1}, 2, 18);
-        scoreGoals(2, c.tie ? std::initializer_list<int>{1, 1} : std::initializer_list<int>{1, 1, 2}, 3, 22);
+        scoreGoals(1, {1}, 2, 18);
+        scoreGoals(2, c.tie ? std::initializer_list<int>{1} : std::initializer_list<int>{1, 2}, 3, 22);
         game.OvertimeLossFlag = true;
         game.CurrentPeriod = 4;
         game.TieGoalieSlots = {0, kGoalie, kGoalie};
+        const int shutoutsBefore = teamOnSide(2).RowWins;
         ASSERT_TRUE(post().posted);
+        EXPECT_EQ(teamOnSide(2).RowWins, shutoutsBefore);  // a one-goal loser was not shut out
         const auto& visitor = player(1, kGoalie).Stats[1];
         EXPECT_EQ(visitor.Losses, c.losses);
         EXPECT_EQ(visitor.OvertimeLosses, c.overtimeLosses);
