@@ -514,6 +514,148 @@ TEST_F(GamePostingTest, GoalieDecisionsFollowTheOvertimeRule) {
     }
 }
 
+// The standings of both teams after games of every kind of ending: wins, losses, ties and
+// overtime losses, the streaks (99 after a tie, 100 wins in a row starting again at 1), the
+// newest last-ten letter, the home record and the division record of two teams of one division.
+TEST_F(GamePostingTest, StandingsAndStreaksAfterEveryKindOfEnding) {
+    struct Side {
+        int w, l, t, otl;  // standings gained
+        int streakBefore, streakAfter;
+        const char* letter;
+    };
+    struct Home {
+        int wins, losses, ties, overtimeLosses;
+    };
+    struct Case {
+        const char* what;
+        std::initializer_list<int> visitorGoals, homeGoals;
+        int visitorShootout, homeShootout;
+        bool overtime;
+        int overtimeLossPoint;
+        Side visitor, home;
+        Home homeRecord;
+        int winnerDivision;  // the winning side, whose division wins grow with its opponent's losses
+    };
+    const Case cases[] = {
+        {"visitors win a shootout",
+         {1, 1},
+         {1, 1},
+         2,
+         1,
+         true,
+         0,
+         {1, 0, 0, 0, -3, 1, "W"},
+         {0, 0, 0, 1, 5, -1, "O"},
+         {0, 1, 0, 1},
+         1},
+        {"a tie",
+         {1, 1},
+         {1, 1},
+         0,
+         0,
+         true,
+         0,
+         {0, 0, 1, 0, 4, 99, "T"},
+         {0, 0, 1, 0, -4, 99, "T"},
+         {0, 0, 1, 0},
+         0},
+        {"a win and a loss after a tie",
+         {1},
+         {1, 1},
+         0,
+         0,
+         false,
+         1,
+         {0, 1, 0, 0, 99, -1, "L"},
+         {1, 0, 0, 0, 99, 1, "W"},
+         {1, 0, 0, 0},
+         2},
+        {"the hundredth win in a row",
+         {1},
+         {1, 1},
+         0,
+         0,
+         false,
+         1,
+         {0, 1, 0, 0, -2, -3, "L"},
+         {1, 0, 0, 0, 99, 1, "W"},
+         {1, 0, 0, 0},
+         2},
+        {"a home overtime loss, no overtime-loss point",
+         {1, 1},
+         {1},
+         0,
+         0,
+         true,
+         0,
+         {1, 0, 0, 0, 2, 3, "W"},
+         {0, 1, 0, 0, 1, -1, "O"},
+         {0, 1, 0, 1},
+         1},
+        {"a home overtime loss with its point",
+         {1, 1},
+         {1},
+         0,
+         0,
+         true,
+         1,
+         {1, 0, 0, 0, 2, 3, "W"},
+         {0, 0, 0, 1, 1, -1, "O"},
+         {0, 0, 0, 1},
+         1},
+    };
+    const auto keptGame = game;
+    const auto keptSides = std::make_unique<core::GameSides>(sides());
+    const auto keptTeams = league().Teams;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        game = keptGame;
+        sides() = *keptSides;
+        league().Teams = keptTeams;
+        league().Rules.LeagueRules.OvertimeLossPoint = static_cast<std::uint8_t>(c.overtimeLossPoint);
+        playEveryone(1000, c.overtime ? 3900 : 3600);
+        scoreGoals(1, c.visitorGoals, 2, 20);
+        scoreGoals(2, c.homeGoals, 3, 20);
+        game.ShootoutGoals = {0, c.visitorShootout, c.homeShootout};
+        game.ShootoutRound = c.visitorShootout + c.homeShootout > 0 ? 3 : 1;
+        game.OvertimeLossFlag = c.overtime;
+        game.CurrentPeriod = c.overtime ? 4 : 3;
+        game.TieGoalieSlots = {0, kGoalie, kGoalie};
+        teamOnSide(1).SeasonCounter1179 = static_cast<std::int16_t>(c.visitor.streakBefore);
+        teamOnSide(2).SeasonCounter1179 = static_cast<std::int16_t>(c.home.streakBefore);
+        for (int side = 1; side <= 2; ++side) teamOnSide(side).LastGameResults[1] = "X";
+        ASSERT_TRUE(post().posted);
+        for (int side = 1; side <= 2; ++side) {
+            SCOPED_TRACE(side);
+            const Side& e = side == 1 ? c.visitor : c.home;
+            const auto& t = teamOnSide(side);
+            const auto& was =
+                keptTeams[static_cast<std::size_t>(sides().SideTeam[static_cast<std::size_t>(side)])];
+            EXPECT_EQ(t.ReplayWins - was.ReplayWins, e.w);
+            EXPECT_EQ(t.ReplayLosses - was.ReplayLosses, e.l);
+            EXPECT_EQ(t.ReplayTies - was.ReplayTies, e.t);
+            EXPECT_EQ(t.ReplayOvertimeLosses - was.ReplayOvertimeLosses, e.otl);
+            EXPECT_EQ(t.SeasonCounter1179, e.streakAfter);
+            EXPECT_EQ(t.LastGameResults[1], e.letter);
+            EXPECT_EQ(t.LastGameResults[2], "X");  // the older letters move down one place
+            const int won = c.winnerDivision == side ? 1 : 0;
+            const int lost = c.winnerDivision != 0 && c.winnerDivision != side ? 1 : 0;
+            EXPECT_EQ(t.StandingsMarks[0] - was.StandingsMarks[0], won);
+            EXPECT_EQ(t.StandingsMarks[1] - was.StandingsMarks[1], lost);
+            // The shootout counts as one goal for its winner.
+            const int goals = static_cast<int>((side == 1 ? c.visitorGoals : c.homeGoals).size());
+            const int shootoutGoal = c.visitorShootout != c.homeShootout && c.winnerDivision == side ? 1 : 0;
+            EXPECT_EQ(t.ReplayGoalsFor() - was.ReplayGoalsFor(), goals + shootoutGoal);
+        }
+        const auto& home = teamOnSide(2);
+        const auto& was = keptTeams[static_cast<std::size_t>(sides().SideTeam[2])];
+        EXPECT_EQ(home.HomeWins - was.HomeWins, c.homeRecord.wins);
+        EXPECT_EQ(home.HomeLosses - was.HomeLosses, c.homeRecord.losses);
+        EXPECT_EQ(home.HomeTies - was.HomeTies, c.homeRecord.ties);
+        EXPECT_EQ(home.HomeOvertimeLosses - was.HomeOvertimeLosses, c.homeRecord.overtimeLosses);
+    }
+}
+
 // Each player's penalties and fights of the game reach his team's season counters.
 TEST_F(GamePostingTest, PenaltiesAndFightsReachTheTeamCounters) {
     overtimeHomeWin();
