@@ -761,6 +761,50 @@ TEST_F(GamePostingTest, ShootoutWinIsStoredWithItsGoalAndNoGameWinner) {
     EXPECT_EQ(played[0].VisitorScore, 4);
     EXPECT_EQ(played[0].HomeScore, 3);
     EXPECT_EQ(played[0].OvertimeKind, 2);
+    const auto& entry = league().ScheduleGames.at(0);  // the schedule entry stores it the same way
+    EXPECT_EQ(entry.VisitorScore, 4);
+    EXPECT_EQ(entry.HomeScore, 3);
+    EXPECT_EQ(entry.OvertimeKind, 2);
+}
+
+// A game a person coached ends the run of marked games: every game still marked to play is
+// unmarked; a computer game leaves them marked. A game of the regulation periods is stored as
+// such, and each side's sum of three per-game team counters goes with it.
+TEST_F(GamePostingTest, ScheduleEntryAndPlayedGameRecord) {
+    auto& schedule = league().ScheduleGames;
+    schedule.push_back(schedule.at(1));  // a third game, the same pair again
+    struct Case {
+        bool human;
+        int index;  // the schedule game played
+    };
+    const auto keptGame = game;
+    const auto keptSides = std::make_unique<core::GameSides>(sides());
+    for (const Case c : {Case{false, 1}, Case{true, 2}}) {
+        SCOPED_TRACE(c.human);
+        game = keptGame;
+        sides() = *keptSides;
+        game.CurrentGameIndex = c.index;
+        game.AutoplayGame = true;
+        for (std::size_t i = 0; i < schedule.size(); ++i)
+            if (static_cast<int>(i) + 1 > c.index) schedule[i].Status = "N";
+        sides().SideControl[2] = c.human ? "H" : "C";
+        playEveryone(1000, 3600);
+        scoreGoals(1, {1}, 2, 20);
+        scoreGoals(2, {1, 1}, 3, 20);
+        for (int side = 1; side <= 2; ++side)
+            for (std::size_t offset : {1145u, 1147u, 1149u, 1143u})
+                teamOnSide(side).GameCounters[offset - 1114] =
+                    static_cast<std::uint8_t>(offset == 1143 ? 50 : side);
+        ASSERT_TRUE(post().posted);
+        EXPECT_EQ(schedule.at(static_cast<std::size_t>(c.index - 1)).Status, "P");
+        for (std::size_t i = static_cast<std::size_t>(c.index); i < schedule.size(); ++i)
+            EXPECT_EQ(schedule[i].Status, c.human ? "U" : "N") << "game " << i + 1;
+        const auto played = core::LoadScores(fx.folder);
+        ASSERT_FALSE(played.empty());
+        EXPECT_EQ(played.back().OvertimeKind, 0);
+        EXPECT_EQ(played.back().SideStatA[0], 3);  // 1 + 1 + 1
+        EXPECT_EQ(played.back().SideStatA[1], 6);  // 2 + 2 + 2
+    }
 }
 
 TEST_F(GamePostingTest, ExhibitionChangesNoLeagueFile) {
@@ -833,6 +877,7 @@ TEST_F(GamePostingTest, PlayoffGameAdvancesItsSeriesAndDate) {
     };
     const Case cases[] = {{0, 11, 30, 12, 2, false, "Series Tied At 0"},
                           {1, 12, 31, 1, 2, false, "@ Leads Series 1-0"},
+                          {2, 2, 27, 3, 1, false, "@ Leads Series 2-0"},  // February has 28 days
                           {3, 4, 10, 4, 11, true, "@ Leads Series 3-0"}};
     overtimeHomeWin();
     sides().GameKind = "P";
@@ -861,6 +906,8 @@ TEST_F(GamePostingTest, PlayoffGameAdvancesItsSeriesAndDate) {
         EXPECT_EQ(p.SeriesStartDay[1], c.nextDay);
         const auto entry = core::PlayoffRecord::gameEntry(c.homeWinsBefore + 1, 1);
         EXPECT_EQ(p.GameBoxFiles[entry], out.BoxFileName);
+        EXPECT_EQ(p.GameMonths[entry], game.GameMonth);  // the season month, unlike the last date
+        EXPECT_EQ(p.SeriesDateMonth[1], c.month);
         EXPECT_EQ(p.SeriesHome[9], c.decided ? sides().SideTeam[2] : 0);
         const auto played = core::LoadScores(fx.folder);
         ASSERT_FALSE(played.empty());
@@ -875,6 +922,23 @@ TEST_F(GamePostingTest, PlayoffGameAdvancesItsSeriesAndDate) {
         // The title passes column 35, so the venue and the date go to the next line.
         EXPECT_TRUE(box->TextLines[0].ends_with(" Playoff Game: " + series)) << box->TextLines[0];
         EXPECT_EQ(box->TextLines[1].find_first_not_of(' '), 34u) << box->TextLines[1];
+        if (c.decided) {
+            // The winner of series 1 or 2 goes to series 9 while it has room, else to series 10.
+            game = keptGame;
+            sides() = *keptSides;
+            game.PlayoffSeriesIndex = 2;
+            p.SeriesHome[2] = sides().SideTeam[2];
+            p.SeriesVisitor[2] = sides().SideTeam[1];
+            p.SeriesHomeWins[2] = 3;
+            ASSERT_TRUE(post().posted);
+            EXPECT_EQ(p.SeriesVisitor[9], sides().SideTeam[2]);
+            game = keptGame;
+            sides() = *keptSides;
+            game.PlayoffSeriesIndex = 2;
+            p.SeriesHomeWins[2] = 3;
+            ASSERT_TRUE(post().posted);
+            EXPECT_EQ(p.SeriesHome[10], sides().SideTeam[2]);
+        }
     }
 }
 
