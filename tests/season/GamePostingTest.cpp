@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -922,6 +923,15 @@ TEST_F(GamePostingTest, PlayoffGameAdvancesItsSeriesAndDate) {
         // The title passes column 35, so the venue and the date go to the next line.
         EXPECT_TRUE(box->TextLines[0].ends_with(" Playoff Game: " + series)) << box->TextLines[0];
         EXPECT_EQ(box->TextLines[1].find_first_not_of(' '), 34u) << box->TextLines[1];
+        // The line score shows no season record for a playoff game.
+        for (int side = 1; side <= 2; ++side) {
+            const std::string city = platform::TrimSpaces(teamOnSide(side).City);
+            const auto line = std::find_if(
+                box->TextLines.begin() + 2, box->TextLines.end(),
+                [&](const std::string& l) { return l.find(city) != std::string::npos && l.size() > 34; });
+            ASSERT_NE(line, box->TextLines.end()) << city;
+            EXPECT_EQ(line->substr(21, 13), std::string(13, ' ')) << *line;
+        }
         if (c.decided) {
             // The winner of series 1 or 2 goes to series 9 while it has room, else to series 10.
             game = keptGame;
