@@ -881,7 +881,7 @@ TEST_F(GamePostingTest, PlayoffGameAdvancesItsSeriesAndDate) {
                           {2, 2, 27, 3, 1, false, "@ Leads Series 2-0"},  // February has 28 days
                           {3, 4, 10, 4, 11, true, "@ Leads Series 3-0"}};
     overtimeHomeWin();
-    sides().GameKind = "P";
+    sides().GameKind = "L";  // a playoff game runs as a league game in playoff mode
     sides().PlayoffGame = true;
     game.PlayoffSeriesIndex = 1;
     const auto keptGame = game;
