@@ -128,9 +128,15 @@ void SortLeaderList(LeadersTable& table, int category) {
 void MergeLeaders(LeadersTable& table, const core::League& league, const core::GameSides& sides) {
     if (table.Marker != kLeadersMarker) {
         table.Marker = kLeadersMarker;
-        // Player numbers are cleared too: entries are matched by them.
+        // Player numbers are cleared too: entries are matched by them. The names are blanks on
+        // file as well, not the zeros of a new record.
+        table.raw.resize(LeadersTable::kLength, 0);
         for (int c = 1; c <= LeadersTable::kCategories; ++c)
-            for (int r = 1; r <= LeadersTable::kRanks; ++r) table.at(r, c) = LeaderEntry{"", "0", 0, 0};
+            for (int r = 1; r <= LeadersTable::kRanks; ++r) {
+                table.at(r, c) = LeaderEntry{"", "0", 0, 0};
+                platform::putText(table.raw.data(), kNameOffset + kNameWidth * entryIndex(r, c), kNameWidth,
+                                  "");
+            }
     }
     for (std::size_t side = 1; side <= 2; ++side) {
         const int teamNumber = sides.SideTeam[side];

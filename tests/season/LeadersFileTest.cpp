@@ -101,6 +101,22 @@ TEST_F(LeadersMerge, NewFileIsInitialisedThenFilled) {
     EXPECT_EQ(table.at(10, 30).Abbreviation, "0");
 }
 
+// On file, a new list holds blank names and the abbreviation 0 at ranks 1 to 10 of every
+// category; rank 0 and category 0 stay as they were.
+TEST_F(LeadersMerge, NewListsAreBlankOnFile) {
+    season::MergeLeaders(table, league, *sides);
+    const auto bytes = season::PackLeaders(table);
+    auto text = [&bytes](std::size_t off, std::size_t width) {
+        return std::string(bytes.begin() + static_cast<long>(off),
+                           bytes.begin() + static_cast<long>(off + width));
+    };
+    for (const std::size_t n : {std::size_t{31 + 1}, std::size_t{31 * 10 + 30}}) {
+        EXPECT_EQ(text(1 + 25 * n, 25), std::string(25, ' ')) << n;
+        EXPECT_EQ(text(8526 + 3 * n, 3), "0  ") << n;
+    }
+    EXPECT_EQ(text(1, 25), std::string(25, '\0'));  // rank 0, category 0: never used
+}
+
 // Goals against a full list whose tenth value is 5.
 TEST_F(LeadersMerge, EntersOnlyAboveTheTenthAndMatchesByNumber) {
     struct Case {
