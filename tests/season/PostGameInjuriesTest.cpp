@@ -280,6 +280,55 @@ TEST(GameHighlights, NotableGamesInjuriesAndEjectionsOfPlayersWhoPlayed) {
     EXPECT_EQ(history, "January 10,ABC, C      , Selvor,February 3,knee\r\n");
 }
 
+// A notable game's text: its pieces while the text is shorter than 30 characters (the saves of a
+// goalie allowing fewer than two goals whatever the length), and the short player text from a
+// line of 35 characters on.
+TEST(GameHighlights, NotablePiecesAndTheShortFormAtTheirBoundaries) {
+    struct Case {
+        const char* what;
+        const char* first;
+        int goals, assists, minutes, fights, saves, against;
+        const char* line;  // "" when the game is not notable
+    };
+    const Case cases[] = {
+        {"35 characters: the short form", "Alder", 2, 0, 0, 0, 0, 0, "Jan 10 ABC Kalomerabc 2 Goals"},
+        {"34 characters: the full form", "Alde", 2, 0, 0, 0, 0, 0, "Jan 10 ABC Alde Kalomerabc 2 Goals"},
+        {"30 characters: no more pieces but the saves", "A", 12, 123, 10000, 2, 0, 0,
+         "Jan 10 ABC Kalomerabc 12 Goals, 123 Ast, 10000 PIM"},
+        {"29 characters: the fights join", "A", 12, 123, 1000, 2, 0, 0,
+         "Jan 10 ABC Kalomerabc 12 Goals, 123 Ast, 1000 PIM, 2 Fights"},
+        {"one goal against and 25 saves", "A", 0, 0, 0, 0, 25, 1, "Jan 10 ABC A Kalomerabc 25 Saves"},
+        {"two goals against", "A", 0, 0, 0, 0, 40, 2, ""},
+        {"a goal and an assist", "A", 1, 1, 0, 0, 0, 0, ""},
+    };
+    core::SeasonMonthNameList months;
+    for (std::size_t m = 1; m <= 12; ++m) months[m] = "January";
+    const season::InjuryWords words{nullptr, &months};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        pelvane::test::TempFolder tmp;
+        InjurySide f;
+        f.league.LeagueFolder = tmp.path();
+        f.game.TimeOnIce[1][1] = 600;
+        auto& p = f.player(1);
+        p.FirstName = c.first;
+        p.LastName = "Kalomerabc";
+        p.Stats[2].Goals = static_cast<std::uint8_t>(c.goals);
+        p.Stats[2].Assists = static_cast<std::int16_t>(c.assists);
+        p.Stats[2].PenaltyMinutes = static_cast<std::int16_t>(c.minutes);
+        p.CurrentGameFights = static_cast<std::uint8_t>(c.fights);
+        p.Stats[2].Saves = static_cast<std::int16_t>(c.saves);
+        p.Stats[2].GoalsAgainst = static_cast<std::int16_t>(c.against);
+        const auto lines = season::PostGameHighlights(f.league, *f.sides, f.game, words);
+        if (*c.line == '\0') {
+            EXPECT_TRUE(lines.empty());
+        } else {
+            ASSERT_EQ(lines.size(), 1u);
+            EXPECT_EQ(lines[0], c.line);
+        }
+    }
+}
+
 TEST(GameHighlights, HiddenScoresShowAsterisksOnly) {
     EXPECT_EQ(season::HighlightShownText("Oct 15 AAA Lund 3 Goals", false), "Oct 15 AAA Lund 3 Goals");
     EXPECT_EQ(season::HighlightShownText("Oct 15 AAA Lund 3 Goals", true), std::string(99, '*'));
