@@ -1029,6 +1029,7 @@ void TakeEngineState(const engine::Game& game, FinishedGame& finished) {
             finished.ShortHandedSeconds[side][slot] = game.energy.GameShortHandSeconds[side][slot];
             finished.GameEjections[side][slot] = game.penalty.GameMisconduct[side][slot];
             finished.GameInjuryStatus[side][slot] = game.injury.GameInjuryStatus[side][slot];
+            finished.OneGameInjuryListed[side][slot] = game.injury.OneGameInjuryListed[side][slot];
             finished.IncidentsThisGame[side][slot] = game.penalty.GameInstigatorCount[side][slot];
             finished.MisconductThisGame[side][slot] = game.penalty.MisconductThisGame[side][slot] != 0;
             finished.PenaltyCounts[side][slot] = game.penalty.GamePenaltyCount[side][slot];

@@ -149,8 +149,9 @@ void PostGameInjuries(const core::League& league, core::GameSides& sides, Finish
 
             // C. One-game injuries only.
             if (oneGameLimit) {
-                if (g.InjuriesText.find(name + "(" + abbreviation + ")-game ") == std::string::npos)
-                    g.InjuriesText += name + "(" + abbreviation + ")-game ";
+                int& listed = g.OneGameInjuryListed[s][sl];
+                if (listed == 0) g.InjuriesText += name + "(" + abbreviation + ")-game ";
+                listed = 1;
                 continue;
             }
 

@@ -71,6 +71,20 @@ TEST(PostGameInjuries, OneGameLimitListsInGameInjuriesWithoutAReturnDate) {
     EXPECT_EQ(f.game.GameInjuryStatus[1][3], 99);
     EXPECT_EQ(f.game.InjuriesText, "P. Player3(ABC)-game ");
     EXPECT_EQ(f.player(3).InjuryReturnMonth, 0);
+
+    // The list is kept by who is on it, not by its text: a player already listed during the game
+    // is not listed again, and one whose entry would be part of another's is listed.
+    InjurySide g;
+    g.league.Rules.LeagueRules.Injuries = 1;
+    g.league.Rules.LeagueRules.OneGameInjuryLimit = 1;
+    g.sides->SlotNames[1][4] = "Lund";
+    g.sides->SlotNames[1][5] = "Berglund";
+    g.game.GameInjuryStatus[1][4] = 99;
+    g.game.GameInjuryStatus[1][5] = 99;
+    g.game.OneGameInjuryListed[1][5] = 1;
+    g.game.InjuriesText = "Berglund(ABC)-game ";
+    g.run();
+    EXPECT_EQ(g.game.InjuriesText, "Berglund(ABC)-game Lund(ABC)-game ");
 }
 
 TEST(PostGameInjuries, ThinDepthKeepsTheForwardPlayingAndAZeroGameEraNeverDivides) {
