@@ -19,6 +19,7 @@ TEST(InjuryReturnDate, CountsDaysAndNeverWrapsIntoSeptember) {
     };
     const Case cases[] = {
         {3, 10, 4, 3, 14},     // within the month
+        {3, 20, 8, 3, 28},     // day 28 is still this month
         {3, 5, 35, 4, 10},     // a month and five days
         {12, 20, 30, 12, 28},  // past August: back on the season's last days, not next September
         {11, 25, 90, 12, 28},
@@ -32,6 +33,14 @@ TEST(InjuryReturnDate, CountsDaysAndNeverWrapsIntoSeptember) {
         EXPECT_EQ(day, c.wantDay) << c.month << "/" << c.day << "+" << c.out;
     }
     // Past day 28 the return moves to the next month, on day 1 or a drawn day.
+    for (int seed = 1; seed <= 20; ++seed) {
+        core::Dice d(static_cast<std::uint64_t>(seed));
+        int month = 0;
+        int day = 0;
+        season::InjuryReturnDate(3, 20, 9, d, month, day);
+        EXPECT_EQ(month, 4);
+        EXPECT_LE(day, 28);
+    }
     for (int seed = 1; seed <= 20; ++seed) {
         core::Dice d(static_cast<std::uint64_t>(seed));
         int month = 0;
@@ -143,7 +152,11 @@ TEST(PostGameInjuries, EveryRollOfTheInjuryTestsIsDrawn) {
             bool hurt = false;
             for (int slot = 1; slot <= 22; ++slot)
                 hurt = hurt || f.game.GameInjuryStatus[1][static_cast<std::size_t>(slot)] != 0;
-            if (hurt) continue;
+            if (hurt) {
+                // A player hurt after the game is marked so in the injury list.
+                EXPECT_EQ(f.game.InjuriesText.rfind('*', 0), 0u) << f.game.InjuriesText;
+                continue;
+            }
             ++unhurt;
             draws.insert(drawsSince(seed, f.dice));
         }
@@ -205,6 +218,54 @@ TEST(PostGameInjuries, FixedEraAndBudgetGiveTheGamesOutRange) {
         EXPECT_NEAR(static_cast<double>(most) / kInjuries, c.mostShare, 0.045);
         EXPECT_NEAR(static_cast<double>(inRange) / kInjuries, c.rangeShare, 0.04);
     }
+}
+
+// The kind of a new injury comes from one of three ranges, the third only for long injuries; a
+// player whose statistics year is outside the era table's takes the year 2009's games.
+TEST(PostGameInjuries, InjuryKindsAndTheEraOfAnUnknownYear) {
+    InjurySide f;
+    f.setEraGames(82);
+    f.league.Teams[5].ReplayWins = 60;
+    f.game.GameDay = 1;
+    auto& goalie = f.player(21);
+    goalie.Stats[0].GamesPlayed = 62;
+    goalie.Stats[1].GamesPlayed = 60;
+    goalie.ActiveEndMonth = 12;
+    std::set<int> kinds;
+    for (int n = 0; n < 2000; ++n) {
+        f.game.GameInjuryStatus[1][21] = 99;
+        f.game.InjuriesText.clear();
+        goalie.InjuryReturnMonth = 0;
+        goalie.InjuryKind = 0;
+        f.run();
+        kinds.insert(goalie.InjuryKind);
+    }
+    for (const int kind : kinds)
+        EXPECT_TRUE((kind >= 1 && kind <= 14) || (kind >= 51 && kind <= 60) || (kind >= 80 && kind <= 101))
+            << kind;
+    for (const int edge : {1, 14, 51, 60, 80, 101}) EXPECT_EQ(kinds.count(edge), 1u) << edge;
+
+    // Year 1800 reads as 2009, whose era plays 77 games: 16 expected games missed, a budget of
+    // 6 and at most nearest(6 x 1.8) = 11 games out (with 82 games, 18).
+    InjurySide old;
+    old.setEraGames(82);
+    old.era.forYear(2009).ProGames = 77;
+    old.league.Teams[5].ReplayWins = 70;
+    auto& p = old.player(2);
+    p.BaseYear = 1800;
+    p.Stats[0].GamesPlayed = 62;
+    p.Stats[1].GamesPlayed = 60;
+    p.ActiveEndMonth = 12;
+    p.InjuryKind = 2;
+    int longest = 0;
+    for (int n = 0; n < 500; ++n) {
+        old.game.GameInjuryStatus[1][2] = 99;
+        p.InjuryReturnMonth = 0;
+        p.InjuryReturnDay = 0;
+        old.run();
+        longest = std::max(longest, p.InjuryReturnDay - old.game.GameDay);
+    }
+    EXPECT_EQ(longest, 11);
 }
 
 // A temporary injury (1 to 3) of a player of the side's team turns into "out", with a return
