@@ -196,6 +196,29 @@ TEST_F(LeadersMerge, NonQualifierNeverEvictsTheTenth) {
     EXPECT_EQ(table.at(1, 5).Value, 9375);  // 300 / 320 × 10000
 }
 
+// Each list takes its own figure of the replayed season, and a name longer than 25 characters is
+// stored cut.
+TEST_F(LeadersMerge, EachListTakesItsSeasonFigure) {
+    auto& p = add(1, 1, 17, "Lundqvist-Hallberg", 4);  // "Finn Lundqvist-Hallberg" is 23 characters
+    p.FirstName = "Fredrikson";                        // ...now 29
+    p.Stats[1].Assists = 5;
+    p.Stats[1].Shutouts = 2;
+    p.Stats[1].PenaltyMinutes = 31;
+    p.ReplayFights = 3;
+    p.RealFights = 9;
+    p.Stats[0].Goals = 50;  // the real season plays no part
+    season::MergeLeaders(table, league, *sides);
+    struct Case {
+        int category;
+        int value;
+    };
+    for (const Case c : {Case{1, 9}, Case{2, 4}, Case{3, 5}, Case{6, 2}, Case{7, 31}, Case{8, 3}}) {
+        SCOPED_TRACE(c.category);
+        EXPECT_EQ(table.at(1, c.category).Value, c.value);
+        EXPECT_EQ(table.at(1, c.category).Name, "Fredrikson Lundqvist-Hall");
+    }
+}
+
 // Who counts for plus-minus (games played at least 0.7 of the team's ten games) and for save
 // percentage (more than 0.4 of them, and at least five saves a game played): a listed player is
 // written with his value, or with -99 when he does not count.

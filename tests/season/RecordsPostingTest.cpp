@@ -56,6 +56,14 @@ TEST(RecordsPosting, SeasonEntryIsRaisedInPlace) {
     int listed = 0;
     for (const auto& h : r.RecordHolders) listed += h == "Lund";
     EXPECT_EQ(listed, 1);
+
+    // A player found at entry 5 has that entry rewritten whole: his opponent and year too.
+    auto fifth = listOf({30, 25, 20, 15, 10});
+    season::InsertSeasonRecordEntry(fifth, 11, "Old5", "CCC", "EEE", 2025);
+    EXPECT_EQ(fifth.RecordHolders[4], "Old5");
+    EXPECT_EQ(fifth.RecordValues[4], 11);
+    EXPECT_EQ(fifth.RecordOpponents[4], "EEE");
+    EXPECT_EQ(fifth.RecordSeasons[4], "2025");
 }
 
 TEST(RecordsPosting, CheckTakesPlayersWhoPlayedForTheirSide) {
