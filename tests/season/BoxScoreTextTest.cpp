@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -258,6 +259,33 @@ TEST(BoxScoreText, NotablesAtTheirThresholds) {
     }
     p.Stats[2] = {};
     EXPECT_EQ(notables(), "None");
+}
+
+// The ejections, injuries and suspension lines appear for texts longer than five characters,
+// the suspension only once the game is over.
+TEST(BoxScoreText, NoteLinesForTextsLongerThanFive) {
+    SeededGame game;
+    auto& in = game.in;
+    auto has = [&](const std::string& line) {
+        const auto lines = season::BuildBoxScoreText(in);
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    };
+    for (const bool over : {true, false}) {
+        SCOPED_TRACE(over);
+        in.GameOver = over;
+        in.EjectionsText = "12345";
+        in.InjuriesText = "12345";
+        in.SuspensionText = "12345";
+        EXPECT_FALSE(has("Ejections: 12345"));
+        EXPECT_FALSE(has("Injuries: 12345"));
+        EXPECT_FALSE(has("Suspension: 12345"));
+        in.EjectionsText = "123456";
+        in.InjuriesText = "123456";
+        in.SuspensionText = "123456";
+        EXPECT_TRUE(has("Ejections: 123456"));
+        EXPECT_TRUE(has("Injuries: 123456"));
+        EXPECT_EQ(has("Suspension: 123456"), over);
+    }
 }
 
 TEST(GameReports, SummaryAndPlayByPlay) {
