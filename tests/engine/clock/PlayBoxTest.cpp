@@ -40,6 +40,21 @@ TEST(PlayBox, WhoDecides) {
              g.modes.ZoomTarget = Word::Zoom3At5;
          },
          PlayBoxOutcome::Computer},
+        {"a human side in the offensive zone of a level game decides",
+         [&](Game& g, auto& f) {
+             human(g, f);
+             f.league.Rules.LeagueRules.NoComputerPlayCalls = 0;
+             g.flow.PlaySituation = Word::OffenseZone;
+         },
+         PlayBoxOutcome::Human},
+        {"a set play off a draw he won is played out for him",
+         [&](Game& g, auto& f) {
+             human(g, f);
+             f.league.Rules.LeagueRules.NoComputerPlayCalls = 0;
+             g.flow.PlaySituation = Word::OffenseZone;
+             g.marks.FaceoffDrawShot = true;
+         },
+         PlayBoxOutcome::Computer},
         {"at the stop point", [](Game& g, auto&) { g.modes.ZoomReached = true; }, PlayBoxOutcome::Stopped},
         {"the game is over", [](Game& g, auto&) { g.flow.GameOver = true; }, PlayBoxOutcome::GameOver},
     };
