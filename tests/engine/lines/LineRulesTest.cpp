@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 
+#include "engine/lines/Availability.h"
 #include "engine/lines/LineChange.h"
 #include "engine/lines/LineupCheck.h"
+#include "engine/lines/SkaterChoice.h"
 #include "tests/engine/lines/LinesFixture.h"
 
 namespace {
@@ -208,6 +211,135 @@ TEST(LineupCheck, ThreeOnThreeFollowsTheFormation) {
         for (int pos = 1; pos <= 6; ++pos) g.ice.OnIceSlots[1][pos] = c.on[static_cast<std::size_t>(pos)];
         GameContext ctx = f.ctx();
         EXPECT_EQ(engine::FindLineupProblem(ctx, 1), c.problem);
+    }
+}
+
+// Two candidates for one empty place, slot 1 and slot 2, decided by a single rule of the skater
+// choice's score (the other terms are alike and the dice add at most 13 to either).
+TEST(SkaterChoice, OneRuleDecidesBetweenTwoCandidates) {
+    struct Case {
+        const char* name;
+        int position;
+        std::function<void(Game&, core::PlayerRecord&, core::PlayerRecord&)> set;
+        int winner;
+    };
+    auto leftWing = [](core::PlayerRecord& p, int rank) {
+        p.PlaysLeftWing = 1;
+        p.LeftWingDepth = static_cast<std::uint8_t>(rank);
+    };
+    auto defence = [](core::PlayerRecord& p, int rank) {
+        p.PlaysDefense = 1;
+        p.DefenceDepth = static_cast<std::uint8_t>(rank);
+    };
+    const Case cases[] = {
+        {"a player rested only to 99 keeps 0.85 of his score", 1,
+         [&](Game& g, auto& a, auto& b) {
+             leftWing(a, 10);
+             g.Sides.RestedEnergy[1][1] = 99;
+             g.energy.PlayerEnergy[1][1] = 99;
+             leftWing(b, 8);
+         },
+         2},
+        {"a left winger who prefers the right keeps a tenth", 1,
+         [&](Game&, auto& a, auto& b) {
+             leftWing(a, 10);
+             a.PreferredSide = 2;
+             leftWing(b, 2);
+         },
+         2},
+        {"one position only weighs 1.2", 1,
+         [&](Game&, auto& a, auto& b) {
+             leftWing(a, 5);
+             leftWing(b, 5);
+             b.PlaysCenter = 1;
+         },
+         1},
+        {"playing the place is worth 10000", 1,
+         [&](Game&, auto& a, auto& b) {
+             leftWing(a, 1);
+             b.PlaysCenter = 1;
+             b.LeftWingDepth = 10;  // charted on the left wing without playing it
+         },
+         1},
+        {"a fully rested defenceman counts five times", 4,
+         [&](Game& g, auto& a, auto& b) {
+             defence(a, 5);
+             defence(b, 10);
+             g.energy.PlayerEnergy[1][2] = 99;
+         },
+         1},
+        {"a heavy-minutes defenceman plays on tired with a late lead", 4,
+         [&](Game& g, auto& a, auto& b) {
+             defence(a, 8);
+             defence(b, 5);
+             b.HeavyMinutesDefense = 1;
+             for (auto* p : {&a, &b}) p->PullWhenFatigueBelow = 50;
+             g.energy.PlayerEnergy[1][1] = g.energy.PlayerEnergy[1][2] = 50;
+             g.clock.CurrentPeriod = 3;
+             g.clock.PeriodSecondsLeft = 200;
+             g.score.SideScores = {0, 1, 0};
+         },
+         2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pelvane::test::LinesFixture f;
+        Game& g = *f.game;
+        for (int slot = 1; slot <= 2; ++slot) {
+            core::PlayerRecord& p = g.Sides.SidePlayers[1][slot];
+            p = core::PlayerRecord{};
+            p.TeamNumber = 1;
+            p.OffenseRating = p.DefenseRating = 50;
+            g.Sides.RestedEnergy[1][slot] = 100;
+            g.energy.PlayerEnergy[1][slot] = 100;
+            g.Sides.IceMinutesPerGame[1][1][slot] = g.Sides.IceMinutesPerGame[2][1][slot] = 15;
+        }
+        c.set(g, g.Sides.SidePlayers[1][1], g.Sides.SidePlayers[1][2]);
+        g.ice.OnIceSlots[1][c.position] = 0;
+        GameContext ctx = f.ctx();
+        engine::MarkAvailablePlayers(ctx, 1);
+        for (int slot = 3; slot <= core::kSideSlots; ++slot) g.ice.AvailableNow[slot] = 0;
+        EXPECT_EQ(engine::ChooseSkater(ctx, 1, c.position), c.winner);
+    }
+}
+
+// A heavy-minutes player of a computer side is rested when the game is decided late: up or down
+// by 4 with 140 seconds left a skater of 21 real minutes a game always, one of 16 never; with
+// 60 seconds left and 3 goals apart one of 15 minutes always. A reserve counts as rested from 80
+// energy on.
+TEST(Availability, HeavyMinutesRestLateInADecidedGame) {
+    struct Case {
+        const char* name;
+        int left, margin;
+        double minutes;
+        bool keptOff;
+    };
+    const Case cases[] = {
+        {"21 minutes, 4 goals, 140 s", 140, 4, 21, true},
+        {"16 minutes, 4 goals, 140 s", 140, 4, 16, false},
+        {"15 minutes, 3 goals, 60 s", 60, 3, 15, true},
+        {"10.9 minutes, 3 goals, 60 s", 60, 3, 10.9, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pelvane::test::LinesFixture f;
+        Game& g = *f.game;
+        g.clock.CurrentPeriod = 3;
+        g.clock.PeriodSecondsLeft = c.left;
+        g.score.SideScores = {0, c.margin, 0};
+        // Five rested forwards and three rested defencemen, the last of each at exactly 80.
+        for (int slot = 1; slot <= 18; ++slot)
+            g.energy.PlayerEnergy[1][slot] = slot <= 5 || (slot >= 13 && slot <= 15) ? 100 : 75;
+        g.energy.PlayerEnergy[1][5] = g.energy.PlayerEnergy[1][15] = 80;
+        auto& real = g.Sides.SidePlayers[1][7].Stats[0];
+        real.GamesPlayed = 10;
+        real.IceSeconds = static_cast<std::int32_t>(c.minutes * 60 * 10.1);
+        for (std::uint64_t seed = 1; seed <= 50; ++seed) {
+            f.dice.Seed(seed);
+            GameContext ctx = f.ctx();
+            engine::MarkAvailablePlayers(ctx, 1);
+            ASSERT_EQ(g.ice.KeepOffFlags[7], c.keptOff ? 1 : 0) << seed;
+        }
     }
 }
 
