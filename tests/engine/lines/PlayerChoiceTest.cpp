@@ -36,6 +36,19 @@ TEST(GoalieForTheNet, OneRuleDecidesBetweenTwoGoalies) {
              g.Sides.SidePlayers[1][20].GoalieRating = 3;
          },
          20},
+        {"a goalie far past his share of the starts is passed over",
+         [](Game& g, auto& f) {
+             // 30 of the team's 49 games against a target of 41 in 82: 1.2 times his share, so
+             // the first cut (above 1 + 0.2r) always applies.
+             auto& p = g.Sides.SidePlayers[1][19];
+             p.ConsecutiveGoalieGames = 2;
+             p.Stats[1].GamesPlayed = 30;
+             p.GoalieTargetStarts = 41;
+             f.era->forYear(2000).ProGames = 82;
+             f.league.Teams[1].ReplayWins = 49;
+             g.Sides.SidePlayers[1][20].GoalieRating = 79;
+         },
+         20},
         {"a goalie is worth a thousand more than a skater in net",
          [](Game& g, auto&) {
              OnlyAvailable(g, {1, 2, 3, 4, 5, 6, 7, 8, 9, 13, 14, 15, 16, 17, 18, 19});
