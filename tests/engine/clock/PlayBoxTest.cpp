@@ -122,6 +122,15 @@ TEST(PlayBox, BenchAndGoalieUpkeep) {
          -1},
         {"not yet with more time left than the plan says", [&](Game& g, auto& f) { late(g, f, 100, 1, 2); },
          0, 19},
+        {"waiting for possession: not while the other side has the puck",
+         [&](Game& g, auto& f) {
+             late(g, f, 80, 1, 2);
+             f.league.Plans[1].raw.resize(32000);
+             f.league.Plans[1].raw[24] = 1;  // "Wait for possession" when trailing by one
+             g.flow.PuckSide = 2;
+             g.flow.DefendingSide = 1;
+         },
+         0, 19},
         {"trailing by three: he stays in", [&](Game& g, auto& f) { late(g, f, 50, 0, 3); }, 0, 19},
         {"a tie brings him back",
          [&](Game& g, auto& f) {

@@ -161,7 +161,7 @@ TEST(LineChange, TheEnergiesAtWhichAUnitStaysOn) {
     const Case cases[] = {
         {"all fresh", {100, 100, 100}, {100, 100}, true, true},
         {"a forward at 76 with an average of 92", {76, 100, 100}, {100, 100}, true, true},
-        {"a forward at 75", {75, 100, 100}, {100, 100}, false, true},
+        {"a forward at 75 with an average of 98", {75, 110, 110}, {100, 100}, false, true},
         {"forwards averaging 91", {91, 91, 91}, {100, 100}, false, true},
         {"forwards averaging 92", {92, 92, 92}, {100, 100}, true, true},
         {"a pair of 91 and 90", {100, 100, 100}, {91, 90}, true, true},
@@ -182,6 +182,71 @@ TEST(LineChange, TheEnergiesAtWhichAUnitStaysOn) {
         const auto& after = g.ice.OnIceSlots[1];
         EXPECT_EQ(after[1] == before[1] && after[2] == before[2] && after[3] == before[3], c.forwardsStay);
         EXPECT_EQ(after[4] == before[4] && after[5] == before[5], c.pairStays);
+    }
+}
+
+// What else decides whether the pair stays: a shadowing defenceman counts 20 less while his
+// target sits dressed on the bench and 20 more while the target is on the ice; a defenceman never
+// used on the penalty kill comes off when his side is short, not when it has the power play. An
+// extra attacker stays on until his energy falls below his pull level + 3.
+TEST(LineChange, ShadowsPenaltyKillWishesAndTheExtraAttacker) {
+    struct Case {
+        const char* name;
+        std::function<void(Game&)> set;
+        int position, slot;  // side 1's place looked at and who stood there before
+        bool stays;
+    };
+    auto shadow = [](Game& g, bool targetOnIce) {
+        g.energy.PlayerEnergy[1][17] = g.energy.PlayerEnergy[1][18] = 95;  // 190: just enough
+        g.marks.ShadowPlayers[1][1] = 17;
+        g.marks.ShadowTargets[1][1] = 7;
+        if (!targetOnIce) g.ice.OnIceSlots[2][1] = 1;
+    };
+    const Case cases[] = {
+        {"a shadow whose target is on the ice stays", [&](Game& g) { shadow(g, true); }, 4, 17, true},
+        {"a shadow whose target sits on the bench comes off", [&](Game& g) { shadow(g, false); }, 4, 17,
+         false},
+        {"never on the penalty kill, short-handed: off",
+         [](Game& g) {
+             g.Sides.SidePlayers[1][17].NeverUseOnPenaltyKill = 1;
+             g.box.ShorthandedPenalty[1][12] = 1, g.box.PenaltyBoxSeconds[1][12] = 90;
+         },
+         4, 17, false},
+        {"never on the penalty kill, on the power play: on",
+         [](Game& g) {
+             g.Sides.SidePlayers[1][17].NeverUseOnPenaltyKill = 1;
+             g.box.ShorthandedPenalty[2][12] = 1, g.box.PenaltyBoxSeconds[2][12] = 90;
+         },
+         4, 17, true},
+        {"an extra attacker five above his pull level stays",
+         [](Game& g) {
+             g.ice.ExtraAttacker[1] = 1;
+             g.ice.OnIceSlots[1][6] = 10;
+             g.Sides.SidePlayers[1][10].PullWhenFatigueBelow = 50;
+             g.energy.PlayerEnergy[1][10] = 55;
+             for (int slot = 1; slot <= 12; ++slot)
+                 if (slot != 10) g.Sides.SidePlayers[1][slot].ExtraAttackerOrder = 5;
+         },
+         6, 10, true},
+        {"two above it he is replaced",
+         [](Game& g) {
+             g.ice.ExtraAttacker[1] = 1;
+             g.ice.OnIceSlots[1][6] = 10;
+             g.Sides.SidePlayers[1][10].PullWhenFatigueBelow = 50;
+             g.energy.PlayerEnergy[1][10] = 52;
+             for (int slot = 1; slot <= 12; ++slot)
+                 if (slot != 10) g.Sides.SidePlayers[1][slot].ExtraAttackerOrder = 5;
+         },
+         6, 10, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pelvane::test::LinesFixture f;
+        Game& g = *f.game;
+        c.set(g);
+        GameContext ctx = f.ctx();
+        ctx.lines.ChangeLines(ctx, 1);
+        EXPECT_EQ(g.ice.OnIceSlots[1][c.position] == c.slot, c.stays);
     }
 }
 
@@ -259,6 +324,14 @@ TEST(SkaterChoice, OneRuleDecidesBetweenTwoCandidates) {
              leftWing(a, 1);
              b.PlaysCenter = 1;
              b.LeftWingDepth = 10;  // charted on the left wing without playing it
+         },
+         1},
+        {"two positions weigh 0.85 of the place, three 0.7", 1,
+         [&](Game&, auto& a, auto& b) {
+             leftWing(a, 5);
+             a.PlaysCenter = 1;
+             leftWing(b, 5);
+             b.PlaysCenter = b.PlaysRightWing = 1;
          },
          1},
         {"a fully rested defenceman counts five times", 4,
