@@ -157,8 +157,7 @@ void ResolveLoosePuck(GameContext& ctx) {
     LooseBands b;
     int& defender = g.driver.LoosePuckDefender;
     defender = g.ice.OnIceSlots[D][3 + dice.RollDie(2)];
-    // The record keeps the rating in tenths.
-    const double rating = Player(g, D, defender).DefenseRating / 10.0;
+    const int rating = Player(g, D, defender).DefenseRating;
     if (rating >= 7 + dice.RollDie(3)) b.stay *= kStrongDefenderStay;
     if (rating <= dice.RollDie(5)) b.stay *= kWeakDefenderStay;
     b = LoosePuckBands(ManpowerEdge(g), b);
@@ -208,15 +207,16 @@ void ResolveLoosePuck(GameContext& ctx) {
     if (outcome == Word::ReboundShot || outcome == Word::OffenseZone) {
         // The shooter becomes the first remembered passer of what follows.
         auto& assists = g.marks.PasserSlots;
+        auto& spots = g.participants.PasserPositions;
         if (assists[0] > 0) {
             assists[1] = assists[0];
             g.marks.SecondPasserName = g.marks.FirstPasserName;
-            rs.AssistSpots[1] = rs.AssistSpots[0];
+            spots[1] = spots[0];
         }
         assists[0] = g.ice.ActingSlot;
         g.marks.FirstPasserName = g.ice.ActingPlayerName;
-        rs.AssistSpots[0] = g.ice.ChosenSlot;
-        for (int spot : {g.ice.ChosenSlot, rs.AssistSpots[0], rs.AssistSpots[1]})
+        spots[0] = g.ice.ChosenSlot;
+        for (int spot : {g.ice.ChosenSlot, spots[0], spots[1]})
             if (spot >= 1 && spot <= kOnIcePositions && g.ice.SpotCodes[static_cast<std::size_t>(spot)] < 3)
                 g.ice.SpotCodes[static_cast<std::size_t>(spot)] = 3;
     }

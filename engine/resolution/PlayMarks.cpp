@@ -31,7 +31,7 @@ void clearBranchMarks(GameContext& ctx) {
     g.marks.SaveFollowUp = Word::Empty;
     g.narration.LoosePuckOutcome = Word::Empty;
     g.narration.SaveOutcome = Word::Empty;
-    rs.StickBrokenInPlay = false;
+    g.narration.StickBreakOnPlay = false;
     g.clock.PeriodEndMarks = {};
     g.driver.ClearDestination = Word::DefenseZone;
     g.narration.Turnover = TurnoverKind::None;

@@ -117,6 +117,8 @@ void BeginPlayStep(GameContext& ctx) {
     rs.ScrumShown = false;
     g.marks.WraparoundChance = false;
     g.narration.PuckOutOfPlay = false;
+    g.endStage.SaveOutOfPlay = false;
+    rs.ShotLogIndexAtStart = rs.ShotLogIndex;
 }
 
 bool RunPlayOpening(GameContext& ctx) {

@@ -44,7 +44,7 @@ void CheckPostWhistleFight(GameContext& ctx) {
     if (!FightPossibleIn(g)) return;
     if (dice.Fraction() * 10 > W || g.penalty.MatchPenaltyCalled == 1 || g.flow.PlayResult == Word::Penalty ||
         g.flow.PlaySituation == Word::PenaltyShot || g.box.DelayedPenaltyState >= 1 ||
-        g.box.PenaltyEventKind >= 1 || g.incident.TooManyMen == 1)
+        g.participants.GoaliePenalty == 1 || g.box.PenaltyEventKind >= 1 || g.incident.TooManyMen == 1)
         return;
     if (g.flow.PlayResult == Word::Goal && dice.RollDie(100) != kGoalFightRoll) return;
 

@@ -101,7 +101,8 @@ void applyGoaliePass(GameContext& ctx, int P) {
         if (dice.RollDie(30) == 1) g.flow.PlayResult = Word::Goal;
         credit();
     };
-    if (g.flow.PreviousResult == Word::Save && g.marks.SaveFollowUp == Word::GoaliePass) draws();
+    // What became of the last save's rebound, kept from the play that made it.
+    if (g.flow.PreviousResult == Word::Save && g.endStage.ReboundResult == Word::GoaliePass) draws();
     if (g.flow.PreviousResult == Word::To && rs.GoalieOutlet) draws();
 }
 

@@ -25,7 +25,7 @@ void PickRushPassers(GameContext& ctx) {
     g.marks.SecondPasserName.clear();
     rs.RushPassFlagA = rs.RushPassFlagB = 0;
     if (g.flow.RushType == Word::Rush1On0) {
-        rs.AssistSpots[0] = 0;
+        g.participants.PasserPositions[0] = 0;
         return;
     }
     const int P = ValidSide(g.flow.PuckSide) ? g.flow.PuckSide : 1;
