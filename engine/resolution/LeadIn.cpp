@@ -91,7 +91,8 @@ void checkTooManyMen(GameContext& ctx) {
     for (int side = 1; side <= 2; ++side) {
         if (changed[side] != 1 || g.box.PenaltySides[side] != 1) continue;
         if (g.participants.GoaliePenalty != 0 || g.incident.PuckOverGlass != 0) continue;
-        if (g.flow.PlayResult != Word::Penalty || ctx.dice.RollDie(100) > 20) continue;
+        const int roll = ctx.dice.RollDie(100);
+        if (g.flow.PlayResult != Word::Penalty || roll > 20) continue;
         ++rs.TooManyMenCount;
         g.incident.TooManyMen = 1;
         g.box.DelayedPenaltyState = 0;
