@@ -15,6 +15,7 @@ namespace {
 using engine::Game;
 using engine::Word;
 using pelvane::test::DriverFixture;
+using pelvane::test::QuietServices;
 
 int gameStat(const Game& g, std::int16_t core::StatBlockRecord::*field) {
     int sum = 0;
@@ -555,6 +556,83 @@ TEST(ResolvePlay, AStepStartsWithoutTheLastStepsOutOfPlaySave) {
     g.endStage.SaveOutOfPlay = true;
     engine::BeginPlayStep(fx.ctx);
     EXPECT_FALSE(g.endStage.SaveOutOfPlay);
+}
+
+// --- the dispatch's small branches and the shot's log entry --------------------------------
+
+TEST(PlayLog, TheShotEntryOfEachResult) {
+    struct Case {
+        Word result;
+        engine::PlayLogKind kind;
+        const char* team;
+        const char* text;
+    };
+    const Case cases[] = {
+        {Word::Miss, engine::PlayLogKind::Shot, "HAR", "Player1-2(miss)"},
+        {Word::Save, engine::PlayLogKind::Shot, "HAR", "Player1-2(save-Keeper)"},
+        {Word::ClearSave, engine::PlayLogKind::Shot, "HAR", "Player1-2(save-Keeper)"},
+        {Word::Block, engine::PlayLogKind::Shot, "PIN", "Player1-2"},  // under the blocking team
+        {Word::Goal, engine::PlayLogKind::Goal, "HAR", "Player1-2"},
+        {Word::ClearGoal, engine::PlayLogKind::Goal, "HAR", "Player1-2"},
+        {Word::ToNeutral, engine::PlayLogKind::None, "HAR", ""},  // the turnover branch fills it
+    };
+    for (const Case& c : cases) {
+        DriverFixture fx;
+        Game& g = *fx.game;
+        g.flow.PlayResult = c.result;
+        g.incident.DefendingGoalieName = "Keeper";
+        engine::WriteResultLogEntry(fx.ctx);
+        ASSERT_EQ(g.log.PlayLogIndex, 1) << engine::Text(c.result);
+        const engine::PlayLogEntry& e = g.log.PlayLog[1];
+        EXPECT_EQ(e.Type, c.kind) << engine::Text(c.result);
+        EXPECT_EQ(std::string(e.Team.view()), c.team) << engine::Text(c.result);
+        EXPECT_EQ(std::string(engine::narration::Trim(e.Text.view())), c.text) << engine::Text(c.result);
+        EXPECT_EQ(std::string(e.Clock.view()), "-----");
+    }
+}
+
+TEST(ResolvePlay, AClearOverTheGlassPutsTheClearerInTheBox) {
+    // One clear from the own end in 25 goes over the glass, one in three of those is called: the
+    // side that cleared takes the penalty and the clearer is marked to serve it.
+    for (std::uint64_t seed = 1; seed <= 3000; ++seed) {
+        QuietServices quiet;
+        DriverFixture fx(&quiet.services);
+        Game& g = *fx.game;
+        fx.dice.Seed(seed);
+        g.flow.PlaySituation = Word::DefenseZone;
+        g.flow.CallSituation = Word::DefenseZone;
+        g.flow.PlayResult = Word::Clear;
+        g.ice.ActingSlot = 13;  // the defenceman at position 4
+        fx.ctx.resolution.ResolvePlay(fx.ctx);
+        if (g.incident.PuckOverGlassSide != 1) continue;
+        EXPECT_EQ(g.box.PenaltySides[1], 1);
+        EXPECT_EQ(g.marks.PenalizedOnIce[1][4], 1);
+        EXPECT_EQ(quiet.penalties.count("ResolvePenalty"), 1);
+        EXPECT_GE(quiet.puck.count("DescribeClearOrDump"), 1);
+        return;
+    }
+    FAIL() << "no clear went over the glass";
+}
+
+TEST(ResolvePlay, AnEnteredHitCountsUnlessTheEntryIsATakeaway) {
+    struct Case {
+        Word kind;
+        int hits;
+    };
+    const Case cases[] = {{Word::Hit, 1}, {Word::Lost, 1}, {Word::Takeaway, 0}};
+    for (const Case& c : cases) {
+        QuietServices quiet;
+        DriverFixture fx(&quiet.services);
+        Game& g = *fx.game;
+        g.modes.ManualEntry = true;
+        g.participants.HitterSlot = 13;
+        g.resolution.ManualTurnoverKind = c.kind;
+        g.flow.PlayResult = Word::To;
+        g.flow.PlaySituation = Word::OffenseZone;
+        fx.ctx.resolution.ResolvePlay(fx.ctx);
+        EXPECT_EQ(g.resolution.TeamHits[2], c.hits) << engine::Text(c.kind);
+        EXPECT_EQ(g.Sides.SidePlayers[2][13].stats(3).Hits, c.hits) << engine::Text(c.kind);
+    }
 }
 
 }  // namespace
