@@ -478,8 +478,8 @@ TEST(LoosePuck, TheShooterBecomesTheFirstPasserAtHisOwnSpot) {
         if (w != Word::OffenseZone && w != Word::ReboundShot) continue;
         EXPECT_EQ(g.marks.PasserSlots, (std::array<int, 2>{2, 3}));
         EXPECT_EQ(g.participants.PasserPositions, (std::array<int, 2>{2, 3}));
-        EXPECT_GE(g.ice.SpotCodes[2], 3);
-        EXPECT_GE(g.ice.SpotCodes[3], 3);
+        EXPECT_EQ(g.ice.SpotCodes[2], 3);  // raised to "In", no further
+        EXPECT_EQ(g.ice.SpotCodes[3], 3);
         EXPECT_EQ(g.ice.SpotCodes[1], 1);
         return;
     }
