@@ -483,6 +483,11 @@ void CommitJournal(const fs::path& folder, const std::vector<JournalFile>& files
                         undone = false;
                         break;
                     }
+                    // A cut tail is written back too.
+                    if (old.size() > f.newImage->size())
+                        undone = writeAllAt(fd, old.data() + f.newImage->size(), old.size() - f.newImage->size(),
+                                            f.newImage->size()) == 0 &&
+                                 undone;
                     for (const auto& [begin, end] : f.ranges)
                         if (begin < old.size())
                             undone = writeAllAt(fd, old.data() + begin,
@@ -516,7 +521,12 @@ void CommitJournal(const fs::path& folder, const std::vector<JournalFile>& files
 JournalRecovery RecoverJournal(const fs::path& folder) {
     const fs::path journal = folder / kJournalFileName;
     std::error_code ec;
-    if (!fs::exists(fs::symlink_status(journal, ec))) return JournalRecovery::None;
+    if (!fs::exists(fs::symlink_status(journal, ec))) {
+        // A commit killed before its journal was written leaves its new files under their
+        // temporary names only.
+        RemoveStaleTempFiles(folder);
+        return JournalRecovery::None;
+    }
     FolderLock lock;
     if (lock.acquire(folder) == FolderLock::Outcome::InUse) return JournalRecovery::Busy;
     const Bytes text = readWholeFile(journal);

@@ -38,7 +38,7 @@ void CommitJournal(const std::filesystem::path& folder, const std::vector<Journa
 
 enum class JournalRecovery { None, Replayed, Discarded, Busy };
 // What a folder's journal left: a whole one is made again, one without its commit mark (or
-// damaged) is thrown away with the temporary files it wrote. Busy: another program holds the
+// damaged) is thrown away; the temporary files a killed commit wrote go either way. Busy: another program holds the
 // folder, whose journal is its own. Throws FileError when a whole journal cannot be made.
 JournalRecovery RecoverJournal(const std::filesystem::path& folder);
 
