@@ -333,6 +333,8 @@ void FolderStore::forgetPending() {
 }
 
 void FolderStore::commit() {
+    // An open transaction's changes go with its own end, never half of them before it.
+    if (depth_ > 0) return;
     if (!pending()) {
         anyChange_ = false;
         return;

@@ -297,6 +297,20 @@ void writeFileAt(const fs::path& path, std::uintmax_t offset, const Bytes& bytes
                         "could not be saved: " + systemReason(failure) + "; the bytes before are unchanged");
 }
 
+void appendToFile(const fs::path& path, const Bytes& bytes) {
+    if (FolderStore* store = FolderStore::covering(path)) {
+        store->writeAt(path, store->length(path).value_or(0), bytes.data(), bytes.size());
+        return;
+    }
+    // Opened first, so a file that cannot be written is reported with the system's reason.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) throw FileError(path, "cannot be opened for writing: " + systemReason(errno));
+    const off_t end = ::lseek(fd, 0, SEEK_END);
+    ::close(fd);
+    if (end < 0) throw FileError(path, "cannot be written: " + systemReason(errno));
+    writeFileAt(path, static_cast<std::uintmax_t>(end), bytes);
+}
+
 void removeFile(const fs::path& path) {
     if (FolderStore* store = FolderStore::covering(path)) {
         store->remove(path);

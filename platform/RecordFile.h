@@ -110,6 +110,9 @@ std::size_t readFileAt(const std::filesystem::path& path, std::uintmax_t offset,
 // FileError with the system's reason.
 void writeFileAt(const std::filesystem::path& path, std::uintmax_t offset, const Bytes& bytes);
 
+// Writes bytes at a file's end (writeFileAt at its length).
+void appendToFile(const std::filesystem::path& path, const Bytes& bytes);
+
 // Removes a file; a missing one is no error. Throws FileError with the system's reason.
 void removeFile(const std::filesystem::path& path);
 

@@ -32,8 +32,7 @@ std::string monthName(const InjuryWords& words, int month) {
 // Added at the file's end in place; a failure names the file and the system's reason.
 void appendLine(const std::filesystem::path& file, const std::string& line) {
     const std::string text = line + "\r\n";
-    platform::writeFileAt(file, platform::existingFileLength(file).value_or(0),
-                          platform::Bytes(text.begin(), text.end()));
+    platform::appendToFile(file, platform::Bytes(text.begin(), text.end()));
 }
 
 std::string notableText(const core::StatBlockRecord& s, int fights) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <system_error>
 
+#include "core/records/TeamFiles.h"
 #include "platform/FolderStore.h"
 #include "platform/Paths.h"
 #include "platform/RecordCodec.h"
@@ -178,7 +179,8 @@ TeamSoundsRecord readTeamSounds(const fs::path& leagueFolder, int teamNumber) {
 void writeTeamSounds(const fs::path& leagueFolder, int teamNumber, const TeamSoundsRecord& sounds) {
     fs::path path = teamSoundsFile(leagueFolder);
     checkTeamNumber(path, teamNumber);
-    platform::RecordFile file = platform::RecordFile::open(path, TeamSoundsRecord::kLength, false);
+    platform::RecordFile file =
+        platform::RecordFile::open(path, TeamSoundsRecord::kLength, false, kTeamSoundsFileMaxBytes);
     file.write(static_cast<std::size_t>(teamNumber), platform::packRecord(sounds));
     file.save();
 }
