@@ -485,8 +485,8 @@ void CommitJournal(const fs::path& folder, const std::vector<JournalFile>& files
                     }
                     // A cut tail is written back too.
                     if (old.size() > f.newImage->size())
-                        undone = writeAllAt(fd, old.data() + f.newImage->size(), old.size() - f.newImage->size(),
-                                            f.newImage->size()) == 0 &&
+                        undone = writeAllAt(fd, old.data() + f.newImage->size(),
+                                            old.size() - f.newImage->size(), f.newImage->size()) == 0 &&
                                  undone;
                     for (const auto& [begin, end] : f.ranges)
                         if (begin < old.size())

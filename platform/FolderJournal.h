@@ -38,8 +38,9 @@ void CommitJournal(const std::filesystem::path& folder, const std::vector<Journa
 
 enum class JournalRecovery { None, Replayed, Discarded, Busy };
 // What a folder's journal left: a whole one is made again, one without its commit mark (or
-// damaged) is thrown away; the temporary files a killed commit wrote go either way. Busy: another program holds the
-// folder, whose journal is its own. Throws FileError when a whole journal cannot be made.
+// damaged) is thrown away; the temporary files a killed commit wrote go either way. Busy:
+// another program holds the folder, whose journal is its own. Throws FileError when a whole
+// journal cannot be made.
 JournalRecovery RecoverJournal(const std::filesystem::path& folder);
 
 // The byte ranges where two images differ, near ranges joined, and the part of the longer image
