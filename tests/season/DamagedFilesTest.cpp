@@ -47,7 +47,7 @@ TEST(DamagedFiles, AFileLongerThanItsRecordsIsRefusedByNameAndLength) {
         {"BOX7.BOX", season::kBoxRecordLength * season::kBoxRecords,
          [](const fs::path& folder) {
              std::string message;
-             EXPECT_FALSE(season::LoadBoxScoreFile(folder, "BOX7.BOX", &message).has_value());
+             if (season::LoadBoxScoreFile(folder, "BOX7.BOX", &message)) return std::string("(read)");
              return message;
          }},
         {core::kTeamSoundsFileName, core::kTeamSoundsFileMaxBytes,
