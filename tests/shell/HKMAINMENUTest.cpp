@@ -327,6 +327,7 @@ TEST(MainWindow, ALeagueAnotherProgramHoldsIsNamedAndNotOpened) {
     const pid_t other = fork();
     ASSERT_GE(other, 0);
     if (other == 0) {
+        ::close(release[1]);  // its input ends when the test closes its own end
         platform::FolderLock lock;
         const char said = lock.acquire(home.league.folder) == platform::FolderLock::Outcome::Held ? 'h' : 'n';
         (void)!::write(ready[1], &said, 1);
@@ -334,6 +335,7 @@ TEST(MainWindow, ALeagueAnotherProgramHoldsIsNamedAndNotOpened) {
         (void)!::read(release[0], &c, 1);
         _exit(0);
     }
+    ::close(release[0]);
     char said = 0;
     ASSERT_EQ(::read(ready[0], &said, 1), 1);
     ASSERT_EQ(said, 'h');
