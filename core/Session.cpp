@@ -115,6 +115,8 @@ void ReloadSetup(Session& session, std::vector<std::string>& messages) {
         messages.insert(messages.end(), r.messages.begin(), r.messages.end());
     };
     context.StoreEncyclopediaSlotInRules = [&](std::uint8_t slot) {
+        // Without a league there are no rules to store it in (and no folder to write them to).
+        if (program.Folders.LeagueFolder.empty()) return;
         context.LoadLeagueRules();
         session.league.Rules.LeagueRules.EncyclopediaSlot = slot;
         SaveLeagueRules(program.Folders.LeagueFolder, session.league.Rules.LeagueRules);
