@@ -41,9 +41,11 @@ if [ "${1:-}" = "-f" ]; then
   list="$2"
   caught=0
   total=0
+  targets=()
   while IFS=$'\t' read -r file expr target regex; do
     [ -z "$file" ] && continue
     case "$file" in \#*) continue ;; esac
+    targets+=("$target")
     line="$(plant "$file" "$expr" "$target" "$regex")"
     echo "$line"
     case "$line" in
@@ -52,7 +54,10 @@ if [ "${1:-}" = "-f" ]; then
     esac
   done <"$list"
   # Reverted files carry a new time, so this rebuilds from the real sources.
-  cmake --build "$build" -j "$jobs" >/dev/null 2>&1 || true
+  if [ ${#targets[@]} -gt 0 ]; then
+    mapfile -t targets < <(printf '%s\n' "${targets[@]}" | sort -u)
+    cmake --build "$build" -j "$jobs" --target "${targets[@]}" >/dev/null 2>&1 || true
+  fi
   echo "caught $caught of $total planted faults that compiled"
 else
   [ $# -ge 3 ] || {

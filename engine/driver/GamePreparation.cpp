@@ -209,13 +209,15 @@ int calibrationYearOf(GameContext& ctx, int teamNumber, const core::TeamRecord& 
 void calibrate(GameContext& ctx) {
     Game& g = ctx.game;
     const core::TeamTable& teams = ctx.league.Teams;
-    if (g.calibration.SecondLeagueSeason > 0) return;
 
     long long played = 0;
     for (int t = 1; t <= core::kMaxTeams && static_cast<std::size_t>(t) < teams.size(); ++t)
         if (teams[static_cast<std::size_t>(t)].Active == 1)
             played += replayGamesPlayed(teams[static_cast<std::size_t>(t)]);
+    // The activation die is rolled before any skip, so a second-league season draws the same
+    // dice as any other game.
     const bool active = played >= 5 + ctx.dice.RollDie(10);
+    if (g.calibration.SecondLeagueSeason > 0) return;
     if (IsExhibition(g.Sides) || g.Sides.PlayoffGame || !active) {
         g.calibration.CalibrationActive = 0;
         return;

@@ -79,9 +79,9 @@ void ApplyFinalGating(GameContext& ctx) {
         (g.flow.PlaySituation == Word::DefenseZone || g.flow.PlaySituation == Word::NeutralZone)) {
         if (g.flow.PlayCall == Word::Shoot) {
             g.weights.ShotWeight = g.flow.PlaySituation == Word::NeutralZone ? 900 : 800;
-            double goal = g.weights.ShotWeight * g.weights.GoalChance;
-            if (g.flow.PlaySituation == Word::DefenseZone) goal *= 0.4;
-            g.weights.GoalWeight = RoundWeight(goal);
+            // Each product is stored, and so rounded, before the next factor.
+            g.weights.GoalWeight = RoundWeight(g.weights.ShotWeight * g.weights.GoalChance);
+            if (g.flow.PlaySituation == Word::DefenseZone) Scale(g.weights.GoalWeight, 0.4);
             g.weights.BlockWeight = RoundWeight((g.weights.ShotWeight - g.weights.GoalWeight) * 0.2);
             g.weights.MissWeight = g.weights.ShotWeight - g.weights.BlockWeight - g.weights.GoalWeight;
             g.weights.SetupWeight = g.weights.PassWeight = g.weights.ClearWeight = 0;

@@ -56,9 +56,24 @@ TEST(LineupPreparationDefence, DressedDefencemenFromYearAndGamesShare) {
         int expected;
     };
     const Case cases[] = {
-        {1915, 350, 0, 0}, {1940, 385, 0, 0}, {1940, 350, 0, 1},   {1962, 280, 0, 0},
-        {1962, 350, 0, 1}, {1962, 385, 0, 1}, {1978, 280, 0, 0},   {1978, 350, 0, 1},
-        {1978, 385, 0, 2}, {1985, 280, 0, 2}, {1978, 280, 123, 3},  // estimated once only
+        {1915, 350, 0, 0},
+        {1940, 385, 0, 0},
+        {1940, 350, 0, 1},
+        {1962, 280, 0, 0},
+        {1962, 350, 0, 1},
+        {1962, 385, 0, 1},
+        {1978, 280, 0, 0},
+        {1978, 350, 0, 1},
+        {1978, 385, 0, 2},
+        {1985, 280, 0, 2},
+        {1978, 280, 123, 3},  // estimated once only
+        // The edges: 1974 is the last year of the older code, a ratio of exactly 5.3 (or 4.3) is
+        // not below it.
+        {1974, 385, 0, 1},
+        {1975, 385, 0, 2},
+        {1978, 371, 0, 2},
+        {1978, 370, 0, 1},
+        {1978, 301, 0, 1},
     };
     for (const Case& c : cases) {
         Side f;
@@ -173,6 +188,7 @@ TEST(LineupPreparationUnits, SavedPlacesBecomeMembershipsAfterTheStorageUpgrade)
     PlayerRecord& p = f.player(1, 10);
     p.SavedForwardPlaces[PlayerRecord::unitIndex(1)] = 2;
     p.SavedForwardPlaces[PlayerRecord::unitIndex(7)] = 5;  // not a place: none
+    p.SavedForwardPlaces[PlayerRecord::unitIndex(8)] = 4;  // nor is 4
     p.SavedForwardPlaces[PlayerRecord::unitIndex(20)] = 3;
     p.SavedForwardPlaces[PlayerRecord::unitIndex(21)] = 1;
     p.SavedForwardPlaces[PlayerRecord::unitIndex(24)] = 1;
@@ -193,6 +209,7 @@ TEST(LineupPreparationUnits, SavedPlacesBecomeMembershipsAfterTheStorageUpgrade)
     EXPECT_EQ(p.SavedDefencePlace23, 2);
     EXPECT_EQ(f.line(1, 1), 2);
     EXPECT_EQ(f.line(7, 1), 0);
+    EXPECT_EQ(f.line(8, 1), 0);
     EXPECT_EQ(p.SavedForwardPlaces[PlayerRecord::unitIndex(7)], 5) << "the record is not changed";
     EXPECT_EQ(f.line(20, 1), 3);
     EXPECT_EQ(f.line(22, 1), 3);
@@ -415,6 +432,32 @@ TEST(LineupPreparationAbsences, DrawsStopWhenFewEnoughRemain) {
     EXPECT_GT(counts[11], 0);
     // 30 draws with a 12-in-50 chance almost always reach the stop.
     EXPECT_LT(counts[12], 40);
+}
+
+// A drawn player with 12 real games is taken out when a die of the era's season length (at
+// least 15) shows more: 3 in 15 for a 10-game era, 70 in 82 for an 82-game one. Fifty such
+// players make the 30 draws run to the end, so each is out after them with probability
+// 1 - (1 - p / 50)^30. 400 loads keep the share within about three and a half standard errors.
+TEST(LineupPreparationAbsences, ChanceOfBeingTakenOutFollowsTheSeasonLength) {
+    struct Case {
+        int eraGames;
+        double outShare;
+    } cases[] = {{10, 0.11329}, {82, 0.40347}};
+    for (const Case& c : cases) {
+        Side f;
+        f.sides->GameInProgress = true;
+        f.league.Rules.LeagueRules.Injuries = 2;
+        f.era.forYear(1995).ProGames = static_cast<std::int16_t>(c.eraGames);
+        for (int s = 1; s <= kSideSlots; ++s) f.player(s, 12);
+        int out = 0;
+        for (std::uint64_t seed = 1; seed <= 400; ++seed) {
+            f.dice.Seed(seed);
+            for (int s = 1; s <= kSideSlots; ++s) f.available(s) = 0;
+            DrawRealLifeAbsences(f.load);
+            out += kSideSlots - availableOnTeam(f);
+        }
+        EXPECT_NEAR(out / (400.0 * kSideSlots), c.outShare, c.eraGames == 10 ? 0.008 : 0.012) << c.eraGames;
+    }
 }
 
 TEST(LineupPreparationAbsences, RunsBeforeTheLineupIsLoaded) {

@@ -80,6 +80,23 @@ TEST(RosterRepairsForm, RedrawnAtEveryLoadWhileNoReplayGamesWithTheDocumentedSpr
     EXPECT_NEAR(static_cast<double>(zeros) / runs, 0.54053, 0.012);
 }
 
+// The chances of the three swings are 1/2, 1/4 and 1/10: the form is 0 with probability
+// 0.54053 and 3 or more away from 0 with 0.02273 (a third chance of 1/8 gives 0.53292 and
+// 0.02452). 160,000 draws hold both within about three standard errors.
+TEST(RosterRepairsForm, SharesOfNoSwingAndOfTheWideSwings) {
+    Side f;
+    PlayerRecord& p = f.read(1, 10);
+    const int runs = 160000;
+    int zeros = 0, wide = 0;
+    for (int i = 0; i < runs; ++i) {
+        f.repair(1);
+        zeros += p.RealityAdjustment == 0;
+        wide += std::abs(p.RealityAdjustment) >= 3;
+    }
+    EXPECT_NEAR(static_cast<double>(zeros) / runs, 0.54053, 0.004);
+    EXPECT_NEAR(static_cast<double>(wide) / runs, 0.02273, 0.0011);
+}
+
 TEST(RosterRepairsMarkers, OneTimeClearsRunOnlyWithoutTheirMarker) {
     Side f;
     PlayerRecord& fresh = f.read(1, 10);

@@ -206,6 +206,43 @@ TEST(SideRatingsFights, TendencyFromSportsmanshipAndRealFights) {
     EXPECT_NEAR(data.fight(1, 1), 0.1, 1e-12);
 }
 
+// An enforcer of sportsmanship 1 starts at 20, takes 5 more and is raised to 35; one of 0 starts
+// at 30 and reaches 35 by the 5 alone.
+TEST(SideRatingsFights, EnforcersOfTheLowestSportsmanshipStartAt35) {
+    for (int sportsmanship : {0, 1}) {
+        Side s;
+        PlayerRecord& p = s.player(1);
+        p.SportsmanshipRating = static_cast<std::uint8_t>(sportsmanship);
+        p.Enforcer = 1;
+        p.Stats[0].GamesPlayed = 80;
+        p.Stats[0].IceSeconds = 80 * 15 * 60;
+        p.Stats[0].PenaltyMinutes = 10;
+        core::ComputeEraRatings(s.load);
+        EXPECT_DOUBLE_EQ(s.fight(1, 1), 35.0) << sportsmanship;
+    }
+}
+
+// A player of sportsmanship 0 adds 100 per penalty minute a minute above 0.2 (here 0.5: 30 + 30)
+// and is held at 45. A player of 7 fights once per 1000 minutes, and each fight takes 5.1
+// minutes a fight from his penalty rate (5.6 for an enforcer).
+TEST(SideRatingsFights, HeavyPenaltiesCapAndTheMinutesAFightTakes) {
+    Side s;
+    PlayerRecord& heavy = s.player(1);
+    heavy.SportsmanshipRating = 0;
+    heavy.Stats[0].GamesPlayed = 80;
+    heavy.Stats[0].IceSeconds = 80 * 15 * 60;
+    heavy.Stats[0].PenaltyMinutes = 600;  // 600 / 1201 a minute
+    PlayerRecord& steady = s.player(2);
+    steady.SportsmanshipRating = 7;
+    steady.Stats[0].GamesPlayed = 80;
+    steady.Stats[0].IceSeconds = 80 * 15 * 60;
+    steady.Stats[0].PenaltyMinutes = 40;
+    core::ComputeEraRatings(s.load);
+    EXPECT_DOUBLE_EQ(s.fight(1, 1), 45.0);
+    EXPECT_DOUBLE_EQ(s.fight(1, 2), 1.0);
+    EXPECT_NEAR(s.sides->NonFightPimPer60[1][1][2], 40 / (80 * 15 + 0.1) * 60 - 5.1 * 1.0 * 60 / 1000, 1e-12);
+}
+
 TEST(SideRatingsFights, ReplaySteersTheRealTendencyOnlyInRegularSeasonGames) {
     // Real: 2 fights in 80 games of 15 minutes. Replay: 3 fights in 5 games (40 per 1000
     // minutes): far above, so 0.4, and all three brakes (0.6 fights a game) apply.
@@ -260,6 +297,8 @@ TEST(SideRatingsStamina, WorkedValues) {
         // minutes, a forward from 20, each adding the minutes above it once more.
         {"defenceman of 2005 at 21.6 minutes: 102 + 6.6", 'D', 2005, 21.6, 109},
         {"defenceman of 2005 at 22 minutes: nothing more", 'D', 2005, 22, 109},
+        {"defenceman of 2005 at 21.4 minutes: 102 + 6.4, no second step", 'D', 2005, 21.4, 108},
+        {"forward of 2005 at 19.4 minutes: 95 + 4.4, no second step", 'F', 2005, 19.4, 99},
         {"defenceman of 2005 at 24 minutes: 102 + 9 + 2", 'D', 2005, 24, 113},
         {"forward of 2005 at 19.6 minutes: 95 + 4.6", 'F', 2005, 19.6, 100},
         {"forward of 2005 at 20 minutes: nothing more", 'F', 2005, 20, 100},
@@ -342,6 +381,22 @@ TEST(SideRatingsSalary, WorkedValues) {
         p.DefenseRating = static_cast<std::uint8_t>(c.defenseRating);
         EXPECT_EQ(core::ComputePlayerValue(s.load, 1), c.value) << c.what;
     }
+}
+
+// Assists per 60 minutes weigh 22 and goals 37: a skater with one assist per 60 is worth the
+// same as one with 22/37 of a goal (1,548 at a defence rating of 50, a whole season).
+TEST(SideRatingsSalary, AssistsAndGoalsWeighTwentyTwoAndThirtySeven) {
+    Side s;
+    for (int slot : {1, 2}) {
+        PlayerRecord& p = s.player(slot, 'F', 2010);
+        p.Stats[0].GamesPlayed = 82;
+        p.DefenseRating = 50;
+    }
+    s.sides->AssistsPer60[1][1][1] = 1.0;
+    s.sides->GoalsPer60[1][1][2] = 22.0 / 37.0;
+    const double assists = core::ComputePlayerValue(s.load, 1);
+    EXPECT_EQ(assists, 1548);
+    EXPECT_EQ(core::ComputePlayerValue(s.load, 2), assists);
 }
 
 TEST(SideRatingsSalary, EmptySlotsMissingErasAndOtherTeams) {

@@ -51,6 +51,29 @@ TEST(SideSetupTimeZone, NamesConferencesAndRegionWords) {
         {"Seattle", false, "", 3},
         {"  Denver  ", false, "", 2},  // trimmed first
         {"Calgary", false, "", 2},     // a listed city keeps its zone over the "Cal" start word
+        // Every region word, at the start or at the end of a name the lists do not hold.
+        {"North Carolina", true, "", 2},
+        {"Georgia Tech", true, "", 0},
+        {"Florida State", true, "", 0},
+        {"Oregon State", true, "", 3},
+        {"Texas Tech", true, "", 1},
+        {"Iowa State", true, "", 1},
+        {"Boise Broncos", true, "", 2},
+        {"Colorado College", true, "", 2},
+        {"New Mexico State", true, "", 2},
+        {"Utah Valley", true, "", 2},
+        {"Tennessee Tech", true, "", 1},
+        {"Arkansas State", true, "", 1},
+        {"Missouri State", true, "", 1},
+        {"Western Michigan", true, "", 1},
+        {"Illinois State", true, "", 1},
+        {"Indiana State", true, "", 1},
+        {"Oklahoma State", true, "", 1},
+        {"Chicago State", true, "", 1},
+        {"Nevada Reno", true, "", 2},
+        {"Los Angeles Pierce", true, "", 3},
+        {"New York Tech", true, "", 0},
+        {"Fighting Dakota", true, "", 2},
         {"Nowhere", true, "SEC", 1},
         {"Nowhere", false, "SEC", 0},  // conferences are for college teams only
         {"Nowhere", true, " WCC ", 3},
@@ -61,6 +84,20 @@ TEST(SideSetupTimeZone, NamesConferencesAndRegionWords) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(core::TimeZoneFor(c.name, c.college, c.division), c.zone) << c.name << "/" << c.division;
+}
+
+// Twelve teams to a division: team 12 is the last of the first, team 24 of the second.
+TEST(SideSetupTimeZone, DivisionOfTheLastTeamOfATwelve) {
+    for (int teamNumber : {12, 24}) {
+        Side s(teamNumber);
+        core::TeamRecord& team = s.league.Teams[static_cast<std::size_t>(teamNumber)];
+        team.City = "Nowhere";
+        team.TeamKind = "C";
+        for (std::string& name : s.league.Rules.LeagueRules.DivisionNames) name = "Atlantic";
+        s.league.Rules.LeagueRules.DivisionNames[static_cast<std::size_t>(teamNumber / 12 - 1)] = "WCC";
+        core::SetTeamTimeZone(s.load);
+        EXPECT_EQ(team.TimeZone, 3) << teamNumber;
+    }
 }
 
 TEST(SideSetupTimeZone, StoredInTheTeamRecordFromItsDivision) {
@@ -92,6 +129,48 @@ TEST(SideSetupPruning, DepthValuesArePackedToEndAtTen) {
     const int packed[] = {8, 9, 10, 0, 12};
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(s.sides->SidePlayers[1][i + 1].PowerPlayForwardDepth2, packed[i]) << i;
+}
+
+// Forwards need a minute of real power play a game, defencemen three quarters, and a defenceman
+// high on the defence chart (above 4) a minute and a quarter.
+TEST(SideSetupPruning, ThresholdsByPositionAndChart) {
+    struct Case {
+        bool defence;
+        double minutes;
+        int defenceDepth;
+        bool pruned;
+    } cases[] = {{false, 0.98, 0, true}, {false, 1.02, 0, false}, {true, 0.72, 3, true},
+                 {true, 0.78, 3, false}, {true, 1.2, 5, true},    {true, 1.3, 5, false},
+                 {true, 1.2, 4, false}};
+    for (const Case& c : cases) {
+        Side s;
+        PlayerRecord& p = s.player(1, "", c.defence);
+        p.Stats[0].GamesPlayed = 10;
+        p.Stats[0].PowerPlaySeconds = static_cast<std::int32_t>(c.minutes * 60 * 10.1 + 0.5);
+        p.PowerPlayDefenceDepth = static_cast<std::uint8_t>(c.defenceDepth);
+        p.SavedForwardPlaces[PlayerRecord::unitIndex(7)] = 2;
+        core::PrunePowerPlayUnits(s.load);
+        EXPECT_EQ(p.SavedForwardPlaces[PlayerRecord::unitIndex(7)], c.pruned ? 0 : 2)
+            << (c.defence ? "defenceman " : "forward ") << c.minutes << " depth " << c.defenceDepth;
+    }
+}
+
+// A pruned defenceman leaves the defence chart, and keeps its last place when he plays more
+// than half a minute of power play a game.
+TEST(SideSetupPruning, PrunedDefencemanKeepsTheLastPlaceAboveHalfAMinute) {
+    struct Case {
+        double minutes;
+        int depth;
+    } cases[] = {{0.55, 1}, {0.45, 0}};
+    for (const Case& c : cases) {
+        Side s;
+        PlayerRecord& p = s.player(1, "", true);
+        p.Stats[0].GamesPlayed = 10;
+        p.Stats[0].PowerPlaySeconds = static_cast<std::int32_t>(c.minutes * 60 * 10.1 + 0.5);
+        p.PowerPlayDefenceDepth = 6;
+        core::PrunePowerPlayUnits(s.load);
+        EXPECT_EQ(p.PowerPlayDefenceDepth, c.depth == 0 ? 0 : 10) << c.minutes;  // 1, packed to 10
+    }
 }
 
 TEST(SideSetupPruning, LightPowerPlayPlayersLeaveTheUnits) {
@@ -213,6 +292,22 @@ TEST(SideSetupPlayerFields, ResetGivesHeavyMinutesAndGoalieTargets) {
     for (int v : {u.ShotAggressiveness, u.PenetrateUsage, u.DeflectUsage, u.RushUsage, u.UsageSpare1,
                   u.UsageSpare2, u.UsageSpare3, u.UsageSpare4})
         EXPECT_EQ(v, 3);
+}
+
+// Heavy minutes start at 22 real minutes a game for a defenceman and 20 for a forward.
+TEST(SideSetupPlayerFields, HeavyMinutesThresholds) {
+    struct Case {
+        bool defence;
+        double minutes;
+        int heavy;
+    } cases[] = {{true, 22.0, 1}, {true, 21.9, 0}, {false, 20.0, 1}, {false, 19.9, 0}};
+    for (const Case& c : cases) {
+        Side s;
+        PlayerRecord& p = s.player(1, "", c.defence);
+        s.sides->IceMinutesPerGame[1][1][1] = c.minutes;
+        core::ResetPlayerGameFields(s.load, 1);
+        EXPECT_EQ(c.defence ? p.HeavyMinutesDefense : p.HeavyMinutesForward, c.heavy) << c.minutes;
+    }
 }
 
 TEST(SideSetupPlayerFields, DisplayNamesTellNamesakesApart) {

@@ -95,6 +95,11 @@ TEST(TeamLoadFinishRepairs, ReplayRecordArenaAndThirdColour) {
         {{100, 0, 0, 0}, 250, 240, {100, 0, 0, 0}, 250},
         {{0, 0, 0, 0}, 250, 240, {0, 0, 0, 0}, 0},
         {{10, 5, 0, 0}, 30, 20, {10, 5, 0, 0}, 30},
+        // 101 in any one counter is out of range.
+        {{101, 0, 0, 0}, 250, 240, {0, 0, 0, 0}, 0},
+        {{10, 101, 0, 0}, 250, 240, {0, 0, 0, 0}, 0},
+        {{10, 0, 101, 0}, 250, 240, {0, 0, 0, 0}, 0},
+        {{10, 0, 0, 101}, 250, 240, {0, 0, 0, 0}, 0},
     };
     for (const Case& c : cases) {
         Load t;
@@ -212,6 +217,32 @@ TEST(TeamLoadFinishRatings, ExpectedGamesAndDurability) {
         EXPECT_EQ(core::ExpectedGamesFor(t.load, p), c.expected);
         t.finish();
         EXPECT_EQ(p.DurabilityRating, c.durability);
+    }
+}
+
+// Each season month outside the player's time with the team takes a sixth of the season, the
+// part month by its days (31 a month to February, 30 for March and April). A 300-game season
+// (M = 50) keeps every step above the floor of 10: joining on the 15th of the month takes
+// 15/31 or 15/30 of M, leaving on the 15th takes 16/31 of M.
+TEST(TeamLoadFinishRatings, ExpectedGamesByTheMonthsOfJoiningAndLeaving) {
+    struct Case {
+        int startMonth, endMonth, expected;
+    };
+    const std::vector<Case> cases{
+        {1, 0, 300}, {2, 0, 276}, {3, 0, 226}, {4, 0, 176},  {5, 0, 126}, {6, 0, 76},  {7, 0, 25},
+        {8, 0, 10},  {9, 0, 300}, {1, 8, 274}, {1, 7, 224},  {1, 6, 174}, {1, 5, 124}, {1, 4, 74},
+        {1, 3, 24},  {1, 2, 10},  {1, 1, 300}, {1, 12, 300}, {3, 6, 100},
+    };
+    for (const Case& c : cases) {
+        Load t;
+        t.era.forYear(2000).ProGames = 300;
+        PlayerRecord& p = t.add(3, "C");
+        p.BaseYear = 2000;
+        p.ActiveStartMonth = static_cast<std::uint8_t>(c.startMonth);
+        p.ActiveStartDay = 15;
+        p.ActiveEndMonth = static_cast<std::uint8_t>(c.endMonth);
+        p.ActiveEndDay = 15;
+        EXPECT_EQ(core::ExpectedGamesFor(t.load, p), c.expected) << c.startMonth << " to " << c.endMonth;
     }
 }
 
@@ -344,6 +375,8 @@ TEST(TeamLoadFinishPlan, UpToDatePlanKeepsChartsAndLines) {
     t.plan().ZoneEntry = 0;
     t.plan().LineForecheck[11] = 6;  // unit 12
     t.plan().LineForecheck[9] = 6;   // unit 10
+    t.plan().LineForecheck[12] = 4;  // unit 13: 4 is already too many short-handed
+    t.plan().LineForecheck[13] = 3;  // unit 14
     t.finish();
     EXPECT_EQ(t.player(5).CentreDepth, 10);
     EXPECT_EQ(t.player(1).CentreDepth, 0);
@@ -355,6 +388,8 @@ TEST(TeamLoadFinishPlan, UpToDatePlanKeepsChartsAndLines) {
     EXPECT_EQ(t.plan().ZoneEntry, 3);
     EXPECT_EQ(t.plan().LineForecheck[11], 1);
     EXPECT_EQ(t.plan().LineForecheck[9], 6);
+    EXPECT_EQ(t.plan().LineForecheck[12], 1);
+    EXPECT_EQ(t.plan().LineForecheck[13], 3);
     EXPECT_TRUE(std::filesystem::is_empty(t.folder.path()));
 }
 

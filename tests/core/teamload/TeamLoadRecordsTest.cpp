@@ -146,6 +146,7 @@ TEST(TeamLoadRecordsTest, FightTotalsAndCountersRanges) {
         EXPECT_EQ(t.GameCounters[1153 - 1114 - 1], cleared ? 0 : 5) << season;
         // Kind 3 is cleared on every load; bytes past 1153 are not counters of this repair.
         EXPECT_EQ(t.GameCounters[1135 - 1114], 0);
+        EXPECT_EQ(t.GameCounters[1153 - 1114], 0);  // the tenth pair's current game
         EXPECT_EQ(t.GameCounters[1127 - 1114], 0);
         EXPECT_EQ(t.GameCounters[1129 - 1114], 0);
         EXPECT_EQ(t.GameCounters[1132 - 1114], 0);
@@ -187,6 +188,24 @@ TEST(TeamLoadRecordsTest, RoadColoursRealRecordAndIcePicture) {
     core::RepairTeamPictureNames(c->load);
     EXPECT_EQ(t.RoadForeColor, 7);
     EXPECT_EQ(t.RealTies, 120);
+}
+
+// Each of the four real-record counters is checked on its own: 121 clears all four, 120 keeps
+// them.
+TEST(TeamLoadRecordsTest, RealRecordRangeOfEachCounter) {
+    for (int field = 0; field < 4; ++field)
+        for (std::uint8_t value : {std::uint8_t{120}, std::uint8_t{121}}) {
+            auto c = blankTeam();
+            core::TeamRecord& t = team(*c);
+            t.StandingsMark = 199;
+            t.RealWins = t.RealLosses = t.RealTies = t.RealOvertimeLosses = 10;
+            std::uint8_t* counters[] = {&t.RealWins, &t.RealLosses, &t.RealTies, &t.RealOvertimeLosses};
+            *counters[field] = value;
+            core::RepairTeamPictureNames(c->load);
+            const int expectedSum = value == 121 ? 0 : 30 + value;
+            EXPECT_EQ(t.RealWins + t.RealLosses + t.RealTies + t.RealOvertimeLosses, expectedSum)
+                << "counter " << field << " at " << int{value};
+        }
 }
 
 // --- team sounds ----------------------------------------------------------------------------
@@ -285,6 +304,7 @@ TEST(TeamLoadRecordsTest, PlanRangeChecksAndThreeOnThree) {
         {1998, 0, 4, 5, 1, 2, 4, 1, 1, 0},  // RotateLines 5 becomes 1 and clears FillFromDepth
         {2015, 8, 3, 1, 1, 1, 4, 3, 1, 1},  // RotateLines 1 with FillFromDepth 1 stays
         {2014, 7, 0, 0, 1, 2, 7, 1, 0, 1},
+        {2016, 1, 1, 2, 1, 1, 1, 1, 1, 0},  // RotateLines 2 already counts as out of range
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.year);
@@ -424,6 +444,17 @@ TEST_F(RosterReadTest, PureGoalieLeavesSkaterUnitsOthersKeepThem) {
         EXPECT_EQ(r.GoaliePriority, 9);
         EXPECT_EQ(r.ExtraAttackerOrder, 6);
         EXPECT_EQ(r.ShootoutOrder, 7);
+    }
+}
+
+// A player without a sportsmanship rating gets one at the roster read from the 2021 season on;
+// a goalie with no penalty minutes rates 10.
+TEST_F(RosterReadTest, SportsmanshipIsComputedFrom2021On) {
+    for (int year : {2020, 2021, 2022}) {
+        core::PlayerRecord p = blank();
+        p.PlaysGoal = 1;
+        p.BaseYear = static_cast<std::int16_t>(year);
+        EXPECT_EQ(repaired(p).SportsmanshipRating, year >= 2021 ? 10 : 0) << year;
     }
 }
 

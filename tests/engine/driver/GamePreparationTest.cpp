@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -446,6 +447,21 @@ TEST(GamePreparationCalibration, SecondLeagueSeasonSkipsIt) {
     }
 }
 
+// The calibration's activation die is rolled before a second-league season skips it: such a
+// game draws the same dice as one in an ordinary folder whose league has played too few games.
+TEST(GamePreparationCalibration, SecondLeagueSeasonStillRollsTheActivationDie) {
+    auto nextDraw = [](const char* folder) {
+        Fixture fx;
+        fx.league.LeagueFolder = folder;
+        fx.league.Teams[1].SeasonYear = 1976;
+        for (int t = 1; t <= kTeams; ++t) fx.setSeason(t, 0, 0, 0, 0, 0, 0, 0, 0);
+        fx.prepare();
+        EXPECT_EQ(fx.game->calibration.CalibrationActive, 0);
+        return fx.dice.Fraction();
+    };
+    EXPECT_EQ(nextDraw("/leagues/WHA1976W"), nextDraw("/leagues/Season1976"));
+}
+
 // --- ranks and goalie form ---
 
 TEST(GamePreparationCalibration, ShotRateFactorPacesTheLeagueGamesPlays) {
@@ -523,6 +539,43 @@ TEST(GamePreparation, GoalieFormKeepsTheRatingWithin0To100) {
                 ASSERT_LE(std::abs(form), 49) << seed;
             }
     }
+}
+
+// The day's form is d10 - d10, plus one more such pair one time in three, a d15 pair one time
+// in five and a d20 pair one time in seven: variance 16.5 + 16.5 / 3 + 37.33 / 5 + 66.5 / 7 =
+// 38.97 (a d10 pair in place of the d15 one gives 34.8). 400 games of 46 goalies rated 50 keep
+// the estimate within 1.5 (about three standard errors). A goalie rated 98 tops out at +2, one
+// rated 3 at -3: the limits land exactly on 100 and 0.
+TEST(GamePreparation, GoalieFormSpreadAndItsLimits) {
+    double sum = 0, squares = 0;
+    int n = 0, highest98 = -100, lowest3 = 100;
+    for (std::uint64_t seed = 1; seed <= 400; ++seed) {
+        Fixture fx;
+        fx.dice.Seed(seed);
+        Game& g = *fx.game;
+        for (int side = 1; side <= 2; ++side)
+            for (int slot = 1; slot <= kPlayersPerTeam; ++slot) {
+                core::PlayerRecord& p = g.Sides.SidePlayers[side][slot];
+                p.PlaysGoal = 1;
+                p.GoalieRating = static_cast<std::uint8_t>(slot == 1 ? 98 : (slot == 2 ? 3 : 50));
+            }
+        fx.prepare();
+        for (int side = 1; side <= 2; ++side) {
+            highest98 = std::max(highest98, g.calibration.GoalieForm[side][1]);
+            lowest3 = std::min(lowest3, g.calibration.GoalieForm[side][2]);
+            for (int slot = 3; slot <= kPlayersPerTeam; ++slot) {
+                const double f = g.calibration.GoalieForm[side][slot];
+                sum += f;
+                squares += f * f;
+                ++n;
+            }
+        }
+    }
+    const double mean = sum / n;
+    EXPECT_NEAR(mean, 0.0, 0.15);
+    EXPECT_NEAR(squares / n - mean * mean, 38.97, 1.5);
+    EXPECT_EQ(highest98, 2);
+    EXPECT_EQ(lowest3, -3);
 }
 
 // --- what the game start calls, and the start of play ---

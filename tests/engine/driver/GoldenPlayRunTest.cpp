@@ -1,5 +1,6 @@
-// A seeded run of a few hundred plays through the real driver, with a scripted resolution that
-// moves the game between every kind of situation, call, strength and score. Each play's weights
+// A seeded run of a few hundred plays through the real driver and the engine's own participant
+// pickers (shooter, passers, zone spots, blocker), with a scripted resolution that moves the game
+// between every kind of situation, call, strength and score. Each play's weights
 // (as the stages leave them and as the draw's bands) and its result are written out and compared
 // with the stored run in golden/play_run.txt, so moving or retyping the engine's code cannot
 // change a single weight unnoticed. After a change that is meant to alter the weights, run the
@@ -119,27 +120,14 @@ public:
     }
 };
 
-// The shooter pick's stand-in: each pick takes the next skater of the puck side's unit.
-class RotatingShooter : public engine::ParticipantService {
-public:
-    int picks = 0;
-    void PickShooter(GameContext& ctx) override {
-        Game& g = ctx.game;
-        ++picks;
-        g.ice.ActingSlot = g.ice.OnIceSlots[g.flow.PuckSide][1 + picks % 5];
-    }
-};
-
 std::string goldenPath() {
     return std::string(PELVANE_SOURCE_DIR) + "/tests/engine/driver/golden/play_run.txt";
 }
 
 std::string playRun() {
     ScriptedResolution resolution;
-    RotatingShooter shooter;
     engine::PlayServices services;
     services.resolution = &resolution;
-    services.participants = &shooter;
     DriverFixture fx(&services);
     Game& g = *fx.game;
     g.Sides.GameKind = std::string("L");

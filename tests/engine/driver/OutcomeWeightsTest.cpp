@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "engine/driver/OutcomeWeights.h"
 #include "engine/driver/PlayDraw.h"
@@ -212,6 +213,25 @@ TEST(OutcomeWeightsZone, BaseWeightsAndCalls) {
     }
 }
 
+// Without the play potential the set-up starts at 30; a man up adds 180, two up 100 more.
+// (The driver gives this stage the potential in every situation it handles; the stage's own
+// default is what a direct call sees.)
+TEST(OutcomeWeightsZone, SetUpWithoutThePotential) {
+    struct Case {
+        int defendingSkaters, setup;
+    } cases[] = {{5, 30}, {4, 210}, {3, 310}};
+    for (const auto& c : cases) {
+        DriverFixture fx;
+        Game& g = *fx.game;
+        g.modes.AnalysisMode = 1;
+        g.driver.PotentialApplies = 0;
+        g.flow.PlayCall = engine::Word::Balanced;
+        g.ice.SkatersOnIce[2] = c.defendingSkaters;
+        engine::SetZoneWeights(fx.ctx);
+        EXPECT_EQ(g.weights.SetupWeight, c.setup) << c.defendingSkaters;
+    }
+}
+
 TEST(OutcomeWeightsZone, EmptyDefendingNetAndLateTrailingComputer) {
     DriverFixture fx;
     Game& g = *fx.game;
@@ -235,6 +255,61 @@ TEST(OutcomeWeightsZone, EmptyDefendingNetAndLateTrailingComputer) {
     h.flow.PlayCall = engine::Word::Safe;
     engine::SetZoneWeights(late.ctx);
     EXPECT_EQ(h.weights.ClearWeight, 0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Shot-weight corrections.
+
+// The forwards' real power-play share of their goals, p = power-play goals / (goals + 1), against
+// the league's 0.58 / 2.67: s = p / 0.2172, kept within 0.1..1.9; at even strength each forward
+// takes (s - 1) x 20 from the weight. An exhibition keeps the replay steps out; the unit step
+// then only multiplies by 0.995.
+TEST(OutcomeWeightsCorrections, SpecialTeamsShareOfTheForwardsAtEvenStrength) {
+    struct Case {
+        int games, powerPlayGoals, goals;
+        int expected;
+    } cases[] = {
+        {80, 4, 15, 489},   // s = 1.151: 500 - 3.02 three times, rounded each time, x 0.995
+        {80, 10, 15, 444},  // s = 2.88, kept at 1.9: -18 three times
+        {80, 3, 200, 551},  // s = 0.07, kept at 0.1: +18 three times
+        {80, 2, 15, 498},   // fewer than 3 power-play goals: not counted
+        {19, 4, 15, 498},   // fewer than 20 games: not counted
+    };
+    for (const auto& c : cases) {
+        DriverFixture fx;
+        Game& g = *fx.game;
+        for (int slot = 1; slot <= 3; ++slot) {
+            auto& real = g.Sides.SidePlayers[1][slot].Stats[0];
+            real.GamesPlayed = static_cast<std::uint8_t>(c.games);
+            real.PowerPlayGoals = static_cast<std::uint8_t>(c.powerPlayGoals);
+            real.Goals = static_cast<std::int16_t>(c.goals);
+        }
+        g.weights.ShotWeight = 500;
+        engine::CorrectShotWeight(fx.ctx);
+        EXPECT_EQ(g.weights.ShotWeight, c.expected) << c.powerPlayGoals << " of " << c.goals;
+    }
+}
+
+// On the power play a counted forward whose replay share runs 1.3 times his real one is cut to
+// a fifth when 1.3 >= 1.2 + 0.2 r (half the time) and to a half otherwise: 306 becomes 61 or
+// 153, and after the power play's x 1.3 and x 0.995, 79 or 198. 2,000 plays: 0.5 within 0.04.
+TEST(OutcomeWeightsCorrections, SpecialTeamsReplayLadderOnThePowerPlay) {
+    DriverFixture fx;
+    Game& g = *fx.game;
+    g.ice.SkatersOnIce[2] = 4;
+    for (int slot = 2; slot <= 3; ++slot) g.Sides.SidePlayers[1][slot].Stats[0].GamesPlayed = 10;
+    auto& replay = g.Sides.SidePlayers[1][1].Stats[1];
+    replay.PowerPlayGoals = 13;
+    replay.Goals = 39;  // 13 / 40 against the real 4 / 16
+    int fifth = 0;
+    const int n = 2000;
+    for (int i = 0; i < n; ++i) {
+        g.weights.ShotWeight = 300;
+        engine::CorrectShotWeight(fx.ctx);
+        ASSERT_TRUE(g.weights.ShotWeight == 79 || g.weights.ShotWeight == 198) << g.weights.ShotWeight;
+        fifth += g.weights.ShotWeight == 79;
+    }
+    EXPECT_NEAR(fifth / double(n), 0.5, 0.04);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -319,6 +394,30 @@ TEST(OutcomeWeightsContext, FatigueOfAPuckSideSkater) {
     g.energy.PlayerEnergy[1][3] = 70;  // 500 x 0.9 = 450, x 0.937 = 421.65
     engine::ApplyContextModifiers(fx.ctx);
     EXPECT_EQ(g.weights.ShotWeight, 422);
+}
+
+// A tired defender gives the puck side more shots: x 1.1, then x (1 + (75 - E) x 0.007), where
+// a tired attacker's own term reads 79. Energy 80 changes nothing.
+TEST(OutcomeWeightsContext, FatigueOfEitherSide) {
+    struct Case {
+        int side, energy;
+        int expected;
+    } cases[] = {
+        {2, 70, 569},  // 500 x 1.1 = 550, x 1.035 = 569.25
+        {2, 74, 554},  // 550 x 1.007 = 553.85
+        {2, 79, 535},  // 550 x 0.972 = 534.6: past 75 the term lowers the weight again
+        {2, 80, 500}, {1, 80, 500},
+    };
+    for (const auto& c : cases) {
+        DriverFixture fx;
+        Game& g = *fx.game;
+        g.modes.AnalysisMode = 1;
+        g.Sides.SideControl[1] = g.Sides.SideControl[2] = "";
+        g.weights.ShotWeight = 500;
+        g.energy.PlayerEnergy[c.side][14] = c.energy;  // a defenceman on the ice
+        engine::ApplyContextModifiers(fx.ctx);
+        EXPECT_EQ(g.weights.ShotWeight, c.expected) << "side " << c.side << " energy " << c.energy;
+    }
 }
 
 TEST(OutcomeWeightsContext, ShootCallInAPlayoffGameAtTheLowestPenaltyLevel) {
@@ -435,6 +534,28 @@ TEST(OutcomeWeightsSplit, ClearCallAlwaysClears) {
 
 // ---------------------------------------------------------------------------------------------
 // Goal chance.
+
+// The shooter's ratio sets a forward's percentage against 1.15 times the era's and anyone
+// else's against 0.57 times. A shooter of 3 % in a 9.4 % era, with nothing else in play (no
+// chosen position, no assists, a goalie at 65): the ratio band (q below 0.65, x 0.7), x 1.25,
+// x 1.05 and x 1.12 follow.
+TEST(OutcomeWeightsGoalChance, ShooterRatioOfForwardsAndOthers) {
+    struct Case {
+        int slot;  // 2 a centre, 13 a defenceman
+        double expected;
+    } cases[] = {{2, 0.03 / 1.15 * 0.7 * 1.25 * 1.05 * 1.12}, {13, 0.03 / 0.57 * 0.7 * 1.25 * 1.05 * 1.12}};
+    for (const auto& c : cases) {
+        DriverFixture fx;
+        Game& g = *fx.game;
+        g.ice.ActingSlot = c.slot;
+        g.ice.ChosenSlot = 0;
+        g.Sides.ShootingPct[1][c.slot] = 0.03;
+        g.Sides.AssistsPer60[1][1][c.slot] = 0;
+        g.Sides.SidePlayers[2][19].GoalieRating = 65;
+        engine::ComputeGoalChance(fx.ctx);
+        EXPECT_NEAR(g.weights.GoalChance, c.expected, 1e-12) << c.slot;
+    }
+}
 
 // With no acting player the chance is only the goalie term, x 1.12 (playmaking) x 1.08 (a
 // shooter's year of 0 counts as an early one).
@@ -767,6 +888,32 @@ TEST(OutcomeWeightsPenalties, EraFactorUnderTheAverageEra) {
     EXPECT_DOUBLE_EQ(g.calibration.EraShotsPerGame, 1.0);
 }
 
+// Small dressed rosters of an early puck-side season take 15 % off the era penalty factor; two
+// early teams (both of them) add half. The rolls are 15 + d2 and 1960 + d10, so a limit of 15
+// and a year of 1950 always pass and 99 and 2000 never do.
+TEST(OutcomeWeightsPenalties, SmallRostersAndTwoEarlyTeams) {
+    struct Case {
+        int visitorYear, homeYear, defendingLimit;
+        double factor;
+    } cases[] = {{2000, 2000, 99, 1.0}, {1950, 1950, 99, 1.5},        {1950, 2000, 99, 1.0},
+                 {2000, 1950, 99, 1.0}, {1950, 1950, 15, 0.85 * 1.5}, {2000, 2000, 15, 1.0},
+                 {1950, 2000, 15, 0.85}};
+    auto factorFor = [](const Case& c) {
+        DriverFixture fx;
+        Game& g = *fx.game;
+        g.modes.AnalysisMode = 1;  // no random boosts
+        fx.league.Teams[1].SeasonYear = static_cast<std::int16_t>(c.visitorYear);
+        fx.league.Teams[2].SeasonYear = static_cast<std::int16_t>(c.homeYear);
+        g.Sides.DressedSkaterLimit[2] = static_cast<std::int16_t>(c.defendingLimit);
+        engine::ComputeEraPenaltyFactor(fx.ctx);
+        return g.calibration.PenaltyEraFactor;
+    };
+    const double plain = factorFor(cases[0]);
+    for (const Case& c : cases)
+        EXPECT_NEAR(factorFor(c) / plain, c.factor, 1e-12)
+            << c.visitorYear << " " << c.homeYear << " " << c.defendingLimit;
+}
+
 TEST(OutcomeWeightsPenalties, EraWithoutGoalsKeepsTheFactorFinite) {
     DriverFixture fx;
     for (int y = core::EraTable::kFirstYear; y <= core::EraTable::kLastFileYear; ++y) fx.era->forYear(y) = {};
@@ -849,6 +996,73 @@ TEST(OutcomeWeightsGating, ShootingAtAnEmptyNetFromTheNeutralZone) {
     EXPECT_EQ(g.weights.GoalWeight, 450);
     EXPECT_EQ(g.weights.BlockWeight, 90);
     EXPECT_EQ(g.weights.MissWeight, 360);
+}
+
+// From the defensive zone the goal weight is stored (rounded) before it is cut to 40 %: a shot
+// weight of 800 at 0.23575 is 188.6, stored as 189, and 75.6 then rounds up to 76 (one rounding
+// of 75.44 would give 75).
+TEST(OutcomeWeightsGating, EmptyNetShotFromEitherZoneRoundsEachStep) {
+    struct Case {
+        engine::Word situation;
+        double chance;
+        int shot, goal, block, miss;
+    };
+    const Case cases[] = {
+        {engine::Word::DefenseZone, 0.23575, 800, 76, 145, 579},
+        {engine::Word::DefenseZone, 0.5, 800, 160, 128, 512},
+        {engine::Word::NeutralZone, 0.23575, 900, 212, 138, 550},
+    };
+    for (const Case& c : cases) {
+        DriverFixture fx;
+        Game& g = *fx.game;
+        g.clock.CurrentPeriod = 2;
+        g.clock.PeriodSecondsLeft = 600;
+        g.flow.PlaySituation = c.situation;
+        g.flow.PlayCall = engine::Word::Shoot;
+        g.ice.ExtraAttacker[2] = g.ice.ExtraAttackerOnIce[2] = 1;
+        g.weights.GoalChance = c.chance;
+        g.weights.ShotWeight = 321;
+        engine::ApplyFinalGating(fx.ctx);
+        SCOPED_TRACE(std::string(engine::Text(c.situation)) + " " + std::to_string(c.chance));
+        EXPECT_EQ(g.weights.ShotWeight, c.shot);
+        EXPECT_EQ(g.weights.GoalWeight, c.goal);
+        EXPECT_EQ(g.weights.BlockWeight, c.block);
+        EXPECT_EQ(g.weights.MissWeight, c.miss);
+    }
+}
+
+// The turnover weight is what the other bands leave (offsides and fights aside); a certain shot
+// leaves no clear, and a breakaway shoots at least 950 times in 1000.
+TEST(OutcomeWeightsBands, TurnoverRemainderAndRushFloor) {
+    struct Case {
+        engine::Word situation, rushType;
+        int shot, clear;
+        int wantShot, wantClear, wantTurnover;
+    } cases[] = {
+        {engine::Word::NeutralZone, engine::Word::Rush2On1, 1000, 150, 1000, 0, -120},
+        {engine::Word::NeutralZone, engine::Word::Rush2On1, 999, 150, 999, 150, -269},
+        {engine::Word::Rush, engine::Word::Rush1On0, 600, 0, 950, 0, 280},
+        {engine::Word::Rush, engine::Word::Rush2On1, 600, 0, 600, 0, 280},
+    };
+    for (const Case& c : cases) {
+        DriverFixture fx;
+        Game& g = *fx.game;
+        g.flow.PlaySituation = c.situation;
+        g.flow.RushType = c.rushType;
+        g.weights.ShotWeight = c.shot;
+        g.weights.ClearWeight = c.clear;
+        g.weights.SetupWeight = 50;
+        g.weights.PenaltyDefWeight = 30;
+        g.weights.PenaltyOffWeight = 10;
+        g.weights.PenaltyBothWeight = 5;
+        g.weights.PassWeight = 25;
+        g.weights.OffsidesWeight = 68;
+        g.weights.FightWeight = 3;
+        engine::FinishTurnoverWeight(fx.ctx);
+        EXPECT_EQ(g.weights.ShotWeight, c.wantShot) << c.shot;
+        EXPECT_EQ(g.weights.ClearWeight, c.wantClear) << c.shot;
+        EXPECT_EQ(g.weights.TurnoverWeight, c.wantTurnover) << c.shot;
+    }
 }
 
 TEST(OutcomeWeightsBands, FightTakesTheStartOfThePassBand) {

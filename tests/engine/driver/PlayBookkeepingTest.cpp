@@ -134,6 +134,29 @@ TEST(PlayBookkeepingGoalie, VeryFastHookInTheFirstPeriod) {
     EXPECT_NE(second.find("First20 Player2-20 , "), std::string::npos);
 }
 
+// The pull thresholds by hook setting and period: pulled when the goals allowed reach the table's
+// value plus a roll (a d3 without a preference, a d2 otherwise). At the value itself never; one
+// past it a third or a half of the time (600 goals: within 0.08); at value plus the die's top
+// always.
+TEST(PlayBookkeepingGoalie, ThresholdsBySettingAndPeriod) {
+    const int table[5][3] = {{3, 4, 5}, {5, 6, 7}, {4, 5, 6}, {3, 4, 5}, {2, 3, 4}};
+    for (int setting = 0; setting <= 4; ++setting)
+        for (int period = 1; period <= 3; ++period) {
+            const int k = table[setting][period - 1];
+            const int die = setting == 0 ? 3 : 2;
+            auto share = [&](int goals) {
+                GoalieFixture fx(setting, goals, period);
+                int pulls = 0;
+                for (int i = 0; i < 600; ++i) pulls += fx.pulled();
+                return pulls / 600.0;
+            };
+            SCOPED_TRACE("setting " + std::to_string(setting) + ", period " + std::to_string(period));
+            EXPECT_EQ(share(k), 0.0);
+            EXPECT_NEAR(share(k + 1), 1.0 / die, 0.08);
+            EXPECT_EQ(share(k + die), 1.0);
+        }
+}
+
 TEST(PlayBookkeepingGoalie, CasesThatKeepTheGoalie) {
     struct Case {
         int setting, goals, period;
@@ -205,6 +228,22 @@ TEST(PlayBookkeepingTimeouts, NoTvTimeoutWhenTheRulesSayNo) {
         fx.league.Rules.LeagueRules.TimeoutsAllowed = static_cast<std::uint8_t>(c.timeoutsAllowed);
         engine::TakeTvTimeout(fx.ctx);
         EXPECT_EQ(g.pbp.PbpLineCount, 0) << c.result << " " << c.secondsLeft;
+    }
+}
+
+// A computer timeout still fits with 50 lines written in the play; past 50 the line buffer is
+// left alone.
+TEST(PlayBookkeepingTimeouts, ComputerTimeoutNeedsRoomForItsLine) {
+    for (int written : {45, 50, 51}) {
+        DriverFixture fx;
+        Game& g = *fx.game;
+        g.flow.PlaySituation = engine::Word::FaceoffDefense11;
+        g.clock.CurrentPeriod = 3;
+        g.clock.PeriodSecondsLeft = 100;
+        g.clock.PlayTime = 5;
+        g.pbp.PbpLineCount = written;
+        engine::CallComputerTimeout(fx.ctx);
+        EXPECT_EQ(g.driver.TimeoutCalledThisPlay, written <= 50 ? 1 : 0) << written;
     }
 }
 
@@ -280,6 +319,21 @@ TEST(PlayBookkeepingAfterResolution, PowerPlayOpportunity) {
     }
 }
 
+// One play in 35 leaves an attacker behind the net who may shoot on the next play (35,000
+// plays: 1/35 within 0.003, about three standard errors).
+TEST(PlayBookkeepingAfterResolution, WraparoundChanceOneInThirtyFive) {
+    DriverFixture fx;
+    Game& g = *fx.game;
+    const int n = 35000;
+    int chances = 0;
+    for (int i = 0; i < n; ++i) {
+        g.marks.WraparoundChance = 0;
+        engine::AfterResolution(fx.ctx);
+        chances += g.marks.WraparoundChance;
+    }
+    EXPECT_NEAR(chances / double(n), 1.0 / 35, 0.003);
+}
+
 TEST(PlayBookkeepingAfterResolution, PenaltySummaryStamps) {
     DriverFixture fx;
     Game& g = *fx.game;
@@ -339,6 +393,8 @@ TEST(PlayBookkeepingAnnouncements, TiedEndOfRegulationAndOvertime) {
         {4, 1, 0, 0, {"period over"}},
         {4, 1, 1, 1, {"more free hockey", "we'll play another period!"}},
         {4, 1, 1, 0, {"time for a shootout!", "we're headed for a shootout!"}},
+        {4, 1, 4, 0, {"time for a shootout!", "we're headed for a shootout!"}},
+        {4, 1, 5, 0, {"more free hockey", "we'll play another period!"}},  // not a shootout rule
     };
     for (const auto& c : cases) {
         DriverFixture fx;

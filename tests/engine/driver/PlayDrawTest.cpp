@@ -57,6 +57,25 @@ TEST(PlayDrawOutcome, SetDrawPlayAlwaysSetsUpInTheZone) {
     }
 }
 
+// A zone set-up puts a shooter on the puck one time in five (4,000 set-ups: 0.2 within 0.025,
+// four standard errors).
+TEST(PlayDrawOutcome, OneSetUpInFiveHasAShooter) {
+    DriverFixture fx;
+    Game& g = *fx.game;
+    const int n = 4000;
+    int shooter = 0;
+    for (int i = 0; i < n; ++i) {
+        clearWeights(g);
+        g.weights.SetupWeight = 1000;
+        engine::DrawOutcome(fx.ctx);
+        ASSERT_TRUE(g.flow.PlayResult == engine::Word::OffenseZone ||
+                    g.flow.PlayResult == engine::Word::OffenseShooter);
+        shooter += g.flow.PlayResult == engine::Word::OffenseShooter;
+        g.pbp.ClearPlayLines();
+    }
+    EXPECT_NEAR(shooter / double(n), 0.2, 0.025);
+}
+
 TEST(PlayDrawOutcome, ZoneSetupWritesTheEventLine) {
     DriverFixture fx;
     Game& g = *fx.game;
@@ -393,6 +412,36 @@ TEST(PlayDrawFight, PairsAreOneOrABrawlAndGoaliesNeedPenaltyMinutes) {
     EXPECT_EQ(sizes.count(2), 0u);
     EXPECT_EQ(sizes.count(1), 1u);
     EXPECT_GE(sizes.count(3) + sizes.count(4) + sizes.count(5), 1u);
+}
+
+// How often a fight grows into a line brawl follows the era test of the defending team: with
+// every skater ready, a grudge, a home team of 1975 and a defending team of 1985 (1985 < 1982 +
+// d7 four times in seven), several pairs are tried with probability (1/2 + 1/2 x 4/7) x 15/16
+// = 0.7366, the brawl check is made with 0.7366 + 0.2634 / 4 = 0.8025, and one check in five
+// becomes a brawl: 0.1605. 20,000 fights: within 0.008, about three standard errors.
+TEST(PlayDrawFight, BrawlShareFollowsTheDefendingTeamsEra) {
+    DriverFixture fx;
+    Game& g = *fx.game;
+    g.marks.BoardsFight = 1;
+    g.flow.PuckSide = 2;
+    g.flow.DefendingSide = 1;
+    for (int side = 1; side <= 2; ++side)
+        for (int slot = 1; slot <= 20; ++slot) g.Sides.SidePlayers[side][slot].SportsmanshipRating = 0;
+    for (int i = 0; i < 3; ++i) {  // a grudge: the teams have met three times
+        core::GameRecord game;
+        game.VisitorTeam = 1;
+        game.HomeTeam = 2;
+        fx.league.PlayedGames.push_back(game);
+    }
+    fx.league.Teams[1].SeasonYear = 1985;
+    fx.league.Teams[2].SeasonYear = 1975;
+    const int n = 20000;
+    int brawls = 0;
+    for (int i = 0; i < n; ++i) {
+        engine::DrawFight(fx.ctx);
+        brawls += g.box.PenaltySides[1] >= 3;
+    }
+    EXPECT_NEAR(brawls / double(n), 0.1605, 0.008);
 }
 
 }  // namespace

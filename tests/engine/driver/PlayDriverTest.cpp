@@ -250,6 +250,24 @@ TEST(PlayDriverSetUp, ClockTenthsOnlyWhenTheClockMoved) {
     EXPECT_GT(nonZero, 30);
 }
 
+// The tenths shown under a minute are one roll of 0..9, each about a tenth of the time (1,000
+// plays: 100 each, within 40).
+TEST(PlayDriverSetUp, ClockTenthsRunFrom0To9) {
+    DriverFixture fx;
+    Game& g = *fx.game;
+    g.clock.PeriodSecondsLeft = 800;
+    std::array<int, 11> seen{};
+    for (int i = 0; i < 1000; ++i) {
+        g.clock.PreviousClockSeconds = 0;
+        ASSERT_TRUE(engine::BeginPlay(fx.ctx));
+        ASSERT_GE(g.clock.ClockTenths, 0);
+        ASSERT_LE(g.clock.ClockTenths, 9);
+        ++seen[static_cast<std::size_t>(g.clock.ClockTenths)];
+    }
+    for (int tenths = 0; tenths <= 9; ++tenths)
+        EXPECT_NEAR(seen[static_cast<std::size_t>(tenths)], 100, 40) << tenths;
+}
+
 TEST(PlayDriverSetUp, ThreeOnThreeFormations) {
     struct Case {
         int formation;
@@ -284,6 +302,45 @@ TEST(PlayDriverSetUp, FreshLegsAtAPeriodStartAndAfterAggressivePlay) {
     EXPECT_EQ(g.driver.GoalieYears[1], 2010);
     EXPECT_EQ(g.ice.CurrentGoalies[2], 19);
     EXPECT_EQ(g.Sides.SidePlayers[2][19].GoalieInNetMark, 1);
+}
+
+// One play in five moves the defending side's forecheckers by d2 - d2, then caps them: at most
+// 2 for a side with fewer skaters and for a leading defending side, at most 3 otherwise, never
+// below 0. The shares follow from those steps (a quarter of the changes go down, a quarter up);
+// 5,000 plays a case keep each share within about three and a half standard errors.
+TEST(PlayDriverSetUp, ForecheckChangeAndItsCaps) {
+    struct Case {
+        const char* what;
+        int defendingSkaters, start, puckScore, defendingScore;
+        std::array<double, 5> shares;  // of ending with 0..4 forecheckers
+    };
+    const Case cases[] = {
+        {"short defending side", 4, 3, 0, 0, {0, 0, 0.2, 0.8, 0}},
+        {"even strength", 5, 3, 0, 0, {0, 0, 0.05, 0.95, 0}},
+        {"none forechecking", 5, 0, 0, 0, {0.95, 0.05, 0, 0, 0}},
+        {"defending side leads", 5, 3, 1, 2, {0, 0, 0.2, 0.8, 0}},
+    };
+    constexpr int kPlays = 5000;
+    for (const Case& c : cases) {
+        DriverFixture fx;
+        Game& g = *fx.game;
+        g.marks.PlayStartSides = {1, 2};  // the puck stayed with side 1
+        g.score.SideScores = {0, c.puckScore, c.defendingScore};
+        std::array<int, 5> ended{};
+        for (int i = 0; i < kPlays; ++i) {
+            g.flow.PuckSide = 1;
+            g.ice.SkatersOnIce = {0, 5, c.defendingSkaters};
+            g.tactics.SideForecheckers[2] = c.start;
+            engine::BeginPlay(fx.ctx);
+            const int f = g.tactics.SideForecheckers[2];
+            ASSERT_GE(f, 0) << c.what;
+            ASSERT_LE(f, 4) << c.what;
+            ++ended[static_cast<std::size_t>(f)];
+        }
+        for (std::size_t f = 0; f < ended.size(); ++f)
+            EXPECT_NEAR(static_cast<double>(ended[f]) / kPlays, c.shares[f], c.shares[f] > 0.1 ? 0.02 : 0.012)
+                << c.what << ", " << f << " forecheckers";
+    }
 }
 
 TEST(PlayDriverSetUp, OvertimeRestsPlayersOnlyAtItsOwnLength) {
