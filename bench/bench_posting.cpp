@@ -1,11 +1,16 @@
 // Posting finished games into a 32-team league: games posted per second, with the played-games
 // file already holding 10 or 1,000 games, so a late-season posting can be compared with an
-// early one.
+// early one; and a run of postings one after another, with the bytes each posting reads from
+// and writes to the league's files.
 #include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <string>
 
 #include "core/records/ScheduleFiles.h"
 #include "core/teamload/TeamLoad.h"
 #include "season/GamePosting.h"
+#include "season/PostingRun.h"
 #include "tests/support/FixtureLeague.h"
 #include "tests/support/TempFolder.h"
 
@@ -76,5 +81,67 @@ void BM_PostGame(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_PostGame)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// Bytes this process has read and written through system calls so far ("rchar", "wchar").
+struct IoBytes {
+    long long read = 0, written = 0;
+};
+IoBytes ioBytes() {
+    IoBytes io;
+    if (FILE* f = std::fopen("/proc/self/io", "r")) {
+        char key[32];
+        long long value = 0;
+        while (std::fscanf(f, "%31s %lld", key, &value) == 2) {
+            if (std::string(key) == "rchar:") io.read = value;
+            if (std::string(key) == "wchar:") io.written = value;
+        }
+        std::fclose(f);
+    }
+    return io;
+}
+
+// Games posted one after another, as a run of autoplay posts them: the bytes read and written
+// by the first posting of the run and, on average, by each posting after it.
+void BM_PostingRun(benchmark::State& state) {
+    pelvane::test::TempFolder tmp;
+    pelvane::test::FixtureOptions options;
+    options.gamesPerPair = 0;
+    const auto fx = pelvane::test::WriteFixtureLeague(tmp.path(), 32, 26, options);
+    auto ctx = pelvane::test::MakeLoadContext(&fx);
+    for (int side = 1; side <= 2; ++side) {
+        ctx->load.CurrentTeam = side;
+        ctx->load.CurrentSide = side;
+        ctx->sides->SideTeam[static_cast<std::size_t>(side)] = static_cast<std::int16_t>(side);
+        core::LoadTeam(ctx->load);
+    }
+    ctx->sides->GameKind = "L";
+    season::FinishedGame game;
+    const auto post = [&] {
+        fillGame(*ctx->sides, game);
+        season::PostingContext pc{ctx->league, *ctx->sides, game, ctx->era, ctx->dice};
+        const auto out = season::PostFinishedGame(pc);
+        if (!out.posted) state.SkipWithError(out.message.c_str());
+    };
+    // The run holds the league's files from its first posting and commits a second's games at once.
+    season::PostingRun run(ctx->league, &ctx->era);
+    const IoBytes start = ioBytes();
+    post();
+    const IoBytes afterFirst = ioBytes();
+    long long postings = 0;
+    for (auto _ : state) {
+        post();
+        ++postings;
+    }
+    if (const std::string problem = run.End(); !problem.empty()) state.SkipWithError(problem.c_str());
+    const IoBytes end = ioBytes();
+    state.counters["first_read_B"] = static_cast<double>(afterFirst.read - start.read);
+    state.counters["first_written_B"] = static_cast<double>(afterFirst.written - start.written);
+    if (postings > 0) {
+        state.counters["read_B"] = static_cast<double>(end.read - afterFirst.read) / postings;
+        state.counters["written_B"] = static_cast<double>(end.written - afterFirst.written) / postings;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_PostingRun)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -74,7 +74,8 @@ void BM_AutoplaySeason(benchmark::State& state) {
         player.EntryDate = "12-17-2026";
         pelvane::test::ShortGameResolution shortGame;
         if (shortGames) player.Services().resolution = &shortGame;
-        season::Autoplay autoplay(league, player);
+        // As the autoplay window runs it: a second's games committed together.
+        season::Autoplay autoplay(league, player, &era);
         const auto limit = static_cast<std::size_t>(state.range(0));
         if (limit < league.ScheduleGames.size()) league.ScheduleGames.resize(limit);
         state.ResumeTiming();

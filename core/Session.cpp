@@ -30,6 +30,48 @@ void removeStaleTempFiles(const Program& program) {
         if (folder.is_absolute()) platform::RemoveStaleTempFiles(folder);
 }
 
+// The run's league folder, settled before any of its files is read: one this program holds,
+// or none (the user told once why).
+void settleLeagueFolder(Session& session, std::vector<std::string>& messages) {
+    Program& program = session.program;
+    std::string& folder = program.Folders.LeagueFolder;
+    if (folder.empty()) return;
+    if (program.RefusedLeagueFolder == folder) {
+        folder.clear();
+        return;
+    }
+    const auto refuse = [&](std::string why) {
+        messages.push_back(std::move(why));
+        program.RefusedLeagueFolder = folder;
+        folder.clear();
+    };
+    // Nothing to read: opening it would only make empty league files.
+    if (!FolderHoldsLeague(folder) && !FolderHoldsAnyData(folder)) {
+        refuse("No league is open: the league folder " + folder +
+               " holds no league, and the install folder " + program.InstallFolder.string() +
+               " has no sample league \"" + kSampleLeagueFolderName + "\" to start one from.");
+        return;
+    }
+    switch (session.LeagueLock.acquire(folder)) {
+        case platform::FolderLock::Outcome::Held:
+            break;
+        case platform::FolderLock::Outcome::InUse:
+            refuse(platform::FolderInUseText("league folder", folder) +
+                   " This program does not open it; close the other program first.");
+            break;
+        case platform::FolderLock::Outcome::Unavailable:
+            // A folder where no lock can be made (read-only, say) still opens.
+            if (program.UnlockedLeagueFolder != folder) {
+                messages.push_back(
+                    "The league folder " + folder + " could not be locked for this program (" +
+                    session.LeagueLock.reason() +
+                    "). Do not open it in a second Pelvane Hockey program while this one runs.");
+                program.UnlockedLeagueFolder = folder;
+            }
+            break;
+    }
+}
+
 }  // namespace
 
 void ReloadSetup(Session& session, std::vector<std::string>& messages) {
@@ -54,6 +96,7 @@ void ReloadSetup(Session& session, std::vector<std::string>& messages) {
         } else if (program.Folders.ListedLeagueMissing) {
             program.Folders.LeagueFolder = program.MissingLeagueStandIn;
         }
+        settleLeagueFolder(session, messages);
         c.SoundsFolder = program.Folders.SoundsFolder;
         c.LeagueFolder = program.Folders.LeagueFolder;
     };
@@ -72,6 +115,8 @@ void ReloadSetup(Session& session, std::vector<std::string>& messages) {
         messages.insert(messages.end(), r.messages.begin(), r.messages.end());
     };
     context.StoreEncyclopediaSlotInRules = [&](std::uint8_t slot) {
+        // Without a league there are no rules to store it in (and no folder to write them to).
+        if (program.Folders.LeagueFolder.empty()) return;
         context.LoadLeagueRules();
         session.league.Rules.LeagueRules.EncyclopediaSlot = slot;
         SaveLeagueRules(program.Folders.LeagueFolder, session.league.Rules.LeagueRules);

@@ -12,6 +12,7 @@
 #include "core/settings/NarratorTranslations.h"
 #include "core/settings/PhraseTable.h"
 #include "core/settings/Setup.h"
+#include "platform/FolderLock.h"
 
 namespace core {
 
@@ -29,12 +30,18 @@ struct Program {
     bool SampleLeagueChecked = false;  // the shipped league is offered once per run
     // What stands in for a listed league that is missing, decided once per run ("" for none).
     std::string MissingLeagueStandIn;
+    // A league folder not opened in this run (another program holds it, or it holds no league):
+    // the user is told once.
+    std::string RefusedLeagueFolder;
+    std::string UnlockedLeagueFolder;  // one opened without its lock (none can be made there)
 };
 
 struct Session {
     Program program;
     League league;
     Dice dice;
+    // One program per league folder: held while the league is the active one.
+    platform::FolderLock LeagueLock;
 };
 
 // Reloads the program's settings: data folders and recent leagues, the setup and sounds

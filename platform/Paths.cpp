@@ -3,6 +3,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "platform/FolderStore.h"
+
 namespace platform {
 
 namespace fs = std::filesystem;
@@ -28,6 +30,8 @@ bool sameIgnoringAsciiCase(std::string_view a, std::string_view b) {
 }  // namespace
 
 fs::path findInFolder(const fs::path& folder, const std::string& name) {
+    // A folder a store serves is looked up in the store's list of its names.
+    if (FolderStore* store = FolderStore::serving(folder)) return store->find(folder, name);
     fs::path exact = folder / name;
     std::error_code ec;
     if (fs::exists(exact, ec)) return exact;
@@ -42,7 +46,18 @@ fs::path findInFolder(const fs::path& folder, const std::string& name) {
     return exact;
 }
 
+std::vector<std::string> folderEntryNames(const fs::path& folder) {
+    if (FolderStore* store = FolderStore::serving(folder)) return store->names(folder);
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        names.push_back(it->path().filename().string());
+    return names;
+}
+
 bool existsInFolder(const fs::path& folder, const std::string& name) {
+    if (FolderStore* store = FolderStore::serving(folder))
+        return store->length(store->find(folder, name)).has_value();
     std::error_code ec;
     return fs::exists(findInFolder(folder, name), ec);
 }

@@ -4,12 +4,16 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
 // The path of `name` inside `folder`, matched without regard to letter case. When no
 // entry matches, the path with the given spelling (the spelling to create it with).
 std::filesystem::path findInFolder(const std::filesystem::path& folder, const std::string& name);
+
+// The names of the entries of a folder (none when it cannot be read).
+std::vector<std::string> folderEntryNames(const std::filesystem::path& folder);
 
 // True when an entry of that name (any case) exists in the folder.
 bool existsInFolder(const std::filesystem::path& folder, const std::string& name);

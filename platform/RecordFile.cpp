@@ -12,6 +12,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "platform/FolderStore.h"
 #include "platform/TempFiles.h"
 
 namespace platform {
@@ -24,6 +25,11 @@ FileError::FileError(const fs::path& file, const std::string& what)
 std::string systemReason(int errorNumber) { return std::generic_category().message(errorNumber); }
 
 std::optional<std::uintmax_t> existingFileLength(const fs::path& path) {
+    if (FolderStore* store = FolderStore::covering(path)) return store->length(path);
+    return diskFileLength(path);
+}
+
+std::optional<std::uintmax_t> diskFileLength(const fs::path& path) {
     std::error_code ec;
     const auto st = fs::status(path, ec);
     if (ec || !fs::exists(st)) return std::nullopt;
@@ -34,7 +40,12 @@ std::optional<std::uintmax_t> existingFileLength(const fs::path& path) {
 }
 
 Bytes readWholeFile(const fs::path& path, bool* existed, std::uintmax_t maxBytes) {
-    const std::optional<std::uintmax_t> length = existingFileLength(path);
+    if (FolderStore* store = FolderStore::covering(path)) return store->readWhole(path, maxBytes, existed);
+    return readDiskFile(path, existed, maxBytes);
+}
+
+Bytes readDiskFile(const fs::path& path, bool* existed, std::uintmax_t maxBytes) {
+    const std::optional<std::uintmax_t> length = diskFileLength(path);
     if (existed) *existed = length.has_value();
     if (!length) return {};
     if (*length > maxBytes)
@@ -57,6 +68,10 @@ Bytes readWholeFile(const fs::path& path, bool* existed, std::uintmax_t maxBytes
 }
 
 static void writeAtomic(const fs::path& path, const void* data, std::size_t size) {
+    if (FolderStore* store = FolderStore::covering(path)) {
+        store->replace(path, static_cast<const std::uint8_t*>(data), size);
+        return;
+    }
     TempFile tmp = createTempFileFor(path);
     const char* p = static_cast<const char*>(data);
     std::size_t left = size;
@@ -187,6 +202,12 @@ RecordFile RecordFile::open(const fs::path& path, std::size_t recordLength, bool
     bool existed = false;
     Bytes image = readWholeFile(path, &existed, maxBytes);
     if (!existed && createIfMissing) {
+        if (FolderStore* store = FolderStore::covering(path)) {
+            store->touch(path);
+            RecordFile file(path, recordLength, std::move(image));
+            file.changed_ = false;
+            return file;
+        }
         std::ofstream touch(path, std::ios::binary | std::ios::app);
         if (!touch) throw FileError(path, "cannot be created: " + systemReason(errno));
     }
@@ -221,6 +242,82 @@ void RecordFile::write(std::size_t recordNumber, const Bytes& bytes) {
     if (!changed_ && std::memcmp(image_.data() + start, bytes.data(), n) == 0) return;
     changed_ = true;
     std::memcpy(image_.data() + start, bytes.data(), n);
+}
+
+std::size_t readFileAt(const fs::path& path, std::uintmax_t offset, std::uint8_t* out, std::size_t size) {
+    if (FolderStore* store = FolderStore::covering(path)) return store->readAt(path, offset, out, size);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) return 0;
+        throw FileError(path, "cannot be opened for reading: " + systemReason(errno));
+    }
+    std::size_t done = 0;
+    int failure = 0;
+    while (done < size) {
+        const ssize_t n = ::pread(fd, out + done, size - done, static_cast<off_t>(offset + done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) failure = errno;
+        if (n <= 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    if (failure != 0) throw FileError(path, "could not be read: " + systemReason(failure));
+    return done;
+}
+
+void writeFileAt(const fs::path& path, std::uintmax_t offset, const Bytes& bytes) {
+    if (FolderStore* store = FolderStore::covering(path)) {
+        store->writeAt(path, offset, bytes.data(), bytes.size());
+        return;
+    }
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) throw FileError(path, "cannot be opened for writing: " + systemReason(errno));
+    const off_t oldEnd = ::lseek(fd, 0, SEEK_END);
+    int failure = oldEnd < 0 ? errno : 0;
+    std::size_t done = 0;
+    while (failure == 0 && done < bytes.size()) {
+        const ssize_t w =
+            ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(offset + done));
+        if (w < 0 && errno == EINTR) continue;
+        if (w <= 0)
+            failure = w < 0 ? errno : ENOSPC;
+        else
+            done += static_cast<std::size_t>(w);
+    }
+    // A gap past the old end reads as zeros without being written.
+    const bool deferred = DeferredSync::active();
+    if (failure == 0 && !deferred && ::fsync(fd) != 0) failure = errno;
+    if (failure == 0 && deferred) DeferredSync::noteWritten(path);
+    if (failure != 0 && oldEnd >= 0 && ::ftruncate(fd, oldEnd) != 0) {
+        // The cut failed too: the reason of the first failure is the one to report.
+    }
+    ::close(fd);
+    if (failure != 0)
+        throw FileError(path,
+                        "could not be saved: " + systemReason(failure) + "; the bytes before are unchanged");
+}
+
+void appendToFile(const fs::path& path, const Bytes& bytes) {
+    if (FolderStore* store = FolderStore::covering(path)) {
+        store->writeAt(path, store->length(path).value_or(0), bytes.data(), bytes.size());
+        return;
+    }
+    // Opened first, so a file that cannot be written is reported with the system's reason.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) throw FileError(path, "cannot be opened for writing: " + systemReason(errno));
+    const off_t end = ::lseek(fd, 0, SEEK_END);
+    ::close(fd);
+    if (end < 0) throw FileError(path, "cannot be written: " + systemReason(errno));
+    writeFileAt(path, static_cast<std::uintmax_t>(end), bytes);
+}
+
+void removeFile(const fs::path& path) {
+    if (FolderStore* store = FolderStore::covering(path)) {
+        store->remove(path);
+        return;
+    }
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT)
+        throw FileError(path, "could not be deleted: " + systemReason(errno));
 }
 
 void RecordFile::save() const {

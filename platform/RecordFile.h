@@ -84,12 +84,37 @@ private:
 // Reads a whole file; throws FileError naming it when it exists but cannot be read, or is
 // longer than maxBytes (checked before anything is read; a failed allocation is reported the
 // same way). A missing file gives an empty result and sets *existed to false when given.
+//
+// This and every routine below serve a file of a folder that a live FolderStore covers from the
+// store: as the file will be once the store's pending changes are committed.
 Bytes readWholeFile(const std::filesystem::path& path, bool* existed = nullptr,
                     std::uintmax_t maxBytes = kDefaultReadLimit);
 
 // The length of an existing regular file; nullopt when it is missing. Throws FileError naming
 // it when it is not a regular file or cannot be measured.
 std::optional<std::uintmax_t> existingFileLength(const std::filesystem::path& path);
+
+// The same two on the disk itself, never through a store.
+Bytes readDiskFile(const std::filesystem::path& path, bool* existed = nullptr,
+                   std::uintmax_t maxBytes = kDefaultReadLimit);
+std::optional<std::uintmax_t> diskFileLength(const std::filesystem::path& path);
+
+// Up to `size` bytes of a file from `offset` (fewer at its end, none when it is missing); the
+// count read. Throws FileError naming a file that cannot be read.
+std::size_t readFileAt(const std::filesystem::path& path, std::uintmax_t offset, std::uint8_t* out,
+                       std::size_t size);
+
+// Writes bytes into a file at an offset, in place, creating the file and zero-filling any gap
+// past its end: a file that only grows at its end is not rewritten whole. A failed write cuts
+// the file back to its old length, so the bytes before it are never touched, and throws
+// FileError with the system's reason.
+void writeFileAt(const std::filesystem::path& path, std::uintmax_t offset, const Bytes& bytes);
+
+// Writes bytes at a file's end (writeFileAt at its length).
+void appendToFile(const std::filesystem::path& path, const Bytes& bytes);
+
+// Removes a file; a missing one is no error. Throws FileError with the system's reason.
+void removeFile(const std::filesystem::path& path);
 
 // Replaces a file's contents atomically: a temporary file in the same folder, flushed,
 // then renamed over the target. On failure the old file is untouched and FileError is

@@ -9,6 +9,7 @@
 #include <random>
 #include <system_error>
 
+#include "platform/FolderJournal.h"
 #include "platform/RecordFile.h"
 
 namespace platform {
@@ -64,6 +65,9 @@ TempFile createTempFileFor(const fs::path& target) {
 std::size_t RemoveStaleTempFiles(const fs::path& folder) {
     std::size_t removed = 0;
     std::error_code ec;
+    // A journal's new files wait under temporary names until it is made whole: its recovery
+    // sweeps the folder afterwards.
+    if (fs::exists(fs::symlink_status(folder / kJournalFileName, ec))) return 0;
     fs::directory_iterator it(folder, ec);
     if (ec) return 0;
     for (; it != fs::directory_iterator(); it.increment(ec)) {

@@ -152,7 +152,19 @@ void SaveLeagueSchedule(core::League& league) {
                        league.CalendarYear, firstYear);
 }
 
-Autoplay::Autoplay(core::League& league, GamePlayer& player) : league_(league), player_(player) {}
+Autoplay::Autoplay(core::League& league, GamePlayer& player, const core::EraTable* era)
+    : league_(league), player_(player), era_(era) {}
+
+Autoplay::~Autoplay() { endRun(); }
+
+std::string Autoplay::endRun() {
+    if (!run_) return {};
+    std::string problem = run_->End();
+    run_.reset();
+    return problem;
+}
+
+std::string Autoplay::CommitPending() { return run_ ? run_->Commit() : std::string(); }
 
 void Autoplay::PlayRequested(bool singleGame) {
     // An earlier Exit of the now-playing panel stopped the timer for good; a new request of the
@@ -187,19 +199,29 @@ AutoplayResult Autoplay::PlayCommandChosen() {
     CurrentGameIndex = NextMarkedGame(league_.ScheduleGames);
     if (CurrentGameIndex == 0) {
         AutoplayOn = false;
-        try {
-            platform::DeferredSync::flushPending();  // the run's last games reach the disk now
-        } catch (const std::exception& e) {
-            r.message = e.what();
-        }
+        // The run's last games reach the disk now.
+        r.message = endRun();
         r.step = AutoplayStep::AllPlayed;
         if (!SingleGameAuto && r.message.empty()) r.message = kAllPlayedMessage;
         return r;
     }
     core::GameRecord& g = league_.ScheduleGames[static_cast<std::size_t>(CurrentGameIndex - 1)];
-    if (bothComputer(g)) return playComputerGame(CurrentGameIndex);
-    // A game with a human coach ends the run, played or not.
+    if (bothComputer(g)) {
+        if (!run_) run_ = std::make_unique<PostingRun>(league_, era_);
+        AutoplayResult played = playComputerGame(CurrentGameIndex);
+        if (!AutoplayOn) {
+            const std::string problem = endRun();
+            if (!problem.empty()) played.message += (played.message.empty() ? "" : "\n") + problem;
+        }
+        return played;
+    }
+    // A game with a human coach ends the run, played or not; the game window posts it alone.
     AutoplayOn = false;
+    if (const std::string problem = endRun(); !problem.empty()) {
+        r.step = AutoplayStep::Failed;
+        r.message = problem;
+        return r;
+    }
     if (PlayHumanGame) return playHumanGame(CurrentGameIndex);
     g.Status = "U";
     r.step = AutoplayStep::HumanGame;
@@ -309,6 +331,7 @@ void Autoplay::saveSchedule(std::string& problem) {
     } catch (const std::exception& e) {
         problem = e.what();
     }
+    if (const std::string lost = endRun(); !lost.empty()) problem += (problem.empty() ? "" : "\n") + lost;
 }
 
 std::string Autoplay::Pause() {
@@ -342,6 +365,8 @@ std::string Autoplay::ExitNowPlaying() {
 void Autoplay::Activated() {
     TimerStarted = false;
     AutoplayOn = false;
+    // A failed commit has read the league again from its files; the next run starts from there.
+    endRun();
 }
 
 }  // namespace season

@@ -4,14 +4,17 @@
 // calls these routines (from its buttons and its timer) and draws what they leave.
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/league/League.h"
 #include "core/records/GameRecord.h"
+#include "core/settings/EraTable.h"
 #include "core/settings/PhraseTable.h"
 #include "season/GamePlayer.h"
+#include "season/PostingRun.h"
 
 namespace season {
 
@@ -82,7 +85,12 @@ inline constexpr const char* kAllPlayedMessage = "All requested games have been 
 // The loop and its flags. One object per autoplay window; the league and the player outlive it.
 class Autoplay {
 public:
-    Autoplay(core::League& league, GamePlayer& player);
+    // With the session's era table the run's postings are committed a second's games at a time
+    // (see PostingRun); without it each posting is committed at its end.
+    Autoplay(core::League& league, GamePlayer& player, const core::EraTable* era = nullptr);
+    ~Autoplay();
+    Autoplay(const Autoplay&) = delete;
+    Autoplay& operator=(const Autoplay&) = delete;
 
     // State of the loop.
     bool AutoplayOn = false;      // the timer may start the next game
@@ -120,15 +128,22 @@ public:
     std::string ExitNowPlaying();
     // The window became active: the running sequence stops (the game in progress finishes).
     void Activated();
+    // Commits the run's games posted so far (before the run waits for the user); returns why
+    // they could not be saved, empty when they were.
+    std::string CommitPending();
     bool GameRunning() const { return gameRunning_; }
 
 private:
     AutoplayResult playComputerGame(int index);
     AutoplayResult playHumanGame(int index);
     void saveSchedule(std::string& problem);
+    // The run is over: its games are committed and the league's files let go.
+    std::string endRun();
 
     core::League& league_;
     GamePlayer& player_;
+    const core::EraTable* era_;
+    std::unique_ptr<PostingRun> run_;
     bool gameRunning_ = false;
 };
 

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
+#include <sstream>
 
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
+#include "platform/RecordFile.h"
 #include "platform/Text.h"
 #include "season/Autoplay.h"
 #include "season/BoxScoreFile.h"
@@ -252,7 +253,10 @@ std::optional<BoxPreview> BuildBoxPreview(const core::League& league, int index)
 std::vector<std::string> ReadHighlights(const std::filesystem::path& leagueFolder) {
     std::vector<std::string> out;
     if (!platform::existsInFolder(leagueFolder, "HkHighlights.txt")) return out;
-    std::ifstream in(platform::findInFolder(leagueFolder, "HkHighlights.txt"), std::ios::binary);
+    // Through the platform's reader, so a run's highlights not yet committed are read too.
+    const platform::Bytes bytes =
+        platform::readWholeFile(platform::findInFolder(leagueFolder, "HkHighlights.txt"));
+    std::istringstream in(std::string(bytes.begin(), bytes.end()));
     std::string line;
     constexpr std::size_t kMaxHighlights = 10000;
     while (out.size() < kMaxHighlights && std::getline(in, line)) {

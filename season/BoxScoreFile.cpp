@@ -539,7 +539,14 @@ std::optional<StoredGame> LoadBoxScoreFile(const std::filesystem::path& leagueFo
         return std::nullopt;
     }
     bool existed = false;
-    platform::Bytes bytes = platform::readWholeFile(*path, &existed);
+    platform::Bytes bytes;
+    try {
+        // Its four records and no more: a longer file is not a box score file.
+        bytes = platform::readWholeFile(*path, &existed, kBoxRecordLength * kBoxRecords);
+    } catch (const platform::FileError& e) {
+        say(e.what());
+        return std::nullopt;
+    }
     if (!existed) {
         say("The box score file \"" + fileName + "\" does not exist.");
         return std::nullopt;

@@ -1,7 +1,6 @@
 #include "season/GameHighlights.h"
 
 #include <cstdio>
-#include <fstream>
 
 #include "platform/RecordFile.h"
 #include "platform/Text.h"
@@ -30,11 +29,10 @@ std::string monthName(const InjuryWords& words, int month) {
     return (*words.SeasonMonthNames)[static_cast<std::size_t>(month)];
 }
 
+// Added at the file's end in place; a failure names the file and the system's reason.
 void appendLine(const std::filesystem::path& file, const std::string& line) {
-    std::ofstream out(file, std::ios::binary | std::ios::app);
-    out << line << "\r\n";
-    out.flush();
-    if (!out) throw platform::FileError(file, "The line could not be added.");
+    const std::string text = line + "\r\n";
+    platform::appendToFile(file, platform::Bytes(text.begin(), text.end()));
 }
 
 std::string notableText(const core::StatBlockRecord& s, int fights) {

@@ -1,8 +1,5 @@
 #include "season/GamePosting.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
@@ -16,6 +13,7 @@
 #include "core/teamload/TeamLoad.h"
 #include "engine/game/Game.h"
 #include "platform/Bytes.h"
+#include "platform/FolderStore.h"
 #include "platform/Paths.h"
 #include "platform/RecordCodec.h"
 #include "platform/RecordFile.h"
@@ -477,45 +475,17 @@ std::array<std::int16_t, 2> storedScores(const FinishedGame& g) {
 std::uint8_t byteOf(int v) { return static_cast<std::uint8_t>(std::clamp(v, 0, 255)); }
 
 std::size_t playedGamesOnFile(const std::filesystem::path& leagueFolder) {
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(leagueFolder / core::kScoresFileName, ec);
-    return ec ? 0 : core::PlayedGameCountForLength(static_cast<std::size_t>(size));
+    const auto length =
+        platform::existingFileLength(platform::findInFolder(leagueFolder, core::kScoresFileName));
+    return length ? core::PlayedGameCountForLength(static_cast<std::size_t>(*length)) : 0;
 }
 
-// Adds game n as record n of "SCORES" without rewriting the n - 1 before it, so a season's
-// postings cost in proportion to its games. The bytes are those a whole rewrite leaves (the gap
-// after a short last record reads as zeros); a failed write cuts the file back to its old end,
-// so the games already there are never touched.
+// Adds game n as record n of "SCORES" without rewriting the n - 1 before it. The bytes are those
+// a whole rewrite leaves (the gap after a short last record reads as zeros).
 void appendPlayedGame(const std::filesystem::path& leagueFolder, std::size_t n,
                       const core::GameRecord& game) {
-    const auto path = platform::findInFolder(leagueFolder, core::kScoresFileName);
-    const platform::Bytes bytes = platform::packRecord(game);
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0)
-        throw platform::FileError(path, "cannot be opened for writing: " + platform::systemReason(errno));
-    const off_t oldEnd = ::lseek(fd, 0, SEEK_END);
-    const auto offset = static_cast<off_t>((n - 1) * core::GameRecord::kLength);
-    int failure = oldEnd < 0 ? errno : 0;
-    std::size_t done = 0;
-    while (failure == 0 && done < bytes.size()) {
-        const ssize_t w =
-            ::pwrite(fd, bytes.data() + done, bytes.size() - done, offset + static_cast<off_t>(done));
-        if (w < 0 && errno == EINTR) continue;
-        if (w <= 0)
-            failure = w < 0 ? errno : ENOSPC;
-        else
-            done += static_cast<std::size_t>(w);
-    }
-    const bool deferred = platform::DeferredSync::active();
-    if (failure == 0 && !deferred && ::fsync(fd) != 0) failure = errno;
-    if (failure == 0 && deferred) platform::DeferredSync::noteWritten(path);
-    if (failure != 0 && oldEnd >= 0 && ::ftruncate(fd, oldEnd) != 0) {
-        // The cut failed too: the reason of the first failure is the one to report.
-    }
-    ::close(fd);
-    if (failure != 0)
-        throw platform::FileError(path, "could not be saved: " + platform::systemReason(failure) +
-                                            "; the games already played are unchanged");
+    platform::writeFileAt(platform::findInFolder(leagueFolder, core::kScoresFileName),
+                          (n - 1) * core::GameRecord::kLength, platform::packRecord(game));
 }
 
 std::string boxFileNameFor(std::size_t n) { return "BOX" + std::to_string(n) + ".BOX"; }
@@ -840,6 +810,51 @@ bool keepsAllTimeRecords(const PostingContext& ctx) {
     return !std::filesystem::equivalent(ctx.allTimeRecordsFolder, ctx.league.LeagueFolder, ec);
 }
 
+// One posting's changes to the league's files (and the all-leagues records book), made together
+// or not at all. Left without commit() (a stage or a file failed) or failing at its commit, the
+// posting's changes are undone, the run's games still pending are committed, and the league in
+// memory is read again from its files: nothing of the game stays, and a retry posts it once.
+class PostingTransaction {
+public:
+    explicit PostingTransaction(PostingContext& ctx) : ctx_(ctx), transaction_(ctx.league.LeagueFolder) {
+        if (keepsAllTimeRecords(ctx)) transaction_.store().cover(ctx.allTimeRecordsFolder);
+    }
+    PostingTransaction(const PostingTransaction&) = delete;
+    PostingTransaction& operator=(const PostingTransaction&) = delete;
+    ~PostingTransaction() {
+        if (committed_) return;
+        transaction_.rollback();
+        try {
+            transaction_.store().commit();
+        } catch (const std::exception&) {
+            // Those games are lost with this one; the league read below no longer holds them.
+        }
+        reloadLeague();
+    }
+    void commit() {
+        committed_ = true;  // a failure from here on is handled here
+        try {
+            transaction_.commit();
+        } catch (...) {
+            reloadLeague();
+            throw;
+        }
+    }
+
+private:
+    void reloadLeague() noexcept {
+        try {
+            const std::filesystem::path folder = ctx_.league.LeagueFolder;
+            core::LoadLeague(ctx_.league, folder, ctx_.era);
+        } catch (const std::exception&) {
+            // The failure that brought us here is the one the user hears of.
+        }
+    }
+    PostingContext& ctx_;
+    platform::FolderTransaction transaction_;
+    bool committed_ = false;
+};
+
 }  // namespace
 
 BoxScoreInput BoxScoreInputOf(const core::League& league, const core::GameSides& sides, const FinishedGame& g,
@@ -1082,8 +1097,6 @@ PostingOutcome PostFinishedGame(PostingContext& ctx) {
     auto& sides = ctx.sides;
     auto& league = ctx.league;
     PostingOutcome out;
-    // One flush to disk for all the files of the game, at its end.
-    platform::DeferredSync sync;
 
     if (anyShootoutGoal(g)) g.GameWinningGoalSlot = 0;
     if (g.NetClient) {
@@ -1115,6 +1128,7 @@ PostingOutcome PostFinishedGame(PostingContext& ctx) {
         return out;
     }
     g.Posted = true;
+    PostingTransaction transaction(ctx);
 
     const auto& rules = league.Rules.LeagueRules;
     if (!exhibition && rules.GameScoreTicker == 1 && !g.AnalysisMode) appendFinalTicker(league, sides, g);
@@ -1157,7 +1171,11 @@ PostingOutcome PostFinishedGame(PostingContext& ctx) {
     }
     const std::size_t onFile = playedGamesOnFile(folder);
     out.PlayedGameCount = static_cast<int>(onFile);
-    out.BoxFileName = boxFileNameFor(onFile + 1);
+    // The number after the played games, or past any box number already used (a box file or a
+    // game naming one) when that is higher: a number is never given twice.
+    out.BoxFileName = boxFileNameFor(std::max(
+        onFile + 1,
+        static_cast<std::size_t>(NextBoxFileNumber(folder, league.PlayedGames, league.ScheduleGames))));
     if (kind == "L") {
         saveSides(ctx);
         UpdateLeadersFile(league, sides);
@@ -1183,15 +1201,9 @@ PostingOutcome PostFinishedGame(PostingContext& ctx) {
     }
     if (sides.PlayoffGame) postPlayoffSeries(league, sides, g, out.BoxFileName);
     if (!g.ResumedFile.empty()) {
-        if (const auto saved = platform::joinBareName(folder, g.ResumedFile)) {
-            std::error_code ec;
-            std::filesystem::remove(*saved, ec);
-            if (ec)
-                out.message =
-                    "The saved game \"" + g.ResumedFile + "\" could not be deleted: " + ec.message();
-        }
+        if (const auto saved = platform::joinBareName(folder, g.ResumedFile)) platform::removeFile(*saved);
     }
-    sync.flush();
+    transaction.commit();
     out.posted = true;
     return out;
 }

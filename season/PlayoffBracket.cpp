@@ -273,7 +273,8 @@ std::size_t RemovePlayoffGamesFromScores(const std::filesystem::path& leagueFold
 }
 
 int NextBoxFileNumber(const std::filesystem::path& leagueFolder,
-                      const std::vector<core::GameRecord>& playedGames) {
+                      const std::vector<core::GameRecord>& playedGames,
+                      const std::vector<core::GameRecord>& scheduleGames) {
     auto numberOf = [](std::string name) -> int {
         name = platform::AsciiUpper(platform::TrimSpaces(name));
         if (name.size() < 8 || name.rfind("BOX", 0) != 0 || name.substr(name.size() - 4) != ".BOX") return 0;
@@ -285,10 +286,10 @@ int NextBoxFileNumber(const std::filesystem::path& leagueFolder,
         return std::stoi(digits);
     };
     int highest = 0;
-    std::error_code ec;
-    for (std::filesystem::directory_iterator it(leagueFolder, ec), end; !ec && it != end; it.increment(ec))
-        highest = std::max(highest, numberOf(it->path().filename().string()));
+    for (const std::string& name : platform::folderEntryNames(leagueFolder))
+        highest = std::max(highest, numberOf(name));
     for (const core::GameRecord& g : playedGames) highest = std::max(highest, numberOf(g.BoxFile));
+    for (const core::GameRecord& g : scheduleGames) highest = std::max(highest, numberOf(g.BoxFile));
     return highest + 1;
 }
 

@@ -45,9 +45,10 @@ void ClearPlayoffResults(core::PlayoffRecord& p);
 std::size_t RemovePlayoffGamesFromScores(const std::filesystem::path& leagueFolder);
 
 // The number of the next box score file: one more than the highest "BOX<n>.BOX" in the folder
-// or named by a played game, so a new box never overwrites a listed game's.
+// or named by a played game or a schedule entry, so a box number is never used twice.
 int NextBoxFileNumber(const std::filesystem::path& leagueFolder,
-                      const std::vector<core::GameRecord>& playedGames);
+                      const std::vector<core::GameRecord>& playedGames,
+                      const std::vector<core::GameRecord>& scheduleGames = {});
 
 // --- series settings ---
 

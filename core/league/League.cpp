@@ -3,6 +3,7 @@
 #include <new>
 
 #include "core/records/ScheduleFiles.h"
+#include "platform/FolderJournal.h"
 #include "platform/RecordFile.h"
 
 namespace core {
@@ -66,6 +67,9 @@ LeagueLoadReport loadLeagueCopy(League& league, const std::filesystem::path& lea
 }  // namespace
 
 LeagueLoadReport LoadLeague(League& league, const std::filesystem::path& leagueFolder, const EraTable& era) {
+    // A posting that a killed program left half made is made whole, or thrown away when its
+    // journal was not finished, before any file is read.
+    platform::RecoverJournal(leagueFolder);
     try {
         return loadLeagueCopy(league, leagueFolder, era);
     } catch (const std::bad_alloc&) {

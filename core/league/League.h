@@ -47,7 +47,9 @@ struct LeagueLoadReport {
 // The era look-up the team files need, read from a loaded era table.
 EraShotLookup EraShotsFrom(const EraTable& era);
 
-// Loads every league file that start-up and a league switch read, in their order: the rules
+// Loads every league file that start-up and a league switch read, first making whole (or
+// throwing away) what a journal of an interrupted posting left (unless another program holds the
+// folder), then in their order: the rules
 // (which may load the teams themselves), the teams and game plans, the schedule, the played
 // games, the records book, the playoff bracket and the player file. Throws platform::FileError naming the
 // file that could not be read; `league` is then left as it was (the load works on a copy).

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/settings/Setup.h"
+#include "platform/FolderLock.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/Text.h"
@@ -51,6 +52,14 @@ LeagueSwitchResult MakeActiveLeague(Session& session, const std::string& NewLeag
     std::string folder = NewLeagueFolder;
     NormalizeLeagueFolder(folder);
 
+    // One program per league folder: another program's league is not opened here at all.
+    platform::FolderLock lock;
+    if (lock.acquire(folder) == platform::FolderLock::Outcome::InUse) {
+        result.messages.push_back(platform::FolderInUseText("league folder", folder) +
+                                  " This program does not open it; close the other program first. The active "
+                                  "league is unchanged.");
+        return result;
+    }
     // Read the new league first: a league whose files cannot be read must not become the
     // active league while the old league's tables stay loaded, or the next save would write
     // them into the new folder.
@@ -77,6 +86,7 @@ LeagueSwitchResult MakeActiveLeague(Session& session, const std::string& NewLeag
     // From here on the switch is made; what fails later is reported, not undone.
     result.FolderFound = true;
     session.league = std::move(next);
+    if (lock.held()) session.LeagueLock = std::move(lock);
     try {
         saveSetupNow(session);
         ReloadSetup(session, result.messages);

@@ -55,9 +55,9 @@ void copyMissingFiles(const fs::path& from, const fs::path& to) {
     }
 }
 
-// A folder holding a file with something in it holds the user's data, league or not (a
-// folder of empty files is what an earlier start may have left in the default folder).
-bool holdsFilesWithData(const fs::path& folder) {
+}  // namespace
+
+bool FolderHoldsAnyData(const fs::path& folder) {
     std::error_code ec;
     fs::directory_iterator it(folder, ec);
     if (ec) return false;
@@ -68,6 +68,8 @@ bool holdsFilesWithData(const fs::path& folder) {
     }
     return false;
 }
+
+namespace {
 
 std::string notALeagueText(const std::string& folder) {
     return "The league folder " + folder + " does not hold a league: its team file \"" +
@@ -112,7 +114,10 @@ bool TakeSeasonEraRows(const fs::path& leagueFolder, EraTable& era) {
     std::error_code ec;
     const fs::path file = platform::findInFolder(leagueFolder, kSeasonEraFileName);
     if (!fs::is_regular_file(file, ec)) return false;
-    const platform::RecordFile rows = platform::RecordFile::open(file, EraRecord::kLength, false);
+    // A row per year of the era table, no more.
+    constexpr std::uintmax_t kMostBytes =
+        std::uintmax_t{EraTable::kLastFileYear - EraTable::kFirstYear + 1} * EraRecord::kLength;
+    const platform::RecordFile rows = platform::RecordFile::open(file, EraRecord::kLength, false, kMostBytes);
     const std::size_t count = rows.recordCount(EraRecord::kLength - EraRecord::kWritten);
     bool taken = false;
     for (std::size_t r = 1; r <= count; ++r) {
@@ -159,7 +164,7 @@ bool InstallSampleLeague(DataFolders& folders, EraTable& era, const fs::path& in
     } else {
         if (folders.LeagueFolder.empty() || FolderHoldsLeague(folders.LeagueFolder)) return false;
         // The user's own league, damaged: it is his to mend, never replaced or dropped silently.
-        if (holdsFilesWithData(folders.LeagueFolder)) {
+        if (FolderHoldsAnyData(folders.LeagueFolder)) {
             messages.push_back(notALeagueText(folders.LeagueFolder));
             return false;
         }

@@ -20,6 +20,10 @@ inline constexpr const char* kSeasonEraFileName = "SeasonEra.dat";
 // True when the folder's team file holds at least one active team.
 bool FolderHoldsLeague(const std::filesystem::path& leagueFolder);
 
+// True when the folder holds a file with something in it: the user's data, league or not (a
+// folder of empty files is what an earlier start may have left in the default folder).
+bool FolderHoldsAnyData(const std::filesystem::path& folder);
+
 // Copies the professional figures and fights of every row of the folder's "SeasonEra.dat"
 // into `era`; true when a row was taken. A missing file gives false; an unreadable one
 // throws platform::FileError.

@@ -1,7 +1,6 @@
 #include "core/records/NewsTicker.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <system_error>
 
 #include "platform/Numbers.h"
@@ -46,30 +45,12 @@ std::string streakNote(const TickerSide& side, const char* what) {
 // Appends at the record number the file length gives, writing in place: the file grows by a
 // record every few plays over a whole season, and rewriting it each time would make a season's
 // ticker cost grow with the square of its length. The record always extends past the old end
-// (a slot start lies less than 35 bytes before it), so the file ends after it.
+// (a slot start lies less than 35 bytes before it), so the file ends after it; a gap before it
+// reads as zeros.
 void writeTickerRecord(const fs::path& file, const platform::Bytes& bytes) {
-    std::error_code ec;
-    const bool existed = fs::exists(file, ec);
-    if (ec) throw platform::FileError(file, "the ticker file cannot be reached: " + ec.message());
-    if (existed && !fs::is_regular_file(file, ec))
-        throw platform::FileError(file, "the ticker file is not a file");
-    const std::uintmax_t length = existed ? fs::file_size(file, ec) : 0;
-    if (ec) throw platform::FileError(file, "the ticker file's length cannot be read: " + ec.message());
-
+    const std::uintmax_t length = platform::existingFileLength(file).value_or(0);
     const std::uintmax_t recordNumber = (length + TickerRecord::kLength / 2) / TickerRecord::kLength + 1;
-    const std::uintmax_t offset = (recordNumber - 1) * TickerRecord::kLength;
-
-    if (!existed) {
-        std::ofstream create(file, std::ios::binary);
-        if (!create) throw platform::FileError(file, "the ticker file cannot be created");
-    }
-    std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
-    if (!out) throw platform::FileError(file, "the ticker file cannot be opened for writing");
-    out.seekp(static_cast<std::streamoff>(length < offset ? length : offset));
-    for (std::uintmax_t gap = length < offset ? offset - length : 0; gap > 0; --gap) out.put('\0');
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    if (!out) throw platform::FileError(file, "the ticker record cannot be written");
+    platform::writeFileAt(file, (recordNumber - 1) * TickerRecord::kLength, bytes);
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
 #include "core/records/PlayerFile.h"
 
 #include <algorithm>
-#include <fstream>
 #include <string>
 #include <system_error>
 
+#include "core/records/TeamFiles.h"
+#include "platform/FolderStore.h"
 #include "platform/Paths.h"
 #include "platform/RecordCodec.h"
 #include "platform/RecordFile.h"
@@ -23,18 +24,13 @@ constexpr std::size_t kRecordsPerRead = 1024;
 // One sounds record per team number 1..288.
 constexpr int kSoundsTeams = 288;
 
-// A record file opened for reading slices of it. exists() is false for a missing file.
+// A record file read in slices. exists() is false for a missing file.
 class SliceReader {
 public:
     explicit SliceReader(fs::path path) : path_(std::move(path)) {
-        std::error_code ec;
-        auto st = fs::status(path_, ec);
-        if (ec || !fs::exists(st)) return;
-        if (!fs::is_regular_file(st)) throw FileError(path_, "is not a regular file");
-        length_ = fs::file_size(path_, ec);
-        if (ec) throw FileError(path_, "cannot be read");
-        in_.open(path_, std::ios::binary);
-        if (!in_) throw FileError(path_, "cannot be opened for reading");
+        const std::optional<std::uintmax_t> length = platform::existingFileLength(path_);
+        if (!length) return;
+        length_ = *length;
         exists_ = true;
     }
 
@@ -46,15 +42,13 @@ public:
     std::size_t readAt(std::uintmax_t offset, std::uint8_t* out, std::size_t n) {
         if (!exists_ || offset >= length_) return 0;
         n = static_cast<std::size_t>(std::min<std::uintmax_t>(n, length_ - offset));
-        in_.seekg(static_cast<std::streamoff>(offset));
-        if (!in_.read(reinterpret_cast<char*>(out), static_cast<std::streamsize>(n)))
+        if (platform::readFileAt(path_, offset, out, n) != n)
             throw FileError(path_, "could not be read completely");
         return n;
     }
 
 private:
     fs::path path_;
-    std::ifstream in_;
     std::uintmax_t length_ = 0;
     bool exists_ = false;
 };
@@ -82,6 +76,17 @@ void checkTeamNumber(const fs::path& file, int team) {
 // Packs players into the file's image at their numbers and replaces the file with it.
 template <class Each>
 void storePlayers(const fs::path& path, std::size_t highestNumber, Each forEachPlayer) {
+    if (platform::FolderStore::covering(path)) {
+        // Held in memory through a run of games: each record is changed in place, and only the
+        // changed records reach the disk at the commit.
+        platform::Bytes record(PlayerRecord::kLength);
+        forEachPlayer([&](std::size_t number, const PlayerRecord& player) {
+            std::fill(record.begin(), record.end(), std::uint8_t{0});
+            packPlayerInto(player, record.data());
+            platform::writeFileAt(path, (number - 1) * PlayerRecord::kLength, record);
+        });
+        return;
+    }
     platform::Bytes image =
         platform::readWholeFile(path, nullptr, std::uintmax_t{kMaxLeaguePlayers} * PlayerRecord::kLength);
     image.resize(std::max(image.size(), highestNumber * PlayerRecord::kLength), 0);
@@ -174,7 +179,8 @@ TeamSoundsRecord readTeamSounds(const fs::path& leagueFolder, int teamNumber) {
 void writeTeamSounds(const fs::path& leagueFolder, int teamNumber, const TeamSoundsRecord& sounds) {
     fs::path path = teamSoundsFile(leagueFolder);
     checkTeamNumber(path, teamNumber);
-    platform::RecordFile file = platform::RecordFile::open(path, TeamSoundsRecord::kLength, false);
+    platform::RecordFile file =
+        platform::RecordFile::open(path, TeamSoundsRecord::kLength, false, kTeamSoundsFileMaxBytes);
     file.write(static_cast<std::size_t>(teamNumber), platform::packRecord(sounds));
     file.save();
 }

@@ -186,6 +186,12 @@ void SaveSchedule(const fs::path& leagueFolder, const std::string& scheduleFileN
 std::vector<GameRecord> LoadScores(const fs::path& leagueFolder) {
     const fs::path path = platform::findInFolder(leagueFolder, kScoresFileName);
     checkGameFileLength(path, PlayedGameCountForLength);
+    // Whole records only; the last one may lack its two spare bytes, which are never written.
+    if (const auto length = platform::existingFileLength(path);
+        length && *length % GameRecord::kLength != 0 && *length % GameRecord::kLength != GameRecord::kWritten)
+        throw FileError(path, "is " + std::to_string(*length) + " bytes long, not a whole number of " +
+                                  std::to_string(GameRecord::kLength) +
+                                  "-byte game records: the file is damaged, and no game of it is read");
     RecordFile file = RecordFile::open(path, GameRecord::kLength, true, kLongestScores);
     std::size_t count = PlayedGameCountForLength(file.byteLength());
     std::vector<GameRecord> games;

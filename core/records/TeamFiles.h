@@ -11,6 +11,7 @@
 
 #include "core/records/GamePlanRecord.h"
 #include "core/records/TeamRecord.h"
+#include "core/records/TeamSoundsRecord.h"
 
 namespace core {
 
@@ -24,6 +25,9 @@ inline constexpr std::size_t kLegacyGamePlanBytes = 5001;
 // Longer files are refused before they are read.
 inline constexpr std::uintmax_t kTeamFileMaxBytes = std::uintmax_t{kMaxTeams} * TeamRecord::kLength;
 inline constexpr std::uintmax_t kGamePlanFileMaxBytes = std::uintmax_t{kMaxTeams} * GamePlanRecord::kLength;
+// "HKTeamSounds": a record per team number.
+inline constexpr std::uintmax_t kTeamSoundsFileMaxBytes =
+    std::uintmax_t{kMaxTeams} * TeamSoundsRecord::kLength;
 
 // Team slots are grouped in divisions of twelve: 24 divisions for 288 teams. Readers that
 // examine division numbers up to 36 find the later entries 0.

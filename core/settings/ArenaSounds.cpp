@@ -28,7 +28,7 @@ void CopyDefaultArenaSounds(TeamLoad& load) {
 int SetAllTeamsToArenaSounds(League& league, const ProgramSoundsRecord& program) {
     platform::RecordFile file =
         platform::RecordFile::open(platform::findInFolder(league.LeagueFolder, kTeamSoundsFileName),
-                                   TeamSoundsRecord::kLength, true, platform::kDefaultReadLimit);
+                                   TeamSoundsRecord::kLength, true, kTeamSoundsFileMaxBytes);
     int set = 0;
     for (int team = 1; team <= kMaxTeams; ++team) {
         const auto t = static_cast<std::size_t>(team);

@@ -124,7 +124,7 @@ void writeTeamFiles(const League& league, const std::vector<int>& teams) {
           [&](int team) -> const TeamRecord& { return league.Teams[at(team)]; });
     store(kGamePlanFileName, GamePlanRecord::kLength, true, kGamePlanFileMaxBytes,
           [&](int team) -> const GamePlanRecord& { return league.Plans[at(team)]; });
-    store(kTeamSoundsFileName, TeamSoundsRecord::kLength, false, platform::kDefaultReadLimit,
+    store(kTeamSoundsFileName, TeamSoundsRecord::kLength, false, kTeamSoundsFileMaxBytes,
           [&](int team) -> const TeamSoundsRecord& { return league.TeamSounds[at(team)]; });
 }
 

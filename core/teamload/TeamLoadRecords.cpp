@@ -26,14 +26,9 @@ namespace fs = std::filesystem;
 
 RecordSlotReader::RecordSlotReader(fs::path path, std::size_t recordLength)
     : path_(std::move(path)), recordLength_(recordLength) {
-    std::error_code ec;
-    const fs::file_status st = fs::status(path_, ec);
-    if (ec || !fs::exists(st)) return;
-    if (!fs::is_regular_file(st)) throw platform::FileError(path_, "is not a regular file");
-    length_ = fs::file_size(path_, ec);
-    if (ec) throw platform::FileError(path_, "cannot be read");
-    in_.open(path_, std::ios::binary);
-    if (!in_) throw platform::FileError(path_, "cannot be opened for reading");
+    const std::optional<std::uintmax_t> length = platform::existingFileLength(path_);
+    if (!length) return;
+    length_ = *length;
     exists_ = true;
 }
 
@@ -46,9 +41,7 @@ std::size_t RecordSlotReader::read(std::size_t recordNumber, std::uint8_t* out) 
     if (!exists_ || !holds(recordNumber)) return 0;
     const std::uintmax_t offset = (recordNumber - 1) * static_cast<std::uintmax_t>(recordLength_);
     const auto n = static_cast<std::size_t>(std::min<std::uintmax_t>(recordLength_, length_ - offset));
-    in_.clear();
-    in_.seekg(static_cast<std::streamoff>(offset));
-    if (!in_.read(reinterpret_cast<char*>(out), static_cast<std::streamsize>(n)))
+    if (platform::readFileAt(path_, offset, out, n) != n)
         throw platform::FileError(path_, "could not be read completely");
     return n;
 }

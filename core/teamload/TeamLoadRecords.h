@@ -34,7 +34,6 @@ public:
 private:
     std::filesystem::path path_;
     std::size_t recordLength_;
-    std::ifstream in_;
     std::uintmax_t length_ = 0;
     bool exists_ = false;
 };

@@ -108,7 +108,7 @@ HKAUTOPLAY::HKAUTOPLAY(core::Session& session, SeasonWindowHooks hooks, GamePlay
         ownPlayer_ = std::move(engine);
         player = ownPlayer_.get();
     }
-    autoplay_ = std::make_unique<Autoplay>(session_.league, *player);
+    autoplay_ = std::make_unique<Autoplay>(session_.league, *player, &session_.program.Era);
     if (auto* engine = dynamic_cast<EngineGamePlayer*>(player)) {
         livePresenter_ = std::make_unique<LivePresenter>(*this, engine->Services().presenter);
         engine->Services().presenter = livePresenter_.get();
@@ -838,6 +838,9 @@ void HKAUTOPLAY::HoldForKeyPlay(engine::GameContext& ctx, const std::vector<std:
                                 autoplay_->FinishRequested);
     NowPlayingFrame->repaint();
     if (!hold) return;
+    // The run's games posted so far are saved before it waits on the user.
+    if (const std::string problem = autoplay_->CommitPending(); !problem.empty())
+        dialogs().message(this, q(problem), "Pelvane Hockey Scheduled Games", Icon::Warning);
     ++HoldCount;
     autoplay_->AutoplayHold = true;
     const int seconds = session_.league.Rules.LeagueRules.KeyPlayPauseTime;

@@ -22,6 +22,7 @@
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/QtColour.h"
 #include "season/PlayoffBracket.h"
+#include "season/PostingRun.h"
 #include "season/ScheduleEditing.h"
 
 namespace season::ui {
@@ -32,18 +33,22 @@ using platform::qt::Icon;
 
 namespace {
 
-// The saves of a run of quick-played games reach the disk when the run ends, however it ends.
-struct FlushSavesAtEnd {
-    FlushSavesAtEnd() = default;
-    FlushSavesAtEnd(const FlushSavesAtEnd&) = delete;
-    FlushSavesAtEnd& operator=(const FlushSavesAtEnd&) = delete;
-    ~FlushSavesAtEnd() {
-        try {
-            platform::DeferredSync::flushPending();
-        } catch (const platform::FileError&) {
-            // The files are whole on disk; only their flush failed, and the next one retries.
-        }
+// A run of quick-played games holds the league's files in memory and commits its games a
+// second's worth at a time; the last ones reach the disk when the run ends, however it ends.
+class QuickPlayRun {
+public:
+    QuickPlayRun(core::Session& session, QWidget* window)
+        : run_(session.league, &session.program.Era), window_(window) {}
+    QuickPlayRun(const QuickPlayRun&) = delete;
+    QuickPlayRun& operator=(const QuickPlayRun&) = delete;
+    ~QuickPlayRun() {
+        if (const std::string problem = run_.End(); !problem.empty())
+            dialogs().message(window_, QString::fromStdString(problem), "Playoffs", Icon::Warning);
     }
+
+private:
+    PostingRun run_;
+    QWidget* window_;
 };
 
 std::size_t ix(int n) { return static_cast<std::size_t>(n); }
@@ -464,7 +469,7 @@ void HkPlayoffs2011::GameCommand_Click(int series) {
         return;
     }
     GameFailed = false;
-    const FlushSavesAtEnd flush;
+    const QuickPlayRun run(session_, this);
     playOneGame(true);
     DisplayGames();
     if (PlayoffFrame->isVisible()) ShowPlayoffDetail();
@@ -545,7 +550,7 @@ void HkPlayoffs2011::AutoPlayCommand_Click(int series) {
                           ? 10
                           : 1;
     GameFailed = false;
-    const FlushSavesAtEnd flush;
+    const QuickPlayRun run(session_, this);
     for (int n = 1; n <= games && !GameFailed; ++n) {
         PlayoffQuickPlay = games >= 2;
         AutoPlayPlayoffGame();
@@ -572,7 +577,7 @@ void HkPlayoffs2011::QuickPlayRoundCommand_Click() {
     const auto [first, last] = QuickPlayRange(playoffs(), round);
     PlayoffQuickPlay = true;
     GameFailed = false;
-    const FlushSavesAtEnd flush;
+    const QuickPlayRun run(session_, this);
     bool anyOpen = true;
     for (int pass = 0; pass < 10 && anyOpen && !GameFailed; ++pass) {
         for (int s = first; s <= last && !GameFailed; ++s) {
@@ -608,7 +613,7 @@ void HkPlayoffs2011::QuickPlayBracketCommand_Click() {
     };
     bool done = false;
     GameFailed = false;
-    const FlushSavesAtEnd flush;
+    const QuickPlayRun run(session_, this);
     for (int roundPass = 0; roundPass < 4 && !done && !GameFailed; ++roundPass) {
         int round = 1;
         const auto [first, last] = QuickPlayRange(playoffs(), round);

@@ -722,6 +722,17 @@ TEST_F(GamePostingTest, PlayedGameIsAppendedAsAWholeRewriteWouldLeaveIt) {
     EXPECT_EQ(after, fileBytes(whole.path() / "SCORES"));
 }
 
+// A box number is never given twice: past one a box file or a played game already holds, even
+// when the played-games file counts fewer games (a box left by a game since removed from it).
+TEST_F(GamePostingTest, ABoxNumberAlreadyUsedIsNeverGivenAgain) {
+    std::ofstream(fx.folder / "BOX4.BOX") << "an older game";
+    overtimeHomeWin();
+    const auto out = post();
+    ASSERT_TRUE(out.posted) << out.message;
+    EXPECT_EQ(out.BoxFileName, "BOX5.BOX");
+    EXPECT_EQ(fileBytes(fx.folder / "BOX4.BOX"), "an older game");
+}
+
 TEST_F(GamePostingTest, GameIsPostedOnce) {
     overtimeHomeWin();
     std::ofstream(fx.folder / "Tuesday.HAL") << "saved game";

@@ -281,6 +281,10 @@ TEST(ClearPlayoffs, NextBoxFileNumberPassesEveryListedBox) {
     EXPECT_EQ(season::NextBoxFileNumber(tmp.path(), games), 13);
     games[1].BoxFile = "BOX40.BOX      ";
     EXPECT_EQ(season::NextBoxFileNumber(tmp.path(), games), 41);
+    // A schedule entry's box counts too, though the played-games file has lost its game.
+    std::vector<core::GameRecord> schedule(1);
+    schedule[0].BoxFile = "BOX77.BOX";
+    EXPECT_EQ(season::NextBoxFileNumber(tmp.path(), games, schedule), 78);
 }
 
 TEST(PlayoffBoard, RowsReSeedingAndSwapOffer) {

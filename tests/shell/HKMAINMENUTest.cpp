@@ -1,6 +1,8 @@
 // The program run through its main window: start on a temporary home with a small league,
 // the command bar and menus it shows, the first-run steps, and every way it ends.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QAction>
 #include <QImage>
@@ -12,6 +14,7 @@
 #include <cmath>
 #include <set>
 
+#include "platform/FolderLock.h"
 #include "platform/qt/Dialogs.h"
 #include "shell/ui/HKMAINMENU.h"
 #include "shell/ui/HKabout.h"
@@ -312,4 +315,41 @@ TEST(About, EditionAndVersionLine) {
     EXPECT_EQ(about.windowTitle(), "Pelvane Hockey");
     EXPECT_EQ(about.Command1->text(), "Ok");
     EXPECT_TRUE(about.CurrentFileLabel->text().startsWith("2025 Edition   "));
+}
+
+// Another program holds the league (a process of its own holding the league folder's lock): the
+// window starts without it and says which folder is in use.
+TEST(MainWindow, ALeagueAnotherProgramHoldsIsNamedAndNotOpened) {
+    pelvane::test::ProgramHome home;
+    int ready[2], release[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(release), 0);
+    const pid_t other = fork();
+    ASSERT_GE(other, 0);
+    if (other == 0) {
+        ::close(release[1]);  // its input ends when the test closes its own end
+        platform::FolderLock lock;
+        const char said = lock.acquire(home.league.folder) == platform::FolderLock::Outcome::Held ? 'h' : 'n';
+        (void)!::write(ready[1], &said, 1);
+        char c = 0;
+        (void)!::read(release[0], &c, 1);
+        _exit(0);
+    }
+    ::close(release[0]);
+    char said = 0;
+    ASSERT_EQ(::read(ready[0], &said, 1), 1);
+    ASSERT_EQ(said, 'h');
+    {
+        ProgramRun run(home, {Answer::No});
+        const auto it = std::find_if(run.dialogs.shown.begin(), run.dialogs.shown.end(), [](const auto& s) {
+            return s.text.contains("is in use by another Pelvane Hockey program");
+        });
+        ASSERT_NE(it, run.dialogs.shown.end());
+        std::string folder = home.league.folder.string();
+        core::NormalizeLeagueFolder(folder);
+        EXPECT_TRUE(it->text.contains(QString::fromStdString(folder))) << it->text.toStdString();
+        EXPECT_TRUE(run.program.session.program.Folders.LeagueFolder.empty());
+    }
+    ::close(release[1]);
+    ::waitpid(other, nullptr, 0);
 }

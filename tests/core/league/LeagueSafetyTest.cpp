@@ -15,6 +15,7 @@
 #include "core/league/League.h"
 #include "core/league/SampleLeagueInstall.h"
 #include "core/records/ScheduleFiles.h"
+#include "platform/FolderLock.h"
 #include "platform/RecordFile.h"
 #include "tests/support/FixtureLeague.h"
 #include "tests/support/TempFolder.h"
@@ -33,6 +34,8 @@ struct FileState {
 std::map<std::string, FileState> snapshot(const fs::path& folder) {
     std::map<std::string, FileState> files;
     for (const auto& entry : fs::directory_iterator(folder)) {
+        // The running program's lock on the folder is not league data.
+        if (entry.path().filename() == platform::kFolderLockFileName) continue;
         struct stat st {};
         ::stat(entry.path().c_str(), &st);
         files[entry.path().filename().string()] = {st.st_ino, platform::readWholeFile(entry.path())};

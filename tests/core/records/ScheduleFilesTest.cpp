@@ -109,11 +109,32 @@ TEST_F(ScheduleFilesTest, FileOf49BytesHoldsNoGameAndOf50BytesOne) {
     ASSERT_EQ(games.size(), 1u);
     EXPECT_EQ(games[0].Status, "D");  // a zero-filled game has no teams
     EXPECT_EQ(get(sked()).size(), 50u);
+}
 
-    put(dir.path() / "SCORES", Bytes(99, 0));
-    EXPECT_EQ(core::LoadScores(dir.path()).size(), 0u);
-    put(dir.path() / "SCORES", Bytes(100, 0));
-    EXPECT_EQ(core::LoadScores(dir.path()).size(), 1u);
+// The played-games file holds whole records (the last without its two spare bytes, as a save
+// leaves it): any other length is a damaged file, refused with its length and the record size
+// instead of loading the games the length's rounding would give.
+TEST_F(ScheduleFilesTest, APlayedGamesFileOfPartRecordsIsRefusedWithItsLength) {
+    struct Case {
+        std::size_t length;
+        int games;  // -1: refused
+    };
+    for (const Case c : {Case{0, 0}, Case{198, 1}, Case{200, 1}, Case{398, 2}, Case{1000, 5}, Case{1, -1},
+                         Case{99, -1}, Case{100, -1}, Case{199, -1}, Case{201, -1}, Case{999, -1}}) {
+        put(dir.path() / "SCORES", Bytes(c.length, 0));
+        if (c.games >= 0) {
+            EXPECT_EQ(core::LoadScores(dir.path()).size(), static_cast<std::size_t>(c.games)) << c.length;
+            continue;
+        }
+        try {
+            core::LoadScores(dir.path());
+            ADD_FAILURE() << c.length << " bytes were read";
+        } catch (const platform::FileError& e) {
+            const std::string what = e.what();
+            EXPECT_NE(what.find(std::to_string(c.length) + " bytes long"), std::string::npos) << what;
+            EXPECT_NE(what.find("200-byte game records"), std::string::npos) << what;
+        }
+    }
 }
 
 TEST(GameRecordLayout, NamedFieldsLandAtTheirOffsets) {

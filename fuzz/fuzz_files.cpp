@@ -1,0 +1,148 @@
+// The readers of the league's and the program's own files that the league load does not reach,
+// on arbitrary file contents. The first byte chooses the file (byte % 11, in the order of
+// kFiles); the rest is the file. Each reader either reads it or throws platform::FileError: a
+// crash, undefined behaviour, a leak or any other exception is a fault.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "core/league/League.h"
+#include "core/league/SampleLeagueInstall.h"
+#include "core/records/PlayerFile.h"
+#include "core/settings/DisplayTemplates.h"
+#include "core/settings/EraTable.h"
+#include "core/settings/NarratorTranslations.h"
+#include "core/settings/PhraseTable.h"
+#include "core/settings/Setup.h"
+#include "engine/game/Game.h"
+#include "platform/RecordFile.h"
+#include "season/BoxScoreFile.h"
+#include "season/GameFilm.h"
+#include "season/GameInProgress.h"
+#include "season/ScheduleEditing.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The file each choice writes, and what reads it.
+struct Target {
+    const char* file;
+    void (*read)(const fs::path& folder, const std::string& text);
+};
+
+const fs::path& folder() {
+    static const fs::path dir = [] {
+        char name[] = "/tmp/pelvane-fuzz-files-XXXXXX";
+        const char* made = ::mkdtemp(name);
+        if (!made) std::abort();
+        return fs::path(made);
+    }();
+    return dir;
+}
+
+const Target kFiles[] = {
+    {"BOX1.BOX", [](const fs::path& f, const std::string&) { season::LoadBoxScoreFile(f, "BOX1.BOX"); }},
+    {"Fuzz.flm", [](const fs::path& f, const std::string&) { season::ReadGameFilm(f / "Fuzz.flm"); }},
+    // A stored game in progress is restored into a game's state.
+    {"Fuzz.HAL",
+     [](const fs::path& f, const std::string&) {
+         static auto game = std::make_unique<engine::Game>();
+         if (const auto stored = season::LoadBoxScoreFile(f, "Fuzz.HAL"))
+             season::RestoreStoredGame(*stored, *game, true);
+     }},
+    {core::kStandardPhraseFileName,
+     [](const fs::path& f, const std::string&) {
+         static core::PhraseTable phrases;
+         static core::DefaultPhraseList defaults;
+         static core::SeasonMonthNameList months;
+         std::string name;
+         core::LoadPlayByPlayPhrases(phrases, defaults, months, name, f);
+     }},
+    {"HkDisplay.dat",
+     [](const fs::path& f, const std::string&) {
+         core::DisplayTemplateSet set;
+         core::LoadDisplayTemplates(set, f, {});
+     }},
+    {core::kEraFileName,
+     [](const fs::path& f, const std::string&) {
+         static core::EraTable era;
+         core::LoadEraTable(era, f, {}, 2025);
+     }},
+    {"HockeySetup2025.dat",
+     [](const fs::path& f, const std::string&) {
+         core::ProgramSettings settings;
+         core::SetupContext context;
+         context.ProgramFolder = f;
+         context.SoundsFolder = f;
+         context.SettleDataFolders = [](core::SetupContext&) {};
+         context.LoadLeagueRules = [] {};
+         context.StoreEncyclopediaSlotInRules = [](std::uint8_t) {};
+         core::LoadSetup(settings, context);
+     }},
+    {"PVN-HK-Translate2025.csv",
+     [](const fs::path& f, const std::string&) {
+         core::NarratorTranslations table;
+         core::LoadNarratorTranslations(table, f, 2025);
+     }},
+    // The schedule import reads text, not a file.
+    {"import.csv",
+     [](const fs::path&, const std::string& text) {
+         static const core::TeamTable teams = [] {
+             core::TeamTable t(4);
+             t[1].Active = t[2].Active = t[3].Active = 1;
+             t[1].City = "Boston";
+             t[2].City = "Ottawa";
+             t[3].City = "Montreal";
+             return t;
+         }();
+         core::SeasonMonthNameList months;
+         const char* names[] = {"",        "September", "October", "November", "December",
+                                "January", "February",  "March",   "April",    "May",
+                                "June",    "July",      "August"};
+         for (std::size_t m = 1; m <= 12; ++m) months[m] = names[m];
+         season::ReadCsvSchedule(text, teams, months, 2000);
+     }},
+    {core::kTeamSoundsFileName,
+     [](const fs::path& f, const std::string& text) {
+         for (int team : {1, 2, 1 + static_cast<int>(text.size() % 288)}) core::readTeamSounds(f, team);
+     }},
+    {core::kSeasonEraFileName,
+     [](const fs::path& f, const std::string&) {
+         core::EraTable era;
+         core::TakeSeasonEraRows(f, era);
+     }},
+};
+constexpr std::size_t kFileCount = sizeof kFiles / sizeof kFiles[0];
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) return 0;
+    const Target& target = kFiles[data[0] % kFileCount];
+    const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
+    // Each run starts from a folder holding only its file.
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(folder(), ec)) fs::remove_all(entry.path(), ec);
+    {
+        std::ofstream out(folder() / target.file, std::ios::binary);
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    }
+    try {
+        target.read(folder(), text);
+    } catch (const platform::FileError&) {
+        // A file refused by name is a reader doing its work.
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s: %s\n", target.file, e.what());
+        std::abort();
+    }
+    return 0;
+}

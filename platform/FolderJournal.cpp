@@ -1,0 +1,552 @@
+#include "platform/FolderJournal.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <random>
+#include <set>
+#include <system_error>
+
+#include "platform/FolderLock.h"
+#include "platform/RecordFile.h"
+#include "platform/TempFiles.h"
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr char kMagic[4] = {'P', 'H', 'J', '1'};
+constexpr char kDone[4] = {'D', 'O', 'N', 'E'};
+constexpr std::uint8_t kCommitMark = 0xEE;
+// Two changed runs closer than this are written as one.
+constexpr std::uint64_t kJoinGap = 32;
+
+enum class StepKind : std::uint8_t { Length = 1, Write = 2, Rename = 3, Remove = 4 };
+
+struct Step {
+    StepKind kind = StepKind::Write;
+    fs::path file;
+    std::uint64_t offset = 0;  // Write: where; Length: the new length; Rename: the temporary's length
+    const std::uint8_t* data = nullptr;  // Write: the bytes (in an image or in the journal's text)
+    std::size_t size = 0;
+    fs::path other;         // Rename: the temporary file; Remove: the name the file is set aside under
+    std::uint32_t crc = 0;  // Rename: the temporary file's checksum
+};
+
+JournalChangeHook& changeHook() {
+    static JournalChangeHook hook;
+    return hook;
+}
+
+// The hook's verdict on the next change: 0 to go ahead, else the error number to fail it with.
+int hookSays(const fs::path& file) {
+    const JournalChangeHook& hook = changeHook();
+    return hook ? hook(file) : 0;
+}
+
+[[noreturn]] void fail(const fs::path& file, int error, const std::string& what) {
+    throw FileError(file, what + ": " + systemReason(error));
+}
+
+std::string folderKey(const fs::path& folder) {
+    std::string key = folder.lexically_normal().string();
+    while (key.size() > 1 && key.back() == '/') key.pop_back();
+    return key;
+}
+
+// A file of the journal's own folder is named by its bare name, so a league folder moved
+// elsewhere still finds its files; a file of another folder (the all-leagues records book) by
+// its whole path.
+std::string storedName(const fs::path& folder, const fs::path& file) {
+    return folderKey(file.parent_path()) == folderKey(folder) ? file.filename().string() : file.string();
+}
+fs::path fromStoredName(const fs::path& folder, const std::string& name) {
+    return name.find('/') == std::string::npos ? folder / name : fs::path(name);
+}
+
+void putU16(Bytes& out, std::uint16_t v) {
+    out.push_back(static_cast<std::uint8_t>(v));
+    out.push_back(static_cast<std::uint8_t>(v >> 8));
+}
+void putU32(Bytes& out, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+}
+void putU64(Bytes& out, std::uint64_t v) {
+    for (int i = 0; i < 8; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+}
+void putText(Bytes& out, const std::string& text) {
+    putU16(out, static_cast<std::uint16_t>(text.size()));
+    out.insert(out.end(), text.begin(), text.end());
+}
+
+// Reads the journal's text front to back; any read past its end marks it damaged.
+class Reader {
+public:
+    explicit Reader(const Bytes& bytes) : bytes_(bytes) {}
+    bool ok() const { return ok_; }
+    std::size_t at() const { return at_; }
+    bool atEnd() const { return at_ >= bytes_.size(); }
+    std::uint64_t number(int width) {
+        if (!take(static_cast<std::size_t>(width))) return 0;
+        std::uint64_t v = 0;
+        for (int i = width - 1; i >= 0; --i) v = (v << 8) | bytes_[at_ - static_cast<std::size_t>(width - i)];
+        return v;
+    }
+    const std::uint8_t* span(std::size_t n) {
+        if (!take(n)) return nullptr;
+        return bytes_.data() + at_ - n;
+    }
+    std::string text() {
+        const auto n = static_cast<std::size_t>(number(2));
+        const std::uint8_t* p = span(n);
+        return p ? std::string(reinterpret_cast<const char*>(p), n) : std::string();
+    }
+
+private:
+    bool take(std::size_t n) {
+        if (!ok_ || bytes_.size() - at_ < n) {
+            ok_ = false;
+            return false;
+        }
+        at_ += n;
+        return true;
+    }
+    const Bytes& bytes_;
+    std::size_t at_ = 0;
+    bool ok_ = true;
+};
+
+Bytes journalText(const fs::path& folder, const std::vector<Step>& steps) {
+    Bytes out(std::begin(kMagic), std::end(kMagic));
+    for (const Step& s : steps) {
+        const std::size_t start = out.size();
+        out.push_back(static_cast<std::uint8_t>(s.kind));
+        putText(out, storedName(folder, s.file));
+        switch (s.kind) {
+            case StepKind::Length:
+                putU64(out, s.offset);
+                break;
+            case StepKind::Write:
+                putU64(out, s.offset);
+                putU32(out, static_cast<std::uint32_t>(s.size));
+                out.insert(out.end(), s.data, s.data + s.size);
+                break;
+            case StepKind::Rename:
+                putText(out, s.other.filename().string());
+                putU64(out, s.offset);
+                putU32(out, s.crc);
+                break;
+            case StepKind::Remove:
+                putText(out, s.other.filename().string());
+                break;
+        }
+        putU32(out, Crc32(out.data() + start, out.size() - start));
+    }
+    const std::uint32_t whole = Crc32(out.data(), out.size());
+    out.push_back(kCommitMark);
+    putU32(out, static_cast<std::uint32_t>(steps.size()));
+    putU32(out, whole);
+    out.insert(out.end(), std::begin(kDone), std::end(kDone));
+    return out;
+}
+
+// The journal's steps, pointing into `text`; `whole` tells whether its commit mark is there and
+// every checksum agrees.
+std::vector<Step> parseJournal(const fs::path& folder, const Bytes& text, bool& whole) {
+    whole = false;
+    std::vector<Step> steps;
+    Reader r(text);
+    const std::uint8_t* magic = r.span(sizeof kMagic);
+    if (!magic || std::memcmp(magic, kMagic, sizeof kMagic) != 0) return steps;
+    while (r.ok() && !r.atEnd()) {
+        const std::size_t start = r.at();
+        const auto kind = static_cast<std::uint8_t>(r.number(1));
+        if (kind == kCommitMark) {
+            const std::uint32_t whole32 = Crc32(text.data(), start);
+            const auto count = r.number(4);
+            const auto crc = r.number(4);
+            const std::uint8_t* done = r.span(sizeof kDone);
+            whole = r.ok() && r.atEnd() && done && std::memcmp(done, kDone, sizeof kDone) == 0 &&
+                    count == steps.size() && crc == whole32;
+            return steps;
+        }
+        Step s;
+        s.kind = static_cast<StepKind>(kind);
+        s.file = fromStoredName(folder, r.text());
+        switch (s.kind) {
+            case StepKind::Length:
+                s.offset = r.number(8);
+                break;
+            case StepKind::Write:
+                s.offset = r.number(8);
+                s.size = static_cast<std::size_t>(r.number(4));
+                s.data = r.span(s.size);
+                break;
+            case StepKind::Rename:
+            case StepKind::Remove: {
+                const std::string other = r.text();
+                // The temporary and set-aside names are bare names beside their file.
+                if (other.empty() || other.find('/') != std::string::npos || other == "." || other == "..")
+                    return steps;
+                s.other = s.file.parent_path() / other;
+                if (s.kind == StepKind::Rename) {
+                    s.offset = r.number(8);
+                    s.crc = static_cast<std::uint32_t>(r.number(4));
+                }
+                break;
+            }
+            default:
+                return steps;
+        }
+        const std::size_t end = r.at();
+        const auto crc = r.number(4);
+        if (!r.ok() || crc != Crc32(text.data() + start, end - start)) return steps;
+        steps.push_back(std::move(s));
+    }
+    return steps;
+}
+
+// A whole write at an offset; 0 or the error number.
+int writeAllAt(int fd, const std::uint8_t* data, std::size_t size, std::uint64_t offset) {
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t w = ::pwrite(fd, data + done, size - done, static_cast<off_t>(offset + done));
+        if (w < 0 && errno == EINTR) continue;
+        if (w <= 0) return w < 0 ? errno : ENOSPC;
+        done += static_cast<std::size_t>(w);
+    }
+    return 0;
+}
+
+int flushPath(const fs::path& path, bool folder) {
+    const int fd = ::open(path.c_str(), (folder ? O_RDONLY | O_DIRECTORY : O_RDONLY) | O_CLOEXEC);
+    if (fd < 0) return errno == ENOENT ? 0 : errno;
+    int failure = ::fsync(fd) != 0 ? errno : 0;
+    if (::close(fd) != 0 && failure == 0) failure = errno;
+    return failure;
+}
+
+fs::path folderOf(const fs::path& file) {
+    return file.parent_path().empty() ? fs::path(".") : file.parent_path();
+}
+
+// Flushes the files and then the folders that hold them (and their new names).
+void flushAll(const std::set<fs::path>& files) {
+    std::set<fs::path> folders;
+    for (const fs::path& f : files) {
+        if (const int e = flushPath(f, false); e != 0) fail(f, e, "could not be flushed to disk");
+        folders.insert(folderOf(f));
+    }
+    for (const fs::path& d : folders)
+        if (const int e = flushPath(d, true); e != 0) fail(d, e, "could not be flushed to disk");
+}
+
+// One step made again from a whole journal.
+void replayStep(const Step& s) {
+    switch (s.kind) {
+        case StepKind::Length:
+        case StepKind::Write: {
+            const int fd = ::open(s.file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+            if (fd < 0) fail(s.file, errno, "cannot be opened for writing");
+            int e = 0;
+            if (s.kind == StepKind::Length)
+                e = ::ftruncate(fd, static_cast<off_t>(s.offset)) != 0 ? errno : 0;
+            else
+                e = writeAllAt(fd, s.data, s.size, s.offset);
+            ::close(fd);
+            if (e != 0) fail(s.file, e, "could not be written");
+            break;
+        }
+        case StepKind::Rename: {
+            bool existed = false;
+            const Bytes temp = readWholeFile(s.other, &existed);
+            // Gone: renamed before the program stopped.
+            if (!existed) break;
+            if (temp.size() != s.offset || Crc32(temp.data(), temp.size()) != s.crc)
+                throw FileError(s.other, "is not the whole file the journal names for " + s.file.string());
+            if (std::rename(s.other.c_str(), s.file.c_str()) != 0)
+                fail(s.file, errno, "could not be put in place");
+            break;
+        }
+        case StepKind::Remove:
+            for (const fs::path& f : {s.file, s.other})
+                if (::unlink(f.c_str()) != 0 && errno != ENOENT) fail(f, errno, "could not be removed");
+            break;
+    }
+}
+
+// The name a removed file is set aside under until the journal is gone: of the temporary
+// naming, so a left-over one is swept like any other.
+fs::path asideName(const fs::path& file) {
+    static thread_local std::mt19937_64 gen{std::random_device{}()};
+    return file.parent_path() / ("." + file.filename().string() + ".tmp" + std::to_string(gen() % 1000000));
+}
+
+}  // namespace
+
+std::uint32_t Crc32(const std::uint8_t* data, std::size_t size, std::uint32_t crc) {
+    static const std::array<std::uint32_t, 256> table = [] {
+        std::array<std::uint32_t, 256> t{};
+        for (std::uint32_t n = 0; n < 256; ++n) {
+            std::uint32_t c = n;
+            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            t[n] = c;
+        }
+        return t;
+    }();
+    crc = ~crc;
+    for (std::size_t i = 0; i < size; ++i) crc = table[(crc ^ data[i]) & 0xFF] ^ (crc >> 8);
+    return ~crc;
+}
+
+std::vector<std::pair<std::uint64_t, std::uint64_t>> ChangedRanges(const Bytes& before, const Bytes& after) {
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> ranges;
+    const std::size_t common = std::min(before.size(), after.size());
+    std::size_t i = 0;
+    while (i < common) {
+        // Whole words first: most of a league file is unchanged.
+        if (i + 8 <= common && std::memcmp(before.data() + i, after.data() + i, 8) == 0) {
+            i += 8;
+            continue;
+        }
+        if (before[i] == after[i]) {
+            ++i;
+            continue;
+        }
+        const std::size_t begin = i;
+        std::size_t end = i + 1;
+        for (std::size_t j = end; j < common && j - end < kJoinGap; ++j)
+            if (before[j] != after[j]) end = j + 1;
+        if (!ranges.empty() && begin - ranges.back().second < kJoinGap)
+            ranges.back().second = end;
+        else
+            ranges.emplace_back(begin, end);
+        i = end;
+    }
+    if (after.size() > common) {
+        if (!ranges.empty() && common - ranges.back().second < kJoinGap)
+            ranges.back().second = after.size();
+        else
+            ranges.emplace_back(common, after.size());
+    }
+    return ranges;
+}
+
+void SetJournalChangeHook(JournalChangeHook hook) { changeHook() = std::move(hook); }
+
+void CommitJournal(const fs::path& folder, const std::vector<JournalFile>& files) {
+    const fs::path journal = folder / kJournalFileName;
+    // A journal still here is one whose changes were made but which could not be removed.
+    if (::unlink(journal.c_str()) != 0 && errno != ENOENT)
+        fail(journal, errno, "an earlier journal could not be removed");
+
+    struct Made {
+        TempFile temp;   // Create: the new file under its temporary name, locked until renamed
+        fs::path aside;  // Remove: where the file is set aside
+        bool done = false;
+    };
+    std::vector<Made> made(files.size());
+    std::vector<Step> steps;
+    std::set<fs::path> touched;
+    // Whatever fails, every temporary file goes and no lock stays held.
+    auto dropTemps = [&] {
+        for (Made& m : made)
+            if (m.temp.fd >= 0) {
+                if (!m.done) ::unlink(m.temp.path.c_str());
+                ::close(m.temp.fd);
+                m.temp.fd = -1;
+            }
+    };
+
+    try {
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            const JournalFile& f = files[i];
+            switch (f.change) {
+                case JournalFile::Change::Create: {
+                    const Bytes& image = *f.newImage;
+                    if (const int e = hookSays(f.path)) fail(f.path, e, "could not be saved");
+                    made[i].temp = createTempFileFor(f.path);
+                    int e = hookSays(f.path);
+                    if (e == 0) e = writeAllAt(made[i].temp.fd, image.data(), image.size(), 0);
+                    if (e == 0 && ::fsync(made[i].temp.fd) != 0) e = errno;
+                    if (e != 0) fail(f.path, e, "could not be saved");
+                    Step s{StepKind::Rename,
+                           f.path,
+                           image.size(),
+                           nullptr,
+                           0,
+                           made[i].temp.path,
+                           Crc32(image.data(), image.size())};
+                    steps.push_back(s);
+                    break;
+                }
+                case JournalFile::Change::Remove:
+                    made[i].aside = asideName(f.path);
+                    steps.push_back(Step{StepKind::Remove, f.path, 0, nullptr, 0, made[i].aside, 0});
+                    break;
+                case JournalFile::Change::Ranges: {
+                    const Bytes& image = *f.newImage;
+                    if (f.oldImage->size() != image.size())
+                        steps.push_back(Step{StepKind::Length, f.path, image.size(), nullptr, 0, {}, 0});
+                    for (const auto& [begin, end] : f.ranges)
+                        steps.push_back(Step{StepKind::Write,
+                                             f.path,
+                                             begin,
+                                             image.data() + begin,
+                                             static_cast<std::size_t>(end - begin),
+                                             {},
+                                             0});
+                    break;
+                }
+            }
+        }
+
+        // The journal, whole and on disk, before any file is changed.
+        const Bytes text = journalText(folder, steps);
+        {
+            int e = hookSays(journal);
+            const int fd =
+                e == 0 ? ::open(journal.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644) : -1;
+            if (e == 0 && fd < 0) e = errno;
+            if (e == 0) e = writeAllAt(fd, text.data(), text.size(), 0);
+            if (e == 0 && ::fsync(fd) != 0) e = errno;
+            if (fd >= 0) ::close(fd);
+            if (e == 0) e = flushPath(folder, true);
+            if (e != 0) {
+                ::unlink(journal.c_str());
+                fail(journal, e, "could not be written");
+            }
+        }
+    } catch (...) {
+        dropTemps();
+        throw;
+    }
+
+    // The changes in place. Any failure undoes those made, file by file, from the old images.
+    std::size_t applied = 0;
+    try {
+        for (std::size_t i = 0, stepIndex = 0; i < files.size(); ++i) {
+            const JournalFile& f = files[i];
+            std::size_t count = 0;
+            switch (f.change) {
+                case JournalFile::Change::Create:
+                case JournalFile::Change::Remove:
+                    count = 1;
+                    break;
+                case JournalFile::Change::Ranges:
+                    count = f.ranges.size() + (f.oldImage->size() != f.newImage->size() ? 1 : 0);
+                    break;
+            }
+            for (std::size_t k = 0; k < count; ++k, ++stepIndex) {
+                const Step& s = steps[stepIndex];
+                if (const int e = hookSays(s.file)) fail(s.file, e, "could not be saved");
+                if (s.kind == StepKind::Remove) {
+                    if (std::rename(s.file.c_str(), s.other.c_str()) != 0 && errno != ENOENT)
+                        fail(s.file, errno, "could not be removed");
+                } else if (s.kind == StepKind::Rename) {
+                    if (std::rename(made[i].temp.path.c_str(), s.file.c_str()) != 0)
+                        fail(s.file, errno, "could not be put in place");
+                } else {
+                    replayStep(s);
+                }
+                touched.insert(s.file);
+            }
+            made[i].done = true;
+            applied = i + 1;
+        }
+        flushAll(touched);
+    } catch (const FileError& e) {
+        // Back to the old files: the written ranges get their old bytes, the new files go and
+        // the set-aside ones come back. The undo is never failed on purpose.
+        bool undone = true;
+        for (std::size_t i = std::min(applied + 1, files.size()); i-- > 0;) {
+            const JournalFile& f = files[i];
+            switch (f.change) {
+                case JournalFile::Change::Create:
+                    if (i < applied || made[i].done) undone = ::unlink(f.path.c_str()) == 0 && undone;
+                    break;
+                case JournalFile::Change::Remove:
+                    if (::access(made[i].aside.c_str(), F_OK) == 0)
+                        undone = std::rename(made[i].aside.c_str(), f.path.c_str()) == 0 && undone;
+                    break;
+                case JournalFile::Change::Ranges: {
+                    const Bytes& old = *f.oldImage;
+                    const int fd = ::open(f.path.c_str(), O_WRONLY | O_CLOEXEC);
+                    if (fd < 0) {
+                        undone = false;
+                        break;
+                    }
+                    // A cut tail is written back too.
+                    if (old.size() > f.newImage->size())
+                        undone = writeAllAt(fd, old.data() + f.newImage->size(),
+                                            old.size() - f.newImage->size(), f.newImage->size()) == 0 &&
+                                 undone;
+                    for (const auto& [begin, end] : f.ranges)
+                        if (begin < old.size())
+                            undone = writeAllAt(fd, old.data() + begin,
+                                                static_cast<std::size_t>(
+                                                    std::min<std::uint64_t>(end, old.size()) - begin),
+                                                begin) == 0 &&
+                                     undone;
+                    undone = ::ftruncate(fd, static_cast<off_t>(old.size())) == 0 && undone;
+                    ::close(fd);
+                    break;
+                }
+            }
+        }
+        dropTemps();
+        if (!undone)
+            throw FileError(journal, std::string(e.what()) +
+                                         "; the files could not all be put back, and the change is made "
+                                         "whole when the league is opened next");
+        ::unlink(journal.c_str());
+        throw;
+    }
+
+    dropTemps();
+    for (const Made& m : made)
+        if (!m.aside.empty()) ::unlink(m.aside.c_str());
+    // Committed: a journal that cannot be removed now is removed by the next commit, and made
+    // again meanwhile (to the same bytes) should the program stop.
+    if (hookSays(journal) == 0) ::unlink(journal.c_str());
+}
+
+JournalRecovery RecoverJournal(const fs::path& folder) {
+    const fs::path journal = folder / kJournalFileName;
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(journal, ec))) {
+        // A commit killed before its journal was written leaves its new files under their
+        // temporary names only.
+        RemoveStaleTempFiles(folder);
+        return JournalRecovery::None;
+    }
+    FolderLock lock;
+    if (lock.acquire(folder) == FolderLock::Outcome::InUse) return JournalRecovery::Busy;
+    const Bytes text = readWholeFile(journal);
+    bool whole = false;
+    const std::vector<Step> steps = parseJournal(folder, text, whole);
+    if (whole) {
+        std::set<fs::path> touched;
+        for (const Step& s : steps) {
+            replayStep(s);
+            if (s.kind != StepKind::Remove) touched.insert(s.file);
+        }
+        flushAll(touched);
+    } else {
+        for (const Step& s : steps)
+            if (s.kind == StepKind::Rename) ::unlink(s.other.c_str());
+    }
+    if (::unlink(journal.c_str()) != 0 && errno != ENOENT) fail(journal, errno, "could not be removed");
+    if (const int e = flushPath(folder, true); e != 0) fail(folder, e, "could not be flushed to disk");
+    RemoveStaleTempFiles(folder);
+    return whole ? JournalRecovery::Replayed : JournalRecovery::Discarded;
+}
+
+}  // namespace platform

@@ -1,0 +1,60 @@
+#pragma once
+// The journal that turns a group of changes to several files into one change. The changes are
+// first written to "Hockey-Journal" in the league folder, each with a checksum and the whole
+// closed by a commit mark; only then are they made in the files themselves, and the journal is
+// removed. New whole files (a box file, a film) are written under temporary names first and the
+// journal renames them into place. A program killed part way leaves either a journal without
+// its commit mark (no file was changed yet: it is thrown away) or a whole one (every step is
+// made again from the first; each can be repeated without harm).
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/Bytes.h"
+
+namespace platform {
+
+inline constexpr const char* kJournalFileName = "Hockey-Journal";
+
+// The changes of one file.
+struct JournalFile {
+    enum class Change { Ranges, Create, Remove };
+    std::filesystem::path path;
+    Change change = Change::Ranges;
+    // Ranges: the file goes from `oldImage` to `newImage` by writing the bytes [begin, end) of
+    // `newImage` and setting its length; Create: the file is `newImage` whole (it did not exist).
+    const Bytes* newImage = nullptr;
+    const Bytes* oldImage = nullptr;
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> ranges;
+};
+
+// Makes the changes together: new files under temporary names, the journal, its flush, the
+// changes in place, their flush, the journal's removal. Throws FileError with the system's reason
+// when a step fails; every file is then as it was (the steps already made are undone).
+void CommitJournal(const std::filesystem::path& folder, const std::vector<JournalFile>& files);
+
+enum class JournalRecovery { None, Replayed, Discarded, Busy };
+// What a folder's journal left: a whole one is made again, one without its commit mark (or
+// damaged) is thrown away; the temporary files a killed commit wrote go either way. Busy:
+// another program holds the folder, whose journal is its own. Throws FileError when a whole
+// journal cannot be made.
+JournalRecovery RecoverJournal(const std::filesystem::path& folder);
+
+// The byte ranges where two images differ, near ranges joined, and the part of the longer image
+// past the shorter one.
+std::vector<std::pair<std::uint64_t, std::uint64_t>> ChangedRanges(const Bytes& before, const Bytes& after);
+
+// CRC-32 (the one of zip files) of a run of bytes.
+std::uint32_t Crc32(const std::uint8_t* data, std::size_t size, std::uint32_t crc = 0);
+
+// For tests: called before each change the journal's commit makes on disk (a write of a
+// temporary file or of the journal, a write, length change, rename or removal in place), with
+// the file it changes. A non-zero result fails that change with that error number, as a full
+// disk would; a test may also end the program there. Empty: no hook.
+using JournalChangeHook = std::function<int(const std::filesystem::path& file)>;
+void SetJournalChangeHook(JournalChangeHook hook);
+
+}  // namespace platform

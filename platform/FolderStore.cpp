@@ -1,0 +1,418 @@
+#include "platform/FolderStore.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+#include <fstream>
+#include <mutex>
+#include <system_error>
+
+#include "platform/FolderJournal.h"
+#include "platform/Paths.h"
+#include "platform/RecordFile.h"
+#include "platform/TempFiles.h"
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+struct FolderStore::Folder {
+    fs::path path;
+    bool listed = false;
+    std::map<std::string, std::string> names;  // lower-case name -> name as on disk (or as made)
+};
+
+struct FolderStore::Entry {
+    fs::path path;        // the file, spelled as on disk (or as it is made)
+    bool loaded = false;  // image holds the file (or its absence)
+    bool exists = false;  // the file is there in the store's view
+    bool onDisk = false;  // the file is there on disk
+    Bytes image;
+    bool changed = false;  // changed since the last commit; `disk` then holds it as on disk
+    Bytes disk;
+};
+
+// What a change overwrote, so a transaction can be undone.
+struct FolderStore::Undo {
+    Entry* entry = nullptr;
+    bool existed = false;
+    std::uint64_t length = 0;
+    std::uint64_t offset = 0;
+    Bytes bytes;  // the old bytes from `offset`
+};
+
+namespace {
+
+std::mutex liveMutex;
+std::vector<FolderStore*> live;
+std::atomic<int> liveCount{0};
+
+// Past this many bytes of files held, a commit lets them all go.
+constexpr std::size_t kMostHeldBytes = std::size_t{64} << 20;
+
+std::string keyOf(const fs::path& folder) {
+    std::string key = folder.lexically_normal().string();
+    while (key.size() > 1 && key.back() == '/') key.pop_back();
+    return key;
+}
+
+std::string folderKeyOfFile(const fs::path& file) {
+    const fs::path parent = file.parent_path();
+    return keyOf(parent.empty() ? fs::path(".") : parent);
+}
+
+}  // namespace
+
+FolderStore::FolderStore(fs::path folder) : folder_(std::move(folder)) {
+    switch (lock_.acquire(folder_)) {
+        case FolderLock::Outcome::InUse:
+            throw FileError(folder_, "is in use by another Pelvane Hockey program; nothing was changed");
+        case FolderLock::Outcome::Unavailable:
+            // A folder where no lock file can be made (read-only, say) is still read; a change
+            // that cannot be written is refused at its commit.
+        case FolderLock::Outcome::Held:
+            break;
+    }
+    RecoverJournal(folder_);
+    folders_[keyOf(folder_)] = std::make_unique<Folder>(Folder{folder_, false, {}});
+    const std::lock_guard guard(liveMutex);
+    live.push_back(this);
+    ++liveCount;
+}
+
+FolderStore::~FolderStore() {
+    {
+        const std::lock_guard guard(liveMutex);
+        live.erase(std::remove(live.begin(), live.end(), this), live.end());
+        --liveCount;
+    }
+    try {
+        commit();
+    } catch (const FileError&) {
+        // Nobody is left to tell: the files are as the last commit left them.
+    }
+}
+
+void FolderStore::cover(const fs::path& folder) {
+    const std::string key = keyOf(folder);
+    if (!folders_.count(key)) folders_[key] = std::make_unique<Folder>(Folder{folder, false, {}});
+}
+
+FolderStore* FolderStore::covering(const fs::path& file) {
+    if (liveCount.load(std::memory_order_relaxed) == 0) return nullptr;
+    return serving(file.parent_path().empty() ? fs::path(".") : file.parent_path());
+}
+
+FolderStore* FolderStore::serving(const fs::path& folder) {
+    if (liveCount.load(std::memory_order_relaxed) == 0) return nullptr;
+    const std::string key = keyOf(folder);
+    const std::lock_guard guard(liveMutex);
+    for (auto it = live.rbegin(); it != live.rend(); ++it)
+        if ((*it)->folders_.count(key)) return *it;
+    return nullptr;
+}
+
+FolderStore::Folder& FolderStore::folderOf(const fs::path& file) {
+    auto it = folders_.find(folderKeyOfFile(file));
+    if (it == folders_.end()) throw FileError(file, "is not a file of the folders this store serves");
+    Folder& f = *it->second;
+    if (!f.listed) {
+        std::error_code ec;
+        for (fs::directory_iterator d(f.path, ec), end; !ec && d != end; d.increment(ec)) {
+            const std::string name = d->path().filename().string();
+            f.names.emplace(asciiLower(name), name);
+        }
+        f.listed = true;
+    }
+    return f;
+}
+
+fs::path FolderStore::find(const fs::path& folder, const std::string& name) {
+    Folder& f = folderOf(folder / name);
+    const auto it = f.names.find(asciiLower(name));
+    return it != f.names.end() ? f.path / it->second : f.path / name;
+}
+
+std::vector<std::string> FolderStore::names(const fs::path& folder) {
+    Folder& f = folderOf(folder / "x");
+    std::vector<std::string> out;
+    for (const auto& [lower, name] : f.names) out.push_back(name);
+    return out;
+}
+
+FolderStore::Entry& FolderStore::entryOf(const fs::path& file) {
+    const std::string key = folderKeyOfFile(file) + "/" + asciiLower(file.filename().string());
+    auto it = entries_.find(key);
+    if (it != entries_.end()) return *it->second;
+    auto e = std::make_unique<Entry>();
+    e->path = find(file.parent_path().empty() ? fs::path(".") : file.parent_path(), file.filename().string());
+    return *entries_.emplace(key, std::move(e)).first->second;
+}
+
+void FolderStore::load(Entry& e, std::uintmax_t maxBytes) {
+    if (!e.loaded) {
+        bool existed = false;
+        e.image = readDiskFile(e.path, &existed, maxBytes);
+        e.exists = e.onDisk = existed;
+        e.loaded = true;
+    }
+    if (e.exists && e.image.size() > maxBytes)
+        throw FileError(e.path, "is " + std::to_string(e.image.size()) +
+                                    " bytes long; a file of its kind holds at most " +
+                                    std::to_string(maxBytes) + " bytes");
+}
+
+std::optional<std::uintmax_t> FolderStore::length(const fs::path& file) {
+    Entry& e = entryOf(file);
+    if (e.loaded) return e.exists ? std::optional<std::uintmax_t>(e.image.size()) : std::nullopt;
+    return diskFileLength(e.path);
+}
+
+Bytes FolderStore::readWhole(const fs::path& file, std::uintmax_t maxBytes, bool* existed) {
+    Entry& e = entryOf(file);
+    load(e, maxBytes);
+    if (existed) *existed = e.exists;
+    return e.exists ? e.image : Bytes{};
+}
+
+std::size_t FolderStore::readAt(const fs::path& file, std::uintmax_t offset, std::uint8_t* out,
+                                std::size_t size) {
+    Entry& e = entryOf(file);
+    load(e, kDefaultReadLimit);
+    if (!e.exists || offset >= e.image.size()) return 0;
+    const auto n = static_cast<std::size_t>(std::min<std::uintmax_t>(size, e.image.size() - offset));
+    std::memcpy(out, e.image.data() + offset, n);
+    return n;
+}
+
+// Keeps what bytes [offset, offset + size) and the length held before a change: for the
+// transaction's undo, and the first change since the last commit keeps the file as on disk.
+void FolderStore::change(Entry& e, std::uint64_t offset, std::uint64_t size) {
+    load(e, kDefaultReadLimit);
+    if (!e.changed) {
+        e.disk = e.image;
+        e.changed = true;
+    }
+    if (!anyChange_) {
+        anyChange_ = true;
+        groupStart_ = std::chrono::steady_clock::now();
+    }
+    if (depth_ == 0) return;
+    Undo u;
+    u.entry = &e;
+    u.existed = e.exists;
+    u.length = e.image.size();
+    u.offset = std::min<std::uint64_t>(offset, e.image.size());
+    const std::uint64_t end = std::min<std::uint64_t>(offset + size, e.image.size());
+    if (end > u.offset)
+        u.bytes.assign(e.image.begin() + static_cast<std::ptrdiff_t>(u.offset),
+                       e.image.begin() + static_cast<std::ptrdiff_t>(end));
+    undo_.push_back(std::move(u));
+}
+
+void FolderStore::afterChange() {
+    // Without a group, a change outside a transaction is committed as one of its own at once.
+    // In a group it waits for the next transaction's end (or the owner's commit), whose failure
+    // the owner is there to handle.
+    if (depth_ == 0 && interval_.count() == 0) commit();
+}
+
+void FolderStore::endTransaction() {
+    if (std::chrono::steady_clock::now() - groupStart_ >= interval_) commit();
+}
+
+void FolderStore::replace(const fs::path& file, const std::uint8_t* data, std::size_t size) {
+    Entry& e = entryOf(file);
+    load(e, kDefaultReadLimit);
+    if (e.exists && e.image.size() == size && (size == 0 || std::memcmp(e.image.data(), data, size) == 0))
+        return;
+    // Only the bytes that differ (and a cut tail) need keeping for an undo.
+    const Bytes next(data, data + size);
+    std::uint64_t first = 0, last = 0;
+    const auto ranges = ChangedRanges(e.image, next);
+    if (!ranges.empty()) {
+        first = ranges.front().first;
+        last = ranges.back().second;
+    }
+    if (e.image.size() > size) last = e.image.size();
+    if (first > last) first = last;
+    change(e, first, last - first);
+    e.image = next;
+    e.exists = true;
+    folderOf(e.path).names[asciiLower(e.path.filename().string())] = e.path.filename().string();
+    afterChange();
+}
+
+void FolderStore::writeAt(const fs::path& file, std::uintmax_t offset, const std::uint8_t* data,
+                          std::size_t size) {
+    Entry& e = entryOf(file);
+    change(e, offset, size);
+    if (e.image.size() < offset + size) e.image.resize(static_cast<std::size_t>(offset + size), 0);
+    if (size > 0) std::memcpy(e.image.data() + offset, data, size);
+    e.exists = true;
+    folderOf(e.path).names[asciiLower(e.path.filename().string())] = e.path.filename().string();
+    afterChange();
+}
+
+void FolderStore::remove(const fs::path& file) {
+    Entry& e = entryOf(file);
+    load(e, kDefaultReadLimit);
+    if (!e.exists) return;
+    change(e, 0, e.image.size());
+    e.image.clear();
+    e.exists = false;
+    folderOf(e.path).names.erase(asciiLower(e.path.filename().string()));
+    afterChange();
+}
+
+void FolderStore::touch(const fs::path& file) {
+    Entry& e = entryOf(file);
+    load(e, kDefaultReadLimit);
+    if (e.exists) return;
+    change(e, 0, 0);
+    e.exists = true;
+    folderOf(e.path).names[asciiLower(e.path.filename().string())] = e.path.filename().string();
+    afterChange();
+}
+
+bool FolderStore::pending() const {
+    for (const auto& [key, e] : entries_)
+        if (e->changed) return true;
+    return false;
+}
+
+std::size_t FolderStore::begin() {
+    ++depth_;
+    return undo_.size();
+}
+
+void FolderStore::rollback(std::size_t mark) {
+    while (undo_.size() > mark) {
+        Undo u = std::move(undo_.back());
+        undo_.pop_back();
+        Entry& e = *u.entry;
+        e.image.resize(static_cast<std::size_t>(u.length), 0);
+        std::copy(u.bytes.begin(), u.bytes.end(), e.image.begin() + static_cast<std::ptrdiff_t>(u.offset));
+        if (e.exists != u.existed) {
+            auto& names = folderOf(e.path).names;
+            const std::string lower = asciiLower(e.path.filename().string());
+            if (u.existed)
+                names[lower] = e.path.filename().string();
+            else
+                names.erase(lower);
+        }
+        e.exists = u.existed;
+    }
+}
+
+void FolderStore::end(bool commitWhenDue) {
+    if (depth_ > 0) --depth_;
+    if (depth_ == 0) {
+        undo_.clear();
+        if (commitWhenDue && pending()) endTransaction();
+    }
+}
+
+void FolderStore::forgetPending() {
+    for (auto& [key, e] : entries_) {
+        if (!e->changed) continue;
+        e->image = std::move(e->disk);
+        e->disk.clear();
+        e->exists = e->onDisk;
+        e->changed = false;
+    }
+    // The names are read again from the folder when next needed.
+    for (auto& [key, f] : folders_) {
+        f->names.clear();
+        f->listed = false;
+    }
+    undo_.clear();
+    anyChange_ = false;
+}
+
+void FolderStore::commit() {
+    // An open transaction's changes go with its own end, never half of them before it.
+    if (depth_ > 0) return;
+    if (!pending()) {
+        anyChange_ = false;
+        return;
+    }
+    std::vector<JournalFile> files;
+    for (auto& [key, ep] : entries_) {
+        Entry& e = *ep;
+        if (!e.changed) continue;
+        JournalFile f;
+        f.path = e.path;
+        f.newImage = &e.image;
+        f.oldImage = &e.disk;
+        if (e.exists && !e.onDisk) {
+            f.change = JournalFile::Change::Create;
+        } else if (!e.exists && e.onDisk) {
+            f.change = JournalFile::Change::Remove;
+        } else if (e.exists && e.onDisk) {
+            f.ranges = ChangedRanges(e.disk, e.image);
+            if (f.ranges.empty() && e.disk.size() == e.image.size()) continue;
+        } else {
+            continue;
+        }
+        files.push_back(std::move(f));
+    }
+    try {
+        if (!files.empty()) CommitJournal(folder_, files);
+    } catch (const FileError&) {
+        forgetPending();
+        throw;
+    }
+    std::size_t held = 0;
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        Entry& e = *it->second;
+        const bool created = e.changed && e.exists && !e.onDisk;
+        if (e.changed) {
+            e.onDisk = e.exists;
+            e.disk.clear();
+            e.disk.shrink_to_fit();
+            e.changed = false;
+        }
+        // A new whole file (a box file, a film) is not read again by the postings: it is read
+        // from the disk should anything want it.
+        if (created) {
+            it = entries_.erase(it);
+            continue;
+        }
+        held += e.image.size();
+        ++it;
+    }
+    // Files read and kept beyond what a league holds (every box file of a season browsed during
+    // the run, say) are let go; the league's own files are read again when next used.
+    if (held > kMostHeldBytes) entries_.clear();
+    anyChange_ = false;
+}
+
+FolderTransaction::FolderTransaction(const fs::path& folder) {
+    store_ = FolderStore::serving(folder);
+    if (store_ == nullptr) {
+        own_ = std::make_unique<FolderStore>(folder);
+        store_ = own_.get();
+    }
+    mark_ = store_->begin();
+}
+
+FolderTransaction::~FolderTransaction() { rollback(); }
+
+void FolderTransaction::rollback() {
+    if (!open_) return;
+    open_ = false;
+    store_->rollback(mark_);
+    store_->end(false);
+}
+
+void FolderTransaction::commit() {
+    if (!open_) return;
+    open_ = false;
+    store_->end(true);
+    if (own_) own_->commit();
+}
+
+}  // namespace platform

@@ -1,0 +1,129 @@
+#pragma once
+// A league folder's files held in memory through a run of games, and the changes of each
+// posting made together or not at all.
+//
+// While a FolderStore lives, the platform's file routines (readWholeFile, RecordFile,
+// writeFileAtomic, writeFileAt, removeFile, findInFolder, FileSlices) serve the files directly
+// inside the folders it covers from memory: a file is read from disk once, when it is first
+// used, and a change is made in memory. Changes reach the disk through the folder's journal
+// (FolderJournal.h), a transaction's changes always together. A store may group transactions:
+// those ended within its interval of the group's first change are committed together, with one
+// journal and one flush, so a program killed or a power loss loses at most that interval's
+// transactions and never part of one.
+//
+// A change made outside any transaction is one of its own. The store holds the folder's lock
+// (FolderLock) while it lives.
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Bytes.h"
+#include "platform/FolderLock.h"
+
+namespace platform {
+
+class FolderStore {
+public:
+    // Opens the store of `folder`: takes the folder's lock, then makes whole or throws away what
+    // a journal left there. Throws FileError naming the folder when another program holds it.
+    explicit FolderStore(std::filesystem::path folder);
+    // Commits what is still pending; a failure there has no one to tell, so an owner that can
+    // tell the user commits first.
+    ~FolderStore();
+    FolderStore(const FolderStore&) = delete;
+    FolderStore& operator=(const FolderStore&) = delete;
+
+    const std::filesystem::path& folder() const { return folder_; }
+    // Serves the files of another folder too (the all-leagues records book's); its changes go
+    // through this folder's journal.
+    void cover(const std::filesystem::path& folder);
+    // Transactions ended within this interval of the group's first change are committed
+    // together; zero commits each at its end.
+    void setGroupInterval(std::chrono::milliseconds interval) { interval_ = interval; }
+    // Commits every pending change now. Throws FileError with the system's reason; every file is
+    // then as the last commit left it, and the store's view goes back to the files (the pending
+    // changes are dropped, those of earlier transactions of the group too).
+    void commit();
+    bool pending() const;
+
+    // The live store whose folders hold `file`; nullptr when none.
+    static FolderStore* covering(const std::filesystem::path& file);
+    // The live store of exactly this folder (its own or covered); nullptr when none.
+    static FolderStore* serving(const std::filesystem::path& folder);
+
+    // The file routines for the files of the covered folders (see RecordFile.h for each one's
+    // plain form): what they do, as the files will be once the pending changes are committed.
+    std::optional<std::uintmax_t> length(const std::filesystem::path& file);
+    Bytes readWhole(const std::filesystem::path& file, std::uintmax_t maxBytes, bool* existed);
+    std::size_t readAt(const std::filesystem::path& file, std::uintmax_t offset, std::uint8_t* out,
+                       std::size_t size);
+    void replace(const std::filesystem::path& file, const std::uint8_t* data, std::size_t size);
+    void writeAt(const std::filesystem::path& file, std::uintmax_t offset, const std::uint8_t* data,
+                 std::size_t size);
+    void remove(const std::filesystem::path& file);
+    void touch(const std::filesystem::path& file);
+    std::filesystem::path find(const std::filesystem::path& folder, const std::string& name);
+    // The names of the files in a covered folder.
+    std::vector<std::string> names(const std::filesystem::path& folder);
+
+    // Transactions (FolderTransaction uses these): begin() returns a mark that rollback() takes
+    // the store's view back to; end() closes the innermost one, committing the group when it is
+    // due and asked to.
+    std::size_t begin();
+    void rollback(std::size_t mark);
+    void end(bool commitWhenDue);
+
+private:
+    struct Entry;
+    struct Folder;
+    struct Undo;
+    Folder& folderOf(const std::filesystem::path& file);
+    Entry& entryOf(const std::filesystem::path& file);
+    void load(Entry& e, std::uintmax_t maxBytes);
+    void change(Entry& e, std::uint64_t offset, std::uint64_t size);
+    void afterChange();
+    void endTransaction();
+    void forgetPending();
+
+    std::filesystem::path folder_;
+    FolderLock lock_;
+    std::map<std::string, std::unique_ptr<Folder>> folders_;
+    std::map<std::string, std::unique_ptr<Entry>> entries_;
+    std::vector<Undo> undo_;
+    int depth_ = 0;
+    std::chrono::milliseconds interval_{0};
+    std::chrono::steady_clock::time_point groupStart_{};
+    bool anyChange_ = false;
+};
+
+// One transaction: every change made to the covered files while it lives joins the store's
+// group together at commit(), or is undone when it ends without one.
+class FolderTransaction {
+public:
+    // Begins a transaction on the live store of `folder`; without one, a store of its own is
+    // opened (taking the folder's lock) and committed at this transaction's end.
+    explicit FolderTransaction(const std::filesystem::path& folder);
+    ~FolderTransaction();
+    FolderTransaction(const FolderTransaction&) = delete;
+    FolderTransaction& operator=(const FolderTransaction&) = delete;
+
+    FolderStore& store() { return *store_; }
+    // The changes join the store's group, which is committed now when it is due. Throws
+    // FileError when that commit fails (the store then holds no pending change at all).
+    void commit();
+    // Undoes the transaction's changes now.
+    void rollback();
+
+private:
+    std::unique_ptr<FolderStore> own_;
+    FolderStore* store_ = nullptr;
+    std::size_t mark_ = 0;
+    bool open_ = true;
+};
+
+}  // namespace platform

@@ -1,0 +1,234 @@
+// A group of changes to several files made through the folder's journal is made whole or not at
+// all: a failure at any one of its writes leaves every file as it was, a program killed at any
+// one of them leaves a folder that the next opening brings to all-old or all-new, and a damaged
+// journal is thrown away.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/FolderJournal.h"
+#include "platform/RecordFile.h"
+#include "tests/support/TempFolder.h"
+
+namespace fs = std::filesystem;
+using platform::Bytes;
+using platform::JournalFile;
+
+namespace {
+
+Bytes bytesOf(const std::string& text) { return Bytes(text.begin(), text.end()); }
+
+// Every file of a folder (names and bytes), the lock file aside.
+std::map<std::string, std::string> folderFiles(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().filename() == "Hockey-Lock") continue;
+        const Bytes b = platform::readDiskFile(entry.path());
+        files[entry.path().filename().string()] = std::string(b.begin(), b.end());
+    }
+    return files;
+}
+
+void writeFiles(const fs::path& folder, const std::map<std::string, std::string>& files) {
+    for (const auto& [name, text] : files) platform::writeFileAtomic(folder / name, text);
+}
+
+// A change of four files: one grows, one shrinks and changes in two places, one is new, one goes.
+struct Change {
+    std::map<std::string, std::string> before = {
+        {"SCORES", std::string(400, 'a')},
+        {"HKTEAMS", std::string(300, 't')},
+        {"Tuesday.HAL", "saved game"},
+    };
+    std::map<std::string, std::string> after = {
+        {"SCORES", std::string(400, 'a') + std::string(198, 'b')},
+        {"HKTEAMS", "T" + std::string(98, 't') + "T" + std::string(100, 't')},
+        {"BOX3.BOX", std::string(1000, 'x')},
+    };
+    Bytes oldScores = bytesOf(before["SCORES"]), newScores = bytesOf(after["SCORES"]);
+    Bytes oldTeams = bytesOf(before["HKTEAMS"]), newTeams = bytesOf(after["HKTEAMS"]);
+    Bytes box = bytesOf(after["BOX3.BOX"]);
+    Bytes none;
+
+    std::vector<JournalFile> files(const fs::path& folder) const {
+        return {
+            {folder / "SCORES", JournalFile::Change::Ranges, &newScores, &oldScores,
+             platform::ChangedRanges(oldScores, newScores)},
+            {folder / "HKTEAMS", JournalFile::Change::Ranges, &newTeams, &oldTeams,
+             platform::ChangedRanges(oldTeams, newTeams)},
+            {folder / "BOX3.BOX", JournalFile::Change::Create, &box, &none, {}},
+            {folder / "Tuesday.HAL", JournalFile::Change::Remove, &none, &none, {}},
+        };
+    }
+};
+
+// Counts the journal's changes on disk; `stop` decides what happens at each (0 goes on).
+struct CountingHook {
+    explicit CountingHook(std::function<int(int)> stop) {
+        platform::SetJournalChangeHook([stop, n = 0](const fs::path&) mutable { return stop(++n); });
+    }
+    ~CountingHook() { platform::SetJournalChangeHook({}); }
+};
+
+int changesOfACommit(const Change& change) {
+    pelvane::test::TempFolder tmp;
+    writeFiles(tmp.path(), change.before);
+    int count = 0;
+    CountingHook hook([&](int n) {
+        count = n;
+        return 0;
+    });
+    platform::CommitJournal(tmp.path(), change.files(tmp.path()));
+    return count;
+}
+
+}  // namespace
+
+TEST(FolderJournal, ChangedRangesJoinNearChangesAndCoverAGrownTail) {
+    struct Case {
+        std::string before, after;
+        std::vector<std::pair<std::uint64_t, std::uint64_t>> ranges;
+    };
+    const std::string base(100, '.');
+    std::string near = base, far = base;
+    near[10] = near[20] = 'x';  // 9 bytes apart: one range
+    far[10] = far[90] = 'x';    // 79 bytes apart: two
+    const Case cases[] = {
+        {base, base, {}},
+        {base, near, {{10, 21}}},
+        {base, far, {{10, 11}, {90, 91}}},
+        {base, base + "tail", {{100, 104}}},
+        {base, base.substr(0, 60), {}},  // a cut is the length's change alone
+        {"", "new", {{0, 3}}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(platform::ChangedRanges(bytesOf(c.before), bytesOf(c.after)), c.ranges)
+            << c.before.size() << " -> " << c.after.size();
+}
+
+TEST(FolderJournal, ACommitMakesEveryChangeAndLeavesNoJournalOrTemporaryFile) {
+    pelvane::test::TempFolder tmp;
+    const Change change;
+    writeFiles(tmp.path(), change.before);
+    platform::CommitJournal(tmp.path(), change.files(tmp.path()));
+    EXPECT_EQ(folderFiles(tmp.path()), change.after);
+}
+
+TEST(FolderJournal, AFailureAtAnyOneWriteLeavesEveryFileAsItWasAndSaysWhy) {
+    const Change change;
+    const int writes = changesOfACommit(change);
+    ASSERT_GE(writes, 8);  // temporary file, journal, the changes in place, the journal's removal
+    for (int k = 1; k <= writes; ++k) {
+        pelvane::test::TempFolder tmp;
+        writeFiles(tmp.path(), change.before);
+        CountingHook hook([k](int n) { return n == k ? ENOSPC : 0; });
+        std::string error;
+        try {
+            platform::CommitJournal(tmp.path(), change.files(tmp.path()));
+        } catch (const platform::FileError& e) {
+            error = e.what();
+        }
+        if (k == writes) {
+            // The journal's removal comes after the commit: the change stands, and the journal
+            // left behind is made again to the same bytes.
+            EXPECT_EQ(error, "") << "write " << k;
+            platform::RecoverJournal(tmp.path());
+            EXPECT_EQ(folderFiles(tmp.path()), change.after) << "write " << k;
+            continue;
+        }
+        EXPECT_NE(error.find("No space left on device"), std::string::npos) << "write " << k << ": " << error;
+        EXPECT_EQ(folderFiles(tmp.path()), change.before) << "write " << k;
+    }
+}
+
+TEST(FolderJournal, AProgramKilledAtAnyOneWriteLeavesAllOldOrAllNewOnceOpened) {
+    const Change change;
+    const int writes = changesOfACommit(change);
+    int sawOld = 0, sawNew = 0;
+    for (int k = 1; k <= writes; ++k) {
+        pelvane::test::TempFolder tmp;
+        writeFiles(tmp.path(), change.before);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            CountingHook hook([k](int n) {
+                if (n == k) ::raise(SIGKILL);
+                return 0;
+            });
+            platform::CommitJournal(tmp.path(), change.files(tmp.path()));
+            _exit(0);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "write " << k;
+        const auto recovery = platform::RecoverJournal(tmp.path());
+        const auto files = folderFiles(tmp.path());
+        if (files == change.before) {
+            ++sawOld;
+            EXPECT_NE(recovery, platform::JournalRecovery::Replayed) << "write " << k;
+        } else {
+            ++sawNew;
+            EXPECT_EQ(files, change.after) << "write " << k;
+        }
+    }
+    // Killed before its journal was whole the change is thrown away, after it made whole.
+    EXPECT_GE(sawOld, 2);
+    EXPECT_GE(sawNew, 4);
+}
+
+TEST(FolderJournal, ADamagedOrUnfinishedJournalIsThrownAwayAndAWholeOneMadeAgain) {
+    const Change change;
+    // The whole journal of the change, as a killed commit leaves it before its first change in place.
+    Bytes journal;
+    std::string temp;  // the box file's temporary name
+    {
+        pelvane::test::TempFolder tmp;
+        writeFiles(tmp.path(), change.before);
+        CountingHook hook([&](int n) {
+            // The third change is the journal's removal if all went well: fail the first change
+            // in place instead, after the journal was written.
+            if (n != 4) return 0;
+            journal = platform::readDiskFile(tmp.path() / platform::kJournalFileName);
+            for (const auto& entry : fs::directory_iterator(tmp.path()))
+                if (entry.path().filename().string().rfind(".BOX3.BOX.tmp", 0) == 0)
+                    temp = entry.path().filename().string();
+            return EIO;
+        });
+        EXPECT_THROW(platform::CommitJournal(tmp.path(), change.files(tmp.path())), platform::FileError);
+    }
+    ASSERT_FALSE(temp.empty());
+    ASSERT_GT(journal.size(), 400u);
+    struct Case {
+        const char* what;
+        Bytes text;
+        bool made;
+    };
+    Bytes flipped = journal, cut = journal, noMark = journal;
+    flipped[journal.size() / 2] ^= 0x40;
+    cut.resize(journal.size() - 7);
+    noMark.resize(journal.size() - 13);
+    const Case cases[] = {
+        {"whole", journal, true},  {"a byte changed", flipped, false},
+        {"cut short", cut, false}, {"without its commit mark", noMark, false},
+        {"empty", {}, false},
+    };
+    for (const Case& c : cases) {
+        pelvane::test::TempFolder tmp;
+        writeFiles(tmp.path(), change.before);
+        // The box file waits under its temporary name, as the killed commit left it.
+        platform::writeFileAtomic(tmp.path() / temp, change.box);
+        platform::writeFileAtomic(tmp.path() / platform::kJournalFileName, c.text);
+        const auto recovery = platform::RecoverJournal(tmp.path());
+        EXPECT_EQ(recovery,
+                  c.made ? platform::JournalRecovery::Replayed : platform::JournalRecovery::Discarded)
+            << c.what;
+        EXPECT_EQ(folderFiles(tmp.path()), c.made ? change.after : change.before) << c.what;
+    }
+}

@@ -1,0 +1,175 @@
+// A folder's files held in memory through a run: read from disk once, changed in memory, undone
+// with a transaction that ends without its commit, and written at commits only (a group of them
+// together); one program per folder.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/FolderJournal.h"
+#include "platform/FolderLock.h"
+#include "platform/FolderStore.h"
+#include "platform/Paths.h"
+#include "platform/RecordFile.h"
+#include "tests/support/TempFolder.h"
+
+namespace fs = std::filesystem;
+using platform::Bytes;
+using platform::FolderStore;
+using platform::FolderTransaction;
+
+namespace {
+
+std::string diskText(const fs::path& file) {
+    bool existed = false;
+    const Bytes b = platform::readDiskFile(file, &existed);
+    return existed ? std::string(b.begin(), b.end()) : std::string("(missing)");
+}
+
+std::string viewText(const fs::path& file) {
+    bool existed = false;
+    const Bytes b = platform::readWholeFile(file, &existed);
+    return existed ? std::string(b.begin(), b.end()) : std::string("(missing)");
+}
+
+Bytes bytesOf(const std::string& text) { return Bytes(text.begin(), text.end()); }
+
+}  // namespace
+
+TEST(FolderStore, FilesAreReadOnceAndChangedInMemoryUntilTheCommit) {
+    pelvane::test::TempFolder tmp;
+    const fs::path teams = tmp.path() / "HKTEAMS";
+    platform::writeFileAtomic(teams, std::string("teams v1"));
+    FolderStore store(tmp.path());
+    EXPECT_EQ(viewText(teams), "teams v1");
+    // Read once: a change made behind the store's back is not seen (the folder is locked
+    // against other programs, so only a test does this).
+    ::truncate(teams.c_str(), 0);
+    EXPECT_EQ(viewText(teams), "teams v1");
+    { std::ofstream(teams, std::ios::binary) << "teams v1"; }
+    platform::writeFileAtomic(teams, std::string("teams v2"));
+    platform::writeFileAt(tmp.path() / "SCORES", 4, bytesOf("game"));
+    EXPECT_EQ(viewText(teams), "teams v2");
+    EXPECT_EQ(viewText(tmp.path() / "SCORES"), std::string(4, '\0') + "game");
+    EXPECT_EQ(platform::existingFileLength(tmp.path() / "scores"), 8u);  // names in any case
+    // Without a group each change outside a transaction is committed at once.
+    EXPECT_EQ(diskText(teams), "teams v2");
+    EXPECT_EQ(diskText(tmp.path() / "SCORES"), std::string(4, '\0') + "game");
+}
+
+TEST(FolderStore, ATransactionEndedWithoutItsCommitLeavesNothingOfItsChanges) {
+    pelvane::test::TempFolder tmp;
+    platform::writeFileAtomic(tmp.path() / "HKTEAMS", std::string("0123456789"));
+    platform::writeFileAtomic(tmp.path() / "Tuesday.HAL", std::string("saved"));
+    FolderStore store(tmp.path());
+    store.setGroupInterval(std::chrono::hours(1));
+    {
+        FolderTransaction posting(tmp.path());
+        platform::writeFileAtomic(tmp.path() / "HKTEAMS", std::string("01X3"));  // shorter and changed
+        platform::writeFileAt(tmp.path() / "HKTEAMS", 8, bytesOf("YZ"));         // longer again
+        platform::writeFileAtomic(tmp.path() / "BOX1.BOX", std::string("box"));
+        platform::removeFile(tmp.path() / "Tuesday.HAL");
+        EXPECT_EQ(viewText(tmp.path() / "HKTEAMS"), std::string("01X3") + std::string(4, '\0') + "YZ");
+        EXPECT_EQ(platform::findInFolder(tmp.path(), "box1.box"), tmp.path() / "BOX1.BOX");
+        EXPECT_FALSE(platform::existsInFolder(tmp.path(), "Tuesday.HAL"));
+    }
+    EXPECT_EQ(viewText(tmp.path() / "HKTEAMS"), "0123456789");
+    EXPECT_EQ(viewText(tmp.path() / "BOX1.BOX"), "(missing)");
+    EXPECT_FALSE(platform::existsInFolder(tmp.path(), "BOX1.BOX"));
+    EXPECT_EQ(viewText(tmp.path() / "Tuesday.HAL"), "saved");
+    store.commit();
+    EXPECT_EQ(diskText(tmp.path() / "HKTEAMS"), "0123456789");
+    EXPECT_EQ(diskText(tmp.path() / "Tuesday.HAL"), "saved");
+    EXPECT_EQ(diskText(tmp.path() / "BOX1.BOX"), "(missing)");
+}
+
+TEST(FolderStore, AGroupOfTransactionsReachesTheDiskTogetherAtItsCommit) {
+    pelvane::test::TempFolder tmp;
+    FolderStore store(tmp.path());
+    store.setGroupInterval(std::chrono::hours(1));
+    for (int game = 1; game <= 3; ++game) {
+        FolderTransaction posting(tmp.path());
+        platform::writeFileAt(tmp.path() / "SCORES", static_cast<std::uintmax_t>(game - 1), bytesOf("g"));
+        platform::writeFileAtomic(tmp.path() / ("BOX" + std::to_string(game) + ".BOX"), std::string("box"));
+        posting.commit();
+    }
+    // Within the interval nothing is written: a program killed now loses the group whole.
+    EXPECT_EQ(diskText(tmp.path() / "SCORES"), "(missing)");
+    EXPECT_TRUE(store.pending());
+    store.commit();
+    EXPECT_EQ(diskText(tmp.path() / "SCORES"), "ggg");
+    EXPECT_EQ(diskText(tmp.path() / "BOX3.BOX"), "box");
+    EXPECT_FALSE(store.pending());
+    // With no interval left, the next transaction's end commits it at once.
+    store.setGroupInterval(std::chrono::milliseconds(0));
+    FolderTransaction posting(tmp.path());
+    platform::writeFileAt(tmp.path() / "SCORES", 3, bytesOf("g"));
+    posting.commit();
+    EXPECT_EQ(diskText(tmp.path() / "SCORES"), "gggg");
+}
+
+TEST(FolderStore, AFailedCommitDropsTheGroupAndLeavesTheFilesAsTheLastCommitLeftThem) {
+    pelvane::test::TempFolder tmp;
+    platform::writeFileAtomic(tmp.path() / "SCORES", std::string("g"));
+    FolderStore store(tmp.path());
+    store.setGroupInterval(std::chrono::hours(1));
+    platform::writeFileAt(tmp.path() / "SCORES", 1, bytesOf("h"));
+    platform::writeFileAtomic(tmp.path() / "BOX2.BOX", std::string("box"));
+    platform::SetJournalChangeHook([](const fs::path&) { return EROFS; });
+    EXPECT_THROW(store.commit(), platform::FileError);
+    platform::SetJournalChangeHook({});
+    EXPECT_FALSE(store.pending());
+    EXPECT_EQ(viewText(tmp.path() / "SCORES"), "g");
+    EXPECT_EQ(diskText(tmp.path() / "SCORES"), "g");
+    EXPECT_FALSE(platform::existsInFolder(tmp.path(), "BOX2.BOX"));
+    EXPECT_FALSE(fs::exists(tmp.path() / "BOX2.BOX"));
+}
+
+TEST(FolderLock, OneProgramHoldsAFolderAndAKilledOneLetsItGo) {
+    pelvane::test::TempFolder tmp;
+    int ready[2], release[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(release), 0);
+    const pid_t other = fork();
+    ASSERT_GE(other, 0);
+    if (other == 0) {
+        platform::FolderLock lock;
+        const char said = lock.acquire(tmp.path()) == platform::FolderLock::Outcome::Held ? 'h' : 'n';
+        (void)!::write(ready[1], &said, 1);
+        char c = 0;
+        (void)!::read(release[0], &c, 1);
+        _exit(0);
+    }
+    char said = 0;
+    ASSERT_EQ(::read(ready[0], &said, 1), 1);
+    ASSERT_EQ(said, 'h');
+
+    platform::FolderLock mine;
+    EXPECT_EQ(mine.acquire(tmp.path()), platform::FolderLock::Outcome::InUse);
+    try {
+        FolderStore store(tmp.path());
+        ADD_FAILURE() << "a store opened on a folder another program holds";
+    } catch (const platform::FileError& e) {
+        EXPECT_NE(std::string(e.what()).find("in use by another Pelvane Hockey program"), std::string::npos);
+    }
+    // The holder's journal is its own: another program never makes or throws it away.
+    platform::writeFileAtomic(tmp.path() / platform::kJournalFileName, std::string("PHJ1"));
+    EXPECT_EQ(platform::RecoverJournal(tmp.path()), platform::JournalRecovery::Busy);
+    EXPECT_TRUE(fs::exists(tmp.path() / platform::kJournalFileName));
+
+    ::kill(other, SIGKILL);
+    ::waitpid(other, nullptr, 0);
+    EXPECT_EQ(mine.acquire(tmp.path()), platform::FolderLock::Outcome::Held);
+    // Within one program a second holder only counts; the last one lets the file go.
+    platform::FolderLock second;
+    EXPECT_EQ(second.acquire(tmp.path() / "."), platform::FolderLock::Outcome::Held);
+    mine.release();
+    EXPECT_TRUE(platform::FolderLock::heldHere(tmp.path()));
+    second.release();
+    EXPECT_FALSE(platform::FolderLock::heldHere(tmp.path()));
+    EXPECT_FALSE(fs::exists(tmp.path() / platform::kFolderLockFileName));
+}

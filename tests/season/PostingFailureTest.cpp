@@ -1,0 +1,84 @@
+// A posting whose k-th write on disk fails, as a full disk fails it, for every k: the game is
+// refused with the system's reason and every league file is byte for byte as before; once the
+// disk takes writes again, the game played again is posted once.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "platform/FolderJournal.h"
+#include "platform/RecordFile.h"
+#include "season/Autoplay.h"
+#include "season/EngineGamePlayer.h"
+#include "season/LeagueInvariants.h"
+#include "support/FixtureLeague.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::map<std::string, platform::Bytes> folderFiles(const fs::path& folder) {
+    std::map<std::string, platform::Bytes> files;
+    for (const auto& entry : fs::directory_iterator(folder))
+        files[entry.path().filename().string()] = platform::readDiskFile(entry.path());
+    return files;
+}
+
+season::GameToPlay firstScheduleGame(const core::League& league) {
+    const core::GameRecord& g = league.ScheduleGames.front();
+    season::GameToPlay game;
+    game.visitor = g.VisitorTeam;
+    game.home = g.HomeTeam;
+    game.calendarMonth = g.Month;
+    game.seasonMonth = season::AutoplaySeasonMonth(g.Month);
+    game.day = g.Day;
+    game.gameYear = league.CalendarYear + (game.seasonMonth >= 5 ? 1 : 0);
+    game.scheduleIndex = 1;
+    return game;
+}
+
+}  // namespace
+
+TEST(PostingFailure, AFailedWriteAnywhereChangesNoFileAndTheGamePlayedAgainIsPostedOnce) {
+    pelvane::test::TempFolder tmp;
+    const auto fx = pelvane::test::WriteFixtureLeague(tmp.path(), 4, 20);
+    const pelvane::test::LeagueTotals start =
+        pelvane::test::TotalsOnFile(pelvane::test::MakeLoadContext(&fx)->league);
+    int refused = 0;
+    for (int k = 1; k <= 200; ++k) {
+        const std::string at = "write " + std::to_string(k);
+        pelvane::test::TempFolder copy;
+        pelvane::test::FixtureLeague league = fx;
+        league.folder = copy.path() / "league";
+        fs::copy(fx.folder, league.folder);
+        auto ctx = pelvane::test::MakeLoadContext(&league);
+        const auto before = folderFiles(league.folder);
+        season::EngineGamePlayer player(ctx->league, ctx->era, ctx->dice);
+        player.EntryDate = "12-17-2026";
+
+        int writes = 0;
+        platform::SetJournalChangeHook([&](const fs::path&) { return ++writes == k ? ENOSPC : 0; });
+        const season::PlayedGameOutcome failed = player.PlayAndPost(firstScheduleGame(ctx->league));
+        platform::SetJournalChangeHook({});
+        if (writes < k) break;  // the posting made fewer writes: every one has failed once
+        if (!failed.posted) {
+            ++refused;
+            EXPECT_NE(failed.message.find("No space left on device"), std::string::npos)
+                << at << ": " << failed.message;
+            EXPECT_EQ(folderFiles(league.folder), before) << at;
+            EXPECT_EQ(ctx->league.ScheduleGames.front().Status, "U") << at;
+            EXPECT_TRUE(ctx->league.PlayedGames.empty()) << at;
+            // The disk takes writes again: the game played again is posted, once.
+            const season::PlayedGameOutcome retried = player.PlayAndPost(firstScheduleGame(ctx->league));
+            ASSERT_TRUE(retried.posted) << at << ": " << retried.message;
+        }
+        EXPECT_EQ(core::LoadScores(league.folder).size(), 1u) << at;
+        auto reloaded = pelvane::test::MakeLoadContext(&league);
+        pelvane::test::ExpectLeagueWhole(reloaded->league, start, at);
+        if (HasFailure()) return;
+    }
+    EXPECT_GE(refused, 10);
+}
