@@ -321,6 +321,8 @@ struct PlayBuffers {
     std::array<int, kPbpLineCapacity + 1> PbpLineSides{};    // side whose colours show the line
     std::array<int, kPbpLineCapacity + 1> PbpLineTickers{};  // ticker cue: 2 change, 99 goal, 101..104 shot
     std::array<char, kPbpLineCapacity + 1> PbpLineEvents{};  // ticker letter: 'H', 'S', 'T', 'G'; 0 none
+    std::array<int, kPbpLineCapacity + 1> PbpLineEventSides{};   // the side whose event the letter marks
+    std::array<char, kPbpLineCapacity + 1> PbpLineEventZones{};  // 'D', 'N', 'O': where it happened; 0 none
     std::array<std::string, kPbpLineCapacity + 1> PbpSpeechLines;
     std::array<int, kPbpLineCapacity + 1> PbpClockNoteFlags{};
     std::array<int, kPbpLineCapacity + 1> PbpLineZoneSides{};  // side whose zone the rink redraws at a line
@@ -370,6 +372,8 @@ struct PlayBuffers {
             PbpLineKinds[i] = 0;
             PbpLineTickers[i] = 0;
             PbpLineEvents[i] = 0;
+            PbpLineEventSides[i] = 0;
+            PbpLineEventZones[i] = 0;
             PbpClockNoteFlags[i] = 0;
             PbpLineZoneSides[i] = 0;
             PbpLineShooters[i] = 0;
@@ -435,7 +439,7 @@ struct DriverState {
     std::array<int, 2> ZoneAdvanceNote{};
     bool BadAngleShot = false;
     bool ShotRepeatFlag = false;
-    int PuckBattleSide = 0;
+    int PuckBattleSide = 0;  // the side that wins a battle for a loose puck (the narration's ReboundSide)
     int LoosePuckDefender = 0;
     std::array<int, 2> GreatSaveFlag{};
     std::array<int, 2> SecondAssistUnseen{};

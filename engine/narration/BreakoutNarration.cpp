@@ -299,7 +299,7 @@ void PuckNarration::DescribeBreakout(GameContext& ctx) {
 
     if (result != Word::ToDefense && ctx.dice.RollDie(100) <= 4 && g.pbp.PbpLineCount < ctx.dice.RollDie(4)) {
         g.pbp.PbpLineSides[static_cast<std::size_t>(g.pbp.PbpLineCount)] = off;
-        nar.ReboundSide = off;
+        g.driver.PuckBattleSide = off;  // the carrier's side wins the battle
         ctx.shotNarration.DescribePuckBattle(ctx);
         g.pbp.PbpLineSides[static_cast<std::size_t>(g.pbp.PbpLineCount)] = off;
     }

@@ -169,9 +169,7 @@ void PuckNarration::DescribeBlueLineEntry(GameContext& ctx) {
     std::string& s = Line(ctx, n);
     const std::string_view who = nameless ? std::string_view() : std::string_view(name);
     const int r = ctx.dice.RollDie(100);
-    if (!onIce)
-        Set(s, who, " over the line");
-    else if (r <= 39)
+    if (r <= 39)
         Set(s, who, " ", Phrase(ctx, kOverTheBlueLine));
     else if (r <= 79)
         Set(s, who, " ", Phrase(ctx, kGainsTheZone));
@@ -181,6 +179,7 @@ void PuckNarration::DescribeBlueLineEntry(GameContext& ctx) {
         Set(s, who, " takes it over");
     else
         Set(s, who, " takes it over the line");
+    if (!onIce) Set(s, who, " over the line");  // the team took it over
     TrimInPlace(s);
 
     nar.SetupLastSlot = nar.ShotPasserSlot;

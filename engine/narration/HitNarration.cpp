@@ -357,7 +357,7 @@ void FlowNarration::DescribeHit(GameContext& ctx) {
     HitInjury(ctx, A);
 
     const int last = g.pbp.PbpLineCount;
-    g.pbp.PbpLineEvents[static_cast<std::size_t>(last)] = 'H';
+    MarkTickerEvent(ctx, last, 'H', off);
     g.pbp.PbpSpeechLines[static_cast<std::size_t>(last)] = Line(ctx, last);
     if (g.box.DelayedPenaltyState == 0) ControlAndReaction(ctx);
 }

@@ -38,6 +38,14 @@ void WithdrawLine(GameContext& ctx) {
 
 void AddSeparator(GameContext& ctx) { Line(ctx, OpenLine(ctx)) = ".."; }
 
+void MarkTickerEvent(GameContext& ctx, int n, char letter, int side) {
+    PlayBuffers& pbp = ctx.game.pbp;
+    const auto i = static_cast<std::size_t>(n);
+    pbp.PbpLineEvents[i] = letter;
+    pbp.PbpLineEventSides[i] = side;
+    pbp.PbpLineEventZones[i] = ctx.game.driver.ZoneLetter;
+}
+
 int OpenSummaryLine(GameContext& ctx) {
     PlayBuffers& pbp = ctx.game.pbp;
     int n = 0;

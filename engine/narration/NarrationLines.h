@@ -37,6 +37,9 @@ std::string_view LastLine(const GameContext& ctx);
 void WithdrawLine(GameContext& ctx);
 // Closes a segment of narration with a ".." line.
 void AddSeparator(GameContext& ctx);
+// Gives line n a ticker letter ('H' hit, 'T' takeaway, 'G' giveaway) with the side whose event it
+// marks and the zone of the play's turnover.
+void MarkTickerEvent(GameContext& ctx, int n, char letter, int side);
 // Opens the next summary line of the play (0 when refused, as OpenLine) and returns its number.
 int OpenSummaryLine(GameContext& ctx);
 std::string& SummaryLine(GameContext& ctx, int n);

@@ -97,7 +97,6 @@ struct NarrationState {
     int PuckMarkerSlot = 0;  // who the rink shows with the puck
     int PuckMarkerPosition = 0;
     int CarryPosition = 0;
-    int ReboundSide = 0;               // the side a loose puck after a breakout is battled for
     bool ZoneAdvanceNarrated = false;  // once per step each
     bool DumpInNarrated = false;
     bool CarrierCheckNarrated = false;
@@ -121,7 +120,6 @@ struct NarrationState {
     std::string SavedActingName;    // the acting player's name kept aside while a line names another
     // --- shots, set-up passes, goal commentary, loose pucks, possession and hits ---
     // Set by the resolution and the pickers before the shot and set-up narration.
-    bool ZoneEntryCarried = false;  // the shooter carried the puck into the zone himself
     bool ShotAtBuzzer = false;      // the shot is the last act of the period
     bool ReboundShotTaken = false;  // the goal came from a rebound shot after a first shot
     // Kept by the shot narration; the chance and the counts live across plays.

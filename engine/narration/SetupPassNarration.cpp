@@ -188,7 +188,9 @@ void ShotNarration::DescribeShotSetup(GameContext& ctx) {
     passFrom(g.marks.FirstPasserName, assists[0], positions[0]);
     passTo(g.ice.ActingPlayerName, g.ice.ActingSlot, g.ice.ChosenSlot);
 
-    if (nar.ShotPasserSlot == g.ice.ActingSlot && nar.ZoneEntryCarried && ctx.dice.RollDie(3) == 1) {
+    // The shooter carried the puck into the zone himself.
+    if (nar.ShotPasserSlot == g.ice.ActingSlot && g.driver.ZoneAdvanceNote[0] == 1 &&
+        ctx.dice.RollDie(3) == 1) {
         nar.SetupPassFlags[0] = 1;
         return;
     }
@@ -296,13 +298,13 @@ void PuckNarration::DescribeCenteringPass(GameContext& ctx) {
             break;
         case 8:
             s = "centering pass!";
+            nar.SetupPassFlags[0] = 0;
             break;
         default:
             Set(s, Phrase(ctx, kPassesToKind), " ", R, " inside!");
             break;
     }
     Rewrites(ctx, s, true);
-    if (s == "centering pass!") nar.SetupPassFlags[0] = 0;
     Received(ctx);
 }
 

@@ -198,7 +198,7 @@ bool OutsideZoneLeadIn(GameContext& ctx, std::string_view shooter) {
         }
         return false;
     }
-    if (!nar.ZoneEntryCarried && nar.ShotAtBuzzer &&
+    if (g.driver.ZoneAdvanceNote[0] == 0 && nar.ShotAtBuzzer &&
         (ctx.dice.RollDie(10) <= 7 || g.flow.PlayResult != Word::Goal)) {
         nar.Shot = ShotKind::Long;
         nar.ShotKindText = "long shot";
@@ -699,7 +699,9 @@ void ShotNarration::DescribeShot(GameContext& ctx) {
 
     ShotLine(ctx, shooter, screens);
     WeakShot(ctx);
-    if (!g.modes.ManualEntry && ctx.dice.RollDie(100) < DeflectionChance(ctx)) Deflect(ctx);
+    // The chance draws its own dice (and may clear the screener) before the roll against it.
+    const double deflectChance = DeflectionChance(ctx);
+    if (!g.modes.ManualEntry && ctx.dice.RollDie(100) < deflectChance) Deflect(ctx);
     BreakShooterStick(ctx, shooter);
     MarkScoringChance(ctx);
     nar.ShotKindText.assign(ShotKindWords(nar.Shot));
@@ -727,16 +729,12 @@ void FlowNarration::DescribeCarrierPressure(GameContext& ctx) {
     if (!onIce) carrier = NameOfSlot(g, off, g.ice.ActingSlot);
     const int n = OpenLine(ctx, off);
     std::string& s = Line(ctx, n);
-    if (Trim(carrier).empty()) {
-        Set(s, TeamName(ctx, off), " in control");
-    } else {
-        static constexpr std::string_view kWords[] = {" with the puck",          " trying to create",
-                                                      " trying to make a play",  " is being pressured",
-                                                      " getting pressured",      " looks for help",
-                                                      " with the puck",          " in control",
-                                                      " looking to make a play", " looking to make a play"};
-        Set(s, carrier, kWords[ctx.dice.RollDie(10) - 1]);
-    }
+    static constexpr std::string_view kWords[] = {
+        " with the puck",          " trying to create",      " trying to make a play", " is being pressured",
+        " getting pressured",      " looks for help",        " with the puck",         " in control",
+        " looking to make a play", " looking to make a play"};
+    Set(s, carrier, kWords[ctx.dice.RollDie(10) - 1]);
+    if (Trim(carrier).empty()) Set(s, TeamName(ctx, off), " in control");
     nar.PuckHolderName = carrier;
 }
 

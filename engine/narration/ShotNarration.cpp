@@ -26,6 +26,7 @@ constexpr int kStickSave = 51;
 constexpr int kSavedBy = 52;
 constexpr int kSavesIt = 53;
 constexpr int kDeniedBy = 56;
+constexpr int kInTheCrease = 7;
 
 // Line kinds (sound cues).
 constexpr int kPostSound = 21;
@@ -256,7 +257,8 @@ void ShotNarration::DescribeSave(GameContext& ctx) {
     std::string& L = Line(ctx, n);
     std::string& spoken = g.pbp.PbpSpeechLines[static_cast<std::size_t>(n)];
     const std::string& shot = nar.ShotKindText;
-    if (nar.SaveOutcome == Word::Freeze && ctx.dice.RollDie(3) == 1) {
+    const int heldRoll = ctx.dice.RollDie(3);  // drawn for every save line
+    if (nar.SaveOutcome == Word::Freeze && heldRoll == 1) {
         nar.SaveHeld = true;
         switch (ctx.dice.RollDie(6)) {
             case 1:
@@ -536,10 +538,8 @@ void ShotNarration::DescribeGoalOverturned(GameContext& ctx) {
     } else {
         switch (ctx.dice.RollDie(10)) {
             case 1:
-                if (g.flow.PlaySituation == Word::Rush)
-                    reason = "it never crossed the line";
-                else
-                    Set(reason, "a player was ", Trim(PhraseLowVariant(ctx, 7)));
+                Set(reason, "a player was ", Trim(PhraseLowVariant(ctx, kInTheCrease)));
+                if (g.flow.PlaySituation == Word::Rush) reason = "it never crossed the line";
                 break;
             case 2:
                 reason = "the net was off its moorings";

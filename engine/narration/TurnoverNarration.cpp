@@ -5,6 +5,7 @@
 #include "engine/game/OnIce.h"
 #include "engine/narration/FlowNarration.h"
 #include "engine/narration/NarrationLines.h"
+#include "engine/narration/PuckMoving.h"
 #include "engine/narration/PuckNarration.h"
 #include "engine/narration/ShotNarration.h"
 
@@ -29,15 +30,6 @@ bool StartsOrEndsWith(std::string_view line, std::string_view name) {
     return line.substr(0, name.size()) == name || line.substr(line.size() - name.size()) == name;
 }
 
-std::string_view LineBefore(const GameContext& ctx, int n) {
-    return n >= 2 ? std::string_view(ctx.game.pbp.PbpLines[static_cast<std::size_t>(n - 1)])
-                  : std::string_view();
-}
-
-void MarkEvent(GameContext& ctx, int n, char letter) {
-    ctx.game.pbp.PbpLineEvents[static_cast<std::size_t>(n)] = letter;
-}
-
 void Speak(GameContext& ctx, int n) {
     ctx.game.pbp.PbpSpeechLines[static_cast<std::size_t>(n)] = Line(ctx, n);
 }
@@ -57,6 +49,8 @@ void AppendReceiverLine(GameContext& ctx) {
         if (g.flow.PlayResult == Word::ToNeutral) {
             ctx.puckNarration.DescribeSkateToCenter(ctx);
         } else {
+            g.narration.PossessionNamedSlot = g.ice.ActingSlot;
+            g.narration.PossessionNamedSide = g.flow.PuckSide;
             ctx.flowNarration.DescribePossession(ctx);
         }
         g.narration.PuckHolderName = name;
@@ -96,10 +90,7 @@ void PuckNarration::DescribeTurnover(GameContext& ctx) {
         Set(summary, actor, " failed to penetrate against ", g.participants.CoverName);
         return;
     }
-    auto sideOfSummary = [&] {
-        if (shortPbp) g.pbp.PbpLineSides[static_cast<std::size_t>(summaryIndex)] = def;
-    };
-    sideOfSummary();
+    if (shortPbp) g.pbp.PbpLineSides[static_cast<std::size_t>(summaryIndex)] = def;
 
     const std::string& taker = g.participants.TakeawayName;
     auto takerFirstAndShort = [&](std::string& s) {
@@ -121,7 +112,8 @@ void PuckNarration::DescribeTurnover(GameContext& ctx) {
             Set(s, actor, " ", Phrase(ctx, kLostThePuck));
         if (ctx.dice.RollDie(10) == 1) {
             const core::PlayerRecord& p = play::Player(g, def, g.participants.TakeawaySlot);
-            Set(s, p.FirstName, " ", g.Sides.SlotNames[def][g.participants.TakeawaySlot], " ",
+            // The first name is trimmed: its padding would open a gap in the line.
+            Set(s, Trim(p.FirstName), " ", g.Sides.SlotNames[def][g.participants.TakeawaySlot], " ",
                 Phrase(ctx, kStealsIt));
             if (ctx.dice.RollDie(2) == 1) takerFirstAndShort(s);
         }
@@ -194,7 +186,7 @@ void PuckNarration::DescribeTurnover(GameContext& ctx) {
                 Set(Line(ctx, n), "he ", Phrase(ctx, kLostThePuck));
             else
                 Set(Line(ctx, n), actor, " ", Phrase(ctx, kLostThePuck));
-            MarkEvent(ctx, n, 'G');
+            MarkTickerEvent(ctx, n, 'G', off);
             break;
         }
         case TurnoverKind::HitTakeaway: {
@@ -220,7 +212,10 @@ void PuckNarration::DescribeTurnover(GameContext& ctx) {
         case TurnoverKind::Takeaway: {
             Set(summary, "takeaway by ", taker, place);
             if (ctx.dice.RollDie(2) == 1 && result != Word::To && !nar.HitOnPlay) {
-                ctx.flowNarration.DescribeCarrierPressure(ctx);
+                // The taker checks the carrier before he takes the puck.
+                nar.CheckingDefenderName = taker;
+                nar.CheckedCarrierName = actor;
+                DescribeCarrierChecked(ctx);
             }
             int n = OpenLine(ctx);
             switch (ctx.dice.RollDie(10)) {
@@ -233,6 +228,7 @@ void PuckNarration::DescribeTurnover(GameContext& ctx) {
                 case 2:
                     Set(Line(ctx, n), Phrase(ctx, kPokedAwayBy), " ", taker);
                     g.pbp.PbpLineSides[static_cast<std::size_t>(n)] = def;
+                    g.driver.PuckBattleSide = def;  // the taker's side wins the battle
                     ctx.shotNarration.DescribePuckBattle(ctx);
                     break;
                 case 3:
@@ -282,7 +278,7 @@ void PuckNarration::DescribeTurnover(GameContext& ctx) {
             g.pbp.PbpLineSides[static_cast<std::size_t>(last)] = def;
             Speak(ctx, last);
             nar.PuckHolderName = taker;
-            MarkEvent(ctx, last, 'T');
+            MarkTickerEvent(ctx, last, 'T', off);
             break;
         }
         case TurnoverKind::None:
@@ -292,7 +288,7 @@ void PuckNarration::DescribeTurnover(GameContext& ctx) {
     const int last = g.pbp.PbpLineCount;
     g.pbp.PbpLineSides[static_cast<std::size_t>(last)] = def;
     if (last < kPbpLineCapacity) g.pbp.PbpLineSides[static_cast<std::size_t>(last + 1)] = def;
-    sideOfSummary();
+    if (shortPbp) g.pbp.PbpLineSides[static_cast<std::size_t>(g.pbp.EventSummaryCount)] = def;
 }
 
 void FlowNarration::DescribeForecheckWin(GameContext& ctx) {

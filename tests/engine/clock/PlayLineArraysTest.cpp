@@ -27,6 +27,8 @@ static_assert(PerLine<decltype(Game::pbp.PbpLineKinds)>());
 static_assert(PerLine<decltype(Game::pbp.PbpLineSides)>());
 static_assert(PerLine<decltype(Game::pbp.PbpLineTickers)>());
 static_assert(PerLine<decltype(Game::pbp.PbpLineEvents)>());
+static_assert(PerLine<decltype(Game::pbp.PbpLineEventSides)>());
+static_assert(PerLine<decltype(Game::pbp.PbpLineEventZones)>());
 static_assert(PerLine<decltype(Game::pbp.PbpSpeechLines)>());
 static_assert(PerLine<decltype(Game::pbp.PbpClockNoteFlags)>());
 static_assert(PerLine<decltype(Game::participants.PbpLineDrawMark)>());

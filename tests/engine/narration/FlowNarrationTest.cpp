@@ -64,6 +64,81 @@ TEST(DescribeLineChange, EveryForwardLineHasItsNumberWord) {
     }
 }
 
+TEST(DescribeLineChange, ALineLongerThan45CharactersIsShortened) {
+    // "Abcd line is on now for Northern Territories" has 44 characters and stands; the longer
+    // forms are cut to "Abcd line on the ice for Northern Territories".
+    std::set<std::string> seen;
+    for (int seed = 1; seed <= 400; ++seed) {
+        Env env(static_cast<std::uint64_t>(seed));
+        engine::Game& g = *env.game;
+        env.league.Teams[2].City = "Northern Territories";
+        g.narration.LineChanged = {0, 0, 1};
+        for (int pos = 1; pos <= 3; ++pos) g.Sides.LineMembership[1][2][pos] = static_cast<std::uint8_t>(pos);
+        g.Sides.SlotNames[2][2] = "Abcd";
+        g.Sides.SidePlayers[2][2].Stats[0].Goals = 60;
+        g.Sides.SidePlayers[2][2].Stats[0].Assists = 60;
+        engine::GameContext ctx = env.ctx();
+        ctx.flowNarration.DescribeLineChange(ctx);
+        EXPECT_LE(env.line(1).size(), 45u) << env.line(1);
+        seen.insert(env.line(1));
+    }
+    EXPECT_TRUE(seen.count("Abcd line is on now for Northern Territories"));
+    EXPECT_TRUE(seen.count("Abcd line on the ice for Northern Territories"));
+}
+
+TEST(DescribeLineChange, ALineIsNamedAfterItsBestForwardByHisPoints) {
+    // Named when his real points are above 50 + RollDie(20) and RollDie(2) is 1, or at least
+    // 70 + RollDie(40): 60 points 9 times in 40, 90 points about 3 in 4, 120 points always.
+    const struct {
+        int points;
+        double share;
+    } cases[] = {{50, 0}, {60, 9.0 / 40}, {90, 0.5 + 0.5 * 21.0 / 40}, {120, 1}};
+    constexpr int kSeeds = 1200;
+    for (const auto& c : cases) {
+        int named = 0;
+        for (int seed = 1; seed <= kSeeds; ++seed) {
+            Env env(static_cast<std::uint64_t>(seed));
+            engine::Game& g = *env.game;
+            g.narration.LineChanged = {0, 0, 1};
+            for (int pos = 1; pos <= 3; ++pos)
+                g.Sides.LineMembership[1][2][pos] = static_cast<std::uint8_t>(pos);
+            g.Sides.SidePlayers[2][2].Stats[0].Goals = static_cast<std::uint8_t>(c.points);
+            engine::GameContext ctx = env.ctx();
+            ctx.flowNarration.DescribeLineChange(ctx);
+            named += env.lines() == 2 ? 1 : 0;  // a named line is followed by ".."
+        }
+        EXPECT_NEAR(static_cast<double>(named) / kSeeds, c.share, 0.04) << c.points;
+    }
+}
+
+TEST(DescribeGameSituation, TheTimeLineOnlyWith41To59SecondsLeft) {
+    for (const int seconds : {40, 41, 59, 60}) {
+        int timeLines = 0;
+        for (int seed = 1; seed <= 300; ++seed) {
+            Env env(static_cast<std::uint64_t>(seed));
+            env.game->flow.PlaySituation = engine::Word::NeutralZone;
+            env.game->flow.PlayResult = engine::Word::Save;
+            env.game->clock.PeriodSecondsLeft = seconds;
+            engine::GameContext ctx = env.ctx();
+            ctx.flowNarration.DescribeGameSituation(ctx);
+            for (int n = 1; n <= env.lines(); ++n) {
+                const std::string& l = env.line(n);
+                timeLines += l.find("remaining") != std::string::npos ||
+                                     l.find("horn") != std::string::npos ||
+                                     l.find("seconds left") != std::string::npos ||
+                                     l == "nearing the end of the period"
+                                 ? 1
+                                 : 0;
+            }
+        }
+        if (seconds == 41 || seconds == 59) {
+            EXPECT_GT(timeLines, 50) << seconds;
+        } else {
+            EXPECT_EQ(timeLines, 0) << seconds;
+        }
+    }
+}
+
 TEST(DescribePeriodEnd, PeriodsRegulationOvertimeAndTheFinal) {
     const struct {
         int period, visitorGoals, homeGoals, overtimeUnits;
@@ -99,6 +174,16 @@ TEST(DescribePeriodEnd, PeriodsRegulationOvertimeAndTheFinal) {
         EXPECT_EQ(g.pbp.PbpClockNoteFlags[1], 1);
         EXPECT_EQ(g.narration.SpokenScoreSummary.rfind(c.spokenStart, 0), 0u)
             << g.narration.SpokenScoreSummary;
+        // Once the shootout has begun the line plays no buzzer.
+        {
+            Env shootout;
+            shootout.game->clock.CurrentPeriod = c.period;
+            shootout.game->score.SideScores = {0, c.visitorGoals, c.homeGoals};
+            shootout.game->narration.ShootoutStarted = true;
+            engine::GameContext sctx = shootout.ctx();
+            sctx.flowNarration.DescribePeriodEnd(sctx);
+            EXPECT_EQ(shootout.kind(shootout.lines()), 0);
+        }
         // Called again (the clock after the resolution), the game's end is not told twice.
         ctx.flowNarration.DescribePeriodEnd(ctx);
         if (c.period >= 3) {

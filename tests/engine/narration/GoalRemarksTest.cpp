@@ -161,4 +161,155 @@ TEST(DescribeGoalRemark, HomeShoutsDeflectionsWithoutAPasserAndTheEmptyNet) {
         EXPECT_TRUE(seen.count(expected)) << expected;
 }
 
+TEST(DescribeGoalRemark, TheScoreRemarkFollowsWhatTheGoalDidAsShares) {
+    // d is the scorers' goals with this one minus the other side's.
+    const struct {
+        int visitors, home;  // before the visitors' goal
+        const char* remark;
+        double share;
+    } cases[] = {
+        {1, 1, "that goal gives them the lead", 0.25},    // d = 1
+        {0, 2, "it's a one goal game!", 0.25},            // d = -1
+        {0, 3, nullptr, 0},                               // d = -2: nothing
+        {0, 4, "but they're still way behind", 1.0 / 3},  // d = -3
+        {2, 0, nullptr, 0},                               // d = 3: nothing
+    };
+    const Lines all = {"that goal gives them the lead", "it's a one goal game!",
+                       "but they're still way behind"};
+    constexpr int kSeeds = 1200;
+    for (const auto& c : cases) {
+        int remarks = 0;
+        for (int seed = 1; seed <= kSeeds; ++seed) {
+            Env env(static_cast<std::uint64_t>(seed));
+            GoalPlay(env, 1);
+            env.game->score.SideScores = {0, c.visitors, c.home};
+            const auto lines = Remark(env);
+            for (const auto& l : lines) {
+                if (!all.count(l)) continue;
+                ASSERT_NE(c.remark, nullptr) << l;
+                EXPECT_EQ(l, c.remark);
+                ++remarks;
+            }
+        }
+        // Within 5 points over 1,200 goals.
+        EXPECT_NEAR(static_cast<double>(remarks) / kSeeds, c.share, 0.05) << c.visitors << "-" << c.home;
+    }
+}
+
+TEST(DescribeGoalRemark, ExclamationsOnlyForHomeGoalsInACloseGame) {
+    // The first line an exclamation can write.
+    const Lines exclamations = {"MA! The Meatloaf!",
+                                "make me a bicycle, clown!",
+                                "pay that man his money!",
+                                "wacka wacka!",
+                                "we landed on the moon!",
+                                "you're my boy, blue!",
+                                "we're gonna need a bigger boat!",
+                                "somebody call the fire department!",
+                                "come with me if you want to live!",
+                                "get off my lawn!",
+                                "I go to work like a doctor!",
+                                "ding, fries are done!",
+                                "look kids, it's Big Ben!",
+                                "my car just hit a water buffalo!",
+                                "iceberg, dead ahead!",
+                                "I can't believe it's not butter!",
+                                "scratch my back with a hacksaw!",
+                                "smoked him like a bad cigar!",
+                                "get that dog off my lawn mower!",
+                                "get in the fast lane grandma..",
+                                "go ahead, make my day!",
+                                "he beat him like a rented mule!",
+                                "V6 doesn't know whether to cry..",
+                                "let's go hunt a moose on a harley!",
+                                "how much fried chicken can you eat!",
+                                "never teach a pig to sing!",
+                                "ten ho vykouril jako cigaretu!",
+                                "she wants to sell my monkey!",
+                                "ladies and gentlemen.."};
+    const struct {
+        int scoring;
+        int visitors, home;  // before the goal
+        double share;
+    } cases[] = {
+        {2, 2, 0, 0.04},                // the home side two behind: 1 in 25
+        {2, 0, 2, 0.04},                // two ahead
+        {2, 3, 0, 0},                   // three behind: too far apart
+        {2, 0, 3, 0},    {1, 0, 0, 0},  // never for the visitors
+    };
+    constexpr int kSeeds = 3000;
+    for (const auto& c : cases) {
+        int shouted = 0;
+        for (int seed = 1; seed <= kSeeds; ++seed) {
+            Env env(static_cast<std::uint64_t>(seed));
+            GoalPlay(env, c.scoring);
+            env.game->score.SideScores = {0, c.visitors, c.home};
+            const auto lines = Remark(env);
+            if (!lines.empty() && exclamations.count(lines.front())) ++shouted;
+        }
+        // 1 in 25 is 120 of 3,000, within 40.
+        EXPECT_NEAR(shouted, c.share * kSeeds, 40) << c.scoring << ": " << c.visitors << "-" << c.home;
+    }
+}
+
+TEST(DescribeGoalRemark, AGreatPassNeedsTheTellerSawThePasserAndHisPassing) {
+    // The first passer is told in the play; his passing rating against a roll of 8 decides one
+    // time in three (one goal in 25 is then called bad defence instead).
+    const struct {
+        int passing;
+        bool told;
+        double share;
+    } cases[] = {
+        {1, true, 0},
+        {5, true, 1.0 / 3 * 4 / 8 * 24 / 25},
+        {9, true, 1.0 / 3 * 24 / 25},
+        {9, false, 0},
+    };
+    constexpr int kSeeds = 1500;
+    for (const auto& c : cases) {
+        int great = 0;
+        for (int seed = 1; seed <= kSeeds; ++seed) {
+            Env env(static_cast<std::uint64_t>(seed));
+            GoalPlay(env, 1);
+            engine::Game& g = *env.game;
+            g.marks.PasserSlots = {3, 0};
+            g.marks.FirstPasserName = "V3";
+            g.Sides.SidePlayers[1][3].PassingRating = static_cast<std::uint8_t>(c.passing);
+            g.ice.ChosenSlot = 1;
+            g.ice.SpotCodes[1] = 3;
+            narration_test::Line(env, c.told ? "V3 passes" : "the puck is loose");
+            Remark(env);
+            if (g.narration.Shot == ShotKind::GreatPass) ++great;
+        }
+        EXPECT_NEAR(static_cast<double>(great) / kSeeds, c.share, 0.025) << c.passing;  // 2.5 points
+    }
+}
+
+TEST(DescribeGoalRemark, AGoalieBeatenHighOrLowNeedsTwoLinesBefore) {
+    // With a line before the remark that ends in "high", the plain "got beat" line keeps its spot
+    // and "!"; only from the third line of the play is it corrected to a high spot.
+    const Lines high = {"H6 got beat glove side high", "H6 got beat stick side high"};
+    for (const int before : {1, 2}) {
+        int beaten = 0;
+        int corrected = 0;
+        for (int seed = 1; seed <= 600; ++seed) {
+            Env env(static_cast<std::uint64_t>(seed));
+            GoalPlay(env, 1);
+            narration_test::Line(env, "shoots high");
+            if (before == 2) narration_test::Line(env, "HE SCORES!");
+            for (const auto& l : Remark(env)) {
+                if (l.rfind("H6 got beat ", 0) != 0) continue;
+                ++beaten;
+                if (high.count(l)) ++corrected;
+            }
+        }
+        EXPECT_GT(beaten, 50) << before;
+        if (before == 1) {
+            EXPECT_EQ(corrected, 0);
+        } else {
+            EXPECT_EQ(corrected, beaten);
+        }
+    }
+}
+
 }  // namespace

@@ -27,6 +27,7 @@ void HitPlay(Env& env, int hitting) {
     g.participants.HitterSlot = 4;
     g.participants.HitterName = hitting == 1 ? "V4" : "H4";
     g.clock.PeriodSecondsLeft = 600;
+    g.driver.ZoneLetter = 'N';  // the play's turnover zone
 }
 
 int HitLine(const Env& env) {
@@ -56,6 +57,9 @@ TEST(DescribeHit, TheHitLineAndTheControlLineAfterItWithNoStraySound) {
         nicknameUsed = nicknameUsed || line.find("Hammer") != std::string::npos;
         EXPECT_EQ(env.side(hit), 2);
         EXPECT_EQ(g.pbp.PbpSpeechLines[static_cast<std::size_t>(hit)], line);
+        // The ticker's letter marks the event of the side that was hit, in the play's zone.
+        EXPECT_EQ(g.pbp.PbpLineEventSides[static_cast<std::size_t>(hit)], 1);
+        EXPECT_EQ(g.pbp.PbpLineEventZones[static_cast<std::size_t>(hit)], 'N');
         int next = hit + 1;
         if (next <= env.lines() && env.line(next) == "and into the bench!") ++next;
         ASSERT_LE(next, env.lines());
@@ -64,6 +68,37 @@ TEST(DescribeHit, TheHitLineAndTheControlLineAfterItWithNoStraySound) {
         for (int n = hit + 1; n <= env.lines() + 1; ++n) EXPECT_EQ(env.kind(n), 0) << "line " << n;
     }
     EXPECT_TRUE(nicknameUsed);  // a home hitter is now and then called by his nickname
+}
+
+TEST(DescribeHit, ControlLineNicknameShareAndTheLeadInsNeedMoreThanAMinute) {
+    // The hitting side's control line uses its nickname one time in 6.
+    constexpr int kSeeds = 1200;
+    int nicknames = 0;
+    for (int seed = 1; seed <= kSeeds; ++seed) {
+        Env env(static_cast<std::uint64_t>(seed));
+        HitPlay(env, 2);
+        engine::GameContext ctx = env.ctx();
+        ctx.flowNarration.DescribeHit(ctx);
+        for (int n = 1; n <= env.lines(); ++n) nicknames += env.line(n) == "Locals in control" ? 1 : 0;
+    }
+    EXPECT_NEAR(static_cast<double>(nicknames) / kSeeds, 1.0 / 6, 0.04);  // 4 points
+    // A teammate's give-and-go or pass back before the hit needs more than 60 seconds left.
+    for (const int seconds : {60, 61}) {
+        int passes = 0;
+        for (int seed = 1; seed <= 400; ++seed) {
+            Env env(static_cast<std::uint64_t>(seed));
+            HitPlay(env, 2);
+            env.game->clock.PeriodSecondsLeft = seconds;
+            engine::GameContext ctx = env.ctx();
+            ctx.flowNarration.DescribeHit(ctx);
+            for (int n = 1; n <= env.lines(); ++n) passes += env.line(n) == "passes to Vic" ? 1 : 0;
+        }
+        if (seconds == 60) {
+            EXPECT_EQ(passes, 0);
+        } else {
+            EXPECT_GT(passes, 20);
+        }
+    }
 }
 
 TEST(DescribeHit, NarratorNamesBothPlayersOnABoardsCheckAndVisitorsKeepTheirNames) {

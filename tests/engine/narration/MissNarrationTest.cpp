@@ -101,6 +101,22 @@ TEST(DescribeMissedShot, EditedWordingsTellTheVideoWhereThePuckWent) {
     }
 }
 
+TEST(DescribeMissedShot, ABrokenStickTellsTheVideoAWeakShotByItsWords) {
+    // Of the broken-stick lines only the two weak-sounding ones give the video a miss kind.
+    int weak = 0;
+    for (int seed = 1; seed <= 600; ++seed) {
+        Env env(static_cast<std::uint64_t>(seed));
+        env.game->narration.StickBrokeThisPlay = true;
+        engine::GameContext ctx = env.ctx();
+        ctx.shotNarration.DescribeMissedShot(ctx);
+        const std::string line = env.line(1);
+        const bool weakWords = line == "the weak shot won't get to the net" || line == "nothing on the shot";
+        EXPECT_EQ(env.game->narration.ShotMissKind, weakWords ? MissKind::Weak : MissKind::None) << line;
+        weak += weakWords ? 1 : 0;
+    }
+    EXPECT_NEAR(weak, 100, 30);  // 2 in 12
+}
+
 TEST(DescribeBlockedShot, LineInTheDefendersColoursAndTheSummary) {
     Env env;
     env.game->participants.BlockerName = "H4";
@@ -129,6 +145,51 @@ TEST(DescribeRebound, ANamedClearNeedsADefenderAtHand) {
             if (last.find("Stopper") != std::string::npos) ++named;
         }
         EXPECT_EQ(named, defender == 0 ? 0 : 200);
+    }
+}
+
+TEST(DescribeRebound, InTheAttackingZoneTheDefenderClearsItOneTimeInFive) {
+    // Out to the neutral zone the defender at hand always gets it out; a rebound staying in the
+    // attacking zone only on a roll of 1 in 5.
+    const struct {
+        Word outcome;
+        double share;
+    } cases[] = {{Word::ReboundNeutralZone, 1}, {Word::ReboundOffenseZone, 0.2}, {Word::ReboundShot, 0}};
+    constexpr int kSeeds = 1500;
+    for (const auto& c : cases) {
+        int named = 0;
+        for (int seed = 1; seed <= kSeeds; ++seed) {
+            Env env(static_cast<std::uint64_t>(seed));
+            env.game->narration.SaveOutcome = c.outcome;
+            env.game->narration.ReboundDefenderSlot = 4;
+            env.game->Sides.SidePlayers[2][4].ShortName = "Stopper";
+            engine::GameContext ctx = env.ctx();
+            ctx.shotNarration.DescribeRebound(ctx);
+            for (int n = 1; n <= env.lines(); ++n) named += env.line(n).find("Stopper") != std::string::npos;
+        }
+        EXPECT_NEAR(static_cast<double>(named) / kSeeds, c.share, 0.03) << engine::Text(c.outcome);
+    }
+}
+
+TEST(DescribeRebound, AReboundShotGetsItsExclamationHalfTheTime) {
+    // "!" ends the routine's last line 49 times in 100 before a rebound shot (which makes the shot a
+    // rebound), 9 in 100 otherwise.
+    const struct {
+        Word outcome;
+        double share;
+    } cases[] = {{Word::ReboundShot, 0.49}, {Word::ReboundOffenseZone, 0.09}, {Word::DefenseZone, 0.09}};
+    constexpr int kSeeds = 2000;
+    for (const auto& c : cases) {
+        int bangs = 0;
+        for (int seed = 1; seed <= kSeeds; ++seed) {
+            Env env(static_cast<std::uint64_t>(seed));
+            env.game->narration.SaveOutcome = c.outcome;
+            engine::GameContext ctx = env.ctx();
+            ctx.shotNarration.DescribeRebound(ctx);
+            bangs += env.line(env.lines()).back() == '!' ? 1 : 0;
+            EXPECT_EQ(env.game->narration.Shot == ShotKind::Rebound, c.outcome == Word::ReboundShot);
+        }
+        EXPECT_NEAR(static_cast<double>(bangs) / kSeeds, c.share, 0.03);  // 3 points
     }
 }
 

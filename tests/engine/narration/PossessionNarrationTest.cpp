@@ -55,6 +55,66 @@ TEST(DescribePuckBattle, VisitorNamedFirstAttackersColoursWinnersLastLine) {
     }
 }
 
+TEST(DescribePuckBattle, TheLastSecondsAndTheBoardsAsShares) {
+    // A battle needs more than 4 + RollDie(3) seconds: none at 5, 1 in 3 at 6, 2 in 3 at 7.
+    const struct {
+        int seconds;
+        double share;
+    } late[] = {{5, 0}, {6, 1.0 / 3}, {7, 2.0 / 3}, {8, 1}};
+    constexpr int kSeeds = 900;
+    for (const auto& c : late) {
+        int told = 0;
+        for (int seed = 1; seed <= kSeeds; ++seed) {
+            Env env(static_cast<std::uint64_t>(seed));
+            BattlePlay(env, 1, 1);
+            env.game->clock.PeriodSecondsLeft = c.seconds;
+            engine::GameContext ctx = env.ctx();
+            ctx.shotNarration.DescribePuckBattle(ctx);
+            told += env.lines() > 0 ? 1 : 0;
+        }
+        EXPECT_NEAR(static_cast<double>(told) / kSeeds, c.share, 0.05) << c.seconds;  // 5 points
+    }
+    // A puck behind the net after a miss is fought for along the boards one time in two.
+    int behind = 0;
+    int boards = 0;
+    for (int seed = 1; seed <= 8000; ++seed) {
+        Env env(static_cast<std::uint64_t>(seed));
+        BattlePlay(env, 1, 1);
+        engine::GameContext ctx = env.ctx();
+        ctx.shotNarration.DescribePuckBattle(ctx);
+        if (env.line(1) != "loose puck behind the net") continue;
+        ++behind;
+        boards += env.line(2).find(" and ") == std::string::npos ? 1 : 0;  // a board line before the pair
+    }
+    ASSERT_GT(behind, 400);
+    EXPECT_NEAR(static_cast<double>(boards) / behind, 0.5, 0.07);
+}
+
+TEST(DescribePuckBattle, TheWinningSideSendsARatedPlayerAtOnce) {
+    // A drawn forward is taken on a roll of 1 in 3, or at once by the winning side when he has an
+    // offence rating: with V1 unrated and V2, V3 rated, V1 battles 1 time in 7 for the winners
+    // and 1 time in 3 for the losers.
+    constexpr int kSeeds = 3000;
+    for (const int winner : {1, 2}) {
+        int v1 = 0;
+        int battles = 0;
+        for (int seed = 1; seed <= kSeeds; ++seed) {
+            Env env(static_cast<std::uint64_t>(seed));
+            BattlePlay(env, 1, winner);
+            engine::Game& g = *env.game;
+            g.Sides.SidePlayers[1][2].OffenseRating = 50;
+            g.Sides.SidePlayers[1][3].OffenseRating = 50;
+            engine::GameContext ctx = env.ctx();
+            ctx.shotNarration.DescribePuckBattle(ctx);
+            const int last = env.lines();
+            if (last < 3) continue;
+            ++battles;
+            v1 += env.line(last - 2).rfind("V1 and ", 0) == 0 ? 1 : 0;
+        }
+        EXPECT_NEAR(static_cast<double>(v1) / battles, winner == 1 ? 1.0 / 7 : 1.0 / 3, 0.04) << winner;
+    }
+}
+
 TEST(DescribePuckBattle, LateInThePeriodOrWithNobodyToBattleTheLinesStop) {
     for (int seed = 1; seed <= 200; ++seed) {
         {

@@ -3,9 +3,11 @@
 // player with nobody eligible leaves its line out instead of looping.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cctype>
 #include <cstdint>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,7 +27,9 @@ using narration_test::Env;
 // The loose-puck battle has its own wordings and tests; here it leaves one marker line, so the
 // lines around it are checked against the puck-moving wordings alone.
 struct BattleMarker : engine::ShotNarration {
+    int winner = 0;  // the side set to win the last battle told
     void DescribePuckBattle(engine::GameContext& ctx) override {
+        winner = ctx.game.driver.PuckBattleSide;
         ctx.game.pbp.PbpLines[static_cast<std::size_t>(ctx.game.pbp.NewPbpLine())] = "<battle>";
     }
 };
@@ -263,6 +267,72 @@ TEST(DescribeBreakout, EveryLineIsABreakoutWordingAndTheCarrierIsOnTheIce) {
     EXPECT_GT(passed, 40);
 }
 
+TEST(DescribeBreakout, ALoosePuckInTheBreakoutIsWonByTheCarriersSide) {
+    int battles = 0;
+    for (int seed = 1; seed <= 3000; ++seed) {
+        PuckEnv env(static_cast<std::uint64_t>(seed));
+        env.game->driver.PuckBattleSide = 2;  // as the play began: the defending side
+        engine::GameContext ctx = env.ctx();
+        ctx.puckNarration.DescribeBreakout(ctx);
+        if (env.battle.winner == 0) continue;
+        ++battles;
+        EXPECT_EQ(env.battle.winner, 1) << "seed " << seed;
+    }
+    EXPECT_GT(battles, 20);  // 4 in 100, early in the play
+}
+
+TEST(DescribeBreakout, APassOrACarryInTheBreakoutComesWithItsShare) {
+    // Two rolls below 35 of 100 give the pass count; any pass moves the puck up the ice:
+    // 1 - 0.66 x 0.66 = 56 plays in 100 from the defensive zone, none from the neutral zone or
+    // on a clear (where the count is 1 only one time in ten).
+    const struct {
+        Word start, result;
+        double share;
+    } cases[] = {
+        {Word::DefenseZone, Word::Save, 0.5644},
+        {Word::NeutralZone, Word::Save, 0},
+        {Word::DefenseZone, Word::Clear, 0.1},
+    };
+    constexpr int kSeeds = 1200;
+    for (const auto& c : cases) {
+        int passed = 0;
+        for (int seed = 1; seed <= kSeeds; ++seed) {
+            PuckEnv env(static_cast<std::uint64_t>(seed));
+            env.game->narration.StartSituation = c.start;
+            env.game->flow.PlayResult = c.result;
+            engine::GameContext ctx = env.ctx();
+            ctx.puckNarration.DescribeBreakout(ctx);
+            passed += env.game->narration.BreakoutPassMade ? 1 : 0;
+        }
+        // Within 4 points over 1,200 breakouts (a rare tag-up also marks a pass).
+        EXPECT_NEAR(static_cast<double>(passed) / kSeeds, c.share, 0.04) << engine::Text(c.start);
+    }
+}
+
+TEST(DescribeBreakout, ATagUpEndsTheBreakoutAndTagsUpUnlessTheDefenceTookThePuck) {
+    // A player over the line one breakout in 200: the breakout ends with the tag-up, whose last
+    // line is "tags up" except after a "TO-DEFENSE" result.
+    const std::set<std::string> overTheLine = {"Visitors will need to tag up", "delayed offsides",
+                                               "Visitors has a player over the line"};
+    int tagUps = 0;
+    for (int seed = 1; seed <= 6000; ++seed) {
+        PuckEnv env(static_cast<std::uint64_t>(seed));
+        const bool defenceTookIt = seed % 2 == 0;
+        env.game->flow.PlayResult = defenceTookIt ? Word::ToDefense : Word::Save;
+        engine::GameContext ctx = env.ctx();
+        ctx.puckNarration.DescribeBreakout(ctx);
+        int at = 0;
+        for (int n = 1; n <= env.lines(); ++n)
+            if (overTheLine.count(env.line(n))) at = n;
+        if (at == 0) continue;
+        ++tagUps;
+        const int last = env.lines();
+        EXPECT_EQ(env.line(last) == "tags up", !defenceTookIt) << env.line(last);
+        EXPECT_LE(last - at, defenceTookIt ? 1 : 2);  // perhaps a retreat line, then the tag-up
+    }
+    EXPECT_GT(tagUps, 10);
+}
+
 TEST(DescribeBreakout, NothingInTheLastSecondsOfAPeriod) {
     for (int seed = 1; seed <= 50; ++seed) {
         PuckEnv env(static_cast<std::uint64_t>(seed));
@@ -414,6 +484,40 @@ TEST(DescribeZoneAdvance, TheCallDecidesBetweenDumpInAndEntry) {
     }
 }
 
+TEST(DescribeZoneAdvance, TheDumpInChanceByCallStartAndResult) {
+    // From 35: an aggressive call less 15 from the defensive zone or 30 elsewhere, a safe one more
+    // 15 or 30, a "TO" result 30 more; the puck goes in when RollDie(100) is below the chance.
+    const struct {
+        Word call, start, result;
+        double share;
+    } cases[] = {
+        {Word::Balanced, Word::DefenseZone, Word::Save, 0.34},
+        {Word::Aggressive, Word::DefenseZone, Word::Save, 0.19},
+        {Word::Aggressive, Word::NeutralZone, Word::Save, 0.04},
+        {Word::Safe, Word::DefenseZone, Word::Save, 0.49},
+        {Word::Safe, Word::NeutralZone, Word::Save, 0.64},
+        {Word::Balanced, Word::DefenseZone, Word::To, 0.64},
+    };
+    constexpr int kSeeds = 1200;
+    for (const auto& c : cases) {
+        int dumps = 0;
+        for (int seed = 1; seed <= kSeeds; ++seed) {
+            PuckEnv env(static_cast<std::uint64_t>(seed));
+            engine::Game& g = *env.game;
+            g.flow.PlayCall = c.call;
+            g.flow.PlayResult = c.result;
+            g.narration.StartSituation = c.start;
+            g.narration.ForcedBlueLineEntry = true;
+            engine::GameContext ctx = env.ctx();
+            ctx.puckNarration.DescribeZoneAdvance(ctx);
+            dumps += g.narration.DumpInNarrated ? 1 : 0;
+        }
+        // Within 3.5 points over 1,200 plays.
+        EXPECT_NEAR(static_cast<double>(dumps) / kSeeds, c.share, 0.035)
+            << engine::Text(c.call) << " " << engine::Text(c.start) << " " << engine::Text(c.result);
+    }
+}
+
 TEST(DescribeZoneAdvance, EveryLineIsACarryDumpOrEntryWording) {
     const Wordings wordings = Join(
         {kPossession,
@@ -462,6 +566,142 @@ TEST(DescribeZoneAdvance, EveryLineIsACarryDumpOrEntryWording) {
         ctx.puckNarration.DescribeZoneAdvance(ctx);
         ASSERT_GE(env.lines(), 1) << "seed " << seed;
         for (const std::string& line : env.all()) EXPECT_TRUE(OneOf(line, wordings)) << "seed " << seed;
+    }
+}
+
+TEST(DescribeDekePastDefender, OnlyThePlaysFirstLineNamesTheCarrier) {
+    const std::set<std::string> wordings = {"able to deke past him",
+                                            "gets around him",
+                                            "drives around him",
+                                            "protects the puck and gets past him",
+                                            "stickhandles around the defender",
+                                            "skates around him",
+                                            "dekes past him"};
+    for (const int before : {0, 1}) {
+        for (int seed = 1; seed <= 60; ++seed) {
+            PuckEnv env(static_cast<std::uint64_t>(seed));
+            if (before == 1) narration_test::Line(env, "H4 checks him");
+            engine::GameContext ctx = env.ctx();
+            engine::narration::DescribeDekePastDefender(ctx);
+            ASSERT_EQ(env.lines(), before + 1);
+            std::string line = env.line(env.lines());
+            if (before == 0) {
+                ASSERT_EQ(line.rfind("V1 ", 0), 0u) << line;
+                line = line.substr(3);
+            }
+            EXPECT_EQ(wordings.count(line), 1u) << line;
+        }
+    }
+}
+
+TEST(DescribeDumpIn, AfterABoardBattleTheGoalieNeverPlaysThePuck) {
+    const Wordings battle(kBoardBattle);
+    int battles = 0;
+    int goalie = 0;
+    for (int seed = 1; seed <= 1500; ++seed) {
+        PuckEnv env(static_cast<std::uint64_t>(seed));
+        env.game->flow.PlayResult = Word::To;  // the defence gets it
+        env.game->narration.ShotPasserSlot = 2;
+        engine::GameContext ctx = env.ctx();
+        ctx.puckNarration.DescribeDumpIn(ctx);
+        bool fought = false;
+        bool played = false;
+        for (int n = 1; n <= env.lines(); ++n) {
+            fought = fought || battle.matches(env.line(n));
+            played =
+                played || env.line(n) == "H6 will play it" || env.line(n) == "H6 leaves the net to play it";
+        }
+        battles += fought ? 1 : 0;
+        goalie += played ? 1 : 0;
+        EXPECT_FALSE(fought && played) << "seed " << seed;
+    }
+    EXPECT_GT(battles, 100);
+    EXPECT_GT(goalie, 500);
+}
+
+TEST(DescribeGoalieOutlet, AForwardIsSentItMoreOftenThanADefenceman) {
+    // "sends it out to" a forward on a roll of 1 in 2 (or 1 in 10 after it), a defenceman only on
+    // the 1 in 10.
+    int forwards = 0;
+    int forwardsSent = 0;
+    int defence = 0;
+    int defenceSent = 0;
+    for (int seed = 1; seed <= 3000; ++seed) {
+        PuckEnv env(static_cast<std::uint64_t>(seed));
+        engine::GameContext ctx = env.ctx();
+        ctx.shotNarration.DescribeGoalieOutlet(ctx);
+        const std::string line = env.line(env.lines());
+        const bool sent = line.rfind("sends it out to ", 0) == 0;
+        if (env.game->ice.ChosenSlot <= 3) {
+            ++forwards;
+            forwardsSent += sent ? 1 : 0;
+        } else {
+            ++defence;
+            defenceSent += sent ? 1 : 0;
+        }
+    }
+    ASSERT_GT(forwards, 50);
+    EXPECT_NEAR(static_cast<double>(forwardsSent) / forwards, 0.55, 0.1);
+    EXPECT_NEAR(static_cast<double>(defenceSent) / defence, 0.1, 0.03);
+}
+
+TEST(DescribeDumpIn, TheDumperChasesHisOwnDumpOnlyNowAndThen) {
+    // He is drawn with weight 1 against 100 for each other forward: about 1 dump in 200.
+    int own = 0;
+    constexpr int kSeeds = 1000;
+    for (int seed = 1; seed <= kSeeds; ++seed) {
+        PuckEnv env(static_cast<std::uint64_t>(seed));
+        env.game->narration.ShotPasserSlot = 2;
+        engine::GameContext ctx = env.ctx();
+        ctx.puckNarration.DescribeDumpIn(ctx);
+        const std::string last = env.line(env.lines());
+        own += last == "V2 hustles to get it back" || last == "V2 scrambles to recover it" ? 1 : 0;
+    }
+    EXPECT_LT(own, 20);
+}
+
+TEST(DescribeBlueLineEntry, TheNumbersRemarkComesByTheResult) {
+    // From the defensive zone the remark is considered every time: 1 in 7 on a goal, 1 in 20 on a
+    // save, 1 in 70 on a turnover, 1 in 200 otherwise. On a goal it becomes "3 on 2" one time in
+    // five and then "3 on 1" one in ten.
+    const std::regex numbers("[23] on [123]( rush| over the line)?!?");
+    const struct {
+        Word result;
+        double share;
+    } cases[] = {
+        {Word::Goal, 1.0 / 7}, {Word::Save, 1.0 / 20}, {Word::To, 1.0 / 70}, {Word::Block, 1.0 / 200}};
+    constexpr int kSeeds = 2500;
+    for (const auto& c : cases) {
+        int remarks = 0;
+        int threeOnOne = 0;
+        for (int seed = 1; seed <= kSeeds; ++seed) {
+            PuckEnv env(static_cast<std::uint64_t>(seed));
+            engine::Game& g = *env.game;
+            g.flow.PlayResult = c.result;
+            g.narration.ShotPasserSlot = 2;
+            g.narration.ShotPasserName = "V2";
+            g.narration.CenterIceNarrated = true;
+            g.narration.ForcedBlueLineEntry = true;
+            engine::GameContext ctx = env.ctx();
+            ctx.puckNarration.DescribeBlueLineEntry(ctx);
+            bool remark = false;
+            for (int n = 1; n <= env.lines(); ++n) {
+                if (!std::regex_match(env.line(n), numbers)) continue;
+                remark = true;
+                ++remarks;
+                threeOnOne += env.line(n).rfind("3 on 1", 0) == 0 ? 1 : 0;
+            }
+            // The rink redraws the attackers in the zone at the next line, unless the numbers
+            // were remarked on.
+            const auto next = static_cast<std::size_t>(env.lines() + 1);
+            EXPECT_EQ(g.pbp.PbpLineZoneSides[next], remark ? 0 : 1);
+            EXPECT_EQ(g.participants.PbpLineZones[next], remark ? 0 : 'O');
+        }
+        EXPECT_NEAR(static_cast<double>(remarks) / kSeeds, c.share, 0.015) << engine::Text(c.result);
+        if (c.result == Word::Goal) {
+            // 1 in 10, or the drawn "3 on 1" (1 in 12) that the "3 on 2" did not replace.
+            EXPECT_NEAR(static_cast<double>(threeOnOne) / remarks, 0.1 + 0.9 * 0.8 / 12, 0.06);
+        }
     }
 }
 
@@ -681,6 +921,82 @@ TEST(DescribeClearOrDump, ClearsToTheNeutralZoneAndDownTheIce) {
     EXPECT_EQ(env.game->pbp.EventSummaryCount, 0);
 }
 
+TEST(DescribeClearOrDump, TheClearWordingsFollowTheStrengths) {
+    // At even strength RollDie(23): "forced to clear it" on 22 and 23; otherwise RollDie(25):
+    // "clears it" on 21 to 25, and on 3 with the stock wording of "clears it".
+    constexpr int kSeeds = 2000;
+    for (const bool even : {true, false}) {
+        int forced = 0;
+        int clears = 0;
+        for (int seed = 1; seed <= kSeeds; ++seed) {
+            PuckEnv env(static_cast<std::uint64_t>(seed));
+            env.game->flow.PlaySituation = Word::NeutralZone;
+            env.game->flow.PlayResult = Word::Clear;
+            env.game->ice.SkatersOnIce[1] = even ? 5 : 4;
+            env.game->ice.ActingPlayerName = "V4";
+            engine::GameContext ctx = env.ctx();
+            ctx.puckNarration.DescribeClearOrDump(ctx);
+            for (int n = 1; n <= env.lines(); ++n) {
+                forced += env.line(n) == "V4 forced to clear it" ? 1 : 0;
+                clears += env.line(n) == "V4 clears it" ? 1 : 0;
+            }
+        }
+        // Shares of the clear line, which later lines may replace (rolls 5 to 10 of 20 in the
+        // neutral zone): within 2.5 points.
+        const double kept = 0.7;
+        EXPECT_NEAR(static_cast<double>(forced) / kSeeds, even ? 2.0 / 23 * kept : 0, 0.025) << even;
+        EXPECT_NEAR(static_cast<double>(clears) / kSeeds, (even ? 1.0 / 23 : 6.0 / 25) * kept, 0.025) << even;
+    }
+}
+
+TEST(DescribeClearOrDump, TheIcingWavedOffOnlyForAShortSideNotIcedAlready) {
+    // Short-handed against a side whose extra attacker evens the skaters: the linesman waves the
+    // icing off 29 times in 100, unless icing was called or the league allows icing.
+    const struct {
+        bool iced;
+        int icingRule;
+        bool waved;
+    } cases[] = {{false, 0, true}, {true, 0, false}, {false, 2, false}};
+    for (const auto& c : cases) {
+        int waved = 0;
+        for (int seed = 1; seed <= 400; ++seed) {
+            PuckEnv env(static_cast<std::uint64_t>(seed));
+            engine::Game& g = *env.game;
+            g.flow.PlaySituation = Word::FaceoffDefense11;  // all the way down
+            g.flow.PlayResult = Word::Clear;
+            g.ice.SkatersOnIce[1] = 4;
+            g.ice.SkatersOnIce[2] = 5;
+            g.ice.ExtraAttacker[2] = 1;
+            g.marks.IcingCalled = c.iced;
+            env.league.Rules.LeagueRules.Icing = static_cast<std::uint8_t>(c.icingRule);
+            engine::GameContext ctx = env.ctx();
+            ctx.puckNarration.DescribeClearOrDump(ctx);
+            waved += env.line(env.lines()) == "the icing is waved off" ? 1 : 0;
+        }
+        if (c.waved) {
+            EXPECT_NEAR(waved, 116, 30);
+        } else {
+            EXPECT_EQ(waved, 0);
+        }
+    }
+}
+
+TEST(DescribeForcedClear, APlayOffTheGlassHasNoPassSound) {
+    int glass = 0;
+    for (int seed = 1; seed <= 300; ++seed) {
+        PuckEnv env(static_cast<std::uint64_t>(seed));
+        env.game->flow.PlaySituation = Word::NeutralZone;
+        narration_test::Line(env, "H4 has control");
+        engine::GameContext ctx = env.ctx();
+        ctx.puckNarration.DescribeForcedClear(ctx);
+        if (env.lines() == 1) continue;  // it rewrote the line before
+        const bool offTheGlass = env.line(2) == "Hometown plays it off the glass and out";
+        glass += offTheGlass ? 1 : 0;
+        EXPECT_EQ(env.kind(2), offTheGlass ? 0 : 3) << env.line(2);
+    }
+    EXPECT_GT(glass, 10);
+}
+
 TEST(DescribeForcedClear, ShortPlayByPlayGivesOnlyTheTaggedSummary) {
     PuckEnv env(2);
     env.setup.PbpLength = 1;
@@ -820,6 +1136,109 @@ TEST(DescribeRush, TwoOnOneWithOneDefenderBack) {
     }
 }
 
+TEST(DescribeRush, AgainstAThreeOnTwoBothDefencemenAreNamed) {
+    int named = 0;
+    for (int seed = 1; seed <= 600; ++seed) {
+        PuckEnv env(static_cast<std::uint64_t>(seed));
+        engine::Game& g = *env.game;
+        g.flow.RushType = Word::Rush3On2;
+        g.flow.PlayResult = Word::Offsides;  // the defenders' line is always written when due
+        g.narration.DefendersBack = {1, 0};
+        g.ice.ActingPlayerName = "V3";
+        g.ice.ActingSlot = 3;
+        engine::GameContext ctx = env.ctx();
+        ctx.flowNarration.DescribeDefendersBack(ctx);
+        for (int n = 1; n <= env.lines(); ++n) {
+            const std::string& l = env.line(n);
+            if (l.rfind("H4 and H5 ", 0) == 0 || l.rfind("H5 and H4 ", 0) == 0) ++named;
+            EXPECT_NE(l.rfind("H4 back", 0), 0u) << l;  // never one of them alone
+        }
+    }
+    EXPECT_NEAR(named, 200, 50);  // one time in three
+}
+
+TEST(DescribeRush, TheHomeCrowdCheersBreakawaysAndOneDefenderRushesOnly) {
+    const struct {
+        Word rush;
+        int side;
+        int kind;
+    } cases[] = {{Word::Rush1On0, 2, 1}, {Word::Rush2On1, 2, 1}, {Word::Rush3On1, 2, 1},
+                 {Word::Rush3On2, 2, 0}, {Word::Rush4On1, 2, 0}, {Word::Rush2On1, 1, 0},
+                 {Word::Rush1On0, 1, 0}};
+    for (const auto& c : cases) {
+        for (int seed = 1; seed <= 20; ++seed) {
+            PuckEnv env(static_cast<std::uint64_t>(seed));
+            engine::Game& g = *env.game;
+            g.flow.PuckSide = c.side;
+            g.flow.DefendingSide = 3 - c.side;
+            g.flow.RushType = c.rush;
+            g.marks.RushJoiners = {0, 1, 1, 1, 0, 0, 0};
+            g.narration.BreakawaySlot = 2;
+            engine::GameContext ctx = env.ctx();
+            ctx.puckNarration.DescribeRush(ctx);
+            EXPECT_EQ(env.kind(env.lines()), c.kind) << engine::Text(c.rush) << " side " << c.side;
+            EXPECT_EQ(env.side(env.lines()), c.side);
+        }
+    }
+}
+
+TEST(DescribeRush, ABreakawayAfterASaveGetsItsOpenIceLineEightTimesInTen) {
+    const std::set<std::string> openIce = {"open ice!", "he'll take it all the way!", "wide open ice!",
+                                           "he'll go end to end!", "V3 will go end to end!"};
+    const struct {
+        Word result;
+        double share;
+    } cases[] = {{Word::Save, 0.8}, {Word::Miss, 0.5}, {Word::To, 0.1}};
+    constexpr int kSeeds = 1500;
+    for (const auto& c : cases) {
+        int told = 0;
+        for (int seed = 1; seed <= kSeeds; ++seed) {
+            PuckEnv env(static_cast<std::uint64_t>(seed));
+            engine::Game& g = *env.game;
+            g.flow.RushType = Word::Rush1On0;
+            g.flow.PlayResult = c.result;
+            g.ice.ActingPlayerName = "V3";
+            g.ice.ActingSlot = 3;
+            engine::GameContext ctx = env.ctx();
+            ctx.flowNarration.DescribeDefendersBack(ctx);
+            if (env.lines() > 0 && openIce.count(env.line(env.lines()))) ++told;
+        }
+        EXPECT_NEAR(static_cast<double>(told) / kSeeds, c.share, 0.04) << engine::Text(c.result);
+    }
+}
+
+TEST(DescribeRush, SkatersFallRarelyButOftenOnATurnover) {
+    // A fall needs a roll of 1 in 20 and then another or a turnover: about 1 in 400 falls, 1 in
+    // 20 on a turnover, for the acting skater and one time in three also for the carrier.
+    const struct {
+        Word result;
+        int most, least;
+    } cases[] = {{Word::Save, 25, 0}, {Word::To, 200, 70}};
+    for (const auto& c : cases) {
+        int falls = 0;
+        for (int seed = 1; seed <= 1500; ++seed) {
+            PuckEnv env(static_cast<std::uint64_t>(seed));
+            engine::Game& g = *env.game;
+            g.flow.RushType = Word::Rush2On1;
+            g.flow.PlayResult = c.result;
+            g.marks.PasserSlots = {4, 0};  // a passer: the rush is told play by play
+            g.marks.FirstPasserName = "V4";
+            g.narration.RushCarrierSlot = 2;
+            g.narration.RushCarrierName = "V2";
+            g.ice.ActingPlayerName = "V3";
+            g.ice.ActingSlot = 3;
+            engine::GameContext ctx = env.ctx();
+            ctx.flowNarration.DescribeDefendersBack(ctx);
+            for (int n = 1; n <= env.lines(); ++n) {
+                const std::string& l = env.line(n);
+                falls += l.ends_with(" tripped and fell!") || l.ends_with(" slipped and fell!") ? 1 : 0;
+            }
+        }
+        EXPECT_LE(falls, c.most) << engine::Text(c.result);
+        EXPECT_GE(falls, c.least) << engine::Text(c.result);
+    }
+}
+
 TEST(DescribeRush, BreakawayClearsThePassersAndOpenIceFollowsAGoal) {
     for (int seed = 1; seed <= 80; ++seed) {
         PuckEnv env(static_cast<std::uint64_t>(seed));
@@ -877,6 +1296,69 @@ TEST(DescribeDeke, OutcomeFollowsTheResultAndATakeawayIsTheDefenders) {
             }
         }
     }
+}
+
+TEST(DescribeDeke, OutcomeSharesByResult) {
+    // RollDie(10) against the result's threshold: on a turnover the defender takes the puck on a
+    // failure (TO 4 in 10, TO-NEUTRAL 6, TO-RUSH 8); otherwise the carrier gets by on a success
+    // (GOAL 8 in 10, SAVE 5, anything else 3).
+    const std::set<std::string> getsBy = {"great move by V1!", "with a spectacular deke!",
+                                          "gets around him",   "nice move to beat him",
+                                          "dekes past him!",   "gets by him!",
+                                          "gets around H4",    "nice move to beat H4!",
+                                          "dekes past H4!",    "gets by H4!"};
+    const struct {
+        Word result;
+        double takenAway, gotBy;
+    } cases[] = {{Word::To, 0.4, 0},   {Word::ToNeutral, 0.6, 0}, {Word::ToRush, 0.8, 0},
+                 {Word::Goal, 0, 0.8}, {Word::Save, 0, 0.5},      {Word::Block, 0, 0.3}};
+    constexpr int kSeeds = 1500;
+    for (const auto& c : cases) {
+        int takenAway = 0;
+        int gotBy = 0;
+        for (int seed = 1; seed <= kSeeds; ++seed) {
+            PuckEnv env(static_cast<std::uint64_t>(seed));
+            env.game->flow.PlayResult = c.result;
+            env.game->participants.CoverName = "H4";
+            engine::GameContext ctx = env.ctx();
+            ctx.puckNarration.DescribeDeke(ctx);
+            const int last = env.lines();
+            takenAway += env.game->pbp.PbpLineEvents[static_cast<std::size_t>(last)] == 'T' ? 1 : 0;
+            gotBy += getsBy.count(env.line(last)) ? 1 : 0;
+        }
+        EXPECT_NEAR(static_cast<double>(takenAway) / kSeeds, c.takenAway, 0.04) << engine::Text(c.result);
+        EXPECT_NEAR(static_cast<double>(gotBy) / kSeeds, c.gotBy, 0.04) << engine::Text(c.result);
+    }
+}
+
+TEST(DescribeRegroup, ANeutralZoneRegroupHasASecondLineHalfTheTime) {
+    int second = 0;
+    constexpr int kSeeds = 1200;
+    for (int seed = 1; seed <= kSeeds; ++seed) {
+        PuckEnv env(static_cast<std::uint64_t>(seed));
+        env.game->flow.PlaySituation = Word::NeutralZoneRetreat;
+        engine::GameContext ctx = env.ctx();
+        ctx.puckNarration.DescribeRegroup(ctx);
+        second += env.lines() == 2 ? 1 : 0;
+    }
+    EXPECT_NEAR(static_cast<double>(second) / kSeeds, 0.5, 0.04);
+}
+
+TEST(PuckNarrationDraws, ThePassReceiverIsMostlyAForward) {
+    // A position 1..5, a defenceman's replaced by a forward's 3 times in 10: forwards 24 in 100
+    // each, defencemen 14.
+    std::array<int, 7> picked{};
+    constexpr int kDraws = 3000;
+    for (int seed = 1; seed <= kDraws; ++seed) {
+        PuckEnv env(static_cast<std::uint64_t>(seed));
+        engine::GameContext ctx = env.ctx();
+        engine::narration::PickPassReceiver(ctx);
+        ++picked[static_cast<std::size_t>(env.game->narration.PickedReceiverPosition)];
+    }
+    for (int pos = 1; pos <= 5; ++pos)
+        EXPECT_NEAR(static_cast<double>(picked[static_cast<std::size_t>(pos)]) / kDraws,
+                    pos <= 3 ? 0.24 : 0.14, 0.025)
+            << pos;
 }
 
 TEST(DescribeRegroup, SummaryAndLinesFollowTheRetreat) {

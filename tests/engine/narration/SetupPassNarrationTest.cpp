@@ -83,6 +83,31 @@ TEST(DescribeShotSetup, PassToTheShooterIsWordedByHisSpot) {
     }
 }
 
+TEST(DescribeShotSetup, AShooterWhoCarriedThePuckInGetsNoPassOneTimeInThree) {
+    // He is his own passer; with the step's zone entry told, one time in three nothing is said and
+    // the set-up counts as told.
+    constexpr int kSeeds = 1500;
+    for (const int entryNote : {0, 1}) {
+        int skipped = 0;
+        for (int seed = 1; seed <= kSeeds; ++seed) {
+            Env env(static_cast<std::uint64_t>(seed));
+            PickerSpy spy;
+            env.services.participants = &spy;
+            SetupPlay(env, 4);
+            env.game->narration.ShotPasserSlot = 1;
+            env.game->driver.ZoneAdvanceNote[0] = entryNote;
+            engine::GameContext ctx = env.ctx();
+            ctx.shotNarration.DescribeShotSetup(ctx);
+            if (env.lines() == 0 && env.game->narration.SetupPassFlags[0] == 1) ++skipped;
+        }
+        if (entryNote == 1) {
+            EXPECT_NEAR(skipped, kSeeds / 3, 75);  // within 5 points
+        } else {
+            EXPECT_EQ(skipped, 0);
+        }
+    }
+}
+
 TEST(DescribeShotSetup, ExtraPassGoesOnlyToATeammateWithAStick) {
     int extraPasses = 0;
     for (const bool sticks : {true, false}) {
@@ -184,6 +209,97 @@ TEST(PassRoutines, AReceiverNamedAtTheEndOfTheLastLineIsNotNamedAgain) {
             }
             EXPECT_EQ(env.game->narration.PuckHolderName, c.holder) << c.name;
         }
+    }
+}
+
+TEST(PassRoutines, APlainPassComparesOnlyNamesOfThreeLettersOrMore) {
+    // A two-letter receiver ending the last line is still named again by a plain pass.
+    for (int seed = 1; seed <= 40; ++seed) {
+        Env env(static_cast<std::uint64_t>(seed));
+        PassPlay(env);
+        narration_test::Line(env, "V3 skates to V1");
+        engine::GameContext ctx = env.ctx();
+        ctx.puckNarration.DescribePass(ctx);
+        ASSERT_EQ(env.lines(), 2);
+        EXPECT_EQ(env.game->narration.PuckHolderName, "V1");
+    }
+}
+
+TEST(DescribeShotSetup, HeelsRemarkAndTheSecondPassToThePointAsShares) {
+    // On a power play the defending team is "on its heels": every goal, a save 1 time in 4, a
+    // block or miss 1 in 7, anything else 1 in 50, each then one time in 2.
+    const struct {
+        engine::Word result;
+        int defenders;
+        double share;
+    } heels[] = {{Word::Goal, 4, 0.5},
+                 {Word::Save, 4, 0.125},
+                 {Word::Miss, 4, 1.0 / 14},
+                 {Word::Offsides, 4, 0.01},
+                 {Word::Goal, 5, 0}};
+    constexpr int kSeeds = 2000;
+    for (const auto& c : heels) {
+        int told = 0;
+        for (int seed = 1; seed <= kSeeds; ++seed) {
+            Env env(static_cast<std::uint64_t>(seed));
+            PickerSpy spy;
+            env.services.participants = &spy;
+            SetupPlay(env, 4);
+            env.game->flow.PlayResult = c.result;
+            env.game->ice.SkatersOnIce[2] = c.defenders;
+            engine::GameContext ctx = env.ctx();
+            ctx.shotNarration.DescribeShotSetup(ctx);
+            for (int n = 1; n <= env.lines(); ++n) told += env.line(n) == "Hometown is on its heels" ? 1 : 0;
+        }
+        EXPECT_NEAR(static_cast<double>(told) / kSeeds, c.share, 0.025)
+            << engine::Text(c.result);  // 2.5 points
+    }
+    // The second passer's pass to a first passer at the point is told as a pass to the point 5
+    // times in 10 (RollDie(10) below 6).
+    int toThePoint = 0;
+    int passes = 0;
+    for (int seed = 1; seed <= kSeeds; ++seed) {
+        Env env(static_cast<std::uint64_t>(seed));
+        PickerSpy spy;
+        env.services.participants = &spy;
+        SetupPlay(env, 4);
+        engine::Game& g = *env.game;
+        g.marks.PasserSlots = {3, 4};
+        g.marks.SecondPasserName = "V4";
+        g.participants.PasserPositions = {3, 4};
+        g.ice.SpotCodes[3] = 5;
+        engine::GameContext ctx = env.ctx();
+        ctx.shotNarration.DescribeShotSetup(ctx);
+        for (int n = 1; n <= env.lines(); ++n) {
+            const std::string& l = env.line(n);
+            if (l.find("V3") == std::string::npos || l.find("V1") != std::string::npos) continue;
+            ++passes;  // the pass to V3
+            toThePoint += l.find("point") != std::string::npos || l.find("blue line") != std::string::npos;
+        }
+    }
+    ASSERT_GT(passes, 500);
+    // Of the point wordings 12 in 17 say where, unless one of the three 1-in-4 rewrites replaces
+    // the line; the plain pass never does.
+    EXPECT_NEAR(static_cast<double>(toThePoint) / passes, 0.5 * 12 / 17 * 27 / 64, 0.03);
+}
+
+TEST(DescribeFeedPass, ACarrierAtThePointIsFedAPassToThePointFourTimesInTen) {
+    constexpr int kSeeds = 2000;
+    for (const int spot : {5, 4}) {
+        int toThePoint = 0;
+        for (int seed = 1; seed <= kSeeds; ++seed) {
+            Env env(static_cast<std::uint64_t>(seed));
+            PassPlay(env);
+            env.game->ice.ChosenSlot = 1;
+            env.game->ice.SpotCodes[1] = spot;
+            engine::GameContext ctx = env.ctx();
+            ctx.puckNarration.DescribeFeedPass(ctx);
+            const std::string& l = env.line(env.lines());
+            toThePoint += l.find("point") != std::string::npos || l.find("blue line") != std::string::npos;
+            EXPECT_EQ(env.side(env.lines()), 1);
+        }
+        // Of the point wordings 12 in 17 say where, unless a 1-in-4 rewrite replaces them.
+        EXPECT_NEAR(static_cast<double>(toThePoint) / kSeeds, spot == 5 ? 0.4 * 12 / 17 * 27 / 64 : 0, 0.03);
     }
 }
 

@@ -95,10 +95,9 @@ TEST(DescribeShot, TickerFollowsTheChanceExceptForBadAnglesAndRebounds) {
         double chance;
         ShotKind kind;
         int ticker;  // 0: none
-    } cases[] = {{0.05, ShotKind::Plain, 101},
-                 {0.10, ShotKind::Plain, 102},
-                 {0.20, ShotKind::Plain, 103},
-                 {0.40, ShotKind::Plain, 104},
+    } cases[] = {{0.05, ShotKind::Plain, 101}, {0.06, ShotKind::Plain, 102}, {0.10, ShotKind::Plain, 102},
+                 {0.15, ShotKind::Plain, 102}, {0.16, ShotKind::Plain, 103}, {0.20, ShotKind::Plain, 103},
+                 {0.25, ShotKind::Plain, 103}, {0.26, ShotKind::Plain, 104}, {0.40, ShotKind::Plain, 104},
                  {0.40, ShotKind::Rebound, 0}};
     for (const auto& c : cases) {
         for (int seed = 1; seed <= 200; ++seed) {
@@ -124,6 +123,69 @@ TEST(DescribeShot, TickerFollowsTheChanceExceptForBadAnglesAndRebounds) {
     }
 }
 
+TEST(DescribeShot, BadAnglesComeMoreOftenAfterALowChanceShot) {
+    // Below twice the shooter's scoring rating, the previous shot's chance makes a bad angle 1 in
+    // 15, otherwise 1 in 40; never from behind the net.
+    const struct {
+        int previousPercent, shotZone;
+        double share;
+    } cases[] = {{0, 0, 1.0 / 15}, {9, 0, 1.0 / 15}, {10, 0, 1.0 / 40}, {50, 0, 1.0 / 40}, {0, 1, 0}};
+    constexpr int kSeeds = 3000;
+    for (const auto& c : cases) {
+        int badAngles = 0;
+        for (int seed = 1; seed <= kSeeds; ++seed) {
+            Env env(static_cast<std::uint64_t>(seed));
+            ShotSetUp(env, 4);  // scoring rating 5
+            env.game->narration.ShotChancePercent = c.previousPercent;
+            env.game->marks.ShotZone = c.shotZone;
+            engine::GameContext ctx = env.ctx();
+            ctx.shotNarration.DescribeShot(ctx);
+            badAngles += env.game->driver.BadAngleShot ? 1 : 0;
+        }
+        EXPECT_NEAR(static_cast<double>(badAngles) / kSeeds, c.share, 0.015) << c.previousPercent;
+    }
+}
+
+TEST(DescribeShot, PowerPlayShotsAreCountedOnlyWhileTheDefenceIsShort) {
+    const struct {
+        int attackers, defenders;
+        Word result;
+        int after;  // from 2 before the shot
+    } cases[] = {{5, 4, Word::Save, 3},
+                 {5, 4, Word::Goal, 3},
+                 {5, 4, Word::Miss, 2},
+                 {5, 5, Word::Save, 0},
+                 {4, 5, Word::Save, 2}};
+    for (const auto& c : cases) {
+        Env env;
+        ShotSetUp(env, 4, c.result);
+        env.game->ice.SkatersOnIce[1] = c.attackers;
+        env.game->ice.SkatersOnIce[2] = c.defenders;
+        env.game->narration.PowerPlayShotCount = 2;
+        engine::GameContext ctx = env.ctx();
+        ctx.shotNarration.DescribeShot(ctx);
+        EXPECT_EQ(env.game->narration.PowerPlayShotCount, c.after) << c.attackers << " on " << c.defenders;
+    }
+}
+
+TEST(DescribeShot, TheLongShotWordingsComeInTheirShares) {
+    constexpr int kSeeds = 2000;
+    int fly = 0;
+    int redLine = 0;
+    for (int seed = 1; seed <= kSeeds; ++seed) {
+        Env env(static_cast<std::uint64_t>(seed));
+        ShotSetUp(env, 4);
+        env.game->flow.PlaySituation = Word::NeutralZone;
+        env.game->narration.ShotAtBuzzer = true;
+        engine::GameContext ctx = env.ctx();
+        ctx.shotNarration.DescribeShot(ctx);
+        fly += env.line(1) == "V1 lets it fly from center ice" ? 1 : 0;
+        redLine += env.line(1) == "V1 shoots from the red line" ? 1 : 0;
+    }
+    EXPECT_NEAR(static_cast<double>(fly) / kSeeds, 0.2, 0.03);      // rolls 1-2 of 10
+    EXPECT_NEAR(static_cast<double>(redLine) / kSeeds, 0.2, 0.03);  // 3-4
+}
+
 TEST(DescribeShot, LongShotEmptyNetAndANameAlreadyTold) {
     for (int seed = 1; seed <= 100; ++seed) {
         {  // from the neutral zone at the buzzer, no zone entry: a long shot and nothing more
@@ -144,6 +206,18 @@ TEST(DescribeShot, LongShotEmptyNetAndANameAlreadyTold) {
             EXPECT_EQ(g.narration.ShotKindText, "long shot");
             EXPECT_EQ(g.pbp.PbpLineTickers[1], 0);
             EXPECT_EQ(env.kind(1), 0);
+        }
+        {  // the same shot on a step that narrates a zone entry is no long shot
+            Env env(static_cast<std::uint64_t>(seed));
+            ShotSetUp(env, 4);
+            engine::Game& g = *env.game;
+            g.flow.PlaySituation = Word::NeutralZone;
+            g.narration.ShotAtBuzzer = true;
+            g.driver.ZoneAdvanceNote[0] = 1;
+            engine::GameContext ctx = env.ctx();
+            ctx.shotNarration.DescribeShot(ctx);
+            EXPECT_NE(g.narration.Shot, ShotKind::Long);
+            EXPECT_GT(ShotLineNumber(env), 0);
         }
         {  // at the empty net: one line, no ticker, no sound
             Env env(static_cast<std::uint64_t>(seed));
@@ -189,6 +263,8 @@ TEST(DescribeShot, ScreenerDeflectionMakesHimTheShooterAndIsCounted) {
     // Chance: (0 x 0.2 + 1) x 8 / 2 x 5.4 = 21.6, x 1.3 x 1.25 = 35.1 in 100: rolls 1 to 35.
     constexpr int kShots = 4000;
     int deflected = 0;
+    int goals = 0;
+    int saves = 0;
     for (int seed = 1; seed <= kShots; ++seed) {
         Env env(static_cast<std::uint64_t>(seed));
         ScreenSetUp(env);
@@ -213,6 +289,8 @@ TEST(DescribeShot, ScreenerDeflectionMakesHimTheShooterAndIsCounted) {
         EXPECT_TRUE(g.flow.PlayResult == Word::Goal || g.flow.PlayResult == Word::Save ||
                     g.flow.PlayResult == Word::Miss);
         EXPECT_EQ(g.narration.DeflectionGoals, g.flow.PlayResult == Word::Goal ? 1 : 0);
+        goals += g.flow.PlayResult == Word::Goal ? 1 : 0;
+        saves += g.flow.PlayResult == Word::Save ? 1 : 0;
         bool told = false;
         for (int n = 1; n <= env.lines(); ++n)
             told = told || env.line(n) == "V2 with the deflection" || env.line(n) == "redirected by V2";
@@ -221,6 +299,10 @@ TEST(DescribeShot, ScreenerDeflectionMakesHimTheShooterAndIsCounted) {
         EXPECT_EQ(e.Team.view(), "VIS");
     }
     EXPECT_NEAR(static_cast<double>(deflected) / kShots, 0.351, 0.025);
+    // The result drawn again: a goal when RollDie(100) is at most twice the deflector's scoring
+    // rating + 7 (23 in 100), else a save 1 time in 10, else a miss.
+    EXPECT_NEAR(static_cast<double>(goals) / deflected, 0.23, 0.035);
+    EXPECT_NEAR(static_cast<double>(saves) / deflected, 0.077, 0.025);
 
     // A screener who is the shooter's passer never redirects the shot.
     for (int seed = 1; seed <= 300; ++seed) {

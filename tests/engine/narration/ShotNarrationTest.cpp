@@ -96,13 +96,15 @@ TEST(DescribeGoal, LateGameRemarkOnlyInTheLastMinutesOfRegulation) {
         int period, secondsLeft, visitorGoals, homeGoals;
         bool remark;
     } cases[] = {
-        {3, 120, 1, 1, true},   // breaks the tie
-        {3, 120, 0, 1, true},   // ties it
-        {3, 120, 0, 2, true},   // within a goal
-        {3, 20, 0, 2, false},   // within a goal, too late to say so
-        {3, 200, 1, 1, false},  // too early
-        {2, 60, 1, 1, false},   // not the last regulation period
-        {3, 120, 0, 5, false},  // still far behind
+        {3, 120, 1, 1, true},                          // breaks the tie
+        {3, 120, 0, 1, true},                          // ties it
+        {3, 120, 0, 2, true},                          // within a goal
+        {3, 20, 0, 2, false},                          // within a goal, too late to say so
+        {3, 31, 0, 2, true},                           // within a goal, the last second it is said
+        {3, 30, 0, 2, false},  {3, 200, 1, 1, false},  // too early
+        {3, 179, 1, 1, true},                          // the first second of the last three minutes
+        {3, 180, 1, 1, false}, {2, 60, 1, 1, false},   // not the last regulation period
+        {3, 120, 0, 5, false},                         // still far behind
     };
     for (const auto& c : cases) {
         int remarks = 0;
@@ -120,6 +122,68 @@ TEST(DescribeGoal, LateGameRemarkOnlyInTheLastMinutesOfRegulation) {
                 ++remarks;
         }
         EXPECT_EQ(remarks, c.remark ? 200 : 0) << c.period << " " << c.secondsLeft;
+    }
+}
+
+TEST(DescribeGoal, LateTyingOrLeadingGoalsAreShoutedForTheHomeSide) {
+    // A tying or go-ahead remark ends with "!" for a home goal only; "within a goal" never does.
+    const struct {
+        int scoring;
+        int visitorGoals, homeGoals;  // before the goal
+        bool bang;
+    } cases[] = {
+        {2, 1, 1, true},  {2, 1, 0, true},  {1, 1, 1, false},
+        {1, 0, 1, false}, {2, 3, 1, false},  // within a goal
+    };
+    for (const auto& c : cases) {
+        for (int seed = 1; seed <= 100; ++seed) {
+            Env env(static_cast<std::uint64_t>(seed));
+            engine::Game& g = *env.game;
+            g.flow.PuckSide = c.scoring;
+            g.flow.DefendingSide = 3 - c.scoring;
+            g.ice.ActingPlayerName = c.scoring == 1 ? "V1" : "H1";
+            g.clock.CurrentPeriod = 3;
+            g.clock.PeriodSecondsLeft = 100;
+            g.score.SideScores = {0, c.visitorGoals, c.homeGoals};
+            engine::GameContext ctx = env.ctx();
+            ctx.shotNarration.DescribeGoal(ctx);
+            const std::string last = env.line(env.lines());
+            EXPECT_EQ(last.back() == '!', c.bang) << last;
+        }
+    }
+}
+
+TEST(DescribeGoal, ShortHandedGoalGetsItsRemarkAndTheGoalSound) {
+    // Fewer skaters than the side scored on: a remark line, with the team's city 1 time in 10;
+    // it is the goal's last line and carries the goal sound.
+    const struct {
+        int scoring, scoredOn;  // skaters on the ice
+        bool remark;
+    } cases[] = {{4, 5, true}, {3, 4, true}, {5, 5, false}, {5, 4, false}, {6, 5, false}};
+    constexpr int kSeeds = 1000;
+    for (const auto& c : cases) {
+        int remarks = 0;
+        int withCity = 0;
+        for (int seed = 1; seed <= kSeeds; ++seed) {
+            Env env(static_cast<std::uint64_t>(seed));
+            engine::Game& g = *env.game;
+            g.ice.SkatersOnIce[1] = c.scoring;
+            g.ice.SkatersOnIce[2] = c.scoredOn;
+            engine::GameContext ctx = env.ctx();
+            ctx.shotNarration.DescribeGoal(ctx);
+            const std::string last = env.line(env.lines());
+            if (last == "Visitors with the short handed goal! ") {
+                ++withCity;
+            } else if (last != "short handed goal!") {
+                continue;
+            }
+            ++remarks;
+            EXPECT_EQ(env.kind(env.lines()), 98);
+        }
+        EXPECT_EQ(remarks, c.remark ? kSeeds : 0) << c.scoring << " on " << c.scoredOn;
+        if (c.remark) {
+            EXPECT_NEAR(withCity, kSeeds / 10, 30);  // 1 in 10, within 3 points
+        }
     }
 }
 
@@ -176,6 +240,125 @@ TEST(DescribeSave, AGoalieWithoutHisStickMakesNoStickSave) {
         engine::GameContext ctx = env.ctx();
         ctx.shotNarration.DescribeSave(ctx);
         ASSERT_EQ(env.line(1).rfind("stick save", 0), std::string::npos) << seed;
+    }
+}
+
+// A rebound save of V1's shot by the home goalie H6 (slot 6).
+engine::GameContext ReboundSave(Env& env) {
+    env.game->narration.SaveOutcome = Word::Rebound;
+    return env.ctx();
+}
+
+TEST(DescribeSave, TheSaveCountOfAShutoutAndTheShootersDrought) {
+    const struct {
+        int period, savesBefore, goalsAgainst;
+        bool count, bang;
+    } saves[] = {
+        {1, 19, 0, true, false},   // 20 is above 15 in the first period
+        {2, 19, 0, false, false},  // but not above 30 in the second
+        {2, 29, 0, true, false},   // 30 always
+        {3, 39, 0, true, true},    // from 40 with "!"
+        {1, 20, 0, false, false},  // only every tenth save
+        {2, 29, 1, false, false},  // no shutout
+    };
+    for (const auto& c : saves) {
+        for (int seed = 1; seed <= 20; ++seed) {
+            Env env(static_cast<std::uint64_t>(seed));
+            env.game->clock.CurrentPeriod = c.period;
+            core::StatBlockRecord& game = env.game->Sides.SidePlayers[2][6].Stats[2];
+            game.Saves = static_cast<std::int16_t>(c.savesBefore);
+            game.GoalsAgainst = static_cast<std::int16_t>(c.goalsAgainst);
+            engine::GameContext ctx = ReboundSave(env);
+            ctx.shotNarration.DescribeSave(ctx);
+            const std::string number = std::to_string(c.savesBefore + 1);
+            const std::set<std::string> lines = {"H6 with save number " + number + (c.bang ? "!" : ""),
+                                                 "save number " + number + " for H6" + (c.bang ? "!" : "")};
+            const std::string last = env.line(env.lines());
+            EXPECT_EQ(lines.count(last), c.count ? 1u : 0u) << c.period << "/" << number << ": " << last;
+        }
+    }
+    // The shooter's shots before this one, and how often his drought is told.
+    const struct {
+        int goals, shotsBefore;
+        double share;
+    } droughts[] = {
+        {0, 6, 0},  {0, 7, 1.0 / 3}, {0, 9, 1},
+        {0, 14, 1}, {0, 19, 1},      {0, 10, 7.0 / 15},  // 11 shots: 1 in 3, or 1 in 5
+        {1, 9, 0},                                       // he has scored
+    };
+    constexpr int kSeeds = 900;
+    for (const auto& c : droughts) {
+        int told = 0;
+        for (int seed = 1; seed <= kSeeds; ++seed) {
+            Env env(static_cast<std::uint64_t>(seed));
+            core::PlayerRecord& shooter = env.game->Sides.SidePlayers[1][1];
+            shooter.ShortName = "Vance";
+            shooter.Stats[2].Goals = static_cast<std::uint8_t>(c.goals);
+            shooter.Stats[2].ShotsOnGoal = static_cast<std::int16_t>(c.shotsBefore);
+            engine::GameContext ctx = ReboundSave(env);
+            ctx.shotNarration.DescribeSave(ctx);
+            const std::string n = std::to_string(c.shotsBefore + 1);
+            const std::string last = env.line(env.lines());
+            if (last == "Vance with " + n + " shots, and nothing to show for it" ||
+                last == "Vance with " + n + " shots, no goals")
+                ++told;
+        }
+        EXPECT_NEAR(static_cast<double>(told) / kSeeds, c.share, 0.05) << c.shotsBefore;  // 5 points
+    }
+}
+
+TEST(DescribeSave, ExclamationShareAndTheHomeGoaliesFullName) {
+    // A rebound save by a goalie rated 0 (no great saves) ends with "!" 9 times in 100, never on a
+    // weak shot; only the home goalie is called by his first and short name (1 time in 7).
+    const struct {
+        int goalieSide;
+        engine::ShotKind shot;
+        double bangs;
+        bool fullName;
+    } cases[] = {
+        {2, ShotKind::Plain, 0.09, true},
+        {2, ShotKind::Weak, 0, true},
+        {1, ShotKind::Plain, 0.09, false},
+    };
+    constexpr int kSeeds = 3000;
+    for (const auto& c : cases) {
+        int bangs = 0;
+        int fullNames = 0;
+        for (int seed = 1; seed <= kSeeds; ++seed) {
+            Env env(static_cast<std::uint64_t>(seed));
+            engine::Game& g = *env.game;
+            g.flow.PuckSide = 3 - c.goalieSide;
+            g.flow.DefendingSide = c.goalieSide;
+            g.ice.ActingPlayerName = c.goalieSide == 2 ? "V1" : "H1";
+            g.narration.Shot = c.shot;
+            for (int side = 1; side <= 2; ++side) {
+                g.Sides.SidePlayers[side][6].FirstName = "Gus";
+                g.Sides.SidePlayers[side][6].ShortName = "Goalie";
+            }
+            engine::GameContext ctx = ReboundSave(env);
+            ctx.shotNarration.DescribeSave(ctx);
+            const std::string save = env.line(1);
+            if (save.back() == '!') ++bangs;
+            if (save.find("Gus Goalie") != std::string::npos) ++fullNames;
+        }
+        EXPECT_NEAR(static_cast<double>(bangs) / kSeeds, c.bangs, 0.02) << c.goalieSide;  // 2 points
+        EXPECT_EQ(fullNames > 0, c.fullName) << c.goalieSide;
+    }
+}
+
+TEST(VideoReview, AnOverturnedDeflectionIsMostlyAHighStick) {
+    // Nine deflections in ten are called back for the high stick; other goals never are.
+    constexpr int kSeeds = 1000;
+    for (const ShotKind shot : {ShotKind::Deflection, ShotKind::Plain}) {
+        int highSticks = 0;
+        for (int seed = 1; seed <= kSeeds; ++seed) {
+            Env env(static_cast<std::uint64_t>(seed));
+            env.game->narration.Shot = shot;
+            engine::GameContext ctx = env.ctx();
+            ctx.shotNarration.DescribeGoalOverturned(ctx);
+            if (env.line(env.lines()) == "V1 played it with a high stick") ++highSticks;
+        }
+        EXPECT_NEAR(static_cast<double>(highSticks) / kSeeds, shot == ShotKind::Deflection ? 0.9 : 0, 0.03);
     }
 }
 

@@ -62,7 +62,7 @@ struct Coached {
 };
 
 TEST(CoachedGame, AUserCoachesAWholeGameByClicksAndTheWindowShowsTheEngineFinalScore) {
-    Coached f(2025);
+    Coached f(2026);
     engine::Game& g = *f.s.game;
     int decisions = 0, playsSeen = 0;
     while (!f.game.gameOver()) {
