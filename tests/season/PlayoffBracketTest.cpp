@@ -199,6 +199,27 @@ TEST(PlayoffSeries, GameOrderChecksAndSettings) {
     EXPECT_EQ(p.swapHomeIce(15), 0);
 }
 
+TEST(PlayoffSeries, ARoundsLengthLocksAtItsOwnFirstWinAndASwapTogglesHomeIce) {
+    // A win in the first or last series of a round locks that round's length and no other.
+    const struct { int series, round; } wins[] = {{1, 1}, {8, 1}, {9, 2}, {12, 2}, {13, 3}, {14, 3}, {15, 4}};
+    for (const auto& w : wins)
+        for (int round = 1; round <= 4; ++round) {
+            PlayoffRecord p = seeded({}, 1);
+            p.SeriesVisitorWins[static_cast<std::size_t>(w.series)] = 1;
+            const bool refused = season::ChangeRoundLength(p, round, 1).has_value();
+            EXPECT_EQ(refused, round == w.round) << "win in series " << w.series << ", round " << round;
+            EXPECT_EQ(p.WinsNeeded[static_cast<std::size_t>(round)], refused ? 4 : 2)
+                << "win in series " << w.series << ", round " << round;
+        }
+    auto p = seeded({}, 1);
+    p.SeriesHome[14] = 3;
+    p.SeriesVisitor[14] = 9;
+    season::SwapHomeIceAdvantage(p, 14);
+    EXPECT_EQ(homeRoad(p, 14), std::make_pair(9, 3));
+    EXPECT_EQ(p.swapHomeIce(14), 1);
+    EXPECT_EQ(p.swapHomeIce(13) + p.swapHomeIce(15), 0);
+}
+
 TEST(PlayoffBracketReport, FullLayoutAndChampionshipOnly) {
     auto p = seeded({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}, 1);
     ASSERT_FALSE(season::SetPairings(p));
