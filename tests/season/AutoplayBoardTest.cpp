@@ -19,7 +19,7 @@ core::League standingsLeague(const std::vector<Line>& lines) {
         core::TeamRecord& t = league.Teams[static_cast<std::size_t>(l.team)];
         t.Active = 1;
         t.City = "City" + std::to_string(l.team);
-        t.Nickname = "A Very Long Nickname " + std::to_string(l.team);
+        t.Nickname = "Nickname " + std::to_string(l.team) + " Of The Club";
         t.ReplayWins = static_cast<std::int16_t>(l.wins);
         t.ReplayLosses = static_cast<std::int16_t>(l.losses);
         t.ReplayTies = static_cast<std::int16_t>(l.ties);
@@ -128,7 +128,8 @@ std::vector<std::string> division1(const season::StandingsPanel& panel) {
 }
 
 TEST(AutoplayStandings, PointsByTheLeagueRule) {
-    // Team 1: 10-5-2-3 with two wins past regulation (one in overtime, one in a shootout).
+    // Team 1: 10-5-2-3 with two wins past regulation (one in overtime, one in a shootout), two
+    // in regulation and a loss in overtime.
     struct Case {
         const char* what;
         int scoring, overtimeLossPoint, points;
@@ -140,7 +141,7 @@ TEST(AutoplayStandings, PointsByTheLeagueRule) {
     for (const Case& c : cases) {
         auto league = standingsLeague({{1, 10, 5, 2, 3, 1}});
         league.PlayedGames = {decided(1, 2, 3, 2, 1), decided(2, 1, 1, 2, 2), decided(1, 2, 5, 1, 0),
-                              decided(2, 1, 4, 3, 1)};
+                              decided(2, 1, 0, 4, 0), decided(2, 1, 4, 3, 1)};
         league.Rules.LeagueRules.StandingsScoring = static_cast<std::uint8_t>(c.scoring);
         league.Rules.LeagueRules.OvertimeLossPoint = static_cast<std::uint8_t>(c.overtimeLossPoint);
         const auto panel = season::BuildStandings(league, 0, false, false, false);
@@ -172,8 +173,10 @@ TEST(AutoplayStandings, RankingRowTieBreakHiddenResultsAndEmptyDivisions) {
     // Hidden results: team-number order and stars; nicknames cut to 15 characters.
     const auto hidden = season::BuildStandings(league, 0, true, true, true);
     ASSERT_EQ(hidden.blocks[0].rows.size(), 3u);
-    EXPECT_EQ(hidden.blocks[0].rows[0],
-              (std::array<std::string, 6>{"A Very Long Nic ", "***", "***", "***", "***", "***"}));
+    for (std::size_t k = 0; k < 3; ++k)
+        EXPECT_EQ(hidden.blocks[0].rows[k],
+                  (std::array<std::string, 6>{"Nickname " + std::to_string(k + 1) + " Of T ", "***", "***",
+                                              "***", "***", "***"}));
     EXPECT_EQ(hidden.headings, (std::array<std::string, 6>{"", "  W", "   L", "   T", " OL", "   Pts"}));
 }
 
