@@ -25,7 +25,8 @@ PreparedPlayoffGame PrepareSeriesGame(core::PlayoffRecord& p, int s, const core:
         g.seasonMonth = core::SeasonMonthOf(g.calendarMonth);
         g.day = p.SeriesStartDay[i];
     }
-    if (p.SeriesStartMonth[i] == 0 || g.day == 0) {
+    // A stored month outside the calendar is searched again like a missing date.
+    if (p.SeriesStartMonth[i] == 0 || g.day == 0 || g.calendarMonth > 12) {
         const StartDate found = FindStartDate(p, s, scheduleGames, playedGames);
         if (found.defaulted) {
             out.defaulted = true;

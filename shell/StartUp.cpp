@@ -120,6 +120,17 @@ bool PlayoffButtonsVisible(const core::Session& session) {
     return session.league.Rules.LeagueRules.PlayoffLeagueFlag != 0;
 }
 
+std::array<MenuItemState, 6> PlayoffFolderMenuStates(const core::Session& session) {
+    const core::RulesRecord& rules = session.league.Rules.LeagueRules;
+    const bool playoffFolder = rules.PlayoffLeagueFlag != 0;
+    return {{{"ScheduledPlayoffGamesMenu", playoffFolder},
+             {"UnscheduledPlayoffGamesMenu", playoffFolder},
+             {"TOURNAMENTGAMEMENU", playoffFolder},
+             {"LEAGUEGAME", !playoffFolder},
+             {"SCHEDULEDGAME", !playoffFolder},
+             {"CreatePlayoffFolderMenu", !playoffFolder && rules.PlayoffModuleExists != 1}}};
+}
+
 bool InstallStockMediaIfDue(core::Session& session, const std::function<void()>& unpack) {
     core::SetupRecord& setup = session.program.Settings.SetupData;
     if (setup.MediaInstalledMarker == kMediaInstalledMark) return false;

@@ -3,6 +3,7 @@
 // run-long flags the main window and its commands share, the player table the opening screen
 // and the player database read, the first-run steps, the newsletter question once per
 // edition, the menu locks and the status file. No Qt here; the window calls these in order.
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -117,6 +118,15 @@ std::string NetworkLabelText(bool netHost, bool netClient);
 std::optional<bool> LockedMenusEnabled(bool gameInProgress, bool netClient);
 // The playoff buttons are shown in a playoff league folder only.
 bool PlayoffButtonsVisible(const core::Session& session);
+// The Play menu items that follow the kind of league folder: the playoff items are enabled in a
+// playoff folder only, the league-game items in a regular league only, so a regular league's
+// standings never take a playoff game; "Create Playoff Folder" is enabled in a regular league
+// whose playoff folder does not exist yet.
+struct MenuItemState {
+    const char* control;
+    bool enabled;
+};
+std::array<MenuItemState, 6> PlayoffFolderMenuStates(const core::Session& session);
 
 // First run, stock media: when the setup's media mark is not yet set, sets it, runs `unpack`
 // (the stock rinks, sounds and logos), saves the setup and returns true: the window then says

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -33,6 +34,7 @@
 #include "platform/Text.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/QtColour.h"
+#include "season/AutoplayLeaders.h"
 #include "season/BoxScoreFile.h"
 #include "season/EngineGamePlayer.h"
 #include "season/GameInProgress.h"
@@ -221,7 +223,20 @@ HKAUTOPLAY::HKAUTOPLAY(core::Session& session, SeasonWindowHooks hooks, GamePlay
     StandingsGrid->setFont(small);
     StandingsGrid->verticalHeader()->setDefaultSectionSize(22);
     SSTab2 = new QTabWidget(this);
-    SSTab2->addTab(new QWidget, "Leaders");
+    auto* leaders = new QWidget;
+    auto* leaderLayout = new QGridLayout(leaders);
+    for (int k = 0; k < kLeaderGrids; ++k) {
+        QTableWidget* g = new QTableWidget(kLeaderGridRanks + 1, 3, leaders);
+        g->verticalHeader()->hide();
+        g->horizontalHeader()->hide();
+        g->setSelectionMode(QAbstractItemView::NoSelection);
+        g->setWordWrap(false);
+        g->setFont(small);
+        g->verticalHeader()->setDefaultSectionSize(20);
+        LeaderGrid[static_cast<std::size_t>(k)] = g;
+        leaderLayout->addWidget(g, k / 2, k % 2);
+    }
+    SSTab2->addTab(leaders, "Leaders");
     NowPlayingFrame = new QGroupBox("Now Playing");
     NowPlayingLabel = new QLabel(NowPlayingFrame);
     NowPlayingLabel->setFont(big);
@@ -454,6 +469,20 @@ void HKAUTOPLAY::DisplaySked() {
     fitColumns();
     Board->setButtonsEnabled(!autoplay_->AutoplayOn);
     AutoPlayScroll->setMaximum(board_.scrollMaximum);
+    // The leaders are read afresh on every redraw: each posted game may have changed them.
+    const auto leaders = BuildLeaderGrids(ReadLeadersFile(league.LeagueFolder), board_.scoresHidden);
+    for (int k = 0; k < kLeaderGrids; ++k) {
+        QTableWidget* g = LeaderGrid[static_cast<std::size_t>(k)];
+        const LeaderGridRows& shown = leaders[static_cast<std::size_t>(k)];
+        g->clearContents();
+        setCell(g, 0, 0, shown.title);
+        for (int r = 0; r < kLeaderGridRanks; ++r)
+            for (int c = 0; c < 3; ++c)
+                setCell(g, r + 1, c, shown.rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+        const double widths[] = {0.52, 0.21, 0.25};
+        for (int c = 0; c < 3; ++c)
+            g->setColumnWidth(c, static_cast<int>(g->viewport()->width() * widths[c] + 0.5));
+    }
     if (board_.scoresHidden) return;
     // The list is read once per window; the posting's new highlights come with the next reading.
     if (HighlightGrid->count() <= 1) {

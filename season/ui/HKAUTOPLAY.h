@@ -126,6 +126,7 @@ public:
     QTableWidget* Grid = nullptr;
     QTabBar* SSTab1 = nullptr;
     QTableWidget* StandingsGrid = nullptr;
+    std::array<QTableWidget*, 8> LeaderGrid{};  // the leaders tab: categories 1..8
     QTabWidget* SSTab2 = nullptr;
     QGroupBox* NowPlayingFrame = nullptr;
     QLabel* NowPlayingLabel = nullptr;

@@ -533,6 +533,13 @@ void HKMAINMENU::SetNews() { Commands().Run(kSetNews); }
 
 void HKMAINMENU::PaintNews() {
     Commands().Run(kPaintNews);
+    // Outside a game the Play menu follows the kind of league folder: playoff games are played
+    // in the playoff folder, never posted into the regular season's standings.
+    if (!state_.GameInProgress()) {
+        for (const MenuItemState& item : PlayoffFolderMenuStates(session_))
+            MenuItems.at(item.control)->setEnabled(item.enabled);
+        state_.NewsRefresh = false;
+    }
     setWaitCursor(false);
     // The splash stays about a second after the first paint while the window keeps answering.
     if (SplashPicture && SplashPicture->isVisible())

@@ -42,6 +42,7 @@ TEST(AutoplayOrder, NextMarkedGame) {
         {"an earlier human game goes first", {game(10, 5), game(10, 3, "N", "C", "H")}, 2},
         {"January comes after December", {game(1, 2), game(12, 30)}, 2},
         {"August is the season's last month", {game(8, 1), game(9, 30)}, 2},
+        {"a month past December sorts after every real date", {game(13, 1), game(3, 1)}, 2},
         {"unmarked games are passed over", {game(10, 1, "U"), game(10, 2, "P"), game(11, 1)}, 3},
     };
     for (const Case& c : cases) EXPECT_EQ(season::NextMarkedGame(c.games), c.expected) << c.what;
@@ -110,6 +111,7 @@ public:
     explicit ScriptedPlayer(core::League& league) : league_(league) {}
     season::PlayedGameOutcome PlayAndPost(const season::GameToPlay& g) override {
         played.push_back(g.scheduleIndex);
+        years.push_back(g.gameYear);
         if (during) during();
         season::PlayedGameOutcome out;
         if (failOn == g.scheduleIndex) {
@@ -124,6 +126,7 @@ public:
         return out;
     }
     std::vector<int> played;
+    std::vector<int> years;
     std::function<void()> during;
     int failOn = 0;
     bool leaveUnmarked = false;
@@ -180,6 +183,30 @@ TEST_F(AutoplayLoopTest, PlayAllGamesPlaysEveryGameInDateOrderAndEnds) {
     EXPECT_EQ(player.played, (std::vector<int>{1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(statuses(onFile()), "PPPPPP");
     EXPECT_FALSE(a.AutoplayOn);
+}
+
+TEST_F(AutoplayLoopTest, ViewPlaysEndsTheRunAfterOneGameAndJanuaryIsTheSecondYear) {
+    ScriptedPlayer player(league());
+    season::Autoplay a(league(), player);
+    // "Regular - View Plays": one game, the other marks cleared on file, no further start.
+    a.ComputerGameSpeed = 1;
+    EXPECT_EQ(a.PlayDay(PlayRange::All, 10, 5).step, AutoplayStep::Played);
+    EXPECT_FALSE(a.TimerMayStart());
+    runTimer(a);
+    EXPECT_EQ(player.played, (std::vector<int>{1}));
+    EXPECT_EQ(statuses(onFile()), "PUUUUU");
+
+    // Game 2 moves to January 2: it is played last, in the season's second calendar year.
+    a.ComputerGameSpeed = 0;
+    league().ScheduleGames[1].Month = 1;
+    league().ScheduleGames[1].Day = 2;
+    league().ScheduleGames[3].Month = 12;
+    league().ScheduleGames[3].Day = 31;
+    a.PlayDay(PlayRange::All, 10, 5);
+    runTimer(a);
+    EXPECT_EQ(player.played, (std::vector<int>{1, 3, 5, 6, 4, 2}));
+    const int year = league().CalendarYear;
+    EXPECT_EQ(player.years, (std::vector<int>{year, year, year, year, year, year + 1}));
 }
 
 TEST_F(AutoplayLoopTest, PlayDayPlaysOnlyThatDayAndAutoIsQuiet) {

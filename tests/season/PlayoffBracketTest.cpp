@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <tuple>
+
 #include "core/records/ScheduleFiles.h"
 #include "platform/Paths.h"
 #include "platform/RecordCodec.h"
@@ -83,6 +86,64 @@ TEST(PlayoffPairings, ShortBracketsAndGroupsOfFour) {
     EXPECT_EQ(homeRoad(s, 14), std::make_pair(9, 10));
 }
 
+// Every series slot of the bracket: (series, home, road) for the filled ones, all others empty.
+using Placed = std::vector<std::tuple<int, int, int>>;
+void expectBracket(const PlayoffRecord& p, const Placed& want, const std::string& where) {
+    std::map<int, std::pair<int, int>> byseries;
+    for (const auto& [s, home, road] : want) byseries[s] = {home, road};
+    for (int s = 1; s <= 15; ++s) {
+        const auto it = byseries.find(s);
+        EXPECT_EQ(homeRoad(p, s), it == byseries.end() ? std::make_pair(0, 0) : it->second)
+            << where << ", series " << s;
+    }
+}
+
+TEST(PlayoffPairings, EightPerBracketWithFourToSevenTeams) {
+    // The top bracket's series; the bottom bracket holds the same seeds as teams 9 on and plays
+    // them in its own series (1-4 -> 5-8, 9 and 10 -> 11 and 12). A 0 road team waits for a winner.
+    struct Case {
+        int teams;
+        Placed top;
+    } cases[] = {
+        {4, {{9, 1, 4}, {10, 2, 3}}},
+        {5, {{2, 4, 5}, {9, 1, 0}, {10, 2, 3}}},
+        {6, {{2, 3, 6}, {3, 4, 5}, {9, 1, 0}, {10, 2, 0}}},
+        {7, {{2, 2, 7}, {3, 4, 5}, {4, 3, 6}, {9, 1, 0}}},
+    };
+    for (const Case& c : cases) {
+        PlayoffRecord p = seeded({}, 1);
+        for (int k = 1; k <= c.teams; ++k) {
+            p.Seeds[static_cast<std::size_t>(k)] = static_cast<std::int16_t>(k);
+            p.Seeds[static_cast<std::size_t>(k + 8)] = static_cast<std::int16_t>(k + 8);
+        }
+        ASSERT_FALSE(season::SetPairings(p)) << c.teams;
+        Placed want = c.top;
+        for (const auto& [s, home, road] : c.top)
+            want.emplace_back(s <= 4 ? s + 4 : s + 2, home + 8, road == 0 ? 0 : road + 8);
+        expectBracket(p, want, std::to_string(c.teams) + " teams");
+    }
+}
+
+TEST(PlayoffPairings, FourPerBracketWithAnEmptySiblingGroup) {
+    // Groups 5-8 and 13-16 stay empty: the groups 1-4 and 9-12 start a round later.
+    struct Case {
+        std::initializer_list<int> seeds;
+        Placed want;
+    } cases[] = {
+        // Four teams: both round-2 series of the half.
+        {{1, 2, 3, 4, 0, 0, 0, 0, 9, 10, 11, 12}, {{9, 1, 4}, {10, 2, 3}, {11, 9, 12}, {12, 10, 11}}},
+        // Three teams: P2 v P3 in round 2, P1 waits in the bracket final.
+        {{1, 2, 3, 0, 0, 0, 0, 0, 9, 10, 11}, {{9, 2, 3}, {13, 1, 0}, {11, 10, 11}, {14, 9, 0}}},
+        // Two teams: they meet in the bracket final.
+        {{1, 2, 0, 0, 0, 0, 0, 0, 9, 10}, {{13, 1, 2}, {14, 9, 10}}},
+    };
+    for (const Case& c : cases) {
+        PlayoffRecord p = seeded(c.seeds, 0);
+        ASSERT_FALSE(season::SetPairings(p));
+        expectBracket(p, c.want, std::to_string(c.seeds.size()) + " places");
+    }
+}
+
 TEST(PlayoffPairings, Refusals) {
     struct Case {
         PlayoffRecord p;
@@ -91,6 +152,10 @@ TEST(PlayoffPairings, Refusals) {
         {seeded({0, 0, 0, 0, 0, 0, 0, 0, 9}, 1), "Top and bottom brackets must have at least one team!"},
         {seeded({1, 2, 0, 4, 0, 0, 0, 0, 9}, 1), "You Have Missing Seeds!"},
         {seeded({1, 2, 0, 0, 0, 0, 0, 0, 9, 2}, 1), "A team may only be seeded once!"},
+        // The first and the last place count too.
+        {seeded({5, 2, 0, 0, 0, 0, 0, 0, 9, 5}, 1), "A team may only be seeded once!"},
+        {seeded({1, 2, 0, 0, 0, 0, 0, 0, 9, 10, 11, 12, 13, 14, 15, 2}, 1),
+         "A team may only be seeded once!"},
     };
     for (auto& c : cases) EXPECT_EQ(season::SetPairings(c.p).value_or(""), c.message);
     auto started = seeded({1, 2, 0, 0, 0, 0, 0, 0, 9}, 1);
@@ -132,6 +197,27 @@ TEST(PlayoffSeries, GameOrderChecksAndSettings) {
     season::SwapHomeIceAdvantage(p, 15);
     EXPECT_EQ(homeRoad(p, 15), std::make_pair(3, 9));
     EXPECT_EQ(p.swapHomeIce(15), 0);
+}
+
+TEST(PlayoffSeries, ARoundsLengthLocksAtItsOwnFirstWinAndASwapTogglesHomeIce) {
+    // A win in the first or last series of a round locks that round's length and no other.
+    const struct { int series, round; } wins[] = {{1, 1}, {8, 1}, {9, 2}, {12, 2}, {13, 3}, {14, 3}, {15, 4}};
+    for (const auto& w : wins)
+        for (int round = 1; round <= 4; ++round) {
+            PlayoffRecord p = seeded({}, 1);
+            p.SeriesVisitorWins[static_cast<std::size_t>(w.series)] = 1;
+            const bool refused = season::ChangeRoundLength(p, round, 1).has_value();
+            EXPECT_EQ(refused, round == w.round) << "win in series " << w.series << ", round " << round;
+            EXPECT_EQ(p.WinsNeeded[static_cast<std::size_t>(round)], refused ? 4 : 2)
+                << "win in series " << w.series << ", round " << round;
+        }
+    auto p = seeded({}, 1);
+    p.SeriesHome[14] = 3;
+    p.SeriesVisitor[14] = 9;
+    season::SwapHomeIceAdvantage(p, 14);
+    EXPECT_EQ(homeRoad(p, 14), std::make_pair(9, 3));
+    EXPECT_EQ(p.swapHomeIce(14), 1);
+    EXPECT_EQ(p.swapHomeIce(13) + p.swapHomeIce(15), 0);
 }
 
 TEST(PlayoffBracketReport, FullLayoutAndChampionshipOnly) {
@@ -191,6 +277,26 @@ TEST(PlayoffStartDates, TwoDaysAfterTheLatestBoundingGame) {
     season::FindStartDate(p, 9, sked, scores);
     EXPECT_EQ(p.SeriesStartMonth[9], 4);
     EXPECT_EQ(p.SeriesStartDay[9], 26);
+    // Fewer than two games both on the schedule and in "SCORES": April 10, even when the one
+    // played game involves a team of the series; two of either are enough.
+    struct Counts {
+        std::size_t scheduled, playedCount;
+        bool defaulted;
+        int startDay;  // in March, or April 10 when defaulted
+    } counts[] = {{1, 1, true, 10}, {2, 1, false, 7}, {1, 2, false, 4}};
+    for (const Counts& c : counts) {
+        auto q = seeded({1, 2, 3, 4, 5, 6, 7, 8, 9}, 1);
+        ASSERT_FALSE(season::SetPairings(q));
+        const std::vector<core::GameRecord> twoSked = {played(3, 1, 3, 4), played(3, 5, 5, 6)};
+        const std::vector<core::GameRecord> twoPlayed = {played(3, 2, 1, 3), played(3, 3, 5, 6)};
+        const std::vector<core::GameRecord> fewSked(twoSked.begin(), twoSked.begin() + c.scheduled);
+        const std::vector<core::GameRecord> fewPlayed(twoPlayed.begin(), twoPlayed.begin() + c.playedCount);
+        const auto found = season::FindStartDate(q, 1, fewSked, fewPlayed);
+        EXPECT_EQ(found.defaulted, c.defaulted)
+            << c.scheduled << " scheduled, " << c.playedCount << " played";
+        EXPECT_EQ(std::make_pair(int(q.SeriesStartMonth[1]), int(q.SeriesStartDay[1])),
+                  std::make_pair(c.defaulted ? 4 : 3, c.startDay));
+    }
     // Nothing played by either team: April 10.
     auto d = season::FindStartDate(p, 5, sked, {played(4, 1, 20, 21), played(4, 2, 20, 21)});
     EXPECT_TRUE(d.defaulted);

@@ -266,6 +266,34 @@ TEST(MainWindow, PlayoffButtonsOnlyInAPlayoffLeague) {
     EXPECT_TRUE(run.window.SwitchToRegularSeasonCommand->isVisibleTo(&run.window));
 }
 
+// A regular league offers no playoff games, whose results its standings would take; a playoff
+// folder offers no league games; "Create Playoff Folder" until the playoff folder exists.
+TEST(MainWindow, PlayMenusFollowTheKindOfLeagueFolder) {
+    struct Case {
+        int playoffFolder, playoffFolderExists;
+        bool playoffItems, leagueItems, createFolder;
+    } cases[] = {{0, 0, false, true, true}, {0, 1, false, true, false}, {1, 0, true, false, false}};
+    for (const Case& c : cases) {
+        pelvane::test::FixtureOptions options;
+        options.playoffLeague = c.playoffFolder;
+        pelvane::test::ProgramHome home(options);
+        platform::Bytes rules = platform::readWholeFile(home.league.folder / "HKRULES");
+        rules.at(979) = 99;  // the folder's kind is set up, so its flags count
+        rules.at(981) = static_cast<std::uint8_t>(c.playoffFolderExists);
+        platform::writeFileAtomic(home.league.folder / "HKRULES", rules);
+        ProgramRun run(home);
+        const std::string where = "playoff folder " + std::to_string(c.playoffFolder) + ", exists " +
+                                  std::to_string(c.playoffFolderExists);
+        auto enabled = [&](const char* control) { return run.window.MenuItems.at(control)->isEnabled(); };
+        for (const char* item :
+             {"TOURNAMENTGAMEMENU", "ScheduledPlayoffGamesMenu", "UnscheduledPlayoffGamesMenu"})
+            EXPECT_EQ(enabled(item), c.playoffItems) << item << ", " << where;
+        for (const char* item : {"LEAGUEGAME", "SCHEDULEDGAME"})
+            EXPECT_EQ(enabled(item), c.leagueItems) << item << ", " << where;
+        EXPECT_EQ(enabled("CreatePlayoffFolderMenu"), c.createFolder) << where;
+    }
+}
+
 TEST(MainWindow, MouseOverTheBarBoldsOneButtonOutsideAGame) {
     pelvane::test::ProgramHome home;
     ProgramRun run(home);

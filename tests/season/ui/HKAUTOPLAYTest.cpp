@@ -21,6 +21,7 @@
 #include "platform/qt/Dialogs.h"
 #include "season/BoxScoreFile.h"
 #include "season/EngineGamePlayer.h"
+#include "season/LeadersFile.h"
 #include "season/ShortGameResolution.h"
 #include "season/ui/HKAUTOPLAY.h"
 #include "season/ui/HKGAMEDONE.h"
@@ -128,6 +129,20 @@ TEST_F(AutoplayWindowTest, PlayAllGamesPostsEveryGameAndRedrawsOncePerGame) {
     int points = 0;
     for (int row = 1; row <= 4; ++row) points += w->StandingsGrid->item(row, 5)->text().toInt();
     EXPECT_EQ(points, 12);
+}
+
+TEST_F(AutoplayWindowTest, TheLeadersTabShowsTheLeadersFile) {
+    season::LeadersTable leaders = season::ReadLeadersFile(fx.folder);
+    leaders.Marker = season::kLeadersMarker;
+    leaders.at(1, 2) = {"Ann Able", "ABC", 7, 1};
+    leaders.at(1, 5) = {"Bo Baker", "XYZ", 9123, 2};
+    season::WriteLeadersFile(fx.folder, leaders);
+    auto w = open();
+    EXPECT_EQ(w->LeaderGrid[1]->item(0, 0)->text(), "Goals");
+    EXPECT_EQ(w->LeaderGrid[1]->item(1, 0)->text().trimmed(), "Ann Able");
+    EXPECT_EQ(w->LeaderGrid[1]->item(1, 2)->text(), "7");
+    EXPECT_EQ(w->LeaderGrid[4]->item(1, 2)->text(), ".912");
+    EXPECT_TRUE(w->LeaderGrid[1]->item(2, 0)->text().isEmpty());
 }
 
 TEST_F(AutoplayWindowTest, PauseUnmarksAndSavesAndTheNextOpeningResumesAtTheFirstUnplayedGame) {

@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "season/AutoplayBoard.h"
+
+namespace {
+
+struct Line {
+    int team, wins, losses, ties, overtimeLosses, shootoutWins;
+};
+
+// Teams 1 to 3 in division 1 and team 25 in division 3; division 2 has no active team.
+core::League standingsLeague(const std::vector<Line>& lines) {
+    core::League league;
+    league.Teams.assign(core::kTeamTableSize, core::TeamRecord{});
+    for (const Line& l : lines) {
+        core::TeamRecord& t = league.Teams[static_cast<std::size_t>(l.team)];
+        t.Active = 1;
+        t.City = "City" + std::to_string(l.team);
+        t.Nickname = "Nickname " + std::to_string(l.team) + " Of The Club";
+        t.ReplayWins = static_cast<std::int16_t>(l.wins);
+        t.ReplayLosses = static_cast<std::int16_t>(l.losses);
+        t.ReplayTies = static_cast<std::int16_t>(l.ties);
+        t.ReplayOvertimeLosses = static_cast<std::int16_t>(l.overtimeLosses);
+        t.ShootoutWins = static_cast<std::uint8_t>(l.shootoutWins);
+    }
+    auto& names = league.Rules.LeagueRules.DivisionNames;
+    for (std::size_t d = 0; d < names.size(); ++d) names[d] = ("Division " + std::to_string(d + 1)) + "     ";
+    return league;
+}
+
+core::GameRecord decided(int visitor, int home, int visitorGoals, int homeGoals, int overtimeKind) {
+    core::GameRecord g;
+    g.VisitorTeam = static_cast<std::int16_t>(visitor);
+    g.HomeTeam = static_cast<std::int16_t>(home);
+    g.VisitorScore = static_cast<std::int16_t>(visitorGoals);
+    g.HomeScore = static_cast<std::int16_t>(homeGoals);
+    g.OvertimeKind = static_cast<std::uint8_t>(overtimeKind);
+    return g;
+}
+
+core::GameRecord scheduled(int month, int day, const std::string& status, int visitor = 1, int home = 2) {
+    core::GameRecord g = decided(visitor, home, 0, 0, 0);
+    g.Month = static_cast<std::uint8_t>(month);
+    g.Day = static_cast<std::uint8_t>(day);
+    g.Status = status;
+    g.CoachFlags = {"C", "H"};
+    return g;
+}
+
+core::SeasonMonthNameList seasonMonths() {
+    core::SeasonMonthNameList n;
+    const char* names[] = {"September", "October", "November", "December", "January", "February",
+                           "March",     "April",   "May",      "June",     "July",    "August"};
+    for (std::size_t m = 1; m <= 12; ++m) n[m] = names[m - 1];
+    return n;
+}
+
+TEST(AutoplayDayBoard, TheDaysListCountsAndHiding) {
+    auto league = standingsLeague({{1, 0, 0, 0, 0, 0}, {2, 0, 0, 0, 0, 0}});
+    core::GameRecord won = scheduled(10, 1, "P");
+    won.VisitorScore = 3;
+    won.HomeScore = 2;
+    won.OvertimeKind = 1;
+    won.RecordAfterGame = {" 1-0-0 ", "0-0-1"};
+    core::GameRecord regulation = won;
+    regulation.OvertimeKind = 0;
+    league.ScheduleGames = {won,
+                            scheduled(10, 1, "D"),
+                            scheduled(10, 1, "X"),
+                            scheduled(10, 1, "N", 0, 2),
+                            scheduled(10, 2, "U"),
+                            scheduled(10, 1, "N"),
+                            regulation};
+    const auto names = seasonMonths();
+    // No date chosen yet: October 1.
+    auto b = season::BuildDayBoard(league, 0, 0, false, false, names);
+    EXPECT_EQ(std::make_pair(b.month, b.day), std::make_pair(10, 1));
+    // Deleted and teamless games are not listed; an odd letter is listed as unplayed and becomes "U".
+    EXPECT_EQ(b.rowGame, (std::vector<int>{0, 1, 3, 6, 7}));
+    ASSERT_EQ(b.rows.size(), 5u);
+    EXPECT_EQ(b.rows[1][0], "  3-2 (ot) X= 1");
+    EXPECT_EQ(b.rows[1][1], "City1 (1-0-0)");
+    EXPECT_EQ(b.rows[1][3], "City2 (0-0-1)");
+    EXPECT_EQ(b.rows[2][0], "Unplayed X= 3");
+    EXPECT_EQ(b.rows[3][0], "Play Now X= 6");
+    EXPECT_EQ(b.rows[4][0], "  3-2 X= 7");
+    EXPECT_EQ(league.ScheduleGames[2].Status, "U");
+    // The "X" game counted nowhere on the first pass; the teamless "N" counts.
+    EXPECT_EQ(std::make_pair(b.unplayedCount, b.playedCount), std::make_pair(2, 2));
+    EXPECT_FALSE(b.scoresHidden);
+    EXPECT_EQ(b.tiles.size(), 4u);
+
+    // The ticker hides a day that has played and unplayed games, and no other.
+    b = season::BuildDayBoard(league, 10, 1, false, true, names);
+    EXPECT_TRUE(b.scoresHidden);
+    EXPECT_EQ(b.rows[1][0], std::string(99, '*') + " X= 1");
+    EXPECT_EQ(b.rows[1][1], "City1");
+    EXPECT_EQ(b.rows[1][5], std::string(99, '*'));
+    for (auto& g : league.ScheduleGames)
+        if (g.Month == 10 && g.Day == 1 && g.Status != "D") g.Status = "P";
+    EXPECT_FALSE(season::BuildDayBoard(league, 10, 1, false, true, names).scoresHidden);
+
+    // A complete season shows the last entry's date.
+    league.ScheduleGames.push_back(scheduled(4, 5, "P"));
+    b = season::BuildDayBoard(league, 10, 1, true, false, names);
+    EXPECT_EQ(std::make_pair(b.month, b.day), std::make_pair(4, 5));
+    EXPECT_EQ(b.dateLabel, "April 5");
+}
+
+TEST(AutoplayDayBoard, ScrollRangeByTheDaysGameCount) {
+    auto league = standingsLeague({{1, 0, 0, 0, 0, 0}, {2, 0, 0, 0, 0, 0}});
+    const struct { int games, maximum; } cases[] = {{11, 0}, {12, 0}, {13, 1}, {15, 1}, {16, 2}, {19, 3}};
+    for (const auto& c : cases) {
+        league.ScheduleGames.assign(static_cast<std::size_t>(c.games), scheduled(11, 3, "U"));
+        EXPECT_EQ(season::BuildDayBoard(league, 11, 3, false, false, seasonMonths()).scrollMaximum, c.maximum)
+            << c.games << " games";
+    }
+}
+
+// Division 1's rows as "team-name points".
+std::vector<std::string> division1(const season::StandingsPanel& panel) {
+    std::vector<std::string> out;
+    for (const auto& row : panel.blocks[0].rows) out.push_back(row[0] + row[5]);
+    return out;
+}
+
+TEST(AutoplayStandings, PointsByTheLeagueRule) {
+    // Team 1: 10-5-2-3 with two wins past regulation (one in overtime, one in a shootout), two
+    // in regulation and a loss in overtime.
+    struct Case {
+        const char* what;
+        int scoring, overtimeLossPoint, points;
+    } cases[] = {
+        {"2-1-0", 0, 0, 22},
+        {"2-1-0 with the overtime-loss point", 0, 1, 25},
+        {"3-2-1-0, whatever the ties", 1, 0, 31},
+    };
+    for (const Case& c : cases) {
+        auto league = standingsLeague({{1, 10, 5, 2, 3, 1}});
+        league.PlayedGames = {decided(1, 2, 3, 2, 1), decided(2, 1, 1, 2, 2), decided(1, 2, 5, 1, 0),
+                              decided(2, 1, 0, 4, 0), decided(2, 1, 4, 3, 1)};
+        league.Rules.LeagueRules.StandingsScoring = static_cast<std::uint8_t>(c.scoring);
+        league.Rules.LeagueRules.OvertimeLossPoint = static_cast<std::uint8_t>(c.overtimeLossPoint);
+        const auto panel = season::BuildStandings(league, 0, false, false, false);
+        ASSERT_EQ(panel.blocks[0].rows.size(), 1u) << c.what;
+        EXPECT_EQ(panel.blocks[0].rows[0],
+                  (std::array<std::string, 6>{"City1 ", "10", "5", "2", "3", std::to_string(c.points)}))
+            << c.what;
+    }
+}
+
+TEST(AutoplayStandings, RankingRowTieBreakHiddenResultsAndEmptyDivisions) {
+    // Teams 1 and 3 are level on 20 points; team 3 has more wins outside shootouts.
+    const std::vector<Line> lines = {
+        {1, 10, 6, 0, 0, 4}, {2, 11, 5, 0, 0, 0}, {3, 10, 6, 0, 0, 1}, {25, 1, 0, 0, 0, 0}};
+    auto league = standingsLeague(lines);
+    EXPECT_EQ(division1(season::BuildStandings(league, 0, false, false, false)),
+              (std::vector<std::string>{"City2 22", "City1 20", "City3 20"}));
+    league.Rules.LeagueRules.RowInStandings = 1;
+    const auto panel = season::BuildStandings(league, 0, false, false, false);
+    EXPECT_EQ(division1(panel), (std::vector<std::string>{"City2 22", "City3 20", "City1 20"}));
+    // A division without active teams has no header and no rows; the next one is shown.
+    EXPECT_EQ(panel.blocks[0].header, "Division 1      ");
+    EXPECT_TRUE(panel.blocks[1].header.empty());
+    EXPECT_TRUE(panel.blocks[1].rows.empty());
+    EXPECT_EQ(panel.blocks[2].header, "Division 3      ");
+    ASSERT_EQ(panel.blocks[2].rows.size(), 1u);
+    EXPECT_TRUE(season::BuildStandings(league, 1, false, false, false).blocks[0].header.empty());
+
+    // Hidden results: team-number order and stars; nicknames cut to 15 characters.
+    const auto hidden = season::BuildStandings(league, 0, true, true, true);
+    ASSERT_EQ(hidden.blocks[0].rows.size(), 3u);
+    for (std::size_t k = 0; k < 3; ++k)
+        EXPECT_EQ(hidden.blocks[0].rows[k],
+                  (std::array<std::string, 6>{"Nickname " + std::to_string(k + 1) + " Of T ", "***", "***",
+                                              "***", "***", "***"}));
+    EXPECT_EQ(hidden.headings, (std::array<std::string, 6>{"", "  W", "   L", "   T", " OL", "   Pts"}));
+}
+
+}  // namespace
