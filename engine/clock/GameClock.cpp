@@ -268,11 +268,4 @@ void EndHeldPeriod(GameContext& ctx) {
     ctx.clock.EndGame(ctx);
 }
 
-void EndGame(GameContext& ctx, ClockService& seam) {
-    Game& g = ctx.game;
-    if (!g.flow.GameOver || g.start.GameEnded) return;
-    g.start.GameEnded = true;
-    seam.PostGame(ctx);
-}
-
 }  // namespace engine

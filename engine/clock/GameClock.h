@@ -15,7 +15,9 @@ void RunClock(GameContext& ctx, ClockService& seam);
 // ends the held period when the game goes on (nothing when none is held).
 void EndHeldPeriod(GameContext& ctx);
 
-// Finishes the game once it is over; nothing before, nothing a second time.
+// Finishes the game once it is over; nothing before, nothing a second time: the stars, the
+// closing words on the play-by-play (clock/GameEnd.h), the posting, and on screen the final
+// clock and the "Game Over" box.
 void EndGame(GameContext& ctx, ClockService& seam);
 
 }  // namespace engine

@@ -932,6 +932,10 @@ void HkGamescreen::DisplayRatingsAndPenaltyBox(const engine::Game& game) {
     if (const auto m = modelOf(game); m && m->fullRedraw) paintGrids(*m);
 }
 
+void HkGamescreen::ShowFinalClock(const engine::Game&) { ClockLabel->setText("0:00"); }
+
+void HkGamescreen::ShowGameOverMessage() { platform::qt::dialogs().message(this, "Game Over", "Game Over!"); }
+
 void HkGamescreen::RefreshGameScreen(const engine::Game& game) {
     const std::optional<GameScreenModel> m = modelOf(game);
     if (!m) return;

@@ -79,6 +79,8 @@ public:
     void RedrawFirstPbpLabel(const engine::Game& game) override;
     void RefreshGameScreen(const engine::Game& game) override;
     void DisplayRatingsAndPenaltyBox(const engine::Game& game) override;
+    void ShowFinalClock(const engine::Game& game) override;
+    void ShowGameOverMessage() override;
 
     // The decision the user answers now: the picture of the rush, the shooter or the offensive
     // zone where the model leaves the choice to the window, the continue box, the turn

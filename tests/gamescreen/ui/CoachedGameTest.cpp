@@ -64,6 +64,7 @@ struct Coached {
 TEST(CoachedGame, AUserCoachesAWholeGameByClicksAndTheWindowShowsTheEngineFinalScore) {
     Coached f(2026);
     engine::Game& g = *f.s.game;
+    platform::qt::ScopedScriptedDialogs dialogs;  // the "Game Over" box at the end
     int decisions = 0, playsSeen = 0;
     while (!f.game.gameOver()) {
         ASSERT_LT(++decisions, 6000) << "the game does not end";
