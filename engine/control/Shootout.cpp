@@ -195,6 +195,15 @@ void ShootoutCommandClicked(GameContext& ctx) {
     }
 }
 
+void PenaltyShootoutContinueClicked(GameContext& ctx) {
+    Game& g = ctx.game;
+    g.control.ShootoutContinueShown = false;
+    if (g.flow.PlaySituation == Word::Shootout)
+        ShootoutCommandClicked(ctx);
+    else if (g.flow.PlaySituation == Word::PenaltyShot)
+        PenaltyShotCommandClicked(ctx);
+}
+
 void PenaltyShotCommandClicked(GameContext& ctx) {
     Game& g = ctx.game;
     core::Dice& dice = ctx.dice;

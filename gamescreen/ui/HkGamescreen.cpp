@@ -1380,6 +1380,9 @@ void HkGamescreen::paintPlayByPlay(const engine::Game&) {
 
 void HkGamescreen::ShowTurn(const engine::Game& game, bool humanTurn) {
     const bool over = game.flow.GameOver;
+    // The computer's shooter waits for the press of the other side's human: only the continue
+    // panel answers it.
+    if (showShootoutContinue(game)) humanTurn = false;
     const PlayCallPanelKind panel =
         humanTurn ? HumanPanelOf(game, shown_.playCall.kind) : PlayCallPanelKind::None;
     RushPlayCallPicture->setVisible(panel == PlayCallPanelKind::Rush);
