@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/clock/GameClock.h"
 #include "engine/clock/PlayBox.h"
 #include "engine/control/Decisions.h"
 #include "engine/control/PlayCallPanel.h"
@@ -193,8 +192,6 @@ GameCoach::ZoomStart GameCoach::Zoom(int index) {
     if (g.flow.GameOver) return ZoomStart::NotYourTurn;
     const int local = g.start.NetLocalSide;
     if (local > 0 && g.clock.DecidingSide != local) return ZoomStart::NotYourTurn;
-    // From a stop at a period's end the period ends first; the new point is judged after it.
-    if (g.modes.ZoomReached) engine::EndHeldPeriod(ctx_);
     if (!ZoomItemValid(g, index)) {
         g.modes.ZoomTarget = engine::Word::None;
         return ZoomStart::Invalid;
@@ -211,7 +208,6 @@ bool GameCoach::ResumeAfterZoom() {
     engine::Game& g = ctx_.game;
     if (!g.modes.ZoomReached) return false;
     g.modes.ZoomReached = false;
-    engine::EndHeldPeriod(ctx_);
     idle_ = 0;
     return true;
 }

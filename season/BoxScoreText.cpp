@@ -157,7 +157,8 @@ void writeLineScore(Lines& out, const BoxScoreInput& in) {
     for (int side = 1; side <= 2; ++side) {
         const auto& t = teamOfSide(in, side);
         out.print(teamText(t)).tab(22);
-        if (in.sides->GameKind == "L" && in.GameOver) {
+        // A league game's record; a playoff game runs as a league game but shows none.
+        if (in.sides->GameKind == "L" && !in.sides->PlayoffGame && in.GameOver) {
             out.print(trimmed(t.ReplayWins) + "-" + trimmed(t.ReplayLosses) + "-" + trimmed(t.ReplayTies));
             if (in.OvertimeLossPoint == 1) out.print("-" + trimmed(t.ReplayOvertimeLosses));
         }

@@ -29,6 +29,10 @@ EngineGamePlayer::EngineGamePlayer(core::League& league, const core::EraTable& e
 
 EngineGamePlayer::~EngineGamePlayer() = default;
 
+void EngineGamePlayer::SetAllTimeRecordsFolder(const std::filesystem::path& folder) {
+    posting_->SetAllTimeRecordsFolder(folder);
+}
+
 PlayedGameOutcome EngineGamePlayer::PlayAndPost(const GameToPlay& game) {
     PlayedGameOutcome out;
     const auto validTeam = [this](int t) {
@@ -41,6 +45,10 @@ PlayedGameOutcome EngineGamePlayer::PlayAndPost(const GameToPlay& game) {
     engine::Game& g = *game_;
     // Nothing of the previous game's sides may leak into this one.
     g.Sides = core::GameSides{};
+    // The teams are loaded for a game under way, as the game window loads them: the load keeps
+    // the game's date and gives every player his display name, which the summaries and the
+    // narration print.
+    g.Sides.GameInProgress = true;
     g.Sides.GameKind = "L";
     g.Sides.PlayoffGame = game.series > 0;
     g.Sides.SideControl = {"", "C", "C"};

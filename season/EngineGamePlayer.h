@@ -2,6 +2,7 @@
 // The game player of the program: loads both teams into the game's sides, prepares and begins
 // the game and plays it to its end with no window (engine::PlayGameHeadless); the engine's end of
 // game posts it through the posting clock seam.
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -35,6 +36,9 @@ public:
 
     // The date the posting stamps on its records ("MM-DD-YYYY"); today's date unless set.
     std::string EntryDate;
+    // The folder of the records book kept across all leagues (the data root's hockey folder);
+    // unset, only the league's own book takes the games.
+    void SetAllTimeRecordsFolder(const std::filesystem::path& folder);
 
     // The seams the games run with (engine/game/GameContext.h): a front end or a test puts its
     // own object in one place and leaves the other defaults.

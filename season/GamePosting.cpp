@@ -11,6 +11,7 @@
 
 #include "core/records/NewsTicker.h"
 #include "core/records/ScheduleFiles.h"
+#include "core/settings/WordLists.h"
 #include "core/teamload/SaveTeam.h"
 #include "core/teamload/TeamLoad.h"
 #include "engine/game/Game.h"
@@ -119,6 +120,14 @@ void addCounter(core::TeamRecord& t, std::size_t fileOffset, int amount) {
 }
 std::uint8_t& counterByte(core::TeamRecord& t, std::size_t fileOffset) {
     return t.GameCounters.at(fileOffset - kGameCountersOffset);
+}
+// The team's fights of the season, an Integer outside the named counters.
+constexpr std::size_t kTeamFightsOffset = 1172;
+void addTeamFights(core::TeamRecord& t, int fights) {
+    if (t.raw.size() < core::TeamRecord::kLength) t.raw.resize(core::TeamRecord::kLength, 0);
+    std::int16_t v = platform::getI16(t.raw.data(), kTeamFightsOffset);
+    addTo(v, fights);
+    platform::putI16(t.raw.data(), kTeamFightsOffset, v);
 }
 
 // Adds a player's game block into a team block, field by field as the team block keeps them.
@@ -375,6 +384,7 @@ void postPlayers(core::League& league, core::GameSides& sides, FinishedGame& g, 
         addCounter(team, 1116, p.GameMinors);
         addCounter(team, 1114, p.GameMajors);
         addCounter(team, 1120, p.GameMisconducts);
+        addTeamFights(team, p.CurrentGameFights);
         addIntoTeamBlock(team.TeamStatsA[0], game);
         if (s == 2) addIntoTeamBlock(team.TeamStatsC[0], p.HomeStats[idx(kGameKind)]);
         addIntoTeamBlock(opponent.TeamStatsB[0], game);
@@ -661,8 +671,15 @@ void postPlayoffSeries(core::League& league, const core::GameSides& sides, const
     core::SavePlayoffs(p, league.LeagueFolder);
 }
 
-StoredGame storedGameOf(const core::League& league, const core::GameSides& sides, const FinishedGame& g,
-                        int overtimeLossPoint) {
+// A side's record as the stored game keeps it: wins, losses, ties and overtime losses joined by
+// "-", cut to the field's 8 characters (41-30-8-3 is kept as 41-30-8-).
+std::string storedSeasonRecord(const core::TeamRecord& t) {
+    const std::string text = plainNumber(t.ReplayWins) + "-" + plainNumber(t.ReplayLosses) + "-" +
+                             plainNumber(t.ReplayTies) + "-" + plainNumber(t.ReplayOvertimeLosses);
+    return text.substr(0, 8);
+}
+
+StoredGame storedGameOf(const core::League& league, const core::GameSides& sides, const FinishedGame& g) {
     StoredGame b;
     for (int side = 1; side <= 2; ++side) {
         const auto s = static_cast<std::size_t>(side);
@@ -677,7 +694,7 @@ StoredGame storedGameOf(const core::League& league, const core::GameSides& sides
         b.PowerPlayGoals[s] = g.PowerPlayGoals[s];
         b.TimeOfAttack[s] = g.TimeOfAttack[s];
         b.ShootoutGoals[s] = g.ShootoutGoals[s];
-        b.SeasonRecord[s] = StandingTextOf(teamOf(league, sides.SideTeam[s]), overtimeLossPoint).substr(0, 8);
+        b.SeasonRecord[s] = storedSeasonRecord(teamOf(league, sides.SideTeam[s]));
         b.GoalieOfRecord[s] = g.GoalieOfRecord[s];
         b.SideControl[s] = sides.SideControl[s];
         for (std::size_t goal = 1; goal <= static_cast<std::size_t>(kBoxGoalListSlots); ++goal)
@@ -801,6 +818,28 @@ void appendFinalTicker(const core::League& league, const core::GameSides& sides,
     g.TickerSequence = sequence;
 }
 
+// The injury names are the program's fixed list: a caller that hands none over gets it, so an
+// injury is never posted without its name.
+InjuryWords injuryWords(const PostingContext& ctx) {
+    static const core::WordTables program = [] {
+        core::WordTables words;
+        core::LoadInjuryNames(words);
+        return words;
+    }();
+    InjuryWords words = ctx.words;
+    if (!words.InjuryNames) words.InjuryNames = &program.InjuryNames;
+    return words;
+}
+
+// The all-leagues records book is kept in a folder of its own that exists; a league kept in
+// that very folder has only the one book, which takes the game once.
+bool keepsAllTimeRecords(const PostingContext& ctx) {
+    std::error_code ec;
+    if (ctx.allTimeRecordsFolder.empty() || !std::filesystem::is_directory(ctx.allTimeRecordsFolder, ec))
+        return false;
+    return !std::filesystem::equivalent(ctx.allTimeRecordsFolder, ctx.league.LeagueFolder, ec);
+}
+
 }  // namespace
 
 BoxScoreInput BoxScoreInputOf(const core::League& league, const core::GameSides& sides, const FinishedGame& g,
@@ -838,6 +877,24 @@ BoxScoreInput BoxScoreInputOf(const core::League& league, const core::GameSides&
     const int winner = winningSide(g);
     if (winner != 0) in.DecisionSides = {winner, otherSide(winner)};
     in.Layout = layout;
+    // A playoff game's title tells its series as the bracket stands.
+    const int series = g.PlayoffSeriesIndex;
+    if (sides.PlayoffGame && series >= 1 && series <= core::kPlayoffSeriesCount) {
+        const auto& p = league.Playoffs;
+        const auto s = static_cast<std::size_t>(series);
+        auto nameOf = [&league](int team) {
+            return team >= 1 && static_cast<std::size_t>(team) < league.Teams.size()
+                       ? league.Teams[static_cast<std::size_t>(team)].City
+                       : std::string();
+        };
+        BoxSeries box;
+        box.TeamA = nameOf(p.SeriesHome[s]);
+        box.WinsA = p.SeriesHomeWins[s];
+        box.TeamB = nameOf(p.SeriesVisitor[s]);
+        box.WinsB = p.SeriesVisitorWins[s];
+        box.WinsNeeded = p.WinsNeeded[static_cast<std::size_t>(PlayoffRoundOf(series))];
+        in.Series = box;
+    }
     for (int side = 1; side <= 2; ++side) {
         const auto s = static_cast<std::size_t>(side);
         for (std::size_t period = 1; period <= static_cast<std::size_t>(kPeriodSlots); ++period) {
@@ -867,7 +924,7 @@ BoxScoreInput BoxScoreInputOf(const core::League& league, const core::GameSides&
 }
 
 StoredGame StoredGameOf(const core::League& league, const core::GameSides& sides, const FinishedGame& game) {
-    return storedGameOf(league, sides, game, league.Rules.LeagueRules.OvertimeLossPoint);
+    return storedGameOf(league, sides, game);
 }
 
 std::string StandingTextOf(const core::TeamRecord& team, int overtimeLossPoint) {
@@ -972,6 +1029,7 @@ void TakeEngineState(const engine::Game& game, FinishedGame& finished) {
             finished.ShortHandedSeconds[side][slot] = game.energy.GameShortHandSeconds[side][slot];
             finished.GameEjections[side][slot] = game.penalty.GameMisconduct[side][slot];
             finished.GameInjuryStatus[side][slot] = game.injury.GameInjuryStatus[side][slot];
+            finished.OneGameInjuryListed[side][slot] = game.injury.OneGameInjuryListed[side][slot];
             finished.IncidentsThisGame[side][slot] = game.penalty.GameInstigatorCount[side][slot];
             finished.MisconductThisGame[side][slot] = game.penalty.MisconductThisGame[side][slot] != 0;
             finished.PenaltyCounts[side][slot] = game.penalty.GamePenaltyCount[side][slot];
@@ -1065,9 +1123,9 @@ PostingOutcome PostFinishedGame(PostingContext& ctx) {
     postMilestones(sides, g);
     // One posted game in three gets the injury stage.
     if (ctx.dice.RollDie(3) == 1 && !exhibition)
-        PostGameInjuries(league, sides, g, ctx.era, ctx.words, ctx.dice);
+        PostGameInjuries(league, sides, g, ctx.era, injuryWords(ctx), ctx.dice);
     // Exhibitions keep the league files as they were, highlights included.
-    if (!exhibition) out.Highlights = PostGameHighlights(league, sides, g, ctx.words);
+    if (!exhibition) out.Highlights = PostGameHighlights(league, sides, g, injuryWords(ctx));
 
     const int otlPoint = rules.OvertimeLossPoint;
     const std::string monthName = ctx.words.SeasonMonthNames && g.GameMonth >= 1 && g.GameMonth <= 12
@@ -1094,7 +1152,7 @@ PostingOutcome PostFinishedGame(PostingContext& ctx) {
     if (kind == "L") {
         const RecordsDate date{g.CalendarMonth, g.GameDay, g.GameYear};
         PostGameRecords(folder, league, sides, g.TimeOnIce, date);
-        if (!sides.PlayoffGame && rules.AllTimeRecords == 1 && !ctx.allTimeRecordsFolder.empty())
+        if (!sides.PlayoffGame && rules.AllTimeRecords == 1 && keepsAllTimeRecords(ctx))
             PostGameRecords(ctx.allTimeRecordsFolder, league, sides, g.TimeOnIce, date);
     }
     const std::size_t onFile = playedGamesOnFile(folder);
@@ -1120,7 +1178,7 @@ PostingOutcome PostFinishedGame(PostingContext& ctx) {
         league.PlayedGames.push_back(playedGameRecord(league, sides, g, otlPoint, rules.PeriodFormat[0],
                                                       sideAssists, out.BoxFileName));
         appendPlayedGame(folder, n, league.PlayedGames.back());
-        SaveBoxScoreFile(folder, out.BoxFileName, storedGameOf(league, sides, g, otlPoint));
+        SaveBoxScoreFile(folder, out.BoxFileName, storedGameOf(league, sides, g));
         out.PlayedGameCount = static_cast<int>(n);
     }
     if (sides.PlayoffGame) postPlayoffSeries(league, sides, g, out.BoxFileName);

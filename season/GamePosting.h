@@ -64,8 +64,9 @@ struct FinishedGame {
     PerSlot<std::int32_t> PowerPlaySeconds{};
     PerSlot<std::int32_t> ShortHandedSeconds{};
     PerSlot<int> GameEjections{};
-    PerSlot<int> GameInjuryStatus{};  // 0 healthy, 1..3 hurt for now, 99 out
-    std::string InjuriesText;         // the game's injury list
+    PerSlot<int> GameInjuryStatus{};     // 0 healthy, 1..3 hurt for now, 99 out
+    std::string InjuriesText;            // the game's injury list
+    PerSlot<int> OneGameInjuryListed{};  // 1 once the player stands on it as out for the game
     PerSlot<int> IncidentsThisGame{};
     PerSlot<bool> MisconductThisGame{};
     // What only the text box score shows.

@@ -128,9 +128,15 @@ void SortLeaderList(LeadersTable& table, int category) {
 void MergeLeaders(LeadersTable& table, const core::League& league, const core::GameSides& sides) {
     if (table.Marker != kLeadersMarker) {
         table.Marker = kLeadersMarker;
-        // Player numbers are cleared too: entries are matched by them.
+        // Player numbers are cleared too: entries are matched by them. The names are blanks on
+        // file as well, not the zeros of a new record.
+        table.raw.resize(LeadersTable::kLength, 0);
         for (int c = 1; c <= LeadersTable::kCategories; ++c)
-            for (int r = 1; r <= LeadersTable::kRanks; ++r) table.at(r, c) = LeaderEntry{"", "0", 0, 0};
+            for (int r = 1; r <= LeadersTable::kRanks; ++r) {
+                table.at(r, c) = LeaderEntry{"", "0", 0, 0};
+                platform::putText(table.raw.data(), kNameOffset + kNameWidth * entryIndex(r, c), kNameWidth,
+                                  "");
+            }
     }
     for (std::size_t side = 1; side <= 2; ++side) {
         const int teamNumber = sides.SideTeam[side];
@@ -145,11 +151,17 @@ void MergeLeaders(LeadersTable& table, const core::League& league, const core::G
             if (name.size() > 25) name.resize(25);
             for (int c = 1; c <= LeadersTable::kFilled; ++c) {
                 const std::int16_t value = leaderValue(c, p, teamGames);
+                const LeaderEntry& tenth = table.at(LeadersTable::kRanks, c);
+                // A season total goes on only above the tenth; plus-minus and save percentage,
+                // which can fall, always go on for a player already listed.
+                if (!qualifierCategory(c) && value <= tenth.Value) continue;
                 int rank = 0;
                 for (int r = 1; r <= LeadersTable::kRanks && rank == 0; ++r)
                     if (table.at(r, c).PlayerNumber == p.PlayerNumber) rank = r;
                 if (rank == 0) {
-                    const LeaderEntry& tenth = table.at(LeadersTable::kRanks, c);
+                    // A newcomer takes rank 10 only from a lower value (or an empty place):
+                    // every player of both sides is offered each game, and a lower value
+                    // taking the tenth place would push the real tenth out of the list.
                     const bool tenthEmpty = platform::TrimSpaces(tenth.Name).empty();
                     if (qualifierCategory(c) && value == kNotQualified) continue;
                     if (!(value > tenth.Value || (qualifierCategory(c) && tenthEmpty))) continue;

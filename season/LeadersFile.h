@@ -60,9 +60,10 @@ void WriteLeadersFile(const std::filesystem::path& leagueFolder, const LeadersTa
 void SortLeaderList(LeadersTable& table, int category);
 
 // Merges the players of both sides' teams into the lists (in memory): an entry is found by
-// player number; a player not on a list comes in at rank 10 only when his value beats the
-// tenth (or rank 10 is still empty), and a player who does not qualify for plus-minus or save
-// percentage never comes in, though one already listed is written with -99 and sinks.
+// player number; a season total is written only when it beats the tenth; a player not on a list
+// comes in at rank 10 only when his value beats the tenth (or rank 10 is still empty), and a
+// player who does not qualify for plus-minus or save percentage never comes in, though one
+// already listed is written with -99 and sinks.
 void MergeLeaders(LeadersTable& table, const core::League& league, const core::GameSides& sides);
 
 // Reads the file, merges the game's players and saves it; a playoff game leaves it alone.

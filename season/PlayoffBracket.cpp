@@ -166,7 +166,7 @@ int lastEarlierSeries(int series) {
 
 }  // namespace
 
-int PlayoffRoundOf(int series) { return series <= 8 ? 1 : series <= 12 ? 2 : series <= 14 ? 3 : 4; }
+int PlayoffRoundOf(int series) { return PlayoffRecord::RoundOf(series); }
 
 bool SeriesHasWin(const PlayoffRecord& p, int s) {
     return p.SeriesVisitorWins[idx(s)] > 0 || p.SeriesHomeWins[idx(s)] > 0;

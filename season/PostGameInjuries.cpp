@@ -43,6 +43,19 @@ Role roleOf(const core::PlayerRecord& p) {
     if (p.PlaysDefense == 1) return Role::Defence;
     return Role::Forward;
 }
+// Whether `other` can stand in for a player of `role`: any player who plays goal for a goalie,
+// any who plays defence for a defenceman, and for a forward one who plays neither.
+bool standsInFor(Role role, const core::PlayerRecord& other) {
+    switch (role) {
+        case Role::Goalie:
+            return other.PlaysGoal == 1;
+        case Role::Defence:
+            return other.PlaysDefense == 1;
+        case Role::Forward:
+            return other.PlaysGoal != 1 && other.PlaysDefense != 1;
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -101,9 +114,12 @@ void PostGameInjuries(const core::League& league, core::GameSides& sides, Finish
             // A. Temporary injuries turn into real ones.
             if (belongs(slot) && status >= 1 && status <= 3) status = kOut;
 
-            // B. The post-game roll.
+            // B. The post-game roll. Every die of a test is drawn whatever the others gave, so the
+            // dice stream does not depend on who was hurt earlier.
+            const int injuredLimit = dice.RollDie(7) + 3;
+            const bool listRoll = dice.RollDie(10) == 1;
             if (rules.Injuries == 1 && !oneGameLimit && g.TimeOnIce[s][sl] >= 1 && status == 0 &&
-                injuredCount < dice.RollDie(7) + 3 && (dice.RollDie(10) == 1 || g.InjuriesText.size() < 10)) {
+                injuredCount < injuredLimit && (listRoll || g.InjuriesText.size() < 10)) {
                 const int season = std::max(seasonGames, 10);
                 const int remaining = season - std::max(played, 1);
                 const int eraGames = eraYearRow.ProGames;
@@ -114,12 +130,14 @@ void PostGameInjuries(const core::League& league, core::GameSides& sides, Finish
                 const int budget = expected - (played - replayGames);
                 if (budget >= dice.RollDie(5)) {
                     const bool a = dice.RollDie(300) == 1;
-                    const bool b = dice.RollDie(100) == 1 && budget >= dice.RollDie(80);
-                    const bool c =
-                        dice.RollDie(100) == 1 && budget > (0.1 + 0.3 * dice.Fraction()) * remaining;
-                    const bool d =
-                        dice.RollDie(100) == 1 && budget > (0.3 + 0.4 * dice.Fraction()) * remaining;
-                    const bool e = dice.RollDie(10) == 1 && budget >= dice.RollDie(5) + remaining - 1;
+                    const bool b1 = dice.RollDie(100) == 1;
+                    const bool b = budget >= dice.RollDie(80) && b1;
+                    const bool c1 = dice.RollDie(100) == 1;
+                    const bool c = budget > (0.1 + 0.3 * dice.Fraction()) * remaining && c1;
+                    const bool d1 = dice.RollDie(100) == 1;
+                    const bool d = budget > (0.3 + 0.4 * dice.Fraction()) * remaining && d1;
+                    const bool e1 = dice.RollDie(10) == 1;
+                    const bool e = budget >= dice.RollDie(5) + remaining - 1 && e1;
                     if (a || b || c || d || e) {
                         status = kOut;
                         postGameInjured = true;
@@ -131,8 +149,9 @@ void PostGameInjuries(const core::League& league, core::GameSides& sides, Finish
 
             // C. One-game injuries only.
             if (oneGameLimit) {
-                if (g.InjuriesText.find(name + "(" + abbreviation + ")-game ") == std::string::npos)
-                    g.InjuriesText += name + "(" + abbreviation + ")-game ";
+                int& listed = g.OneGameInjuryListed[s][sl];
+                if (listed == 0) g.InjuriesText += name + "(" + abbreviation + ")-game ";
+                listed = 1;
                 continue;
             }
 
@@ -169,19 +188,20 @@ void PostGameInjuries(const core::League& league, core::GameSides& sides, Finish
                 out = out + dice.RollDie(k) - dice.RollDie(k);
             }
             out = std::min(out, nearest(budget * kBudgetCeilingFactor));
-            const bool early = dice.RollDie(5) == 1 || played < dice.RollDie(40) + 20;
+            const bool earlyRoll = dice.RollDie(5) == 1;
+            const bool early = played < dice.RollDie(40) + 20 || earlyRoll;
             if (early && dice.RollDie(10) <= 7) out = nearest(out * static_cast<double>(dice.Fraction()));
             if (budget > 5 + 5 * dice.Fraction() && realGames < replayGames) out = nearest(budget * 2.5);
             if (budget < 1) out = 0;
             if (out < 1) out = 1;
 
+            const Role role = roleOf(p);
             int depth = 0;
             for (int other = 1; other <= core::kSideSlots; ++other) {
                 if (other == slot || !belongs(other)) continue;
                 const auto& q = sides.SidePlayers[s][static_cast<std::size_t>(other)];
-                if (q.InjuryReturnMonth == 0 && roleOf(q) == roleOf(p)) ++depth;
+                if (q.InjuryReturnMonth == 0 && standsInFor(role, q)) ++depth;
             }
-            const Role role = roleOf(p);
             if ((role == Role::Forward && depth <= kForwardDepth) ||
                 (role == Role::Defence && depth <= kDefenceDepth) || (role == Role::Goalie && depth == 0))
                 out = 0;

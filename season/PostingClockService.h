@@ -49,6 +49,7 @@ public:
     // root); empty keeps only each league's own book.
     explicit PostingClockService(std::filesystem::path allTimeRecordsFolder = {})
         : allTimeRecordsFolder_(std::move(allTimeRecordsFolder)) {}
+    void SetAllTimeRecordsFolder(std::filesystem::path folder) { allTimeRecordsFolder_ = std::move(folder); }
 
     // The facts of the next game to finish; they are used once and then cleared. The last
     // outcome is cleared too, so a game that ends without reaching the posting never reports

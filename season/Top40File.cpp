@@ -129,8 +129,16 @@ void MergeTop40(Top40Table& table, const core::League& league, const core::GameS
                 int calendarMonth, int day, const std::string& boxFileName) {
     if (table.Marker != kTop40Marker) {
         table.Marker = kTop40Marker;
+        // The texts are blanks on file as well, not the zeros of a new record.
+        table.raw.resize(Top40Table::kLength, 0);
         for (int c = 1; c <= Top40Table::kCategories; ++c)
-            for (int r = 1; r <= Top40Table::kRanks; ++r) table.at(r, c) = Top40Entry{};
+            for (int r = 1; r <= Top40Table::kRanks; ++r) {
+                table.at(r, c) = Top40Entry{};
+                const std::size_t n = entryIndex(r, c);
+                platform::putText(table.raw.data(), kNameOffset + kNameWidth * n, kNameWidth, "");
+                platform::putText(table.raw.data(), kGameOffset + kTextWidth * n, kTextWidth, "");
+                platform::putText(table.raw.data(), kBoxOffset + kTextWidth * n, kTextWidth, "");
+            }
     }
     for (std::size_t side = 1; side <= 2; ++side) {
         const int teamNumber = sides.SideTeam[side];

@@ -49,8 +49,10 @@ struct PlayoffRecord {
     std::uint8_t PlayoffMarker199 = 0;
     std::uint8_t TeamsPerBracket = 0;  // 0 = four teams, 1 = eight teams per bracket
 
-    // The round (1..4, 4 the final) of series 1..15, as the numbering above lays them out.
-    static int roundOfSeries(int series) { return series <= 8 ? 1 : series <= 12 ? 2 : series <= 14 ? 3 : 4; }
+    // The round (1..4) of a series 1..15.
+    static constexpr int RoundOf(int series) {
+        return series <= 8 ? 1 : series <= 12 ? 2 : series <= 14 ? 3 : 4;
+    }
     static std::size_t gameEntry(int game, int series) {
         return static_cast<std::size_t>(game * 16 + series);
     }

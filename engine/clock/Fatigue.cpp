@@ -77,7 +77,8 @@ void ChargePlay(GameContext& ctx) {
             const double usage = realAvg > 0 ? replayAvg / realAvg : 1.0;
             double& fatigue = g.energy.ShiftFatigue[side][slot];
             const bool onIce = OnIceThisPlay(g, side, slot);
-            if (faceoffRest) fatigue -= onIce ? kFaceoffRestOnIce : kFaceoffRest;
+            // The fatigue is a whole number: every change is rounded as it is stored.
+            if (faceoffRest) fatigue = Round(fatigue - (onIce ? kFaceoffRestOnIce : kFaceoffRest));
             if (g.flow.PreviousResult == Word::Penalty) fatigue -= kPenaltyRest;
             if (onIce) {
                 if (!exhibition) p.Stats[2].GamesPlayed = 1;
@@ -96,7 +97,7 @@ void ChargePlay(GameContext& ctx) {
                     if (realAvg >= 18 && replayGames >= 10 + roll && usage < 0.95 + 0.04 * r) h *= 0.9;
                 }
                 if (uneven) h *= kUnevenStrength;
-                fatigue += seconds * h;
+                fatigue = Round(fatigue + seconds * h);
                 g.energy.GameIceSeconds[side][slot] += static_cast<std::int32_t>(Round(seconds));
                 if (p.PlaysGoal != 1) {
                     const auto& start = g.marks.PlayStartSkaters;
@@ -122,7 +123,7 @@ void ChargePlay(GameContext& ctx) {
                 if (benchLimit <= 16) rate += 0.05;
                 const double rested = g.Sides.RestedEnergy[side][slot];
                 if (rested <= 99) rate -= (100 - rested) * 0.01;
-                fatigue -= seconds * rate;
+                fatigue = Round(fatigue - seconds * rate);
                 g.energy.OnIceLastPlay[side][slot] = 0;
                 if (g.box.PenaltyBoxSeconds[side][slot] > 0) {
                     fatigue = 0;

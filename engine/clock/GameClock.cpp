@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kOvertimeTypeSuddenDeath = 0;
 constexpr int kOvertimeTypeContinuous = 1;  // "Continuous SD"
+constexpr int kHurtForNow = 3;              // injury states 1..3 last the period; 99 the game
 
 // Whether a sim-to stop point has been reached with the clock as it stands.
 bool ZoomTargetReached(Word target, int period, int left) {
@@ -74,10 +75,6 @@ int ZoomTargetPeriod(Word target) {
 }
 
 void StartFaceoffPeriod(Game& g) {
-    // A change begun on the fly and the units last sent out do not carry over the break.
-    g.marks.LineChangeUnderway = {};
-    g.units.LastForwardUnit = {};
-    g.units.LastDefenceUnit = {};
     g.flow.PlaySituation = Word::FaceoffCenter1;
     g.clock.DecidingSide = 1;
     g.flow.PuckSide = 1;
@@ -152,7 +149,13 @@ bool EndPeriod(GameContext& ctx) {
     core::Dice& dice = ctx.dice;
     const int regulation = play::RegulationPeriods(ctx);
     g.clock.PeriodExpired = true;
-    // The recap follows every period that ends, whether or not the play already told of its end.
+    // A change begun on the fly and the units last sent out do not carry over the break. The
+    // play reads the pending change, so it is cleared whether or not the game is shown.
+    g.marks.LineChangeUnderway = {};
+    g.units.LastForwardUnit = {};
+    g.units.LastDefenceUnit = {};
+    // The play that ran out the clock has almost always told of the period's end itself, and
+    // nothing else asks for the recap: it follows every period that ends while the game goes on.
     g.clock.PeriodRecapPending = !g.flow.GameOver;
     if (g.clock.PeriodEndMarks[0] == 0) {
         ctx.flowNarration.DescribePeriodEnd(ctx);
@@ -161,9 +164,20 @@ bool EndPeriod(GameContext& ctx) {
     }
     // The intermission is a stoppage: a player whose time ran out in the last play comes out.
     ReleaseAtStoppage(ctx);
+    // Fresh ice. Every roll is made, in this order, whether or not it matters.
     g.clock.IceQuality = 10;
-    if (dice.RollDie(5) == 1 && g.clock.CurrentPeriod >= 1 + dice.RollDie(2)) g.clock.IceQuality = 9;
+    const bool wornAtStart = dice.RollDie(5) == 1;
+    const int wornFromPeriod = 1 + dice.RollDie(2);
+    if (wornAtStart && g.clock.CurrentPeriod >= wornFromPeriod) g.clock.IceQuality = 9;
     if (dice.RollDie(50) == 1 && g.clock.CurrentPeriod >= 2) g.clock.IceQuality = 8;
+    // A player shaken up in the period is back for the next one; one out for the game stays out.
+    for (int side = 1; side <= 2; ++side)
+        for (int slot = 1; slot <= core::kSideSlots; ++slot) {
+            int& hurt = g.injury.GameInjuryStatus[side][slot];
+            if (hurt >= 1 && hurt <= kHurtForNow &&
+                g.Sides.SidePlayers[side][slot].TeamNumber == g.Sides.SideTeam[side])
+                hurt = 0;
+        }
     for (int side = 1; side <= 2; ++side) {
         g.ice.ExtraAttacker[side] = 0;
         g.ice.ExtraAttackerOnIce[side] = 0;
@@ -176,6 +190,7 @@ bool EndPeriod(GameContext& ctx) {
         if (g.clock.IceQuality == 9 && g.clock.CurrentPeriod >= 3 && dice.RollDie(10) == 1)
             g.clock.IceQuality = 8;
     }
+    g.incident.IcingLineLock = {};
     double& momentum = g.flow.Momentum;
     if (momentum < 0)
         momentum = std::min(0.0, momentum + 0.2);
@@ -221,7 +236,9 @@ void RunClock(GameContext& ctx, ClockService& seam) {
         static_cast<double>(platform::RoundHalfEven(g.flow.MomentumClock + g.clock.PlayTime));
 
     ChargePlay(ctx);
-    g.clock.PeriodSecondsLeft -= static_cast<std::int32_t>(platform::RoundHalfEven(g.clock.PlayTime));
+    // The difference is rounded, not the play's seconds: 11 - 2.5 leaves 8, not 9.
+    g.clock.PeriodSecondsLeft =
+        static_cast<std::int32_t>(platform::RoundHalfEven(g.clock.PeriodSecondsLeft - g.clock.PlayTime));
 
     const Word zoomAtStart = g.modes.ZoomTarget;
     if (ZoomTargetReached(zoomAtStart, g.clock.CurrentPeriod, g.clock.PeriodSecondsLeft))
@@ -229,10 +246,6 @@ void RunClock(GameContext& ctx, ClockService& seam) {
     else if (ZoomTargetPeriod(zoomAtStart) != 0 && ZoomTargetPeriod(zoomAtStart) < g.clock.CurrentPeriod)
         g.modes.ZoomTarget = Word::None;  // its period is over: it can no longer be reached
     if (g.modes.ZoomTarget == Word::None && zoomAtStart != Word::None) g.modes.ZoomReached = true;
-    // The user asked to stop at the period's end: the clock stands at 0:00 until play goes on.
-    const bool holdPeriodEnd =
-        g.modes.ZoomReached && ZoomTargetReached(zoomAtStart, g.clock.CurrentPeriod, 0) &&
-        (zoomAtStart == Word::ZoomEnd1 || zoomAtStart == Word::ZoomEnd2 || zoomAtStart == Word::ZoomEnd3);
     if (g.start.NetHost) ctx.network.SendGameUpdate(ctx);
 
     RecoverEnergy(ctx);
@@ -246,26 +259,10 @@ void RunClock(GameContext& ctx, ClockService& seam) {
     }
     if (!g.flow.GameOver && g.clock.PeriodSecondsLeft <= 0) {
         g.clock.PeriodSecondsLeft = 0;
-        if (holdPeriodEnd) {
-            g.clock.PeriodEndHeld = true;
-            g.clock.ClockTenths = 0;
-            return;
-        }
         if (EndPeriod(ctx)) return;
         if (!g.flow.GameOver && g.start.NetHost) ctx.network.SendGameUpdate(ctx);
     }
     seam.EndGame(ctx);
-}
-
-void EndHeldPeriod(GameContext& ctx) {
-    Game& g = ctx.game;
-    if (!g.clock.PeriodEndHeld) return;
-    g.clock.PeriodEndHeld = false;
-    if (g.flow.GameOver) return;
-    g.clock.PeriodSecondsLeft = 0;
-    if (EndPeriod(ctx)) return;
-    if (!g.flow.GameOver && g.start.NetHost) ctx.network.SendGameUpdate(ctx);
-    ctx.clock.EndGame(ctx);
 }
 
 }  // namespace engine

@@ -11,10 +11,6 @@ class ClockService;
 // through (so a test's EndGame replaces the default).
 void RunClock(GameContext& ctx, ClockService& seam);
 
-// A zoom to the end of a period stops with its clock at 0:00 and holds the period's end; this
-// ends the held period when the game goes on (nothing when none is held).
-void EndHeldPeriod(GameContext& ctx);
-
 // Finishes the game once it is over; nothing before, nothing a second time: the stars, the
 // closing words on the play-by-play (clock/GameEnd.h), the posting, and on screen the final
 // clock and the "Game Over" box.

@@ -127,7 +127,7 @@ void DescribeSeriesStatus(GameContext& ctx) {
     if (s < 1 || s > 15) return;  // not a game of the bracket
     const auto si = static_cast<std::size_t>(s);
     const core::PlayoffRecord& po = ctx.league.Playoffs;
-    const int round = core::PlayoffRecord::roundOfSeries(s);
+    const int round = core::PlayoffRecord::RoundOf(s);
     const int winner = winningSide(g);
     // The wins as they stood before this game, and this game's win for its winner.
     int opponentWins = po.SeriesVisitorWins[si];

@@ -224,11 +224,13 @@ void BenchUpkeep(GameContext& ctx) {
             CheckLineChangeMade(ctx);
             if (g.flow.LineChangeMade) {
                 ctx.participants.SetComputerTactics(ctx, puck);
+                g.narration.StickBreakOnPlay = false;
                 ctx.lines.ChangeLines(ctx, g.flow.DefendingSide);
                 ClearNoSticks(g);
             }
         } else {
             ClearNoSticks(g);
+            g.narration.StickBreakOnPlay = false;
             for (int side = 1; side <= 2; ++side) {
                 ctx.lines.ChangeLines(ctx, side);
                 ctx.participants.SetComputerTactics(ctx, side);
@@ -323,6 +325,8 @@ bool AutomaticDecision(GameContext& ctx) {
                 if (diff <= 2 || t <= 180 || (late && t <= 300)) w = false;
             }
             if (noCalls) w = false;
+            // A set play off a won draw is played out for the side that called it.
+            if (g.marks.FaceoffDrawShot) w = true;
         }
         if (w || zoom) a = true;
     }

@@ -15,6 +15,7 @@ constexpr double kEraPace = 34.0;  // the era sum at which the pace is neutral
 constexpr double kFightPenaltyMinutes = 5 * 1.3;
 constexpr double kStoredPimScale = 2.52;  // penalty minutes per game as stored, to the pace term
 constexpr int kFallbackEraYear = 2014;
+constexpr int kSmallestEraLeague = 10;  // an era league this size or larger is compared with
 
 }  // namespace
 
@@ -32,7 +33,9 @@ void ComputePlayTime(GameContext& ctx) {
     auto r = [&dice] { return static_cast<double>(dice.Fraction()); };
     double& P = g.clock.PlayTime;
 
-    if (g.modes.ManualEntry && g.flow.PlayResult == Word::Injury) {
+    // An injury entered by hand takes no time, whether as the result or as a picked player.
+    const bool pickedInjury = g.incident.ManualInjurySide > 0 && g.incident.ManualInjurySlot > 0;
+    if (g.modes.ManualEntry && (g.flow.PlayResult == Word::Injury || pickedInjury)) {
         P = 0;
         return;
     }
@@ -99,6 +102,17 @@ void ComputePlayTime(GameContext& ctx) {
     const double floor = start == Word::DefenseZone ? 5 : (start == Word::NeutralZone ? 4 : 3);
     P = std::max(P, floor);
     if (IsDraftTeam(offTeam)) P *= 1.1;
+    // A draft league smaller than the league of its era plays a little quicker.
+    const int activeTeams = ctx.league.ActiveTeamCount();
+    const int eraTeams = ctx.league.TeamTables.EraTeamCount;
+    if (IsDraftTeam(offTeam) && activeTeams > 0 && eraTeams >= kSmallestEraLeague &&
+        P > 8 + dice.RollDie(5)) {
+        const double share = static_cast<double>(activeTeams) / eraTeams;
+        if (share < 0.5 + 0.3 * r())
+            P *= 0.9;
+        else if (share < 0.8 + 0.15 * r())
+            P *= 0.9;
+    }
 
     // The faceoff marks a quick play off the draw in its own state.
     if ((period < N || L >= 91) && (g.clock.QuickFaceoffPlay || g.participants.QuickPlayOffDraw == 1)) {

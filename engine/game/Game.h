@@ -212,7 +212,6 @@ struct ClockState {
     bool PeriodExpired = false;       // a period clock has run out in this game
     bool OvertimePlayed = false;      // a clock call was made in an overtime period
     bool PeriodRecapPending = false;  // a period ended and the game goes on
-    bool PeriodEndHeld = false;       // a zoom stopped at 0:00: the period ends when play goes on
     PerSide<int> TimeOfAttack{};      // seconds of attack time per side
     int DecidingSide = 1;             // the side whose decision the next decision point is
     bool QuickFaceoffPlay = false;    // the faceoff flagged the play after it as a quick one

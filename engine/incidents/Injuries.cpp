@@ -133,12 +133,14 @@ int goaliePick(GameContext& ctx) {
           g.pbp.PbpLineCount <= 12 && g.box.DelayedPenaltyState == 0 && g.box.PenaltyEventKind == 0 &&
           goalie > 0))
         return 0;
+    // Every teammate is a candidate with his own die, whatever the other terms give.
     bool backup = false;
     for (int slot = 1; slot <= core::kSideSlots; ++slot) {
         if (slot == goalie || !onTeam(g, side, slot)) continue;
         const core::PlayerRecord& b = PlayerAt(g, side, slot);
+        const int d20 = dice.RollDie(20);
         if (b.PlaysGoal == 1 && g.Sides.AvailableFlags[side][slot] == 0 &&
-            g.injury.GameInjuryStatus[side][slot] == 0 && b.Stats[0].GamesPlayed >= 5 + dice.RollDie(20))
+            g.injury.GameInjuryStatus[side][slot] == 0 && b.Stats[0].GamesPlayed >= 5 + d20)
             backup = true;
     }
     int played = TeamGamesPlayed(ctx, side);
@@ -292,14 +294,15 @@ void departure(GameContext& ctx, int side, int slot, bool manual, bool announced
     g.marks.InjuryPending = false;
 }
 
-// The state of an automatic departure: hurt for now (1..3) or out for the game.
-int revisedState(GameContext& ctx, int side, int slot, int budget, bool byBudget,
+// The state of an automatic departure, revised from the one drawn at the announcement: hurt for
+// now (1..3) or out for the game. A most durable player's large budget shrinks to a few games.
+int revisedState(GameContext& ctx, int side, int slot, int& budget, bool byBudget,
                  const std::array<int, 3>& injuredCount) {
     Game& g = ctx.game;
     core::Dice& dice = ctx.dice;
     const core::PlayerRecord& p = PlayerAt(g, side, slot);
     const int replay = p.Stats[1].GamesPlayed, real = p.Stats[0].GamesPlayed;
-    int state = dice.RollDie(3);
+    int state = g.injury.GameInjuryStatus[side][slot];
     auto out = [&state] { state = kOutForGame; };
     auto shortTerm = [&state, &dice] { state = dice.RollDie(3); };
     if (dice.RollDie(100) == 1) out();
@@ -337,6 +340,7 @@ int revisedState(GameContext& ctx, int side, int slot, int budget, bool byBudget
         const int a = dice.RollDie(10), b = dice.RollDie(10);
         if (injuredCount[static_cast<std::size_t>(side)] > a && b <= 9) shortTerm();
     }
+    if (durabilityOf(ctx, p) == 10 && budget >= 3) budget = dice.RollDie(3);
     g.injury.GameInjuryStatus[side][slot] = state;
     // The side sweep: a second injury may bring back a teammate who was out.
     int count = 0;
@@ -523,9 +527,9 @@ void ResolveInjury(GameContext& ctx) {
         .append(dice.RollDie(10) <= 3 ? " is injured" : " is hurt");
     g.injury.GameInjuryStatus[side][slot] = dice.RollDie(3);
     const Budget b = seasonBudget(ctx, side, slot, true);
-    const int budget = b.known ? b.games : 0;
-    g.injury.InjuryBudget = budget;
+    int budget = b.known ? b.games : 0;
     revisedState(ctx, side, slot, budget, byBudget, injuredCount);
+    g.injury.InjuryBudget = budget;
     departure(ctx, side, slot, false, true, budget);
 }
 

@@ -92,7 +92,10 @@ std::string_view minorName(GameContext& ctx) {
     else
         name = rareMinorName(dice);
 
-    if (dice.RollDie(10) == 1 && g.clock.CurrentPeriod >= dice.RollDie(3)) name = "roughing";
+    {
+        const int d10 = dice.RollDie(10), d3 = dice.RollDie(3);  // both rolled, whatever the first gives
+        if (d10 == 1 && g.clock.CurrentPeriod >= d3) name = "roughing";
+    }
     if (g.incident.ChanceFoulSlashing) name = "slashing";
     if (g.incident.ChanceFoulTripping) name = "tripping";
     if (g.incident.ChanceFoulInterference) name = "interference";
@@ -177,7 +180,8 @@ void ChoosePenaltyName(GameContext& ctx, int side, int slot) {
         switch (g.incident.GoaliePenaltyKind) {
             case kGoalieDelay:
                 name = "delay of game";
-                if (SideTeamRecord(ctx, g.flow.PuckSide).SeasonYear <= 2005 || dice.RollDie(5) == 1) {
+                if (const int d5 = dice.RollDie(5);
+                    SideTeamRecord(ctx, g.flow.PuckSide).SeasonYear <= 2005 || d5 == 1) {
                     const int d = dice.RollDie(10);
                     name = d == 1 ? "slashing" : d <= 3 ? "tripping" : "roughing";
                 }

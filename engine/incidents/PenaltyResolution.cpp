@@ -251,8 +251,12 @@ void goalieLeadIn(GameContext& ctx) {
             NewLine(g, g.flow.DefendingSide).append("he was outside the trapezoid");
         }
     }
-    // Stick fouls on a screening forward are led in by the carrier-pressure narration, which
-    // belongs to the narration subsystem; nothing is written for them here.
+    // A stick foul on a screening forward is led in by the pressure on the puck carrier.
+    if (g.incident.GoaliePenaltyKind == kGoalieSlashing || g.incident.GoaliePenaltyKind == kGoalieTripping ||
+        g.incident.GoaliePenaltyKind == kGoalieRoughing) {
+        g.narration.PressuredCarrierName.assign(g.ice.ActingPlayerName);
+        ctx.flowNarration.DescribeCarrierPressure(ctx);
+    }
 }
 
 // The misconduct of a lone penalty to the defending side.
@@ -329,13 +333,11 @@ void fightMisconducts(GameContext& ctx, int side, int pos, int slot) {
         g.penalty.FightMisconductMark[side][pos] = 1;
         if (rules.GameMisconducts == 1) g.penalty.FightGameMisconductMark[side][pos] = 1;
     }
-    bool given = false;
-    if (g.penalty.InstigatorMark[side][slot] == 1 || g.penalty.ThirdFightMajor == 1) {
-        given = true;
-    } else if (g.penalty.FightMisconductMark[side][pos] == 1) {
-        const int d3 = dice.RollDie(3);
-        given = d3 == 1 || g.clock.CurrentPeriod > 1 || g.clock.PeriodSecondsLeft < 900;
-    }
+    // Every die of the test is rolled, whatever its other terms give.
+    const int d3 = dice.RollDie(3);
+    const bool given = g.penalty.InstigatorMark[side][slot] == 1 || g.penalty.ThirdFightMajor == 1 ||
+                       (g.penalty.FightMisconductMark[side][pos] == 1 &&
+                        (d3 == 1 || g.clock.CurrentPeriod > 1 || g.clock.PeriodSecondsLeft < 900));
     if (given) {
         g.penalty.MisconductThisGame[side][slot] = 1;
         g.box.StoppageWait[side][slot] = 99;
@@ -351,12 +353,13 @@ void fightMisconducts(GameContext& ctx, int side, int pos, int slot) {
         g.box.MisconductSeconds[side][slot] = 600;
         g.Sides.AvailableFlags[side][slot] = 1;
         const core::PlayerRecord& p = PlayerAt(g, side, slot);
-        if (rules.Suspensions == 1 && p.SportsmanshipRating <= rules.MaxSportsmanship + dice.RollDie(3)) {
-            const int d50 = dice.RollDie(50), d10 = dice.RollDie(10);
-            if ((d50 == 1 || p.ReplaySuspensions < 3 + d10) && dice.RollDie(100) <= 60) {
-                g.penalty.SuspensionGames[side][slot] = 1;
-                suspend(ctx, side, slot);
-            }
+        // The suspension test's dice are rolled whatever its other terms give; the last one
+        // only once the others hold.
+        const int d3s = dice.RollDie(3), d50 = dice.RollDie(50), d10 = dice.RollDie(10);
+        if (rules.Suspensions == 1 && p.SportsmanshipRating <= rules.MaxSportsmanship + d3s &&
+            (d50 == 1 || p.ReplaySuspensions < 3 + d10) && dice.RollDie(100) <= 60) {
+            g.penalty.SuspensionGames[side][slot] = 1;
+            suspend(ctx, side, slot);
         }
     }
     if (given || gameMisconduct) {
@@ -518,7 +521,8 @@ void penalizePlayer(GameContext& ctx, int side, int pos) {
     if (side == g.flow.DefendingSide && !fight &&
         !(goal && g.box.DelayedPenaltyState == 0 && rules.MinorEndsOnGoal == 1)) {
         const bool highStick = g.penalty.PenaltySeverity == "high sticking";
-        if (highStick && klass != PenaltyClassWord::DoubleMinor && dice.RollDie(2) == 1)
+        // The die is rolled whatever the penalty's name and class.
+        if (const int d2 = dice.RollDie(2); highStick && klass != PenaltyClassWord::DoubleMinor && d2 == 1)
             NewLine(g, side).append(g.ice.ActingPlayerName).append(" caught a high stick");
         if (klass == PenaltyClassWord::Major && highStick) {
             NewLine(g, side).append(g.ice.ActingPlayerName).append(" caught a high stick");
@@ -786,17 +790,14 @@ void announceFighter(GameContext& ctx, int side, const core::PlayerRecord& p, bo
     a.append(" minutes for fighting ").append(" ,  ");
 }
 
+// "name 5 minutes, fighting". The instigator's two minutes have lines of their own; a fighting
+// major of seven minutes (a league's own length) is told as it stands, not as five and two.
 void fighterLine(GameContext& ctx, int side, int slot) {
     Game& g = ctx.game;
     std::string& l = NewLine(g, side);
     l.append(lineName(g, side, slot));
-    if (g.penalty.PenaltyMinutes == 7) {
-        AppendNumber(l, 5, true);
-        l.append(" minutes, ").append("fighting").append(", plus 2 minutes instigating");
-    } else {
-        AppendNumber(l, g.penalty.PenaltyMinutes, true);
-        l.append(" minutes, ").append("fighting");
-    }
+    AppendNumber(l, g.penalty.PenaltyMinutes, true);
+    l.append(" minutes, ").append("fighting");
 }
 
 void gameMisconductTexts(GameContext& ctx, int side) {
@@ -892,8 +893,9 @@ void brawl(GameContext& ctx) {
                                      : "the brawl");
             }
         }
+        const int d2 = dice.RollDie(2);  // rolled whatever the counts give
         const bool again = (g.penalty.BrawlJoinCount[1] == 1 && g.penalty.BrawlJoinCount[2] == 1 &&
-                            g.pbp.PbpLineCount < 20 && dice.RollDie(2) == 1) ||
+                            g.pbp.PbpLineCount < 20 && d2 == 1) ||
                            (g.penalty.BrawlJoinCount[1] > 0 && g.penalty.BrawlJoinCount[2] > 0 &&
                             g.penalty.BrawlJoinCount[2] < g.penalty.BrawlJoinCount[1]);
         // A pass that found nobody ends the passes: side 2 may have no candidate left.
@@ -997,7 +999,6 @@ void fightIncident(GameContext& ctx) {
             g.penalty.PenaltyMinutes = aggressor ? rules.MajorLength * 2 + 4 : MajorMinutes(ctx);
             g.penalty.FightingPenaltyMark[side][slot] = 1;
             const bool instigator = side == g.flow.DefendingSide && g.incident.FightInstigator == 1;
-            if (instigator) g.penalty.PenaltyMinutes += 2;
             fighterLine(ctx, side, slot);
             NewSummaryLine(g).assign(CurrentLine(g));
             announceFighter(ctx, side, PlayerAt(g, side, slot), first);
@@ -1011,7 +1012,7 @@ void fightIncident(GameContext& ctx) {
                 if (rules.MisconductLength == 0) {
                     gameMisconductTexts(ctx, side);
                 } else {
-                    timedMisconductTexts(ctx, side, g.box.MisconductSeconds[side][slot] / 60);
+                    timedMisconductTexts(ctx, side, misconductMinutesAnnounced(ctx));
                     if (g.penalty.GameMisconduct[side][slot] == 1) {
                         CurrentLine(g).assign("plus game misconduct!");
                         g.penalty.PenaltyAnnouncement.append(" , plus game misconduct , ");
@@ -1228,10 +1229,17 @@ void AnnounceDelayedPenalty(GameContext& ctx) {
         g.participants.HitterSlot = g.ice.OnIceSlots[D][pos];
         g.participants.HitterName.assign(lineName(g, D, g.participants.HitterSlot));
     }
-    // The hit itself is told by the narration's hit routine when it exists; a "HIT" category
-    // only marks the play as one with a hit here.
-    if (g.box.DelayedPenaltyCategory != Word::Misc) g.incident.HitThisPlay = 1;
-    NewLine(g, g.flow.PuckSide).append("delayed penalty called");
+    // The hit that draws the penalty is told in full, even after a dump-in told it short; its
+    // line shows the side with the puck.
+    const bool shortForm = g.narration.DumpInTurnover;
+    g.narration.DumpInTurnover = false;
+    if (g.box.DelayedPenaltyCategory != Word::Misc) {
+        g.incident.HitThisPlay = 1;
+        ctx.flowNarration.DescribeHit(ctx);
+        g.pbp.PbpLineSides[static_cast<std::size_t>(g.pbp.PbpLineCount)] = g.flow.PuckSide;
+    }
+    NewLine(g, D).append("delayed penalty called");
+    g.narration.DumpInTurnover = shortForm;
     g.fightIncident.PbpLineMarks[static_cast<std::size_t>(g.pbp.PbpLineCount)] = 1;
     g.incident.DelayedPenaltyAnnounced = 1;
 }

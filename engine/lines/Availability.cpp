@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 
 #include "engine/game/GameContext.h"
 #include "engine/game/OnIce.h"
@@ -19,25 +18,14 @@ constexpr double kKeepOffEnergy = 70;
 constexpr int kRestedForwardsNeeded = 5;  // reserves needed before usage wishes count
 constexpr int kRestedDefenceNeeded = 3;
 
-// Which slots of a side stand in any defence pair, gathered eight slots at a time over each
-// unit's contiguous row rather than walking every unit for every slot.
-std::array<std::uint8_t, 56> InAnyPair(const Game& g, int side) {
-    constexpr std::size_t kRow = core::kSideSlots + 1;
-    constexpr std::size_t kWords = kRow / 8;
-    std::array<std::uint64_t, kWords + 1> words{};
-    for (int unit = 1; unit <= core::kUnitCount; ++unit) {
-        const std::uint8_t* row = g.Sides.PairMembership[unit][side].data();
-        for (std::size_t w = 0; w < kWords; ++w) {
-            std::uint64_t x;
-            std::memcpy(&x, row + 8 * w, 8);
-            words[w] |= x;
+// Which slots of a side stand in a defence place of any unit as the units were last built.
+std::array<std::uint8_t, core::kSideSlots + 1> InAnyPair(const Game& g, int side) {
+    std::array<std::uint8_t, core::kSideSlots + 1> in{};
+    for (int unit = 1; unit <= core::kUnitCount; ++unit)
+        for (int pos = 1; pos <= 2; ++pos) {
+            const int slot = g.units.PairSlots[unit][side][pos];
+            if (slot >= 1 && slot <= core::kSideSlots) in[static_cast<std::size_t>(slot)] = 1;
         }
-        std::uint64_t tail = 0;
-        std::memcpy(&tail, row + 8 * kWords, kRow - 8 * kWords);
-        words[kWords] |= tail;
-    }
-    std::array<std::uint8_t, 56> in{};
-    std::memcpy(in.data(), words.data(), in.size());
     return in;
 }
 
@@ -58,8 +46,8 @@ void MarkAvailablePlayers(GameContext& ctx, int side) {
     for (int slot = 1; slot <= core::kSideSlots; ++slot) {
         const core::PlayerRecord& p = g.Sides.SidePlayers[side][slot];
         if (p.TeamNumber != team || g.energy.PlayerEnergy[side][slot] < kRestedEnergy ||
-            g.Sides.AvailableFlags[side][slot] != 0 || g.box.PenaltyBoxSeconds[side][slot] != 0 ||
-            p.PlaysGoal == 1)
+            g.Sides.AvailableFlags[side][slot] != 0 || g.injury.GameInjuryStatus[side][slot] != 0 ||
+            g.box.PenaltyBoxSeconds[side][slot] != 0 || p.PlaysGoal == 1)
             continue;
         ++(p.PlaysDefense == 1 ? restedDefence : restedForwards);
     }
@@ -73,9 +61,11 @@ void MarkAvailablePlayers(GameContext& ctx, int side) {
     for (int slot = 1; slot <= core::kSideSlots; ++slot) {
         const core::PlayerRecord& p = g.Sides.SidePlayers[side][slot];
         int available = p.TeamNumber == team ? 1 : 0;
-        // The side's own goalie stays available while he serves a penalty: someone serves it.
+        // The side's own goalie stays available while he serves a penalty: someone serves it. A
+        // player whose time is up waits for the stoppage before he may go on again.
         if (slot != g.ice.CurrentGoalies[side] &&
-            (g.box.PenaltyBoxSeconds[side][slot] != 0 || g.box.ShorthandedPenalty[side][slot] == 1))
+            (g.box.PenaltyBoxSeconds[side][slot] != 0 || g.box.StoppageWait[side][slot] != 0 ||
+             g.box.ShorthandedPenalty[side][slot] == 1))
             available = 0;
         if (g.Sides.AvailableFlags[side][slot] == 1 || g.box.MisconductSeconds[side][slot] != 0 ||
             g.penalty.GameMisconduct[side][slot] > 0 || p.InjuryReturnMonth != 0 ||

@@ -1,5 +1,9 @@
 #include "engine/lines/GoalieChoice.h"
 
+#include <cctype>
+#include <string>
+#include <string_view>
+
 #include "engine/game/GameContext.h"
 #include "engine/game/OnIce.h"
 
@@ -17,6 +21,42 @@ bool OnIceAnywhere(const Game& g, int side, int slot) {
     return false;
 }
 
+// A projection league (its folder's name ends in "PROJECTION") plays its goalies by the depth
+// chart, not by the target starts of a real season.
+bool ProjectionLeague(const GameContext& ctx) {
+    std::string folder = ctx.league.LeagueFolder.generic_string();
+    while (!folder.empty() && (folder.back() == '/' || folder.back() == '\\')) folder.pop_back();
+    constexpr std::string_view kTail = "PROJECTION";
+    if (folder.size() < kTail.size()) return false;
+    for (std::size_t i = 0; i < kTail.size(); ++i)
+        if (std::toupper(static_cast<unsigned char>(folder[folder.size() - kTail.size() + i])) != kTail[i])
+            return false;
+    return true;
+}
+
+// The coach's starting goalie for this game: the plan's cell of the date, or in a playoff league
+// the cell of the series game (row) and round (column). 0 when there is none.
+int DailyStarter(const GameContext& ctx, int side) {
+    const Game& g = ctx.game;
+    const int team = g.Sides.SideTeam[side];
+    if (team < 0 || static_cast<std::size_t>(team) >= ctx.league.Plans.size()) return 0;
+    const core::GamePlanRecord& plan = ctx.league.Plans[static_cast<std::size_t>(team)];
+    int column = g.start.GameMonth, row = g.start.GameDay;
+    const int playoffLeague = ctx.rules().PlayoffLeagueFlag;
+    if (playoffLeague == 1) {
+        const int series = g.start.PlayoffSeries;
+        if (series < 1 || series > 15) return 0;
+        const core::PlayoffRecord& po = ctx.league.Playoffs;
+        const auto s = static_cast<std::size_t>(series);
+        row = po.SeriesVisitorWins[s] + po.SeriesHomeWins[s] + 1;
+        column = core::PlayoffRecord::RoundOf(series);
+    } else if (playoffLeague != 0) {
+        return 0;
+    }
+    if (column < 1 || column > 12 || row < 1 || row > 31) return 0;
+    return plan.DateFlag(column, row);
+}
+
 }  // namespace
 
 double GoalieScore(GameContext& ctx, int side, int slot) {
@@ -25,7 +65,7 @@ double GoalieScore(GameContext& ctx, int side, int slot) {
     const core::PlayerRecord& p = g.Sides.SidePlayers[side][slot];
     const bool goalie = p.PlaysGoal == 1;
     double s = goalie ? 10.0 * p.GoalieRating : 0.0;
-    s += 100.0 * p.GoalieTargetStarts;
+    s += 100.0 * (ProjectionLeague(ctx) ? p.GoaliePriority : p.GoalieTargetStarts);
     s += 100.0 * p.GoaliePriority;
     if (goalie) s += p.Stats[0].GamesPlayed;
     const int replayGames = p.Stats[1].GamesPlayed;
@@ -46,14 +86,9 @@ double GoalieScore(GameContext& ctx, int side, int slot) {
     }
     s += dice.RollDie(3);
     if (goalie) s += 1000 + dice.RollDie(10);
-    if (g.Sides.GameInProgress && !g.Sides.FirstPlayRun && g.start.GameMonth > 0) {
-        const int team = g.Sides.SideTeam[side];
-        if (team >= 0 && static_cast<std::size_t>(team) < ctx.league.Plans.size() &&
-            g.start.GameMonth <= 12 && g.start.GameDay >= 1 && g.start.GameDay <= 31 &&
-            ctx.league.Plans[static_cast<std::size_t>(team)].DateFlag(g.start.GameMonth, g.start.GameDay) ==
-                slot)
-            s = kDailyStarter;
-    }
+    if (g.Sides.GameInProgress && !g.Sides.FirstPlayRun && g.start.GameMonth > 0 &&
+        DailyStarter(ctx, side) == slot)
+        s = kDailyStarter;
     return s;
 }
 

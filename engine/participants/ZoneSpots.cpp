@@ -654,7 +654,9 @@ int chanceStars(GameContext& ctx, int pos, int unitPowerPlayGoals, bool steering
                 const int t = dice.RollDie(5), few = dice.RollDie(3);
                 if (unitPowerPlayGoals >= t && ppg < few) S *= dice.Fraction();
             }
-            if (p.PlaysDefense != 1 && ppg >= dice.RollDie(7)) S *= 1 + dice.Fraction();
+            // The die is rolled for a defenceman too, who never gets the boost.
+            const int pointDie = dice.RollDie(7);
+            if (p.PlaysDefense != 1 && ppg >= pointDie) S *= 1 + dice.Fraction();
         }
     }
     for (int dp = 1; dp <= 5; ++dp) {
@@ -673,16 +675,23 @@ int chanceStars(GameContext& ctx, int pos, int unitPowerPlayGoals, bool steering
             if ((1 - 0.1 * dice.Fraction()) * shots > shots2) S *= dice.Fraction() + 1;
         }
     }
-    S = S + dice.Fraction() - dice.Fraction();
-    if (dice.RollDie(10) == 1) S = S + dice.Fraction() - dice.Fraction();
-    if (dice.RollDie(20) == 1) S = S + dice.Fraction() - dice.Fraction();
-    if (StartsWith(g.flow.PlaySituation, WordHead::Offense) && slot != 0 && slot == g.marks.PasserSlots[0] &&
-        dice.RollDie(10) <= 8) {
+    // S + r - r, the added fraction drawn first (the operands of one expression have no order).
+    const auto jitter = [&dice](double s) {
+        const double up = dice.Fraction();
+        return s + up - dice.Fraction();
+    };
+    S = jitter(S);
+    if (dice.RollDie(10) == 1) S = jitter(S);
+    if (dice.RollDie(20) == 1) S = jitter(S);
+    // Every die of a combined test is rolled, whatever its other terms give.
+    if (const int passerDie = dice.RollDie(10); StartsWith(g.flow.PlaySituation, WordHead::Offense) &&
+                                                slot != 0 && slot == g.marks.PasserSlots[0] &&
+                                                passerDie <= 8) {
         S *= 0.2;
-        if (S > 1 && dice.RollDie(2) == 1) S = 1;
+        if (const int d2 = dice.RollDie(2); S > 1 && d2 == 1) S = 1;
     }
     int stars = static_cast<int>(platform::IntPart(S + 0.5));
-    if (edge == 2 && dice.RollDie(3) == 1) {
+    if (const int d3 = dice.RollDie(3); edge == 2 && d3 == 1) {
         if (stars == 0 && (spot == kMid || spot == kOut)) stars = 1;
         if (spot == kOut) {
             const int d2 = dice.RollDie(2), d5 = dice.RollDie(5);

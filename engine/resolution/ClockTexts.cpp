@@ -1,6 +1,7 @@
 // The texts that depend on the play's end time: the time left ("m:ss"), the spoken one-minute
 // notice, the spoken time of a penalty, the goal's time in the scoring summary and the ticker,
 // and the play-log entry's clock.
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -60,6 +61,20 @@ void WriteClockTexts(GameContext& ctx) {
     Game& g = ctx.game;
     const double left = g.clock.PeriodSecondsLeft - g.clock.PlayTime;
     const int count = g.pbp.PbpLineCount;
+
+    // The shots logged for the video in this step get the time left, with the seconds the play
+    // ran on after the shot given back; an earlier shot keeps the time of its own play.
+    ResolutionState& rs = g.resolution;
+    if (rs.ShotLogIndex > 0 && rs.ShotLogIndex != rs.ShotLogIndexAtStart) {
+        int clock = play::RoundWeight(left);
+        const bool frozen = g.flow.PlayResult == Word::Save && g.marks.SaveFollowUp == Word::Freeze;
+        if (g.flow.PlayResult != Word::Goal && !frozen) {
+            const double t = g.clock.PlayTime;
+            clock += t >= 4 ? ctx.dice.RollDie(3) : t >= 3 ? ctx.dice.RollDie(2) : t >= 2 ? 1 : 0;
+        }
+        for (int n = std::max(rs.ShotLogIndexAtStart + 1, 1); n <= rs.ShotLogIndex; ++n)
+            rs.ShotVideoLog[static_cast<std::size_t>(n)].Clock = clock;
+    }
 
     if (left <= 60 && g.clock.PeriodSecondsLeft > 60) {
         int n = count;

@@ -189,7 +189,8 @@ void CheckAfterWhistleRoughing(GameContext& ctx, bool momentumMoved) {
     if (!(roll <= p && g.ice.SkatersOnIce[1] == 5 && g.ice.SkatersOnIce[2] == 5 &&
           g.flow.PlayResult != Word::Goal && g.flow.PreviousResult != Word::Penalty &&
           g.flow.PlayResult != Word::Penalty && g.box.DelayedPenaltyState == 0 &&
-          g.flow.PlaySituation != Word::PenaltyShot && g.incident.FightInstigator == 0))
+          g.participants.GoaliePenalty == 0 && g.flow.PlaySituation != Word::PenaltyShot &&
+          g.incident.FightInstigator == 0))
         return;
 
     const int minutes = rules.MinorLength + 1;

@@ -30,6 +30,14 @@ void NarrateResultShot(GameContext& ctx);
 void ResolveClearBranch(GameContext& ctx);
 void ResolveTurnoverBranch(GameContext& ctx);
 void SetUpRush(GameContext& ctx);
+// Whether the skater at position p (roster slot s) of the puck side joins the rush being drawn,
+// and whether a drawn rush of n joiners is drawn again.
+bool JoinsRush(GameContext& ctx, int p, int s);
+bool DrawRushAgain(GameContext& ctx, int n);
+// Whether a qualifying rush passer with these rates becomes the first (or the second) passer.
+bool RushPasserChosen(core::Dice& dice, double assists, double shots, bool first);
+// The rebound of a missed or blocked shot is shot at once; the new result is in PlayResult.
+void ShootLooseRebound(GameContext& ctx);
 bool ResolveMissOrBlockBranch(GameContext& ctx);
 
 // Where a loose puck goes: band widths per hundred of a roll 1..100 (the attack stays, a

@@ -91,7 +91,8 @@ void checkTooManyMen(GameContext& ctx) {
     for (int side = 1; side <= 2; ++side) {
         if (changed[side] != 1 || g.box.PenaltySides[side] != 1) continue;
         if (g.participants.GoaliePenalty != 0 || g.incident.PuckOverGlass != 0) continue;
-        if (g.flow.PlayResult != Word::Penalty || ctx.dice.RollDie(100) > 20) continue;
+        const int roll = ctx.dice.RollDie(100);
+        if (g.flow.PlayResult != Word::Penalty || roll > 20) continue;
         ++rs.TooManyMenCount;
         g.incident.TooManyMen = 1;
         g.box.DelayedPenaltyState = 0;
@@ -141,7 +142,7 @@ void NarrateLeadIn(GameContext& ctx) {
     rs.PassSourceName = g.marks.FirstPasserName;
     rs.PassTargetSlot = g.ice.ActingSlot;
     rs.PassTargetName = g.ice.ActingPlayerName;
-    rs.PassSpots = {rs.AssistSpots[0], g.ice.ChosenSlot};
+    rs.PassSpots = {g.participants.PasserPositions[0], g.ice.ChosenSlot};
     // 2-3
     narrateGoaliePulls(ctx);
     // 4-5
@@ -173,8 +174,9 @@ void NarrateLeadIn(GameContext& ctx) {
         rs.ShotSetupNote = false;
     }
     // 10
+    // The goalie's pass out of the last save starts this play's advance.
     if (situation == Word::DefenseZone && g.flow.PreviousResult == Word::Save &&
-        g.marks.SaveFollowUp == Word::GoaliePass)
+        g.endStage.ReboundResult == Word::GoaliePass)
         note[0] = 1;
     if (rs.ShortChangeLine) note[0] = 1;
     // 11
@@ -273,11 +275,9 @@ void NarrateLeadIn(GameContext& ctx) {
         }
     }
     // 21
-    if (dice.RollDie(1000) == 1 && !rs.StickBrokenInPlay && g.ice.SkatersOnIce[1] > 3 &&
-        g.ice.SkatersOnIce[2] > 3) {
-        rs.StickBrokenInPlay = true;
+    if (dice.RollDie(1000) == 1 && !g.narration.StickBreakOnPlay && g.ice.SkatersOnIce[1] > 3 &&
+        g.ice.SkatersOnIce[2] > 3)
         ctx.flowNarration.BreakDefenderStick(ctx);
-    }
     // 22
     if (r == Word::Goal || r == Word::Save || r == Word::Miss || r == Word::Block || r == Word::Penalty ||
         r == Word::To) {
@@ -402,11 +402,9 @@ void NarrateBeforeResult(GameContext& ctx) {
     else if (g.flow.PlaySituation == Word::OffenseZone && g.clock.PeriodSecondsLeft > 30)
         AddPuckBattleLine(ctx);
     // 8
-    if (dice.RollDie(1000) == 1 && !rs.StickBrokenInPlay && g.ice.SkatersOnIce[1] > 3 &&
-        g.ice.SkatersOnIce[2] > 3 && result != Word::ToRush && g.flow.PlaySituation != Word::Rush) {
-        rs.StickBrokenInPlay = true;
+    if (dice.RollDie(1000) == 1 && !g.narration.StickBreakOnPlay && g.ice.SkatersOnIce[1] > 3 &&
+        g.ice.SkatersOnIce[2] > 3 && result != Word::ToRush && g.flow.PlaySituation != Word::Rush)
         ctx.flowNarration.BreakDefenderStick(ctx);
-    }
     // 9
     if (g.box.DelayedPenaltyState == 1) ctx.penalties.AnnounceDelayedPenalty(ctx);
     // 10: nobody in net to save it.

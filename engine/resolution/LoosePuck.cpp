@@ -54,8 +54,9 @@ void clearLoosePuck(GameContext& ctx) {
     frame::SetLastLineSide(ctx, g.flow.PuckSide);
 }
 
-// The rebound of a missed or blocked shot is shot: returns with the new result in PlayResult.
-void shootRebound(GameContext& ctx) {
+}  // namespace
+
+void ShootLooseRebound(GameContext& ctx) {
     Game& g = ctx.game;
     ResolutionState& rs = g.resolution;
     core::Dice& dice = ctx.dice;
@@ -71,15 +72,20 @@ void shootRebound(GameContext& ctx) {
     for (int t = 1; t <= kShooterDraws && chosen == 0; ++t) {
         int p = dice.RollDie(3);
         if (dice.RollDie(100) == 1) p = 3 + dice.RollDie(2);
-        if (dice.RollDie(50) == 1 && dice.Fraction() * 6 + 6 < shots(g.ice.OnIceSlots[P][4])) p = 4;
-        if (g.ice.OnIceSlots[P][5] > 0 && dice.RollDie(55) == 1 &&
-            dice.Fraction() * 6 + 6 < shots(g.ice.OnIceSlots[P][5]))
-            p = 5;
+        {
+            const double x = dice.Fraction();
+            if (dice.RollDie(50) == 1 && x * 6 + 6 < shots(g.ice.OnIceSlots[P][4])) p = 4;
+        }
+        if (g.ice.OnIceSlots[P][5] > 0) {
+            const double x = dice.Fraction();
+            if (dice.RollDie(55) == 1 && x * 6 + 6 < shots(g.ice.OnIceSlots[P][5])) p = 5;
+        }
         int c = g.ice.OnIceSlots[P][p];
         if (t < 100 && (c == assists[0] || c == assists[1])) c = 0;
         if (frame::HasNoStick(g, P, c)) c = 0;
         if (c > 0) {
-            if (dice.RollDie(50) == 1 || dice.Fraction() * 10 + 7 < shots(c)) chosen = p;
+            const double x = dice.Fraction();
+            if (dice.RollDie(50) == 1 || x * 10 + 7 < shots(c)) chosen = p;
             if (dice.RollDie(5) == 1) chosen = p;
         }
     }
@@ -116,8 +122,6 @@ void shootRebound(GameContext& ctx) {
     }
     ctx.shotNarration.DescribeShot(ctx);
 }
-
-}  // namespace
 
 LooseBands LoosePuckBands(int edge, LooseBands evenBands) {
     switch (edge) {
@@ -157,8 +161,7 @@ void ResolveLoosePuck(GameContext& ctx) {
     LooseBands b;
     int& defender = g.driver.LoosePuckDefender;
     defender = g.ice.OnIceSlots[D][3 + dice.RollDie(2)];
-    // The record keeps the rating in tenths.
-    const double rating = Player(g, D, defender).DefenseRating / 10.0;
+    const int rating = Player(g, D, defender).DefenseRating;
     if (rating >= 7 + dice.RollDie(3)) b.stay *= kStrongDefenderStay;
     if (rating <= dice.RollDie(5)) b.stay *= kWeakDefenderStay;
     b = LoosePuckBands(ManpowerEdge(g), b);
@@ -208,15 +211,16 @@ void ResolveLoosePuck(GameContext& ctx) {
     if (outcome == Word::ReboundShot || outcome == Word::OffenseZone) {
         // The shooter becomes the first remembered passer of what follows.
         auto& assists = g.marks.PasserSlots;
+        auto& spots = g.participants.PasserPositions;
         if (assists[0] > 0) {
             assists[1] = assists[0];
             g.marks.SecondPasserName = g.marks.FirstPasserName;
-            rs.AssistSpots[1] = rs.AssistSpots[0];
+            spots[1] = spots[0];
         }
         assists[0] = g.ice.ActingSlot;
         g.marks.FirstPasserName = g.ice.ActingPlayerName;
-        rs.AssistSpots[0] = g.ice.ChosenSlot;
-        for (int spot : {g.ice.ChosenSlot, rs.AssistSpots[0], rs.AssistSpots[1]})
+        spots[0] = g.ice.ChosenSlot;
+        for (int spot : {g.ice.ChosenSlot, spots[0], spots[1]})
             if (spot >= 1 && spot <= kOnIcePositions && g.ice.SpotCodes[static_cast<std::size_t>(spot)] < 3)
                 g.ice.SpotCodes[static_cast<std::size_t>(spot)] = 3;
     }
@@ -294,8 +298,10 @@ bool ResolveMissOrBlockBranch(GameContext& ctx) {
         case Word::NeutralZone: {
             if (dice.RollDie(30) == 1) loosePhraseLine(ctx);
             const int defender = g.driver.LoosePuckDefender;
-            if (dice.RollDie(20) == 1 && defender > 0 &&
-                (dice.RollDie(5) == 1 || outcome == Word::NeutralZone) && g.box.DelayedPenaltyState == 0) {
+            const int d20 = dice.RollDie(20);
+            const int d5 = dice.RollDie(5);
+            if (d20 == 1 && defender > 0 && (d5 == 1 || outcome == Word::NeutralZone) &&
+                g.box.DelayedPenaltyState == 0) {
                 const std::string_view name = narration::Trim(Player(g, D, defender).ShortName);
                 std::string& line = frame::NewLine(ctx, D);
                 if (dice.RollDie(10) <= 3)
@@ -310,7 +316,7 @@ bool ResolveMissOrBlockBranch(GameContext& ctx) {
             return false;
         }
         case Word::ReboundShot:
-            shootRebound(ctx);
+            ShootLooseRebound(ctx);
             return true;
         case Word::Clear:
             g.incident.HitThisPlay = 0;

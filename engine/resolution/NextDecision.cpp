@@ -79,7 +79,8 @@ void NewCarrier(GameContext& ctx) {
         if (HasStick(g, P, slot) && chosen != old) g.ice.ActingSlot = slot;
     }
     g.ice.ActingSlot = SlotOf(g, P, g.ice.ChosenSlot);
-    const int forced = g.endStage.ForcedPuckPosition;
+    // The skater who took the puck away keeps it.
+    const int forced = g.participants.TakeawayPosition;
     if (forced > 0 && forced <= kOnIcePositions) {
         g.ice.ChosenSlot = forced;
         g.ice.ActingSlot = SlotOf(g, P, forced);

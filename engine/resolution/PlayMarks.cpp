@@ -31,7 +31,7 @@ void clearBranchMarks(GameContext& ctx) {
     g.marks.SaveFollowUp = Word::Empty;
     g.narration.LoosePuckOutcome = Word::Empty;
     g.narration.SaveOutcome = Word::Empty;
-    rs.StickBrokenInPlay = false;
+    g.narration.StickBreakOnPlay = false;
     g.clock.PeriodEndMarks = {};
     g.driver.ClearDestination = Word::DefenseZone;
     g.narration.Turnover = TurnoverKind::None;
@@ -68,11 +68,15 @@ void preChooseInfraction(GameContext& ctx) {
     core::Dice& dice = ctx.dice;
     clearInfractionMarks(g);
     const Word r = g.flow.PlayResult;
+    // Every die of the two tests is rolled, whatever the result.
     bool qualifies = false;
-    if (frame::IsTurnover(r) && dice.RollDie(50) == 1 && g.ice.SkatersOnIce[g.flow.DefendingSide] > 3)
-        qualifies = true;
-    if (r == Word::Penalty && g.box.PenaltyEventKind == 0 && dice.RollDie(3) == 1 &&
-        (dice.RollDie(3) == 1 || dice.Fraction() + 1.5 > g.calibration.PenaltyEraFactor))
+    const int d50 = dice.RollDie(50);
+    if (frame::IsTurnover(r) && d50 == 1 && g.ice.SkatersOnIce[g.flow.DefendingSide] > 3) qualifies = true;
+    const int first = dice.RollDie(3);
+    const int second = dice.RollDie(3);
+    const double x = dice.Fraction();
+    if (r == Word::Penalty && g.box.PenaltyEventKind == 0 && first == 1 &&
+        (second == 1 || x + 1.5 > g.calibration.PenaltyEraFactor))
         qualifies = true;
     if (!qualifies) return;
     const int d = dice.RollDie(10);
@@ -120,7 +124,8 @@ void checkHit(GameContext& ctx) {
           rush == Word::Rush2On1 || rush == Word::Rush1On0)))
         h = 0;
     const bool manualHit = rs.ManualTurnoverKind == Word::HitTakeaway && r == Word::To;
-    if (manualHit || dice.RollDie(100) <= h) {
+    const int roll = dice.RollDie(100);
+    if (manualHit || roll <= h) {
         clearInfractionMarks(g);
         hit = 1;
         if (manual && rs.ManualTurnoverKind != Word::Hit) hit = 0;
@@ -172,9 +177,12 @@ void SetNamesAndPeriodEnd(GameContext& ctx) {
     auto& assists = g.marks.PasserSlots;
 
     // 12: in an era of few assists many goals are scored alone.
-    if (!manual && dice.RollDie(2) == 1 &&
-        dice.Fraction() * 0.2 + 1 > Era(ctx, SideTeamRecord(ctx, P).SeasonYear).ProAssistsPerGoal)
-        assists = {};
+    if (!manual) {
+        const int d2 = dice.RollDie(2);
+        const double r = dice.Fraction();
+        if (d2 == 1 && r * 0.2 + 1 > Era(ctx, SideTeamRecord(ctx, P).SeasonYear).ProAssistsPerGoal)
+            assists = {};
+    }
     // 13
     if (assists[0] == g.ice.ActingSlot) assists[0] = 0;
     if (assists[1] == g.ice.ActingSlot) assists[1] = 0;
@@ -187,13 +195,19 @@ void SetNamesAndPeriodEnd(GameContext& ctx) {
     // 14
     if (!manual) {
         const double goals = ValidSlot(g.ice.ActingSlot) ? g.Sides.GoalsPer60[1][P][g.ice.ActingSlot] : 0;
-        if (g.flow.PlayCall == Word::Penetrate && dice.RollDie(10) == 1 && dice.Fraction() * 7 < goals) {
-            assists = {};
-            g.marks.FirstPasserName.clear();
-            g.marks.SecondPasserName.clear();
-            rs.RushPassFlagA = rs.RushPassFlagB = 0;
+        if (g.flow.PlayCall == Word::Penetrate) {
+            const int d10 = dice.RollDie(10);
+            const double r = dice.Fraction();
+            if (d10 == 1 && r * 7 < goals) {
+                assists = {};
+                g.marks.FirstPasserName.clear();
+                g.marks.SecondPasserName.clear();
+                rs.RushPassFlagA = rs.RushPassFlagB = 0;
+            }
         }
-        if (dice.RollDie(10) == 1 && g.flow.PlaySituation != Word::Rush && dice.Fraction() * 10 + 1 < goals) {
+        const int d10 = dice.RollDie(10);
+        const double r = dice.Fraction();
+        if (d10 == 1 && g.flow.PlaySituation != Word::Rush && r * 10 + 1 < goals) {
             assists[1] = 0;
             g.marks.SecondPasserName.clear();
             rs.RushPassFlagB = 0;
@@ -222,14 +236,20 @@ void SetNamesAndPeriodEnd(GameContext& ctx) {
             case Word::OffenseZone:
                 runsOut = s <= 3 + dice.RollDie(4);
                 break;
-            case Word::NeutralZone:
+            case Word::NeutralZone: {
                 runsOut = s <= 4 + dice.RollDie(5);
-                noPlay = s <= dice.RollDie(2) && beforeLastRegulation && dice.RollDie(3) == 1;
+                const int d2 = dice.RollDie(2);
+                const int d3 = dice.RollDie(3);
+                noPlay = s <= d2 && beforeLastRegulation && d3 == 1;
                 break;
-            default:
+            }
+            default: {
                 runsOut = s <= 5 + dice.RollDie(6);
-                noPlay = s <= 1 + dice.RollDie(3) && beforeLastRegulation && dice.RollDie(2) == 1;
+                const int d3 = dice.RollDie(3);
+                const int d2 = dice.RollDie(2);
+                noPlay = s <= 1 + d3 && beforeLastRegulation && d2 == 1;
                 break;
+            }
         }
         if (noPlay) {
             runsOut = false;
@@ -237,8 +257,10 @@ void SetNamesAndPeriodEnd(GameContext& ctx) {
         }
     }
     if (runsOut) {
-        if (result == Word::Goal && dice.RollDie(10) <= 4) result = Word::Save;
-        if (result == Word::Save && dice.RollDie(10) <= 6) result = Word::Miss;
+        const int toSave = dice.RollDie(10);
+        if (result == Word::Goal && toSave <= 4) result = Word::Save;
+        const int toMiss = dice.RollDie(10);
+        if (result == Word::Save && toMiss <= 6) result = Word::Miss;
     }
     const int extra = rs.StartSituation == Word::DefenseZone   ? 3 + dice.RollDie(2)
                       : rs.StartSituation == Word::NeutralZone ? dice.RollDie(2)
@@ -264,14 +286,15 @@ void SetNamesAndPeriodEnd(GameContext& ctx) {
     }
     int& ends = g.clock.PeriodEndMarks[0];
     if (s < a + dice.RollDie(m)) ends = 1;
-    if (runsOut && dice.RollDie(10) <= 9) ends = 1;
+    if (const int d10 = dice.RollDie(10); runsOut && d10 <= 9) ends = 1;
     if (result == Word::NoPlay) ends = 1;
     if (result == Word::Goal) ends = 0;
 
     // 17: a trailing side's last push.
-    if (!rs.LateChanceShown && dice.RollDie(3) == 1 && g.clock.CurrentPeriod == 3 &&
-        s < 20 + dice.RollDie(10) && g.score.SideScores[D] - g.score.SideScores[P] == 1 &&
-        situation == Word::OffenseZone) {
+    const int d3 = dice.RollDie(3);
+    const int d10 = dice.RollDie(10);
+    if (!rs.LateChanceShown && d3 == 1 && g.clock.CurrentPeriod == 3 && s < 20 + d10 &&
+        g.score.SideScores[D] - g.score.SideScores[P] == 1 && situation == Word::OffenseZone) {
         rs.LateChanceShown = true;
         const int d = dice.RollDie(10);
         const std::string_view tail = d <= 2   ? " struggling to get a shot off"

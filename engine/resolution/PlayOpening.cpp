@@ -23,7 +23,8 @@ void markAgitatedPlayers(GameContext& ctx) {
             const double r = dice.Fraction();
             const bool fresh = slot > 0 && g.energy.PlayerEnergy[side][slot] >= kAgitationEnergy;
             const double t1 = g.Sides.FightTendency[1][side][slot];
-            const bool candidate = fresh && (dice.RollDie(2) == 1 || t1 > r * 10 + 5);
+            const int d2 = dice.RollDie(2);  // rolled for a tired skater too
+            const bool candidate = fresh && (d2 == 1 || t1 > r * 10 + 5);
             if (!candidate) continue;
             const core::PlayerRecord& p = g.Sides.SidePlayers[side][slot];
             const int replayGames = p.stats(2).GamesPlayed;
@@ -75,7 +76,9 @@ void BeginPlayStep(GameContext& ctx) {
         g.ice.ExtraAttacker[D] == 0) {
         if (dice.RollDie(200) == 1) {
             const int year = SideTeamRecord(ctx, P).SeasonYear;
-            if (year <= 1970 + dice.RollDie(30) || dice.RollDie(3) == 1) g.flow.PlayResult = Word::PuckFrozen;
+            const int d30 = dice.RollDie(30);
+            const int d3 = dice.RollDie(3);
+            if (year <= 1970 + d30 || d3 == 1) g.flow.PlayResult = Word::PuckFrozen;
         }
     }
 
@@ -117,6 +120,8 @@ void BeginPlayStep(GameContext& ctx) {
     rs.ScrumShown = false;
     g.marks.WraparoundChance = false;
     g.narration.PuckOutOfPlay = false;
+    g.endStage.SaveOutOfPlay = false;
+    rs.ShotLogIndexAtStart = rs.ShotLogIndex;
 }
 
 bool RunPlayOpening(GameContext& ctx) {

@@ -97,7 +97,8 @@ void AddPossessionLines(GameContext& ctx) {
     if (!g.modes.ManualEntry && g.flow.PlayResult != Word::MoveUp && d4 == 1 &&
         g.clock.PeriodSecondsLeft >= d60 && zoneNext) {
         SetCurrentSide(ctx, P);
-        if (g.flow.PlayCall != Word::Pass || ctx.dice.RollDie(kPassCallOdds) == 1) NarrateRushPass(ctx);
+        const int passRoll = ctx.dice.RollDie(kPassCallOdds);  // rolled on every call
+        if (g.flow.PlayCall != Word::Pass || passRoll == 1) NarrateRushPass(ctx);
     }
 
     if (zoneNext && !penetrate && (g.flow.PlaySituation == Word::OffenseZone || g.pbp.PbpLineCount != 0)) {

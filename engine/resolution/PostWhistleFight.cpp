@@ -44,17 +44,16 @@ void CheckPostWhistleFight(GameContext& ctx) {
     if (!FightPossibleIn(g)) return;
     if (dice.Fraction() * 10 > W || g.penalty.MatchPenaltyCalled == 1 || g.flow.PlayResult == Word::Penalty ||
         g.flow.PlaySituation == Word::PenaltyShot || g.box.DelayedPenaltyState >= 1 ||
-        g.box.PenaltyEventKind >= 1 || g.incident.TooManyMen == 1)
+        g.participants.GoaliePenalty == 1 || g.box.PenaltyEventKind >= 1 || g.incident.TooManyMen == 1)
         return;
     if (g.flow.PlayResult == Word::Goal && dice.RollDie(100) != kGoalFightRoll) return;
 
-    bool badBlood = false;
-    if (std::abs(g.score.SideScores[1] - g.score.SideScores[2]) <= 1 && g.clock.PeriodEndMarks[0] == 1 &&
-        g.clock.CurrentPeriod < 3) {
-        const int bar1 = g.clock.CurrentPeriod * kBadBloodPimPerPeriod + dice.RollDie(8);
-        const int bar2 = g.clock.CurrentPeriod * kBadBloodPimPerPeriod + dice.RollDie(8);
-        badBlood = g.box.TeamPenaltyMinutes[1] > bar1 && g.box.TeamPenaltyMinutes[2] > bar2;
-    }
+    // Both d8 are rolled whatever the score and the clock.
+    const int bar1 = g.clock.CurrentPeriod * kBadBloodPimPerPeriod + dice.RollDie(8);
+    const int bar2 = g.clock.CurrentPeriod * kBadBloodPimPerPeriod + dice.RollDie(8);
+    const bool badBlood = std::abs(g.score.SideScores[1] - g.score.SideScores[2]) <= 1 &&
+                          g.clock.PeriodEndMarks[0] == 1 && g.clock.CurrentPeriod < 3 &&
+                          g.box.TeamPenaltyMinutes[1] > bar1 && g.box.TeamPenaltyMinutes[2] > bar2;
     const double t1 = Toughest(g, 1);
     const double t2 = Toughest(g, 2);
     const double r1 = dice.Fraction();

@@ -26,6 +26,8 @@ struct ShotVideoEntry {
     std::uint8_t Kind = 0;  // the narration's ShotKind
     std::array<int, 2> PasserSlots{};
     int GoalieSlot = 0;
+    int Clock = 0;               // seconds left in the period when the shot's play ended
+    Word Rebound = Word::Empty;  // what became of the puck after a save
 };
 
 // What the game screen plays for a line once it shows it; nothing is played here.
@@ -40,15 +42,17 @@ struct SoundCue {
 
 struct ResolutionState {
     // Many values the resolution works with live in older groups under their own names: the
-    // passers of the play are `marks.PasserSlots` with `FirstPasserName`/`SecondPasserName`, the
-    // hit of the play `incident.HitThisPlay` by `participants.HitterSlot`, the penalty of the play
-    // `box.PenaltyEventKind`, `box.PenaltySides` and `marks.PenalizedOnIce`, the delayed penalty
+    // passers of the play are `marks.PasserSlots` with `FirstPasserName`/`SecondPasserName` and
+    // their positions `participants.PasserPositions`, the hit of the play `incident.HitThisPlay`
+    // by `participants.HitterSlot`, the penalty of the play `box.PenaltyEventKind`,
+    // `box.PenaltySides` and `marks.PenalizedOnIce`, the delayed penalty
     // `box.DelayedPenaltyState`/`DelayedPenaltyCategory`/`DelayedPenaltySide`, the goalie's own
     // penalty `participants.GoaliePenalty` with `incident.GoaliePenaltyKind`, the puck over the glass
     // `incident.PuckOverGlass`/`PuckOverGlassSide`, the iced side `incident.IcingLineLock`, the
     // misconduct marks `penalty.FightMisconductMark`/`FightGameMisconductMark`, the loose puck
     // `narration.LoosePuckOutcome` with `driver.LoosePuckDefender`, the turnover's kind
-    // `narration.Turnover`, the takeaway position `participants.TakeawayPosition`.
+    // `narration.Turnover`, the takeaway position `participants.TakeawayPosition`, a stick broken
+    // in the step `narration.StickBreakOnPlay` and the shooter's own `narration.StickBrokeThisPlay`.
 
     // --- the opening ---
     core::PerSide<int> AgitatedPlayers{};  // roster slot of the side's agitated skater, 0 none
@@ -58,7 +62,6 @@ struct ResolutionState {
     bool ScrumShownLastPlay = false;
     bool ScrumNarrated = false;
     bool InjuryOnPlay = false;
-    bool StickBrokenInPlay = false;
     int PlayToSlot = 0;
     bool FaceoffWinPlay = false;  // the play follows a faceoff its side won  // attacking slot of the last
                                   // pass call from the play-call list
@@ -85,8 +88,7 @@ struct ResolutionState {
     Word StartSituation = Word::Empty;
     int SideOfIce = 1;
     bool EmptyNetPlay = false;
-    std::array<int, 2> AssistSpots{};  // the attacking slot of each passer
-    int RushPassFlagA = 0;             // on-ice position of the first and second assistant; 0 none
+    int RushPassFlagA = 0;  // on-ice position of the first and second assistant; 0 none
     int RushPassFlagB = 0;
     std::string PlayCallText;
     bool LateChanceShown = false;  // for the game
@@ -143,6 +145,7 @@ struct ResolutionState {
     // --- the shot video and the sound cues, recorded for the game screen ---
     std::array<ShotVideoEntry, kShotVideoCapacity + 1> ShotVideoLog{};
     int ShotLogIndex = 0;
+    int ShotLogIndexAtStart = 0;  // the last entry before this play step
     int ShotVideoOverflows = 0;
     std::array<int, kResolutionLines + 1> PbpLineShotVideo{};  // the shot-video entry of a line
     std::array<SoundCue, kSoundCueCapacity> SoundCues{};
@@ -178,7 +181,6 @@ struct EndStageState {
     int PuckBattleOtherSide = 0;
     int LastPuckHolderSlot = 0;  // the skater last narrated holding the puck
     int PenaltyShotFoulerSlot = 0;
-    int ForcedPuckPosition = 0;                 // a position the next carrier must be taken from; 0 none
     core::PerSide<int> GoalieSlotBeforePull{};  // the goalie's slot while an extra attacker is on
     Word ReboundResult = Word::Empty;           // what became of the last save's rebound
     bool SaveOutOfPlay = false;
@@ -187,7 +189,6 @@ struct EndStageState {
     int MarkedPosition = 0;
     int LastPuckSide = 0;
     int PostWhistleFight = 0;
-    int BrokenStickNarrated = 0;
     int StoppageWaitHold = 0;
     std::string ScratchLine;  // a line kept aside while lines are rewritten
 

@@ -96,12 +96,14 @@ void applyGoaliePass(GameContext& ctx, int P) {
         rs.GoaliePassTargetName = NameOf(g, P, rs.GoaliePassTarget);
     };
     auto draws = [&] {
-        if (Player(g, P, goalie).PassingRating >= dice.RollDie(10) && dice.RollDie(3) == 1)
-            g.flow.PlayResult = Word::Goal;
+        const int d10 = dice.RollDie(10);
+        const int d3 = dice.RollDie(3);
+        if (Player(g, P, goalie).PassingRating >= d10 && d3 == 1) g.flow.PlayResult = Word::Goal;
         if (dice.RollDie(30) == 1) g.flow.PlayResult = Word::Goal;
         credit();
     };
-    if (g.flow.PreviousResult == Word::Save && g.marks.SaveFollowUp == Word::GoaliePass) draws();
+    // What became of the last save's rebound, kept from the play that made it.
+    if (g.flow.PreviousResult == Word::Save && g.endStage.ReboundResult == Word::GoaliePass) draws();
     if (g.flow.PreviousResult == Word::To && rs.GoalieOutlet) draws();
 }
 
@@ -171,7 +173,8 @@ void ApplyResultAdjustments(GameContext& ctx) {
                 g.box.PenaltySides[D] = 1;
                 g.box.PenaltySides[P] = 0;
             }
-            if ((year < 2005 || dice.RollDie(3) == 1) &&
+            const int d3 = dice.RollDie(3);
+            if ((year < 2005 || d3 == 1) &&
                 (g.flow.PlaySituation == Word::DefenseZone || g.flow.PlaySituation == Word::NeutralZone))
                 presetScreenPenalty(ctx, P, true);
         }
@@ -225,14 +228,18 @@ void ApplyResultAdjustments(GameContext& ctx) {
                 const int slot = g.ice.OnIceSlots[side][pos];
                 if (slot <= 0) continue;
                 if (dice.RollDie(100) <= 7) g.penalty.FightMisconductMark[side][pos] = 1;
-                if (dice.RollDie(3) == 1 && g.Sides.FightTendency[1][side][slot] > dice.Fraction() * 35)
+                const int d3 = dice.RollDie(3);
+                const double r = dice.Fraction();
+                if (d3 == 1 && g.Sides.FightTendency[1][side][slot] > r * 35)
                     g.penalty.FightMisconductMark[side][pos] = 1;
             }
         for (int side = 1; side <= 2; ++side)
-            for (int pos = 1; pos <= 6; ++pos)
-                if (g.penalty.FightMisconductMark[side][pos] == 1 && rules.GameMisconducts == 1 &&
-                    dice.RollDie(100) <= 20)
+            for (int pos = 1; pos <= 6; ++pos) {
+                if (g.penalty.FightMisconductMark[side][pos] != 1) continue;
+                const int d100 = dice.RollDie(100);
+                if (rules.GameMisconducts == 1 && d100 <= 20)
                     g.penalty.FightGameMisconductMark[side][pos] = 1;
+            }
     }
     // 18
     rs.GoalieAssist = false;
@@ -241,12 +248,13 @@ void ApplyResultAdjustments(GameContext& ctx) {
         for (int pos = 1; pos <= 5; ++pos)
             targetOnIce =
                 targetOnIce || (rs.GoaliePassTarget > 0 && g.ice.OnIceSlots[P][pos] == rs.GoaliePassTarget);
-        if (targetOnIce && dice.RollDie(100) <= 50 && !IsFaceoff(callSituation)) {
-            const core::PlayerRecord& goalie = Player(g, P, g.ice.OnIceSlots[P][6]);
-            if ((dice.RollDie(15) == 1 || goalie.stats(1).Assists >= dice.RollDie(3)) &&
-                frame::IsShotResult(result))
-                applyGoaliePass(ctx, P);
-        }
+        const core::PlayerRecord& goalie = Player(g, P, g.ice.OnIceSlots[P][6]);
+        const int d100 = dice.RollDie(100);
+        const int d15 = dice.RollDie(15);
+        const int d3 = dice.RollDie(3);
+        if (targetOnIce && d100 <= 50 && !IsFaceoff(callSituation) &&
+            (d15 == 1 || goalie.stats(1).Assists >= d3) && frame::IsShotResult(result))
+            applyGoaliePass(ctx, P);
     }
     // 19
     g.driver.OpeningPuckSide = P;
@@ -277,15 +285,18 @@ void ApplyResultAdjustments(GameContext& ctx) {
     }
     // 22
     g.incident.FightInstigator = 0;
-    if (rules.FightInstigator == 1 && dice.RollDie(100) <= 3 && g.box.PenaltyEventKind == 2 &&
+    const int instigatorRoll = dice.RollDie(100);
+    if (rules.FightInstigator == 1 && instigatorRoll <= 3 && g.box.PenaltyEventKind == 2 &&
         result == Word::Penalty && !rs.InstigatorCalled && g.box.PenaltySides[1] == 1 &&
         g.box.PenaltySides[2] == 1 && g.box.DelayedPenaltyState == 0) {
         for (int pos = 1; pos <= 6; ++pos) {
             const int slot = g.ice.OnIceSlots[D][pos];
             if (g.marks.PenalizedOnIce[D][pos] != 1 || slot <= 0) continue;
             const core::PlayerRecord& p = g.Sides.SidePlayers[D][slot];
-            if (p.CurrentGameFights != 0 || p.SeasonFightCount > dice.RollDie(2)) continue;
-            if (p.Enforcer == 1 || p.SportsmanshipRating <= dice.RollDie(9)) {
+            const int d2 = dice.RollDie(2);
+            if (p.CurrentGameFights != 0 || p.SeasonFightCount > d2) continue;
+            const int d9 = dice.RollDie(9);
+            if (p.Enforcer == 1 || p.SportsmanshipRating <= d9) {
                 g.incident.FightInstigator = 1;
                 rs.InstigatorCalled = true;
                 g.penalty.FightMisconductMark[D][pos] = 1;
@@ -296,11 +307,12 @@ void ApplyResultAdjustments(GameContext& ctx) {
     if (g.box.DelayedPenaltyState > 0) rs.DelayedPenaltyZoneSide = D;
     // 24
     const bool equal = g.ice.SkatersOnIce[P] == g.ice.SkatersOnIce[D];
+    const int delayRoll = manual ? 100 : dice.RollDie(100);
     if (!manual && secondsLeft > 90 && g.driver.ShortestBoxSecondsCopy > 20 && result == Word::Penalty &&
         equal && g.box.PenaltySides[D] == 1 && g.box.PenaltySides[P] == 0 &&
         g.participants.GoaliePenalty == 0 && g.incident.TooManyMen == 0 && g.box.DelayedPenaltyState == 0 &&
         g.flow.PlayCall != Word::Clear && result != Word::Clear && result != Word::ClearSave &&
-        !anyExtraAttacker(g) && dice.RollDie(100) <= 90) {
+        !anyExtraAttacker(g) && delayRoll <= 90) {
         g.box.DelayedPenaltyState = 1;
         g.incident.DelayedPenaltyAnnounced = 0;
         rs.DelayedPenaltyZoneSide = g.flow.PlaySituation == Word::DefenseZone ? P : D;
@@ -314,8 +326,10 @@ void ApplyResultAdjustments(GameContext& ctx) {
                 g.box.DelayedPenaltyCategory = Word::Misc;
                 const int d = dice.RollDie(100);
                 result = d <= 30 ? Word::Save : (d >= 40 && d <= 50) ? Word::Block : Word::Miss;
-                if (dice.RollDie(5) == 1 && dice.RollDie(100) <= static_cast<int>(platform::IntPart(
-                                                                     g.weights.GoalChance * 100 + 0.5)))
+                const int d5 = dice.RollDie(5);
+                const int goalRoll = dice.RollDie(100);
+                if (d5 == 1 &&
+                    goalRoll <= static_cast<int>(platform::IntPart(g.weights.GoalChance * 100 + 0.5)))
                     result = Word::Goal;
             }
         }

@@ -15,6 +15,17 @@ constexpr int kPasserTries = 1000;
 
 }  // namespace
 
+bool RushPasserChosen(core::Dice& dice, double assists, double shots, bool first) {
+    // Each test in turn with all its own draws, up to the first that holds.
+    if (dice.Fraction() * 5 < assists) return true;
+    if (const double x = dice.Fraction(), y = dice.Fraction();
+        x * 5 < assists && y * (first ? 10 : 6) + 6 < shots)
+        return true;
+    if (!first) return dice.RollDie(5) == 1;
+    if (const double x = dice.Fraction(); dice.RollDie(5) == 1 && x * 2 < assists) return true;
+    return dice.RollDie(100) == 1;
+}
+
 void PickRushPassers(GameContext& ctx) {
     Game& g = ctx.game;
     ResolutionState& rs = g.resolution;
@@ -25,7 +36,7 @@ void PickRushPassers(GameContext& ctx) {
     g.marks.SecondPasserName.clear();
     rs.RushPassFlagA = rs.RushPassFlagB = 0;
     if (g.flow.RushType == Word::Rush1On0) {
-        rs.AssistSpots[0] = 0;
+        g.participants.PasserPositions[0] = 0;
         return;
     }
     const int P = ValidSide(g.flow.PuckSide) ? g.flow.PuckSide : 1;
@@ -45,7 +56,8 @@ void PickRushPassers(GameContext& ctx) {
         }
     };
 
-    if (shooter != rs.RushLeaderSlot && dice.RollDie(2) == 1) assists[0] = rs.RushLeaderSlot;
+    if (const int d2 = dice.RollDie(2); shooter != rs.RushLeaderSlot && d2 == 1)
+        assists[0] = rs.RushLeaderSlot;
     for (int t = 1; assists[0] == 0; ++t) {
         if (t > kPasserTries) {
             assists[0] = kAbandoned;
@@ -60,10 +72,7 @@ void PickRushPassers(GameContext& ctx) {
                                (t > 100 || !frame::HasNoStick(g, P, c)) && (t > 100 || joins(p));
         if (!qualifies) continue;
         g.marks.RushJoiners[static_cast<std::size_t>(p)] = 1;
-        const double a = assistRate(c);
-        if (dice.Fraction() * 5 < a || (dice.Fraction() * 5 < a && dice.Fraction() * 10 + 6 < shotRate(c)) ||
-            (dice.Fraction() * 2 < a && dice.RollDie(5) == 1) || dice.RollDie(100) == 1)
-            assists[0] = c;
+        if (RushPasserChosen(dice, assistRate(c), shotRate(c), true)) assists[0] = c;
     }
     if (assists[0] == kAbandoned || assists[0] == shooter) {
         assists[0] = 0;
@@ -84,10 +93,7 @@ void PickRushPassers(GameContext& ctx) {
                                c > 0 && (t > 100 || joins(p));
         if (!qualifies) continue;
         g.marks.RushJoiners[static_cast<std::size_t>(p)] = 1;
-        const double a = assistRate(c);
-        if (dice.Fraction() * 5 < a || (dice.Fraction() * 5 < a && dice.Fraction() * 6 + 6 < shotRate(c)) ||
-            dice.RollDie(5) == 1)
-            assists[1] = c;
+        if (RushPasserChosen(dice, assistRate(c), shotRate(c), false)) assists[1] = c;
     }
     if (assists[1] == shooter || assists[1] == kAbandoned || g.flow.RushType == Word::Rush2On1)
         assists[1] = 0;

@@ -141,6 +141,8 @@ void ResolveSaveRebound(GameContext& ctx) {
     }
     es.ReboundResult = w;
     es.SaveOutOfPlay = w == Word::ReboundOutOfPlay;
+    ResolutionState& rs = g.resolution;
+    if (rs.ShotLogIndex > 0) rs.ShotVideoLog[static_cast<std::size_t>(rs.ShotLogIndex)].Rebound = w;
     g.marks.SaveFollowUp = w;
 }
 

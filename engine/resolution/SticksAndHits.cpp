@@ -35,7 +35,7 @@ void AddSticksAndHits(GameContext& ctx) {
     if (dice.RollDie(kBrokenStickOdds) == 1 && !nar.StickBreakOnPlay && !faceoffNext)
         ctx.flowNarration.BreakDefenderStick(ctx);
 
-    if (nar.StickBreakOnPlay && g.endStage.BrokenStickNarrated == 0 && g.clock.PeriodEndMarks[0] != 1 &&
+    if (nar.StickBreakOnPlay && !nar.StickBrokeThisPlay && g.clock.PeriodEndMarks[0] != 1 &&
         !g.flow.GameOver) {
         const int n = narration::OpenLine(ctx, nar.BrokenStickSide);
         dice.RollDie(10);

@@ -220,20 +220,79 @@ void ResolveTurnoverBranch(GameContext& ctx) {
     }
 }
 
+bool JoinsRush(GameContext& ctx, int p, int s) {
+    Game& g = ctx.game;
+    core::Dice& dice = ctx.dice;
+    const int P = g.flow.PuckSide;
+    int usage = g.Sides.SidePlayers[P][s].RushUsage;
+    if (usage < 1 || usage > 5) usage = 3;
+    const double fs = (usage - 3) * 0.2 + 1;
+    auto dieOf = [](double x) {
+        return std::max(1, RoundWeight(static_cast<double>(platform::IntPart(x)) + 0.5));
+    };
+    const double shots = g.Sides.ShotsPer60[1][P][s];
+    const double assists = g.Sides.AssistsPer60[1][P][s];
+    int joins = 0;
+    // The dice of every rule are rolled whenever the rule is reached, in this order.
+    {
+        const int d2 = dice.RollDie(2);
+        const double x = dice.Fraction();
+        if (d2 == 1 && (x * 15 + 5) * fs < shots) joins = 1;
+    }
+    if (dice.Fraction() * 8 + 8 < shots) joins = 1;
+    {
+        const int d2 = dice.RollDie(2);
+        const double x = dice.Fraction();
+        if (d2 == 1 && (x * 6 + 1) * fs < assists) joins = 1;
+    }
+    if (const int d = dice.RollDie(dieOf(fs * 3)); p <= 3 && d == 1) joins = 1;
+    if (const int d = dice.RollDie(dieOf(fs * 6)); p >= 4 && d == 1) joins = 1;
+    {
+        const int d2 = dice.RollDie(2);
+        const double x = dice.Fraction();
+        if (p >= 4 && d2 == 1 && (x * 10 + 2) * fs < assists + shots) {
+            if ((dice.Fraction() * 8 + 8) * fs > assists + shots) joins = 0;
+            const int year = g.Sides.SidePlayers[P][s].BaseYear;
+            const int yearDie = dice.RollDie(10);
+            const int d3 = dice.RollDie(3);
+            if (year <= 1965 + yearDie && d3 <= 2) joins = 0;
+        }
+    }
+    if (dice.RollDie(10) == 1) joins = 0;
+    if (const int d = dice.RollDie(10); g.ice.SkatersOnIce[P] == 3 && p <= 3 && d == 1) joins = 1;
+    {
+        const int d10 = dice.RollDie(10);
+        const double x = dice.Fraction();
+        if (p >= 4 && d10 <= 9 && x * fs * 2 > assists) joins = 0;
+    }
+    if (dice.RollDie(1000) == 1) joins = 1;
+    if (s == g.participants.TakeawaySlot) joins = 1;
+    return joins == 1;
+}
+
+bool DrawRushAgain(GameContext& ctx, int n) {
+    core::Dice& dice = ctx.dice;
+    const int P = ctx.game.flow.PuckSide;
+    // The three tests in turn, each rolling all its dice, up to the first that holds.
+    {
+        const int d2 = dice.RollDie(2);
+        const int d100 = dice.RollDie(100);
+        if (ctx.game.ice.SkatersOnIce[P] >= 3 && n <= d2 && d100 <= 95) return true;
+    }
+    {
+        const int d100 = dice.RollDie(100);
+        const int d35 = dice.RollDie(35);
+        if (n <= 2 && d100 <= d35) return true;
+    }
+    return n == 0;
+}
+
 void SetUpRush(GameContext& ctx) {
     Game& g = ctx.game;
     ResolutionState& rs = g.resolution;
     core::Dice& dice = ctx.dice;
     const int P = g.flow.PuckSide;
     auto& joiners = g.marks.RushJoiners;
-    auto f = [&](int slot) {
-        int usage = g.Sides.SidePlayers[P][slot].RushUsage;
-        if (usage < 1 || usage > 5) usage = 3;
-        return (usage - 3) * 0.2 + 1;
-    };
-    auto dieOf = [](double x) {
-        return std::max(1, RoundWeight(static_cast<double>(platform::IntPart(x)) + 0.5));
-    };
 
     int n = 0;
     for (int draw = 1; draw <= kRushDraws; ++draw) {
@@ -241,32 +300,11 @@ void SetUpRush(GameContext& ctx) {
         for (int p = 1; p <= 5; ++p) {
             const int s = g.ice.OnIceSlots[P][p];
             if (s <= 0 || frame::HasNoStick(g, P, s)) continue;
-            const double fs = f(s);
-            const double shots = g.Sides.ShotsPer60[1][P][s];
-            const double assists = g.Sides.AssistsPer60[1][P][s];
-            int& joins = joiners[static_cast<std::size_t>(p)];
-            if (dice.RollDie(2) == 1 && (dice.Fraction() * 15 + 5) * fs < shots) joins = 1;
-            if (dice.Fraction() * 8 + 8 < shots) joins = 1;
-            if (dice.RollDie(2) == 1 && (dice.Fraction() * 6 + 1) * fs < assists) joins = 1;
-            if (p <= 3 && dice.RollDie(dieOf(fs * 3)) == 1) joins = 1;
-            if (p >= 4 && dice.RollDie(dieOf(fs * 6)) == 1) joins = 1;
-            if (p >= 4 && dice.RollDie(2) == 1 && (dice.Fraction() * 10 + 2) * fs < assists + shots) {
-                if ((dice.Fraction() * 8 + 8) * fs > assists + shots) joins = 0;
-                const int year = g.Sides.SidePlayers[P][s].BaseYear;
-                const int yearDie = dice.RollDie(10);
-                if (year <= 1965 + yearDie && dice.RollDie(3) <= 2) joins = 0;
-            }
-            if (dice.RollDie(10) == 1) joins = 0;
-            if (g.ice.SkatersOnIce[P] == 3 && p <= 3 && dice.RollDie(10) == 1) joins = 1;
-            if (p >= 4 && dice.RollDie(10) <= 9 && dice.Fraction() * fs * 2 > assists) joins = 0;
-            if (dice.RollDie(1000) == 1) joins = 1;
-            if (s == g.participants.TakeawaySlot) joins = 1;
+            if (JoinsRush(ctx, p, s)) joiners[static_cast<std::size_t>(p)] = 1;
         }
         n = 0;
         for (int p = 1; p <= 5; ++p) n += joiners[static_cast<std::size_t>(p)];
-        bool again = n == 0;
-        if (g.ice.SkatersOnIce[P] >= 3 && n <= dice.RollDie(2) && dice.RollDie(100) <= 95) again = true;
-        if (n <= 2 && dice.RollDie(100) <= dice.RollDie(35)) again = true;
+        const bool again = DrawRushAgain(ctx, n);
         if (!again) break;
         if (draw == kRushDraws && n == 0) {
             // Nobody would go: the first skater with a stick breaks away alone.

@@ -22,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/league/DataFolders.h"
 #include "core/league/LeagueRules.h"
 #include "core/records/ScheduleFiles.h"
 #include "engine/game/GameContext.h"
@@ -100,9 +101,11 @@ HKAUTOPLAY::HKAUTOPLAY(core::Session& session, SeasonWindowHooks hooks, GamePlay
     setWindowTitle("Pelvane Hockey Scheduled Games");
     if (!player) {
         core::Program& program = session_.program;
-        ownPlayer_ =
+        auto engine =
             std::make_unique<EngineGamePlayer>(session_.league, program.Era, session_.dice, &program.Phrases,
                                                &program.Settings.SetupData, &program.SeasonMonthNames);
+        engine->SetAllTimeRecordsFolder(core::HockeyFolder(program.Paths.DataRoot));
+        ownPlayer_ = std::move(engine);
         player = ownPlayer_.get();
     }
     autoplay_ = std::make_unique<Autoplay>(session_.league, *player);
@@ -541,10 +544,18 @@ void HKAUTOPLAY::handle(const AutoplayResult& r) {
                 view.home = g.HomeTeam;
                 view.visitorGoals = r.outcome.visitorGoals;
                 view.homeGoals = r.outcome.homeGoals;
-                view.stars = g.GameStars;
                 view.boxFileName = trim(g.BoxFile);
-                // The summary and play-by-play come from the game as it was stored.
+                // The summary, the play-by-play and the stars come from the game as it was stored.
                 if (const auto stored = LoadBoxScoreFile(league.LeagueFolder, view.boxFileName)) {
+                    for (std::size_t k = 0; k < 3; ++k) {
+                        const int side = stored->StarSides[k];
+                        const int slot = stored->StarSlots[k];
+                        if (side < 1 || side > 2 || slot < 1 || slot > core::kSideSlots) continue;
+                        const int number = stored->PlayerNumbers[static_cast<std::size_t>(side)]
+                                                                [static_cast<std::size_t>(slot)];
+                        if (number >= 1 && static_cast<std::size_t>(number) < league.Players.size())
+                            view.stars[k] = trim(league.Players[static_cast<std::size_t>(number)].LastName);
+                    }
                     for (const StoredLogEntry& e : stored->PlayLog)
                         view.summary.push_back({e.Period, e.Clock, e.Team, e.Strength, e.Kind, e.Text});
                     view.pbpLines = stored->PbpLines;

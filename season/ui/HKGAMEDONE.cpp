@@ -99,7 +99,9 @@ void HKGAMEDONE::ShowGame(const FinishedGameView& game) {
         // The shootout's winner is credited one goal.
         const int shown =
             goals[side] + (game.shootoutRound > 1 && shootout[side] > shootout[3 - side] ? 1 : 0);
-        points->setText(QString::number(shown));
+        // Right-aligned: two blanks and the score, its last four characters.
+        const std::string text = "  " + std::to_string(shown);
+        points->setText(q(text.substr(text.size() > 4 ? text.size() - 4 : 0)));
         if (valid) {
             const core::TeamRecord& team = teams[static_cast<std::size_t>(t)];
             const QString style = platform::qt::colourStyle(team.HomeForeColor, team.HomeBackColor);

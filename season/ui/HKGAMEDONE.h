@@ -21,9 +21,9 @@ struct FinishedGameView {
     int visitor = 0, home = 0;  // team numbers
     int visitorGoals = 0, homeGoals = 0;
     int visitorShootoutGoals = 0, homeShootoutGoals = 0;
-    int shootoutRound = 1;  // above 1 once a shootout was held
-    std::array<std::string, 3> stars;
-    std::string boxFileName;  // the stored game
+    int shootoutRound = 1;             // above 1 once a shootout was held
+    std::array<std::string, 3> stars;  // the stars' last names, empty where no star
+    std::string boxFileName;           // the stored game
     std::string gameKind = "L";
     bool netClient = false;
     std::vector<SummaryEntry> summary;  // the game's play log, for the summary report

@@ -13,6 +13,7 @@
 #include <exception>
 #include <memory>
 
+#include "core/league/DataFolders.h"
 #include "core/settings/DisplayTemplates.h"
 #include "core/settings/WordLists.h"
 #include "core/teamload/TeamLoad.h"
@@ -394,7 +395,7 @@ WindowOutcome GameStartDialogs::runGameScreen(engine::Game& g, engine::PlayServi
 
     // A league game is posted by the engine's clock at its end; an exhibition posts nothing. A
     // joined game keeps the clock of the player that began it, which knows its schedule game.
-    season::PostingClockService posting;
+    season::PostingClockService posting(core::HockeyFolder(program.Paths.DataRoot));
     engine::ClockService* clockBefore = services.clock;
     const bool league = g.Sides.GameKind == "L" && !joined;
     if (league) {
@@ -407,6 +408,7 @@ WindowOutcome GameStartDialogs::runGameScreen(engine::Game& g, engine::PlayServi
         }
         if (context_.flags.GameYear != 0) facts.GameYear = context_.flags.GameYear;
         facts.HumanWatching = true;
+        facts.Words.SeasonMonthNames = &program.SeasonMonthNames;  // the highlights' and film's dates
         posting.SetGameFacts(std::move(facts));
         services.clock = &posting;
     }

@@ -283,6 +283,35 @@ TEST(BoxScoreFile, LongSummariesAndLogsKeepWhatFits) {
     EXPECT_EQ(old.PlayerScoringChances[1][1], 7);
 }
 
+// On file: a play log of 290 entries keeps every description, the last one ending where the
+// period tables begin (offset 29304); one of 291 keeps its count and its other fields but no
+// description at all, and nothing runs into the tables behind them.
+TEST(BoxScoreFile, PlayLogsOf290And291EntriesOnFile) {
+    constexpr std::size_t kTexts = 11904;
+    constexpr std::size_t kTables = 29304;
+    for (const int entries : {290, 291}) {
+        SCOPED_TRACE(entries);
+        StoredGame g = sampleGame();
+        g.PlayLog.assign(static_cast<std::size_t>(entries), {2, "1:00", "AAA", "EV", "Hit", "a hit"});
+        g.PlayLog.back().Text = "the last";
+        const auto r = season::PackBoxEventRecord(g);
+        EXPECT_EQ(platform::getI16(r.data(), 5602), entries);
+        const auto last = static_cast<std::size_t>(entries - 1);
+        const auto kind = static_cast<long>(8904 + 10 * last);
+        EXPECT_EQ(std::string(r.begin() + kind, r.begin() + kind + 10), "Hit       ");  // the event kinds
+        const std::string texts(r.begin() + kTexts, r.begin() + kTables);
+        if (entries == 290) {
+            EXPECT_EQ(texts.substr(0, 5), "a hit");
+            EXPECT_EQ(texts.substr(60 * last), "the last" + std::string(52, ' '));
+        } else {
+            EXPECT_EQ(texts.find_first_not_of('\0'), std::string::npos);
+        }
+        EXPECT_EQ(std::string(r.begin() + kTables, r.begin() + 29484).find_first_not_of('\0'),
+                  std::string::npos);
+        EXPECT_EQ(r[29484], 99);
+    }
+}
+
 TEST(BoxScoreFile, TeamNumbersAbove255SurviveAndOldFilesReadUnchanged) {
     StoredGame g = sampleGame();
     g.SideTeam = {0, 280, 3};

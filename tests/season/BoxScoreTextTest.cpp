@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -201,6 +202,90 @@ TEST(BoxScoreText, SkaterOrderAndGoalieRating) {
     EXPECT_NE(lines[header + 5], "");
     EXPECT_EQ(lines[header + 6], "");
     EXPECT_NE(lines[header + 7], "");
+}
+
+// Each notable performance at its threshold and one below it, in the visitor's notables line.
+TEST(BoxScoreText, NotablesAtTheirThresholds) {
+    struct Case {
+        const char* what;
+        void (*set)(core::StatBlockRecord&, int);
+        int at, below;
+        const char* item;  // after the player's short name
+    };
+    const Case cases[] = {
+        {"hat trick", [](core::StatBlockRecord& g, int v) { g.Goals = static_cast<std::uint8_t>(v); }, 3, 2,
+         "hat trick"},
+        {"goals", [](core::StatBlockRecord& g, int v) { g.Goals = static_cast<std::uint8_t>(v); }, 4, 3,
+         "4 goals"},
+        {"assists", [](core::StatBlockRecord& g, int v) { g.Assists = static_cast<std::int16_t>(v); }, 3, 2,
+         "3 assists"},
+        {"takeaways", [](core::StatBlockRecord& g, int v) { g.Takeaways = static_cast<std::int16_t>(v); }, 5,
+         4, "5 takeaways"},
+        {"blocks", [](core::StatBlockRecord& g, int v) { g.BlockedShots = static_cast<std::int16_t>(v); }, 5,
+         4, "5 blocks"},
+        {"hits", [](core::StatBlockRecord& g, int v) { g.Hits = static_cast<std::int16_t>(v); }, 10, 9,
+         "10 hits"},
+        {"faceoffs", [](core::StatBlockRecord& g, int v) { g.FaceoffsWon = static_cast<std::int16_t>(v); },
+         15, 14, "15 faceoffs won"},
+        {"penalty minutes",
+         [](core::StatBlockRecord& g, int v) { g.PenaltyMinutes = static_cast<std::int16_t>(v); }, 10, 9,
+         "10 PIM"},
+        {"saves", [](core::StatBlockRecord& g, int v) { g.Saves = static_cast<std::int16_t>(v); }, 30, 29,
+         "30 saves"},
+        {"points", [](core::StatBlockRecord& g, int v) { g.Assists = static_cast<std::int16_t>(v); }, 4, 3,
+         "5 points"},
+    };
+    SeededGame game;
+    auto& in = game.in;
+    auto& sides = *game.load->sides;
+    for (std::size_t slot = 1; slot <= kPlayers; ++slot) sides.SidePlayers[1][slot].Stats[2] = {};
+    auto& p = sides.SidePlayers[1][1];
+    p.ShortName = "Lund";
+    const std::string abbreviation = game.load->league.Teams[1].Abbreviation;
+    auto notables = [&] {
+        for (const auto& l : season::BuildBoxScoreText(in))
+            if (l.rfind("Notables: ", 0) == 0) return l.substr(10 + 4);
+        return std::string("(none)");
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        p.Stats[2] = {};
+        if (std::string(c.what) == "points") p.Stats[2].Goals = 1;  // one goal and three or four assists
+        c.set(p.Stats[2], c.below);
+        const std::string below = notables();
+        EXPECT_EQ(below.find(c.item), std::string::npos) << below;
+        c.set(p.Stats[2], c.at);
+        EXPECT_NE(notables().find("Lund " + std::string(c.item)), std::string::npos) << notables();
+    }
+    p.Stats[2] = {};
+    EXPECT_EQ(notables(), "None");
+}
+
+// The ejections, injuries and suspension lines appear for texts longer than five characters,
+// the suspension only once the game is over.
+TEST(BoxScoreText, NoteLinesForTextsLongerThanFive) {
+    SeededGame game;
+    auto& in = game.in;
+    auto has = [&](const std::string& line) {
+        const auto lines = season::BuildBoxScoreText(in);
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    };
+    for (const bool over : {true, false}) {
+        SCOPED_TRACE(over);
+        in.GameOver = over;
+        in.EjectionsText = "12345";
+        in.InjuriesText = "12345";
+        in.SuspensionText = "12345";
+        EXPECT_FALSE(has("Ejections: 12345"));
+        EXPECT_FALSE(has("Injuries: 12345"));
+        EXPECT_FALSE(has("Suspension: 12345"));
+        in.EjectionsText = "123456";
+        in.InjuriesText = "123456";
+        in.SuspensionText = "123456";
+        EXPECT_TRUE(has("Ejections: 123456"));
+        EXPECT_TRUE(has("Injuries: 123456"));
+        EXPECT_EQ(has("Suspension: 123456"), over);
+    }
 }
 
 TEST(GameReports, SummaryAndPlayByPlay) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 
+#include "core/records/RecordsBook.h"
 #include "core/records/ScheduleFiles.h"
 #include "core/teamload/SaveTeam.h"
 #include "engine/clock/ClockService.h"
@@ -81,6 +82,30 @@ TEST_F(EngineGamePlayerTest, PlaysAScheduleGameToItsEndAndPostsIt) {
     // A second posting of the same schedule game is refused.
     EXPECT_FALSE(player->PlayAndPost(scheduleGame(1)).posted);
     EXPECT_EQ(core::LoadScores(fx.folder).size(), 1u);
+}
+
+// With the rule on, the games the player posts reach the records book kept across all leagues.
+TEST_F(EngineGamePlayerTest, PostsIntoTheAllTimeRecordsBookItIsGiven) {
+    const fs::path allTime = tmp.path() / "all-time";
+    fs::create_directories(allTime);
+    ctx->league.Rules.LeagueRules.AllTimeRecords = 1;
+    season::EngineGamePlayer real(ctx->league, ctx->era, ctx->dice);  // whole games, with ice time
+    real.EntryDate = "12-17-2026";
+    real.SetAllTimeRecordsFolder(allTime);
+    const auto out = real.PlayAndPost(scheduleGame(1));
+    ASSERT_TRUE(out.posted) << out.message;
+    // The all-time book holds what the league's own book took from the game.
+    fs::path own = fx.folder;
+    fs::path book = allTime;
+    const auto ownBook = core::LoadRecords(own, fx.folder);
+    const auto allTimeBook = core::LoadRecords(book, fx.folder);
+    int entries = 0;
+    for (int category = 1; category <= 59; ++category) {
+        const int value = ownBook.Record(category, 3).RecordValues[0];
+        entries += value > 0 ? 1 : 0;
+        EXPECT_EQ(allTimeBook.Record(category, 3).RecordValues[0], value) << "category " << category;
+    }
+    EXPECT_GT(entries, 0);
 }
 
 ino_t inodeOf(const fs::path& p) {

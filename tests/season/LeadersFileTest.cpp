@@ -101,6 +101,22 @@ TEST_F(LeadersMerge, NewFileIsInitialisedThenFilled) {
     EXPECT_EQ(table.at(10, 30).Abbreviation, "0");
 }
 
+// On file, a new list holds blank names and the abbreviation 0 at ranks 1 to 10 of every
+// category; rank 0 and category 0 stay as they were.
+TEST_F(LeadersMerge, NewListsAreBlankOnFile) {
+    season::MergeLeaders(table, league, *sides);
+    const auto bytes = season::PackLeaders(table);
+    auto text = [&bytes](std::size_t off, std::size_t width) {
+        return std::string(bytes.begin() + static_cast<long>(off),
+                           bytes.begin() + static_cast<long>(off + width));
+    };
+    for (const std::size_t n : {std::size_t{31 + 1}, std::size_t{31 * 10 + 30}}) {
+        EXPECT_EQ(text(1 + 25 * n, 25), std::string(25, ' ')) << n;
+        EXPECT_EQ(text(8526 + 3 * n, 3), "0  ") << n;
+    }
+    EXPECT_EQ(text(1, 25), std::string(25, '\0'));  // rank 0, category 0: never used
+}
+
 // Goals against a full list whose tenth value is 5.
 TEST_F(LeadersMerge, EntersOnlyAboveTheTenthAndMatchesByNumber) {
     struct Case {
@@ -135,6 +151,15 @@ TEST_F(LeadersMerge, EntersOnlyAboveTheTenthAndMatchesByNumber) {
         EXPECT_EQ(found, c.expectRankOfNumber);
         EXPECT_LE(listed, 1);
     }
+    // A listed player whose total is not above the tenth's is left as he stands (his team too).
+    clearSides();
+    fillList(2, 14);
+    add(1, 1, 910, "Lund", 5);
+    season::MergeLeaders(table, league, *sides);
+    EXPECT_EQ(table.at(10, 2).PlayerNumber, 910);
+    EXPECT_EQ(table.at(10, 2).Abbreviation, "CCC");
+    EXPECT_EQ(table.at(10, 2).Name, "Old 10");
+
     // Two players of the same name on one team keep entries of their own.
     clearSides();
     fillList(2, 14);
@@ -147,7 +172,7 @@ TEST_F(LeadersMerge, EntersOnlyAboveTheTenthAndMatchesByNumber) {
 
 TEST_F(LeadersMerge, NonQualifierNeverEvictsTheTenth) {
     fillList(4, 20);  // plus-minus 20 .. 11
-    // Seven games of ten: short of the share that counts for plus-minus.
+    // Six games of ten: short of the share that counts for plus-minus.
     add(1, 1, 17, "Lund", 0).Stats[1].GamesPlayed = 6;
     season::MergeLeaders(table, league, *sides);
     EXPECT_EQ(table.at(10, 4).PlayerNumber, 910);
@@ -169,6 +194,68 @@ TEST_F(LeadersMerge, NonQualifierNeverEvictsTheTenth) {
     season::MergeLeaders(table, league, *sides);
     EXPECT_EQ(table.at(1, 5).PlayerNumber, 40);
     EXPECT_EQ(table.at(1, 5).Value, 9375);  // 300 / 320 × 10000
+}
+
+// Each list takes its own figure of the replayed season, and a name longer than 25 characters is
+// stored cut.
+TEST_F(LeadersMerge, EachListTakesItsSeasonFigure) {
+    auto& p = add(1, 1, 17, "Lundqvist-Hallberg", 4);  // "Finn Lundqvist-Hallberg" is 23 characters
+    p.FirstName = "Fredrikson";                        // ...now 29
+    p.Stats[1].Assists = 5;
+    p.Stats[1].Shutouts = 2;
+    p.Stats[1].PenaltyMinutes = 31;
+    p.ReplayFights = 3;
+    p.RealFights = 9;
+    p.Stats[0].Goals = 50;  // the real season plays no part
+    season::MergeLeaders(table, league, *sides);
+    struct Case {
+        int category;
+        int value;
+    };
+    for (const Case c : {Case{1, 9}, Case{2, 4}, Case{3, 5}, Case{6, 2}, Case{7, 31}, Case{8, 3}}) {
+        SCOPED_TRACE(c.category);
+        EXPECT_EQ(table.at(1, c.category).Value, c.value);
+        EXPECT_EQ(table.at(1, c.category).Name, "Fredrikson Lundqvist-Hall");
+    }
+}
+
+// Who counts for plus-minus (games played at least 0.7 of the team's ten games) and for save
+// percentage (more than 0.4 of them, and at least five saves a game played): a listed player is
+// written with his value, or with -99 when he does not count.
+TEST_F(LeadersMerge, QualifierRowsAtTheirBoundaries) {
+    struct Case {
+        const char* what;
+        int category;
+        int gamesPlayed;
+        int saves;
+        int against;
+        int plusMinus;
+        int expect;
+    };
+    const Case cases[] = {
+        {"plus-minus, 7 of 10 games", 4, 7, 0, 0, 3, 3},
+        {"plus-minus, 6 of 10 games", 4, 6, 0, 0, 3, season::kNotQualified},
+        {"saves five a game", 5, 5, 25, 5, 0, 8333},  // 25 / 30 x 10000
+        {"saves one short of five a game", 5, 5, 24, 5, 0, season::kNotQualified},
+        {"saves five a game in 4 of 10 games", 5, 4, 20, 5, 0, season::kNotQualified},
+        {"no saves", 5, 5, 0, 0, 0, season::kNotQualified},
+        {"a half rounds to the even number", 5, 5, 25, 7, 0, 7812},  // 25 / 32 x 10000 = 7812.5
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        clearSides();
+        fillList(c.category, 20);
+        auto& p = add(1, 1, 905, "Lund", 0);  // listed at rank 5
+        p.Stats[1].GamesPlayed = static_cast<std::uint8_t>(c.gamesPlayed);
+        p.Stats[1].Saves = static_cast<std::int16_t>(c.saves);
+        p.Stats[1].GoalsAgainst = static_cast<std::int16_t>(c.against);
+        p.Stats[1].PlusMinus = static_cast<std::int16_t>(c.plusMinus);
+        season::MergeLeaders(table, league, *sides);
+        int value = 0;
+        for (int r = 1; r <= 10; ++r)
+            if (table.at(r, c.category).PlayerNumber == 905) value = table.at(r, c.category).Value;
+        EXPECT_EQ(value, c.expect);
+    }
 }
 
 TEST(LeadersFileUpdate, PlayoffGameLeavesTheFileAlone) {

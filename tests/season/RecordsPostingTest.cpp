@@ -56,6 +56,14 @@ TEST(RecordsPosting, SeasonEntryIsRaisedInPlace) {
     int listed = 0;
     for (const auto& h : r.RecordHolders) listed += h == "Lund";
     EXPECT_EQ(listed, 1);
+
+    // A player found at entry 5 has that entry rewritten whole: his opponent and year too.
+    auto fifth = listOf({30, 25, 20, 15, 10});
+    season::InsertSeasonRecordEntry(fifth, 11, "Old5", "CCC", "EEE", 2025);
+    EXPECT_EQ(fifth.RecordHolders[4], "Old5");
+    EXPECT_EQ(fifth.RecordValues[4], 11);
+    EXPECT_EQ(fifth.RecordOpponents[4], "EEE");
+    EXPECT_EQ(fifth.RecordSeasons[4], "2025");
 }
 
 TEST(RecordsPosting, CheckTakesPlayersWhoPlayedForTheirSide) {
@@ -92,6 +100,106 @@ TEST(RecordsPosting, CheckTakesPlayersWhoPlayedForTheirSide) {
     EXPECT_EQ(book.Record(4, 3).RecordValues[0], 3);   // points
     EXPECT_EQ(book.Record(6, 3).RecordValues[0], 0);   // a negative plus-minus never enters
     EXPECT_EQ(book.Record(52, 3).RecordValues[0], 0);  // shutouts are not this check's
+}
+
+// Each named category takes its own figure of the section's statistics kind (2 the season, 3
+// the game), found by its name in any letter case; the categories the check does not fill get 0.
+TEST(RecordsPosting, EachCategoryTakesItsFigure) {
+    core::PlayerRecord p;
+    for (int kind = 2; kind <= 3; ++kind) {
+        auto& b = p.Stats[static_cast<std::size_t>(kind - 1)];
+        const int k = kind == 2 ? 100 : 0;  // season figures stand 100 above the game's
+        b.Goals = static_cast<std::uint8_t>(k + 1);
+        b.Assists = static_cast<std::int16_t>(k + 2);
+        b.ShotsOnGoal = static_cast<std::int16_t>(k + 3);
+        b.PenaltyMinutes = static_cast<std::int16_t>(k + 5);
+        b.PlusMinus = static_cast<std::int16_t>(k + 6);
+        b.FaceoffsWon = static_cast<std::int16_t>(k + 7);
+        b.FaceoffsLost = static_cast<std::int16_t>(k + 8);
+        b.Hits = static_cast<std::int16_t>(k + 9);
+        b.BlockedShots = static_cast<std::int16_t>(k + 10);
+        b.Takeaways = static_cast<std::int16_t>(k + 11);
+        b.MissedShots = static_cast<std::int16_t>(k + 13);
+        b.Shifts = static_cast<std::int16_t>(k + 14);
+        b.Giveaways = static_cast<std::int16_t>(k + 15);
+        b.PowerPlayGoals = static_cast<std::uint8_t>(k + 18);
+        b.PowerPlayAssists = static_cast<std::uint8_t>(k + 19);
+        b.ShortHandedGoals = static_cast<std::uint8_t>(k + 21);
+        b.ShortHandedAssists = static_cast<std::uint8_t>(k + 22);
+        b.Saves = static_cast<std::int16_t>(k + 50);
+        b.GoalsAgainst = static_cast<std::int16_t>(k + 51);
+    }
+    p.ReplayFights = 123;
+    p.CurrentGameFights = 23;
+    p.ReplayMinors = 125;
+    p.GameMinors = 25;
+    p.ReplayMajors = 126;
+    p.GameMajors = 26;
+    p.RealFights = 77;
+    struct Case {
+        const char* name;
+        int game;  // the season figure is 100 more, or as noted
+        int season;
+    };
+    const Case cases[] = {
+        {"Goals", 1, 101},
+        {"ASSISTS", 2, 102},
+        {"Shots", 3, 103},
+        {"Points", 3, 203},
+        {"PIM", 5, 105},
+        {"Plus/Minus", 6, 106},
+        {"Faceoffs Won", 7, 107},
+        {"Faceoffs Lost", 8, 108},
+        {"Hits", 9, 109},
+        {"Blocks", 10, 110},
+        {"Takeaways", 11, 111},
+        {"Missed Net", 13, 113},
+        {"Shifts", 14, 114},
+        {"Giveaways", 15, 115},
+        {"Power Play Goals", 18, 118},
+        {"Power Play Assists", 19, 119},
+        {"Shorthand Goals", 21, 121},
+        {"Shorthand Assists", 22, 122},
+        {"Fights", 23, 123},
+        {"Total Penalties", 51, 251},
+        {"Minor Penalties", 25, 125},
+        {"Major Penalties", 26, 126},
+        {"Saves", 50, 150},
+        {"goals allowed", 51, 151},
+        {"Time On Ice", 0, 0},
+        {"Shutouts", 0, 0},
+        {"Save%", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto figure = season::RecordFigureOf(c.name);
+        EXPECT_EQ(season::RecordFigureValue(figure, p, 3), c.game);
+        EXPECT_EQ(season::RecordFigureValue(figure, p, 2), c.season);
+    }
+}
+
+// A value equal to the fifth entry's makes no entry; one more enters.
+TEST(RecordsPosting, CheckEntersOnlyAboveTheFifth) {
+    core::League league;
+    league.Teams.resize(3);
+    auto sides = std::make_unique<core::GameSides>();
+    sides->SideTeam = {0, 1, 2};
+    core::PerSlot<std::int32_t> toi{};
+    auto& p = sides->SidePlayers[1][1];
+    p.PlayerNumber = 1;
+    p.TeamNumber = 1;
+    p.ShortName = "Lund";
+    toi[1][1] = 900;
+    for (const int goals : {4, 5}) {
+        SCOPED_TRACE(goals);
+        core::RecordsBook book;
+        book.Record(1, 3) = listOf({8, 7, 6, 5, 4});
+        p.Stats[2].Goals = static_cast<std::uint8_t>(goals);
+        season::CheckPlayerGameRecords(book, league, *sides, toi, {3, 4, 2025});
+        const auto& goalList = book.Record(1, 3);
+        EXPECT_EQ(goalList.RecordHolders[3], "Old4");  // an equal older value stays above
+        EXPECT_EQ(goalList.RecordHolders[4], goals == 5 ? "Lund" : "Old5");
+    }
 }
 
 }  // namespace

@@ -60,4 +60,56 @@ TEST_F(ThreeStarsTest, TiesGoToTheLaterPlayerAndNonPlayersStayEmpty) {
     EXPECT_EQ(stars.StarLines[3], "");
 }
 
+// A later player takes a star when his score reaches the earlier one's rounded score, so a term
+// of the game score decides the pick at that boundary; a player who played with a negative
+// score is still a star.
+TEST_F(ThreeStarsTest, EachTermDecidesAtTheRoundedBest) {
+    struct Case {
+        const char* what;
+        int visitorGoals, homeGoals;
+        void (*visitor)(core::StatBlockRecord&);  // scanned first
+        void (*home)(core::StatBlockRecord&);     // needs the term to reach the visitor's rounding
+    };
+    const Case cases[] = {
+        {"assists count three quarters: 4 of them reach 3", 0, 0,
+         [](core::StatBlockRecord& s) {
+             s.Goals = 1;
+             s.Assists = 1;  // 2.75, rounded 3
+         },
+         [](core::StatBlockRecord& s) { s.Assists = 4; }},
+        {"a winning goalie with more than 20 saves gets half a point", 0, 1,
+         [](core::StatBlockRecord& s) { s.Goals = 3; },    // 6
+         [](core::StatBlockRecord& s) { s.Saves = 21; }},  // 2.1 + 3 + 0.75 + 0.5 = 6.35
+        {"penalty minutes take a tenth each", 0, 0,
+         [](core::StatBlockRecord& s) {
+             s.Goals = 2;
+             s.Assists = 1;  // 4.75, rounded 5
+         },
+         [](core::StatBlockRecord& s) {
+             s.Goals = 2;
+             s.Assists = 2;
+             s.PenaltyMinutes = 5;  // 5.0
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        sides = std::make_unique<core::GameSides>();
+        sides->SideTeam = {0, 1, 2};
+        toi = {};
+        c.visitor(play(1, 1, "Early"));
+        c.home(play(2, 1, "Late"));
+        const auto stars = pick(c.visitorGoals, c.homeGoals);
+        EXPECT_EQ(stars.StarSides[1], 2);
+    }
+    // One player played, with a score below 0: he is the first star.
+    sides = std::make_unique<core::GameSides>();
+    sides->SideTeam = {0, 1, 2};
+    toi = {};
+    play(1, 5, "Rough").PenaltyMinutes = 50;
+    const auto stars = pick(0, 0);
+    EXPECT_EQ(stars.StarSides[1], 1);
+    EXPECT_EQ(stars.StarLines[1], "AAA Rough");
+}
+
 }  // namespace

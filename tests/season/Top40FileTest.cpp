@@ -95,6 +95,27 @@ TEST_F(Top40Merge, PlacesNewestAboveEqualsAndDropsTheFortieth) {
     EXPECT_EQ(table.at(13, 2).Name, "Old");
 }
 
+// A new file's lists start with value 0 and blank texts on file, the marker 22.
+TEST(Top40File, NewListsAreBlankOnFile) {
+    core::League league;
+    auto sides = std::make_unique<core::GameSides>();
+    Top40Table table = season::UnpackTop40({});
+    season::MergeTop40(table, league, *sides, 10, 15, "BOX1.BOX");
+    const auto bytes = season::PackTop40(table);
+    EXPECT_EQ(bytes[0], 22);
+    const auto n = static_cast<std::size_t>(12 * 39 + 11);  // rank 40, category 12: the last entry
+    EXPECT_EQ(std::string(bytes.begin() + 1921, bytes.begin() + 1921 + 15), std::string(15, ' '));
+    EXPECT_EQ(std::string(bytes.begin() + static_cast<long>(1921 + 15 * n),
+                          bytes.begin() + static_cast<long>(1936 + 15 * n)),
+              std::string(15, ' '));
+    EXPECT_EQ(std::string(bytes.begin() + static_cast<long>(9121 + 20 * n),
+                          bytes.begin() + static_cast<long>(9141 + 20 * n)),
+              std::string(20, ' '));
+    EXPECT_EQ(std::string(bytes.begin() + static_cast<long>(18721 + 20 * n),
+                          bytes.begin() + static_cast<long>(18741 + 20 * n)),
+              std::string(20, ' '));
+}
+
 // The file is found in any spelling and never doubled under a second name.
 TEST(Top40FileUpdate, OneFileWhateverSpelling) {
     pelvane::test::TempFolder tmp;

@@ -73,6 +73,7 @@ TEST(GameClock, LevelGamesFollowTheOvertimeTable) {
     const Case cases[] = {
         {"no overtime, no shootout: a tie", false, 0, 0, 0, 0, Tie, 3, 0},
         {"no overtime, a shootout", false, 0, 0, 2, 0, Shootout, 3, 0},
+        {"no overtime, the shortest shootout (3 shooters)", false, 0, 0, 1, 0, Shootout, 3, 0},
         {"continuous sudden death goes on", false, 1, 1, 0, 3, Overtime, 7, 300},
         {"sudden death: first overtime", false, 1, 0, 3, 0, Overtime, 4, 300},
         {"sudden death level after it: shootout", false, 1, 0, 3, 1, Shootout, 4, 300},
@@ -160,8 +161,12 @@ TEST(GameClock, ZoomTargets) {
         {Word::ZoomEnd1, 1, 20, 20, true},   // reached in the call that ends the period
         {Word::Zoom1At5, 1, 310, 5, false},  // 305 left
         {Word::Zoom1At5, 1, 310, 15, true},  // 295 left
-        {Word::Zoom3At1, 3, 70, 11, true},
-        {Word::Zoom1At5, 2, 900, 5, true},  // its period is over: cleared, never waits forever
+        {Word::Zoom3At1, 3, 70, 11, true},    {Word::Zoom3At1, 3, 90, 20, false},  // 70 left: not yet
+        {Word::Zoom2At2, 2, 130, 9, false},                                        // 121 left
+        {Word::Zoom2At2, 2, 130, 11, true},                                        // 119 left
+        {Word::Zoom2At10, 2, 700, 99, false},                                      // 601 left
+        {Word::ZoomEnd2, 2, 30, 29, false},  // 1 left: the period goes on
+        {Word::Zoom1At5, 2, 900, 5, true},   // its period is over: cleared, never waits forever
     };
     for (const Case& c : cases) {
         Env env;

@@ -40,6 +40,21 @@ TEST(PlayBox, WhoDecides) {
              g.modes.ZoomTarget = Word::Zoom3At5;
          },
          PlayBoxOutcome::Computer},
+        {"a human side in the offensive zone of a level game decides",
+         [&](Game& g, auto& f) {
+             human(g, f);
+             f.league.Rules.LeagueRules.NoComputerPlayCalls = 0;
+             g.flow.PlaySituation = Word::OffenseZone;
+         },
+         PlayBoxOutcome::Human},
+        {"a set play off a draw he won is played out for him",
+         [&](Game& g, auto& f) {
+             human(g, f);
+             f.league.Rules.LeagueRules.NoComputerPlayCalls = 0;
+             g.flow.PlaySituation = Word::OffenseZone;
+             g.marks.FaceoffDrawShot = true;
+         },
+         PlayBoxOutcome::Computer},
         {"at the stop point", [](Game& g, auto&) { g.modes.ZoomReached = true; }, PlayBoxOutcome::Stopped},
         {"the game is over", [](Game& g, auto&) { g.flow.GameOver = true; }, PlayBoxOutcome::GameOver},
     };
@@ -107,6 +122,15 @@ TEST(PlayBox, BenchAndGoalieUpkeep) {
          -1},
         {"not yet with more time left than the plan says", [&](Game& g, auto& f) { late(g, f, 100, 1, 2); },
          0, 19},
+        {"waiting for possession: not while the other side has the puck",
+         [&](Game& g, auto& f) {
+             late(g, f, 80, 1, 2);
+             f.league.Plans[1].raw.resize(32000);
+             f.league.Plans[1].raw[24] = 1;  // "Wait for possession" when trailing by one
+             g.flow.PuckSide = 2;
+             g.flow.DefendingSide = 1;
+         },
+         0, 19},
         {"trailing by three: he stays in", [&](Game& g, auto& f) { late(g, f, 50, 0, 3); }, 0, 19},
         {"a tie brings him back",
          [&](Game& g, auto& f) {
@@ -166,6 +190,57 @@ TEST(PlayBox, BenchAndGoalieUpkeep) {
     GameContext ctx = f.ctx();
     ctx.clock.SetPlayBox(ctx);
     for (int pos = 1; pos <= 6; ++pos) EXPECT_NE(g.ice.OnIceSlots[1][pos], 8);
+}
+
+// A human side in its own zone with fresh players, a middling potential and a level game early
+// has a routine call made for him when a die of 100 shows more than 25, but never on two
+// decisions in a row: over 3000 decisions about 0.75 / 1.75 of them (within 0.04, four standard
+// errors). One skater below 85 energy keeps every decision his.
+TEST(PlayBox, AHumanSidesRoutineCallIsMadeForHimNowAndThenButNeverTwiceInARow) {
+    for (double energy : {100.0, 84.0}) {
+        SCOPED_TRACE(energy);
+        pelvane::test::LinesFixture f;
+        Game& g = *f.game;
+        g.Sides.SideControl[1] = "H";
+        g.flow.PlaySituation = Word::DefenseZone;
+        g.flow.PlayPotential = 5;
+        g.energy.PlayerEnergy[1][8] = energy;  // the centre on the ice
+        GameContext ctx = f.ctx();
+        const int decisions = 3000;
+        int computer = 0, inARow = 0;
+        bool last = false;
+        for (int i = 0; i < decisions; ++i) {
+            g.clock.PeriodSecondsLeft = 1100 - i % 1000;
+            const bool now = engine::PreparePlayBox(ctx) == PlayBoxOutcome::Computer;
+            computer += now;
+            inARow += now && last;
+            last = now;
+        }
+        EXPECT_EQ(inARow, 0);
+        const double expected = energy >= 85 ? 0.75 / 1.75 : 0.0;
+        EXPECT_NEAR(static_cast<double>(computer) / decisions, expected, 0.04);
+    }
+}
+
+// At the continue box the side that did not send the play there decides, from the potential the
+// play left.
+TEST(PlayBox, TheContinueBoxPassesTheDecisionToTheOtherSide) {
+    for (int caller : {1, 2}) {
+        pelvane::test::LinesFixture f;
+        Game& g = *f.game;
+        g.flow.PlaySituation = Word::ContinueBox;
+        g.flow.PuckSide = caller;
+        g.flow.DefendingSide = caller == 1 ? 2 : 1;
+        g.units.ContinueCaller = caller;
+        g.flow.PlayPotential = 6.5;
+        GameContext ctx = f.ctx();
+        ctx.clock.SetPlayBox(ctx);
+        EXPECT_EQ(g.flow.PuckSide, caller == 1 ? 2 : 1);
+        EXPECT_EQ(g.flow.DefendingSide, caller);
+        EXPECT_EQ(g.units.DecisionOffenseSide, caller);
+        EXPECT_EQ(g.clock.DecidingSide, g.flow.PuckSide);
+        EXPECT_EQ(g.units.PotentialBase, 6.5);
+    }
 }
 
 }  // namespace

@@ -270,11 +270,14 @@ TEST(HeadlessGame, GameThatMakesNoProgressIsReportedStalled) {
     EXPECT_FALSE(game.game->flow.GameOver);
 }
 
-// The play log, the filmed lines and the box totals of one seeded game.
-std::string goldenGame() {
-    pelvane::test::SampleGame game(sampleLeague(), 20261217);
-    const auto [visitor, home] = pairing(11);
+// The play log, the filmed lines and the box totals of one seeded game. `roughness` multiplies
+// every player's fight rate once the teams are loaded.
+std::string goldenGame(std::uint64_t seed = 20261217, std::uint64_t n = 11, double roughness = 1) {
+    pelvane::test::SampleGame game(sampleLeague(), seed);
+    const auto [visitor, home] = pairing(n);
     game.start(visitor, home);
+    for (int side = 1; side <= 2; ++side)
+        for (double& rate : game.game->Sides.FightTendency[1][side]) rate *= roughness;
     const HeadlessResult r = engine::PlayGameHeadless(game.ctx);
     const Game& g = *game.game;
     std::ostringstream out;
@@ -309,11 +312,9 @@ std::string goldenGame() {
     return out.str();
 }
 
-TEST(HeadlessGame, GoldenSeededGame) {
-    const std::string path =
-        std::string(PELVANE_SOURCE_DIR) + "/tests/engine/control/golden/headless_game.txt";
-    const std::string run = goldenGame();
-    EXPECT_EQ(run, goldenGame()) << "the same seed must give the same game";
+// Compares a run with its stored golden file, or rewrites the file when PELVANE_WRITE_GOLDEN is set.
+void expectGolden(const std::string& run, const std::string& name) {
+    const std::string path = std::string(PELVANE_SOURCE_DIR) + "/tests/engine/control/golden/" + name;
     if (std::getenv("PELVANE_WRITE_GOLDEN") != nullptr) {
         std::ofstream(path, std::ios::binary) << run;
         GTEST_SKIP() << "golden game written";
@@ -323,6 +324,21 @@ TEST(HeadlessGame, GoldenSeededGame) {
     std::stringstream stored;
     stored << in.rdbuf();
     EXPECT_EQ(run, stored.str());
+}
+
+TEST(HeadlessGame, GoldenSeededGame) {
+    const std::string run = goldenGame();
+    EXPECT_EQ(run, goldenGame()) << "the same seed must give the same game";
+    expectGolden(run, "headless_game.txt");
+}
+
+// Two clubs of brawlers (every fight rate four times its own), so that the stored game holds fights
+// with their lines, penalties and play-log entries; most seeds give one. After a change meant to
+// alter games, if this seed's game no longer holds a fight, pick another that does.
+TEST(HeadlessGame, GoldenSeededGameWithAFight) {
+    const std::string run = goldenGame(4, 3, 4.0);
+    EXPECT_NE(run.find(" - fighting"), std::string::npos) << "the stored game must hold a fight";
+    expectGolden(run, "headless_fight_game.txt");
 }
 
 }  // namespace

@@ -122,4 +122,69 @@ TEST(FightLikelihood, FrequencyThreeLeavesTheChanceAndZeroRemovesIt) {
     EXPECT_EQ(b.game->weights.FightWeight, 0);
 }
 
+// The likelihood worked through its steps with no die that matters: the left wings alone have
+// fight rates (10 or less, so the two-willing-fighters test never holds), no penalty minutes (no
+// bad blood from the tests), period 2, an era of 0.6 fights a game (factor 1), the league's
+// frequency 3. Each product is rounded at once, a half to the even number.
+TEST(FightLikelihood, TheStepsFromTheRatesToThePerMilleChance) {
+    struct Case {
+        const char* what;
+        double rate1, rate2;
+        bool badBlood;
+        void (*set)(DriverFixture&);
+        int likelihood;
+    };
+    const auto none = [](DriverFixture&) {};
+    const Case cases[] = {
+        {"bad blood: (10 + 10) / 2 x 7 x 0.6", 10, 10, true, none, 42},
+        {"no bad blood: 10 x 0.2 x 0.6", 10, 10, false, none, 1},
+        {"a rate above the other side's best goes three quarters down: ((10 + 3 x 2) / 4 + 2) / 2", 10, 2,
+         true, none, 13},
+        {"one fighting major this game: 0.2 of the rate", 10, 10, true,
+         [](DriverFixture& f) { f.game->Sides.SidePlayers[1][1].CurrentGameFights = 1; }, 25},
+        {"two: 0.04", 10, 10, true,
+         [](DriverFixture& f) { f.game->Sides.SidePlayers[1][1].CurrentGameFights = 2; }, 21},
+        {"real fights only: none real counts 0, the other x1.5", 10, 10, true,
+         [](DriverFixture& f) {
+             f.game->Sides.RealFightDataFlag = 1;
+             f.game->Sides.SidePlayers[2][1].RealFights = 3;
+         },
+         34},
+        {"a second league of 1973: x0.3", 10, 10, true,
+         [](DriverFixture& f) { f.game->calibration.SecondLeagueSeason = 1973; }, 13},
+        {"the defending side's club from 2017 on: x0.8", 10, 10, true,
+         [](DriverFixture& f) { f.league.Teams[2].SeasonYear = 2017; }, 34},
+        {"a playoff game late in the last period: x0.3, x0.7 three times", 10, 10, true,
+         [](DriverFixture& f) {
+             f.game->Sides.PlayoffGame = true;
+             f.game->clock.CurrentPeriod = 3;
+             f.game->clock.PeriodSecondsLeft = 100;
+             f.game->score.SideScores[1] = 3;  // not a close game: no late cut
+         },
+         4},
+        {"the era's fights a game against 0.6", 10, 10, true,
+         [](DriverFixture& f) { f.era->forYear(2010).FightsPerGame = 0.3; }, 21},
+        {"the league's fighting level 6 of 3", 10, 10, true,
+         [](DriverFixture& f) { f.league.Rules.LeagueRules.FightFrequency = 6; }, 84},
+        {"level 1", 10, 10, true, [](DriverFixture& f) { f.league.Rules.LeagueRules.FightFrequency = 1; },
+         14},
+    };
+    for (const Case& c : cases) {
+        DriverFixture f;
+        engine::Game& g = *f.game;
+        for (int side = 1; side <= 2; ++side)
+            for (int slot = 1; slot <= 20; ++slot) g.Sides.FightTendency[1][side][slot] = 0;
+        g.Sides.FightTendency[1][1][1] = c.rate1;
+        g.Sides.FightTendency[1][2][1] = c.rate2;
+        f.era->forYear(2010).FightsPerGame = 0.6;
+        f.era->forYear(2017).FightsPerGame = 0.6;
+        g.clock.CurrentPeriod = 2;
+        g.clock.PeriodSecondsLeft = 600;
+        g.participants.BadBlood = c.badBlood ? 1 : 0;
+        c.set(f);
+        engine::ComputeFightLikelihood(f.ctx);
+        EXPECT_EQ(g.weights.FightWeight, c.likelihood) << c.what;
+    }
+}
+
 }  // namespace

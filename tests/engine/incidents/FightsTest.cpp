@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "../driver/PlayDriverFixture.h"
@@ -56,6 +57,108 @@ TEST(Fights, TheFightersAreNamedWithTheirSportsmanshipOnlyWhenTheOptionIsOn) {
                                   : 1;
             EXPECT_EQ(g.pbp.PbpLineKinds[static_cast<std::size_t>(first)], 31) << g.pbp.PbpLines[1];
         }
+    }
+}
+
+// The outcomes of many one-on-one fights between the two left wings: how many are decided, how
+// often side 1's fighter wins a decided one, and how often its loser is hurt.
+struct FightOutcomes {
+    int fights = 0, decided = 0, side1Wins = 0, loserHurt = 0, drawHurt = 0, bigSwings = 0,
+        wrongSummaries = 0;
+};
+
+FightOutcomes fightMany(int fights, int sportsmanship1, int sportsmanship2, double rate1, double rate2,
+                        bool injuries) {
+    DriverFixture f;
+    engine::Game& g = *f.game;
+    f.league.Rules.LeagueRules.Injuries = static_cast<std::uint8_t>(injuries);
+    oneFight(f);
+    g.Sides.SidePlayers[1][1].SportsmanshipRating = static_cast<std::uint8_t>(sportsmanship1);
+    g.Sides.SidePlayers[2][1].SportsmanshipRating = static_cast<std::uint8_t>(sportsmanship2);
+    FightOutcomes out;
+    for (int i = 0; i < fights; ++i) {
+        g.pbp.ClearPlayLines();
+        g.pbp.EventSummaryCount = 0;
+        for (auto& side : g.marks.PenalizedOnIce) side.fill(0);
+        g.marks.InjuryPending = false;
+        g.injury.InjuredSide = 0;
+        g.flow.Momentum = 0;
+        g.flow.PlaySituation = engine::Word::NeutralZone;
+        // A willing fighter may turn his pick down; the rates of the fight come after the pick.
+        g.Sides.FightTendency[1][1][1] = g.Sides.FightTendency[1][2][1] = 25;
+        engine::PickFighters(f.ctx);
+        g.Sides.FightTendency[1][1][1] = rate1;
+        g.Sides.FightTendency[1][2][1] = rate2;
+        engine::ResolveFight(f.ctx);
+        ++out.fights;
+        const bool hurt = g.marks.InjuryPending;
+        if (g.flow.Momentum == 0) {
+            out.drawHurt += hurt ? 1 : 0;
+            if (g.pbp.EventSummaryLines[1] != "Player1-1 and Player2-1 fight to a draw") ++out.wrongSummaries;
+            continue;
+        }
+        ++out.decided;
+        const int winner = g.flow.Momentum > 0 ? 1 : 2;
+        out.side1Wins += winner == 1 ? 1 : 0;
+        // The momentum moves 0.1 toward the winner, 0.2 on a d2 of 1.
+        const double swing = std::abs(g.flow.Momentum);
+        if (std::abs(swing - 0.2) < 1e-9)
+            ++out.bigSwings;
+        else if (std::abs(swing - 0.1) > 1e-9)
+            ++out.wrongSummaries;
+        const std::string summary = "Player" + std::to_string(winner) + "-1 wins a fight with Player" +
+                                    std::to_string(3 - winner) + "-1";
+        if (g.pbp.EventSummaryLines[1] != summary) ++out.wrongSummaries;
+        if (hurt && g.injury.InjuredSide == 3 - winner && g.injury.InjuredSlot == 1) ++out.loserHurt;
+    }
+    return out;
+}
+
+// A fight is decided on d100 < 70: 69 in 100. A decided fight moves the momentum 0.1 toward its
+// winner, 0.2 on a d2 of 1, and its summary names the winner first; a draw's summary says so. A
+// decided fight hurts its loser by the stitches (1 in 10, whatever the injury rule) or, with
+// injuries on, by a further 1 in 10: 19 in 100 in all; a draw hurts nobody.
+TEST(Fights, SixtyNineInAHundredAreDecidedMoveTheMomentumAndHurtTheLoserByStitchesOrTheInjuryRoll) {
+    constexpr int kFights = 60000;
+    const FightOutcomes on = fightMany(kFights, 5, 5, 0, 0, true);
+    // Binomial, 60,000 fights: within 0.006 (about three standard deviations).
+    EXPECT_NEAR(on.decided / static_cast<double>(on.fights), 0.69, 0.006);
+    EXPECT_NEAR(on.loserHurt / static_cast<double>(on.decided), 0.19, 0.01);
+    EXPECT_EQ(on.drawHurt, 0);
+    EXPECT_EQ(on.wrongSummaries, 0);
+    EXPECT_NEAR(on.bigSwings / static_cast<double>(on.decided), 0.5, 0.015);
+    const FightOutcomes off = fightMany(kFights, 5, 5, 0, 0, false);
+    EXPECT_NEAR(off.loserHurt / static_cast<double>(off.decided), 0.10, 0.008);
+    EXPECT_EQ(off.drawHurt, 0);
+}
+
+// Who wins a decided fight. Half the time a coin decides; otherwise side 1's fighter wins unless
+// his opponent's sportsmanship plus a d5 falls below his own plus another, and nine times in ten
+// a fighter with a fight rate above 15 + d20 then takes it back. Last, a winner whose
+// sportsmanship reaches 6 + d2 loses it after all. The shares below follow from those dice.
+TEST(Fights, SportsmanshipAndTheFightRatesDecideTheWinnerOfADecidedFight) {
+    struct Case {
+        int sportsmanship1, sportsmanship2;
+        double rate1, rate2;
+        double side1Wins;
+    };
+    const Case cases[] = {
+        {5, 5, 0, 0, 0.55},   // 0.25 + 0.5 x P(d5 >= d5') = 0.25 + 0.5 x 0.6
+        {6, 5, 0, 0, 0.45},   // 0.25 + 0.5 x 0.4; 6 never reaches 6 + d2
+        {7, 5, 0, 0, 0.185},  // 0.25 + 0.5 x 0.24, then lost again on d2 = 1
+        {7, 7, 0, 0, 0.5},    // both winners lose it again on half the d2s
+        {10, 0, 0, 0, 0.0},   // the clean fighter loses the contest and gives back the coin's wins
+        {0, 10, 0, 0, 1.0},  {5, 5, 0, 40, 0.28},  // 0.25 + 0.5 x 0.6 x 0.1
+        {5, 5, 40, 0, 0.73},                       // 0.25 + 0.5 x (0.6 + 0.4 x 0.9)
+    };
+    constexpr int kFights = 20000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "sportsmanship " << c.sportsmanship1 << "/" << c.sportsmanship2
+                                          << " rates " << c.rate1 << "/" << c.rate2);
+        const FightOutcomes o =
+            fightMany(kFights, c.sportsmanship1, c.sportsmanship2, c.rate1, c.rate2, false);
+        // About 13,800 decided fights: within 0.02 (at most about five standard deviations).
+        EXPECT_NEAR(o.side1Wins / static_cast<double>(o.decided), c.side1Wins, 0.02);
     }
 }
 

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <string>
+#include <vector>
 
 #include "../driver/PlayDriverFixture.h"
 #include "engine/incidents/Injuries.h"
+#include "tests/support/DicePlace.h"
 
 namespace {
 
@@ -135,6 +139,81 @@ TEST(Injuries, EmptyEraRowsAndOutOfRangeYearsGiveNoBudgetRatherThanAFault) {
     }
 }
 
+// The last revision of a departure: a player of the highest durability who owes the injury
+// list three games or more owes it only a d3. Side 2's left wing played 10 of the era's 82 real
+// games and 40 of his team's 20: a budget of (82 - 10) - (20 - 40) = 92 games.
+TEST(Injuries, TheMostDurablePlayersBudgetShrinksToADieOfThree) {
+    struct Case {
+        const char* what;
+        int durability, universal;
+        int lowest, highest;
+    };
+    const Case cases[] = {
+        {"durability 9 keeps the budget", 9, 0, 92, 92},
+        {"durability 10 owes a d3", 10, 0, 1, 3},
+        {"all players rated 10: no real games missed, 20 owed, then a d3", 1, 10, 1, 3},
+        {"all players rated 9: 82 games missed, kept", 1, 9, 102, 102},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int departures = 0;
+        for (std::uint64_t seed = 1; seed <= 300 && departures < 20; ++seed) {
+            DriverFixture f;
+            f.dice.Seed(seed);
+            stoppage(f);
+            f.league.Rules.LeagueRules.Injuries = 1;
+            f.league.Rules.LeagueRules.UniversalDurability = static_cast<std::uint8_t>(c.universal);
+            engine::Game& g = *f.game;
+            g.Sides.SidePlayers[2][1].DurabilityRating = static_cast<std::uint8_t>(c.durability);
+            g.Sides.SidePlayers[2][1].Stats[0].GamesPlayed = 10;
+            hitChoosesPlayer(g);
+            engine::ResolveInjury(f.ctx);
+            if (g.fightIncident.PlayEventFlags[1] != 1) continue;  // a gate stopped it
+            ++departures;
+            EXPECT_GE(g.injury.InjuryBudget, c.lowest);
+            EXPECT_LE(g.injury.InjuryBudget, c.highest);
+        }
+        EXPECT_GE(departures, 20);
+    }
+}
+
+// A goalie hurt on a save needs a healthy second goalie; every teammate is looked at with his
+// own d20, whatever the other terms of the test give. So a side whose second goalie is scratched
+// and one whose second goalie never played a real game (neither has a backup, so no goalie is
+// ever hurt) use the same dice.
+TEST(Injuries, TheBackupGoalieTestRollsADieForEveryTeammate) {
+    DriverFixture fixtures[2];
+    engine::Game prepared[2];
+    for (int scratched = 0; scratched <= 1; ++scratched) {
+        DriverFixture& f = fixtures[scratched];
+        stoppage(f);
+        f.league.Rules.LeagueRules.Injuries = 1;
+        engine::Game& g = *f.game;
+        g.marks.SaveFollowUp = Word::Freeze;
+        g.marks.PlayStartSides = {2, 1};
+        core::PlayerRecord& goalie = g.Sides.SidePlayers[1][19];
+        goalie.ConsecutiveGoalieGames = 9;
+        goalie.ConsecutiveGoalieLimit = 4;
+        if (scratched == 1)
+            g.Sides.AvailableFlags[1][20] = 1;
+        else
+            g.Sides.SidePlayers[1][20].Stats[0].GamesPlayed = 0;
+        prepared[scratched] = g;
+    }
+    int differing = 0;
+    for (std::uint64_t seed = 1; seed <= 3000; ++seed) {
+        for (int scratched = 0; scratched <= 1; ++scratched) {
+            DriverFixture& f = fixtures[scratched];
+            *f.game = prepared[scratched];
+            f.dice.Seed(seed);
+            engine::ResolveInjury(f.ctx);
+            EXPECT_EQ(f.game->ice.OnIceSlots[1][6], 19) << "seed " << seed;  // never hurt without a backup
+        }
+        if (!pelvane::test::SameDicePlace(fixtures[0].dice, fixtures[1].dice)) ++differing;
+    }
+    EXPECT_EQ(differing, 0);
+}
+
 TEST(Injuries, InjuryNamesFillTheirKindsAndLeaveTheRestEmpty) {
     EXPECT_EQ(engine::InjuryName(0), "shaken");
     EXPECT_EQ(engine::InjuryName(21), "ribs");
@@ -142,6 +221,146 @@ TEST(Injuries, InjuryNamesFillTheirKindsAndLeaveTheRestEmpty) {
     EXPECT_EQ(engine::InjuryName(92), "concussion");
     EXPECT_EQ(engine::InjuryName(101), "bruised lung");
     for (int kind : {22, 50, 60, 79, 102, 199, -1}) EXPECT_TRUE(engine::InjuryName(kind).empty()) << kind;
+}
+
+// With nobody chosen at a stoppage, a player hurt for now comes back on a d3, d10 or d30 of 1
+// for the states 1, 2 and 3: a third, a tenth and a thirtieth of the calls that get past the gates.
+TEST(Injuries, PlayersHurtForNowReturnAtTheirStatesPace) {
+    DriverFixture f;
+    stoppage(f);
+    f.league.Rules.LeagueRules.Injuries = 1;
+    engine::Game& g = *f.game;
+    std::array<int, 4> returns{};
+    for (int call = 0; call < 30000; ++call) {
+        for (int state = 1; state <= 3; ++state) g.injury.GameInjuryStatus[1][4 + state] = state;
+        g.pbp.ClearPlayLines();
+        g.marks.InjuryPending = false;
+        engine::ResolveInjury(f.ctx);
+        if (g.marks.InjuryPending || g.fightIncident.PlayEventFlags[1] == 1) {
+            g.fightIncident.PlayEventFlags[1] = 0;
+            continue;  // someone was hurt instead
+        }
+        for (int state = 1; state <= 3; ++state)
+            returns[static_cast<std::size_t>(state)] += g.injury.GameInjuryStatus[1][4 + state] == 0 ? 1 : 0;
+    }
+    ASSERT_GT(returns[3], 100);
+    // The ratios 10/3 and 3, within about four standard deviations of their counts.
+    EXPECT_NEAR(returns[1] / static_cast<double>(returns[2]), 10.0 / 3, 0.35);
+    EXPECT_NEAR(returns[2] / static_cast<double>(returns[3]), 3.0, 0.6);
+}
+
+// Departures of side 2's left wing, chosen by a hit, at stoppages one after another: each call
+// starts from the same prepared game (`set` prepares it) and the dice run on.
+template <typename Set, typename Check>
+int departures(int wanted, Set set, Check check) {
+    DriverFixture f;
+    stoppage(f);
+    f.league.Rules.LeagueRules.Injuries = 1;
+    hitChoosesPlayer(*f.game);
+    set(f);
+    const engine::Game prepared = *f.game;
+    int n = 0;
+    for (int call = 0; call < 40 * wanted && n < wanted; ++call) {
+        *f.game = prepared;
+        engine::ResolveInjury(f.ctx);
+        if (f.game->fightIncident.PlayEventFlags[1] != 1) continue;
+        ++n;
+        check(*f.game);
+    }
+    return n;
+}
+
+// The goalie in net, once hurt, is out for the game before the later rules may shorten it; with
+// nothing owed to the injury list (his team has played 60 games, he 40 of 80 real: no budget),
+// not by the budget, in period 2, the out stands when none of the coin (rule 8), the d3 of two
+// (12), the d10 of eight (13), the d20 (15), the sweep's d10 of three and the period's d2-d5 comes
+// up: 1/2 x 1/3 x 1/5 x 19/20 x 7/10 x 9/10 = 0.01995. A skater is out only on the d100 of 1 first.
+TEST(Injuries, AHurtGoalieIsOutForTheGameUnlessALaterRuleShortensIt) {
+    for (int goalie = 0; goalie <= 1; ++goalie) {
+        int out = 0;
+        const int n = departures(
+            20000,
+            [goalie](DriverFixture& f) {
+                f.league.Teams[2].ReplayWins = 60;
+                if (goalie == 1) f.game->injury.InjuredSlot = 19;
+            },
+            [&out, goalie](const engine::Game& g) {
+                out += g.injury.GameInjuryStatus[2][goalie == 1 ? 19 : 1] == engine::kOutForGame ? 1 : 0;
+            });
+        ASSERT_EQ(n, 20000);
+        // Binomial, 20,000 departures: within 0.004 (about four standard deviations).
+        EXPECT_NEAR(out / static_cast<double>(n), goalie == 1 ? 0.01995 : 0.0002, 0.004);
+    }
+}
+
+// A second injury on a side brings back each teammate out for the game three times in ten.
+TEST(Injuries, ASecondInjuryMayBringBackATeammateWhoWasOut) {
+    int back = 0;
+    const int n = departures(
+        5000, [](DriverFixture& f) { f.game->injury.GameInjuryStatus[2][7] = engine::kOutForGame; },
+        [&back](const engine::Game& g) {
+            back += g.injury.GameInjuryStatus[2][7] != engine::kOutForGame ? 1 : 0;
+        });
+    ASSERT_EQ(n, 5000);
+    EXPECT_NEAR(back / static_cast<double>(n), 0.3, 0.025);
+}
+
+// The injury's name goes on the announcement (before a closing ".."), never on ".." or on an
+// outcome line; the outcome is hopeful early in a game ("he'll be back" and the like) and guarded
+// in the last ten minutes of the third period ("he could be back", "he may return").
+TEST(Injuries, TheInjuryIsNamedOnTheAnnouncementAndTheOutcomeFitsTheClock) {
+    const std::vector<std::string> early = {"he'll be back", "he should return", "he'll return",
+                                            "he should be back"};
+    const std::vector<std::string> late = {"he could be back", "he may return"};
+    for (int period : {2, 3}) {
+        int shortOnes = 0;
+        departures(
+            400,
+            [period](DriverFixture& f) {
+                f.game->clock.CurrentPeriod = period;
+                f.game->clock.PeriodSecondsLeft = 500;
+                f.game->Sides.SidePlayers[2][1].InjuryKind = 0;
+            },
+            [&](const engine::Game& g) {
+                const std::string& first = g.pbp.PbpLines[1];
+                EXPECT_EQ(first.rfind("Player2-1 ", 0), 0u) << first;
+                if (g.Sides.SidePlayers[2][1].InjuryKind != 60) {  // the one kind with no name
+                    EXPECT_TRUE(first.ends_with(")")) << first;    // " (<injury>)"
+                }
+                for (int i = 2; i <= g.pbp.PbpLineCount; ++i)
+                    EXPECT_EQ(g.pbp.PbpLines[static_cast<std::size_t>(i)].find('('), std::string::npos)
+                        << g.pbp.PbpLines[static_cast<std::size_t>(i)];
+                if (g.injury.GameInjuryStatus[2][1] == engine::kOutForGame) return;
+                ++shortOnes;
+                const std::string& outcome = g.pbp.PbpLines[static_cast<std::size_t>(g.pbp.PbpLineCount)];
+                const auto& words = period == 2 ? early : late;
+                EXPECT_NE(std::find(words.begin(), words.end(), outcome), words.end()) << outcome;
+            });
+        EXPECT_GT(shortOnes, 50);
+    }
+}
+
+// A player exempt from injuries under the league's exemption rule stays on the ice, nothing is
+// written, and he stays chosen until the next play step.
+TEST(Injuries, AnExemptPlayerStaysOnTheIce) {
+    int stopped = 0;
+    for (std::uint64_t seed = 1; seed <= 200; ++seed) {
+        DriverFixture f;
+        f.dice.Seed(seed);
+        stoppage(f);
+        f.league.Rules.LeagueRules.Injuries = 1;
+        f.league.Rules.LeagueRules.InjuryExemptions = 1;
+        engine::Game& g = *f.game;
+        g.Sides.SidePlayers[2][1].InjuryExempt = 1;
+        hitChoosesPlayer(g);
+        engine::ResolveInjury(f.ctx);
+        EXPECT_EQ(g.fightIncident.PlayEventFlags[1], 0);
+        EXPECT_EQ(g.ice.OnIceSlots[2][1], 1);
+        EXPECT_TRUE(g.marks.InjuryPending);
+        EXPECT_EQ(g.injury.GameInjuryStatus[2][1], 0);
+        stopped += g.pbp.PbpLineCount == 0 ? 1 : 0;
+    }
+    EXPECT_EQ(stopped, 200);
 }
 
 }  // namespace

@@ -88,6 +88,17 @@ TEST(DailyLines, SetConflictsUnavailablePlayersAndMovingUp) {
     EXPECT_EQ(m.Sides.LineMembership[1][1][4], 1);
     EXPECT_EQ(m.Sides.LineMembership[2][1][7], 1);
     EXPECT_EQ(m.Sides.LineMembership[3][1][10], 1);
+
+    // The same without the plan's compaction of the units: the three passes of the line set's
+    // own moving up are what brings each left wing up a line.
+    Env plain;
+    Game& p = *plain.game;
+    plain.league.Plans[1].RotateLines = 0;
+    p.Sides.AvailableFlags[1][1] = 1;
+    plain.apply();
+    EXPECT_EQ(p.Sides.LineMembership[1][1][4], 1);
+    EXPECT_EQ(p.Sides.LineMembership[2][1][7], 1);
+    EXPECT_EQ(p.Sides.LineMembership[3][1][10], 1);
 }
 
 }  // namespace

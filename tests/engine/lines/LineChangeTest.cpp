@@ -99,6 +99,46 @@ TEST(GoalieForTheNet, KeptInNetAndReturnedInOvertime) {
     EXPECT_EQ(g.ice.OnIceSlots[1][6], 15);
 }
 
+// A projection league plays its goalies by the depth chart; a playoff league reads the coach's
+// starting goalie by the series game (row) and round (column); any other league kind has none.
+TEST(GoalieForTheNet, ProjectionLeaguesAndPlayoffLeaguesReadTheirOwnCharts) {
+    struct Case {
+        const char* name;
+        const char* folder;
+        int playoffLeague;
+        int expected;
+    };
+    const Case cases[] = {
+        {"an ordinary league counts the target starts", "Seasons/2024", 0, 1},
+        {"a projection league counts the depth chart", "Seasons/2025 Projection", 0, 2},
+        {"a trailing separator changes nothing", "Seasons/2025 PROJECTION/", 0, 2},
+        {"a playoff league's cell of game 4 of a round-2 series", "Seasons/2024", 1, 3},
+        {"another league kind has no starting goalie", "Seasons/2024", 2, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Env env;
+        Game& g = *env.game;
+        env.league.LeagueFolder = c.folder;
+        env.league.Rules.LeagueRules.PlayoffLeagueFlag = static_cast<std::uint8_t>(c.playoffLeague);
+        g.Sides.GameInProgress = true;  // before the first play
+        g.start.GameMonth = 2;
+        g.start.GameDay = 3;
+        env.goalie(1, 80).GoalieTargetStarts = 5;
+        env.goalie(2, 80).GoaliePriority = 3;
+        env.goalie(3, 60);
+        // The ordinary date's cell names nobody; the playoff cell (day 4, round 2) goalie 3.
+        g.start.PlayoffSeries = 10;
+        env.league.Playoffs.SeriesVisitorWins[10] = 1;
+        env.league.Playoffs.SeriesHomeWins[10] = 2;
+        env.league.Plans[1].DateFlag(2, 4) = 3;
+        for (int pos = 1; pos <= 5; ++pos) g.ice.OnIceSlots[1][pos] = 10 + pos;
+        GameContext ctx = env.ctx();
+        ctx.lines.ChangeLines(ctx, 1);
+        EXPECT_EQ(g.ice.OnIceSlots[1][6], c.expected);
+    }
+}
+
 TEST(Availability, WhoMayGoOn) {
     Env env;
     Game& g = *env.game;
@@ -122,6 +162,49 @@ TEST(Availability, WhoMayGoOn) {
     engine::MarkAvailablePlayers(ctx, 1);
     EXPECT_EQ(g.ice.KeepOffFlags[6], 1);  // too tired
     EXPECT_EQ(g.ice.KeepOffFlags[8], 0);
+}
+
+// A player hurt in this game is no rested reserve; a player whose penalty is up waits for the
+// stoppage (the own goalie excepted); and a forward may play the point when a unit as last built
+// holds him in a defence place, whatever the pair memberships say.
+TEST(Availability, ReservesWaitersAndTheDefencePlacesOfTheBuiltUnits) {
+    struct Case {
+        const char* name;
+        bool hurtReserve;  // the fifth rested forward is hurt in this game
+        bool keptOff;      // the forward who never plays the power play is kept off
+    };
+    for (const Case& c : {Case{"five rested forwards: wishes count", false, true},
+                          Case{"one of them hurt: too few reserves", true, false}}) {
+        SCOPED_TRACE(c.name);
+        Env env;
+        Game& g = *env.game;
+        g.Sides.GameInProgress = true;
+        g.ice.SkatersOnIce = {0, 5, 4};                                              // on the power play
+        for (int slot = 6; slot <= 20; ++slot) g.energy.PlayerEnergy[1][slot] = 75;  // not rested
+        g.Sides.SidePlayers[1][1].NeverUseOnPowerPlay = 1;
+        if (c.hurtReserve) g.injury.GameInjuryStatus[1][5] = 1;
+        GameContext ctx = env.ctx();
+        engine::MarkAvailablePlayers(ctx, 1);
+        EXPECT_EQ(g.ice.KeepOffFlags[1], c.keptOff ? 1 : 0);
+    }
+
+    Env env;
+    Game& g = *env.game;
+    g.Sides.SidePlayers[1][1].PlaysGoal = 1;
+    g.ice.CurrentGoalies[1] = 1;
+    g.box.StoppageWait[1][1] = 99;        // the own goalie stays available
+    g.box.StoppageWait[1][2] = 99;        // serving a misconduct
+    g.box.StoppageWait[1][3] = 1;         // time up, waiting for the stoppage
+    g.Sides.PairMembership[2][1][8] = 1;  // listed in a pair, but not in the units as built
+    g.units.PairSlots[5][1][2] = 9;       // placed on a unit's point
+    g.units.PairSlots[12][2][1] = 10;     // the other side's unit
+    GameContext ctx = env.ctx();
+    engine::MarkAvailablePlayers(ctx, 1);
+    const auto& now = g.ice.AvailableNow;
+    EXPECT_EQ((std::array{now[1], now[2], now[3], now[4]}), (std::array{1, 0, 0, 1}));
+    EXPECT_EQ(g.ice.DefenceFlags[8], 0);
+    EXPECT_EQ(g.ice.DefenceFlags[9], 1);
+    EXPECT_EQ(g.ice.DefenceFlags[10], 0);
 }
 
 }  // namespace

@@ -124,6 +124,19 @@ TEST(UnitScores, PlanStartZoneFatigueSpecialTeamsAndShadowCases) {
              defenceman(g, 7);
          },
          7, 10, 7, true, 554, 554},
+        {"a forward used more in the replay than his real minutes costs 0.7 a minute",
+         [&](Game& g, auto&) {
+             forward(g, 2, 100, 12);
+             g.Sides.IceMinutesPerGame[2][1][5] = 20;
+         },
+         1, 4, 2, false, 1105, 1106},
+        {"a forward on the point lifts a power-play pair by half",
+         [&](Game& g, auto&) {
+             g.ice.SkatersOnIce = {0, 5, 4};
+             defenceman(g, 7);
+             g.ice.DefenceFlags[30] = 1;
+         },
+         7, 10, 7, true, 832, 832},
         {"a shadow whose target is on the ice", [&](Game& g, auto&) { shadow(g, 2, 1); }, 1, 4, 1, true,
          11113, 11114},
         {"a shadow whose target sits on the bench", [&](Game& g, auto&) { shadow(g, 0, 1); }, 1, 4, 1, true,

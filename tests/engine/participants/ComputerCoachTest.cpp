@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/participants/Participants.h"
 #include "tests/engine/driver/PlayDriverFixture.h"
 
@@ -104,6 +106,52 @@ TEST(ZoneShooter, ThePuckHolderInTheSlotIsFavouredAndAScreenNeverShoots) {
     EXPECT_EQ(g.participants.PlayCallChoice, -99);
 }
 
+// The puck holder's weight by his spot (In 8000, Mid 7000, Out 2500, + 1) against four teammates
+// at Mid with three stars each (500 + 1, no shooting rate): nobody is passed to (everyone is open).
+// Behind the net with a wraparound chance he keeps the puck on 50 + b of 100, b = 3 a level of
+// the chance quality above 5 and 8 a level below. Nobody open: the side keeps passing 15 in 100.
+TEST(ZoneShooter, ThePuckHoldersSpotWeightsTheDrawAndTheWraparoundAndTheKeepPassingChance) {
+    struct Case {
+        const char* what;
+        int holderSpot, holderStars, teammateStars, quality;
+        double holder, keepPassing;
+    };
+    const Case cases[] = {
+        {"In", 3, 0, 3, 5, 8001.0 / 10005, 0},
+        {"Mid", 4, 0, 3, 5, 7001.0 / 9005, 0},
+        {"Out", 5, 0, 3, 5, 2501.0 / 4505, 0},
+        {"behind, quality 5", 1, 0, 3, 5, 0.50 + 0.50 * 2.0 / 2006, 0},
+        {"behind, quality 9", 1, 0, 3, 9, 0.62 + 0.38 * 2.0 / 2006, 0},
+        {"behind, quality 1", 1, 0, 3, 1, 0.18 + 0.82 * 2.0 / 2006, 0},
+        {"nobody open", 4, 0, 0, 5, 0.85 * 7001.0 / 7009, 0.15},
+    };
+    constexpr int kCalls = 20000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DriverFixture fx;
+        engine::Game& g = *fx.game;
+        g.ice.ChosenSlot = 2;
+        g.ice.SpotCodes = {0, 4, c.holderSpot, 4, 4, 4, 5};
+        g.participants.ChanceStars = {
+            0, c.teammateStars, c.holderStars, c.teammateStars, c.teammateStars, c.teammateStars, 0};
+        g.marks.WraparoundChance = 1;
+        g.marks.ShotCalibration[0] = c.quality;
+        for (int slot = 1; slot <= 18; ++slot) {
+            g.Sides.ShotsPer60[1][1][static_cast<std::size_t>(slot)] = 0;
+            g.Sides.SidePlayers[1][static_cast<std::size_t>(slot)].ShotAggressiveness = 3;
+        }
+        int holder = 0, passes = 0;
+        for (int i = 0; i < kCalls; ++i) {
+            engine::ChooseZoneShooter(fx.ctx);
+            holder += g.participants.PlayCallChoice == 2 ? 1 : 0;
+            passes += g.participants.PlayCallChoice == -99 ? 1 : 0;
+        }
+        // Binomial, 20,000 calls: within 0.012 (about three standard deviations or more).
+        EXPECT_NEAR(holder / static_cast<double>(kCalls), c.holder, 0.012);
+        EXPECT_NEAR(passes / static_cast<double>(kCalls), c.keepPassing, 0.012);
+    }
+}
+
 TEST(ComputerTactics, ForecheckLevelsLineSettingsAndPlanLimits) {
     DriverFixture fx;
     engine::Game& g = *fx.game;
@@ -163,6 +211,75 @@ TEST(ComputerTactics, ForecheckLevelsLineSettingsAndPlanLimits) {
     fx.ctx.participants.SetComputerTactics(fx.ctx, 1);
     EXPECT_EQ(g.tactics.SideForecheck[1], 6);
     EXPECT_EQ(g.flow.DefendingSide, 0);
+}
+
+// The in-between forecheck levels 2, 4 and 6 add a forechecker on a d100 of at most
+// (5 - play potential) x 1.5 + 5: 11 in 100 at potential 1, 5 at potential 5, never at 10.
+TEST(ComputerTactics, InBetweenLevelsAddAForecheckerMoreOftenWhenThePlayHasLittlePotential) {
+    struct Case {
+        int level;
+        double potential;
+        int base;
+        double extra;
+    };
+    const Case cases[] = {
+        {2, 1, 0, 0.11}, {2, 5, 0, 0.05}, {2, 10, 0, 0.0}, {4, 1, 1, 0.11}, {6, 1, 2, 0.11}};
+    constexpr int kCalls = 20000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "level " << c.level << ", potential " << c.potential);
+        DriverFixture fx;
+        engine::Game& g = *fx.game;
+        fx.league.Plans[1].Forecheck = static_cast<std::int16_t>(c.level);
+        g.flow.PlayPotential = c.potential;
+        int extra = 0;
+        for (int i = 0; i < kCalls; ++i) {
+            fx.ctx.participants.SetComputerTactics(fx.ctx, 1);
+            const int f = g.tactics.SideForecheckers[1];
+            ASSERT_TRUE(f == c.base || f == c.base + 1) << f;
+            extra += f - c.base;
+        }
+        // Binomial, 20,000 calls: within 0.008 (more than three standard deviations).
+        EXPECT_NEAR(extra / static_cast<double>(kCalls), c.extra, 0.008);
+    }
+}
+
+// The late-game flags hold for windows of five minutes: the last five, five to ten, ten to
+// fifteen. A decrease lowers the forecheck level by 2.
+TEST(ComputerTactics, TheLateGameFlagsHoldForTheirOwnFiveMinutes) {
+    struct Case {
+        int window;  // the flag set: 0 last five minutes, 1 five to ten, 2 ten to fifteen
+        int secondsLeft;
+        int level;
+    };
+    const Case cases[] = {{1, 420, 3}, {1, 240, 5}, {1, 660, 5}, {0, 240, 3}, {2, 720, 3}, {2, 900, 5}};
+    for (const Case& c : cases) {
+        DriverFixture fx;
+        engine::Game& g = *fx.game;
+        core::GamePlanRecord& plan = fx.league.Plans[1];
+        plan.Forecheck = 5;
+        plan.DecreaseLeadingByOne[static_cast<std::size_t>(c.window)] = 1;
+        lastPeriod(g, 3, 2, c.secondsLeft);
+        fx.ctx.participants.SetComputerTactics(fx.ctx, 1);
+        EXPECT_EQ(g.tactics.SideForecheck[1], c.level)
+            << "flag " << c.window << ", " << c.secondsLeft << " s left";
+    }
+}
+
+// A short-handed side never sends more than two forecheckers, however far behind it is.
+TEST(ComputerTactics, AShortHandedSideSendsTwoForecheckersAtMost) {
+    for (int shortHanded = 0; shortHanded <= 1; ++shortHanded) {
+        DriverFixture fx;
+        engine::Game& g = *fx.game;
+        fx.league.Plans[1].Forecheck = 1;
+        lastPeriod(g, 0, 5, 100);
+        if (shortHanded == 1) g.ice.SkatersOnIce[1] = 4;
+        int most = 0;
+        for (int i = 0; i < 2000; ++i) {
+            fx.ctx.participants.SetComputerTactics(fx.ctx, 1);
+            most = std::max(most, g.tactics.SideForecheckers[1]);
+        }
+        EXPECT_EQ(most, shortHanded == 1 ? 2 : 3);
+    }
 }
 
 }  // namespace

@@ -87,6 +87,73 @@ TEST(DefensivePickers, ShortHandedBlockersAndAnActingDefencemanDrawForwardHits) 
     EXPECT_EQ(g.participants.HitterName, "chosen");
 }
 
+// A takeaway candidate's score is 10 x his real takeaways per game-minute, x0.35 for a
+// defenceman, + 5.3 for a forward and + 2 for the others; he is taken when 30r is at most his
+// score or on a d100 of 1. Every skater with 80 takeaways in 80 games of 16 minutes (a = 80/1281)
+// and none replayed: a forward is taken with 5.9245/30 + (1 - 5.9245/30) x 0.01 on a try, a
+// defenceman with 2.2186/30 + (1 - 2.2186/30) x 0.01.
+TEST(DefensivePickers, TakeawaysFallToForwardsByTheirScoreAndToDefencemenAtAThirdOfIt) {
+    DriverFixture fx;
+    engine::Game& g = *fx.game;
+    for (int slot = 1; slot <= 18; ++slot) {
+        g.Sides.SidePlayers[2][static_cast<std::size_t>(slot)].Stats[0].Takeaways = 80;
+        g.Sides.SidePlayers[2][static_cast<std::size_t>(slot)].Stats[1].Takeaways = 0;
+    }
+    const double a = 80.0 / 1281;
+    const auto taken = [](double v) { return v / 30 + (1 - v / 30) * 0.01; };
+    const double forward = taken(10 * a + 5.3), defenceman = taken(10 * a * 0.35 + 2);
+    const double expected = 2 * defenceman / (3 * forward + 2 * defenceman);
+    constexpr int kPicks = 20000;
+    int defence = 0;
+    for (int i = 0; i < kPicks; ++i) {
+        g.participants.TakeawaySlot = 0;
+        engine::PickTakeawayPlayer(fx.ctx);
+        defence += g.participants.TakeawayPosition >= 4 ? 1 : 0;
+    }
+    // Binomial, 20,000 picks: within 0.012 (about four standard deviations).
+    EXPECT_NEAR(defence / static_cast<double>(kPicks), expected, 0.012);
+}
+
+// A penalty falls on a skater by 100 x his non-fighting penalty rate + 1; for a side that dresses
+// 16 skaters or fewer, defencemen of 1975 or earlier carry three tenths of that.
+TEST(PenalizedPlayer, PenaltiesFallByTheNonFightingRate) {
+    struct Case {
+        const char* what;
+        int dressed, baseYear;
+        double leftWingShare, pointShare;
+    };
+    // The left wing's rate is 4 (weight 401), every other skater's 1 (weight 101).
+    const Case cases[] = {
+        {"a modern side", 20, 2010, 401.0 / 805, 202.0 / 805},
+        {"16 dressed, modern defencemen", 16, 2010, 401.0 / 805, 202.0 / 805},
+        {"16 dressed, defencemen of 1975: x0.3 before the 1 is added", 16, 1975, 401.0 / 665, 62.0 / 665},
+    };
+    constexpr int kPicks = 20000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DriverFixture fx;
+        engine::Game& g = *fx.game;
+        g.box.PenaltySides[2] = 1;
+        g.Sides.DressedSkaterLimit[2] = c.dressed;
+        for (int slot = 1; slot <= 18; ++slot) {
+            const auto s = static_cast<std::size_t>(slot);
+            g.Sides.NonFightPimPer60[1][2][s] = slot == 1 ? 4 : 1;
+            g.Sides.NonFightPimPer60[2][2][s] = 0;  // no replayed rate to steer by
+            g.Sides.PenaltyMinutesPer60[1][2][s] = g.Sides.PenaltyMinutesPer60[2][2][s] = 0;
+            g.Sides.SidePlayers[2][s].BaseYear = static_cast<std::int16_t>(c.baseYear);
+        }
+        int leftWing = 0, point = 0;
+        for (int i = 0; i < kPicks; ++i) {
+            for (auto& side : g.marks.PenalizedOnIce) side.fill(0);
+            engine::PickPenalizedPlayer(fx.ctx);
+            leftWing += g.marks.PenalizedOnIce[2][1];
+            point += g.marks.PenalizedOnIce[2][4] + g.marks.PenalizedOnIce[2][5];
+        }
+        EXPECT_NEAR(leftWing / static_cast<double>(kPicks), c.leftWingShare, 0.012);
+        EXPECT_NEAR(point / static_cast<double>(kPicks), c.pointShare, 0.012);
+    }
+}
+
 TEST(PenalizedPlayer, OnePositionPerPenaltyNeverTheBoxedAndTheGoalieServerIsAForward) {
     DriverFixture fx;
     engine::Game& g = *fx.game;

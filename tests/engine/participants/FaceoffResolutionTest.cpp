@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/clock/PlayTime.h"
 #include "engine/participants/Participants.h"
 #include "tests/engine/driver/PlayDriverFixture.h"
@@ -41,6 +44,56 @@ TEST(FaceoffResolution, TheBetterTakerWinsSeventySevenInAHundred) {
     DriverFixture fx;
     EXPECT_NEAR(sideOneShare(fx, 10, 0), 0.77, 0.02);
     EXPECT_NEAR(sideOneShare(fx, 0, 10), 0.23, 0.02);
+}
+
+// The winner roll is RollDie of the two scores' sum, won by side 1 up to and including its score.
+// Side 1's share over many draws, the two takers rated 5, at the given faceoff.
+double shareAt(Word situation, const char* control2, Word call2, int draws) {
+    DriverFixture fx;
+    engine::Game& g = *fx.game;
+    g.Sides.SideControl[2] = std::string(control2);
+    int wins = 0;
+    for (int i = 0; i < draws; ++i) {
+        for (int side = 1; side <= 2; ++side) {
+            g.ice.OnIceSlots[side] = {0, 1, 2, 3, 13, 14, 19};
+            g.ice.SkatersOnIce[side] = 5;
+        }
+        g.participants.FaceoffCalls[2] = call2;
+        g.flow.PlaySituation = situation;
+        g.clock.PeriodSecondsLeft = 600;
+        engine::ResolveFaceoff(fx.ctx);
+        if (g.flow.PuckSide == 1) ++wins;
+    }
+    return static_cast<double>(wins) / draws;
+}
+
+// A human side against a computer side draws with 1.1 times its score; a human side attacking
+// the other's zone adds 1 for a balanced draw and loses 4 for a set play. Equal takers score 50
+// each, so side 1 wins on 1..50 of 100, 50 of 105, 50 of 106 or 50 of 101.
+TEST(FaceoffResolution, TheCoachesAndTheHumanAttackersDrawCallMoveTheScores) {
+    struct Case {
+        const char* what;
+        Word situation;
+        const char* control2;
+        Word call2;
+        double share;
+        int draws;
+    };
+    const Case cases[] = {
+        {"two computer sides: 1..50 of 100", Word::FaceoffCenter2, "C", Word::Balanced, 0.50, 100000},
+        {"a human side 2 at centre ice", Word::FaceoffCenter2, "H", Word::Balanced, 50.0 / 105, 20000},
+        {"a human side 2 attacking, balanced", Word::FaceoffDefense12, "H", Word::Balanced, 50.0 / 106,
+         20000},
+        {"a human side 2 attacking, a set play", Word::FaceoffDefense12, "H", Word::DrawBack, 50.0 / 101,
+         20000},
+        {"a computer side's call changes nothing", Word::FaceoffDefense12, "C", Word::DrawBack, 0.50, 20000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Binomial: 100,000 draws within 0.004, 20,000 within 0.009 (about three standard deviations).
+        EXPECT_NEAR(shareAt(c.situation, c.control2, c.call2, c.draws), c.share,
+                    c.draws == 100000 ? 0.004 : 0.009);
+    }
 }
 
 TEST(FaceoffResolution, AfterTheDrawTheWinnerHasThePuckInItsOwnEndAndTheLogHasTheFaceoff) {
@@ -199,6 +252,79 @@ TEST(FaceoffTakers, FourSkatersSendTheBetterWingerAndTheTopRatedOptionCanReplace
     EXPECT_GT(wing, 500);
 }
 
+// A tie-up follows 2 faceoffs in 10 (a d10 of 9 or 10), otherwise a clean win.
+TEST(FaceoffNarration, TwoFaceoffsInTenAreTiedUp) {
+    DriverFixture fx;
+    engine::Game& g = *fx.game;
+    constexpr int kFaceoffs = 20000;
+    int tiedUp = 0;
+    for (int i = 0; i < kFaceoffs; ++i) {
+        g.flow.PlaySituation = Word::FaceoffCenter2;
+        g.clock.PeriodSecondsLeft = 600;
+        engine::ResolveFaceoff(fx.ctx);
+        for (int n = 1; n <= g.pbp.PbpLineCount; ++n) {
+            const std::string& line = g.pbp.PbpLines[static_cast<std::size_t>(n)];
+            if (line.starts_with("tied up") || line.find("battling") != std::string::npos) {
+                ++tiedUp;
+                break;
+            }
+        }
+    }
+    // Binomial, 20,000 faceoffs: within 0.012 (more than four standard deviations).
+    EXPECT_NEAR(tiedUp / static_cast<double>(kFaceoffs), 0.2, 0.012);
+}
+
+// Tension before a faceoff needs both teams over their penalty-minute marks, a close score, a
+// period no later than the third, and a willing fighter on each side; from the fourth period on
+// it is never told.
+TEST(FaceoffNarration, TensionIsNeverToldFromTheFourthPeriodOn) {
+    for (int period : {3, 4}) {
+        DriverFixture fx;
+        engine::Game& g = *fx.game;
+        for (int side = 1; side <= 2; ++side) {
+            g.box.TeamPenaltyMinutes[side] = 60;
+            for (int slot = 1; slot <= 18; ++slot)
+                g.Sides.FightTendency[1][side][static_cast<std::size_t>(slot)] = 20;
+        }
+        g.clock.CurrentPeriod = period;
+        int tense = 0;
+        for (int i = 0; i < 2000; ++i) {
+            g.participants.FaceoffTension = 0;
+            g.flow.PlaySituation = Word::FaceoffCenter2;
+            g.clock.PeriodSecondsLeft = 1200;
+            engine::ResolveFaceoff(fx.ctx);
+            tense += g.participants.FaceoffTension;
+        }
+        if (period == 3) {
+            EXPECT_GT(tense, 400);
+        } else {
+            EXPECT_EQ(tense, 0);
+        }
+    }
+}
+
+// The welcome names the home arena when its trimmed name has five characters or more.
+TEST(GameOpening, TheWelcomeNamesAnArenaOfFiveCharactersOrMore) {
+    struct Case {
+        const char* arena;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"Dome ", {"welcome to tonight's game"}},
+        {"  Arena", {"welcome to Arena", "for tonight's game"}},
+        {"", {"welcome to tonight's game"}},
+    };
+    for (const Case& c : cases) {
+        DriverFixture fx;
+        engine::Game& g = *fx.game;
+        fx.league.Teams[2].Arena = std::string(c.arena);
+        engine::AnnounceGameStart(fx.ctx);
+        for (std::size_t i = 0; i < c.lines.size(); ++i)
+            EXPECT_EQ(g.pbp.PbpLines[i + 1], c.lines[i]) << c.arena;
+        EXPECT_EQ(g.pbp.PbpLines[c.lines.size() + 1], "between Harbor City and Pine Valley") << c.arena;
+    }
+}
+
 TEST(GameOpening, PlayoffStandingLines) {
     struct Case {
         int w1, w2, round;
@@ -231,7 +357,14 @@ TEST(GameOpening, PlayoffStandingLines) {
             EXPECT_EQ(g.pbp.PbpLines[4], c.stake);
         }
         if (c.w1 == 2 && c.w2 == 3) {
-            EXPECT_NE(g.pbp.PbpLines[4].find("Pine Valley"), std::string::npos);
+            // The home side is one win from taking the series: one of the four lines, no standing.
+            const std::string& line = g.pbp.PbpLines[4];
+            EXPECT_TRUE(line == "Pine Valley can send Harbor City home" ||
+                        line == "Pine Valley is one win from moving on" ||
+                        line == "Harbor City is a loss away from elimination" ||
+                        line == "Pine Valley can eliminate Harbor City")
+                << line;
+            EXPECT_EQ(g.pbp.PbpLines[5], "..");
         }
         if (c.round == 4) {
             EXPECT_TRUE(g.pbp.PbpLines[4] == "the cup is on the line!" ||

@@ -77,4 +77,108 @@ TEST(PasserChoice, AUnitWithOnlyTheShooterEndsWithoutPassers) {
     EXPECT_EQ(g.marks.PasserSlots[1], 0);
 }
 
+// A unit whose passing weights hold no dice but the 1-in-25 halving on a power play: the acting
+// left wing (the best passer, assist rate `best`) and four teammates passing 1.5 a game-hour,
+// scoring 0.5, with no replayed assist rate apart from the real one. Each teammate weighs
+// whole(1.5^5 + 1) = 9, x5 for out-passing his scoring = 45, halved when the best passer is a
+// strong one (above 2.5 + 1.5r: 22), x3 for a replayed season at the real pace.
+void passingUnit(DriverFixture& fx, double best) {
+    engine::Game& g = *fx.game;
+    g.flow.PlaySituation = Word::OffenseZone;
+    g.ice.ActingSlot = 1;
+    for (int slot = 1; slot <= 18; ++slot) {
+        for (int kind = 1; kind <= 2; ++kind) {
+            g.Sides.AssistsPer60[static_cast<std::size_t>(kind)][1][static_cast<std::size_t>(slot)] =
+                slot == 1 ? best : 1.5;
+            g.Sides.GoalsPer60[static_cast<std::size_t>(kind)][1][static_cast<std::size_t>(slot)] = 0.5;
+        }
+    }
+}
+
+// On a power play the point men are worth 2.5 times a forward in the first draw, 1.5 times when
+// the side's best passer is a strong one; at even strength every teammate is alike.
+TEST(PasserChoice, ThePointMenOfAPowerPlayWeighTwoAndAHalfOrOneAndAHalfTimesAForward) {
+    struct Case {
+        const char* what;
+        double best;
+        bool powerPlay;
+        double pointShare;  // of the two point men together
+    };
+    const Case cases[] = {
+        {"even strength", 1.5, false, 0.5},
+        {"power play, no strong passer: 135 and 338 of 946", 1.5, true, 2 * 338.0 / 946},
+        {"power play with a strong passer: 66 and 99 of 330", 5, true, 2 * 99.0 / 330},
+    };
+    constexpr int kPicks = 20000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DriverFixture fx;
+        engine::Game& g = *fx.game;
+        passingUnit(fx, c.best);
+        if (c.powerPlay) {
+            g.ice.OnIceSlots[2][2] = 0;
+            g.ice.SkatersOnIce[2] = 4;
+        }
+        int point = 0;
+        for (int i = 0; i < kPicks; ++i) {
+            engine::PickPassers(fx.ctx);
+            point += g.participants.PasserPositions[0] >= 4 ? 1 : 0;
+        }
+        // 20,000 picks: within 0.015 (the 1-in-25 halving moves the share by less than 0.005).
+        EXPECT_NEAR(point / static_cast<double>(kPicks), c.pointShare, 0.015);
+    }
+}
+
+// In the second draw a point man weighs a fifth of a forward: 9 x 0.2 = 2 against 9, both halved
+// at even strength to 1 and 4. With the first pass from any of the four alike, the pass before it
+// comes from a point man 1/2 x 2/6 + 1/2 x 1/9 of the time.
+TEST(PasserChoice, ThePassBeforeTheLastComesFromAPointManAFifthAsOften) {
+    DriverFixture fx;
+    engine::Game& g = *fx.game;
+    passingUnit(fx, 1.5);
+    constexpr int kPicks = 20000;
+    int point = 0, seconds = 0;
+    for (int i = 0; i < kPicks; ++i) {
+        engine::PickPassers(fx.ctx);
+        if (g.marks.PasserSlots[1] == 0) continue;
+        ++seconds;
+        point += g.participants.PasserPositions[1] >= 4 ? 1 : 0;
+    }
+    EXPECT_NEAR(point / static_cast<double>(seconds), 0.5 * 2 / 6 + 0.5 / 9, 0.015);
+}
+
+// Once a team has played 5 + d10 games, the second assist is dropped with the era's chance
+// (1.72 - assists per goal) x 2500 x 1.35 per mille, held to 1..999; an era under 1.5 assists per
+// goal drops it again nine times in ten when 1 + 0.5r exceeds them.
+TEST(PasserChoice, TheEraDropsTheSecondAssistAsOftenAsItsAssistsPerGoalImply) {
+    struct Case {
+        double assistsPerGoal;
+        int decisions;
+        double dropped;
+    };
+    const Case cases[] = {
+        {1.7, 50, 0.0675},  // 67.5 per mille
+        {1.6, 50, 0.405},
+        {1.8, 50, 0.001},  // held at 1 per mille
+        {1.7, 5, 0.0},     // a team of five decisions: 5 + d10 is never reached
+        {1.3, 50, 0.999 + 0.001 * 0.9 * 0.4},
+    };
+    constexpr int kPicks = 20000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << c.assistsPerGoal << " assists a goal, " << c.decisions << " decisions");
+        DriverFixture fx;
+        engine::Game& g = *fx.game;
+        passingUnit(fx, 1.5);
+        fx.era->forYear(2010).ProAssistsPerGoal = c.assistsPerGoal;
+        fx.league.Teams[1].ReplayWins = static_cast<std::int16_t>(c.decisions);
+        int dropped = 0;
+        for (int i = 0; i < kPicks; ++i) {
+            engine::PickPassers(fx.ctx);
+            dropped += g.marks.PasserSlots[1] == 0 ? 1 : 0;
+        }
+        EXPECT_NEAR(dropped / static_cast<double>(kPicks), c.dropped, 0.01);
+    }
+}
+
 }  // namespace

@@ -68,7 +68,31 @@ TEST(ShooterChoice, ManualEntryAndAnalysisKeepTheShooterAndAnEmptyUnitEndsWithNo
     EXPECT_EQ(g.ice.ActingSlot, 0);
 }
 
-TEST(ShooterChoice, DrawPlaysPutTheShooterBehindTheNetOrAtThePointAndNeverOnAnEmptySpot) {
+// "DRAW BACK" hands the shot to the point man the die names, 4 or 5, however the weights lean.
+TEST(ShooterChoice, DrawBackGivesTheShotToEitherPointManHalfTheTimeWhateverTheWeights) {
+    DriverFixture fx;
+    engine::Game& g = *fx.game;
+    g.flow.PlaySituation = Word::DefenseZone;
+    g.marks.FaceoffDrawShot = true;
+    g.participants.DrawChoice = Word::DrawBack;
+    g.Sides.ShotsPer60[1][1][13] = 0;  // the left defenceman would hardly ever be drawn by weight
+    g.Sides.ShotsPer60[1][1][14] = 40;
+    std::array<int, 7> seen{};
+    for (int i = 0; i < kDraws; ++i) {
+        g.ice.ActingSlot = 0;
+        engine::PickShooter(fx.ctx);
+        ASSERT_TRUE(g.ice.ChosenSlot == 4 || g.ice.ChosenSlot == 5);
+        ASSERT_EQ(g.ice.ActingSlot, g.ice.OnIceSlots[1][static_cast<std::size_t>(g.ice.ChosenSlot)]);
+        ASSERT_EQ(g.ice.SpotCodes[static_cast<std::size_t>(g.ice.ChosenSlot)], 5);
+        ++seen[static_cast<std::size_t>(g.ice.ChosenSlot)];
+    }
+    // Binomial, 10,000 draws: 0.5 within 0.02 (four standard deviations).
+    EXPECT_NEAR(seen[4] / static_cast<double>(kDraws), 0.5, 0.02);
+}
+
+// The draw names an empty point now and then; an empty slot cannot shoot, so the other
+// defenceman takes the shot (a mend: the draw play itself would hand it to nobody).
+TEST(ShooterChoice, DrawBackOnAnEmptyPointMendsToTheOtherDefencemanSinceAnEmptySlotCannotShoot) {
     DriverFixture fx;
     engine::Game& g = *fx.game;
     g.flow.PlaySituation = Word::DefenseZone;
@@ -82,6 +106,13 @@ TEST(ShooterChoice, DrawPlaysPutTheShooterBehindTheNetOrAtThePointAndNeverOnAnEm
         ASSERT_EQ(g.ice.ActingSlot, 14);
         ASSERT_EQ(g.ice.SpotCodes[5], 5);
     }
+}
+
+TEST(ShooterChoice, DrawForwardPutsAForwardBehindTheNetAndNeverOnAnEmptySpot) {
+    DriverFixture fx;
+    engine::Game& g = *fx.game;
+    g.flow.PlaySituation = Word::DefenseZone;
+    g.marks.FaceoffDrawShot = true;
     g.participants.DrawChoice = Word::DrawForward;
     g.ice.OnIceSlots[1][2] = 0;
     for (int i = 0; i < 200; ++i) {
@@ -90,6 +121,116 @@ TEST(ShooterChoice, DrawPlaysPutTheShooterBehindTheNetOrAtThePointAndNeverOnAnEm
         ASSERT_TRUE(g.ice.ChosenSlot == 1 || g.ice.ChosenSlot == 3);
         ASSERT_EQ(g.ice.SpotCodes[static_cast<std::size_t>(g.ice.ChosenSlot)], 1);
     }
+}
+
+// A unit whose weights hold no dice: every skater shoots 6 a game-hour (never above the 6 + 3r
+// of the sharpshooter cut), passes 0.9, is at his normal usage, and has no replayed shot rate
+// (so the replay steering stays out). A forward weighs whole(whole(60 x 11/15) - 4.5) = 40, a
+// defenceman whole(40 x 0.65) = 26.
+void plainUnit(DriverFixture& fx) {
+    engine::Game& g = *fx.game;
+    for (int slot = 1; slot <= 18; ++slot) {
+        g.Sides.ShotsPer60[1][1][static_cast<std::size_t>(slot)] = 6;
+        g.Sides.ShotsPer60[2][1][static_cast<std::size_t>(slot)] = 0;
+        g.Sides.SidePlayers[1][static_cast<std::size_t>(slot)].ShotAggressiveness = 3;
+    }
+    g.flow.PlaySituation = Word::OffenseZone;
+}
+
+struct WeightCase {
+    const char* what;
+    void (*set)(engine::Game&);
+    std::array<int, 7> weights;  // positions 1..6
+};
+
+TEST(ShooterChoice, WeightsOfDefencemenTiredSkatersAndAnEmptyNetAndTheirShareOfTheShots) {
+    const WeightCase cases[] = {
+        {"even strength: defencemen x0.65", [](engine::Game&) {}, {0, 40, 40, 40, 26, 26, 0}},
+        {"energy 70 is not tired",
+         [](engine::Game& g) { g.energy.PlayerEnergy[1][1] = 70; },
+         {0, 40, 40, 40, 26, 26, 0}},
+        {"energy below 70: x0.8",
+         [](engine::Game& g) { g.energy.PlayerEnergy[1][1] = 69.9; },
+         {0, 32, 40, 40, 26, 26, 0}},
+        {"energy 50: still one cut",
+         [](engine::Game& g) { g.energy.PlayerEnergy[1][1] = 50; },
+         {0, 32, 40, 40, 26, 26, 0}},
+        {"energy below 50: two cuts",
+         [](engine::Game& g) { g.energy.PlayerEnergy[1][1] = 49; },
+         {0, 26, 40, 40, 26, 26, 0}},
+        {"energy 30: still two cuts",
+         [](engine::Game& g) { g.energy.PlayerEnergy[1][1] = 30; },
+         {0, 26, 40, 40, 26, 26, 0}},
+        {"energy below 30: three cuts",
+         [](engine::Game& g) { g.energy.PlayerEnergy[1][1] = 29; },
+         {0, 21, 40, 40, 26, 26, 0}},
+        {"the other side pulled its goalie: forwards x1.2 + 10, defencemen x0.3 + 1",
+         [](engine::Game& g) { g.ice.ExtraAttacker[2] = 1; },
+         {0, 58, 58, 58, 9, 9, 0}},
+        {"our own extra attacker is a candidate, the defencemen keep x0.65",
+         [](engine::Game& g) {
+             g.ice.ExtraAttacker[1] = g.ice.ExtraAttackerOnIce[1] = 1;
+             g.ice.OnIceSlots[1][6] = 4;
+         },
+         {0, 40, 40, 40, 26, 26, 40}},
+        {"our extra attacker against an empty net counts as a forward",
+         [](engine::Game& g) {
+             g.ice.ExtraAttacker[1] = g.ice.ExtraAttackerOnIce[1] = 1;
+             g.ice.OnIceSlots[1][6] = 4;
+             g.ice.ExtraAttacker[2] = 1;
+         },
+         {0, 58, 58, 58, 9, 9, 58}},
+    };
+    constexpr int kShareDraws = 20000;
+    for (const WeightCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        DriverFixture fx;
+        engine::Game& g = *fx.game;
+        plainUnit(fx);
+        c.set(g);
+        int total = 0;
+        for (int w : c.weights) total += w;
+        std::array<int, 7> seen{};
+        for (int i = 0; i < kShareDraws; ++i) {
+            g.ice.ActingSlot = 0;
+            engine::PickShooter(fx.ctx);
+            ++seen[static_cast<std::size_t>(g.ice.ChosenSlot)];
+            if (i == 0) {
+                // The draw leaves its running totals behind: the weights exactly.
+                int running = 0;
+                for (int p = 1; p <= 6; ++p) {
+                    running += c.weights[static_cast<std::size_t>(p)];
+                    EXPECT_EQ(g.participants.PickWeights[static_cast<std::size_t>(p)], running)
+                        << "position " << p;
+                }
+            }
+        }
+        // Each position's share of 20,000 draws within 0.012 of its weight's share (at most
+        // about four standard deviations).
+        for (int p = 1; p <= 6; ++p)
+            EXPECT_NEAR(seen[static_cast<std::size_t>(p)] / static_cast<double>(kShareDraws),
+                        c.weights[static_cast<std::size_t>(p)] / static_cast<double>(total), 0.012)
+                << "position " << p;
+    }
+}
+
+// Set to shoot ("OFFENSE-SHOOTER"), the shooter stands at the point on a d10 of 1 to 3 and at mid
+// range otherwise, forward or defenceman alike.
+TEST(ShooterChoice, ASetShooterStandsAtThePointThreeTimesInTenAndAtMidRangeOtherwise) {
+    DriverFixture fx;
+    engine::Game& g = *fx.game;
+    g.flow.PlaySituation = Word::OffenseShooter;
+    int point = 0;
+    for (int i = 0; i < kDraws; ++i) {
+        g.ice.ActingSlot = 0;
+        g.ice.SpotCodes.fill(0);
+        engine::PickShooter(fx.ctx);
+        const int spot = g.ice.SpotCodes[static_cast<std::size_t>(g.ice.ChosenSlot)];
+        ASSERT_TRUE(spot == 4 || spot == 5) << spot;
+        point += spot == 5 ? 1 : 0;
+    }
+    // Binomial, 10,000 draws: 0.3 within 0.02 (more than four standard deviations).
+    EXPECT_NEAR(point / static_cast<double>(kDraws), 0.3, 0.02);
 }
 
 TEST(ZoneEntryCarrier, NeverAnEmptySpotAndTheCarrierSitsWhereHeStands) {
@@ -113,6 +254,31 @@ TEST(ZoneEntryCarrier, NeverAnEmptySpotAndTheCarrierSitsWhereHeStands) {
     for (int pos = 1; pos <= 5; ++pos) g.ice.OnIceSlots[1][static_cast<std::size_t>(pos)] = 0;
     engine::PickZoneEntryCarrier(fx.ctx);
     EXPECT_EQ(g.participants.ZoneEntrySlot, 0);
+}
+
+// With every skater a sure passer (assist rate 7 or more is always accepted) the carrier is the
+// first one drawn: a forward nine times in ten, any of the five one time in ten, so a defenceman
+// 0.1 x 2/5 of the time. A second passer of the play already chosen carries it whatever the draw.
+TEST(ZoneEntryCarrier, AForwardNineTimesInTenAndTheSecondPasserWhenThereIsOne) {
+    DriverFixture fx;
+    engine::Game& g = *fx.game;
+    for (int slot = 1; slot <= 18; ++slot) g.Sides.AssistsPer60[1][1][static_cast<std::size_t>(slot)] = 7;
+    constexpr int kCarries = 20000;
+    int defencemen = 0;
+    for (int i = 0; i < kCarries; ++i) {
+        g.marks.PasserSlots = {0, 0};
+        engine::PickZoneEntryCarrier(fx.ctx);
+        defencemen += g.participants.ZoneEntryPosition >= 4 ? 1 : 0;
+    }
+    // Binomial, 20,000 carries: 0.04 within 0.006 (more than four standard deviations).
+    EXPECT_NEAR(defencemen / static_cast<double>(kCarries), 0.04, 0.006);
+    for (int i = 0; i < 200; ++i) {
+        g.marks.PasserSlots = {3, 13};
+        engine::PickZoneEntryCarrier(fx.ctx);
+        ASSERT_EQ(g.participants.ZoneEntrySlot, 13);
+        ASSERT_EQ(g.participants.ZoneEntryPosition, 4);
+        ASSERT_EQ(g.participants.ZoneEntryName, g.Sides.SlotNames[1][13]);
+    }
 }
 
 TEST(ShootoutShooter, ListPlaceThenPenaltyShotRatingThenOutsideShotAndNobodyTwice) {

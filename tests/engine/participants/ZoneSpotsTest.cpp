@@ -9,6 +9,7 @@
 #include "engine/participants/Participants.h"
 #include "engine/participants/PickerSupport.h"
 #include "tests/engine/driver/PlayDriverFixture.h"
+#include "tests/support/DicePlace.h"
 
 namespace {
 
@@ -349,6 +350,33 @@ TEST(ZoneSpots, DrawPlaysANegativeChoiceAndTheManpowerText) {
     EXPECT_EQ(g.ice.SpotCodes[1], 0);
 }
 
+// Every die of a combined test is rolled whatever its other terms give: on the power play the
+// point man's boost die is rolled for a defenceman too, who can never have it, so a unit with
+// real defencemen on the point and one with forwards there (neither with power-play goals, so
+// the boost never comes) use the same dice.
+TEST(ZoneSpots, ChanceStarsRollThePointMansDieWhetherOrNotHePlaysDefence) {
+    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+        core::Dice after[2];
+        for (int forwardsOnThePoint = 0; forwardsOnThePoint <= 1; ++forwardsOnThePoint) {
+            DriverFixture fx;
+            engine::Game& g = *fx.game;
+            fx.dice.Seed(seed);
+            g.flow.PlaySituation = Word::OffenseZone;
+            g.ice.ChosenSlot = 4;
+            g.ice.OnIceSlots[2][2] = 0;
+            g.ice.SkatersOnIce[2] = 4;  // a power play
+            for (int slot : {13, 14}) {
+                core::PlayerRecord& p = g.Sides.SidePlayers[1][static_cast<std::size_t>(slot)];
+                p.Stats[0].PowerPlayGoals = 0;
+                p.PlaysDefense = static_cast<std::uint8_t>(forwardsOnThePoint == 0);
+            }
+            engine::AssignZoneSpots(fx.ctx);
+            after[forwardsOnThePoint] = fx.dice;
+        }
+        EXPECT_TRUE(pelvane::test::SameDicePlace(after[0], after[1])) << "seed " << seed;
+    }
+}
+
 TEST(ZoneSpots, TheRepairGivesEveryPositionASpotAndMovesAShooterOffTheScreen) {
     DriverFixture fx;
     engine::Game& g = *fx.game;
@@ -363,6 +391,59 @@ TEST(ZoneSpots, TheRepairGivesEveryPositionASpotAndMovesAShooterOffTheScreen) {
         ASSERT_EQ(g.ice.SpotCodes[4], 2);  // a teammate may screen
         ASSERT_EQ(g.ice.SpotCodes[6], 5);
     }
+}
+
+// Outside "OFFENSE-SHOOTER" the repair moves only a screening puck holder (and a missing or
+// unknown spot) to Mid or Out; a puck holder behind the net stays there.
+TEST(ZoneSpots, InAPlainZoneSetUpTheRepairMovesTheScreeningPuckHolderOnly) {
+    DriverFixture fx;
+    engine::Game& g = *fx.game;
+    g.flow.PlaySituation = Word::OffenseZone;
+    for (int i = 0; i < 200; ++i) {
+        for (int holder : {1, 2}) {
+            g.ice.SpotCodes = {0, 2, 1, 2, 3, 0, 1};
+            g.ice.ChosenSlot = holder;
+            engine::SetSpotPhrases(fx.ctx);
+            const int moved = g.ice.SpotCodes[static_cast<std::size_t>(holder)];
+            if (holder == 1)
+                ASSERT_TRUE(moved == 4 || moved == 5);  // off the screen
+            else
+                ASSERT_EQ(moved, 1);           // behind the net is his to keep here
+            ASSERT_EQ(g.ice.SpotCodes[3], 2);  // a teammate may screen
+            ASSERT_TRUE(g.ice.SpotCodes[5] == 4 || g.ice.SpotCodes[5] == 5);
+            ASSERT_EQ(g.ice.SpotCodes[6], 5);
+        }
+    }
+}
+
+// Behind the net, at the screen and without a stick a player has no chance stars; every other
+// attacker has 0 to 3.
+TEST(ZoneSpots, NoChanceStarsBehindTheNetAtTheScreenOrWithoutAStick) {
+    DriverFixture fx;
+    engine::Game& g = *fx.game;
+    g.flow.PlaySituation = Word::OffenseZone;
+    g.marks.NoStick[1][13] = 1;
+    for (int side = 1; side <= 2; ++side)
+        for (int slot = 1; slot <= 18; ++slot)
+            g.Sides.ShotsPer60[1][static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)] = 12;
+    std::array<int, 6> starsAt{};  // by spot: any stars at all
+    for (int i = 0; i < 3000; ++i) {
+        g.ice.ChosenSlot = 2;
+        engine::AssignZoneSpots(fx.ctx);
+        for (int p = 1; p <= 5; ++p) {
+            const int stars = g.participants.ChanceStars[static_cast<std::size_t>(p)];
+            const int spot = g.ice.SpotCodes[static_cast<std::size_t>(p)];
+            ASSERT_GE(stars, 0);
+            ASSERT_LE(stars, 3);
+            if (p == 4) {
+                ASSERT_EQ(stars, 0);  // no stick
+            }
+            if (stars > 0 && spot >= 1 && spot <= 5) starsAt[static_cast<std::size_t>(spot)] = 1;
+        }
+    }
+    EXPECT_EQ(starsAt[1], 0);
+    EXPECT_EQ(starsAt[2], 0);
+    EXPECT_EQ(starsAt[3] + starsAt[4] + starsAt[5], 3);
 }
 
 TEST(PlayCallList, RowsShowPositionNameSpotPuckOrStarsAndRatings) {
@@ -393,6 +474,52 @@ TEST(PlayCallList, RowsShowPositionNameSpotPuckOrStarsAndRatings) {
     engine::FillPlayCallList(fx.ctx);
     EXPECT_EQ(g.participants.PlayCallLines[1], "2 " + std::string(99, '-'));
     EXPECT_EQ(g.participants.PlayCallListEnabled, 1);
+}
+
+// The rows a manpower leaves out of the choice: the centre with four skaters, both wings with
+// three against more, and in three-on-three the plan's formation (1: the centre and the right
+// defenceman, 2: the centre and the right wing).
+TEST(PlayCallList, TheManpowerAndTheThreeOnThreeFormationLeaveRowsOut) {
+    struct Case {
+        int skaters, others, formation;
+        std::array<bool, 6> dashed;  // rows 1..5
+    };
+    const Case cases[] = {
+        {5, 5, 0, {false, false, false, false, false, false}},
+        {4, 5, 0, {false, false, true, false, false, false}},
+        {3, 5, 0, {false, true, false, true, false, false}},
+        {3, 3, 1, {false, false, true, false, false, true}},
+        {3, 3, 2, {false, false, true, true, false, false}},
+        {3, 3, 0, {false, false, false, false, false, false}},
+    };
+    for (const Case& c : cases) {
+        DriverFixture fx;
+        engine::Game& g = *fx.game;
+        g.ice.SkatersOnIce[1] = c.skaters;
+        g.ice.SkatersOnIce[2] = c.others;
+        fx.league.Plans[1].ThreeOnThreeChoice = static_cast<std::uint8_t>(c.formation);
+        g.ice.SpotCodes = {0, 4, 4, 4, 5, 5, 5};
+        engine::FillPlayCallList(fx.ctx);
+        for (int p = 1; p <= 5; ++p)
+            EXPECT_EQ(g.participants.PlayCallTexts[static_cast<std::size_t>(p - 1)] == std::string(99, '-'),
+                      c.dashed[static_cast<std::size_t>(p)])
+                << c.skaters << " on " << c.others << ", formation " << c.formation << ", row " << p;
+    }
+}
+
+// A screening attacker shows no stars and his stars are set to 0, like one behind the net.
+TEST(PlayCallList, AScreenShowsNoStars) {
+    DriverFixture fx;
+    engine::Game& g = *fx.game;
+    g.ice.ChosenSlot = 5;
+    g.ice.SpotCodes = {0, 2, 1, 4, 5, 5, 5};
+    g.participants.ChanceStars = {0, 3, 2, 1, 1, 1, 0};
+    engine::FillPlayCallList(fx.ctx);
+    EXPECT_EQ(g.participants.PlayCallTexts[0], "LW Player1-1  Screen       5/5");
+    EXPECT_EQ(g.participants.PlayCallTexts[1], " C Player1-2  Behind       5/5");
+    EXPECT_EQ(g.participants.ChanceStars[1], 0);
+    EXPECT_EQ(g.participants.ChanceStars[2], 0);
+    EXPECT_EQ(g.participants.ChanceStars[3], 1);
 }
 
 }  // namespace

@@ -87,4 +87,41 @@ TEST(ClockTexts, GoalTimeAndLogClock) {
     EXPECT_EQ(g.log.PlayLog[1].Clock, "12:55");
 }
 
+TEST(ClockTexts, ShotVideoClockOfTheStepsShots) {
+    struct Case {
+        const char* what;
+        Word result, followUp;
+        double playTime;
+        int lo, hi;
+    };
+    // 600 seconds left before the play: the time left after it, rounded, then the seconds the
+    // play ran on after the shot given back (none after a goal or a frozen save).
+    const Case cases[] = {
+        {"a goal", Word::Goal, Word::Empty, 4.5, 596, 596},
+        {"a frozen save", Word::Save, Word::Freeze, 4.5, 596, 596},
+        {"a save with a rebound, long play", Word::Save, Word::DefenseZone, 4.5, 597, 599},
+        {"a miss, three seconds", Word::Miss, Word::Empty, 3.2, 598, 599},
+        {"a miss, two seconds", Word::Miss, Word::Empty, 2.5, 599, 599},
+        {"a miss, a second", Word::Miss, Word::Empty, 1.0, 599, 599},
+    };
+    for (const Case& c : cases) {
+        for (std::uint64_t seed = 1; seed <= 10; ++seed) {
+            DriverFixture fx;
+            engine::Game& g = *fx.game;
+            fx.dice.Seed(seed);
+            g.clock.PeriodSecondsLeft = 600;
+            g.clock.PlayTime = c.playTime;
+            g.flow.PlayResult = c.result;
+            g.marks.SaveFollowUp = c.followUp;
+            g.resolution.ShotVideoLog[2].Clock = 1000;  // a shot of an earlier play
+            g.resolution.ShotLogIndexAtStart = 2;
+            g.resolution.ShotLogIndex = 3;
+            engine::WriteClockTexts(fx.ctx);
+            EXPECT_GE(g.resolution.ShotVideoLog[3].Clock, c.lo) << c.what;
+            EXPECT_LE(g.resolution.ShotVideoLog[3].Clock, c.hi) << c.what;
+            EXPECT_EQ(g.resolution.ShotVideoLog[2].Clock, 1000) << c.what;
+        }
+    }
+}
+
 }  // namespace

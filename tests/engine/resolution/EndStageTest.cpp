@@ -7,6 +7,7 @@
 #include "engine/resolution/EndStage.h"
 #include "engine/resolution/ResolutionSteps.h"
 #include "tests/engine/driver/PlayDriverFixture.h"
+#include "tests/engine/resolution/QuietServices.h"
 
 namespace {
 
@@ -346,6 +347,90 @@ TEST(EndStage, DelayedPenaltySendsOnAnExtraAttacker) {
             EXPECT_EQ(g.endStage.GoalieSlotBeforePull[1], 19);
             EXPECT_EQ(g.pbp.PbpLines[1], "Player1-4 on as an extra attacker");
         }
+    }
+}
+
+TEST(EndStage, TheSkaterWhoTookThePuckCarriesItNext) {
+    // The takeaway's position holds whatever the carrier draws gave, in either zone.
+    for (const Word next : {Word::NeutralZone, Word::DefenseZone}) {
+        for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+            DriverFixture fx;
+            engine::Game& g = *fx.game;
+            fx.dice.Seed(seed);
+            g.flow.PlaySituation = next;
+            g.flow.PlayResult = Word::To;
+            g.ice.ChosenSlot = 4;
+            g.participants.TakeawayPosition = 2;
+            engine::SetUpNextDecision(fx.ctx);
+            EXPECT_EQ(g.ice.ChosenSlot, 2) << seed;
+            EXPECT_EQ(g.ice.ActingSlot, g.ice.OnIceSlots[1][2]) << seed;
+            EXPECT_EQ(g.ice.ActingPlayerName, g.Sides.SlotNames[1][g.ice.OnIceSlots[1][2]]) << seed;
+        }
+    }
+}
+
+TEST(PostWhistleFight, APresetGoaliePenaltyKeepsThePeace) {
+    // A play whose penalty was chosen for the goalie and then ran out of time (no play) starts no
+    // fight after the whistle, however wide the band and tough the men.
+    for (const bool preset : {false, true}) {
+        pelvane::test::QuietServices quiet;
+        DriverFixture fx(&quiet.services);
+        engine::Game& g = *fx.game;
+        for (int side = 1; side <= 2; ++side)
+            for (int slot = 1; slot <= 20; ++slot) g.Sides.FightTendency[1][side][slot] = 50;
+        g.flow.PlaySituation = Word::FaceoffCenter1;
+        g.flow.PlayResult = Word::NoPlay;
+        g.weights.FightWeight = 900;
+        g.weights.PenaltyBothWeight = 0;
+        g.participants.GoaliePenalty = preset ? 1 : 0;
+        for (int i = 0; i < 200 && g.incident.PostWhistleFightFlag == 0; ++i) {
+            g.box.PenaltyEventKind = 0;
+            engine::CheckPostWhistleFight(fx.ctx);
+        }
+        EXPECT_EQ(g.incident.PostWhistleFightFlag, preset ? 0 : 1) << preset;
+    }
+}
+
+TEST(AfterWhistleRoughing, NoRoughingAfterAPresetGoaliePenalty) {
+    for (const bool preset : {false, true}) {
+        DriverFixture fx;
+        engine::Game& g = *fx.game;
+        g.flow.PlaySituation = Word::FaceoffNeutral11;
+        g.flow.PlayResult = Word::NoPlay;
+        g.participants.GoaliePenalty = preset ? 1 : 0;
+        for (int i = 0; i < 2000 && g.specialTeams.PenaltySummaryCount == 0; ++i) {
+            g.pbp.ClearPlayLines();
+            g.box.PenaltyEventKind = 0;
+            engine::CheckAfterWhistleRoughing(fx.ctx, true);
+        }
+        EXPECT_EQ(g.specialTeams.PenaltySummaryCount > 0, !preset) << preset;
+    }
+}
+
+TEST(EndStage, ABrokenStickIsToldOnce) {
+    struct Case {
+        const char* what;
+        bool broken, shooterToldIt;
+        int lines;
+    };
+    const Case cases[] = {
+        {"a defender's stick broke in the play", true, false, 1},
+        {"the shooter's stick broke on his shot and the shot narration told it", true, true, 0},
+        {"no stick broke", false, false, 0},
+    };
+    for (const Case& c : cases) {
+        DriverFixture fx;
+        engine::Game& g = *fx.game;
+        g.flow.PlaySituation = Word::FaceoffNeutral11;  // no defender's stick breaks at a faceoff
+        g.narration.StickBreakOnPlay = c.broken;
+        g.narration.StickBrokeThisPlay = c.shooterToldIt;
+        g.narration.BrokenStickName = "Player2-13";
+        g.narration.BrokenStickSide = 2;
+        engine::AddSticksAndHits(fx.ctx);
+        int told = 0;
+        for (int n = 1; n <= g.pbp.PbpLineCount; ++n)
+            told += g.pbp.PbpLines[n] == "Player2-13 broke his stick";
+        EXPECT_EQ(told, c.lines) << c.what;
     }
 }
 

@@ -2,17 +2,20 @@
 // results, the loose puck's bands, the play log and its head, and the searches that must end.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 #include "engine/resolution/FrameSupport.h"
 #include "engine/resolution/ResolutionSteps.h"
 #include "tests/engine/driver/PlayDriverFixture.h"
+#include "tests/engine/resolution/QuietServices.h"
 
 namespace {
 
 using engine::Game;
 using engine::Word;
 using pelvane::test::DriverFixture;
+using pelvane::test::QuietServices;
 
 int gameStat(const Game& g, std::int16_t core::StatBlockRecord::*field) {
     int sum = 0;
@@ -426,6 +429,210 @@ TEST(PlayerStatistics, CountsHoldAtTheLimitOfTheirStoredField) {
     p.stats(3).Goals = 255;
     engine::frame::CountPlayerStat(g, 1, 2, &core::StatBlockRecord::Goals);
     EXPECT_EQ(p.stats(3).Goals, 255);
+}
+
+// --- the loose puck, the lead-in and the adjustments after a save ---------------------------
+
+TEST(LoosePuckBands, TheDefendersRatingMovesTheStayBand) {
+    struct Case {
+        int rating;    // the contesting defencemen's stored rating, 0..100
+        double share;  // rolls kept in the zone at even strength
+    };
+    // 65 is at least 7 + d3 on every roll: the band shrinks to 3.5 (rolls 1-3). 0 is at most any
+    // d5: the band grows to 6.5 (rolls 1-6).
+    const Case cases[] = {{65, 0.03}, {0, 0.06}};
+    for (const Case& c : cases) {
+        DriverFixture fx;
+        Game& g = *fx.game;
+        g.Sides.SidePlayers[2][13].DefenseRating = static_cast<std::uint8_t>(c.rating);
+        g.Sides.SidePlayers[2][14].DefenseRating = static_cast<std::uint8_t>(c.rating);
+        constexpr int kDraws = 20000;
+        int kept = 0;
+        for (int i = 0; i < kDraws; ++i) {
+            g.narration.PuckOutOfPlay = false;
+            engine::ResolveLoosePuck(fx.ctx);
+            const Word w = g.narration.LoosePuckOutcome;
+            kept += w == Word::OffenseZone || w == Word::NeutralZone;
+        }
+        // One standard deviation is at most 0.0017; the tolerance is three of them.
+        EXPECT_NEAR(kept / double(kDraws), c.share, 0.005) << c.rating;
+    }
+}
+
+TEST(LoosePuck, TheShooterBecomesTheFirstPasserAtHisOwnSpot) {
+    // A loose puck the attack keeps: the shooter takes the first passer's place with his
+    // position, the earlier passer moves to second with his, and both spots are at least "In".
+    DriverFixture fx;
+    Game& g = *fx.game;
+    g.ice.SkatersOnIce = {0, 5, 3};  // two men up: the attack keeps most loose pucks
+    for (std::uint64_t seed = 1; seed <= 50; ++seed) {
+        fx.dice.Seed(seed);
+        g.narration.PuckOutOfPlay = false;
+        g.ice.ActingSlot = 2;
+        g.ice.ChosenSlot = 2;
+        g.marks.PasserSlots = {3, 0};
+        g.participants.PasserPositions = {3, 0};
+        g.ice.SpotCodes = {0, 1, 1, 1, 1, 1, 1};
+        engine::ResolveLoosePuck(fx.ctx);
+        const Word w = g.narration.LoosePuckOutcome;
+        if (w != Word::OffenseZone && w != Word::ReboundShot) continue;
+        EXPECT_EQ(g.marks.PasserSlots, (std::array<int, 2>{2, 3}));
+        EXPECT_EQ(g.participants.PasserPositions, (std::array<int, 2>{2, 3}));
+        EXPECT_EQ(g.ice.SpotCodes[2], 3);  // raised to "In", no further
+        EXPECT_EQ(g.ice.SpotCodes[3], 3);
+        EXPECT_EQ(g.ice.SpotCodes[1], 1);
+        return;
+    }
+    FAIL() << "no loose puck stayed with the attack";
+}
+
+TEST(LeadIn, AGoaliePassOutOfTheLastSaveStartsTheAdvance) {
+    struct Case {
+        Word previousResult, rebound;
+        int note;
+    };
+    // The clean slate of this play has emptied the save's follow-up already; the rebound word
+    // of the last save is what tells.
+    const Case cases[] = {
+        {Word::Save, Word::GoaliePass, 1}, {Word::Save, Word::Freeze, 0}, {Word::To, Word::GoaliePass, 0}};
+    for (const Case& c : cases) {
+        pelvane::test::QuietServices quiet;
+        DriverFixture fx(&quiet.services);
+        Game& g = *fx.game;
+        g.flow.PlaySituation = Word::DefenseZone;
+        g.flow.PlayCall = Word::Pass;  // alone it would leave the advance untold
+        g.flow.PlayResult = Word::Pass;
+        g.flow.PreviousResult = c.previousResult;
+        g.endStage.ReboundResult = c.rebound;
+        g.marks.SaveFollowUp = Word::Empty;
+        engine::NarrateLeadIn(fx.ctx);
+        EXPECT_EQ(g.driver.ZoneAdvanceNote[0], c.note) << engine::Text(c.rebound);
+        EXPECT_EQ(quiet.puck.count("DescribeZoneAdvance") > 0 && !g.resolution.ZoneAdvanceShown, c.note == 1)
+            << engine::Text(c.rebound);
+    }
+}
+
+TEST(ResultAdjustments, AGoaliePassAfterTheLastSaveSetsUpAGoalAndHisAssist) {
+    struct Case {
+        Word rebound, followUp;
+        double lo, hi;
+    };
+    // The goalie (plenty of real assists) passed out of the last save: half the time (d100 of
+    // 50 or less) the play's shot counts his assist, also after a diving save left the follow-up
+    // a freeze; never without the pass.
+    const Case cases[] = {{Word::GoaliePass, Word::GoaliePass, 0.43, 0.57},
+                          {Word::GoaliePass, Word::Freeze, 0.43, 0.57},
+                          {Word::Freeze, Word::Freeze, 0, 0}};
+    for (const Case& c : cases) {
+        DriverFixture fx;
+        Game& g = *fx.game;
+        g.Sides.SidePlayers[1][19].Stats[0].Assists = 30;
+        constexpr int kPlays = 800;
+        int assisted = 0;
+        for (int i = 0; i < kPlays; ++i) {
+            g.flow.PlayResult = Word::Save;
+            g.flow.PreviousResult = Word::Save;
+            g.flow.CallSituation = Word::OffenseZone;
+            g.endStage.ReboundResult = c.rebound;
+            g.marks.SaveFollowUp = c.followUp;
+            g.resolution.GoaliePassTarget = 3;
+            g.marks.PasserSlots = {0, 0};
+            engine::ApplyResultAdjustments(fx.ctx);
+            if (g.resolution.GoalieAssist) {
+                ++assisted;
+                EXPECT_EQ(g.marks.PasserSlots, (std::array<int, 2>{3, 19}));
+            }
+        }
+        EXPECT_GE(assisted / double(kPlays), c.lo) << engine::Text(c.followUp);
+        EXPECT_LE(assisted / double(kPlays), c.hi) << engine::Text(c.followUp);
+    }
+}
+
+TEST(ResolvePlay, AStepStartsWithoutTheLastStepsOutOfPlaySave) {
+    // The shot video reads it for this step's shot: a save out of play two plays ago is not this
+    // shot's.
+    DriverFixture fx;
+    Game& g = *fx.game;
+    g.endStage.SaveOutOfPlay = true;
+    engine::BeginPlayStep(fx.ctx);
+    EXPECT_FALSE(g.endStage.SaveOutOfPlay);
+}
+
+// --- the dispatch's small branches and the shot's log entry --------------------------------
+
+TEST(PlayLog, TheShotEntryOfEachResult) {
+    struct Case {
+        Word result;
+        engine::PlayLogKind kind;
+        const char* team;
+        const char* text;
+    };
+    const Case cases[] = {
+        {Word::Miss, engine::PlayLogKind::Shot, "HAR", "Player1-2(miss)"},
+        {Word::Save, engine::PlayLogKind::Shot, "HAR", "Player1-2(save-Keeper)"},
+        {Word::ClearSave, engine::PlayLogKind::Shot, "HAR", "Player1-2(save-Keeper)"},
+        {Word::Block, engine::PlayLogKind::Shot, "PIN", "Player1-2"},  // under the blocking team
+        {Word::Goal, engine::PlayLogKind::Goal, "HAR", "Player1-2"},
+        {Word::ClearGoal, engine::PlayLogKind::Goal, "HAR", "Player1-2"},
+        {Word::ToNeutral, engine::PlayLogKind::None, "HAR", ""},  // the turnover branch fills it
+    };
+    for (const Case& c : cases) {
+        DriverFixture fx;
+        Game& g = *fx.game;
+        g.flow.PlayResult = c.result;
+        g.incident.DefendingGoalieName = "Keeper";
+        engine::WriteResultLogEntry(fx.ctx);
+        ASSERT_EQ(g.log.PlayLogIndex, 1) << engine::Text(c.result);
+        const engine::PlayLogEntry& e = g.log.PlayLog[1];
+        EXPECT_EQ(e.Type, c.kind) << engine::Text(c.result);
+        EXPECT_EQ(std::string(e.Team.view()), c.team) << engine::Text(c.result);
+        EXPECT_EQ(std::string(engine::narration::Trim(e.Text.view())), c.text) << engine::Text(c.result);
+        EXPECT_EQ(std::string(e.Clock.view()), "-----");
+    }
+}
+
+TEST(ResolvePlay, AClearOverTheGlassPutsTheClearerInTheBox) {
+    // One clear from the own end in 25 goes over the glass, one in three of those is called: the
+    // side that cleared takes the penalty and the clearer is marked to serve it.
+    for (std::uint64_t seed = 1; seed <= 3000; ++seed) {
+        QuietServices quiet;
+        DriverFixture fx(&quiet.services);
+        Game& g = *fx.game;
+        fx.dice.Seed(seed);
+        g.flow.PlaySituation = Word::DefenseZone;
+        g.flow.CallSituation = Word::DefenseZone;
+        g.flow.PlayResult = Word::Clear;
+        g.ice.ActingSlot = 13;  // the defenceman at position 4
+        fx.ctx.resolution.ResolvePlay(fx.ctx);
+        if (g.incident.PuckOverGlassSide != 1) continue;
+        EXPECT_EQ(g.box.PenaltySides[1], 1);
+        EXPECT_EQ(g.marks.PenalizedOnIce[1][4], 1);
+        EXPECT_EQ(quiet.penalties.count("ResolvePenalty"), 1);
+        EXPECT_GE(quiet.puck.count("DescribeClearOrDump"), 1);
+        return;
+    }
+    FAIL() << "no clear went over the glass";
+}
+
+TEST(ResolvePlay, AnEnteredHitCountsUnlessTheEntryIsATakeaway) {
+    struct Case {
+        Word kind;
+        int hits;
+    };
+    const Case cases[] = {{Word::Hit, 1}, {Word::Lost, 1}, {Word::Takeaway, 0}};
+    for (const Case& c : cases) {
+        QuietServices quiet;
+        DriverFixture fx(&quiet.services);
+        Game& g = *fx.game;
+        g.modes.ManualEntry = true;
+        g.participants.HitterSlot = 13;
+        g.resolution.ManualTurnoverKind = c.kind;
+        g.flow.PlayResult = Word::To;
+        g.flow.PlaySituation = Word::OffenseZone;
+        fx.ctx.resolution.ResolvePlay(fx.ctx);
+        EXPECT_EQ(g.resolution.TeamHits[2], c.hits) << engine::Text(c.kind);
+        EXPECT_EQ(g.Sides.SidePlayers[2][13].stats(3).Hits, c.hits) << engine::Text(c.kind);
+    }
 }
 
 }  // namespace

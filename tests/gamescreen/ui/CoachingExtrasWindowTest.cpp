@@ -62,15 +62,18 @@ struct Window {
     }
 };
 
-TEST(CoachingExtrasWindow, ZoomToTheEndOfThePeriodStopsAtZeroAndContinueGoesOn) {
+// The clock ends the period in the call that reaches the stop point: the game waits at the next
+// period's opening faceoff.
+TEST(CoachingExtrasWindow, ZoomToTheEndOfThePeriodStopsAtTheNextFaceoffAndContinueGoesOn) {
     Window f;
     ASSERT_EQ(f.game.runUntilHumanTurn(), CoachStep::HumanTurn);
     f.w.ZoomMenu[3]->trigger();  // "End 1st Period"
     EXPECT_EQ(f.w.ZoomMenu[3]->text(), "End 1st Period");
     EXPECT_EQ(f.game.runUntilHumanTurn(), CoachStep::Stopped);
-    EXPECT_EQ(f.g().clock.CurrentPeriod, 1);
-    EXPECT_EQ(f.g().clock.PeriodSecondsLeft, 0);
-    EXPECT_EQ(f.w.ClockLabel->text(), "00.0");  // the clock stands at the period's end
+    EXPECT_EQ(f.g().clock.CurrentPeriod, 2);
+    EXPECT_EQ(f.g().clock.PeriodSecondsLeft, 1200);
+    EXPECT_EQ(f.g().flow.PlaySituation, Word::FaceoffCenter1);
+    EXPECT_EQ(f.w.ClockLabel->text(), "20:00");
     EXPECT_TRUE(f.w.PauseCommand->isVisible());
     EXPECT_EQ(f.w.PauseCommand->text(), "Continue");
     EXPECT_EQ(f.g().modes.ZoomTarget, Word::None);

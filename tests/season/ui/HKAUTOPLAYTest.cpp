@@ -12,8 +12,10 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <filesystem>
+#include <set>
 
 #include "core/records/ScheduleFiles.h"
+#include "engine/game/GameContext.h"
 #include "engine/resolution/ResolutionService.h"
 #include "platform/Text.h"
 #include "platform/qt/Dialogs.h"
@@ -234,8 +236,29 @@ TEST_F(AutoplayWindowTest, FollowingComputerGamesEndsTheRunWithTheGameFinishedDi
     };
     w->PlayDayCommand_Click(4);
     runTimer(*w);
-    EXPECT_EQ(finished, (std::vector<QString>{"0-1"}));
+    EXPECT_EQ(finished, (std::vector<QString>{"  0-  1"}));
     EXPECT_EQ(statusesOnFile(), "PUUUUU");
+}
+
+// The dialog after a followed game names its stars by their last names, from the stored game.
+TEST_F(AutoplayWindowTest, TheGameFinishedDialogNamesTheStarsByTheirLastNames) {
+    session.program.Settings.SetupData.ViewComputerPlays = 1;
+    engine::PlayServices engineDefaults;
+    player->Services().resolution = engineDefaults.resolution;  // a whole game: every star played
+    auto w = open();
+    std::vector<QString> stars;
+    w->RunModal = [&](QDialog& d) {
+        auto& done = dynamic_cast<season::ui::HKGAMEDONE&>(d);
+        for (int k = 1; k <= 3; ++k) stars.push_back(done.StarLabel[static_cast<std::size_t>(k)]->text());
+    };
+    w->PlayDayCommand_Click(4);
+    runTimer(*w);
+    std::set<QString> lastNames;
+    for (const core::PlayerRecord& p : session.league.Players)
+        lastNames.insert(QString::fromStdString(platform::TrimSpaces(p.LastName)));
+    ASSERT_EQ(stars.size(), 3u);
+    for (const QString& star : stars)
+        EXPECT_TRUE(lastNames.count(star) == 1 && !star.isEmpty()) << star.toStdString();
 }
 
 TEST_F(AutoplayWindowTest, LogosAreDecodedOnceAndOnlyFromPictureFiles) {

@@ -35,7 +35,7 @@ public:
         game.visitorShootoutGoals = 2;
         game.homeShootoutGoals = 1;
         game.shootoutRound = 4;
-        game.stars = {"Pell Kaloma, ALD", "", ""};
+        game.stars = {"Kaloma", "", ""};
         game.boxFileName = "BOX1.BOX";
         std::ofstream(fx.folder / "PVN.txt", std::ios::binary) << "BOX SCORE\r\n";
         std::ofstream(fx.folder / "BOX1.BOX", std::ios::binary) << std::string(1000, 'b');
@@ -60,10 +60,10 @@ TEST_F(GameDoneTest, ShowsTheScoreWithTheShootoutGoalAndTheStars) {
     season::ui::HKGAMEDONE w(session, {});
     w.ShowGame(game);
     EXPECT_EQ(w.windowTitle(), "Game Finished");
-    EXPECT_EQ(w.PointsLabel[1]->text(), "4");
-    EXPECT_EQ(w.PointsLabel[2]->text(), "3");
+    EXPECT_EQ(w.PointsLabel[1]->text(), "  4");  // right-aligned: two blanks, the last four
+    EXPECT_EQ(w.PointsLabel[2]->text(), "  3");
     EXPECT_TRUE(w.TeamLabel[1]->text().startsWith(" Aldmoor"));
-    EXPECT_EQ(w.StarLabel[1]->text(), "Pell Kaloma, ALD");
+    EXPECT_EQ(w.StarLabel[1]->text(), "Kaloma");
     EXPECT_TRUE(w.SendBoxScoreCommand->isEnabled());
     // An exhibition is not mailed to the league.
     game.gameKind = "E";

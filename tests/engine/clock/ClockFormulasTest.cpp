@@ -1,0 +1,440 @@
+// Formulas of the clock's stages that a whole game hides: the shot calibration's direction, the
+// play time of hand-entered injuries and of small draft leagues, and the whole-number fatigue.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "engine/clock/Fatigue.h"
+#include "engine/clock/ShotCalibration.h"
+#include "engine/game/GameContext.h"
+#include "platform/Numbers.h"
+#include "tests/support/GameFixture.h"
+
+namespace {
+
+using engine::Game;
+using engine::GameContext;
+using engine::Word;
+
+struct Env : pelvane::test::GameFixture {
+    explicit Env(std::uint64_t seed = 5) : GameFixture(seed) {
+        league.Teams.resize(3);
+        game->Sides.SideTeam = {0, 1, 2};
+        for (int side = 1; side <= 2; ++side)
+            for (int slot = 1; slot <= 20; ++slot) game->Sides.SidePlayers[side][slot].TeamNumber = side;
+        game->clock.PeriodSecondsLeft = 1200;
+        game->flow.PuckSide = 1;
+    }
+};
+
+// The level after one decision with the acting player's real and replayed shooting. One game
+// serves every call: the dice are seeded afresh and the level is worked out from scratch.
+int CalibrationLevel(Env& env, std::uint64_t seed, int realGoals, int realShots, int replayGoals,
+                     int replayShots) {
+    Game& g = *env.game;
+    env.dice.Seed(seed);
+    g.ice.ActingSlot = 7;
+    auto& p = g.Sides.SidePlayers[1][7];
+    p.Stats[0].Goals = static_cast<std::uint8_t>(realGoals);
+    p.Stats[0].ShotsOnGoal = static_cast<std::int16_t>(realShots);
+    p.Stats[1].Goals = static_cast<std::uint8_t>(replayGoals);
+    p.Stats[1].ShotsOnGoal = static_cast<std::int16_t>(replayShots);
+    GameContext ctx = env.ctx();
+    engine::SetShotCalibration(ctx);
+    return g.marks.ShotCalibration[0];
+}
+
+// A player scoring above his real rate in the replay gets a lower level (a smaller goal chance),
+// one below it a higher level. Each seed is compared with the same seed for a player scoring at
+// exactly his real rate: the noise is drawn first, so the two differ only by the nudge. Shares
+// over 2000 seeds; the 2/3 rows (r = 1.1 and 0.9 against 1 ± 0.15 × a fraction) within 0.05
+// (five standard errors), the always-rows at 0.97 or more (the level stops at 1 and 9).
+TEST(ShotCalibration, TheReplayAgainstTheRealRateMovesTheLevel) {
+    struct Case {
+        const char* name;
+        int realGoals, realShots, replayGoals, replayShots;
+        double down, up;  // expected shares of seeds with a lower and a higher level
+        bool always;      // the share is 1 but for the stops at 1 and 9
+    };
+    const Case cases[] = {
+        {"replay rate double the real: lowered", 10, 100, 20, 100, 1, 0, true},
+        {"replay rate half the real: raised", 10, 100, 5, 100, 0, 1, true},
+        {"ten per cent above: lowered two times in three", 10, 100, 11, 100, 2.0 / 3, 0, false},
+        {"ten per cent below: raised two times in three", 10, 100, 9, 100, 0, 2.0 / 3, false},
+        {"30 real shots are too few", 3, 30, 6, 30, 0, 0, false},
+        {"31 real shots count", 4, 31, 8, 31, 1, 0, true},
+        {"no real goals: nothing to compare", 0, 100, 20, 100, 0, 0, false},
+        {"20 replay shots count when the die shows 9 or less", 10, 100, 4, 20, 0.45, 0, false},
+    };
+    const int seeds = 2000;
+    Env env;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int down = 0, up = 0;
+        for (int seed = 1; seed <= seeds; ++seed) {
+            const auto s = static_cast<std::uint64_t>(seed);
+            const int level =
+                CalibrationLevel(env, s, c.realGoals, c.realShots, c.replayGoals, c.replayShots);
+            const int neutral = CalibrationLevel(env, s, 10, 100, 10, 100);
+            ASSERT_GE(level, 1);
+            ASSERT_LE(level, 9);
+            ASSERT_LE(std::abs(level - neutral), 2);
+            down += level < neutral;
+            up += level > neutral;
+        }
+        const double downShare = static_cast<double>(down) / seeds, upShare = static_cast<double>(up) / seeds;
+        if (c.always) {
+            EXPECT_GE(c.down == 1 ? downShare : upShare, 0.97);
+            EXPECT_EQ(c.down == 1 ? up : down, 0);
+        } else {
+            EXPECT_NEAR(downShare, c.down, 0.05);
+            EXPECT_NEAR(upShare, c.up, 0.05);
+        }
+    }
+}
+
+// In manual entry an injury takes no time, whether it is the result or a player picked as hurt,
+// and nothing else of the play time is worked out.
+TEST(PlayTime, AnInjuryEnteredByHandTakesNoTime) {
+    struct Case {
+        bool manual;
+        Word result;
+        int pickedSide, pickedSlot;
+        bool none;
+    };
+    const Case cases[] = {
+        {true, Word::Injury, 0, 0, true},
+        {true, Word::Empty, 2, 5, true},
+        {true, Word::Empty, 2, 0, false},  // a side without a player is no pick
+        {false, Word::Injury, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        Env env;
+        Game& g = *env.game;
+        g.modes.ManualEntry = c.manual;
+        g.flow.PlayResult = c.result;
+        g.incident.ManualInjurySide = c.pickedSide;
+        g.incident.ManualInjurySlot = c.pickedSlot;
+        g.flow.DefendingSide = 1;
+        g.Sides.FirstPlayRun = false;
+        GameContext ctx = env.ctx();
+        ctx.clock.ComputePlayTime(ctx);
+        SCOPED_TRACE(std::string(engine::Text(c.result)) + " picked " + std::to_string(c.pickedSlot));
+        EXPECT_EQ(g.clock.PlayTime == 0, c.none);
+        EXPECT_EQ(g.flow.DefendingSide == 1, c.none);  // untouched only when no time was worked out
+        EXPECT_EQ(g.Sides.FirstPlayRun, !c.none);
+    }
+}
+
+// A draft team of a league smaller than its era's league plays a little quicker: 0.9 when the
+// league's share of the era's size is below 0.5 + 0.3r, or else below 0.8 + 0.15r'. Mean play
+// time over 3000 seeds against the same team in a full-sized league; a mean has a standard error
+// of about half a per cent, so the bands are wide of every neighbour.
+TEST(PlayTime, ADraftLeagueSmallerThanItsEraPlaysQuicker) {
+    struct Case {
+        const char* name;
+        const char* kind;
+        int active, era;
+        double low, high;  // band for the ratio of the mean play times
+    };
+    const Case cases[] = {
+        {"a tenth of the era's league", "D", 3, 30, 0.85, 0.95},
+        {"seven tenths: always by the second test", "D", 21, 30, 0.85, 0.95},
+        {"nine tenths: a third of the time", "D", 27, 30, 0.95, 0.99},
+        {"an era league under 10 is not compared", "D", 3, 6, 0.98, 1.02},
+        {"a professional team plays on", "P", 3, 30, 0.98, 1.02},
+    };
+    Env env;
+    auto meanPlayTime = [&env](const char* kind, int active, int era) {
+        env.league.Teams[1].TeamKind = kind;
+        env.league.TeamTables.ActiveTeamCount = active;
+        env.league.TeamTables.EraTeamCount = era;
+        GameContext ctx = env.ctx();
+        double sum = 0;
+        const int seeds = 3000;
+        for (int seed = 1; seed <= seeds; ++seed) {
+            env.dice.Seed(static_cast<std::uint64_t>(seed));
+            ctx.clock.ComputePlayTime(ctx);
+            sum += env.game->clock.PlayTime;
+        }
+        return sum / seeds;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const double ratio = meanPlayTime(c.kind, c.active, c.era) / meanPlayTime(c.kind, c.era, c.era);
+        EXPECT_GT(ratio, c.low);
+        EXPECT_LT(ratio, c.high);
+    }
+}
+
+// The shift fatigue is a whole number: each change is rounded (halves to even) as it is stored.
+TEST(Energy, ShiftFatigueIsRoundedAtEveryChange) {
+    struct Case {
+        const char* name;
+        bool onIce;
+        Word situation;
+        double energy, before, seconds, after;
+    };
+    const Case cases[] = {
+        {"on the ice at 95: 7 s at 0.85 a second", true, Word::NeutralZone, 95, 0, 7, 6},
+        {"on the bench: 7 s at 0.5 a second", false, Word::NeutralZone, 100, 10, 7, 6},
+        {"a faceoff rests a player on the ice 4.9", true, Word::FaceoffCenter1, 100, 20, 0, 15},
+        {"and one on the bench 7", false, Word::FaceoffCenter1, 100, 20, 0, 13},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Env env;
+        Game& g = *env.game;
+        g.clock.PeriodSecondsLeft = 700;  // not the full period: the faceoff rest applies
+        g.flow.PlaySituation = c.situation;
+        g.Sides.Stamina[1][3] = 60;  // no stamina factor
+        g.Sides.RestedEnergy[1][3] = 100;
+        g.energy.PlayerEnergy[1][3] = c.energy;
+        g.energy.ShiftFatigue[1][3] = c.before;
+        if (c.onIce) g.marks.PreviousOnIce[1][1] = 3;
+        g.clock.PlayTime = c.seconds;
+        GameContext ctx = env.ctx();
+        engine::ChargePlay(ctx);
+        EXPECT_EQ(g.energy.ShiftFatigue[1][3], c.after);
+    }
+}
+
+// The fatigue rate by energy and stamina, and the power-play and short-handed time: one play
+// of 20 seconds at 100 energy (0.5 a second) unless a row says otherwise.
+TEST(Energy, RateByEnergyAndStaminaAndTheSpecialTeamsTime) {
+    struct Case {
+        const char* name;
+        double energy, stamina;
+        bool defence, goalie;
+        int ownStart, otherStart;  // skaters of the two sides when the play began
+        double fatigue;
+        int powerPlay, shortHanded;
+    };
+    const Case cases[] = {
+        {"at 99 energy 0.65 a second", 99, 60, false, false, 5, 5, 13, 0, 0},
+        {"at 90 energy 1.1 a second", 90, 60, false, false, 5, 5, 22, 0, 0},
+        {"at 85 energy 1.4 a second", 85, 60, false, false, 5, 5, 28, 0, 0},
+        {"a stamina of 150: a forward's rate times 0.82", 100, 150, false, false, 5, 5, 8, 0, 0},
+        {"and a defenceman's times 0.64", 100, 150, true, false, 5, 5, 6, 0, 0},
+        {"on the power play", 100, 60, false, false, 5, 4, 10, 20, 0},
+        {"short-handed", 100, 60, false, false, 4, 5, 10, 0, 20},
+        {"a goalie collects neither", 100, 60, false, true, 4, 5, 10, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Env env;
+        Game& g = *env.game;
+        g.clock.PeriodSecondsLeft = 700;
+        g.flow.PlaySituation = Word::NeutralZone;
+        auto& p = g.Sides.SidePlayers[1][3];
+        p.PlaysDefense = c.defence;
+        p.PlaysGoal = c.goalie;
+        g.Sides.Stamina[1][3] = c.stamina;
+        g.Sides.RestedEnergy[1][3] = 100;
+        g.energy.PlayerEnergy[1][3] = c.energy;
+        g.marks.PreviousOnIce[1][c.goalie ? 6 : 1] = 3;
+        g.marks.PlayStartSkaters = {0, c.ownStart, c.otherStart};
+        g.clock.PlayTime = 20;
+        GameContext ctx = env.ctx();
+        engine::ChargePlay(ctx);
+        EXPECT_EQ(g.energy.ShiftFatigue[1][3], c.fatigue);
+        EXPECT_EQ(g.energy.GamePowerPlaySeconds[1][3], c.powerPlay);
+        EXPECT_EQ(g.energy.GameShortHandSeconds[1][3], c.shortHanded);
+    }
+}
+
+// A play in the neutral zone of an ordinary game (a team of 2000, no era figures, no penalties)
+// takes its base of 13.8 + 4r - 4r' seconds times 1.1, 0.93 (few penalty minutes) and 0.95 (no
+// offensive-zone calls): between 9.52 and 17.30, on average 13.41. 3000 seeds; the mean's
+// standard error is about 0.03.
+TEST(PlayTime, AZonePlayTakesItsBaseTimesTheGamesFactors) {
+    Env env;
+    env.league.Teams[1].SeasonYear = 2000;
+    GameContext ctx = env.ctx();
+    Game& g = *env.game;
+    double sum = 0, low = 1e9, high = 0;
+    const int seeds = 3000;
+    for (int seed = 1; seed <= seeds; ++seed) {
+        env.dice.Seed(static_cast<std::uint64_t>(seed));
+        g.flow.PlayTimeSituation = Word::NeutralZone;
+        ctx.clock.ComputePlayTime(ctx);
+        sum += g.clock.PlayTime;
+        low = std::min(low, g.clock.PlayTime);
+        high = std::max(high, g.clock.PlayTime);
+    }
+    EXPECT_NEAR(sum / seeds, 13.8 * 1.1 * 0.93 * 0.95, 0.12);
+    EXPECT_GE(low, 9.8 * 1.1 * 0.93 * 0.95 - 1e-9);
+    EXPECT_LE(high, 17.8 * 1.1 * 0.93 * 0.95 + 1e-9);
+}
+
+// Factors that compare two games alike but for one thing, as the ratio of their mean play times
+// over 2000 seeds (a ratio's error is about one per cent): the trailing side hurries in the last
+// two minutes, the rule "Allow Offensive Zone Play Calls" off shortens plays (0.65 in the
+// attacking zone, 0.95 elsewhere), and a shot from the shooter's spot is short.
+TEST(PlayTime, TheScoreTheRulesAndTheSituationShapeThePlay) {
+    struct Setting {
+        int lead = 0;
+        int left = 1200;
+        int zoneCalls = 0;
+        Word start = Word::NeutralZone;
+    };
+    struct Case {
+        const char* name;
+        Setting a, b;
+        double low, high;  // band for mean(a) / mean(b)
+    };
+    const Case cases[] = {
+        {"trailing with under a minute left: 0.8",
+         {-1, 50, 0, Word::NeutralZone},
+         {0, 50, 0, Word::NeutralZone},
+         0.77,
+         0.83},
+        {"leading in the first period: no change",
+         {1, 50, 0, Word::NeutralZone},
+         {0, 50, 0, Word::NeutralZone},
+         0.99,
+         1.01},
+        {"no zone calls, neutral zone: 0.95",
+         {0, 1200, 0, Word::NeutralZone},
+         {0, 1200, 1, Word::NeutralZone},
+         0.94,
+         0.96},
+        {"no zone calls, attacking: 0.65",
+         {0, 1200, 0, Word::Offense},
+         {0, 1200, 1, Word::Offense},
+         0.63,
+         0.67},
+        {"a shot from the shooter's spot: 0.35 of the base and a floor of 3",
+         {0, 1200, 1, Word::OffenseShooter},
+         {0, 1200, 1, Word::NeutralZone},
+         0.335,
+         0.375},
+    };
+    Env env;
+    env.league.Teams[1].SeasonYear = 2000;
+    Game& g = *env.game;
+    GameContext ctx = env.ctx();
+    auto mean = [&](const Setting& s) {
+        env.league.Rules.LeagueRules.OffensiveZonePlayCalls = static_cast<std::uint8_t>(s.zoneCalls);
+        double sum = 0;
+        const int seeds = 2000;
+        for (int seed = 1; seed <= seeds; ++seed) {
+            env.dice.Seed(static_cast<std::uint64_t>(seed));
+            g.score.SideScores = {0, s.lead > 0 ? s.lead : 0, s.lead < 0 ? -s.lead : 0};
+            g.clock.PeriodSecondsLeft = s.left;
+            g.flow.PlayTimeSituation = s.start;
+            ctx.clock.ComputePlayTime(ctx);
+            sum += g.clock.PlayTime;
+        }
+        return sum / seeds;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const double ratio = mean(c.a) / mean(c.b);
+        EXPECT_GT(ratio, c.low);
+        EXPECT_LT(ratio, c.high);
+    }
+}
+
+// The end of the clock and a penalty about to expire: an unflagged play that would reach 0 stops
+// one to three seconds short; a penalty expiring in 10 seconds ends the play at the expiry two
+// times in three and five seconds before it otherwise; attack time goes to the side that had the
+// puck when the play was called, rounded. 1000 seeds; shares within 0.05.
+TEST(PlayTime, TheClocksEndThePenaltysEndAndTheAttackTime) {
+    Env env;
+    env.league.Teams[1].SeasonYear = 2000;
+    Game& g = *env.game;
+    GameContext ctx = env.ctx();
+    const int seeds = 1000;
+    int atExpiry = 0, beforeExpiry = 0;
+    for (int seed = 1; seed <= seeds; ++seed) {
+        env.dice.Seed(static_cast<std::uint64_t>(seed));
+        g.clock.PeriodSecondsLeft = 10;
+        g.flow.PlayTimeSituation = Word::Offense;
+        g.pbp.PbpLineCount = 20;  // twenty lines of narration take at least 40 seconds
+        ctx.clock.ComputePlayTime(ctx);
+        ASSERT_GE(g.clock.PlayTime, 7) << seed;
+        ASSERT_LE(g.clock.PlayTime, 9) << seed;
+        g.pbp.PbpLineCount = 0;
+
+        g.clock.PeriodSecondsLeft = 1200;
+        g.flow.PlayTimeSituation = Word::NeutralZone;
+        g.driver.ShortestBoxSecondsCopy = 10;
+        g.flow.CallSituation = Word::OffenseZone;
+        g.marks.PlayStartSides = {2, 1};
+        g.clock.TimeOfAttack = {0, 0, 0};
+        ctx.clock.ComputePlayTime(ctx);
+        atExpiry += g.clock.PlayTime == 10;
+        beforeExpiry += g.clock.PlayTime == 5;
+        EXPECT_EQ(g.clock.TimeOfAttack[2], static_cast<int>(platform::RoundHalfEven(g.clock.PlayTime)));
+        EXPECT_EQ(g.clock.TimeOfAttack[1], 0);
+        g.driver.ShortestBoxSecondsCopy = 999;
+        g.flow.CallSituation = Word::Empty;
+    }
+    EXPECT_NEAR(static_cast<double>(atExpiry) / seeds, 2.0 / 3, 0.05);
+    EXPECT_NEAR(static_cast<double>(beforeExpiry) / seeds, 1.0 / 3, 0.05);
+}
+
+// The play potential's base and its rules for momentum, the man difference and the defending
+// side's zone setting, over 2000 seeds (shares within 0.06): a neutral-zone play at even strength
+// averages 5.7 - 0.5; momentum against the side with the puck lowers it by its size (where no cap
+// acts), momentum with it changes nothing; a man short it stays at or below 2.5 unless the
+// short-handed surprise (1 in 5, then 2 + 3r) replaces it; an extra attacker of the side without
+// the puck counts as a man advantage (above 3.75, below 8.75); after an attacking-zone call a zone
+// setting of 5 adds 1.5 on half of the plays (counted where the even-strength cap cannot act).
+TEST(PlayPotential, BaseMomentumManDifferenceAndZoneSetting) {
+    Env env;
+    Game& g = *env.game;
+    GameContext ctx = env.ctx();
+    auto potential = [&](std::uint64_t seed, auto&& set) {
+        g.flow.Momentum = 0;
+        g.flow.PlaySituation = Word::NeutralZone;
+        g.flow.CallSituation = Word::Empty;
+        g.ice.SkatersOnIce = {0, 5, 5};
+        g.ice.ExtraAttacker = {};
+        g.ice.ExtraAttackerOnIce = {};
+        g.tactics.SideDzAggressiveness = {0, 3, 3};
+        set();
+        env.dice.Seed(seed);
+        ctx.clock.ComputePlayPotential(ctx);
+        return g.flow.PlayPotential;
+    };
+    const int seeds = 2000;
+    double sum = 0;
+    int raised = 0, uncapped = 0, shortAbove = 0;
+    for (int seed = 1; seed <= seeds; ++seed) {
+        const auto s = static_cast<std::uint64_t>(seed);
+        const double even = potential(s, [] {});
+        sum += even;
+        if (even <= 7.0) {
+            EXPECT_NEAR(potential(s, [&] { g.flow.Momentum = -0.4; }), even - 0.4, 1e-9);
+        }
+        EXPECT_DOUBLE_EQ(potential(s, [&] { g.flow.Momentum = 0.4; }), even);
+        shortAbove += potential(s, [&] { g.ice.SkatersOnIce = {0, 4, 5}; }) > 2.5;
+        const double pulled = potential(s, [&] {
+            g.ice.ExtraAttacker[2] = 1;
+            g.ice.ExtraAttackerOnIce[2] = 1;
+        });
+        EXPECT_GT(pulled, 3.75);
+        EXPECT_LT(pulled, 8.75);
+        auto zone = [&](int setting) {
+            return potential(s, [&] {
+                g.flow.CallSituation = Word::OffenseZone;
+                g.tactics.SideDzAggressiveness = {0, setting, setting};
+            });
+        };
+        const double base = zone(3), up = zone(5) - base;
+        if (base > 6) continue;
+        ++uncapped;
+        ASSERT_TRUE(std::abs(up) < 1e-9 || std::abs(up - 1.5) < 1e-9) << up;
+        raised += std::abs(up - 1.5) < 1e-9;
+    }
+    EXPECT_NEAR(sum / seeds, 5.2, 0.1);
+    EXPECT_NEAR(static_cast<double>(shortAbove) / seeds, 1.0 / 5 * 5 / 6, 0.06);
+    EXPECT_NEAR(static_cast<double>(raised) / uncapped, 0.5, 0.06);
+}
+
+}  // namespace

@@ -1,0 +1,201 @@
+// Single rules of the choices that fill places: the goalie for the net, the extra attacker, the
+// vacancy filler and the unit choice, each shown by the candidate it makes win.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/lines/Availability.h"
+#include "engine/lines/ExtraAttacker.h"
+#include "engine/lines/UnitChoice.h"
+#include "tests/engine/lines/LinesFixture.h"
+
+namespace {
+
+using engine::Game;
+using engine::GameContext;
+
+using Set = std::function<void(Game&, pelvane::test::LinesFixture&)>;
+
+// Makes every player of side 1 but the given slots unavailable for this game.
+void OnlyAvailable(Game& g, std::initializer_list<int> slots) {
+    for (int slot = 1; slot <= core::kSideSlots; ++slot) g.Sides.AvailableFlags[1][slot] = 1;
+    for (int slot : slots) g.Sides.AvailableFlags[1][slot] = 0;
+}
+
+// The goalie choice: slots 19 and 20 are the fixture's goalies (rating 80, limit 20).
+TEST(GoalieForTheNet, OneRuleDecidesBetweenTwoGoalies) {
+    struct Case {
+        const char* name;
+        Set set;
+        int expected;
+    };
+    const Case cases[] = {
+        {"a goalie past 0.7 of his start limit keeps a ten-thousandth",
+         [](Game& g, auto&) {
+             g.Sides.SidePlayers[1][19].ConsecutiveGoalieGames = 14;  // 0.7 of 20
+             g.Sides.SidePlayers[1][20].GoalieRating = 3;
+         },
+         20},
+        {"a goalie far past his share of the starts is passed over",
+         [](Game& g, auto& f) {
+             // 30 of the team's 49 games against a target of 41 in 82: 1.2 times his share, so
+             // the first cut (above 1 + 0.2r) always applies.
+             auto& p = g.Sides.SidePlayers[1][19];
+             p.ConsecutiveGoalieGames = 2;
+             p.Stats[1].GamesPlayed = 30;
+             p.GoalieTargetStarts = 41;
+             f.era->forYear(2000).ProGames = 82;
+             f.league.Teams[1].ReplayWins = 49;
+             g.Sides.SidePlayers[1][20].GoalieRating = 79;
+         },
+         20},
+        {"a goalie is worth a thousand more than a skater in net",
+         [](Game& g, auto&) {
+             OnlyAvailable(g, {1, 2, 3, 4, 5, 6, 7, 8, 9, 13, 14, 15, 16, 17, 18, 19});
+             g.Sides.SidePlayers[1][19].GoalieRating = 10;
+             g.Sides.SidePlayers[1][5].GoaliePriority = 3;  // a skater charted in goal
+         },
+         19},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pelvane::test::LinesFixture f;
+        Game& g = *f.game;
+        c.set(g, f);
+        g.ice.OnIceSlots[1][6] = 0;
+        GameContext ctx = f.ctx();
+        ctx.lines.ChangeLines(ctx, 1);
+        EXPECT_EQ(g.ice.OnIceSlots[1][6], c.expected);
+    }
+}
+
+// The extra attacker among two defencemen (no die for them): ten times his extra-attacker rank,
+// times 0.7 below his pull level + 3, again below - 17 and again below - 37; never one who is
+// never to be used so.
+TEST(ExtraAttacker, OneRuleDecidesBetweenTwoCandidates) {
+    struct Case {
+        const char* name;
+        int rankA, rankB;
+        double energyA;  // candidate A's energy; his pull level is 50
+        bool neverA;
+        int winner;  // 17 is A, 18 is B
+    };
+    const Case cases[] = {
+        {"fresh: the better rank", 10, 8, 100, false, 17},
+        {"just below his pull level + 3: 0.7", 10, 8, 52, false, 18},
+        {"far below it: 0.7 three times", 10, 4, 12, false, 18},
+        {"two steps below: 0.49", 10, 4, 32, false, 17},
+        {"never an extra attacker", 10, 1, 100, true, 18},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pelvane::test::LinesFixture f;
+        Game& g = *f.game;
+        OnlyAvailable(g, {17, 18, 19});
+        g.ice.OnIceSlots[1] = {0, 0, 0, 0, 0, 0, 19};
+        auto& a = g.Sides.SidePlayers[1][17];
+        auto& b = g.Sides.SidePlayers[1][18];
+        a.ExtraAttackerOrder = static_cast<std::uint8_t>(c.rankA);
+        b.ExtraAttackerOrder = static_cast<std::uint8_t>(c.rankB);
+        a.PullWhenFatigueBelow = 50;
+        a.NeverUseAsExtraAttacker = c.neverA;
+        g.energy.PlayerEnergy[1][17] = c.energyA;
+        g.ice.ExtraAttacker[1] = 1;
+        GameContext ctx = f.ctx();
+        engine::PickExtraAttacker(ctx, 1);
+        EXPECT_EQ(g.ice.OnIceSlots[1][6], c.winner);
+    }
+}
+
+// The vacancy filler: with four skaters the centre's place is filled as well (the power-play
+// template fields it), and on the left wing a left winger scores 100 against 10 for each other
+// forward position he plays.
+TEST(VacantPositions, TheTemplateAndThePositionWeights) {
+    pelvane::test::LinesFixture f;
+    Game& g = *f.game;
+    OnlyAvailable(g, {1, 2, 3, 13, 14, 19});
+    auto& centre = g.Sides.SidePlayers[1][2];
+    centre.PlaysRightWing = 1;  // a centre who also plays the right wing: 10 + 10 on the left
+    for (int slot : {1, 2, 3}) g.Sides.SidePlayers[1][slot].LeftWingDepth = 0;
+    g.Sides.SidePlayers[1][1].CentreDepth = 0;
+    g.ice.SkatersOnIce = {0, 4, 5};
+    g.ice.OnIceSlots[1] = {0, 0, 0, 3, 13, 14, 19};
+    GameContext ctx = f.ctx();
+    engine::FillVacantPositions(ctx);
+    EXPECT_EQ(g.ice.OnIceSlots[1][1], 1);  // 100 + a die of 3 beats 20 + a die of 3
+    EXPECT_EQ(g.ice.OnIceSlots[1][2], 2);  // the centre's place is filled too
+}
+
+// The unit choice at five against five, with only the named players available.
+TEST(UnitChoice, OneRuleDecidesAPlace) {
+    struct Case {
+        const char* name;
+        Set set;
+        int unit, position;  // the place looked at (1..3 forwards, 4..5 defence)
+        int expected;        // its roster slot; -1: two different players in the pair
+    };
+    const Case cases[] = {
+        {"the chart rank weighs 2000 a place",
+         [](Game& g, auto&) {
+             OnlyAvailable(g, {1, 2, 13, 14, 19});
+             g.Sides.SidePlayers[1][1].LeftWingDepth = 2;
+             g.Sides.SidePlayers[1][2].LeftWingDepth = 10;  // a centre charted on the left wing
+             for (int u = 1; u <= 30; ++u) g.Sides.LineMembership[u][1] = {};
+         },
+         1, 1, 2},
+        {"a player rested only to 99 keeps 0.84",
+         [](Game& g, auto&) {
+             OnlyAvailable(g, {1, 4, 13, 14, 19});
+             g.Sides.SidePlayers[1][1].LeftWingDepth = 10;
+             g.Sides.SidePlayers[1][4].LeftWingDepth = 9;
+             g.Sides.RestedEnergy[1][1] = 99;
+             for (int u = 1; u <= 30; ++u) g.Sides.LineMembership[u][1] = {};
+         },
+         1, 1, 4},
+        {"gaps close toward the group's first unit over several passes",
+         [](Game& g, auto&) {
+             g.Sides.SidePlayers[1][1].InjuryReturnMonth = 5;  // line 1's left wing
+             g.Sides.SidePlayers[1][4].InjuryReturnMonth = 5;  // line 2's
+         },
+         1, 1, 7},
+        {"a pair that moves up onto its own partner loses both places",
+         [](Game& g, auto&) {
+             g.Sides.SidePlayers[1][13].InjuryReturnMonth = 5;  // pair 1's left defenceman
+             g.Sides.PairMembership[2][1][14] = 1;              // pair 1's right one leads pair 2
+             g.Sides.PairMembership[2][1][15] = 0;
+         },
+         1, 4, -1},
+        {"a forward never on the power play is shut out of its units",
+         [](Game& g, auto&) {
+             OnlyAvailable(g, {1, 4, 13, 14, 19});
+             g.Sides.SidePlayers[1][1].NeverUseOnPowerPlay = 1;
+             g.Sides.SidePlayers[1][1].LeftWingDepth = 10;
+             g.Sides.SidePlayers[1][4].LeftWingDepth = 1;
+             for (int u = 1; u <= 30; ++u) g.Sides.LineMembership[u][1] = {};
+         },
+         7, 1, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pelvane::test::LinesFixture f;
+        Game& g = *f.game;
+        c.set(g, f);
+        GameContext ctx = f.ctx();
+        engine::PickUnitForManpower(ctx, 1);
+        const int at = c.position <= 3 ? g.units.LineSlots[c.unit][1][c.position]
+                                       : g.units.PairSlots[c.unit][1][c.position - 3];
+        if (c.expected > 0) {
+            EXPECT_EQ(at, c.expected);
+        } else {  // refilled by scoring: two different players
+            EXPECT_GT(at, 0);
+            EXPECT_NE(g.units.PairSlots[c.unit][1][1], g.units.PairSlots[c.unit][1][2]);
+        }
+    }
+    // Every unit of the even strength is built and scored, the fourth line too.
+    pelvane::test::LinesFixture f;
+    GameContext ctx = f.ctx();
+    engine::PickUnitForManpower(ctx, 1);
+    EXPECT_GT(f.game->units.LineScores[4][1], 0);
+}
+
+}  // namespace
