@@ -46,6 +46,15 @@ std::optional<Command> command(CommandId id, int option = 0) { return Command{id
 
 CoachStep GameCoach::Step() {
     engine::Game& g = ctx_.game;
+    // The computer's shooter waits on the continue panel for the other side's human; a zoom
+    // chosen meanwhile plays the attempt on.
+    if (g.control.ShootoutContinueShown && !g.flow.GameOver) {
+        if (g.modes.ZoomTarget == engine::Word::None) {
+            idle_ = 0;
+            return CoachStep::HumanTurn;
+        }
+        g.control.ShootoutContinueShown = false;
+    }
     switch (engine::PreparePlayBox(ctx_)) {
         case engine::PlayBoxOutcome::GameOver:
             return CoachStep::GameOver;
@@ -61,6 +70,10 @@ CoachStep GameCoach::Step() {
     }
     const Progress before = progressOf(g);
     engine::ComputerCoachStep(ctx_);
+    if (g.control.ShootoutContinueShown) {
+        idle_ = 0;
+        return CoachStep::HumanTurn;
+    }
     idle_ = progressOf(g) == before ? idle_ + 1 : 0;
     if (idle_ >= kIdleStepLimit) return CoachStep::Stalled;
     return g.flow.GameOver ? CoachStep::GameOver : CoachStep::ComputerDecided;
@@ -70,6 +83,14 @@ engine::CommandResult GameCoach::Issue(const engine::Command& c, engine::Command
     const engine::CommandResult result = engine::IssueCommand(ctx_, c, engine::CommandCaller{source, 0});
     if (result == engine::CommandResult::Done) idle_ = 0;
     return result;
+}
+
+engine::CommandResult GameCoach::ContinueShootout() {
+    engine::Game& g = ctx_.game;
+    if (!g.control.ShootoutContinueShown || g.flow.GameOver) return engine::CommandResult::NotYourTurn;
+    engine::PenaltyShootoutContinueClicked(ctx_);
+    idle_ = 0;
+    return engine::CommandResult::Done;
 }
 
 engine::CommandResult GameCoach::SendUnit(int forwardLine, int defencePair) {

@@ -87,6 +87,11 @@ public:
     engine::CommandResult Issue(const engine::Command& command,
                                 engine::CommandSource source = engine::CommandSource::Click);
 
+    // "1-Continue" on the continue panel: the computer's shooter, waiting for the other side's
+    // human, takes his shootout attempt or penalty shot. Not through the input guard, as the
+    // decision is the computer's; NotYourTurn when no shooter waits.
+    engine::CommandResult ContinueShootout();
+
     // The user's line control for the side to decide, through the same guard as a play call:
     // forward line 1..4 and defence pair 1..3 of the even-strength units sent on (0 keeps that
     // half); NotAvailable when the side is not at full strength or the unit lacks a player who

@@ -28,20 +28,45 @@ BoxScoreLayout BoxLayoutOf(const core::SetupRecord& setup) {
 
 int CalendarMonthOf(int seasonMonth) { return (seasonMonth + 7) % 12 + 1; }
 
+void PostingClockService::PickThreeStars(engine::GameContext& ctx) {
+    engine::Game& game = ctx.game;
+    stars_ = ThreeStars{};
+    starsPicked_ = true;
+    game.control.StarSides = {};
+    game.control.StarSlots = {};
+    // The host's stars stand for a network client's game.
+    if (game.start.NetClient) return;
+    try {
+        FinishedGame state;
+        TakeEngineState(game, state);
+        stars_ = season::PickThreeStars(game.Sides, state.TimeOnIce, state.SideScores, ctx.league.Teams);
+    } catch (const std::exception&) {
+        // Nothing thrown into the game loop: a game whose stars cannot be picked has none.
+        stars_ = ThreeStars{};
+    }
+    for (std::size_t k = 1; k <= 3; ++k) {
+        game.control.StarSides[k] = stars_.StarSides[k];
+        game.control.StarSlots[k] = stars_.StarSlots[k];
+    }
+}
+
 void PostingClockService::PostGame(engine::GameContext& ctx) {
     engine::Game& game = ctx.game;
     GameFacts facts = std::exchange(facts_, GameFacts{});
     outcome_ = PostingOutcome{};
     finished_ = FinishedGame{};
-    stars_ = ThreeStars{};
     // The host's stars and posting stand for a network client's game.
     if (game.start.NetClient) {
+        stars_ = ThreeStars{};
+        starsPicked_ = false;
         outcome_.message = "A network client does not post the game; the host does.";
         return;
     }
+    // A caller that posts without the end of the game has its stars picked here.
+    if (!starsPicked_) PickThreeStars(ctx);
+    starsPicked_ = false;
     try {
         TakeEngineState(game, finished_);
-        stars_ = PickThreeStars(game.Sides, finished_.TimeOnIce, finished_.SideScores, ctx.league.Teams);
         for (std::size_t k = 1; k <= 3; ++k) {
             finished_.StarLines[k - 1] = stars_.StarLines[k];
             finished_.StarSides[k - 1] = stars_.StarSides[k];

@@ -56,11 +56,16 @@ public:
     // the previous game's.
     void SetGameFacts(GameFacts facts) {
         facts_ = std::move(facts);
+        starsPicked_ = false;
         outcome_ = PostingOutcome{};
         outcome_.message = "The game was not posted.";
     }
 
-    // Picks the stars and posts the game; a network client posts nothing (its host does).
+    // Picks the stars into the game (the end of the game tells them before it posts); a
+    // network client picks none (its host does).
+    void PickThreeStars(engine::GameContext& ctx) override;
+    // Posts the game with its stars (picked now when they were not yet); a network client posts
+    // nothing (its host does).
     void PostGame(engine::GameContext& ctx) override;
 
     const PostingOutcome& LastOutcome() const { return outcome_; }
@@ -73,6 +78,7 @@ private:
     GameFacts facts_;
     FinishedGame finished_;
     ThreeStars stars_;
+    bool starsPicked_ = false;  // for the game now ending: a star is counted once
     PostingOutcome outcome_;
     int gamesPosted_ = 0;
 };

@@ -22,7 +22,11 @@ public:
     virtual void RunClock(GameContext& ctx);
     // Finishes a game that is over, once (clock/GameClock.h).
     virtual void EndGame(GameContext& ctx);
-    // Posts the finished game to the league. Posting is not written yet: does nothing.
+    // Picks the finished game's three stars into the game's StarSides and StarSlots before the
+    // end of the game tells them. The stars belong to the posting (season): without it a game
+    // has none.
+    virtual void PickThreeStars(GameContext&) {}
+    // Posts the finished game to the league. Without the posting (season): nothing.
     virtual void PostGame(GameContext&) {}
     virtual void StopAtSimPoint(GameContext&) {}    // stand-in: the game screen hands the game back
     virtual void FillShootoutList(GameContext&) {}  // stand-in: the shootout list comes with the game screen

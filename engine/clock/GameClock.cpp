@@ -265,11 +265,4 @@ void RunClock(GameContext& ctx, ClockService& seam) {
     seam.EndGame(ctx);
 }
 
-void EndGame(GameContext& ctx, ClockService& seam) {
-    Game& g = ctx.game;
-    if (!g.flow.GameOver || g.start.GameEnded) return;
-    g.start.GameEnded = true;
-    seam.PostGame(ctx);
-}
-
 }  // namespace engine

@@ -11,7 +11,9 @@ class ClockService;
 // through (so a test's EndGame replaces the default).
 void RunClock(GameContext& ctx, ClockService& seam);
 
-// Finishes the game once it is over; nothing before, nothing a second time.
+// Finishes the game once it is over; nothing before, nothing a second time: the stars, the
+// closing words on the play-by-play (clock/GameEnd.h), the posting, and on screen the final
+// clock and the "Game Over" box.
 void EndGame(GameContext& ctx, ClockService& seam);
 
 }  // namespace engine

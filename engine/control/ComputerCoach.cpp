@@ -85,12 +85,16 @@ void ComputerCoachStep(GameContext& ctx) {
             // A human on the other side presses to see the attempt, unless the game plays on.
             if (!IsHumanSide(g.Sides, other) || zooming || g.control.FastModeHeld)
                 ShootoutCommandClicked(ctx);
+            else
+                g.control.ShootoutContinueShown = true;
             return;
         case Word::PenaltyShot:
             // In fast mode nobody watches: the shot is taken at once rather than left waiting
             // for a press that never comes.
             if (!IsHumanSide(g.Sides, other) || zooming || g.modes.FastMode == 1 || g.control.FastModeHeld)
                 PenaltyShotCommandClicked(ctx);
+            else
+                g.control.ShootoutContinueShown = true;
             return;
         default:
             return;  // nothing to decide (a period's end)

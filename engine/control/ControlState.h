@@ -79,6 +79,13 @@ struct ControlState {
     std::array<std::array<char, 3>, kShootoutRounds + 1> ShootoutResults{};
     int WinningGoalieSlot = 0;  // the goalies of record while the shootout is not level
     int LosingGoalieSlot = 0;
+    // The computer's shooter waits on the continue panel for the other side's human to press
+    // "1-Continue" (a shootout attempt or a penalty shot).
+    bool ShootoutContinueShown = false;
+
+    // --- the end of the game ---
+    std::array<int, 4> StarSides{};  // [star 1..3]: side and roster slot, 0 when no player earned it
+    std::array<int, 4> StarSlots{};
 };
 
 }  // namespace engine

@@ -49,6 +49,9 @@ bool AdvanceAllowed(const Game& g);
 // One shootout attempt and one penalty shot, resolved outside the play driver.
 void ShootoutCommandClicked(GameContext& ctx);
 void PenaltyShotCommandClicked(GameContext& ctx);
+// "1-Continue" on the continue panel: the computer's waiting shooter takes his attempt or his
+// penalty shot; in any other situation the panel only goes.
+void PenaltyShootoutContinueClicked(GameContext& ctx);
 // A human side's timeout at a faceoff, and whether the side to act may call one now.
 enum class TimeoutAvailability { Available, RulesForbid, NotAvailable };
 TimeoutAvailability TimeoutAvailable(const GameContext& ctx);

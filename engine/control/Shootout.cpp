@@ -1,9 +1,12 @@
 // The shootout attempt and the penalty shot: each is resolved here in one step, outside the
 // play driver, then presented, and either the next decision or the end of the game follows.
 #include <algorithm>
+#include <string>
 #include <string_view>
 
+#include "engine/clock/GameEnd.h"
 #include "engine/control/Decisions.h"
+#include "engine/driver/PlayBookkeeping.h"
 #include "engine/game/OnIce.h"
 #include "engine/game/StoredFlags.h"
 #include "platform/Text.h"
@@ -38,13 +41,50 @@ void appendFixed(std::string& out, std::string_view text, std::size_t width) {
     out.append(width - n, ' ');
 }
 
-void addGameOverLine(Game& g) {
-    const int last = g.pbp.PbpLineCount;
-    if (last >= 1 && g.pbp.PbpLines[static_cast<std::size_t>(last)] == "Game Over") return;
-    const int n = g.pbp.NewPbpLine();
-    g.pbp.PbpLines[static_cast<std::size_t>(n)] = "Game Over";
-    g.pbp.PbpClockNoteFlags[static_cast<std::size_t>(n)] = 1;
-    g.pbp.PbpLineSides[static_cast<std::size_t>(n)] = 0;
+// " 2  4:35": the period with its leading blank and the time elapsed in the period,
+// right-aligned in five, as the summaries stamp their lines.
+std::string periodAndTime(GameContext& ctx) {
+    FormatElapsedTime(ctx);
+    const std::string padded = "     " + ctx.game.announce.ClockText;
+    return platform::NumText(ctx.game.clock.CurrentPeriod) + " " + padded.substr(padded.size() - 5);
+}
+
+// The infraction that drew the penalty shot was listed without its time: it gets it now.
+void stampPenaltyShotInfraction(GameContext& ctx) {
+    SpecialTeamsState& st = ctx.game.specialTeams;
+    const int n = std::min(st.PenaltySummaryCount, static_cast<int>(st.PenaltySummaryLines.size()) - 1);
+    if (n < 1 || st.PenaltySummaryStamped[static_cast<std::size_t>(n)]) return;
+    st.PenaltySummaryLines[static_cast<std::size_t>(n)].insert(0, periodAndTime(ctx) + " ");
+    st.PenaltySummaryStamped[static_cast<std::size_t>(n)] = true;
+}
+
+// The scorer of a side's goal number `goal`, for the game-winning goal.
+void noteGoalScorer(Game& g, int side, int goal, int slot) {
+    if (goal >= 1 && goal <= kGoalListCapacity)
+        g.endStage.GoalScorers[static_cast<std::size_t>(goal)][side] = slot;
+}
+
+// The scoring-summary line of a penalty-shot goal: "PN" stands where a goal in play has its
+// strength, and the shooter's season goals follow his name in every kind of game.
+void penaltyShotGoalSummary(GameContext& ctx, int side, const core::PlayerRecord& shooter) {
+    EndStageState& es = ctx.game.endStage;
+    if (es.ScoringSummaryCount >= kScoringSummaryCapacity) {
+        ++es.ScoringSummaryOverflows;
+        return;
+    }
+    std::string& line = es.ScoringSummary[static_cast<std::size_t>(++es.ScoringSummaryCount)];
+    std::string abbreviation(platform::TrimSpacesView(SideTeamRecord(ctx, side).Abbreviation));
+    abbreviation.resize(3, ' ');
+    line = periodAndTime(ctx);
+    line.append("  PN  ").append(abbreviation).append(" ");
+    line.append(platform::TrimSpacesView(shooter.FirstName)).append(" ");
+    line.append(platform::TrimSpacesView(shooter.LastName));
+    line.append(" (").append(std::to_string(shooter.stats(2).Goals)).append(") - Penalty Shot");
+}
+
+// The last line of the play as stored.
+std::string_view lastLine(const Game& g) {
+    return g.pbp.PbpLines[static_cast<std::size_t>(g.pbp.PbpLineCount)];
 }
 
 }  // namespace
@@ -109,6 +149,7 @@ void ShootoutCommandClicked(GameContext& ctx) {
     }
     if (goal) {
         ++g.flow.ShootoutGoals[P];
+        noteGoalScorer(g, P, g.score.SideScores[P] + g.flow.ShootoutGoals[P], shooterSlot);
         for (int kind = 2; kind <= 3; ++kind) {
             ++shooter.stats(kind).PenaltyShotGoals;
             ++goalie.stats(kind).PenaltyShotGoalsAgainst;
@@ -127,7 +168,10 @@ void ShootoutCommandClicked(GameContext& ctx) {
                       g.flow.ShootoutGoals[2] + left2 < g.flow.ShootoutGoals[1];
 
     DesShootOut(ctx);
-    if (g.flow.GameOver) addGameOverLine(g);
+    if (g.flow.GameOver && lastLine(g) != "Game Over") {
+        AddGameOverLine(ctx, false);
+        g.pbp.PbpLineSides[static_cast<std::size_t>(g.pbp.PbpLineCount)] = 0;
+    }
     ctx.presenter.ShowPlayResult(ctx);
     clearPlay(g);
     if (!g.flow.GameOver) {
@@ -151,6 +195,15 @@ void ShootoutCommandClicked(GameContext& ctx) {
     }
 }
 
+void PenaltyShootoutContinueClicked(GameContext& ctx) {
+    Game& g = ctx.game;
+    g.control.ShootoutContinueShown = false;
+    if (g.flow.PlaySituation == Word::Shootout)
+        ShootoutCommandClicked(ctx);
+    else if (g.flow.PlaySituation == Word::PenaltyShot)
+        PenaltyShotCommandClicked(ctx);
+}
+
 void PenaltyShotCommandClicked(GameContext& ctx) {
     Game& g = ctx.game;
     core::Dice& dice = ctx.dice;
@@ -172,6 +225,7 @@ void PenaltyShotCommandClicked(GameContext& ctx) {
     if (dice.RollDie(100) == 1) g.flow.PlayResult = Word::NoShot;  // always rolled
     clearPlay(g);
     g.clock.PlayTime = 0;
+    stampPenaltyShotInfraction(ctx);
 
     const int period = std::clamp(g.clock.CurrentPeriod, 0, 20);
     if (g.flow.PlayResult != Word::NoShot && shooterSlot != 0) {
@@ -193,12 +247,17 @@ void PenaltyShotCommandClicked(GameContext& ctx) {
                 ++goalie.stats(kind).GoalsAgainst;
                 ++goalie.stats(kind).PenaltyShotGoalsAgainst;
             }
+            noteGoalScorer(g, P, g.score.SideScores[P], shooterSlot);
+            penaltyShotGoalSummary(ctx, P, shooter);
         } else {
             for (int kind = 2; kind <= 3; ++kind) ++goalie.stats(kind).Saves;
         }
     }
     DesShootOut(ctx);
-    if (g.flow.GameOver) addGameOverLine(g);
+    if (g.flow.GameOver) {
+        if (platform::TrimSpacesView(lastLine(g)) != "Game Over") AddGameOverLine(ctx, false);
+        g.pbp.PbpLineSides[static_cast<std::size_t>(g.pbp.PbpLineCount)] = 0;
+    }
     ctx.presenter.ShowPlayResult(ctx);
     clearPlay(g);
     if (g.flow.GameOver) {

@@ -6,6 +6,7 @@
 #include "engine/driver/PlayBookkeeping.h"
 #include "engine/game/OnIce.h"
 #include "engine/narration/NarrationLines.h"
+#include "engine/resolution/ResolutionSteps.h"
 #include "platform/Text.h"
 
 namespace engine {
@@ -191,6 +192,9 @@ void DesShootOut(GameContext& ctx) {
     g.pbp.PbpLineKinds.fill(0);
     g.ice.ChosenSlot = 1;
     g.clock.PeriodRecapPending = false;
+    // The attempt's own head for the game's play-by-play report.
+    g.pbp.PlayLogHeader.clear();
+    BuildPlayLogHeader(ctx);
     g.narration.SaveOutcome = Word::ShootoutSave;
     for (int n = 0; n <= 30; ++n) g.pbp.PbpLineSides[static_cast<std::size_t>(n)] = P;
     g.flow.DefendingSide = D;
@@ -236,6 +240,8 @@ void DesShootOut(GameContext& ctx) {
     SpecialTeamsState& st = g.specialTeams;
     if (st.PenaltySummaryCount >= static_cast<int>(st.PenaltySummaryLines.size()) - 1) return;
     std::string& line = st.PenaltySummaryLines[static_cast<std::size_t>(++st.PenaltySummaryCount)];
+    // Written with its time: the next play's stamping leaves it as it is.
+    st.PenaltySummaryStamped[static_cast<std::size_t>(st.PenaltySummaryCount)] = true;
     FormatElapsedTime(ctx);
     const std::string clock = "     " + g.announce.ClockText;
     line = " ";

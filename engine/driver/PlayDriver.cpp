@@ -439,7 +439,8 @@ void CompletePlayStep(GameContext& ctx) {
         g.marks.DumpInLine >= 1 && g.pbp.PbpLineCount <= g.marks.DumpInLine + 2)
         narrateDumpInRecovery(ctx);
     g.announce.TensionRemarkMade = 0;
-    ctx.presenter.ShowPlayResult(ctx);
+    // A play that ended the game was shown by the end of the game, before the game was posted.
+    if (!g.start.GameEnded) ctx.presenter.ShowPlayResult(ctx);
 
     g.driver.SkaterAnimationState[1] = 1;
     g.driver.SkaterAnimationMark.clear();

@@ -28,6 +28,10 @@ public:
     virtual void RedrawFirstPbpLabel(const Game& game) = 0;
     virtual void RefreshGameScreen(const Game& game) = 0;
     virtual void DisplayRatingsAndPenaltyBox(const Game& game) = 0;
+
+    // --- the end of the game ---
+    virtual void ShowFinalClock(const Game& game) = 0;  // the game clock reads "0:00"
+    virtual void ShowGameOverMessage() = 0;             // the "Game Over" box; returns once closed
 };
 
 class NullGameView : public GameView {
@@ -45,6 +49,8 @@ public:
     void RedrawFirstPbpLabel(const Game&) override {}
     void RefreshGameScreen(const Game&) override {}
     void DisplayRatingsAndPenaltyBox(const Game&) override {}
+    void ShowFinalClock(const Game&) override {}
+    void ShowGameOverMessage() override {}
 };
 
 }  // namespace engine

@@ -47,6 +47,7 @@ CoachedGame::CoachedGame(HkGamescreen& window, engine::Game& game, core::League&
     connect(&window_, &HkGamescreen::shiftOnlyClicked, this, [this](bool on) { coach_.SetShiftOnly(on); });
     connect(&window_, &HkGamescreen::shootoutShooterChosen, this,
             [this](int slot) { chooseShootoutShooter(slot); });
+    connect(&window_, &HkGamescreen::shootoutContinueClicked, this, [this] { continueShootout(); });
     connect(&window_, &HkGamescreen::goalieClicked, this, [this] { pullGoalie(); });
     connect(&window_, &HkGamescreen::zoomChosen, this, [this](int index) { zoom(index); });
     connect(&window_, &HkGamescreen::pauseClicked, this, [this] { resumeAfterZoom(); });
@@ -379,6 +380,15 @@ void CoachedGame::holdWhile(const std::function<void()>& open) {
     if (running && !over_) schedule();
 }
 
+engine::CommandResult CoachedGame::continueShootout() {
+    if (stepping_ || over_ || timer_.isActive()) return engine::CommandResult::NotYourTurn;
+    stepping_ = true;
+    const engine::CommandResult result = coach_.ContinueShootout();
+    stepping_ = false;
+    if (result == engine::CommandResult::Done) afterCommand();
+    return result;
+}
+
 engine::CommandResult CoachedGame::key(char typed) {
     engine::KeyContext context = KeyContextOf(ctx_.game);
     context.clickToShootShown = window_.ClickToShootShown();
@@ -388,6 +398,8 @@ engine::CommandResult CoachedGame::key(char typed) {
         window_.HideClickToShoot();
         return engine::CommandResult::Done;
     }
+    // "1-Continue" answers its key while the computer's shooter waits.
+    if (typed == '1' && ctx_.game.control.ShootoutContinueShown) return continueShootout();
     if (stepping_ || over_ || timer_.isActive()) return engine::CommandResult::NotYourTurn;
     if (outcome.action == engine::KeyAction::ReplayShotVideo) {
         window_.ReplayLastShot();

@@ -57,6 +57,9 @@ public:
 
     // The shootout list's pick (a roster slot) for the human side to shoot.
     engine::CommandResult chooseShootoutShooter(int slot);
+    // "1-Continue" on the continue panel (or its key): the computer's shooter, waiting for the
+    // user of the other side, takes his attempt.
+    engine::CommandResult continueShootout();
     // "Goalie": pulls the deciding human side's goalie or puts him back; a refusal is told.
     engine::CommandResult pullGoalie();
     // "Zoom" item 0..12: the computer plays on to that point; a point passed is told.

@@ -932,6 +932,10 @@ void HkGamescreen::DisplayRatingsAndPenaltyBox(const engine::Game& game) {
     if (const auto m = modelOf(game); m && m->fullRedraw) paintGrids(*m);
 }
 
+void HkGamescreen::ShowFinalClock(const engine::Game&) { ClockLabel->setText("0:00"); }
+
+void HkGamescreen::ShowGameOverMessage() { platform::qt::dialogs().message(this, "Game Over", "Game Over!"); }
+
 void HkGamescreen::RefreshGameScreen(const engine::Game& game) {
     const std::optional<GameScreenModel> m = modelOf(game);
     if (!m) return;
@@ -1376,6 +1380,9 @@ void HkGamescreen::paintPlayByPlay(const engine::Game&) {
 
 void HkGamescreen::ShowTurn(const engine::Game& game, bool humanTurn) {
     const bool over = game.flow.GameOver;
+    // The computer's shooter waits for the press of the other side's human: only the continue
+    // panel answers it.
+    if (showShootoutContinue(game)) humanTurn = false;
     const PlayCallPanelKind panel =
         humanTurn ? HumanPanelOf(game, shown_.playCall.kind) : PlayCallPanelKind::None;
     RushPlayCallPicture->setVisible(panel == PlayCallPanelKind::Rush);

@@ -79,6 +79,8 @@ public:
     void RedrawFirstPbpLabel(const engine::Game& game) override;
     void RefreshGameScreen(const engine::Game& game) override;
     void DisplayRatingsAndPenaltyBox(const engine::Game& game) override;
+    void ShowFinalClock(const engine::Game& game) override;
+    void ShowGameOverMessage() override;
 
     // The decision the user answers now: the picture of the rush, the shooter or the offensive
     // zone where the model leaves the choice to the window, the continue box, the turn
@@ -167,6 +169,11 @@ public:
     QWidget* PenaltyShotPlayCallPicture = nullptr;
     QWidget* ShootOutPlayCallPicture = nullptr;
     QWidget* EmptyNetPlayCallPicture = nullptr;
+    // The computer's shooter waits here for the other side's human: the shooting team over
+    // "Continue Shootout" or "Penalty Shot" in its colours, and "1-Continue".
+    QWidget* PenaltyShootoutContinuePicture = nullptr;
+    QLabel* PenaltyShootoutContinueLabel = nullptr;
+    QPushButton* PenaltyShootoutContinueCommand = nullptr;
     std::array<QPushButton*, 5> OffenseCommand{};    // [1..4]
     std::array<QPushButton*, 3> PowerPlayCommand{};  // [1..2]
     std::array<QPushButton*, 4> ShortHandCommand{};  // [1..3]
@@ -273,6 +280,8 @@ signals:
     void shadowChosen(int pair, bool target, int slot);
     // A shootout shooter picked from the list (his roster slot).
     void shootoutShooterChosen(int slot);
+    // "1-Continue" on the continue panel.
+    void shootoutContinueClicked();
     // "Goalie" clicked; a "Zoom" menu item (0..12) chosen; "Continue" at a zoom's stop point.
     void goalieClicked();
     void zoomChosen(int index);
@@ -319,6 +328,9 @@ private:
     void paintShootout(const engine::Game& game);
     void buildShootoutImages();
     void paintShootoutImages(const engine::Game& game);
+    // The continue panel shown while the computer's shooter waits, hidden otherwise; true
+    // while it is shown.
+    bool showShootoutContinue(const engine::Game& game);
     void paintCoachPanel(const engine::Game& game);
     void paintTeamPictures(const engine::Game& game);
     void paintUniformHolders(const engine::Game& game);

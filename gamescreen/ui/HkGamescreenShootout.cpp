@@ -1,13 +1,17 @@
 // The shooter's picture in the shootout and penalty-shot play-call boxes: his photo when one is
-// at hand, else his team's image from the scoreboard (gamescreen/ShootoutPanel.h).
+// at hand, else his team's image from the scoreboard (gamescreen/ShootoutPanel.h); and the
+// continue panel on which the computer's shooter waits for the other side's human.
 #include <QLabel>
 #include <QLayout>
 #include <QPixmap>
+#include <QPushButton>
 #include <algorithm>
 #include <cmath>
 
 #include "gamescreen/ShootoutPanel.h"
 #include "gamescreen/ui/HkGamescreen.h"
+#include "platform/Text.h"
+#include "platform/Text1252.h"
 
 namespace gamescreen::ui {
 
@@ -30,6 +34,44 @@ QLabel* shooterImage(const QString& name, QWidget* box) {
 void HkGamescreen::buildShootoutImages() {
     ShootOutImage = shooterImage("ShootOutImage", ShootOutPlayCallPicture);
     PenaltyShotImage = shooterImage("PenaltyShotImage", PenaltyShotPlayCallPicture);
+
+    // The continue panel sits with the play-call pictures.
+    PenaltyShootoutContinuePicture = new QWidget(ShootOutPlayCallPicture->parentWidget());
+    PenaltyShootoutContinuePicture->setObjectName("PenaltyShootoutContinuePicture");
+    auto* column = new QVBoxLayout(PenaltyShootoutContinuePicture);
+    column->setContentsMargins(2, 2, 2, 2);
+    PenaltyShootoutContinueLabel = new QLabel(PenaltyShootoutContinuePicture);
+    PenaltyShootoutContinueLabel->setObjectName("PenaltyShootoutContinueLabel");
+    PenaltyShootoutContinueLabel->setAlignment(Qt::AlignCenter);
+    PenaltyShootoutContinueLabel->setMargin(4);
+    column->addWidget(PenaltyShootoutContinueLabel);
+    PenaltyShootoutContinueCommand = new QPushButton("1-Continue", PenaltyShootoutContinuePicture);
+    PenaltyShootoutContinueCommand->setObjectName("PenaltyShootoutContinueCommand");
+    PenaltyShootoutContinueCommand->setFocusPolicy(Qt::NoFocus);
+    column->addWidget(PenaltyShootoutContinueCommand);
+    column->addStretch();
+    connect(PenaltyShootoutContinueCommand, &QPushButton::clicked, this,
+            [this] { emit shootoutContinueClicked(); });
+    if (QLayout* panels = ShootOutPlayCallPicture->parentWidget()->layout())
+        panels->addWidget(PenaltyShootoutContinuePicture);
+    PenaltyShootoutContinuePicture->hide();
+}
+
+bool HkGamescreen::showShootoutContinue(const engine::Game& game) {
+    const bool waiting = game.control.ShootoutContinueShown && !game.flow.GameOver;
+    if (waiting) {
+        const int side = game.flow.PuckSide == 2 ? 2 : 1;
+        const int team = game.Sides.SideTeam[static_cast<std::size_t>(side)];
+        std::string name;
+        if (team >= 1 && static_cast<std::size_t>(team) < sources_.league.Teams.size())
+            name = platform::TrimSpaces(sources_.league.Teams[static_cast<std::size_t>(team)].City);
+        const bool shootout = game.flow.PlaySituation == engine::Word::Shootout;
+        PenaltyShootoutContinueLabel->setText(QString::fromStdString(platform::cp1252ToUtf8(name)) + "\n" +
+                                              (shootout ? "Continue Shootout" : "Penalty Shot"));
+        PenaltyShootoutContinueLabel->setStyleSheet(TeamLabel[static_cast<std::size_t>(side)]->styleSheet());
+    }
+    PenaltyShootoutContinuePicture->setVisible(waiting);
+    return waiting;
 }
 
 void HkGamescreen::paintShootoutImages(const engine::Game& game) {

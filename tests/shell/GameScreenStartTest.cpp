@@ -56,6 +56,9 @@ struct SampleSession {
 // him, or Continue; the computer decides for him only where the engine turned the click down.
 void coachUntil(HkGamescreen& w, CoachedGame& game, const std::function<bool()>& done) {
     const engine::Game& g = game.context().game;
+    // A window the game opens over itself (a goalie penalty's server, a period recap) is left
+    // to its defaults, as a user who closes it at once.
+    if (!game.modalHook) game.modalHook = [](QDialog&) {};
     for (int decisions = 0; !game.gameOver() && !done(); ++decisions) {
         ASSERT_LT(decisions, 6000) << "the game does not end";
         game.runUntilHumanTurn();
@@ -85,6 +88,19 @@ void coachUntil(HkGamescreen& w, CoachedGame& game, const std::function<bool()>&
 }
 void coachToTheEnd(HkGamescreen& w, CoachedGame& game) {
     coachUntil(w, game, [] { return false; });
+}
+
+// The messages of a game coached to its end on the screen: its one "Game Over" box, and
+// nothing else.
+void expectOnlyTheGameOverBox(const std::vector<platform::qt::ScriptedDialogs::Shown>& shown) {
+    int boxes = 0;
+    for (const auto& message : shown) {
+        if (message.text == "Game Over" && message.title == "Game Over!")
+            ++boxes;
+        else
+            ADD_FAILURE() << message.text.toStdString();
+    }
+    EXPECT_EQ(boxes, 1);
 }
 
 struct Played {
@@ -138,7 +154,7 @@ TEST(GameScreenStart, AnExhibitionCoachedFromTheWindowEndsWithTheEngineScoreAndP
     EXPECT_NE(p.finalText.find(std::to_string(p.visitor)), std::string::npos) << p.finalText;
     EXPECT_EQ(p.finalText.rfind("Final: ", 0), 0u) << p.finalText;
     EXPECT_EQ(core::LoadScores(s.session.league.LeagueFolder).size(), playedBefore);
-    EXPECT_TRUE(dialogs.shown.empty());
+    expectOnlyTheGameOverBox(dialogs.shown);
     // The start path leaves no game in progress behind.
     EXPECT_FALSE(s.state.game->Sides.GameInProgress);
 }
@@ -192,7 +208,7 @@ TEST(GameScreenStart, ALeagueGameCoachedFromTheWindowIsPostedOnce) {
     ASSERT_TRUE(p.shown);
     EXPECT_EQ(p.shownVisitor, p.visitor);
     EXPECT_EQ(p.shownHome, p.home);
-    for (const auto& shown : dialogs.shown) ADD_FAILURE() << shown.text.toStdString();
+    expectOnlyTheGameOverBox(dialogs.shown);
     const auto played = core::LoadScores(s.session.league.LeagueFolder);
     ASSERT_EQ(played.size(), playedBefore + 1);
 }
@@ -217,7 +233,7 @@ TEST(GameScreenStart, AScheduledGameWithAHumanCoachIsCoachedOnTheScreenAndPosted
               shell::WindowOutcome::GamePlayed);
     EXPECT_EQ(control[1], "H");
     EXPECT_EQ(control[2], "C");
-    for (const auto& message : shown.shown) ADD_FAILURE() << message.text.toStdString();
+    expectOnlyTheGameOverBox(shown.shown);
     EXPECT_EQ(schedule[index].Status, "P");
     EXPECT_EQ(core::LoadScores(s.session.league.LeagueFolder).size(), playedBefore + 1);
     EXPECT_EQ(s.flags.ScheduledGame, "N");
@@ -262,7 +278,7 @@ TEST(GameScreenStart, AGameChosenWithPlayOnTheAutoplayBoardIsCoachedOnTheScreenA
     EXPECT_EQ(control[1], "H");
     EXPECT_EQ(control[2], "H");
     EXPECT_EQ(status, "P");
-    for (const auto& message : shown.shown) ADD_FAILURE() << message.text.toStdString();
+    expectOnlyTheGameOverBox(shown.shown);
     const auto played = core::LoadScores(s.session.league.LeagueFolder);
     ASSERT_EQ(played.size(), playedBefore + 1);
     EXPECT_EQ(played.back().VisitorTeam,
@@ -366,7 +382,7 @@ TEST(GameScreenStart, AComputerGameJoinedFromTheLivePanelGoesOnOnTheScreenAndIsP
     EXPECT_TRUE(j.gameDone);
     EXPECT_EQ(j.shownScore.toStdString(),
               std::to_string(j.entry.VisitorScore) + "-" + std::to_string(j.entry.HomeScore));
-    for (const auto& message : j.messages) ADD_FAILURE() << message.text.toStdString();
+    expectOnlyTheGameOverBox(j.messages);
     EXPECT_EQ(j.scoresAfter, j.scoresBefore + 1);
     EXPECT_EQ(j.playedAfter, j.playedBefore + 1);
     EXPECT_TRUE(fs::exists(s.session.league.LeagueFolder / platform::TrimSpaces(j.entry.BoxFile)));
@@ -435,7 +451,7 @@ TEST(GameScreenStart, APlayoffGameStartedWithPlayIsWatchedOnTheScreenOnlyByChoic
     shell::TOURNAMENTGAMEMENU(dialogs.context());
     EXPECT_EQ(wins, (std::vector<int>{1, 2}));
     EXPECT_EQ(watchedAfter, (std::vector<int>{0, 1}));
-    for (const auto& message : shown.shown) ADD_FAILURE() << message.text.toStdString();
+    expectOnlyTheGameOverBox(shown.shown);
     const auto played = core::LoadScores(league.LeagueFolder);
     ASSERT_EQ(played.size(), playedBefore + 2);
     for (std::size_t i = playedBefore; i < played.size(); ++i) {

@@ -4,10 +4,13 @@
 
 #include <utility>
 
+#include "engine/clock/ClockService.h"
 #include "engine/control/Commands.h"
 #include "engine/control/Decisions.h"
 #include "engine/control/GameLifecycle.h"
 #include "engine/control/HeadlessGame.h"
+#include "engine/game/PresenterService.h"
+#include "platform/Text.h"
 #include "tests/support/SampleGame.h"
 
 namespace {
@@ -196,6 +199,105 @@ TEST(PenaltyShot, CountsInTheTeamsShotsAndPeriodGoals) {
     EXPECT_TRUE(scored);
 }
 
+// The infraction that drew a penalty shot gets its period and time when the shot is taken; the
+// shot's own penalty-summary line keeps the one it was written with; a goal from it is the
+// side's next goal, listed in the scoring summary as "PN" with the shooter's season goals.
+TEST(PenaltyShot, StampsItsInfractionAndListsItsGoal) {
+    bool scored = false;
+    for (std::uint64_t seed = 1; seed <= 40 && !scored; ++seed) {
+        Started s(seed);
+        Game& g = s.g();
+        g.flow.PlaySituation = Word::PenaltyShot;
+        g.flow.PuckSide = 1;
+        g.ice.ActingSlot = g.ice.OnIceSlots[1][2];
+        g.clock.PeriodSecondsLeft = 20 * 60 - 275;  // 4:35 gone in the period
+        auto& st = g.specialTeams;
+        st.PenaltySummaryCount = 1;
+        st.PenaltySummaryLines[1] = "CIN Vannor 2:00 - hooking";
+        st.PenaltySummaryStamped[1] = false;
+        const int summaryBefore = g.endStage.ScoringSummaryCount;
+        engine::PenaltyShotCommandClicked(s.ctx);
+        const std::string stamp = " " + std::to_string(g.clock.CurrentPeriod) + "  4:35 ";
+        EXPECT_EQ(st.PenaltySummaryLines[1], stamp + "CIN Vannor 2:00 - hooking");
+        ASSERT_EQ(st.PenaltySummaryCount, 2);
+        EXPECT_TRUE(st.PenaltySummaryStamped[2]);
+        if (g.flow.PlayResult != Word::Goal) {
+            EXPECT_EQ(g.endStage.ScoringSummaryCount, summaryBefore);
+            continue;
+        }
+        scored = true;
+        const core::PlayerRecord& shooter =
+            g.Sides.SidePlayers[1][static_cast<std::size_t>(g.ice.ActingSlot)];
+        EXPECT_EQ(g.endStage.GoalScorers[static_cast<std::size_t>(g.score.SideScores[1])][1],
+                  g.ice.ActingSlot);
+        ASSERT_EQ(g.endStage.ScoringSummaryCount, summaryBefore + 1);
+        std::string abbreviation(platform::TrimSpacesView(
+            sampleLeague().league.Teams[static_cast<std::size_t>(g.Sides.SideTeam[1])].Abbreviation));
+        abbreviation.resize(3, ' ');
+        EXPECT_EQ(g.endStage.ScoringSummary[static_cast<std::size_t>(summaryBefore + 1)],
+                  stamp + " PN  " + abbreviation + " " + platform::TrimSpaces(shooter.FirstName) + " " +
+                      platform::TrimSpaces(shooter.LastName) + " (" + std::to_string(shooter.Stats[1].Goals) +
+                      ") - Penalty Shot");
+    }
+    EXPECT_TRUE(scored);
+}
+
+// The attempt that decides a shootout ends the game: a "Game Over" line of no side, the final
+// score spoken with the shootout's winner one goal up, and the end of the game (which tells
+// nothing more of a shootout) posts it.
+TEST(Shootout, TheDecidingAttemptEndsTheGameWithItsFinalScore) {
+    struct Posting : engine::ClockService {
+        int posts = 0;
+        void PostGame(engine::GameContext&) override { ++posts; }
+    };
+    // What the presenter is handed: the last line and its side.
+    struct Shown : engine::PresenterService {
+        std::string lastLine;
+        int lastSide = -1;
+        void ShowPlayResult(engine::GameContext& ctx) override {
+            const auto n = static_cast<std::size_t>(ctx.game.pbp.PbpLineCount);
+            lastLine = ctx.game.pbp.PbpLines[n];
+            lastSide = ctx.game.pbp.PbpLineSides[n];
+            PresenterService::ShowPlayResult(ctx);
+        }
+    };
+    Started s;
+    Posting posting;
+    Shown shown;
+    s.services.clock = &posting;
+    s.services.presenter = &shown;
+    engine::GameContext ctx(*s.game, sampleLeague().league, *sampleLeague().era, s.dice, s.services, s.view,
+                            s.wait);
+    Game& g = s.g();
+    const auto keptRounds = ctx.rules().Shootout;  // the shared league is left as it was found
+    ctx.rules().Shootout = 1;                      // three rounds
+    g.Sides.SideControl = {"", "H", "H"};          // on screen: the spoken score stays to be heard
+    g.modes.FastMode = 0;
+    g.flow.PlaySituation = Word::Shootout;
+    g.flow.ShootoutRound = 3;
+    g.flow.ShootoutGoals = {0, 2, 0};
+    g.score.SideScores = {0, 2, 2};
+    g.flow.PuckSide = 2;
+    g.ice.ActingSlot = g.ice.OnIceSlots[2][1];
+    engine::ShootoutCommandClicked(ctx);
+    ctx.rules().Shootout = keptRounds;
+    ASSERT_TRUE(g.flow.GameOver);
+    EXPECT_EQ(posting.posts, 1);
+    EXPECT_EQ(shown.lastLine, "Game Over");
+    EXPECT_EQ(shown.lastSide, 0);
+    EXPECT_EQ(g.narration.ShootoutBonus, (core::PerSide<int>{0, 1, 0}));
+    const auto name = [&](int side) {
+        const int team = g.Sides.SideTeam[static_cast<std::size_t>(side)];
+        return platform::TrimSpaces(sampleLeague().league.Teams[static_cast<std::size_t>(team)].City);
+    };
+    const std::string opening = g.clock.CurrentPeriod > 3 ? " at the end of overtime , the score , "
+                                                          : " at the end of regulation , the score , ";
+    EXPECT_EQ(g.narration.SpokenScoreSummary, opening + " " + name(1) + "  3 ,  " + name(2) + "  2 , ");
+    if (g.flow.PlayResult == Word::ShootoutGoal) {
+        EXPECT_EQ(g.endStage.GoalScorers[3][2], g.ice.ActingSlot);  // the home side's third goal
+    }
+}
+
 // Narration of an attempt whose result is drawn: its closing lines and summaries by result.
 TEST(ShootoutNarration, ClosesEachResultItsOwnWay) {
     {
@@ -207,6 +309,7 @@ TEST(ShootoutNarration, ClosesEachResultItsOwnWay) {
         g.ice.ActingPlayerName = "Vannor";
         engine::DesShootOut(s.ctx);
         const int n = g.pbp.PbpLineCount;
+        EXPECT_EQ(g.pbp.PlayLogHeader.substr(0, 2), " 1");  // the attempt's own head for the report
         EXPECT_EQ(g.pbp.PbpLines[1].rfind("Vannor will shoot against ", 0), 0u);
         EXPECT_EQ(g.pbp.PbpLines[static_cast<std::size_t>(n)], "");  // no result line
         EXPECT_EQ(g.pbp.PbpLines[static_cast<std::size_t>(n - 1)], "he won't get a shot off");

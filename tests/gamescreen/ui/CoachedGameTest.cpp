@@ -64,6 +64,7 @@ struct Coached {
 TEST(CoachedGame, AUserCoachesAWholeGameByClicksAndTheWindowShowsTheEngineFinalScore) {
     Coached f(2026);
     engine::Game& g = *f.s.game;
+    platform::qt::ScopedScriptedDialogs dialogs;  // the "Game Over" box at the end
     int decisions = 0, playsSeen = 0;
     while (!f.game.gameOver()) {
         ASSERT_LT(++decisions, 6000) << "the game does not end";
@@ -89,9 +90,62 @@ TEST(CoachedGame, AUserCoachesAWholeGameByClicksAndTheWindowShowsTheEngineFinalS
     EXPECT_EQ(f.w.ScoreLabel[2]->text().toInt(), g.score.SideScores[2]);
     EXPECT_TRUE(f.w.FinalScoreLabel->isVisible());
     EXPECT_EQ(f.w.FinalScoreLabel->text().toStdString(), gamescreen::FinalScoreText(g, f.s.league));
+    // The end of the game is told once.
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text.toStdString(), "Game Over");
+    EXPECT_EQ(dialogs.shown[0].title.toStdString(), "Game Over!");
     // Over: no click or key reaches the engine any more.
     EXPECT_EQ(f.game.click(PlayCallPanelKind::Window, gamescreen::kCpuOption), CommandResult::NotYourTurn);
     EXPECT_EQ(f.game.key('1'), CommandResult::NotYourTurn);
+}
+
+// The computer's shooter waits on the continue panel for the user of the other side: the
+// shooting team over "Continue Shootout" in its colours; "1-Continue" (the button or its key)
+// lets him shoot, and the game goes on to its end rather than stalling.
+TEST(CoachedGame, TheComputersShootoutShooterWaitsForTheUsersContinue) {
+    Coached f(2025);  // a game that goes to a shootout
+    engine::Game& g = *f.s.game;
+    platform::qt::ScopedScriptedDialogs dialogs;
+    const std::string visitor =
+        platform::TrimSpaces(f.s.league.Teams[static_cast<std::size_t>(g.Sides.SideTeam[1])].City);
+    int waits = 0;
+    for (int decisions = 0; !f.game.gameOver(); ++decisions) {
+        ASSERT_LT(decisions, 6000) << "the game does not end";
+        const gamescreen::CoachStep step = f.game.runUntilHumanTurn();
+        if (f.game.gameOver()) break;
+        ASSERT_EQ(step, gamescreen::CoachStep::HumanTurn);
+        if (!f.w.PenaltyShootoutContinuePicture->isVisible()) {
+            ASSERT_EQ(g.flow.PuckSide, 2);
+            if (!f.clickFirstButton()) f.w.CPUCommand->click();
+            continue;
+        }
+        SCOPED_TRACE(waits);
+        ASSERT_EQ(g.flow.PlaySituation, engine::Word::Shootout);
+        ASSERT_EQ(g.flow.PuckSide, 1);
+        EXPECT_EQ(f.w.PenaltyShootoutContinueLabel->text().toStdString(), visitor + "\nContinue Shootout");
+        EXPECT_EQ(f.w.PenaltyShootoutContinueLabel->styleSheet(), f.w.TeamLabel[1]->styleSheet());
+        EXPECT_FALSE(f.w.ShootOutPlayCallPicture->isVisible());
+        // Nothing else answers for the computer's shooter, and waiting does not stall the game.
+        EXPECT_EQ(f.game.click(PlayCallPanelKind::Window, gamescreen::kCpuOption),
+                  CommandResult::NotYourTurn);
+        const int round = g.flow.ShootoutRound;
+        EXPECT_EQ(f.game.runUntilHumanTurn(), gamescreen::CoachStep::HumanTurn);
+        EXPECT_EQ(g.flow.ShootoutRound, round);
+        EXPECT_EQ(g.flow.PuckSide, 1);
+        EXPECT_TRUE(f.w.PenaltyShootoutContinuePicture->isVisible());
+        // The first wait answered by its key, the rest by the button.
+        if (waits++ == 0)
+            QTest::keyClick(&f.w, Qt::Key_1);
+        else
+            f.w.PenaltyShootoutContinueCommand->click();
+        EXPECT_FALSE(f.w.PenaltyShootoutContinuePicture->isVisible());
+        // The attempt was taken: the user shoots next, or the shootout is over.
+        EXPECT_TRUE(g.flow.GameOver || g.flow.PuckSide == 2);
+    }
+    EXPECT_GE(waits, 1);
+    EXPECT_EQ(f.game.lastStep(), gamescreen::CoachStep::GameOver);
+    EXPECT_NE(g.score.SideScores[1] + g.flow.ShootoutGoals[1],
+              g.score.SideScores[2] + g.flow.ShootoutGoals[2]);
 }
 
 TEST(CoachedGame, TheGuardRefusesClicksAndKeysOutOfTurnAndChangesNothing) {
