@@ -88,7 +88,7 @@ SeasonTotals playedTotals(const core::League& league, const core::LeaguePlayers&
 }
 
 // The league's real season as its files keep it: the players' real statistics and the teams'
-// real records. Every minor gives the other side a power play; shootouts are not kept.
+// real records. The files keep neither power plays (coincidental minors give none) nor shootouts.
 SeasonTotals realTotals(const core::League& league) {
     SeasonTotals t;
     for (const core::TeamRecord& team : league.Teams) {
@@ -102,8 +102,6 @@ SeasonTotals realTotals(const core::League& league) {
         const core::StatBlockRecord& s = p.stats(1);
         t.goals += s.Goals;
         t.shots += s.ShotsOnGoal;
-        t.powerPlayGoals += s.PowerPlayGoals;
-        t.powerPlays += p.RealMinors;
         t.penaltyMinutes += s.PenaltyMinutes;
         t.hits += s.Hits;
         t.blockedShots += s.BlockedShots;
