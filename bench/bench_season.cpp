@@ -1,7 +1,9 @@
 // A season of autoplay on the sample league: every schedule game played headless by the engine's
 // game player and posted, on a temporary copy of the league. Reports seconds per season (and for
 // the first half of the schedule, so the growth with the schedule shows), then the played
-// season's league averages per team-game beside the era averages of the league's year.
+// season's league averages per team-game beside the league's real season (its players' and
+// teams' real statistics) and the era averages of the league's year, and the season means of
+// the league calibration factors the games were prepared with.
 //
 //     bench_season [--keep-league=DIR] [--short-games] [--games=N] [benchmark flags]
 //
@@ -18,7 +20,10 @@
 #include <string>
 #include <vector>
 
+#include "core/league/SampleLeagueInstall.h"
+#include "core/records/PlayerFile.h"
 #include "core/records/ScheduleFiles.h"
+#include "engine/game/Game.h"
 #include "season/Autoplay.h"
 #include "season/EngineGamePlayer.h"
 #include "tests/season/ShortGameResolution.h"
@@ -34,20 +39,37 @@ fs::path keepFolder;
 bool shortGames = false;
 
 struct SeasonTotals {
-    int games = 0;
+    double teamGames = 0;
     long goals = 0, shots = 0, powerPlays = 0, powerPlayGoals = 0, penaltyMinutes = 0;
+    long hits = 0, blockedShots = 0, faceoffs = 0, fighters = 0;
+    long overtimeGames = 0, shootoutGames = 0;  // games decided past regulation (-1 when unknown)
 };
-SeasonTotals lastSeason;
+SeasonTotals lastSeason, realSeason;
+int playedGames = 0;
+
+// The calibration factors of the games that were calibrated.
+struct CalibrationMeans {
+    int games = 0;
+    double shotRate = 0, penaltyRate = 0, fightRate = 0, shooting = 0, powerPlay = 0;
+};
+CalibrationMeans calibration;
+
 // Games the posting refused during the last season (their messages), each then replayed.
 constexpr std::size_t kMostRefusals = 200;
 std::vector<std::string> refused;
 int lastYear = 0;
+core::EraTable lastEra;
 
-SeasonTotals totalsOf(const std::vector<core::GameRecord>& played) {
+// The season as played: the schedule's results and the players' replay statistics, which the
+// posting keeps in the league's player file.
+SeasonTotals playedTotals(const core::League& league, const core::LeaguePlayers& players) {
     SeasonTotals t;
-    for (const core::GameRecord& g : played) {
-        ++t.games;
-        t.goals += g.VisitorScore + g.HomeScore;
+    for (const core::GameRecord& g : league.PlayedGames) {
+        t.teamGames += 2;
+        // A decided shootout adds one goal to the winner's stored score; it is no goal of play.
+        t.goals += g.VisitorScore + g.HomeScore - (g.OvertimeKind == 2 ? 1 : 0);
+        if (g.OvertimeKind == 1) ++t.overtimeGames;
+        if (g.OvertimeKind == 2) ++t.shootoutGames;
         for (int s = 0; s < 2; ++s) {
             t.shots += g.ShotTotal[static_cast<std::size_t>(s)];
             t.powerPlays += g.GamePowerPlays[static_cast<std::size_t>(s)];
@@ -55,17 +77,72 @@ SeasonTotals totalsOf(const std::vector<core::GameRecord>& played) {
             t.penaltyMinutes += g.PimTotal[static_cast<std::size_t>(s)];
         }
     }
+    for (const core::PlayerRecord& p : players) {
+        const core::StatBlockRecord& s = p.stats(2);
+        t.hits += s.Hits;
+        t.blockedShots += s.BlockedShots;
+        t.faceoffs += s.FaceoffsWon + s.FaceoffsLost;
+        t.fighters += p.ReplayFights;
+    }
     return t;
 }
 
+// The league's real season as its files keep it: the players' real statistics and the teams'
+// real records. The files keep neither power plays (coincidental minors give none) nor shootouts.
+SeasonTotals realTotals(const core::League& league) {
+    SeasonTotals t;
+    for (const core::TeamRecord& team : league.Teams) {
+        if (team.Active != 1) continue;
+        t.teamGames += team.RealWins + team.RealLosses + team.RealTies + team.RealOvertimeLosses;
+        t.overtimeGames += team.RealOvertimeLosses;
+    }
+    t.shootoutGames = -1;
+    for (const core::PlayerRecord& p : league.Players) {
+        if (p.TeamNumber < 1) continue;
+        const core::StatBlockRecord& s = p.stats(1);
+        t.goals += s.Goals;
+        t.shots += s.ShotsOnGoal;
+        t.penaltyMinutes += s.PenaltyMinutes;
+        t.hits += s.Hits;
+        t.blockedShots += s.BlockedShots;
+        t.faceoffs += s.FaceoffsWon + s.FaceoffsLost;
+        t.fighters += p.RealFights;
+    }
+    return t;
+}
+
+// The autoplay's game player, noting the calibration factors each posted game was played with.
+class NotingPlayer : public season::GamePlayer {
+public:
+    explicit NotingPlayer(season::EngineGamePlayer& inner) : inner_(inner) {}
+    season::PlayedGameOutcome PlayAndPost(const season::GameToPlay& game) override {
+        season::PlayedGameOutcome r = inner_.PlayAndPost(game);
+        const engine::CalibrationState& c = inner_.LastGame().calibration;
+        if (r.posted && c.CalibrationActive) {
+            ++calibration.games;
+            calibration.shotRate += c.ShotRateFactor;
+            calibration.penaltyRate += c.PenaltyRateFactor;
+            calibration.fightRate += c.FightRateFactor;
+            calibration.shooting += c.ShootingFactor;
+            calibration.powerPlay += c.PowerPlayFactor;
+        }
+        return r;
+    }
+
+private:
+    season::EngineGamePlayer& inner_;
+};
+
 // Plays the first `games` schedule games of a fresh copy of the sample league.
 void BM_AutoplaySeason(benchmark::State& state) {
-    const core::EraTable era = pelvane::test::FixtureEraTable();
     for (auto _ : state) {
         state.PauseTiming();
         pelvane::test::TempFolder tmp;
         const fs::path folder = tmp.path() / kSampleLeague.filename();
         fs::copy(kSampleLeague, folder, fs::copy_options::recursive);
+        // As the program installs the sample league: the era table learns its season's averages.
+        core::EraTable era = pelvane::test::FixtureEraTable();
+        core::TakeSeasonEraRows(folder, era);
         core::League league;
         core::LoadLeague(league, folder, era);
         league.PlayedGames = core::LoadScores(folder);
@@ -75,7 +152,9 @@ void BM_AutoplaySeason(benchmark::State& state) {
         pelvane::test::ShortGameResolution shortGame;
         if (shortGames) player.Services().resolution = &shortGame;
         // As the autoplay window runs it: a second's games committed together.
-        season::Autoplay autoplay(league, player, &era);
+        calibration = CalibrationMeans{};
+        NotingPlayer noting(player);
+        season::Autoplay autoplay(league, noting, &era);
         const auto limit = static_cast<std::size_t>(state.range(0));
         if (limit < league.ScheduleGames.size()) league.ScheduleGames.resize(limit);
         state.ResumeTiming();
@@ -100,9 +179,12 @@ void BM_AutoplaySeason(benchmark::State& state) {
             state.SkipWithError(("the season stopped: " + r.message).c_str());
             break;
         }
-        lastSeason = totalsOf(league.PlayedGames);
+        lastSeason = playedTotals(league, core::readLeaguePlayers(folder));
+        realSeason = realTotals(league);
+        playedGames = static_cast<int>(league.PlayedGames.size());
         lastYear = league.LeagueYear();
-        state.counters["games"] = lastSeason.games;
+        lastEra = era;
+        state.counters["games"] = playedGames;
         if (!keepFolder.empty()) {
             fs::remove_all(keepFolder);
             fs::create_directories(keepFolder.parent_path().empty() ? fs::path(".")
@@ -114,24 +196,55 @@ void BM_AutoplaySeason(benchmark::State& state) {
 }
 int fixedGames = 0;
 
+void row(const char* name, double played, double real, double era = -1) {
+    std::printf("  %-30s %8.2f", name, played);
+    if (real >= 0)
+        std::printf("  %8.2f", real);
+    else
+        std::printf("  %8s", "-");
+    if (era >= 0) std::printf("  %8.2f", era);
+    std::printf("\n");
+}
+
+double perGame(long v, const SeasonTotals& t) { return t.teamGames > 0 ? v / t.teamGames : 0; }
+double percent(long part, long whole) { return whole > 0 ? 100.0 * part / whole : 0; }
+double savePercent(const SeasonTotals& t) {
+    return t.shots > 0 ? 100.0 * (1.0 - double(t.goals) / t.shots) : 0;
+}
+
 void reportAverages() {
     const SeasonTotals& t = lastSeason;
-    if (t.games == 0) return;
-    const double teamGames = 2.0 * t.games;
-    const core::EraTable era = pelvane::test::FixtureEraTable();
-    const core::EraRecord& e = era.forYear(lastYear);
+    const SeasonTotals& r = realSeason;
+    if (playedGames == 0) return;
+    const core::EraRecord& e = lastEra.forYear(lastYear);
     const double eraShots = e.ProSavePct < 100 ? e.ProGoalsPerGame / (1.0 - e.ProSavePct / 100.0) : 0;
-    std::printf("\nSeason of %d games, per team-game        played    era %d\n", t.games, lastYear);
-    std::printf("  goals                                 %7.2f  %7.2f\n", t.goals / teamGames,
-                e.ProGoalsPerGame);
-    std::printf("  shots on goal                         %7.2f  %7.2f\n", t.shots / teamGames, eraShots);
-    std::printf("  save percentage                       %7.1f  %7.1f\n",
-                t.shots > 0 ? 100.0 * (1.0 - static_cast<double>(t.goals) / t.shots) : 0.0, e.ProSavePct);
-    std::printf("  power-play percentage                 %7.1f  %7.1f\n",
-                t.powerPlays > 0 ? 100.0 * t.powerPlayGoals / t.powerPlays : 0.0, e.ProPowerPlayPct);
-    std::printf("  power plays                           %7.2f\n", t.powerPlays / teamGames);
-    std::printf("  penalty minutes                       %7.2f  %7.2f\n", t.penaltyMinutes / teamGames,
-                e.ProPimPerGame / 2.0);
+    std::printf("\nSeason of %d games, per team-game      played      real  era %d\n", playedGames, lastYear);
+    row("goals (no shootout goals)", perGame(t.goals, t), perGame(r.goals, r), e.ProGoalsPerGame);
+    row("shots on goal", perGame(t.shots, t), perGame(r.shots, r), eraShots);
+    row("save percentage (goals/shots)", savePercent(t), savePercent(r), e.ProSavePct);
+    row("power plays", perGame(t.powerPlays, t), perGame(r.powerPlays, r));
+    row("power-play percentage", percent(t.powerPlayGoals, t.powerPlays),
+        percent(r.powerPlayGoals, r.powerPlays), e.ProPowerPlayPct);
+    row("penalty minutes", perGame(t.penaltyMinutes, t), perGame(r.penaltyMinutes, r), e.ProPimPerGame / 2.0);
+    row("hits", perGame(t.hits, t), perGame(r.hits, r));
+    row("blocked shots", perGame(t.blockedShots, t), perGame(r.blockedShots, r));
+    row("faceoffs taken", perGame(t.faceoffs, t), perGame(r.faceoffs, r));
+    // Two fighters to a fight: fighters per team-game are fights per game, as the era keeps them.
+    row("fights per game", perGame(t.fighters, t), perGame(r.fighters, r), e.FightsPerGame);
+    std::printf("Share of games, %%\n");
+    row("past regulation", percent(2 * (t.overtimeGames + t.shootoutGames), static_cast<long>(t.teamGames)),
+        percent(2 * r.overtimeGames, static_cast<long>(r.teamGames)));
+    row("decided in overtime", percent(2 * t.overtimeGames, static_cast<long>(t.teamGames)), -1);
+    row("decided in a shootout", percent(2 * t.shootoutGames, static_cast<long>(t.teamGames)), -1);
+    if (calibration.games > 0) {
+        const double n = calibration.games;
+        std::printf("Calibration factors, mean of the %d calibrated games (limits)\n", calibration.games);
+        std::printf("  shot rate      %6.3f  (0.95..1.05)\n", calibration.shotRate / n);
+        std::printf("  shooting       %6.3f  (0.90..1.10)\n", calibration.shooting / n);
+        std::printf("  penalty rate   %6.3f  (0.90..1.10)\n", calibration.penaltyRate / n);
+        std::printf("  fight rate     %6.3f  (0.50..1.50)\n", calibration.fightRate / n);
+        std::printf("  power play     %6.3f  (0.63..1.41)\n", calibration.powerPlay / n);
+    }
     if (!refused.empty()) {
         std::printf("%zu games were refused by the posting and played again:\n", refused.size());
         for (const std::string& m : refused) std::printf("  %s\n", m.c_str());

@@ -106,6 +106,11 @@ PlayedGameOutcome EngineGamePlayer::PlayAndPost(const GameToPlay& game) {
     out.visitorGoals = g.score.SideScores[1];
     out.homeGoals = g.score.SideScores[2];
     const PostingOutcome& posted = posting_->LastOutcome();
+    // The score as posted: a shootout's winner has its one goal more.
+    if (posted.posted && !league_.PlayedGames.empty()) {
+        out.visitorGoals = league_.PlayedGames.back().VisitorScore;
+        out.homeGoals = league_.PlayedGames.back().HomeScore;
+    }
     out.posted = posted.posted;
     out.message = posted.message;
     out.boxFileName = posted.BoxFileName;

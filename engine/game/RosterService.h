@@ -18,7 +18,8 @@ public:
     virtual void CountDressedPlayers(GameContext& ctx, int side);
     // The computer general manager dresses and scratches the side's players to the league's limits.
     virtual void SetRosterToLeagueLimit(GameContext& ctx, int side);
-    // Zeroes statistics block `kind` (1..3) of the player in roster slot `slot`.
+    // Zeroes the statistics of `kind` (1 real, 2 replayed season, 3 current game) of the player in
+    // roster slot `slot`: its blocks and every count the record keeps for that kind.
     virtual void ZeroPlayer(GameContext& ctx, int side, int slot, int kind);
 };
 

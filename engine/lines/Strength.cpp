@@ -10,7 +10,9 @@ namespace engine {
 
 namespace {
 
-constexpr std::uint8_t kOptionChosen = 255;  // an option button's stored value when chosen
+// An overtime option is chosen when its byte is set: the rules form stores 255, the rules'
+// defaults of a new league store 1, and the form shows either as chosen.
+bool optionChosen(std::uint8_t stored) { return stored != 0; }
 
 // A boxed player shorthands his side unless he only serves for a teammate, was named a server,
 // or his penalty lets the side replace him; a player of another team in the slot never counts.
@@ -60,9 +62,8 @@ void SetManpower(GameContext& ctx) {
     if (overtime) {
         if (faceoff) g.ice.OvertimeExtraSkater = {};
         const bool playoff = g.Sides.PlayoffGame;
-        if ((playoff ? rules.PlayoffOvertimeFourOnFour : rules.OvertimeFourOnFour) == kOptionChosen) base = 4;
-        if ((playoff ? rules.PlayoffOvertimeThreeOnThree : rules.OvertimeThreeOnThree) == kOptionChosen)
-            base = 3;
+        if (optionChosen(playoff ? rules.PlayoffOvertimeFourOnFour : rules.OvertimeFourOnFour)) base = 4;
+        if (optionChosen(playoff ? rules.PlayoffOvertimeThreeOnThree : rules.OvertimeThreeOnThree)) base = 3;
     }
     g.ice.BaseSkaters = base;
 

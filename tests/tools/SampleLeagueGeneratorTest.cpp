@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <stdexcept>
 
 #include "core/league/SampleLeagueInstall.h"
+#include "core/records/PlayerFile.h"
+#include "core/settings/EraTable.h"
 #include "platform/RecordFile.h"
 #include "tests/support/TempFolder.h"
 #include "tools/sample_league/SampleLeague.h"
@@ -36,6 +39,41 @@ TEST(SampleLeagueGenerator, TheSameSeedGivesTheSameBytesAsTheBuildShipped) {
     EXPECT_EQ(files, filesOf(fs::path(PELVANE_INSTALL_DIR) / core::kSampleLeagueFolderName));
     for (const char* name : {"HKTEAMS", "HKPLAYER", "HKgameplan", "HKRULES", "Sked.skd", "SeasonEra.dat"})
         EXPECT_TRUE(files.count(name)) << name;
+}
+
+// A season replayed just as the sample league's players played it must not leave the game's
+// league calibration at a limit: the era row says what the calibration compares the season with.
+TEST(SampleLeagueGenerator, ItsSeasonKeepsTheCalibrationFactorsInsideTheirLimits) {
+    pelvane::test::TempFolder folder;
+    tools::WriteSampleLeague(folder.path());
+    core::EraTable era;
+    ASSERT_TRUE(core::TakeSeasonEraRows(folder.path(), era));
+    const core::EraRecord& e = era.forYear(tools::kSampleLeagueYear);
+    double goals = 0, shots = 0, pim = 0, fighters = 0;
+    for (const core::PlayerRecord& p : core::readLeaguePlayers(folder.path())) {
+        if (p.TeamNumber < 1) continue;
+        goals += p.stats(1).Goals;
+        shots += p.stats(1).ShotsOnGoal;
+        pim += p.stats(1).PenaltyMinutes;
+        fighters += p.RealFights;  // a fight counts once for each of its two teams
+    }
+    const double teamGames = 32.0 * e.ProGames;
+    const double goalsPerShot = 1 - e.ProSavePct / 100;
+    struct Factor {
+        const char* name;
+        double played, era, power, low, high;
+    };
+    const Factor factors[] = {
+        {"shot rate", shots / teamGames, e.ProGoalsPerGame / goalsPerShot, 3, 0.95, 1.05},
+        {"shooting", goals / shots, goalsPerShot, 3, 0.9, 1.1},
+        {"penalty rate", pim / teamGames, e.ProPimPerGame / 2, 3, 0.9, 1.1},
+        {"fight rate", fighters / teamGames, e.FightsPerGame + 0.01, 2, 0.5, 1.5},
+    };
+    for (const Factor& f : factors) {
+        const double factor = std::pow(f.played / f.era, f.power);
+        EXPECT_GT(factor, f.low) << f.name;
+        EXPECT_LT(factor, f.high) << f.name;
+    }
 }
 
 TEST(SampleLeagueGenerator, AnotherSeedGivesAnotherLeague) {

@@ -32,28 +32,27 @@ double roundTo(double v, double scale) { return std::floor(v * scale + 0.5) / sc
 
 // The league's averages as the era table keeps them, taken from the generated players.
 core::EraRecord seasonEra(const std::vector<SampleClub>& clubs, const SeasonTargets& t) {
-    double goals = 0, assists = 0, pim = 0, minors = 0, powerPlayGoals = 0, saves = 0, against = 0,
-           fights = 0;
+    double goals = 0, assists = 0, pim = 0, powerPlayGoals = 0, shots = 0, fights = 0, powerPlays = 0;
     for (const auto& c : clubs)
         for (const auto& p : c.players) {
             const core::StatBlockRecord& s = p.record.stats(1);
             goals += s.Goals;
             assists += s.Assists;
             pim += s.PenaltyMinutes;
-            minors += p.record.RealMinors;
             powerPlayGoals += s.PowerPlayGoals;
-            saves += s.Saves;
-            against += s.GoalsAgainst;
+            shots += s.ShotsOnGoal;
             fights += p.record.RealFights;
         }
+    for (const auto& c : clubs) powerPlays += c.powerPlays;
     const double teamGames = static_cast<double>(clubs.size()) * t.Games;
     core::EraRecord e = platform::unpackRecord<core::EraRecord>({});
     e.ProGames = static_cast<std::int16_t>(t.Games);
     e.ProGoalsPerGame = roundTo(goals / teamGames, 100);
     e.ProAssistsPerGoal = roundTo(assists / goals, 100);
     e.ProPimPerGame = roundTo(2 * pim / teamGames, 10);
-    e.ProPowerPlayPct = roundTo(100 * powerPlayGoals / minors, 10);
-    e.ProSavePct = roundTo(100 * saves / (saves + against), 10);
+    e.ProPowerPlayPct = roundTo(100 * powerPlayGoals / powerPlays, 10);
+    // As the game's calibration reads it: goals over shots, empty-net goals included.
+    e.ProSavePct = roundTo(100 * (1 - goals / shots), 10);
     e.FightsPerGame = roundTo(fights / teamGames, 100);
     // The college columns as the program's own table derives them.
     e.CollegeGames = 35;

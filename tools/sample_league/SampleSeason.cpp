@@ -188,6 +188,9 @@ std::vector<SampleClub> MakeSampleClubs(const SeasonTargets& t, core::Dice& dice
         clubs, total(t.Majors), [&](const SampleClub&) { return 1 + z(0.35); },
         [](SampleClub& c, int v) { c.majors = v; });
     shareOut(
+        clubs, total(t.CoincidentalMinors), [&](const SampleClub&) { return 1 + z(0.35); },
+        [](SampleClub& c, int v) { c.coincidentalMinors = v; });
+    shareOut(
         clubs, total(t.Misconducts), [&](const SampleClub&) { return 1 + z(0.35); },
         [](SampleClub& c, int v) { c.misconducts = v; });
     shareOut(
@@ -646,9 +649,10 @@ void MakeSamplePlayers(SampleClub& club, const SeasonTargets& t, int seasonYear,
         }
     }
 
-    // Penalties: every minor is a power play for the other side; fights go to the rough ones.
+    // Penalties: every minor but the coincidental ones is a power play for the other side;
+    // fights go to the rough ones.
     sharePlayers(
-        players, club.timesShort,
+        players, club.timesShort + club.coincidentalMinors,
         [&](const SamplePlayer& p) {
             if (!isSkater(p)) return 0.02 * toi(p);
             return toi(p) * std::max(0.15, 1 + 0.35 * p.temper) * Jitter(dice, 0.25);

@@ -15,21 +15,22 @@ namespace tools::sample {
 struct SeasonTargets {
     int Games = 82;
     double Goals = 3.10;      // all goals but shootout goals
-    double Shots = 31.0;      // shots on goal
-    double PowerPlays = 3.0;  // every minor gives the other side one
-    double PowerPlayPct = 21.0;
-    double Majors = 0.25;  // fighting majors
+    double Shots = 30.5;      // shots on goal
+    double PowerPlays = 3.0;  // every minor gives the other side one, but the coincidental ones
+    double PowerPlayPct = 20.5;
+    double CoincidentalMinors = 0.365;  // taken with one of the other side's: no power play
+    double Majors = 0.25;               // fighting majors
     double Misconducts = 0.07;
     double GameMisconducts = 0.012;
     double EmptyNetGoals = 0.14;
     double ShortHandedGoals = 0.07;
     double AssistsPerGoal = 1.70;
-    double Hits = 22.0;
-    double BlockedShots = 14.5;
+    double Hits = 21.5;
+    double BlockedShots = 15.0;
     double Takeaways = 7.0;
     double Giveaways = 8.5;
     double MissedShots = 12.5;
-    double Faceoffs = 57.0;         // taken by each side
+    double Faceoffs = 56.0;         // taken by each side
     double OvertimeLosses = 0.115;  // share of a team's games
     double ShootoutGames = 0.10;    // share of all games
     double ShootoutAttempts = 3.4;  // per side and shootout
@@ -68,7 +69,7 @@ struct SampleClub {
     int powerPlays = 0, powerPlayGoals = 0, timesShort = 0, powerPlayGoalsAgainst = 0;
     int shortHandedGoals = 0, shortHandedGoalsAgainst = 0, emptyNetGoals = 0, emptyNetGoalsAgainst = 0;
     int wins = 0, losses = 0, overtimeLosses = 0, shootoutWins = 0, shootoutLosses = 0, shutouts = 0;
-    int majors = 0, misconducts = 0, gameMisconducts = 0;
+    int majors = 0, misconducts = 0, gameMisconducts = 0, coincidentalMinors = 0;
     int assists = 0, hits = 0, blockedShots = 0, takeaways = 0, giveaways = 0, missedShots = 0;
     int faceoffs = 0, faceoffsWon = 0;
     int shootoutAttempts = 0, shootoutGoals = 0, shootoutFaced = 0, shootoutGoalsAgainst = 0;

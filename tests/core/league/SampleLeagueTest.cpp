@@ -105,9 +105,9 @@ TEST_F(SampleLeague, AFreshHomeOpensOnTheSampleLeague) {
     // The program's era table carries the sample season's averages for its year.
     const core::EraRecord& era = session().program.Era.forYear(2024);
     EXPECT_NEAR(era.ProGoalsPerGame, 3.1, 0.05);
-    EXPECT_NEAR(era.ProSavePct, 90.5, 0.3);
-    EXPECT_NEAR(era.ProPowerPlayPct, 21.0, 0.5);
-    EXPECT_NEAR(era.ProPimPerGame, 16.0, 0.5);
+    EXPECT_NEAR(era.ProSavePct, 89.8, 0.3);  // goals over shots, empty-net goals included
+    EXPECT_NEAR(era.ProPowerPlayPct, 20.5, 0.5);
+    EXPECT_NEAR(era.ProPimPerGame, 17.6, 0.5);
 }
 
 TEST_F(SampleLeague, TheScheduleIsABalancedSeasonFromOctoberToApril) {
@@ -172,9 +172,10 @@ TEST_F(SampleLeague, EveryTeamLoadsWithoutARepairMessage) {
 }
 
 // The previous season's real statistics (kind 1), added up over the league and set against
-// a modern professional season. Tolerances: goals 3.1 +- 0.15 and shots 31 +- 1 per team
-// game, save percentage .905 +- .003, power plays 3.0 +- 0.2 per team game converted at
-// 21 +- 1.5 %, penalty minutes 8 +- 0.5, hits 22 +- 2, blocked shots 14.5 +- 1.5.
+// a recent professional season. Tolerances: goals 3.1 +- 0.15 and shots 30.5 +- 1 per team
+// game, save percentage .905 +- .003, minors 3.0 +- 0.2 per team game that give power plays
+// and about 0.37 coincidental ones, penalty minutes 8.8 +- 0.5, hits 21.5 +- 2, blocked shots
+// 15 +- 1.5, faceoffs 56 +- 4.
 TEST_F(SampleLeague, RealSeasonTotalsMatchAModernSeason) {
     double goals = 0, shots = 0, saves = 0, against = 0, emptyNetAllowed = 0, minors = 0, powerPlayGoals = 0;
     double pim = 0, hits = 0, blocks = 0, won = 0, lost = 0, skaterSeconds = 0, goalieSeconds = 0,
@@ -208,15 +209,16 @@ TEST_F(SampleLeague, RealSeasonTotalsMatchAModernSeason) {
     }
     const double teamGames = 32.0 * 82;
     EXPECT_NEAR(goals / teamGames, 3.1, 0.15);
-    EXPECT_NEAR(shots / teamGames, 31.0, 1.0);
+    EXPECT_NEAR(shots / teamGames, 30.5, 1.0);
     EXPECT_NEAR(saves / (saves + against), 0.905, 0.003);
-    EXPECT_NEAR(minors / teamGames, 3.0, 0.2);  // every minor is a power play for the other side
-    EXPECT_NEAR(100 * powerPlayGoals / minors, 21.0, 1.5);
-    EXPECT_NEAR(pim / teamGames, 8.0, 0.5);
-    EXPECT_NEAR(hits / teamGames, 22.0, 2.0);
-    EXPECT_NEAR(blocks / teamGames, 14.5, 1.5);
-    EXPECT_NEAR(won / teamGames, 28.5, 2.0);
-    EXPECT_NEAR(powerPlaySeconds / 5 / minors, 105, 10);  // an average power play lasts under two minutes
+    const double powerPlays = minors - 0.365 * teamGames;  // less the coincidental minors
+    EXPECT_NEAR(powerPlays / teamGames, 3.0, 0.2);
+    EXPECT_NEAR(100 * powerPlayGoals / powerPlays, 20.5, 1.5);
+    EXPECT_NEAR(pim / teamGames, 8.8, 0.5);
+    EXPECT_NEAR(hits / teamGames, 21.5, 2.0);
+    EXPECT_NEAR(blocks / teamGames, 15.0, 1.5);
+    EXPECT_NEAR(won / teamGames, 28.0, 2.0);
+    EXPECT_NEAR(powerPlaySeconds / 5 / powerPlays, 105, 10);  // an average power play lasts under two minutes
     EXPECT_NEAR(skaterSeconds / 60 / teamGames, 300, 6);
     EXPECT_NEAR(goalieSeconds / 60 / teamGames, 60, 1.5);
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "engine/game/GameContext.h"
 #include "tests/support/GameFixture.h"
 
@@ -78,6 +80,45 @@ TEST(DefaultPlayServices, ZeroPlayerClearsOneBlockOnly) {
     EXPECT_EQ(p.Stats[0].Goals, 4);
     EXPECT_EQ(p.Stats[1].Goals, 4);
     EXPECT_EQ(p.Stats[2].Goals, 0);
+}
+
+// A game's counts carried into the next game would count again at its posting and hold back a
+// player who fought once for the rest of the season.
+TEST(DefaultPlayServices, ZeroPlayerClearsEveryCountOfItsKindAndNoOther) {
+    for (int kind = 1; kind <= 3; ++kind) {
+        SCOPED_TRACE(kind);
+        Env env;
+        core::PlayerRecord& p = env.game->Sides.SidePlayers[1][4];
+        for (int k = 1; k <= 3; ++k) {
+            const auto i = core::PlayerRecord::kindIndex(k);
+            p.Stats[i].Goals = p.HomeStats[i].Goals = p.GameHighs[i].Goals = 4;
+            p.HomeStats[i].OvertimeLosses = p.GameHighs[i].OvertimeLosses = 1;
+        }
+        p.RealFights = p.ReplayFights = p.CurrentGameFights = 2;
+        p.RealMinors = 3;
+        p.ReplayMinors = p.GameMinors = 3;
+        p.ReplayMajors = p.GameMajors = 1;
+        p.GreatSaves = {5, 5};
+        GameContext ctx = env.ctx();
+        ctx.roster.ZeroPlayer(ctx, 1, 4, kind);
+
+        const std::array<int, 4> fights{0, p.RealFights, p.ReplayFights, p.CurrentGameFights};
+        const std::array<int, 4> minors{0, p.RealMinors, p.ReplayMinors, p.GameMinors};
+        for (int k = 1; k <= 3; ++k) {
+            const auto i = core::PlayerRecord::kindIndex(k);
+            const bool cleared = k == kind;
+            EXPECT_EQ(p.Stats[i].Goals, cleared ? 0 : 4) << k;
+            EXPECT_EQ(p.HomeStats[i].Goals, cleared && k <= 2 ? 0 : 4) << k;
+            EXPECT_EQ(p.GameHighs[i].Goals, cleared && k >= 2 ? 0 : 4) << k;
+            EXPECT_EQ(p.HomeStats[i].OvertimeLosses, 1) << k;
+            EXPECT_EQ(fights[static_cast<std::size_t>(k)], cleared ? 0 : 2) << k;
+            EXPECT_EQ(minors[static_cast<std::size_t>(k)], cleared ? 0 : 3) << k;
+        }
+        EXPECT_EQ(p.ReplayMajors, kind == 2 ? 0 : 1);
+        EXPECT_EQ(p.GameMajors, kind == 3 ? 0 : 1);
+        EXPECT_EQ(p.GreatSaves[0], kind == 2 ? 0 : 5);
+        EXPECT_EQ(p.GreatSaves[1], kind == 3 ? 0 : 5);
+    }
 }
 
 }  // namespace

@@ -23,7 +23,15 @@ struct Env : pelvane::test::GameFixture {
 constexpr std::uint8_t kChosen = 255;
 
 TEST(Strength, FollowsTheBoxOvertimeAndAPulledGoalie) {
-    enum Overtime { Regulation, ThreeOnThree, FourOnFour, PlayoffThreeOnThree };
+    // The defaults of a new league store a chosen option as 1, the rules form as 255.
+    enum Overtime {
+        Regulation,
+        ThreeOnThree,
+        FourOnFour,
+        PlayoffThreeOnThree,
+        DefaultsOf2015,
+        DefaultsOf2014
+    };
     struct Case {
         const char* name;
         Overtime overtime;
@@ -44,6 +52,8 @@ TEST(Strength, FollowsTheBoxOvertimeAndAPulledGoalie) {
         {"4-on-4 overtime, two on side 2", FourOnFour, 0, 2, 0, 0, false, "4-3"},
         {"4-on-4 overtime, one each", FourOnFour, 1, 1, 0, 0, false, "5-5"},
         {"playoff rules apply in the playoffs", PlayoffThreeOnThree, 0, 0, 0, 0, true, "3-3"},
+        {"a new league's 3-on-3 and 4-on-4 defaults play 3-on-3", DefaultsOf2015, 0, 0, 0, 0, true, "3-3"},
+        {"an older league's 4-on-4 default plays 4-on-4", DefaultsOf2014, 0, 0, 0, 0, true, "4-4"},
         {"a pulled goalie shows as a sixth man", Regulation, 0, 1, 1, 0, false, "6-4"},
         {"a pulled goalie at even strength", Regulation, 0, 0, 1, 0, false, "6-5"},
     };
@@ -55,6 +65,8 @@ TEST(Strength, FollowsTheBoxOvertimeAndAPulledGoalie) {
         if (c.overtime != Regulation) g.clock.CurrentPeriod = 4;
         if (c.overtime == ThreeOnThree) rules.OvertimeThreeOnThree = kChosen;
         if (c.overtime == FourOnFour) rules.OvertimeFourOnFour = kChosen;
+        if (c.overtime == DefaultsOf2015) rules.OvertimeThreeOnThree = rules.OvertimeFourOnFour = 1;
+        if (c.overtime == DefaultsOf2014) rules.OvertimeFourOnFour = 1;
         if (c.overtime == PlayoffThreeOnThree) {
             rules.PlayoffOvertimeThreeOnThree = kChosen;
             g.Sides.PlayoffGame = true;
