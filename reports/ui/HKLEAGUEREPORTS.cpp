@@ -1,6 +1,7 @@
 #include "reports/ui/HKLEAGUEREPORTS.h"
 
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -9,9 +10,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QTabBar>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -26,8 +29,12 @@ namespace reports::ui {
 
 namespace {
 
-constexpr int kDesignWidth = 1200;  // pixels
-constexpr int kDesignHeight = 760;
+// The designed size, in pixels: wide and low enough that a 768-line screen shows the grids at
+// their own widths or wider.
+constexpr int kDesignWidth = 1320;
+constexpr int kDesignHeight = 640;
+// The grids' widths were made for a font whose digits are 5.5 pixels wide; a wider font widens them.
+constexpr double kDesignDigitWidth = 5.5;
 constexpr int kDivisionEntries = 24;
 // The team list's stored choice: a byte of the setup record (0 all teams, k division k).
 constexpr std::size_t kTeamChoiceAt = 13008;
@@ -71,6 +78,10 @@ HKLEAGUEREPORTS::HKLEAGUEREPORTS(core::Session& session, LeagueReportsHooks hook
     TotalGrid->grid().setFixedCols(0);
     TotalGrid->setFixedHeight(platform::qt::twipsToPixels(platform::Grid::kDefaultRowHeight) + 6);
     TotalGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    TotalGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The league line scrolls sideways with the grid, so its columns stay under the grid's.
+    connect(Grid->horizontalScrollBar(), &QScrollBar::valueChanged, TotalGrid->horizontalScrollBar(),
+            &QScrollBar::setValue);
 
     Frame1 = new QGroupBox("Teams", this);
     Frame1->setObjectName("Frame1");
@@ -276,7 +287,9 @@ void HKLEAGUEREPORTS::showGrid(const ComparisonGrid& built) {
     t.backColor = g.backColorFixed;
     t.foreColor = g.foreColorFixed;
     // Every column widens with the window by the same factor, so the league line stays aligned.
-    const double scale = static_cast<double>(width()) / LayoutWidth;
+    const double digit = QFontMetricsF(Grid->font()).horizontalAdvance(QLatin1Char('0'));
+    const double scale =
+        static_cast<double>(width()) / LayoutWidth * std::max(1.0, digit / kDesignDigitWidth);
     for (int c = 0; c < columns; ++c) {
         const int w = static_cast<int>(std::lround(built.widths[static_cast<std::size_t>(c)] * scale));
         g.setColWidth(c, w);
