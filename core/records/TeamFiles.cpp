@@ -120,24 +120,37 @@ constexpr std::size_t kGameVisitorAt = 114;
 constexpr std::size_t kGameHomeAt = 116;
 
 // The most games the league's schedule gives one team (0 without a schedule). Read without
-// the rules' and the schedule's own repairs: only the team numbers of the games count.
+// the rules' and the schedule's own repairs: only the team numbers of the games count. A file
+// that is too long or cannot be read counts as no schedule here; its own loader reports it.
 int mostScheduledGames(const fs::path& leagueFolder) {
-    const platform::Bytes rules = platform::readWholeFile(platform::findInFolder(leagueFolder, "HKRULES"));
-    std::string name;
-    if (rules.size() >= kRulesScheduleNameAt + 30 && rules.size() <= kRulesRecordLength * 2)
-        name = platform::TrimSpaces(platform::getText(rules.data(), kRulesScheduleNameAt, 30));
-    const auto file = platform::joinBareName(leagueFolder, name.empty() ? kDefaultScheduleFileName : name);
-    if (!file) return 0;
-    const platform::Bytes games =
-        platform::readWholeFile(platform::findInFolder(leagueFolder, file->filename().string()));
-    std::array<int, kTeamTableSize> perTeam{};
-    for (std::size_t at = 0; at + kGameLength <= games.size(); at += kGameLength) {
-        for (std::size_t field : {kGameVisitorAt, kGameHomeAt}) {
-            const int team = platform::getI16(games.data(), at + field);
-            if (team >= 1 && team <= kMaxTeams) ++perTeam[static_cast<std::size_t>(team)];
+    constexpr std::uintmax_t kMostScheduleBytes = 10000 * kGameLength;
+    try {
+        const fs::path rulesPath = platform::findInFolder(leagueFolder, "HKRULES");
+        const auto rulesLength = platform::existingFileLength(rulesPath);
+        std::string name;
+        if (rulesLength && *rulesLength >= kRulesScheduleNameAt + 30 &&
+            *rulesLength <= kRulesRecordLength * 2) {
+            const platform::Bytes rules = platform::readWholeFile(rulesPath);
+            name = platform::TrimSpaces(platform::getText(rules.data(), kRulesScheduleNameAt, 30));
         }
+        const auto file =
+            platform::joinBareName(leagueFolder, name.empty() ? kDefaultScheduleFileName : name);
+        if (!file) return 0;
+        const fs::path schedulePath = platform::findInFolder(leagueFolder, file->filename().string());
+        const auto length = platform::existingFileLength(schedulePath);
+        if (!length || *length > kMostScheduleBytes) return 0;
+        const platform::Bytes games = platform::readWholeFile(schedulePath);
+        std::array<int, kTeamTableSize> perTeam{};
+        for (std::size_t at = 0; at + kGameLength <= games.size(); at += kGameLength) {
+            for (std::size_t field : {kGameVisitorAt, kGameHomeAt}) {
+                const int team = platform::getI16(games.data(), at + field);
+                if (team >= 1 && team <= kMaxTeams) ++perTeam[static_cast<std::size_t>(team)];
+            }
+        }
+        return *std::max_element(perTeam.begin(), perTeam.end());
+    } catch (const platform::FileError&) {
+        return 0;
     }
-    return *std::max_element(perTeam.begin(), perTeam.end());
 }
 
 void repairTeamRecord(TeamRecord& team, int resultsBound) {
