@@ -20,8 +20,15 @@
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/Text.h"
+#include "reports/AwardLists.h"
+#include "reports/ExchangeSort.h"
+#include "reports/LoadedTeams.h"
+#include "reports/Standings.h"
 
 namespace shell {
+
+using reports::exchangeSort;
+using reports::forEachActiveTeamLoaded;
 
 namespace {
 
@@ -62,34 +69,6 @@ void reloadTeams(core::Session& s) {
                                 core::EraShotsFrom(s.program.Era));
 }
 
-// Loads each active team, in team order, into side 1 of a side set of the report's own and hands
-// its roster slots to `visit`.
-template <class Visit>
-void forEachActiveTeamLoaded(core::Session& s, Visit visit) {
-    auto sides = std::make_unique<core::GameSides>();
-    int gameMonth = 0;
-    int gameDay = 0;
-    core::TeamLoad load{s.league, s.program.Era, s.dice, *sides, 0, 1, gameMonth, gameDay, {}};
-    for (int team = 1; team <= core::kMaxTeams; ++team) {
-        if (!isActive(s.league.Teams, team)) continue;
-        load.CurrentTeam = team;
-        load.CurrentSide = 1;
-        sides->SideTeam[1] = static_cast<std::int16_t>(team);
-        core::LoadTeam(load);
-        visit(team, sides->SidePlayers[1]);
-    }
-}
-
-// Exchange sort: each position is compared with every later one and the two swap when
-// swapWhen(earlier, later) holds. Only the first `passes` positions are settled.
-template <class T, class SwapWhen>
-void exchangeSort(std::vector<T>& v, SwapWhen swapWhen, std::size_t passes = SIZE_MAX) {
-    const std::size_t n = v.size();
-    for (std::size_t i = 0; i < n && i < passes; ++i)
-        for (std::size_t j = i + 1; j < n; ++j)
-            if (swapWhen(v[i], v[j])) std::swap(v[i], v[j]);
-}
-
 // A whole number's text without its sign blank; an empty count (never set) prints as nothing.
 std::string countText(const std::optional<int>& v) {
     return v ? platform::TrimSpaces(platform::NumText(*v)) : std::string();
@@ -119,17 +98,6 @@ void reloadAllPlayers(core::Session& s) {
 std::string WriteReport(const std::filesystem::path& leagueFolder, const ReportText& report) {
     WriteReportFile(leagueFolder, report.lines);
     return report.kind;
-}
-
-std::string PositionText(const core::PlayerRecord& p) {
-    std::string s;
-    if (p.PlaysLeftWing == 1) s += " LW";
-    if (p.PlaysCenter == 1) s += " C";
-    if (p.PlaysRightWing == 1) s += " RW";
-    if (p.PlaysLeftWing == 1 && p.PlaysCenter == 1 && p.PlaysRightWing == 1) s = "F";
-    if (p.PlaysDefense == 1) s += " D";
-    if (p.PlaysGoal == 1) s += " G";
-    return s;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -194,7 +162,7 @@ ReportText listLoadedPlayers(core::Session& s, const std::string& title, Listed 
     ReportWriter out;
     out.line(platform::TrimTrailingSpaces(leagueName(s)) + title);
     out.line();
-    forEachActiveTeamLoaded(s, [&](int team, const auto& slots) {
+    forEachActiveTeamLoaded(s, [&](int team, const reports::SideSlots& slots) {
         for (int slot = 1; slot <= core::kRosterSlots; ++slot) {
             const core::PlayerRecord& p = slots[static_cast<std::size_t>(slot)];
             if (listed(p) && p.TeamNumber == team && p.stats(2).GamesPlayed != 0) print(out, team, p);
@@ -313,7 +281,7 @@ ReportText BuildTeamSalaries(core::Session& session) {
         long long total;
     };
     std::vector<Entry> list;
-    forEachActiveTeamLoaded(session, [&](int team, const auto& slots) {
+    forEachActiveTeamLoaded(session, [&](int team, const reports::SideSlots& slots) {
         long long total = 0;
         for (int slot = 1; slot <= core::kRosterSlots; ++slot) {
             const core::PlayerRecord& p = slots[static_cast<std::size_t>(slot)];
@@ -413,11 +381,21 @@ LeadersTable ReadLeadersTable(const std::filesystem::path& leagueFolder) {
     return season::ReadLeadersFile(leagueFolder);
 }
 
+std::string QuickLeaderName(const std::string& name) {
+    const std::string whole = platform::TrimSpaces(name);
+    if (static_cast<int>(whole.size()) <= kQuickLeaderNameWidth) return whole;
+    // Too long for its block: the first name shrinks to its initial before anything is cut.
+    const std::size_t blank = whole.find(' ');
+    if (blank == std::string::npos || blank == 0) return Left(whole, kQuickLeaderNameWidth);
+    return Left(whole.substr(0, 1) + ". " + platform::TrimSpaces(whole.substr(blank + 1)),
+                kQuickLeaderNameWidth);
+}
+
 void PrintQuickLeagueLeaders(ReportWriter& out, const LeadersTable& leaders) {
     static constexpr int kBlockColumns[4] = {1, 30, 60, 90};
     auto rankAndName = [&](int rank, int category) {
         out.print(platform::TrimSpaces(platform::NumText(rank)) + " " +
-                  Left(Fixed(leaders.at(rank, category).Name, 25), 14));
+                  Fixed(QuickLeaderName(leaders.at(rank, category).Name), kQuickLeaderNameWidth));
     };
 
     out.line();
@@ -481,6 +459,31 @@ ReportText BuildQuickLeagueReport(core::Session& session, const QuickLeagueSourc
     if (sources.PrintAllStarTeams) sources.PrintAllStarTeams(out);
     if (sources.PrintLeagueMvp) sources.PrintLeagueMvp(out);
     return {"QUICKLEAGUEREPORT", out.takeLines()};
+}
+
+QuickLeagueSources LeagueReportSources(core::Session& session) {
+    constexpr int kQuickAllStarTeams = 3;
+    constexpr int kQuickMvpLines = 10;
+    QuickLeagueSources sources;
+    sources.WriteStandings = [&session](ReportWriter& out, bool conference) {
+        reports::StandingsOptions options;
+        options.TeamNameChoice = session.program.Settings.SetupData.StandingsTeamName;
+        reports::PrintStandings(out, session.league, conference, options);
+    };
+    sources.ComputePowerRankings = [&session] { return reports::ComputePowerRankings(session.league.Teams); };
+    sources.PrintAllStarTeams = [&session](ReportWriter& out) {
+        const core::LeaguePlayers players = core::readLeaguePlayers(session.league.LeagueFolder);
+        reports::PrintAllStarTeams(
+            out, reports::ComputeAllStarTeams(players, session.league.Players, session.league.Teams),
+            kQuickAllStarTeams);
+    };
+    sources.PrintLeagueMvp = [&session](ReportWriter& out) {
+        const core::LeaguePlayers players = core::readLeaguePlayers(session.league.LeagueFolder);
+        reports::PrintLeagueMvp(
+            out, reports::ComputeLeagueMvp(players, session.league.Players, session.league.Teams),
+            kQuickMvpLines);
+    };
+    return sources;
 }
 
 // ---------------------------------------------------------------------------------------------

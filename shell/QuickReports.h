@@ -18,23 +18,20 @@
 #include "core/records/PlayerRecord.h"
 #include "core/records/RecordsBook.h"
 #include "core/records/TeamFiles.h"
+#include "reports/PlayerText.h"
+#include "reports/PowerRankings.h"
 #include "season/LeadersFile.h"
 #include "season/Top40File.h"
 #include "shell/ReportWriter.h"
 
 namespace shell {
 
-struct ReportText {
-    std::string kind;  // the report kind the router and the viewer go by
-    std::vector<std::string> lines;
-};
+using reports::ReportText;
 
 // Writes the report into the league's "PVN.txt" and returns its kind.
 std::string WriteReport(const std::filesystem::path& leagueFolder, const ReportText& report);
 
-// A player's positions: " LW", " C", " RW" for his forward positions ("F" for all three), then
-// " D" and " G"; the reports trim it, except the top player salaries.
-std::string PositionText(const core::PlayerRecord& player);
+using reports::PositionText;
 
 // --- records, injuries, suspensions, highlights ---
 
@@ -82,11 +79,7 @@ using LeadersTable = season::LeadersTable;
 LeadersTable ReadLeadersTable(const std::filesystem::path& leagueFolder);
 
 // One line of the power rankings: the team, its record as text and its power rating.
-struct PowerRank {
-    int Team = 0;
-    std::string RecordText;
-    double Rating = 0;
-};
+using reports::PowerRank;
 
 // The league reports the quick league report puts together; each runs in its quick form (three
 // all-star teams, ten most-valuable-player candidates, rankings computed without a report of
@@ -106,6 +99,13 @@ struct QuickLeagueSources {
 ReportText BuildQuickLeagueReport(core::Session& session, const QuickLeagueSources& sources = {});
 // The leaders part of the quick league report, from an empty line before "  League Leaders".
 void PrintQuickLeagueLeaders(ReportWriter& out, const LeadersTable& leaders);
+// A leader's name in the quick report's blocks: whole when it fits, else with the first name cut
+// to its initial ("L. Brockolm"), never more than the width.
+inline constexpr int kQuickLeaderNameWidth = 17;
+std::string QuickLeaderName(const std::string& name);
+// The league reports' builders as the quick league report runs them: the standings of the
+// league's layout, the power rankings, three all-star teams and ten MVP candidates.
+QuickLeagueSources LeagueReportSources(core::Session& session);
 
 // --- team versus team ---
 

@@ -1,58 +1,27 @@
 #pragma once
-// Text reports: lines of fixed-width columns, written into the league's report file "PVN.txt"
-// for the report router. The writer follows the line printer the layouts were made for: print
-// columns count from 1, and moving to a column the line has already reached continues on the
-// next line at that column.
+// The main window's reports write with the report writer of reports/; its names are used here
+// as the shell's own, beside the report file's.
 #include <filesystem>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "reports/ReportFile.h"
+#include "reports/ReportWriter.h"
 
 namespace shell {
 
 // The league's report file; it holds the last report written.
 inline constexpr const char* kReportFileName = reports::kReportFileName;
 
-class ReportWriter {
-public:
-    // Appends text to the current line.
-    ReportWriter& print(std::string_view text);
-    // Moves to print column `column` (1-based; below 1 counts as 1). When the line already holds
-    // `column` or more characters, the line is ended and the next one starts at that column.
-    ReportWriter& tab(int column);
-    // Ends the current line (an empty one when nothing was printed).
-    ReportWriter& endLine();
-    // Prints a whole line.
-    ReportWriter& line(std::string_view text = {});
+using reports::Fixed;
+using reports::Left;
+using reports::ReportWriter;
+using reports::Right;
+using reports::RightAligned;
+using reports::Spaces;
 
-    // The finished lines; an unfinished last line is ended first.
-    std::vector<std::string> takeLines();
-    const std::vector<std::string>& lines() const { return lines_; }
-
-private:
-    std::vector<std::string> lines_;
-    std::string current_;
-    bool open_ = false;  // something was printed on the current line
-};
-
-// Text helpers of the layouts (texts are Windows-1252, one byte a character); trimming is
-// platform/Text.h's.
-std::string Spaces(int count);
-std::string Left(const std::string& s, int count);   // the first `count` characters
-std::string Right(const std::string& s, int count);  // the last `count` characters
-// A text at a fixed width: cut, or padded with blanks on the right.
-std::string Fixed(const std::string& s, int width);
-// Right-aligned in a fixed width: padded on the left, the rightmost characters kept.
-std::string RightAligned(const std::string& s, int width);
-
-// "PVN.txt" in the league folder, found without regard to letter case.
-std::filesystem::path ReportFilePath(const std::filesystem::path& leagueFolder);
-// Replaces the report file with `lines`, each ended by CR LF. Throws platform::FileError.
-void WriteReportFile(const std::filesystem::path& leagueFolder, const std::vector<std::string>& lines);
-// The report file's lines (CR LF or LF endings); a missing file is an empty report. Throws
-// platform::FileError when it exists but cannot be read.
-std::vector<std::string> ReadReportFile(const std::filesystem::path& leagueFolder);
+using reports::ReadReportFile;
+using reports::ReportFilePath;
+using reports::WriteReportFile;
 
 }  // namespace shell

@@ -1,13 +1,18 @@
 #include "core/records/TeamFiles.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <utility>
 
+#include "core/records/ScheduleFiles.h"
+#include "platform/Bytes.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/RecordCodec.h"
 #include "platform/RecordFile.h"
+#include "platform/Text.h"
 
 namespace core {
 
@@ -103,7 +108,52 @@ int EraTeamCountForYear(int year) {
     return 30;
 }
 
-void RepairTeamRecord(TeamRecord& team) {
+namespace {
+
+// Results above this many games in any counter are damage; a season of more scheduled games
+// raises it to the most any team has.
+constexpr int kDamagedResults = 100;
+constexpr std::size_t kRulesScheduleNameAt = 1658;  // HKRULES: the schedule file's name, 30 characters
+constexpr std::size_t kRulesRecordLength = 2000;
+constexpr std::size_t kGameLength = 200;
+constexpr std::size_t kGameVisitorAt = 114;
+constexpr std::size_t kGameHomeAt = 116;
+
+// The most games the league's schedule gives one team (0 without a schedule). Read without
+// the rules' and the schedule's own repairs: only the team numbers of the games count. A file
+// that is too long or cannot be read counts as no schedule here; its own loader reports it.
+int mostScheduledGames(const fs::path& leagueFolder) {
+    constexpr std::uintmax_t kMostScheduleBytes = 10000 * kGameLength;
+    try {
+        const fs::path rulesPath = platform::findInFolder(leagueFolder, "HKRULES");
+        const auto rulesLength = platform::existingFileLength(rulesPath);
+        std::string name;
+        if (rulesLength && *rulesLength >= kRulesScheduleNameAt + 30 &&
+            *rulesLength <= kRulesRecordLength * 2) {
+            const platform::Bytes rules = platform::readWholeFile(rulesPath);
+            name = platform::TrimSpaces(platform::getText(rules.data(), kRulesScheduleNameAt, 30));
+        }
+        const auto file =
+            platform::joinBareName(leagueFolder, name.empty() ? kDefaultScheduleFileName : name);
+        if (!file) return 0;
+        const fs::path schedulePath = platform::findInFolder(leagueFolder, file->filename().string());
+        const auto length = platform::existingFileLength(schedulePath);
+        if (!length || *length > kMostScheduleBytes) return 0;
+        const platform::Bytes games = platform::readWholeFile(schedulePath);
+        std::array<int, kTeamTableSize> perTeam{};
+        for (std::size_t at = 0; at + kGameLength <= games.size(); at += kGameLength) {
+            for (std::size_t field : {kGameVisitorAt, kGameHomeAt}) {
+                const int team = platform::getI16(games.data(), at + field);
+                if (team >= 1 && team <= kMaxTeams) ++perTeam[static_cast<std::size_t>(team)];
+            }
+        }
+        return *std::max_element(perTeam.begin(), perTeam.end());
+    } catch (const platform::FileError&) {
+        return 0;
+    }
+}
+
+void repairTeamRecord(TeamRecord& team, int resultsBound) {
     if (team.Abbreviation.empty()) team.Abbreviation = team.City.substr(0, 3);
     if (team.SeasonYear < 1900) team.SeasonYear = 1900;
     if (team.HomeForeColor == 0 && team.HomeBackColor == 0) team.HomeForeColor = 0xFFFFFF;
@@ -111,13 +161,18 @@ void RepairTeamRecord(TeamRecord& team) {
     if (team.HomeWins > team.ReplayWins) team.HomeWins = 0;
     if (team.HomeLosses > team.ReplayLosses) team.HomeLosses = 0;
     if (team.HomeTies > team.ReplayTies) team.HomeTies = 0;
-    if (team.ReplayOvertimeLosses > 100 || team.ReplayTies > 100 || team.ReplayLosses > 100) {
+    if (team.ReplayOvertimeLosses > resultsBound || team.ReplayTies > resultsBound ||
+        team.ReplayLosses > resultsBound) {
         team.ReplayWins = 0;
         team.ReplayLosses = 0;
         team.ReplayTies = 0;
         team.ReplayOvertimeLosses = 0;
     }
 }
+
+}  // namespace
+
+void RepairTeamRecord(TeamRecord& team) { repairTeamRecord(team, kDamagedResults); }
 
 double ShotRateTarget(const EraShotFigures& figures) {
     const double notSaved = (100.0 - figures.ProSavePct) / 100.0;
@@ -184,10 +239,11 @@ void LoadTeamsAndGamePlans(const fs::path& leagueFolder, TeamTable& teams, GameP
     const platform::RecordFile teamFile =
         platform::RecordFile::open(teamPath, TeamRecord::kLength, true, kTeamFileMaxBytes);
     TeamTable loaded(kTeamTableSize, platform::unpackRecord<TeamRecord>({}));
+    const int resultsBound = std::max(kDamagedResults, mostScheduledGames(leagueFolder));
     for (int t = 1; t <= kMaxTeams; ++t) {
         TeamRecord& team = loaded[static_cast<std::size_t>(t)];
         team = platform::unpackRecord<TeamRecord>(teamFile.read(static_cast<std::size_t>(t)));
-        RepairTeamRecord(team);
+        repairTeamRecord(team, resultsBound);
         if (team.Active == 1) ++derived.ActiveTeamCount;
     }
 

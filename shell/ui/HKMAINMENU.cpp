@@ -27,6 +27,8 @@
 #include "platform/qt/QtMediaPlayer.h"
 #include "platform/qt/QtSpeechEngine.h"
 #include "platform/qt/QtSpeechVoices.h"
+#include "reports/LeagueReports.h"
+#include "reports/ui/HKLEAGUEREPORTS.h"
 #include "settings/ui/HKERAFORM.h"
 #include "settings/ui/HKGAMEsetup.h"
 #include "settings/ui/HKRULESFORM.h"
@@ -154,7 +156,37 @@ void HKMAINMENU::plugInModules() {
         {"TopMerformancesPlayerMenu", TopMerformancesPlayerMenu_Click}};
     for (const auto& [control, report] : reports)
         c.Set(control, [this, report = report] { report(session_, this); });
-    c.Set("QuickLeagueReportMenu", [this] { QuickLeagueReportMenu_Click(session_, this); });
+    c.Set("QuickLeagueReportMenu",
+          [this] { QuickLeagueReportMenu_Click(session_, this, LeagueReportSources(session_)); });
+    // The league reports compute from the league in memory; the commands reload what they reload.
+    const std::pair<const char*, reports::ReportText (*)(const core::Session&)> leagueReports[] = {
+        {kStandingsDivision, reports::DivisionStandingsReport},
+        {kStandingsConference, reports::ConferenceStandingsReport},
+        {kPowerRankings, reports::PowerRankingsReport},
+        {kAllStarTeams, reports::AllStarTeamsReport},
+        {"MvpAwardMenu", reports::MvpAwardReport}};
+    for (const auto& [control, build] : leagueReports)
+        c.Set(control, [this, build = build] {
+            RunReport(session_, this,
+                      [this, build] { return WriteReport(session_.league.LeagueFolder, build(session_)); });
+        });
+    // The league reports window is loaded on first use and afterwards only hidden.
+    c.SetWindow("HKLEAGUEREPORTS", [this] {
+        auto* window =
+            findChild<reports::ui::HKLEAGUEREPORTS*>("HKLEAGUEREPORTS", Qt::FindDirectChildrenOnly);
+        if (!window) {
+            reports::ui::LeagueReportsHooks hooks;
+            hooks.SaveSetup = [this] { SaveSessionSetup(session_); };
+            hooks.Route = [this](const reports::ReportText& report) {
+                QWidget* over =
+                    findChild<reports::ui::HKLEAGUEREPORTS*>("HKLEAGUEREPORTS", Qt::FindDirectChildrenOnly);
+                RunReport(session_, over ? over : this,
+                          [this, &report] { return WriteReport(session_.league.LeagueFolder, report); });
+            };
+            window = new reports::ui::HKLEAGUEREPORTS(session_, std::move(hooks), this);
+        }
+        window->exec();
+    });
 
     // Internet and Help. The web addresses are settings not given yet: those items say so.
     const WebPageSettings pages;

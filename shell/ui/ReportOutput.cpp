@@ -44,23 +44,9 @@ void showError(QWidget* parent, const std::exception& e) {
                                     platform::qt::Icon::Critical);
 }
 
-// Writes a report (the routine returns its kind), then routes it. A report that cannot be built
-// or written is reported and not routed, so an older "PVN.txt" is never shown in its place.
-void runReport(core::Session& session, QWidget* parent, const std::function<std::string()>& write) {
-    std::string kind;
-    try {
-        platform::qt::WaitCursor wait;
-        kind = write();
-    } catch (const std::exception& e) {
-        showError(parent, e);
-        return;
-    }
-    StatReportXXX(session, kind, parent);
-}
-
 // Builds one of the session's reports, writes and routes it.
 void runBuilt(core::Session& session, QWidget* parent, ReportText (*build)(core::Session&)) {
-    runReport(session, parent,
+    RunReport(session, parent,
               [&session, build] { return WriteReport(session.league.LeagueFolder, build(session)); });
 }
 
@@ -140,8 +126,22 @@ void StatReportXXX(core::Session& session, const std::string& reportKind, QWidge
     if (afterReportHook()) afterReportHook()();
 }
 
+// Writes a report (the routine returns its kind), then routes it. A report that cannot be built
+// or written is reported and not routed, so an older "PVN.txt" is never shown in its place.
+void RunReport(core::Session& session, QWidget* parent, const std::function<std::string()>& write) {
+    std::string kind;
+    try {
+        platform::qt::WaitCursor wait;
+        kind = write();
+    } catch (const std::exception& e) {
+        showError(parent, e);
+        return;
+    }
+    StatReportXXX(session, kind, parent);
+}
+
 void RecordsReport(core::Session& session, QWidget* parent) {
-    runReport(session, parent, [&session] {
+    RunReport(session, parent, [&session] {
         IndividualRecords(session);
         return std::string("RECORDS");
     });
@@ -180,7 +180,7 @@ void PrintTransactions_Click(core::Session& session, QWidget* parent) {
 }
 
 void QuickLeagueReportMenu_Click(core::Session& session, QWidget* parent, const QuickLeagueSources& sources) {
-    runReport(session, parent, [&session, &sources] {
+    RunReport(session, parent, [&session, &sources] {
         return WriteReport(session.league.LeagueFolder, BuildQuickLeagueReport(session, sources));
     });
 }

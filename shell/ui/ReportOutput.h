@@ -62,6 +62,10 @@ void StatReportXXX(core::Session& session, const std::string& reportKind, QWidge
 
 // --- the main window's report commands: each writes its report and routes it ---
 
+// Writes a report (`write` returns its kind), then routes it. A report that cannot be built or
+// written is reported and not routed.
+void RunReport(core::Session& session, QWidget* parent, const std::function<std::string()>& write);
+
 // The records book of the league's RecordsFolder (the caller chooses the folder).
 void RecordsReport(core::Session& session, QWidget* parent = nullptr);
 void InjuryMenu_Click(core::Session& session, QWidget* parent = nullptr);

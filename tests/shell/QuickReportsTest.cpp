@@ -385,15 +385,58 @@ TEST(QuickReports, LeadersFileOffsetsAndTheTwoLeaderBlocks) {
     EXPECT_EQ(lines[0], "");
     EXPECT_EQ(lines[1], "  League Leaders");
     EXPECT_EQ(lines[2], "  Points" + Spaces(23) + "Goals" + Spaces(25) + "Assists" + Spaces(23) + "+/-");
-    const std::string empty1 = "1 " + Spaces(14) + " " + Spaces(3) + " 0";
-    EXPECT_EQ(lines[3], shell::Fixed("1 Alder Kamerdun ALD 88", 29) + shell::Fixed(empty1, 30) +
+    const std::string empty1 = "1 " + Spaces(17) + " " + Spaces(3) + " 0";
+    // A name too long for its block keeps the last name whole as far as it can.
+    EXPECT_EQ(lines[3], shell::Fixed("1 A. Kamerdun Longe ALD 88", 29) + shell::Fixed(empty1, 30) +
                             shell::Fixed(empty1, 30) + empty1);
-    EXPECT_EQ(lines[4].substr(89), "2 Bram Lo        BRA -3");
+    EXPECT_EQ(lines[4].substr(89), "2 Bram Lo           BRA -3");
     EXPECT_EQ(lines[9], "  Save%" + Spaces(24) + "Shutouts" + Spaces(22) + "PIM" + Spaces(27) + "Fights");
     // Without a value only the rank and the name are shown.
-    EXPECT_EQ(lines[10], shell::Fixed("1 Cole Vor       COR .922", 29) + shell::Fixed("1" + Spaces(15), 30) +
-                             shell::Fixed("1" + Spaces(15), 30) + "1 Dane Sel       DUN 12");
-    EXPECT_EQ(lines[12].substr(59), "3" + Spaces(15) + Spaces(14) + "3" + Spaces(15));
+    EXPECT_EQ(lines[10], shell::Fixed("1 Cole Vor          COR .922", 29) +
+                             shell::Fixed("1" + Spaces(18), 30) + shell::Fixed("1" + Spaces(18), 30) +
+                             "1 Dane Sel          DUN 12");
+    EXPECT_EQ(lines[12].substr(59), "3" + Spaces(18) + Spaces(11) + "3" + Spaces(18));
+}
+
+TEST(QuickReports, LeaderNamesFitTheirBlocks) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Lennart Brockolm", "Lennart Brockolm"},          // 16 characters: whole
+        {"Lennart Brockolmsson     ", "L. Brockolmsson"},  // trailing blanks do not count
+        {"Bartholomew Kamerdunsky", "B. Kamerdunsky"},
+        {"Aleksandrovitchkov", "Aleksandrovitchko"},  // one long word is cut
+        {"", ""},
+    };
+    for (const auto& [stored, shown] : cases) EXPECT_EQ(shell::QuickLeaderName(stored), shown) << stored;
+}
+
+TEST(QuickReports, QuickLeagueReportWithTheLeagueReports) {
+    ReportLeague lg(3, 10);
+    lg.editPlayer(1, [](core::PlayerRecord& p) {
+        p.stats(2).Goals = 20;
+        p.stats(2).Assists = 10;
+    });
+    const auto before = std::filesystem::last_write_time(lg.fx.folder / "HKPLAYER");
+    const shell::ReportText report =
+        shell::BuildQuickLeagueReport(*lg.session, shell::LeagueReportSources(*lg.session));
+    auto at = [&](const std::string& line) {
+        return std::find(report.lines.begin(), report.lines.end(), line) - report.lines.begin();
+    };
+    EXPECT_EQ(report.lines[0], "Fixture League Standings");
+    const auto rankings = at("  Power Rankings");
+    ASSERT_LT(rankings + 3, static_cast<long>(report.lines.size()));
+    EXPECT_EQ(report.lines[static_cast<std::size_t>(rankings + 1)].substr(0, 3), " 1 ");
+    EXPECT_EQ(report.lines[static_cast<std::size_t>(rankings + 3)].substr(0, 3), " 3 ");
+    EXPECT_LT(rankings, at("  League Leaders"));
+    const auto allStars = at("    All-Star Teams");
+    EXPECT_LT(at("  League Leaders"), allStars);
+    EXPECT_EQ(report.lines[static_cast<std::size_t>(allStars + 1)], "    First Team");
+    EXPECT_EQ(at("    Fourth Team"), static_cast<long>(report.lines.size()));  // three teams only
+    const auto mvp = at("    MVP Award Standings");
+    ASSERT_EQ(mvp + 11, static_cast<long>(report.lines.size()));  // ten lines
+    EXPECT_EQ(report.lines[static_cast<std::size_t>(mvp + 1)].substr(0, 4), "  1 ");
+    // The builders wrote no report of their own and left the player file alone.
+    EXPECT_FALSE(std::filesystem::exists(lg.fx.folder / "PVN.txt"));
+    EXPECT_EQ(std::filesystem::last_write_time(lg.fx.folder / "HKPLAYER"), before);
 }
 
 TEST(QuickReports, QuickLeagueReportGathersItsParts) {

@@ -399,3 +399,35 @@ TEST(TeamFilesTest, UnreadableFilesAreNamedAndLeftAsTheyAre) {
         EXPECT_TRUE(fs::is_directory(dir.path() / name));
     }
 }
+
+// Results above 100 games are damage unless the league's schedule gives a team more games.
+TEST(TeamFilesTest, ResultsAreBoundedByTheScheduledGames) {
+    struct Case {
+        int scheduledGames;  // between teams 1 and 2, written to the default schedule file
+        int losses;
+        bool kept;
+    };
+    const Case cases[] = {
+        {0, 100, true}, {0, 101, false}, {82, 101, false}, {164, 110, true}, {164, 165, false}};
+    for (const Case& c : cases) {
+        pelvane::test::TempFolder dir;
+        TeamRecord team = activeTeam("Lakeport", 1975);
+        team.ReplayWins = 40;
+        team.ReplayLosses = static_cast<std::int16_t>(c.losses);
+        writeTeams(dir.path(), {{1, team}, {2, activeTeam("Harbor", 1975)}});
+        if (c.scheduledGames > 0) {
+            platform::Bytes games(static_cast<std::size_t>(c.scheduledGames) * 200, 0);
+            for (std::size_t g = 0; g < static_cast<std::size_t>(c.scheduledGames); ++g) {
+                platform::putI16(games.data(), g * 200 + 114, 1);
+                platform::putI16(games.data(), g * 200 + 116, 2);
+            }
+            std::ofstream(dir.path() / "Sked.skd", std::ios::binary)
+                .write(reinterpret_cast<const char*>(games.data()),
+                       static_cast<std::streamsize>(games.size()));
+        }
+        Loaded l;
+        LoadTeamsAndGamePlans(dir.path(), l.teams, l.plans, l.tables, eraFor);
+        EXPECT_EQ(l.teams[1].ReplayLosses, c.kept ? c.losses : 0) << c.scheduledGames << " " << c.losses;
+        EXPECT_EQ(l.teams[1].ReplayWins, c.kept ? 40 : 0) << c.scheduledGames << " " << c.losses;
+    }
+}

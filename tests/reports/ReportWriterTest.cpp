@@ -5,12 +5,13 @@
 #include <iterator>
 
 #include "platform/Numbers.h"
-#include "shell/ReportWriter.h"
+#include "reports/ReportFile.h"
+#include "reports/ReportWriter.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
 
-using shell::ReportWriter;
+using reports::ReportWriter;
 
 std::string fileBytes(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -47,34 +48,34 @@ TEST(ReportWriter, LinesEndExplicitlyOrWhenTaken) {
 }
 
 TEST(ReportWriter, TextHelpers) {
-    EXPECT_EQ(shell::Right("   " + platform::NumText(5), 3), "  5");
-    EXPECT_EQ(shell::Right("   " + platform::NumText(123), 3), "123");
-    EXPECT_EQ(shell::Left("abc", 5), "abc");
-    EXPECT_EQ(shell::Fixed("abcdef", 3), "abc");
-    EXPECT_EQ(shell::Fixed("ab", 4), "ab  ");
-    EXPECT_EQ(shell::RightAligned("ab", 4), "  ab");
-    EXPECT_EQ(shell::RightAligned("abcdef", 4), "cdef");
+    EXPECT_EQ(reports::Right("   " + platform::NumText(5), 3), "  5");
+    EXPECT_EQ(reports::Right("   " + platform::NumText(123), 3), "123");
+    EXPECT_EQ(reports::Left("abc", 5), "abc");
+    EXPECT_EQ(reports::Fixed("abcdef", 3), "abc");
+    EXPECT_EQ(reports::Fixed("ab", 4), "ab  ");
+    EXPECT_EQ(reports::RightAligned("ab", 4), "  ab");
+    EXPECT_EQ(reports::RightAligned("abcdef", 4), "cdef");
 }
 
 TEST(ReportFile, WritesCrLfLinesAndReadsThemBack) {
     pelvane::test::TempFolder tmp;
     const std::vector<std::string> lines{"Title \xE9", "", "  x  "};
-    shell::WriteReportFile(tmp.path(), lines);
+    reports::WriteReportFile(tmp.path(), lines);
     EXPECT_EQ(fileBytes(tmp.path() / "PVN.txt"), "Title \xE9\r\n\r\n  x  \r\n");
-    EXPECT_EQ(shell::ReadReportFile(tmp.path()), lines);
+    EXPECT_EQ(reports::ReadReportFile(tmp.path()), lines);
 
     // The file is found in any letter case and keeps that name; an empty report empties it.
     std::filesystem::rename(tmp.path() / "PVN.txt", tmp.path() / "pvn.TXT");
-    shell::WriteReportFile(tmp.path(), {});
+    reports::WriteReportFile(tmp.path(), {});
     EXPECT_EQ(fileBytes(tmp.path() / "pvn.TXT"), "");
     EXPECT_FALSE(std::filesystem::exists(tmp.path() / "PVN.txt"));
 }
 
 TEST(ReportFile, ReadsLineFeedsAndAMissingFileAsEmpty) {
     pelvane::test::TempFolder tmp;
-    EXPECT_TRUE(shell::ReadReportFile(tmp.path()).empty());
+    EXPECT_TRUE(reports::ReadReportFile(tmp.path()).empty());
     std::ofstream(tmp.path() / "PVN.txt", std::ios::binary) << "a\nb\r\n\r\nlast";
-    EXPECT_EQ(shell::ReadReportFile(tmp.path()), (std::vector<std::string>{"a", "b", "", "last"}));
+    EXPECT_EQ(reports::ReadReportFile(tmp.path()), (std::vector<std::string>{"a", "b", "", "last"}));
 }
 
 }  // namespace

@@ -1,10 +1,8 @@
-#include "shell/ReportWriter.h"
+#include "reports/ReportWriter.h"
 
 #include <algorithm>
 
-#include "reports/ReportFile.h"
-
-namespace shell {
+namespace reports {
 
 ReportWriter& ReportWriter::print(std::string_view text) {
     current_.append(text);
@@ -51,16 +49,4 @@ std::string Fixed(const std::string& s, int width) { return Left(s + Spaces(widt
 
 std::string RightAligned(const std::string& s, int width) { return Right(Spaces(width) + s, width); }
 
-std::filesystem::path ReportFilePath(const std::filesystem::path& leagueFolder) {
-    return reports::ReportFilePath(leagueFolder);
-}
-
-void WriteReportFile(const std::filesystem::path& leagueFolder, const std::vector<std::string>& lines) {
-    reports::WriteReportFile(leagueFolder, lines);
-}
-
-std::vector<std::string> ReadReportFile(const std::filesystem::path& leagueFolder) {
-    return reports::ReadReportFile(leagueFolder);
-}
-
-}  // namespace shell
+}  // namespace reports

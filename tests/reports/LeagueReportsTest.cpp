@@ -1,0 +1,295 @@
+// The league reports' builders on a small league in memory: standings by division and by
+// conference, power rankings, all-star teams and the MVP standings, each against a golden
+// "PVN.txt" (rewritten with PELVANE_WRITE_GOLDEN=1, then reviewed), with the figures that decide
+// them checked on their own.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "platform/Text.h"
+#include "reports/AwardLists.h"
+#include "reports/LeagueReports.h"
+#include "reports/PowerRankings.h"
+#include "reports/ReportFile.h"
+#include "reports/Standings.h"
+#include "tests/reports/LeagueFixture.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+using reports::ReportWriter;
+using reports::test::ReportsLeague;
+using reports::test::ReportsPlayers;
+
+// The lines as "PVN.txt" holds them, against the stored file.
+void expectGolden(const std::vector<std::string>& lines, const std::string& name) {
+    pelvane::test::TempFolder tmp;
+    reports::WriteReportFile(tmp.path(), lines);
+    std::ifstream written(reports::ReportFilePath(tmp.path()), std::ios::binary);
+    std::stringstream text;
+    text << written.rdbuf();
+    const std::string path = std::string(PELVANE_SOURCE_DIR) + "/tests/reports/golden/" + name;
+    if (std::getenv("PELVANE_WRITE_GOLDEN") != nullptr) {
+        std::ofstream(path, std::ios::binary) << text.str();
+        GTEST_SKIP() << "golden report written";
+    }
+    std::ifstream in(path, std::ios::binary);
+    ASSERT_TRUE(in) << "no golden report: run once with PELVANE_WRITE_GOLDEN=1";
+    std::stringstream stored;
+    stored << in.rdbuf();
+    EXPECT_EQ(text.str(), stored.str()) << name;
+}
+
+std::vector<std::string> division(const core::League& league) {
+    ReportWriter out;
+    reports::PrintDivisionStandings(out, league);
+    return out.takeLines();
+}
+
+std::vector<std::string> conference(const core::League& league) {
+    ReportWriter out;
+    reports::PrintConferenceStandings(out, league);
+    return out.takeLines();
+}
+
+// The team names of the rows, in order (a row starts with a name, or a rank and a name).
+std::vector<std::string> rowTeams(const std::vector<std::string>& lines, std::size_t nameAt) {
+    std::vector<std::string> teams;
+    for (const std::string& l : lines)
+        if (l.size() > 40 && l.find("Pts") == std::string::npos)
+            teams.push_back(platform::TrimSpaces(l.substr(nameAt, 13)));
+    return teams;
+}
+
+TEST(Standings, DivisionStandingsGolden) {
+    const core::League league = ReportsLeague();
+    const auto lines = division(league);
+    expectGolden(lines, "division_standings.txt");
+    // Groups only for the divisions in use, headed by their names cut to 13 characters.
+    EXPECT_EQ(lines[3].substr(0, 14), "North         ");
+    EXPECT_EQ(lines[9].substr(0, 6), "South ");
+    EXPECT_EQ(lines[13].substr(0, 14), "Far Reaches D ");
+}
+
+TEST(Standings, EqualKeysEndAsTheExchangeSortLeavesThem) {
+    core::League league = ReportsLeague();
+    for (int t : {13, 14, 49, 50, 51}) league.Teams[static_cast<std::size_t>(t)].Active = 0;
+    // Teams 1, 2 and 3 on 10 points, team 4 on 12: a stable sort would give 4, 1, 2, 3.
+    EXPECT_EQ(rowTeams(division(league), 0),
+              (std::vector<std::string>{"Dunmore", "Brackwater", "Corran", "Aldmoor"}));
+    EXPECT_EQ(rowTeams(conference(league), 3),
+              (std::vector<std::string>{"Dunmore", "Brackwater", "Corran", "Aldmoor"}));
+}
+
+TEST(Standings, PointsUnderEitherRule) {
+    core::League league = ReportsLeague();
+    EXPECT_EQ(reports::StandingsPoints(league)[13], 22);  // 2-1-0 with the overtime-loss point
+    league.Rules.LeagueRules.StandingsScoring = 1;
+    league.Rules.LeagueRules.OvertimeLossPoint = 0;
+    EXPECT_EQ(reports::StandingsPoints(league)[13], 29);  // three of the ten wins after regulation
+    // The standings-by-date selection counts only the flagged games.
+    const std::vector<std::uint8_t> firstTwo{1, 1, 0, 0, 0};
+    reports::StandingsOptions byDate;
+    byDate.DateGames = &firstTwo;
+    EXPECT_EQ(reports::StandingsPoints(league, byDate)[13], 30);
+}
+
+TEST(Standings, HeadingsByLayoutWithRowInserted) {
+    struct Case {
+        int overtimeLossPoint, shootout, showRow;
+        std::string heading;
+    };
+    const std::string rest = "   GF  GA Diff        Home           Road          Last 10";
+    const Case cases[] = {
+        {0, 2, 0, " G  W  L  T  Pts    GF  GA Diff      Home           Road          Last 10"},
+        {1, 2, 0, " G  W  L OL  Pts " + rest},
+        {1, 0, 0, " G  W  L  T  OL  Pts " + rest},
+        {1, 2, 1, " G  W  L OL  Pts  ROW" + rest},
+    };
+    for (const Case& c : cases) {
+        core::League league = ReportsLeague();
+        league.Rules.LeagueRules.OvertimeLossPoint = static_cast<std::uint8_t>(c.overtimeLossPoint);
+        league.Rules.LeagueRules.Shootout = static_cast<std::uint8_t>(c.shootout);
+        league.Rules.LeagueRules.RowInStandings = static_cast<std::uint8_t>(c.showRow);
+        EXPECT_EQ(division(league)[3], "North" + std::string(9, ' ') + c.heading) << c.heading;
+        EXPECT_EQ(conference(league)[3], "Eastern" + std::string(10, ' ') + c.heading) << c.heading;
+    }
+}
+
+TEST(Standings, RowBreaksTiesInPointsWhenShown) {
+    core::League league = ReportsLeague();
+    auto fifthGroup = [&] {
+        const auto teams = rowTeams(division(league), 0);
+        return std::vector<std::string>(teams.end() - 3, teams.end());
+    };
+    EXPECT_EQ(fifthGroup(), (std::vector<std::string>{"Gorse", "Holm", "Ingle"}));
+    league.Rules.LeagueRules.RowInStandings = 1;
+    EXPECT_EQ(fifthGroup(), (std::vector<std::string>{"Holm", "Gorse", "Ingle"}));  // ROW 22 above 20
+    const auto lines = division(league);
+    EXPECT_EQ(lines[14].substr(0, 36), "Holm          40 22 18  0   44   22 ");
+}
+
+TEST(Standings, ConferenceStandingsGolden) {
+    core::League league = ReportsLeague();
+    league.Rules.LeagueRules.StandingsScoring = 1;
+    league.Rules.LeagueRules.RowInStandings = 1;
+    league.Rules.LeagueRules.Shootout = 0;  // layout C: ties and overtime losses
+    const auto lines = conference(league);
+    expectGolden(lines, "conference_standings.txt");
+    // Divisions 1, 2 and 5: slots 1-24 form the first conference, 25 on the second. Division
+    // leaders first, even where ROW makes the keys ten times the points.
+    const auto teams = rowTeams(lines, 3);
+    ASSERT_EQ(teams.size(), 9u);
+    EXPECT_EQ(std::vector<std::string>(teams.begin(), teams.begin() + 2),
+              (std::vector<std::string>{"Eskerby", "Dunmore"}));
+    EXPECT_EQ(std::vector<std::string>(teams.begin() + 6, teams.end()),
+              (std::vector<std::string>{"Holm", "Gorse", "Ingle"}));
+    EXPECT_EQ(lines[3].substr(0, 7), "Eastern");
+    EXPECT_EQ(lines[11].substr(0, 17), "Western Confe    ");
+    EXPECT_EQ(lines[12].substr(0, 3), " 1 ");
+}
+
+TEST(Standings, ConferenceLeaderStaysFirstWithRow) {
+    core::League league = ReportsLeague();
+    // A non-leader far ahead on points: with ROW shown the bonus alone would not keep the leader first.
+    league.Teams[14].ReplayWins = 130;
+    league.Teams[14].ReplayLosses = 0;
+    league.Rules.LeagueRules.RowInStandings = 1;
+    const auto teams = rowTeams(conference(league), 3);
+    EXPECT_EQ(teams[0], "Fallowfield H");  // now the leader of division 2
+    league.Teams[14].ReplayWins = 6;
+    league.Teams[3].ReplayWins = 110;  // Corran leads division 1 by far; Dunmore is no leader
+    const auto again = rowTeams(conference(league), 3);
+    EXPECT_EQ(again[0], "Corran");
+    EXPECT_EQ(again[1], "Eskerby");
+}
+
+TEST(Standings, ConferenceNamesRunOutAfterTen) {
+    core::League league = ReportsLeague();
+    league.Rules.LeagueRules.StandingsLayout = 1;
+    league.Teams[4].Active = 0;
+    reports::test::setTeam(league, {133, "Jura", 1, 1, 0, 0, 3, 3});  // group 12
+    league.Rules.LeagueRules.DivisionNames[11] = "Twelfth";
+    league.Rules.LeagueRules.ConferenceNames[0] = "Eastern";
+    const auto lines = division(league);
+    EXPECT_EQ(lines[3].substr(0, 7), "Eastern");
+    EXPECT_EQ(lines.at(lines.size() - 2).substr(0, 7), "Twelfth");
+}
+
+TEST(Standings, BuildingChangesNothing) {
+    core::League league = ReportsLeague();
+    league.Teams[51].ReplayWins = league.Teams[51].ReplayLosses = 0;  // goals but no games: shown as 0
+    league.Teams[51].SeasonCounter1179 = 100;
+    const core::League before = league;
+    const auto lines = division(league);
+    conference(league);
+    reports::ComputePowerRankings(league.Teams);
+    EXPECT_EQ(lines.back().substr(0, 32), "Ingle          0  0  0  0    0  ");
+    EXPECT_EQ(lines.back().substr(32, 13), "   0   0    0");
+    EXPECT_EQ(league.Teams[51].ReplayGoalsFor(), before.Teams[51].ReplayGoalsFor());
+    EXPECT_EQ(league.Teams[51].SeasonCounter1179, 100);
+}
+
+TEST(PowerRankings, RatingsRecordsAndGolden) {
+    const core::League league = ReportsLeague();
+    const auto ranks = reports::ComputePowerRankings(league.Teams);
+    auto of = [&](int team) {
+        for (const auto& r : ranks)
+            if (r.Team == team) return r;
+        return reports::PowerRank{};
+    };
+    EXPECT_DOUBLE_EQ(of(4).Rating, 50.375);   // 8 games, 6-2, +4
+    EXPECT_DOUBLE_EQ(of(14).Rating, 40.375);  // the same as a college team of strength 4
+    EXPECT_EQ(of(51).RecordText, " 9-3");
+    EXPECT_EQ(of(13).RecordText, "10-5");
+    ReportWriter out;
+    reports::PrintPowerRankings(out, league.Rules.LeagueRules.LeagueName, league.Teams, ranks);
+    const auto lines = out.takeLines();
+    expectGolden(lines, "power_rankings.txt");
+    const auto dunmore = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.find("Dunmore") != std::string::npos;
+    });
+    ASSERT_NE(dunmore, lines.end());
+    EXPECT_EQ(dunmore->substr(24), " 6-2     50.4 ");
+}
+
+TEST(PowerRankings, ShareAndRounding) {
+    struct Case {
+        int wins, losses, ties, overtimeLosses, goalsFor, goalsAgainst;
+        double rating;
+    };
+    const Case cases[] = {
+        {2, 2, 0, 0, 11, 10, 50 + 2.0 / 4 / 2},  // 4 games: share 1.5, 2.5 rounds to 2
+        {2, 2, 0, 0, 12, 10, 50 + 4.0 / 4 / 2},  // 3.5 rounds to 4
+        {0, 0, 3, 3, 10, 10, 50 + 2.0 / 6 / 2},  // no decisions: share 1.5
+        {0, 0, 0, 0, 10, 0, 0},                  // no games: 0 and no record
+    };
+    for (const Case& c : cases) {
+        core::League league = ReportsLeague();
+        reports::test::setTeam(
+            league, {7, "Kell", c.wins, c.losses, c.ties, c.overtimeLosses, c.goalsFor, c.goalsAgainst});
+        for (const auto& r : reports::ComputePowerRankings(league.Teams))
+            if (r.Team == 7) {
+                EXPECT_DOUBLE_EQ(r.Rating, c.rating) << c.wins << "-" << c.losses;
+                if (c.rating == 0) {
+                    EXPECT_EQ(r.RecordText, "");
+                }
+            }
+    }
+}
+
+TEST(Awards, AllStarValuesAndGolden) {
+    const core::League league = ReportsLeague();
+    const core::LeaguePlayers players = ReportsPlayers();
+    const reports::AllStarTables tables = reports::ComputeAllStarTeams(players, players, league.Teams);
+    EXPECT_EQ(tables.at(1, 1).Value, 106);
+    EXPECT_EQ(tables.at(1, 1).Name, "Lennart Brockolm - Esk");
+    EXPECT_EQ(tables.at(6, 1).Player, 3);  // the goalie of 36 games
+    EXPECT_EQ(tables.at(6, 2).Player, 2);
+    EXPECT_EQ(tables.at(6, 2).Value, 10321);
+    EXPECT_EQ(tables.at(4, 1).Name, "Stig Mor - Bra");
+    // Free agents and records of no team take no part.
+    for (const auto& group : tables.Groups)
+        for (const auto& e : group)
+            EXPECT_TRUE(e.Name.find("Agent") == std::string::npos &&
+                        e.Name.find("Damaged") == std::string::npos);
+    ReportWriter out;
+    reports::PrintAllStarTeams(out, tables, 5);
+    expectGolden(out.takeLines(), "allstar_teams.txt");
+}
+
+TEST(Awards, AllStarGoalieNeedsSixTenthsOfTheGames) {
+    const core::League league = ReportsLeague();
+    core::LeaguePlayers players(1);
+    core::PlayerRecord g = reports::test::goalie(49, "Ulf", "Stane", 20, 80, 920, 4);
+    g.stats(2).Goals = 1;
+    players.push_back(g);
+    const auto tables = reports::ComputeAllStarTeams(players, players, league.Teams);
+    EXPECT_EQ(tables.at(6, 1).Value, 0);
+    EXPECT_EQ(tables.at(2, 1).Value, 2);  // a centre on his skater value: 1.7 x 1.05
+}
+
+TEST(Awards, MvpValuesAndGolden) {
+    const core::League league = ReportsLeague();
+    const core::LeaguePlayers players = ReportsPlayers();
+    const reports::AwardRanking mvp = reports::ComputeLeagueMvp(players, players, league.Teams);
+    auto valueOf = [&](int player) {
+        for (const auto& e : mvp)
+            if (e.Player == player) return e.Value;
+        return -1;
+    };
+    EXPECT_EQ(valueOf(1), 100);
+    EXPECT_EQ(valueOf(3), 57);
+    EXPECT_EQ(valueOf(6), -1);
+    EXPECT_EQ(valueOf(7), -1);
+    ReportWriter out;
+    reports::PrintLeagueMvp(out, mvp, 10);
+    const auto lines = out.takeLines();
+    expectGolden(lines, "mvp_standings.txt");
+    EXPECT_EQ(lines[0], "    MVP Award Standings");
+    EXPECT_EQ(lines[10], " 10 ");
+}
+
+}  // namespace
