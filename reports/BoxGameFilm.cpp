@@ -28,8 +28,11 @@ std::string teamPart(const std::string& name) {
     return out;
 }
 
-std::optional<season::LoadedFilm> readFilm(const std::filesystem::path& folder, const std::string& name) {
+// A film of that name with at least one play; `seen` is set when a file of the name exists.
+std::optional<season::LoadedFilm> readFilm(const std::filesystem::path& folder, const std::string& name,
+                                           std::string& seen) {
     if (!platform::isBareFileName(name) || !platform::existsInFolder(folder, name)) return std::nullopt;
+    if (seen.empty()) seen = name;
     try {
         auto film = season::ReadGameFilm(platform::findInFolder(folder, name));
         if (film.frames.empty()) return std::nullopt;
@@ -101,15 +104,20 @@ void BoxScoreGameFilm(BoxPaint& p) {
     const std::string name =
         season::FilmFileNameFor(g.CurrentGameIndex, g.GameMonth, g.GameDay, months, d.teams[0].Name,
                                 g.SideScores[1], d.teams[1].Name, g.SideScores[2]);
-    auto film = readFilm(d.leagueFolder, name);
+    std::string seen;  // the first film file found, even when it holds no play
+    auto film = readFilm(d.leagueFolder, name, seen);
     if (!film) {
         const std::string legacy = LegacyFilmFileName(g.CurrentGameIndex, g.GameMonth, g.GameDay, months,
                                                       d.teams[0].Name, d.teams[1].Name);
-        film = readFilm(d.leagueFolder, legacy);
+        film = readFilm(d.leagueFolder, legacy, seen);
     }
     if (!film) {
-        message(p, d.filmsSaved ? "Not available: no film \"" + name + "\" in the league folder."
-                                : "Not available. Check league rules to verify game films are saved.");
+        if (!seen.empty())
+            message(p, "Not available: the film \"" + seen + "\" holds no plays.");
+        else if (d.filmsSaved)
+            message(p, "Not available: no film \"" + name + "\" in the league folder.");
+        else
+            message(p, "Not available. Check league rules to verify game films are saved.");
         return;
     }
 

@@ -30,6 +30,7 @@ struct ReportRouteOptions {
     std::optional<std::string> OneTeamCity;
     // The stored game a box score report was made from, for the viewer's graphical box score.
     std::optional<reports::StoredBoxGame> BoxGame;
+    bool GameInProgress = false;  // the report is of the game being played
 };
 
 // What the window side has to do with a routed report.

@@ -200,6 +200,10 @@ HKSTATREPORT::HKSTATREPORT(StatReportContext ctx, QWidget* parent)
     paintColours(BackgroundPicture, platform::colours::White, platform::colours::Black);
     BackgroundPicture->hide();
     BoxPicture = new platform::qt::LabelCanvas(BackgroundPicture);
+    // Narrow letters, so the columns' captions fit their cells.
+    QFont cells = BoxPicture->font();
+    cells.setStretch(QFont::SemiCondensed);
+    BoxPicture->setFont(cells);
     for (std::size_t i = 1; i < PlayerImage.size(); ++i) {
         PlayerImage[i] = new QLabel(BoxPicture);
         PlayerImage[i]->setScaledContents(true);

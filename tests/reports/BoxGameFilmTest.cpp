@@ -82,6 +82,10 @@ TEST_F(FilmSection, FoundByItsNameThenTheOlderNameElseSaysWhichFile) {
     d.GameInProgress = true;
     EXPECT_EQ(paint(), (std::vector<std::string>{"Not available during a game."}));
     d.GameInProgress = false;
+    // A film without plays is said as such.
+    season::WriteGameFilm(tmp.path(), current, {});
+    EXPECT_EQ(paint()[0], "Not available: the film \"" + current + "\" holds no plays.");
+    std::filesystem::remove(tmp.path() / current);
 
     season::WriteGameFilm(tmp.path(), "  57 Oct 9 Port Avery @ LakeFenwick.flm",
                           {frame(1, 1200, 0, 0, {"Older film"})});
