@@ -105,7 +105,7 @@ void BoxScorePlayerStats(BoxPaint& p) {
     auto place = [&](bool first, double fraction, const std::string& caption, LabelAlignment align,
                      double space) -> platform::LabelItem& {
         const float width = static_cast<float>(fraction * p.W);
-        const float at = first ? static_cast<float>(p.left)
+        const float at = first ? static_cast<float>(*p.columnLeft)
                                : static_cast<float>(p.left) + static_cast<float>(p.last().width) +
                                      static_cast<float>(space);
         platform::LabelItem& item = p.cell(at, 0, caption, align);

@@ -60,7 +60,7 @@ QFont reportFont(int points) {
 constexpr platform::Colour kBoxButtonBack = platform::Rgb(255, 224, 192);
 constexpr int kBoxGridHeight = 840;    // twips: the period score grid
 constexpr int kBoxButtonHeight = 400;  // twips
-constexpr int kBoxPhotoWidth = 1100;   // twips
+constexpr int kBoxPhotoWidth = 1500;   // twips
 constexpr int kFooterWidth = 3000, kFooterHeight = 600;
 
 void paintColours(QWidget* w, platform::Colour back, platform::Colour fore) {

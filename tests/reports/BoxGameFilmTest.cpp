@@ -129,11 +129,11 @@ TEST_F(FilmSection, BlocksColumnsColoursAndSearch) {
 }
 
 TEST_F(FilmSection, StopsAtThreeThousandLabels) {
-    // 150 frames of 30 lines: 32 labels each; the 94th frame would start past 3000.
-    std::vector<std::string> lines(30, "line");
-    std::vector<season::FilmFrame> frames(150, frame(1, 600, 0, 0, lines));
+    // Frames of 18 lines take 20 labels: 150 frames use exactly 3000, so the 151st is not begun.
+    std::vector<std::string> lines(18, "line");
+    std::vector<season::FilmFrame> frames(160, frame(1, 600, 0, 0, lines));
     season::WriteGameFilm(tmp.path(), "57 0209 Oct 9 Port Avery 4 LakeFenwick 3.flm", frames);
-    EXPECT_EQ(paint().size(), 94u * 32u);
+    EXPECT_EQ(paint().size(), 3000u);
 }
 
 TEST(BoxArena, OnlyAnAcceptedPictureIsShownAndNothingIsCreated) {

@@ -189,6 +189,9 @@ TEST(BoxPlayerPainter, LayoutsColumnsAndBlocks) {
         EXPECT_EQ(s.row(0).size(), c.header) << c.layout;
         EXPECT_EQ(s.row(c.header).size(), c.row) << c.layout;
         EXPECT_EQ(s.p.labels[c.header + 1].text, " Tamloka") << c.layout;
+        // Every row starts at the section's left edge, its cells following one another.
+        EXPECT_EQ(s.p.labels[c.header].left, c.left) << c.layout;
+        EXPECT_EQ(s.p.labels[c.header + 1].left, c.left + s.p.labels[c.header].width + s.p.gap) << c.layout;
         EXPECT_EQ(s.p.labels[c.header].backColor, reports::test::kHomeBack2);
         EXPECT_EQ(s.p.labels[c.header + 2].backColor, platform::colours::White);
     }
