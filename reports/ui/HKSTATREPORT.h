@@ -136,6 +136,9 @@ private:
     void saveReport(const std::string& extension);
     int fontPoints();
     void moveWheel(int entries);
+    // The period score grid's height, twips.
+    static constexpr int kBoxGridHeight = 840;
+    void createBoxScreen();
     BoxScreenData boxData() const;
     BoxScreenGeometry boxGeometry() const;
     void placeBoxSurface();
