@@ -51,6 +51,14 @@ StoredBoxGame ReadStoredBoxGame(const std::filesystem::path& file) {
     g.WinningSide = stored->DecisionSides[0];
     g.ShootoutRound = stored->ShootoutRound;
     g.TextLines = stored->TextLines;
+    auto full = std::make_shared<season::StoredGame>(*stored);
+    if (b.size() > season::kBoxRecordLength) {
+        const auto from = b.begin() + static_cast<std::ptrdiff_t>(season::kBoxRecordLength);
+        const auto to =
+            b.begin() + static_cast<std::ptrdiff_t>(std::min(b.size(), 2 * season::kBoxRecordLength));
+        season::UnpackBoxEventRecord(std::vector<std::uint8_t>(from, to), *full);
+    }
+    g.Game = std::move(full);
     if (!stored->HasInfo) return g;
     g.HasInfo = true;
     g.PlayedWith = padded(stored->VersionText, 25);
@@ -106,9 +114,8 @@ std::string BoxHeadline(const StoredBoxGame& game, const core::TeamTable& teams)
            teamName(teams, game.SideTeam[1]) + platform::NumText(goals[1]);
 }
 
-void IdentifyBoxTeams(StoredBoxGame& game, const core::TeamTable& teams) {
+void SettleBoxSideTeams(StoredBoxGame& game, const core::TeamTable& teams) {
     constexpr std::size_t kCompared = 15;
-    constexpr int kLastTeam = 255;  // team numbers are stored as bytes
     for (std::size_t side = 0; side < 2; ++side) {
         if (game.SideTeam[side] != 0) continue;
         const std::size_t lineIndex = side + 2;  // lines 3 and 4
@@ -116,7 +123,7 @@ void IdentifyBoxTeams(StoredBoxGame& game, const core::TeamTable& teams) {
         const std::string& line = game.TextLines[lineIndex];
         const auto begin = line.find_first_not_of(' ');
         const std::string key = begin == std::string::npos ? std::string() : line.substr(begin, kCompared);
-        const int last = std::min(kLastTeam, static_cast<int>(teams.size()) - 1);
+        const int last = static_cast<int>(teams.size()) - 1;
         for (int t = 1; t <= last; ++t) {
             const std::string name =
                 (teams[static_cast<std::size_t>(t)].City + std::string(20, ' ')).substr(0, 20);

@@ -12,6 +12,7 @@
 
 #include "core/records/GameRecord.h"
 #include "core/records/TeamRecord.h"
+#include "season/BoxScoreFile.h"
 
 namespace reports {
 
@@ -32,6 +33,10 @@ struct StoredBoxGame {
     int ZoomFlag = 0;
     int QuickPlayedFlag = 0;
     std::string GameDate;  // 15 characters as stored
+
+    // The whole stored game (records 1 and 2), for the graphical box score; shared, as the
+    // viewer copies the game it shows.
+    std::shared_ptr<const season::StoredGame> Game;
 };
 
 // Reads what the viewer needs of record 1 of a stored game file. Throws platform::FileError when
@@ -87,10 +92,11 @@ BoxStep StepBoxList(BoxList& list, bool next);
 // goal more.
 std::string BoxHeadline(const StoredBoxGame& game, const core::TeamTable& teams);
 
-// Fills a side whose team number is 0 from its stored text line (line 3 the visitor, line 4 the
+// Settles the sides' team numbers. The stored numbers (1 to 288, read with the file) stand; only
+// a side stored without a number is looked up from its text line (line 3 the visitor, line 4 the
 // home team): its first 15 characters after leading blanks against the first 15 of each team's
-// 20-character name, teams 1 to 255; the last match wins, none leaves 0.
-void IdentifyBoxTeams(StoredBoxGame& game, const core::TeamTable& teams);
+// 20-character name, over the whole team table; the last match wins, none leaves 0.
+void SettleBoxSideTeams(StoredBoxGame& game, const core::TeamTable& teams);
 
 // Whether a team's logo picture is shown: a name of at least 6 characters ending ".JPG", ".BMP",
 // ".GIF", ".WMF" or ".JPEG" (any case), a file of at least 50 bytes in the logo folder.

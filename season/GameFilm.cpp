@@ -122,9 +122,11 @@ LoadedFilm ReadGameFilm(const std::filesystem::path& file) {
         const auto width = static_cast<std::size_t>(film.lineWidth);
         for (std::size_t i = 0; i < static_cast<std::size_t>(film.linesPerFrame); ++i)
             f.Lines[i] = fixedText(base + kLinesOffset + i * width, width);
-        if (film.currentFormat)
+        if (film.currentFormat) {
             for (std::size_t i = 0; i < static_cast<std::size_t>(kFilmLinesPerFrame); ++i)
                 f.LineSides[i] = byteAt(base + kLineSidesOffset + i);
+            f.SideMarker = byteAt(base + kMarkerOffset);
+        }
         film.frames.push_back(std::move(f));
     }
     return film;

@@ -27,6 +27,7 @@ struct FilmFrame {
     int LineCount = 0;
     std::array<std::string, kFilmLinesPerFrame> Lines;  // each kept at 60 characters
     std::array<int, kFilmLinesPerFrame> LineSides{};    // 1, 2 or 0 for none
+    int SideMarker = 0;  // 99 when LineSides were recorded (read back; always written)
 };
 
 // The film's file name: game index, month and day digits, the date, both team parts (names

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/records/SetupRecord.h"
+#include "reports/BoxBrowsing.h"
 
 namespace shell {
 
@@ -27,6 +28,9 @@ struct ReportRouteOptions {
     // Set while the team reports window shows one team: the page is named after the team's
     // City ("<City>.htm") instead of "TEMPPVN.htm".
     std::optional<std::string> OneTeamCity;
+    // The stored game a box score report was made from, for the viewer's graphical box score.
+    std::optional<reports::StoredBoxGame> BoxGame;
+    bool GameInProgress = false;  // the report is of the game being played
 };
 
 // What the window side has to do with a routed report.

@@ -87,6 +87,8 @@ struct SetupRecord {
     std::uint8_t NarratorKeyEvents = 0;
     std::uint8_t NarratorFullPbp = 0;
     std::uint8_t NarratorRate = 0;
+    // 99 once the box score window's chosen section has been set up.
+    std::uint8_t BoxSectionMark = 0;
     // The box score window's chosen section button (the report viewer's `BoxSection`).
     std::uint8_t BoxScoreScreenChoice = 0;
     // The box score font size, 0 small, 1 medium, 2 large (the report viewer's `BoxFontSize`).
@@ -273,6 +275,7 @@ struct SetupRecord {
         io.field(13424, r.NarratorKeyEvents);
         io.field(13425, r.NarratorFullPbp);
         io.field(13426, r.NarratorRate);
+        io.field(13427, r.BoxSectionMark);
         io.field(13428, r.BoxScoreScreenChoice);
         io.field(13429, r.BoxScoreSetting);
         io.field(13431, r.ShowShotVideo);

@@ -26,6 +26,7 @@
 #include "platform/Text1252.h"
 #include "platform/qt/Desktop.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/LabelCanvas.h"
 #include "platform/qt/Twips.h"
 #include "reports/ReportFile.h"
 #include "reports/ReportFiles.h"
@@ -140,6 +141,8 @@ HKSTATREPORT::HKSTATREPORT(StatReportContext ctx, QWidget* parent)
     StatusLabel->setPalette(status);
     StatusLabel->hide();
 
+    createBoxScreen();
+
     const QRect screen = QApplication::primaryScreen() ? QApplication::primaryScreen()->availableGeometry()
                                                        : QRect(0, 0, 1024, 768);
     resize(static_cast<int>(screen.width() * 0.95), static_cast<int>(screen.height() * 0.91));
@@ -221,18 +224,25 @@ void HKSTATREPORT::ShowReport() {
     MenuBar->setGeometry(0, 0, width(), menuHeight);
     VScroll1->setGeometry(width() - barWidth, menuHeight, barWidth, height() - menuHeight);
     const int rowHeight = std::max(twipsToPixels(RowHeightTwips(points)), QFontMetrics(font).height());
-    GraphicBoxShown = false;  // the graphical box score is drawn by the box score screen
+    // A box score is drawn section by section; every other report as text rows.
+    const bool box = IsBoxKind(ReportKind);
+    GraphicBoxShown = box;
+    if (!box) {
+        ScoreGrid->hide();
+        BackgroundPicture->hide();
+        SearchFrame->hide();
+        for (int i = 1; i <= kBoxSectionCount; ++i) BoxButton[static_cast<std::size_t>(i)]->hide();
+    }
 
-    if (!ViewerScrolled) {
+    if (!ViewerScrolled || box) {
         const int left = twipsToPixels(100);
         int top = menuHeight + twipsToPixels(100);
-        const bool box = IsBoxKind(ReportKind);
         HeaderShape->setVisible(box);
         HeadlineLabel->setVisible(box);
         for (auto* image : TeamImage) image->hide();
         if (box) {
             const core::TeamTable& teams = context.session->league.Teams;
-            if (context.BoxGame) IdentifyBoxTeams(*context.BoxGame, teams);
+            if (context.BoxGame) SettleBoxSideTeams(*context.BoxGame, teams);
             const StoredBoxGame game = context.BoxGame.value_or(StoredBoxGame{});
             const int logoSize = twipsToPixels(1000);
             for (std::size_t side = 0; side < 2; ++side) {
@@ -252,9 +262,11 @@ void HKSTATREPORT::ShowReport() {
             HeadlineLabel->setText(
                 fromRecordText(context.BoxGame ? BoxHeadline(game, teams) : std::string()));
             HeadlineLabel->adjustSize();
-            HeadlineLabel->move((width() - barWidth) / 2 - HeadlineLabel->width() / 2,
-                                top + logoSize / 2 - HeadlineLabel->height() / 2);
-            const int bandHeight = logoSize + 2 * twipsToPixels(100);
+            // The headline at the top of the band, the period score grid under it.
+            HeadlineLabel->move((width() - barWidth) / 2 - HeadlineLabel->width() / 2, menuHeight + 4);
+            const int bandHeight =
+                std::max(logoSize + 2 * twipsToPixels(100),
+                         HeadlineLabel->height() + 8 + twipsToPixels(kBoxGridHeight + 140));
             HeaderShape->setGeometry(1, menuHeight + 1, width() - barWidth - 3, bandHeight);
             HeaderShape->lower();
             top = menuHeight + bandHeight + twipsToPixels(100);
@@ -266,6 +278,13 @@ void HKSTATREPORT::ShowReport() {
             row->setFont(font);
             row->setGeometry(left, pageTop_ + (i - 1) * rowHeight, rowWidth, rowHeight);
         }
+    }
+    if (box) {
+        for (int i = 1; i <= kPageLineCount; ++i) StatLabel[static_cast<std::size_t>(i)]->hide();
+        SetupBoxScore2014();
+        DisplayBoxScore2014();
+        ViewerScrolled = false;
+        return;
     }
     const std::vector<PageRow> rows = PageRows(ReportKind, ReportLines, TopLine);
     for (int i = 1; i <= kPageLineCount; ++i) {
@@ -288,12 +307,20 @@ void HKSTATREPORT::ShowReport() {
 }
 
 void HKSTATREPORT::VScroll1_Change(int position) {
+    if (GraphicBoxShown) {
+        placeBoxSurface();
+        return;
+    }
     ViewerScrolled = true;
     TopLine = position;
     if (!(BeginsWithBox(ReportKind) && GraphicBoxShown && position != 1)) ShowReport();
 }
 
 void HKSTATREPORT::VScroll1_Scroll(int position) {
+    if (GraphicBoxShown) {
+        placeBoxSurface();
+        return;
+    }
     ViewerScrolled = true;
     TopLine = position;
     ShowReport();
@@ -484,6 +511,11 @@ void HKSTATREPORT::closeEvent(QCloseEvent* event) {
 
 bool HKSTATREPORT::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress) {
+        const auto button = std::find(BoxButton.begin(), BoxButton.end(), watched);
+        if (button != BoxButton.end() && button != BoxButton.begin()) {
+            BoxButton_Click(static_cast<int>(button - BoxButton.begin()));
+            return true;
+        }
         const auto it = std::find(StatLabel.begin(), StatLabel.end(), watched);
         if (it != StatLabel.end()) {
             StatLabel_Click(static_cast<int>(it - StatLabel.begin()));

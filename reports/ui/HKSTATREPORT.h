@@ -11,15 +11,21 @@
 
 #include "core/Session.h"
 #include "reports/BoxBrowsing.h"
+#include "reports/BoxScreen.h"
 
 class QAction;
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QMenuBar;
 class QPrinter;
 class QPushButton;
 class QScrollBar;
 class QWidget;
+
+namespace platform::qt {
+class LabelCanvas;
+}
 
 namespace reports {
 
@@ -63,6 +69,11 @@ public:
     void EXITPRINT_Click();
     void ArrowCommand_Click(int k);  // 0 "<", 1 ">"
     void BoxInfoMenu_Click();
+    // The graphical box score: set-up, painting the chosen section, its buttons and film search.
+    void SetupBoxScore2014();
+    void DisplayBoxScore2014();
+    void BoxButton_Click(int index);  // 1..9
+    void SearchText_Change(const QString& text);
     // Prints the report as one job; a failure is reported through the dialogs.
     bool HKStatReportPrint(QPrinter& printer);
 
@@ -94,6 +105,21 @@ public:
     QAction* BoxInfoMenu = nullptr;
     QAction* EXITPRINT = nullptr;
 
+    // The graphical box score's controls.
+    platform::qt::LabelCanvas* ScoreGrid = nullptr;
+    QWidget* BackgroundPicture = nullptr;             // the window onto the surface
+    platform::qt::LabelCanvas* BoxPicture = nullptr;  // the surface
+    std::array<QLabel*, 10> BoxButton{};              // [1..9]
+    std::array<QLabel*, 21> PlayerImage{};            // [1..20]
+    std::array<QLabel*, 21> PlayerImageLabel{};       // [1..20]
+    QLabel* ArenaImage = nullptr;
+    QLabel* QmxImage = nullptr;
+    QWidget* SearchFrame = nullptr;
+    QLineEdit* SearchText = nullptr;
+    BoxScreenState BoxScreen;
+    BoxScreenPaint BoxPainted;  // the last painting
+    BoxScoreGrid BoxGrid;
+
 protected:
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -110,6 +136,12 @@ private:
     void saveReport(const std::string& extension);
     int fontPoints();
     void moveWheel(int entries);
+    // The period score grid's height, twips.
+    static constexpr int kBoxGridHeight = 840;
+    void createBoxScreen();
+    BoxScreenData boxData() const;
+    BoxScreenGeometry boxGeometry() const;
+    void placeBoxSurface();
     int pageTop_ = 0;  // pixels: where row 1 starts
 };
 

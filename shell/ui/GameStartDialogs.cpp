@@ -153,7 +153,9 @@ bool OpenGameOptionWindow(GameStartContext& context, gamescreen::ui::CoachedGame
                 platform::qt::dialogs().message(parent, QString::fromStdString(e.what()), "Report");
                 return false;
             }
-            StatReportXXX(session, "BOXSCORE", parent);
+            ReportRouteOptions options;
+            options.GameInProgress = true;
+            StatReportXXX(session, "BOXSCORE", parent, options);
             return true;
         }
         case 8: {

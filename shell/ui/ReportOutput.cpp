@@ -22,8 +22,10 @@ QString fromRecordText(const std::string& s) { return QString::fromStdString(pla
 
 // The report viewer reads "PVN.txt" itself; it stores preference changes through the session.
 void showRealViewer(core::Session& session, QWidget* parent, const std::string& reportKind,
-                    const std::string& status) {
+                    const std::string& status, const ReportRouteOptions& options) {
     reports::StatReportContext context;
+    context.BoxGame = options.BoxGame;
+    context.GameInProgress = options.GameInProgress;
     context.session = &session;
     context.SaveSetup = [&session] { SaveSessionSetup(session); };
     reports::ShowStatReport(parent, std::move(context), reportKind, QString::fromStdString(status));
@@ -99,7 +101,7 @@ void StatReportXXX(core::Session& session, const std::string& reportKind, QWidge
         if (installedViewer())
             installedViewer()(parent, reportKind, route->lines, status);
         else
-            showRealViewer(session, parent, reportKind, status);
+            showRealViewer(session, parent, reportKind, status, options);
     };
     if (route) {
         switch (route->output) {

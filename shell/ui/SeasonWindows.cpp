@@ -40,7 +40,9 @@ season::ui::SeasonWindowHooks SeasonHooks(core::Session& session) {
             platform::qt::dialogs().message(parent, QString::fromStdString(e.what()), "Report");
             return;
         }
-        StatReportXXX(session, "BOX", parent);
+        ReportRouteOptions options;
+        options.BoxGame = *game;
+        StatReportXXX(session, "BOX", parent, options);
     };
     hooks.ExportCsv = [&session](QWidget* parent, const platform::Grid& grid) {
         reports::HkCsv csv(session.league.LeagueFolder, parent);

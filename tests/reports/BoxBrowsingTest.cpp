@@ -121,12 +121,12 @@ TEST_F(PostedLeague, MissingTeamsAreFoundByNameAndLogosMustPassTheirTests) {
     reports::StoredBoxGame game;
     game.SideTeam = {0, 1};
     game.TextLines = {"t", "", "   Saint Aldmoor Comets  3  1  0", "anything"};
-    reports::IdentifyBoxTeams(game, league.Teams);
+    reports::SettleBoxSideTeams(game, league.Teams);
     EXPECT_EQ(game.SideTeam[0], 3);  // the last match wins
     EXPECT_EQ(game.SideTeam[1], 1);  // already known
     game.SideTeam = {0, 0};
     game.TextLines = {"t", "", "Nowhere"};
-    reports::IdentifyBoxTeams(game, league.Teams);
+    reports::SettleBoxSideTeams(game, league.Teams);
     EXPECT_EQ(game.SideTeam, (std::array<int, 2>{0, 0}));
 
     const auto logos = tmp.path() / "logos";

@@ -22,13 +22,21 @@ struct BoxFileContents {
     std::string coaches = "HC";
     std::array<int, 3> flags{0, 1, 1};  // internet, zoom, quick played
     std::string date = "10-12-2025";
+    std::array<int, 2> shootoutGoals{0, 0};
 };
 
 inline platform::Bytes boxRecord(const BoxFileContents& s) {
     platform::Bytes b(30000, 0);
     std::uint8_t* p = b.data();
-    p[0] = static_cast<std::uint8_t>(s.teams[0]);
-    p[1] = static_cast<std::uint8_t>(s.teams[1]);
+    p[0] = static_cast<std::uint8_t>(s.teams[0] & 0xFF);
+    p[1] = static_cast<std::uint8_t>(s.teams[1] & 0xFF);
+    if (s.teams[0] > 255 || s.teams[1] > 255) {  // team numbers past a byte: the extension
+        p[7862] = 0xA7;
+        p[7863] = static_cast<std::uint8_t>(s.teams[0] >> 8);
+        p[7864] = static_cast<std::uint8_t>(s.teams[1] >> 8);
+    }
+    p[7912] = static_cast<std::uint8_t>(s.shootoutGoals[0]);
+    p[7913] = static_cast<std::uint8_t>(s.shootoutGoals[1]);
     p[2] = static_cast<std::uint8_t>(s.goals[0]);
     p[3] = static_cast<std::uint8_t>(s.goals[1]);
     p[24] = static_cast<std::uint8_t>(s.period);

@@ -220,6 +220,8 @@ TEST_F(SetupTest, FieldsSitAtTheirFileOffsets) {
     s.preferenceLevel(2, 3) = 0x0B;
     s.SpareLevels[49] = 0x0C;  // entry 50
     s.PlayerLabelShape = 0x0D;
+    s.BoxSectionMark = 99;
+    s.BoxScoreScreenChoice = 0x0E;
     const Bytes b = platform::packRecord(s);
 
     EXPECT_EQ(b.size(), 23023u);
@@ -238,6 +240,8 @@ TEST_F(SetupTest, FieldsSitAtTheirFileOffsets) {
     EXPECT_EQ(b[12987 + 2 + 5 * 3], 0x0B);
     EXPECT_EQ(b[12942 + 50], 0x0C);
     EXPECT_EQ(b[23022], 0x0D);
+    EXPECT_EQ(b[13427], 99);  // the box score's section, marked as set up
+    EXPECT_EQ(b[13428], 0x0E);
 
     ProgramSoundsRecord sounds;
     sounds.soundFileName(5, 3) = "X.wav";

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -16,9 +17,13 @@
 #include <memory>
 
 #include "core/Session.h"
+#include "platform/Paths.h"
 #include "platform/Text.h"
 #include "platform/qt/Desktop.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/LabelCanvas.h"
+#include "platform/qt/Twips.h"
+#include "reports/BoxScreen.h"
 #include "reports/ReportFile.h"
 #include "reports/ReportFiles.h"
 #include "reports/ui/HKSTATREPORT.h"
@@ -66,6 +71,9 @@ protected:
     }
     static QString rowText(const reports::HKSTATREPORT& v, int row) {
         return v.StatLabel[static_cast<std::size_t>(row)]->text();
+    }
+    static std::string boxTitle(const reports::HKSTATREPORT& v) {
+        return v.BoxPicture->items().empty() ? std::string() : v.BoxPicture->items().front().text;
     }
     static bool reversed(const reports::HKSTATREPORT& v, int row) {
         return v.StatLabel[static_cast<std::size_t>(row)]->palette().color(QPalette::Window) == Qt::black;
@@ -286,13 +294,14 @@ TEST_F(ViewerTest, BoxScoreArrowsStepThroughAPostedLeague) {
     v->ArrowCommand_Click(1);
     EXPECT_EQ(v->ReportKind, "BOX");
     EXPECT_EQ(reports::ReadReportFile(tmp.path()).front(), "Final score, game 1");
-    EXPECT_TRUE(rowText(*v, 2).startsWith(QStringLiteral(" Final score, game 1")));
-    EXPECT_TRUE(reversed(*v, 6));  // "  TOTAL"
+    // A box score is drawn: its first line is the title of "Complete", the first section shown.
+    EXPECT_TRUE(v->GraphicBoxShown);
+    EXPECT_EQ(boxTitle(*v), "Final score, game 1");
     const std::string visitor = platform::TrimSpaces(session->league.Teams[1].City);
     const std::string home = platform::TrimSpaces(session->league.Teams[2].City);
     EXPECT_EQ(v->HeadlineLabel->text().toStdString(), visitor + " 1 " + home + " 1");
     v->ArrowCommand_Click(1);
-    EXPECT_TRUE(rowText(*v, 2).startsWith(QStringLiteral(" Final score, game 3")));
+    EXPECT_EQ(boxTitle(*v), "Final score, game 3");
     EXPECT_EQ(list.selectedRow, 1);
     v->ArrowCommand_Click(1);  // past the end
     EXPECT_EQ(dialogs.beeps, 2);
@@ -308,6 +317,90 @@ TEST_F(ViewerTest, BoxScoreArrowsStepThroughAPostedLeague) {
     context.GameInProgress = true;
     auto inGame = open("ROSTER", {"Roster"}, context);
     EXPECT_FALSE(inGame->ArrowCommand[0]->isVisibleTo(inGame.get()));
+}
+
+TEST_F(ViewerTest, GraphicalBoxScoreSectionsFontsScrollAndFilm) {
+    pelvane::test::WriteFixtureLeague(tmp.path(), 3, 20, {.gamesPerPair = 0});
+    core::LoadLeague(session->league, tmp.path(), pelvane::test::FixtureEraTable());
+    // Teams past a byte's range: 260 at 270.
+    auto& teams = session->league.Teams;
+    teams.resize(271, teams[1]);
+    teams[260].City = "Lake-Fenwick";
+    teams[270].City = "Port Avery";
+    const auto media = tmp.path() / "media";
+    std::filesystem::create_directories(media);
+    session->program.Folders.LogoFolder = media;
+    session->program.Folders.ArenasFolder = media;
+    session->program.Folders.PhotoFolder = media;
+    teams[260].LogoFile = "crest260.bmp";
+    QImage logo(8, 8, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    ASSERT_TRUE(logo.save(QString::fromStdString((media / "crest260.bmp").string())));
+    teams[270].ArenaPhotoFile = "Rink.jpg";  // not there: hidden, and not created
+
+    reports::test::BoxFileContents box;
+    box.teams = {260, 270};
+    box.goals = {2, 2};
+    box.period = 4;
+    box.shootoutGoals = {2, 1};
+    box.shootoutRound = 2;
+    box.winningSide = 1;
+    box.lines = {"Lake-Fenwick at Port Avery", "", "Visitors", "Home", "", "Scoring Summary"};
+    reports::test::writeBoxFile(tmp.path() / "BOX1.BOX", box);
+    reports::StatReportContext context;
+    context.BoxGame = reports::ReadStoredBoxGame(tmp.path() / "BOX1.BOX");
+
+    auto& s = session->program.Settings.SetupData;
+    s.BoxSectionMark = 0;
+    s.BoxScoreSetting = 5;  // out of range: painted Small, then stored as Small
+    auto v = open("BOX", box.lines, context);
+    const std::size_t leagueFiles = platform::folderEntryNames(tmp.path()).size();
+    EXPECT_TRUE(v->GraphicBoxShown);
+    EXPECT_EQ(v->HeadlineLabel->text(), QStringLiteral("Lake-Fenwick 3 Port Avery 2"));
+    EXPECT_TRUE(v->TeamImage[0]->isVisibleTo(v.get()));
+    EXPECT_EQ(v->BoxButton[7]->text(), QStringLiteral("Lake-Fenwick"));
+    EXPECT_EQ(v->BoxButton[8]->text(), QStringLiteral("Port Avery"));
+    EXPECT_EQ(s.BoxSectionMark, 99);
+    EXPECT_EQ(s.BoxScoreScreenChoice, 1);
+    EXPECT_EQ(s.BoxScoreSetting, 0);
+    EXPECT_EQ(v->BoxScreen.section, "Complete");
+    EXPECT_FALSE(v->StatLabel[2]->isVisibleTo(v.get()));
+    // The period grid: team, 1 to 4, the shootout, " Final" and the spacer.
+    EXPECT_EQ(v->BoxGrid.header.size(), 8u);
+    EXPECT_EQ(v->BoxGrid.visitors[6], "    3");
+    const double small =
+        reports::BoxFontFor(platform::qt::pixelsToTwips(v->BackgroundPicture->width()), 0).points;
+    EXPECT_DOUBLE_EQ(v->BoxPicture->items().front().fontSize, small);
+    EXPECT_FALSE(v->ArenaImage->isVisibleTo(v.get()));
+
+    // The scroll range follows the surface; the wheel moves the surface, not the text.
+    EXPECT_EQ(v->VScroll1->maximum(),
+              reports::BoxScrollMax(v->BoxPainted.surfaceHeight,
+                                    platform::qt::pixelsToTwips(v->BackgroundPicture->height())));
+    v->VScroll1->setValue(v->VScroll1->maximum());
+    EXPECT_LT(v->BoxPicture->y(), 0);
+
+    // A section button paints its section and is kept in the setup.
+    const int saves = setupSaves;
+    v->BoxButton_Click(4);
+    EXPECT_EQ(s.BoxScoreScreenChoice, 4);
+    EXPECT_GT(setupSaves, saves);
+    EXPECT_EQ(v->BoxPicture->y(), 0);
+    const auto& items = v->BoxPicture->items();
+    EXPECT_TRUE(std::any_of(items.begin(), items.end(), [](const auto& i) { return i.text == " TOA"; }));
+    EXPECT_EQ(v->BoxButton[4]->palette().color(QPalette::Window), QColor(Qt::black));
+
+    // The film: the search box beside the grid, and a message naming the film looked for.
+    v->BoxButton_Click(9);
+    EXPECT_TRUE(v->SearchFrame->isVisibleTo(v.get()));
+    ASSERT_EQ(v->BoxPicture->items().size(), 1u);
+    EXPECT_NE(v->BoxPicture->items()[0].text.find(".flm"), std::string::npos);
+    v->SearchText->setText(QStringLiteral("goal"));
+    EXPECT_EQ(v->BoxPicture->items().size(), 1u);
+    v->BoxButton_Click(2);
+    EXPECT_FALSE(v->SearchFrame->isVisibleTo(v.get()));
+    EXPECT_EQ(platform::folderEntryNames(tmp.path()).size(), leagueFiles);
+    EXPECT_EQ(platform::folderEntryNames(media).size(), 1u);
 }
 
 }  // namespace

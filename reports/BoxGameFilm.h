@@ -1,0 +1,20 @@
+#pragma once
+// The game film section of the graphical box score: the stored film's plays as blocks of text,
+// a column per period, filtered by the search box.
+#include "reports/BoxScreen.h"
+
+namespace reports {
+
+// The older film name: the game index right-aligned in four, the date, "<visitor> @ <home>.flm".
+std::string LegacyFilmFileName(int currentGameIndex, int gameMonth, int gameDay,
+                               const core::SeasonMonthNameList& seasonMonthNames,
+                               const std::string& visitorName, const std::string& homeName);
+
+// A painting stops taking frames once this many labels are used.
+inline constexpr int kFilmLabelLimit = 3000;
+
+// Paints the film of the game in `p.data` from the running top. Reads the film file only (never
+// creates one); a film that is not there is said in one message label naming the file.
+void BoxScoreGameFilm(BoxPaint& p);
+
+}  // namespace reports
