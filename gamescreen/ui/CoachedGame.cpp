@@ -288,6 +288,9 @@ void CoachedGame::tick() {
         batch.start();
         do {
             last_ = coach_.Step();
+            // A period the zoom plays through has no recap: it would come up long after, in
+            // the middle of another period.
+            if (zooming()) ctx_.game.clock.PeriodRecapPending = false;
             if (last_ == CoachStep::ComputerDecided && zooming() && !presenter_.Presenting())
                 afterPlayWindows();
         } while (last_ == CoachStep::ComputerDecided && zooming() && !presenter_.Presenting() &&
@@ -312,6 +315,8 @@ void CoachedGame::tick() {
             over_ = last_ == CoachStep::GameOver || last_ == CoachStep::Stalled;
             presentRemaining();
             refresh(false);
+            // The last period's recap follows the final play as any period's does.
+            if (last_ == CoachStep::GameOver) afterPlayWindows();
             // At a zoom's stop point the game waits for "Continue".
             if (last_ == CoachStep::Stopped) {
                 window_.unsetCursor();

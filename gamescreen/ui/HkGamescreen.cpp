@@ -7,7 +7,6 @@
 #include <QEvent>
 #include <QFontDatabase>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -18,7 +17,6 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -138,12 +136,7 @@ void setColoured(QLabel* label, const ColouredText& t) {
 HkGamescreen::HkGamescreen(ScreenSources sources, QWidget* parent) : QMainWindow(parent), sources_(sources) {
     setObjectName("HkGamescreen");
     setWindowTitle("Pelvane Hockey");
-    // The play box and the window's commands sit at the foot: the window never outgrows the
-    // screen (a 1366 x 768 screen shows it whole).
-    QSize size(1300, 850);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        size = size.boundedTo(screen->availableGeometry().size());
-    resize(size);
+    resize(1300, 850);
 
     QMenu* options = menuBar()->addMenu("Options");
     const std::array<const char*, 10> optionCaptions = {

@@ -538,6 +538,37 @@ TEST(CoachedGame, EachPeriodsRecapComesUpAsItsPeriodEnds) {
     EXPECT_EQ(recaps[1].period, 3);
     // Shown while the next period still has its whole clock.
     EXPECT_EQ(recaps[1].seconds, 1200);
+    // The game's last period is recapped once the final play has been shown.
+    EXPECT_EQ(recaps.back().period, g.clock.CurrentPeriod);
+    if (g.clock.CurrentPeriod == 3) {
+        EXPECT_EQ(recaps.back().title, "3rd Period Stats");
+    }
+    EXPECT_FALSE(g.clock.PeriodRecapPending);
+}
+
+// A period a zoom plays through is not recapped later, in the middle of another period; the
+// period whose end the zoom stops at is, as its last play is shown.
+TEST(CoachedGame, AZoomedThroughPeriodHasNoRecapAndTheStopPeriodHasItsOwn) {
+    Coached f(31);
+    f.setup.ShowPeriodRecaps = 1;
+    engine::Game& g = *f.s.game;
+    platform::qt::ScopedScriptedDialogs dialogs;
+    std::vector<std::string> recaps;
+    f.game.modalHook = [&](QDialog& d) {
+        if (auto* recap = qobject_cast<gamescreen::ui::HkPeriodRecap*>(&d))
+            recaps.push_back(recap->PeridoRecapLabelQuarter->text().toStdString());
+    };
+    ASSERT_EQ(f.game.runUntilHumanTurn(), gamescreen::CoachStep::HumanTurn);
+    ASSERT_EQ(f.game.zoom(4), gamescreen::GameCoach::ZoomStart::Started);  // "2nd Period - 10 Minutes"
+    ASSERT_EQ(f.game.runUntilHumanTurn(), gamescreen::CoachStep::Stopped);
+    EXPECT_EQ(g.clock.CurrentPeriod, 2);
+    ASSERT_TRUE(f.game.resumeAfterZoom());
+    ASSERT_EQ(f.game.runUntilHumanTurn(), gamescreen::CoachStep::HumanTurn);
+    EXPECT_TRUE(recaps.empty());
+    ASSERT_EQ(f.game.zoom(7), gamescreen::GameCoach::ZoomStart::Started);  // "End 2nd Period"
+    ASSERT_EQ(f.game.runUntilHumanTurn(), gamescreen::CoachStep::Stopped);
+    EXPECT_EQ(g.clock.CurrentPeriod, 3);
+    EXPECT_EQ(recaps, std::vector<std::string>{"2nd Period Stats"});
 }
 
 }  // namespace
