@@ -84,11 +84,6 @@ void coachUntil(HkGamescreen& w, CoachedGame& game, const std::function<bool()>&
             w.ContinueCommand->click();
             clicked = true;
         }
-        // The computer's shootout shooter waits for the user's "1-Continue".
-        if (!clicked && w.PenaltyShootoutContinuePicture->isVisible()) {
-            w.PenaltyShootoutContinueCommand->click();
-            clicked = true;
-        }
         if (!clicked || (!g.flow.GameOver && g.flow.PlayNumber == plays && g.flow.PlaySituation == situation))
             w.CPUCommand->click();
     }
