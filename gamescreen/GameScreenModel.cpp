@@ -678,8 +678,15 @@ std::optional<GameScreenModel> BuildGameScreenModel(const ScreenInputs& in) {
     model.scoreboard = buildScoreboard(in);
     model.menus = buildMenus(in);
     model.rinkOrientation = in.setup && in.setup->ScreenLayout == 1 ? 1 : 0;
-    // While a zoom plays the game on, the rest follows only once it stops.
-    model.fullRedraw = g.start.NetClient || g.modes.ZoomTarget == Word::None || !g.Sides.FirstPlayRun;
+    model.gameOver = g.flow.GameOver;
+    if (model.gameOver) {
+        model.scoreboard.clock = "0:00";
+        model.menus.timeoutEnabled = false;
+        model.menus.zoomEnabled.fill(false);
+    }
+    // While a zoom plays the game on, the rest follows only once it stops (or the game ends).
+    model.fullRedraw =
+        g.start.NetClient || g.modes.ZoomTarget == Word::None || !g.Sides.FirstPlayRun || model.gameOver;
     if (!model.fullRedraw) return model;
 
     const int off = DrawnOffenseSide(g);
@@ -694,6 +701,16 @@ std::optional<GameScreenModel> BuildGameScreenModel(const ScreenInputs& in) {
     model.lineChangeLabelShown = in.extras.LineChangeMade && !engine::IsFaceoff(drawn);
     if (auto prompt = playCallPromptText(in, off))
         model.playCallPrompt = homeColoured(in, off, std::move(*prompt));
+    if (model.gameOver) {
+        // The last faceoff the clock set up is never taken: nothing of it is offered.
+        PlayCallPanel none;
+        none.side = model.playCall.side;
+        model.playCall = none;
+        model.powerPlay = {};
+        model.playPotentialShown = false;
+        model.lineChangeLabelShown = false;
+        model.playCallPrompt = ColouredText{};
+    }
 
     const bool homeHidden = homeLinesHidden(in, off);
     for (int side = 1; side <= 2; ++side) {

@@ -142,6 +142,10 @@ struct SidePanels {
 struct GameScreenModel {
     // False while a zoom plays the game on: only the menus, the scoreboard and the ticker follow.
     bool fullRedraw = true;
+    // The final horn has gone: the clock reads "0:00", no power play is shown, nothing is left
+    // to decide (no play-call panel, an empty prompt) and the window's commands ("CPU",
+    // "Goalie", "Cards", "Timeout") and the zoom items are out of reach.
+    bool gameOver = false;
     std::string caption;
     Scoreboard scoreboard;
     Menus menus;

@@ -55,6 +55,8 @@ void TimeoutCalled(GameContext& ctx) {
     narration::Set(narration::Line(ctx, n), narration::TeamName(ctx, P), " uses its timeout");
     const int e = narration::OpenSummaryLine(ctx);
     narration::SummaryLine(ctx, e) = narration::Line(ctx, n);
+    // The line joins the play-by-play kept on the screen, as a played play's lines do.
+    ctx.view.RedrawFirstPbpLabel(g);
     ctx.presenter.ShowPlayResult(ctx);
     g.pbp.ClearPlayLines();
     ctx.clock.SetPlayBox(ctx);

@@ -1,6 +1,7 @@
 #include "gamescreen/ui/CoachedGame.h"
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
@@ -116,8 +117,14 @@ void CoachedGame::schedule() {
     const auto pause = wait_.TakePause().count();
     // Plays nobody watches (two computer sides, fast mode) follow one another at once; a play
     // to show paces itself.
-    const int interval = ctx_.game.modes.FastMode == 1 || presenter_.Presenting() ? 0 : interval_;
+    const int interval =
+        ctx_.game.modes.FastMode == 1 || presenter_.Presenting() || zooming() ? 0 : interval_;
     timer_.start(static_cast<int>(std::max<long long>(interval, pause)));
+}
+
+bool CoachedGame::zooming() const {
+    const engine::Game& g = ctx_.game;
+    return g.modes.ZoomTarget != engine::Word::None && !g.flow.GameOver;
 }
 
 void CoachedGame::refresh(bool humanTurn) {
@@ -273,7 +280,25 @@ void CoachedGame::tick() {
     }
     afterPlayWindows();
     stepping_ = true;
-    last_ = coach_.Step();
+    if (zooming()) {
+        // A zoom shows nothing until its stop: decisions follow one another with no pause and
+        // no drawing, a batch per tick so the window still answers between batches.
+        window_.HoldDrawing(true);
+        QElapsedTimer batch;
+        batch.start();
+        do {
+            last_ = coach_.Step();
+            // A period the zoom plays through has no recap: it would come up long after, in
+            // the middle of another period.
+            if (zooming()) ctx_.game.clock.PeriodRecapPending = false;
+            if (last_ == CoachStep::ComputerDecided && zooming() && !presenter_.Presenting())
+                afterPlayWindows();
+        } while (last_ == CoachStep::ComputerDecided && zooming() && !presenter_.Presenting() &&
+                 batch.elapsed() < kZoomBatchMs);
+        window_.HoldDrawing(false);
+    } else {
+        last_ = coach_.Step();
+    }
     stepping_ = false;
     switch (last_) {
         case CoachStep::HumanTurn:
@@ -290,6 +315,8 @@ void CoachedGame::tick() {
             over_ = last_ == CoachStep::GameOver || last_ == CoachStep::Stalled;
             presentRemaining();
             refresh(false);
+            // The last period's recap follows the final play as any period's does.
+            if (last_ == CoachStep::GameOver) afterPlayWindows();
             // At a zoom's stop point the game waits for "Continue".
             if (last_ == CoachStep::Stopped) {
                 window_.unsetCursor();
@@ -357,8 +384,13 @@ engine::CommandResult CoachedGame::click(PlayCallPanelKind panel, int option) {
     const engine::CommandResult result = coach_.Issue(*command, engine::CommandSource::Click);
     stepping_ = false;
     if (result == engine::CommandResult::Done) afterCommand();
-    // Out of turn is silent; a timeout that cannot be taken now is told with a beep.
-    if (result == engine::CommandResult::RulesForbid || result == engine::CommandResult::NotAvailable)
+    // Out of turn is silent; a timeout that cannot be taken now says why.
+    const bool timeout = command->id == engine::CommandId::Timeout;
+    if (timeout && result == engine::CommandResult::RulesForbid)
+        platform::qt::dialogs().message(&window_, kTimeoutsForbiddenText, kTimeoutsForbiddenText);
+    else if (timeout && result == engine::CommandResult::NotAvailable)
+        platform::qt::dialogs().message(&window_, kTimeoutNotAvailableText, kTimeoutNotAvailableText);
+    else if (result == engine::CommandResult::RulesForbid || result == engine::CommandResult::NotAvailable)
         platform::qt::dialogs().beep();
     return result;
 }

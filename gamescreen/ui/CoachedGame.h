@@ -24,6 +24,10 @@ namespace gamescreen::ui {
 
 class HkGamescreen;
 
+// What a "Timeout" press that cannot be taken says (text and title alike).
+inline constexpr const char* kTimeoutsForbiddenText = "Your league rules do not allow timeouts!";
+inline constexpr const char* kTimeoutNotAvailableText = "Not Available!";
+
 class CoachedGame : public QObject {
     Q_OBJECT
 
@@ -86,6 +90,8 @@ public:
     void seedScreenDice(std::uint64_t seed) { videoDice_.Seed(seed); }
 
     bool gameOver() const { return over_; }
+    // A play is still being shown, a step at a time.
+    bool presenting() const { return presenter_.Presenting() || flight_.has_value(); }
     CoachStep lastStep() const { return last_; }
     // A preference the Options menu switched has been saved: the sounds start or stop with
     // "Sound Effects", and the window shows the new checks.
@@ -113,6 +119,10 @@ signals:
     void finished();
 
 private:
+    // Longest run of zoomed decisions between two turns of the event loop.
+    static constexpr int kZoomBatchMs = 40;
+    // A zoom is playing the game on to its stop point.
+    bool zooming() const;
     void schedule();
     void refresh(bool humanTurn);
     void afterCommand();

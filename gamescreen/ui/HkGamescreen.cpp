@@ -40,6 +40,7 @@
 #include "gamescreen/ShootoutPanel.h"
 #include "gamescreen/ShootoutShooterList.h"
 #include "gamescreen/TeamPictures.h"
+#include "gamescreen/ui/GameCards.h"
 #include "gamescreen/ui/PlayBoxCover.h"
 #include "gamescreen/ui/PlayerCardView.h"
 #include "gamescreen/ui/RinkPicture.h"
@@ -57,6 +58,7 @@ namespace {
 using platform::qt::colourStyle;
 using platform::qt::toQColor;
 
+constexpr int kBoxTab = 1;
 constexpr int kTickerTab = 7;
 // Play-by-play lines the window keeps on show, the newest last.
 constexpr std::size_t kPlayLogLines = 400;
@@ -700,7 +702,15 @@ QWidget* HkGamescreen::buildLineupTab() {
         lg->addWidget(PenaltyBoxGrid[i], 2, side - 1);
     }
     LineupTab->addTab(lineups, "Lineups");
-    LineupTab->addTab(new QWidget, "Box");
+    BoxScoreText = new QPlainTextEdit;
+    BoxScoreText->setObjectName("BoxScoreText");
+    BoxScoreText->setReadOnly(true);
+    BoxScoreText->setFocusPolicy(Qt::NoFocus);
+    BoxScoreText->setLineWrapMode(QPlainTextEdit::NoWrap);
+    QFont boxFont = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    boxFont.setPointSizeF(8);
+    BoxScoreText->setFont(boxFont);
+    LineupTab->addTab(BoxScoreText, "Box");
     auto* coach = new QWidget;
     auto* cl = new QVBoxLayout(coach);
     cl->setContentsMargins(4, 4, 4, 4);
@@ -884,6 +894,7 @@ std::optional<GameScreenModel> HkGamescreen::modelOf(const engine::Game& game) c
 bool HkGamescreen::IsGameScreenVisible() const { return isVisible(); }
 
 void HkGamescreen::DisplayScoreboard(const engine::Game& game) {
+    if (drawingHeld_) return;
     if (const auto m = modelOf(game)) paintScoreboard(*m);
 }
 
@@ -901,6 +912,7 @@ void HkGamescreen::SetControlShapeRed() { ControlShape->setStyleSheet("backgroun
 void HkGamescreen::ShowContinueCommand() { PauseCommand->show(); }
 
 void HkGamescreen::RedrawFirstPbpLabel(const engine::Game& game) {
+    if (drawingHeld_) return;
     // The engine clears a play's lines right after this; the window keeps them, play after
     // play, so the user reads what happened while deciding. The engine shows a play twice
     // (before and after its lines are tidied): the second showing is the same play.
@@ -929,6 +941,7 @@ void HkGamescreen::RedrawFirstPbpLabel(const engine::Game& game) {
 }
 
 void HkGamescreen::DisplayRatingsAndPenaltyBox(const engine::Game& game) {
+    if (drawingHeld_) return;
     if (const auto m = modelOf(game); m && m->fullRedraw) paintGrids(*m);
 }
 
@@ -937,6 +950,7 @@ void HkGamescreen::ShowFinalClock(const engine::Game&) { ClockLabel->setText("0:
 void HkGamescreen::ShowGameOverMessage() { platform::qt::dialogs().message(this, "Game Over", "Game Over!"); }
 
 void HkGamescreen::RefreshGameScreen(const engine::Game& game) {
+    if (drawingHeld_) return;
     const std::optional<GameScreenModel> m = modelOf(game);
     if (!m) return;
     lastGame_ = &game;
@@ -963,6 +977,7 @@ void HkGamescreen::RefreshGameScreen(const engine::Game& game) {
     paintShooter(BuildShooterPanel(in, sources_.photoFolder));
     PlayPotentialLabel->setVisible(m->playPotentialShown && !PlayPotentialLabel->text().isEmpty());
     paintShootout(game);
+    paintBoxTab(m->gameOver);
     paintAnalysis();
     paintCoachPanel(game);
     paintTeamPictures(game);
@@ -1340,8 +1355,49 @@ void HkGamescreen::paintPlayCall(const GameScreenModel& m) {
 
     LineChangeLabel->setText(m.lineChangeLabelShown ? "Line Changes" : "");
     LineChangeLabel->setVisible(m.lineChangeLabelShown);
-    if (m.playCallPrompt) setColoured(PlayCallLabel, *m.playCallPrompt);
+    if (m.playCallPrompt && m.playCallPrompt->text.empty()) {
+        PlayCallLabel->clear();
+        PlayCallLabel->setStyleSheet({});
+    } else if (m.playCallPrompt) {
+        setColoured(PlayCallLabel, *m.playCallPrompt);
+    }
     findChild<QWidget*>("LineChangeFrame")->setVisible(m.lineChangeFrameShown);
+    paintGameOver(m);
+}
+
+void HkGamescreen::paintGameOver(const GameScreenModel& m) {
+    // After the final horn the cover lies over the play calls and nothing of the window's own
+    // commands acts any more; every later redraw (a tab chosen, a window closed over the game)
+    // keeps it so.
+    const bool over = m.gameOver;
+    if (over) {
+        HidePlayCallPictures();
+        HidePicture->cover(*TeamLabel[1], *TeamLabel[2]);
+        ContinueCommand->hide();
+        PauseCommand->hide();
+        CPUCommand->setEnabled(false);
+    }
+    PullGoalieCommand->setEnabled(!over);
+    if (cards_ != nullptr) cards_->cardsCommand()->setEnabled(!over);
+}
+
+void HkGamescreen::paintBoxTab(bool gameOver) {
+    // The text box score of the game so far; built only while its tab is up, and once more
+    // after the final horn so the finished game's box waits there.
+    if (!boxSource || finalBoxShown_ || (LineupTab->currentIndex() != kBoxTab && !gameOver)) return;
+    std::vector<std::string> lines;
+    try {
+        lines = boxSource();
+    } catch (const std::exception&) {
+        // A box score that cannot be built leaves the tab as it was; the game goes on.
+        return;
+    }
+    QStringList text;
+    for (const std::string& line : lines) text << fromRecord(line);
+    const int keep = BoxScoreText->verticalScrollBar()->value();
+    BoxScoreText->setPlainText(text.join('\n'));
+    BoxScoreText->verticalScrollBar()->setValue(keep);
+    finalBoxShown_ = gameOver;
 }
 
 void HkGamescreen::paintGrids(const GameScreenModel& m) {
@@ -1478,13 +1534,14 @@ void HkGamescreen::ShowClickToShoot() {
     LineupTab->setEnabled(false);
     OptionMenu[0]->setEnabled(false);
     // As wide as the play-by-play less 120 twips, 60 twips in; its top 40 twips above the
-    // play-by-play's, or 60 twips above the play box's foot when that would overhang it, and
-    // never outside the play-by-play.
+    // play-by-play's, or 60 twips above the foot of the lines' visible area when that would
+    // overhang it: over the lines, never under the box's scroll bar or outside it.
     constexpr auto px = [](double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); };
-    const int h = ClickToShootCommand->sizeHint().height();
+    const int h = ClickToShootCommand->sizeHint().expandedTo(ClickToShootCommand->minimumSize()).height();
+    const QRect area = PlayByPlay->viewport()->geometry();
     int top = PlayByPlay->y() - h - px(40);
-    if (top + h > PlayByPlay->height() - px(60)) top = playBox_->height() - h - px(60);
-    top = std::clamp(top, 0, std::max(0, PlayByPlay->height() - h));
+    if (top + h > area.bottom() - px(60)) top = area.bottom() - h - px(60);
+    top = std::clamp(top, area.top(), std::max(area.top(), area.bottom() - h));
     ClickToShootCommand->setGeometry(px(60), top, std::max(1, PlayByPlay->width() - px(120)), h);
     ClickToShootCommand->show();
     ClickToShootCommand->raise();

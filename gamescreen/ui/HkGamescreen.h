@@ -82,6 +82,10 @@ public:
     void ShowFinalClock(const engine::Game& game) override;
     void ShowGameOverMessage() override;
 
+    // While held, the engine's calls to draw (refreshes, the scoreboard, the grids, the
+    // play-by-play) change nothing: a zoom plays on unseen. Releasing does not redraw.
+    void HoldDrawing(bool held) { drawingHeld_ = held; }
+
     // The decision the user answers now: the picture of the rush, the shooter or the offensive
     // zone where the model leaves the choice to the window, the continue box, the turn
     // indicator, and the final score once the game is over.
@@ -120,6 +124,9 @@ public:
     // redraw with whether the analysis tab is current and whether the window is wide. Unset:
     // the tab shows that no analysis is available.
     std::function<PlayAnalysis(bool tabShown, bool wide)> analysisSource;
+
+    // The text box score of the game so far, for the "Box" tab. Unset: the tab stays empty.
+    std::function<std::vector<std::string>()> boxSource;
 
     // The folder of the team and league logos; empty shows none.
     std::filesystem::path logoFolder;
@@ -220,6 +227,7 @@ public:
     QLabel* GoalLamp = nullptr;           // the red frame round the rink after a goal
     PlayBoxCover* HidePicture = nullptr;  // the cover over the play calls once the game is over
     QTabWidget* LineupTab = nullptr;
+    QPlainTextEdit* BoxScoreText = nullptr;  // the "Box" tab
     std::array<QTableWidget*, 3> TeamGrid{};
     std::array<QTableWidget*, 3> TeamRatingGrid{};
     std::array<QTableWidget*, 3> PenaltyBoxGrid{};
@@ -310,6 +318,8 @@ private:
     void paintScoreboard(const GameScreenModel& m);
     void paintMenus(const Menus& m);
     void paintPlayCall(const GameScreenModel& m);
+    void paintGameOver(const GameScreenModel& m);
+    void paintBoxTab(bool gameOver);
     void paintGrids(const GameScreenModel& m);
     void paintTicker(const engine::Game& game);
     void buildShooterPanel();
@@ -351,6 +361,8 @@ private:
     QHBoxLayout* middle_ = nullptr;                         // the lineup tab and the rink, side by side
     std::optional<std::filesystem::path> rinkPicturePath_;  // the rink picture shown; empty: the stock rink
     const engine::Game* lastGame_ = nullptr;
+    bool drawingHeld_ = false;
+    bool finalBoxShown_ = false;              // the finished game's box score is on its tab
     std::vector<std::string> playLog_;        // the plays' lines shown, kept once the engine clears them
     std::vector<std::string> lastPlayBlock_;  // the last play's lines
     bool cardTipShown_ = false;               // "Did You Know?" is told once

@@ -76,6 +76,23 @@ season::InProgressSave InProgressSaveOf(gamescreen::ui::CoachedGame& game, const
     return save;
 }
 
+// The box score of the game so far, routed as any box score report; the game is only read.
+bool ShowGameBoxScore(core::Session& session, gamescreen::ui::CoachedGame& game, QWidget* parent) {
+    try {
+        reports::WriteReportFile(
+            session.league.LeagueFolder,
+            season::BoxScoreTextNow(game.context(), InProgressSaveOf(game, session.program)));
+    } catch (const std::exception& e) {
+        platform::qt::dialogs().message(parent, QString::fromStdString(e.what()), "Report");
+        return false;
+    }
+    // A game still under way has no stored game or film yet; its box score says so.
+    ReportRouteOptions options;
+    options.GameInProgress = !game.gameOver();
+    StatReportXXX(session, "BOXSCORE", parent, options);
+    return true;
+}
+
 // "Strategy": the team strategy window of the deciding side, on the team the game holds. The
 // window edits the game plan in memory and hands its tactics to the game; nothing is written
 // to the team files, which the game's posting writes at its end. A side the computer coaches
@@ -143,21 +160,8 @@ bool OpenGameOptionWindow(GameStartContext& context, gamescreen::ui::CoachedGame
             form.exec();
             return true;
         }
-        case 7: {
-            // The box score of the game so far, routed as any box score report; the game is only read.
-            try {
-                reports::WriteReportFile(
-                    session.league.LeagueFolder,
-                    season::BoxScoreTextNow(game.context(), InProgressSaveOf(game, program)));
-            } catch (const std::exception& e) {
-                platform::qt::dialogs().message(parent, QString::fromStdString(e.what()), "Report");
-                return false;
-            }
-            ReportRouteOptions options;
-            options.GameInProgress = true;
-            StatReportXXX(session, "BOXSCORE", parent, options);
-            return true;
-        }
+        case 7:
+            return ShowGameBoxScore(session, game, parent);
         case 8: {
             engine::Game& g = game.context().game;
             settings::GameSetupState setupState;
@@ -446,6 +450,16 @@ WindowOutcome GameStartDialogs::runGameScreen(engine::Game& g, engine::PlayServi
                 platform::qt::dialogs().message(&window, QString::fromStdString(e.what()), "Pelvane Hockey");
             }
         };
+        // The "Box" tab reads the same box score as the Options menu's "Box".
+        window.boxSource = [&game, &program] {
+            return season::BoxScoreTextNow(game.context(), InProgressSaveOf(game, program));
+        };
+        // After the final horn the box score opens by itself when the preferences ask for it.
+        QObject::connect(
+            &game, &gamescreen::ui::CoachedGame::finished, &window, [&session, &game, &g, &window] {
+                if (g.flow.GameOver && session.program.Settings.SetupData.AutoDisplayBoxAfterGame == 1)
+                    ShowGameBoxScore(session, game, &window);
+            });
         // Both roster-limit questions turned down: the side's roster is set by hand.
         game.showRoster = [&session, &g, &window](int side) {
             team::ui::OpenGameSideRosterWindow(
@@ -488,6 +502,7 @@ WindowOutcome GameStartDialogs::runGameScreen(engine::Game& g, engine::PlayServi
             loop.exec();
         }
         window.closeRequest = nullptr;
+        window.boxSource = nullptr;
         window.hide();
         // A game left unfinished (the driver gave up on it) is cleared as the close request does.
         if (!g.flow.GameOver && g.Sides.GameInProgress) engine::AbandonGame(game.context());

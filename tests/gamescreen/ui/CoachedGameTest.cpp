@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
@@ -7,9 +8,13 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <algorithm>
 
 #include "gamescreen/ui/CoachedGame.h"
+#include "gamescreen/ui/GameCards.h"
 #include "gamescreen/ui/HkGamescreen.h"
+#include "gamescreen/ui/HkPeriodRecap.h"
+#include "gamescreen/ui/PlayBoxCover.h"
 #include "platform/Text.h"
 #include "platform/qt/Dialogs.h"
 #include "tests/gamescreen/SampleGame.h"
@@ -239,20 +244,31 @@ TEST(CoachedGame, ATimeoutAtTheUsersFaceoffRestsBothSidesOnceAndTheGameGoesOn) {
     const int slot = g.ice.OnIceSlots[1][1];
     g.energy.PlayerEnergy[1][static_cast<std::size_t>(slot)] = 40;
     platform::qt::ScopedScriptedDialogs dialogs;
+    ASSERT_TRUE(f.w.TimeoutCommand->isEnabled());
     f.w.TimeoutCommand->click();
     EXPECT_EQ(g.tactics.TimeoutAvailable[2], 0);
     EXPECT_EQ(g.energy.PlayerEnergy[1][static_cast<std::size_t>(slot)],
               g.Sides.RestedEnergy[1][static_cast<std::size_t>(slot)]);
     ASSERT_EQ(f.game.runUntilHumanTurn(), gamescreen::CoachStep::HumanTurn);
-    // The one timeout is spent: a second is refused with a beep and changes nothing.
+    // The timeout is shown as a play of its own line, on the panel and in the play-by-play.
+    const QString line = QString::fromStdString(platform::TrimSpaces(f.s.team(2).City)) + " uses its timeout";
+    EXPECT_TRUE(std::any_of(f.w.PbpLabel.begin(), f.w.PbpLabel.end(),
+                            [&](QLabel* l) { return l->text().trimmed() == line && !l->isHidden(); }));
+    EXPECT_TRUE(f.w.PlayByPlay->toPlainText().contains(line));
+    EXPECT_FALSE(f.w.TimeoutCommand->isEnabled());
+    // The one timeout is spent: a second is refused with the Part's words and changes nothing.
     ASSERT_TRUE(engine::IsFaceoff(g.flow.PlaySituation));
     EXPECT_EQ(f.game.click(PlayCallPanelKind::Window, gamescreen::kTimeoutOption),
               CommandResult::NotAvailable);
-    EXPECT_EQ(dialogs.beeps, 1);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text, "Not Available!");
     // The rules may forbid timeouts altogether.
     f.s.league.Rules.LeagueRules.TimeoutsAllowed = 0;
     EXPECT_EQ(f.game.click(PlayCallPanelKind::Window, gamescreen::kTimeoutOption),
               CommandResult::RulesForbid);
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_EQ(dialogs.shown[1].text, "Your league rules do not allow timeouts!");
+    EXPECT_EQ(dialogs.beeps, 0);
     f.w.CPUCommand->click();
     EXPECT_FALSE(g.flow.GameOver);
 }
@@ -387,6 +403,174 @@ TEST(CoachedGame, AWindowOverTheGameHoldsTheLoopUntilItCloses) {
     EXPECT_GE(t.game.nextTickMs(), 0);
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return t.w.PlayByPlay->toPlainText() != log || t.w.PbpLabel[1]->text() != panel; }, 10000));
+}
+
+}  // namespace
+
+namespace {
+
+// A zoom plays on unseen: while it runs the loop asks for no pause between decisions (whatever
+// the window's pace) and nothing of the plays reaches the window; at its stop the window shows
+// the game as it stands.
+TEST(CoachedGame, AZoomPlaysOnWithoutPausesOrDrawingUntilItsStop) {
+    Coached f(31);
+    engine::Game& g = *f.s.game;
+    platform::qt::ScopedScriptedDialogs dialogs;
+    f.game.setTickInterval(400);
+    ASSERT_EQ(f.game.runUntilHumanTurn(), gamescreen::CoachStep::HumanTurn);
+    ASSERT_EQ(f.game.zoom(3), gamescreen::GameCoach::ZoomStart::Started);  // "End 1st Period"
+    // The play the user's last decision queued is still shown; nothing after it.
+    while (f.game.presenting()) f.game.tick();
+    const QString log = f.w.PlayByPlay->toPlainText();
+    int ticks = 0;
+    while (g.modes.ZoomTarget != engine::Word::None && !f.game.gameOver()) {
+        ASSERT_LT(++ticks, 2000) << "the zoom does not stop";
+        EXPECT_EQ(f.game.nextTickMs(), 0);
+        EXPECT_EQ(f.w.PlayByPlay->toPlainText(), log);
+        f.game.tick();
+    }
+    // The play that reached the stop point is shown; then the game waits for "Continue".
+    for (; f.game.lastStep() != gamescreen::CoachStep::Stopped && ticks < 2000; ++ticks) f.game.tick();
+    EXPECT_EQ(f.game.lastStep(), gamescreen::CoachStep::Stopped);
+    EXPECT_EQ(g.clock.CurrentPeriod, 2);
+    EXPECT_EQ(f.w.PeriodLabel->text(), "2");
+    EXPECT_EQ(f.w.ScoreLabel[1]->text().toInt(), g.score.SideScores[1]);
+    EXPECT_EQ(f.w.ScoreLabel[2]->text().toInt(), g.score.SideScores[2]);
+    EXPECT_TRUE(f.w.PauseCommand->isVisible());
+}
+
+// After the final horn nothing is left to decide and nothing of it comes back on a later
+// redraw: no play-call picture, the cover over the play box, the window's commands out of
+// reach, no power play, the clock at 0:00, an empty prompt; the "Box" tab holds the box score.
+TEST(CoachedGame, AfterTheFinalHornNothingIsOfferedAndTheBoxTabHoldsTheBoxScore) {
+    Coached f(2026);
+    engine::Game& g = *f.s.game;
+    platform::qt::ScopedScriptedDialogs dialogs;
+    int boxesBuilt = 0;
+    f.w.boxSource = [&] {
+        ++boxesBuilt;
+        return std::vector<std::string>{"BOX SCORE", "Final " + std::to_string(g.score.SideScores[1]) + "-" +
+                                                         std::to_string(g.score.SideScores[2])};
+    };
+    f.s.league.Rules.LeagueRules.TimeoutsAllowed = 1;
+    ASSERT_EQ(f.game.runUntilHumanTurn(), gamescreen::CoachStep::HumanTurn);
+    EXPECT_EQ(boxesBuilt, 0);  // built only while its tab is up, or at the end
+    ASSERT_EQ(f.game.zoom(12), gamescreen::GameCoach::ZoomStart::Started);  // "End 3rd Period"
+    for (int i = 0; i < 6000 && !f.game.gameOver(); ++i) {
+        if (f.game.runUntilHumanTurn() != gamescreen::CoachStep::GameOver && !f.game.gameOver())
+            f.w.CPUCommand->click();  // overtime, after the zoom's stop
+        if (f.w.PauseCommand->isVisible()) f.w.PauseCommand->click();
+    }
+    ASSERT_TRUE(f.game.gameOver());
+    ASSERT_TRUE(g.flow.GameOver);
+    // The power play the last play left (if any) is shown no more, whatever the strengths say.
+    g.ice.SkatersOnIce = {0, 5, 4};
+    g.tactics.TimeoutAvailable = {0, 1, 1};
+    auto expectOver = [&](const char* when) {
+        SCOPED_TRACE(when);
+        for (QWidget* picture :
+             {f.w.BalancedPlayCallPicture, f.w.PowerPlayPlayCallPicture, f.w.ShortHandPlayCallPicture,
+              f.w.PenaltyShotPlayCallPicture, f.w.ShootOutPlayCallPicture, f.w.EmptyNetPlayCallPicture,
+              f.w.RushPlayCallPicture, f.w.ShooterPlayCallPicture, f.w.OffensePlayCallPicture})
+            EXPECT_FALSE(picture->isVisible()) << picture->objectName().toStdString();
+        EXPECT_TRUE(f.w.HidePicture->isVisible());
+        EXPECT_FALSE(f.w.CPUCommand->isEnabled());
+        EXPECT_FALSE(f.w.PullGoalieCommand->isEnabled());
+        EXPECT_FALSE(f.w.TimeoutCommand->isEnabled());
+        EXPECT_FALSE(f.w.cards()->cardsCommand()->isEnabled());
+        EXPECT_FALSE(f.w.PowerPlayLabel[1]->isVisible());
+        EXPECT_FALSE(f.w.PowerPlayLabel[2]->isVisible());
+        EXPECT_FALSE(f.w.PowerPlayShotsLabel->isVisible());
+        EXPECT_FALSE(f.w.PowerPlayStatPicture->isVisible());
+        for (std::size_t side = 1; side <= 2; ++side) {
+            int shots = 0;
+            for (int n : g.marks.ShotsByPeriod[side]) shots += n;
+            EXPECT_EQ(f.w.ShotsLabel[side]->text().toStdString(), "Shots: " + std::to_string(shots));
+        }
+        EXPECT_EQ(f.w.ClockLabel->text(), "0:00");
+        EXPECT_TRUE(f.w.PlayCallLabel->text().isEmpty());
+        EXPECT_TRUE(f.w.FinalScoreLabel->isVisible());
+        for (QAction* item : f.w.ZoomMenu) EXPECT_FALSE(item->isEnabled());
+    };
+    f.w.RefreshGameScreen(g);
+    expectOver("the final redraw");
+    EXPECT_EQ(boxesBuilt, 1);
+    EXPECT_EQ(f.w.BoxScoreText->toPlainText().toStdString(), "BOX SCORE\nFinal " +
+                                                                 std::to_string(g.score.SideScores[1]) + "-" +
+                                                                 std::to_string(g.score.SideScores[2]));
+    // Every tab chosen redraws the window; the game stays over on each, and the box is not
+    // built again for a game that no longer changes.
+    for (int tab = 0; tab < f.w.LineupTab->count(); ++tab) {
+        f.w.LineupTab->setCurrentIndex(tab);
+        expectOver(f.w.LineupTab->tabText(tab).toUtf8().constData());
+    }
+    EXPECT_EQ(boxesBuilt, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Each period's recap comes up once the play that ended it has been shown, before the next
+// period's first decision: the 1st and 2nd after their periods, and the last one at the end.
+TEST(CoachedGame, EachPeriodsRecapComesUpAsItsPeriodEnds) {
+    Coached f(2026);
+    f.setup.ShowPeriodRecaps = 1;
+    engine::Game& g = *f.s.game;
+    platform::qt::ScopedScriptedDialogs dialogs;
+    struct Shown {
+        std::string title;
+        int period, seconds;
+    };
+    std::vector<Shown> recaps;
+    f.game.modalHook = [&](QDialog& d) {
+        if (auto* recap = qobject_cast<gamescreen::ui::HkPeriodRecap*>(&d))
+            recaps.push_back({recap->PeridoRecapLabelQuarter->text().toStdString(), g.clock.CurrentPeriod,
+                              g.clock.PeriodSecondsLeft});
+    };
+    for (int i = 0; i < 6000 && !f.game.gameOver(); ++i) {
+        if (f.game.runUntilHumanTurn() == gamescreen::CoachStep::HumanTurn && !f.game.gameOver())
+            f.w.CPUCommand->click();
+    }
+    ASSERT_TRUE(f.game.gameOver());
+    ASSERT_GE(recaps.size(), 2u);
+    EXPECT_EQ(recaps[0].title, "1st Period Stats");
+    EXPECT_EQ(recaps[0].period, 2);
+    EXPECT_EQ(recaps[1].title, "2nd Period Stats");
+    EXPECT_EQ(recaps[1].period, 3);
+    // Shown while the next period still has its whole clock.
+    EXPECT_EQ(recaps[1].seconds, 1200);
+    // The game's last period is recapped once the final play has been shown.
+    EXPECT_EQ(recaps.back().period, g.clock.CurrentPeriod);
+    if (g.clock.CurrentPeriod == 3) {
+        EXPECT_EQ(recaps.back().title, "3rd Period Stats");
+    }
+    EXPECT_FALSE(g.clock.PeriodRecapPending);
+}
+
+// A period a zoom plays through is not recapped later, in the middle of another period; the
+// period whose end the zoom stops at is, as its last play is shown.
+TEST(CoachedGame, AZoomedThroughPeriodHasNoRecapAndTheStopPeriodHasItsOwn) {
+    Coached f(31);
+    f.setup.ShowPeriodRecaps = 1;
+    engine::Game& g = *f.s.game;
+    platform::qt::ScopedScriptedDialogs dialogs;
+    std::vector<std::string> recaps;
+    f.game.modalHook = [&](QDialog& d) {
+        if (auto* recap = qobject_cast<gamescreen::ui::HkPeriodRecap*>(&d))
+            recaps.push_back(recap->PeridoRecapLabelQuarter->text().toStdString());
+    };
+    ASSERT_EQ(f.game.runUntilHumanTurn(), gamescreen::CoachStep::HumanTurn);
+    ASSERT_EQ(f.game.zoom(4), gamescreen::GameCoach::ZoomStart::Started);  // "2nd Period - 10 Minutes"
+    ASSERT_EQ(f.game.runUntilHumanTurn(), gamescreen::CoachStep::Stopped);
+    EXPECT_EQ(g.clock.CurrentPeriod, 2);
+    ASSERT_TRUE(f.game.resumeAfterZoom());
+    ASSERT_EQ(f.game.runUntilHumanTurn(), gamescreen::CoachStep::HumanTurn);
+    EXPECT_TRUE(recaps.empty());
+    ASSERT_EQ(f.game.zoom(7), gamescreen::GameCoach::ZoomStart::Started);  // "End 2nd Period"
+    ASSERT_EQ(f.game.runUntilHumanTurn(), gamescreen::CoachStep::Stopped);
+    EXPECT_EQ(g.clock.CurrentPeriod, 3);
+    EXPECT_EQ(recaps, std::vector<std::string>{"2nd Period Stats"});
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -234,6 +235,32 @@ TEST(HkGamescreen, TheFilledCoachPageDoesNotMakeTheWindowTaller) {
     QApplication::processEvents();
     EXPECT_LE(f.w.minimumSizeHint().height(), 850);
     EXPECT_EQ(f.w.height(), 850);
+}
+
+}  // namespace
+
+namespace {
+
+// The shot prompt lies over the play-by-play's lines, wholly inside the part of the box the
+// scroll bar leaves, whatever the window's size.
+TEST(HkGamescreen, TheShotPromptLiesOverThePlayByPlayLinesAboveItsScrollBar) {
+    Window f;
+    f.w.RefreshGameScreen(*f.s.game);
+    for (const QSize size : {QSize(1300, 850), QSize(1366, 740), QSize(1000, 700)}) {
+        SCOPED_TRACE(size.width());
+        f.w.resize(size);
+        QApplication::processEvents();
+        // Long lines bring up the box's horizontal scroll bar.
+        f.w.PlayByPlay->setPlainText(QString(400, 'x') + "\n" + QString(400, 'y'));
+        QApplication::processEvents();
+        f.w.ShowClickToShoot();
+        const QRect prompt = f.w.ClickToShootCommand->geometry();
+        const QRect lines = f.w.PlayByPlay->viewport()->geometry();
+        EXPECT_TRUE(f.w.ClickToShootShown());
+        EXPECT_TRUE(lines.contains(prompt))
+            << prompt.top() << " " << prompt.bottom() << " in " << lines.top() << " " << lines.bottom();
+        f.w.HideClickToShoot();
+    }
 }
 
 }  // namespace
