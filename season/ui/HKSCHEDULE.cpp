@@ -44,7 +44,7 @@ HKSCHEDULE::HKSCHEDULE(core::Session& session, SeasonWindowHooks hooks, QWidget*
     ERASESCHEDULE = tools->addAction("Erase Schedule");
     EditScheduleNameMenu = tools->addAction("Edit Schedule Name");
     CreateNewBlankScheduleMenu = tools->addAction("Create New Blank Schedule");
-    ShuffleCurrentScheduleMENU = tools->addAction("Shuffle Curent Schedule To Create New Schedule");
+    ShuffleCurrentScheduleMENU = tools->addAction("Shuffle Current Schedule To Create New Schedule");
     COMPUTERGENERATESCHEDULE = tools->addAction("Computer Generate Schedule");
     PRINTSCHEDULE = tools->addAction("&View/Print Schedule");
     ImportCsvScheduleMenu = tools->addAction("Import CSV Schedule");
