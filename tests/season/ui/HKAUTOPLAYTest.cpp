@@ -34,6 +34,7 @@
 #include "season/ui/HKGAMEDONE.h"
 #include "tests/support/FixtureLeague.h"
 #include "tests/support/QtTestApp.h"
+#include "tests/support/SmallScreen.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/WindowPictures.h"
 
@@ -92,14 +93,7 @@ public:
 TEST_F(AutoplayWindowTest, OpensOnTheFirstOpenDateWithItsPlayCaptions) {
     auto w = open();
     EXPECT_EQ(w->windowTitle(), "Pelvane Hockey Scheduled Games");
-    // It fits a 1366 x 768 screen: what its contents need is within it, and it opens no larger
-    // than the screen's free area beyond that need.
-    const QSize need = w->minimumSizeHint();
-    EXPECT_LE(need.width(), 1366 * 98 / 100);
-    EXPECT_LE(need.height(), 768 * 95 / 100);
-    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    EXPECT_LE(w->width(), std::max(area.width(), need.width()));
-    EXPECT_LE(w->height(), std::max(area.height(), need.height()));
+    pelvane::test::ExpectFitsSmallScreen(*w);
     EXPECT_EQ(w->BoardMonth, 10);
     EXPECT_EQ(w->BoardDay, 5);
     EXPECT_EQ(w->MonthView->selectedDate().month(), 10);
