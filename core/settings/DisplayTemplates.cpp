@@ -179,6 +179,9 @@ void LoadDisplayTemplates(DisplayTemplateSet& set, const fs::path& programFolder
 
 void SaveDisplayTemplates(DisplayTemplateSet& set, const fs::path& programFolder,
                           const fs::path& installFolder) {
+    // Without a program folder (a game played in memory) the edit stays in memory: an empty
+    // folder would put the file in whatever directory the program was started from.
+    if (programFolder.empty()) return;
     const fs::path path = platform::findInFolder(programFolder, kDisplayTemplatesFileName);
     const int last = std::min(set.DisplayTemplateCount, static_cast<int>(set.DisplayTemplates.size()) - 1);
 

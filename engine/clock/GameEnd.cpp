@@ -83,6 +83,9 @@ void AddGameOverLine(GameContext& ctx, bool tieStandsAsFinal) {
     const auto n = static_cast<std::size_t>(g.pbp.NewPbpLine());
     g.pbp.PbpLines[n] = kGameOver;
     g.pbp.PbpClockNoteFlags[n] = 1;
+    // The line belongs to neither side; a film frame taken before the end is announced must not
+    // read the side a line of an earlier play left in this slot.
+    g.pbp.PbpLineSides[n] = 0;
     const auto& goals = g.score.SideScores;
     std::string& spoken = g.narration.SpokenScoreSummary;
     if (goals[1] == goals[2]) {

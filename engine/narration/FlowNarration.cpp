@@ -321,6 +321,9 @@ void FlowNarration::DescribePeriodEnd(GameContext& ctx) {
             const int n = OpenLine(ctx);
             Line(ctx, n) = sum;
             g.pbp.PbpClockNoteFlags[static_cast<std::size_t>(n)] = 1;
+            // Neither side's line (the end of the game sets it so too); the film must not take
+            // the side an earlier play left in this slot.
+            g.pbp.PbpLineSides[static_cast<std::size_t>(n)] = 0;
             if (!level)
                 spoken = " the final score , ";
             else if (overtime)

@@ -56,6 +56,8 @@ TEST(AutoplayPosting, SummariesOfTheBoxScoreNameEveryScorerAssistantAndPenalised
     // "CIN Name scores on penalty shot", "... penalty shot saved by Name" or "CIN Name(no shot)".
     const std::regex penalty(
         R"(^ *\d+ +\S+ +(?:\d+ +\S+ +)?(\S+) (.+?)(?: \(\d+\),| - |\(no shot\)$| scores on | penalty shot saved).*$)");
+    // A bench minor names the club, not a player: "CIN Team, 2:00 - too many men on the ice".
+    const std::regex benchMinor(R"(^ *\d+ +\S+ +(?:\d+ +\S+ +)?(\S+) Team, \d+:00 - .*$)");
     // "EV  CIN Name (1), assisted by Name (1) and Name (2)" after the period and the time.
     const std::regex goal(R"(^ *\d+ +\S+ +(?:EV|PP|SH|EN)  (\S+) (.+?) \(\d+\)(.*)$)");
     const std::regex helpers(R"(^, assisted by (.+?) \(\d+\)(?: and (.+?) \(\d+\))?$)");
@@ -96,6 +98,11 @@ TEST(AutoplayPosting, SummariesOfTheBoxScoreNameEveryScorerAssistantAndPenalised
         }
         for (const std::string& line : penaltyLines) {
             std::smatch m;
+            if (std::regex_match(line, m, benchMinor)) {
+                ASSERT_TRUE(byTeam.count(m[1])) << line;
+                ++penalties;
+                continue;
+            }
             ASSERT_TRUE(std::regex_match(line, m, penalty)) << line;
             expectName(m[1], m[2], line);
             ++penalties;

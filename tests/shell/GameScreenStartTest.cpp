@@ -53,7 +53,8 @@ struct SampleSession {
 };
 
 // Plays the shown game to its end as a user would: the first button of the picture in front of
-// him, or Continue; the computer decides for him only where the engine turned the click down.
+// him (the shootout's continue panel among them), or Continue; the computer decides for him only where the
+// engine turned the click down.
 void coachUntil(HkGamescreen& w, CoachedGame& game, const std::function<bool()>& done) {
     const engine::Game& g = game.context().game;
     // A window the game opens over itself (a goalie penalty's server, a period recap) is left
@@ -69,7 +70,8 @@ void coachUntil(HkGamescreen& w, CoachedGame& game, const std::function<bool()>&
         for (QWidget* picture :
              {w.BalancedPlayCallPicture, w.PowerPlayPlayCallPicture, w.ShortHandPlayCallPicture,
               w.PenaltyShotPlayCallPicture, w.ShootOutPlayCallPicture, w.EmptyNetPlayCallPicture,
-              w.RushPlayCallPicture, w.ShooterPlayCallPicture, w.OffensePlayCallPicture}) {
+              w.RushPlayCallPicture, w.ShooterPlayCallPicture, w.OffensePlayCallPicture,
+              w.PenaltyShootoutContinuePicture}) {
             if (clicked || !picture->isVisible()) continue;
             for (QPushButton* b : picture->findChildren<QPushButton*>())
                 if (b->isVisible() && b->isEnabled()) {

@@ -205,3 +205,21 @@ TEST_F(DisplayTemplatesTest, MoreThan10000TemplatesIsAnError) {
 }
 
 }  // namespace
+
+namespace {
+
+// A set edited with no program folder (a game played in memory) writes no file in the
+// directory the program was started from.
+TEST_F(DisplayTemplatesTest, WithoutAProgramFolderNothingIsWrittenInTheWorkingDirectory) {
+    DisplayTemplateSet set;
+    set.DisplayTemplates = {DisplayTemplateRecord{}, makeTemplate("OFFENSE", 1)};
+    set.DisplayTemplateCount = 1;
+    const fs::path before = fs::current_path();
+    fs::current_path(tmp.path());
+    core::SaveDisplayTemplates(set, {}, install());
+    fs::current_path(before);
+    EXPECT_FALSE(fs::exists(tmp.path() / "HkDisplay.dat"));
+    EXPECT_FALSE(fs::exists(file()));
+}
+
+}  // namespace

@@ -103,8 +103,10 @@ TEST(CoachedGame, AUserCoachesAWholeGameByClicksAndTheWindowShowsTheEngineFinalS
 // shooting team over "Continue Shootout" in its colours; "1-Continue" (the button or its key)
 // lets him shoot, and the game goes on to its end rather than stalling.
 TEST(CoachedGame, TheComputersShootoutShooterWaitsForTheUsersContinue) {
-    Coached f(2025);  // a game that goes to a shootout
+    Coached f(2046);  // a game that goes to a shootout
     engine::Game& g = *f.s.game;
+    // A window the game opens over itself (a period recap, say) is closed at once.
+    f.game.modalHook = [](QDialog&) {};
     platform::qt::ScopedScriptedDialogs dialogs;
     const std::string visitor =
         platform::TrimSpaces(f.s.league.Teams[static_cast<std::size_t>(g.Sides.SideTeam[1])].City);
