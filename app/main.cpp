@@ -2,6 +2,7 @@
 // settings, the active league), shows the main window and runs until one of its exit paths
 // ends the event loop.
 #include <QApplication>
+#include <QLoggingCategory>
 #include <QString>
 #include <cstdio>
 #include <exception>
@@ -17,6 +18,10 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Pelvane Hockey");
+    // The program writes no debug output of its own; the media back end's uncategorised debug
+    // lines (its codec list at start-up) are not for the user's terminal. QT_LOGGING_RULES still
+    // turns them back on.
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
 
     const auto refuse = [](const std::string& text) {
         std::fprintf(stderr, "%s\n", text.c_str());

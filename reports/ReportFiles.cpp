@@ -59,11 +59,12 @@ bool endsWithNoCase(const std::string& s, const std::string& tail) {
 
 std::filesystem::path SaveReportPath(const std::filesystem::path& folder, const std::string& name,
                                      const std::string& extension) {
-    std::string file = platform::AsciiUpper(platform::TrimSpaces(name));
+    std::string file = platform::TrimSpaces(name);
     if (file.empty()) return {};
-    if (!endsWithNoCase(file, extension)) file += platform::AsciiUpper(extension);
+    if (!endsWithNoCase(file, extension)) file += extension;
     if (!platform::isBareFileName(file)) return {};
-    return folder / file;
+    // The name as typed; a file already there in another spelling is the same file.
+    return platform::findInFolder(folder, file);
 }
 
 bool AsksBeforeOverwrite(const std::filesystem::path& file) {
@@ -92,7 +93,8 @@ std::string HtmlStatReport(const std::vector<std::string>& lines) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string& l = lines[i];
         if (!l.empty() && l[0] == '.') continue;  // hidden lines
-        put((i == 0 ? "<B>" : "</B>") + htmlText(l));
+        // Only the title line is bold; the tag closes on its own line.
+        put(i == 0 ? "<B>" + htmlText(l) + "</B>" : htmlText(l));
     }
     put("</PRE>");
     put("</BODY>");

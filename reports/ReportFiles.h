@@ -9,10 +9,10 @@ namespace reports {
 
 enum class SaveAnswer { Output, Append, Cancel };  // overwrite, add to the file, nothing
 
-// The file a save writes: the chosen folder as it is (its case kept) and the name with blanks
-// trimmed at both ends and upper-cased; the extension (".txt" / ".htm", compared without regard
-// to case) is added only when the name does not already end in it. Empty when the name is
-// blank or is not a bare file name.
+// The file a save writes: the chosen folder as it is (its case kept) and the name as typed, with
+// blanks trimmed at both ends; the extension (".txt" / ".htm", compared without regard to case)
+// is added only when the name does not already end in it. A file of that name in another letter
+// case is that file. Empty when the name is blank or is not a bare file name.
 std::filesystem::path SaveReportPath(const std::filesystem::path& folder, const std::string& name,
                                      const std::string& extension);
 

@@ -174,9 +174,10 @@ void Autoplay::PlayRequested(bool singleGame) {
     SingleGameAuto = singleGame;
 }
 
-AutoplayResult Autoplay::PlayDay(PlayRange range, int month, int day) {
+AutoplayResult Autoplay::PlayDay(PlayRange range, int month, int day, const std::function<void()>& marked) {
     PlayRequested(false);
     MarkGamesForPlay(league_.ScheduleGames, range, month, day);
+    if (marked) marked();
     return PlayCommandChosen();
 }
 

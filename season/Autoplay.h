@@ -111,8 +111,9 @@ public:
     // A play request of the user (the Play buttons, a tile's Play and Auto, the team list):
     // clears what an earlier Exit left, so the request is served.
     void PlayRequested(bool singleGame);
-    // Marks by a Play button and starts the run (PlayDayCommand_Click).
-    AutoplayResult PlayDay(PlayRange range, int month, int day);
+    // Marks by a Play button and starts the run (PlayDayCommand_Click); `marked` runs between the
+    // marking and the first game.
+    AutoplayResult PlayDay(PlayRange range, int month, int day, const std::function<void()>& marked = {});
     // Chooses the next marked game and plays it (PlayCommandChosen).
     AutoplayResult PlayCommandChosen();
     // True when the timer may start the next game now.

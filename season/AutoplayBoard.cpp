@@ -127,7 +127,7 @@ DayBoard BuildDayBoard(core::League& league, int month, int day, bool seasonComp
             row[0] = "Unplayed";
             g.Status = "U";
         }
-        row[0] += " X= " + plain(index);
+        // The row's game is kept in rowGame; the cell shows only the result.
         const core::TeamRecord* v = teamOf(league, g.VisitorTeam);
         const core::TeamRecord* h = teamOf(league, g.HomeTeam);
         row[1] = v ? platform::TrimSpaces(v->City) : std::string();
@@ -214,6 +214,17 @@ StandingsPanel BuildStandings(const core::League& league, int tab, bool resultsH
         }
     }
     return panel;
+}
+
+std::array<bool, kStandingsTabs> StandingsTabsInUse(const core::League& league) {
+    std::array<bool, kStandingsTabs> inUse{};
+    const int teamCount = std::min<int>(static_cast<int>(league.Teams.size()) - 1, core::kMaxTeams);
+    for (int t = 1; t <= teamCount; ++t) {
+        if (league.Teams[static_cast<std::size_t>(t)].Active != 1) continue;
+        const int tab = ((t - 1) / kTeamsPerDivision) / 6;
+        if (tab < kStandingsTabs) inUse[static_cast<std::size_t>(tab)] = true;
+    }
+    return inUse;
 }
 
 std::optional<BoxPreview> BuildBoxPreview(const core::League& league, int index) {

@@ -65,6 +65,11 @@ struct StandingsPanel {
 StandingsPanel BuildStandings(const core::League& league, int tab, bool resultsHidden, bool nicknames,
                               bool wideHeadings);
 
+// Which of the standings panel's four tabs (six divisions each) hold a division with an active
+// team; only those are offered.
+inline constexpr int kStandingsTabs = 4;
+std::array<bool, kStandingsTabs> StandingsTabsInUse(const core::League& league);
+
 // The mouse-over preview of a played game: the two teams with their goals and records, the
 // team statistics of its stored box score and the three stars. Empty (a blank box) when the
 // game is not played, or its box file is missing or too short; looking never creates the file.

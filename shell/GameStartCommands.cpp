@@ -198,7 +198,10 @@ void PrepareGame(GameStartContext& ctx) {
 }
 
 std::string TeamChooserCaption(const engine::Game& game) {
-    if (game.Sides.GameKind != "E") return "Choose teams for an unscheduled league game.";
+    // The playoff start is a league game too; the chooser still says which of the two it is.
+    if (game.Sides.GameKind != "E")
+        return game.Sides.PlayoffGame ? "Choose teams for an unscheduled playoff game."
+                                      : "Choose teams for an unscheduled league game.";
     return game.start.ScenarioGame == 1 ? "Choose teams for a scenario game."
                                         : "Choose teams for an exhibition game.";
 }

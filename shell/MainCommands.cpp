@@ -169,7 +169,8 @@ const std::vector<MenuEntry>& MainMenuEntries() {
         add("Internet", "JOINGAMESESSION", "Join Game Session");
         add("Internet", "InternetDisconnect", "Disconnect");
         add("Internet", "FINDIPADDRESS", "Find My &IP Address");
-        add("Internet", "OpenWindowsFirewallPort1450", "Open Windows Firewall Port 1452");
+        // Nothing to open on this system: the item tells which port a network game needs.
+        add("Internet", "OpenWindowsFirewallPort1450", "Network Game Port 1452");
         add("Internet", "ForwardPort1452Router", "Forward Port 1452 - Router", false);
         add("Internet", "ServiceUpdates", "Service Updates");
         add("Internet", "ShopForHockeySeasons", "Shop For Hockey Seasons");
@@ -311,7 +312,9 @@ void MainCommands::RunPlayerReport(int item) {
     SaveSessionSetup(session_);
     reloadTeams();
     if (hooks_.WaitCursor) hooks_.WaitCursor(true);
-    databaseCommand();
+    // The report opens in the database window; while it is missing the message names the
+    // report the user chose, not the window.
+    databaseCommand(kPlayerReportCaptions[static_cast<std::size_t>(item - 1)]);
 }
 
 void MainCommands::call(const char* hook) { Run(hook); }
@@ -348,13 +351,13 @@ void MainCommands::reloadAllPlayers() {
     session_.league.Players = core::readLeaguePlayers(session_.league.LeagueFolder);
 }
 
-void MainCommands::databaseCommand() {
+void MainCommands::databaseCommand(const std::string& caption) {
     state_.NewsRefresh = true;
     reloadTeams();
     if (hooks_.WaitCursor) hooks_.WaitCursor(true);
     state_.LeaguePlayers = LoadDataBase(session_.league.LeagueFolder, PlayerTableKind::WithTradedCopies);
     if (hooks_.WaitCursor) hooks_.WaitCursor(false);
-    OpenWindow("HKVIEWDATAPLAYER", "Database");
+    OpenWindow("HKVIEWDATAPLAYER", caption);
 }
 
 void MainCommands::installDefaults() {
@@ -493,7 +496,7 @@ void MainCommands::installDefaults() {
     opens("TransactionsAndRosterToolsMenu", "HkTransactions", "Transactions And Roster Tools");
 
     // --- Reports ---
-    Set("DATABASEMENU", [this] { databaseCommand(); });
+    Set("DATABASEMENU", [this] { databaseCommand("Database"); });
     Set("LeadersMenu2", [this] {
         Run(kFillLeaderBoards);
         OpenWindow("HkLeaders2023", "Leaders");

@@ -151,7 +151,8 @@ private:
     void reloadTeams();
     void reloadRules();
     void reloadAllPlayers();
-    void databaseCommand();
+    // `caption` names the command in the message while the database window is missing.
+    void databaseCommand(const std::string& caption);
     void call(const char* hook);
 
     core::Session& session_;

@@ -18,7 +18,31 @@ QColor colourOf(std::int32_t c) { return platform::qt::toQColor(c); }
 
 }  // namespace
 
+QFont FitFont(QFont font, const QString& text, int width) {
+    // Down to a size still read at a glance; what is then still too wide is elided by the caller.
+    constexpr double kSmallestPoints = 6.0;
+    double points = font.pointSizeF();
+    while (points > kSmallestPoints && QFontMetricsF(font).horizontalAdvance(text) > width) {
+        points = std::max(kSmallestPoints, points - 0.5);
+        font.setPointSizeF(points);
+    }
+    return font;
+}
+
+namespace {
+
+// Draws `text` in `r` in the largest size up to `font`'s that fits its width.
+void drawFitted(QPainter& p, const QRect& r, int flags, const QString& text, const QFont& font) {
+    const QFont fitted = FitFont(font, text, r.width());
+    p.setFont(fitted);
+    p.drawText(r, flags, QFontMetrics(fitted).elidedText(text, Qt::ElideRight, r.width()));
+}
+
+}  // namespace
+
 AutoplayTileBoard::AutoplayTileBoard(QWidget* parent) : QWidget(parent) {
+    // Three tiles side by side, never a column cut off.
+    setMinimumWidth(kColumns * kMinTileWidth + (kColumns + 1) * kGap);
     setMouseTracking(true);
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -48,7 +72,7 @@ QSize AutoplayTileBoard::sizeHint() const {
 }
 
 int AutoplayTileBoard::tileWidth() const {
-    return std::max(180, (width() - (kColumns + 1) * kGap) / kColumns);
+    return std::max(kMinTileWidth, (width() - (kColumns + 1) * kGap) / kColumns);
 }
 
 QRect AutoplayTileBoard::tileRect(int tile) const {
@@ -66,15 +90,21 @@ QRect AutoplayTileBoard::partRect(int tile, Part part) const {
         case Part::HomeCoach:
             return {t.left() + 6, t.top() + 46, 20, 20};
         case Part::Play:
-            return {t.right() - 100, t.bottom() - 30, 44, 22};
+            return {t.right() - 100, t.bottom() - 26, 44, 22};
         case Part::Auto:
-            return {t.right() - 50, t.bottom() - 30, 44, 22};
+            return {t.right() - 50, t.bottom() - 26, 44, 22};
         case Part::Box:
-            return {t.right() - 50, t.bottom() - 30, 44, 22};
+            return {t.right() - 50, t.bottom() - 26, 44, 22};
         case Part::None:
             break;
     }
     return {};
+}
+
+QRect AutoplayTileBoard::starRect(int tile) const {
+    const QRect t = tileRect(tile);
+    // A row of its own across the tile, under the home side and over the buttons.
+    return {t.left() + 8, t.top() + 83, t.width() - 16, 16};
 }
 
 std::pair<int, AutoplayTileBoard::Part> AutoplayTileBoard::hitTest(QPoint p) const {
@@ -136,13 +166,11 @@ void AutoplayTileBoard::paintEvent(QPaintEvent*) {
             p.setPen(colourOf(border));
             p.setBrush(colourOf(back));
             p.drawRect(bar);
-            p.setFont(bold);
             p.setPen(colourOf(fore));
-            p.drawText(bar.adjusted(4, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, q(text));
-            p.setFont(normal);
+            drawFitted(p, bar.adjusted(4, 0, -22, 0), Qt::AlignVCenter | Qt::AlignLeft, q(text), bold);
             p.setPen(Qt::black);
-            p.drawText(QRect(bar.left() + 4, bar.bottom() + 1, bar.width(), 14),
-                       Qt::AlignLeft | Qt::AlignVCenter, q(record));
+            drawFitted(p, QRect(bar.left() + 4, bar.bottom() + 1, bar.width() - 4, 14),
+                       Qt::AlignLeft | Qt::AlignVCenter, q(record), normal);
             if (logoOf)
                 if (const QPixmap* logo = logoOf(team))
                     p.drawPixmap(QRect(bar.right() - 20, top, 20, 20), *logo);
@@ -157,7 +185,7 @@ void AutoplayTileBoard::paintEvent(QPaintEvent*) {
             p.setFont(bold);
             p.setPen(Qt::black);
             p.setBrush(Qt::white);
-            const QRect label(r.left() + 8, r.bottom() - 30, tileWidth() - 120, 20);
+            const QRect label(r.left() + 8, r.bottom() - 26, tileWidth() - 120, 20);
             p.drawRect(label);
             p.drawText(label, Qt::AlignCenter, "******** Now Playing ********");
             button(partRect(tile, Part::Box), "Box", QColor(240, 240, 240), false, false);
@@ -166,10 +194,8 @@ void AutoplayTileBoard::paintEvent(QPaintEvent*) {
         if (t.played) {
             button(partRect(tile, Part::Box), "Box", QColor(240, 240, 240), false, buttonsEnabled_);
             if (t.gameLabel.size() > 2) {
-                p.setFont(normal);
                 p.setPen(Qt::black);
-                p.drawText(QRect(r.left() + 8, r.bottom() - 30, tileWidth() - 70, 22),
-                           Qt::AlignLeft | Qt::AlignVCenter, q(t.gameLabel));
+                drawFitted(p, starRect(tile), Qt::AlignLeft | Qt::AlignVCenter, q(t.gameLabel), normal);
             }
         } else {
             button(partRect(tile, Part::Play), "Play", QColor(240, 240, 240), false, buttonsEnabled_);

@@ -1,6 +1,7 @@
 #pragma once
 // The autoplay board's tiles, painted from plain tile data in one widget (a tile per game of the
 // day, three to a row), with the tiles' buttons as click targets.
+#include <QFont>
 #include <QPixmap>
 #include <QWidget>
 #include <functional>
@@ -11,6 +12,9 @@
 #include "season/AutoplayBoard.h"
 
 namespace season::ui {
+
+// `font` made smaller, half a point at a time down to 6 points, until `text` fits `width` pixels.
+QFont FitFont(QFont font, const QString& text, int width);
 
 class AutoplayTileBoard : public QWidget {
     Q_OBJECT
@@ -40,9 +44,13 @@ public:
     std::pair<int, Part> hitTest(QPoint p) const;
     QRect tileRect(int tile) const;
     QRect partRect(int tile, Part part) const;
+    // Where a played tile's star line stands (its font is fitted to this width).
+    QRect starRect(int tile) const;
 
-    static constexpr int kTileHeight = 116;
+    static constexpr int kTileHeight = 128;
     static constexpr int kGap = 8;
+    // Narrower than this the buttons and the name bars would overlap.
+    static constexpr int kMinTileWidth = 150;
     // Three tiles share the board's width.
     int tileWidth() const;
 

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -13,6 +14,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabBar>
@@ -34,6 +36,7 @@
 #include "platform/Text.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/QtColour.h"
+#include "platform/qt/ScreenFit.h"
 #include "season/AutoplayLeaders.h"
 #include "season/BoxScoreFile.h"
 #include "season/EngineGamePlayer.h"
@@ -148,6 +151,13 @@ HKAUTOPLAY::HKAUTOPLAY(core::Session& session, SeasonWindowHooks hooks, GamePlay
         connect(PlayDayCommand[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
                 [this, i] { PlayDayCommand_Click(i); });
     }
+    RunProgress = new QProgressBar(frame1);
+    RunProgress->setRange(0, 1);
+    RunProgress->setValue(0);
+    RunProgress->setTextVisible(true);
+    RunProgress->setAlignment(Qt::AlignCenter);
+    RunProgress->hide();
+    left->addWidget(RunProgress);
     auto* pauseExit = new QHBoxLayout;
     PauseCommand = new QPushButton("Pause", frame1);
     Command1 = new QPushButton("Exit", frame1);
@@ -200,7 +210,9 @@ HKAUTOPLAY::HKAUTOPLAY(core::Session& session, SeasonWindowHooks hooks, GamePlay
     Grid->verticalHeader()->hide();
     Grid->horizontalHeader()->hide();
     Grid->setSelectionMode(QAbstractItemView::NoSelection);
-    Grid->setMaximumHeight(150);
+    Grid->setMaximumHeight(130);
+    Grid->verticalHeader()->setMinimumSectionSize(1);
+    Grid->verticalHeader()->setDefaultSectionSize(QFontMetrics(Grid->font()).height() + 4);
     Grid->setWordWrap(false);
     auto* boardRow = new QHBoxLayout;
     boardRow->addWidget(Board, 1);
@@ -221,7 +233,10 @@ HKAUTOPLAY::HKAUTOPLAY(core::Session& session, SeasonWindowHooks hooks, GamePlay
     QFont small = StandingsGrid->font();
     small.setPointSize(std::max(6, small.pointSize() - 1));
     StandingsGrid->setFont(small);
-    StandingsGrid->verticalHeader()->setDefaultSectionSize(22);
+    // Rows as high as the text, so that a division of twelve teams is seen whole.
+    const int smallRow = QFontMetrics(small).height() + 3;
+    StandingsGrid->verticalHeader()->setDefaultSectionSize(smallRow);
+    StandingsGrid->verticalHeader()->setMinimumSectionSize(1);
     SSTab2 = new QTabWidget(this);
     auto* leaders = new QWidget;
     auto* leaderLayout = new QGridLayout(leaders);
@@ -232,7 +247,14 @@ HKAUTOPLAY::HKAUTOPLAY(core::Session& session, SeasonWindowHooks hooks, GamePlay
         g->setSelectionMode(QAbstractItemView::NoSelection);
         g->setWordWrap(false);
         g->setFont(small);
-        g->verticalHeader()->setDefaultSectionSize(20);
+        g->verticalHeader()->setMinimumSectionSize(1);
+        g->verticalHeader()->setDefaultSectionSize(smallRow);
+        // The title and five ranks are seen whole; the grid never scrolls.
+        g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        g->setMinimumHeight((kLeaderGridRanks + 1) * smallRow + 2 * g->frameWidth());
+        // The tab takes the room the board leaves it, whatever the grids' own wishes.
+        g->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         LeaderGrid[static_cast<std::size_t>(k)] = g;
         leaderLayout->addWidget(g, k / 2, k % 2);
     }
@@ -248,8 +270,9 @@ HKAUTOPLAY::HKAUTOPLAY(core::Session& session, SeasonWindowHooks hooks, GamePlay
         TeamImage[i] = new QLabel(NowPlayingFrame);
         TeamImage[i]->setFixedSize(32, 32);
         TeamImage[i]->setScaledContents(true);
-        TeamLabel[i] = new QLabel("TeamLabel", NowPlayingFrame);
-        ScoreLabel[i] = new QLabel("99", NowPlayingFrame);
+        // Empty until the panel is set up for a game.
+        TeamLabel[i] = new QLabel(NowPlayingFrame);
+        ScoreLabel[i] = new QLabel(NowPlayingFrame);
         for (QLabel* l : {TeamLabel[i], ScoreLabel[i]}) {
             l->setAutoFillBackground(true);
             l->setFont(big);
@@ -259,8 +282,8 @@ HKAUTOPLAY::HKAUTOPLAY(core::Session& session, SeasonWindowHooks hooks, GamePlay
         scoreboard->addWidget(TeamLabel[i], side - 1, 2);
         scoreboard->addWidget(ScoreLabel[i], side - 1, 3);
     }
-    QUARTERLABEL = new QLabel(" 1 ", NowPlayingFrame);
-    ClockLabel = new QLabel(" 15:00 ", NowPlayingFrame);
+    QUARTERLABEL = new QLabel(NowPlayingFrame);
+    ClockLabel = new QLabel(NowPlayingFrame);
     NowPlayingTimerLabel = new QLabel("0", NowPlayingFrame);
     NowPlayingTimerLabel->hide();
     for (QLabel* l : {QUARTERLABEL, ClockLabel, NowPlayingTimerLabel}) l->setFont(big);
@@ -268,6 +291,13 @@ HKAUTOPLAY::HKAUTOPLAY(core::Session& session, SeasonWindowHooks hooks, GamePlay
     scoreboard->addWidget(ClockLabel, 1, 4);
     scoreboard->addWidget(NowPlayingTimerLabel, 0, 5, 2, 1);
     scoreboard->setColumnStretch(2, 1);
+    // The score, period and clock keep room for their widest texts: the names take the rest.
+    const QFontMetrics bigMetrics(big);
+    for (std::size_t side = 1; side <= 2; ++side)
+        ScoreLabel[side]->setMinimumWidth(bigMetrics.horizontalAdvance("99  "));
+    QUARTERLABEL->setMinimumWidth(bigMetrics.horizontalAdvance(" 5 "));
+    ClockLabel->setMinimumWidth(bigMetrics.horizontalAdvance("15:00 "));
+    NowPlayingTimerLabel->setMinimumWidth(bigMetrics.horizontalAdvance(":00 "));
     PbpList = new QListWidget(NowPlayingFrame);
     ContinueCommand = new QPushButton("Continue", NowPlayingFrame);
     ContinueCommand->setToolTip(" Continue To Next Pause Situation. ");
@@ -280,7 +310,11 @@ HKAUTOPLAY::HKAUTOPLAY(core::Session& session, SeasonWindowHooks hooks, GamePlay
     NextPlayCommand = new QPushButton("Next", NowPlayingFrame);
     NextPlayCommand->setToolTip(" Move  Forward to next play. ");
     ExitCommand = new QPushButton("Exit", NowPlayingFrame);
+    NotAvailableLabel = new QLabel("  No Games Selected  ", NowPlayingFrame);
+    NotAvailableLabel->setAlignment(Qt::AlignCenter);
+    NotAvailableLabel->setFont(big);
     auto* live = new QVBoxLayout(NowPlayingFrame);
+    live->addWidget(NotAvailableLabel);
     live->addLayout(scoreboard);
     live->addWidget(PbpList, 1);
     live->addWidget(NowPlayingLabel);
@@ -313,17 +347,25 @@ HKAUTOPLAY::HKAUTOPLAY(core::Session& session, SeasonWindowHooks hooks, GamePlay
     mouse->addWidget(GameBoxStatLabel, 2, 0, 1, 2);
     mouse->addWidget(mouseX, 3, 1, Qt::AlignRight);
     MouseBox->hide();
-    auto* right = new QVBoxLayout;
-    right->addWidget(SSTab1);
-    right->addWidget(StandingsGrid, 1);
-    right->addWidget(SSTab2, 1);
-    right->addWidget(MouseBox);
-
+    // The calendar on the left; the board with the leaders, live and highlights tabs beside it,
+    // and the standings across the width below them.
+    auto* side = new QVBoxLayout;
+    side->addWidget(SSTab2, 1);
+    side->addWidget(MouseBox);
+    auto* top = new QHBoxLayout;
+    top->addLayout(centre, 3);
+    top->addLayout(side, 2);
+    auto* standings = new QVBoxLayout;
+    standings->setSpacing(0);
+    standings->addWidget(SSTab1);
+    standings->addWidget(StandingsGrid, 1);
+    auto* main = new QVBoxLayout;
+    main->addLayout(top, 3);
+    main->addLayout(standings, 2);
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(frame1);
-    layout->addLayout(centre, 1);
-    layout->addLayout(right, 1);
-    resize(1500, 860);
+    layout->addLayout(main, 1);
+    resize(platform::qt::FitToScreen(QSize(1500, 860)));
 
     connect(PauseCommand, &QPushButton::clicked, this, [this] { PauseCommand_Click(); });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
@@ -414,9 +456,15 @@ void HKAUTOPLAY::Form_Activate() {
     SelectTeamList->setCurrentIndex(-1);
     UnselectTeamList->setCurrentIndex(-1);
 
-    const BoardDate first = FirstOpenDate(league.ScheduleGames);
-    moveCalendar(first.month, first.day);
+    RunProgress->hide();
     SeasonCompleteFlag = SeasonComplete(league.ScheduleGames);
+    // The first date with a game to play; a complete season stays on its last date, so that the
+    // calendar, the play buttons and the date label all name the day the board shows.
+    const BoardDate first = FirstOpenDate(league.ScheduleGames);
+    if (SeasonCompleteFlag && !league.ScheduleGames.empty())
+        moveCalendar(league.ScheduleGames.back().Month, league.ScheduleGames.back().Day);
+    else
+        moveCalendar(first.month, first.day);
     UpdateAutoplayCalendarDates();
     DisplayStandings();
     if (SeasonCompleteFlag) {
@@ -462,9 +510,6 @@ void HKAUTOPLAY::DisplaySked() {
     for (int r = 0; r < static_cast<int>(board_.rows.size()); ++r)
         for (int c = 0; c < 8; ++c)
             setCell(Grid, r, c, board_.rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
-    const double widths[] = {0.08, 0.17, 0.02, 0.17, 0.02, 0.19, 0.19, 0.19};
-    for (int c = 0; c < 8; ++c)
-        Grid->setColumnWidth(c, static_cast<int>(Grid->viewport()->width() * widths[c] + 0.5));
     Board->setTiles(board_.tiles);
     fitColumns();
     Board->setButtonsEnabled(!autoplay_->AutoplayOn);
@@ -484,17 +529,34 @@ void HKAUTOPLAY::DisplaySked() {
             g->setColumnWidth(c, static_cast<int>(g->viewport()->width() * widths[c] + 0.5));
     }
     if (board_.scoresHidden) return;
-    // The list is read once per window; the posting's new highlights come with the next reading.
-    if (HighlightGrid->count() <= 1) {
-        const auto lines = ReadHighlights(league.LeagueFolder);
-        if (!lines.empty()) {
-            HighlightGrid->clear();
-            for (const std::string& line : lines) HighlightGrid->addItem(q(line));
-        }
+    // Each posted game adds its highlights to the file: the new ones go to the top of the list.
+    const auto lines = ReadHighlights(league.LeagueFolder);
+    const int shown = HighlightGrid->count();
+    const int total = static_cast<int>(lines.size());
+    if (total < shown) {
+        // A file begun afresh (a new season) replaces the list.
+        HighlightGrid->clear();
+        for (const std::string& line : lines) HighlightGrid->addItem(q(line));
+    } else {
+        for (int k = total - shown - 1; k >= 0; --k)
+            HighlightGrid->insertItem(0, q(lines[static_cast<std::size_t>(k)]));
     }
 }
 
 void HKAUTOPLAY::DisplayStandings() {
+    // Only the tabs that hold a division in use; the shown tab moves to the first of them.
+    const auto tabsInUse = StandingsTabsInUse(session_.league);
+    {
+        const QSignalBlocker block(SSTab1);
+        for (int t = 0; t < kStandingsTabs; ++t)
+            SSTab1->setTabVisible(t, tabsInUse[static_cast<std::size_t>(t)]);
+        if (!tabsInUse[static_cast<std::size_t>(std::clamp(SSTab1->currentIndex(), 0, kStandingsTabs - 1))])
+            for (int t = 0; t < kStandingsTabs; ++t)
+                if (tabsInUse[static_cast<std::size_t>(t)]) {
+                    SSTab1->setCurrentIndex(t);
+                    break;
+                }
+    }
     standings_ = BuildStandings(session_.league, SSTab1->currentIndex(), board_.scoresHidden,
                                 session_.program.Settings.SetupData.StandingsTeamName == 1,
                                 height() > 0 && static_cast<double>(width()) / height() > 1.3);
@@ -520,22 +582,35 @@ void HKAUTOPLAY::resizeEvent(QResizeEvent* e) {
 }
 
 void HKAUTOPLAY::fitColumns() {
-    const double widths[] = {0.10, 0.17, 0.03, 0.17, 0.03, 0.17, 0.17, 0.16};
-    const int listWidth = Grid->viewport()->width();
-    for (int c = 0; c < 8; ++c) Grid->setColumnWidth(c, static_cast<int>(listWidth * widths[c]));
-    Grid->resizeColumnToContents(0);
-    // The divisions in use share the grid's width; a division without teams takes no room.
-    int inUse = 0;
-    for (const StandingsBlock& block : standings_.blocks) inUse += block.header.empty() ? 0 : 1;
-    const int unit = std::max(1, (StandingsGrid->viewport()->width() - 4) / std::max(1, inUse));
+    // The game list's columns as wide as their texts; the list scrolls sideways when they are
+    // wider than it.
+    Grid->resizeColumnsToContents();
+    // Columns as wide as their texts in the grid's font; a division without teams takes no room,
+    // and the room left over goes to the team names.
+    const QFontMetrics metrics(StandingsGrid->font());
+    const int pad = 2 * metrics.averageCharWidth();
+    int used = 0, names = 0;
     for (int b = 0; b < 6; ++b) {
         const int c = 6 * b;
         const bool hidden = standings_.blocks[static_cast<std::size_t>(b)].header.empty();
-        for (int k = 0; k < 6; ++k) StandingsGrid->setColumnHidden(c + k, hidden);
-        StandingsGrid->setColumnWidth(c, static_cast<int>(unit * 0.40));
-        for (int k = 1; k <= 4; ++k) StandingsGrid->setColumnWidth(c + k, static_cast<int>(unit * 0.11));
-        StandingsGrid->setColumnWidth(c + 5, static_cast<int>(unit * 0.16));
+        for (int k = 0; k < 6; ++k) {
+            StandingsGrid->setColumnHidden(c + k, hidden);
+            if (hidden) continue;
+            int widest = 0;
+            for (int r = 0; r < StandingsGrid->rowCount(); ++r)
+                if (const QTableWidgetItem* item = StandingsGrid->item(r, c + k))
+                    widest = std::max(widest, metrics.horizontalAdvance(item->text()));
+            if (k > 0) widest = std::max(widest, metrics.horizontalAdvance("999"));
+            StandingsGrid->setColumnWidth(c + k, widest + pad);
+            used += widest + pad;
+        }
+        names += hidden ? 0 : 1;
     }
+    const int spare = StandingsGrid->viewport()->width() - used - 4;
+    if (spare > 0 && names > 0)
+        for (int b = 0; b < 6; ++b)
+            if (!standings_.blocks[static_cast<std::size_t>(b)].header.empty())
+                StandingsGrid->setColumnWidth(6 * b, StandingsGrid->columnWidth(6 * b) + spare / names);
 }
 
 void HKAUTOPLAY::handle(const AutoplayResult& r) {
@@ -543,6 +618,8 @@ void HKAUTOPLAY::handle(const AutoplayResult& r) {
     switch (r.step) {
         case AutoplayStep::Played: {
             const core::GameRecord& g = league.ScheduleGames.at(static_cast<std::size_t>(r.gameIndex - 1));
+            if (RunProgress->isVisible())
+                RunProgress->setValue(std::min(RunProgress->maximum(), RunProgress->value() + 1));
             auto name = [&](int t) {
                 return t >= 1 && static_cast<std::size_t>(t) < league.Teams.size()
                            ? trim(league.Teams[static_cast<std::size_t>(t)].City)
@@ -596,9 +673,16 @@ void HKAUTOPLAY::handle(const AutoplayResult& r) {
             break;
         }
         case AutoplayStep::NothingMarked:
-        case AutoplayStep::AllPlayed:
             Board->setButtonsEnabled(true);
             if (!r.message.empty()) dialogs().message(this, q(r.message), q(r.message));
+            break;
+        case AutoplayStep::AllPlayed:
+            Board->setButtonsEnabled(true);
+            if (!r.message.empty()) {
+                dialogs().message(this, q(r.message), q(r.message));
+                // The requested days are done: the board goes on to the next day to play.
+                showOpenDate();
+            }
             break;
         case AutoplayStep::HumanGame: {
             // The game window has closed: the board shows the game's day with its result.
@@ -625,9 +709,32 @@ void HKAUTOPLAY::handle(const AutoplayResult& r) {
     }
 }
 
+void HKAUTOPLAY::showOpenDate() {
+    const auto& games = session_.league.ScheduleGames;
+    SeasonCompleteFlag = SeasonComplete(games);
+    BoardDate date = FirstOpenDate(games);
+    if (SeasonCompleteFlag && !games.empty()) date = {games.back().Month, games.back().Day};
+    if (date.month == BoardMonth && date.day == BoardDay) return;
+    setBoardDate(date.month, date.day);
+    DisplaySked();
+}
+
+void HKAUTOPLAY::beginRunProgress() {
+    int requested = 0;
+    for (const core::GameRecord& g : session_.league.ScheduleGames) requested += g.Status == "N" ? 1 : 0;
+    RunProgress->setRange(0, std::max(1, requested));
+    RunProgress->setValue(0);
+    RunProgress->setFormat("%v of %m games played");
+    RunProgress->setVisible(requested > 0);
+    // The first game is played before the event loop runs again: the bar is placed and drawn now.
+    Frame1->layout()->activate();
+    RunProgress->repaint();
+}
+
 void HKAUTOPLAY::PlayDayCommand_Click(int index) {
     if (index < 1 || index > 4) return;
-    const AutoplayResult r = autoplay_->PlayDay(static_cast<PlayRange>(index), BoardMonth, BoardDay);
+    const AutoplayResult r = autoplay_->PlayDay(static_cast<PlayRange>(index), BoardMonth, BoardDay,
+                                                [this] { beginRunProgress(); });
     AutoPlayScroll->setValue(0);
     handle(r);
 }
@@ -770,6 +877,7 @@ void HKAUTOPLAY::SelectTeamList_Click(int entry) {
     for (core::GameRecord& g : league.ScheduleGames)
         if (g.Status == "U" && (g.VisitorTeam == team || g.HomeTeam == team)) g.Status = "N";
     autoplay_->PlayRequested(false);
+    beginRunProgress();
     handle(autoplay_->PlayCommandChosen());
 }
 
@@ -832,6 +940,7 @@ void HKAUTOPLAY::HoldForKeyPlay(engine::GameContext& ctx, const std::vector<std:
     if (panelGame_ != autoplay_->CurrentGameIndex) {
         // The first play of a game sets the panel up for it.
         panelGame_ = autoplay_->CurrentGameIndex;
+        NotAvailableLabel->hide();
         PbpList->clear();
         keyPlays_.StartGame(g);
         const core::League& league = session_.league;
@@ -854,6 +963,8 @@ void HKAUTOPLAY::HoldForKeyPlay(engine::GameContext& ctx, const std::vector<std:
         }
         for (QPushButton* b : {ContinueCommand, JoinGameCommand, NextPlayCommand, ExitCommand})
             b->setEnabled(false);
+        // The game plays on without the event loop: the panel is laid out for it now.
+        NowPlayingFrame->layout()->activate();
     }
     for (const std::string& line : playLines) {
         const std::string text = trim(line);

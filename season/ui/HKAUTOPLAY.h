@@ -26,6 +26,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QListWidget;
+class QProgressBar;
 class QPushButton;
 class QScrollBar;
 class QTabBar;
@@ -130,6 +131,7 @@ public:
     QTabWidget* SSTab2 = nullptr;
     QGroupBox* NowPlayingFrame = nullptr;
     QLabel* NowPlayingLabel = nullptr;
+    QLabel* NotAvailableLabel = nullptr;  // until the panel follows a game
     QListWidget* PbpList = nullptr;
     QPushButton* ContinueCommand = nullptr;
     QPushButton* JoinGameCommand = nullptr;
@@ -154,6 +156,8 @@ public:
     QLabel* MouseHomeRecord = nullptr;
     QLabel* GameBoxStatLabel = nullptr;
     QTimer Timer1;
+    // The run's games played out of the games it was asked to play.
+    QProgressBar* RunProgress = nullptr;
     // Runs the "Game Finished" dialog after a game the user chose to follow; tests replace it.
     ModalRunner RunModal = execModal();
 
@@ -165,6 +169,10 @@ protected:
 
 private:
     void handle(const AutoplayResult& r);
+    // The board goes to the first date with a game to play (the last date of a complete season).
+    void showOpenDate();
+    // A run starts: the marked games are the games requested.
+    void beginRunProgress();
     void fitColumns();
     void setBoardDate(int month, int day);
     void moveCalendar(int month, int day);

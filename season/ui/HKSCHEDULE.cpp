@@ -20,6 +20,7 @@
 #include "platform/Text.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/GridView.h"
+#include "platform/qt/ScreenFit.h"
 #include "platform/qt/Twips.h"
 #include "season/ScheduleEditing.h"
 #include "season/ScheduleFileCommands.h"
@@ -44,7 +45,7 @@ HKSCHEDULE::HKSCHEDULE(core::Session& session, SeasonWindowHooks hooks, QWidget*
     ERASESCHEDULE = tools->addAction("Erase Schedule");
     EditScheduleNameMenu = tools->addAction("Edit Schedule Name");
     CreateNewBlankScheduleMenu = tools->addAction("Create New Blank Schedule");
-    ShuffleCurrentScheduleMENU = tools->addAction("Shuffle Curent Schedule To Create New Schedule");
+    ShuffleCurrentScheduleMENU = tools->addAction("Shuffle Current Schedule To Create New Schedule");
     COMPUTERGENERATESCHEDULE = tools->addAction("Computer Generate Schedule");
     PRINTSCHEDULE = tools->addAction("&View/Print Schedule");
     ImportCsvScheduleMenu = tools->addAction("Import CSV Schedule");
@@ -108,7 +109,7 @@ HKSCHEDULE::HKSCHEDULE(core::Session& session, SeasonWindowHooks hooks, QWidget*
     buttons->addWidget(SAVECommand);
     buttons->addWidget(CANCELCOMMAND);
     outer->addLayout(buttons);
-    resize(1100, 800);
+    resize(platform::qt::FitToScreen(QSize(1100, 800)));
 
     connect(ScheduleFileList, &QComboBox::activated, this, [this](int row) { ScheduleFileList_Click(row); });
     connect(SkedTeamList, &QComboBox::activated, this, [this](int row) { SkedTeamList_Click(row); });

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -21,6 +22,7 @@
 #include "platform/Text.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/QtColour.h"
+#include "platform/qt/ScreenFit.h"
 #include "season/PlayoffBracket.h"
 #include "season/PostingRun.h"
 #include "season/ScheduleEditing.h"
@@ -81,7 +83,9 @@ HkPlayoffs2011::HkPlayoffs2011(core::Session& session, SeasonWindowHooks hooks, 
     }
     outer->addLayout(seeds);
 
-    auto* bracket = new QGridLayout;
+    // Fifteen series make a board taller than a small screen: it scrolls.
+    auto* bracketPanel = new QWidget(this);
+    auto* bracket = new QGridLayout(bracketPanel);
     for (int s = 1; s <= 15; ++s) {
         VisitorLabel[ix(s)] = new QLabel(this);
         HomeLabel[ix(s)] = new QLabel(this);
@@ -109,7 +113,11 @@ HkPlayoffs2011::HkPlayoffs2011(core::Session& session, SeasonWindowHooks hooks, 
                     [this, s] { SwapHomeIceAdvantageCommand_Click(s); });
         }
     }
-    outer->addLayout(bracket, 1);
+    auto* bracketScroll = new QScrollArea(this);
+    bracketScroll->setWidget(bracketPanel);
+    bracketScroll->setWidgetResizable(true);
+    bracketScroll->setFrameShape(QFrame::NoFrame);
+    outer->addWidget(bracketScroll, 1);
 
     auto* right = new QVBoxLayout;
     auto* rounds = new QGridLayout;
@@ -182,7 +190,7 @@ HkPlayoffs2011::HkPlayoffs2011(core::Session& session, SeasonWindowHooks hooks, 
     calendarBeingSet_ = true;
     MonthView->setSelectedDate(QDate(MonthView->selectedDate().year(), 10, 1));
     calendarBeingSet_ = false;
-    resize(1200, 900);
+    resize(platform::qt::FitToScreen(QSize(1200, 900)));
 }
 
 core::PlayoffRecord& HkPlayoffs2011::playoffs() { return session_.league.Playoffs; }

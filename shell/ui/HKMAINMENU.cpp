@@ -27,6 +27,7 @@
 #include "platform/qt/QtMediaPlayer.h"
 #include "platform/qt/QtSpeechEngine.h"
 #include "platform/qt/QtSpeechVoices.h"
+#include "platform/qt/ScreenFit.h"
 #include "reports/LeagueReports.h"
 #include "reports/ui/HKLEAGUEREPORTS.h"
 #include "settings/ui/HKERAFORM.h"
@@ -299,7 +300,7 @@ void HKMAINMENU::Form_Load() {
     setCentralWidget(canvas_);
     buildMenus();
     buildControls();
-    resize(1280, 800);
+    resize(platform::qt::FitToScreen(QSize(1280, 800)));
     // The controls are laid out against the window's final inner size, before it is shown.
     if (layout()) layout()->activate();
 

@@ -17,21 +17,21 @@ std::string fileBytes(const std::filesystem::path& p) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-TEST(ReportSavePath, FolderKeepsItsCaseAndTheExtensionIsAddedOnce) {
+TEST(ReportSavePath, FolderAndNameKeepTheirCaseAndTheExtensionIsAddedOnce) {
     const std::filesystem::path folder = "/home/User/My Leagues";
     struct Case {
         std::string name, extension, file;
     };
     const Case cases[] = {
-        {"Week1", ".txt", "WEEK1.TXT"},        {"week1.txt", ".txt", "WEEK1.TXT"},
-        {"  week1.TXT ", ".txt", "WEEK1.TXT"}, {"Week1", ".htm", "WEEK1.HTM"},
-        {"week1.htm", ".htm", "WEEK1.HTM"},    {"week1.txt", ".htm", "WEEK1.TXT.HTM"},
-        {"Caf\xE9", ".txt", "CAF\xE9.TXT"},
+        {"Week1", ".txt", "Week1.txt"},        {"week1.txt", ".txt", "week1.txt"},
+        {"  week1.TXT ", ".txt", "week1.TXT"}, {"box1", ".htm", "box1.htm"},
+        {"week1.HTM", ".htm", "week1.HTM"},    {"week1.txt", ".htm", "week1.txt.htm"},
+        {"Caf\xE9", ".txt", "Caf\xE9.txt"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(reports::SaveReportPath(folder, c.name, c.extension), folder / c.file);
     // A root folder still names the file inside it.
-    EXPECT_EQ(reports::SaveReportPath("/", "a", ".txt"), std::filesystem::path("/A.TXT"));
+    EXPECT_EQ(reports::SaveReportPath("/", "a", ".txt"), std::filesystem::path("/a.txt"));
     for (const char* bad : {"", "   ", "../x", "a/b"})
         EXPECT_TRUE(reports::SaveReportPath(folder, bad, ".txt").empty());
 }
@@ -42,7 +42,9 @@ TEST(ReportSaveFiles, TextAndAppendAndTheOverwriteQuestion) {
     EXPECT_FALSE(reports::AsksBeforeOverwrite(file));  // missing
     reports::WriteSavedReport(file, reports::ReportTextFile({"Title", ".hidden", ""}),
                               reports::SaveAnswer::Output);
-    EXPECT_EQ(file.filename(), "WEEK1.TXT");
+    EXPECT_EQ(file.filename(), "Week1.txt");
+    // The same name in another case is the file already there.
+    EXPECT_EQ(reports::SaveReportPath(tmp.path(), "WEEK1", ".txt"), file);
     EXPECT_EQ(fileBytes(file), "Title\r\n.hidden\r\n\r\n");
     EXPECT_FALSE(reports::AsksBeforeOverwrite(file));  // 18 bytes
 
@@ -70,16 +72,17 @@ TEST(ReportSaveFiles, HtmlPageIsTheFixedSkeletonWithEscapedText) {
     const std::string page = reports::HtmlStatReport({"Scores <b>&</b>", ".hidden", "Lind\xE9n \"Q\" \x80"});
     EXPECT_EQ(page,
               "<HTML>\r\n<HEAD>\r\n<BASEFONT FACE=COURIER NEW>\r\n<BODY>\r\n<PRE>\r\n"
-              "<B>Scores &lt;b&gt;&amp;&lt;/b&gt;\r\n"
-              "</B>Lind&#233;n &quot;Q&quot; &#8364;\r\n"
+              "<B>Scores &lt;b&gt;&amp;&lt;/b&gt;</B>\r\n"
+              "Lind&#233;n &quot;Q&quot; &#8364;\r\n"
               "</PRE>\r\n</BODY>\r\n</HEAD>\r\n</HTML>\r\n");
     EXPECT_EQ(reports::HtmlStatReport({}),
               "<HTML>\r\n<HEAD>\r\n<BASEFONT FACE=COURIER NEW>\r\n<BODY>\r\n<PRE>\r\n"
               "</PRE>\r\n</BODY>\r\n</HEAD>\r\n</HTML>\r\n");
-    // A hidden first line leaves no bold line; every later line still starts "</B>".
+    // A hidden first line leaves no bold line, and no line carries a stray closing tag.
     const std::string hidden = reports::HtmlStatReport({".t", "x"});
     EXPECT_EQ(hidden.find("<B>"), std::string::npos);
-    EXPECT_NE(hidden.find("\r\n</B>x\r\n"), std::string::npos);
+    EXPECT_EQ(hidden.find("</B>"), std::string::npos);
+    EXPECT_NE(hidden.find("<PRE>\r\nx\r\n"), std::string::npos);
 }
 
 TEST(CsvExport, FieldsAreQuotedAndOnlyExportedColumnsAreSeparated) {

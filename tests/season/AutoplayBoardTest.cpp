@@ -81,12 +81,13 @@ TEST(AutoplayDayBoard, TheDaysListCountsAndHiding) {
     // Deleted and teamless games are not listed; an odd letter is listed as unplayed and becomes "U".
     EXPECT_EQ(b.rowGame, (std::vector<int>{0, 1, 3, 6, 7}));
     ASSERT_EQ(b.rows.size(), 5u);
-    EXPECT_EQ(b.rows[1][0], "  3-2 (ot) X= 1");
+    // The result only: the list's game is kept beside the row, never shown in it.
+    EXPECT_EQ(b.rows[1][0], "  3-2 (ot)");
     EXPECT_EQ(b.rows[1][1], "City1 (1-0-0)");
     EXPECT_EQ(b.rows[1][3], "City2 (0-0-1)");
-    EXPECT_EQ(b.rows[2][0], "Unplayed X= 3");
-    EXPECT_EQ(b.rows[3][0], "Play Now X= 6");
-    EXPECT_EQ(b.rows[4][0], "  3-2 X= 7");
+    EXPECT_EQ(b.rows[2][0], "Unplayed");
+    EXPECT_EQ(b.rows[3][0], "Play Now");
+    EXPECT_EQ(b.rows[4][0], "  3-2");
     EXPECT_EQ(league.ScheduleGames[2].Status, "U");
     // The "X" game counted nowhere on the first pass; the teamless "N" counts.
     EXPECT_EQ(std::make_pair(b.unplayedCount, b.playedCount), std::make_pair(2, 2));
@@ -96,7 +97,7 @@ TEST(AutoplayDayBoard, TheDaysListCountsAndHiding) {
     // The ticker hides a day that has played and unplayed games, and no other.
     b = season::BuildDayBoard(league, 10, 1, false, true, names);
     EXPECT_TRUE(b.scoresHidden);
-    EXPECT_EQ(b.rows[1][0], std::string(99, '*') + " X= 1");
+    EXPECT_EQ(b.rows[1][0], std::string(99, '*'));
     EXPECT_EQ(b.rows[1][1], "City1");
     EXPECT_EQ(b.rows[1][5], std::string(99, '*'));
     for (auto& g : league.ScheduleGames)
@@ -169,6 +170,25 @@ TEST(AutoplayStandings, RankingRowTieBreakHiddenResultsAndEmptyDivisions) {
     EXPECT_EQ(panel.blocks[2].header, "Division 3      ");
     ASSERT_EQ(panel.blocks[2].rows.size(), 1u);
     EXPECT_TRUE(season::BuildStandings(league, 1, false, false, false).blocks[0].header.empty());
+
+    // Only the tabs whose six divisions hold an active team are offered.
+    struct TabCase {
+        std::vector<int> activeTeams;
+        std::array<bool, season::kStandingsTabs> tabs;
+    };
+    const TabCase tabCases[] = {
+        {{1, 25}, {true, false, false, false}},  // divisions 1 and 3
+        {{72}, {true, false, false, false}},     // the last team of division 6
+        {{73}, {false, true, false, false}},     // the first of division 7
+        {{1, 288}, {true, false, false, true}},  // the league's last team
+        {{}, {false, false, false, false}},
+    };
+    for (const TabCase& c : tabCases) {
+        core::League tabLeague;
+        tabLeague.Teams.assign(core::kTeamTableSize, core::TeamRecord{});
+        for (int t : c.activeTeams) tabLeague.Teams[static_cast<std::size_t>(t)].Active = 1;
+        EXPECT_EQ(season::StandingsTabsInUse(tabLeague), c.tabs) << c.activeTeams.size();
+    }
 
     // Hidden results: team-number order and stars; nicknames cut to 15 characters.
     const auto hidden = season::BuildStandings(league, 0, true, true, true);

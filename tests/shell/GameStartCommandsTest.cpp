@@ -144,7 +144,7 @@ TEST_F(GameStartTest, TeamChooserStartsSetTheirFlagsInOrderForTheChooser) {
         {shell::EXHIBITIONGAME, 0, "E", "N", "Choose teams for an exhibition game."},
         {shell::ScenarioGameMenu, 1, "E", "N", "Choose teams for a scenario game."},
         {shell::LEAGUEGAME, 0, "L", "N", "Choose teams for an unscheduled league game."},
-        {shell::UnscheduledPlayoffGamesMenu, 0, "L", "Y", "Choose teams for an unscheduled league game."},
+        {shell::UnscheduledPlayoffGamesMenu, 0, "L", "Y", "Choose teams for an unscheduled playoff game."},
     };
     for (const auto& c : cases) {
         windows.seen.clear();

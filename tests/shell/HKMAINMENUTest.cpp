@@ -5,10 +5,12 @@
 #include <unistd.h>
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
@@ -114,6 +116,10 @@ TEST(MainWindow, StartsWithoutWaitingForTheSpeechVoices) {
 TEST(MainWindow, CommandBarShowsSixteenButtonsWithTheirWidthsAndGaps) {
     pelvane::test::ProgramHome home;
     ProgramRun run(home);
+    // The window opens within the screen, however small the screen.
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_LE(run.window.width(), area.width());
+    EXPECT_LE(run.window.height(), area.height());
     QWidget* canvas = run.window.centralWidget();
     std::vector<QPushButton*> visible;
     for (QPushButton* b : run.window.MainCommand)
@@ -159,9 +165,12 @@ TEST(MainWindow, MenusCarryEveryItemAndThePlayerReports) {
     EXPECT_EQ(run.window.EXITMENU->text(), "Exit");
     EXPECT_EQ(run.window.Menus.at("REPORTSMENU")->title(), "Reports");
 
-    // A Players report item stores its layout code, then the database says it is not here yet.
+    // A Players report item stores its layout code, then says that this report is not here yet.
     run.window.ReportsPlayerSubMenu[4]->trigger();  // "Goalie Stats"
     EXPECT_EQ(home.setupByte(103), 6);
+    EXPECT_EQ(countShown(run.dialogs, "Goalie Stats is not available in this version."), 1);
+    EXPECT_EQ(countShown(run.dialogs, "Database is not available in this version."), 0);
+    run.window.MenuItems.at("DATABASEMENU")->trigger();
     EXPECT_EQ(countShown(run.dialogs, "Database is not available in this version."), 1);
 }
 

@@ -104,7 +104,7 @@ TEST(MainMenu, EveryItemOnceWithItsCaptionAndHiddenOnesHidden) {
         {"STANDINGSMENU", "Standings - Division"},
         {"AllTimeRecordsMenu", "All-Time"},
         {"FINDIPADDRESS", "Find My &IP Address"},
-        {"OpenWindowsFirewallPort1450", "Open Windows Firewall Port 1452"},
+        {"OpenWindowsFirewallPort1450", "Network Game Port 1452"},
         {"CREATEWEBSITE", "Create &Website"},
         {"SETUP", "Active Season"},
         {"ImportColorsNicknamesLogosRinksMenu", "Import Colors, Nicknames, Logos, Rinks"},
@@ -202,7 +202,8 @@ TEST_F(MainCommandsRun, PlayerReportItemStoresItsLayoutBeforeTheDatabaseOpens) {
     commands.RunPlayerReport(3);  // "Scoring"
     EXPECT_EQ(home.setupByte(103), 11);
     EXPECT_EQ(program.session.program.Settings.SetupData.PlayerDbReport, 11);
-    EXPECT_EQ(rec.unavailable, (std::vector<std::string>{"Database"}));
+    // The missing window's message names the report chosen.
+    EXPECT_EQ(rec.unavailable, (std::vector<std::string>{"Scoring"}));
     EXPECT_TRUE(program.state.NewsRefresh);
     EXPECT_EQ(program.state.LeaguePlayerCount(), static_cast<std::size_t>(home.league.playerCount));
     commands.RunPlayerReport(11);

@@ -60,14 +60,15 @@ TEST(ReportRouter, HtmlPageIsEscapedUtf8WithTheFirstLineBoldAndHiddenLinesLeftOu
     EXPECT_EQ(page,
               "<HTML>\r\n<HEAD>\r\n"
               "<BASEFONT FACE=COURIER NEW>\r\n<BODY>\r\n<PRE>\r\n"
-              "<B>League &lt;A&amp;B&gt; &#233;t&#233;\r\n"
-              "</B>a &quot;q&quot; &lt; b\r\n"
+              "<B>League &lt;A&amp;B&gt; &#233;t&#233;</B>\r\n"
+              "a &quot;q&quot; &lt; b\r\n"
               "</PRE>\r\n</BODY>\r\n</HEAD>\r\n</HTML>\r\n");
 
     // A report whose first line is hidden has no bold line.
     const std::string hiddenTitle = shell::HtmlStatReport({".t", "x"});
     EXPECT_EQ(hiddenTitle.find("<B>"), std::string::npos);
-    EXPECT_NE(hiddenTitle.find("</B>x\r\n"), std::string::npos);
+    EXPECT_EQ(hiddenTitle.find("</B>"), std::string::npos);
+    EXPECT_NE(hiddenTitle.find("\r\nx\r\n"), std::string::npos);
 }
 
 TEST(ReportRouter, OneTeamPageIsASafeFileNameAfterTheCity) {

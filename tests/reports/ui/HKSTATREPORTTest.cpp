@@ -169,24 +169,27 @@ TEST_F(ViewerTest, SaveAsTextKeepsTheFolderAndAddsTheExtensionOnce) {
     saves.files.push_back(reports::SaveFileChoice{folder, "Week1"});
     v->DISKPRINT_Click();
     EXPECT_EQ(saves.lastExtension, ".txt");
-    EXPECT_EQ(fileBytes(folder / "WEEK1.TXT"), "Week One\r\n.hidden\r\n  3 Aldmoor\r\n");
+    // The name as typed, with the extension added.
+    EXPECT_EQ(fileBytes(folder / "Week1.txt"), "Week One\r\n.hidden\r\n  3 Aldmoor\r\n");
+    EXPECT_FALSE(std::filesystem::exists(folder / "WEEK1.TXT"));
 
-    // The same file typed with its extension: asked (beep first), then appended.
+    // The same file typed in another case with its extension: asked (beep first), then appended.
     saves.files.push_back(reports::SaveFileChoice{folder, "week1.txt"});
     saves.answers.push_back(reports::SaveAnswer::Append);
     v->DISKPRINT_Click();
     EXPECT_EQ(saves.diskQuestions, 1);
     EXPECT_EQ(dialogs.beeps, 1);
-    EXPECT_EQ(fileBytes(folder / "WEEK1.TXT"),
+    EXPECT_EQ(fileBytes(folder / "Week1.txt"),
               "Week One\r\n.hidden\r\n  3 Aldmoor\r\n\r\n\r\nWeek One\r\n.hidden\r\n  3 Aldmoor\r\n");
-    EXPECT_FALSE(std::filesystem::exists(folder / "WEEK1.TXT.TXT"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "week1.txt.txt"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "week1.txt"));
 
     // Cancel at either question writes nothing.
     saves.files.push_back(reports::SaveFileChoice{folder, "WEEK1.TXT"});
     saves.answers.push_back(reports::SaveAnswer::Cancel);
     v->DISKPRINT_Click();
     v->DISKPRINT_Click();  // the save-as window cancelled
-    EXPECT_EQ(fileBytes(folder / "WEEK1.TXT").size(), 68u);
+    EXPECT_EQ(fileBytes(folder / "Week1.txt").size(), 68u);
 
     // A folder that cannot be written is reported.
     saves.files.push_back(reports::SaveFileChoice{tmp.path() / "gone", "x"});
@@ -198,10 +201,11 @@ TEST_F(ViewerTest, SaveAsTextKeepsTheFolderAndAddsTheExtensionOnce) {
 TEST_F(ViewerTest, SaveAsHtmlWritesThePage) {
     const std::vector<std::string> lines = {"Leaders <top>", ".x", "Lind\xE9n  12"};
     auto v = open("LEADERS", lines);
-    saves.files.push_back(reports::SaveFileChoice{tmp.path(), "Week1"});
+    saves.files.push_back(reports::SaveFileChoice{tmp.path(), "box1"});
     v->HTMLREPORTMENU_Click();
     EXPECT_EQ(saves.lastExtension, ".htm");
-    EXPECT_EQ(fileBytes(tmp.path() / "WEEK1.HTM"), reports::HtmlStatReport(lines));
+    EXPECT_EQ(fileBytes(tmp.path() / "box1.htm"), reports::HtmlStatReport(lines));
+    EXPECT_FALSE(std::filesystem::exists(tmp.path() / "BOX1.HTM"));
     EXPECT_EQ(dialogs.beeps, 0);
 }
 

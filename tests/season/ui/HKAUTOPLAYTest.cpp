@@ -4,17 +4,24 @@
 
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "core/records/ScheduleFiles.h"
+#include "core/records/TeamFiles.h"
 #include "engine/game/GameContext.h"
 #include "engine/resolution/ResolutionService.h"
 #include "platform/Text.h"
@@ -27,6 +34,7 @@
 #include "season/ui/HKGAMEDONE.h"
 #include "tests/support/FixtureLeague.h"
 #include "tests/support/QtTestApp.h"
+#include "tests/support/SmallScreen.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/WindowPictures.h"
 
@@ -85,6 +93,7 @@ public:
 TEST_F(AutoplayWindowTest, OpensOnTheFirstOpenDateWithItsPlayCaptions) {
     auto w = open();
     EXPECT_EQ(w->windowTitle(), "Pelvane Hockey Scheduled Games");
+    pelvane::test::ExpectFitsSmallScreen(*w);
     EXPECT_EQ(w->BoardMonth, 10);
     EXPECT_EQ(w->BoardDay, 5);
     EXPECT_EQ(w->MonthView->selectedDate().month(), 10);
@@ -96,9 +105,11 @@ TEST_F(AutoplayWindowTest, OpensOnTheFirstOpenDateWithItsPlayCaptions) {
     EXPECT_EQ(w->DateLabel->text(), "October 5");
     // The day's two games: a list row and a tile each, both offering Play and Auto.
     ASSERT_EQ(w->Grid->rowCount(), 3);
-    EXPECT_TRUE(w->Grid->item(1, 0)->text().startsWith("Unplayed X= 1"));
+    EXPECT_EQ(w->Grid->item(1, 0)->text(), "Unplayed");
     ASSERT_EQ(w->Board->tiles().size(), 2u);
     for (const auto& tile : w->Board->tiles()) EXPECT_FALSE(tile.played);
+    // The board's three columns are seen whole.
+    EXPECT_LE(w->Board->tileRect(2).right(), w->Board->width());
     EXPECT_FALSE(w->SeasonCompleteLabel->isVisible());
     // Four active teams in the first division of the standings.
     EXPECT_EQ(w->StandingsGrid->item(1, 5)->text(), "0");
@@ -120,10 +131,13 @@ TEST_F(AutoplayWindowTest, PlayAllGamesPostsEveryGameAndRedrawsOncePerGame) {
     EXPECT_EQ(core::LoadScores(fx.folder).size(), 6u);
     EXPECT_EQ(w->RedrawCount - redraws, 6);
     EXPECT_TRUE(w->SeasonCompleteLabel->isVisible());
+    // The run counted its games out of the six requested.
+    EXPECT_TRUE(w->RunProgress->isVisible());
+    EXPECT_EQ(w->RunProgress->text(), "6 of 6 games played");
     // The board followed the games to their last day, each tile showing its result.
     EXPECT_EQ(w->BoardDay, 9);
     for (const auto& tile : w->Board->tiles()) EXPECT_TRUE(tile.played);
-    EXPECT_TRUE(w->Grid->item(1, 0)->text().startsWith("  0-1 X= 5"));
+    EXPECT_EQ(w->Grid->item(1, 0)->text(), "  0-1");
     pelvane::test::SaveWindowPicture(*w, "autoplay-played");
     // The home side won every game: the standings rank from the league in memory.
     int points = 0;
@@ -152,6 +166,7 @@ TEST_F(AutoplayWindowTest, PauseUnmarksAndSavesAndTheNextOpeningResumesAtTheFirs
     w->PauseCommand_Click();
     EXPECT_FALSE(w->autoplay().TimerMayStart());
     EXPECT_EQ(statusesOnFile(), "PPUUUU");
+    EXPECT_EQ(w->RunProgress->text(), "2 of 6 games played");
     w->Timer1_Timer();
     EXPECT_EQ(statusesOnFile(), "PPUUUU");
     w->hide();
@@ -164,6 +179,119 @@ TEST_F(AutoplayWindowTest, PauseUnmarksAndSavesAndTheNextOpeningResumesAtTheFirs
     // Closing the window is its Exit: nothing stays marked.
     w->close();
     EXPECT_EQ(statusesOnFile(), "PPPPUU");
+}
+
+TEST_F(AutoplayWindowTest, APlayedDayMovesTheCalendarOnAndACompleteSeasonReopensOnItsLastDay) {
+    auto w = open();
+    w->PlayDayCommand_Click(1);  // October 5
+    runTimer(*w);
+    EXPECT_EQ(dialogs.shown.back().text, "All requested games have been played.");
+    EXPECT_EQ(w->RunProgress->text(), "2 of 2 games played");
+    // The board, the calendar and the buttons go on to the next day with games to play.
+    EXPECT_EQ(std::make_pair(w->BoardMonth, w->BoardDay), std::make_pair(10, 7));
+    EXPECT_EQ(w->MonthView->selectedDate().day(), 7);
+    EXPECT_EQ(w->PlayDayCommand[1]->text(), "Play Oct 7");
+    EXPECT_EQ(w->DateLabel->text(), "October 7");
+    for (const auto& tile : w->Board->tiles()) EXPECT_FALSE(tile.played);
+
+    // The whole season played, the window opened again: everything names the last day.
+    w->PlayDayCommand_Click(4);
+    runTimer(*w);
+    w->hide();
+    w->show();
+    EXPECT_TRUE(w->SeasonCompleteLabel->isVisible());
+    EXPECT_FALSE(w->RunProgress->isVisible());
+    EXPECT_EQ(std::make_pair(w->BoardMonth, w->BoardDay), std::make_pair(10, 9));
+    EXPECT_EQ(w->MonthView->selectedDate().month(), 10);
+    EXPECT_EQ(w->MonthView->selectedDate().day(), 9);
+    EXPECT_EQ(w->PlayDayCommand[1]->text(), "Play Oct 9");
+    EXPECT_EQ(w->DateLabel->text(), "October 9");
+    for (const auto& tile : w->Board->tiles()) EXPECT_TRUE(tile.played);
+    // Each played tile's star line has a row of its own inside the tile, clear of its Box button.
+    for (int tile = 0; tile < static_cast<int>(w->Board->tiles().size()); ++tile) {
+        const QRect star = w->Board->starRect(tile);
+        EXPECT_TRUE(w->Board->tileRect(tile).contains(star)) << tile;
+        EXPECT_FALSE(star.intersects(w->Board->partRect(tile, season::ui::AutoplayTileBoard::Part::Box)))
+            << tile;
+        EXPECT_GE(star.width(), w->Board->tileWidth() - 16) << tile;
+    }
+}
+
+TEST_F(AutoplayWindowTest, HighlightsFollowTheFileNewestFirst) {
+    const auto file = fx.folder / "HkHighlights.txt";
+    auto write = [&](const std::vector<std::string>& lines) {
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        for (const std::string& l : lines) out << '"' << l << "\"\r\n";
+    };
+    write({"h1", "h2"});
+    auto w = open();
+    auto shown = [&] {
+        std::vector<std::string> items;
+        for (int i = 0; i < w->HighlightGrid->count(); ++i)
+            items.push_back(w->HighlightGrid->item(i)->text().toStdString());
+        return items;
+    };
+    EXPECT_EQ(shown(), (std::vector<std::string>{"h2", "h1"}));
+    // Each redraw after a posting brings the file's new lines to the top.
+    write({"h1", "h2", "h3", "h4", "h5"});
+    w->DisplaySked();
+    EXPECT_EQ(shown(), (std::vector<std::string>{"h5", "h4", "h3", "h2", "h1"}));
+    w->DisplaySked();
+    EXPECT_EQ(w->HighlightGrid->count(), 5);
+    // A file begun afresh replaces the list.
+    write({"n1"});
+    w->DisplaySked();
+    EXPECT_EQ(shown(), (std::vector<std::string>{"n1"}));
+}
+
+TEST_F(AutoplayWindowTest, StandingsOfferOnlyTabsInUseAndFitTheirTexts) {
+    auto w = open();
+    // Four teams in one division: only the first tab.
+    EXPECT_TRUE(w->SSTab1->isTabVisible(0));
+    for (int t = 1; t < 4; ++t) EXPECT_FALSE(w->SSTab1->isTabVisible(t)) << t;
+    // Long names and three-digit points are shown whole.
+    session.league.Teams[1].City = "Aldervale Northshore";
+    session.league.Teams[1].ReplayWins = 150;
+    core::SaveTeams(fx.folder, session.league.Teams);
+    w->DisplayStandings();
+    const QFontMetrics metrics(w->StandingsGrid->font());
+    int checked = 0;
+    for (int r = 0; r < w->StandingsGrid->rowCount(); ++r)
+        for (int c = 0; c < w->StandingsGrid->columnCount(); ++c) {
+            const QTableWidgetItem* item = w->StandingsGrid->item(r, c);
+            if (!item || item->text().trimmed().isEmpty() || w->StandingsGrid->isColumnHidden(c)) continue;
+            EXPECT_LE(metrics.horizontalAdvance(item->text().trimmed()), w->StandingsGrid->columnWidth(c))
+                << item->text().toStdString();
+            ++checked;
+        }
+    EXPECT_GT(checked, 20);
+    bool found = false;
+    for (int r = 1; r <= 4; ++r) found |= w->StandingsGrid->item(r, 5)->text() == "300";
+    EXPECT_TRUE(found);
+}
+
+TEST(AutoplayTileText, FitFontShrinksATextToItsWidthDownToSixPoints) {
+    pelvane::test::qtTestApp();
+    QFont font;
+    font.setPointSizeF(10);
+    const QString star = "Lennart Brockolm (OT)";
+    const int natural = QFontMetrics(font).horizontalAdvance(star);
+    struct Case {
+        int width;
+        bool fits;
+    };
+    for (const Case c : {Case{natural + 5, true}, Case{natural * 3 / 4, true}, Case{natural / 4, false}}) {
+        const QFont fitted = season::ui::FitFont(font, star, c.width);
+        const int advance = QFontMetrics(fitted).horizontalAdvance(star);
+        if (c.fits) {
+            EXPECT_LE(QFontMetricsF(fitted).horizontalAdvance(star), c.width) << c.width;
+            EXPECT_GT(fitted.pointSizeF(), 6.0) << c.width;
+        } else {
+            EXPECT_EQ(fitted.pointSizeF(), 6.0);  // the rest is elided
+            EXPECT_GT(advance, c.width);
+        }
+    }
+    EXPECT_EQ(season::ui::FitFont(font, star, natural + 5).pointSizeF(), 10.0);
 }
 
 TEST_F(AutoplayWindowTest, TileButtonsAndTheGameList) {
@@ -202,6 +330,9 @@ TEST_F(AutoplayWindowTest, BoxPreviewReadsTheBoxFileAndNeverCreatesIt) {
     auto w = open();
     w->PlayDayCommand_Click(1);
     runTimer(*w);
+    // Back from the next day to play to the day just played.
+    w->MonthView->setSelectedDate(QDate(w->MonthView->selectedDate().year(), 10, 5));
+    ASSERT_TRUE(w->Board->tiles().at(0).played);
     w->GameBox_MouseMove(0);
     EXPECT_TRUE(w->MouseBox->isVisible());
     EXPECT_TRUE(w->GameBoxStatLabel->text().contains("SOG"));
@@ -356,6 +487,13 @@ public:
 TEST_F(LivePanelTest, FollowsTheGameAndCountsAGoalsPauseDown) {
     auto w = open();
     w->SSTab2->setCurrentIndex(1);
+    // Before a game is followed the panel says so and shows no made-up teams or scores.
+    EXPECT_TRUE(w->NotAvailableLabel->isVisible());
+    for (std::size_t side = 1; side <= 2; ++side) {
+        EXPECT_TRUE(w->TeamLabel[side]->text().isEmpty());
+        EXPECT_TRUE(w->ScoreLabel[side]->text().isEmpty());
+    }
+    EXPECT_TRUE(w->ClockLabel->text().isEmpty());
     std::vector<QString> countdown;
     w->HoldStarted = [&] {
         EXPECT_FALSE(w->Frame1->isEnabled());
@@ -377,6 +515,7 @@ TEST_F(LivePanelTest, FollowsTheGameAndCountsAGoalsPauseDown) {
     EXPECT_EQ(w->TeamLabel[1]->text().trimmed().toStdString(),
               platform::TrimSpaces(session.league.Teams.at(static_cast<std::size_t>(g.VisitorTeam)).City));
     EXPECT_GT(w->PbpList->count(), 0);
+    EXPECT_FALSE(w->NotAvailableLabel->isVisible());
     EXPECT_EQ(g.Status, "P");
 }
 

@@ -19,6 +19,7 @@
 #include "season/ui/HkScheduleEditGame.h"
 #include "tests/support/FixtureLeague.h"
 #include "tests/support/QtTestApp.h"
+#include "tests/support/SmallScreen.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -61,6 +62,7 @@ protected:
 };
 
 TEST_F(ScheduleWindowTest, OpensOnTheEarliestUnplayedDayWithItsGames) {
+    pelvane::test::ExpectFitsSmallScreen(*window);
     EXPECT_EQ(window->ShownMonth, 10);
     EXPECT_EQ(window->ShownDay, 5);
     EXPECT_EQ(window->MonthView->selectedDate().day(), 5);

@@ -22,6 +22,7 @@
 #include "season/ui/HkPlayoffs2011.h"
 #include "tests/support/FixtureLeague.h"
 #include "tests/support/QtTestApp.h"
+#include "tests/support/SmallScreen.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -119,6 +120,7 @@ public:
 
 TEST_F(PlayoffWindowTest, SeedsPairAndTheBoardShowsTheSeries) {
     auto w = open();
+    pelvane::test::ExpectFitsSmallScreen(*w);
     EXPECT_EQ(w->TeamList[1]->count(), 17);  // the blank item and 16 teams by name
     seedAll(*w);
     const auto& p = session.league.Playoffs;
