@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "core/records/ScheduleFiles.h"
+#include "core/settings/PhraseTable.h"
 #include "season/Autoplay.h"
 #include "season/EngineGamePlayer.h"
 #include "tests/season/ShortGameResolution.h"
@@ -58,9 +59,23 @@ SeasonTotals totalsOf(const std::vector<core::GameRecord>& played) {
     return t;
 }
 
+// The phrase table the program loads at start-up (the factory phrases, a fresh program folder),
+// so the games narrate as the program's do.
+struct ProgramPhrases {
+    core::PhraseTable table;
+    core::SeasonMonthNameList months;
+    ProgramPhrases() {
+        pelvane::test::TempFolder program;
+        core::DefaultPhraseList defaults;
+        std::string file;
+        core::LoadPlayByPlayPhrases(table, defaults, months, file, program.path());
+    }
+};
+
 // Plays the first `games` schedule games of a fresh copy of the sample league.
 void BM_AutoplaySeason(benchmark::State& state) {
     const core::EraTable era = pelvane::test::FixtureEraTable();
+    static const ProgramPhrases phrases;
     for (auto _ : state) {
         state.PauseTiming();
         pelvane::test::TempFolder tmp;
@@ -70,7 +85,7 @@ void BM_AutoplaySeason(benchmark::State& state) {
         core::LoadLeague(league, folder, era);
         league.PlayedGames = core::LoadScores(folder);
         core::Dice dice(20251217);
-        season::EngineGamePlayer player(league, era, dice);
+        season::EngineGamePlayer player(league, era, dice, &phrases.table, nullptr, &phrases.months);
         player.EntryDate = "12-17-2026";
         pelvane::test::ShortGameResolution shortGame;
         if (shortGames) player.Services().resolution = &shortGame;
