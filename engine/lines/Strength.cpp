@@ -16,6 +16,11 @@ constexpr std::uint8_t kOptionChosen = 255;  // an option button's stored value 
 // or his penalty lets the side replace him; a player of another team in the slot never counts.
 int CountBoxed(const GameContext& ctx, int side) {
     const Game& g = ctx.game;
+    // Most of a game nobody of the side is boxed: one pass over the marks alone settles it.
+    const auto& marks = g.box.ShorthandedPenalty[side];
+    int marked = 0;
+    for (int slot = 1; slot <= core::kSideSlots; ++slot) marked |= marks[slot] == 1 ? 1 : 0;
+    if (marked == 0) return 0;
     int n = 0;
     // The penalty marks first: they rule out almost every slot without reading the player.
     for (int slot = 1; slot <= core::kSideSlots; ++slot) {
