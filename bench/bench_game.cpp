@@ -4,24 +4,44 @@
 // of real hockey is judged by.
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <new>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "core/settings/PhraseTable.h"
 #include "engine/clock/PlayBox.h"
 #include "engine/control/Decisions.h"
 #include "engine/control/HeadlessGame.h"
 #include "engine/game/GameWords.h"
 #include "tests/support/SampleGame.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+std::atomic<long long> allocations{0};
+}  // namespace
+
+// Heap allocations are counted, so the games report how many their plays make. The counting
+// operator new hands out malloc's blocks, so free is the matching release.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
 struct Totals {
+    double draws = 0, decisions = 0, allocations = 0;
     double goals = 0, shots = 0, saves = 0, ppOpportunities = 0, ppGoals = 0, penaltyMinutes = 0, hits = 0,
            blocked = 0, faceoffs = 0, overtime = 0, shootout = 0, teamGames = 0, games = 0;
 };
@@ -56,6 +76,21 @@ pelvane::test::SampleLeague& sampleLeague() {
     return league;
 }
 
+// The phrase table the program loads at start-up (the factory phrases, a fresh program folder),
+// so the games narrate as the program's do.
+const core::PhraseTable& programPhrases() {
+    static const core::PhraseTable table = [] {
+        pelvane::test::TempFolder program;
+        core::PhraseTable t;
+        core::DefaultPhraseList defaults;
+        core::SeasonMonthNameList months;
+        std::string file;
+        core::LoadPlayByPlayPhrases(t, defaults, months, file, program.path());
+        return t;
+    }();
+    return table;
+}
+
 // The n-th game's teams: every team in turn as the visitor, against a spread of home teams.
 std::pair<int, int> pairing(const std::vector<int>& teams, std::uint64_t n) {
     const int visitor = teams[n % teams.size()];
@@ -78,20 +113,35 @@ void report(benchmark::State& state, const Totals& t) {
     state.counters["faceoffs"] = t.games > 0 ? t.faceoffs / t.games : 0;
     state.counters["ot_share"] = t.games > 0 ? t.overtime / t.games : 0;
     state.counters["so_share"] = t.games > 0 ? t.shootout / t.games : 0;
+    if (t.decisions > 0) {
+        state.counters["draws_per_game"] = t.draws / t.games;
+        state.counters["draws_per_decision"] = t.draws / t.decisions;
+        state.counters["decisions"] = t.decisions / t.games;
+        state.counters["allocs_per_game"] = t.allocations / t.games;
+        state.counters["allocs_per_decision"] = t.allocations / t.decisions;
+    }
 }
 
-// A game as autoplay plays it: both teams loaded, the game prepared, opened and played.
+// A game as autoplay plays it: both teams loaded, the game prepared, opened and played. The dice
+// drawn and the heap allocations are counted from the team load on.
 void BM_HeadlessGame(benchmark::State& state) {
     pelvane::test::SampleLeague& league = sampleLeague();
     pelvane::test::SampleGame game(league, 1000);
+    game.ctx.phrases = &programPhrases();
     Totals t;
     std::uint64_t n = 0;
     for (auto _ : state) {
         const auto [visitor, home] = pairing(league.teams, n);
         game.dice.Seed(1000 + n);
         ++n;
+        const std::uint64_t draws = game.dice.Draws();
+        const long long allocated = allocations.load();
         game.start(visitor, home);
-        benchmark::DoNotOptimize(engine::PlayGameHeadless(game.ctx));
+        int decisions = 0;
+        benchmark::DoNotOptimize(engine::PlayGameHeadless(game.ctx, &decisions));
+        t.allocations += static_cast<double>(allocations.load() - allocated);
+        t.draws += static_cast<double>(game.dice.Draws() - draws);
+        t.decisions += decisions;
         addGame(game.ctx, t);
     }
     report(state, t);
@@ -99,10 +149,12 @@ void BM_HeadlessGame(benchmark::State& state) {
 BENCHMARK(BM_HeadlessGame)->Unit(benchmark::kMillisecond);
 
 // The same games with the team loading and the game preparation left out of the time: the
-// engine's own speed from the opening faceoff to the final horn.
+// engine's own speed from the opening faceoff to the final horn, and the heap allocations its
+// plays make.
 void BM_HeadlessGamePlayOnly(benchmark::State& state) {
     pelvane::test::SampleLeague& league = sampleLeague();
     pelvane::test::SampleGame game(league, 1000);
+    game.ctx.phrases = &programPhrases();
     Totals t;
     std::uint64_t n = 0;
     for (auto _ : state) {
@@ -111,8 +163,14 @@ void BM_HeadlessGamePlayOnly(benchmark::State& state) {
         game.dice.Seed(1000 + n);
         ++n;
         game.start(visitor, home);
+        const std::uint64_t draws = game.dice.Draws();
+        const long long allocated = allocations.load();
         state.ResumeTiming();
-        benchmark::DoNotOptimize(engine::PlayGameHeadless(game.ctx));
+        int decisions = 0;
+        benchmark::DoNotOptimize(engine::PlayGameHeadless(game.ctx, &decisions));
+        t.allocations += static_cast<double>(allocations.load() - allocated);
+        t.draws += static_cast<double>(game.dice.Draws() - draws);
+        t.decisions += decisions;
         addGame(game.ctx, t);
     }
     report(state, t);
@@ -150,6 +208,7 @@ void tallyPenalties(const engine::Game& g, std::map<std::string, double>& kinds)
 void BM_HeadlessGameDetail(benchmark::State& state) {
     pelvane::test::SampleLeague& league = sampleLeague();
     pelvane::test::SampleGame game(league, 1000);
+    game.ctx.phrases = &programPhrases();
     Totals t;
     std::map<std::pair<engine::Word, engine::Word>, double> results;
     std::map<engine::Word, double> situations, shotsIn, seconds;

@@ -23,6 +23,7 @@
 #include "core/league/SampleLeagueInstall.h"
 #include "core/records/PlayerFile.h"
 #include "core/records/ScheduleFiles.h"
+#include "core/settings/PhraseTable.h"
 #include "engine/game/Game.h"
 #include "season/Autoplay.h"
 #include "season/EngineGamePlayer.h"
@@ -133,8 +134,22 @@ private:
     season::EngineGamePlayer& inner_;
 };
 
+// The phrase table the program loads at start-up (the factory phrases, a fresh program folder),
+// so the games narrate as the program's do.
+struct ProgramPhrases {
+    core::PhraseTable table;
+    core::SeasonMonthNameList months;
+    ProgramPhrases() {
+        pelvane::test::TempFolder program;
+        core::DefaultPhraseList defaults;
+        std::string file;
+        core::LoadPlayByPlayPhrases(table, defaults, months, file, program.path());
+    }
+};
+
 // Plays the first `games` schedule games of a fresh copy of the sample league.
 void BM_AutoplaySeason(benchmark::State& state) {
+    static const ProgramPhrases phrases;
     for (auto _ : state) {
         state.PauseTiming();
         pelvane::test::TempFolder tmp;
@@ -147,7 +162,7 @@ void BM_AutoplaySeason(benchmark::State& state) {
         core::LoadLeague(league, folder, era);
         league.PlayedGames = core::LoadScores(folder);
         core::Dice dice(20251217);
-        season::EngineGamePlayer player(league, era, dice);
+        season::EngineGamePlayer player(league, era, dice, &phrases.table, nullptr, &phrases.months);
         player.EntryDate = "12-17-2026";
         pelvane::test::ShortGameResolution shortGame;
         if (shortGames) player.Services().resolution = &shortGame;

@@ -28,6 +28,9 @@ public:
     // each, 6..10 3.4 %, 11..15 0.4 %, 16..20 0.2 % each. The argument plays no part.
     int RollPhraseVariant(int k = 20);
 
+    // Random numbers drawn since construction: what a benchmark weighs a game's dice by.
+    std::uint64_t Draws() const { return draws_; }
+
 private:
     static long long floorToInt(double x) {
         long long t = static_cast<long long>(x);
@@ -35,6 +38,7 @@ private:
     }
     static std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
     std::uint64_t next() {
+        ++draws_;
         // xoshiro256**: fast, small state, good equidistribution of the high bits we use.
         const std::uint64_t result = rotl(s_[1] * 5, 7) * 9;
         const std::uint64_t t = s_[1] << 17;
@@ -47,6 +51,7 @@ private:
         return result;
     }
     std::uint64_t s_[4] = {};
+    std::uint64_t draws_ = 0;
 };
 
 }  // namespace core

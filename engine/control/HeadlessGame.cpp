@@ -27,15 +27,14 @@ Progress progressOf(const Game& g) {
             g.flow.ShootoutRound,  static_cast<int>(g.control.FilmFrames.size()) + g.control.FilmOverflows};
 }
 
-}  // namespace
-
-HeadlessResult PlayGameHeadless(GameContext& ctx) {
+// The decision loop; `decisions` counts the decisions played.
+HeadlessResult PlayDecisions(GameContext& ctx, int& decisions) {
     Game& g = ctx.game;
     // Nobody watches: every play of the game runs in fast mode.
     g.control.FastModeHeld = true;
     g.modes.FastMode = 1;
     int idle = 0;
-    for (int decisions = 0; decisions < kDecisionLimit; ++decisions) {
+    for (decisions = 0; decisions < kDecisionLimit; ++decisions) {
         switch (PreparePlayBox(ctx)) {
             case PlayBoxOutcome::GameOver:
                 return HeadlessResult::GameOver;
@@ -57,6 +56,15 @@ HeadlessResult PlayGameHeadless(GameContext& ctx) {
         if (idle >= kIdleDecisionLimit) return HeadlessResult::Stalled;
     }
     return HeadlessResult::Stalled;
+}
+
+}  // namespace
+
+HeadlessResult PlayGameHeadless(GameContext& ctx, int* decisions) {
+    int played = 0;
+    const HeadlessResult result = PlayDecisions(ctx, played);
+    if (decisions != nullptr) *decisions = played;
+    return result;
 }
 
 }  // namespace engine

@@ -9,7 +9,8 @@ struct GameContext;
 enum class HeadlessResult { GameOver, HumanDecision, ZoomStop, Stalled };
 
 // Plays a prepared game (PrepareGame and BeginGamePlay done) until it is over, a human side
-// must decide, it reaches its stop point, or it makes no progress.
-HeadlessResult PlayGameHeadless(GameContext& ctx);
+// must decide, it reaches its stop point, or it makes no progress. `decisions`, when given,
+// receives the number of decisions played.
+HeadlessResult PlayGameHeadless(GameContext& ctx, int* decisions = nullptr);
 
 }  // namespace engine

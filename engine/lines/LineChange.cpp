@@ -1,5 +1,6 @@
 #include "engine/lines/LineChange.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <utility>
 
@@ -95,8 +96,11 @@ void ChangeLines(GameContext& ctx, int side) {
 
     ctx.lines.SetManpower(ctx);
     ComputeGameValues(ctx, side);
+    // Marking twice gives the same marks unless the late-game rest rolled its dice: only then is
+    // it marked again, so that the dice fall as they always have.
+    const std::uint64_t drawn = ctx.dice.Draws();
     MarkAvailablePlayers(ctx, side);
-    PickUnitForManpower(ctx, side);
+    PickUnitForManpower(ctx, side, ctx.dice.Draws() == drawn);
     if (faceoff)
         for (auto& marks : g.marks.NoStick) marks.fill(0);
     if (g.modes.ZoomTarget != Word::None) {

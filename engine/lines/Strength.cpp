@@ -1,7 +1,9 @@
 #include "engine/lines/Strength.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
+#include <cstring>
 
 #include "engine/game/GameContext.h"
 #include "engine/game/OnIce.h"
@@ -18,6 +20,11 @@ bool optionChosen(std::uint8_t stored) { return stored != 0; }
 // or his penalty lets the side replace him; a player of another team in the slot never counts.
 int CountBoxed(const GameContext& ctx, int side) {
     const Game& g = ctx.game;
+    // Most of a game nobody of the side is boxed: a block compare of the marks with none settles
+    // it (any other value falls through to the count).
+    static constexpr std::array<int, core::kSideSlots + 2> kNoMarks{};
+    const auto& marks = g.box.ShorthandedPenalty[side];
+    if (std::memcmp(&marks[1], &kNoMarks[1], core::kSideSlots * sizeof(int)) == 0) return 0;
     int n = 0;
     // The penalty marks first: they rule out almost every slot without reading the player.
     for (int slot = 1; slot <= core::kSideSlots; ++slot) {

@@ -304,14 +304,14 @@ void FillStrength(const Scene& sc) {
 
 }  // namespace
 
-void PickUnitForManpower(GameContext& ctx, int side) {
+void PickUnitForManpower(GameContext& ctx, int side, bool availabilityMarked) {
     if (!play::ValidSide(side)) return;
     Game& g = ctx.game;
     UnitState& units = g.units;
     units.ZoomUsed = 0;
     units.LastForwardUnit = {};
     units.LastDefenceUnit = {};
-    MarkAvailablePlayers(ctx, side);
+    if (!availabilityMarked) MarkAvailablePlayers(ctx, side);
     if (IsFaceoff(g.flow.PlaySituation))
         for (auto& marks : g.marks.NoStick) marks.fill(0);
     ctx.lines.SetManpower(ctx);

@@ -9,6 +9,8 @@ struct GameContext;
 
 // Rebuilds LineSlots and PairSlots of `side` and scores them. In fast mode only the strength on
 // the ice now is filled and scored; the other strengths keep what the memberships put back.
-void PickUnitForManpower(GameContext& ctx, int side);
+// `availabilityMarked`: the caller has just marked the side's available players and nothing
+// they depend on has changed since, so they are not marked again.
+void PickUnitForManpower(GameContext& ctx, int side, bool availabilityMarked = false);
 
 }  // namespace engine

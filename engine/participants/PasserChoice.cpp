@@ -2,8 +2,6 @@
 // the first and second assists when the play ends in a goal. Drawn by assists per 60 minutes,
 // steered so that a replayed season's assists follow the real ones; the second passer is
 // dropped about as often as the era's assists per goal imply.
-#include <cmath>
-
 #include "engine/game/GameContext.h"
 #include "engine/participants/Participants.h"
 #include "engine/participants/PickerSupport.h"
@@ -21,6 +19,13 @@ constexpr double kFullAssistsPerGoal = 1.72;
 constexpr double kSecondAssistDropScale = 2500 * 1.35;
 
 double half(std::int64_t w) { return static_cast<double>(w) * 0.5; }
+
+// A rate to the fifth power by multiplication: the maths library's general power costs more than
+// the rest of the weight, and its last-bit differences never move the rounded weight.
+double fifthPower(double a) {
+    const double a2 = a * a;
+    return a2 * a2 * a;
+}
 
 // The replacement for a passer without a stick: the defenceman at position 4, or at 5 when
 // that one has no stick either.
@@ -74,7 +79,7 @@ void PickPassers(GameContext& ctx) {
             const double S = rate(g.Sides.ShotsPer60, 1, P, slot);
             const double Q = rate(g.Sides.AssistsPer60, 2, P, slot);
             const core::PlayerRecord& pl = player(g, P, slot);
-            std::int64_t w = g.ice.ActingSlot == 0 ? whole(A * A + 1) : whole(std::pow(A, 5) + 1);
+            std::int64_t w = g.ice.ActingSlot == 0 ? whole(A * A + 1) : whole(fifthPower(A) + 1);
             if (A > 2.5 + 1.5 * dice.Fraction()) w = times(w, 5);
             if (A > (1.6 + 0.6 * dice.Fraction()) * G) w = times(w, 5);
             {
@@ -140,7 +145,7 @@ void PickPassers(GameContext& ctx) {
                 const double A = assistRates[slot];
                 const double Q = rate(g.Sides.AssistsPer60, 2, P, slot);
                 const core::PlayerRecord& pl = player(g, P, slot);
-                std::int64_t w = g.ice.ActingSlot == 0 ? whole(A * A + 1) : whole(std::pow(A, 5) + 1);
+                std::int64_t w = g.ice.ActingSlot == 0 ? whole(A * A + 1) : whole(fifthPower(A) + 1);
                 if (pl.Stats[2].Assists >= 2 + dice.RollDie(2)) w = whole(half(w));
                 if (p >= 4) w = whole(static_cast<double>(w) * 0.2);
                 if (pl.Stats[1].GamesPlayed >= 2) {

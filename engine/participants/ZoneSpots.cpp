@@ -303,17 +303,23 @@ double weigh(const SetUpChances& c, int i, int chosen, const ShapeRules& r, Weig
     return how == Weigh::Accepted ? chance * pass : chance * (1 - pass);
 }
 
-// The counts the shape rules read, packed three bits each so that a combination's counts are the
-// sum of its positions' codes.
+// The counts the shape rules read, packed four bits each so that a combination's counts are the
+// sum of its positions' codes (six positions at most: no count carries into the next).
 enum CountShift {
     kBehindBits = 0,
-    kScreenBits = 3,
-    kInBits = 6,
-    kMidBits = 9,
-    kOutBits = 12,
-    kDefenceMidBits = 15,
-    kForwardOutBits = 18
+    kScreenBits = 4,
+    kInBits = 8,
+    kMidBits = 12,
+    kOutBits = 16,
+    kDefenceMidBits = 20,
+    kForwardOutBits = 24
 };
+// Each count's limit: above it the shape is turned down. Adding 7 - limit to a count sets its
+// field's top bit exactly when the count exceeds the limit, so one addition tests all seven.
+constexpr int kCountOverLimit = (7 - 2) << kBehindBits | (7 - 2) << kScreenBits | (7 - 2) << kInBits |
+                                (7 - 3) << kMidBits | (7 - 3) << kOutBits | (7 - 1) << kDefenceMidBits |
+                                (7 - 1) << kForwardOutBits;
+constexpr int kCountTopBits = 0x8888888;
 
 int countCode(int pos, int spot, int last) {
     if (pos > last) return 0;
@@ -336,11 +342,9 @@ int countCode(int pos, int spot, int last) {
 // The chance that the counts pass the shape rules, and with `system` the offensive system's too:
 // the same rules as shapePasses, screenPasses and holderPasses, read from the packed counts.
 double countsPass(int code, const ShapeRules& r, bool system) {
-    const int behind = code & 7, screen = (code >> kScreenBits) & 7, in = (code >> kInBits) & 7,
-              mid = (code >> kMidBits) & 7, out = (code >> kOutBits) & 7,
-              defenceMid = (code >> kDefenceMidBits) & 7, forwardOut = (code >> kForwardOutBits) & 7;
-    if (behind > 2 || screen > 2 || in > 2 || mid > 3 || out > 3 || defenceMid > 1 || forwardOut > 1)
-        return 0;
+    if (((code + kCountOverLimit) & kCountTopBits) != 0) return 0;
+    const int behind = code & 15, screen = (code >> kScreenBits) & 15, out = (code >> kOutBits) & 15,
+              forwardOut = (code >> kForwardOutBits) & 15;
     double pass = behind == 2 ? 0.5 : 1.0;
     if (forwardOut > 0) pass *= 0.1;
     if (screen == 0) pass *= r.offenseZone ? 0.05 : 0.1;

@@ -75,3 +75,20 @@ TEST(Dice, SameSeedSameSequence) {
     EXPECT_TRUE(differs);
     for (int i = 0; i < 100000; ++i) ASSERT_LT(a.Fraction(), 1.0f);
 }
+
+// The count a benchmark reports: one per random number, whichever call draws it; a phrase
+// variant takes one or two.
+TEST(Dice, DrawsCountEveryRandomNumber) {
+    Dice d(7);
+    EXPECT_EQ(d.Draws(), 0u);
+    d.Fraction();
+    for (int i = 0; i < 1000; ++i) d.RollDie(6);
+    EXPECT_EQ(d.Draws(), 1001u);
+    for (int i = 0; i < 1000; ++i) {
+        const std::uint64_t before = d.Draws();
+        d.RollPhraseVariant();
+        ASSERT_GE(d.Draws(), before + 1);
+        ASSERT_LE(d.Draws(), before + 2);
+    }
+    EXPECT_GT(d.Draws(), 2001u + 500u);  // seven in ten variants take the second draw
+}
