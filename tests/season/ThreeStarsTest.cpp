@@ -117,6 +117,13 @@ TEST_F(ThreeStarsTest, EachTermDecidesAtTheRoundedBest) {
     goalie.Saves = 30;
     goalie.GoalsAgainst = 2;
     EXPECT_EQ(pick(2, 2).StarSides[1], 1);
+    // Five assists (3.75) stay behind two goals (4).
+    sides = std::make_unique<core::GameSides>();
+    sides->SideTeam = {0, 1, 2};
+    toi = {};
+    play(1, 1, "Early").Goals = 2;
+    play(2, 1, "Late").Assists = 5;
+    EXPECT_EQ(pick(2, 2).StarSides[1], 1);
     // One player played, with a score below 0: he is the first star.
     sides = std::make_unique<core::GameSides>();
     sides->SideTeam = {0, 1, 2};
