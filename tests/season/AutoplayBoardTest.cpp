@@ -101,6 +101,9 @@ TEST(AutoplayDayBoard, TheDaysListCountsAndHiding) {
     EXPECT_EQ(b.rows[1][1], "City1");
     EXPECT_EQ(b.rows[1][5], std::string(99, '*'));
     for (auto& g : league.ScheduleGames)
+        if (g.Month == 10 && g.Day == 1 && g.Status != "D") g.Status = "U";
+    EXPECT_FALSE(season::BuildDayBoard(league, 10, 1, false, true, names).scoresHidden);
+    for (auto& g : league.ScheduleGames)
         if (g.Month == 10 && g.Day == 1 && g.Status != "D") g.Status = "P";
     EXPECT_FALSE(season::BuildDayBoard(league, 10, 1, false, true, names).scoresHidden);
 

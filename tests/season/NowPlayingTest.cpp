@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 #include "season/NowPlaying.h"
 
@@ -86,6 +87,19 @@ TEST_F(KeyPlayPauses, ABlowoutSkipsPlayPausesButNotThePeriodEnd) {
     EXPECT_TRUE(play());
     g->clock.PeriodEndMarks[0] = 0;
     EXPECT_FALSE(play());
+    // Three goals apart is not a blowout yet.
+    g->score.SideScores = {0, 1, 3};
+    watch.StartGame(*g);
+    EXPECT_TRUE(goal(2, 3));  // 4-1
+}
+
+TEST_F(KeyPlayPauses, APeriodEndHoldsUpToTheLastRegulationPeriod) {
+    rules.PauseEndOfPeriod = 1;
+    g->clock.PeriodEndMarks[0] = 1;
+    for (const auto& [period, holds] : {std::pair{1, true}, std::pair{3, true}, std::pair{4, false}}) {
+        g->clock.CurrentPeriod = period;
+        EXPECT_EQ(play(), holds) << "period " << period;
+    }
 }
 
 TEST_F(KeyPlayPauses, TheCloseGamePauseComesOncePerGame) {

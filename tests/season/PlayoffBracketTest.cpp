@@ -152,7 +152,8 @@ TEST(PlayoffPairings, Refusals) {
         {seeded({0, 0, 0, 0, 0, 0, 0, 0, 9}, 1), "Top and bottom brackets must have at least one team!"},
         {seeded({1, 2, 0, 4, 0, 0, 0, 0, 9}, 1), "You Have Missing Seeds!"},
         {seeded({1, 2, 0, 0, 0, 0, 0, 0, 9, 2}, 1), "A team may only be seeded once!"},
-        // The first and the last place count too.
+        // Neighbouring places, and the first and the last place count too.
+        {seeded({1, 1, 0, 0, 0, 0, 0, 0, 9}, 1), "A team may only be seeded once!"},
         {seeded({5, 2, 0, 0, 0, 0, 0, 0, 9, 5}, 1), "A team may only be seeded once!"},
         {seeded({1, 2, 0, 0, 0, 0, 0, 0, 9, 10, 11, 12, 13, 14, 15, 2}, 1),
          "A team may only be seeded once!"},

@@ -90,6 +90,12 @@ TEST_F(ThreeStarsTest, EachTermDecidesAtTheRoundedBest) {
              s.Assists = 2;
              s.PenaltyMinutes = 5;  // 5.0
          }},
+        {"a goal against costs nine tenths: 30 saves and one against reach 2", 2, 2,
+         [](core::StatBlockRecord& s) { s.Goals = 1; },  // 2
+         [](core::StatBlockRecord& s) {
+             s.Saves = 30;
+             s.GoalsAgainst = 1;  // 2.1
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -102,6 +108,22 @@ TEST_F(ThreeStarsTest, EachTermDecidesAtTheRoundedBest) {
         const auto stars = pick(c.visitorGoals, c.homeGoals);
         EXPECT_EQ(stars.StarSides[1], 2);
     }
+    // With a second goal against the same goalie (1.2) stays behind the scorer.
+    sides = std::make_unique<core::GameSides>();
+    sides->SideTeam = {0, 1, 2};
+    toi = {};
+    play(1, 1, "Early").Goals = 1;
+    auto& goalie = play(2, 1, "Late");
+    goalie.Saves = 30;
+    goalie.GoalsAgainst = 2;
+    EXPECT_EQ(pick(2, 2).StarSides[1], 1);
+    // Five assists (3.75) stay behind two goals (4).
+    sides = std::make_unique<core::GameSides>();
+    sides->SideTeam = {0, 1, 2};
+    toi = {};
+    play(1, 1, "Early").Goals = 2;
+    play(2, 1, "Late").Assists = 5;
+    EXPECT_EQ(pick(2, 2).StarSides[1], 1);
     // One player played, with a score below 0: he is the first star.
     sides = std::make_unique<core::GameSides>();
     sides->SideTeam = {0, 1, 2};

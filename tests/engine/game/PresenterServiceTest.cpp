@@ -5,6 +5,8 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/game/PresenterService.h"
 #include "tests/support/GameFixture.h"
@@ -108,6 +110,41 @@ TEST(Presenter, RepeatsBecomePausesAndOnlyShownPlaysAreReported) {
     EXPECT_EQ(g.control.GamePbpReportCount, 2);
     EXPECT_EQ(g.flow.PlayNumber, 1);
     EXPECT_EQ(g.pbp.PbpLineCount, 0);
+}
+
+// A play logged under the same period and clock as the line before it is reported without the
+// head on every one of its lines.
+TEST(Presenter, APlayUnderTheSameClockContinuesWithoutItsHead) {
+    pelvane::test::GameFixture fx(1);
+    Game& g = *fx.game;
+    engine::GameContext ctx = fx.ctx();
+    g.Sides.SideControl = {"", "H", "C"};
+    const std::vector<std::vector<std::string>> plays = {{"Shot by Ames"}, {"Save by Kell", "Rebound"}};
+    for (const auto& lines : plays) {
+        g.pbp.PlayLogHeader = "1  4:35 AMB OZ 5-5";
+        g.pbp.EventSummaryCount = static_cast<int>(lines.size());
+        for (std::size_t n = 0; n < lines.size(); ++n) g.pbp.EventSummaryLines[n + 1] = lines[n];
+        ctx.presenter.ShowPlayResult(ctx);
+    }
+    ASSERT_EQ(g.control.GamePbpReportCount, 3);
+    EXPECT_EQ(g.control.GamePbpReportLines[1], "1  4:35 AMB OZ 5-5           Shot by Ames");
+    EXPECT_EQ(g.control.GamePbpReportLines[2], std::string(29, ' ') + "Save by Kell");
+    EXPECT_EQ(g.control.GamePbpReportLines[3], std::string(29, ' ') + "Rebound");
+}
+
+// A goal drops the penalty call still waiting to be spoken; other plays keep it.
+TEST(Presenter, AGoalDropsTheWaitingPenaltySpeech) {
+    for (const auto& [result, after] :
+         {std::pair{engine::Word::Goal, ""}, std::pair{engine::Word::Save, "hooking"}}) {
+        pelvane::test::GameFixture fx(1);
+        Game& g = *fx.game;
+        engine::GameContext ctx = fx.ctx();
+        g.Sides.SideControl = {"", "H", "C"};
+        g.announce.PenaltySpeechText = "hooking";
+        g.flow.PlayResult = result;
+        ctx.presenter.ShowPlayResult(ctx);
+        EXPECT_EQ(g.announce.PenaltySpeechText, after) << engine::Text(result);
+    }
 }
 
 // After a shown play the call situation is forgotten, so the next play takes its own start

@@ -129,27 +129,30 @@ TEST(PlayMarks, ThePeriodsLastSeconds) {
         const char* what;
         Word situation, start, result;
         int secondsLeft;
-        double noPlay, goal, runsOut, ends;
+        double noPlay, goal, runsOut, ends, miss;  // -1: not looked at
     };
     const Case cases[] = {
         {"one second left: nothing is played", Word::OffenseShooter, Word::OffenseZone, Word::Save, 1, 1, 0,
-         1, 1},
+         1, 1, -1},
         {"four seconds at the shooter's spot: always played, the period ends with it", Word::OffenseShooter,
-         Word::OffenseZone, Word::Save, 4, 0, 0, 0, 1},
+         Word::OffenseZone, Word::Save, 4, 0, 0, 0, 1, -1},
         {"ten seconds in the zone: played, the period goes on", Word::OffenseZone, Word::OffenseZone,
-         Word::Pass, 10, 0, 0, 0, 0},
+         Word::Pass, 10, 0, 0, 0, 0, -1},
         // Runs out always (3 <= 3 + d4): a goal stays 6 in 10, then no play on a d4 of 3 or 4.
         {"a goal as the clock runs out", Word::OffenseZone, Word::OffenseZone, Word::Goal, 3, 0.5, 0.3, 1,
-         0.7},
+         0.7, -1},
         // A rush runs out when 4 <= 2 + d3.
-        {"a rush shot at four seconds", Word::Rush, Word::OffenseZone, Word::Save, 4, -1, 0, 2.0 / 3, -1},
+        {"a rush shot at four seconds", Word::Rush, Word::OffenseZone, Word::Save, 4, -1, 0, 2.0 / 3, -1, -1},
+        // A save as the clock runs out goes wide 6 times in 10, and half of the steps are not played.
+        {"a save as the clock runs out", Word::OffenseZone, Word::OffenseZone, Word::Save, 3, 0.5, 0, 1, -1,
+         0.3},
     };
     for (const Case& c : cases) {
         QuietServices quiet;
         DriverFixture fx(&quiet.services);
         Game& g = *fx.game;
         constexpr int kPlays = 4000;
-        int noPlay = 0, goal = 0, runsOut = 0, ends = 0;
+        int noPlay = 0, goal = 0, runsOut = 0, ends = 0, miss = 0;
         for (int i = 0; i < kPlays; ++i) {
             g.flow.PlaySituation = c.situation;
             g.resolution.StartSituation = c.start;
@@ -160,6 +163,7 @@ TEST(PlayMarks, ThePeriodsLastSeconds) {
             engine::SetNamesAndPeriodEnd(fx.ctx);
             noPlay += g.flow.PlayResult == Word::NoPlay;
             goal += g.flow.PlayResult == Word::Goal;
+            miss += g.flow.PlayResult == Word::Miss;
             runsOut += g.driver.ClockRunsOut ? 1 : 0;
             ends += g.clock.PeriodEndMarks[0];
             if (g.flow.PlayResult == Word::Goal) {
@@ -174,6 +178,9 @@ TEST(PlayMarks, ThePeriodsLastSeconds) {
         EXPECT_NEAR(runsOut / n, c.runsOut, 0.03) << c.what;
         if (c.ends >= 0) {
             EXPECT_NEAR(ends / n, c.ends, 0.03) << c.what;
+        }
+        if (c.miss >= 0) {
+            EXPECT_NEAR(miss / n, c.miss, 0.03) << c.what;
         }
     }
 }

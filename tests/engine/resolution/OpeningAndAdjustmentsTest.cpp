@@ -336,6 +336,8 @@ TEST(ResultAdjustments, APowerPlayGoalThatWouldEndTheWrongPenaltyIsASave) {
     const Case cases[] = {
         {"coincidental time nearly up, another minor running", 20, 60, Word::Save},
         {"coincidental time with 40 seconds left", 40, 60, Word::Goal},
+        {"29 seconds left is nearly up", 29, 60, Word::Save},
+        {"30 seconds left is not", 30, 60, Word::Goal},
         {"nobody else in the box", 20, 0, Word::Goal},
     };
     for (const Case& c : cases) {

@@ -348,21 +348,24 @@ TEST(GoalBranch, StrengthAndTickerOfTheSummary) {
 TEST(GoalStatistics, PowerPlaysThatGoOnAndTheSecondGoalOfOne) {
     struct Case {
         const char* what;
-        int boxKind, boxSeconds, guard, opportunities;
+        int boxKind, boxSeconds, substituted, guard, opportunities;
         int opportunitiesAfter, guardAfter;
         bool powerPlayGoesOn;
     };
     // A major, or a double minor with more than 120 seconds left, goes on after the goal and
     // counts as a new opportunity while the guard is at most 1 after this goal; a second goal
-    // within one penalty situation (guard 2 or more) takes an opportunity back.
+    // within one penalty situation (guard 2 or more) takes an opportunity back. A penalty whose
+    // player was replaced on the ice no longer keeps the side short.
     const Case cases[] = {
-        {"a minor ends", 1, 60, 0, 1, 1, 1, false},
-        {"a first goal keeps the opportunities counted", 1, 60, 0, 2, 2, 1, false},
-        {"a major goes on", 2, 200, 0, 1, 2, 1, true},
-        {"a double minor with 200 left goes on", 5, 200, 0, 1, 2, 1, true},
-        {"a double minor with 100 left does not", 5, 100, 0, 1, 1, 1, false},
-        {"a second goal in the same power play", 1, 60, 1, 2, 1, 2, false},
-        {"the second goal during a major", 2, 200, 1, 2, 1, 2, true},
+        {"a minor ends", 1, 60, 0, 0, 1, 1, 1, false},
+        {"a first goal keeps the opportunities counted", 1, 60, 0, 0, 2, 2, 1, false},
+        {"a major goes on", 2, 200, 0, 0, 1, 2, 1, true},
+        {"a double minor with 200 left goes on", 5, 200, 0, 0, 1, 2, 1, true},
+        {"a double minor with 100 left does not", 5, 100, 0, 0, 1, 1, 1, false},
+        {"a second goal in the same power play", 1, 60, 0, 1, 2, 1, 2, false},
+        {"the second goal during a major", 2, 200, 0, 1, 2, 1, 2, true},
+        {"a major served by a substitute does not go on", 2, 200, 1, 0, 1, 1, 1, false},
+        {"nor a double minor served by one", 5, 200, 1, 0, 1, 1, 1, false},
     };
     for (const Case& c : cases) {
         GoalState s;
@@ -372,6 +375,7 @@ TEST(GoalStatistics, PowerPlaysThatGoOnAndTheSecondGoalOfOne) {
         g.ice.SkatersOnIce = {0, 5, 4};
         g.box.PenaltyBoxSeconds[2][5] = c.boxSeconds;
         g.box.PenaltyKindCode[2][5] = c.boxKind;
+        g.box.PenaltySubstituted[2][5] = c.substituted;
         g.specialTeams.PowerPlayCountGuard = c.guard;
         g.specialTeams.PowerPlayOpportunities[1] = c.opportunities;
         g.flow.PowerPlaySide = 0;
