@@ -1,8 +1,10 @@
 #include "season/PostingClockService.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <exception>
+#include <string_view>
 #include <utility>
 
 #include "engine/game/GameContext.h"
@@ -27,6 +29,48 @@ BoxScoreLayout BoxLayoutOf(const core::SetupRecord& setup) {
 }
 
 int CalendarMonthOf(int seasonMonth) { return (seasonMonth + 7) % 12 + 1; }
+
+namespace {
+
+std::string fixedText(const char* data, std::size_t size) {
+    std::string text(data, size);
+    const std::size_t end = text.find_last_not_of(std::string_view("\0 ", 2));
+    text.erase(end == std::string::npos ? 0 : end + 1);
+    return text;
+}
+
+// The film the presenter recorded during the game, as the film file keeps it.
+std::vector<FilmFrame> RecordedFilm(const engine::ControlState& control) {
+    std::vector<FilmFrame> film;
+    film.reserve(control.FilmFrames.size());
+    for (const engine::FilmFrame& f : control.FilmFrames) {
+        FilmFrame& frame = film.emplace_back();
+        frame.VisitorName = fixedText(f.VisitorName.data(), f.VisitorName.size());
+        frame.HomeName = fixedText(f.HomeName.data(), f.HomeName.size());
+        frame.Period = f.Period;
+        frame.SecondsLeft = f.SecondsLeft;
+        frame.VisitorScore = f.Scores[0];
+        frame.HomeScore = f.Scores[1];
+        frame.LineCount = f.LineCount;
+        for (std::size_t n = 0; n < frame.Lines.size() && n < f.Lines.size(); ++n) {
+            frame.Lines[n] = fixedText(f.Lines[n].data(), f.Lines[n].size());
+            frame.LineSides[n] = f.LineSides[n];
+        }
+        frame.SideMarker = 99;
+    }
+    return film;
+}
+
+// The game's accumulated play-by-play, each line as the presenter formatted it.
+std::vector<std::string> RecordedPbp(const engine::ControlState& control) {
+    const int count = std::min(control.GamePbpReportCount, engine::kPbpReportCapacity);
+    std::vector<std::string> lines;
+    lines.reserve(static_cast<std::size_t>(std::max(count, 0)));
+    for (int n = 1; n <= count; ++n) lines.push_back(control.GamePbpReportLines[static_cast<std::size_t>(n)]);
+    return lines;
+}
+
+}  // namespace
 
 void PostingClockService::PickThreeStars(engine::GameContext& ctx) {
     engine::Game& game = ctx.game;
@@ -72,7 +116,8 @@ void PostingClockService::PostGame(engine::GameContext& ctx) {
             finished_.StarSides[k - 1] = stars_.StarSides[k];
             finished_.StarSlots[k - 1] = stars_.StarSlots[k];
         }
-        finished_.PbpLines = std::move(facts.PbpLines);
+        // The presenter's film and play-by-play of this game, unless the caller handed its own.
+        finished_.PbpLines = facts.PbpLines.empty() ? RecordedPbp(game.control) : std::move(facts.PbpLines);
         finished_.CalendarMonth = CalendarMonthOf(finished_.GameMonth);
         finished_.GameYear = facts.GameYear != 0 ? facts.GameYear : ctx.league.CalendarYear;
         finished_.EntryDate = facts.EntryDate.empty() ? TodayText() : facts.EntryDate;
@@ -81,7 +126,8 @@ void PostingClockService::PostGame(engine::GameContext& ctx) {
         finished_.HumanWatching = facts.HumanWatching || game.modes.WatchingComputerGame;
         finished_.ResumedFile = std::move(facts.ResumedFile);
         finished_.VersionText = std::move(facts.VersionText);
-        finished_.FilmFrames = std::move(facts.FilmFrames);
+        finished_.FilmFrames =
+            facts.FilmFrames.empty() ? RecordedFilm(game.control) : std::move(facts.FilmFrames);
         PostingContext posting{ctx.league, game.Sides,  finished_, ctx.era,
                                ctx.dice,   facts.Words, {},        allTimeRecordsFolder_};
         if (ctx.setup) posting.boxLayout = BoxLayoutOf(*ctx.setup);

@@ -2,6 +2,7 @@
 // game, read back from their stored box files: what the box score shows of each game.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <regex>
 #include <set>
 #include <string>
@@ -10,6 +11,7 @@
 #include "season/Autoplay.h"
 #include "season/BoxScoreFile.h"
 #include "season/EngineGamePlayer.h"
+#include "season/GameFilm.h"
 #include "support/SampleGame.h"
 
 namespace {
@@ -117,6 +119,23 @@ TEST(AutoplayPosting, SummariesOfTheBoxScoreNameEveryScorerAssistantAndPenalised
     // Enough games that both summaries were read many times over.
     EXPECT_GE(goals, 20);
     EXPECT_GE(penalties, 20);
+
+    // Every game's film holds the plays the presenter recorded, each in its own game's score.
+    int films = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(league.LeagueFolder)) {
+        if (entry.path().extension() != ".flm") continue;
+        ++films;
+        SCOPED_TRACE(entry.path().filename().string());
+        const season::LoadedFilm film = season::ReadGameFilm(entry.path());
+        ASSERT_GT(film.frames.size(), 100u);
+        EXPECT_EQ(film.frames.front().Period, 1);
+        EXPECT_GE(film.frames.back().Period, 3);
+        EXPECT_GT(film.frames.front().LineCount, 0);
+        EXPECT_FALSE(platform::TrimSpaces(film.frames.front().Lines[0]).empty());
+        const std::string name = entry.path().filename().string();
+        EXPECT_NE(name.find(" " + std::to_string(film.frames.back().HomeScore) + ".flm"), std::string::npos);
+    }
+    EXPECT_EQ(films, static_cast<int>(kGames));
 }
 
 }  // namespace
