@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench/AllocationCounter.h"
 #include "core/settings/PhraseTable.h"
 #include "engine/clock/PlayBox.h"
 #include "engine/control/Decisions.h"
@@ -22,21 +23,6 @@
 #include "engine/game/GameWords.h"
 #include "tests/support/SampleGame.h"
 #include "tests/support/TempFolder.h"
-
-namespace {
-std::atomic<long long> allocations{0};
-}  // namespace
-
-// Heap allocations are counted, so the games report how many their plays make. The counting
-// operator new hands out malloc's blocks, so free is the matching release.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -135,11 +121,11 @@ void BM_HeadlessGame(benchmark::State& state) {
         game.dice.Seed(1000 + n);
         ++n;
         const std::uint64_t draws = game.dice.Draws();
-        const long long allocated = allocations.load();
+        const long long allocated = pelvane::bench::allocations.load();
         game.start(visitor, home);
         int decisions = 0;
         benchmark::DoNotOptimize(engine::PlayGameHeadless(game.ctx, &decisions));
-        t.allocations += static_cast<double>(allocations.load() - allocated);
+        t.allocations += static_cast<double>(pelvane::bench::allocations.load() - allocated);
         t.draws += static_cast<double>(game.dice.Draws() - draws);
         t.decisions += decisions;
         addGame(game.ctx, t);
@@ -164,11 +150,11 @@ void BM_HeadlessGamePlayOnly(benchmark::State& state) {
         ++n;
         game.start(visitor, home);
         const std::uint64_t draws = game.dice.Draws();
-        const long long allocated = allocations.load();
+        const long long allocated = pelvane::bench::allocations.load();
         state.ResumeTiming();
         int decisions = 0;
         benchmark::DoNotOptimize(engine::PlayGameHeadless(game.ctx, &decisions));
-        t.allocations += static_cast<double>(allocations.load() - allocated);
+        t.allocations += static_cast<double>(pelvane::bench::allocations.load() - allocated);
         t.draws += static_cast<double>(game.dice.Draws() - draws);
         t.decisions += decisions;
         addGame(game.ctx, t);

@@ -11,21 +11,7 @@
 #include <new>
 #include <string>
 
-namespace {
-std::atomic<long long> allocations{0};
-}  // namespace
-
-// The counting operator new hands out malloc's blocks, so free is the matching release; the
-// compiler cannot see that the two replacements belong together.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-
+#include "bench/AllocationCounter.h"
 #include "engine/game/GameContext.h"
 
 namespace {
@@ -103,14 +89,14 @@ void BM_NarratePlayUpTheIce(benchmark::State& state) {
     };
     for (int i = 0; i < 1000; ++i) play();  // the buffer's strings grow to their size once
     long long lines = 0;
-    const long long before = allocations.load();
+    const long long before = pelvane::bench::allocations.load();
     for (auto _ : state) {
         play();
         lines += g.pbp.PbpLineCount;
         benchmark::DoNotOptimize(g.pbp.PbpLineCount);
     }
-    state.counters["allocs/play"] = benchmark::Counter(static_cast<double>(allocations.load() - before),
-                                                       benchmark::Counter::kAvgIterations);
+    state.counters["allocs/play"] = benchmark::Counter(
+        static_cast<double>(pelvane::bench::allocations.load() - before), benchmark::Counter::kAvgIterations);
     state.counters["lines/play"] =
         benchmark::Counter(static_cast<double>(lines), benchmark::Counter::kAvgIterations);
 }
@@ -131,7 +117,8 @@ void BM_NarrateShotSequence(benchmark::State& state) {
     long long plays = 0;
     long long before = 0;
     for (auto _ : state) {
-        if (plays == 100) before = allocations.load();  // the buffers have grown to their size by now
+        if (plays == 100)
+            before = pelvane::bench::allocations.load();  // the buffers have grown to their size by now
         g.pbp.ClearPlayLines();
         g.flow.PlaySituation = engine::Word::OffenseZone;
         g.flow.PlayCall = engine::Word::Balanced;
@@ -163,7 +150,8 @@ void BM_NarrateShotSequence(benchmark::State& state) {
     }
     if (plays > 100)
         state.counters["allocations per play"] =
-            static_cast<double>(allocations.load() - before) / static_cast<double>(plays - 100);
+            static_cast<double>(pelvane::bench::allocations.load() - before) /
+            static_cast<double>(plays - 100);
 }
 BENCHMARK(BM_NarrateShotSequence);
 
