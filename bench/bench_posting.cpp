@@ -44,19 +44,25 @@ void fillGame(core::GameSides& sides, season::FinishedGame& g) {
     sides.SidePlayers[1][kGoalie].Stats[2].Saves = 18;
 }
 
+// Teams 1 and 2 loaded into the game's sides for a league game, as a game's start loads them.
+template <class LoadContext>
+void loadLeagueGameSides(LoadContext& ctx) {
+    for (int side = 1; side <= 2; ++side) {
+        ctx.load.CurrentTeam = side;
+        ctx.load.CurrentSide = side;
+        ctx.sides->SideTeam[static_cast<std::size_t>(side)] = static_cast<std::int16_t>(side);
+        core::LoadTeam(ctx.load);
+    }
+    ctx.sides->GameKind = "L";
+}
+
 void BM_PostGame(benchmark::State& state) {
     pelvane::test::TempFolder tmp;
     pelvane::test::FixtureOptions options;
     options.gamesPerPair = 0;
     const auto fx = pelvane::test::WriteFixtureLeague(tmp.path(), 32, 26, options);
     auto ctx = pelvane::test::MakeLoadContext(&fx);
-    for (int side = 1; side <= 2; ++side) {
-        ctx->load.CurrentTeam = side;
-        ctx->load.CurrentSide = side;
-        ctx->sides->SideTeam[static_cast<std::size_t>(side)] = static_cast<std::int16_t>(side);
-        core::LoadTeam(ctx->load);
-    }
-    ctx->sides->GameKind = "L";
+    loadLeagueGameSides(*ctx);
     core::GameRecord earlier;
     earlier.raw.assign(core::GameRecord::kLength, 0);
     earlier.Status = "P";
@@ -108,13 +114,7 @@ void BM_PostingRun(benchmark::State& state) {
     options.gamesPerPair = 0;
     const auto fx = pelvane::test::WriteFixtureLeague(tmp.path(), 32, 26, options);
     auto ctx = pelvane::test::MakeLoadContext(&fx);
-    for (int side = 1; side <= 2; ++side) {
-        ctx->load.CurrentTeam = side;
-        ctx->load.CurrentSide = side;
-        ctx->sides->SideTeam[static_cast<std::size_t>(side)] = static_cast<std::int16_t>(side);
-        core::LoadTeam(ctx->load);
-    }
-    ctx->sides->GameKind = "L";
+    loadLeagueGameSides(*ctx);
     season::FinishedGame game;
     const auto post = [&] {
         fillGame(*ctx->sides, game);
