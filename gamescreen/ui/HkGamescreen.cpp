@@ -49,6 +49,7 @@
 #include "platform/Text1252.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/QtColour.h"
+#include "platform/qt/ScreenFit.h"
 #include "platform/qt/Twips.h"
 
 namespace gamescreen::ui {
@@ -136,7 +137,7 @@ void setColoured(QLabel* label, const ColouredText& t) {
 HkGamescreen::HkGamescreen(ScreenSources sources, QWidget* parent) : QMainWindow(parent), sources_(sources) {
     setObjectName("HkGamescreen");
     setWindowTitle("Pelvane Hockey");
-    resize(1300, 850);
+    resize(platform::qt::FitToScreen(QSize(1300, 850)));
 
     QMenu* options = menuBar()->addMenu("Options");
     const std::array<const char*, 10> optionCaptions = {

@@ -8,6 +8,7 @@
 #include "gamescreen/ui/PlayerCardView.h"
 #include "platform/Text.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/ScreenFit.h"
 #include "platform/qt/Twips.h"
 
 namespace gamescreen::ui {
@@ -45,7 +46,7 @@ HkPlayerCardsALL::HkPlayerCardsALL(QWidget* parent) : QDialog(parent) {
     connect(ice_, &QPushButton::clicked, this, &HkPlayerCardsALL::CourtCommandClick);
     connect(arrows_[0], &QPushButton::clicked, this, [this] { ArrowCommandClick(0); });
     connect(arrows_[1], &QPushButton::clicked, this, [this] { ArrowCommandClick(1); });
-    resize(1400, 672);
+    resize(platform::qt::FitToScreen(QSize(1400, 672)));
 }
 
 void HkPlayerCardsALL::setInputs(CardViewInputs inputs) {

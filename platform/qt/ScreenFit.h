@@ -4,6 +4,7 @@
 // a small screen.
 #include <QGuiApplication>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSize>
 
 namespace platform::qt {
@@ -17,6 +18,16 @@ inline QSize FitToScreen(QSize designed) {
     constexpr double kHeightShare = 0.95;
     return designed.boundedTo(
         QSize(static_cast<int>(area.width() * kWidthShare), static_cast<int>(area.height() * kHeightShare)));
+}
+
+// A page larger than a small screen's free area, placed in a frameless scroll area: the page fills the
+// area when there is room and scrolls when there is not, so the window holding it can open smaller.
+inline QScrollArea* ScrollWhenSmall(QWidget* page) {
+    auto* area = new QScrollArea;
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setWidget(page);
+    return area;
 }
 
 }  // namespace platform::qt

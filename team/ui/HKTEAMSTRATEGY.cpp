@@ -30,6 +30,7 @@
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/GridView.h"
 #include "platform/qt/QtColour.h"
+#include "platform/qt/ScreenFit.h"
 
 namespace team::ui {
 
@@ -84,7 +85,7 @@ HKTEAMSTRATEGY::~HKTEAMSTRATEGY() = default;
 // Creation
 
 void HKTEAMSTRATEGY::buildControls() {
-    resize(1200, 820);
+    resize(platform::qt::FitToScreen(QSize(1200, 820)));
     auto* top = new QVBoxLayout(this);
     auto* menus = new QMenuBar(this);
     top->setMenuBar(menus);
@@ -111,11 +112,11 @@ void HKTEAMSTRATEGY::buildControls() {
     top->addLayout(head);
 
     SSTab1 = new QTabWidget(this);
-    SSTab1->addTab(buildStrategiesTab(), "Strategies");
-    SSTab1->addTab(buildLineStrategyTab(), "Line Strategy");
-    SSTab1->addTab(buildDailyTab(), "Daily Dressed");
-    SSTab1->addTab(buildThirdPeriodTab(), "3rd Period Adjustments");
-    SSTab1->addTab(buildShadowTab(), "Shadow Strategy");
+    SSTab1->addTab(platform::qt::ScrollWhenSmall(buildStrategiesTab()), "Strategies");
+    SSTab1->addTab(platform::qt::ScrollWhenSmall(buildLineStrategyTab()), "Line Strategy");
+    SSTab1->addTab(platform::qt::ScrollWhenSmall(buildDailyTab()), "Daily Dressed");
+    SSTab1->addTab(platform::qt::ScrollWhenSmall(buildThirdPeriodTab()), "3rd Period Adjustments");
+    SSTab1->addTab(platform::qt::ScrollWhenSmall(buildShadowTab()), "Shadow Strategy");
     connect(SSTab1, &QTabWidget::currentChanged, this, [this](int tab) {
         if (!filling_) SSTab1_Click(tab);
     });

@@ -27,6 +27,7 @@
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/GridView.h"
 #include "platform/qt/QtColour.h"
+#include "platform/qt/ScreenFit.h"
 #include "team/roster/RosterPictures.h"
 #include "team/ui/HKAVAIL.h"
 #include "team/ui/StrategyOpener.h"
@@ -61,7 +62,7 @@ HkRoster::HkRoster(core::TeamLoad& load, core::ProgramSettings& settings,
 HkRoster::~HkRoster() = default;
 
 void HkRoster::buildControls() {
-    resize(1280, 860);
+    resize(platform::qt::FitToScreen(QSize(1280, 860)));
     auto* top = new QVBoxLayout(this);
     auto* menus = new QMenuBar(this);
     top->setMenuBar(menus);

@@ -20,6 +20,7 @@
 #include "platform/qt/GridView.h"
 #include "support/FixtureLeague.h"
 #include "support/QtTestApp.h"
+#include "support/SmallScreen.h"
 #include "support/TempFolder.h"
 #include "team/SampleTeamWindow.h"
 #include "team/ui/HKTEAMSTRATEGY.h"
@@ -247,6 +248,24 @@ TEST_F(StrategyWindow, LogoShowsOnlyAPictureOfAKnownKind) {
         team::ui::HKTEAMSTRATEGY w(ctx->load, settings, months, hooks);
         w.Form_Activate();
         EXPECT_EQ(!w.TeamImage->isHidden(), c.shown) << c.file;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Every tab of the game plan fits a 1366 x 768 screen: the tallest pages scroll.
+TEST_F(StrategyWindow, FitsASmallScreenOnEveryTab) {
+    auto w = open();
+    w->show();
+    auto* tabs = w->findChild<QTabWidget*>();
+    ASSERT_NE(tabs, nullptr);
+    for (int t = 0; t < tabs->count(); ++t) {
+        tabs->setCurrentIndex(t);
+        QApplication::processEvents();
+        SCOPED_TRACE(tabs->tabText(t).toStdString());
+        pelvane::test::ExpectFitsSmallScreen(*w);
     }
 }
 

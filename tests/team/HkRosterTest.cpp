@@ -16,6 +16,7 @@
 #include "platform/qt/GridView.h"
 #include "support/FixtureLeague.h"
 #include "support/QtTestApp.h"
+#include "support/SmallScreen.h"
 #include "support/TempFolder.h"
 #include "team/SampleTeamWindow.h"
 #include "team/ui/HkRoster.h"
@@ -225,6 +226,18 @@ TEST_F(SampleRoster, HockeyCardsAskForTheCardsOfTheListOnThePlayerTabsOnly) {
         EXPECT_EQ(static_cast<int>(asked.size()) - before, tab < team::kHistoryTab ? 1 : 0) << tab;
     }
     EXPECT_EQ(dialogs.beeps, 2);
+}
+
+}  // namespace
+
+namespace {
+
+// The roster opens within a 1366 x 768 screen; its grids scroll rather than push the window past it.
+TEST_F(SampleRoster, FitsASmallScreen) {
+    auto w = open();
+    w->show();
+    QApplication::processEvents();
+    pelvane::test::ExpectFitsSmallScreen(*w);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "gamescreen/ui/TickerPicture.h"
 #include "tests/gamescreen/SampleGame.h"
 #include "tests/support/QtTestApp.h"
+#include "tests/support/SmallScreen.h"
 
 namespace {
 
@@ -261,6 +262,25 @@ TEST(HkGamescreen, TheShotPromptLiesOverThePlayByPlayLinesAboveItsScrollBar) {
             << prompt.top() << " " << prompt.bottom() << " in " << lines.top() << " " << lines.bottom();
         f.w.HideClickToShoot();
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The game window opens within a 1366 x 768 screen with the coach page filled, the tallest state.
+TEST(HkGamescreen, FitsASmallScreenWithTheCoachPageFilled) {
+    pelvane::test::QtTestAppMember app;
+    pelvane::test::SampleGame s;
+    core::SetupRecord setup;
+    HkGamescreen w{{s.league, &setup, &s.words, &s.monthNames, s.tmp.path(), s.tmp.path()}};
+    w.show();
+    engine::Game& g = *s.game;
+    g.Sides.SideControl[1] = "H";
+    w.RefreshGameScreen(g);
+    w.ShowTurn(g, true);
+    QApplication::processEvents();
+    pelvane::test::ExpectFitsSmallScreen(w);
 }
 
 }  // namespace
