@@ -183,12 +183,18 @@ HkGamescreen::HkGamescreen(ScreenSources sources, QWidget* parent) : QMainWindow
     buildShooterPanel();
     middle->addWidget(buildLineupTab(), 0);
     middle->addWidget(IcePicture, 1);
-    outer->addLayout(middle, 1);
+    // The upright rink takes the whole height under the scoreboard, at the left of the lineups,
+    // the play call and the play-by-play; the horizontal one lies in the middle row.
+    body_ = new QHBoxLayout;
+    auto* column = new QVBoxLayout;
+    column->addLayout(middle, 1);
+    body_->addLayout(column, 1);
+    outer->addLayout(body_, 1);
 
     PlayCallLabel = namedLabel("PlayCallLabel", {}, central);
     PlayCallLabel->setAlignment(Qt::AlignCenter);
     PlayCallLabel->setMinimumHeight(24);
-    outer->addWidget(PlayCallLabel);
+    column->addWidget(PlayCallLabel);
 
     auto* bottom = new QHBoxLayout;
     PlayByPlay = new QPlainTextEdit(central);
@@ -206,7 +212,7 @@ HkGamescreen::HkGamescreen(ScreenSources sources, QWidget* parent) : QMainWindow
     ClickToShootCommand->setText("Click Or Press Any Key To Shoot");
     ClickToShootCommand->hide();
     connect(ClickToShootCommand, &QPushButton::clicked, this, [this] { HideClickToShoot(); });
-    outer->addLayout(bottom);
+    column->addLayout(bottom);
     setCentralWidget(central);
     attachRinkAndCards();
 }
@@ -964,10 +970,14 @@ void HkGamescreen::RefreshGameScreen(const engine::Game& game) {
     shown_ = *m;
     setWindowTitle(fromRecord(m->caption));
     if (IcePicture->orientation() != m->rinkOrientation) {
-        // The vertical rink stands at the left with the lineups beside it; the horizontal rink
-        // lies right of the lineups.
-        middle_->removeWidget(LineupTab);
-        middle_->insertWidget(m->rinkOrientation == 1 ? 1 : 0, LineupTab, 0);
+        // The vertical rink stands at the left of everything under the scoreboard; the
+        // horizontal rink lies right of the lineups.
+        middle_->removeWidget(IcePicture);
+        body_->removeWidget(IcePicture);
+        if (m->rinkOrientation == 1)
+            body_->insertWidget(0, IcePicture, 0);
+        else
+            middle_->addWidget(IcePicture, 1);
     }
     IcePicture->setOrientation(m->rinkOrientation);
     paintRinkPicture(game, m->rinkOrientation);

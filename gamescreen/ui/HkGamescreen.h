@@ -358,7 +358,8 @@ private:
     GameRink rink_;
     RinkPhotos photos_;
     GameCards* cards_ = nullptr;
-    QHBoxLayout* middle_ = nullptr;                         // the lineup tab and the rink, side by side
+    QHBoxLayout* middle_ = nullptr;  // the lineup tab and the horizontal rink
+    QHBoxLayout* body_ = nullptr;    // the upright rink beside everything below the scoreboard
     std::optional<std::filesystem::path> rinkPicturePath_;  // the rink picture shown; empty: the stock rink
     const engine::Game* lastGame_ = nullptr;
     bool drawingHeld_ = false;
