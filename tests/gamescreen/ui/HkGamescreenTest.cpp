@@ -161,6 +161,11 @@ TEST(HkGamescreen, PaintsBothRinkOrientations) {
         EXPECT_EQ(f.w.IcePicture->orientation(), layout);
         // The vertical rink stands left of the lineups, the horizontal one right of them.
         EXPECT_EQ(f.w.IcePicture->x() < f.w.LineupTab->x(), layout == 1) << int(layout);
+        // The upright rink runs down beside the play-by-play; the horizontal one stays above it.
+        QApplication::processEvents();
+        const int rinkFoot = f.w.IcePicture->mapTo(&f.w, QPoint(0, f.w.IcePicture->height())).y();
+        const int pbpTop = f.w.PlayByPlay->mapTo(&f.w, QPoint(0, 0)).y();
+        EXPECT_EQ(rinkFoot > pbpTop, layout == 1) << int(layout);
         EXPECT_EQ(f.w.OptionMenu[0]->text(),
                   layout == 0 ? "Switch To Vertical Rink" : "Switch To Horizontal Rink");
         const QImage picture = f.w.IcePicture->grab().toImage();
