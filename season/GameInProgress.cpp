@@ -121,15 +121,27 @@ std::vector<std::string> BoxScoreTextNow(const engine::GameContext& ctx, const I
     return stateNow(ctx, save).TextBoxLines;
 }
 
+namespace {
+
+StoredGame storedNow(const engine::GameContext& ctx, FinishedGame& state) {
+    StoredGame stored = StoredGameOf(ctx.league, ctx.game.Sides, state);
+    stored.PeriodSecondsLeft = ctx.game.clock.PeriodSecondsLeft;
+    stored.ZoomUsed = 0;
+    return stored;
+}
+
+}  // namespace
+
+StoredGame StoredGameNow(const engine::GameContext& ctx, const InProgressSave& save) {
+    FinishedGame state = stateNow(ctx, save);
+    return storedNow(ctx, state);
+}
+
 std::vector<std::string> SaveStoredGameNow(const engine::GameContext& ctx, const std::string& fileName,
                                            const InProgressSave& save) {
-    const engine::Game& game = ctx.game;
     // The text box score first: the stored copy is the one just built from this state.
     FinishedGame state = stateNow(ctx, save);
-    StoredGame stored = StoredGameOf(ctx.league, game.Sides, state);
-    stored.PeriodSecondsLeft = game.clock.PeriodSecondsLeft;
-    stored.ZoomUsed = 0;
-    SaveBoxScoreFile(ctx.league.LeagueFolder, fileName, stored);
+    SaveBoxScoreFile(ctx.league.LeagueFolder, fileName, storedNow(ctx, state));
     return state.TextBoxLines;
 }
 

@@ -41,6 +41,9 @@ std::optional<std::string> SaveGameInProgress(engine::GameContext& ctx, const In
 std::vector<std::string> SaveStoredGameNow(const engine::GameContext& ctx, const std::string& fileName,
                                            const InProgressSave& save);
 
+// The stored game of the game as it stands now, its text box score built in; nothing is written.
+StoredGame StoredGameNow(const engine::GameContext& ctx, const InProgressSave& save);
+
 // The text box score of the game as it stands now; nothing is written.
 std::vector<std::string> BoxScoreTextNow(const engine::GameContext& ctx, const InProgressSave& save);
 

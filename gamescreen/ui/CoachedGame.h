@@ -74,6 +74,8 @@ public:
     // How a modal child window (goalie penalty server, period recap, starting lineups) is
     // shown: exec() unless set (tests answer the window through its handlers here).
     std::function<void(QDialog&)> modalHook;
+    // Runs a window of the game modally, through modalHook when one is set.
+    void showModal(QDialog& dialog);
 
     // Runs the loop until a human side must decide, the game has ended or a shot waits for the
     // user's click or key, with no timer (for tests that drive the window without an event
@@ -126,7 +128,6 @@ private:
     void schedule();
     void refresh(bool humanTurn);
     void afterCommand();
-    void showModal(QDialog& dialog);
     // The roster-limit offer before a play call or a zoom; false when the user stopped it.
     bool offerRoster(RosterOfferPoint point);
     // The windows due once a play has been shown, before the next decision: the goalie

@@ -646,26 +646,18 @@ void HKAUTOPLAY::handle(const AutoplayResult& r) {
             }
             if (autoplay_->ComputerGameSpeed == 1 || joined) {
                 FinishedGameView view;
+                // The summary, the play-by-play and the stars come from the game as it was stored.
+                if (const auto stored = LoadBoxScoreFile(league.LeagueFolder, trim(g.BoxFile))) {
+                    view = FinishedGameViewOf(league, *stored);
+                    // The score shown is the one posted, the shootout's goal in it.
+                    view.shootoutRound = 1;
+                }
                 view.visitor = g.VisitorTeam;
                 view.home = g.HomeTeam;
                 view.visitorGoals = r.outcome.visitorGoals;
                 view.homeGoals = r.outcome.homeGoals;
                 view.boxFileName = trim(g.BoxFile);
-                // The summary, the play-by-play and the stars come from the game as it was stored.
-                if (const auto stored = LoadBoxScoreFile(league.LeagueFolder, view.boxFileName)) {
-                    for (std::size_t k = 0; k < 3; ++k) {
-                        const int side = stored->StarSides[k];
-                        const int slot = stored->StarSlots[k];
-                        if (side < 1 || side > 2 || slot < 1 || slot > core::kSideSlots) continue;
-                        const int number = stored->PlayerNumbers[static_cast<std::size_t>(side)]
-                                                                [static_cast<std::size_t>(slot)];
-                        if (number >= 1 && static_cast<std::size_t>(number) < league.Players.size())
-                            view.stars[k] = trim(league.Players[static_cast<std::size_t>(number)].LastName);
-                    }
-                    for (const StoredLogEntry& e : stored->PlayLog)
-                        view.summary.push_back({e.Period, e.Clock, e.Team, e.Strength, e.Kind, e.Text});
-                    view.pbpLines = stored->PbpLines;
-                }
+                view.gameKind = "L";
                 HKGAMEDONE done(session_, hooks_, this);
                 done.ShowGame(view);
                 RunModal(done);

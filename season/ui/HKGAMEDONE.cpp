@@ -80,6 +80,31 @@ HKGAMEDONE::HKGAMEDONE(core::Session& session, SeasonWindowHooks hooks, QWidget*
     connect(StatisticianCommand, &QPushButton::clicked, this, [this] { StatisticianCommand_Click(); });
 }
 
+FinishedGameView FinishedGameViewOf(const core::League& league, const StoredGame& stored) {
+    FinishedGameView view;
+    view.visitor = stored.SideTeam[1];
+    view.home = stored.SideTeam[2];
+    view.visitorGoals = stored.SideScores[1];
+    view.homeGoals = stored.SideScores[2];
+    view.visitorShootoutGoals = stored.ShootoutGoals[1];
+    view.homeShootoutGoals = stored.ShootoutGoals[2];
+    view.shootoutRound = stored.ShootoutRound;
+    view.gameKind = stored.GameKind;
+    for (std::size_t k = 0; k < 3; ++k) {
+        const int side = stored.StarSides[k];
+        const int slot = stored.StarSlots[k];
+        if (side < 1 || side > 2 || slot < 1 || slot > core::kSideSlots) continue;
+        const int number =
+            stored.PlayerNumbers[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)];
+        if (number >= 1 && static_cast<std::size_t>(number) < league.Players.size())
+            view.stars[k] = platform::TrimSpaces(league.Players[static_cast<std::size_t>(number)].LastName);
+    }
+    for (const StoredLogEntry& e : stored.PlayLog)
+        view.summary.push_back({e.Period, e.Clock, e.Team, e.Strength, e.Kind, e.Text});
+    view.pbpLines = stored.PbpLines;
+    return view;
+}
+
 void HKGAMEDONE::ShowGame(const FinishedGameView& game) {
     game_ = game;
     // Each game may be mailed once; the flags of the game before do not carry over.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/Session.h"
+#include "season/BoxScoreFile.h"
 #include "season/BoxScoreText.h"
 #include "season/ui/SeasonWindowHooks.h"
 
@@ -29,6 +30,10 @@ struct FinishedGameView {
     std::vector<SummaryEntry> summary;  // the game's play log, for the summary report
     std::vector<std::string> pbpLines;  // the play-by-play the game kept
 };
+
+// A finished game as the dialog shows it, from its stored game: teams, score, shootout, the
+// stars' names, the play log and the play-by-play. The box file name is the caller's.
+FinishedGameView FinishedGameViewOf(const core::League& league, const StoredGame& stored);
 
 class HKGAMEDONE : public QDialog {
     Q_OBJECT

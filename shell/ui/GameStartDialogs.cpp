@@ -33,6 +33,7 @@
 #include "season/EngineGamePlayer.h"
 #include "season/GameInProgress.h"
 #include "season/PostingClockService.h"
+#include "season/ui/HKGAMEDONE.h"
 #include "settings/ui/HKGAMEsetup.h"
 #include "settings/ui/HKRULESFORM.h"
 #include "shell/StartUp.h"
@@ -454,11 +455,26 @@ WindowOutcome GameStartDialogs::runGameScreen(engine::Game& g, engine::PlayServi
         window.boxSource = [&game, &program] {
             return season::BoxScoreTextNow(game.context(), InProgressSaveOf(game, program));
         };
-        // After the final horn the box score opens by itself when the preferences ask for it.
+        // After the final horn the box score opens by itself when the preferences ask for it;
+        // otherwise "Game Finished" shows the score and the stars. A joined game's dialog is
+        // the autoplay window's, which it goes back to.
         QObject::connect(
-            &game, &gamescreen::ui::CoachedGame::finished, &window, [&session, &game, &g, &window] {
-                if (g.flow.GameOver && session.program.Settings.SetupData.AutoDisplayBoxAfterGame == 1)
+            &game, &gamescreen::ui::CoachedGame::finished, &window,
+            [this, &session, &game, &g, &window, &posting, league, joined] {
+                if (!g.flow.GameOver) return;
+                if (session.program.Settings.SetupData.AutoDisplayBoxAfterGame == 1) {
                     ShowGameBoxScore(session, game, &window);
+                    return;
+                }
+                if (joined) return;
+                season::ui::FinishedGameView view = season::ui::FinishedGameViewOf(
+                    session.league,
+                    season::StoredGameNow(game.context(), InProgressSaveOf(game, session.program)));
+                if (league) view.boxFileName = posting.LastOutcome().BoxFileName;
+                view.netClient = g.start.NetClient;
+                season::ui::HKGAMEDONE done(session, seasonHooks(), &window);
+                done.ShowGame(view);
+                game.showModal(done);
             });
         // Both roster-limit questions turned down: the side's roster is set by hand.
         game.showRoster = [&session, &g, &window](int side) {

@@ -110,6 +110,8 @@ struct Played {
     int visitor = -1, home = -1;
     std::string finalText;
     int shownVisitor = -1, shownHome = -1;
+    int gameDoneShown = 0;  // "Game Finished" dialogs the end of the game opened
+    std::string gameDoneScore;
 };
 
 // Answers the team pick of the next game start: the first two teams, the user coaching the
@@ -131,6 +133,14 @@ Played playFromTheStartPath(SampleSession& s, void (*command)(shell::GameStartCo
     Played played;
     dialogs.DriveGameScreen = [&](HkGamescreen& w, CoachedGame& game) {
         played.shown = w.isVisible();
+        game.modalHook = [&](QDialog& d) {
+            if (auto* done = qobject_cast<season::ui::HKGAMEDONE*>(&d)) {
+                ++played.gameDoneShown;
+                played.gameDoneScore =
+                    (done->PointsLabel[1]->text().trimmed() + "-" + done->PointsLabel[2]->text().trimmed())
+                        .toStdString();
+            }
+        };
         coachToTheEnd(w, game);
         const engine::Game& g = game.context().game;
         played.visitor = g.score.SideScores[1];
@@ -157,6 +167,9 @@ TEST(GameScreenStart, AnExhibitionCoachedFromTheWindowEndsWithTheEngineScoreAndP
     EXPECT_EQ(p.finalText.rfind("Final: ", 0), 0u) << p.finalText;
     EXPECT_EQ(core::LoadScores(s.session.league.LeagueFolder).size(), playedBefore);
     expectOnlyTheGameOverBox(dialogs.shown);
+    // With the box score not asked for at the end, "Game Finished" shows the final once.
+    EXPECT_EQ(p.gameDoneShown, 1);
+    EXPECT_EQ(p.gameDoneScore, std::to_string(p.visitor) + "-" + std::to_string(p.home));
     // The start path leaves no game in progress behind.
     EXPECT_FALSE(s.state.game->Sides.GameInProgress);
 }
@@ -211,6 +224,7 @@ TEST(GameScreenStart, ALeagueGameCoachedFromTheWindowIsPostedOnce) {
     EXPECT_EQ(p.shownVisitor, p.visitor);
     EXPECT_EQ(p.shownHome, p.home);
     expectOnlyTheGameOverBox(dialogs.shown);
+    EXPECT_EQ(p.gameDoneShown, 1);
     const auto played = core::LoadScores(s.session.league.LeagueFolder);
     ASSERT_EQ(played.size(), playedBefore + 1);
 }
@@ -430,9 +444,12 @@ TEST(GameScreenStart, APlayoffGameStartedWithPlayIsWatchedOnTheScreenOnlyByChoic
     dialogs.ChoosePlayoffCoaches = [](int, int) {
         return std::optional<core::PerSide<std::string>>({"", "C", "C"});  // "Neither"
     };
-    int watched = 0;
+    int watched = 0, gameDone = 0;
     dialogs.DriveGameScreen = [&](HkGamescreen&, CoachedGame& game) {
         ++watched;
+        game.modalHook = [&](QDialog& d) {
+            gameDone += qobject_cast<season::ui::HKGAMEDONE*>(&d) != nullptr;
+        };
         EXPECT_TRUE(game.context().game.Sides.PlayoffGame);
         EXPECT_EQ(game.context().game.start.PlayoffSeries, 1);
         for (int step = 0; step < 20000 && !game.gameOver(); ++step) game.runUntilHumanTurn();
@@ -453,6 +470,7 @@ TEST(GameScreenStart, APlayoffGameStartedWithPlayIsWatchedOnTheScreenOnlyByChoic
     shell::TOURNAMENTGAMEMENU(dialogs.context());
     EXPECT_EQ(wins, (std::vector<int>{1, 2}));
     EXPECT_EQ(watchedAfter, (std::vector<int>{0, 1}));
+    EXPECT_EQ(gameDone, 1);  // the watched game ends with "Game Finished"
     expectOnlyTheGameOverBox(shown.shown);
     const auto played = core::LoadScores(league.LeagueFolder);
     ASSERT_EQ(played.size(), playedBefore + 2);
