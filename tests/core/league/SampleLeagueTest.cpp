@@ -319,6 +319,11 @@ TEST_F(SampleLeague, LinesUnitsAndGoaliesAreSetInThePlayerRecordsAndPlans) {
         const core::GamePlanRecord& plan = league().Plans[static_cast<std::size_t>(t)];
         EXPECT_EQ(plan.PlanVersion, 44);
         EXPECT_EQ(plan.DepthRebuildFlag, 0);
+        // Trailing late by one goal or two, a club pulls its goalie from two minutes left, where
+        // the computer coach's window opens: a later pull leaves the replay well short of the
+        // empty-net goals its real season scored.
+        EXPECT_EQ(plan.PullTrailingByOne, 120);
+        EXPECT_EQ(plan.PullTrailingByTwo, 120);
         EXPECT_EQ(team.LineStrategyMarker, 33);
         int dressedSkaters = 0, dressedGoalies = 0;
         // [unit][place] filled, forward places 1..3 and defence places 1..2.
