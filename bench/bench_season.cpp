@@ -44,6 +44,7 @@ struct SeasonTotals {
     long goals = 0, shots = 0, powerPlays = 0, powerPlayGoals = 0, penaltyMinutes = 0;
     long hits = 0, blockedShots = 0, faceoffs = 0, fighters = 0;
     long overtimeGames = 0, shootoutGames = 0;  // games decided past regulation (-1 when unknown)
+    long scoringChances = 0;                    // the teams' season chances for (-1 when unknown)
 };
 SeasonTotals lastSeason, realSeason;
 int playedGames = 0;
@@ -78,6 +79,8 @@ SeasonTotals playedTotals(const core::League& league, const core::LeaguePlayers&
             t.penaltyMinutes += g.PimTotal[static_cast<std::size_t>(s)];
         }
     }
+    for (const core::TeamRecord& team : league.Teams)
+        if (team.Active == 1) t.scoringChances += team.SeasonCounters1076[0];
     for (const core::PlayerRecord& p : players) {
         const core::StatBlockRecord& s = p.stats(2);
         t.hits += s.Hits;
@@ -89,7 +92,8 @@ SeasonTotals playedTotals(const core::League& league, const core::LeaguePlayers&
 }
 
 // The league's real season as its files keep it: the players' real statistics and the teams'
-// real records. The files keep neither power plays (coincidental minors give none) nor shootouts.
+// real records. The files keep no power plays (coincidental minors give none), shootouts or
+// scoring chances.
 SeasonTotals realTotals(const core::League& league) {
     SeasonTotals t;
     for (const core::TeamRecord& team : league.Teams) {
@@ -98,6 +102,7 @@ SeasonTotals realTotals(const core::League& league) {
         t.overtimeGames += team.RealOvertimeLosses;
     }
     t.shootoutGames = -1;
+    t.scoringChances = -1;
     for (const core::PlayerRecord& p : league.Players) {
         if (p.TeamNumber < 1) continue;
         const core::StatBlockRecord& s = p.stats(1);
@@ -244,6 +249,7 @@ void reportAverages() {
     row("hits", perGame(t.hits, t), perGame(r.hits, r));
     row("blocked shots", perGame(t.blockedShots, t), perGame(r.blockedShots, r));
     row("faceoffs taken", perGame(t.faceoffs, t), perGame(r.faceoffs, r));
+    row("scoring chances", perGame(t.scoringChances, t), -1);
     // Two fighters to a fight: fighters per team-game are fights per game, as the era keeps them.
     row("fights per game", perGame(t.fighters, t), perGame(r.fighters, r), e.FightsPerGame);
     std::printf("Share of games, %%\n");

@@ -1007,6 +1007,7 @@ void TakeEngineState(const engine::Game& game, FinishedGame& finished) {
         // The per-period marks also count shootout attempts; the game's shots on goal do not.
         finished.ShotsOnGoal[side] = game.endStage.SideShots[side];
         finished.PowerPlayChances[side] = game.specialTeams.PowerPlayOpportunities[side];
+        finished.ScoringChances[side] = game.endStage.TeamScoringChances[side];
         finished.FaceoffsWon[side] = game.participants.SideFaceoffsWon[side];
         finished.TimeOfAttack[side] = game.clock.TimeOfAttack[side];
         finished.TeamPenaltyMinutes[side] = game.box.TeamPenaltyMinutes[side];
@@ -1048,6 +1049,7 @@ void TakeEngineState(const engine::Game& game, FinishedGame& finished) {
             finished.IncidentsThisGame[side][slot] = game.penalty.GameInstigatorCount[side][slot];
             finished.MisconductThisGame[side][slot] = game.penalty.MisconductThisGame[side][slot] != 0;
             finished.PenaltyCounts[side][slot] = game.penalty.GamePenaltyCount[side][slot];
+            finished.PlayerScoringChances[side][slot] = game.endStage.PlayerScoringChances[side][slot];
             finished.GoalieGameAdjustment[side][slot] = game.calibration.GoalieForm[side][slot];
             const auto& p = game.Sides.SidePlayers[side][slot];
             if (p.PlayerNumber != 0 && p.TeamNumber == game.Sides.SideTeam[side])

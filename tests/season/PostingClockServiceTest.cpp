@@ -208,6 +208,39 @@ TEST(PostingClockService, TakesShotsSummaryAndShootoutFromTheEngine) {
     }
 }
 
+// The scoring chances the resolution counted reach the posted game, each team's season chances
+// for and against, and the box score's team and player rows.
+TEST(PostingClockService, PostsTheGamesScoringChances) {
+    FinishedLeagueGame env;
+    engine::Game& g = *env.game;
+    g.endStage.TeamScoringChances = {0, 9, 14};
+    g.endStage.PlayerScoringChances[1][4] = 3;
+    g.endStage.PlayerScoringChances[2][5] = 6;
+    auto ctx = env.context();
+    ctx.clock.EndGame(ctx);
+    ASSERT_TRUE(env.posting.LastOutcome().posted) << env.posting.LastOutcome().message;
+    const auto& f = env.posting.LastGame();
+    EXPECT_EQ(f.ScoringChances[1], 9);
+    EXPECT_EQ(f.ScoringChances[2], 14);
+    EXPECT_EQ(f.PlayerScoringChances[1][4], 3);
+    EXPECT_EQ(f.PlayerScoringChances[2][5], 6);
+    EXPECT_EQ(f.PlayerScoringChances[1][5], 0);
+    const auto& teams = env.load->league.Teams;
+    const auto& visitor = teams.at(static_cast<std::size_t>(g.Sides.SideTeam[1]));
+    const auto& home = teams.at(static_cast<std::size_t>(g.Sides.SideTeam[2]));
+    EXPECT_EQ(visitor.SeasonCounters1076[0], 9);   // chances for
+    EXPECT_EQ(visitor.SeasonCounters1076[1], 14);  // chances against
+    EXPECT_EQ(home.SeasonCounters1076[0], 14);
+    EXPECT_EQ(home.SeasonCounters1076[1], 9);
+    const auto box = season::BuildBoxScoreText(
+        season::BoxScoreInputOf(env.load->league, g.Sides, f, season::BoxScoreLayout{}, "October"));
+    const auto chancesRow = std::find_if(box.begin(), box.end(), [](const std::string& line) {
+        return line.find("Scoring Chances") != std::string::npos;
+    });
+    ASSERT_NE(chancesRow, box.end());
+    EXPECT_NE(chancesRow->find("14"), std::string::npos) << *chancesRow;
+}
+
 TEST(PostingCalendar, SeasonMonthsToCalendarMonths) {
     const int calendar[13] = {0, 9, 10, 11, 12, 1, 2, 3, 4, 5, 6, 7, 8};
     for (int m = 1; m <= 12; ++m) EXPECT_EQ(season::CalendarMonthOf(m), calendar[m]) << m;

@@ -143,6 +143,11 @@ void setRules(core::RulesRecord& r) {
     r.PlayoffOvertimeFourOnFour = 0;
     r.PlayoffOvertimeThreeOnThree = 0;
     r.PlayoffShootout = 0;
+    // The real season records ten-minute misconducts and game misconducts: the rules call them
+    // too, so a replayed season can give the penalty minutes its players took in the same kinds.
+    r.Misconducts = 1;
+    r.MisconductLength = 2;  // "10:00"
+    r.GameMisconducts = 1;
     // Eighteen skaters and two goalies dress; a club carries at most thirty.
     r.SkaterLimit = 18;
     r.Dec1Limit = 18;

@@ -294,9 +294,11 @@ core::GamePlanRecord MakeSamplePlan(const SampleClub& club, double shotRateTarge
     g.OffensiveSystem = 0;
     g.ZoneEntry = 3;
     g.raw[18] = 1;  // don't pull the goalie by itself under a human coach
-    g.PullTrailingByTwo = 100;
+    // Trailing late, the goalie comes off from two minutes left, once the club has the puck:
+    // the earliest the computer coach pulls him, and nearest to what recent clubs do.
+    g.PullTrailingByTwo = 120;
     g.raw[21] = 1;  // wait for possession
-    g.PullTrailingByOne = 80;
+    g.PullTrailingByOne = 120;
     g.raw[24] = 1;
     g.raw[36] = 1;  // balanced line matching
     g.StartingLine = 1;

@@ -229,6 +229,31 @@ TEST_F(SampleLeague, RealSeasonTotalsMatchAModernSeason) {
     EXPECT_EQ(won, lost);
 }
 
+// The rules call every kind of penalty the league's real season records, at the lengths its
+// penalty minutes count them (a misconduct ten minutes), so a replay can give them back.
+TEST_F(SampleLeague, TheRulesCallEveryKindOfPenaltyItsRealSeasonRecords) {
+    int minors = 0, majors = 0, misconducts = 0, gameMisconducts = 0;
+    for (std::size_t n = 1; n < league().Players.size(); ++n) {
+        const core::PlayerRecord& p = league().Players[n];
+        minors += p.RealMinors;
+        majors += p.RealMajors;
+        misconducts += p.RealMisconducts;
+        gameMisconducts += p.RealGameMisconducts;
+    }
+    const core::RulesRecord& rules = league().Rules.LeagueRules;
+    ASSERT_GT(minors, 0);
+    EXPECT_EQ(rules.MinorPenalties, 1);
+    EXPECT_EQ(rules.MinorLength, 1);  // "2:00"
+    ASSERT_GT(majors, 0);
+    EXPECT_EQ(rules.MajorPenalties, 1);
+    EXPECT_EQ(rules.MajorLength, 3);  // "5:00"
+    ASSERT_GT(misconducts, 0);
+    EXPECT_EQ(rules.Misconducts, 1);
+    EXPECT_EQ(rules.MisconductLength, 2);  // "10:00"
+    ASSERT_GT(gameMisconducts, 0);
+    EXPECT_EQ(rules.GameMisconducts, 1);
+}
+
 TEST_F(SampleLeague, StarsDepthPlayersAndGoaliesDifferAsInARealLeague) {
     int topPoints = 0, topGoals = 0, wins = 0;
     std::vector<int> allPoints;
@@ -294,6 +319,11 @@ TEST_F(SampleLeague, LinesUnitsAndGoaliesAreSetInThePlayerRecordsAndPlans) {
         const core::GamePlanRecord& plan = league().Plans[static_cast<std::size_t>(t)];
         EXPECT_EQ(plan.PlanVersion, 44);
         EXPECT_EQ(plan.DepthRebuildFlag, 0);
+        // Trailing late by one goal or two, a club pulls its goalie from two minutes left, where
+        // the computer coach's window opens: a later pull leaves the replay well short of the
+        // empty-net goals its real season scored.
+        EXPECT_EQ(plan.PullTrailingByOne, 120);
+        EXPECT_EQ(plan.PullTrailingByTwo, 120);
         EXPECT_EQ(team.LineStrategyMarker, 33);
         int dressedSkaters = 0, dressedGoalies = 0;
         // [unit][place] filled, forward places 1..3 and defence places 1..2.
