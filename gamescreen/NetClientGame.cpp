@@ -83,6 +83,8 @@ bool NetClientGame::Received(NetSession& session, const NetFrame& frame, std::st
             }
             league_.Plans[static_cast<std::size_t>(g.Sides.SideTeam[cs])] =
                 platform::unpackRecord<core::GamePlanRecord>(frame.payload);
+            // The client's side plays its plan's tactics until its user changes them.
+            if (frame.kind == NetKind::TeamCoachData) ctx_.participants.SetComputerTactics(ctx_, cs);
             return true;
         }
         case NetKind::PlayBox: {

@@ -21,6 +21,18 @@ void appendSlot(platform::Bytes& out, platform::Bytes image, std::size_t slot) {
     out.insert(out.end(), image.begin(), image.end());
 }
 
+bool lineupAccepted(engine::GameContext& ctx, int cs, const PlayCallPayload& call) {
+    auto scratch = std::make_unique<Game>(ctx.game);
+    ApplyPlayCall(*scratch, cs, call);
+    core::Dice dice = ctx.dice;
+    engine::PlayServices services;
+    engine::NullGameView view;
+    engine::NoWaitService wait;
+    engine::GameContext check(*scratch, ctx.league, ctx.era, dice, services, view, wait, ctx.phrases,
+                              ctx.setup);
+    return engine::FindLineupProblem(check, cs) == engine::LineupProblem::None;
+}
+
 }  // namespace
 
 NetHostGame::NetHostGame(NetSession& session, NetWaiter& waiter) : session_(session), waiter_(waiter) {}
@@ -67,6 +79,8 @@ bool NetHostGame::SendGameStart(int clientSide) {
     platform::Bytes plan;
     if (team < ctx_->league.Plans.size()) plan = platform::packRecord(ctx_->league.Plans[team]);
     session_.Send(NetKind::TeamCoachData, plan);
+    // The decision point the game start opened: it opens the client's game screen.
+    SendPlayBox(*ctx_);
     return true;
 }
 
@@ -150,21 +164,14 @@ bool NetHostGame::runPlayCall(const NetFrame& frame, std::string& error) {
         error = "the acting player is not dressed";
         return false;
     }
-    // Applied on a copy first: a call whose lineup the engine refuses leaves the game untouched.
-    const auto tactics = g.tactics;
-    const auto ice = g.ice;
-    const auto flow = g.flow;
-    const int option = g.control.PlayCallOption;
-    ApplyPlayCall(g, cs, *call);
-    const engine::LineupProblem problem = engine::FindLineupProblem(ctx, cs);
-    if (problem != engine::LineupProblem::None) {
-        g.tactics = tactics;
-        g.ice = ice;
-        g.flow = flow;
-        g.control.PlayCallOption = option;
+    // The lineup is checked on a scratch copy of the game: the check itself sets the strength and
+    // empties the places it leaves vacant, which the host's game must not see before the call runs.
+    // "CPU" hands the decision, lineup included, to the host's computer coach, which repairs it.
+    if (call->PlayCallWord != "CPU" && !lineupAccepted(ctx, cs, *call)) {
         error = "the client's lineup is not valid";
         return false;
     }
+    ApplyPlayCall(g, cs, *call);
     const std::string& w = call->PlayCallWord;
     ++callsRun;
     const auto is = [&](std::initializer_list<const char*> words) {
@@ -179,8 +186,9 @@ bool NetHostGame::runPlayCall(const NetFrame& frame, std::string& error) {
         lastCallRun = "TimeoutCalled";
         engine::TimeoutCalled(ctx);
     } else if (w == "CPU") {
-        lastCallRun = "ComputerCoachStep";
-        engine::ComputerCoachStep(ctx);
+        // The host's own "CPU" command: the coach's step for the human side.
+        lastCallRun = "CPUcommandCalled";
+        engine::CPUcommandCalled(ctx);
     } else if (w == "SHOOT") {
         if (engine::IsFaceoff(g.flow.PlaySituation) && session_.NetHostSide == 2) {
             lastCallRun = "ContinueRoutine";
