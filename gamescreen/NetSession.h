@@ -53,6 +53,8 @@ public:
     NetRole role() const { return role_; }
     Status status() const { return status_; }
     const std::string& peerAddress() const { return peer_; }
+    // The other machine has said which version it runs and its passphrase matched.
+    bool peerIdentified() const { return peerHelloOk_; }
     // The window's message line ("Waiting For Incoming Call...", "Call Accepted!", ...).
     const std::string& messageText() const { return message_; }
     void setPassphrase(std::string passphrase) { passphrase_ = std::move(passphrase); }
