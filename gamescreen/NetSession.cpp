@@ -159,24 +159,25 @@ void NetSession::Disconnect() {
 void NetSession::closedByPeer() {
     const bool wasConnected = status_ != Status::Idle;
     resetRoles();
-    if (wasConnected) Tell(kNetConnectionClosedText);
     if (game != nullptr) game->ConnectionLost(*this);
+    // The windows show the closed connection before the user is told.
     notify();
+    if (wasConnected) Tell(kNetConnectionClosedText);
 }
 
 void NetSession::failed(const std::string& reason) {
     resetRoles();
     message_ = reason;
-    Tell(reason);
     notify();
+    Tell(reason);
 }
 
 void NetSession::closeWith(const std::string& why) {
     transport_.Close();
     resetRoles();
-    Tell(why);
     if (game != nullptr) game->ConnectionLost(*this);
     notify();
+    Tell(why);
 }
 
 void NetSession::Send(NetKind kind, const platform::Bytes& payload) {

@@ -195,7 +195,11 @@ void HKMAINMENU::plugInModules() {
     // Network games: the connection windows; the label follows the connection.
     net_ =
         std::make_unique<gamescreen::ui::NetPlay>(*state_.game, session_.league, session_.program.Era, this);
-    net_->changed = [this] { WinsockLabel->setText(fromUtf8(net_->LabelText())); };
+    net_->changed = [this] {
+        WinsockLabel->setText(fromUtf8(net_->LabelText()));
+        if (auto enabled = LockedMenusEnabled(state_.GameInProgress(), state_.NetClient()))
+            for (const char* menu : kLockedMenus) Menus.at(menu)->menuAction()->setEnabled(*enabled);
+    };
     c.Set("HOSTGAMESESSION", [this] { net_->HostGameSession(); });
     c.Set("JOINGAMESESSION", [this] { net_->JoinGameSession(); });
     c.Set("InternetDisconnect", [this] { net_->Disconnect(); });
