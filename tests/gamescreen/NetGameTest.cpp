@@ -337,3 +337,38 @@ TEST(NetWholeGame, ClosingTheClientMidGameEndsTheHostsWaitAndBothGames) {
 
 }  // namespace
 }  // namespace gamescreen
+
+namespace gamescreen {
+namespace {
+
+TEST(NetClientCoach, AChangedPlanReplacesTheHostsCopyOfTheClientsTeamOnly) {
+    NetGame t;
+    t.start(1);
+    const auto clientTeam = static_cast<std::size_t>(t.cg().Sides.SideTeam[1]);
+    const auto hostTeam = static_cast<std::size_t>(t.cg().Sides.SideTeam[2]);
+    const platform::Bytes hostPlanBefore = platform::packRecord(t.host.league.Plans[hostTeam]);
+    core::GamePlanRecord& plan = t.client->netLeague().Plans[clientTeam];
+    plan.Forecheck = static_cast<std::int16_t>(plan.Forecheck == 2 ? 3 : 2);
+    t.client->SendClientCoach();
+    t.link.Flush();
+    EXPECT_EQ(t.host.league.Plans[clientTeam].Forecheck, plan.Forecheck);
+    EXPECT_EQ(platform::packRecord(t.host.league.Plans[hostTeam]), hostPlanBefore);
+}
+
+TEST(NetClientFrames, APlayAfterTheGameEndedIsDroppedWithoutAnAnswer) {
+    NetGame t;
+    t.start(1);
+    t.cg().flow.GameOver = true;
+    const int sends = t.link.client.sends;
+    std::string error;
+    PlayByPlayPayload play = FillPlayByPlay(t.hg());
+    play.LineCount = 1;
+    play.PbpLines[1] = "late line";
+    t.link.host.Send(EncodeFrame(NetKind::PlayByPlay, *EncodePlayByPlay(play, error)));
+    t.link.Flush();
+    EXPECT_EQ(t.link.client.sends, sends) << "no acknowledgement";
+    EXPECT_NE(t.cg().pbp.PbpLines[1], "late line");
+}
+
+}  // namespace
+}  // namespace gamescreen
