@@ -139,7 +139,7 @@ TEST(NetPlayCallRun, ShootAtAFaceoffContinuesWhenTheHostIsHomeAndRunsAPlayWhenIt
     }
 }
 
-TEST(NetPlayCallRun, AShotCallOutOfTheZoneRunsAPlayOnTheHostAndTheClientSeesIt) {
+TEST(NetPlayCallRun, AClientShotRunsAPlayOnTheHostAndTheClientSeesIt) {
     NetGame t;
     t.start(2);
     ASSERT_TRUE(t.untilClientDecides());
@@ -368,6 +368,34 @@ TEST(NetClientFrames, APlayAfterTheGameEndedIsDroppedWithoutAnAnswer) {
     t.link.Flush();
     EXPECT_EQ(t.link.client.sends, sends) << "no acknowledgement";
     EXPECT_NE(t.cg().pbp.PbpLines[1], "late line");
+}
+
+}  // namespace
+}  // namespace gamescreen
+
+namespace gamescreen {
+namespace {
+
+TEST(NetPlayBoxApply, TheSideTimes52TablesAreTakenOnlyBehindTheGate) {
+    auto host = std::make_unique<engine::Game>();
+    host->flow.PuckSide = 1;
+    host->flow.DefendingSide = 2;
+    host->clock.DecidingSide = 1;
+    host->box.ServingOnly[2][7] = 1;
+    host->clock.PeriodSecondsLeft = 845;
+    for (const int gate : {99, 98, 0}) {
+        platform::Bytes bytes = EncodePlayBox(FillPlayBox(*host));
+        bytes[3112] = static_cast<std::uint8_t>(gate);
+        std::string error;
+        const auto box = DecodePlayBox(bytes, error);
+        ASSERT_TRUE(box) << error;
+        auto client = std::make_unique<engine::Game>();
+        client->box.ServingOnly[1][3] = 1;  // the client's own value before the message
+        ApplyPlayBox(*client, *box);
+        EXPECT_EQ(client->clock.PeriodSecondsLeft, 845) << "everything else is applied, gate " << gate;
+        EXPECT_EQ(client->box.ServingOnly[2][7], gate == 99 ? 1 : 0) << gate;
+        EXPECT_EQ(client->box.ServingOnly[1][3], gate == 99 ? 0 : 1) << gate;
+    }
 }
 
 }  // namespace
