@@ -283,6 +283,7 @@ void SetPlayBox(GameContext& ctx) {
     for (int side = 1; side <= 2; ++side)
         if (HoldsGoalie(g, side)) g.ice.ExtraAttacker[side] = 0;
     for (int side = 1; side <= 2; ++side) units.OnIceAtDecision[side] = g.ice.OnIceSlots[side];
+    if (g.start.NetHost && !g.flow.GameOver) ctx.network.SendPlayBox(ctx);
 }
 
 namespace {

@@ -11,7 +11,11 @@ class NetworkService {
 public:
     virtual ~NetworkService() = default;
 
-    virtual void SendGameUpdate(GameContext&) {}      // stand-in: not written yet: does nothing
+    // The host's game state after a play, a period's change and the game's end; the network front
+    // end sends it to the other machine.
+    virtual void SendGameUpdate(GameContext&) {}
+    // The host's decision point, at the end of every play box; the network front end sends it.
+    virtual void SendPlayBox(GameContext&) {}
     virtual void AppendTickerRecord(GameContext&) {}  // stand-in: not written yet: does nothing
 };
 

@@ -21,6 +21,7 @@
 #include "gamescreen/ui/HKDESCRIPS.h"
 #include "gamescreen/ui/HKGameFilmsList.h"
 #include "gamescreen/ui/HkTranslationEditor.h"
+#include "gamescreen/ui/NetPlay.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/qt/Dialogs.h"
@@ -191,9 +192,18 @@ void HKMAINMENU::plugInModules() {
 
     // Internet and Help. The web addresses are settings not given yet: those items say so.
     const WebPageSettings pages;
-    c.Set("HOSTGAMESESSION", [this] { HOSTGAMESESSION(this); });
-    c.Set("JOINGAMESESSION", [this] { JOINGAMESESSION(this); });
-    c.Set("InternetDisconnect", [this] { InternetDisconnect(this); });
+    // Network games: the connection windows; the label follows the connection.
+    net_ =
+        std::make_unique<gamescreen::ui::NetPlay>(*state_.game, session_.league, session_.program.Era, this);
+    net_->changed = [this] {
+        WinsockLabel->setText(fromUtf8(net_->LabelText()));
+        if (auto enabled = LockedMenusEnabled(state_.GameInProgress(), state_.NetClient()))
+            for (const char* menu : kLockedMenus) Menus.at(menu)->menuAction()->setEnabled(*enabled);
+    };
+    c.Set("HOSTGAMESESSION", [this] { net_->HostGameSession(); });
+    c.Set("JOINGAMESESSION", [this] { net_->JoinGameSession(); });
+    c.Set("InternetDisconnect", [this] { net_->Disconnect(); });
+    c.Set(kCloseNetwork, [this] { net_->Disconnect(); });
     c.Set("OpenWindowsFirewallPort1450", [this] { OpenWindowsFirewallPort1450(this); });
     c.Set("FINDIPADDRESS", [this, pages] { FINDIPADDRESS(pages, Commands().hooks(), this); });
     c.Set("ServiceUpdates", [this, pages] { ServiceUpdates(pages, Commands().hooks(), this); });

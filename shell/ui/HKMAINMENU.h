@@ -21,6 +21,10 @@ class QMenu;
 class QPixmap;
 class QPushButton;
 
+namespace gamescreen::ui {
+class NetPlay;
+}
+
 namespace shell {
 
 class GameStartDialogs;
@@ -55,6 +59,7 @@ public:
     void ShowNotes(const std::vector<std::string>& notes);
 
     MainCommands& Commands() { return *commands_; }
+    gamescreen::ui::NetPlay& Net() { return *net_; }
     core::Session& session() { return session_; }
     MainMenuState& state() { return state_; }
     bool Exiting() const { return exiting_; }
@@ -104,6 +109,7 @@ private:
     std::unique_ptr<MainCommands> commands_;
     GameStartFlags gameStartFlags_;
     std::unique_ptr<GameStartDialogs> play_;
+    std::unique_ptr<gamescreen::ui::NetPlay> net_;
     std::unique_ptr<QPixmap> texture_;
     std::unique_ptr<platform::SpeechVoices> ownVoices_;
     platform::SpeechVoices* voices_ = nullptr;

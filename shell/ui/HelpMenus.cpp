@@ -5,7 +5,6 @@
 
 #include "platform/qt/Desktop.h"
 #include "platform/qt/Dialogs.h"
-#include "shell/ui/Unavailable.h"
 
 namespace shell {
 
@@ -33,12 +32,6 @@ bool OpenWithDesktop(const std::string& target) {
     if (std::filesystem::path(target).is_absolute()) return platform::qt::openFile(nullptr, target);
     return platform::qt::openWebPage(nullptr, target);
 }
-
-void HOSTGAMESESSION(QWidget* parent) { Unavailable("Host Game Session", parent); }
-
-void JOINGAMESESSION(QWidget* parent) { Unavailable("Join Game Session", parent); }
-
-void InternetDisconnect(QWidget* parent) { Unavailable("Disconnect", parent); }
 
 bool InternetOpenPort(QWidget* parent) {
     platform::qt::dialogs().message(parent, text(FirewallPortText()),

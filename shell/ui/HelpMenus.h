@@ -1,7 +1,7 @@
 #pragma once
-// The main window's Internet and Help menus: the network game items, the firewall item, the
-// web pages and the manuals. The network game windows come with a later version; the firewall
-// item tells the user the port. What the items decide is in shell/HelpCommands.h.
+// The main window's Internet and Help menus: the firewall item, the web pages and the manuals
+// (the network game items open the windows of gamescreen/ui/NetPlay.h). The firewall item tells
+// the user the port. What the items decide is in shell/HelpCommands.h.
 #include "core/Session.h"
 #include "shell/HelpCommands.h"
 #include "shell/MainCommands.h"
@@ -12,10 +12,6 @@ namespace shell {
 
 // Opens the target through the desktop's default program.
 bool OpenWithDesktop(const std::string& target);
-
-void HOSTGAMESESSION(QWidget* parent);
-void JOINGAMESESSION(QWidget* parent);
-void InternetDisconnect(QWidget* parent);
 
 // Tells the user the port network games use. Nothing is changed on this computer, so no rule
 // was added: false.

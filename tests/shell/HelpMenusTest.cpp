@@ -38,18 +38,6 @@ std::vector<std::string> shownTexts(const platform::qt::ScriptedDialogs& d) {
     return texts;
 }
 
-TEST(HelpMenus, NetworkItemsSayTheyAreNotAvailable) {
-    pelvane::test::qtTestApp();
-    platform::qt::ScopedScriptedDialogs dialogs;
-    shell::HOSTGAMESESSION(nullptr);
-    shell::JOINGAMESESSION(nullptr);
-    shell::InternetDisconnect(nullptr);
-    EXPECT_EQ(shownTexts(dialogs),
-              (std::vector<std::string>{"Host Game Session is not available in this version.",
-                                        "Join Game Session is not available in this version.",
-                                        "Disconnect is not available in this version."}));
-}
-
 TEST(HelpMenus, TheFirewallItemOnlyTellsThePortAndAddsNoRule) {
     pelvane::test::qtTestApp();
     platform::qt::ScopedScriptedDialogs dialogs;

@@ -1,0 +1,268 @@
+#include "gamescreen/ui/NetPlay.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "platform/qt/Dialogs.h"
+
+namespace gamescreen::ui {
+
+namespace {
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+QLineEdit* passphraseBox(QWidget* parent) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName("PassphraseText");
+    box->setPlaceholderText("Passphrase both players enter");
+    box->setMaxLength(static_cast<int>(kNetPassphraseWidth));
+    return box;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+
+HKINTERNEThost::HKINTERNEThost(NetPlay& net, QWidget* parent) : QDialog(parent), net_(net) {
+    setObjectName("HKINTERNEThost");
+    setWindowTitle(kNetWaitingText);
+    auto* layout = new QVBoxLayout(this);
+    MESSAGELABEL = new QLabel(kNetWaitingText, this);
+    MESSAGELABEL->setObjectName("MESSAGELABEL");
+    PassphraseText = passphraseBox(this);
+    ACCEPTCommand = new QPushButton("&Accept Call", this);
+    ACCEPTCommand->setObjectName("ACCEPTCommand");
+    DECLINECommand = new QPushButton("&Decline Call", this);
+    DECLINECommand->setObjectName("DECLINECommand");
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(ACCEPTCommand);
+    buttons->addWidget(DECLINECommand);
+    layout->addWidget(MESSAGELABEL);
+    layout->addWidget(PassphraseText);
+    layout->addLayout(buttons);
+    ACCEPTCommand->setEnabled(false);
+    DECLINECommand->setEnabled(false);
+    connect(ACCEPTCommand, &QPushButton::clicked, this, [this] { ACCEPTCommand_Click(); });
+    connect(DECLINECommand, &QPushButton::clicked, this, [this] { DECLINECommand_Click(); });
+    connect(PassphraseText, &QLineEdit::textChanged, this,
+            [this](const QString& text) { net_.setPassphrase(text.toStdString()); });
+    resize(420, 150);
+}
+
+void HKINTERNEThost::refresh() {
+    NetSession* s = net_.session();
+    if (s == nullptr || s->role() != NetRole::Host) return;
+    const bool ringing = s->status() == NetSession::Status::Ringing;
+    MESSAGELABEL->setText(qs(s->messageText()));
+    setWindowTitle(ringing ? "Incoming Call!" : kNetWaitingText);
+    // The call is taken only once the caller has said who it is.
+    ACCEPTCommand->setEnabled(ringing && s->peerIdentified());
+    DECLINECommand->setEnabled(ringing);
+    if (ringing && !isVisible()) show();
+}
+
+void HKINTERNEThost::ACCEPTCommand_Click() {
+    if (net_.session() != nullptr && net_.session()->AcceptCall()) hide();
+}
+
+void HKINTERNEThost::DECLINECommand_Click() {
+    if (net_.session() != nullptr) net_.session()->DeclineCall();
+    hide();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+HKINTERNETclient::HKINTERNETclient(NetPlay& net, QWidget* parent) : QDialog(parent), net_(net) {
+    setObjectName("HKINTERNETclient");
+    setWindowTitle("Join Internet Game Session");
+    auto* layout = new QVBoxLayout(this);
+    MESSAGELabel = new QLabel(kNetEnterAddressText, this);
+    MESSAGELabel->setObjectName("MESSAGELabel");
+    IPText = new QLineEdit(this);
+    IPText->setObjectName("IPText");
+    PassphraseText = passphraseBox(this);
+    CONNECTCommand = new QPushButton("&Connect", this);
+    CONNECTCommand->setObjectName("CONNECTCommand");
+    CancelCommand = new QPushButton("&Cancel", this);
+    CancelCommand->setObjectName("CancelCommand");
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(CONNECTCommand);
+    buttons->addWidget(CancelCommand);
+    layout->addWidget(MESSAGELabel);
+    layout->addWidget(IPText);
+    layout->addWidget(PassphraseText);
+    layout->addLayout(buttons);
+    connect(CONNECTCommand, &QPushButton::clicked, this, [this] { CONNECTCommand_Click(); });
+    connect(CancelCommand, &QPushButton::clicked, this, [this] { CancelCommand_Click(); });
+    resize(420, 170);
+}
+
+void HKINTERNETclient::Form_Activate() {
+    CONNECTCommand->setEnabled(true);
+    IPText->clear();
+    MESSAGELabel->setText(kNetEnterAddressText);
+}
+
+void HKINTERNETclient::refresh() {
+    NetSession* s = net_.session();
+    if (s == nullptr || s->role() != NetRole::Client) return;
+    MESSAGELabel->setText(qs(s->messageText()));
+    // A connect that failed or timed out says why and may be tried again.
+    CONNECTCommand->setEnabled(s->status() == NetSession::Status::Idle);
+    if (s->NetClient) hide();
+}
+
+void HKINTERNETclient::CONNECTCommand_Click() {
+    CONNECTCommand->setEnabled(false);
+    MESSAGELabel->setText(kNetLocatingText);
+    net_.connectTo(IPText->text(), PassphraseText->text().toStdString());
+}
+
+void HKINTERNETclient::CancelCommand_Click() {
+    if (net_.session() != nullptr && net_.session()->role() == NetRole::Client) net_.session()->Disconnect();
+    hide();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+HKINTCHOOSETEAM::HKINTCHOOSETEAM(NetPlay& net, const std::string& visitorName, const std::string& homeName,
+                                 QWidget* parent)
+    : QDialog(parent), net_(net) {
+    setObjectName("HKINTCHOOSETEAM");
+    setWindowTitle("Choose Team For Internet Opponent");
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(" Choose team for internet opponent:", this));
+    for (int side = 1; side <= 2; ++side) {
+        auto* b = new QPushButton(qs("Opponent coach " + (side == 1 ? visitorName : homeName)), this);
+        b->setObjectName(QString("TeamCommand%1").arg(side));
+        connect(b, &QPushButton::clicked, this, [this, side] { TeamCommand_Click(side); });
+        TeamCommand[static_cast<std::size_t>(side)] = b;
+        layout->addWidget(b);
+    }
+    Command1 = new QPushButton("&Cancel", this);
+    Command1->setObjectName("Command1");
+    connect(Command1, &QPushButton::clicked, this, [this] { reject(); });
+    layout->addWidget(Command1);
+}
+
+void HKINTCHOOSETEAM::TeamCommand_Click(int side) {
+    NetSession* s = net_.session();
+    if (s == nullptr || !s->OpponentReady) {
+        platform::qt::dialogs().beep();
+        platform::qt::dialogs().message(this, "Your opponent is not ready!");
+        return;
+    }
+    chosen_ = side;
+    accept();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+NetPlay::NetPlay(engine::Game& game, const core::League& league, const core::EraTable& era, QWidget* parent)
+    : game_(game), league_(league), era_(era), parent_(parent) {}
+
+NetPlay::~NetPlay() {
+    if (session_) {
+        session_->changed = nullptr;
+        session_->tell = nullptr;
+    }
+}
+
+void NetPlay::makeSession(NetRole role) {
+    if (session_ && session_->role() == role) return;
+    if (session_) session_->Disconnect();
+    hostGame_.reset();
+    clientGame_.reset();
+    session_.reset();
+    NetTransport* transport = nullptr;
+    if (role == NetRole::Host) {
+        clientTcp_.reset();
+        if (!hostTcp_) hostTcp_ = std::make_unique<NetTcpHost>();
+        transport = hostTcp_.get();
+    } else {
+        hostTcp_.reset();
+        if (!clientTcp_) clientTcp_ = std::make_unique<NetTcpClient>();
+        transport = clientTcp_.get();
+    }
+    session_ = std::make_unique<NetSession>(role, *transport, passphrase_);
+    PostPump(*session_, this);
+    session_->changed = [this] { sessionChanged(); };
+    session_->tell = [this](const std::string& text) { platform::qt::dialogs().message(parent_, qs(text)); };
+    if (role == NetRole::Host) {
+        hostGame_ = std::make_unique<NetHostGame>(*session_, waiter_);
+        session_->game = hostGame_.get();
+    } else {
+        clientGame_ = std::make_unique<NetClientGame>(*session_, league_, era_);
+        session_->game = clientGame_.get();
+    }
+}
+
+void NetPlay::sessionChanged() {
+    if (session_) {
+        game_.start.NetHost = session_->NetHost;
+        game_.start.NetClient = session_->NetClient;
+        if (!session_->NetHost && !session_->NetClient) game_.start.NetLocalSide = 0;
+    }
+    if (hostWindow_ != nullptr) hostWindow_->refresh();
+    if (clientWindow_ != nullptr) clientWindow_->refresh();
+    if (changed) changed();
+}
+
+void NetPlay::HostGameSession() {
+    makeSession(NetRole::Host);
+    if (!hostTcp_->listening()) {
+        QString error;
+        if (!hostTcp_->Listen(port, error)) {
+            platform::qt::dialogs().message(parent_, error);
+            return;
+        }
+    }
+    if (hostWindow_ == nullptr) hostWindow_ = new HKINTERNEThost(*this, parent_);
+    hostWindow_->PassphraseText->setText(qs(passphrase_));
+    hostWindow_->refresh();
+    hostWindow_->show();
+}
+
+void NetPlay::JoinGameSession() {
+    if (session_ && session_->role() == NetRole::Host && session_->status() != NetSession::Status::Idle) {
+        platform::qt::dialogs().message(parent_,
+                                        "This computer is hosting a game session; disconnect it first.");
+        return;
+    }
+    makeSession(NetRole::Client);
+    if (clientWindow_ == nullptr) clientWindow_ = new HKINTERNETclient(*this, parent_);
+    clientWindow_->Form_Activate();
+    clientWindow_->PassphraseText->setText(qs(passphrase_));
+    clientWindow_->show();
+}
+
+void NetPlay::Disconnect() {
+    if (session_) session_->Disconnect();
+    if (hostTcp_) hostTcp_->StopListening();
+    if (hostWindow_ != nullptr) hostWindow_->hide();
+    sessionChanged();
+}
+
+std::string NetPlay::LabelText() const {
+    if (!session_) return "";
+    if (session_->NetHost) return "Hosting Internet Game Session";
+    if (session_->NetClient) return kNetConnectedLabelText;
+    return "";
+}
+
+void NetPlay::setPassphrase(const std::string& passphrase) {
+    passphrase_ = passphrase;
+    if (session_) session_->setPassphrase(passphrase);
+}
+
+void NetPlay::connectTo(const QString& address, const std::string& passphrase) {
+    makeSession(NetRole::Client);
+    setPassphrase(passphrase);
+    session_->ConnectStarted();
+    clientTcp_->Connect(address, port);
+}
+
+}  // namespace gamescreen::ui

@@ -1,0 +1,138 @@
+#pragma once
+// The network game's windows and the connection behind them, for the main window's Internet
+// menu: the host's incoming-call window, the client's join window, the choose-team window of a
+// network game start, and Disconnect. One object per run, owned by the main window; the game's
+// role flags follow the connection.
+#include <QDialog>
+#include <QObject>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/league/League.h"
+#include "core/settings/EraTable.h"
+#include "engine/game/Game.h"
+#include "gamescreen/NetClientGame.h"
+#include "gamescreen/NetHostGame.h"
+#include "gamescreen/NetSession.h"
+#include "gamescreen/ui/NetTcpTransport.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace gamescreen::ui {
+
+class NetPlay;
+
+// "Incoming Call!": waits for a caller on the game's port, shows the caller's address, and takes
+// the call only when its user presses Accept.
+class HKINTERNEThost : public QDialog {
+    Q_OBJECT
+public:
+    explicit HKINTERNEThost(NetPlay& net, QWidget* parent = nullptr);
+    void refresh();
+    void ACCEPTCommand_Click();
+    void DECLINECommand_Click();
+
+    QLabel* MESSAGELABEL = nullptr;
+    QLineEdit* PassphraseText = nullptr;
+    QPushButton* ACCEPTCommand = nullptr;
+    QPushButton* DECLINECommand = nullptr;
+
+private:
+    NetPlay& net_;
+};
+
+// "Join Internet Game Session": the host's address and the passphrase, Connect and Cancel.
+class HKINTERNETclient : public QDialog {
+    Q_OBJECT
+public:
+    explicit HKINTERNETclient(NetPlay& net, QWidget* parent = nullptr);
+    void Form_Activate();
+    void refresh();
+    void CONNECTCommand_Click();
+    void CancelCommand_Click();
+
+    QLabel* MESSAGELabel = nullptr;
+    QLineEdit* IPText = nullptr;
+    QLineEdit* PassphraseText = nullptr;
+    QPushButton* CONNECTCommand = nullptr;
+    QPushButton* CancelCommand = nullptr;
+
+private:
+    NetPlay& net_;
+};
+
+// "Choose Team For Internet Opponent": which side the other machine coaches.
+class HKINTCHOOSETEAM : public QDialog {
+    Q_OBJECT
+public:
+    HKINTCHOOSETEAM(NetPlay& net, const std::string& visitorName, const std::string& homeName,
+                    QWidget* parent = nullptr);
+    void TeamCommand_Click(int side);
+    int chosenSide() const { return chosen_; }
+
+    std::array<QPushButton*, 3> TeamCommand{};
+    QPushButton* Command1 = nullptr;
+
+private:
+    NetPlay& net_;
+    int chosen_ = 0;
+};
+
+class NetPlay : public QObject {
+    Q_OBJECT
+public:
+    // `game` is the main window's game (its role flags follow the connection); `league` and `era`
+    // are the client's own, of which it takes only the rules and folder.
+    NetPlay(engine::Game& game, const core::League& league, const core::EraTable& era,
+            QWidget* parent = nullptr);
+    ~NetPlay() override;
+
+    // "Host Game Session": listens on the port and shows the incoming-call window.
+    void HostGameSession();
+    // "Join Game Session": shows the join window.
+    void JoinGameSession();
+    // "Disconnect" and the program's exit.
+    void Disconnect();
+
+    // The main window's network label.
+    std::string LabelText() const;
+
+    NetSession* session() { return session_.get(); }
+    NetHostGame* hostGame() { return hostGame_.get(); }
+    NetClientGame* clientGame() { return clientGame_.get(); }
+    HKINTERNEThost* hostWindow() { return hostWindow_; }
+    HKINTERNETclient* clientWindow() { return clientWindow_; }
+    NetTcpHost* hostTransport() { return hostTcp_.get(); }
+    NetTcpClient* clientTransport() { return clientTcp_.get(); }
+
+    // The port hosted and joined: the game's own; tests use a free one.
+    quint16 port = kNetworkGamePort;
+    std::function<void()> changed;  // the main window refreshes its label and menus
+
+    // The client's connect from its window.
+    void connectTo(const QString& address, const std::string& passphrase);
+    void setPassphrase(const std::string& passphrase);
+
+private:
+    void makeSession(NetRole role);
+    void sessionChanged();
+
+    engine::Game& game_;
+    const core::League& league_;
+    const core::EraTable& era_;
+    QWidget* parent_;
+    NetEventWaiter waiter_;
+    std::unique_ptr<NetTcpHost> hostTcp_;
+    std::unique_ptr<NetTcpClient> clientTcp_;
+    std::unique_ptr<NetSession> session_;
+    std::unique_ptr<NetHostGame> hostGame_;
+    std::unique_ptr<NetClientGame> clientGame_;
+    HKINTERNEThost* hostWindow_ = nullptr;
+    HKINTERNETclient* clientWindow_ = nullptr;
+    std::string passphrase_;
+};
+
+}  // namespace gamescreen::ui

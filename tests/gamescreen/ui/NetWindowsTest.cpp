@@ -1,0 +1,115 @@
+// The network windows of two programs in one test, over TCP on a free port: hosting, joining,
+// Accept, the labels and role flags that follow the connection, Disconnect, a failed connect and
+// the choose-team window.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "gamescreen/ui/NetPlay.h"
+#include "platform/qt/Dialogs.h"
+#include "tests/support/QtTestApp.h"
+
+namespace gamescreen::ui {
+namespace {
+
+using namespace std::chrono_literals;
+
+struct TwoPrograms {
+    pelvane::test::QtTestAppMember app;
+    platform::qt::ScopedScriptedDialogs dialogs;
+    core::League league;
+    std::unique_ptr<core::EraTable> era = std::make_unique<core::EraTable>();
+    std::unique_ptr<engine::Game> hostGame = std::make_unique<engine::Game>();
+    std::unique_ptr<engine::Game> clientGame = std::make_unique<engine::Game>();
+    NetPlay host{*hostGame, league, *era};
+    NetPlay client{*clientGame, league, *era};
+    NetEventWaiter waiter;
+
+    TwoPrograms() { host.port = 0; }
+    bool until(const std::function<bool()>& done) { return waiter.WaitFor(done, 10s); }
+
+    void hostAndJoin(const QString& hostPass, const QString& clientPass) {
+        host.HostGameSession();
+        host.hostWindow()->PassphraseText->setText(hostPass);
+        client.port = host.hostTransport()->port();
+        client.JoinGameSession();
+        HKINTERNETclient& w = *client.clientWindow();
+        w.IPText->setText("  localhost ");
+        w.PassphraseText->setText(clientPass);
+        w.CONNECTCommand->click();
+    }
+};
+
+TEST(NetWindows, HostJoinAndAcceptSetTheRolesAndLabels) {
+    TwoPrograms t;
+    t.host.HostGameSession();
+    HKINTERNEThost& hw = *t.host.hostWindow();
+    EXPECT_TRUE(hw.isVisible());
+    EXPECT_EQ(hw.windowTitle(), "Waiting For Incoming Call...");
+    EXPECT_FALSE(hw.ACCEPTCommand->isEnabled());
+    t.hostAndJoin("puck", "puck");
+    HKINTERNETclient& cw = *t.client.clientWindow();
+    EXPECT_FALSE(cw.CONNECTCommand->isEnabled());
+    EXPECT_EQ(cw.MESSAGELabel->text(), "Locating host computer...");
+
+    ASSERT_TRUE(t.until([&] { return hw.ACCEPTCommand->isEnabled(); }));
+    EXPECT_EQ(hw.windowTitle(), "Incoming Call!");
+    EXPECT_TRUE(hw.MESSAGELABEL->text().contains("127.0.0.1")) << hw.MESSAGELABEL->text().toStdString();
+    EXPECT_FALSE(t.hostGame->start.NetHost) << "nothing is taken before Accept";
+    hw.ACCEPTCommand->click();
+    EXPECT_FALSE(hw.isVisible());
+    ASSERT_TRUE(t.until([&] { return t.clientGame->start.NetClient; }));
+    EXPECT_FALSE(cw.isVisible());
+    EXPECT_TRUE(t.hostGame->start.NetHost);
+    EXPECT_EQ(t.host.LabelText(), "Hosting Internet Game Session");
+    EXPECT_EQ(t.client.LabelText(), "Connected To Internet Opponent");
+
+    t.client.Disconnect();
+    ASSERT_TRUE(t.until([&] { return !t.hostGame->start.NetHost; }));
+    EXPECT_FALSE(t.clientGame->start.NetClient);
+    EXPECT_EQ(t.host.LabelText(), "");
+    ASSERT_FALSE(t.dialogs.shown.empty());
+    EXPECT_EQ(t.dialogs.shown.back().text.toStdString(), kNetConnectionClosedText);
+}
+
+TEST(NetWindows, DifferentPassphrasesNeverEnableAccept) {
+    TwoPrograms t;
+    t.hostAndJoin("puck", "stick");
+    ASSERT_TRUE(t.until([&] { return t.dialogs.shown.size() >= 2; }));
+    EXPECT_FALSE(t.host.hostWindow()->ACCEPTCommand->isEnabled());
+    EXPECT_TRUE(t.dialogs.shown.front().text.contains("passphrases"));
+    EXPECT_TRUE(t.client.clientWindow()->CONNECTCommand->isEnabled()) << "Connect may be tried again";
+}
+
+TEST(NetWindows, AFailedConnectSaysWhyAndEnablesConnectAgain) {
+    TwoPrograms t;
+    t.host.HostGameSession();
+    t.client.port = t.host.hostTransport()->port();
+    t.host.Disconnect();  // nobody listens any more
+    t.client.JoinGameSession();
+    HKINTERNETclient& cw = *t.client.clientWindow();
+    cw.IPText->setText("127.0.0.1");
+    cw.CONNECTCommand->click();
+    ASSERT_TRUE(t.until([&] { return cw.CONNECTCommand->isEnabled(); }));
+    EXPECT_TRUE(cw.MESSAGELabel->text().contains("127.0.0.1")) << cw.MESSAGELabel->text().toStdString();
+    ASSERT_EQ(t.dialogs.shown.size(), 1u);
+}
+
+TEST(NetWindows, ChooseTeamWaitsForAReadyOpponentAndGivesTheClientTheSide) {
+    TwoPrograms t;
+    t.host.HostGameSession();
+    HKINTCHOOSETEAM w(t.host, "Riverton", "Lakeside");
+    EXPECT_EQ(w.TeamCommand[1]->text(), "Opponent coach Riverton");
+    w.TeamCommand[2]->click();
+    EXPECT_EQ(w.chosenSide(), 0);
+    ASSERT_EQ(t.dialogs.shown.size(), 1u);
+    EXPECT_EQ(t.dialogs.shown[0].text, "Your opponent is not ready!");
+    t.host.session()->OpponentReady = true;
+    w.TeamCommand[2]->click();
+    EXPECT_EQ(w.chosenSide(), 2);
+}
+
+}  // namespace
+}  // namespace gamescreen::ui
