@@ -2,14 +2,17 @@
 // ready, the window's clock and time controls, and what posting hands the engine and logs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/driver/PlayDriver.h"
 #include "engine/game/OnIce.h"
+#include "engine/lines/LineupCheck.h"
 #include "gamescreen/ManualEntryPanel.h"
 #include "gamescreen/ManualEntryPosting.h"
 #include "platform/Text.h"
+#include "season/PostingClockService.h"
 #include "tests/gamescreen/SampleGame.h"
 
 namespace {
@@ -23,7 +26,12 @@ struct Entry : pelvane::test::SampleGame {
     int beeps = 0;
     std::vector<std::string> asked, told;
     bool answer = true;
-    engine::GameContext c = ctx();
+    // The game's end posts it into the sample league, as the game screen's does.
+    season::PostingClockService posting;
+    engine::GameContext c = [this] {
+        services.clock = &posting;
+        return ctx();
+    }();
 
     Entry() {
         user.beep = [this] { ++beeps; };
@@ -430,3 +438,123 @@ TEST(ManualEntryPosting, AnEnteredGoalCountsForTheScorerAndHisAssistant) {
 }
 
 }  // namespace
+
+// A whole sample-league game entered by hand through the panel: faceoffs won in turn, shots,
+// turnovers, hits, blocks, penalties and goals with their assists, 30 seconds a play. It ends,
+// posts once, and the box score holds the entered scorers, assistants and penalised players.
+TEST(ManualEntryGame, AWholeGameEnteredByHandEndsAndPostsItsEntries) {
+    Entry e;
+    season::PostingClockService& posting = e.posting;
+    posting.SetGameFacts({.GameYear = 2024, .EntryDate = "02-12-2025"});
+    engine::Game& g = *e.game;
+    core::PerSide<std::array<int, core::kSideSlots + 1>> goals{}, assists{}, penalties{};
+    int entries = 0, faceoffs = 0;
+    auto nameOf = [&](int side, int slot) {
+        return platform::TrimSpaces(
+            g.Sides.SidePlayers[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)].LastName);
+    };
+    auto fillEmptyPlaces = [&](int side) {
+        const auto sd = static_cast<std::size_t>(side);
+        auto& on = g.ice.OnIceSlots[sd];
+        for (int pos = 1; pos <= 5; ++pos) {
+            if (engine::FindLineupProblem(e.c, side) == engine::LineupProblem::None) return;
+            if (on[static_cast<std::size_t>(pos)] > 0 || (pos == 2 && g.ice.SkatersOnIce[sd] == 4)) continue;
+            for (int slot = 1; slot <= core::kSideSlots; ++slot) {
+                const auto sl = static_cast<std::size_t>(slot);
+                const core::PlayerRecord& r = g.Sides.SidePlayers[sd][sl];
+                const bool plays = pos <= 3 ? !r.PlaysDefense || r.PlaysCenter : r.PlaysDefense != 0;
+                if (r.LastName.empty() || !plays || g.box.PenaltyBoxSeconds[sd][sl] > 0 ||
+                    g.Sides.AvailableFlags[sd][sl] != 0 ||
+                    std::find(on.begin(), on.end(), slot) != on.end() || slot == g.ice.CurrentGoalies[sd])
+                    continue;
+                on[static_cast<std::size_t>(pos)] = slot;
+                break;
+            }
+        }
+    };
+    while (!g.flow.GameOver) {
+        ASSERT_LT(++entries, 3000) << "the game does not end";
+        ASSERT_NE(g.flow.PlaySituation, Word::Shootout);
+        BuildManualEntryPanel(e.panel, e.c);
+        e.panel.timeText = "30";
+        const int off = g.flow.PuckSide, def = 3 - off;
+        if (engine::IsFaceoff(g.flow.PlaySituation)) {
+            e.click(kMeResultList, faceoffs++ % 2);
+        } else {
+            const bool late = g.clock.CurrentPeriod >= 3 && g.clock.PeriodSecondsLeft < 300;
+            const bool tied = g.score.SideScores[1] == g.score.SideScores[2];
+            const int step = (late && tied) ? 0 : entries % 7;
+            if (step == 0) {  // a goal by a forward, assisted by the left defenceman
+                const int row = entries % 3;
+                e.click(kMeResultList, kMeGoal);
+                e.click(kMePuckList, row);
+                if (e.slotAt(off, 4) > 0) e.click(kMeSecondList, 3);
+            } else if (step == 1 || step == 2) {  // a save (faceoff) or a miss (the puck kept)
+                e.click(kMeResultList, step == 1 ? kMeSave : kMeMiss);
+                e.click(kMePuckList, 1);
+                e.click(kMePossessionList, 0);
+            } else if (step == 3) {
+                e.click(kMeResultList, kMeGive);
+                e.click(kMePuckList, 0);
+            } else if (step == 4) {
+                e.click(kMeResultList, kMeHit);
+                e.click(kMePuckList, 2);
+                e.click(kMeSecondList, 5);  // "Computer" picks the hitter
+            } else if (step == 5) {         // a minor to the defending side's right defenceman
+                e.click(kMeResultList, kMePenalty);
+                ManualEntryComboChosen(e.panel, e.c, 35, 1, e.user);
+            } else {
+                e.click(kMeResultList, kMeBlock);
+                e.click(kMePuckList, 1);
+                e.click(kMeSecondList, 3);
+                e.click(kMePossessionList, 1);
+            }
+        }
+        if (e.panel.go != MeGoFace::Ready) {
+            // A penalty leaves a place empty: the user sends a rested player there, as the
+            // line grids would, then the entry stands.
+            for (int side = 1; side <= 2; ++side) fillEmptyPlaces(side);
+            CheckManualEntryReady(e.panel, e.c);
+            if (e.panel.go != MeGoFace::Ready) continue;  // a penalty row left empty: enter afresh
+        }
+        // Who the entry credits, read from the panel before it posts.
+        const MeList& puck = e.panel.List[kMePuckList];
+        const int row = puck.current;
+        const std::string choice = e.panel.ManualEntryChoice;
+        const int scorer = row >= 0 ? e.slotAt(off, row + 1) : 0;
+        const int helper = e.panel.List[kMeSecondList].isChosen(3) ? e.slotAt(off, 4) : 0;
+        const int boxed = e.slotAt(def, 5);
+        ASSERT_TRUE(ManualEntryGo(e.panel, e.c)) << choice;
+        if (choice == "GOAL" && scorer > 0) {
+            ++goals[static_cast<std::size_t>(off)][static_cast<std::size_t>(scorer)];
+            if (helper > 0 && helper != scorer)
+                ++assists[static_cast<std::size_t>(off)][static_cast<std::size_t>(helper)];
+        }
+        if (choice == "PENALTY" && boxed > 0)
+            ++penalties[static_cast<std::size_t>(def)][static_cast<std::size_t>(boxed)];
+    }
+    ASSERT_EQ(posting.GamesPosted(), 1) << posting.LastOutcome().message;
+    ASSERT_TRUE(posting.LastOutcome().posted) << posting.LastOutcome().message;
+    std::string box;
+    for (const std::string& line : posting.LastGame().TextBoxLines) box += line + "\n";
+    int goalsEntered = 0;
+    for (int side = 1; side <= 2; ++side)
+        for (int slot = 1; slot <= core::kSideSlots; ++slot) {
+            const auto s = static_cast<std::size_t>(side);
+            const auto p = static_cast<std::size_t>(slot);
+            const core::PlayerRecord& player = g.Sides.SidePlayers[s][p];
+            goalsEntered += goals[s][p];
+            EXPECT_EQ(player.stats(3).Goals, goals[s][p]) << nameOf(side, slot);
+            EXPECT_EQ(player.stats(3).Assists, assists[s][p]) << nameOf(side, slot);
+            if (goals[s][p] + assists[s][p] + penalties[s][p] > 0) {
+                EXPECT_NE(box.find(nameOf(side, slot)), std::string::npos) << nameOf(side, slot);
+            }
+            if (penalties[s][p] > 0) {
+                EXPECT_GE(player.GameMinors, penalties[s][p]) << nameOf(side, slot);
+            }
+        }
+    EXPECT_EQ(goalsEntered, g.score.SideScores[1] + g.score.SideScores[2]);
+    EXPECT_GT(goalsEntered, 3);
+    EXPECT_NE(box.find("Scoring Summary"), std::string::npos);
+    EXPECT_NE(box.find("Penalty Summary"), std::string::npos);
+}
