@@ -42,7 +42,7 @@ ManualEntryPicture::ManualEntryPicture(QWidget* playBox) : QWidget(playBox) {
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(192, 192, 192));
     setPalette(pal);
-    QFont rows("Courier New", 9);
+    QFont rows("Courier New", 8);
     rows.setStyleHint(QFont::Monospace);
     QFont labels("Arial", 9, QFont::Bold);
     for (int n = 0; n < kMeControls; ++n) {
@@ -154,6 +154,7 @@ void ManualEntryPicture::attach(engine::GameContext* ctx) {
     if (g.modes.ManualEntry) {
         g.Sides.SideControl[1] = g.Sides.SideControl[2] = "H";
         rebuild();
+        builtForPlay_ = -1;  // the lines go on before the first decision: built again then
     } else {
         BuildManualEntryPanel(state, *ctx_);
         state.visible = false;
@@ -186,16 +187,19 @@ void ManualEntryPicture::layoutControls() {
     place(ManualEntryTimeText, go->x() + goW / 2 - kTimeBoxWidth / 2, go->y() - round(1.2 * kTimeBoxHeight),
           kTimeBoxWidth, kTimeBoxHeight);
     place(ManualEntryTimeLabel, go->x() + goW / 2 - 14, ManualEntryTimeText->y() - 15 - m / 2, 28, 15);
-    int top = 2 * m + kButtonHeight;
-    const int gaps[6] = {0, 2, 1, 2, 1, 2};
-    for (int n = 1; n <= 6; ++n) {
-        top += gaps[n - 1] * m;
-        const int w = n == 6 ? round(0.48 * kSwitchWidth) : kSwitchWidth;
-        place(ManualEntryCommand[static_cast<std::size_t>(n)], go->x(), top, w, kButtonHeight);
-        if (n < 6) top += kButtonHeight;
-    }
-    const int stepW = round(0.48 * kSwitchWidth);
-    place(ManualEntryCommand[7], go->x() + goW - stepW, top, stepW, kButtonHeight);
+    // The six small buttons stand in two columns of three under the switch, so they stay clear
+    // of the time box in a play-call area as low as this window's.
+    const int smallH = kButtonHeight - 3, smallW = kSwitchWidth + 12;
+    const int columns[2] = {W - m - 2 * smallW - m, W - m - smallW};
+    const int firstTop = 2 * m + kButtonHeight;
+    const int cells[6][2] = {{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1}, {1, 2}};  // Reset, Ln- x2, E- x2, -/+
+    for (int n = 1; n <= 5; ++n)
+        place(ManualEntryCommand[static_cast<std::size_t>(n)], columns[cells[n - 1][0]],
+              firstTop + cells[n - 1][1] * (smallH + m), smallW, smallH);
+    const int stepW = smallW / 2;
+    const int stepTop = firstTop + 2 * (smallH + m);
+    place(ManualEntryCommand[6], columns[1], stepTop, stepW, smallH);
+    place(ManualEntryCommand[7], columns[1] + smallW - stepW, stepTop, stepW, smallH);
 
     // The result column at the left; the others beside it.
     const int resultW = round(0.19 * W);
