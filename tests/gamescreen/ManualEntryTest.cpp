@@ -409,7 +409,10 @@ TEST(ManualEntryPosting, AFaceoffWonBySideTwoGivesItThePuck) {
     e.game->flow.PlaySituation = Word::FaceoffCenter2;
     BuildManualEntryPanel(e.panel, e.c);
     e.click(kMeResultList, 1);
-    ASSERT_TRUE(ManualEntryGo(e.panel, e.c));
+    SetManualEntryInputs(e.panel, e.c);
+    EXPECT_EQ(e.game->flow.PlayResult, Word::None);  // the play runs with no entered result
+    EXPECT_EQ(e.game->flow.PuckSide, 2);
+    engine::RunPlay(e.c);
     ASSERT_EQ(e.panel.ManualEntryLogCount, 1);
     EXPECT_EQ(e.panel.ManualEntryLogLines[1], "   Faceoff Win: " + e.trimmedAbbr(2));
     EXPECT_EQ(e.panel.ManualEntryLogSides[1], 2);
