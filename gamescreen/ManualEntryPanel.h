@@ -118,6 +118,7 @@ struct ManualEntryPanelState {
     std::array<std::string, 51> ManualEntryLogLines{};
     std::array<int, 51> ManualEntryLogSides{};
     int ManualEntryLogCount = 0;
+    bool ManualEntryLogPending = false;  // posted, not yet shown
 
     std::string goCaption() const {
         return go == MeGoFace::Ready ? "GO!" : (go == MeGoFace::Lines ? "Lines!" : "GO");

@@ -1,6 +1,7 @@
 #include "gamescreen/ManualEntryPosting.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/driver/PlayDriver.h"
 #include "engine/game/OnIce.h"
@@ -311,6 +312,7 @@ void SetManualEntryInputs(ManualEntryPanelState& p, engine::GameContext& ctx) {
     p.ManualEntryLogLines.fill({});
     p.ManualEntryLogSides.fill(0);
     p.ManualEntryLogCount = 0;
+    p.ManualEntryLogPending = true;
     const MeList& location = p.List[kMeLocationList];
     g.marks.ManualShotLocation = 2;
     for (int r = 0; r < static_cast<int>(location.items.size()); ++r)
@@ -333,6 +335,21 @@ void SetManualEntryInputs(ManualEntryPanelState& p, engine::GameContext& ctx) {
         g.ice.ActingPlayerName = post.shortName(post.off, g.ice.ActingSlot);
     }
     post.post(platform::AsciiUpper(platform::TrimSpaces(p.List[kMeResultList].currentText())));
+}
+
+bool UseManualEntryLog(ManualEntryPanelState& p, engine::GameContext& ctx) {
+    engine::Game& g = ctx.game;
+    const bool pending = std::exchange(p.ManualEntryLogPending, false);
+    if (!pending || !g.modes.ManualEntry || ctx.rules().ManualEntryPbp != 0 || p.ManualEntryLogCount <= 0)
+        return false;
+    engine::PlayBuffers& pbp = g.pbp;
+    pbp.ClearPlayLines();
+    for (int n = 1; n <= p.ManualEntryLogCount && n <= 50; ++n) {
+        const int line = pbp.NewPbpLine();
+        pbp.PbpLines[static_cast<std::size_t>(line)] = p.ManualEntryLogLines[static_cast<std::size_t>(n)];
+        pbp.PbpLineSides[static_cast<std::size_t>(line)] = p.ManualEntryLogSides[static_cast<std::size_t>(n)];
+    }
+    return true;
 }
 
 void PostManualEntry(ManualEntryPanelState& p, engine::GameContext& ctx) {

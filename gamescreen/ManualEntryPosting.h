@@ -15,4 +15,9 @@ void PostManualEntry(ManualEntryPanelState& panel, engine::GameContext& ctx);
 // The inputs alone, without running the play (posting runs them, then the play).
 void SetManualEntryInputs(ManualEntryPanelState& panel, engine::GameContext& ctx);
 
+// With the league's "ME Play-By-Play" on "Play Result", the play just posted shows its entry's
+// log instead of the engine's narration: the log's lines and sides become the play's lines.
+// False (nothing changed) for any other play, or when the entry wrote no line.
+bool UseManualEntryLog(ManualEntryPanelState& panel, engine::GameContext& ctx);
+
 }  // namespace gamescreen

@@ -15,6 +15,7 @@
 #include "gamescreen/CoachPanel.h"
 #include "gamescreen/GoalieServerChoice.h"
 #include "gamescreen/ManualEntryPanel.h"
+#include "gamescreen/ManualEntryPosting.h"
 #include "gamescreen/PeriodRecap.h"
 #include "gamescreen/ZoomChoice.h"
 #include "gamescreen/ui/EditGameStats.h"
@@ -62,6 +63,7 @@ CoachedGame::CoachedGame(HkGamescreen& window, engine::Game& game, core::League&
         panel->goRequest = [this] { return postManualEntry(); };
         panel->editStats = [this](int side) { editGameStats(side); };
         panel->changed = [this] { refresh(true); };
+        presenter_.beforePresent = [panel](engine::GameContext& c) { UseManualEntryLog(panel->state, c); };
     }
     connect(&window_, &HkGamescreen::optionChosen, this, [this](int item) {
         if (item == 9) window_.ReplayLastShot();

@@ -420,6 +420,29 @@ TEST(ManualEntryPosting, AFaceoffWonBySideTwoGivesItThePuck) {
     EXPECT_EQ(e.game->participants.SideFaceoffsWon[1], 0);
 }
 
+TEST(ManualEntryPosting, PlayResultShowsTheEntryLogInPlaceOfTheNarration) {
+    for (int style : {0, 1}) {  // "Play Result", "Full Play-By-Play"
+        Entry e;
+        e.league.Rules.LeagueRules.ManualEntryPbp = static_cast<std::uint8_t>(style);
+        e.openPlay(1);
+        e.click(kMeResultList, kMeLost);
+        e.click(kMePuckList, 2);
+        SetManualEntryInputs(e.panel, e.c);
+        e.game->pbp.ClearPlayLines();
+        e.game->pbp.PbpLines[static_cast<std::size_t>(e.game->pbp.NewPbpLine())] = "the narration";
+        EXPECT_EQ(UseManualEntryLog(e.panel, e.c), style == 0);
+        if (style == 0) {
+            ASSERT_EQ(e.game->pbp.PbpLineCount, 2);
+            EXPECT_EQ(e.game->pbp.PbpLines[1], e.panel.ManualEntryLogLines[1]);
+            EXPECT_EQ(e.game->pbp.PbpLines[2], "Possession: " + e.trimmedAbbr(2));
+            EXPECT_EQ(e.game->pbp.PbpLineSides[2], 2);
+        } else {
+            EXPECT_EQ(e.game->pbp.PbpLines[1], "the narration");
+        }
+        EXPECT_FALSE(UseManualEntryLog(e.panel, e.c));  // once per posting
+    }
+}
+
 TEST(ManualEntryPosting, AnEnteredGoalCountsForTheScorerAndHisAssistant) {
     Entry e;
     e.openPlay(1, Word::OffenseZone);

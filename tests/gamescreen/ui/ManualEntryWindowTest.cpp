@@ -88,6 +88,10 @@ TEST(ManualEntryWindow, AFaceoffEntryRunsItsPlayAndTheNextEntryStartsAfresh) {
     EXPECT_EQ(f.s.game->participants.SideFaceoffsWon[2], 1);
     EXPECT_FALSE(p.isVisible());  // hidden while the play is shown
     f.game->runUntilHumanTurn();
+    // The league shows an entered play's own log ("Play Result").
+    bool logShown = false;
+    for (QLabel* line : f.w->PbpLabel) logShown = logShown || line->text().contains("Faceoff Win:");
+    EXPECT_TRUE(logShown);
     EXPECT_TRUE(p.isVisible());
     EXPECT_EQ(p.ManualEntryLabel[kMeResultList]->text(), "Result");
     EXPECT_EQ(p.ManualEntryList[kMeResultList]->count(), 14);
