@@ -59,7 +59,6 @@ CoachedGame::CoachedGame(HkGamescreen& window, engine::Game& game, core::League&
     connect(&window_, &HkGamescreen::pauseClicked, this, [this] { resumeAfterZoom(); });
     window_.closeRequest = [this] { return confirmClose(); };
     if (ManualEntryPicture* panel = window_.ManualEntryPanel) {
-        panel->attach(&ctx_);
         panel->goRequest = [this] { return postManualEntry(); };
         panel->editStats = [this](int side) { editGameStats(side); };
         panel->changed = [this] { refresh(true); };
@@ -109,6 +108,8 @@ CoachedGame::~CoachedGame() {
 void CoachedGame::start() {
     // The screen shows every play: the headless loop's fast mode must not carry over.
     ctx_.game.control.FastModeHeld = false;
+    // The game is prepared now: its rules and mode decide the manual-entry switch and panel.
+    if (window_.ManualEntryPanel != nullptr) window_.ManualEntryPanel->attach(&ctx_);
     // The starting lineups come up, once, at the first decision (the loop holds while they are
     // open).
     refresh(false);
