@@ -8,6 +8,7 @@ void PlayPresenter::ShowPlayResult(engine::GameContext& ctx) {
     // The trace reads the play before its bookkeeping files the summary of it.
     if (trace.Take() && traceBox && !traceBox(PlayTraceText(ctx.game, ctx.league))) trace.Stop();
     engine::PresenterService::ShowPlayResult(ctx);
+    if (beforePresent) beforePresent(ctx);
     const engine::Game& g = ctx.game;
     ShotLog shots;
     if (shotLog_ != nullptr) {

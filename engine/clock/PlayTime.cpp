@@ -39,6 +39,10 @@ void ComputePlayTime(GameContext& ctx) {
         P = 0;
         return;
     }
+    if (g.modes.ManualEntry && g.flow.PlayResult != Word::Empty && g.marks.ManualPlaySeconds > 0) {
+        P = std::min(g.marks.ManualPlaySeconds, static_cast<int>(g.clock.PeriodSecondsLeft));
+        return;
+    }
 
     const int L = g.clock.PeriodSecondsLeft;
     const int N = play::RegulationPeriods(ctx);

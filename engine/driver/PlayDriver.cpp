@@ -397,6 +397,8 @@ void FinishPlay(GameContext& ctx) {
         PickScreener(ctx);
     }
     if (g.modes.ManualEntry == 1) g.box.PenaltyEventKind = g.marks.ManualPenaltyEvent;
+    // An entered fight keeps the pairs it named; the weights reset the count for a drawn one.
+    if (entered && g.marks.ManualPenaltyEvent == 2) g.fight.FightCount = g.box.PenaltySides[1];
     g.driver.SkatersBeforeStoppage = g.ice.SkatersOnIce;
     if (g.flow.PlayResult == Word::Delay) NarrateStoppage(ctx);
 

@@ -496,6 +496,7 @@ struct ResolutionMarks {
     PerPosition<int> PenalizedOnIce{};  // 1 at the on-ice positions that take the penalty
     int ManualPenaltyEvent = 0;         // the entered penalty's kind (0, 1, 2)
     int ManualShotLocation = 0;
+    int ManualPlaySeconds = 0;            // the entered play's time; 0 leaves it to the clock
     std::array<int, 2> PlayStartSides{};  // [0] puck side, [1] defending side as the play began
     PerSide<int> PlayStartSkaters{};
     PerPosition<int> PreviousOnIce{};         // on-ice slots when the last resolution began

@@ -138,8 +138,19 @@ void ResolutionService::ResolvePlay(GameContext& ctx) {
     SetPerPlayMarks(ctx);
     if (g.flow.GameOver || g.start.GameEnded) return;
     SetNamesAndPeriodEnd(ctx);
+    // An entered shot keeps the shooter the user named: the lead-in's passes only tell the story.
+    const Word r = g.flow.PlayResult;
+    const bool enteredShot = g.modes.ManualEntry && g.driver.ManualPicksGiven == 1 && g.ice.ActingSlot > 0 &&
+                             (r == Word::Goal || r == Word::Save || r == Word::Miss || r == Word::Block);
+    const int shooter = g.ice.ActingSlot, shooterPosition = g.ice.ChosenSlot;
+    const std::string shooterName = g.ice.ActingPlayerName;
     NarrateLeadIn(ctx);
     NarrateBeforeResult(ctx);
+    if (enteredShot && g.flow.PlayResult == r) {
+        g.ice.ActingSlot = shooter;
+        g.ice.ChosenSlot = shooterPosition;
+        g.ice.ActingPlayerName = shooterName;
+    }
     WriteResultLogEntry(ctx);
     NarrateResultShot(ctx);
     runDispatch(ctx);

@@ -7,18 +7,23 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/control/Decisions.h"
 #include "engine/control/GameKeys.h"
 #include "engine/control/GameLifecycle.h"
 #include "engine/game/OnIce.h"
 #include "engine/game/StoredFlags.h"
 #include "gamescreen/CoachPanel.h"
 #include "gamescreen/GoalieServerChoice.h"
+#include "gamescreen/ManualEntryPanel.h"
+#include "gamescreen/ManualEntryPosting.h"
 #include "gamescreen/PeriodRecap.h"
 #include "gamescreen/ZoomChoice.h"
+#include "gamescreen/ui/EditGameStats.h"
 #include "gamescreen/ui/HkGamescreen.h"
 #include "gamescreen/ui/HkGoaliePenaltyServer.h"
 #include "gamescreen/ui/HkPeriodRecap.h"
 #include "gamescreen/ui/HkStartingLineups.h"
+#include "gamescreen/ui/ManualEntryPanel.h"
 #include "platform/qt/Dialogs.h"
 
 namespace gamescreen::ui {
@@ -53,6 +58,12 @@ CoachedGame::CoachedGame(HkGamescreen& window, engine::Game& game, core::League&
     connect(&window_, &HkGamescreen::zoomChosen, this, [this](int index) { zoom(index); });
     connect(&window_, &HkGamescreen::pauseClicked, this, [this] { resumeAfterZoom(); });
     window_.closeRequest = [this] { return confirmClose(); };
+    if (ManualEntryPicture* panel = window_.ManualEntryPanel) {
+        panel->goRequest = [this] { return postManualEntry(); };
+        panel->editStats = [this](int side) { editGameStats(side); };
+        panel->changed = [this] { refresh(true); };
+        presenter_.beforePresent = [panel](engine::GameContext& c) { UseManualEntryLog(panel->state, c); };
+    }
     connect(&window_, &HkGamescreen::optionChosen, this, [this](int item) {
         if (item == 9) window_.ReplayLastShot();
     });
@@ -97,6 +108,8 @@ CoachedGame::~CoachedGame() {
 void CoachedGame::start() {
     // The screen shows every play: the headless loop's fast mode must not carry over.
     ctx_.game.control.FastModeHeld = false;
+    // The game is prepared now: its rules and mode decide the manual-entry switch and panel.
+    if (window_.ManualEntryPanel != nullptr) window_.ManualEntryPanel->attach(&ctx_);
     // The starting lineups come up, once, at the first decision (the loop holds while they are
     // open).
     refresh(false);
@@ -132,6 +145,36 @@ void CoachedGame::refresh(bool humanTurn) {
     RepairCoachPanelTactics(ctx_.game);
     window_.RefreshGameScreen(ctx_.game);
     window_.ShowTurn(ctx_.game, humanTurn);
+    // A new entry once the last one's play has been shown.
+    if (humanTurn && window_.ManualEntryPanel != nullptr) window_.ManualEntryPanel->showForTurn();
+}
+
+bool CoachedGame::postManualEntry() {
+    if (stepping_ || over_ || timer_.isActive() || presenter_.Presenting()) return false;
+    stepping_ = true;
+    bool posted = false;
+    {
+        engine::DecisionScope scope(ctx_.game);
+        posted = ManualEntryGo(window_.ManualEntryPanel->state, ctx_);
+    }
+    stepping_ = false;
+    if (posted) afterCommand();
+    return posted;
+}
+
+void CoachedGame::editGameStats(int side) {
+    if (stepping_ || over_) return;
+    HKManualEntryEditGameStats editor(&window_);
+    if (editor.Open(ctx_, side)) showModal(editor);
+    engine::Game& g = ctx_.game;
+    ctx_.lines.SetManpower(ctx_);
+    refresh(true);
+    // An edit that left the last period at 0:00 ends it (or the game) now.
+    if (g.clock.CurrentPeriod >= engine::play::RegulationPeriods(ctx_) && g.clock.PeriodSecondsLeft == 0) {
+        g.clock.PlayTime = 0;
+        ctx_.clock.RunClock(ctx_);
+        afterCommand();
+    }
 }
 
 bool CoachedGame::presentNext() {

@@ -113,6 +113,12 @@ public:
     // questions. Unset: the decision just ends without a play.
     std::function<void(int side)> showRoster;
 
+    // GO on the manual-entry panel: the entry is posted and its play shown; false when the loop
+    // owns the game or a lineup is invalid.
+    bool postManualEntry();
+    // "E-" on the panel: the game-statistics editor for `side`, then the game brought in line.
+    void editGameStats(int side);
+
     // Asked when the user closes the window: an unfinished game ends only after "Are you sure?".
     bool confirmClose();
 

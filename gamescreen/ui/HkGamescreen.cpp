@@ -41,6 +41,7 @@
 #include "gamescreen/ShootoutShooterList.h"
 #include "gamescreen/TeamPictures.h"
 #include "gamescreen/ui/GameCards.h"
+#include "gamescreen/ui/ManualEntryPanel.h"
 #include "gamescreen/ui/PlayBoxCover.h"
 #include "gamescreen/ui/PlayerCardView.h"
 #include "gamescreen/ui/RinkPicture.h"
@@ -207,6 +208,7 @@ HkGamescreen::HkGamescreen(ScreenSources sources, QWidget* parent) : QMainWindow
     bottom->addWidget(buildPbpPanel(central), 1);
     playBox_ = buildPlayBox();
     bottom->addWidget(playBox_, 1);
+    ManualEntryPanel = new ManualEntryPicture(playBox_);
     // The shot prompt lies over the play-by-play, out of any layout; it only hides itself.
     ClickToShootCommand = namedButton("ClickToShootCommand", PlayByPlay);
     ClickToShootCommand->setText("Click Or Press Any Key To Shoot");

@@ -54,6 +54,7 @@ struct ScreenSources {
 };
 
 class PlayBoxCover;
+class ManualEntryPicture;
 
 class HkGamescreen : public QMainWindow, public engine::GameView {
     Q_OBJECT
@@ -226,6 +227,8 @@ public:
     QLabel* PlayerReturnLabel = nullptr;  // players back from the box, beside the result
     QLabel* GoalLamp = nullptr;           // the red frame round the rink after a goal
     PlayBoxCover* HidePicture = nullptr;  // the cover over the play calls once the game is over
+    // The manual-entry panel over the play calls, with its "ME:" switch.
+    ManualEntryPicture* ManualEntryPanel = nullptr;
     QTabWidget* LineupTab = nullptr;
     QPlainTextEdit* BoxScoreText = nullptr;  // the "Box" tab
     std::array<QTableWidget*, 3> TeamGrid{};

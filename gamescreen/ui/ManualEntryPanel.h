@@ -1,0 +1,83 @@
+#pragma once
+// The manual-entry panel over the game window's play-call area, with the window's "ME:" switch:
+// paints the panel's state (gamescreen/ManualEntryPanel.h) and hands every click to its
+// routines. The panel follows the play-call area's size; the switch sits at its top right.
+#include <QWidget>
+#include <array>
+#include <functional>
+
+#include "gamescreen/ManualEntryPanel.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace gamescreen::ui {
+
+class ManualEntryPicture : public QWidget {
+    Q_OBJECT
+
+public:
+    // `playBox` is the play-call area the panel covers; the switch is made beside the panel.
+    explicit ManualEntryPicture(QWidget* playBox);
+
+    // The game the panel enters plays for; the switch shows only when its rules allow manual
+    // entry, and never in a network game (which turns manual entry off).
+    void attach(engine::GameContext* ctx);
+    engine::GameContext* context() const { return ctx_; }
+
+    ManualEntryPanelState state;
+
+    // Rebuilds the panel for a new entry and shows it while manual entry is on.
+    void rebuild();
+    // Rebuilds after a play was shown (or when hidden), else leaves the pending entry alone.
+    void showForTurn();
+    // Paints the state into the controls.
+    void paintState();
+
+    // --- the window's handlers (also for tests) ---
+    void ManualEntryOnOffCommand_Click();
+    void ManualEntryCommand_Click(int index);
+    void ManualEntryList_Click(int index, int row);
+    void ManualEntryCombo_Click(int index, int item);
+    void ManualEntryTimeText_Change(const QString& text);
+    void ManualEntryDelayedPenCheck_Click(bool ticked);
+
+    // GO: the owner of the game posts the entry (ManualEntryGo) and shows its play; whether it
+    // posted. Unset: the panel posts it itself.
+    std::function<bool()> goRequest;
+    // "E-": the game-statistics editor for a side, shown modally by the caller. Unset: nothing.
+    std::function<void(int side)> editStats;
+    // Whether the window's line changes are locked now ("Ln-" asks first). Unset: never.
+    std::function<bool()> lineChangesLocked;
+    // "Ln-": the line grids of a side. Unset: nothing.
+    std::function<void(int side)> showLines;
+    // The clock or the game changed outside a play: the caller redraws the window.
+    std::function<void()> changed;
+
+    // --- controls, numbered as the panel numbers them ---
+    QPushButton* ManualEntryOnOffCommand = nullptr;
+    std::array<QLabel*, kMeControls> ManualEntryLabel{};
+    std::array<QListWidget*, kMeControls> ManualEntryList{};
+    std::array<QComboBox*, kMeControls> ManualEntryCombo{};  // 21..25 and 31..36 in use
+    std::array<QPushButton*, 8> ManualEntryCommand{};
+    QLineEdit* ManualEntryTimeText = nullptr;
+    QLabel* ManualEntryTimeLabel = nullptr;
+    QCheckBox* ManualEntryDelayedPenCheck = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void layoutControls();
+    ManualEntryUser user() const;
+
+    engine::GameContext* ctx_ = nullptr;
+    bool painting_ = false;
+    int builtForPlay_ = -1;
+};
+
+}  // namespace gamescreen::ui

@@ -1,0 +1,223 @@
+// The manual-entry panel and the game-statistics editor in the game window, driven through
+// their handlers as a user's clicks would drive them.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "gamescreen/EditGameStats.h"
+#include "gamescreen/ui/CoachedGame.h"
+#include "gamescreen/ui/EditGameStats.h"
+#include "gamescreen/ui/HkGamescreen.h"
+#include "gamescreen/ui/ManualEntryPanel.h"
+#include "platform/qt/Dialogs.h"
+#include "tests/gamescreen/SampleGame.h"
+#include "tests/support/QtTestApp.h"
+
+namespace {
+
+using namespace gamescreen;
+using gamescreen::ui::CoachedGame;
+using gamescreen::ui::HkGamescreen;
+using gamescreen::ui::HKManualEntryEditGameStats;
+using gamescreen::ui::ManualEntryPicture;
+
+// A sample-league game in the window, in a league that allows manual entry.
+struct Window {
+    pelvane::test::QtTestAppMember app;
+    pelvane::test::SampleGame s;
+    core::SetupRecord setup;
+    std::unique_ptr<HkGamescreen> w;
+    std::unique_ptr<CoachedGame> game;
+
+    explicit Window(bool onAtStart = false) : s(2031) {
+        auto& rules = s.league.Rules.LeagueRules;
+        rules.AllowManualEntry = 1;
+        rules.ManualEntryOnAtStart = onAtStart ? 1 : 0;
+        s.game->modes.ManualEntry = onAtStart;
+        w = std::make_unique<HkGamescreen>(gamescreen::ui::ScreenSources{
+            s.league, &setup, &s.words, &s.monthNames, s.tmp.path(), s.tmp.path()});
+        game =
+            std::make_unique<CoachedGame>(*w, *s.game, s.league, *s.era, s.dice, s.services, nullptr, &setup);
+        game->setTickInterval(0);
+        w->resize(1300, 850);
+        w->show();
+        game->start();
+        game->runUntilHumanTurn();
+    }
+    ManualEntryPicture& panel() { return *w->ManualEntryPanel; }
+};
+
+TEST(ManualEntryWindow, TheSwitchShowsThePanelOverThePlayCallsAndMakesBothSidesHuman) {
+    Window f;
+    ManualEntryPicture& p = f.panel();
+    EXPECT_TRUE(p.ManualEntryOnOffCommand->isVisible());
+    EXPECT_EQ(p.ManualEntryOnOffCommand->text(), "ME: Off");
+    EXPECT_FALSE(p.isVisible());
+    p.ManualEntryOnOffCommand->click();
+    EXPECT_EQ(p.ManualEntryOnOffCommand->text(), "ME: On");
+    EXPECT_TRUE(p.isVisible());
+    EXPECT_EQ(p.geometry(), p.parentWidget()->rect());  // over the whole play-call area
+    EXPECT_EQ(f.s.game->Sides.SideControl[1], "H");
+    EXPECT_EQ(f.s.game->Sides.SideControl[2], "H");
+    EXPECT_EQ(p.ManualEntryCommand[0]->text(), "GO");
+    EXPECT_FALSE(p.ManualEntryCommand[0]->isEnabled());
+    p.ManualEntryOnOffCommand->click();
+    EXPECT_EQ(p.ManualEntryOnOffCommand->text(), "ME: Off");
+    EXPECT_FALSE(p.isVisible());
+    EXPECT_EQ(f.s.game->Sides.SideControl[1], "H");
+}
+
+TEST(ManualEntryWindow, AFaceoffEntryRunsItsPlayAndTheNextEntryStartsAfresh) {
+    Window f(true);
+    platform::qt::ScopedScriptedDialogs dialogs;
+    ManualEntryPicture& p = f.panel();
+    ASSERT_TRUE(p.isVisible());
+    ASSERT_EQ(p.ManualEntryLabel[kMeResultList]->text(), "Faceoff");
+    ASSERT_EQ(p.ManualEntryList[kMeResultList]->count(), 2);
+    p.ManualEntryList_Click(kMeResultList, 1);
+    EXPECT_EQ(p.ManualEntryCommand[0]->text(), "GO!");
+    EXPECT_TRUE(p.ManualEntryCommand[0]->isEnabled());
+    p.ManualEntryCommand[0]->click();
+    EXPECT_EQ(f.s.game->participants.SideFaceoffsWon[2], 1);
+    EXPECT_FALSE(p.isVisible());  // hidden while the play is shown
+    f.game->runUntilHumanTurn();
+    // The league shows an entered play's own log ("Play Result").
+    bool logShown = false;
+    for (QLabel* line : f.w->PbpLabel) logShown = logShown || line->text().contains("Faceoff Win:");
+    EXPECT_TRUE(logShown);
+    EXPECT_TRUE(p.isVisible());
+    EXPECT_EQ(p.ManualEntryLabel[kMeResultList]->text(), "Result");
+    EXPECT_EQ(p.ManualEntryList[kMeResultList]->count(), 14);
+    EXPECT_EQ(p.ManualEntryCommand[0]->text(), "GO");
+}
+
+TEST(ManualEntryWindow, RefusalsOfTheControls) {
+    Window f(true);
+    platform::qt::ScopedScriptedDialogs dialogs;
+    engine::Game& g = *f.s.game;
+    f.s.league.Rules.LeagueRules.DoubleMinors = 0;
+    ManualEntryPicture& p = f.panel();
+    g.flow.PlaySituation = engine::Word::NeutralZone;
+    p.rebuild();
+    p.ManualEntryList_Click(kMeResultList, kMePenalty);
+    p.ManualEntryCombo_Click(21, 3);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text, "Not allowed in league rules!");
+    EXPECT_EQ(p.ManualEntryCombo[21]->currentText(), "--------------------");
+    p.ManualEntryCombo_Click(21, 6);
+    EXPECT_EQ(p.ManualEntryCombo[21]->currentText(), "Major + G");
+    EXPECT_EQ(dialogs.shown.size(), 1u);
+
+    // GO with side 2 missing its goalie: nothing posted, GO red.
+    g.ice.OnIceSlots[2][6] = 0;
+    const int plays = g.flow.PlayNumber;
+    p.ManualEntryCommand_Click(0);
+    EXPECT_EQ(g.flow.PlayNumber, plays);
+    EXPECT_EQ(p.ManualEntryCommand[0]->text(), "GO");
+    EXPECT_FALSE(p.ManualEntryCommand[0]->isEnabled());
+
+    // 9999 seconds with 35 left.
+    g.clock.PeriodSecondsLeft = 35;
+    p.ManualEntryTimeText_Change("9999");
+    EXPECT_EQ(p.ManualEntryTimeText->text(), "35");
+    EXPECT_EQ(dialogs.beeps, 1);
+
+    // "Ln-" while the line changes are locked asks first; No stops there.
+    int shown = 0;
+    p.lineChangesLocked = [] { return true; };
+    p.showLines = [&](int) { ++shown; };
+    dialogs.answers = {platform::qt::Answer::No, platform::qt::Answer::Yes};
+    p.ManualEntryCommand_Click(2);
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_EQ(dialogs.shown[1].text, "Line Changes Locked! Continue?");
+    EXPECT_EQ(dialogs.shown[1].title, "Line Changes Locked!");
+    EXPECT_EQ(shown, 0);
+    p.ManualEntryCommand_Click(3);
+    EXPECT_EQ(shown, 1);
+}
+
+struct Editor {
+    pelvane::test::QtTestAppMember app;
+    pelvane::test::SampleGame s;
+    engine::GameContext c = s.ctx();
+    HKManualEntryEditGameStats w;
+    platform::qt::ScopedScriptedDialogs dialogs;
+    Editor() { EXPECT_TRUE(w.Open(c, 1)); }
+    int row(const char* label) {
+        for (int r = 0; r < kEditStatsRows; ++r)
+            if (QString(EditStatsRowLabel(r)) == label) return r;
+        return -1;
+    }
+};
+
+TEST(EditGameStatsWindow, EditsShowAtOnceAndTheCloseBoxIsRefused) {
+    Editor e;
+    const int slot = e.w.shownSlot();
+    ASSERT_GT(slot, 0);
+    EXPECT_EQ(e.w.windowTitle(), "Edit Game Stats");
+    EXPECT_FALSE(e.w.HeaderLabel[3]->isVisibleTo(&e.w));
+    EXPECT_EQ(e.w.HeaderLabel[0]->text(), "EV-Goals");
+    e.w.PlusCommand_Click(e.row("SOG"));
+    EXPECT_EQ(e.w.StatLabel[static_cast<std::size_t>(e.row("SOG"))]->text(), "1");
+    e.w.MinusCommand_Click(e.row("Hit"));
+    EXPECT_EQ(e.dialogs.beeps, 1);
+    e.s.game->energy.GameIceSeconds[1][static_cast<std::size_t>(slot)] = 599;
+    e.w.Minus10Command_Click();
+    EXPECT_EQ(e.dialogs.beeps, 2);
+    e.w.PlusCommand_Click(e.row("Box-Sec"));
+    EXPECT_TRUE(e.w.PenaltyBoxCheck->isChecked());
+
+    QCloseEvent close;
+    QApplication::sendEvent(&e.w, &close);
+    EXPECT_FALSE(close.isAccepted());
+
+    // The clock: 20:01 is refused, the lists go back.
+    e.w.ClockList[1]->setCurrentIndex(20);
+    e.w.ClockList[2]->setCurrentIndex(1);
+    e.w.ClockList_Click();
+    ASSERT_FALSE(e.dialogs.shown.empty());
+    EXPECT_EQ(e.dialogs.shown.back().text, "Invalid Clock Setting!");
+    EXPECT_EQ(e.w.ClockList[1]->currentIndex(), 20);
+    EXPECT_EQ(e.w.ClockList[2]->currentIndex(), 0);
+    EXPECT_EQ(e.s.game->clock.PeriodSecondsLeft, 1200);
+
+    // The team swap shows the other side; the caption stays visitor/home.
+    const QString caption = e.w.TeamSwapCommand->text();
+    e.w.TeamSwapCommand_Click();
+    EXPECT_EQ(e.w.WorkSide, 2);
+    EXPECT_EQ(e.w.TeamSwapCommand->text(), caption);
+}
+
+TEST(EditGameStatsWindow, SaveFillsIceTimeOnceAndRefusesAGamePostingWouldRefuse) {
+    Editor e;
+    const int slot = e.s.slotAt(1, 2);
+    // Two dressed players with a hit and no time on ice: one alert for both.
+    for (int s : {slot, e.s.slotAt(1, 3)}) {  // the centre and the right wing on the ice
+        e.s.game->Sides.SidePlayers[1][static_cast<std::size_t>(s)].stats(3).Hits = 1;
+        e.s.game->energy.GameIceSeconds[1][static_cast<std::size_t>(s)] = 0;
+    }
+    ASSERT_TRUE(e.w.DoneCommand_Click());
+    ASSERT_EQ(e.dialogs.shown.size(), 1u);
+    EXPECT_EQ(e.dialogs.shown[0].title, kEditStatsIceAlertTitle);
+    EXPECT_EQ(e.s.game->energy.GameIceSeconds[1][static_cast<std::size_t>(slot)], 1);
+
+    // A power-play goal without its shot: Save names what posting would refuse and stays open.
+    Editor f;
+    f.w.PlusCommand_Click(f.row("PP-Goals"));
+    const auto mismatch = EditStatsMismatch(f.c);
+    ASSERT_TRUE(mismatch.has_value());
+    EXPECT_FALSE(f.w.DoneCommand_Click());
+    ASSERT_FALSE(f.dialogs.shown.empty());
+    EXPECT_EQ(f.dialogs.shown.back().text.toStdString(), *mismatch);
+    f.w.PlusCommand_Click(f.row("SOG"));
+    EXPECT_TRUE(f.w.DoneCommand_Click());
+}
+
+}  // namespace
