@@ -58,12 +58,20 @@ void MarkAvailablePlayers(GameContext& ctx, int side) {
     const bool leads = g.score.SideScores[side] > g.score.SideScores[other];
     const auto inPair = InAnyPair(g, side);
     const int margin = std::abs(g.score.SideScores[1] - g.score.SideScores[2]);
+    // Read once: the stores into the marks below would make the compiler read them again for
+    // every slot.
+    const int goalie = g.ice.CurrentGoalies[side];
+    const bool inGame = g.Sides.GameInProgress;
+    const int period = g.clock.CurrentPeriod;
+    const bool lateLead = leads && period == lastPeriod && t <= 300;
+    const bool restHeavy = IsComputerSide(g.Sides, side) && period >= 3 && t < 600 &&
+                           restedForwards >= kRestedForwardsNeeded && restedDefence >= kRestedDefenceNeeded;
     for (int slot = 1; slot <= core::kSideSlots; ++slot) {
         const core::PlayerRecord& p = g.Sides.SidePlayers[side][slot];
         int available = p.TeamNumber == team ? 1 : 0;
         // The side's own goalie stays available while he serves a penalty: someone serves it. A
         // player whose time is up waits for the stoppage before he may go on again.
-        if (slot != g.ice.CurrentGoalies[side] &&
+        if (slot != goalie &&
             (g.box.PenaltyBoxSeconds[side][slot] != 0 || g.box.StoppageWait[side][slot] != 0 ||
              g.box.ShorthandedPenalty[side][slot] == 1))
             available = 0;
@@ -75,7 +83,7 @@ void MarkAvailablePlayers(GameContext& ctx, int side) {
         if (p.PlaysGoal != 1 && p.PlaysDefense != 1)
             ice.DefenceFlags[slot] =
                 inPair[static_cast<std::size_t>(slot)] != 0 || p.PowerPlayDefenceDepth != 0 ? 1 : 0;
-        if (!g.Sides.GameInProgress) continue;
+        if (!inGame) continue;
 
         int& keepOff = ice.KeepOffFlags[slot];
         if (g.energy.PlayerEnergy[side][slot] < kKeepOffEnergy) keepOff = 1;
@@ -85,11 +93,9 @@ void MarkAvailablePlayers(GameContext& ctx, int side) {
         if (!skipWishes) {
             if (own > opp && p.NeverUseOnPowerPlay == 1) keepOff = 1;
             if (own < opp && p.NeverUseOnPenaltyKill == 1) keepOff = 1;
-            if (leads && g.clock.CurrentPeriod == lastPeriod && t <= 300 && p.NeverUseLateWithLead == 1)
-                keepOff = 1;
+            if (lateLead && p.NeverUseLateWithLead == 1) keepOff = 1;
         }
-        if (keepOff != 1 && IsComputerSide(g.Sides, side) && g.clock.CurrentPeriod >= 3 && t < 600 &&
-            restedForwards >= kRestedForwardsNeeded && restedDefence >= kRestedDefenceNeeded) {
+        if (keepOff != 1 && restHeavy) {
             // Rest the heavy-minutes players when the game is decided late.
             const auto& real = p.Stats[0];
             const float minutes = static_cast<float>(real.IceSeconds / 60.0 / (real.GamesPlayed + 0.1));

@@ -350,10 +350,14 @@ void PickUnitForManpower(GameContext& ctx, int side, bool availabilityMarked) {
                 std::memcpy(&pw, pairRow + 8 * w, 8);
                 place(8 * w, w == 0 ? (lw | pw) & ~std::uint64_t{0xFF} : lw | pw);  // slot 0 is nobody
             }
-            std::uint64_t lw = 0, pw = 0;
-            std::memcpy(&lw, lineRow + 8 * kWords, kTail);
-            std::memcpy(&pw, pairRow + 8 * kWords, kTail);
-            place(8 * kWords, lw | pw);
+            // The tail's bytes gathered in registers: copied into a zeroed word on the stack
+            // and read back whole, they stall the read until the narrow stores retire.
+            std::uint64_t tail = 0;
+            for (std::size_t i = 0; i < kTail; ++i)
+                tail |= std::uint64_t{static_cast<std::uint8_t>(lineRow[8 * kWords + i] |
+                                                                pairRow[8 * kWords + i])}
+                        << (8 * i);
+            place(8 * kWords, tail);
         }
     }
 
