@@ -350,13 +350,16 @@ void PickUnitForManpower(GameContext& ctx, int side, bool availabilityMarked) {
                 std::memcpy(&pw, pairRow + 8 * w, 8);
                 place(8 * w, w == 0 ? (lw | pw) & ~std::uint64_t{0xFF} : lw | pw);  // slot 0 is nobody
             }
-            // The tail's bytes gathered in registers: copied into a zeroed word on the stack
+            // The tail's bytes read at their own widths: copied into a zeroed word on the stack
             // and read back whole, they stall the read until the narrow stores retire.
-            std::uint64_t tail = 0;
-            for (std::size_t i = 0; i < kTail; ++i)
-                tail |= std::uint64_t{static_cast<std::uint8_t>(lineRow[8 * kWords + i] |
-                                                                pairRow[8 * kWords + i])}
-                        << (8 * i);
+            static_assert(kTail == 3);
+            std::uint16_t lineHead = 0, pairHead = 0;
+            std::memcpy(&lineHead, lineRow + 8 * kWords, 2);
+            std::memcpy(&pairHead, pairRow + 8 * kWords, 2);
+            const std::uint64_t tail =
+                std::uint64_t{static_cast<std::uint16_t>(lineHead | pairHead)} |
+                std::uint64_t{static_cast<std::uint8_t>(lineRow[8 * kWords + 2] | pairRow[8 * kWords + 2])}
+                    << 16;
             place(8 * kWords, tail);
         }
     }
