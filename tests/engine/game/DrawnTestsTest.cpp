@@ -5,12 +5,12 @@
 #include <functional>
 
 #include "core/Dice.h"
-#include "engine/participants/PickerSupport.h"
+#include "engine/game/DrawnTests.h"
 
 namespace {
 
-using engine::participants::drawnDieTest;
-using engine::participants::drawnTest;
+using engine::drawnDieTest;
+using engine::drawnTest;
 
 // A test whose answer depends on the fraction comes out true as often as the test on a fraction
 // always drawn does; one whose answer is the same for every fraction draws nothing and gives that
