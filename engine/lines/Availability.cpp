@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "engine/game/DrawnTests.h"
 #include "engine/game/GameContext.h"
 #include "engine/game/OnIce.h"
 #include "engine/game/StoredFlags.h"
@@ -96,16 +97,19 @@ void MarkAvailablePlayers(GameContext& ctx, int side) {
             if (lateLead && p.NeverUseLateWithLead == 1) keepOff = 1;
         }
         if (keepOff != 1 && restHeavy) {
-            // Rest the heavy-minutes players when the game is decided late.
+            // Rest the heavy-minutes players when the game is decided late. A fraction is drawn
+            // only while the player is not yet kept off and its test depends on it.
             const auto& real = p.Stats[0];
             const float minutes = static_cast<float>(real.IceSeconds / 60.0 / (real.GamesPlayed + 0.1));
-            if (minutes >= 17 + 4 * ctx.dice.Fraction() &&
-                ((margin >= 4 && t < 150) || (margin >= 3 && t <= 90)))
+            if (((margin >= 4 && t < 150) || (margin >= 3 && t <= 90)) &&
+                drawnTest(ctx.dice, [&](float r) { return minutes >= 17 + 4 * r; }))
                 keepOff = 1;
-            if (minutes >= 14 + 4 * ctx.dice.Fraction() &&
-                ((margin >= 4 && t < 90) || (margin >= 3 && t <= 60)))
+            if (keepOff != 1 && ((margin >= 4 && t < 90) || (margin >= 3 && t <= 60)) &&
+                drawnTest(ctx.dice, [&](float r) { return minutes >= 14 + 4 * r; }))
                 keepOff = 1;
-            if (minutes >= 11 + 4 * ctx.dice.Fraction() && margin >= 3 && t <= 60) keepOff = 1;
+            if (keepOff != 1 && margin >= 3 && t <= 60 &&
+                drawnTest(ctx.dice, [&](float r) { return minutes >= 11 + 4 * r; }))
+                keepOff = 1;
         }
     }
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "engine/game/DrawnTests.h"
 #include "engine/game/GameContext.h"
 #include "engine/game/OnIce.h"
 #include "engine/game/StoredFlags.h"
@@ -189,12 +190,13 @@ double ScoringFill(const Scene& sc, const StrengthPlaces& places, int u, int pos
         }
     }
     if (s > 1000 && sc.blowoutRest) {
+        // Each fraction is drawn only when its test depends on it.
         const double m = g.Sides.IceMinutesPerGame[1][sc.side][slot];
-        if (m > 18 + 2 * ctx.dice.Fraction())
+        if (drawnTest(ctx.dice, [&](float r) { return m > 18 + 2 * r; }))
             s *= 0.2;
-        else if (m > 16 + 2 * ctx.dice.Fraction())
+        else if (drawnTest(ctx.dice, [&](float r) { return m > 16 + 2 * r; }))
             s *= 0.5;
-        else if (m > 14 + 2 * ctx.dice.Fraction())
+        else if (drawnTest(ctx.dice, [&](float r) { return m > 14 + 2 * r; }))
             s *= 0.8;
     }
     if (sc.own == 5 || !fwd) s = PreferredSide(p, pos, s);
