@@ -5,15 +5,17 @@
 // teams' real statistics) and the era averages of the league's year, and the season means of
 // the league calibration factors the games were prepared with.
 //
-//     bench_season [--keep-league=DIR] [--short-games] [--games=N] [benchmark flags]
+//     bench_season [--keep-league=DIR] [--short-games] [--games=N] [--seed=N] [benchmark flags]
 //
 // --keep-league copies the league as the last run left it into DIR (created, emptied first), so
 // its files can be inspected. --short-games ends each game after its first plays with a 1-0 home
 // win, which times loading, the loop and the posting alone. --games=N plays only the schedule's
-// first N games, once, short enough to run under a profiler.
+// first N games, once, short enough to run under a profiler. --seed=N seeds the season's dice
+// with N instead of the fixed seed, so two seeds show how far the league figures move by chance.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -38,6 +40,7 @@ namespace fs = std::filesystem;
 const fs::path kSampleLeague = fs::path(PELVANE_INSTALL_DIR) / "Pelvane Sample League";
 fs::path keepFolder;
 bool shortGames = false;
+std::uint64_t seed = 20251217;  // the dice of the season; --seed=N plays it with others
 
 struct SeasonTotals {
     double teamGames = 0;
@@ -166,7 +169,7 @@ void BM_AutoplaySeason(benchmark::State& state) {
         core::League league;
         core::LoadLeague(league, folder, era);
         league.PlayedGames = core::LoadScores(folder);
-        core::Dice dice(20251217);
+        core::Dice dice(seed);
         season::EngineGamePlayer player(league, era, dice, &phrases.table, nullptr, &phrases.months);
         player.EntryDate = "12-17-2026";
         pelvane::test::ShortGameResolution shortGame;
@@ -284,6 +287,8 @@ int main(int argc, char** argv) {
             keepFolder = fs::absolute(arg.substr(keep.size()));
         else if (arg.rfind("--games=", 0) == 0)
             fixedGames = std::atoi(arg.c_str() + 8);
+        else if (arg.rfind("--seed=", 0) == 0)
+            seed = std::strtoull(arg.c_str() + 7, nullptr, 10);
         else if (arg == "--short-games")
             shortGames = true;
         else

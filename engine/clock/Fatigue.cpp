@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/game/GameContext.h"
 #include "engine/game/OnIce.h"
@@ -25,10 +26,16 @@ bool OnTeam(const Game& g, int side, int slot) {
     return g.Sides.SidePlayers[side][slot].TeamNumber == g.Sides.SideTeam[side];
 }
 
-bool OnIceThisPlay(const Game& g, int side, int slot) {
-    for (int pos = 1; pos <= kOnIcePositions; ++pos)
-        if (g.marks.PreviousOnIce[side][pos] == slot) return true;
-    return false;
+// The slots of a side that were on the ice this play, one bit each, gathered once rather than
+// searched for every dressed player.
+static_assert(core::kSideSlots < 64, "a side's slots fit one bit each in a word");
+std::uint64_t OnIceThisPlay(const Game& g, int side) {
+    std::uint64_t on = 0;
+    for (int pos = 1; pos <= kOnIcePositions; ++pos) {
+        const int slot = g.marks.PreviousOnIce[side][pos];
+        if (slot >= 1 && slot <= core::kSideSlots) on |= std::uint64_t{1} << slot;
+    }
+    return on;
 }
 
 double FatigueRate(double energy) {
@@ -65,9 +72,18 @@ void ChargePlay(GameContext& ctx) {
         IsFaceoff(g.flow.PlaySituation) && g.clock.PeriodSecondsLeft != play::MinutesPerPeriod(ctx) * 60;
     const bool uneven = g.ice.SkatersOnIce[1] != g.ice.SkatersOnIce[2];
     const bool exhibition = g.Sides.GameKind == "E";
+    // Read once: the stores into the per-player arrays below would make the compiler read them
+    // again for every player.
+    const bool afterPenalty = g.flow.PreviousResult == Word::Penalty;
+    const bool timeout = g.driver.TimeoutCalledThisPlay;
     for (int side = 1; side <= 2; ++side) {
+        // A short bench rests each player more; a limit not set counts as none.
+        const int benchLimit = g.Sides.DressedSkaterLimit[side] > 0 ? g.Sides.DressedSkaterLimit[side] : 99;
+        double benchRate = benchLimit > 17 ? kBenchRate : kBenchRateShort;
+        if (benchLimit <= 16) benchRate += 0.05;
         const bool heavy = HeavyMinutesForward(ctx, side);
         const int other = play::OtherSide(side);
+        const std::uint64_t onIceSlots = OnIceThisPlay(g, side);
         for (int slot = 1; slot <= core::kSideSlots; ++slot) {
             if (!OnTeam(g, side, slot) || g.Sides.Stamina[side][slot] <= 0) continue;
             core::PlayerRecord& p = g.Sides.SidePlayers[side][slot];
@@ -76,10 +92,10 @@ void ChargePlay(GameContext& ctx) {
             const int replayGames = p.Stats[1].GamesPlayed;
             const double usage = realAvg > 0 ? replayAvg / realAvg : 1.0;
             double& fatigue = g.energy.ShiftFatigue[side][slot];
-            const bool onIce = OnIceThisPlay(g, side, slot);
+            const bool onIce = (onIceSlots >> slot & 1) != 0;
             // The fatigue is a whole number: every change is rounded as it is stored.
             if (faceoffRest) fatigue = Round(fatigue - (onIce ? kFaceoffRestOnIce : kFaceoffRest));
-            if (g.flow.PreviousResult == Word::Penalty) fatigue -= kPenaltyRest;
+            if (afterPenalty) fatigue -= kPenaltyRest;
             if (onIce) {
                 if (!exhibition) p.Stats[2].GamesPlayed = 1;
                 double h = FatigueRate(g.energy.PlayerEnergy[side][slot]);
@@ -116,11 +132,7 @@ void ChargePlay(GameContext& ctx) {
                     }
                 }
             } else {
-                // A short bench rests each player more; a limit not set counts as none.
-                const int benchLimit =
-                    g.Sides.DressedSkaterLimit[side] > 0 ? g.Sides.DressedSkaterLimit[side] : 99;
-                double rate = benchLimit > 17 ? kBenchRate : kBenchRateShort;
-                if (benchLimit <= 16) rate += 0.05;
+                double rate = benchRate;
                 const double rested = g.Sides.RestedEnergy[side][slot];
                 if (rested <= 99) rate -= (100 - rested) * 0.01;
                 fatigue = Round(fatigue - seconds * rate);
@@ -140,7 +152,7 @@ void ChargePlay(GameContext& ctx) {
                     fatigue -= 1;
                 }
             }
-            if (fatigue < 0 || g.driver.TimeoutCalledThisPlay) fatigue = 0;
+            if (fatigue < 0 || timeout) fatigue = 0;
         }
     }
 }
@@ -153,6 +165,7 @@ void RecoverEnergy(GameContext& ctx) {
     // The overtime length for the rest follows whether this is a playoff game.
     const bool overtimeStart =
         g.clock.CurrentPeriod > regulation && g.clock.PeriodSecondsLeft == OvertimeSeconds(ctx);
+    const bool restAll = periodStart || g.driver.TimeoutCalledThisPlay || overtimeStart;
     for (int side = 1; side <= 2; ++side) {
         for (int slot = 1; slot <= core::kSideSlots; ++slot) {
             if (!OnTeam(g, side, slot)) continue;
@@ -191,7 +204,7 @@ void RecoverEnergy(GameContext& ctx) {
             if (energy < 0) energy = 0;
             if (energy > 100) energy = rested;
             const int box = g.box.PenaltyBoxSeconds[side][slot];
-            if ((box >= 1 && box <= 59) || periodStart || g.driver.TimeoutCalledThisPlay || overtimeStart) {
+            if ((box >= 1 && box <= 59) || restAll) {
                 energy = rested;
                 fatigue = 0;
             }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "engine/game/DrawnTests.h"
 #include "engine/game/GameContext.h"
 #include "engine/game/OnIce.h"
 #include "engine/game/StoredFlags.h"
@@ -58,12 +59,20 @@ void MarkAvailablePlayers(GameContext& ctx, int side) {
     const bool leads = g.score.SideScores[side] > g.score.SideScores[other];
     const auto inPair = InAnyPair(g, side);
     const int margin = std::abs(g.score.SideScores[1] - g.score.SideScores[2]);
+    // Read once: the stores into the marks below would make the compiler read them again for
+    // every slot.
+    const int goalie = g.ice.CurrentGoalies[side];
+    const bool inGame = g.Sides.GameInProgress;
+    const int period = g.clock.CurrentPeriod;
+    const bool lateLead = leads && period == lastPeriod && t <= 300;
+    const bool restHeavy = IsComputerSide(g.Sides, side) && period >= 3 && t < 600 &&
+                           restedForwards >= kRestedForwardsNeeded && restedDefence >= kRestedDefenceNeeded;
     for (int slot = 1; slot <= core::kSideSlots; ++slot) {
         const core::PlayerRecord& p = g.Sides.SidePlayers[side][slot];
         int available = p.TeamNumber == team ? 1 : 0;
         // The side's own goalie stays available while he serves a penalty: someone serves it. A
         // player whose time is up waits for the stoppage before he may go on again.
-        if (slot != g.ice.CurrentGoalies[side] &&
+        if (slot != goalie &&
             (g.box.PenaltyBoxSeconds[side][slot] != 0 || g.box.StoppageWait[side][slot] != 0 ||
              g.box.ShorthandedPenalty[side][slot] == 1))
             available = 0;
@@ -75,7 +84,7 @@ void MarkAvailablePlayers(GameContext& ctx, int side) {
         if (p.PlaysGoal != 1 && p.PlaysDefense != 1)
             ice.DefenceFlags[slot] =
                 inPair[static_cast<std::size_t>(slot)] != 0 || p.PowerPlayDefenceDepth != 0 ? 1 : 0;
-        if (!g.Sides.GameInProgress) continue;
+        if (!inGame) continue;
 
         int& keepOff = ice.KeepOffFlags[slot];
         if (g.energy.PlayerEnergy[side][slot] < kKeepOffEnergy) keepOff = 1;
@@ -85,21 +94,22 @@ void MarkAvailablePlayers(GameContext& ctx, int side) {
         if (!skipWishes) {
             if (own > opp && p.NeverUseOnPowerPlay == 1) keepOff = 1;
             if (own < opp && p.NeverUseOnPenaltyKill == 1) keepOff = 1;
-            if (leads && g.clock.CurrentPeriod == lastPeriod && t <= 300 && p.NeverUseLateWithLead == 1)
-                keepOff = 1;
+            if (lateLead && p.NeverUseLateWithLead == 1) keepOff = 1;
         }
-        if (keepOff != 1 && IsComputerSide(g.Sides, side) && g.clock.CurrentPeriod >= 3 && t < 600 &&
-            restedForwards >= kRestedForwardsNeeded && restedDefence >= kRestedDefenceNeeded) {
-            // Rest the heavy-minutes players when the game is decided late.
+        if (keepOff != 1 && restHeavy) {
+            // Rest the heavy-minutes players when the game is decided late. A fraction is drawn
+            // only while the player is not yet kept off and its test depends on it.
             const auto& real = p.Stats[0];
             const float minutes = static_cast<float>(real.IceSeconds / 60.0 / (real.GamesPlayed + 0.1));
-            if (minutes >= 17 + 4 * ctx.dice.Fraction() &&
-                ((margin >= 4 && t < 150) || (margin >= 3 && t <= 90)))
+            if (((margin >= 4 && t < 150) || (margin >= 3 && t <= 90)) &&
+                drawnTest(ctx.dice, [&](float r) { return minutes >= 17 + 4 * r; }))
                 keepOff = 1;
-            if (minutes >= 14 + 4 * ctx.dice.Fraction() &&
-                ((margin >= 4 && t < 90) || (margin >= 3 && t <= 60)))
+            if (keepOff != 1 && ((margin >= 4 && t < 90) || (margin >= 3 && t <= 60)) &&
+                drawnTest(ctx.dice, [&](float r) { return minutes >= 14 + 4 * r; }))
                 keepOff = 1;
-            if (minutes >= 11 + 4 * ctx.dice.Fraction() && margin >= 3 && t <= 60) keepOff = 1;
+            if (keepOff != 1 && margin >= 3 && t <= 60 &&
+                drawnTest(ctx.dice, [&](float r) { return minutes >= 11 + 4 * r; }))
+                keepOff = 1;
         }
     }
 }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "engine/game/DrawnTests.h"
 #include "engine/game/GameContext.h"
 #include "engine/game/OnIce.h"
 #include "engine/game/StoredFlags.h"
@@ -182,9 +183,11 @@ void ChangeLines(GameContext& ctx, int side) {
             on[kOnIcePositions] == slot || g.box.PenaltyBoxSeconds[side][slot] > 0 ||
             g.box.MisconductSeconds[side][slot] > 0 || g.marks.NoStick[side][slot] == 1 || e <= kKeepEnergy)
             keepForwards = false;
-        const bool worn = g.Sides.RestedEnergy[side][slot] <= 94 + ctx.dice.RollDie(5) && e <= 99;
+        // Worn: rested below 95..99 (the die rolled only when the test depends on it).
+        const double rested = g.Sides.RestedEnergy[side][slot];
         if ((faceoff && e < kFaceoffFreshEnergy - bench - EraAllowance(p.BaseYear)) ||
-            e + bench < p.PullWhenFatigueBelow + 1 || (own > other && p.NeverUseOnPowerPlay == 1) || worn)
+            e + bench < p.PullWhenFatigueBelow + 1 || (own > other && p.NeverUseOnPowerPlay == 1) ||
+            (e <= 99 && drawnDieTest(ctx.dice, 5, [&](int d) { return rested <= 94 + d; })))
             ++tired;
         sum += e + bench;
     }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "engine/game/DrawnTests.h"
 #include "engine/game/GameContext.h"
 #include "engine/game/OnIce.h"
 #include "engine/game/StoredFlags.h"
@@ -189,12 +190,13 @@ double ScoringFill(const Scene& sc, const StrengthPlaces& places, int u, int pos
         }
     }
     if (s > 1000 && sc.blowoutRest) {
+        // Each fraction is drawn only when its test depends on it.
         const double m = g.Sides.IceMinutesPerGame[1][sc.side][slot];
-        if (m > 18 + 2 * ctx.dice.Fraction())
+        if (drawnTest(ctx.dice, [&](float r) { return m > 18 + 2 * r; }))
             s *= 0.2;
-        else if (m > 16 + 2 * ctx.dice.Fraction())
+        else if (drawnTest(ctx.dice, [&](float r) { return m > 16 + 2 * r; }))
             s *= 0.5;
-        else if (m > 14 + 2 * ctx.dice.Fraction())
+        else if (drawnTest(ctx.dice, [&](float r) { return m > 14 + 2 * r; }))
             s *= 0.8;
     }
     if (sc.own == 5 || !fwd) s = PreferredSide(p, pos, s);
@@ -350,10 +352,17 @@ void PickUnitForManpower(GameContext& ctx, int side, bool availabilityMarked) {
                 std::memcpy(&pw, pairRow + 8 * w, 8);
                 place(8 * w, w == 0 ? (lw | pw) & ~std::uint64_t{0xFF} : lw | pw);  // slot 0 is nobody
             }
-            std::uint64_t lw = 0, pw = 0;
-            std::memcpy(&lw, lineRow + 8 * kWords, kTail);
-            std::memcpy(&pw, pairRow + 8 * kWords, kTail);
-            place(8 * kWords, lw | pw);
+            // The tail's bytes read at their own widths: copied into a zeroed word on the stack
+            // and read back whole, they stall the read until the narrow stores retire.
+            static_assert(kTail == 3);
+            std::uint16_t lineHead = 0, pairHead = 0;
+            std::memcpy(&lineHead, lineRow + 8 * kWords, 2);
+            std::memcpy(&pairHead, pairRow + 8 * kWords, 2);
+            const std::uint64_t tail =
+                std::uint64_t{static_cast<std::uint16_t>(lineHead | pairHead)} |
+                std::uint64_t{static_cast<std::uint8_t>(lineRow[8 * kWords + 2] | pairRow[8 * kWords + 2])}
+                    << 16;
+            place(8 * kWords, tail);
         }
     }
 

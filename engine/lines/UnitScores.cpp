@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/game/DrawnTests.h"
 #include "engine/game/GameContext.h"
 #include "engine/game/OnIce.h"
 #include "engine/lines/LineSupport.h"
@@ -37,12 +38,12 @@ int SumShares(const core::GamePlanRecord& plan, int from, int count) {
 }
 
 // Four tests of the unit's share of picks against its planned share: each one it exceeds by
-// more than 30, 20, 10 or 0 % (plus a random 0..20 %) costs a tenth.
+// more than 30, 20, 10 or 0 % (plus a random 0..20 %) costs a tenth. The random part is drawn
+// only when the test depends on it (drawnTest).
 void PickShareTests(core::Dice& dice, std::int32_t& score, double planned, double picked) {
-    for (double c : {1.3, 1.2, 1.1, 1.0}) {
-        const double r = dice.Fraction();
-        if (planned > 0 && planned * (c + 0.2 * r) < picked) score = RoundWeight(score * 0.9);
-    }
+    for (double c : {1.3, 1.2, 1.1, 1.0})
+        if (planned > 0 && drawnTest(dice, [&](float r) { return planned * (c + 0.2 * r) < picked; }))
+            score = RoundWeight(score * 0.9);
 }
 
 }  // namespace
@@ -137,11 +138,11 @@ void ScoreUnitsByUsage(GameContext& ctx, int side) {
         };
         auto real = [&](int m) { return sides.IceMinutesPerGame[1][side][m]; };
         auto replay = [&](int m) { return sides.IceMinutesPerGame[2][side][m]; };
+        // A fraction or die of a test below is drawn only when the test depends on it.
         if (margin <= 3)
-            for (int pos = 1; pos <= 3; ++pos) {
-                const double r = dice.Fraction();
-                if (fw[pos] > 0 && real(fw[pos]) > 24 + 5 * r) ls += 10;
-            }
+            for (int pos = 1; pos <= 3; ++pos)
+                if (fw[pos] > 0 && drawnTest(dice, [&](float r) { return real(fw[pos]) > 24 + 5.0 * r; }))
+                    ls += 10;
         if (replayRule)
             for (int pos = 1; pos <= 3; ++pos) {
                 const int m = fw[pos];
@@ -160,10 +161,9 @@ void ScoreUnitsByUsage(GameContext& ctx, int side) {
                 if (m > 0 && g.energy.ShiftFatigue[side][m] > 80)
                     ls = RoundWeight(ls - (g.energy.ShiftFatigue[side][m] - 80));
             }
-        for (int pos = 1; pos <= 3; ++pos) {
-            const int d = dice.RollDie(3);
-            if (fw[pos] > 0 && real(fw[pos]) <= d + 3) ls = RoundWeight(ls * 0.9);
-        }
+        for (int pos = 1; pos <= 3; ++pos)
+            if (fw[pos] > 0 && drawnDieTest(dice, 3, [&](int d) { return real(fw[pos]) <= d + 3; }))
+                ls = RoundWeight(ls * 0.9);
         for (int pos = 1; pos <= 3; ++pos) {
             const int m = fw[pos];
             if (m <= 0) continue;

@@ -33,7 +33,8 @@ Score scoreOf(const GameContext& ctx, int side) {
 
 // The breakout plan holds adjustments for a unit that outclasses the opponent's and one that is
 // outclassed. The stored tests never fit the 0..10 ratings (one never holds, the other always),
-// so the matchup is judged by the ratings' own scale: two points apart, give or take a die.
+// so the matchup is judged by the ratings' own scale: two points apart, give or take a die (each
+// rolled only when its test depends on it).
 struct Matchup {
     bool over, under;
 };
@@ -41,9 +42,9 @@ Matchup matchup(GameContext& ctx, int side) {
     const Game& g = ctx.game;
     const double off = g.marks.UnitOffenseRating[side];
     const double def = g.marks.UnitDefenseRating[otherSide(side)];
-    const int d1 = ctx.dice.RollDie(20);
-    const int d2 = ctx.dice.RollDie(20);
-    return {off > def + 1 + d1 * 0.1, off < def - 1 - d2 * 0.1};
+    const bool over = drawnDieTest(ctx.dice, 20, [&](int d) { return off > def + 1 + d * 0.1; });
+    const bool under = drawnDieTest(ctx.dice, 20, [&](int d) { return off < def - 1 - d * 0.1; });
+    return {over, under};
 }
 
 }  // namespace
@@ -69,7 +70,9 @@ void ChooseZoneStrategy(GameContext& ctx) {
     const core::GamePlanRecord& plan = ctx.league.Plans[static_cast<std::size_t>(g.Sides.SideTeam[side])];
     const Score s = scoreOf(ctx, side);
     const auto potential = static_cast<float>(g.flow.PlayPotential);
-    const auto r = [&] { return dice.Fraction(); };
+    // Every fraction and die below is drawn only when its test depends on it (drawnTest).
+    const auto frac = [&](auto test) { return drawnTest(dice, test); };
+    const auto die = [&](int n, auto test) { return drawnDieTest(dice, n, test); };
 
     g.flow.PlayCall = Word::Balanced;
     const int d = dice.RollDie(10);
@@ -78,10 +81,10 @@ void ChooseZoneStrategy(GameContext& ctx) {
 
     // How much the coach wants to attack.
     double A = 30 + adj(plan.BreakoutBase);
-    if (5 + 5 * r() < potential) A = 50 + adj(plan.BreakoutAdjHighPotential);
-    if (7 + 3 * r() < potential) A = 80;
-    if (2 + 3 * r() > potential) A = 10 + adj(plan.BreakoutAdjLowPotential);
-    if (1 + 2 * r() > potential) A = 0;
+    if (frac([&](float r) { return 5 + 5 * r < potential; })) A = 50 + adj(plan.BreakoutAdjHighPotential);
+    if (frac([&](float r) { return 7 + 3 * r < potential; })) A = 80;
+    if (frac([&](float r) { return 2 + 3 * r > potential; })) A = 10 + adj(plan.BreakoutAdjLowPotential);
+    if (frac([&](float r) { return 1 + 2 * r > potential; })) A = 0;
     if (s.own > s.opp) A += adj(plan.BreakoutAdjLeading);
     if (s.own < s.opp) A += adj(plan.BreakoutAdjTrailing);
     {
@@ -89,43 +92,27 @@ void ChooseZoneStrategy(GameContext& ctx) {
         if (m.over) A += adj(plan.BreakoutAdjOvermatched);
         if (m.under) A += adj(plan.BreakoutAdjUndermatched);
     }
-    if (s.own > s.opp + 2 + dice.RollDie(3)) A *= 0.1;
-    if (s.own > s.opp + 1 + dice.RollDie(3)) A *= 0.5;
+    if (die(3, [&](int d) { return s.own > s.opp + 2 + d; })) A *= 0.1;
+    if (die(3, [&](int d) { return s.own > s.opp + 1 + d; })) A *= 0.5;
     if (s.own > s.opp && s.period >= 2) A *= 0.5;
     if (s.own > s.opp + 1 && s.lastPeriod) A *= 0.5;
-    {
-        const int t = 360 + dice.RollDie(360);
-        if (s.own > s.opp + 1 && s.lastPeriod && s.seconds <= t) A = 0;
-    }
+    if (s.own > s.opp + 1 && s.lastPeriod && die(360, [&](int d) { return s.seconds <= 360 + d; })) A = 0;
     if (s.own > s.opp && s.lastPeriod && s.seconds <= 180) A = 0;
-    {
-        const int d2 = dice.RollDie(2), d3 = dice.RollDie(3);
-        if (s.period >= d2 && s.own + 1 + d3 < s.opp) A = (A + 3) * 1.1;
-    }
-    {
-        const int d2 = dice.RollDie(2);
-        if (s.lastPeriod && s.own + d2 < s.opp) A = (A + 3) * 1.1;
-    }
-    {
-        const int t = 480 + dice.RollDie(480);
-        if (s.own < s.opp && s.period >= 3 && s.seconds < t) A = (A + 3) * 1.1;
-    }
-    {
-        const int t = 90 + dice.RollDie(90);
-        if (s.own + 1 < s.opp && s.lastPeriod && s.seconds <= t) A += 20;
-    }
-    {
-        const int t = 60 + dice.RollDie(60);
-        if (s.own < s.opp && s.lastPeriod && s.seconds <= t) A = 100;
-    }
-    if (dice.RollDie(100) <= A) g.flow.PlayCall = Word::Aggressive;
+    if (die(2, [&](int d) { return s.period >= d; }) && die(3, [&](int d) { return s.own + 1 + d < s.opp; }))
+        A = (A + 3) * 1.1;
+    if (s.lastPeriod && die(2, [&](int d) { return s.own + d < s.opp; })) A = (A + 3) * 1.1;
+    if (s.own < s.opp && s.period >= 3 && die(480, [&](int d) { return s.seconds < 480 + d; }))
+        A = (A + 3) * 1.1;
+    if (s.own + 1 < s.opp && s.lastPeriod && die(90, [&](int d) { return s.seconds <= 90 + d; })) A += 20;
+    if (s.own < s.opp && s.lastPeriod && die(60, [&](int d) { return s.seconds <= 60 + d; })) A = 100;
+    if (die(100, [&](int d) { return d <= A; })) g.flow.PlayCall = Word::Aggressive;
 
     // How much the coach wants to play it safe.
     double S = 15;
-    if (5 + 5 * r() < potential) S = 7 - adj(plan.BreakoutAdjHighPotential);
-    if (7 + 3 * r() < potential) S = 2;
-    if (2 + 3 * r() > potential) S = 1.5 * S - adj(plan.BreakoutAdjLowPotential);
-    if (5 + 2 * r() < potential) S = 0;
+    if (frac([&](float r) { return 5 + 5 * r < potential; })) S = 7 - adj(plan.BreakoutAdjHighPotential);
+    if (frac([&](float r) { return 7 + 3 * r < potential; })) S = 2;
+    if (frac([&](float r) { return 2 + 3 * r > potential; })) S = 1.5 * S - adj(plan.BreakoutAdjLowPotential);
+    if (frac([&](float r) { return 5 + 2 * r < potential; })) S = 0;
     if (s.own > s.opp) S -= adj(plan.BreakoutAdjLeading);
     if (s.own < s.opp) S -= adj(plan.BreakoutAdjTrailing);
     {
@@ -134,46 +121,34 @@ void ChooseZoneStrategy(GameContext& ctx) {
         if (m.over) S -= adj(plan.BreakoutAdjOvermatched);
         if (m.under) S -= adj(plan.BreakoutAdjUndermatched);
     }
-    if (s.own + 2 + dice.RollDie(3) < s.opp) S = 0;
-    if (s.own + 1 + dice.RollDie(3) < s.opp) S *= 0.5;
+    if (die(3, [&](int d) { return s.own + 2 + d < s.opp; })) S = 0;
+    if (die(3, [&](int d) { return s.own + 1 + d < s.opp; })) S *= 0.5;
     if (s.own + 1 < s.opp && s.lastPeriod) S *= 0.5;
-    {
-        const int t = 360 + dice.RollDie(360);
-        if (s.own + 1 < s.opp && s.lastPeriod && s.seconds <= t) S = 0;
-    }
-    if (s.own > s.opp + 2 + dice.RollDie(3)) S = 50;
-    if (s.own > s.opp + 1 + dice.RollDie(3)) S = (S + 5) * 1.5;
+    if (s.own + 1 < s.opp && s.lastPeriod && die(360, [&](int d) { return s.seconds <= 360 + d; })) S = 0;
+    if (die(3, [&](int d) { return s.own > s.opp + 2 + d; })) S = 50;
+    if (die(3, [&](int d) { return s.own > s.opp + 1 + d; })) S = (S + 5) * 1.5;
     if (s.own > s.opp + 1) S = (S + 5) * 1.5;
     if (s.own > s.opp) S = (S + 5) * 1.5;
-    {
-        const int t = 360 + dice.RollDie(360);
-        if (s.own > s.opp && s.lastPeriod && s.seconds <= t) S *= 2;
-    }
+    if (s.own > s.opp && s.lastPeriod && die(360, [&](int d) { return s.seconds <= 360 + d; })) S *= 2;
     if (s.own > s.opp && s.lastPeriod && s.seconds <= 180) S *= 2;
     if (s.own > s.opp + 1 && s.lastPeriod && s.seconds <= 180) S = 100;
-    if (dice.RollDie(100) <= S) g.flow.PlayCall = Word::Safe;
+    if (die(100, [&](int d) { return d <= S; })) g.flow.PlayCall = Word::Safe;
 
     if (g.ice.SkatersOnIce[side] < g.ice.SkatersOnIce[opponent]) {
         g.flow.PlayCall = Word::Safe;
         if (dice.RollDie(100) <= 50) g.flow.PlayCall = Word::Clear;
         if (g.ice.ExtraAttacker[side] == 1) g.flow.PlayCall = Word::Safe;
         if (s.own < s.opp && s.lastPeriod) {
-            const int d2 = dice.RollDie(2);
-            if (s.seconds < 360 && d2 == 1) g.flow.PlayCall = Word::Safe;
+            if (s.seconds < 360 && dice.RollDie(2) == 1) g.flow.PlayCall = Word::Safe;
             if (s.seconds < 120) g.flow.PlayCall = Word::Safe;
         }
     }
-    {
-        // Protecting a big lead; period 3 is meant literally here.
-        const int a = dice.RollDie(2), b = dice.RollDie(2), t = 300 + dice.RollDie(600);
-        if ((s.period == 3 && a == 1) || (b == 1 && s.seconds < t)) {
-            if (s.own >= s.opp + 3 &&
-                (g.flow.PlayCall == Word::Aggressive || g.flow.PlayCall == Word::Balanced))
-                g.flow.PlayCall = Word::Safe;
-        }
-        const int c = dice.RollDie(2);
-        if (s.period == 3 && c == 1 && s.own > s.opp + 4) g.flow.PlayCall = Word::Safe;
-    }
+    // Protecting a big lead; period 3 is meant literally here.
+    if (s.own >= s.opp + 3 && (g.flow.PlayCall == Word::Aggressive || g.flow.PlayCall == Word::Balanced) &&
+        ((s.period == 3 && dice.RollDie(2) == 1) ||
+         (dice.RollDie(2) == 1 && die(600, [&](int d) { return s.seconds < 300 + d; }))))
+        g.flow.PlayCall = Word::Safe;
+    if (s.period == 3 && s.own > s.opp + 4 && dice.RollDie(2) == 1) g.flow.PlayCall = Word::Safe;
     g.participants.ShownPlayCall = g.flow.PlayCall;
     if (g.flow.PlaySituation == Word::NeutralZone) {
         if (g.flow.PlayCall == Word::Safe) g.flow.PlayCall = Word::DumpChase;
@@ -181,10 +156,9 @@ void ChooseZoneStrategy(GameContext& ctx) {
     }
     if (g.ice.ExtraAttacker[opponent] == 1) g.flow.PlayCall = Word::Aggressive;
     if (s.own < s.opp && s.lastPeriod) {
-        const int t1 = 60 + dice.RollDie(30);
-        if (s.seconds < t1) g.flow.PlayCall = Word::Aggressive;
-        const int t2 = 120 + dice.RollDie(60);
-        if (s.own + 1 < s.opp && s.seconds < t2) g.flow.PlayCall = Word::Aggressive;
+        if (die(30, [&](int d) { return s.seconds < 60 + d; })) g.flow.PlayCall = Word::Aggressive;
+        if (s.own + 1 < s.opp && die(60, [&](int d) { return s.seconds < 120 + d; }))
+            g.flow.PlayCall = Word::Aggressive;
     }
 }
 

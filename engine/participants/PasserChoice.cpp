@@ -80,39 +80,39 @@ void PickPassers(GameContext& ctx) {
             const double Q = rate(g.Sides.AssistsPer60, 2, P, slot);
             const core::PlayerRecord& pl = player(g, P, slot);
             std::int64_t w = g.ice.ActingSlot == 0 ? whole(A * A + 1) : whole(fifthPower(A) + 1);
-            if (A > 2.5 + 1.5 * dice.Fraction()) w = times(w, 5);
-            if (A > (1.6 + 0.6 * dice.Fraction()) * G) w = times(w, 5);
-            {
-                const float r1 = dice.Fraction(), r2 = dice.Fraction();
-                if (A > 2.5 + r1 && A > (1.6 + 0.6 * r2) * G) w = times(w, 5);
-            }
-            {
-                const float r1 = dice.Fraction(), r2 = dice.Fraction();
-                if (A > 2 + 1.5 * r1 && S > 7 + 4 * r2) w = times(w, 5);
-            }
-            {
-                const float r1 = dice.Fraction(), r2 = dice.Fraction();
-                if (A > 3 + r1 && S > 8 + 4 * r2) w = times(w, 5);
-            }
-            if (best > 0 && best != slot && bestRate > 2.5 + 1.5 * dice.Fraction()) w = whole(half(w));
+            // Each fraction or die is drawn only where its test depends on it (drawnTest).
+            if (drawnTest(dice, [&](float r) { return A > 2.5 + 1.5 * r; })) w = times(w, 5);
+            if (drawnTest(dice, [&](float r) { return A > (1.6 + 0.6 * r) * G; })) w = times(w, 5);
+            if (drawnTest(dice, [&](float r) { return A > 2.5 + r; }) &&
+                drawnTest(dice, [&](float r) { return A > (1.6 + 0.6 * r) * G; }))
+                w = times(w, 5);
+            if (drawnTest(dice, [&](float r) { return A > 2 + 1.5 * r; }) &&
+                drawnTest(dice, [&](float r) { return S > 7 + 4 * r; }))
+                w = times(w, 5);
+            if (drawnTest(dice, [&](float r) { return A > 3 + r; }) &&
+                drawnTest(dice, [&](float r) { return S > 8 + 4 * r; }))
+                w = times(w, 5);
+            if (best > 0 && best != slot &&
+                drawnTest(dice, [&](float r) { return bestRate > 2.5 + 1.5 * r; }))
+                w = whole(half(w));
             if (pl.Stats[1].GamesPlayed >= 2) {
-                if (Q > (1.05 + 0.05 * dice.Fraction()) * A) w = whole(half(w));
-                if (Q > (1 + 0.05 * dice.Fraction()) * A) w = whole(dice.Fraction() * static_cast<double>(w));
-                if (Q < (1 - 0.05 * dice.Fraction()) * A)
+                if (drawnTest(dice, [&](float r) { return Q > (1.05 + 0.05 * r) * A; })) w = whole(half(w));
+                if (drawnTest(dice, [&](float r) { return Q > (1 + 0.05 * r) * A; }))
+                    w = whole(dice.Fraction() * static_cast<double>(w));
+                if (drawnTest(dice, [&](float r) { return Q < (1 - 0.05 * r) * A; }))
                     w = whole((1 + dice.Fraction()) * static_cast<double>(w));
-                if (Q < (1.05 - 0.05 * dice.Fraction()) * A) w = times(w, 3);
+                if (drawnTest(dice, [&](float r) { return Q < (1.05 - 0.05 * r) * A; })) w = times(w, 3);
             }
-            {
-                const bool evenOrShort = !more;
-                const bool lucky = dice.RollDie(100) <= 4;
-                if (evenOrShort || lucky) {
+            // At even strength or short-handed always, on a power play one time in 25.
+            if (!more || dice.RollDie(100) <= 4) {
+                w = whole(half(w));
+                if (drawnDieTest(dice, 10, [&](int d) { return pl.BaseYear <= 1965 + d; }))
                     w = whole(half(w));
-                    if (pl.BaseYear <= 1965 + dice.RollDie(10)) w = whole(half(w));
-                    if (0.5 * dice.Fraction() > A) w = whole(half(w));
-                }
+                if (drawnTest(dice, [&](float r) { return 0.5 * r > A; })) w = whole(half(w));
             }
             if (more && (pos == 4 || pos == 5)) {
-                const bool strongBest = best > 0 && bestRate > 2.5 + 1.5 * dice.Fraction();
+                const bool strongBest =
+                    best > 0 && drawnTest(dice, [&](float r) { return bestRate > 2.5 + 1.5 * r; });
                 w = whole(static_cast<double>(w) * (strongBest ? 1.5 : 2.5));
             }
             if (alternate) w = whole(static_cast<double>(w) + 0.05 * pl.RealityAdjustment);
@@ -146,20 +146,20 @@ void PickPassers(GameContext& ctx) {
                 const double Q = rate(g.Sides.AssistsPer60, 2, P, slot);
                 const core::PlayerRecord& pl = player(g, P, slot);
                 std::int64_t w = g.ice.ActingSlot == 0 ? whole(A * A + 1) : whole(fifthPower(A) + 1);
-                if (pl.Stats[2].Assists >= 2 + dice.RollDie(2)) w = whole(half(w));
+                if (drawnDieTest(dice, 2, [&](int d) { return pl.Stats[2].Assists >= 2 + d; }))
+                    w = whole(half(w));
                 if (p >= 4) w = whole(static_cast<double>(w) * 0.2);
                 if (pl.Stats[1].GamesPlayed >= 2) {
-                    if (Q > (1 + 0.2 * dice.Fraction()) * A)
+                    if (drawnTest(dice, [&](float r) { return Q > (1 + 0.2 * r) * A; }))
                         w = whole(dice.Fraction() * static_cast<double>(w));
-                    if (Q < (1 - 0.2 * dice.Fraction()) * A)
+                    if (drawnTest(dice, [&](float r) { return Q < (1 - 0.2 * r) * A; }))
                         w = whole((1 + dice.Fraction()) * static_cast<double>(w));
                 }
-                {
-                    const bool lucky = dice.RollDie(100) <= 40;
-                    if (!more || pl.PlaysDefense == 1 || lucky) {
+                // A power-play forward four times in ten, everyone else always.
+                if (!more || pl.PlaysDefense == 1 || dice.RollDie(100) <= 40) {
+                    w = whole(half(w));
+                    if (drawnDieTest(dice, 10, [&](int d) { return pl.BaseYear <= 1965 + d; }))
                         w = whole(half(w));
-                        if (pl.BaseYear <= 1965 + dice.RollDie(10)) w = whole(half(w));
-                    }
                 }
                 if (alternate) w = whole(static_cast<double>(w) + 0.05 * pl.RealityAdjustment);
                 weights[static_cast<std::size_t>(p)] = noStick(g, P, slot) ? 0 : (w < 1 ? 1 : w);
@@ -183,17 +183,16 @@ void PickPassers(GameContext& ctx) {
             if (g.marks.PasserSlots[1] == g.ice.ActingSlot ||
                 g.marks.PasserSlots[1] == g.marks.PasserSlots[0])
                 g.marks.PasserSlots[1] = 0;
-            const int again = dice.RollDie(10);
-            if (!(g.participants.PickWeights[5] >= 1 && g.marks.PasserSlots[1] == 0 && again <= 9)) break;
+            if (!(g.participants.PickWeights[5] >= 1 && g.marks.PasserSlots[1] == 0 && dice.RollDie(10) <= 9))
+                break;
         }
         if (restart) continue;
 
         if (g.Sides.AvailableFlags[P][g.marks.PasserSlots[1]] == 1 && !lastRound) continue;
         g.marks.FirstPasserName = slotName(g, P, g.marks.PasserSlots[0]);
         g.marks.SecondPasserName = slotName(g, P, g.marks.PasserSlots[1]);
-        const int keepDie = dice.RollDie(1000);
-        if (g.marks.PasserSlots[0] == 0 && keepDie <= 999 && !lastRound) continue;
-        if (team.ReplayWins + team.ReplayLosses >= 5 + dice.RollDie(10)) {
+        if (g.marks.PasserSlots[0] == 0 && !lastRound && dice.RollDie(1000) <= 999) continue;
+        if (drawnDieTest(dice, 10, [&](int d) { return team.ReplayWins + team.ReplayLosses >= 5 + d; })) {
             double chance = (kFullAssistsPerGoal - assistsPerGoal) * kSecondAssistDropScale;
             chance = chance < 1 ? 1 : (chance > 999 ? 999 : chance);
             if (dice.RollDie(1000) <= chance) {
@@ -202,9 +201,7 @@ void PickPassers(GameContext& ctx) {
             }
         }
         if (g.Sides.AvailableFlags[P][g.marks.PasserSlots[0]] == 1 && !lastRound) continue;
-        const int dropDie = dice.RollDie(10);
-        const float dropFraction = dice.Fraction();
-        if (dropDie <= 9 && 1 + 0.5 * dropFraction > assistsPerGoal) {
+        if (dice.RollDie(10) <= 9 && drawnTest(dice, [&](float r) { return 1 + 0.5 * r > assistsPerGoal; })) {
             g.marks.PasserSlots[1] = 0;
             g.marks.SecondPasserName.clear();
         }

@@ -9,6 +9,7 @@
 
 #include "core/Dice.h"
 #include "core/records/PlayerRecord.h"
+#include "engine/game/DrawnTests.h"
 #include "engine/game/Game.h"
 #include "engine/game/StoredFlags.h"
 #include "platform/Numbers.h"

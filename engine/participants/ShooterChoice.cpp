@@ -26,22 +26,23 @@ struct Steering {
 };
 
 // Favours players with a high real special-teams scoring rate, then pulls the replayed
-// season's rate toward the real one.
+// season's rate toward the real one. Each fraction or die is drawn only when its test depends
+// on it (drawnTest).
 std::int64_t steerSpecialTeams(core::Dice& dice, std::int64_t w, const Steering& s) {
     const double realRate = s.realGoals / (s.realGames + 1.0);
     const double replayRate = s.replayGoals / (s.replayGames + 1.0);
-    if (s.realGoals < dice.RollDie(s.die)) return w;
+    if (drawnDieTest(dice, s.die, [&](int d) { return s.realGoals < d; })) return w;
     const double q = realRate / s.reference;
-    if (1 + s.spread * dice.Fraction() <= q) {
+    if (drawnTest(dice, [&](float r) { return 1 + s.spread * r <= q; })) {
         w = times(w, s.raise);
-    } else if (1 - s.spread * dice.Fraction() >= q) {
+    } else if (drawnTest(dice, [&](float r) { return 1 - s.spread * r >= q; })) {
         w = whole(static_cast<double>(w) * 0.5);
     }
-    if (s.replayGames >= dice.RollDie(10) + 3) {
+    if (drawnDieTest(dice, 10, [&](int d) { return s.replayGames >= d + 3; })) {
         const double q2 = replayRate / realRate;
-        if (1 + 0.2 * dice.Fraction() <= q2) {
+        if (drawnTest(dice, [&](float r) { return 1 + 0.2 * r <= q2; })) {
             w = whole(static_cast<double>(w) * 0.5);
-        } else if (1 - 0.2 * dice.Fraction() >= q2) {
+        } else if (drawnTest(dice, [&](float r) { return 1 - 0.2 * r >= q2; })) {
             w = times(w, s.raise);
         }
     }
@@ -68,30 +69,39 @@ std::int64_t shooterWeight(GameContext& ctx, int pos, int slot, int unitPowerPla
     std::int64_t w = whole(S * 10 * (1 - share));
     w = whole(static_cast<double>(w) - 5 * A);
     if (S * 0.1 > static_cast<double>(w)) w = whole(S * 0.1);
-    {
-        const float r1 = dice.Fraction(), r2 = dice.Fraction();
-        if (static_cast<float>(S) > 6.0f + 3.0f * r1 && r2 + 1.5 > A) w = whole(static_cast<double>(w) * 0.6);
-    }
-    {
-        const float r1 = dice.Fraction(), r2 = dice.Fraction();
-        if (static_cast<float>(A) > 2.0f + 2.0f * r1 && A > (1.8 + 0.4 * r2) * G) w = times(w, 3);
-    }
+    // Each fraction or die below is drawn only when its test depends on it (drawnTest).
+    const float shots = static_cast<float>(S), assists = static_cast<float>(A);
+    if (drawnTest(dice, [&](float r) { return shots > 6.0f + 3.0f * r; }) &&
+        drawnTest(dice, [&](float r) { return r + 1.5 > A; }))
+        w = whole(static_cast<double>(w) * 0.6);
+    if (drawnTest(dice, [&](float r) { return assists > 2.0f + 2.0f * r; }) &&
+        drawnTest(dice, [&](float r) { return A > (1.8 + 0.4 * r) * G; }))
+        w = times(w, 3);
     if (pos == 4 || pos == 5) w = whole(static_cast<double>(w) * 0.65);
     if (powerPlay) {
         if (pos >= 4) {
-            if (real.PowerPlayGoals >= dice.RollDie(7) && pl.PlaysDefense != 1) w = times(w, 5);
+            if (pl.PlaysDefense != 1 &&
+                drawnDieTest(dice, 7, [&](int d) { return real.PowerPlayGoals >= d; }))
+                w = times(w, 5);
             w = whole(static_cast<double>(w) * 0.55);
-            const float r = dice.Fraction();
-            const int die = dice.RollDie(7);
-            if (0.2 + 0.2 * r < share && real.PowerPlayGoals >= die) w = times(w, 3);
+            if (drawnTest(dice, [&](float r) { return 0.2 + 0.2 * r < share; }) &&
+                drawnDieTest(dice, 7, [&](int d) { return real.PowerPlayGoals >= d; }))
+                w = times(w, 3);
         }
         if (unitPowerPlayGoals > 0) {
-            if (0.25 - 0.1 * dice.Fraction() > share) w = whole(static_cast<double>(w) * 0.2);
-            if (0.15 - 0.1 * dice.Fraction() > share) w = whole(static_cast<double>(w) * 0.2);
-            if (0.1 * dice.Fraction() > share) w = whole(static_cast<double>(w) * 0.2);
-            if (share > 0.25 + 0.1 * dice.Fraction()) w = times(w, 3);
-            if (share > 0.35 + 0.1 * dice.Fraction()) w = times(w, 3);
-            if (share > 0.45 + 0.1 * dice.Fraction()) w = times(w, 3);
+            const auto below = [&](double base) {
+                return drawnTest(dice, [&](float r) { return base - 0.1 * r > share; });
+            };
+            const auto above = [&](double base) {
+                return drawnTest(dice, [&](float r) { return share > base + 0.1 * r; });
+            };
+            if (below(0.25)) w = whole(static_cast<double>(w) * 0.2);
+            if (below(0.15)) w = whole(static_cast<double>(w) * 0.2);
+            if (drawnTest(dice, [&](float r) { return 0.1 * r > share; }))
+                w = whole(static_cast<double>(w) * 0.2);
+            if (above(0.25)) w = times(w, 3);
+            if (above(0.35)) w = times(w, 3);
+            if (above(0.45)) w = times(w, 3);
         }
     }
     w = whole(static_cast<double>(w) * (1 + 0.2 * (pl.ShotAggressiveness - 3)));
@@ -110,17 +120,16 @@ std::int64_t shooterWeight(GameContext& ctx, int pos, int slot, int unitPowerPla
     const core::TeamRecord& other = ctx.league.Teams[static_cast<std::size_t>(g.Sides.SideTeam[D])];
     if (pl.ShotAggressiveness == 3 && team.TeamKind != "D" && team.SeasonYear == other.SeasonYear &&
         ctx.rules().AlternateReality != 1) {
-        {
-            const bool realEnough = real.ShotsOnGoal > dice.RollDie(50) + 50;
-            const bool replayEnough = replay.ShotsOnGoal >= dice.RollDie(5) + 5;
-            if (S > 0 && S2 > 0 && realEnough && replayEnough) {
-                if (S2 > (1.05 + 0.05 * dice.Fraction()) * S) w = whole(static_cast<double>(w) * 0.5);
-                if (S2 > (1 + 0.05 * dice.Fraction()) * S)
-                    w = whole(dice.Fraction() * static_cast<double>(w));
-                if (S2 < (1 - 0.05 * dice.Fraction()) * S)
-                    w = whole((1 + dice.Fraction()) * static_cast<double>(w));
-                if (S2 < (1.05 - 0.05 * dice.Fraction()) * S) w = whole(static_cast<double>(w) * 1.5);
-            }
+        if (S > 0 && S2 > 0 && drawnDieTest(dice, 50, [&](int d) { return real.ShotsOnGoal > d + 50; }) &&
+            drawnDieTest(dice, 5, [&](int d) { return replay.ShotsOnGoal >= d + 5; })) {
+            if (drawnTest(dice, [&](float r) { return S2 > (1.05 + 0.05 * r) * S; }))
+                w = whole(static_cast<double>(w) * 0.5);
+            if (drawnTest(dice, [&](float r) { return S2 > (1 + 0.05 * r) * S; }))
+                w = whole(dice.Fraction() * static_cast<double>(w));
+            if (drawnTest(dice, [&](float r) { return S2 < (1 - 0.05 * r) * S; }))
+                w = whole((1 + dice.Fraction()) * static_cast<double>(w));
+            if (drawnTest(dice, [&](float r) { return S2 < (1.05 - 0.05 * r) * S; }))
+                w = whole(static_cast<double>(w) * 1.5);
         }
     }
     const double energy = g.energy.PlayerEnergy[P][slot];

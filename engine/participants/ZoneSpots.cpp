@@ -624,20 +624,20 @@ int chanceStars(GameContext& ctx, int pos, int unitPowerPlayGoals, bool steering
     const int ppg = p.Stats[0].PowerPlayGoals;
     const int spot = spotAt(g, pos);
     const bool powerPlay = g.ice.SkatersOnIce[A] > g.ice.SkatersOnIce[D];
+    // Without a stick, or behind the net or screening, a player has no chance to rate: nothing
+    // below is read, so nothing is drawn. Each other fraction or die is drawn only where its test
+    // depends on it (drawnTest).
+    if (noStick(g, A, slot) || spot == kBehind || spot == kScreen) return 0;
 
     double q = 0.7 * shots + rate(g.Sides.AssistsPer60, 1, A, slot) + 1.8;
     if (dice.RollDie(3) == 1) q = kAverageChance;
-    {
-        const int d2 = dice.RollDie(2);
-        const float r = dice.Fraction();
-        if (d2 == 1 && 5 * r + 7 < shots) q *= 0.7;
-    }
+    if (dice.RollDie(2) == 1 && drawnTest(dice, [&](float r) { return 5 * r + 7 < shots; })) q *= 0.7;
     double S = q / kAverageChance * (dice.Fraction() + 1.6);
     if (pos == 4 || pos == 5) {
         S *= 0.9;
         if (powerPlay) {
             S *= 1.5;
-        } else if (p.BaseYear >= 1970 + dice.RollDie(10)) {
+        } else if (drawnDieTest(dice, 10, [&](int d) { return p.BaseYear >= 1970 + d; })) {
             S *= 0.7;
         }
     } else {
@@ -648,36 +648,31 @@ int chanceStars(GameContext& ctx, int pos, int unitPowerPlayGoals, bool steering
     if (edge == 1) S *= 1.1;
     if (edge == 2) S *= 1.8;
     if (pos == 4 || pos == 5) {
-        const int d3 = dice.RollDie(3);
-        const float r = dice.Fraction();
-        const int goalsDie = dice.RollDie(3);
-        if (d3 == 1 && 4 * r + 8 <= shots && (ppg >= goalsDie || unitPowerPlayGoals == 0)) S += 1;
+        if (dice.RollDie(3) == 1 && drawnTest(dice, [&](float r) { return 4 * r + 8 <= shots; }) &&
+            (unitPowerPlayGoals == 0 || drawnDieTest(dice, 3, [&](int d) { return ppg >= d; })))
+            S += 1;
         if (powerPlay) {
-            if (ppg >= dice.RollDie(10)) S *= 1 + dice.Fraction();
-            {
-                const int t = dice.RollDie(5), few = dice.RollDie(3);
-                if (unitPowerPlayGoals >= t && ppg < few) S *= dice.Fraction();
-            }
-            // The die is rolled for a defenceman too, who never gets the boost.
-            const int pointDie = dice.RollDie(7);
-            if (p.PlaysDefense != 1 && ppg >= pointDie) S *= 1 + dice.Fraction();
+            if (drawnDieTest(dice, 10, [&](int d) { return ppg >= d; })) S *= 1 + dice.Fraction();
+            if (drawnDieTest(dice, 5, [&](int d) { return unitPowerPlayGoals >= d; }) &&
+                drawnDieTest(dice, 3, [&](int d) { return ppg < d; }))
+                S *= dice.Fraction();
+            if (p.PlaysDefense != 1 && drawnDieTest(dice, 7, [&](int d) { return ppg >= d; }))
+                S *= 1 + dice.Fraction();
         }
     }
     for (int dp = 1; dp <= 5; ++dp) {
         const int defender = slotAt(g, D, dp);
         if (defender == 0 || dice.RollDie(10) != 1) continue;
         const int rating = player(g, D, defender).DefenseRating;
-        if (rating >= 50 + dice.RollDie(50)) S *= 0.8;
-        if (rating <= 20 + dice.RollDie(30)) S *= 1.2;
+        if (drawnDieTest(dice, 50, [&](int d) { return rating >= 50 + d; })) S *= 0.8;
+        if (drawnDieTest(dice, 30, [&](int d) { return rating <= 20 + d; })) S *= 1.2;
     }
-    {
-        const int shotsDie = dice.RollDie(50);
-        if (p.ShotAggressiveness == 3 && steering && slot != 0 && p.Stats[0].ShotsOnGoal > 50 + shotsDie &&
-            p.Stats[0].GamesPlayed * rate(g.Sides.IceMinutesPerGame, 1, A, slot) > 0 && shots > 0 &&
-            shots2 > 0) {
-            if ((1 + 0.1 * dice.Fraction()) * shots < shots2) S *= dice.Fraction();
-            if ((1 - 0.1 * dice.Fraction()) * shots > shots2) S *= dice.Fraction() + 1;
-        }
+    if (p.ShotAggressiveness == 3 && steering && slot != 0 &&
+        p.Stats[0].GamesPlayed * rate(g.Sides.IceMinutesPerGame, 1, A, slot) > 0 && shots > 0 && shots2 > 0 &&
+        drawnDieTest(dice, 50, [&](int d) { return p.Stats[0].ShotsOnGoal > 50 + d; })) {
+        if (drawnTest(dice, [&](float r) { return (1 + 0.1 * r) * shots < shots2; })) S *= dice.Fraction();
+        if (drawnTest(dice, [&](float r) { return (1 - 0.1 * r) * shots > shots2; }))
+            S *= dice.Fraction() + 1;
     }
     // S + r - r, the added fraction drawn first (the operands of one expression have no order).
     const auto jitter = [&dice](double s) {
@@ -687,24 +682,18 @@ int chanceStars(GameContext& ctx, int pos, int unitPowerPlayGoals, bool steering
     S = jitter(S);
     if (dice.RollDie(10) == 1) S = jitter(S);
     if (dice.RollDie(20) == 1) S = jitter(S);
-    // Every die of a combined test is rolled, whatever its other terms give.
-    if (const int passerDie = dice.RollDie(10); StartsWith(g.flow.PlaySituation, WordHead::Offense) &&
-                                                slot != 0 && slot == g.marks.PasserSlots[0] &&
-                                                passerDie <= 8) {
+    if (StartsWith(g.flow.PlaySituation, WordHead::Offense) && slot != 0 && slot == g.marks.PasserSlots[0] &&
+        dice.RollDie(10) <= 8) {
         S *= 0.2;
-        if (const int d2 = dice.RollDie(2); S > 1 && d2 == 1) S = 1;
+        if (S > 1 && dice.RollDie(2) == 1) S = 1;
     }
     int stars = static_cast<int>(platform::IntPart(S + 0.5));
-    if (const int d3 = dice.RollDie(3); edge == 2 && d3 == 1) {
+    if (edge == 2 && dice.RollDie(3) == 1) {
         if (stars == 0 && (spot == kMid || spot == kOut)) stars = 1;
-        if (spot == kOut) {
-            const int d2 = dice.RollDie(2), d5 = dice.RollDie(5);
-            if (stars < d2 && d5 == 1) ++stars;
-        }
+        if (spot == kOut && drawnDieTest(dice, 2, [&](int d) { return stars < d; }) && dice.RollDie(5) == 1)
+            ++stars;
     }
-    stars = stars < 0 ? 0 : (stars > 3 ? 3 : stars);
-    if (noStick(g, A, slot) || spot == kBehind || spot == kScreen) stars = 0;
-    return stars;
+    return stars < 0 ? 0 : (stars > 3 ? 3 : stars);
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ Skaters SkatersOf(const Game& g) {
 }
 
 TEST(LineChangeCases, WhoStaysAndWhoGoesOut) {
-    enum Expect { Kept, Changed, BestUnit, Swapped, GapFilledOnly };
+    enum Expect { Kept, Changed, ForwardsChanged, BestUnit, Swapped, GapFilledOnly };
     struct Case {
         const char* name;
         std::function<void(Game&)> set;
@@ -33,6 +33,20 @@ TEST(LineChangeCases, WhoStaysAndWhoGoesOut) {
     const Case cases[] = {
         {"fresh players stay on", [](Game&) {}, Kept},
         {"tired forwards and defence come off", [&](Game& g) { tire(g, 7, 18, 70); }, Changed},
+        // Rested at 94, a forward short of full energy is worn whatever the die (94 + 1..5).
+        {"forwards worn below their rest come off, the defence stays",
+         [&](Game& g) {
+             for (int slot = 7; slot <= 9; ++slot) {
+                 g.energy.PlayerEnergy[1][slot] = 99;
+                 g.Sides.RestedEnergy[1][slot] = 94;
+             }
+         },
+         ForwardsChanged},
+        {"forwards fully rested stay at 99",
+         [&](Game& g) {
+             for (int slot = 7; slot <= 9; ++slot) g.energy.PlayerEnergy[1][slot] = 99;
+         },
+         Kept},
         {"a computer side sends its best-scored unit at a faceoff",
          [](Game& g) { g.flow.PlaySituation = Word::FaceoffCenter1; }, BestUnit},
         {"the opening sends a fresh unit", [](Game& g) { g.Sides.FirstPlayRun = false; }, BestUnit},
@@ -82,6 +96,12 @@ TEST(LineChangeCases, WhoStaysAndWhoGoesOut) {
             case Changed:
                 EXPECT_NE(after[1], before[1]);
                 EXPECT_NE(after[4], before[4]);
+                break;
+            case ForwardsChanged:
+                EXPECT_NE((Skaters{0, after[1], after[2], after[3]}),
+                          (Skaters{0, before[1], before[2], before[3]}));
+                EXPECT_EQ(after[4], before[4]);
+                EXPECT_EQ(after[5], before[5]);
                 break;
             case BestUnit: {
                 int best = 1;

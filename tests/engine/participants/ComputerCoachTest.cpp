@@ -47,6 +47,40 @@ TEST(ZoneStrategy, LeadingByTwoLatePlaysSafeAndTrailingInTheLastMinuteAttacks) {
     EXPECT_EQ(g.flow.PlayCall, Word::Aggressive);
 }
 
+// A level first period at play potential 6 with a neutral plan and evenly matched units: the
+// attack score is 30, or 50 when 5 + 5r < 6 (one time in five), and wins on a d100 at or below
+// it (0.34); the safe score is 15, 7 after 5 + 5r < 6, and 0 when 5 + 2r < 6 (half the time), and
+// wins after it (0.067); before both the d10 gives SAFE or AGGRESSIVE one time in ten each.
+TEST(ZoneStrategy, ALevelGameCallsEachStrategyAsOftenAsItsScoresGive) {
+    DriverFixture fx;
+    engine::Game& g = *fx.game;
+    for (auto& plan : fx.league.Plans)
+        plan.BreakoutBase = plan.BreakoutAdjHighPotential = plan.BreakoutAdjLowPotential =
+            plan.BreakoutAdjLeading = plan.BreakoutAdjTrailing = plan.BreakoutAdjOvermatched =
+                plan.BreakoutAdjUndermatched = 4;
+    g.clock.CurrentPeriod = 1;
+    g.clock.PeriodSecondsLeft = 900;
+    g.score.SideScores = {0, 0, 0};
+    g.marks.UnitOffenseRating = {0, 5, 5};
+    g.marks.UnitDefenseRating = {0, 5, 5};
+    constexpr int kCalls = 100000;
+    int safe = 0, aggressive = 0, balanced = 0;
+    for (int i = 0; i < kCalls; ++i) {
+        g.flow.PlaySituation = Word::DefenseZone;
+        g.flow.PlayPotential = 6;
+        engine::ChooseZoneStrategy(fx.ctx);
+        safe += g.flow.PlayCall == Word::Safe;
+        aggressive += g.flow.PlayCall == Word::Aggressive;
+        balanced += g.flow.PlayCall == Word::Balanced;
+    }
+    const double safeShare = 0.067 + 0.933 * 0.66 * 0.1;
+    const double aggressiveShare = 0.933 * (0.34 + 0.66 * 0.1);
+    // 100,000 calls: four standard errors of a share near a half are 0.0063.
+    EXPECT_NEAR(safe / static_cast<double>(kCalls), safeShare, 0.0065);
+    EXPECT_NEAR(aggressive / static_cast<double>(kCalls), aggressiveShare, 0.0065);
+    EXPECT_NEAR(balanced / static_cast<double>(kCalls), 1 - safeShare - aggressiveShare, 0.0065);
+}
+
 TEST(ZoneStrategy, AHumanSideDecidesForItselfUnlessTheComputerIsAsked) {
     DriverFixture fx;
     engine::Game& g = *fx.game;

@@ -350,11 +350,11 @@ TEST(ZoneSpots, DrawPlaysANegativeChoiceAndTheManpowerText) {
     EXPECT_EQ(g.ice.SpotCodes[1], 0);
 }
 
-// Every die of a combined test is rolled whatever its other terms give: on the power play the
-// point man's boost die is rolled for a defenceman too, who can never have it, so a unit with
-// real defencemen on the point and one with forwards there (neither with power-play goals, so
-// the boost never comes) use the same dice.
-TEST(ZoneSpots, ChanceStarsRollThePointMansDieWhetherOrNotHePlaysDefence) {
+// A die whose test is settled is not rolled: on the power play the point man's boost die is
+// rolled neither for a defenceman, who can never have it, nor for a forward without power-play
+// goals, who cannot pass it, so a unit with real defencemen on the point and one with forwards
+// there (neither with power-play goals) use the same dice.
+TEST(ZoneSpots, ChanceStarsRollNoPointMansDieThatCannotGiveTheBoost) {
     for (std::uint64_t seed = 1; seed <= 40; ++seed) {
         core::Dice after[2];
         for (int forwardsOnThePoint = 0; forwardsOnThePoint <= 1; ++forwardsOnThePoint) {
@@ -417,33 +417,37 @@ TEST(ZoneSpots, InAPlainZoneSetUpTheRepairMovesTheScreeningPuckHolderOnly) {
 }
 
 // Behind the net, at the screen and without a stick a player has no chance stars; every other
-// attacker has 0 to 3.
+// attacker has 0 to 3. In fast mode too, where no play-call list is filled after the stars.
 TEST(ZoneSpots, NoChanceStarsBehindTheNetAtTheScreenOrWithoutAStick) {
-    DriverFixture fx;
-    engine::Game& g = *fx.game;
-    g.flow.PlaySituation = Word::OffenseZone;
-    g.marks.NoStick[1][13] = 1;
-    for (int side = 1; side <= 2; ++side)
-        for (int slot = 1; slot <= 18; ++slot)
-            g.Sides.ShotsPer60[1][static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)] = 12;
-    std::array<int, 6> starsAt{};  // by spot: any stars at all
-    for (int i = 0; i < 3000; ++i) {
-        g.ice.ChosenSlot = 2;
-        engine::AssignZoneSpots(fx.ctx);
-        for (int p = 1; p <= 5; ++p) {
-            const int stars = g.participants.ChanceStars[static_cast<std::size_t>(p)];
-            const int spot = g.ice.SpotCodes[static_cast<std::size_t>(p)];
-            ASSERT_GE(stars, 0);
-            ASSERT_LE(stars, 3);
-            if (p == 4) {
-                ASSERT_EQ(stars, 0);  // no stick
+    for (int fast = 0; fast <= 1; ++fast) {
+        SCOPED_TRACE(fast == 1 ? "fast mode" : "play-call list shown");
+        DriverFixture fx;
+        engine::Game& g = *fx.game;
+        g.modes.FastMode = fast == 1;
+        g.flow.PlaySituation = Word::OffenseZone;
+        g.marks.NoStick[1][13] = 1;
+        for (int side = 1; side <= 2; ++side)
+            for (int slot = 1; slot <= 18; ++slot)
+                g.Sides.ShotsPer60[1][static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)] = 12;
+        std::array<int, 6> starsAt{};  // by spot: any stars at all
+        for (int i = 0; i < 3000; ++i) {
+            g.ice.ChosenSlot = 2;
+            engine::AssignZoneSpots(fx.ctx);
+            for (int p = 1; p <= 5; ++p) {
+                const int stars = g.participants.ChanceStars[static_cast<std::size_t>(p)];
+                const int spot = g.ice.SpotCodes[static_cast<std::size_t>(p)];
+                ASSERT_GE(stars, 0);
+                ASSERT_LE(stars, 3);
+                if (p == 4) {
+                    ASSERT_EQ(stars, 0);  // no stick
+                }
+                if (stars > 0 && spot >= 1 && spot <= 5) starsAt[static_cast<std::size_t>(spot)] = 1;
             }
-            if (stars > 0 && spot >= 1 && spot <= 5) starsAt[static_cast<std::size_t>(spot)] = 1;
         }
+        EXPECT_EQ(starsAt[1], 0);
+        EXPECT_EQ(starsAt[2], 0);
+        EXPECT_EQ(starsAt[3] + starsAt[4] + starsAt[5], 3);
     }
-    EXPECT_EQ(starsAt[1], 0);
-    EXPECT_EQ(starsAt[2], 0);
-    EXPECT_EQ(starsAt[3] + starsAt[4] + starsAt[5], 3);
 }
 
 TEST(PlayCallList, RowsShowPositionNameSpotPuckOrStarsAndRatings) {
