@@ -67,7 +67,7 @@ struct Coached {
 };
 
 TEST(CoachedGame, AUserCoachesAWholeGameByClicksAndTheWindowShowsTheEngineFinalScore) {
-    Coached f(2026);
+    Coached f(2027);  // a game decided before a shootout
     engine::Game& g = *f.s.game;
     platform::qt::ScopedScriptedDialogs dialogs;  // the "Game Over" box at the end
     int decisions = 0, playsSeen = 0;
@@ -108,7 +108,7 @@ TEST(CoachedGame, AUserCoachesAWholeGameByClicksAndTheWindowShowsTheEngineFinalS
 // shooting team over "Continue Shootout" in its colours; "1-Continue" (the button or its key)
 // lets him shoot, and the game goes on to its end rather than stalling.
 TEST(CoachedGame, TheComputersShootoutShooterWaitsForTheUsersContinue) {
-    Coached f(2031);  // a game that goes to a shootout
+    Coached f(2026);  // a game that goes to a shootout
     engine::Game& g = *f.s.game;
     // A window the game opens over itself (a period recap, say) is closed at once.
     f.game.modalHook = [](QDialog&) {};
