@@ -232,6 +232,7 @@ void HKMAINMENU::plugInModules() {
         settings::ui::RulesFormHooks hooks;
         hooks.saveSetup = [this] { SaveSessionSetup(session_); };
         hooks.newsRefresh = [this] { state_.NewsRefresh = true; };
+        hooks.loadCareerSnapshots = [this] { LoadCareerSnapshots(session_, state_); };
         settings::ui::HKRULESFORM form(session_, hooks, this);
         form.Form_Activate();
         form.exec();
