@@ -18,6 +18,7 @@
 #include "core/records/PlayerFile.h"
 #include "engine/game/Game.h"
 #include "platform/SpeechVoices.h"
+#include "shell/NewsData.h"
 
 namespace shell {
 
@@ -46,6 +47,9 @@ struct MainMenuState {
     std::size_t LeaguePlayerCount() const { return Players.Count(); }
     // The chosen encyclopedia's name index, for the player cards.
     core::CareerSnapshots Career;
+    // The opening screen's gathered data, and whether its standings show real-life records.
+    NewsData News;
+    bool ShowRealStandings = false;
 
     // The installed speech voices by description, for the game preferences' voice list; filled
     // when the speech service answers, after start-up.

@@ -127,6 +127,15 @@ HKMAINMENU::~HKMAINMENU() {
 void HKMAINMENU::plugInModules() {
     MainCommands& c = *commands_;
 
+    // The opening screen.
+    c.Set(kSetNews, [this] {
+        try {
+            shell::SetNews(session_, state_);
+        } catch (const std::exception& e) {
+            ShowNotes({e.what()});
+        }
+    });
+
     // Play
     play_ = std::make_unique<GameStartDialogs>(session_, state_, gameStartFlags_, c.hooks(), this);
     const std::pair<const char*, void (*)(GameStartContext&)> plays[] = {
