@@ -276,7 +276,7 @@ StandingsPaint PaintStandings(const StandingsInputs& in) {
     return out;
 }
 
-std::string PositionText(const core::PlayerRecord& p) {
+std::string SnapshotPositionText(const core::PlayerRecord& p) {
     std::string text;
     if (p.PlaysLeftWing == 1) text += " LW";
     if (p.PlaysCenter == 1) text += " C";
@@ -387,7 +387,7 @@ SnapshotPaint PaintFavouriteTeam(const SnapshotInputs& in) {
         top =
             row(top,
                 {{"   " + platform::TrimSpaces(p->FirstName) + " " + platform::TrimSpaces(p->LastName), 0.21},
-                 {PositionText(*p), 0.08},
+                 {SnapshotPositionText(*p), 0.08},
                  {num(b.GamesPlayed) + " ", 0.05},
                  {num(b.Goals) + " ", 0.05},
                  {num(b.Assists) + " ", 0.05},

@@ -97,7 +97,7 @@ struct SnapshotPaint {
 SnapshotPaint PaintFavouriteTeam(const SnapshotInputs& in);
 
 // The position text of a skater: "C", "LW RW", "F", "F D", "D".
-std::string PositionText(const core::PlayerRecord& p);
+std::string SnapshotPositionText(const core::PlayerRecord& p);
 
 // --- pictures ---
 

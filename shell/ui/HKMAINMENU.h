@@ -24,6 +24,7 @@ class QPushButton;
 namespace shell {
 
 class GameStartDialogs;
+class OpeningScreenView;
 class Splash;
 
 class HKMAINMENU : public QMainWindow {
@@ -51,6 +52,9 @@ public:
     void MainCommand_MouseMove(int index);
     void SetNews();
     void PaintNews();
+    // Starts schedule game `scheduleIndex` (1-based) from the opening screen.
+    void PlayScheduledGame(int scheduleIndex);
+    OpeningScreenView* OpeningScreen() { return opening_; }
     // Shows each note once per run.
     void ShowNotes(const std::vector<std::string>& notes);
 
@@ -104,6 +108,7 @@ private:
     std::unique_ptr<MainCommands> commands_;
     GameStartFlags gameStartFlags_;
     std::unique_ptr<GameStartDialogs> play_;
+    OpeningScreenView* opening_ = nullptr;
     std::unique_ptr<QPixmap> texture_;
     std::unique_ptr<platform::SpeechVoices> ownVoices_;
     platform::SpeechVoices* voices_ = nullptr;
