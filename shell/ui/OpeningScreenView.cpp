@@ -153,8 +153,11 @@ void OpeningScreenView::Paint() {
     RealLifeStandingsLabel->setVisible(!playoffs);
     RealLifeStandingsLabel->setText(fromUtf8(state.News.StandingsCaption));
     RealLifeStandingsLabel->adjustSize();
-    RealLifeStandingsLabel->move(window_.CurrentLabel->x() + window_.CurrentLabel->width() + 8,
-                                 window_.CurrentLabel->y());
+    // Inside the league label's stretch of the bottom row, at its right end.
+    RealLifeStandingsLabel->move(
+        window_.CurrentLabel->x() + window_.CurrentLabel->width() - RealLifeStandingsLabel->width() - 4,
+        window_.CurrentLabel->y());
+    RealLifeStandingsLabel->raise();
     paintStandings();
     paintGames();
     paintPanel();
@@ -213,7 +216,8 @@ void OpeningScreenView::paintGames() {
     prepareGrid(recent, 3);
     recent.setText(0, 2, "Recent Games");
     recent.setColWidth(0, 0);
-    recent.setColWidth(1, pixelsToTwips(static_cast<int>(0.49 * w * 0.14)));
+    const int recentDate = RecentGamesGrid->fontMetrics().horizontalAdvance("Sep 30 ") + 8;
+    recent.setColWidth(1, pixelsToTwips(std::max(static_cast<int>(0.49 * w * 0.14), recentDate)));
     recent.setColWidth(2, pixelsToTwips(static_cast<int>(0.49 * w * 0.86)) - 60);
     for (const RecentGameRow& r : state.News.RecentGames) {
         const int row = recent.rows();
@@ -229,7 +233,8 @@ void OpeningScreenView::paintGames() {
     platform::Grid& upcoming = UpcomingGamesGrid->grid();
     prepareGrid(upcoming, 5);
     upcoming.setText(0, 1, "Upcoming Games");
-    upcoming.setColWidth(0, pixelsToTwips(static_cast<int>(0.47 * w * 0.14)));
+    const int dateWidth = UpcomingGamesGrid->fontMetrics().horizontalAdvance("Sep 30 ") + 8;
+    upcoming.setColWidth(0, pixelsToTwips(std::max(static_cast<int>(0.47 * w * 0.14), dateWidth)));
     upcoming.setColWidth(1, pixelsToTwips(static_cast<int>(0.47 * w * 0.60)));
     upcoming.setColWidth(2, pixelsToTwips(static_cast<int>(0.47 * w * 0.26)) - 60);
     upcoming.setColWidth(3, 0);
