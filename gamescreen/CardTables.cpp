@@ -115,21 +115,6 @@ CardTable GoalieRecordTable(const core::PlayerRecord& p) {
     return t;
 }
 
-CareerIndex LoadCareerIndex(const std::filesystem::path& playerFile) {
-    CareerIndex index;
-    index.PlayerFile = playerFile;
-    std::ifstream in(playerFile, std::ios::binary);
-    if (!in) return index;
-    std::array<std::uint8_t, core::PlayerRecord::kLength> bytes{};
-    while (in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
-        core::PlayerRecord r;
-        core::unpackPlayerInto(r, bytes.data(), bytes.size());
-        index.Entries.push_back({platform::AsciiUpper(platform::TrimSpaces(r.FirstName)),
-                                 platform::AsciiUpper(platform::TrimSpaces(r.LastName)), r.BaseYear - r.Age});
-    }
-    return index;
-}
-
 namespace {
 
 struct CareerTotals {

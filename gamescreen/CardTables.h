@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/league/CareerIndex.h"
 #include "core/records/PlayerRecord.h"
 
 namespace gamescreen {
@@ -37,23 +38,10 @@ CardTable SkaterIceTimeTable(const core::PlayerRecord& p, const CardTableInputs&
 CardTable GoalieAgainstTable(const core::PlayerRecord& p, const CardTableInputs& in);
 CardTable GoalieRecordTable(const core::PlayerRecord& p);
 
-// One entry of the encyclopedia's name index: record n of the encyclopedia player file.
-struct CareerIndexEntry {
-    std::string FirstName;  // upper case, trimmed
-    std::string LastName;
-    int BirthYear = 0;  // the record's season year minus its age
-};
-
-// The name index of the selected encyclopedia player file and where that file lies; an empty
-// index (no encyclopedia, or its file missing) shows no career line.
-struct CareerIndex {
-    std::filesystem::path PlayerFile;
-    std::vector<CareerIndexEntry> Entries;  // entry i describes record i + 1
-};
-
-// Reads the index from an encyclopedia player file of 1500-byte records. A missing or
-// unreadable file gives an empty index rather than an error: the career line is an extra.
-CareerIndex LoadCareerIndex(const std::filesystem::path& playerFile);
+// The encyclopedia's name index lives with the league's player table; the cards read it.
+using core::CareerIndex;
+using core::CareerIndexEntry;
+using core::LoadCareerIndex;
 
 // The career totals' text (lines parted by a carriage return), or empty when no line shows:
 // the rule is off, the index is empty, the file is gone, or the player has no games.

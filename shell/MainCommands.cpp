@@ -355,7 +355,7 @@ void MainCommands::databaseCommand(const std::string& caption) {
     state_.NewsRefresh = true;
     reloadTeams();
     if (hooks_.WaitCursor) hooks_.WaitCursor(true);
-    state_.LeaguePlayers = LoadDataBase(session_.league.LeagueFolder, PlayerTableKind::WithTradedCopies);
+    LoadPlayerTable(session_, state_);
     if (hooks_.WaitCursor) hooks_.WaitCursor(false);
     OpenWindow("HKVIEWDATAPLAYER", caption);
 }

@@ -12,28 +12,19 @@ namespace fs = std::filesystem;
 
 namespace shell {
 
-bool KeepsPlayer(std::int16_t teamNumber, PlayerTableKind kind) {
-    if (teamNumber >= 1 && teamNumber <= core::kMaxTeams) return true;
-    if (teamNumber == 999) return true;
-    return kind == PlayerTableKind::WithTradedCopies && teamNumber >= 1001 &&
-           teamNumber <= 1000 + core::kMaxTeams;
+void LoadPlayerTable(core::Session& session, MainMenuState& state) {
+    core::League& league = session.league;
+    state.Players = core::LoadDataBase(league.LeagueFolder, league.Teams, session.program.Era);
+    if (state.Players.FileWritten) league.Players = core::readLeaguePlayers(league.LeagueFolder);
 }
 
-core::LeaguePlayers LoadDataBase(const fs::path& leagueFolder, PlayerTableKind kind) {
-    // The file is created empty when missing, as opening it always did; only inside a league
-    // folder that exists, so a wrong folder never gains a stray file.
-    std::error_code ec;
-    if (fs::is_directory(leagueFolder, ec) && !platform::existsInFolder(leagueFolder, core::kPlayerFileName))
-        platform::RecordFile::open(platform::findInFolder(leagueFolder, core::kPlayerFileName),
-                                   core::PlayerRecord::kLength, true);
-    return FilterPlayerTable(core::readLeaguePlayers(leagueFolder), kind);
+fs::path CareerPlayerFileOf(const core::Session& session, const MainMenuState& state) {
+    const core::SetupRecord& setup = session.program.Settings.SetupData;
+    return core::CareerPlayerFile(state.EncyclopediaRoot, setup.EncyclopediaSlot, setup.EncyclopediaNames);
 }
 
-core::LeaguePlayers FilterPlayerTable(const core::LeaguePlayers& all, PlayerTableKind kind) {
-    core::LeaguePlayers kept(1);
-    for (std::size_t n = 1; n < all.size(); ++n)
-        if (KeepsPlayer(all[n].TeamNumber, kind)) kept.push_back(all[n]);
-    return kept;
+void LoadCareerSnapshots(const core::Session& session, MainMenuState& state) {
+    core::LoadCareerSnapshots(state.Career, CareerPlayerFileOf(session, state));
 }
 
 bool WriteStatus(const core::Session& session, const std::string& state, std::vector<std::string>* messages) {
@@ -83,8 +74,7 @@ void ListSpeechVoices(MainMenuState& state, platform::SpeechVoices& voices) {
 void FinishLoad(core::Session& session, MainMenuState& state, std::vector<std::string>& messages) {
     state.NewsRefresh = true;
     state.game->Sides.FirstPlayRun = false;
-    // The league load has just read every player; the start-up table is its filtered copy.
-    state.LeaguePlayers = FilterPlayerTable(session.league.Players, PlayerTableKind::Current);
+    LoadPlayerTable(session, state);
     core::ReloadSetup(session, messages);
 }
 
@@ -165,7 +155,7 @@ bool NewsletterQuestionDue(core::Session& session) {
 }
 
 void ReleaseTables(core::Session& session, MainMenuState& state) {
-    state.LeaguePlayers = core::LeaguePlayers(1);
+    state.Players = core::PlayerTable{};
     core::LeaguePlayers().swap(session.league.Players);
     core::TeamTable().swap(session.league.Teams);
     for (auto& side : state.game->Sides.SidePlayers)

@@ -13,9 +13,12 @@
 #include <vector>
 
 #include "core/Session.h"
+#include "core/league/CareerIndex.h"
+#include "core/league/PlayerTable.h"
 #include "core/records/PlayerFile.h"
 #include "engine/game/Game.h"
 #include "platform/SpeechVoices.h"
+#include "shell/NewsData.h"
 
 namespace shell {
 
@@ -38,11 +41,21 @@ struct MainMenuState {
     // Byte count of the network message being received; cleared when the network is closed.
     int ReceivedLength = 0;
 
-    // The player table of the opening screen and the player database: entries 1 ..
-    // LeaguePlayerCount (element 0 unused) in file order, as LoadDataBase read them. The
-    // league's own table (core::League::Players) stays indexed by player number.
-    core::LeaguePlayers LeaguePlayers = core::LeaguePlayers(1);
-    std::size_t LeaguePlayerCount() const { return LeaguePlayers.empty() ? 0 : LeaguePlayers.size() - 1; }
+    // The player table of the opening screen, the player database and the leader boards:
+    // every record of "HKPLAYER" at its number, then the traded players' combined totals.
+    core::PlayerTable Players;
+    std::size_t LeaguePlayerCount() const { return Players.Count(); }
+    // The chosen encyclopedia's name index, for the player cards.
+    core::CareerSnapshots Career;
+    // The opening screen's gathered data, and whether its standings show real-life records.
+    NewsData News;
+    bool ShowRealStandings = false;
+    // The opening screen's first standings group, panel choice and news offset (this run).
+    int StandingsPage = 0;
+    int LeaderPanelChoice = 0;
+    int NewsOffset = 1;
+    // The window chosen to open at the start of a run has been dealt with.
+    bool OpeningWindowDone = false;
 
     // The installed speech voices by description, for the game preferences' voice list; filled
     // when the speech service answers, after start-up.
@@ -54,25 +67,16 @@ struct MainMenuState {
     bool NetClient() const { return game->start.NetClient; }
 };
 
-// Which records of "HKPLAYER" a player table keeps besides the team players (1..288) and the
-// free agents (999).
-enum class PlayerTableKind {
-    Current,           // start-up: team players and free agents only
-    WithTradedCopies,  // the player database: also the earlier-team copies 1001..1288
-};
+// Loads the player table of the active league into `state` (core::LoadDataBase with the
+// league's teams and the program's era table). When the load rewrote "HKPLAYER" the league's
+// own player table is read again, so nothing older is ever saved over it. Throws
+// platform::FileError naming the file when it cannot be read or written.
+void LoadPlayerTable(core::Session& session, MainMenuState& state);
 
-// True when a player record with this team number belongs in a table of that kind.
-bool KeepsPlayer(std::int16_t teamNumber, PlayerTableKind kind);
-
-// Reads the league's "HKPLAYER" (1500-byte records, count = whole part of length / 1500 + 0.5)
-// and keeps, in file order, the records a table of `kind` holds: entries 1..n, element 0 an
-// empty record. A missing file is created empty and gives an empty table. Throws
-// platform::FileError naming the file when it cannot be read or holds more than 300000
-// records.
-core::LeaguePlayers LoadDataBase(const std::filesystem::path& leagueFolder,
-                                 PlayerTableKind kind = PlayerTableKind::Current);
-// The same table made from players already read by number (the league's table).
-core::LeaguePlayers FilterPlayerTable(const core::LeaguePlayers& all, PlayerTableKind kind);
+// The encyclopedia player file the setup's chosen slot names, in the encyclopedia folder.
+std::filesystem::path CareerPlayerFileOf(const core::Session& session, const MainMenuState& state);
+// Rebuilds the career name index of the chosen encyclopedia (the name keys only once a run).
+void LoadCareerSnapshots(const core::Session& session, MainMenuState& state);
 
 // Rewrites the status file with "Open" or "Closed". A status file that cannot be written is
 // reported in `messages` and the program goes on; false then.

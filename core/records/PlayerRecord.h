@@ -122,7 +122,8 @@ struct PlayerRecord {
     std::string ShortName;          // Text(15)
     std::int16_t BaseYear = 0;
     std::uint8_t Age = 0;
-    std::int32_t Salary = 0;  // value score, recomputed at every team load
+    std::int32_t Salary = 0;           // value score, recomputed at every team load
+    std::int16_t CorrectionStamp = 0;  // season year (+6 for 2021) once the load's corrections ran
     std::uint8_t PhotoMarker = 0;
     std::uint8_t SeasonFightCount = 0;
     std::string OriginalTeam;  // Text(3)
@@ -169,6 +170,7 @@ struct PlayerRecord {
     std::uint8_t OffenseRating = 0;     // tenths
     std::uint8_t DefenseRating = 0;     // tenths
     std::uint8_t UsageMarker = 0;       // 222 once the usage settings were initialised
+    std::uint8_t MergeExclusion = 0;    // 1: this record's statistics stay out of combined totals
     std::string CombinedTeamsTag;       // Text(5), on a combined-totals (777) record
     std::uint8_t DurabilityRating = 0;
 
@@ -343,6 +345,7 @@ struct PlayerRecord {
         io.field(50, r.BaseYear);
         io.field(53, r.Age);
         io.field(54, r.Salary);
+        io.field(58, r.CorrectionStamp);
         io.field(60, r.PhotoMarker);
         io.field(61, r.SeasonFightCount);
         io.text(62, 3, r.OriginalTeam);
@@ -385,6 +388,7 @@ struct PlayerRecord {
         io.field(126, r.OffenseRating);
         io.field(127, r.DefenseRating);
         io.field(133, r.UsageMarker);
+        io.field(134, r.MergeExclusion);
         io.text(135, 5, r.CombinedTeamsTag);
         io.field(145, r.DurabilityRating);
         for (std::size_t k = 0; k < 3; ++k) {

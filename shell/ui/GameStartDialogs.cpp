@@ -156,6 +156,7 @@ bool OpenGameOptionWindow(GameStartContext& context, gamescreen::ui::CoachedGame
             settings::ui::RulesFormHooks hooks;
             hooks.saveSetup = [&session] { SaveSessionSetup(session); };
             hooks.newsRefresh = [&context] { context.state.NewsRefresh = true; };
+            hooks.loadCareerSnapshots = [&session, &context] { LoadCareerSnapshots(session, context.state); };
             settings::ui::HKRULESFORM form(session, hooks, parent);
             form.Form_Activate();
             form.exec();

@@ -40,6 +40,7 @@
 #include "shell/ui/HKSETUPFORM.h"
 #include "shell/ui/HKabout.h"
 #include "shell/ui/HelpMenus.h"
+#include "shell/ui/OpeningScreenView.h"
 #include "shell/ui/ReportOutput.h"
 #include "shell/ui/RosterCards.h"
 #include "shell/ui/SeasonWindows.h"
@@ -127,6 +128,18 @@ HKMAINMENU::~HKMAINMENU() {
 
 void HKMAINMENU::plugInModules() {
     MainCommands& c = *commands_;
+
+    // The opening screen.
+    c.Set(kPaintNews, [this] {
+        if (opening_) opening_->Paint();
+    });
+    c.Set(kSetNews, [this] {
+        try {
+            shell::SetNews(session_, state_);
+        } catch (const std::exception& e) {
+            ShowNotes({e.what()});
+        }
+    });
 
     // Play
     play_ = std::make_unique<GameStartDialogs>(session_, state_, gameStartFlags_, c.hooks(), this);
@@ -242,6 +255,7 @@ void HKMAINMENU::plugInModules() {
         settings::ui::RulesFormHooks hooks;
         hooks.saveSetup = [this] { SaveSessionSetup(session_); };
         hooks.newsRefresh = [this] { state_.NewsRefresh = true; };
+        hooks.loadCareerSnapshots = [this] { LoadCareerSnapshots(session_, state_); };
         settings::ui::HKRULESFORM form(session_, hooks, this);
         form.Form_Activate();
         form.exec();
@@ -443,6 +457,12 @@ void HKMAINMENU::buildControls() {
     Label1->installEventFilter(this);
 
     SplashPicture = new Splash(canvas_);
+    opening_ = new OpeningScreenView(*this);
+}
+
+void HKMAINMENU::PlayScheduledGame(int scheduleIndex) {
+    GameStartContext ctx{session_, state_, gameStartFlags_, *play_};
+    shell::PlayScheduledGame(ctx, scheduleIndex);
 }
 
 void HKMAINMENU::layoutWindow() {
@@ -523,7 +543,6 @@ void HKMAINMENU::runActivation() {
     Commands().Run(kStopAllSounds);
     state_.EncyclopediaRoot = core::HockeyFolder(session_.program.Paths.DataRoot);
 
-    CurrentLabel->setText(fromUtf8(LeagueLabelText(session_.program.Folders.LeagueFolder)));
     QFont font = CurrentLabel->font();
     if (font.pointSizeF() > 10) {
         font.setPointSizeF(10);

@@ -28,6 +28,7 @@ class NetPlay;
 namespace shell {
 
 class GameStartDialogs;
+class OpeningScreenView;
 class Splash;
 
 class HKMAINMENU : public QMainWindow {
@@ -55,6 +56,9 @@ public:
     void MainCommand_MouseMove(int index);
     void SetNews();
     void PaintNews();
+    // Starts schedule game `scheduleIndex` (1-based) from the opening screen.
+    void PlayScheduledGame(int scheduleIndex);
+    OpeningScreenView* OpeningScreen() { return opening_; }
     // Shows each note once per run.
     void ShowNotes(const std::vector<std::string>& notes);
 
@@ -110,6 +114,7 @@ private:
     GameStartFlags gameStartFlags_;
     std::unique_ptr<GameStartDialogs> play_;
     std::unique_ptr<gamescreen::ui::NetPlay> net_;
+    OpeningScreenView* opening_ = nullptr;
     std::unique_ptr<QPixmap> texture_;
     std::unique_ptr<platform::SpeechVoices> ownVoices_;
     platform::SpeechVoices* voices_ = nullptr;

@@ -18,6 +18,7 @@
 
 #include "platform/FolderLock.h"
 #include "platform/qt/Dialogs.h"
+#include "shell/OpeningScreen.h"
 #include "shell/ui/HKMAINMENU.h"
 #include "shell/ui/HKabout.h"
 #include "shell/ui/Splash.h"
@@ -71,8 +72,10 @@ TEST(MainWindow, RunsOnAFixtureLeagueAndTheFirstRunStepsComeOnce) {
         run.window.Form_Activate();
         EXPECT_EQ(countShown(run.dialogs, kInstallationComplete), 1);
         EXPECT_EQ(run.window.YearLabel->text(), "2025 Edition");
-        EXPECT_EQ(run.window.CurrentLabel->text().toStdString(),
-                  " " + run.program.session.program.Folders.LeagueFolder + " ");
+        // The league name and its season mode.
+        QString mode = QString::fromStdString(shell::SeasonModeOf(run.program.session.league).Text);
+        EXPECT_EQ(run.window.CurrentLabel->text(), mode.replace('\r', '\n'));
+        EXPECT_TRUE(run.window.CurrentLabel->text().endsWith("Regular Season"));
         EXPECT_EQ(run.program.state.LeaguePlayerCount(), static_cast<std::size_t>(home.league.playerCount));
 
         run.window.ExitProgram();

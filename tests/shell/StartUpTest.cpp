@@ -7,6 +7,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "core/league/PlayerTable.h"
 #include "core/records/PlayerRecord.h"
 #include "platform/RecordCodec.h"
 #include "platform/RecordFile.h"
@@ -35,32 +36,40 @@ std::vector<int> numbersOf(const core::LeaguePlayers& players) {
     return numbers;
 }
 
+core::PlayerTable loadTable(const fs::path& folder) {
+    return core::LoadDataBase(folder, core::TeamTable(core::kTeamTableSize), core::EraTable{});
+}
+
+std::vector<int> listedOf(const core::PlayerTable& table) {
+    std::vector<int> numbers;
+    for (std::size_t i = 1; i <= table.Count(); ++i)
+        if (core::IsListedPlayerCode(table.Players[i].TeamNumber))
+            numbers.push_back(table.Players[i].PlayerNumber);
+    return numbers;
+}
+
 }  // namespace
 
-TEST(StartUpPlayerTable, KeepsTeamPlayersAndFreeAgentsInFileOrder) {
+TEST(StartUpPlayerTable, KeepsTeamPlayersAndFreeAgentsAtTheirNumbers) {
     pelvane::test::TempFolder league;
     writePlayers(league.path(), {3, 1003, 999, 0, 288});
-    const core::LeaguePlayers current = shell::LoadDataBase(league.path());
-    EXPECT_EQ(numbersOf(current), (std::vector<int>{1, 3, 5}));
-    // The player database also keeps the earlier-team copies of traded players.
-    const core::LeaguePlayers database =
-        shell::LoadDataBase(league.path(), shell::PlayerTableKind::WithTradedCopies);
-    EXPECT_EQ(numbersOf(database), (std::vector<int>{1, 2, 3, 5}));
+    const core::PlayerTable table = loadTable(league.path());
+    EXPECT_EQ(numbersOf(table.Players), (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(listedOf(table), (std::vector<int>{1, 3, 5}));
 }
 
 TEST(StartUpPlayerTable, TeamNumberBoundaries) {
     struct Case {
         std::int16_t team;
-        bool current;
-        bool withCopies;
+        bool listed;
+        bool kept;
     };
     for (const Case c : {Case{0, false, false}, Case{1, true, true}, Case{288, true, true},
-                         Case{289, false, false}, Case{777, false, false}, Case{998, false, false},
+                         Case{289, false, false}, Case{777, true, false}, Case{998, false, false},
                          Case{999, true, true}, Case{1000, false, false}, Case{1001, false, true},
                          Case{1288, false, true}, Case{1289, false, false}, Case{-1, false, false}}) {
-        EXPECT_EQ(shell::KeepsPlayer(c.team, shell::PlayerTableKind::Current), c.current) << c.team;
-        EXPECT_EQ(shell::KeepsPlayer(c.team, shell::PlayerTableKind::WithTradedCopies), c.withCopies)
-            << c.team;
+        EXPECT_EQ(core::IsListedPlayerCode(c.team), c.listed) << c.team;
+        EXPECT_EQ(core::IsKeptPlayerCode(c.team), c.kept) << c.team;
     }
 }
 
@@ -69,19 +78,21 @@ TEST(StartUpPlayerTable, ShortLastRecordCountsFromHalfARecord) {
     writePlayers(league.path(), {7, 8});
     // 2250 bytes: record 2 is half there and counts; its team number (offset 2) is intact.
     fs::resize_file(league.path() / "HKPLAYER", 2250);
-    EXPECT_EQ(numbersOf(shell::LoadDataBase(league.path())), (std::vector<int>{1, 2}));
-    fs::resize_file(league.path() / "HKPLAYER", 2249);
-    EXPECT_EQ(numbersOf(shell::LoadDataBase(league.path())), (std::vector<int>{1}));
+    EXPECT_EQ(listedOf(loadTable(league.path())), (std::vector<int>{1, 2}));
+    pelvane::test::TempFolder shorter;
+    writePlayers(shorter.path(), {7, 8});
+    fs::resize_file(shorter.path() / "HKPLAYER", 2249);
+    EXPECT_EQ(listedOf(loadTable(shorter.path())), (std::vector<int>{1}));
 }
 
 TEST(StartUpPlayerTable, MissingFileIsCreatedEmptyOnlyInsideALeagueFolder) {
     pelvane::test::TempFolder league;
-    EXPECT_EQ(shell::LoadDataBase(league.path()).size(), 1u);
+    EXPECT_EQ(loadTable(league.path()).Count(), 0u);
     ASSERT_TRUE(fs::exists(league.path() / "HKPLAYER"));
     EXPECT_EQ(fs::file_size(league.path() / "HKPLAYER"), 0u);
 
     const fs::path nowhere = league.path() / "no such league";
-    EXPECT_EQ(shell::LoadDataBase(nowhere).size(), 1u);
+    EXPECT_EQ(loadTable(nowhere).Count(), 0u);
     EXPECT_FALSE(fs::exists(nowhere));
 }
 

@@ -92,10 +92,24 @@ TEST(PlayerRecord, NamedFieldsNeverOverlapAndLeaveOnlyTheUnknownBytes) {
         if (cov.hits[i] == 0) unnamed.insert(i);
     }
     std::set<std::size_t> expected;
-    for (auto [off, width] : std::vector<std::pair<std::size_t, std::size_t>>{
-             {52, 1},  {58, 2},  {72, 2},   {88, 1},   {123, 1},  {128, 5}, {134, 1},
-             {140, 5}, {668, 1}, {675, 1},  {691, 1},  {693, 1},  {697, 1}, {701, 1},
-             {787, 1}, {800, 3}, {1156, 1}, {1460, 1}, {1462, 1}, {1478, 5}})
+    for (auto [off, width] : std::vector<std::pair<std::size_t, std::size_t>>{{52, 1},
+                                                                              {72, 2},
+                                                                              {88, 1},
+                                                                              {123, 1},
+                                                                              {128, 5},
+                                                                              {140, 5},
+                                                                              {668, 1},
+                                                                              {675, 1},
+                                                                              {691, 1},
+                                                                              {693, 1},
+                                                                              {697, 1},
+                                                                              {701, 1},
+                                                                              {787, 1},
+                                                                              {800, 3},
+                                                                              {1156, 1},
+                                                                              {1460, 1},
+                                                                              {1462, 1},
+                                                                              {1478, 5}})
         for (std::size_t i = 0; i < width; ++i) expected.insert(off + i);
     EXPECT_EQ(unnamed, expected);
 }
@@ -113,6 +127,8 @@ TEST(PlayerRecord, FieldsLandAtTheirOffsets) {
         {"InactiveMark", [](PlayerRecord& r) { r.InactiveMark = 99; }, 4, {99}},
         {"BaseYear", [](PlayerRecord& r) { r.BaseYear = 1987; }, 50, {0xC3, 0x07}},
         {"Salary (Long)", [](PlayerRecord& r) { r.Salary = 0x01020304; }, 54, {4, 3, 2, 1}},
+        {"CorrectionStamp", [](PlayerRecord& r) { r.CorrectionStamp = 2027; }, 58, {0xEB, 0x07}},
+        {"MergeExclusion", [](PlayerRecord& r) { r.MergeExclusion = 1; }, 134, {1}},
         {"RealityAdjustment", [](PlayerRecord& r) { r.RealityAdjustment = -10; }, 67, {0xF6, 0xFF}},
         {"PlaysGoal", [](PlayerRecord& r) { r.PlaysGoal = 1; }, 87, {1}},
         {"InactiveStopDay[4]", [](PlayerRecord& r) { r.InactiveStopDay[4] = 31; }, 112, {31}},

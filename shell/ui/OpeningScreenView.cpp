@@ -1,0 +1,472 @@
+#include "shell/ui/OpeningScreenView.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+
+#include "core/league/DataFolders.h"
+#include "core/records/TeamFiles.h"
+#include "core/teamload/TeamLoad.h"
+#include "gamescreen/GamePreview.h"
+#include "gamescreen/ui/HkUpcomingGamePreview.h"
+#include "platform/RecordFile.h"
+#include "platform/Text.h"
+#include "platform/qt/Desktop.h"
+#include "platform/qt/Dialogs.h"
+#include "platform/qt/GridView.h"
+#include "platform/qt/LabelCanvas.h"
+#include "platform/qt/Twips.h"
+#include "reports/ReportWriter.h"
+#include "season/BoxScoreFile.h"
+#include "shell/ui/HKMAINMENU.h"
+#include "shell/ui/ReportOutput.h"
+
+namespace shell {
+
+namespace {
+
+using platform::qt::pixelsToTwips;
+using platform::qt::twipsToPixels;
+
+QString fromUtf8(const std::string& s) { return QString::fromStdString(s); }
+
+// The games grids: a black heading row, every column left-aligned.
+void prepareGrid(platform::Grid& grid, int cols) {
+    grid.clear();
+    grid.setCols(cols);
+    grid.setRows(1);
+    grid.setFixedRows(1);
+    grid.setFixedCols(0);
+    for (int c = 0; c < cols; ++c) {
+        grid.setColAlignment(c, platform::Alignment::LeftCenter);
+        grid.setCellBackColor(0, c, platform::colours::Black);
+        grid.setCellForeColor(0, c, platform::colours::White);
+    }
+}
+
+void showPicture(QLabel* label, const std::optional<std::filesystem::path>& file) {
+    QPixmap pixmap;
+    if (!file || !pixmap.load(QString::fromStdString(file->string()))) {
+        label->hide();
+        return;
+    }
+    label->setPixmap(pixmap);
+    label->setScaledContents(true);
+    label->show();
+}
+
+}  // namespace
+
+OpeningScreenView::OpeningScreenView(HKMAINMENU& window) : QObject(&window), window_(window) {
+    QWidget* news = window.NewsPicture;
+    QWidget* leader = window.LeaderPicture;
+    Slab = new platform::qt::LabelCanvas(news);
+    Slab->setObjectName("Slab");
+    Slab->setAttribute(Qt::WA_TranslucentBackground);
+    connect(Slab, &platform::qt::LabelCanvas::clicked, this, [this](int id) { Slab_Click(id); });
+    RecentGamesGrid = new platform::qt::GridView(news);
+    RecentGamesGrid->setObjectName("RecentGamesGrid");
+    connect(RecentGamesGrid, &platform::qt::GridView::cellClicked, this,
+            [this](int row, int) { RecentGamesGrid_Click(row); });
+    UpcomingGamesGrid = new platform::qt::GridView(news);
+    UpcomingGamesGrid->setObjectName("UpcomingGamesGrid");
+    connect(UpcomingGamesGrid, &platform::qt::GridView::cellClicked, this,
+            [this](int row, int) { UpcomingGamesGrid_Click(row); });
+    StandingsScroll = new QScrollBar(Qt::Horizontal, news);
+    StandingsScroll->setObjectName("StandingsScroll");
+    StandingsScroll->hide();
+    connect(StandingsScroll, &QScrollBar::valueChanged, this, [this](int v) { StandingsScroll_Change(v); });
+    for (int g = 0; g <= 32; ++g) {
+        auto* image = new QLabel(news);
+        image->setObjectName(QString("DivisionLeaderImage%1").arg(g));
+        image->hide();
+        DivisionLeaderImage.push_back(image);
+    }
+
+    Llab = new platform::qt::LabelCanvas(leader);
+    Llab->setObjectName("Llab");
+    Llab->setAttribute(Qt::WA_TranslucentBackground);
+    connect(Llab, &platform::qt::LabelCanvas::clicked, this, [this](int id) { Llab_Click(id); });
+    TeamImage = new QLabel(leader);
+    TeamImage->setObjectName("TeamImage");
+    TeamImage->hide();
+    CoachImage = new QLabel(leader);
+    CoachImage->setObjectName("CoachImage");
+    CoachImage->hide();
+    LeaderPictureList = new QComboBox(leader);
+    LeaderPictureList->setObjectName("LeaderPictureList");
+    connect(LeaderPictureList, &QComboBox::activated, this, [this](int i) { LeaderPictureList_Click(i); });
+    LeftCommand = new QPushButton("<", leader);
+    LeftCommand->setObjectName("LeftCommand");
+    connect(LeftCommand, &QPushButton::clicked, this, [this] { LeftCommand_Click(); });
+    RightCommand = new QPushButton(">", leader);
+    RightCommand->setObjectName("RightCommand");
+    connect(RightCommand, &QPushButton::clicked, this, [this] { RightCommand_Click(); });
+
+    RealLifeStandingsLabel = new QLabel(window.CurrentLabel->parentWidget());
+    RealLifeStandingsLabel->setObjectName("RealLifeStandingsLabel");
+    RealLifeStandingsLabel->installEventFilter(this);
+    window.CurrentLabel->installEventFilter(this);
+}
+
+bool OpeningScreenView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease) {
+        if (watched == RealLifeStandingsLabel) {
+            RealLifeStandingsLabel_Click();
+            return true;
+        }
+        if (watched == window_.CurrentLabel) {
+            CurrentLabel_Click();
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void OpeningScreenView::Paint() {
+    if (painting_) return;
+    painting_ = true;
+    core::Session& session = window_.session();
+    MainMenuState& state = window_.state();
+    core::League& league = session.league;
+
+    const SeasonMode mode = SeasonModeOf(league);
+    QString text = fromUtf8(mode.Text);
+    text.replace('\r', '\n');
+    window_.CurrentLabel->setText(text);
+    window_.CurrentLabel->setAutoFillBackground(true);
+    window_.CurrentLabel->setStyleSheet(QString("background-color: rgb(%1,%2,%3); color: white;")
+                                            .arg(platform::RedOf(mode.Back))
+                                            .arg(platform::GreenOf(mode.Back))
+                                            .arg(platform::BlueOf(mode.Back)));
+    window_.CreatePlayoffFolderCommand->setVisible(CreatePlayoffFolderShown(league));
+    if (state.GameInProgress() || !state.News.Built) {
+        painting_ = false;
+        return;
+    }
+
+    const bool playoffs = league.Rules.LeagueRules.PlayoffLeagueFlag == 1;
+    RealLifeStandingsLabel->setVisible(!playoffs);
+    RealLifeStandingsLabel->setText(fromUtf8(state.News.StandingsCaption));
+    RealLifeStandingsLabel->adjustSize();
+    // Inside the league label's stretch of the bottom row, at its right end.
+    RealLifeStandingsLabel->move(
+        window_.CurrentLabel->x() + window_.CurrentLabel->width() - RealLifeStandingsLabel->width() - 4,
+        window_.CurrentLabel->y());
+    RealLifeStandingsLabel->raise();
+    paintStandings();
+    paintGames();
+    paintPanel();
+    painting_ = false;
+    openingWindow();
+}
+
+void OpeningScreenView::paintStandings() {
+    core::Session& session = window_.session();
+    MainMenuState& state = window_.state();
+    QWidget* news = window_.NewsPicture;
+    StandingsInputs in;
+    in.league = &session.league;
+    in.news = &state.News;
+    in.showRealStandings = state.ShowRealStandings;
+    in.nicknames = session.program.Settings.SetupData.StandingsTeamName == 1;
+    in.standingsPage = state.StandingsPage;
+    in.width = pixelsToTwips(news->width());
+    in.height = pixelsToTwips(news->height());
+    in.labelHeight = pixelsToTwips(news->fontMetrics().height() + 2);
+    standings_ = PaintStandings(in);
+    state.News.Groups = standings_.Groups;
+    Slab->setGeometry(news->rect());
+    Slab->setItems(standings_.Items);
+    Slab->show();
+    for (QLabel* image : DivisionLeaderImage) image->hide();
+    const std::filesystem::path logos = core::HockeyFolder(session.program.Paths.DataRoot) / "Logos";
+    for (const LeaderLogo& logo : standings_.Logos) {
+        if (logo.group < 1 || logo.group >= static_cast<int>(DivisionLeaderImage.size())) continue;
+        QLabel* image = DivisionLeaderImage[static_cast<std::size_t>(logo.group)];
+        image->setGeometry(twipsToPixels(logo.left), twipsToPixels(logo.top), twipsToPixels(logo.size),
+                           twipsToPixels(logo.size));
+        showPicture(image,
+                    StandingsLogoFile(logos, session.league.Teams[static_cast<std::size_t>(logo.team)]));
+        image->raise();
+    }
+    {
+        const QSignalBlocker block(StandingsScroll);
+        StandingsScroll->setRange(0, standings_.ScrollMaximum);
+        StandingsScroll->setValue(state.StandingsPage);
+    }
+    StandingsScroll->setGeometry(news->width() / 2 - 60, news->height() - 24, 120, 16);
+    StandingsScroll->setVisible(standings_.ScrollVisible);
+}
+
+void OpeningScreenView::paintGames() {
+    MainMenuState& state = window_.state();
+    QWidget* news = window_.NewsPicture;
+    const int w = news->width();
+    const int top = std::max(twipsToPixels(standings_.LowestTop) + 2 * news->fontMetrics().height() + 16,
+                             static_cast<int>(0.55 * news->height()));
+    const int bottom = StandingsScroll->isVisible() ? StandingsScroll->y() - 4 : news->height() - 4;
+    const int height = std::max(40, bottom - top);
+
+    platform::Grid& recent = RecentGamesGrid->grid();
+    prepareGrid(recent, 3);
+    recent.setText(0, 2, "Recent Games");
+    recent.setColWidth(0, 0);
+    const int recentDate = RecentGamesGrid->fontMetrics().horizontalAdvance("Sep 30 ") + 8;
+    recent.setColWidth(1, pixelsToTwips(std::max(static_cast<int>(0.49 * w * 0.14), recentDate)));
+    recent.setColWidth(2, pixelsToTwips(static_cast<int>(0.49 * w * 0.86)) - 60);
+    for (const RecentGameRow& r : state.News.RecentGames) {
+        const int row = recent.rows();
+        recent.setRows(row + 1);
+        recent.setText(row, 0, r.BoxFile);
+        recent.setText(row, 1, r.Date);
+        recent.setText(row, 2, r.Result);
+    }
+    RecentGamesGrid->refresh();
+    RecentGamesGrid->setGeometry(4, top, static_cast<int>(0.49 * w), height);
+    RecentGamesGrid->show();
+
+    platform::Grid& upcoming = UpcomingGamesGrid->grid();
+    prepareGrid(upcoming, 5);
+    upcoming.setText(0, 1, "Upcoming Games");
+    const int dateWidth = UpcomingGamesGrid->fontMetrics().horizontalAdvance("Sep 30 ") + 8;
+    upcoming.setColWidth(0, pixelsToTwips(std::max(static_cast<int>(0.47 * w * 0.14), dateWidth)));
+    upcoming.setColWidth(1, pixelsToTwips(static_cast<int>(0.47 * w * 0.60)));
+    upcoming.setColWidth(2, pixelsToTwips(static_cast<int>(0.47 * w * 0.26)) - 60);
+    upcoming.setColWidth(3, 0);
+    upcoming.setColWidth(4, 0);
+    for (const UpcomingGameRow& r : state.News.UpcomingGames) {
+        const int row = upcoming.rows();
+        upcoming.setRows(row + 1);
+        upcoming.setText(row, 0, r.Date);
+        upcoming.setText(row, 1, r.Match);
+        upcoming.setText(row, 4, r.FullDate);
+    }
+    UpcomingGamesGrid->refresh();
+    UpcomingGamesGrid->setGeometry(static_cast<int>(0.51 * w), top, static_cast<int>(0.47 * w), height);
+    UpcomingGamesGrid->show();
+}
+
+void OpeningScreenView::paintPanel() {
+    core::Session& session = window_.session();
+    MainMenuState& state = window_.state();
+    QWidget* leader = window_.LeaderPicture;
+    {
+        const QSignalBlocker block(LeaderPictureList);
+        LeaderPictureList->clear();
+        for (const std::string& entry : state.News.LeaderPictureList)
+            LeaderPictureList->addItem(fromUtf8(platform::TrimTrailingSpaces(entry)));
+        if (state.LeaderPanelChoice < 0 || state.LeaderPanelChoice >= LeaderPictureList->count())
+            state.LeaderPanelChoice = 0;
+        LeaderPictureList->setCurrentIndex(state.LeaderPanelChoice);
+    }
+    LeaderPictureList->adjustSize();
+    LeaderPictureList->move(leader->width() - LeaderPictureList->width() - 3,
+                            leader->height() - LeaderPictureList->height() - 3);
+    LeftCommand->setGeometry(LeaderPictureList->x() - 56, LeaderPictureList->y(), 24,
+                             LeaderPictureList->height());
+    RightCommand->setGeometry(LeaderPictureList->x() - 28, LeaderPictureList->y(), 24,
+                              LeaderPictureList->height());
+    TeamImage->hide();
+    CoachImage->hide();
+
+    snapshot_ = SnapshotPaint{};
+    const int choice = state.LeaderPanelChoice;
+    if (choice >= kFirstTeamPanel &&
+        static_cast<std::size_t>(choice - 9) < state.News.LeaderPictureTeams.size()) {
+        SnapshotInputs in;
+        in.league = &session.league;
+        in.players = &state.Players;
+        in.news = &state.News;
+        in.monthNames = &session.program.SeasonMonthNames;
+        in.team = state.News.LeaderPictureTeams[static_cast<std::size_t>(choice - 9)];
+        in.width = pixelsToTwips(leader->width());
+        in.height = pixelsToTwips(leader->height());
+        in.labelHeight = pixelsToTwips(leader->fontMetrics().height() + 2);
+        in.chooserLeft = pixelsToTwips(LeftCommand->x());
+        in.chooserTop = pixelsToTwips(LeaderPictureList->y());
+        in.chooserHeight = pixelsToTwips(LeaderPictureList->height());
+        snapshot_ = PaintFavouriteTeam(in);
+        if (snapshot_.painted) {
+            const core::TeamRecord& team = session.league.Teams[static_cast<std::size_t>(in.team)];
+            const std::filesystem::path hockey = core::HockeyFolder(session.program.Paths.DataRoot);
+            const int size = static_cast<int>(0.12 * leader->width());
+            TeamImage->setGeometry(leader->width() - size - 3, LeaderPictureList->y() - size - 10, size,
+                                   size);
+            showPicture(TeamImage, SnapshotLogoFile(hockey / "Logos", team.LogoFile));
+            const int cw = static_cast<int>(0.7 * size);
+            const int ch = static_cast<int>(1.5 * cw);
+            const int coachTop =
+                TeamImage->isVisible() ? TeamImage->y() - ch - 7 : LeaderPictureList->y() - ch - 4;
+            CoachImage->setGeometry(leader->width() - size / 2 - cw / 2 - 3, coachTop, cw, ch);
+            showPicture(CoachImage, CoachPhotoFile(hockey / "PlayerPhotos", team.CoachPhotoFile));
+        }
+    }
+    // The league panels come with their own painters; until then those panels stay empty.
+    Llab->setGeometry(leader->rect());
+    Llab->setItems(snapshot_.Items);
+    Llab->show();
+    Llab->lower();
+}
+
+void OpeningScreenView::openingWindow() {
+    MainMenuState& state = window_.state();
+    if (state.OpeningWindowDone) return;
+    state.OpeningWindowDone = true;
+    MainCommands& c = window_.Commands();
+    switch (window_.session().program.Settings.SetupData.OpeningScreenChoice) {
+        case 1:
+            c.Run("SCHEDULEDGAME");
+            break;
+        case 2:
+            state.NewsRefresh = true;
+            c.OpenWindow("HkRosters2021", "Rosters");
+            break;
+        case 3:
+            c.Run("DATABASEMENU");
+            break;
+        case 5:
+            c.OpenWindow("HKDRAFTFORM", "Draft");
+            break;
+        case 6:
+            c.OpenWindow("HKENCYCLOPEDIA", "Encyclopedia");
+            break;
+        case 7:
+            c.OpenWindow("HKSETUPFORM", "Season");
+            break;
+        default:
+            break;
+    }
+}
+
+void OpeningScreenView::rebuild() {
+    window_.SetNews();
+    window_.PaintNews();
+}
+
+void OpeningScreenView::Slab_Click(int id) {
+    if (id < 0 || static_cast<std::size_t>(id) >= standings_.SlabTeams.size()) return;
+    const int team = standings_.SlabTeams[static_cast<std::size_t>(id)];
+    if (team == 0 || window_.state().GameInProgress()) return;
+    window_.state().game->Sides.SideTeam[1] = static_cast<std::int16_t>(team);
+    window_.Commands().OpenWindow("HkRosters2021", "Rosters");
+    rebuild();
+}
+
+void OpeningScreenView::Llab_Click(int id) {
+    if (id < 0 || static_cast<std::size_t>(id) >= snapshot_.Links.size()) return;
+    if (window_.state().GameInProgress()) return;
+    const PanelLink link = snapshot_.Links[static_cast<std::size_t>(id)];
+    switch (link.kind) {
+        case LinkKind::Team:
+            window_.state().game->Sides.SideTeam[1] = static_cast<std::int16_t>(link.id);
+            window_.Commands().OpenWindow("HkRosters2021", "Rosters");
+            rebuild();
+            break;
+        case LinkKind::Player: {
+            if (link.id <= 0 || static_cast<std::size_t>(link.id) > window_.state().Players.Count()) return;
+            core::GameSides& sides = window_.state().game->Sides;
+            const core::PlayerRecord& p = window_.state().Players.Players[static_cast<std::size_t>(link.id)];
+            sides.SidePlayers[1][1] = p;
+            sides.SideTeam[1] = p.TeamNumber;
+            window_.Commands().OpenWindow("HKPLAYERCARD", "Player Card");
+            break;
+        }
+        case LinkKind::BoxScore:
+            openBoxScore(link.text);
+            break;
+        case LinkKind::None:
+            break;
+    }
+}
+
+void OpeningScreenView::openBoxScore(const std::string& boxFile) {
+    if (!IsBoxScoreLink(boxFile)) return;
+    core::Session& session = window_.session();
+    std::string message;
+    // Loaded for viewing: nothing is created, and a missing file is said.
+    const auto game =
+        season::LoadBoxScoreFile(session.league.LeagueFolder, platform::TrimSpaces(boxFile), &message);
+    if (!game) {
+        platform::qt::dialogs().message(
+            &window_, fromUtf8(message.empty() ? boxFile + " could not be read." : message));
+        return;
+    }
+    std::string text;
+    for (const std::string& line : game->TextLines) text += platform::TrimTrailingSpaces(line) + "\r\n";
+    try {
+        platform::writeFileAtomic(session.league.LeagueFolder / reports::kReportFileName, text);
+    } catch (const std::exception& e) {
+        platform::qt::dialogs().message(&window_, fromUtf8(e.what()));
+        return;
+    }
+    StatReportXXX(session, "BOX", &window_);
+}
+
+void OpeningScreenView::RecentGamesGrid_Click(int row) {
+    const platform::Grid& grid = RecentGamesGrid->grid();
+    if (row < 1 || row >= grid.rows()) return;
+    window_.state().SetGameInProgress(false);
+    openBoxScore(grid.text(row, 0));
+}
+
+void OpeningScreenView::UpcomingGamesGrid_Click(int row) {
+    MainMenuState& state = window_.state();
+    if (row < 1 || static_cast<std::size_t>(row) > state.News.UpcomingGames.size()) return;
+    core::Session& session = window_.session();
+    const UpcomingGameRow& game = state.News.UpcomingGames[static_cast<std::size_t>(row - 1)];
+    gamescreen::ui::HkUpcomingGamePreview preview(&window_);
+    preview.Form_Activate(
+        gamescreen::GamePreviewOf(session.league, game.ScheduleIndex, game.FullDate, "League",
+                                  core::HockeyFolder(session.program.Paths.DataRoot) / "Logos"));
+    preview.exec();
+    if (!preview.PlayNowChosen) return;
+    // The game starts as the scheduled league game it is, through the game start the season's
+    // board uses.
+    window_.PlayScheduledGame(game.ScheduleIndex + 1);
+    state.NewsRefresh = true;
+    rebuild();
+}
+
+void OpeningScreenView::LeaderPictureList_Click(int index) {
+    window_.state().LeaderPanelChoice = index;
+    window_.PaintNews();
+}
+
+void OpeningScreenView::StandingsScroll_Change(int value) {
+    window_.state().StandingsPage = value;
+    window_.PaintNews();
+}
+
+void OpeningScreenView::RealLifeStandingsLabel_Click() {
+    MainMenuState& state = window_.state();
+    const std::string caption = platform::TrimSpaces(RealLifeStandingsLabel->text().toStdString());
+    if (caption == "Replay Standings") state.ShowRealStandings = true;
+    if (caption == "Real Standings") state.ShowRealStandings = false;
+    state.NewsRefresh = true;
+    rebuild();
+}
+
+void OpeningScreenView::LeftCommand_Click() {
+    window_.state().NewsOffset = StepNewsOffset(window_.state().NewsOffset, false);
+    window_.state().NewsRefresh = true;
+    window_.SetNews();
+}
+
+void OpeningScreenView::RightCommand_Click() {
+    window_.state().NewsOffset = StepNewsOffset(window_.state().NewsOffset, true);
+    window_.state().NewsRefresh = true;
+    window_.SetNews();
+}
+
+void OpeningScreenView::CurrentLabel_Click() {
+    const std::string address = LeagueWebAddress(window_.session().league);
+    if (address.empty()) return;  // only a web page opens from here
+    platform::qt::openWebPage(&window_, address, "league");
+}
+
+}  // namespace shell

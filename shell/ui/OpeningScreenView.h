@@ -1,0 +1,80 @@
+#pragma once
+// The opening screen inside the main window's two panels: the standings cells and games grids in
+// the news panel, the chosen panel (a team's snapshot) and its chooser in the leader panel, and
+// every click on them. Drawn from the data the news gathering left (shell/NewsData) and the
+// cells shell/OpeningScreen computes.
+#include <QObject>
+#include <vector>
+
+#include "shell/OpeningScreen.h"
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QScrollBar;
+
+namespace platform::qt {
+class GridView;
+class LabelCanvas;
+}  // namespace platform::qt
+
+namespace shell {
+
+class HKMAINMENU;
+
+class OpeningScreenView : public QObject {
+    Q_OBJECT
+public:
+    explicit OpeningScreenView(HKMAINMENU& window);
+
+    // The full paint: the standings or bracket, the games grids, the chosen panel, then the
+    // once-a-run opening window.
+    void Paint();
+
+    // --- handlers ---
+    void Slab_Click(int id);
+    void Llab_Click(int id);
+    void RecentGamesGrid_Click(int row);
+    void UpcomingGamesGrid_Click(int row);
+    void LeaderPictureList_Click(int index);
+    void StandingsScroll_Change(int value);
+    void RealLifeStandingsLabel_Click();
+    void LeftCommand_Click();
+    void RightCommand_Click();
+    void CurrentLabel_Click();
+
+    // --- controls, by the system's names ---
+    platform::qt::LabelCanvas* Slab = nullptr;
+    platform::qt::LabelCanvas* Llab = nullptr;
+    platform::qt::GridView* RecentGamesGrid = nullptr;
+    platform::qt::GridView* UpcomingGamesGrid = nullptr;
+    QComboBox* LeaderPictureList = nullptr;
+    QScrollBar* StandingsScroll = nullptr;
+    QLabel* RealLifeStandingsLabel = nullptr;
+    QLabel* TeamImage = nullptr;
+    QLabel* CoachImage = nullptr;
+    QPushButton* LeftCommand = nullptr;
+    QPushButton* RightCommand = nullptr;
+    std::vector<QLabel*> DivisionLeaderImage;  // by group 1..32 (0 unused)
+
+    const StandingsPaint& standings() const { return standings_; }
+    const SnapshotPaint& snapshot() const { return snapshot_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void paintStandings();
+    void paintGames();
+    void paintPanel();
+    void openingWindow();
+    void rebuild();
+    void openBoxScore(const std::string& boxFile);
+
+    HKMAINMENU& window_;
+    StandingsPaint standings_;
+    SnapshotPaint snapshot_;
+    bool painting_ = false;
+};
+
+}  // namespace shell

@@ -1,0 +1,253 @@
+// What the opening screen draws, without a window: the season mode, the playoff command, the
+// standings pages and bracket lines, the favourite team's snapshot, its pictures and its links.
+#include <gtest/gtest.h>
+
+#include "platform/RecordCodec.h"
+#include "platform/RecordFile.h"
+#include "shell/OpeningScreen.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+core::League leagueWith(std::initializer_list<int> teams) {
+    core::League league;
+    league.Teams.resize(core::kTeamTableSize);
+    league.Plans.resize(core::kTeamTableSize);
+    for (int t : teams) {
+        auto& team = league.Teams[static_cast<std::size_t>(t)];
+        team.Active = 1;
+        team.City = "City" + std::to_string(t);
+        team.SeasonYear = 2024;
+    }
+    return league;
+}
+
+// The news of a league: its groups and team grid, as the data builder leaves them.
+shell::NewsData newsOf(const core::League& league) {
+    shell::NewsData news;
+    core::ComputeDivisionGroups(news.Groups, league.Teams);
+    core::TeamGridInputs in{2, false, &league.Teams, &league.PlayedGames, &league.Rules.LeagueRules, {}};
+    news.TeamGrid = core::BuildTeamGrid(in, news.Groups);
+    return news;
+}
+
+std::string textOf(const shell::StandingsPaint& p, int team, int column) {
+    for (std::size_t i = 0; i + column < p.Items.size(); ++i)
+        if (p.SlabTeams[i] == team) return p.Items[i + static_cast<std::size_t>(column)].text;
+    return "none";
+}
+
+}  // namespace
+
+TEST(OpeningSeasonMode, ShortNamesAndPlayoffFolders) {
+    core::League league = leagueWith({1});
+    league.Rules.LeagueRules.LeagueName = "AB";
+    shell::SeasonMode mode = shell::SeasonModeOf(league);
+    EXPECT_EQ(mode.Text, "2024\rRegular Season");
+    EXPECT_EQ(mode.Back, shell::kRegularSeasonColour);
+    league.Rules.LeagueRules.LeagueName = " Big League ";
+    league.Rules.LeagueRules.PlayoffLeagueFlag = 1;
+    mode = shell::SeasonModeOf(league);
+    EXPECT_EQ(mode.Text, "Big League\rPlayoffs");
+    EXPECT_EQ(mode.Back, shell::kPlayoffsColour);
+}
+
+TEST(OpeningSeasonMode, CreatePlayoffFolderOnceTheScheduleIsPlayed) {
+    struct Case {
+        std::vector<const char*> statuses;
+        int moduleExists;
+        bool shown;
+    };
+    for (const Case& c : {Case{{}, 0, false}, Case{{"P", "P"}, 0, true}, Case{{"P", "U"}, 0, false},
+                          Case{{"P", "N"}, 0, false}, Case{{"P", "D"}, 0, true}, Case{{"P"}, 1, false}}) {
+        core::League league = leagueWith({1});
+        for (const char* s : c.statuses) {
+            core::GameRecord g;
+            g.Status = s;
+            league.ScheduleGames.push_back(g);
+        }
+        league.Rules.LeagueRules.PlayoffModuleExists = static_cast<std::uint8_t>(c.moduleExists);
+        EXPECT_EQ(shell::CreatePlayoffFolderShown(league), c.shown)
+            << c.statuses.size() << " " << c.moduleExists;
+    }
+}
+
+TEST(OpeningNewsOffset, Steps) {
+    for (auto [from, right, to] : std::vector<std::tuple<int, bool, int>>{{4, false, 4},
+                                                                          {7, false, 1},
+                                                                          {6, false, 1},
+                                                                          {13, false, 7},
+                                                                          {35, true, 37},
+                                                                          {1, true, 7},
+                                                                          {37, true, 37}})
+        EXPECT_EQ(shell::StepNewsOffset(from, right), to) << from << (right ? " >" : " <");
+}
+
+TEST(OpeningStandings, SevenDivisionsOfFourFillAPageOfSix) {
+    core::League league = leagueWith({});
+    for (int d = 0; d < 7; ++d) {
+        league.Rules.LeagueRules.DivisionNames[static_cast<std::size_t>(d)] = "Div" + std::to_string(d + 1);
+        for (int i = 1; i <= 4; ++i) league.Teams[static_cast<std::size_t>(d * 12 + i)].Active = 1;
+    }
+    const shell::NewsData news = newsOf(league);
+    shell::StandingsInputs in{&league, &news, false, false, 0, 20000, 40000, 240};
+    const shell::StandingsPaint p = shell::PaintStandings(in);
+    EXPECT_EQ(p.GroupsPlaced, 6);
+    EXPECT_TRUE(p.ScrollVisible);
+    EXPECT_EQ(p.ScrollMaximum, 7);
+    // Groups 1-3 on the left, 4-6 in the right-hand column from its top.
+    EXPECT_EQ(p.Items[0].top, 237);
+    int rightHeaders = 0;
+    for (const auto& item : p.Items)
+        if (item.bold && item.left == static_cast<int>(0.51 * 20000)) ++rightHeaders;
+    EXPECT_EQ(rightHeaders, 3);
+    EXPECT_EQ(p.Items[0].text, std::string(10, ' ') + "Div1");
+    // Page 2 starts with group 2.
+    in.standingsPage = 2;
+    EXPECT_EQ(shell::PaintStandings(in).Items[0].text, std::string(10, ' ') + "Div2");
+}
+
+TEST(OpeningStandings, PointsInTheReplayView) {
+    core::League league = leagueWith({1, 2});
+    league.Teams[1].ReplayWins = 10;
+    league.Teams[1].ReplayOvertimeLosses = 2;
+    league.Teams[2].ReplayWins = 10;
+    league.Teams[2].ReplayTies = 4;
+    for (int k : {1, 1, 2}) {
+        core::GameRecord g;
+        g.VisitorTeam = 1;
+        g.HomeTeam = 2;
+        g.VisitorScore = 4;
+        g.HomeScore = 3;
+        g.OvertimeKind = static_cast<std::uint8_t>(k);
+        league.PlayedGames.push_back(g);
+    }
+    league.Rules.LeagueRules.StandingsScoring = 1;
+    shell::NewsData news = newsOf(league);
+    shell::StandingsInputs in{&league, &news, false, false, 0, 20000, 20000, 240};
+    shell::StandingsPaint p = shell::PaintStandings(in);
+    EXPECT_EQ(textOf(p, 1, 5), "29 ");
+    EXPECT_EQ(textOf(p, 1, 1), "12 ");
+    league.Rules.LeagueRules.StandingsScoring = 0;
+    news = newsOf(league);
+    p = shell::PaintStandings(in);
+    EXPECT_EQ(textOf(p, 2, 5), "24 ");
+    // Clicks reach the team from any cell of its row, never from a heading.
+    EXPECT_EQ(p.SlabTeams[0], 0);
+    EXPECT_EQ(p.Items[0].bold, true);
+}
+
+TEST(OpeningStandings, BracketLines) {
+    core::League league = leagueWith({1, 2, 3, 4});
+    league.Teams[1].City = "A";
+    league.Teams[2].City = "B";
+    league.Rules.LeagueRules.PlayoffLeagueFlag = 1;
+    auto& po = league.Playoffs;
+    po.SeriesHome[1] = 1;
+    po.SeriesVisitor[1] = 2;
+    po.SeriesHomeWins[1] = 2;
+    po.SeriesVisitorWins[1] = 3;
+    po.WinsNeeded[1] = 4;
+    po.SeriesHome[2] = 3;
+    po.SeriesVisitor[2] = 4;
+    const shell::NewsData news = newsOf(league);
+    const shell::StandingsPaint p =
+        shell::PaintStandings({&league, &news, false, false, 0, 20000, 20000, 240});
+    ASSERT_EQ(p.Items.size(), 3u);
+    EXPECT_EQ(p.Items[0].text, "   Playoffs ");
+    EXPECT_EQ(p.Items[1].text, "   B 3 A 2");
+    EXPECT_EQ(p.Items[2].text, "   City4 @ City3");
+    EXPECT_EQ(p.Items[2].top, p.Items[1].top + p.Items[1].height);
+}
+
+TEST(OpeningSnapshot, AtMostTwentySkatersAndFourGoalies) {
+    core::League league = leagueWith({3});
+    league.Teams[3].ReplayWins = 10;
+    league.Teams[3].ReplayLosses = 10;
+    league.Teams[3].Nickname = "Comets";
+    core::PlayerTable table;
+    for (int n = 1; n <= 30; ++n) {
+        core::PlayerRecord p = platform::unpackRecord<core::PlayerRecord>({});
+        p.TeamNumber = 3;
+        p.BaseYear = 2024;
+        p.FirstName = "F" + std::to_string(n);
+        p.LastName = "L";
+        p.PlaysGoal = n > 24 ? 1 : 0;
+        p.PlaysCenter = 1;
+        p.stats(2).GamesPlayed = 15;
+        p.stats(2).Goals = static_cast<std::uint8_t>(n);
+        p.stats(2).Saves = n > 24 ? 300 : 0;
+        table.Players.push_back(p);
+    }
+    table.HasMergedRecord.assign(table.Players.size(), 0);
+    core::EraTable era;
+    shell::NewsData news;
+    news.PlayerGrid = core::BuildPlayerGrid(2, table, league.Teams, era);
+    const core::SeasonMonthNameList names{};
+    shell::SnapshotInputs in{&league, &table, &news, &names, 3, 15000, 30000, 240, 12000, 28000, 300};
+    const shell::SnapshotPaint p = shell::PaintFavouriteTeam(in);
+    EXPECT_EQ(p.Skaters, 20);
+    EXPECT_EQ(p.Goalies, 4);
+    EXPECT_EQ(p.Items[0].text, "  2024 Comets 10-10-0");
+    // Every cell of a player row opens that player; the best scorer comes first.
+    int firstRow = -1;
+    for (std::size_t i = 0; i < p.Links.size(); ++i)
+        if (p.Links[i].kind == shell::LinkKind::Player) {
+            firstRow = static_cast<int>(i);
+            break;
+        }
+    ASSERT_GE(firstRow, 0);
+    EXPECT_EQ(p.Links[static_cast<std::size_t>(firstRow)].id, 24);
+    EXPECT_EQ(p.Items[static_cast<std::size_t>(firstRow)].text, "   F24 L");
+    EXPECT_EQ(p.Items[static_cast<std::size_t>(firstRow) + 1].text, "C");
+    // A team number outside the league paints nothing.
+    in.team = 0;
+    EXPECT_FALSE(shell::PaintFavouriteTeam(in).painted);
+}
+
+TEST(OpeningPictures, LengthAndNameRules) {
+    pelvane::test::TempFolder folder;
+    auto file = [&](const char* name, std::size_t bytes) {
+        platform::writeFileAtomic(folder.path() / name, platform::Bytes(bytes, 'x'));
+    };
+    file("ten.jpg", 10);
+    file("eleven.JPG", 11);
+    file("c49.jpg", 49);
+    file("coach50.jpg", 50);
+    file("a.jpg", 60);
+    file("logo.wmf", 60);
+    EXPECT_FALSE(shell::SnapshotLogoFile(folder.path(), "ten.jpg"));
+    EXPECT_TRUE(shell::SnapshotLogoFile(folder.path(), "eleven.JPG"));
+    EXPECT_FALSE(shell::SnapshotLogoFile(folder.path(), "logo.wmf"));
+    EXPECT_FALSE(shell::CoachPhotoFile(folder.path(), "c49.jpg"));
+    EXPECT_TRUE(shell::CoachPhotoFile(folder.path(), "coach50.jpg"));
+    EXPECT_FALSE(shell::CoachPhotoFile(folder.path(), "a.jpg"));  // a 5-character name
+    EXPECT_FALSE(shell::CoachPhotoFile(folder.path(), "../coach50.jpg"));
+
+    core::TeamRecord team;
+    team.LogoFile = "logo.wmf";
+    team.City = "Rivertown";
+    EXPECT_EQ(shell::StandingsLogoFile(folder.path(), team), folder.path() / "logo.wmf");
+    team.LogoFile = "sub/logo.wmf";  // no bare name: the city's picture stands in
+    file("Rivertown.jpg", 26);
+    EXPECT_EQ(shell::StandingsLogoFile(folder.path(), team), folder.path() / "Rivertown.jpg");
+    file("Rivertown.jpg", 25);
+    EXPECT_FALSE(shell::StandingsLogoFile(folder.path(), team));
+}
+
+TEST(OpeningClicks, BoxLinksAndWebAddresses) {
+    EXPECT_TRUE(shell::IsBoxScoreLink("box12.box"));
+    EXPECT_TRUE(shell::IsBoxScoreLink(" BOX12.BOX "));
+    EXPECT_FALSE(shell::IsBoxScoreLink("BOX12.TXT"));
+    EXPECT_FALSE(shell::IsBoxScoreLink(""));
+    core::League league;
+    for (auto [stored, opened] : std::vector<std::pair<const char*, const char*>>{
+             {" https://example.org/league ", "https://example.org/league"},
+             {"HTTP://example.org", "HTTP://example.org"},
+             {"file:///etc/passwd", ""},
+             {"javascript:alert(1)", ""},
+             {"", ""}}) {
+        league.Rules.LeagueRules.LeagueWebsite = stored;
+        EXPECT_EQ(shell::LeagueWebAddress(league), opened) << stored;
+    }
+}
