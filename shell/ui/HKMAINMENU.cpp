@@ -476,8 +476,10 @@ void HKMAINMENU::layoutWindow() {
         MainCommand[static_cast<std::size_t>(i)]->setGeometry(toRect(bar[i]));
 
     // The bottom row: league label, playoff buttons, the opening picture, network and edition.
+    // The league label holds two lines (the league, then the season mode) whatever it holds now.
+    const int twoLines = 2 * CurrentLabel->fontMetrics().lineSpacing() + 4;
     const int rowHeight =
-        std::max(CurrentLabel->sizeHint().height(), PlayoffBracketsCommand->sizeHint().height());
+        std::max({CurrentLabel->sizeHint().height(), twoLines, PlayoffBracketsCommand->sizeHint().height()});
     const int rowTop = static_cast<int>(H - u) - rowHeight;
     const PanelRects panels = LayoutPanels(W, H, bar[0], rowTop - u);
     NewsPicture->setGeometry(toRect(panels.news));

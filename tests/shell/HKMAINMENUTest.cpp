@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
@@ -76,6 +77,16 @@ TEST(MainWindow, RunsOnAFixtureLeagueAndTheFirstRunStepsComeOnce) {
         QString mode = QString::fromStdString(shell::SeasonModeOf(run.program.session.league).Text);
         EXPECT_EQ(run.window.CurrentLabel->text(), mode.replace('\r', '\n'));
         EXPECT_TRUE(run.window.CurrentLabel->text().endsWith("Regular Season"));
+        // Both of its lines fit the label, even when the window is laid out while the label
+        // still holds one line (as at start-up, before the opening screen is painted).
+        const QString twoLines = run.window.CurrentLabel->text();
+        run.window.CurrentLabel->setText("one line");
+        run.window.resize(run.window.width() + 1, run.window.height());
+        QApplication::processEvents();
+        run.window.CurrentLabel->setText(twoLines);
+        EXPECT_GE(run.window.CurrentLabel->height(), run.window.CurrentLabel->fontMetrics()
+                                                         .boundingRect(QRect(0, 0, 10000, 10000), 0, twoLines)
+                                                         .height());
         EXPECT_EQ(run.program.state.LeaguePlayerCount(), static_cast<std::size_t>(home.league.playerCount));
 
         run.window.ExitProgram();
