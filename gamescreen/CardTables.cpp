@@ -1,9 +1,13 @@
 #include "gamescreen/CardTables.h"
 
 #include <array>
-#include <fstream>
+#include <filesystem>
+#include <optional>
+#include <system_error>
 
+#include "core/records/HistoryFiles.h"
 #include "platform/Numbers.h"
+#include "platform/RecordFile.h"
 #include "platform/Text.h"
 
 namespace gamescreen {
@@ -144,22 +148,22 @@ std::string CareerLine(const core::PlayerRecord& p, const CareerIndex& index, bo
     const std::string last = platform::AsciiUpper(platform::TrimSpaces(p.LastName));
     // The file may have gone since the index was read (a folder moved or deleted): then
     // there is no career to show, rather than a part-career.
-    std::ifstream file(index.PlayerFile, std::ios::binary);
-    if (!file) return {};
+    std::error_code gone;
+    if (!std::filesystem::is_regular_file(index.PlayerFile, gone)) return {};
     CareerTotals totals;
     totals.add(p.stats(2), goalie);
-    std::array<std::uint8_t, core::PlayerRecord::kLength> bytes{};
-    for (std::size_t i = 0; i < index.Entries.size(); ++i) {
-        const CareerIndexEntry& e = index.Entries[i];
-        if (e.LastName != last || e.FirstName != first) continue;
-        if (birthYear < e.BirthYear - kBirthYearSlack || birthYear > e.BirthYear + kBirthYearSlack) continue;
-        file.clear();
-        file.seekg(static_cast<std::streamoff>(i * bytes.size()));
-        if (!file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
-            return {};
-        core::PlayerRecord season;
-        core::unpackPlayerInto(season, bytes.data(), bytes.size());
-        totals.add(season.stats(2), goalie);
+    try {
+        for (std::size_t i = 0; i < index.Entries.size(); ++i) {
+            const CareerIndexEntry& e = index.Entries[i];
+            if (e.LastName != last || e.FirstName != first) continue;
+            if (birthYear < e.BirthYear - kBirthYearSlack || birthYear > e.BirthYear + kBirthYearSlack)
+                continue;
+            const std::optional<core::PlayerRecord> season = core::readPlayerSeason(index.PlayerFile, i + 1);
+            if (!season) return {};
+            totals.add(season->stats(2), goalie);
+        }
+    } catch (const platform::FileError&) {
+        return {};
     }
     std::string text;
     if (totals.goals > 0) text = "Career Goals " + num(totals.goals);

@@ -1,27 +1,12 @@
 #include "core/league/CareerIndex.h"
 
-#include <fstream>
-
-#include "core/records/PlayerRecord.h"
-#include "platform/Paths.h"
+#include "core/records/HistoryFiles.h"
+#include "platform/RecordFile.h"
 #include "platform/Text.h"
 
 namespace core {
 
 namespace {
-
-// Calls `each` with every whole record of the file, in order.
-template <class Each>
-void forEachRecord(const std::filesystem::path& file, Each each) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return;
-    std::array<std::uint8_t, PlayerRecord::kLength> bytes{};
-    PlayerRecord r;
-    while (in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
-        unpackPlayerInto(r, bytes.data(), bytes.size());
-        each(r);
-    }
-}
 
 std::string upperTrimmed(const std::string& s) { return platform::AsciiUpper(platform::TrimSpaces(s)); }
 
@@ -31,19 +16,22 @@ CareerIndex LoadCareerIndex(const std::filesystem::path& playerFile) {
     CareerIndex index;
     index.PlayerFile = playerFile;
     if (playerFile.empty()) return index;
-    forEachRecord(playerFile, [&](const PlayerRecord& r) {
-        index.Entries.push_back({upperTrimmed(r.FirstName), upperTrimmed(r.LastName), r.BaseYear - r.Age});
-    });
+    try {
+        forEachPlayerSeason(playerFile, [&](std::size_t, const PlayerRecord& r) {
+            index.Entries.push_back(
+                {upperTrimmed(r.FirstName), upperTrimmed(r.LastName), r.BaseYear - r.Age});
+        });
+    } catch (const platform::FileError&) {
+        // The career line is an extra: an unreadable encyclopedia shows none.
+        index.Entries.clear();
+    }
     return index;
 }
 
 std::filesystem::path CareerPlayerFile(const std::filesystem::path& encyclopediaFolder, int slot,
                                        const std::array<std::string, 10>& slotNames) {
-    if (slot < 1 || slot > 10) return {};
-    const std::string name = platform::TrimSpaces(slotNames[static_cast<std::size_t>(slot - 1)]);
-    if (name.empty()) return {};
-    const auto joined = platform::joinBareName(encyclopediaFolder, name);
-    return joined ? *joined : std::filesystem::path{};
+    const auto files = historySlotFiles(encyclopediaFolder, slot, slotNames);
+    return files ? files->PlayerFile : std::filesystem::path{};
 }
 
 void LoadCareerSnapshots(CareerSnapshots& snapshots, const std::filesystem::path& playerFile) {

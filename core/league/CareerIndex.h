@@ -24,8 +24,9 @@ struct CareerIndex {
     std::vector<CareerIndexEntry> Entries;  // entry i describes record i + 1
 };
 
-// Reads the index from an encyclopedia player file of 1500-byte records. A missing or
-// unreadable file gives an empty index rather than an error: the career line is an extra.
+// Reads the index from an encyclopedia player history file (core/records/HistoryFiles.h). A
+// missing or unreadable file gives an empty index rather than an error: the career line is an
+// extra.
 CareerIndex LoadCareerIndex(const std::filesystem::path& playerFile);
 
 // The index kept for the run, with the name keys that are built once until an encyclopedia list
