@@ -47,9 +47,10 @@ std::optional<Command> command(CommandId id, int option = 0) { return Command{id
 CoachStep GameCoach::Step() {
     engine::Game& g = ctx_.game;
     // The computer's shooter waits on the continue panel for the other side's human; a zoom
-    // chosen meanwhile plays the attempt on.
+    // chosen meanwhile, or that side handed to the computer, plays the attempt on.
     if (g.control.ShootoutContinueShown && !g.flow.GameOver) {
-        if (g.modes.ZoomTarget == engine::Word::None) {
+        const int waiting = engine::play::OtherSide(g.flow.PuckSide);
+        if (g.modes.ZoomTarget == engine::Word::None && engine::IsHumanSide(g.Sides, waiting)) {
             idle_ = 0;
             return CoachStep::HumanTurn;
         }

@@ -118,7 +118,7 @@ std::string periodText(const ScreenInputs& in) {
 }
 
 void fillIntimidation(const ScreenInputs& in, Scoreboard& board) {
-    double b = in.extras.IntimidationBalance;
+    double b = in.game.tactics.IntimidationBalance;
     if ((b > 0 && b < 0.1) || (b < 0 && b > -0.1)) b = 0;  // too small to show
     board.intimidationText = platform::FormatNumber(std::fabs(b), ".#");
     board.intimidationShown = b != 0;

@@ -24,10 +24,9 @@ using platform::Colour;
 // Values the window shows that the game state does not carry yet; the window keeps them at
 // these neutral values until the engine keeps them itself.
 struct ScreenExtras {
-    double IntimidationBalance = 0;  // below 0 the visitor is being intimidated, above 0 the home side
-    int PowerPlayShots = 0;          // shots of the side with more skaters in this power play
-    bool LineChangeMade = false;     // the deciding side changed lines at this decision point
-    int LineChangePendingSide = 0;   // side whose chosen change waits; 0 none
+    int PowerPlayShots = 0;                         // shots of the side with more skaters in this power play
+    bool LineChangeMade = false;                    // the deciding side changed lines at this decision point
+    int LineChangePendingSide = 0;                  // side whose chosen change waits; 0 none
     engine::PerPosition<int> PreviousOnIceSlots{};  // the unit still on the ice while a change waits
     bool PlayAwaitingDisplay = false;               // a play is resolved and not yet shown
 };

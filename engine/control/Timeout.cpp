@@ -1,5 +1,7 @@
-// A human side's timeout at a faceoff: everyone rests, the faceoff goes back to its first step
-// and the play "<team> uses its timeout" is shown.
+// A human side's timeout at a faceoff: everyone rests, the faceoff goes back to its first step,
+// the game's intimidation eases and the play "<team> uses its timeout" is shown.
+#include <algorithm>
+
 #include "engine/control/Decisions.h"
 #include "engine/game/OnIce.h"
 #include "engine/narration/NarrationLines.h"
@@ -27,6 +29,14 @@ Word firstStep(Word s) {
     }
 }
 
+// A timeout lifts a visitor's intimidation by a whole 2.0 but a home side's by one 0.2 step; it
+// never swings the balance past zero.
+double easedIntimidation(double balance) {
+    if (balance < 0) return std::min(balance + 2.0, 0.0);
+    if (balance > 0) return std::max(balance - 0.2, 0.0);
+    return balance;
+}
+
 }  // namespace
 
 TimeoutAvailability TimeoutAvailable(const GameContext& ctx) {
@@ -50,6 +60,7 @@ void TimeoutCalled(GameContext& ctx) {
             g.energy.ShiftFatigue[side][slot] = 0;
         }
     g.flow.PlaySituation = firstStep(g.flow.PlaySituation);
+    g.tactics.IntimidationBalance = easedIntimidation(g.tactics.IntimidationBalance);
     g.pbp.ClearPlayLines();
     const int n = narration::OpenLine(ctx, ValidSide(callerSide) ? callerSide : P);
     narration::Set(narration::Line(ctx, n), narration::TeamName(ctx, P), " uses its timeout");

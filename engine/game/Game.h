@@ -267,6 +267,9 @@ struct TacticsState {
     PerSide<int> AutoLinesAlways{};
     PerSide<int> AutoLinesAtFaceoffs{};
     PerSide<int> TimeoutAvailable{};  // 1 while the side may still call its timeout
+    // The game's physical intimidation: below 0 the visitor is being intimidated, above 0 the
+    // home side; a timeout eases it.
+    double IntimidationBalance = 0;
 };
 
 // League calibration and per-game adjustments drawn at the game start.

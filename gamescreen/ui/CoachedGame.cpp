@@ -446,6 +446,12 @@ void CoachedGame::optionSwitched(int item) {
             ambienceTimer_.stop();
     }
     window_.RefreshGameScreen(ctx_.game);
+    // The set-up window may have handed the side the loop rests for to the computer: the loop
+    // asks again, and the computer coach decides from here. A side still the user's answers
+    // "your turn" once more.
+    if (item == 8 && !over_ && !stepping_ && !timer_.isActive() && !presenting() &&
+        (last_ == CoachStep::HumanTurn))
+        schedule();
 }
 
 void CoachedGame::holdWhile(const std::function<void()>& open) {

@@ -145,14 +145,14 @@ TEST(GameScreenScoreboard, IntimidationLabel) {
     s.team(1).City = "Riverton";
     for (const Case& c : {Case{0.05, false, 0, ""}, Case{-0.05, false, 0, ""}, Case{-0.1, true, 1, ".1"},
                           Case{0.1, true, 2, ".1"}, Case{-2.3, true, 1, "2.3"}, Case{1.26, true, 2, "1.3"}}) {
-        s.extras.IntimidationBalance = c.balance;
+        s.game->tactics.IntimidationBalance = c.balance;
         const auto b = s.model().scoreboard;
         EXPECT_EQ(b.intimidationShown, c.shown) << c.balance;
         if (!c.shown) continue;
         EXPECT_EQ(b.intimidationSide, c.side) << c.balance;
         EXPECT_EQ(b.intimidationText, c.text) << c.balance;
     }
-    s.extras.IntimidationBalance = -2.3;
+    s.game->tactics.IntimidationBalance = -2.3;
     EXPECT_EQ(s.model().scoreboard.intimidationTip, " Riverton is being intimidated! ");
 }
 

@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
 #include <QTimer>
 #include <filesystem>
 #include <functional>
@@ -22,6 +24,7 @@
 #include "season/ui/HKAUTOPLAY.h"
 #include "season/ui/HKGAMEDONE.h"
 #include "season/ui/HkPlayoffs2011.h"
+#include "settings/ui/HKGAMEsetup.h"
 #include "shell/GameStartCommands.h"
 #include "shell/ui/GameStartDialogs.h"
 #include "shell/ui/ReportOutput.h"
@@ -543,6 +546,77 @@ TEST(GameScreenStart, TheOptionsSwitchesToggleAndSaveTheirPreferences) {
 
 // Options items 4 to 8 open their windows over the game window; "Strategy" on a side the
 // computer coaches only beeps, and the box score of the game so far goes to the report viewer.
+// Answers the game set-up window the game window's Options ▸ Setup opens next: `side` coached
+// by the computer or by the user, then "&Ok".
+void answerSetUpWith(int side, bool computer) {
+    QTimer::singleShot(0, [side, computer] {
+        auto* form = qobject_cast<settings::ui::HKGAMEsetup*>(QApplication::activeModalWidget());
+        ASSERT_NE(form, nullptr);
+        const auto s = static_cast<std::size_t>(side);
+        (computer ? form->ComputerOption[s] : form->HumanOption[s])->click();
+        form->get<QPushButton>("SaveGameSetupCommand")->click();
+    });
+}
+
+// The coach chosen in the set-up window during a game is taken up at once: the user's side
+// handed to the computer is played on from the decision the user was offered, taken back it
+// waits for the user again, and handed over once more the game runs to its end with no turn
+// of the user's.
+TEST(GameScreenStart, TheSetUpWindowsCoachChoiceIsTakenUpByTheRunningGame) {
+    SampleSession s(7);
+    pelvane::test::TempFolder program;
+    s.session.program.Folders.ProgramFolder = program.path();
+    s.session.program.Folders.SoundsFolder = program.path();
+    s.session.program.Settings.SetupData.BoxScoreOutput = 0;
+    auto& schedule = s.session.league.ScheduleGames;
+    std::size_t index = 0;
+    while (index < schedule.size() && schedule[index].Status == "P") ++index;
+    ASSERT_LT(index, schedule.size());
+    schedule[index].CoachFlags = {"H", "C"};
+
+    shell::GameStartDialogs dialogs(s.session, s.state, s.flags, {}, nullptr);
+    platform::qt::ScopedScriptedDialogs shown;
+    bool drove = false;
+    dialogs.DriveGameScreen = [&](HkGamescreen& w, CoachedGame& game) {
+        const engine::Game& g = game.context().game;
+        game.modalHook = [](QDialog&) {};
+        // Resting for the user, or over: the loop asks for no further tick.
+        const auto rested = [&] { return game.gameOver() || game.nextTickMs() < 0; };
+        ASSERT_EQ(game.runUntilHumanTurn(), gamescreen::CoachStep::HumanTurn);
+        ASSERT_EQ(g.flow.PuckSide, 1);
+        answerSetUpWith(1, true);
+        w.OptionMenu[8]->trigger();
+        EXPECT_EQ(g.Sides.SideControl[1], "C");
+        EXPECT_GE(game.nextTickMs(), 0) << "the handed-over decision is left waiting";
+
+        // Played on by the computer into the 2nd period, then taken back: the user is asked again.
+        for (int ticks = 0; g.clock.CurrentPeriod < 2 && !game.gameOver(); ++ticks) {
+            ASSERT_LT(ticks, 20000);
+            ASSERT_EQ(game.nextTickMs() < 0, false) << "the loop rested for nobody";
+            game.tick();
+        }
+        ASSERT_FALSE(game.gameOver());
+        answerSetUpWith(1, false);
+        w.OptionMenu[8]->trigger();
+        ASSERT_TRUE(QTest::qWaitFor(rested, 60000));
+        ASSERT_FALSE(game.gameOver());
+        EXPECT_EQ(game.lastStep(), gamescreen::CoachStep::HumanTurn);
+        EXPECT_EQ(g.Sides.SideControl[1], "H");
+        EXPECT_EQ(g.flow.PuckSide, 1);
+
+        answerSetUpWith(1, true);
+        w.OptionMenu[8]->trigger();
+        ASSERT_TRUE(QTest::qWaitFor(rested, 120000));
+        EXPECT_TRUE(game.gameOver());
+        EXPECT_EQ(game.lastStep(), gamescreen::CoachStep::GameOver);
+        EXPECT_NE(g.score.SideScores[1], g.score.SideScores[2]);
+        drove = true;
+    };
+    shell::PlayScheduledGame(dialogs.context(), static_cast<int>(index) + 1);
+    EXPECT_TRUE(drove);
+    EXPECT_EQ(shown.beeps, 0);
+}
+
 TEST(GameScreenStart, TheOptionsWindowsOpenOverTheGame) {
     SampleSession s(7);
     pelvane::test::TempFolder program;

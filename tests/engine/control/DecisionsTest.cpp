@@ -169,6 +169,36 @@ TEST(Timeout, RestsEveryoneAndSendsTheFaceoffBackToItsFirstStep) {
               engine::CommandResult::RulesForbid);
 }
 
+// A timeout lifts a visitor's intimidation by 2.0 but a home side's only by 0.2, whoever calls
+// it, and never past zero.
+TEST(Timeout, EasesTheIntimidationTowardZeroUnevenly) {
+    struct Case {
+        double before, after;
+    };
+    const Case cases[] = {{-0.6, 0}, {-2.5, -0.5}, {-2.0, 0}, {0.6, 0.4}, {0.1, 0}, {0, 0}};
+    for (const int caller : {1, 2})
+        for (const Case& c : cases) {
+            Started s;
+            Game& g = s.g();
+            s.ctx.rules().TimeoutsAllowed = 1;
+            g.Sides.SideControl[caller] = "H";
+            g.flow.PlaySituation = Word::FaceoffCenter1;
+            g.flow.PuckSide = caller;
+            g.tactics.IntimidationBalance = c.before;
+            ASSERT_EQ(engine::IssueCommand(s.ctx, {engine::CommandId::Timeout, 0}, {}),
+                      engine::CommandResult::Done);
+            EXPECT_NEAR(g.tactics.IntimidationBalance, c.after, 1e-9) << c.before << " side " << caller;
+        }
+    // Refused, the timeout leaves it as it was.
+    Started s;
+    s.g().Sides.SideControl[1] = "H";
+    s.g().tactics.IntimidationBalance = -1.0;
+    s.ctx.rules().TimeoutsAllowed = 0;
+    EXPECT_EQ(engine::IssueCommand(s.ctx, {engine::CommandId::Timeout, 0}, {}),
+              engine::CommandResult::RulesForbid);
+    EXPECT_EQ(s.g().tactics.IntimidationBalance, -1.0);
+}
+
 // A penalty shot taken is a shot on goal of the shooter's team, and a goal from it is a goal of
 // its period: the team's shots stay the other side's saves plus goals against, saved or scored.
 TEST(PenaltyShot, CountsInTheTeamsShotsAndPeriodGoals) {

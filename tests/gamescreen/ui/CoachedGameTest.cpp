@@ -155,6 +155,30 @@ TEST(CoachedGame, TheComputersShootoutShooterWaitsForTheUsersContinue) {
               g.score.SideScores[2] + g.flow.ShootoutGoals[2]);
 }
 
+// The user's side handed to the computer (the set-up window's coach choice) while the computer's
+// shooter waits for his "Continue": the loop takes it up at once, the shooter shoots, and the
+// shootout runs to its end with nobody asked.
+TEST(CoachedGame, AShootoutWaitingForTheUserGoesOnWhenHisSideIsHandedToTheComputer) {
+    Coached f(2026);  // a game that goes to a shootout
+    engine::Game& g = *f.s.game;
+    f.game.modalHook = [](QDialog&) {};
+    platform::qt::ScopedScriptedDialogs dialogs;
+    for (int decisions = 0; !f.w.PenaltyShootoutContinuePicture->isVisible(); ++decisions) {
+        ASSERT_LT(decisions, 6000) << "no shootout wait";
+        ASSERT_EQ(f.game.runUntilHumanTurn(), gamescreen::CoachStep::HumanTurn);
+        if (!f.w.PenaltyShootoutContinuePicture->isVisible() && !f.clickFirstButton())
+            f.w.CPUCommand->click();
+    }
+    ASSERT_EQ(f.game.nextTickMs(), -1);
+    g.Sides.SideControl[2] = "C";
+    f.game.optionSwitched(8);
+    EXPECT_GE(f.game.nextTickMs(), 0);
+    EXPECT_EQ(f.game.runUntilHumanTurn(), gamescreen::CoachStep::GameOver);
+    EXPECT_TRUE(g.flow.GameOver);
+    EXPECT_NE(g.score.SideScores[1] + g.flow.ShootoutGoals[1],
+              g.score.SideScores[2] + g.flow.ShootoutGoals[2]);
+}
+
 TEST(CoachedGame, TheGuardRefusesClicksAndKeysOutOfTurnAndChangesNothing) {
     Coached f(11);
     engine::Game& g = *f.s.game;
