@@ -959,6 +959,11 @@ void TakeEngineState(const engine::Game& game, FinishedGame& finished) {
     finished.ShootoutGoals = game.flow.ShootoutGoals;
     finished.ShootoutRound = game.flow.ShootoutRound;
     finished.CurrentPeriod = game.clock.CurrentPeriod;
+    // The stars, once the end of the game has picked them (kept 1-based in the game).
+    for (std::size_t k = 1; k <= 3; ++k) {
+        finished.StarSides[k - 1] = game.control.StarSides[k];
+        finished.StarSlots[k - 1] = game.control.StarSlots[k];
+    }
     finished.OvertimeLossFlag = game.clock.OvertimeStarted || game.clock.OvertimePlayed;
     finished.GameMonth = game.start.GameMonth;
     finished.GameDay = game.start.GameDay;

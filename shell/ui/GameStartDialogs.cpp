@@ -468,6 +468,8 @@ WindowOutcome GameStartDialogs::runGameScreen(engine::Game& g, engine::PlayServi
                     return;
                 }
                 if (joined) return;
+                // An exhibition is not posted, but its stars are named all the same.
+                if (!league) posting.PickThreeStars(game.context());
                 season::ui::FinishedGameView view = season::ui::FinishedGameViewOf(
                     session.league,
                     season::StoredGameNow(game.context(), InProgressSaveOf(game, session.program)));

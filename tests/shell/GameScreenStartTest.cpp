@@ -115,6 +115,7 @@ struct Played {
     int shownVisitor = -1, shownHome = -1;
     int gameDoneShown = 0;  // "Game Finished" dialogs the end of the game opened
     std::string gameDoneScore;
+    std::string gameDoneFirstStar;
 };
 
 // Answers the team pick of the next game start: the first two teams, the user coaching the
@@ -139,6 +140,7 @@ Played playFromTheStartPath(SampleSession& s, void (*command)(shell::GameStartCo
         game.modalHook = [&](QDialog& d) {
             if (auto* done = qobject_cast<season::ui::HKGAMEDONE*>(&d)) {
                 ++played.gameDoneShown;
+                played.gameDoneFirstStar = done->StarLabel[1]->text().toStdString();
                 played.gameDoneScore =
                     (done->PointsLabel[1]->text().trimmed() + "-" + done->PointsLabel[2]->text().trimmed())
                         .toStdString();
@@ -173,6 +175,7 @@ TEST(GameScreenStart, AnExhibitionCoachedFromTheWindowEndsWithTheEngineScoreAndP
     // With the box score not asked for at the end, "Game Finished" shows the final once.
     EXPECT_EQ(p.gameDoneShown, 1);
     EXPECT_EQ(p.gameDoneScore, std::to_string(p.visitor) + "-" + std::to_string(p.home));
+    EXPECT_FALSE(p.gameDoneFirstStar.empty()) << "an exhibition names its stars";
     // The start path leaves no game in progress behind.
     EXPECT_FALSE(s.state.game->Sides.GameInProgress);
 }
