@@ -357,6 +357,8 @@ void CoachedGame::tick() {
         case CoachStep::Stalled:
             over_ = last_ == CoachStep::GameOver || last_ == CoachStep::Stalled;
             presentRemaining();
+            // A game the computer finished without drawing shows how it ended.
+            if (last_ == CoachStep::GameOver) ctx_.game.modes.FastMode = false;
             refresh(false);
             // The last period's recap follows the final play as any period's does.
             if (last_ == CoachStep::GameOver) afterPlayWindows();

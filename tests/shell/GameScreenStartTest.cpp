@@ -613,6 +613,9 @@ TEST(GameScreenStart, TheSetUpWindowsCoachChoiceIsTakenUpByTheRunningGame) {
         EXPECT_TRUE(game.gameOver());
         EXPECT_EQ(game.lastStep(), gamescreen::CoachStep::GameOver);
         EXPECT_NE(g.score.SideScores[1], g.score.SideScores[2]);
+        // The computer finished it without drawing; the window shows how it ended.
+        EXPECT_EQ(w.ScoreLabel[1]->text().toInt(), g.score.SideScores[1]);
+        EXPECT_EQ(w.ScoreLabel[2]->text().toInt(), g.score.SideScores[2]);
         drove = true;
     };
     shell::PlayScheduledGame(dialogs.context(), static_cast<int>(index) + 1);
