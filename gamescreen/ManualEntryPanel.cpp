@@ -230,11 +230,11 @@ void fillAssistList(ManualEntryPanelState& p, const engine::GameContext& ctx) {
     list.enabled = list.visible = true;
 }
 
-void fillDefenderList(ManualEntryPanelState& p, const engine::GameContext& ctx, const std::string& result) {
+void fillDefenderList(ManualEntryPanelState& p, const engine::GameContext& ctx, MeResult result) {
     const engine::Game& g = ctx.game;
     const int def = defenseSide(g);
     MeLabel& label = p.Label[kMeSecondList];
-    label.caption = result == "BLOCK" ? "Block" : (result == "HIT" ? "Hit" : "Takeaway");
+    label.caption = result == MeResult::Block ? "Block" : (result == MeResult::Hit ? "Hit" : "Takeaway");
     teamColours(label, ctx, def);
     label.visible = true;
     MeList& list = p.List[kMeSecondList];
@@ -246,6 +246,13 @@ void fillDefenderList(ManualEntryPanelState& p, const engine::GameContext& ctx, 
 
 }  // namespace
 
+MeResult MeResultOf(const std::string& text) {
+    const std::string upper = platform::AsciiUpper(platform::TrimSpaces(text));
+    for (std::size_t i = 0; i < kMeResultTexts.size(); ++i)
+        if (upper == platform::AsciiUpper(kMeResultTexts[i])) return static_cast<MeResult>(i + 1);
+    return MeResult::None;
+}
+
 void FillManualEntryLists(ManualEntryPanelState& p, engine::GameContext& ctx, int list, int row,
                           const ManualEntryUser& user) {
     const engine::Game& g = ctx.game;
@@ -255,17 +262,18 @@ void FillManualEntryLists(ManualEntryPanelState& p, engine::GameContext& ctx, in
         user.Beep();
     }
     MeList& results = p.List[kMeResultList];
-    const std::string result = platform::AsciiUpper(platform::TrimSpaces(results.currentText()));
-    p.ManualEntryChoice = result;
+    p.ManualEntryChoice = platform::AsciiUpper(platform::TrimSpaces(results.currentText()));
+    const MeResult result = MeResultOf(p.ManualEntryChoice);
     const bool atFaceoff = faceoff(g);
 
     if (!atFaceoff) {
-        const bool second = result == "GOAL" || result == "BLOCK" || result == "TAKE" || result == "HIT";
+        const bool second = result == MeResult::Goal || result == MeResult::Block ||
+                            result == MeResult::Take || result == MeResult::Hit;
         p.Label[kMeSecondList].visible = p.List[kMeSecondList].visible = second;
-        if (result == "PENALTY") {
+        if (result == MeResult::Penalty) {
             hideColumn(p, kMeLocationList);
             hideColumn(p, kMePuckList);
-        } else if (result == "INJURY" || result == "FIGHT") {
+        } else if (result == MeResult::Injury || result == MeResult::Fight) {
             for (int n = 3; n <= 40; ++n) {
                 if (n == 12 || n == 13) continue;
                 hideColumn(p, n);
@@ -279,22 +287,24 @@ void FillManualEntryLists(ManualEntryPanelState& p, engine::GameContext& ctx, in
             }
         }
     }
-    if (result != "BLOCK" && result != "MISS" && result != "SAVE") hideColumn(p, kMePossessionList);
+    if (result != MeResult::Block && result != MeResult::Miss && result != MeResult::Save)
+        hideColumn(p, kMePossessionList);
 
     if (list == kMeResultList && atFaceoff) {
         single(clicked, row);
         clicked.choose(row, true);  // a winner cannot be unchosen by a second click
     } else if (list == kMeResultList) {
         single(clicked, row);
-        if (result == "INJURY" || result == "FIGHT")
+        if (result == MeResult::Injury || result == MeResult::Fight)
             fillFightLists(p, ctx);
-        else if (result == "PENALTY")
+        else if (result == MeResult::Penalty)
             buildPenaltyRows(p, ctx);
-        else if (result == "GOAL" && !shootout(g))
+        else if (result == MeResult::Goal && !shootout(g))
             fillAssistList(p, ctx);
-        else if (result == "BLOCK" || result == "HIT" || result == "TAKE")
+        else if (result == MeResult::Block || result == MeResult::Hit || result == MeResult::Take)
             fillDefenderList(p, ctx, result);
-        if (result == "BLOCK" || result == "SAVE" || result == "MISS" || result == "CLEAR")
+        if (result == MeResult::Block || result == MeResult::Save || result == MeResult::Miss ||
+            result == MeResult::Clear)
             ShowManualEntryPossession(p, ctx);
     } else if (list == kMeLocationList) {
         single(clicked, row);
@@ -303,7 +313,7 @@ void FillManualEntryLists(ManualEntryPanelState& p, engine::GameContext& ctx, in
         if (results.current < 9 && platform::TrimSpaces(clicked.currentText()).starts_with("G") &&
             clicked.isChosen(5) && !user.Ask("Select the Goalie for this play result?"))
             clicked.choose(5, false);
-    } else if (list == kMeSecondList && result == "GOAL") {
+    } else if (list == kMeSecondList && result == MeResult::Goal) {
         MeList& puck = p.List[kMePuckList];
         if (row <= 5 && puck.isChosen(row) && clicked.isChosen(row)) {
             user.Beep();  // nobody assists his own goal
@@ -319,7 +329,8 @@ void FillManualEntryLists(ManualEntryPanelState& p, engine::GameContext& ctx, in
         if (g.ice.ExtraAttacker[static_cast<std::size_t>(off)] == 0 && clicked.isChosen(5) &&
             !user.Ask("Select the Goalie for an Assist?"))
             clicked.choose(5, false);
-    } else if (list == kMeSecondList && (result == "BLOCK" || result == "TAKE" || result == "HIT")) {
+    } else if (list == kMeSecondList &&
+               (result == MeResult::Block || result == MeResult::Take || result == MeResult::Hit)) {
         single(clicked, row);
     } else if (list == kMePossessionList) {
         single(clicked, row);
@@ -327,7 +338,8 @@ void FillManualEntryLists(ManualEntryPanelState& p, engine::GameContext& ctx, in
     }
 
     if (!shootout(g)) {
-        if (result == "GOAL" || result == "SAVE" || result == "MISS" || result == "BLOCK") {
+        if (result == MeResult::Goal || result == MeResult::Save || result == MeResult::Miss ||
+            result == MeResult::Block) {
             p.Label[kMeLocationList].caption = "Shot Type";
             teamColours(p.Label[kMeLocationList], ctx, offenseSide(g));
             p.Label[kMeLocationList].visible = p.List[kMeLocationList].visible = true;
@@ -341,7 +353,7 @@ void FillManualEntryLists(ManualEntryPanelState& p, engine::GameContext& ctx, in
         hideColumn(p, kMeSecondList);
     }
     CheckManualEntryReady(p, ctx);
-    if (result != "PENALTY") {
+    if (result != MeResult::Penalty) {
         for (int n = 1; n <= 40; ++n) p.Combo[static_cast<std::size_t>(n)].visible = false;
     } else {
         for (int n = 5; n <= 40; ++n) {
@@ -377,31 +389,31 @@ void CheckManualEntryReady(ManualEntryPanelState& p, engine::GameContext& ctx) {
     }
     if (toChoice) {
         p.ManualEntryChoice = platform::AsciiUpper(platform::TrimSpaces(results.currentText()));
-        const std::string& c = p.ManualEntryChoice;
+        const MeResult c = MeResultOf(p.ManualEntryChoice);
         const MeList& a = p.List[kMeOffenseFightList];
         const MeList& b = p.List[kMeDefenseFightList];
-        if (c == "INJURY") {
+        if (c == MeResult::Injury) {
             if (a.countChosen(0, 5) + b.countChosen(0, 5) != 1) return;
-        } else if (c == "FIGHT") {
+        } else if (c == MeResult::Fight) {
             const int na = a.countChosen(0, 5), nb = b.countChosen(0, 5);
             if (na != nb || na == 0) return;
             p.FightPairs = na;
-        } else if (c == "GOAL") {
+        } else if (c == MeResult::Goal) {
             if (shootout(g) && p.List[kMeSecondList].countChosen(0, 99) == 0) return;
-        } else if (c == "BLOCK" || c == "HIT" || c == "TAKE") {
+        } else if (c == MeResult::Block || c == MeResult::Hit || c == MeResult::Take) {
             if (p.List[kMeSecondList].countChosen(0, 99) == 0) return;
-        } else if (c == "PENALTY") {
+        } else if (c == MeResult::Penalty) {
             bool any = false;
             for (int n : {21, 22, 23, 24, 25, 31, 32, 33, 34, 35, 36})
                 any = any || p.Combo[static_cast<std::size_t>(n)].index > 0;
             if (!any) return;
         }
         const MeList& poss = p.List[kMePossessionList];
-        if ((c == "MISS" || c == "BLOCK" || c == "SAVE") && poss.current < 0) return;
+        if ((c == MeResult::Miss || c == MeResult::Block || c == MeResult::Save) && poss.current < 0) return;
         p.ManualEntryPossession = 0;
-        if (c == "MISS" || c == "BLOCK")
+        if (c == MeResult::Miss || c == MeResult::Block)
             p.ManualEntryPossession = poss.current == 1 ? defenseSide(g) : offenseSide(g);
-        if (c == "SAVE") p.ManualEntryPossession = poss.current;
+        if (c == MeResult::Save) p.ManualEntryPossession = poss.current;
     }
     p.go = MeGoFace::Ready;
     if (numberOf(platform::TrimSpaces(ctx.rules().ManualEntryTime)) !=
@@ -412,8 +424,8 @@ void CheckManualEntryReady(ManualEntryPanelState& p, engine::GameContext& ctx) {
 void ShowManualEntryPossession(ManualEntryPanelState& p, const engine::GameContext& ctx) {
     const engine::Game& g = ctx.game;
     if (shootout(g)) return;
-    const std::string& c = p.ManualEntryChoice;
-    if (p.delayedPenalty || (c != "BLOCK" && c != "MISS" && c != "SAVE")) {
+    const MeResult c = MeResultOf(p.ManualEntryChoice);
+    if (p.delayedPenalty || (c != MeResult::Block && c != MeResult::Miss && c != MeResult::Save)) {
         hideColumn(p, kMePossessionList);
         return;
     }
@@ -423,7 +435,7 @@ void ShowManualEntryPossession(ManualEntryPanelState& p, const engine::GameConte
     head.back = 0x000000;
     MeList& list = p.List[kMePossessionList];
     list.clear();
-    if (c == "SAVE") list.add("Faceoff");
+    if (c == MeResult::Save) list.add("Faceoff");
     list.add("Poss: " + abbreviation(ctx, offenseSide(g)));
     list.add("Poss: " + abbreviation(ctx, defenseSide(g)));
     head.visible = list.visible = list.enabled = true;

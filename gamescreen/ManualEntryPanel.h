@@ -42,6 +42,27 @@ enum MeResultRow : int {
 inline constexpr std::array<const char*, 14> kMeResultTexts = {
     "Goal", "Save",  "Miss",  "Block",    "Give",    "Take",  "Hit",
     "Lost", "Clear", "Icing", "Offsides", "Penalty", "Fight", "Injury"};
+// A result the user states, as the panel and the posting work with it; its text stays in the list.
+enum class MeResult {
+    None,
+    Goal,
+    Save,
+    Miss,
+    Block,
+    Give,
+    Take,
+    Hit,
+    Lost,
+    Clear,
+    Icing,
+    Offsides,
+    Penalty,
+    Fight,
+    Injury
+};
+// The result a row's text names (any case, blanks around it); None for anything else.
+MeResult MeResultOf(const std::string& text);
+
 // The penalty kind boxes' items; the index is the kind the engine reads (0 none).
 inline constexpr std::array<const char*, 7> kMePenaltyKinds = {
     "--------------------", "Minor", "Major", "Dbl Minor", "Minor + M", "Major + M", "Major + G"};

@@ -110,12 +110,12 @@ struct Poster {
     }
 
     // The defending player of a block, hit or take: the chosen row, or a draw for "Computer".
-    void defender(const std::string& result) {
+    void defender(MeResult result) {
         const MeList& second = list(kMeSecondList);
         const bool computer = platform::TrimSpaces(second.currentText()) == "Computer";
         const int pos = second.current + 1;
         auto& pt = g.participants;
-        if (result == "BLOCK") {
+        if (result == MeResult::Block) {
             pt.BlockerSlot = 0;
             if (computer) {
                 ctx.participants.PickShotBlocker(ctx);
@@ -124,7 +124,7 @@ struct Poster {
                 pt.BlockerSlot = slotAt(def, pos);
             }
             pt.BlockerName = displayName(def, pt.BlockerSlot);
-        } else if (result == "HIT") {
+        } else if (result == MeResult::Hit) {
             pt.HitterSlot = 0;
             if (computer) {
                 g.driver.ManualPicksGiven = 0;
@@ -224,69 +224,71 @@ struct Poster {
         line("   Faceoff Win: " + abbr(winner), winner);
     }
 
-    void post(const std::string& result) {
+    void post(const std::string& text) {
+        const MeResult result = MeResultOf(text);
         auto& rs = g.resolution;
-        if (result == "FIGHT") {
+        if (result == MeResult::Fight) {
             fights();
-        } else if (result == "INJURY") {
+        } else if (result == MeResult::Injury) {
             g.flow.PlayResult = Word::Injury;
             injury();
-        } else if (result == "PENALTY") {
+        } else if (result == MeResult::Penalty) {
             g.flow.PlayResult = Word::Penalty;
             penalties();
-        } else if (result == "GOAL") {
+        } else if (result == MeResult::Goal) {
             g.flow.PlayResult = Word::Goal;
             goal();
-        } else if (result == "BLOCK") {
+        } else if (result == MeResult::Block) {
             g.flow.PlayResult = Word::Block;
             defender(result);
             labelled(off, " Block: ", g.ice.ActingPlayerName + " (" + g.participants.BlockerName + ")");
             possession(p.ManualEntryPossession);
-        } else if (result == "MISS") {
+        } else if (result == MeResult::Miss) {
             g.flow.PlayResult = Word::Miss;
             labelled(off, " Miss: ", g.ice.ActingPlayerName);
             possession(p.ManualEntryPossession);
-        } else if (result == "SAVE") {
+        } else if (result == MeResult::Save) {
             g.flow.PlayResult = Word::Save;
             labelled(off, " Save: ", g.ice.ActingPlayerName + " (" + shortName(def, slotAt(def, 6)) + ")");
             possession(p.ManualEntryPossession == 1 ? off : (p.ManualEntryPossession == 2 ? def : 0));
-        } else if (result == "CLEAR") {
+        } else if (result == MeResult::Clear) {
             g.flow.PlayResult = Word::Clear;
             line(" " + abbr(off) + " Clears ", off);
-        } else if (result == "ICING") {
+        } else if (result == MeResult::Icing) {
             g.flow.PlayResult = Word::Icing;
             line(" " + abbr(off) + " Icing ", off);
-        } else if (result == "OFFSIDES") {
+        } else if (result == MeResult::Offsides) {
             g.flow.PlayResult = Word::Offsides;
             line(" " + abbr(off) + " Offsides ", off);
-        } else if (result == "LOST") {
+        } else if (result == MeResult::Lost) {
             g.flow.PlayResult = Word::To;
             rs.ManualTurnoverKind = Word::Lost;
             labelled(off, " Lost: ", g.ice.ActingPlayerName);
             possession(def);
-        } else if (result == "GIVE") {
+        } else if (result == MeResult::Give) {
             g.flow.PlayResult = Word::To;
             rs.ManualTurnoverKind = Word::Giveaway;
-        } else if (result == "HIT") {
+        } else if (result == MeResult::Hit) {
             g.flow.PlayResult = Word::To;
             rs.ManualTurnoverKind = Word::HitTakeaway;
             g.incident.HitThisPlay = 1;
             defender(result);
             labelled(off, " Hit: ", g.ice.ActingPlayerName + " (" + g.participants.HitterName + ")");
             possession(def);
-        } else if (result == "TAKE") {
+        } else if (result == MeResult::Take) {
             g.flow.PlayResult = Word::To;
             rs.ManualTurnoverKind = Word::Takeaway;
             defender(result);
             g.participants.HitterSlot = 0;
             labelled(off, " Takeaway: ", g.ice.ActingPlayerName + " (" + g.participants.TakeawayName + ")");
             possession(def);
-        } else if (auto w = engine::WordFromText(result)) {
+        } else if (auto w = engine::WordFromText(text)) {
             g.flow.PlayResult = *w;  // any other text is posted unchanged
         }
         // Miss and Block hand the puck to the side chosen; a Save's row says what follows it.
-        if (result == "MISS" || result == "BLOCK") rs.ManualBlockSide = p.ManualEntryPossession;
-        if (result == "SAVE") rs.ManualBlockSide = p.ManualEntryPossession;
+        if (result == MeResult::Miss || result == MeResult::Block)
+            rs.ManualBlockSide = p.ManualEntryPossession;
+        if (result == MeResult::Save) rs.ManualBlockSide = p.ManualEntryPossession;
     }
 };
 
