@@ -340,6 +340,9 @@ core::GamePlanRecord MakeSamplePlan(const SampleClub& club, double shotRateTarge
     g.TeamFont = "Arial";
     g.ShotRateMarker = 133;
     g.ShotRateTargets = {shotRateTarget, shotRateTarget};
+    // The real season's goals for and against, as the real standings show them.
+    g.RealGoalsFor = static_cast<std::int16_t>(club.goalsFor);
+    g.RealGoalsAgainst = static_cast<std::int16_t>(club.goalsAgainst);
     g.NewTeamMarker = 99;
     g.AlternateNicknameMarker = 199;
     g.AlternateNickname = club.identity.Nickname;

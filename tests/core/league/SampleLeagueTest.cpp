@@ -229,6 +229,25 @@ TEST_F(SampleLeague, RealSeasonTotalsMatchAModernSeason) {
     EXPECT_EQ(won, lost);
 }
 
+// The real standings show each club's goals for and against: what one club scores another
+// allows, and the clubs' goals are their players' (shootout winners counted once, as standings do).
+TEST_F(SampleLeague, RealStandingsCarryEachClubsGoals) {
+    long goalsFor = 0, goalsAgainst = 0, playerGoals = 0;
+    for (std::size_t t = 1; t <= core::kMaxTeams; ++t) {
+        if (league().Teams[t].Active != 1) continue;
+        const core::GamePlanRecord& plan = league().Plans[t];
+        EXPECT_GT(plan.RealGoalsFor, 150) << t;
+        EXPECT_GT(plan.RealGoalsAgainst, 150) << t;
+        goalsFor += plan.RealGoalsFor;
+        goalsAgainst += plan.RealGoalsAgainst;
+    }
+    for (std::size_t n = 1; n < league().Players.size(); ++n)
+        playerGoals += league().Players[n].stats(1).Goals;
+    EXPECT_EQ(goalsFor, goalsAgainst);
+    EXPECT_GE(goalsFor, playerGoals);
+    EXPECT_LE(goalsFor, playerGoals + 32 * 82 / 2 / 10);  // at most a shootout in one game of ten
+}
+
 // The rules call every kind of penalty the league's real season records, at the lengths its
 // penalty minutes count them (a misconduct ten minutes), so a replay can give them back.
 TEST_F(SampleLeague, TheRulesCallEveryKindOfPenaltyItsRealSeasonRecords) {
