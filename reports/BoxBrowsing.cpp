@@ -35,14 +35,9 @@ std::string coachWord(const std::string& flag) {
 
 }  // namespace
 
-StoredBoxGame ReadStoredBoxGame(const std::filesystem::path& file) {
-    bool existed = false;
-    platform::Bytes b = platform::readWholeFile(file, &existed);
-    if (!existed) throw platform::FileError(file, "The box score file does not exist.");
-    const auto stored = season::UnpackBoxGameRecord(b);
-    if (!stored) throw platform::FileError(file, "The box score file is too short.");
-
+StoredBoxGame StoredBoxGameOf(std::shared_ptr<const season::StoredGame> stored) {
     StoredBoxGame g;
+    if (!stored) return g;
     for (std::size_t s = 0; s < 2; ++s) {
         g.SideTeam[s] = stored->SideTeam[s + 1];
         g.SideScores[s] = stored->SideScores[s + 1];
@@ -51,14 +46,7 @@ StoredBoxGame ReadStoredBoxGame(const std::filesystem::path& file) {
     g.WinningSide = stored->DecisionSides[0];
     g.ShootoutRound = stored->ShootoutRound;
     g.TextLines = stored->TextLines;
-    auto full = std::make_shared<season::StoredGame>(*stored);
-    if (b.size() > season::kBoxRecordLength) {
-        const auto from = b.begin() + static_cast<std::ptrdiff_t>(season::kBoxRecordLength);
-        const auto to =
-            b.begin() + static_cast<std::ptrdiff_t>(std::min(b.size(), 2 * season::kBoxRecordLength));
-        season::UnpackBoxEventRecord(std::vector<std::uint8_t>(from, to), *full);
-    }
-    g.Game = std::move(full);
+    g.Game = stored;
     if (!stored->HasInfo) return g;
     g.HasInfo = true;
     g.PlayedWith = padded(stored->VersionText, 25);
@@ -68,6 +56,22 @@ StoredBoxGame ReadStoredBoxGame(const std::filesystem::path& file) {
     g.QuickPlayedFlag = stored->QuickPlayed;
     g.GameDate = padded(stored->SaveDate, 15);
     return g;
+}
+
+StoredBoxGame ReadStoredBoxGame(const std::filesystem::path& file) {
+    bool existed = false;
+    platform::Bytes b = platform::readWholeFile(file, &existed);
+    if (!existed) throw platform::FileError(file, "The box score file does not exist.");
+    const auto stored = season::UnpackBoxGameRecord(b);
+    if (!stored) throw platform::FileError(file, "The box score file is too short.");
+    auto full = std::make_shared<season::StoredGame>(*stored);
+    if (b.size() > season::kBoxRecordLength) {
+        const auto from = b.begin() + static_cast<std::ptrdiff_t>(season::kBoxRecordLength);
+        const auto to =
+            b.begin() + static_cast<std::ptrdiff_t>(std::min(b.size(), 2 * season::kBoxRecordLength));
+        season::UnpackBoxEventRecord(std::vector<std::uint8_t>(from, to), *full);
+    }
+    return StoredBoxGameOf(std::move(full));
 }
 
 std::optional<StoredBoxGame> LeagueStoredGames::LoadBoxScoreFile(const std::string& boxFileName) const {

@@ -43,6 +43,9 @@ struct StoredBoxGame {
 // the file is missing, cannot be read or is too short to hold its text box score.
 StoredBoxGame ReadStoredBoxGame(const std::filesystem::path& file);
 
+// What the viewer needs of a stored game already in memory, such as the game being played.
+StoredBoxGame StoredBoxGameOf(std::shared_ptr<const season::StoredGame> stored);
+
 // Where the viewer finds played games: the played-games table and the stored game of a box file
 // name. The league's own files are the default; tests feed games of their own.
 class StoredGames {

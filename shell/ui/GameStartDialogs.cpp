@@ -29,6 +29,7 @@
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/QtMediaPlayer.h"
 #include "platform/qt/QtSpeechEngine.h"
+#include "reports/BoxBrowsing.h"
 #include "reports/ReportFile.h"
 #include "season/EngineGamePlayer.h"
 #include "season/GameInProgress.h"
@@ -79,16 +80,19 @@ season::InProgressSave InProgressSaveOf(gamescreen::ui::CoachedGame& game, const
 
 // The box score of the game so far, routed as any box score report; the game is only read.
 bool ShowGameBoxScore(core::Session& session, gamescreen::ui::CoachedGame& game, QWidget* parent) {
+    // The drawn box score reads the game as it would be stored now: teams, score, totals and
+    // events; an exhibition is never stored, so there is no file to read them from.
+    auto stored = std::make_shared<const season::StoredGame>(
+        season::StoredGameNow(game.context(), InProgressSaveOf(game, session.program)));
     try {
-        reports::WriteReportFile(
-            session.league.LeagueFolder,
-            season::BoxScoreTextNow(game.context(), InProgressSaveOf(game, session.program)));
+        reports::WriteReportFile(session.league.LeagueFolder, stored->TextLines);
     } catch (const std::exception& e) {
         platform::qt::dialogs().message(parent, QString::fromStdString(e.what()), "Report");
         return false;
     }
     // A game still under way has no stored game or film yet; its box score says so.
     ReportRouteOptions options;
+    options.BoxGame = reports::StoredBoxGameOf(std::move(stored));
     options.GameInProgress = !game.gameOver();
     StatReportXXX(session, "BOXSCORE", parent, options);
     return true;

@@ -78,8 +78,8 @@ void setReportViewer(ReportViewerHook viewer) { installedViewer() = std::move(vi
 
 ScopedRecordedReportViewer::ScopedRecordedReportViewer() {
     setReportViewer([this](QWidget*, const std::string& kind, const std::vector<std::string>& lines,
-                           const std::string& status) {
-        shown.push_back({kind, lines, status});
+                           const std::string& status, const ReportRouteOptions& options) {
+        shown.push_back({kind, lines, status, options.BoxGame});
     });
 }
 
@@ -99,7 +99,7 @@ void StatReportXXX(core::Session& session, const std::string& reportKind, QWidge
     }
     auto showViewer = [&](const std::string& status) {
         if (installedViewer())
-            installedViewer()(parent, reportKind, route->lines, status);
+            installedViewer()(parent, reportKind, route->lines, status, options);
         else
             showRealViewer(session, parent, reportKind, status, options);
     };

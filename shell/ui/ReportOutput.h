@@ -30,7 +30,7 @@ public:
 // for (empty otherwise). Tests replace it (ScopedRecordedReportViewer).
 using ReportViewerHook =
     std::function<void(QWidget* parent, const std::string& reportKind, const std::vector<std::string>& lines,
-                       const std::string& status)>;
+                       const std::string& status, const ReportRouteOptions& options)>;
 void setReportViewer(ReportViewerHook viewer);  // nullptr restores the real viewer
 
 // For tests: records each report the viewer would show, for its lifetime.
@@ -40,6 +40,7 @@ public:
         std::string kind;
         std::vector<std::string> lines;
         std::string status;
+        std::optional<reports::StoredBoxGame> boxGame;  // the game a box score was drawn from
     };
     ScopedRecordedReportViewer();
     ~ScopedRecordedReportViewer();

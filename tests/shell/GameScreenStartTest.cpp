@@ -666,6 +666,13 @@ TEST(GameScreenStart, TheOptionsWindowsOpenOverTheGame) {
     ASSERT_EQ(reports.shown.size(), 1u);
     EXPECT_EQ(reports.shown[0].kind, "BOXSCORE");
     EXPECT_FALSE(reports.shown[0].lines.empty());
+    // The drawn box score has the game itself: its teams, score and stored state.
+    const auto& box = reports.shown[0].boxGame;
+    ASSERT_TRUE(box.has_value());
+    EXPECT_EQ(box->SideTeam[0], schedule[index].VisitorTeam);
+    EXPECT_EQ(box->SideTeam[1], schedule[index].HomeTeam);
+    ASSERT_NE(box->Game, nullptr);
+    EXPECT_FALSE(box->TextLines.empty());
 }
 
 }  // namespace
