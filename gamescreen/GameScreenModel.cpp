@@ -439,7 +439,9 @@ const core::PlayerRecord& playerAt(const Game& g, int side, int slot) {
 
 bool homeLinesHidden(const ScreenInputs& in, int off) {
     const Game& g = in.game;
-    if (!engine::IsFaceoff(g.flow.PlaySituation) || off != 1) return false;
+    // The home side's last change is kept from the visitor until the puck drops; after the
+    // final horn there is nothing left to keep.
+    if (g.flow.GameOver || !engine::IsFaceoff(g.flow.PlaySituation) || off != 1) return false;
     const bool computerOrNetwork = g.Sides.SideControl[2] == "C" || g.start.NetLocalSide > 0;
     return computerOrNetwork && in.league.Rules.LeagueRules.PlayerDisplayOption == 0 &&
            !in.extras.PlayAwaitingDisplay;

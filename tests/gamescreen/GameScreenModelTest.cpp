@@ -572,12 +572,16 @@ TEST(GameScreenRatings, ValuesGoalieAndHomeHiddenAtFaceoff) {
         const char* homeControl;
         int displayRule;
         bool awaiting, hidden;
+        bool over = false;
     };
     for (const Case& c :
          {Case{Word::FaceoffCenter1, "C", 0, false, true}, Case{Word::FaceoffCenter1, "H", 0, false, false},
           Case{Word::FaceoffCenter1, "C", 1, false, false}, Case{Word::FaceoffCenter1, "C", 0, true, false},
-          Case{Word::FaceoffCenter2, "C", 0, false, false}}) {
+          Case{Word::FaceoffCenter2, "C", 0, false, false},
+          // After the final horn no faceoff follows: nothing is kept from the visitor.
+          Case{Word::FaceoffCenter1, "C", 0, false, false, true}}) {
         g.flow.PlaySituation = c.situation;
+        g.flow.GameOver = c.over;
         g.Sides.SideControl[2] = c.homeControl;
         s.league.Rules.LeagueRules.PlayerDisplayOption = static_cast<std::uint8_t>(c.displayRule);
         s.extras.PlayAwaitingDisplay = c.awaiting;
