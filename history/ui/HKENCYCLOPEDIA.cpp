@@ -24,6 +24,7 @@
 #include "history/GridPrintout.h"
 #include "history/RecordBook.h"
 #include "history/ui/EncyclopediaDialogs.h"
+#include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/Text.h"
 #include "platform/Text1252.h"
@@ -536,7 +537,7 @@ void HKENCYCLOPEDIA::ADDDATA_Click() {
     const auto files = slotFiles();
     if (!files) return;
     // Season folders are offered from the data root's "seasons" folder, else beside the league.
-    fs::path parent = folder_ / "seasons";
+    fs::path parent = platform::findInFolder(folder_, "seasons");
     std::error_code ec;
     if (!fs::is_directory(parent, ec)) parent = session_.league.LeagueFolder.parent_path();
     HKENCADD add(*files, slotName(), parent, this);
