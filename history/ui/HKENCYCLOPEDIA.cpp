@@ -108,8 +108,12 @@ HKENCYCLOPEDIA::HKENCYCLOPEDIA(core::Session& session, fs::path folder, Encyclop
     outer->addLayout(body, 1);
 
     // Left: the report, the filter and the minimums.
-    auto* side = new QVBoxLayout;
-    body->addLayout(side);
+    // The filter panel keeps to its boxes' width so the grids get the rest.
+    auto* sidePanel = new QWidget(this);
+    sidePanel->setMaximumWidth(440);
+    auto* side = new QVBoxLayout(sidePanel);
+    side->setContentsMargins(0, 0, 0, 0);
+    body->addWidget(sidePanel);
     auto* report = new QGroupBox("Report", this);
     auto* reportLayout = new QVBoxLayout(report);
     reportLayout->addWidget(new QLabel("Player", report));
@@ -195,6 +199,7 @@ HKENCYCLOPEDIA::HKENCYCLOPEDIA(core::Session& session, fs::path folder, Encyclop
     searchLayout->setSpacing(0);
     Grid = new platform::qt::GridView(searchPage);
     Grid->setObjectName("Grid");
+    Grid->setTextElideMode(Qt::ElideLeft);
     HeaderGrid = new platform::qt::GridView(searchPage);
     HeaderGrid->setObjectName("HeaderGrid");
     HeaderGrid->setFixedHeight(28);
@@ -368,8 +373,17 @@ SearchFilter HKENCYCLOPEDIA::filter() const {
 
 void HKENCYCLOPEDIA::showResult(SearchResult result) {
     last_ = std::move(result);
-    setGrid(Grid, last_.Grid);
-    setGrid(HeaderGrid, last_.Totals);
+    // Figures and their headings stand at the right of their columns, so a narrow column cuts a
+    // heading's leading spaces rather than its letters.
+    platform::Grid shown = last_.Grid;
+    platform::Grid totals = last_.Totals;
+    for (int c = 1; c < shown.cols(); ++c) {
+        if (platform::TrimSpaces(shown.text(0, c)) == "Team") continue;
+        shown.setColAlignment(c, platform::Alignment::RightCenter);
+        totals.setColAlignment(c, platform::Alignment::RightCenter);
+    }
+    setGrid(Grid, shown);
+    setGrid(HeaderGrid, totals);
     HeaderGrid->setVisible(last_.TotalsShown);
     if (!last_.Caption.empty()) {
         RecordsFoundLabel->setText(q(last_.Caption));
@@ -406,7 +420,7 @@ void HKENCYCLOPEDIA::RunSearch() {
         for (std::size_t g = 0; g < 3; ++g) {
             platform::Grid grid = books[g];
             // Value, name, abbreviation, year, and a sliver.
-            const int w = std::max(RecordGrid[g]->width(), 300) * 15;
+            const int w = (std::max(RecordGrid[g]->width(), 300) - 24) * 15;  // less the scroll bar
             const double shares[] = {0.13, 0.565, 0.12, 0.12, 0.005};
             for (int c = 0; c < 5; ++c) grid.setColWidth(c, static_cast<int>(w * shares[c]));
             grid.backColorFixed = platform::colours::Black;
