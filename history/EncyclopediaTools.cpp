@@ -206,13 +206,25 @@ RenameOutcome renameSlot(const fs::path& folder, std::array<std::string, core::k
             }
             staged.emplace_back(temp, to);
         }
+        // A target that is no file (a folder of that name) would leave one copy without the
+        // other: refuse before anything is put in place.
+        for (const auto& s : staged)
+            if (fs::exists(s.second, ec) && !fs::is_regular_file(s.second, ec)) {
+                undo();
+                out.Refusal = "The encyclopedia could not be copied to '" + name +
+                              "': " + s.second.filename().string() + " is not a file.";
+                return out;
+            }
+        std::vector<fs::path> placed;
         for (const auto& [temp, to] : staged) {
             fs::rename(temp, to, ec);
             if (ec) {
                 undo();
+                for (const fs::path& p : placed) fs::remove(p, ec);
                 out.Refusal = "The encyclopedia could not be copied to '" + name + "': " + ec.message();
                 return out;
             }
+            placed.push_back(to);
         }
     }
     stored = name;

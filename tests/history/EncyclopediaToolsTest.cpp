@@ -162,6 +162,16 @@ TEST(EncyclopediaToolsTest, RenameCopiesBothFilesOrRefusesWithAReason) {
         EXPECT_FALSE(out.Refusal.empty()) << r.name;
         EXPECT_EQ(names, before) << r.name;
     }
+    // When one file cannot be copied, neither is and the name stays.
+    fs::create_directory(dir.path() / "MODERN-TEAM");
+    const auto beforeModern = names;
+    out = renameSlot(dir.path(), names, 1, "Modern");
+    EXPECT_FALSE(out.Renamed);
+    EXPECT_FALSE(out.Refusal.empty());
+    EXPECT_EQ(names, beforeModern);
+    EXPECT_FALSE(fs::exists(dir.path() / "MODERN"));
+    EXPECT_FALSE(fs::exists(dir.path() / "MODERN.copying"));
+
     // A change of letter case alone keeps the files and stores the spelling.
     out = renameSlot(dir.path(), names, 1, "CLASSIC");
     EXPECT_TRUE(out.Renamed);
