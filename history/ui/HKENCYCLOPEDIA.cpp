@@ -262,6 +262,8 @@ std::string HKENCYCLOPEDIA::slotName() const {
 }
 
 std::optional<core::HistorySlotFiles> HKENCYCLOPEDIA::slotFiles() const {
+    // Without its folder the encyclopedia has no files (never ones beside the program).
+    if (folder_.empty()) return std::nullopt;
     const auto& setup = session_.program.Settings.SetupData;
     return core::historySlotFiles(folder_,
                                   std::clamp<int>(setup.EncyclopediaSlot, 1, core::kHistorySlotCount),

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "core/league/DataFolders.h"
 #include "core/league/LeagueRules.h"
 #include "platform/qt/Dialogs.h"
 #include "shell/ui/SeasonWindows.h"
@@ -37,9 +38,14 @@ history::ui::EncyclopediaHooks EncyclopediaWindowHooks(core::Session& session, M
 void OpenEncyclopediaWindow(core::Session& session, MainMenuState& state, QWidget* parent) {
     auto* window =
         parent->findChild<history::ui::HKENCYCLOPEDIA*>("HKENCYCLOPEDIA", Qt::FindDirectChildrenOnly);
-    if (!window)
-        window = new history::ui::HKENCYCLOPEDIA(session, state.EncyclopediaRoot,
-                                                 EncyclopediaWindowHooks(session, state), parent);
+    if (!window) {
+        // The main window's activation sets the folder; before it, it follows the data root.
+        const std::filesystem::path folder = state.EncyclopediaRoot.empty()
+                                                 ? core::HockeyFolder(session.program.Paths.DataRoot)
+                                                 : state.EncyclopediaRoot;
+        window =
+            new history::ui::HKENCYCLOPEDIA(session, folder, EncyclopediaWindowHooks(session, state), parent);
+    }
     window->exec();
 }
 
