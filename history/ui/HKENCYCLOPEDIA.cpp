@@ -30,6 +30,7 @@
 #include "platform/Text1252.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/GridView.h"
+#include "platform/qt/ScreenFit.h"
 
 namespace history::ui {
 
@@ -246,7 +247,7 @@ HKENCYCLOPEDIA::HKENCYCLOPEDIA(core::Session& session, fs::path folder, Encyclop
     PlayerZList->setCurrentRow(1);
     Grid->grid() = platform::Grid(1, 1, 1, 0);
     Grid->refresh();
-    resize(kDesignWidthPixels, 720);
+    resize(platform::qt::FitToScreen(QSize(kDesignWidthPixels, 720)));
     loading_ = false;
 }
 

@@ -126,6 +126,33 @@ TEST_F(EncyclopediaWindow, PickingSeasonsSetsTheYearsAndSearches) {
     EXPECT_TRUE(window->PlayerTypeCheck[0]->isChecked());
 }
 
+TEST_F(EncyclopediaWindow, AHeadingClickSortsTheRowsUpThenDown) {
+    fill();
+    core::appendPlayerSeasons(files().PlayerFile, {[] {
+                                  auto c = skater("Cy", "Cole", 1995, 70);
+                                  c.stats(2).Goals = 35;
+                                  return c;
+                              }()});
+    window->Form_Activate();
+    window->Command2_Click();
+    const platform::Grid& g = window->Grid->grid();
+    int goals = -1;
+    for (int c = 0; c < g.cols(); ++c)
+        if (g.text(0, c) == "     G") goals = c;
+    ASSERT_GE(goals, 0);
+    auto column = [&] {
+        std::vector<std::string> out;
+        for (int r = 1; r < g.rows(); ++r) out.push_back(g.text(r, goals));
+        return out;
+    };
+    window->Grid_Click(0, goals);
+    EXPECT_EQ(column(), (std::vector<std::string>{"30", "35", "40"}));
+    window->Grid_Click(0, goals);
+    EXPECT_EQ(column(), (std::vector<std::string>{"40", "35", "30"}));
+    window->Grid_Click(2, 0);  // a lower row sorts nothing
+    EXPECT_EQ(column(), (std::vector<std::string>{"40", "35", "30"}));
+}
+
 TEST_F(EncyclopediaWindow, DeleteFoundRecordsMarksOnlyTheRowsShown) {
     fill();
     window->Form_Activate();
