@@ -36,6 +36,7 @@
 #include "settings/ui/HKRULESFORM.h"
 #include "settings/ui/HkSoundCustom.h"
 #include "settings/ui/Hkratings.h"
+#include "shell/ui/EncyclopediaWindow.h"
 #include "shell/ui/GameStartDialogs.h"
 #include "shell/ui/HKSETUPFORM.h"
 #include "shell/ui/HKabout.h"
@@ -202,6 +203,9 @@ void HKMAINMENU::plugInModules() {
         }
         window->exec();
     });
+
+    // The encyclopedia window is loaded on first use and afterwards only hidden.
+    c.SetWindow("HKENCYCLOPEDIA", [this] { OpenEncyclopediaWindow(session_, state_, this); });
 
     // Internet and Help. The web addresses are settings not given yet: those items say so.
     const WebPageSettings pages;
