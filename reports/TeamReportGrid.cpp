@@ -329,9 +329,9 @@ void DisplayTeamGrid(TeamReport& report, const TeamReportSource& s, int tab) {
     g.setCols(std::max(g.cols(), 2));
     g.setRows(1);
     g.clear();
-    if (s.team < 1 || !s.slots || !s.record) return;
+    if (s.team < 1 || !s.sideSlots || !s.record) return;
     const int kind = s.kind == 1 ? 1 : 2;
-    const auto& slots = *s.slots;
+    const auto& slots = *s.sideSlots;
     const int traded = s.team + 1000;
 
     for (int slot = 1; slot <= 50; ++slot) {

@@ -40,7 +40,7 @@ using SlotFigures = core::PerSlot<double>::value_type;
 struct TeamReportSource {
     int team = 0;  // CurrentTeam, 1..288
     const core::TeamRecord* record = nullptr;
-    const TeamSlots* slots = nullptr;  // side 1 after the team was loaded
+    const TeamSlots* sideSlots = nullptr;  // side 1 after the team was loaded
     int kind = 1;                      // 1 real season, 2 replayed season
     const core::SeasonMonthNameList* monthNames = nullptr;
     bool gameInProgress = false;  // "Status" shows the in-game columns

@@ -31,6 +31,7 @@
 #include "platform/qt/ScreenFit.h"
 #include "reports/LeagueReports.h"
 #include "reports/ui/HKLEAGUEREPORTS.h"
+#include "reports/ui/HKTEAMREPORTS.h"
 #include "settings/ui/HKERAFORM.h"
 #include "settings/ui/HKGAMEsetup.h"
 #include "settings/ui/HKRULESFORM.h"
@@ -126,6 +127,15 @@ HKMAINMENU::~HKMAINMENU() {
     while (waitDepth_ > 0) setWaitCursor(false);
 }
 
+void HKMAINMENU::OpenPlayerCardFor(const core::PlayerRecord& player) {
+    core::GameSides& sides = state_.game->Sides;
+    // A game in progress keeps its sides; the card is not opened over it.
+    if (sides.GameInProgress) return;
+    sides.SidePlayers[1][1] = player;
+    sides.SideTeam[1] = player.TeamNumber;
+    Commands().OpenWindow("HKPLAYERCARD", "Player Card");
+}
+
 void HKMAINMENU::plugInModules() {
     MainCommands& c = *commands_;
 
@@ -199,6 +209,31 @@ void HKMAINMENU::plugInModules() {
                           [this, &report] { return WriteReport(session_.league.LeagueFolder, report); });
             };
             window = new reports::ui::HKLEAGUEREPORTS(session_, std::move(hooks), this);
+        }
+        window->exec();
+    });
+
+    // The team reports window is loaded on first use and afterwards only hidden.
+    c.SetWindow("HKTEAMREPORTS", [this] {
+        auto* window = findChild<reports::ui::HKTEAMREPORTS*>("HKTEAMREPORTS", Qt::FindDirectChildrenOnly);
+        if (!window) {
+            reports::ui::TeamReportsHooks hooks;
+            hooks.SaveSetup = [this] { SaveSessionSetup(session_); };
+            hooks.Route = [this](const std::string& kind, const reports::ui::TeamReportRoute& route) {
+                ReportRouteOptions options;
+                options.OneTeamCity = route.OneTeamCity;
+                options.BoxGame = route.BoxGame;
+                options.TeamReportsBoxList = route.boxList;
+                options.NoBoxArrows = route.NoBoxArrows;
+                QWidget* over =
+                    findChild<reports::ui::HKTEAMREPORTS*>("HKTEAMREPORTS", Qt::FindDirectChildrenOnly);
+                StatReportXXX(session_, kind, over ? over : this, options);
+            };
+            hooks.OpenPlayerCard = [this](const core::PlayerRecord& player) { OpenPlayerCardFor(player); };
+            hooks.GameInProgress = [this] { return state_.game->Sides.GameInProgress; };
+            hooks.Stamina = [this] { return &state_.game->Sides.Stamina[1]; };
+            hooks.Energy = [this] { return &state_.game->energy.PlayerEnergy[1]; };
+            window = new reports::ui::HKTEAMREPORTS(session_, std::move(hooks), this);
         }
         window->exec();
     });

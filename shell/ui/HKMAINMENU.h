@@ -101,6 +101,8 @@ private:
     void Form_Load();
     // The commands whose routines and windows other modules provide.
     void plugInModules();
+    // A report window's player: his record goes to slot 1 of game side 1, where the card reads him.
+    void OpenPlayerCardFor(const core::PlayerRecord& player);
     void buildMenus();
     void buildControls();
     void layoutWindow();

@@ -41,7 +41,7 @@ struct Fixture {
         TeamReportSource s;
         s.team = kTeam;
         s.record = &team;
-        s.slots = slots.get();
+        s.sideSlots = slots.get();
         s.kind = kind;
         s.monthNames = &months;
         s.gameInProgress = inGame;
@@ -92,6 +92,12 @@ TEST(TeamReportGrid, CellTextsOfEveryTab) {
              stats(p).Goals = 7;
          },
          "PROD", "7:08"},
+        {"PROD 549 s / 1", reports::kTeamStatsTab,
+         [&](P& p) {
+             stats(p).IceSeconds = 549;
+             stats(p).Assists = 1;
+         },
+         "PROD", "9:09"},
         {"PROD without a point", reports::kTeamStatsTab, [&](P& p) { stats(p).IceSeconds = 600; }, "PROD",
          "-"},
         {"PROD without ice time", reports::kTeamStatsTab, [&](P& p) { stats(p).Goals = 3; }, "PROD", "-"},
