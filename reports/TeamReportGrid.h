@@ -41,7 +41,7 @@ struct TeamReportSource {
     int team = 0;  // CurrentTeam, 1..288
     const core::TeamRecord* record = nullptr;
     const TeamSlots* sideSlots = nullptr;  // side 1 after the team was loaded
-    int kind = 1;                      // 1 real season, 2 replayed season
+    int kind = 1;                          // 1 real season, 2 replayed season
     const core::SeasonMonthNameList* monthNames = nullptr;
     bool gameInProgress = false;  // "Status" shows the in-game columns
     const SlotFigures* stamina = nullptr;
