@@ -29,9 +29,11 @@
 #include "platform/qt/QtSpeechEngine.h"
 #include "platform/qt/QtSpeechVoices.h"
 #include "platform/qt/ScreenFit.h"
+#include "reports/LeaderBoards.h"
 #include "reports/LeagueReports.h"
 #include "reports/ui/HKLEAGUEREPORTS.h"
 #include "reports/ui/HKTEAMREPORTS.h"
+#include "reports/ui/HkLeaders2023.h"
 #include "settings/ui/HKERAFORM.h"
 #include "settings/ui/HKGAMEsetup.h"
 #include "settings/ui/HKRULESFORM.h"
@@ -234,6 +236,37 @@ void HKMAINMENU::plugInModules() {
             hooks.Stamina = [this] { return &state_.game->Sides.Stamina[1]; };
             hooks.Energy = [this] { return &state_.game->energy.PlayerEnergy[1]; };
             window = new reports::ui::HKTEAMREPORTS(session_, std::move(hooks), this);
+        }
+        window->exec();
+    });
+
+    // The leader boards: filled before the leaders window opens, once per opening.
+    leaderBoards_ = std::make_shared<reports::LeaderBoardData>();
+    c.Set(kFillLeaderBoards, [this] {
+        reports::LeaderBoardData& boards = *leaderBoards_;
+        if (leaderBoardsFolder_ != session_.league.LeagueFolder ||
+            leaderBoardsGames_ != session_.league.PlayedGames.size())
+            boards.LeaderBoardsFilled = false;
+        if (boards.LeaderBoardsFilled) return;
+        setWaitCursor(true);
+        reports::FillLeaderBoards(boards, session_.league.Players, session_.league.Teams,
+                                  session_.program.Era);
+        leaderBoardsFolder_ = session_.league.LeagueFolder;
+        leaderBoardsGames_ = session_.league.PlayedGames.size();
+        setWaitCursor(false);
+    });
+    c.SetWindow("HkLeaders2023", [this] {
+        auto* window = findChild<reports::ui::HkLeaders2023*>("HkLeaders2023", Qt::FindDirectChildrenOnly);
+        if (!window) {
+            reports::ui::LeadersHooks hooks;
+            hooks.SaveSetup = [this] { SaveSessionSetup(session_); };
+            hooks.Route = [this](const std::string& kind) {
+                QWidget* over =
+                    findChild<reports::ui::HkLeaders2023*>("HkLeaders2023", Qt::FindDirectChildrenOnly);
+                StatReportXXX(session_, kind, over ? over : this);
+            };
+            hooks.OpenPlayerCard = [this](const core::PlayerRecord& player) { OpenPlayerCardFor(player); };
+            window = new reports::ui::HkLeaders2023(session_, *leaderBoards_, std::move(hooks), this);
         }
         window->exec();
     });
