@@ -22,6 +22,7 @@
 #include "platform/qt/GridView.h"
 #include "platform/qt/QtColour.h"
 #include "platform/qt/ScreenFit.h"
+#include "platform/qt/Twips.h"
 #include "reports/ReportFile.h"
 #include "reports/ReportWriter.h"
 
@@ -177,7 +178,6 @@ HKTEAMREPORTS::HKTEAMREPORTS(core::Session& session, TeamReportsHooks hooks, QWi
             [this] { BoxList_DblClick(BoxList->currentRow()); });
 
     // Load: the real season first, no team yet; the designed size fitted to the screen.
-    designWidth_ = kDesignWidth;
     resize(platform::qt::FitToScreen(QSize(kDesignWidth, kDesignHeight)));
     RealOption->setChecked(true);
     CurrentTeam = 0;
@@ -299,8 +299,12 @@ void HKTEAMREPORTS::DisplayTeam() {
 }
 
 void HKTEAMREPORTS::scaleColumns() {
+    // The design widths keep their proportions and fill the grid's width (less a margin for the
+    // scroll bar), so no column is cut whatever the screen and font.
     platform::Grid& g = report.grid;
-    const double factor = static_cast<double>(width()) / designWidth_ * 0.99;
+    const double room = std::max(200, Grid->viewport()->width() - 20) * platform::qt::kTwipsPerPixel;
+    const double total = std::max(1, g.totalWidth());
+    const double factor = room / total * 0.99;
     for (int c = 0; c < g.cols(); ++c)
         g.setColWidth(c, static_cast<int>(platform::RoundHalfEven(g.colWidth(c) * factor)));
 }

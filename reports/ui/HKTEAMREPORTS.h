@@ -116,7 +116,6 @@ private:
     core::Session& session_;
     TeamReportsHooks hooks_;
     std::unique_ptr<core::GameSides> sides_;  // the window's own side set: a game's sides stay as they are
-    int designWidth_ = 0;
     bool filling_ = false;
 };
 

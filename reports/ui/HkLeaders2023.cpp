@@ -61,9 +61,9 @@ std::optional<std::filesystem::path> leaderPhoto(const std::filesystem::path& fo
 
 }  // namespace
 
-HkLeaders2023::HkLeaders2023(core::Session& session, LeaderBoardData& boards, LeadersHooks hooks,
-                             QWidget* parent)
-    : QDialog(parent), session_(session), boards_(boards), hooks_(std::move(hooks)) {
+HkLeaders2023::HkLeaders2023(core::Session& session, const core::LeaguePlayers& players,
+                             LeaderBoardData& boards, LeadersHooks hooks, QWidget* parent)
+    : QDialog(parent), session_(session), players_(players), boards_(boards), hooks_(std::move(hooks)) {
     setObjectName("HkLeaders2023");
     setWindowTitle("Pelvane Hockey Leaders");
     filling_ = true;
@@ -306,11 +306,11 @@ LeaderViewChoice HkLeaders2023::choice() const {
 }
 
 void HkLeaders2023::showPicture(PictureSet& set, int p) {
-    if (p <= 0 || static_cast<std::size_t>(p) >= session_.league.Players.size()) {
+    if (p <= 0 || static_cast<std::size_t>(p) >= players_.size()) {
         set.box->hide();
         return;
     }
-    const core::PlayerRecord& pl = session_.league.Players[static_cast<std::size_t>(p)];
+    const core::PlayerRecord& pl = players_[static_cast<std::size_t>(p)];
     const auto at = static_cast<std::size_t>(p);
     const auto fore = at < boards_.LeaderTeamForeColors.size() ? boards_.LeaderTeamForeColors[at] : 0;
     const auto back = at < boards_.LeaderTeamBackColors.size() ? boards_.LeaderTeamBackColors[at] : 0xFFFFFF;
@@ -368,7 +368,7 @@ void HkLeaders2023::DisplayLeaders() {
     const LeaderViewChoice c = choice();
     const auto include =
         IncludedTeams(c.kind, std::max(0, ConferenceList->currentIndex()), session_.league.Teams);
-    view = reports::DisplayLeaders(boards_, session_.league.Players, include, c);
+    view = reports::DisplayLeaders(boards_, players_, include, c);
     for (auto* sets : {&strip_, &mvpStrip_, &goalieStrip_})
         for (PictureSet& s : *sets) s.box->hide();
     for (PictureSet& s : categoryPictures_)
@@ -449,7 +449,7 @@ void HkLeaders2023::VIEWCommand_Click() {
     std::vector<std::string> lines{LeaderReportTitle(session_.league.Rules.LeagueRules.LeagueName)};
     for (const int tab : tabs) {
         c.tab = tab;
-        const LeaderTabView tabView = reports::DisplayLeaders(boards_, session_.league.Players, include, c);
+        const LeaderTabView tabView = reports::DisplayLeaders(boards_, players_, include, c);
         const auto block = LeaderTabReport(kLeaderTabCaptions[static_cast<std::size_t>(tab)], tabView,
                                            s.LeaderPrimary, s.LeaderSecondary);
         lines.insert(lines.end(), block.begin(), block.end());
@@ -472,9 +472,8 @@ void HkLeaders2023::Grid_DblClick(int g, int row) {
     const LeaderDisplayGrid& shown = view.grids[static_cast<std::size_t>(g)];
     if (row < 1 || row >= static_cast<int>(shown.rowPlayers.size())) return;
     const int p = shown.rowPlayers[static_cast<std::size_t>(row)];
-    if (p <= 0 || static_cast<std::size_t>(p) >= session_.league.Players.size() || !hooks_.OpenPlayerCard)
-        return;
-    hooks_.OpenPlayerCard(session_.league.Players[static_cast<std::size_t>(p)]);
+    if (p <= 0 || static_cast<std::size_t>(p) >= players_.size() || !hooks_.OpenPlayerCard) return;
+    hooks_.OpenPlayerCard(players_[static_cast<std::size_t>(p)]);
     DisplayLeaders();
 }
 

@@ -37,8 +37,9 @@ struct LeadersHooks {
 class HkLeaders2023 : public QDialog {
     Q_OBJECT
 public:
-    HkLeaders2023(core::Session& session, LeaderBoardData& boards, LeadersHooks hooks,
-                  QWidget* parent = nullptr);
+    // `players` is the player table the boards were filled from (index = player number).
+    HkLeaders2023(core::Session& session, const core::LeaguePlayers& players, LeaderBoardData& boards,
+                  LeadersHooks hooks, QWidget* parent = nullptr);
 
     void Form_Activate();
     void DisplayLeaders();
@@ -88,6 +89,7 @@ private:
     LeaderViewChoice choice() const;
 
     core::Session& session_;
+    const core::LeaguePlayers& players_;
     LeaderBoardData& boards_;
     LeadersHooks hooks_;
     QStackedWidget* pages_ = nullptr;

@@ -266,7 +266,8 @@ void HKMAINMENU::plugInModules() {
                 StatReportXXX(session_, kind, over ? over : this);
             };
             hooks.OpenPlayerCard = [this](const core::PlayerRecord& player) { OpenPlayerCardFor(player); };
-            window = new reports::ui::HkLeaders2023(session_, *leaderBoards_, std::move(hooks), this);
+            window = new reports::ui::HkLeaders2023(session_, state_.Players.Players, *leaderBoards_,
+                                                    std::move(hooks), this);
         }
         window->exec();
     });

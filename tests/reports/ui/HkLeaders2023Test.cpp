@@ -66,7 +66,7 @@ struct LeadersWindow : ::testing::Test {
         reports::ui::LeadersHooks hooks;
         hooks.Route = [this](const std::string& kind) { routed.push_back(kind); };
         hooks.OpenPlayerCard = [this](const core::PlayerRecord& p) { cards.push_back(&p); };
-        auto w = std::make_unique<reports::ui::HkLeaders2023>(session, boards, hooks);
+        auto w = std::make_unique<reports::ui::HkLeaders2023>(session, session.league.Players, boards, hooks);
         w->show();
         return w;
     }
