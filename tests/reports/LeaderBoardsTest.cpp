@@ -155,6 +155,12 @@ TEST(LeaderBoards, StandInValuesAndFormats) {
              b(p).GoalsAgainst = 2;
          },
          1, reports::kGoalieSavePct, "-999.000"},
+        {"skater with real work in goal",
+         [&](P& p) {
+             b(p).Saves = 200;
+             b(p).GoalsAgainst = 5;
+         },
+         1, reports::kGoalieAverage, "0.50"},
         {"points per game",
          [&](P& p) {
              b(p).Goals = 5;

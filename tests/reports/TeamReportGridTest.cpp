@@ -262,6 +262,9 @@ TEST(TeamReportGrid, WhichPlayersBecomeRows) {
         EXPECT_EQ(found, c.listed) << c.name << " on tab " << c.tab << " kind " << c.kind;
     }
 
+    // Candidates that are not kept leave no empty rows behind.
+    EXPECT_EQ(f.show(reports::kTeamGoaliesTab).grid.rows(), 3);
+
     // The roster list has every player of the team, games or not, and never a traded-away record.
     const TeamReport r = f.show(reports::kTeamStatsTab);
     EXPECT_EQ(r.roster.rows(), 5);
