@@ -31,6 +31,10 @@ struct ReportRouteOptions {
     // The stored game a box score report was made from, for the viewer's graphical box score.
     std::optional<reports::StoredBoxGame> BoxGame;
     bool GameInProgress = false;  // the report is of the game being played
+    // A box score opened from the team reports window's game list: the viewer's arrows step
+    // through that list (nullptr: no list to step through). NoBoxArrows hides the arrows.
+    reports::BoxList* TeamReportsBoxList = nullptr;
+    bool NoBoxArrows = false;
 };
 
 // What the window side has to do with a routed report.

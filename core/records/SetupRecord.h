@@ -73,6 +73,9 @@ struct SetupRecord {
     std::uint8_t RosterStatKind = 0;
     std::uint8_t PbpLength = 0;
     std::uint8_t ShowGoalieRating = 0;
+    // The team reports window's sort column and direction (1 ascending, 2 descending) per tab.
+    std::array<std::uint8_t, 21> TeamReportSortColumn{};
+    std::array<std::uint8_t, 21> TeamReportSortOrder{};
     std::string PbpPhraseFile;
     std::uint8_t ShowUniformNumbers = 0;
     std::uint8_t ScrollingPbp = 0;
@@ -261,6 +264,8 @@ struct SetupRecord {
         io.field(13112, r.RosterStatKind);
         io.field(13113, r.PbpLength);
         io.field(13114, r.ShowGoalieRating);
+        io.array(13117, r.TeamReportSortColumn);
+        io.array(13138, r.TeamReportSortOrder);
         io.text(13159, 50, r.PbpPhraseFile);
         io.field(13210, r.ShowUniformNumbers);
         io.field(13212, r.ScrollingPbp);

@@ -28,10 +28,13 @@ struct TeamLoad {
     int& GameDay;
     // Notes for the user (a roster entry over the player limit, a plan written back ...).
     std::vector<std::string> messages;
+    // Windows that only look at a team (reports) leave the league's files as they are: a plan
+    // that asks for a rebuild is rebuilt in the side but not written back.
+    bool WritePlanBack = true;
 };
 
 // Loads team CurrentTeam into side CurrentSide. A team number outside 1..288 does nothing.
-// Writes no file except the game plan when its rebuild flag is set.
+// Writes no file except the game plan when its rebuild flag is set (and WritePlanBack holds).
 void LoadTeam(TeamLoad& load);
 
 }  // namespace core

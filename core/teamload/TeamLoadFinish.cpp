@@ -350,6 +350,8 @@ void requestedRebuild(Scope& s) {
     RankPowerPlayDepth(s.load);
     RankPenaltyKillDepth(s.load);
     RankGoalieDepth(s.load);
+    // A look-only load keeps the request, so the next real load still stores the rebuilt lines.
+    if (!s.load.WritePlanBack) return;
     s.plan.DepthRebuildFlag = 0;
     if (s.load.league.LeagueFolder.empty()) {
         s.load.messages.push_back("The rebuilt lines could not be stored: no league folder is open.");

@@ -11,6 +11,7 @@
 #include "platform/qt/Twips.h"
 #include "reports/ReportKinds.h"
 #include "reports/ReportPage.h"
+#include "reports/ui/GenericPhoto.h"
 #include "reports/ui/HKSTATREPORT.h"
 
 // The report viewer's graphical box score: the score grid, the section buttons, the surface the
@@ -34,27 +35,6 @@ void paintColours(QWidget* w, platform::Colour back, platform::Colour fore) {
     pal.setColor(QPalette::WindowText, platform::qt::toQColor(fore));
     w->setPalette(pal);
     w->setAutoFillBackground(true);
-}
-
-// The generic player pictures: a plain figure on grey, its position's letter on the shirt.
-QPixmap genericPhoto(GenericPhoto kind, QSize size) {
-    QPixmap pix(size.expandedTo(QSize(8, 8)));
-    pix.fill(QColor(200, 200, 200));
-    QPainter p(&pix);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(90, 90, 90));
-    const double w = pix.width(), h = pix.height();
-    p.drawEllipse(QRectF(w * 0.32, h * 0.12, w * 0.36, w * 0.36));
-    p.drawRoundedRect(QRectF(w * 0.15, h * 0.12 + w * 0.4, w * 0.7, h), w * 0.15, w * 0.15);
-    p.setPen(Qt::white);
-    QFont f = p.font();
-    f.setBold(true);
-    f.setPixelSize(std::max(8, static_cast<int>(w * 0.25)));
-    p.setFont(f);
-    const char* letter = kind == GenericPhoto::Goalie ? "G" : kind == GenericPhoto::Defenceman ? "D" : "";
-    p.drawText(QRectF(0, h * 0.6, w, h * 0.3), Qt::AlignCenter, QString::fromLatin1(letter));
-    return pix;
 }
 
 // The footer picture: the program's own mark, drawn once.
@@ -343,6 +323,27 @@ void HKSTATREPORT::BoxButton_Click(int index) {
 
 void HKSTATREPORT::SearchText_Change(const QString&) {
     if (GraphicBoxShown && BoxScreen.sectionIndex == kBoxSectionGameFilm) DisplayBoxScore2014();
+}
+
+// The generic player pictures: a plain figure on grey, its position's letter on the shirt.
+QPixmap genericPhoto(GenericPhoto kind, QSize size) {
+    QPixmap pix(size.expandedTo(QSize(8, 8)));
+    pix.fill(QColor(200, 200, 200));
+    QPainter p(&pix);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(90, 90, 90));
+    const double w = pix.width(), h = pix.height();
+    p.drawEllipse(QRectF(w * 0.32, h * 0.12, w * 0.36, w * 0.36));
+    p.drawRoundedRect(QRectF(w * 0.15, h * 0.12 + w * 0.4, w * 0.7, h), w * 0.15, w * 0.15);
+    p.setPen(Qt::white);
+    QFont f = p.font();
+    f.setBold(true);
+    f.setPixelSize(std::max(8, static_cast<int>(w * 0.25)));
+    p.setFont(f);
+    const char* letter = kind == GenericPhoto::Goalie ? "G" : kind == GenericPhoto::Defenceman ? "D" : "";
+    p.drawText(QRectF(0, h * 0.6, w, h * 0.3), Qt::AlignCenter, QString::fromLatin1(letter));
+    return pix;
 }
 
 }  // namespace reports

@@ -29,8 +29,11 @@
 #include "platform/qt/QtSpeechEngine.h"
 #include "platform/qt/QtSpeechVoices.h"
 #include "platform/qt/ScreenFit.h"
+#include "reports/LeaderBoards.h"
 #include "reports/LeagueReports.h"
 #include "reports/ui/HKLEAGUEREPORTS.h"
+#include "reports/ui/HKTEAMREPORTS.h"
+#include "reports/ui/HkLeaders2023.h"
 #include "settings/ui/HKERAFORM.h"
 #include "settings/ui/HKGAMEsetup.h"
 #include "settings/ui/HKRULESFORM.h"
@@ -127,6 +130,15 @@ HKMAINMENU::~HKMAINMENU() {
     while (waitDepth_ > 0) setWaitCursor(false);
 }
 
+void HKMAINMENU::OpenPlayerCardFor(const core::PlayerRecord& player) {
+    core::GameSides& sides = state_.game->Sides;
+    // A game in progress keeps its sides; the card is not opened over it.
+    if (sides.GameInProgress) return;
+    sides.SidePlayers[1][1] = player;
+    sides.SideTeam[1] = player.TeamNumber;
+    Commands().OpenWindow("HKPLAYERCARD", "Player Card");
+}
+
 void HKMAINMENU::plugInModules() {
     MainCommands& c = *commands_;
 
@@ -206,6 +218,63 @@ void HKMAINMENU::plugInModules() {
 
     // The encyclopedia window is loaded on first use and afterwards only hidden.
     c.SetWindow("HKENCYCLOPEDIA", [this] { OpenEncyclopediaWindow(session_, state_, this); });
+
+    // The team reports window is loaded on first use and afterwards only hidden.
+    c.SetWindow("HKTEAMREPORTS", [this] {
+        auto* window = findChild<reports::ui::HKTEAMREPORTS*>("HKTEAMREPORTS", Qt::FindDirectChildrenOnly);
+        if (!window) {
+            reports::ui::TeamReportsHooks hooks;
+            hooks.SaveSetup = [this] { SaveSessionSetup(session_); };
+            hooks.Route = [this](const std::string& kind, const reports::ui::TeamReportRoute& route) {
+                ReportRouteOptions options;
+                options.OneTeamCity = route.OneTeamCity;
+                options.BoxGame = route.BoxGame;
+                options.TeamReportsBoxList = route.boxList;
+                options.NoBoxArrows = route.NoBoxArrows;
+                QWidget* over =
+                    findChild<reports::ui::HKTEAMREPORTS*>("HKTEAMREPORTS", Qt::FindDirectChildrenOnly);
+                StatReportXXX(session_, kind, over ? over : this, options);
+            };
+            hooks.OpenPlayerCard = [this](const core::PlayerRecord& player) { OpenPlayerCardFor(player); };
+            hooks.GameInProgress = [this] { return state_.game->Sides.GameInProgress; };
+            hooks.Stamina = [this] { return &state_.game->Sides.Stamina[1]; };
+            hooks.Energy = [this] { return &state_.game->energy.PlayerEnergy[1]; };
+            window = new reports::ui::HKTEAMREPORTS(session_, std::move(hooks), this);
+        }
+        window->exec();
+    });
+
+    // The leader boards: filled before the leaders window opens, once per opening.
+    leaderBoards_ = std::make_shared<reports::LeaderBoardData>();
+    c.Set(kFillLeaderBoards, [this] {
+        reports::LeaderBoardData& boards = *leaderBoards_;
+        if (leaderBoardsFolder_ != session_.league.LeagueFolder ||
+            leaderBoardsGames_ != session_.league.PlayedGames.size())
+            boards.LeaderBoardsFilled = false;
+        if (boards.LeaderBoardsFilled) return;
+        setWaitCursor(true);
+        reports::FillLeaderBoards(boards, session_.league.Players, session_.league.Teams,
+                                  session_.program.Era);
+        leaderBoardsFolder_ = session_.league.LeagueFolder;
+        leaderBoardsGames_ = session_.league.PlayedGames.size();
+        setWaitCursor(false);
+    });
+    c.SetWindow("HkLeaders2023", [this] {
+        auto* window = findChild<reports::ui::HkLeaders2023*>("HkLeaders2023", Qt::FindDirectChildrenOnly);
+        if (!window) {
+            reports::ui::LeadersHooks hooks;
+            hooks.SaveSetup = [this] { SaveSessionSetup(session_); };
+            hooks.Route = [this](const std::string& kind) {
+                QWidget* over =
+                    findChild<reports::ui::HkLeaders2023*>("HkLeaders2023", Qt::FindDirectChildrenOnly);
+                StatReportXXX(session_, kind, over ? over : this);
+            };
+            hooks.OpenPlayerCard = [this](const core::PlayerRecord& player) { OpenPlayerCardFor(player); };
+            window = new reports::ui::HkLeaders2023(session_, state_.Players.Players, *leaderBoards_,
+                                                    std::move(hooks), this);
+        }
+        window->exec();
+    });
 
     // Internet and Help. The web addresses are settings not given yet: those items say so.
     const WebPageSettings pages;

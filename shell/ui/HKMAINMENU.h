@@ -3,6 +3,7 @@
 // user does; its activation (Form_Activate) runs when it is first shown and again after each
 // modal window opened from it closes. Every way the program ends goes through here.
 #include <QMainWindow>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
@@ -23,6 +24,10 @@ class QPushButton;
 
 namespace gamescreen::ui {
 class NetPlay;
+}
+
+namespace reports {
+struct LeaderBoardData;
 }
 
 namespace shell {
@@ -101,12 +106,19 @@ private:
     void Form_Load();
     // The commands whose routines and windows other modules provide.
     void plugInModules();
+    // A report window's player: his record goes to slot 1 of game side 1, where the card reads him.
+    void OpenPlayerCardFor(const core::PlayerRecord& player);
     void buildMenus();
     void buildControls();
     void layoutWindow();
     void runActivation();
     void setWaitCursor(bool wait);
     void endEventLoop();
+    // The leaders window's boards, filled once per opening; the league and the played games they
+    // were filled from (another league or new games refill them).
+    std::shared_ptr<reports::LeaderBoardData> leaderBoards_;
+    std::filesystem::path leaderBoardsFolder_;
+    std::size_t leaderBoardsGames_ = 0;
 
     core::Session& session_;
     MainMenuState& state_;

@@ -26,6 +26,10 @@ void showRealViewer(core::Session& session, QWidget* parent, const std::string& 
     reports::StatReportContext context;
     context.BoxGame = options.BoxGame;
     context.GameInProgress = options.GameInProgress;
+    context.TeamReportsVisible = options.TeamReportsBoxList != nullptr;
+    context.boxList = options.TeamReportsBoxList;
+    if (options.TeamReportsBoxList) context.CurrentTeam = options.TeamReportsBoxList->BoxListTeam;
+    context.ScoresListingShown = options.NoBoxArrows;
     context.session = &session;
     context.SaveSetup = [&session] { SaveSessionSetup(session); };
     reports::ShowStatReport(parent, std::move(context), reportKind, QString::fromStdString(status));

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/league/StatFigures.h"
 #include "core/teamload/LineUsage.h"
 #include "core/teamload/TeamLoad.h"
 #include "platform/Numbers.h"
@@ -94,16 +95,13 @@ std::string penaltyKillMarks(int level) {
 }
 
 std::string shootingPct(const core::StatBlockRecord& b) {
-    return b.ShotsOnGoal > 0 ? FormatNumber(100.0 * b.Goals / b.ShotsOnGoal, "##0.0") : kNoValue;
+    const auto pct = core::ShootingPercent(b.Goals, b.ShotsOnGoal);
+    return pct ? FormatNumber(*pct, "##0.0") : kNoValue;
 }
 
 std::string timePerPoint(const core::StatBlockRecord& b) {
-    const int points = b.Goals + b.Assists;
-    if (points < 1 || b.IceSeconds <= 0) return kNoValue;
-    const double s = static_cast<double>(b.IceSeconds) / points;
-    const long long minutes = platform::IntPart(s / 60.0);
-    const long long seconds = platform::IntPart(s - static_cast<double>(minutes) * 60.0);
-    return num(minutes) + ":" + (seconds <= 9 ? "0" : "") + num(seconds);
+    const auto t = core::TimePerPoint(b.IceSeconds, b.Goals + b.Assists);
+    return t ? t->text() : kNoValue;
 }
 
 std::string percentText(double v) { return FormatNumber(platform::IntPart(v + 0.5), "##0") + "%"; }
