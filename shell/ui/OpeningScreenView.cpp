@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollBar>
@@ -17,11 +18,13 @@
 #include "platform/Text.h"
 #include "platform/qt/Desktop.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/GenericPhoto.h"
 #include "platform/qt/GridView.h"
 #include "platform/qt/LabelCanvas.h"
 #include "platform/qt/Twips.h"
 #include "reports/ReportWriter.h"
 #include "season/BoxScoreFile.h"
+#include "shell/LeaderPanels.h"
 #include "shell/ui/HKMAINMENU.h"
 #include "shell/ui/ReportOutput.h"
 
@@ -97,6 +100,14 @@ OpeningScreenView::OpeningScreenView(HKMAINMENU& window) : QObject(&window), win
     CoachImage = new QLabel(leader);
     CoachImage->setObjectName("CoachImage");
     CoachImage->hide();
+    for (const char* name : {"ScoringLeaderImage", "GoalsLeaderImage", "AssistsLeaderImage", "PIMLeaderImage",
+                             "SavesLeaderImage", "GAALeaderImage"}) {
+        auto* image = new QLabel(leader);
+        image->setObjectName(name);
+        image->setScaledContents(true);
+        image->hide();
+        LeaderImages.push_back(image);
+    }
     LeaderPictureList = new QComboBox(leader);
     LeaderPictureList->setObjectName("LeaderPictureList");
     connect(LeaderPictureList, &QComboBox::activated, this, [this](int i) { LeaderPictureList_Click(i); });
@@ -306,11 +317,56 @@ void OpeningScreenView::paintPanel() {
             showPicture(CoachImage, CoachPhotoFile(hockey / "PlayerPhotos", team.CoachPhotoFile));
         }
     }
-    // The league panels come with their own painters; until then those panels stay empty.
+    panel_ = PanelPaint{};
+    const std::string chosen =
+        static_cast<std::size_t>(choice) < state.News.LeaderPictureList.size()
+            ? platform::TrimTrailingSpaces(state.News.LeaderPictureList[static_cast<std::size_t>(choice)])
+            : std::string();
+    if (snapshot_.painted) {
+        panel_.Items = snapshot_.Items;
+        panel_.Links = snapshot_.Links;
+    } else if (IsLeaguePanel(chosen)) {
+        NewsPanelInputs in;
+        // The leader picture takes the news picture's size, so one width serves both.
+        in.geometry.newsWidth = pixelsToTwips(leader->width());
+        in.geometry.leaderWidth = in.geometry.newsWidth;
+        in.geometry.leaderHeight = pixelsToTwips(leader->height());
+        in.geometry.labelHeight = pixelsToTwips(leader->fontMetrics().height() + 2);
+        in.choice = chosen;
+        in.standingsTop = standings_.Items.empty() ? 237 : standings_.Items.front().top;
+        panel_ = PaintNewsPanel(session, state, in);
+    }
     Llab->setGeometry(leader->rect());
-    Llab->setItems(snapshot_.Items);
+    Llab->setItems(panel_.Items);
     Llab->show();
     Llab->lower();
+    showLeaderPhotos();
+}
+
+void OpeningScreenView::showLeaderPhotos() {
+    for (std::size_t i = 0; i < LeaderImages.size(); ++i) {
+        QLabel* image = LeaderImages[i];
+        const LeaderPhoto& photo = panel_.Photos[i];
+        image->hide();
+        if (!photo.shown) continue;
+        const QRect r(twipsToPixels(photo.left), twipsToPixels(photo.top),
+                      std::max(1, twipsToPixels(photo.width)), std::max(1, twipsToPixels(photo.height)));
+        image->setGeometry(r);
+        image->setToolTip(QString::fromLatin1(photo.toolTip.c_str()));
+        QPixmap pixmap;
+        // A photo that does not load gives the generic picture, as a missing one does.
+        const bool generic = !photo.file || !pixmap.load(QString::fromStdString(photo.file->string()));
+        if (generic) {
+            pixmap = QPixmap(r.size() * 2);
+            QPainter painter(&pixmap);
+            platform::qt::PaintGenericPhoto(painter, QRectF(pixmap.rect()),
+                                            static_cast<platform::qt::GenericPhotoKind>(photo.generic));
+        }
+        image->setPixmap(pixmap);
+        image->setProperty("genericPhoto", generic);
+        image->show();
+        image->raise();
+    }
 }
 
 void OpeningScreenView::openingWindow() {
@@ -358,9 +414,9 @@ void OpeningScreenView::Slab_Click(int id) {
 }
 
 void OpeningScreenView::Llab_Click(int id) {
-    if (id < 0 || static_cast<std::size_t>(id) >= snapshot_.Links.size()) return;
+    if (id < 0 || static_cast<std::size_t>(id) >= panel_.Links.size()) return;
     if (window_.state().GameInProgress()) return;
-    const PanelLink link = snapshot_.Links[static_cast<std::size_t>(id)];
+    const PanelLink link = panel_.Links[static_cast<std::size_t>(id)];
     switch (link.kind) {
         case LinkKind::Team:
             window_.state().game->Sides.SideTeam[1] = static_cast<std::int16_t>(link.id);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "shell/OpeningScreen.h"
+#include "shell/PanelCanvas.h"
 
 class QComboBox;
 class QLabel;
@@ -56,9 +57,13 @@ public:
     QPushButton* LeftCommand = nullptr;
     QPushButton* RightCommand = nullptr;
     std::vector<QLabel*> DivisionLeaderImage;  // by group 1..32 (0 unused)
+    // The leader photos by LeaderImage: ScoringLeaderImage .. GAALeaderImage.
+    std::vector<QLabel*> LeaderImages;
 
     const StandingsPaint& standings() const { return standings_; }
     const SnapshotPaint& snapshot() const { return snapshot_; }
+    // The league panel or the team snapshot last painted: its cells, links and photos.
+    const PanelPaint& panel() const { return panel_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -67,6 +72,7 @@ private:
     void paintStandings();
     void paintGames();
     void paintPanel();
+    void showLeaderPhotos();
     void openingWindow();
     void rebuild();
     void openBoxScore(const std::string& boxFile);
@@ -74,6 +80,7 @@ private:
     HKMAINMENU& window_;
     StandingsPaint standings_;
     SnapshotPaint snapshot_;
+    PanelPaint panel_;
     bool painting_ = false;
 };
 
