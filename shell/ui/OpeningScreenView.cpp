@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -36,6 +37,8 @@ using platform::qt::pixelsToTwips;
 using platform::qt::twipsToPixels;
 
 QString fromUtf8(const std::string& s) { return QString::fromStdString(s); }
+
+constexpr double kLeaguePanelPoints = 8;
 
 // The games grids: a black heading row, every column left-aligned.
 void prepareGrid(platform::Grid& grid, int cols) {
@@ -322,16 +325,22 @@ void OpeningScreenView::paintPanel() {
         static_cast<std::size_t>(choice) < state.News.LeaderPictureList.size()
             ? platform::TrimTrailingSpaces(state.News.LeaderPictureList[static_cast<std::size_t>(choice)])
             : std::string();
+    Llab->setFont(leader->font());
     if (snapshot_.painted) {
         panel_.Items = snapshot_.Items;
         panel_.Links = snapshot_.Links;
     } else if (IsLeaguePanel(chosen)) {
+        // The league panels' cells are narrow (a figure gets 4 % of the panel): a compact font
+        // keeps their numbers apart.
+        QFont compact = leader->font();
+        compact.setPointSizeF(kLeaguePanelPoints);
+        Llab->setFont(compact);
         NewsPanelInputs in;
         // The leader picture takes the news picture's size, so one width serves both.
         in.geometry.newsWidth = pixelsToTwips(leader->width());
         in.geometry.leaderWidth = in.geometry.newsWidth;
         in.geometry.leaderHeight = pixelsToTwips(leader->height());
-        in.geometry.labelHeight = pixelsToTwips(leader->fontMetrics().height() + 2);
+        in.geometry.labelHeight = pixelsToTwips(QFontMetrics(compact).height() + 1);
         in.choice = chosen;
         in.standingsTop = standings_.Items.empty() ? 237 : standings_.Items.front().top;
         panel_ = PaintNewsPanel(session, state, in);
