@@ -273,3 +273,45 @@ TEST(LeaderPhotos, UnusableNameGetsTheDefaultNameInMemory) {
     p.LastName = "Featherstonehaugh";
     EXPECT_EQ(shell::DefaultPhotoName(p), "Featherstonehaugh_Barthol");
 }
+
+TEST(LeaderPanels, HeadingLinesOfAnEmptyLeague) {
+    struct Case {
+        shell::LeaderPanel panel;
+        std::vector<std::string> captions;
+        std::vector<int> titleTops;
+    };
+    const std::vector<Case> cases = {
+        {shell::LeaderPanel::Scoring, {"          Scoring Leaders", "GP", "G", "Ast", "Pts "}, {237}},
+        {shell::LeaderPanel::GoalsAndAssists,
+         {"          Goal Leaders", "GP", "G ", "          Assist Leaders", "GP", "Ast "},
+         {237, 237}},
+        {shell::LeaderPanel::Penalties,
+         {"          PIM Leaders", "GP", "PIM ", "          PIM/GP", "GP", "PIM/G ", "          Penalties",
+          "GP", "Tot ", "          Fights", "GP", "Tot "},
+         {237, 237, 837, 1437}},
+        {shell::LeaderPanel::Misc,
+         {"          +/- Leaders", "GP", "+/- ", "          Blocks", "GP", "Blocks ", "          Hits", "GP",
+          " ", "          Takeaways", "GP", " ", "          Giveaways", "GP", " "},
+         {237, 237, 693, 1149, 1605}},
+        {shell::LeaderPanel::Goalies,
+         {"           GAA", " GP", "GA ", "GAA ", "          Save%", "GP", "Save% ", "          Shutouts",
+          "GP", "SO ", "          Wins", "GP", "W ", "          Losses", "GP", "L "},
+         {237, 237, 693, 1149, 1605}},
+    };
+    for (const Case& c : cases) {
+        PanelFixture fx(1);
+        fx.build();
+        const shell::PanelPaint p = shell::DisplayLeaderPanel(c.panel, PanelFixture::geometry(), fx.inputs());
+        std::vector<std::string> captions;
+        std::vector<int> titleTops;
+        for (int i = 1; i <= p.count(); ++i) {
+            EXPECT_TRUE(p.label(i).bold);
+            EXPECT_EQ(p.link(i).kind, shell::LinkKind::None);
+            captions.push_back(p.label(i).text);
+            if (p.label(i).text.rfind("          ", 0) == 0) titleTops.push_back(p.label(i).top);
+        }
+        EXPECT_EQ(captions, c.captions);
+        EXPECT_EQ(titleTops, c.titleTops);
+        for (const shell::LeaderPhoto& photo : p.Photos) EXPECT_FALSE(photo.shown);
+    }
+}

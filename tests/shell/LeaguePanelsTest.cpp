@@ -266,3 +266,26 @@ TEST(BestPanel, NoGamesOrNoTopFortyFileAndTheAwardColumn) {
     EXPECT_EQ(p.label(race[1][1]).backColor, platform::colours::White);
     EXPECT_EQ(p.link(race[1][0]).id, 1);
 }
+
+TEST(SnapshotPanel, TradedAndFavouriteLines) {
+    PanelFixture fx(2, 10);
+    fx.league.Rules.LeagueRules.FavouriteTeams[1] = 255;
+    fx.league.Rules.LeagueRules.FavouriteTeams[2] = 255;
+    fx.add(1, 5, 9);                                // a favourite team's scorer
+    fx.add(777, 5, 8).stats(2).PenaltyMinutes = 4;  // a traded player's totals
+    fx.players.MergedLabels[2] = "T-C";
+    fx.add(2, 5, 7);
+    fx.players.HasMergedRecord[3] = 1;  // folded into the totals: never listed
+    fx.build(2);
+    shell::SnapshotPanelInputs in{fx.inputs(2), &fx.teamGrid, 300, nullptr};
+    const shell::PanelPaint p = shell::DisplayOpeningSnapshot(PanelFixture::geometry(), in);
+    const auto scoring = rowsUnder(p, "          Scoring Leaders");
+    ASSERT_EQ(scoring.size(), 2u);
+    ASSERT_EQ(scoring[0].size(), 7u);
+    for (int cell : scoring[0]) {
+        EXPECT_EQ(p.label(cell).backColor, 0x0000FFu);
+        EXPECT_EQ(p.link(cell).id, 1);
+    }
+    EXPECT_EQ(p.label(scoring[1][2]).text, " T-C");
+    for (int cell : scoring[1]) EXPECT_EQ(p.label(cell).backColor, platform::colours::White);
+}
