@@ -11,6 +11,7 @@
 #include <QSignalBlocker>
 
 #include "core/league/DataFolders.h"
+#include "core/league/LeagueSwitch.h"
 #include "core/records/TeamFiles.h"
 #include "core/teamload/TeamLoad.h"
 #include "gamescreen/GamePreview.h"
@@ -26,6 +27,7 @@
 #include "reports/ReportWriter.h"
 #include "season/BoxScoreFile.h"
 #include "shell/LeaderPanels.h"
+#include "shell/OpeningLists.h"
 #include "shell/ui/HKMAINMENU.h"
 #include "shell/ui/ReportOutput.h"
 
@@ -114,6 +116,12 @@ OpeningScreenView::OpeningScreenView(HKMAINMENU& window) : QObject(&window), win
     LeaderPictureList = new QComboBox(leader);
     LeaderPictureList->setObjectName("LeaderPictureList");
     connect(LeaderPictureList, &QComboBox::activated, this, [this](int i) { LeaderPictureList_Click(i); });
+    OpeningSeasonList = new QComboBox(leader);
+    OpeningSeasonList->setObjectName("OpeningSeasonList");
+    connect(OpeningSeasonList, &QComboBox::activated, this, [this](int i) { OpeningSeasonList_Click(i); });
+    RecentList = new QComboBox(leader);
+    RecentList->setObjectName("RecentList");
+    connect(RecentList, &QComboBox::activated, this, [this](int i) { RecentList_Click(i); });
     LeftCommand = new QPushButton("<", leader);
     LeftCommand->setObjectName("LeftCommand");
     connect(LeftCommand, &QPushButton::clicked, this, [this] { LeftCommand_Click(); });
@@ -287,6 +295,7 @@ void OpeningScreenView::paintPanel() {
                               LeaderPictureList->height());
     TeamImage->hide();
     CoachImage->hide();
+    fillLeagueLists();
 
     snapshot_ = SnapshotPaint{};
     const int choice = state.LeaderPanelChoice;
@@ -350,6 +359,66 @@ void OpeningScreenView::paintPanel() {
     Llab->show();
     Llab->lower();
     showLeaderPhotos();
+}
+
+void OpeningScreenView::fillLeagueLists() {
+    const core::Session& session = window_.session();
+    const std::string active = platform::TrimSpaces(session.program.Folders.LeagueFolder);
+    {
+        const QSignalBlocker block(OpeningSeasonList);
+        OpeningSeasonList->clear();
+        const std::string seasons = core::DefaultLeagueFolder(session.program.Paths.DataRoot);
+        for (const std::string& name : OpeningSeasonFolders(seasons)) {
+            OpeningSeasonList->addItem(fromUtf8(name), fromUtf8(seasons + name + "/"));
+            if (seasons + name + "/" == active)
+                OpeningSeasonList->setCurrentIndex(OpeningSeasonList->count() - 1);
+        }
+    }
+    {
+        const QSignalBlocker block(RecentList);
+        RecentList->clear();
+        for (const RecentListEntry& e : RecentListEntries(session.program.Folders))
+            RecentList->addItem(fromUtf8(e.text), fromUtf8(e.folder));
+        RecentList->setCurrentIndex(0);
+    }
+    // Beside the panel chooser, at the panel's lower left, while there is room for them.
+    const int width = LeftCommand->x() / 2 - 8;
+    const bool room = width >= 80;
+    OpeningSeasonList->setGeometry(4, LeaderPictureList->y(), width, LeaderPictureList->height());
+    RecentList->setGeometry(8 + width, LeaderPictureList->y(), width, LeaderPictureList->height());
+    OpeningSeasonList->setToolTip("Seasons");
+    RecentList->setToolTip("Recent Leagues");
+    OpeningSeasonList->setVisible(room);
+    RecentList->setVisible(room);
+}
+
+void OpeningScreenView::switchLeague(const std::string& folder, bool known) {
+    core::Session& session = window_.session();
+    if (folder.empty() || folder == platform::TrimSpaces(session.program.Folders.LeagueFolder)) return;
+    window_.state().NewsHold = 0;
+    const core::LeagueSwitchResult result =
+        known ? core::MakeActiveLeague(session, folder) : core::SwitchActiveLeague(session, folder);
+    if (!result.NotAvailable.empty())
+        platform::qt::dialogs().message(&window_, fromUtf8(result.NotAvailable),
+                                        fromUtf8(result.NotAvailable), platform::qt::Icon::Critical);
+    if (!result.messages.empty()) {
+        std::string text;
+        for (const std::string& m : result.messages) text += (text.empty() ? "" : "\n") + m;
+        platform::qt::dialogs().message(&window_, fromUtf8(text));
+    }
+    if (!result.FolderFound) return;
+    window_.state().NewsRefresh = true;
+    rebuild();
+}
+
+void OpeningScreenView::OpeningSeasonList_Click(int index) {
+    if (index < 0 || index >= OpeningSeasonList->count()) return;
+    switchLeague(OpeningSeasonList->itemData(index).toString().toStdString(), true);
+}
+
+void OpeningScreenView::RecentList_Click(int index) {
+    if (index < 0 || index >= RecentList->count()) return;
+    switchLeague(RecentList->itemData(index).toString().toStdString(), false);
 }
 
 void OpeningScreenView::showLeaderPhotos() {

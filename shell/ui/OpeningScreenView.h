@@ -43,6 +43,8 @@ public:
     void LeftCommand_Click();
     void RightCommand_Click();
     void CurrentLabel_Click();
+    void OpeningSeasonList_Click(int index);
+    void RecentList_Click(int index);
 
     // --- controls, by the system's names ---
     platform::qt::LabelCanvas* Slab = nullptr;
@@ -50,6 +52,8 @@ public:
     platform::qt::GridView* RecentGamesGrid = nullptr;
     platform::qt::GridView* UpcomingGamesGrid = nullptr;
     QComboBox* LeaderPictureList = nullptr;
+    QComboBox* OpeningSeasonList = nullptr;  // the league folders of the seasons folder
+    QComboBox* RecentList = nullptr;         // the recent leagues, the active one first
     QScrollBar* StandingsScroll = nullptr;
     QLabel* RealLifeStandingsLabel = nullptr;
     QLabel* TeamImage = nullptr;
@@ -73,6 +77,8 @@ private:
     void paintGames();
     void paintPanel();
     void showLeaderPhotos();
+    void fillLeagueLists();
+    void switchLeague(const std::string& folder, bool known);
     void openingWindow();
     void rebuild();
     void openBoxScore(const std::string& boxFile);

@@ -60,6 +60,7 @@ TEST(LeaderPanelsWindow, EveryPanelPaintsAndLinesOpenTheirPlayer) {
     program.state.SetGameInProgress(false);
     closeAnyModal();
     view.Llab_Click(nameCell);
+    QApplication::processEvents();  // the closing timer never outlives this test
     EXPECT_EQ(slot.PlayerNumber, player);
     window.ExitProgram();
 }
