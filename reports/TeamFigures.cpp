@@ -36,6 +36,11 @@ TeamFigures FiguresOf(const core::TeamRecord& t) {
     f.Takeaways = own.TrailIntegers[16];
     f.GoalsAgainst = opp.LeadIntegers[2];
     f.ShotsAgainst = opp.TrailIntegers[1];
+    f.MissedShots = own.TrailIntegers[9];
+    f.PenaltyShotAttempts = own.TrailIntegers[10];
+    f.PenaltyShotGoals = own.TrailIntegers[11];
+    f.OpponentFaceoffsWon = opp.TrailIntegers[6];
+    f.ShotsBlockedByOpponents = opp.TrailIntegers[15];
     f.ScoringChances = t.SeasonCounters1076[0];
     f.ChancesAgainst = t.SeasonCounters1076[1];
     f.MajorPenalties = counterI16(t, 1114);

@@ -14,6 +14,10 @@ struct TeamFigures {
     int GoalsFor = 0, Assists = 0, PenaltyMinutes = 0, ShotsFor = 0, FaceoffsWon = 0, FaceoffsLost = 0;
     int Hits = 0, BlockedShots = 0, Takeaways = 0;
     int GoalsAgainst = 0, ShotsAgainst = 0;
+    // Shots that missed the net, penalty-shot and shootout attempts and goals, the opponents'
+    // faceoff wins and the team's shots they blocked.
+    int MissedShots = 0, PenaltyShotAttempts = 0, PenaltyShotGoals = 0;
+    int OpponentFaceoffsWon = 0, ShotsBlockedByOpponents = 0;
     int ScoringChances = 0, ChancesAgainst = 0;
     int PowerPlays = 0, PowerPlayGoals = 0, TimesShorthanded = 0, PowerPlayGoalsAgainst = 0;
     int ShootoutWins = 0, Shutouts = 0, Fights = 0;

@@ -106,6 +106,12 @@ Top40Table ReadTop40File(const std::filesystem::path& leagueFolder) {
     return UnpackTop40(file.read(1));
 }
 
+Top40Table ReadTop40FileIfPresent(const std::filesystem::path& leagueFolder) {
+    platform::Bytes record = platform::readWholeFile(platform::findInFolder(leagueFolder, kTop40FileName));
+    if (record.size() > Top40Table::kLength) record.resize(Top40Table::kLength);
+    return UnpackTop40(record);
+}
+
 void WriteTop40File(const std::filesystem::path& leagueFolder, const Top40Table& table) {
     auto file = platform::RecordFile::open(platform::findInFolder(leagueFolder, kTop40FileName),
                                            Top40Table::kLength, false);

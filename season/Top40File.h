@@ -52,6 +52,8 @@ platform::Bytes PackTop40(const Top40Table& table);  // the first kWritten bytes
 // Record 1 of the file in the league folder (any letter case); a missing file is created empty
 // and reads as not initialised.
 Top40Table ReadTop40File(const std::filesystem::path& leagueFolder);
+// Reads record 1 for showing only: a missing file gives an empty table and is not created.
+Top40Table ReadTop40FileIfPresent(const std::filesystem::path& leagueFolder);
 // Saves the table as record 1, atomically, under the spelling found on disk (or "HkTop40").
 void WriteTop40File(const std::filesystem::path& leagueFolder, const Top40Table& table);
 

@@ -12,6 +12,7 @@
 #include "core/league/LeaderGrids.h"
 #include "platform/LabelItems.h"
 #include "shell/NewsData.h"
+#include "shell/PanelCanvas.h"
 
 namespace shell {
 
@@ -69,13 +70,6 @@ struct StandingsLine {
 };
 
 // --- favourite-team snapshot ---
-
-enum class LinkKind { None = 0, Team = 1, Player = 2, BoxScore = 3 };
-struct PanelLink {
-    LinkKind kind = LinkKind::None;
-    int id = 0;
-    std::string text;
-};
 
 struct SnapshotInputs {
     const core::League* league = nullptr;

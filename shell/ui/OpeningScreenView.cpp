@@ -2,13 +2,16 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
 
 #include "core/league/DataFolders.h"
+#include "core/league/LeagueSwitch.h"
 #include "core/records/TeamFiles.h"
 #include "core/teamload/TeamLoad.h"
 #include "gamescreen/GamePreview.h"
@@ -17,11 +20,14 @@
 #include "platform/Text.h"
 #include "platform/qt/Desktop.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/GenericPhoto.h"
 #include "platform/qt/GridView.h"
 #include "platform/qt/LabelCanvas.h"
 #include "platform/qt/Twips.h"
 #include "reports/ReportWriter.h"
 #include "season/BoxScoreFile.h"
+#include "shell/LeaderPanels.h"
+#include "shell/OpeningLists.h"
 #include "shell/ui/HKMAINMENU.h"
 #include "shell/ui/ReportOutput.h"
 
@@ -33,6 +39,8 @@ using platform::qt::pixelsToTwips;
 using platform::qt::twipsToPixels;
 
 QString fromUtf8(const std::string& s) { return QString::fromStdString(s); }
+
+constexpr double kLeaguePanelPoints = 8;
 
 // The games grids: a black heading row, every column left-aligned.
 void prepareGrid(platform::Grid& grid, int cols) {
@@ -97,9 +105,23 @@ OpeningScreenView::OpeningScreenView(HKMAINMENU& window) : QObject(&window), win
     CoachImage = new QLabel(leader);
     CoachImage->setObjectName("CoachImage");
     CoachImage->hide();
+    for (const char* name : {"ScoringLeaderImage", "GoalsLeaderImage", "AssistsLeaderImage", "PIMLeaderImage",
+                             "SavesLeaderImage", "GAALeaderImage"}) {
+        auto* image = new QLabel(leader);
+        image->setObjectName(name);
+        image->setScaledContents(true);
+        image->hide();
+        LeaderImages.push_back(image);
+    }
     LeaderPictureList = new QComboBox(leader);
     LeaderPictureList->setObjectName("LeaderPictureList");
     connect(LeaderPictureList, &QComboBox::activated, this, [this](int i) { LeaderPictureList_Click(i); });
+    OpeningSeasonList = new QComboBox(leader);
+    OpeningSeasonList->setObjectName("OpeningSeasonList");
+    connect(OpeningSeasonList, &QComboBox::activated, this, [this](int i) { OpeningSeasonList_Click(i); });
+    RecentList = new QComboBox(leader);
+    RecentList->setObjectName("RecentList");
+    connect(RecentList, &QComboBox::activated, this, [this](int i) { RecentList_Click(i); });
     LeftCommand = new QPushButton("<", leader);
     LeftCommand->setObjectName("LeftCommand");
     connect(LeftCommand, &QPushButton::clicked, this, [this] { LeftCommand_Click(); });
@@ -273,6 +295,7 @@ void OpeningScreenView::paintPanel() {
                               LeaderPictureList->height());
     TeamImage->hide();
     CoachImage->hide();
+    fillLeagueLists();
 
     snapshot_ = SnapshotPaint{};
     const int choice = state.LeaderPanelChoice;
@@ -306,11 +329,122 @@ void OpeningScreenView::paintPanel() {
             showPicture(CoachImage, CoachPhotoFile(hockey / "PlayerPhotos", team.CoachPhotoFile));
         }
     }
-    // The league panels come with their own painters; until then those panels stay empty.
+    panel_ = PanelPaint{};
+    const std::string chosen =
+        static_cast<std::size_t>(choice) < state.News.LeaderPictureList.size()
+            ? platform::TrimTrailingSpaces(state.News.LeaderPictureList[static_cast<std::size_t>(choice)])
+            : std::string();
+    Llab->setFont(leader->font());
+    if (snapshot_.painted) {
+        panel_.Items = snapshot_.Items;
+        panel_.Links = snapshot_.Links;
+    } else if (IsLeaguePanel(chosen)) {
+        // The league panels' cells are narrow (a figure gets 4 % of the panel): a compact font
+        // keeps their numbers apart.
+        QFont compact = leader->font();
+        compact.setPointSizeF(kLeaguePanelPoints);
+        Llab->setFont(compact);
+        NewsPanelInputs in;
+        // The leader picture takes the news picture's size, so one width serves both.
+        in.geometry.newsWidth = pixelsToTwips(leader->width());
+        in.geometry.leaderWidth = in.geometry.newsWidth;
+        in.geometry.leaderHeight = pixelsToTwips(leader->height());
+        in.geometry.labelHeight = pixelsToTwips(QFontMetrics(compact).height() + 1);
+        in.choice = chosen;
+        in.standingsTop = standings_.Items.empty() ? 237 : standings_.Items.front().top;
+        panel_ = PaintNewsPanel(session, state, in);
+    }
     Llab->setGeometry(leader->rect());
-    Llab->setItems(snapshot_.Items);
+    Llab->setItems(panel_.Items);
     Llab->show();
     Llab->lower();
+    showLeaderPhotos();
+}
+
+void OpeningScreenView::fillLeagueLists() {
+    const core::Session& session = window_.session();
+    const std::string active = platform::TrimSpaces(session.program.Folders.LeagueFolder);
+    {
+        const QSignalBlocker block(OpeningSeasonList);
+        OpeningSeasonList->clear();
+        const std::string seasons = core::DefaultLeagueFolder(session.program.Paths.DataRoot);
+        for (const std::string& name : OpeningSeasonFolders(seasons)) {
+            OpeningSeasonList->addItem(fromUtf8(name), fromUtf8(seasons + name + "/"));
+            if (seasons + name + "/" == active)
+                OpeningSeasonList->setCurrentIndex(OpeningSeasonList->count() - 1);
+        }
+    }
+    {
+        const QSignalBlocker block(RecentList);
+        RecentList->clear();
+        for (const RecentListEntry& e : RecentListEntries(session.program.Folders))
+            RecentList->addItem(fromUtf8(e.text), fromUtf8(e.folder));
+        RecentList->setCurrentIndex(0);
+    }
+    // Beside the panel chooser, at the panel's lower left, while there is room for them.
+    const int width = LeftCommand->x() / 2 - 8;
+    const bool room = width >= 80;
+    OpeningSeasonList->setGeometry(4, LeaderPictureList->y(), width, LeaderPictureList->height());
+    RecentList->setGeometry(8 + width, LeaderPictureList->y(), width, LeaderPictureList->height());
+    OpeningSeasonList->setToolTip("Seasons");
+    RecentList->setToolTip("Recent Leagues");
+    OpeningSeasonList->setVisible(room);
+    RecentList->setVisible(room);
+}
+
+void OpeningScreenView::switchLeague(const std::string& folder, bool known) {
+    core::Session& session = window_.session();
+    if (folder.empty() || folder == platform::TrimSpaces(session.program.Folders.LeagueFolder)) return;
+    window_.state().NewsHold = 0;
+    const core::LeagueSwitchResult result =
+        known ? core::MakeActiveLeague(session, folder) : core::SwitchActiveLeague(session, folder);
+    if (!result.NotAvailable.empty())
+        platform::qt::dialogs().message(&window_, fromUtf8(result.NotAvailable),
+                                        fromUtf8(result.NotAvailable), platform::qt::Icon::Critical);
+    if (!result.messages.empty()) {
+        std::string text;
+        for (const std::string& m : result.messages) text += (text.empty() ? "" : "\n") + m;
+        platform::qt::dialogs().message(&window_, fromUtf8(text));
+    }
+    if (!result.FolderFound) return;
+    window_.state().NewsRefresh = true;
+    rebuild();
+}
+
+void OpeningScreenView::OpeningSeasonList_Click(int index) {
+    if (index < 0 || index >= OpeningSeasonList->count()) return;
+    switchLeague(OpeningSeasonList->itemData(index).toString().toStdString(), true);
+}
+
+void OpeningScreenView::RecentList_Click(int index) {
+    if (index < 0 || index >= RecentList->count()) return;
+    switchLeague(RecentList->itemData(index).toString().toStdString(), false);
+}
+
+void OpeningScreenView::showLeaderPhotos() {
+    for (std::size_t i = 0; i < LeaderImages.size(); ++i) {
+        QLabel* image = LeaderImages[i];
+        const LeaderPhoto& photo = panel_.Photos[i];
+        image->hide();
+        if (!photo.shown) continue;
+        const QRect r(twipsToPixels(photo.left), twipsToPixels(photo.top),
+                      std::max(1, twipsToPixels(photo.width)), std::max(1, twipsToPixels(photo.height)));
+        image->setGeometry(r);
+        image->setToolTip(QString::fromLatin1(photo.toolTip.c_str()));
+        QPixmap pixmap;
+        // A photo that does not load gives the generic picture, as a missing one does.
+        const bool generic = !photo.file || !pixmap.load(QString::fromStdString(photo.file->string()));
+        if (generic) {
+            pixmap = QPixmap(r.size() * 2);
+            QPainter painter(&pixmap);
+            platform::qt::PaintGenericPhoto(painter, QRectF(pixmap.rect()),
+                                            static_cast<platform::qt::GenericPhotoKind>(photo.generic));
+        }
+        image->setPixmap(pixmap);
+        image->setProperty("genericPhoto", generic);
+        image->show();
+        image->raise();
+    }
 }
 
 void OpeningScreenView::openingWindow() {
@@ -358,9 +492,9 @@ void OpeningScreenView::Slab_Click(int id) {
 }
 
 void OpeningScreenView::Llab_Click(int id) {
-    if (id < 0 || static_cast<std::size_t>(id) >= snapshot_.Links.size()) return;
+    if (id < 0 || static_cast<std::size_t>(id) >= panel_.Links.size()) return;
     if (window_.state().GameInProgress()) return;
-    const PanelLink link = snapshot_.Links[static_cast<std::size_t>(id)];
+    const PanelLink link = panel_.Links[static_cast<std::size_t>(id)];
     switch (link.kind) {
         case LinkKind::Team:
             window_.state().game->Sides.SideTeam[1] = static_cast<std::int16_t>(link.id);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "shell/OpeningScreen.h"
+#include "shell/PanelCanvas.h"
 
 class QComboBox;
 class QLabel;
@@ -42,6 +43,8 @@ public:
     void LeftCommand_Click();
     void RightCommand_Click();
     void CurrentLabel_Click();
+    void OpeningSeasonList_Click(int index);
+    void RecentList_Click(int index);
 
     // --- controls, by the system's names ---
     platform::qt::LabelCanvas* Slab = nullptr;
@@ -49,6 +52,8 @@ public:
     platform::qt::GridView* RecentGamesGrid = nullptr;
     platform::qt::GridView* UpcomingGamesGrid = nullptr;
     QComboBox* LeaderPictureList = nullptr;
+    QComboBox* OpeningSeasonList = nullptr;  // the league folders of the seasons folder
+    QComboBox* RecentList = nullptr;         // the recent leagues, the active one first
     QScrollBar* StandingsScroll = nullptr;
     QLabel* RealLifeStandingsLabel = nullptr;
     QLabel* TeamImage = nullptr;
@@ -56,9 +61,13 @@ public:
     QPushButton* LeftCommand = nullptr;
     QPushButton* RightCommand = nullptr;
     std::vector<QLabel*> DivisionLeaderImage;  // by group 1..32 (0 unused)
+    // The leader photos by LeaderImage: ScoringLeaderImage .. GAALeaderImage.
+    std::vector<QLabel*> LeaderImages;
 
     const StandingsPaint& standings() const { return standings_; }
     const SnapshotPaint& snapshot() const { return snapshot_; }
+    // The league panel or the team snapshot last painted: its cells, links and photos.
+    const PanelPaint& panel() const { return panel_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -67,6 +76,9 @@ private:
     void paintStandings();
     void paintGames();
     void paintPanel();
+    void showLeaderPhotos();
+    void fillLeagueLists();
+    void switchLeague(const std::string& folder, bool known);
     void openingWindow();
     void rebuild();
     void openBoxScore(const std::string& boxFile);
@@ -74,6 +86,7 @@ private:
     HKMAINMENU& window_;
     StandingsPaint standings_;
     SnapshotPaint snapshot_;
+    PanelPaint panel_;
     bool painting_ = false;
 };
 

@@ -1,0 +1,66 @@
+// The league panels in the main window, offscreen: every chooser entry paints, a played-games
+// or top-40 file is never created by looking, and a click on a line opens that player's card
+// while headings and clicks during a game open nothing.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QTimer>
+
+#include "platform/Paths.h"
+#include "platform/qt/Dialogs.h"
+#include "shell/ui/HKMAINMENU.h"
+#include "shell/ui/OpeningScreenView.h"
+#include "tests/shell/ProgramFixture.h"
+#include "tests/support/QtTestApp.h"
+
+TEST(LeaderPanelsWindow, EveryPanelPaintsAndLinesOpenTheirPlayer) {
+    pelvane::test::qtTestApp();
+    platform::qt::ScopedScriptedDialogs dialogs;
+    pelvane::test::ProgramHome home;
+    pelvane::test::StartedProgram program(home);
+    shell::HKMAINMENU window(program.session, program.state);
+    window.FirstShow(program.notes);
+    shell::OpeningScreenView& view = *window.OpeningScreen();
+    const std::filesystem::path folder = program.session.league.LeagueFolder;
+    const bool hadTop40 = std::filesystem::exists(platform::findInFolder(folder, "HkTop40"));
+    const bool hadScores = std::filesystem::exists(platform::findInFolder(folder, "SCORES"));
+
+    for (int choice = 0; choice < 10; ++choice) {
+        view.LeaderPictureList_Click(choice);
+        EXPECT_GT(view.panel().count(), 0) << choice;
+    }
+    EXPECT_EQ(std::filesystem::exists(platform::findInFolder(folder, "HkTop40")), hadTop40);
+    EXPECT_EQ(std::filesystem::exists(platform::findInFolder(folder, "SCORES")), hadScores);
+
+    view.LeaderPictureList_Click(1);  // "Scoring"
+    const shell::PanelPaint& panel = view.panel();
+    ASSERT_GT(panel.count(), 12);
+    // The leader has no photo file: the painted generic picture stands in.
+    EXPECT_FALSE(view.LeaderImages[0]->isHidden());
+    EXPECT_TRUE(view.LeaderImages[0]->property("genericPhoto").toBool());
+    EXPECT_FALSE(view.LeaderImages[0]->pixmap().isNull());
+    // Whatever the card does once it opens, it is closed again at once.
+    const auto closeAnyModal = [] {
+        QTimer::singleShot(0, [] {
+            if (QWidget* w = QApplication::activeModalWidget()) w->close();
+        });
+    };
+    auto& slot = program.state.game->Sides.SidePlayers[1][1];
+    slot.PlayerNumber = 0;
+    view.Llab_Click(0);  // the title
+    EXPECT_EQ(slot.PlayerNumber, 0);
+    const int nameCell = 6;  // the first line's name, after the five heading cells
+    ASSERT_EQ(panel.link(nameCell + 1).kind, shell::LinkKind::Player);
+    const int player = panel.link(nameCell + 1).id;
+    program.state.SetGameInProgress(true);
+    view.Llab_Click(nameCell);
+    EXPECT_EQ(slot.PlayerNumber, 0);
+    program.state.SetGameInProgress(false);
+    closeAnyModal();
+    view.Llab_Click(nameCell);
+    QApplication::processEvents();  // the closing timer never outlives this test
+    EXPECT_EQ(slot.PlayerNumber, player);
+    window.ExitProgram();
+}
