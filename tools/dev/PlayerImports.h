@@ -39,6 +39,14 @@ ToolOutcome ImportPenaltyStats(const ImportTarget& target, DevPrompter& prompter
 // below 0, so a rerun gives the same figure. Lists the rows no player took.
 ToolOutcome ImportFightStats(const ImportTarget& target, DevPrompter& prompter);
 
+// Missed shots, power-play and penalty-kill time on ice, and the advanced counts (hits, blocked
+// shots, giveaways, takeaways, faceoffs): each skater of a team placed by a cascade of looser
+// name tests; one nobody can place is asked about, and a No ends the tool with nothing written.
+// The advanced import leaves missed shots as they are.
+ToolOutcome ImportMissedShots(const ImportTarget& target, DevPrompter& prompter);
+ToolOutcome ImportSpecialTimeOnIce(const ImportTarget& target, DevPrompter& prompter);
+ToolOutcome ImportAdvancedStats(const ImportTarget& target, DevPrompter& prompter);
+
 // Uniform numbers by name and team (free agents by name alone), two characters, marked settled.
 ToolOutcome ImportSweaterNumbers(const ImportTarget& target, DevPrompter& prompter);
 // Height and weight by exact name, any team.

@@ -92,8 +92,7 @@ HkZorinsToolForm::HkZorinsToolForm(core::Session& session, ToolFormHooks hooks, 
         addButton(frame, "ImportTransactionsCommand", "Import Transactions", playerTool(ImportTransactions));
     c = "Tarrow Import Positions and Depth";
     TarrowPostionsCommand = addButton(frame, "TarrowPostionsCommand", c, later(c));
-    c = "Import Missed Shots";
-    Command1 = addButton(frame, "Command1", c, later(c));
+    Command1 = addButton(frame, "Command1", "Import Missed Shots", playerTool(ImportMissedShots));
     c = "*** Import TEAM  OPP SOG Stats ***   UPDATE League ERA Data";
     ImprtTeamSOGStatsCommand = addButton(frame, "ImprtTeamSOGStatsCommand", c, later(c));
     c = "** Generate Default Ratings Using **HKRATINGS **";
@@ -102,8 +101,8 @@ HkZorinsToolForm::HkZorinsToolForm(core::Session& session, ToolFormHooks hooks, 
     CorrectSkaterAndGoalieTOICommand =
         addButton(frame, "CorrectSkaterAndGoalieTOICommand", "Correct SKATER and GOALIE TOI",
                   playerTool(CorrectSkaterAndGoalieTimeOnIce));
-    c = "Import Special TOI - HK____PPSHTOITotals.csv";
-    ImportTOIcommand = addButton(frame, "ImportTOIcommand", c, later(c));
+    ImportTOIcommand = addButton(frame, "ImportTOIcommand", "Import Special TOI - HK____PPSHTOITotals.csv",
+                                 playerTool(ImportSpecialTimeOnIce));
     c = "DO LAST AFTER RATINGS CREATED: Create Combined Player FREE AGENTS";
     CreateCombinedPlayerFreeAgentsCommand =
         addButton(frame, "CreateCombinedPlayerFreeAgentsCommand", c, later(c));
@@ -116,8 +115,10 @@ HkZorinsToolForm::HkZorinsToolForm(core::Session& session, ToolFormHooks hooks, 
     ImportFightStatsCommand =
         addButton(frame, "ImportFightStatsCommand", "Import FIGHT Stats  Stats HK____Fights",
                   playerTool(ImportFightStats));
-    c = "Import Special Stats (Hits, BkS, MsS, etc)      'HK----HockeySkatersAdvanced.csv'";
-    ImportSpecialStatsCommand = addButton(frame, "ImportSpecialStatsCommand", c, later(c));
+    ImportSpecialStatsCommand =
+        addButton(frame, "ImportSpecialStatsCommand",
+                  "Import Special Stats (Hits, BkS, MsS, etc)      'HK----HockeySkatersAdvanced.csv'",
+                  playerTool(ImportAdvancedStats));
     Command3 = addButton(frame, "Command3", "Import Sweater Numbers  Stats HK____SweaterNumbers",
                          playerTool(ImportSweaterNumbers));
     HockeyReferenceCommand = addButton(

@@ -74,7 +74,7 @@ TEST_F(ToolFormTest, EveryButtonAnswersAndNoneChangesALeagueWithoutItsFiles) {
     int notAvailable = 0;
     for (const std::string& m : prompter.messages)
         if (m.find(" is not available in this version.") != std::string::npos) ++notAvailable;
-    EXPECT_EQ(notAvailable, 28);  // 36 buttons, 8 of them with their tool built
+    EXPECT_EQ(notAvailable, 25);  // 36 buttons, 11 of them with their tool built
 }
 
 TEST_F(ToolFormTest, ASeasonImportRunsFromItsButtonAndReloadsTheLeague) {
