@@ -79,7 +79,7 @@ TEST_F(SkaterStatImportsTest, AdvancedCountsLeaveMissedShotsAndAskAboutLowGames)
     auto& a = AddPlayer(players, 1, "Carl", "Dorn");
     a.Stats[0].GamesPlayed = 80;
     a.Stats[0].MissedShots = 33;
-    AddPlayer(players, 2, "Eli", "Fenn").Stats[0].GamesPlayed = 2;
+    AddPlayer(players, 2, "Eli", "Fenn").Stats[0].GamesPlayed = 3;
     AddPlayer(players, 2, "Gus", "Holm").Stats[0].GamesPlayed = 4;
     save();
     fx.writeStats("HK2024SkatersAdvanced.csv",
@@ -92,7 +92,7 @@ TEST_F(SkaterStatImportsTest, AdvancedCountsLeaveMissedShotsAndAskAboutLowGames)
     ASSERT_EQ(prompter.questions.size(), 2u);
     EXPECT_EQ(
         prompter.questions[0],
-        "QMX Data: City2                 Eli Fenn not found in CSV! X= 2\r\rGames: 2 Skip due to low games?");
+        "QMX Data: City2                 Eli Fenn not found in CSV! X= 2\r\rGames: 3 Skip due to low games?");
     EXPECT_EQ(prompter.questions[1],
               "QMX Data: City2                 Gus Holm not found in CSV! X= 3\r\rGames: 4");
 }
