@@ -32,6 +32,14 @@ ToolOutcome CorrectSkaterAndGoalieTimeOnIce(const ImportTarget& target, DevPromp
 // Time on ice from the league folder's skater file, by name and team (no control runs it).
 ToolOutcome ImportSkaterTimeOnIce(const ImportTarget& target, DevPrompter& prompter);
 
+// From the league folder's skater text file: each rostered skater's name spelling, positions and
+// statistics (no control runs it); lists the skaters it cannot find under "Bad Names".
+ToolOutcome CorrectSkaterAndGoalieStats(const ImportTarget& target, DevPrompter& prompter);
+// Goalie statistics from the goalie text file, each row finding the player whose name begins it.
+ToolOutcome CorrectGoalieStatsFromText(const ImportTarget& target, DevPrompter& prompter);
+// Every player's age from both text files.
+ToolOutcome ImportPlayerAgesFromText(const ImportTarget& target, DevPrompter& prompter);
+
 // The penalty breakdown in five passes, each looser than the one before; goalies without a row
 // get half their penalty minutes as minors. Lists skaters with minutes but no breakdown.
 ToolOutcome ImportPenaltyStats(const ImportTarget& target, DevPrompter& prompter);
