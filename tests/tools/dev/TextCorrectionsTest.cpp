@@ -32,7 +32,7 @@ struct TextCorrectionsTest : ::testing::Test {
 
 TEST_F(TextCorrectionsTest, SkatersTakeTheFilesSpellingPositionsAndStatistics) {
     AddPlayer(players, 1, "Jon", "Berg");                  // initial and last name: takes "Jonas"
-    AddPlayer(players, 1, "Carl", "Dornby");               // first name and two letters: takes "Dorn"
+    AddPlayer(players, 1, "Carl", "Dozier");               // first name and two letters: takes "Dorn"
     AddPlayer(players, 2, "Eli", "Fenn");                  // missing: reported, kept
     AddPlayer(players, 2, "Ivo", "Jansen").PlaysGoal = 1;  // never corrected nor reported
     players[3].Stats[0].Goals = 9;
