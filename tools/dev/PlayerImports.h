@@ -64,6 +64,12 @@ ToolOutcome ImportTimeOnIceTotals(const ImportTarget& target, DevPrompter& promp
 // Start and end dates of traded players' records.
 ToolOutcome ImportTransactions(const ImportTarget& target, DevPrompter& prompter);
 
+// The college season's file and the year its players get.
+inline constexpr int kCollegeYear = 2009;
+// A college league's players and rosters rebuilt from "HK2009College.csv" in the league folder
+// (no control runs it). Row i is player i; a bench or empty row leaves its number empty.
+ToolOutcome ImportCollegeSeason(const ImportTarget& target, DevPrompter& prompter);
+
 // The last day of season month `month` (1 = September): 31, 30 or 28; 30 outside 1..12.
 int SeasonMonthLastDay(int month);
 
