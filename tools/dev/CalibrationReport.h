@@ -32,7 +32,15 @@ inline constexpr int kCalibrationLastTeam = 80;
 class CalibrationReport {
 public:
     using Slots = core::PerSlot<core::PlayerRecord>::value_type;  // roster slots 1..50 of one side
-    using SlotMinutes = core::PerSlot<double>::value_type;        // estimated real minutes per game
+    using SlotMinutes = core::PerSlot<double>::value_type;        // minutes per game by slot
+    using SlotWholeMinutes = core::PerSlot<std::int16_t>::value_type;
+    // What team loading works out for each slot, by statistics kind [1 real, 2 replayed].
+    struct SlotUsage {
+        std::array<SlotMinutes, 3> Estimated{};
+        std::array<SlotWholeMinutes, 3> EvenStrength{}, PowerPlay{}, PenaltyKill{};
+        // The tables of side 1 as the team load left them.
+        static SlotUsage fromSide1(const core::GameSides& sides);
+    };
 
     // `team1Year` is team 1's SeasonYear; `gameEra` the rules' era setting (0 = the league's year).
     CalibrationReport(const core::EraTable& era, int team1Year, int gameEra,
@@ -40,8 +48,7 @@ public:
 
     // Adds one active team as loaded. A counted player without real ice time gets his estimate
     // (real games x estimated minutes) written into his slot, which later figures read.
-    void addTeam(int teamNumber, const core::TeamRecord& team, Slots& slots,
-                 const SlotMinutes& estimatedRealMinutes);
+    void addTeam(int teamNumber, const core::TeamRecord& team, Slots& slots, const SlotUsage& usage);
 
     // The report's lines; the zero guards change the totals, so call it once.
     std::vector<std::string> lines();
@@ -50,9 +57,11 @@ private:
     using ByPass = std::array<double, 3>;  // [pass 1 real, 2 replayed]; element 0 unused
 
     void gather(int pass, const core::PlayerRecord& p, const core::EraTable& era);
+    void gatherPositions(int pass, const core::PlayerRecord& p, const SlotUsage& usage, std::size_t slot);
     void header(std::vector<std::string>& out) const;
     void scoringSection(std::vector<std::string>& out);
     void eventsSection(std::vector<std::string>& out);
+    void positionSection(std::vector<std::string>& out);
 
     const core::EraTable& era_;
     int team1Year_;
@@ -69,7 +78,14 @@ private:
         TotalBlockedShots{}, TotalPlays{}, TotalFights{}, DefencePowerPlayGoals{}, ForwardPowerPlayGoals{};
     double ReplayPowerPlayShots = 0, ReplayPlayerPowerPlayGoals = 0;
     // Position totals: [position 1 LW, 2 C, 3 RW, 4 D][pass].
-    std::array<ByPass, 5> PositionShots{}, PositionGames{}, PositionGoals{}, PositionAssists{};
+    std::array<ByPass, 5> PositionShots{}, PositionGames{}, PositionGoals{}, PositionAssists{},
+        PositionPenaltyMinutes{}, PositionEvenStrengthMinutes{}, PositionPowerPlayMinutes{},
+        PositionPenaltyKillMinutes{};
+    // Usage bands by real average [0 = 20+, 1 = 15+, 2 = 10+][position][pass].
+    std::array<std::array<ByPass, 5>, 3> UsageBandMinutes{}, UsageBandGames{};
+    // The ice-time table by real average minutes [band 0..30][pass].
+    std::array<ByPass, 31> ForwardIceTimeMinutes{}, ForwardIceTimeGames{}, DefenceIceTimeMinutes{},
+        DefenceIceTimeGames{};
     // Forwards and defencemen, real [1] and replayed [2], gathered in the replay pass.
     ByPass ForwardShots{}, ForwardGoals{}, ForwardAssists{}, DefenceShots{}, DefenceGoals{}, DefenceAssists{};
     // Events, overtime, penalties, ratings and games-played bands.

@@ -41,7 +41,7 @@ std::string LineOf(const std::vector<std::string>& lines, const std::string& lab
 struct OneTeam {
     core::TeamRecord team;
     std::unique_ptr<CalibrationReport::Slots> slots = std::make_unique<CalibrationReport::Slots>();
-    CalibrationReport::SlotMinutes minutes{};
+    CalibrationReport::SlotUsage minutes{};
     OneTeam() {
         team.Active = 1;
         team.SeasonYear = kYear;
@@ -97,7 +97,7 @@ TEST(CalibrationReport, OnlyCountedPlayersOfTeamsUpToTheirOwnAddAndEstimatesFill
     both.Stats[0].Goals = 4;
     both.Stats[0].Assists = 6;
     both.OffenseRating = 50;
-    t.minutes[1] = 15.5;
+    t.minutes.Estimated[1][1] = 15.5;
     auto& elsewhere = t.player(2, 7);  // his record names another team
     elsewhere.Stats[0].Goals = 99;
     auto& goalie = t.player(3);
@@ -158,6 +158,36 @@ TEST(CalibrationReport, GameEraSettingChoosesTheEraYear) {
         CalibrationReport report(era, kYear, c.gameEra);
         EXPECT_EQ(LineOf(report.lines(), "        SOG/G "), c.line) << c.gameEra;
     }
+}
+
+TEST(CalibrationReport, IceTimeTableBandsForwardsByThreesAndDefenceUpToThirty) {
+    const core::EraTable era = EraWith(3.00, 90.6);
+    CalibrationReport report(era, kYear, 0);
+    OneTeam t;
+    // Real averages over (games + 1): 31, 32 and 40 minutes, and 10 minutes from the estimate.
+    const struct {
+        int slot, defence, games, minutesPerGamePlusOne;
+    } players[] = {{1, 0, 9, 31}, {2, 0, 9, 32}, {3, 1, 9, 40}};
+    for (const auto& p : players) {
+        auto& r = t.player(p.slot);
+        r.PlaysLeftWing = static_cast<std::uint8_t>(1 - p.defence);
+        r.PlaysDefense = static_cast<std::uint8_t>(p.defence);
+        r.Stats[0].GamesPlayed = static_cast<std::uint8_t>(p.games);
+        r.Stats[0].IceSeconds = (p.games + 1) * p.minutesPerGamePlusOne * 60;
+    }
+    auto& estimated = t.player(4);
+    estimated.PlaysCenter = 1;
+    estimated.Stats[0].GamesPlayed = 10;
+    t.minutes.Estimated[1][4] = 12.5;  // 7500 seconds over 11: the 10+ band
+    report.addTeam(1, t.team, *t.slots, t.minutes);
+    const auto lines = report.lines();
+    EXPECT_EQ(LineOf(lines, "30 "), "30        310  34.4    0.0            400  44.4    0.0");
+    EXPECT_EQ(LineOf(lines, "27 "),
+              "27          0   0.0    0.0              0   0.0    0.0");  // an empty band
+    EXPECT_EQ(LineOf(lines, "12 "), "12        125  12.5    0.0              0   0.0    0.0");
+    const auto tenPlus = std::find(lines.begin(), lines.end(), " 10+ Min");
+    ASSERT_NE(tenPlus, lines.end());
+    EXPECT_EQ(*(tenPlus + 2), "C   12.50 0.00");
 }
 
 TEST(CalibrationReport, RealGamesBands) {
