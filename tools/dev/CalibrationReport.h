@@ -62,6 +62,8 @@ private:
     void scoringSection(std::vector<std::string>& out);
     void eventsSection(std::vector<std::string>& out);
     void positionSection(std::vector<std::string>& out);
+    void gatherRates(int pass, const core::PlayerRecord& p, const SlotUsage& usage, std::size_t slot);
+    void rateSection(std::vector<std::string>& out);
 
     const core::EraTable& era_;
     int team1Year_;
@@ -106,6 +108,17 @@ private:
     std::array<double, 5> SkaterBandCount{}, GoalieBandCount{};
     std::array<ByPass, 5> SkaterBandGames{}, GoalieBandGames{};
     double TeamReplayPowerPlays = 0;
+    // Rate tables by real-season rate band [0..30][pass]; save bands by save percentage [80..95].
+    std::array<ByPass, 31> ShotRateShots{}, ShotRateMinutes{}, PenaltyRatePenaltyMinutes{},
+        PenaltyRateMinutes{}, ShootingRateGoals{}, ShootingRateShots{};
+    std::array<ByPass, 96> SaveRateSaves{}, SaveRateGoalsAgainst{};
+    // Replayed shot kinds 1..5 (inside, mid, outside, rush, deflection).
+    std::array<double, 6> ShotKindAttempts{}, ShotKindGoals{}, ForwardShotKindAttempts{},
+        ForwardShotKindGoals{}, DefenceShotKindAttempts{}, DefenceShotKindGoals{};
+    // Replayed fights and seconds by sportsmanship rating 0..10.
+    std::array<double, 11> SportsmanshipFights{}, SportsmanshipTime{};
+    // Shooting by estimated minutes per game [0 = 20+, 1 = 15+, 2 = 10+, 3 = 5+, 4 = below][pass].
+    std::array<ByPass, 5> PlayingTimeShots{}, PlayingTimeGoals{};
 };
 
 // The band of a number of real games: 0 for 70+, 1 for 50-69, 2 for 30-49, 3 for 10-29, 4 for

@@ -190,6 +190,48 @@ TEST(CalibrationReport, IceTimeTableBandsForwardsByThreesAndDefenceUpToThirty) {
     EXPECT_EQ(*(tenPlus + 2), "C   12.50 0.00");
 }
 
+TEST(CalibrationReport, RateTablesShotKindsAndSportsmanship) {
+    const core::EraTable era = EraWith(3.00, 90.6);
+    CalibrationReport report(era, kYear, 0);
+    OneTeam t;
+    auto& shooter = t.player(1);  // 2.6 % shooting and 3 shots per 100 minutes: both band 3
+    shooter.PlaysLeftWing = 1;
+    shooter.Stats[0].ShotsOnGoal = 500;
+    shooter.Stats[0].Goals = 13;
+    shooter.Stats[0].IceSeconds = 1000000;
+    shooter.Stats[1].ShotsOnGoal = 20;
+    shooter.Stats[1].Goals = 2;
+    shooter.Stats[1].IceSeconds = 6000;
+    shooter.SportsmanshipRating = 4;
+    shooter.ReplayFights = 1;
+    shooter.ShotsByZone[core::PlayerRecord::zoneIndex(2, 1)] = 10;  // inside: 10 attempts, no goal
+    auto& light = t.player(2);                                      // 99 real minutes: in no rate table
+    light.PlaysRightWing = 1;
+    light.Stats[0].IceSeconds = 99 * 60;
+    light.Stats[0].ShotsOnGoal = 50;
+    light.Stats[0].Goals = 10;
+    auto& goalie = t.player(3);  // .920: save band 92
+    goalie.PlaysGoal = 1;
+    goalie.Stats[0].Saves = 920;
+    goalie.Stats[0].GoalsAgainst = 80;
+    goalie.Stats[1].Saves = 450;
+    goalie.Stats[1].GoalsAgainst = 50;
+    report.addTeam(1, t.team, *t.slots, t.minutes);
+    const auto lines = report.lines();
+    EXPECT_EQ(LineOf(lines, "Shooting% 3.0"), "Shooting% 3.0   2.6    9.5");
+    EXPECT_EQ(LineOf(lines, "Sog/Toi 3.0"), "Sog/Toi 3.0+   3.0  20.0");
+    EXPECT_EQ(LineOf(lines, "Shooting% 18.0"),
+              "Shooting% 18.0   .0    .0");  // the 99-minute skater is not here
+    EXPECT_EQ(LineOf(lines, "Goalie Save% 92.0"), "Goalie Save% 92.0   92.0    90.0");
+    EXPECT_EQ(LineOf(lines, " Inside"), " Inside    10 0.0");
+    const auto forwards = std::find(lines.begin(), lines.end(), "     Forwards Shooting ");
+    ASSERT_NE(forwards, lines.end());
+    EXPECT_EQ(*(forwards + 1), " Inside  90.9%     0.0    Goals  0     Att  10 ");
+    EXPECT_EQ(LineOf(lines, " 4"), " 4   9.9");  // 1 fight in 100 minutes
+    EXPECT_EQ(LineOf(lines, " 5"), " 5---");
+    EXPECT_EQ(LineOf(lines, " 0+ Minutes "), " 0+ Minutes .042 .100");
+}
+
 TEST(CalibrationReport, RealGamesBands) {
     const struct {
         int games, band;
