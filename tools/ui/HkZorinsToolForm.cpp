@@ -8,6 +8,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <exception>
+#include <string>
 #include <utility>
 
 #include "platform/qt/Dialogs.h"
@@ -214,6 +215,10 @@ void HkZorinsToolForm::run(const Tool& tool) {
     running_ = true;
     try {
         const ToolOutcome out = tool(*prompter_);
+        // What the finishing message leaves out: the rows no player took and the players no row reached.
+        if (out.RefusedRows > 0 || out.MissingPlayers > 0)
+            prompter_->message("Rows not placed:" + std::to_string(out.RefusedRows) +
+                               "   Players not found:" + std::to_string(out.MissingPlayers));
         if (!out.ReportLines.empty()) {
             reports::WriteReportFile(session_.league.LeagueFolder, out.ReportLines);
             if (hooks_.RouteReport) hooks_.RouteReport();

@@ -110,6 +110,7 @@ TEST_F(ToolFormTest, AToolCannotBeStartedTwiceAtOnceAndReportsGoToTheRouter) {
     form->ImportFightStatsCommand->click();
     EXPECT_EQ(routed, 1);
     EXPECT_EQ(reloaded, 1);
+    EXPECT_EQ(prompter.messages.back(), "Rows not placed:1   Players not found:0");
 }
 
 TEST_F(ToolFormTest, ExitHidesTheForm) {
