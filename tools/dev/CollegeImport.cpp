@@ -109,8 +109,7 @@ ToolOutcome ImportCollegeSeason(const ImportTarget& target, DevPrompter& prompte
     for (std::size_t n = 1; n < players.size(); ++n)
         if (!players[n].FirstName.empty() || players[n].TeamNumber != 0)
             core::packPlayerInto(players[n], image.data() + (n - 1) * core::PlayerRecord::kLength);
-    platform::writeFileAtomic(fileIn(target, Folder::League, core::kPlayerFileName), image);
-    core::SaveTeams(target.LeagueFolder, teams);
+    commitPlayersAndTeams(target.LeagueFolder, image, teams);
     if (target.Players) *target.Players = core::readLeaguePlayers(target.LeagueFolder);
     out.Written = true;
     return out;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/Bytes.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
@@ -26,6 +27,11 @@ inline core::LeaguePlayers loadPlayers(const ImportTarget& t) {
 }
 // Replaces "HKPLAYER" and the players in memory; marks the outcome written.
 void commitPlayers(const ImportTarget& t, core::LeaguePlayers& players, ToolOutcome& out);
+
+// Replaces "HKPLAYER" with `playerImage` and writes `teams` (289 entries) into "HKTEAMS" as one
+// change: through the league folder's journal, so a crash leaves both files old or both new.
+void commitPlayersAndTeams(const std::filesystem::path& leagueFolder, const platform::Bytes& playerImage,
+                           const core::TeamTable& teams);
 
 inline std::string upperTrim(const std::string& s) { return platform::AsciiUpper(platform::TrimSpaces(s)); }
 inline std::uint8_t byteOf(double v) { return platform::ClampByte(platform::RoundHalfEven(v)); }

@@ -12,6 +12,7 @@
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/Text.h"
+#include "tools/dev/ImportCommon.h"
 
 namespace tools {
 
@@ -255,8 +256,7 @@ ToolOutcome RunSeasonImport(const SeasonImport& setup, core::TeamTable& teams, c
     platform::Bytes image((built.size() - 1) * core::PlayerRecord::kLength, 0);
     for (std::size_t i = 1; i < built.size(); ++i)
         core::packPlayerInto(built[i], image.data() + (i - 1) * core::PlayerRecord::kLength);
-    platform::writeFileAtomic(platform::findInFolder(setup.LeagueFolder, core::kPlayerFileName), image);
-    core::SaveTeams(setup.LeagueFolder, newTeams);
+    detail::commitPlayersAndTeams(setup.LeagueFolder, image, newTeams);
     teams = std::move(newTeams);
     players = std::move(built);
     out.Written = true;

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "core/records/PlayerFile.h"
+#include "platform/FolderJournal.h"
+#include "platform/RecordFile.h"
 #include "tests/tools/dev/DevFixture.h"
 #include "tools/dev/SeasonImport.h"
 
@@ -140,6 +142,36 @@ TEST_F(SeasonImportTest, UnknownTeamOrANoLeavesTheLeagueByteIdentical) {
     EXPECT_FALSE(run().Written);
     EXPECT_EQ(fx.bytesOf("HKPLAYER"), playerBytes);
     EXPECT_EQ(fx.bytesOf("HKTEAMS"), teamBytes);
+}
+
+TEST_F(SeasonImportTest, AFailedWriteAtAnyStepLeavesBothFilesAsTheyWere) {
+    core::LeaguePlayers before;
+    pelvane::test::AddPlayer(before, 1, "Old", "Guy");
+    core::saveLeaguePlayers(fx.league, before);
+    const auto playerBytes = fx.bytesOf("HKPLAYER");
+    const auto teamBytes = fx.bytesOf("HKTEAMS");
+    fx.writeStats("HK2024Skaters.csv", skater("MON", "Carl Dorn", "C", "74"));
+    const core::TeamTable loaded = fx.teams;
+    int failing = 1;
+    for (;; ++failing) {  // fail the first change on disk, then the second, ... until none is left to fail
+        int changes = 0;
+        platform::SetJournalChangeHook(
+            [&](const std::filesystem::path&) { return ++changes == failing ? 28 : 0; });
+        bool failed = false;
+        try {
+            run();
+        } catch (const platform::FileError&) {
+            failed = true;
+        }
+        platform::SetJournalChangeHook({});
+        if (!failed) break;
+        EXPECT_EQ(fx.bytesOf("HKPLAYER"), playerBytes) << "failing change " << failing;
+        EXPECT_EQ(fx.bytesOf("HKTEAMS"), teamBytes) << "failing change " << failing;
+        EXPECT_EQ(prompter.waitDepth, 0);
+        fx.teams = loaded;
+    }
+    EXPECT_GT(failing, 4);  // both files and the journal were written step by step
+    EXPECT_EQ(core::readLeaguePlayers(fx.league).size(), 2u);
 }
 
 TEST(SeasonImportPositions, PositionTextsSetTheirFlagsAndUnknownTextsNone) {
