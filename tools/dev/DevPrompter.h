@@ -17,6 +17,8 @@ public:
     virtual bool question(const std::string& text, bool critical = false) = 0;
     // The wait cursor on (true) or off; every tool that turns it on turns it off on every exit.
     virtual void waitCursor(bool /*on*/) {}
+    // A progress text for the button that runs the tool; the last one stays.
+    virtual void progress(const std::string& /*text*/) {}
 };
 
 // Answers from a list (Yes once the list is used up) and keeps everything shown.
@@ -26,6 +28,7 @@ public:
     std::vector<std::string> messages;
     std::vector<std::string> questions;
     int waitDepth = 0;
+    std::vector<std::string> progressTexts;
 
     void message(const std::string& text) override { messages.push_back(text); }
     bool question(const std::string& text, bool /*critical*/) override {
@@ -36,6 +39,7 @@ public:
         return a;
     }
     void waitCursor(bool on) override { waitDepth += on ? 1 : -1; }
+    void progress(const std::string& text) override { progressTexts.push_back(text); }
 };
 
 // Turns the wait cursor on for a scope and off again however the scope is left.

@@ -161,6 +161,8 @@ ToolOutcome RunSeasonImport(const SeasonImport& setup, core::TeamTable& teams, c
         p.LastName = name.Last;
         p.ShortName = name.Last;
         const std::string position = skaters.text();
+        prompter.progress(platform::NumText(n) + " " + platform::TrimSpaces(p.FirstName) + " " +
+                          platform::TrimSpaces(p.LastName) + " Pos:" + position);
         if (!SetPositionFlags(p, position))
             prompter.message(platform::NumText(n) + " Missing position: " + position);
         SetHeight(p, skaters.text());

@@ -44,6 +44,12 @@ bool DialogPrompter::question(const std::string& s, bool critical) {
            platform::qt::Answer::Yes;
 }
 
+void DialogPrompter::progress(const std::string& s) {
+    if (!progressButton) return;
+    progressButton->setText(text(s));
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
 void DialogPrompter::waitCursor(bool on) {
     if (on)
         QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
@@ -200,7 +206,7 @@ QPushButton* HkZorinsToolForm::addButton(QWidget* parent, const char* name, cons
     auto* b = new QPushButton(QString::fromUtf8(caption), parent);
     b->setObjectName(name);
     if (auto* l = qobject_cast<QVBoxLayout*>(parent->layout())) l->addWidget(b);
-    connect(b, &QPushButton::clicked, this, [this, tool = std::move(tool)] { run(tool); });
+    connect(b, &QPushButton::clicked, this, [this, b, tool = std::move(tool)] { run(tool, b); });
     buttons_.push_back(b);
     return b;
 }
@@ -210,9 +216,10 @@ ToolOutcome HkZorinsToolForm::notBuilt(const std::string& caption, DevPrompter& 
     return {};
 }
 
-void HkZorinsToolForm::run(const Tool& tool) {
+void HkZorinsToolForm::run(const Tool& tool, QPushButton* button) {
     if (running_) return;  // a second click while a tool runs is ignored
     running_ = true;
+    dialogPrompter_.progressButton = button;
     try {
         const ToolOutcome out = tool(*prompter_);
         // What the finishing message leaves out: the rows no player took and the players no row reached.

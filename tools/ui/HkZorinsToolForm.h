@@ -34,6 +34,9 @@ public:
     void message(const std::string& text) override;
     bool question(const std::string& text, bool critical) override;
     void waitCursor(bool on) override;
+    // Shown as the caption of the button whose tool runs.
+    void progress(const std::string& text) override;
+    QPushButton* progressButton = nullptr;
 
 private:
     QWidget* parent_;
@@ -97,7 +100,7 @@ private:
     QPushButton* addButton(QWidget* tab, const char* name, const char* caption, Tool tool);
     // Runs one tool: never twice at once, its report routed, the league reloaded after a write,
     // and an error reported rather than left to end the program.
-    void run(const Tool& tool);
+    void run(const Tool& tool, QPushButton* button);
     ToolOutcome notBuilt(const std::string& caption, DevPrompter& prompter) const;
 
     core::Session& session_;

@@ -50,6 +50,9 @@ TEST_F(SeasonImportTest, BuildsOnePlayerPerTeamRowAndRebuildsTheRosters) {
     ASSERT_FALSE(prompter.messages.empty());
     EXPECT_EQ(prompter.messages.back(), " 3 Hockey Guys! BE SURE TO RUN THE POSITION REPORT!!");
     EXPECT_EQ(prompter.waitDepth, 0);
+    // The progress text keeps the star the file drops.
+    ASSERT_EQ(prompter.progressTexts.size(), 4u);
+    EXPECT_EQ(prompter.progressTexts[2], " 3 Ivo Jansen* Pos:G");
 
     const core::LeaguePlayers file = core::readLeaguePlayers(fx.league);
     ASSERT_EQ(file.size(), 4u);  // TOT, FA, header and unknown long-team rows make no player
