@@ -378,6 +378,7 @@ void MainCommands::installDefaults() {
     routine(kPowerRankings, "Power Rankings");
     routine(kAllStarTeams, "All-Star Teams");
     routine(kFreeNewsletter, "FREE Newsletter!");
+    routine(kCalibrationReport, "L Test");
     // Nothing plays and nothing is networked or unpacked until those modules are plugged in.
     Set(kFillLeaderBoards, [] {});
     Set(kStopAllSounds, [] {});
@@ -635,7 +636,11 @@ void MainCommands::installDefaults() {
         if (!DeveloperFolderExists(session_)) return;
         if (HasWindow("HkZorinsToolForm")) OpenWindow("HkZorinsToolForm", "Zorins Tools");
     });
-    routine("Command1", "L Test");
+    Set("Command1", [this] {
+        // The calibration report shares the developer tools' switch, and is as silent without it.
+        if (!DeveloperFolderExists(session_)) return;
+        Run(kCalibrationReport);
+    });
     routine("CreatePlayoffFolderCommand", "Create Playoff Folder");
     routine("SwitchToRegularSeasonCommand", "Switch To Regular Season");
     Set("EndCommand", [this] {

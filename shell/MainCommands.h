@@ -111,6 +111,8 @@ inline constexpr const char* kStopAllSounds = "StopAllSounds";
 inline constexpr const char* kCloseNetwork = "CloseNetworkSockets";   // host's and client's sockets
 inline constexpr const char* kUnpackStockMedia = "UnpackStockMedia";  // rinks, sounds, logos
 inline constexpr const char* kFreeNewsletter = "FreeNewsletter";
+// The developer's calibration report into "PVN.txt", routed; behind the developer switch.
+inline constexpr const char* kCalibrationReport = "CalibrationReport";
 // The opening screen (gathering, painting, the season list); nothing until plugged in.
 inline constexpr const char* kSetNews = "SetNews";
 inline constexpr const char* kPaintNews = "PaintNews";

@@ -18,9 +18,12 @@
 #include <cmath>
 
 #include "core/league/DataFolders.h"
+#include "core/league/League.h"
+#include "core/settings/DisplayTemplates.h"
 #include "gamescreen/ui/HKDESCRIPS.h"
 #include "gamescreen/ui/HKGameFilmsList.h"
 #include "gamescreen/ui/HkTranslationEditor.h"
+#include "gamescreen/ui/HkaaaaDisplayTestArea.h"
 #include "gamescreen/ui/NetPlay.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
@@ -31,6 +34,7 @@
 #include "platform/qt/ScreenFit.h"
 #include "reports/LeaderBoards.h"
 #include "reports/LeagueReports.h"
+#include "reports/ReportFile.h"
 #include "reports/ui/HKLEAGUEREPORTS.h"
 #include "reports/ui/HKTEAMREPORTS.h"
 #include "reports/ui/HkLeaders2023.h"
@@ -52,6 +56,8 @@
 #include "shell/ui/Unavailable.h"
 #include "team/ui/RosterOpener.h"
 #include "team/ui/StrategyOpener.h"
+#include "tools/dev/CalibrationReport.h"
+#include "tools/ui/HkZorinsToolForm.h"
 
 namespace shell {
 
@@ -311,6 +317,34 @@ void HKMAINMENU::plugInModules() {
     c.SetWindow("HKGameFilmsList", [this] {
         gamescreen::ui::HKGameFilmsList films(session_.league.LeagueFolder, this);
         films.exec();
+    });
+    // The developer's tools and calibration report: MainCommands lets them run only where the
+    // developer folder exists.
+    c.SetWindow("HkZorinsToolForm", [this] {
+        tools::ui::ToolFormHooks hooks;
+        hooks.RouteReport = [this] { StatReportXXX(session_, "TEXT", this); };
+        hooks.ReloadLeague = [this] {
+            const core::LeagueLoadReport loaded =
+                core::LoadLeague(session_.league, session_.league.LeagueFolder, session_.program.Era);
+            if (!loaded.messages.empty()) ShowNotes(loaded.messages);
+            PaintNews();
+        };
+        hooks.ShowDisplayTestArea = [this] {
+            core::Program& program = session_.program;
+            core::LoadDisplayTemplates(program.Settings.Templates, program.Folders.ProgramFolder,
+                                       program.InstallFolder);
+            gamescreen::ui::HkaaaaDisplayTestArea area(
+                program.Settings.Templates, program.Folders.ProgramFolder, program.InstallFolder, this);
+            area.exec();
+        };
+        tools::ui::HkZorinsToolForm form(session_, std::move(hooks), this);
+        form.exec();
+    });
+    c.Set(kCalibrationReport, [this] {
+        RunReport(session_, this, [this] {
+            reports::WriteReportFile(session_.league.LeagueFolder, tools::BuildCalibrationReport(session_));
+            return std::string("DATABASE");
+        });
     });
     // The team strategy window, on a team the user chooses.
     c.SetWindow("HKTEAMSTRATEGY", [this] {

@@ -288,14 +288,21 @@ TEST_F(MainCommandsRun, RecordsReadTheLeagueOrTheAllTimeBook) {
 
 TEST_F(MainCommandsRun, DeveloperToolsNeedTheirFolder) {
     int opened = 0;
+    int reports = 0;
     commands.SetWindow("HkZorinsToolForm", [&] { ++opened; });
+    commands.Set(shell::kCalibrationReport, [&] { ++reports; });
     commands.Run("ZorinsToolsCommand");
+    commands.Run("Command1");
     EXPECT_EQ(opened, 0);
+    EXPECT_EQ(reports, 0);
     EXPECT_TRUE(rec.unavailable.empty());
+    EXPECT_TRUE(rec.messages.empty());
     EXPECT_TRUE(rec.events.empty());
     fs::create_directories(home.paths.DataRoot / "VbVantrel");
     commands.Run("ZorinsToolsCommand");
+    commands.Run("Command1");
     EXPECT_EQ(opened, 1);
+    EXPECT_EQ(reports, 1);
 }
 
 TEST_F(MainCommandsRun, ExitButtonClosesTheStatusThenExits) {

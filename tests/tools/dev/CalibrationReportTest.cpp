@@ -1,0 +1,288 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/league/League.h"
+#include "core/records/PlayerFile.h"
+#include "core/records/TeamFiles.h"
+#include "tests/support/FixtureLeague.h"
+#include "tests/support/TempFolder.h"
+#include "tools/dev/CalibrationReport.h"
+
+namespace {
+
+using tools::CalibrationReport;
+
+constexpr int kYear = 2024;
+
+core::EraTable EraWith(double goals, double savePct, int games = 82) {
+    core::EraTable era;
+    core::EraRecord& e = era.forYear(kYear);
+    e.ProGoalsPerGame = goals;
+    e.ProSavePct = savePct;
+    e.ProGames = static_cast<std::int16_t>(games);
+    e.ProAssistsPerGoal = 1.7;
+    return era;
+}
+
+// The first line that starts with `label`; "" when there is none.
+std::string LineOf(const std::vector<std::string>& lines, const std::string& label) {
+    for (const std::string& l : lines)
+        if (l.rfind(label, 0) == 0) return l;
+    return {};
+}
+
+struct OneTeam {
+    core::TeamRecord team;
+    std::unique_ptr<CalibrationReport::Slots> slots = std::make_unique<CalibrationReport::Slots>();
+    CalibrationReport::SlotUsage minutes{};
+    OneTeam() {
+        team.Active = 1;
+        team.SeasonYear = kYear;
+    }
+    core::PlayerRecord& player(int slot, int teamNumber = 1) {
+        core::PlayerRecord& p = (*slots)[static_cast<std::size_t>(slot)];
+        p.TeamNumber = static_cast<std::int16_t>(teamNumber);
+        p.BaseYear = kYear;
+        return p;
+    }
+};
+
+TEST(CalibrationReport, EraFiguresAndANoReplayLeague) {
+    const core::EraTable era = EraWith(3.00, 90.6);
+    CalibrationReport report(era, kYear, 0);
+    OneTeam t;
+    auto& p = t.player(1);
+    p.PlaysCenter = 1;
+    p.Stats[0].Goals = 20;
+    p.Stats[0].ShotsOnGoal = 150;
+    report.addTeam(1, t.team, *t.slots, t.minutes);
+    const auto lines = report.lines();
+
+    EXPECT_EQ(lines.at(0), " ");
+    EXPECT_EQ(lines.at(1), "");  // no shifts: no shift-average lines
+    EXPECT_EQ(lines.at(2), "Alt-L Uses era data!");
+    // The replay's shots start at one, so its shots per game read 1.00.
+    EXPECT_EQ(LineOf(lines, "        SOG/G "), "        SOG/G 31.91  1.00   Real SOG is from HKERA");
+    EXPECT_EQ(LineOf(lines, " Shooting% "), " Shooting% .09 .00");
+    // Without a replayed game the replay divides by one team game, one shot and one goal.
+    EXPECT_EQ(LineOf(lines, "    Games "), "    Games  82   1 ");
+    EXPECT_EQ(LineOf(lines, "    Goals "), "    Goals  20   1 ");
+    EXPECT_EQ(LineOf(lines, "      SOG "), "      SOG  151   1 ");
+    EXPECT_EQ(LineOf(lines, "Shooting% "), "Shooting% .132 1.000");
+    EXPECT_EQ(LineOf(lines, "Replay Power Plays "), "Replay Power Plays  1  0.0%");
+    EXPECT_EQ(LineOf(lines, "Hits/Forward "), "Hits/Forward .0 1.0");
+    // Empty bands print 0 and 0.0.
+    EXPECT_EQ(LineOf(lines, "50-69 G Skaters:"), "50-69 G Skaters:0.0 0.0");
+    EXPECT_EQ(LineOf(lines, "League Ties (2011-12 = 12%, 67-68 =18%) "),
+              "League Ties (2011-12 = 12%, 67-68 =18%)  0 0.0");
+    EXPECT_EQ(LineOf(lines, "Major           "), "Major           0.00 1.00  Tot: 1");
+    EXPECT_EQ(LineOf(lines, "Non-Fight Major "), "Non-Fight Major 1.00  Total: 1 ");
+}
+
+TEST(CalibrationReport, OnlyCountedPlayersOfTeamsUpToTheirOwnAddAndEstimatesFillRealIceTime) {
+    const core::EraTable era = EraWith(3.00, 90.6);
+    CalibrationReport report(era, kYear, 0);
+    OneTeam t;
+    auto& both = t.player(1);  // left wing and centre: once in the totals, twice in positions
+    both.PlaysLeftWing = 1;
+    both.PlaysCenter = 1;
+    both.Stats[0].GamesPlayed = 10;
+    both.Stats[0].Goals = 4;
+    both.Stats[0].Assists = 6;
+    both.OffenseRating = 50;
+    t.minutes.Estimated[1][1] = 15.5;
+    auto& elsewhere = t.player(2, 7);  // his record names another team
+    elsewhere.Stats[0].Goals = 99;
+    auto& goalie = t.player(3);
+    goalie.PlaysGoal = 1;
+    goalie.Stats[0].GamesPlayed = 75;
+    goalie.Stats[0].IceSeconds = 1;
+    goalie.Stats[1].GamesPlayed = 40;
+    report.addTeam(1, t.team, *t.slots, t.minutes);
+    EXPECT_EQ((*t.slots)[1].Stats[0].IceSeconds, 9300);  // 10 games x 15.5 minutes, kept in the slot
+    const auto lines = report.lines();
+    EXPECT_EQ(LineOf(lines, "    Goals "), "    Goals  4   1 ");
+    EXPECT_EQ(LineOf(lines, "      Ast "), "      Ast  6   0 ");
+    // Forward points per 60: (4 + 6 x 1.7 / 1.7) over 9300 seconds.
+    EXPECT_EQ(LineOf(lines, "Points/60-Forward:"), "Points/60-Forward:3.9");
+    EXPECT_EQ(LineOf(lines, "Offense-Forward:"), "Offense-Forward:5.0");
+    EXPECT_EQ(LineOf(lines, "LW"), "LW  0.07  0.00");
+    EXPECT_EQ(LineOf(lines, "C "), "C   0.07  0.00");
+    // Alone in band 70, the goalie divides by 1.1.
+    EXPECT_EQ(LineOf(lines, "70+ G Goalies:"), "70+ G Goalies:68.2 36.4");
+    EXPECT_EQ(LineOf(lines, "Player Games "), "Player Games  85   40 ");
+}
+
+TEST(CalibrationReport, ShiftAveragesNeedBothForwardAndDefenceShifts) {
+    const core::EraTable era = EraWith(3.00, 90.6);
+    for (const bool withDefence : {false, true}) {
+        CalibrationReport report(era, kYear, 0);
+        OneTeam t;
+        auto& f = t.player(1);
+        f.Stats[1].Shifts = 20;
+        f.Stats[1].IceSeconds = 900;  // 45 seconds a shift
+        if (withDefence) {
+            auto& d = t.player(2);
+            d.PlaysDefense = 1;
+            d.Stats[1].Shifts = 10;
+            d.Stats[1].IceSeconds = 500;
+        }
+        report.addTeam(1, t.team, *t.slots, t.minutes);
+        const auto lines = report.lines();
+        if (withDefence) {
+            EXPECT_EQ(lines.at(1), "Forward Shift Average Time :45");
+            EXPECT_EQ(lines.at(2), "Defense Shift Average Time :50");
+        } else {
+            EXPECT_EQ(lines.at(1), "");
+        }
+    }
+}
+
+TEST(CalibrationReport, GameEraSettingChoosesTheEraYear) {
+    core::EraTable era = EraWith(3.00, 90.6);
+    era.forYear(1995).ProGoalsPerGame = 4.00;
+    era.forYear(1995).ProSavePct = 90.0;
+    const struct {
+        int gameEra;
+        const char* line;
+    } cases[] = {{0, "        SOG/G 31.91  1.00   Real SOG is from HKERA"},
+                 {77, "        SOG/G 40.00  1.00   Real SOG is from HKERA"}};
+    for (const auto& c : cases) {
+        CalibrationReport report(era, kYear, c.gameEra);
+        EXPECT_EQ(LineOf(report.lines(), "        SOG/G "), c.line) << c.gameEra;
+    }
+}
+
+TEST(CalibrationReport, IceTimeTableBandsForwardsByThreesAndDefenceUpToThirty) {
+    const core::EraTable era = EraWith(3.00, 90.6);
+    CalibrationReport report(era, kYear, 0);
+    OneTeam t;
+    // Real averages over (games + 1): 31, 32 and 40 minutes, and 10 minutes from the estimate.
+    const struct {
+        int slot, defence, games, minutesPerGamePlusOne;
+    } players[] = {{1, 0, 9, 31}, {2, 0, 9, 32}, {3, 1, 9, 40}};
+    for (const auto& p : players) {
+        auto& r = t.player(p.slot);
+        r.PlaysLeftWing = static_cast<std::uint8_t>(1 - p.defence);
+        r.PlaysDefense = static_cast<std::uint8_t>(p.defence);
+        r.Stats[0].GamesPlayed = static_cast<std::uint8_t>(p.games);
+        r.Stats[0].IceSeconds = (p.games + 1) * p.minutesPerGamePlusOne * 60;
+    }
+    auto& estimated = t.player(4);
+    estimated.PlaysCenter = 1;
+    estimated.Stats[0].GamesPlayed = 10;
+    t.minutes.Estimated[1][4] = 12.5;  // 7500 seconds over 11: the 10+ band
+    report.addTeam(1, t.team, *t.slots, t.minutes);
+    const auto lines = report.lines();
+    EXPECT_EQ(LineOf(lines, "30 "), "30        310  34.4    0.0            400  44.4    0.0");
+    EXPECT_EQ(LineOf(lines, "27 "),
+              "27          0   0.0    0.0              0   0.0    0.0");  // an empty band
+    EXPECT_EQ(LineOf(lines, "12 "), "12        125  12.5    0.0              0   0.0    0.0");
+    const auto tenPlus = std::find(lines.begin(), lines.end(), " 10+ Min");
+    ASSERT_NE(tenPlus, lines.end());
+    EXPECT_EQ(*(tenPlus + 2), "C   12.50 0.00");
+}
+
+TEST(CalibrationReport, RateTablesShotKindsAndSportsmanship) {
+    const core::EraTable era = EraWith(3.00, 90.6);
+    CalibrationReport report(era, kYear, 0);
+    OneTeam t;
+    auto& shooter = t.player(1);  // 2.6 % shooting and 3 shots per 100 minutes: both band 3
+    shooter.PlaysLeftWing = 1;
+    shooter.Stats[0].ShotsOnGoal = 500;
+    shooter.Stats[0].Goals = 13;
+    shooter.Stats[0].IceSeconds = 1000000;
+    shooter.Stats[1].ShotsOnGoal = 20;
+    shooter.Stats[1].Goals = 2;
+    shooter.Stats[1].IceSeconds = 6000;
+    shooter.SportsmanshipRating = 4;
+    shooter.ReplayFights = 1;
+    shooter.ShotsByZone[core::PlayerRecord::zoneIndex(2, 1)] = 10;  // inside: 10 attempts, no goal
+    auto& light = t.player(2);                                      // 99 real minutes: in no rate table
+    light.PlaysRightWing = 1;
+    light.Stats[0].IceSeconds = 99 * 60;
+    light.Stats[0].ShotsOnGoal = 50;
+    light.Stats[0].Goals = 10;
+    auto& goalie = t.player(3);  // .920: save band 92
+    goalie.PlaysGoal = 1;
+    goalie.Stats[0].Saves = 920;
+    goalie.Stats[0].GoalsAgainst = 80;
+    goalie.Stats[1].Saves = 450;
+    goalie.Stats[1].GoalsAgainst = 50;
+    report.addTeam(1, t.team, *t.slots, t.minutes);
+    const auto lines = report.lines();
+    EXPECT_EQ(LineOf(lines, "Shooting% 3.0"), "Shooting% 3.0   2.6    9.5");
+    EXPECT_EQ(LineOf(lines, "Sog/Toi 3.0"), "Sog/Toi 3.0+   3.0  20.0");
+    EXPECT_EQ(LineOf(lines, "Shooting% 18.0"),
+              "Shooting% 18.0   .0    .0");  // the 99-minute skater is not here
+    EXPECT_EQ(LineOf(lines, "Goalie Save% 92.0"), "Goalie Save% 92.0   92.0    90.0");
+    EXPECT_EQ(LineOf(lines, " Inside"), " Inside    10 0.0");
+    const auto forwards = std::find(lines.begin(), lines.end(), "     Forwards Shooting ");
+    ASSERT_NE(forwards, lines.end());
+    EXPECT_EQ(*(forwards + 1), " Inside  90.9%     0.0    Goals  0     Att  10 ");
+    EXPECT_EQ(LineOf(lines, " 4"), " 4   9.9");  // 1 fight in 100 minutes
+    EXPECT_EQ(LineOf(lines, " 5"), " 5---");
+    EXPECT_EQ(LineOf(lines, " 0+ Minutes "), " 0+ Minutes .042 .100");
+}
+
+TEST(CalibrationReport, RealGamesBands) {
+    const struct {
+        int games, band;
+    } cases[] = {{0, -1}, {1, 4},  {9, 4},  {10, 3}, {29, 3}, {30, 2},
+                 {49, 2}, {50, 1}, {69, 1}, {70, 0}, {255, 0}};
+    for (const auto& c : cases) EXPECT_EQ(tools::RealGamesBand(c.games), c.band) << c.games;
+}
+
+// A two-team league with a replayed season: every player's replay is half his real season, and
+// each team has played 41 games.
+TEST(CalibrationReport, GoldenReportOfATwoTeamLeague) {
+    pelvane::test::TempFolder tmp;
+    const auto fx = pelvane::test::WriteFixtureLeague(tmp.path(), 2, 22);
+    core::LeaguePlayers players = core::readLeaguePlayers(fx.folder);
+    for (std::size_t i = 1; i < players.size(); ++i) {
+        auto& real = players[i].Stats[0];
+        auto& replay = players[i].Stats[1];
+        replay.GamesPlayed = static_cast<std::uint8_t>(real.GamesPlayed / 2);
+        replay.Goals = static_cast<std::uint8_t>(real.Goals / 2);
+        replay.Assists = static_cast<std::int16_t>(real.Assists / 2);
+        replay.ShotsOnGoal = static_cast<std::int16_t>(real.ShotsOnGoal / 2);
+        replay.PenaltyMinutes = static_cast<std::int16_t>(real.PenaltyMinutes / 2);
+        replay.Shifts = static_cast<std::int16_t>(replay.GamesPlayed * 20);
+        replay.IceSeconds = real.IceSeconds / 2;
+        replay.Hits = static_cast<std::int16_t>(i % 7);
+        players[i].ReplayMinors = static_cast<std::int16_t>(replay.PenaltyMinutes / 2);
+    }
+    core::saveLeaguePlayers(fx.folder, players);
+    const core::EraTable era = pelvane::test::FixtureEraTable();
+    core::Session session;
+    session.program.Era = era;
+    core::LoadLeague(session.league, fx.folder, era);
+    for (int t = 1; t <= 2; ++t) {
+        core::TeamRecord& team = session.league.Teams[static_cast<std::size_t>(t)];
+        team.ReplayWins = static_cast<std::int16_t>(20 + t);
+        team.ReplayLosses = static_cast<std::int16_t>(18 - t);
+        team.ReplayOvertimeLosses = 2;
+        team.ShootoutWins = static_cast<std::uint8_t>(t);
+        core::SaveTeamRecord(fx.folder, t, team);
+    }
+
+    std::string text;
+    for (const std::string& line : tools::BuildCalibrationReport(session)) text += line + "\n";
+    const std::string golden = std::string(PELVANE_SOURCE_DIR) + "/tests/tools/dev/golden/PVN.txt";
+    if (const char* write = std::getenv("PELVANE_WRITE_GOLDEN"); write != nullptr && *write == '1')
+        std::ofstream(golden, std::ios::binary) << text;
+    std::ifstream in(golden, std::ios::binary);
+    ASSERT_TRUE(in) << "no stored report at " << golden;
+    std::stringstream stored;
+    stored << in.rdbuf();
+    EXPECT_EQ(text, stored.str());
+}
+
+}  // namespace

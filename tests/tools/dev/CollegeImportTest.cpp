@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/records/PlayerFile.h"
+#include "tests/tools/dev/DevFixture.h"
+#include "tools/dev/PlayerImports.h"
+
+namespace {
+
+// A college row of 20 fields: team, name, x, x, age, position, GP, G, A, x, PIM, TOI, GA, W, L, T,
+// SV, x, x, SO.
+std::string college(const std::string& team, const std::string& name, const std::string& pos) {
+    return team + "," + name + ",x,x,20," + pos + ",30,5,7,x,12,600,40,10,8,2,500,x,x,3\n";
+}
+
+TEST(CollegeImport, RowNumbersArePlayerNumbersAndRostersAreRebuilt) {
+    pelvane::test::DevLeague fx({"BU", "BC", "BU"});
+    fx.teams[1].RosterPlayer(1) = 77;
+    core::LeaguePlayers memory;
+    tools::ScriptedPrompter prompter;
+    fx.writeLeagueFile("HK2009College.csv", std::string(20, ',') + "\n" + college("bu", "Al Bo", "F") +
+                                                college("BC", "Bench", "G") + college("BC", "Cy Do Re", "L") +
+                                                college("XX", "Ed Fu", "G"));
+    const auto out = tools::ImportCollegeSeason({fx.league, fx.folders, fx.teams, &memory, {}}, prompter);
+    ASSERT_TRUE(out.Written);
+    EXPECT_EQ(prompter.waitDepth, 0);
+    const auto f = core::readLeaguePlayers(fx.league);
+    ASSERT_EQ(f.size(), 5u);
+    EXPECT_EQ((std::array<int, 5>{f[1].PlaysLeftWing, f[1].PlaysCenter, f[1].PlaysRightWing,
+                                  f[1].PlaysDefense, f[1].PlaysGoal}),
+              (std::array<int, 5>{1, 1, 1, 0, 0}));
+    EXPECT_EQ(f[1].TeamNumber, 3);  // both teams named BU take him; the later number stands
+    EXPECT_EQ(f[1].BaseYear, 2009);
+    EXPECT_EQ(f[1].Stats[0].IceSeconds, 36000);
+    EXPECT_EQ(f[1].Stats[0].Saves, 500);
+    EXPECT_EQ(f[2].PlayerNumber, 0);  // the bench row used its number only
+    EXPECT_EQ(f[2].FirstName, "");
+    EXPECT_EQ(f[3].LastName, "Do Re");
+    EXPECT_EQ(f[3].PlaysLeftWing, 1);
+    EXPECT_EQ(f[3].PlayerNumber, 3);
+    EXPECT_EQ(f[4].TeamNumber, 0);  // no such team: written without one
+    EXPECT_EQ(f[4].PlayerNumber, 0);
+    core::TeamTable stored;
+    core::GamePlans plans;
+    core::TeamDerivedTables tables;
+    core::LoadTeamsAndGamePlans(fx.league, stored, plans, tables, {});
+    EXPECT_EQ(stored[1].RosterPlayer(1), 1);
+    EXPECT_EQ(stored[1].RosterPlayer(2), 0);
+    EXPECT_EQ(stored[3].RosterPlayer(1), 1);
+    EXPECT_EQ(stored[2].RosterPlayer(1), 3);
+    EXPECT_EQ(memory.size(), 5u);
+}
+
+}  // namespace

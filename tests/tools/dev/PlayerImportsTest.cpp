@@ -1,0 +1,250 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/records/PlayerFile.h"
+#include "tests/tools/dev/DevFixture.h"
+#include "tools/dev/PlayerImports.h"
+
+namespace {
+
+using pelvane::test::AddPlayer;
+using pelvane::test::DevLeague;
+
+struct PlayerImportsTest : ::testing::Test {
+    DevLeague fx{{"MON", "TOR"}};
+    core::LeaguePlayers players;
+    core::LeaguePlayers memory;
+    tools::ScriptedPrompter prompter;
+
+    tools::ImportTarget target() {
+        tools::ImportTarget t{fx.league, fx.folders, fx.teams, &memory, {}};
+        const char* months[] = {"",        "September", "October", "November", "December",
+                                "January", "February",  "March",   "April",    "May",
+                                "June",    "July",      "August"};
+        for (int m = 0; m <= 12; ++m) t.SeasonMonths[static_cast<std::size_t>(m)] = months[m];
+        return t;
+    }
+    void save() { core::saveLeaguePlayers(fx.league, players); }
+    core::LeaguePlayers file() const { return core::readLeaguePlayers(fx.league); }
+};
+
+TEST(MinutesColonSeconds, MinutesAndTwoDigitsOfSeconds) {
+    EXPECT_EQ(tools::MinutesColonSeconds("1234:56"), 74096);
+    EXPECT_EQ(tools::MinutesColonSeconds("0:07"), 7);
+    EXPECT_EQ(tools::MinutesColonSeconds("15"), 900);
+}
+
+TEST(SeasonMonthLastDay, SeasonMonthsFromSeptember) {
+    const int days[] = {30, 30, 31, 30, 31, 31, 28, 31, 30, 31, 30, 31, 31};  // [0] none, then Sep..Aug
+    for (int m = 0; m <= 12; ++m) EXPECT_EQ(tools::SeasonMonthLastDay(m), days[m]) << m;
+}
+
+TEST_F(PlayerImportsTest, ProfileFindsEachRosteredPlayerOrNothingIsWritten) {
+    auto& a = AddPlayer(players, 1, "Carl", "Dorn");
+    a.BodyWeight = 190;
+    a.Age = 27;
+    a.Stats[0].GamesPlayed = 80;
+    a.Stats[0].PlusMinus = -3;
+    a.Stats[0].PenaltyMinutes = 12;
+    auto& b = AddPlayer(players, 2, "Eli", "Fenn");
+    save();
+    const std::string header(23, ',');
+    auto row = [](const std::string& team, const std::string& name, int w, int age, int gp, int pm, int pim,
+                  const std::string& toi) {
+        return team + "," + name + ",x,x," + std::to_string(w) + "," + std::to_string(age) + "," +
+               std::to_string(gp) + ",x,x,x," + std::to_string(pm) + "," + std::to_string(pim) +
+               ",x,x,x,x,x,x," + toi + ",x,x,x,x,x\n";
+    };
+    fx.writeStats("HK2024Skaters.csv", header + "\n" + row("MTL", "Ca Dorn", 190, 27, 80, -3, 12, "1234:56"));
+    const auto before = fx.bytesOf("HKPLAYER");
+    EXPECT_FALSE(tools::CorrectSkaterAndGoalieTimeOnIce(target(), prompter).Written);
+    EXPECT_EQ(prompter.messages.back(), "City2: Eli Fenn Not Found!");
+    EXPECT_EQ(fx.bytesOf("HKPLAYER"), before);
+    EXPECT_EQ(prompter.waitDepth, 0);
+
+    fx.writeStats("HK2024Skaters.csv", header + "\n" + row("MTL", "Ca Dorn", 190, 27, 80, -3, 12, "1234:56") +
+                                           row("TOR", "El Fenn", b.BodyWeight, 0, 0, 0, 0, "10:00"));
+    EXPECT_TRUE(tools::CorrectSkaterAndGoalieTimeOnIce(target(), prompter).Written);
+    EXPECT_EQ(file()[1].Stats[0].IceSeconds, 74096);
+    EXPECT_EQ(file()[2].Stats[0].IceSeconds, 600);
+    EXPECT_EQ(memory.size(), 3u);  // the table in memory follows the file
+}
+
+TEST_F(PlayerImportsTest, PenaltyBreakdownPassesAndTheGoalieEstimate) {
+    AddPlayer(players, 1, "Carl", "Dorn").Stats[0].PenaltyMinutes = 20;        // exact name
+    AddPlayer(players, 1, "Jonas", "Lindqvist").Stats[0].PenaltyMinutes = 20;  // pass 4, plausible row
+    AddPlayer(players, 2, "Jonas", "Lindqvist").Stats[0].PenaltyMinutes = 20;  // pass 4 row implausible
+    auto& goalie = AddPlayer(players, 2, "Ivo", "Jansen");
+    goalie.PlaysGoal = 1;
+    goalie.Stats[0].PenaltyMinutes = 7;
+    AddPlayer(players, 2, "Kip", "Lund").Stats[0].PenaltyMinutes = 12;  // no row at all
+    save();
+    fx.writeStats("HK2024Penalties.csv",
+                  "Name,Tm,Min,Maj,Mis,GM,Match\n"
+                  "Carl Dorn,MTL,5,2,0,0,0\n"
+                  "Carl Dorn,TOT,9,9,9,9,9\n"
+                  "Jonas Lindkvist,MON,3,1,0,0,0\n"
+                  "Jonas Lindkvist,TOR,1,0,0,0,0\n");
+    const auto out = tools::ImportPenaltyStats(target(), prompter);
+    ASSERT_TRUE(out.Written);
+    const auto f = file();
+    EXPECT_EQ((std::array<int, 3>{f[1].RealMinors, f[1].RealMajors, f[1].RealPenaltyMarker}),
+              (std::array<int, 3>{5, 2, 99}));
+    EXPECT_EQ((std::array<int, 2>{f[2].RealMinors, f[2].RealMajors}), (std::array<int, 2>{3, 1}));  // S = 11
+    EXPECT_EQ(f[3].RealPenaltyMarker, 0);  // S = 2, more than 10 from 20
+    EXPECT_EQ((std::array<int, 2>{f[4].RealMinors, f[4].RealPenaltyMarker}),
+              (std::array<int, 2>{4, 99}));  // 3.5
+    ASSERT_EQ(out.ReportLines.size(), 5u);
+    EXPECT_EQ(out.ReportLines[0], "Guys Missing Penalty Breakdowns");
+    EXPECT_EQ(out.ReportLines[3], "City2                 Jonas Lindqvist  PIM: 20");
+    EXPECT_EQ(out.ReportLines[4], "City2                 Kip Lund  PIM: 12");
+    EXPECT_EQ(prompter.messages.back(), "DONE");
+}
+
+TEST_F(PlayerImportsTest, AnUnknownTeamStopsTheImportsBeforeAnythingIsWritten) {
+    AddPlayer(players, 1, "Carl", "Dorn");
+    save();
+    const auto before = fx.bytesOf("HKPLAYER");
+    fx.writeStats("HK2024Penalties.csv", "a,b,c,d,e,f,g\nCarl Dorn,MON,1,0,0,0,0\nEli Fenn,BOS,1,0,0,0,0\n");
+    EXPECT_FALSE(tools::ImportPenaltyStats(target(), prompter).Written);
+    EXPECT_EQ(prompter.messages.back(), "Bad Import TempAbbrev$ CSV Line: 2  Eli Fenn BOS");
+    fx.writeStats("HK2024Fights.csv", "a,b,c\nMON,Carl Dorn,1\nBOS,Eli Fenn,2\n");
+    EXPECT_FALSE(tools::ImportFightStats(target(), prompter).Written);
+    EXPECT_EQ(prompter.messages.back(), "Missing Team(Fights): BOS");
+    EXPECT_EQ(fx.bytesOf("HKPLAYER"), before);
+}
+
+TEST_F(PlayerImportsTest, FightsSetCountsAndLowerAGoaliesEstimateTheSameOnEveryRun) {
+    auto& goalie = AddPlayer(players, 1, "Ivo", "Jansen");
+    goalie.PlaysGoal = 1;
+    goalie.Stats[0].PenaltyMinutes = 7;
+    goalie.RealMinors = 4;
+    AddPlayer(players, 2, "Carl", "Dorn").Stats[0].PenaltyMinutes = 40;
+    AddPlayer(players, 2, "Eli", "Fenn").Stats[0].PenaltyMinutes = 4;
+    auto& brawler = AddPlayer(players, 1, "Gus", "Holm");
+    brawler.Stats[0].PenaltyMinutes = 60;
+    brawler.RealMinors = 9;
+    save();
+    fx.writeStats("HK2024Fights.csv",
+                  "Tm,Player,F\nMTL,Ivo Jansen,1\nTOR,C. Dorn,3\nTOR,Elias Fenn,2\n"
+                  "MON,Gus Holm,4\nLONGTEAM,Nobody,1\nMON,Ivo Jansen,9\n");
+    for (int run = 1; run <= 2; ++run) {
+        const auto out = tools::ImportFightStats(target(), prompter);
+        ASSERT_TRUE(out.Written);
+        const auto f = file();
+        EXPECT_EQ(f[1].RealFights, 1);                   // the first row wins; the second row finds him taken
+        EXPECT_EQ(f[1].RealMinors, 2) << "run " << run;  // 4 - 2.5 = 1.5, to the even 2
+        EXPECT_EQ(f[2].RealFights, 3);                   // pass 2: initial and last name, 40 minutes
+        EXPECT_EQ(f[3].RealFights, 0);                   // pass 3 wants 5 minutes
+        EXPECT_EQ(f[4].RealFights, 4);
+        EXPECT_EQ(f[4].RealMinors, 9);  // a skater's penalties are never touched
+        ASSERT_EQ(out.ReportLines.size(), 5u);
+        EXPECT_EQ(out.ReportLines[2], "TOR Elias Fenn  2");
+        EXPECT_EQ(out.ReportLines[3], "LONGTEAM Nobody  1");
+        EXPECT_EQ(prompter.messages.back(), "DONE FIGHTS!");
+    }
+    // 20 minutes estimate 10 minors: 3 fights leave 2.5, to the even 2; a big fighter's estimate
+    // never goes below 0.
+    players[1].Stats[0].PenaltyMinutes = 20;
+    save();
+    fx.writeStats("HK2024Fights.csv", "Tm,Player,F\nMON,Ivo Jansen,3\n");
+    ASSERT_TRUE(tools::ImportFightStats(target(), prompter).Written);
+    EXPECT_EQ(file()[1].RealMinors, 2);
+    fx.writeStats("HK2024Fights.csv", "Tm,Player,F\nMON,Ivo Jansen,5\n");
+    ASSERT_TRUE(tools::ImportFightStats(target(), prompter).Written);
+    EXPECT_EQ(file()[1].RealMinors, 0);
+}
+
+TEST_F(PlayerImportsTest, SweaterNumbersAreTwoCharactersAndFreeAgentsMatchByName) {
+    AddPlayer(players, 1, "Carl", "Dorn");
+    AddPlayer(players, 999, "Eli", "Fenn");
+    AddPlayer(players, 2, "Gus", "Holm");
+    save();
+    fx.writeStats("HK2024SweaterNumbers.csv",
+                  "Carl,Dorn,mtl,7\nEli,Fenn,TOR,100\nEli,Fenn,XYZ,44\n"
+                  "Gus,Holm,MON,12\n");
+    ASSERT_TRUE(tools::ImportSweaterNumbers(target(), prompter).Written);
+    const auto f = file();
+    // Stored left-aligned and blank-filled: the digit 7 and a blank.
+    EXPECT_EQ(std::string(f[1].raw.begin() + 69, f[1].raw.begin() + 71), "7 ");
+    EXPECT_EQ(f[1].UniformMarker, 22);
+    EXPECT_EQ(f[2].UniformNumber, "44");  // the last row with his name, whatever its team
+    EXPECT_EQ(f[3].UniformMarker, 0);     // a rostered player only from his own team's rows
+    EXPECT_EQ(prompter.messages.back(), "Done! UniformCt: 4");
+    fx.writeStats("HK2024SweaterNumbers.csv", "Eli,Fenn,TOR,100\n");
+    ASSERT_TRUE(tools::ImportSweaterNumbers(target(), prompter).Written);
+    EXPECT_EQ(file()[2].UniformNumber, "10");
+}
+
+TEST_F(PlayerImportsTest, HeightAndWeightByExactName) {
+    AddPlayer(players, 1, "Carl", "Dorn");
+    AddPlayer(players, 2, "Eli", "Fenn");
+    AddPlayer(players, 2, "Gus", "Holm").HeightFeet = 5;
+    save();
+    fx.writeLeagueFile("HK2024Height.csv",
+                       "Tm,Name,Ht,Wt\nMON,Carl Dorn,6-1,200\nTOR,Eli Fenn,5-11,180\n"
+                       "TOR,Gus Holm,6',190\nTOR,GUS HOLM,7-0,300\n");
+    ASSERT_TRUE(tools::ImportHeightWeight(target(), prompter).Written);
+    const auto f = file();
+    EXPECT_EQ((std::array<int, 3>{f[1].HeightFeet, f[1].HeightInches, f[1].BodyWeight}),
+              (std::array<int, 3>{6, 1, 200}));
+    EXPECT_EQ((std::array<int, 3>{f[2].HeightFeet, f[2].HeightInches, f[2].BodyWeight}),
+              (std::array<int, 3>{5, 11, 180}));
+    EXPECT_EQ((std::array<int, 3>{f[3].HeightFeet, f[3].HeightInches, f[3].BodyWeight}),
+              (std::array<int, 3>{6, 0, 190}));  // the upper-case row is not his
+}
+
+TEST_F(PlayerImportsTest, TimeOnIceTotalsForRosteredSkaters) {
+    AddPlayer(players, 1, "Carl", "Dorn");
+    AddPlayer(players, 1, "Ivo", "Jansen").Stats[0].IceSeconds = 5;
+    fx.teams[1].RosterPlayer(1) = 1;
+    fx.teams[1].RosterPlayer(2) = 2;
+    save();
+    const std::string tail = ",x,x,x,x,x,x,x,x,x,x,x\n";
+    fx.writeLeagueFile("HK2024Toi.csv", "MON,Carl Dorn,C,1000,x,50" + tail + ",a,b,c,d,e" + tail +
+                                            "MON,Carl Dorn,C,1020.5,x,60" + tail + "MON,Ivo Jansen,G,1,x,1" +
+                                            tail);
+    ASSERT_TRUE(tools::ImportTimeOnIceTotals(target(), prompter).Written);
+    const auto f = file();
+    EXPECT_EQ(f[1].Stats[0].IceSeconds, 61230);  // the later row stands
+    EXPECT_EQ(f[1].Stats[0].ShortHandedSeconds, 3600);
+    EXPECT_EQ(f[2].Stats[0].IceSeconds, 5);  // a goalie's row carries no times
+    EXPECT_EQ(prompter.messages.back(), "Import Complete,  3 Players!");
+}
+
+TEST_F(PlayerImportsTest, TransactionsBoundEachRecordsDaysWithItsTeam) {
+    AddPlayer(players, 1, "Carl", "Dorn");
+    AddPlayer(players, 2, "Carl", "Dorn");
+    AddPlayer(players, 1, "Eli", "Fenn");
+    AddPlayer(players, 2, "Gus", "Holm");
+    AddPlayer(players, 2, "Kip", "Lund");
+    save();
+    fx.writeStats("HK2024Transactions.csv",
+                  "Date,Player,To,From\n"
+                  "9-Jan,Kip Lund,TOR,MON\n"
+                  "1-Nov,Carl Dorn,TOR Toronto,MON\n"
+                  "15-Oct,Eli Fenn,BOS,MON\n"
+                  "1-Mar,Gus Holm,MON,TOR\n");
+    ASSERT_TRUE(tools::ImportTransactions(target(), prompter).Written);
+    const auto f = file();
+    EXPECT_EQ((std::array<int, 2>{f[1].ActiveEndMonth, f[1].ActiveEndDay}), (std::array<int, 2>{2, 31}));
+    EXPECT_EQ((std::array<int, 2>{f[2].ActiveStartMonth, f[2].ActiveStartDay}), (std::array<int, 2>{3, 1}));
+    EXPECT_EQ(f[2].ActiveEndMonth, 0);
+    EXPECT_EQ((std::array<int, 2>{f[3].ActiveEndMonth, f[3].ActiveEndDay}), (std::array<int, 2>{2, 14}));
+    EXPECT_EQ((std::array<int, 2>{f[4].ActiveEndMonth, f[4].ActiveEndDay}), (std::array<int, 2>{6, 28}));
+    EXPECT_EQ((std::array<int, 2>{f[5].ActiveStartMonth, f[5].ActiveStartDay}), (std::array<int, 2>{5, 9}));
+    EXPECT_EQ(prompter.messages.front(), " 4");
+    EXPECT_EQ(prompter.messages.back(), "Done!");
+}
+
+TEST_F(PlayerImportsTest, AMissingFileIsNamedAndNothingIsWritten) {
+    AddPlayer(players, 1, "Carl", "Dorn");
+    save();
+    const auto before = fx.bytesOf("HKPLAYER");
+    EXPECT_FALSE(tools::ImportTransactions(target(), prompter).Written);
+    EXPECT_NE(prompter.messages.back().find("HK2024Transactions.csv"), std::string::npos);
+    EXPECT_EQ(fx.bytesOf("HKPLAYER"), before);
+}
+
+}  // namespace
