@@ -1,6 +1,7 @@
 #include "gamescreen/NetHostGame.h"
 
 #include <memory>
+#include <utility>
 
 #include "engine/control/Decisions.h"
 #include "engine/control/GameLifecycle.h"
@@ -57,6 +58,12 @@ void NetHostGame::markLost() {
 }
 
 void NetHostGame::DecisionWaiting(engine::GameContext& ctx) {
+    if (pendingCall_) {
+        const NetFrame frame = *std::exchange(pendingCall_, std::nullopt);
+        std::string error;
+        if (!runPlayCall(frame, error) && !error.empty()) session_.Tell(error);
+        return;
+    }
     if (!callAnswered_) SendPlayBox(ctx);
 }
 
@@ -119,6 +126,7 @@ void NetHostGame::SendPlayBox(engine::GameContext& ctx) {
     session_.Send(NetKind::PlayBox, EncodePlayBox(FillPlayBox(ctx.game)));
     ++playBoxesSent;
     callAnswered_ = true;
+    pendingCall_.reset();
 }
 
 bool NetHostGame::waitForAck(const bool& flag, const char* what) {
@@ -203,10 +211,8 @@ bool NetHostGame::runPlayCall(const NetFrame& frame, std::string& error) {
     }
     const auto run = [&] { dispatchCall(ctx, cs, *call); };
     if (runCall) {
-        if (!runCall(run)) {
-            error = "the play call came while the host was playing a decision of its own";
-            return false;
-        }
+        // Busy: the call runs when the loop next rests, unless a newer decision point goes out.
+        if (!runCall(run)) pendingCall_ = frame;
     } else {
         run();
     }

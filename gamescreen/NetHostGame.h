@@ -10,6 +10,7 @@
 // abandon path at its next step (`EndLostGame`), never in the middle of a play.
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/game/GameContext.h"
@@ -63,16 +64,16 @@ public:
     // Ends a lost game through the engine's abandon path; the loop calls it between plays.
     void EndLostGame();
 
-    // The host's loop rests for the client's decision: a call of the client's that left the
-    // decision point as it was (a refused call, a timeout) has its answer in the same decision
-    // point sent again, or the client would wait for it for ever.
+    // The host's loop rests for the client's decision: a call that came while the host was
+    // busy runs now; a call of the client's that left the decision point as it was (a timeout)
+    // has its answer in the same decision point sent again, or the client would wait for ever.
     void DecisionWaiting(engine::GameContext& ctx);
     // The end of the game: GAMEDONE after the last update.
     void SendGameDone();
 
     // How a client's play call runs once it has passed its checks: the game window runs it as
-    // one of its own decisions and carries on from it, false when a decision of its own is
-    // running. Unset: the call runs at once.
+    // one of its own decisions and carries on from it, false when the loop is busy (the call
+    // then waits for the loop's rest). Unset: the call runs at once.
     std::function<bool(const std::function<void()>& run)> runCall;
     // The game was lost (the connection went, a wait ran out): the window ends it.
     std::function<void()> lostNotice;
@@ -108,6 +109,9 @@ private:
     Presenter presenter_{*this};
     bool lost_ = false;
     bool callAnswered_ = true;  // a decision point has gone out since the client's last call
+    // A call that came while the host's loop was busy (the host may take a routine decision of
+    // the client's side itself); dropped when a newer decision point goes out.
+    std::optional<NetFrame> pendingCall_;
 };
 
 }  // namespace gamescreen

@@ -394,8 +394,9 @@ void CoachedGame::tick() {
     switch (last_) {
         case CoachStep::HumanTurn:
             // The loop rests until the user's command; the timer starts again after it.
-            if (netHost_ != nullptr) netHost_->DecisionWaiting(ctx_);
             refresh(true);
+            // The other machine's call that came while the loop was busy runs now.
+            if (netHost_ != nullptr) netHost_->DecisionWaiting(ctx_);
             return;
         case CoachStep::ComputerDecided:
             refresh(false);

@@ -56,7 +56,9 @@ NetChatPanel::NetChatPanel(NetSession& session, const core::League& league, cons
     layout->setContentsMargins(2, 2, 2, 2);
     layout->addWidget(ChatList, 1);
     layout->addLayout(row);
-    ChatList->setMinimumHeight(60);
+    // A few lines: the game stays in view above it.
+    ChatList->setMinimumHeight(50);
+    setMaximumHeight(120);
     ChatFrame = new QDockWidget("Chat", &window);
     ChatFrame->setObjectName("ChatFrame");
     ChatFrame->setWidget(this);

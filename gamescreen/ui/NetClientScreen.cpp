@@ -62,6 +62,8 @@ void NetClientScreen::playBoxArrived() {
     sent_ = false;
     open();
     engine::Game& g = client_.game();
+    // The ratings grids rate the units on the ice from the players the host sent.
+    client_.context().participants.ComputeOnIceRatings(client_.context());
     window_->RefreshGameScreen(g);
     window_->ShowTurn(g, ourTurn());
 }

@@ -143,6 +143,32 @@ TEST(NetGameWindow, TheClientsWindowOpensOnTheFirstDecisionPointAndItsClicksAreP
     EXPECT_TRUE(t.hostSession.told.empty()) << t.hostSession.told.front();
 }
 
+TEST(NetGameWindow, ACallThatComesWhileTheHostsLoopIsBusyIsKeptNotRefused) {
+    NetWindows t(2027);
+    platform::qt::ScopedScriptedDialogs dialogs;
+    t.game->runUntilHumanTurn();
+    t.link.Flush();
+    ASSERT_TRUE(t.screen->ourTurn());
+    ASSERT_EQ(t.screen->click(PlayCallPanelKind::Window, kCpuOption), engine::CommandResult::Done);
+    t.game->optionSwitched(8);  // the loop asks again: its timer runs
+    ASSERT_NE(t.game->nextTickMs(), -1);
+    t.link.Flush();
+    EXPECT_EQ(t.net.callsRun, 0) << "the busy loop keeps the call";
+    EXPECT_TRUE(t.hostSession.told.empty());
+    t.game->runUntilHumanTurn();
+    t.link.Flush();
+    // At rest the kept call has run, or, when the host has sent a newer decision point since,
+    // the client holds the decision again; never both, never neither.
+    EXPECT_NE(t.net.callsRun == 1, t.screen->ourTurn());
+    if (t.screen->ourTurn()) {
+        EXPECT_EQ(t.net.callsRun, 0);
+        t.screen->click(PlayCallPanelKind::Window, kCpuOption);
+        t.link.Flush();
+    }
+    EXPECT_EQ(t.net.callsRun, 1);
+    EXPECT_EQ(t.net.lastCallRun, "CPUcommandCalled");
+}
+
 TEST(NetGameWindow, ALostConnectionEndsTheHostsGameThroughTheAbandonPath) {
     NetWindows t(2027);
     platform::qt::ScopedScriptedDialogs dialogs;
