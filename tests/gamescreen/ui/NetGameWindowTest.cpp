@@ -169,6 +169,23 @@ TEST(NetGameWindow, ACallThatComesWhileTheHostsLoopIsBusyIsKeptNotRefused) {
     EXPECT_EQ(t.net.lastCallRun, "CPUcommandCalled");
 }
 
+TEST(NetGameWindow, ACallThatLeavesTheDecisionOpenBringsTheDecisionPointBack) {
+    NetWindows t(2027);
+    platform::qt::ScopedScriptedDialogs dialogs;
+    t.game->runUntilHumanTurn();
+    t.link.Flush();
+    ASSERT_TRUE(t.screen->ourTurn());
+    const int boxes = t.client->playBoxesTaken;
+    // A word the host takes the settings of and runs nothing for: the decision stays open.
+    t.client->SendPlayCall("NOTHING");
+    t.link.Flush();
+    t.game->runUntilHumanTurn();
+    t.link.Flush();
+    EXPECT_EQ(t.net.callsRun, 1);
+    EXPECT_EQ(t.client->playBoxesTaken, boxes + 1);
+    EXPECT_TRUE(t.screen->ourTurn());
+}
+
 TEST(NetGameWindow, ALostConnectionEndsTheHostsGameThroughTheAbandonPath) {
     NetWindows t(2027);
     platform::qt::ScopedScriptedDialogs dialogs;
