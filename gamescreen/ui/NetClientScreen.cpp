@@ -46,6 +46,22 @@ void NetClientScreen::open() {
         connect(w, &HkGamescreen::playCallClicked, this,
                 [this](PlayCallPanelKind panel, int option) { click(panel, option); });
         connect(w, &HkGamescreen::keyTyped, this, [this](char typed) { key(typed); });
+        // The coach tab's lines and tactics set the client's own copy; they go to the host with
+        // the next call.
+        connect(w, &HkGamescreen::unitChosen, this, [this](int line, int pair) {
+            coachSetting([&](GameCoach& coach) { return coach.SendUnit(line, pair); });
+        });
+        connect(w, &HkGamescreen::autoLinesClicked, this, [this](bool always, bool atFaceoffs) {
+            coachSetting([&](GameCoach& coach) { return coach.SetAutoLines(always, atFaceoffs); });
+        });
+        connect(w, &HkGamescreen::strategyMoved, this, [this](int slider, int value) {
+            coachSetting([&](GameCoach& coach) {
+                int stored = value;
+                return coach.SetStrategy(static_cast<StrategySlider>(slider), value, stored);
+            });
+        });
+        connect(w, &HkGamescreen::shiftOnlyClicked, this,
+                [this](bool on) { coachSetting([&](GameCoach& coach) { return coach.SetShiftOnly(on); }); });
         w->closeRequest = [this] { return closeRequested(); };
         chat_ = new NetChatPanel(session_, client_.netLeague(), client_.game(), *w);
     }
@@ -138,6 +154,18 @@ engine::CommandResult NetClientScreen::send(const engine::Command& command, engi
     ++callsSent;
     if (window_) window_->ShowTurn(g, false);
     return engine::CommandResult::Done;
+}
+
+engine::CommandResult NetClientScreen::coachSetting(
+    const std::function<engine::CommandResult(GameCoach&)>& change) {
+    if (sent_ || !window_) return engine::CommandResult::NotYourTurn;
+    GameCoach coach(client_.context());
+    const engine::CommandResult result = change(coach);
+    if (result == engine::CommandResult::NotAvailable) platform::qt::dialogs().beep();
+    engine::Game& g = client_.game();
+    window_->RefreshGameScreen(g);
+    window_->ShowTurn(g, ourTurn());
+    return result;
 }
 
 bool NetClientScreen::closeRequested() {

@@ -11,6 +11,7 @@
 
 #include "core/settings/WordLists.h"
 #include "engine/control/Commands.h"
+#include "gamescreen/GameCoach.h"
 #include "gamescreen/GameScreenModel.h"
 #include "gamescreen/NetClientGame.h"
 #include "gamescreen/NetSession.h"
@@ -44,6 +45,8 @@ public:
 
 private:
     engine::CommandResult send(const engine::Command& command, engine::CommandSource source);
+    // A line or tactics change of the client's side, on its own copy of the game.
+    engine::CommandResult coachSetting(const std::function<engine::CommandResult(GameCoach&)>& change);
     void playBoxArrived();
     void updateArrived();
     void playArrived();

@@ -186,6 +186,22 @@ TEST(NetGameWindow, ACallThatLeavesTheDecisionOpenBringsTheDecisionPointBack) {
     EXPECT_TRUE(t.screen->ourTurn());
 }
 
+TEST(NetGameWindow, TheClientsLineChoiceReachesTheHostWithItsNextCall) {
+    NetWindows t(2027);
+    platform::qt::ScopedScriptedDialogs dialogs;
+    t.game->runUntilHumanTurn();
+    t.link.Flush();
+    ASSERT_TRUE(t.screen->ourTurn());
+    const auto before = t.cg().ice.OnIceSlots[1];
+    emit t.screen->window()->unitChosen(2, 2);
+    const auto chosen = t.cg().ice.OnIceSlots[1];
+    ASSERT_NE(chosen, before) << "the second line and pair go on, on the client's copy";
+    EXPECT_EQ(t.hg().ice.OnIceSlots[1], before) << "nothing reaches the host before the call";
+    t.client->SendPlayCall("NOTHING");  // the settings go with the call, nothing runs
+    t.link.Flush();
+    for (int pos = 1; pos <= 6; ++pos) EXPECT_EQ(t.hg().ice.OnIceSlots[1][pos], chosen[pos]) << pos;
+}
+
 TEST(NetGameWindow, ALostConnectionEndsTheHostsGameThroughTheAbandonPath) {
     NetWindows t(2027);
     platform::qt::ScopedScriptedDialogs dialogs;
