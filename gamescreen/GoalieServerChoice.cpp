@@ -79,4 +79,13 @@ GoalieServerOutcome ChooseGoalieServer(engine::Game& g, int row) {
     return GoalieServerOutcome::Exchanged;
 }
 
+GoalieServerOutcome ChooseGoalieServerSlot(engine::Game& g, int slot) {
+    const int side = g.penalty.GoalieServerSide;
+    if (!engine::play::ValidSide(side) || slot < 1 || slot > core::kSideSlots)
+        return GoalieServerOutcome::NoSkater;
+    for (int p = 1; p <= 5; ++p)
+        if (playedSlot(g, side, p) == slot) return ChooseGoalieServer(g, p - 1);
+    return GoalieServerOutcome::NoSkater;
+}
+
 }  // namespace gamescreen

@@ -30,5 +30,8 @@ inline constexpr const char* kNoSkaterTitle = "Invalid Choice!";
 // and kind the program's choice has left (not a fresh minor); the program's choice leaves the
 // box, and takes the chosen skater's place on the ice when he is on it.
 GoalieServerOutcome ChooseGoalieServer(engine::Game& g, int row);
+// The same by roster slot (the other machine names the skater by his slot): NoSkater for a slot
+// that was not among the five skaters of the unit that played.
+GoalieServerOutcome ChooseGoalieServerSlot(engine::Game& g, int slot);
 
 }  // namespace gamescreen

@@ -104,6 +104,7 @@ bool NetClientGame::Received(NetSession& session, const NetFrame& frame, std::st
             if (!p) return false;
             ApplyUpdate(g, *p);
             ++updatesTaken;
+            if (updateArrived && !g.flow.GameOver) updateArrived();
             if (!GameEndRunning && g.flow.GameOver && !NetGameEnded) endGameLocally();
             return true;
         }

@@ -38,6 +38,8 @@ public:
 
     // After every decision point: open the game screen on the first, set up the decision point.
     std::function<void()> playBoxArrived;
+    // The game state after a play, a period's change or the game's end (the scoreboard follows).
+    std::function<void()> updateArrived;
     // A play to present; the client's acknowledgement that it was shown follows its return.
     std::function<void()> presentPlay;
     // The game-finished window (when the box score is not shown at the game's end).

@@ -1,11 +1,13 @@
 #include "gamescreen/NetHostGame.h"
 
 #include <memory>
+#include <utility>
 
 #include "engine/control/Decisions.h"
 #include "engine/control/GameLifecycle.h"
 #include "engine/driver/PlayDriver.h"
 #include "engine/lines/LineupCheck.h"
+#include "gamescreen/GoalieServerChoice.h"
 #include "platform/RecordCodec.h"
 
 namespace gamescreen {
@@ -21,19 +23,20 @@ void appendSlot(platform::Bytes& out, platform::Bytes image, std::size_t slot) {
     out.insert(out.end(), image.begin(), image.end());
 }
 
-bool lineupAccepted(engine::GameContext& ctx, int cs, const PlayCallPayload& call) {
+}  // namespace
+
+engine::LineupProblem CallLineupProblem(const engine::GameContext& ctx, int clientSide,
+                                        const PlayCallPayload& call) {
     auto scratch = std::make_unique<Game>(ctx.game);
-    ApplyPlayCall(*scratch, cs, call);
+    ApplyPlayCall(*scratch, clientSide, call);
     core::Dice dice = ctx.dice;
     engine::PlayServices services;
     engine::NullGameView view;
     engine::NoWaitService wait;
     engine::GameContext check(*scratch, ctx.league, ctx.era, dice, services, view, wait, ctx.phrases,
                               ctx.setup);
-    return engine::FindLineupProblem(check, cs) == engine::LineupProblem::None;
+    return engine::FindLineupProblem(check, clientSide);
 }
-
-}  // namespace
 
 NetHostGame::NetHostGame(NetSession& session, NetWaiter& waiter) : session_(session), waiter_(waiter) {}
 
@@ -41,6 +44,31 @@ void NetHostGame::bind(engine::GameContext& ctx, engine::PresenterService& inner
     ctx_ = &ctx;
     inner_ = &inner;
     lost_ = false;
+}
+
+void NetHostGame::unbind() {
+    ctx_ = nullptr;
+    inner_ = nullptr;
+}
+
+void NetHostGame::markLost() {
+    const bool first = !lost_;
+    lost_ = true;
+    if (first && lostNotice) lostNotice();
+}
+
+void NetHostGame::DecisionWaiting(engine::GameContext& ctx) {
+    if (pendingCall_) {
+        const NetFrame frame = *std::exchange(pendingCall_, std::nullopt);
+        std::string error;
+        if (!runPlayCall(frame, error) && !error.empty()) session_.Tell(error);
+        return;
+    }
+    if (!callAnswered_) SendPlayBox(ctx);
+}
+
+void NetHostGame::SendGameDone() {
+    if (session_.status() == NetSession::Status::Connected) session_.Send(NetKind::GameDone);
 }
 
 bool NetHostGame::SendGameStart(int clientSide) {
@@ -97,6 +125,8 @@ void NetHostGame::SendPlayBox(engine::GameContext& ctx) {
     if (session_.status() != NetSession::Status::Connected) return;
     session_.Send(NetKind::PlayBox, EncodePlayBox(FillPlayBox(ctx.game)));
     ++playBoxesSent;
+    callAnswered_ = true;
+    pendingCall_.reset();
 }
 
 bool NetHostGame::waitForAck(const bool& flag, const char* what) {
@@ -115,7 +145,7 @@ bool NetHostGame::waitForAck(const bool& flag, const char* what) {
         session_.Disconnect();
         session_.Tell(why);
     }
-    lost_ = true;
+    markLost();
     return false;
 }
 
@@ -155,25 +185,46 @@ bool NetHostGame::runPlayCall(const NetFrame& frame, std::string& error) {
     }
     engine::GameContext& ctx = *ctx_;
     Game& g = ctx.game;
+    // A refused call leaves the client's decision open: it gets the decision point again.
+    const auto refused = [&] {
+        SendPlayBox(ctx);
+        return false;
+    };
     const int cs = session_.NetClientSide;
     if (cs != 1 && cs != 2) {
         error = "the client has no side";
         return false;
     }
-    if (call->ActingSlot > 0 && g.Sides.AvailableFlags[cs][call->ActingSlot] == 1) {
+    // The acting player the host's own decision point named comes back unchanged (he may be one
+    // already sent off); any other must be dressed.
+    if (call->ActingSlot > 0 && call->ActingSlot != g.ice.ActingSlot &&
+        g.Sides.AvailableFlags[cs][call->ActingSlot] == 1) {
         error = "the acting player is not dressed";
-        return false;
+        return refused();
     }
     // The lineup is checked on a scratch copy of the game: the check itself sets the strength and
     // empties the places it leaves vacant, which the host's game must not see before the call runs.
     // "CPU" hands the decision, lineup included, to the host's computer coach, which repairs it.
-    if (call->PlayCallWord != "CPU" && !lineupAccepted(ctx, cs, *call)) {
+    if (call->PlayCallWord != "CPU" && CallLineupProblem(ctx, cs, *call) != engine::LineupProblem::None) {
         error = "the client's lineup is not valid";
-        return false;
+        return refused();
     }
-    ApplyPlayCall(g, cs, *call);
-    const std::string& w = call->PlayCallWord;
+    const auto run = [&] { dispatchCall(ctx, cs, *call); };
+    if (runCall) {
+        // Busy: the call runs when the loop next rests, unless a newer decision point goes out.
+        if (!runCall(run)) pendingCall_ = frame;
+    } else {
+        run();
+    }
+    return true;
+}
+
+void NetHostGame::dispatchCall(engine::GameContext& ctx, int cs, const PlayCallPayload& call) {
+    Game& g = ctx.game;
+    ApplyPlayCall(g, cs, call);
+    const std::string& w = call.PlayCallWord;
     ++callsRun;
+    callAnswered_ = false;
     const auto is = [&](std::initializer_list<const char*> words) {
         for (const char* word : words)
             if (w == word) return true;
@@ -221,7 +272,6 @@ bool NetHostGame::runPlayCall(const NetFrame& frame, std::string& error) {
     } else {
         lastCallRun.clear();  // an unknown word: the settings are taken, nothing runs
     }
-    return true;
 }
 
 bool NetHostGame::Received(NetSession&, const NetFrame& frame, std::string& error) {
@@ -252,8 +302,15 @@ bool NetHostGame::Received(NetSession&, const NetFrame& frame, std::string& erro
                 error = "goalie substitute slot out of range";
                 return false;
             }
-            // The skater chosen on the client serves the goalie's penalty: carried out by the
-            // goalie-penalty routine of the game screen once it offers one for the host.
+            if (ctx_ == nullptr || ctx_->game.penalty.GoalieServerSide != session_.NetClientSide) {
+                error = "no goalie penalty of the client's side to serve";
+                return false;
+            }
+            // The client's user chose who serves, as the goalie-penalty window does on one machine.
+            if (ChooseGoalieServerSlot(ctx_->game, slot) == GoalieServerOutcome::NoSkater) {
+                error = "the goalie substitute was not on the ice";
+                return false;
+            }
             return true;
         }
         default:
@@ -261,7 +318,7 @@ bool NetHostGame::Received(NetSession&, const NetFrame& frame, std::string& erro
     }
 }
 
-void NetHostGame::ConnectionLost(NetSession&) { lost_ = true; }
+void NetHostGame::ConnectionLost(NetSession&) { markLost(); }
 
 void NetHostGame::EndLostGame() {
     if (ctx_ == nullptr) return;

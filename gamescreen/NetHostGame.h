@@ -10,9 +10,11 @@
 // abandon path at its next step (`EndLostGame`), never in the middle of a play.
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/game/GameContext.h"
+#include "engine/lines/UnitState.h"
 #include "gamescreen/NetGameState.h"
 #include "gamescreen/NetSession.h"
 
@@ -28,6 +30,12 @@ public:
 
 inline constexpr std::chrono::milliseconds kNetAckBound{30000};
 
+// What is wrong with the lineup of the client's side once the call's settings are taken (checked
+// on a scratch copy: the check itself empties the places the strength leaves vacant). The host
+// refuses such a call; the client tells its own user first.
+engine::LineupProblem CallLineupProblem(const engine::GameContext& ctx, int clientSide,
+                                        const PlayCallPayload& call);
+
 class NetHostGame : public engine::NetworkService, public NetGameHandler {
 public:
     NetHostGame(NetSession& session, NetWaiter& waiter);
@@ -35,6 +43,8 @@ public:
     // The game the host plays (its PlayServices hold this object as the network service and
     // `presenter()` as the presenter). `inner` is the presenter that shows the plays.
     void bind(engine::GameContext& ctx, engine::PresenterService& inner);
+    // The game has gone (its window closed): a call that comes now is refused.
+    void unbind();
 
     // The chosen side of the client: roles set, and the four start messages sent. False (and
     // the user told) when the game cannot be described to the other machine.
@@ -54,6 +64,20 @@ public:
     // Ends a lost game through the engine's abandon path; the loop calls it between plays.
     void EndLostGame();
 
+    // The host's loop rests for the client's decision: a call that came while the host was
+    // busy runs now; a call of the client's that left the decision point as it was (a timeout)
+    // has its answer in the same decision point sent again, or the client would wait for ever.
+    void DecisionWaiting(engine::GameContext& ctx);
+    // The end of the game: GAMEDONE after the last update.
+    void SendGameDone();
+
+    // How a client's play call runs once it has passed its checks: the game window runs it as
+    // one of its own decisions and carries on from it, false when the loop is busy (the call
+    // then waits for the loop's rest). Unset: the call runs at once.
+    std::function<bool(const std::function<void()>& run)> runCall;
+    // The game was lost (the connection went, a wait ran out): the window ends it.
+    std::function<void()> lostNotice;
+
     std::chrono::milliseconds ackBound = kNetAckBound;
     bool PbpReceivedAck = false;
     bool PbpViewedAck = false;
@@ -72,8 +96,10 @@ private:
         NetHostGame& host_;
     };
 
+    void markLost();
     bool waitForAck(const bool& flag, const char* what);
     bool runPlayCall(const NetFrame& frame, std::string& error);
+    void dispatchCall(engine::GameContext& ctx, int cs, const PlayCallPayload& call);
     void sendPlayByPlay(engine::GameContext& ctx);
 
     NetSession& session_;
@@ -82,6 +108,10 @@ private:
     engine::PresenterService* inner_ = nullptr;
     Presenter presenter_{*this};
     bool lost_ = false;
+    bool callAnswered_ = true;  // a decision point has gone out since the client's last call
+    // A call that came while the host's loop was busy (the host may take a routine decision of
+    // the client's side itself); dropped when a newer decision point goes out.
+    std::optional<NetFrame> pendingCall_;
 };
 
 }  // namespace gamescreen

@@ -16,6 +16,7 @@
 #include "gamescreen/GoalieServerChoice.h"
 #include "gamescreen/ManualEntryPanel.h"
 #include "gamescreen/ManualEntryPosting.h"
+#include "gamescreen/NetHostGame.h"
 #include "gamescreen/PeriodRecap.h"
 #include "gamescreen/ZoomChoice.h"
 #include "gamescreen/ui/EditGameStats.h"
@@ -30,16 +31,21 @@ namespace gamescreen::ui {
 
 CoachedGame::CoachedGame(HkGamescreen& window, engine::Game& game, core::League& league,
                          const core::EraTable& era, core::Dice& dice, engine::PlayServices& services,
-                         const core::PhraseTable* phrases, const core::SetupRecord* setup)
+                         const core::PhraseTable* phrases, const core::SetupRecord* setup,
+                         NetHostGame* netHost)
     : QObject(&window),
       window_(window),
       services_(services),
-      previousPresenter_(std::exchange(services.presenter, &presenter_)),
+      // A hosted game's plays go through the network's wrapper, which shows them with ours.
+      previousPresenter_(
+          std::exchange(services.presenter, netHost != nullptr ? &netHost->presenter() : &presenter_)),
       videoMedia_(*services.media, shotLog_, videoDice_),
       previousMedia_(std::exchange(services.media, &videoMedia_)),
+      previousNetwork_(netHost != nullptr ? std::exchange(services.network, netHost) : services.network),
       ctx_(game, league, era, dice, services, window, wait_, phrases, setup),
       coach_(ctx_) {
     presenter_.AttachShotLog(&shotLog_, &videoDice_);
+    if (netHost != nullptr) attachNetHost(*netHost);
     timer_.setSingleShot(true);
     connect(&timer_, &QTimer::timeout, this, [this] { tick(); });
     connect(&window_, &HkGamescreen::playCallClicked, this,
@@ -99,10 +105,51 @@ CoachedGame::CoachedGame(HkGamescreen& window, engine::Game& game, core::League&
 
 CoachedGame::~CoachedGame() {
     if (media_ != nullptr) media_->ScreenClosed();
+    if (netHost_ != nullptr) {
+        netHost_->runCall = nullptr;
+        netHost_->lostNotice = nullptr;
+        netHost_->unbind();
+    }
+    services_.network = previousNetwork_;
     window_.closeRequest = nullptr;
     window_.analysisSource = nullptr;
     services_.presenter = previousPresenter_;
     services_.media = previousMedia_;
+}
+
+void CoachedGame::attachNetHost(NetHostGame& host) {
+    netHost_ = &host;
+    // The wrapper sends each play on and holds until the other machine has shown it; the
+    // window's presenter below it shows the play here.
+    host.bind(ctx_, presenter_);
+    host.runCall = [this](const std::function<void()>& run) {
+        // The loop rests at the other machine's decision; anything else owns the game.
+        if (stepping_ || over_ || timer_.isActive()) return false;
+        stepping_ = true;
+        {
+            engine::DecisionScope scope(ctx_.game);
+            run();
+        }
+        stepping_ = false;
+        if (!endIfLost()) afterCommand();
+        return true;
+    };
+    // Noticed inside a wait of a decision: the game ends once that decision has unwound.
+    host.lostNotice = [this] {
+        QTimer::singleShot(0, this, [this] {
+            if (!stepping_) endIfLost();
+        });
+    };
+}
+
+bool CoachedGame::endIfLost() {
+    if (netHost_ == nullptr || over_ || !netHost_->gameLost()) return false;
+    timer_.stop();
+    netHost_->EndLostGame();
+    over_ = true;
+    refresh(false);
+    emit finished();
+    return true;
 }
 
 void CoachedGame::start() {
@@ -305,7 +352,7 @@ void CoachedGame::tick() {
     // A tick run by hand stands for the timer's: the timer starts again only when this says so.
     timer_.stop();
     presented_ = false;
-    if (stepping_ || over_) return;
+    if (stepping_ || over_ || endIfLost()) return;
     // A step waiting for its condition, then for its pause, is still being shown.
     if (wait_.Holding()) {
         presented_ = true;
@@ -343,10 +390,13 @@ void CoachedGame::tick() {
         last_ = coach_.Step();
     }
     stepping_ = false;
+    if (endIfLost()) return;
     switch (last_) {
         case CoachStep::HumanTurn:
             // The loop rests until the user's command; the timer starts again after it.
             refresh(true);
+            // The other machine's call that came while the loop was busy runs now.
+            if (netHost_ != nullptr) netHost_->DecisionWaiting(ctx_);
             return;
         case CoachStep::ComputerDecided:
             refresh(false);
@@ -367,6 +417,7 @@ void CoachedGame::tick() {
                 window_.unsetCursor();
                 window_.ShowContinueCommand();
             }
+            if (over_ && netHost_ != nullptr) netHost_->SendGameDone();
             if (last_ == CoachStep::Stalled && !ctx_.game.units.StallMessage.empty())
                 platform::qt::dialogs().message(&window_,
                                                 QString::fromStdString(ctx_.game.units.StallMessage));

@@ -20,6 +20,10 @@
 #include "gamescreen/RosterLimitOffer.h"
 #include "gamescreen/ShotVideoMedia.h"
 
+namespace gamescreen {
+class NetHostGame;
+}
+
 namespace gamescreen::ui {
 
 class HkGamescreen;
@@ -35,7 +39,7 @@ public:
     // Everything named must outlive this object; the game is prepared and begun.
     CoachedGame(HkGamescreen& window, engine::Game& game, core::League& league, const core::EraTable& era,
                 core::Dice& dice, engine::PlayServices& services, const core::PhraseTable* phrases = nullptr,
-                const core::SetupRecord* setup = nullptr);
+                const core::SetupRecord* setup = nullptr, NetHostGame* netHost = nullptr);
     ~CoachedGame() override;
 
     // Milliseconds between two computer decisions (the user watches them); 0 in tests.
@@ -154,6 +158,13 @@ private:
     void summarize(const PresentStep& step);
     // Shows what is left of the plays at once: the game is over and nothing follows them.
     void presentRemaining();
+    // A game hosted for another machine (`netHost` given): every play shown is also sent there
+    // and held until it has been shown there, every update goes there, and the other machine's
+    // play calls run as decisions of this loop. A lost connection ends the game.
+    void attachNetHost(NetHostGame& host);
+    // A hosted game whose connection is gone ends through the engine's abandon path; true when
+    // it did.
+    bool endIfLost();
 
     HkGamescreen& window_;
     // The window's presenter stands in for the services' own while this game is coached; the
@@ -167,6 +178,8 @@ private:
     core::Dice videoDice_;
     ShotVideoMedia videoMedia_;
     engine::MediaService* previousMedia_;
+    NetHostGame* netHost_ = nullptr;
+    engine::NetworkService* previousNetwork_ = nullptr;
     ScreenWaitService wait_;
     // The line whose shot is drawn and waits to fly, with the pause of its line.
     struct PendingFlight {

@@ -165,6 +165,7 @@ NetPlay::NetPlay(engine::Game& game, const core::League& league, const core::Era
     : game_(game), league_(league), era_(era), parent_(parent) {}
 
 NetPlay::~NetPlay() {
+    clientScreen_.reset();
     if (session_) {
         session_->changed = nullptr;
         session_->tell = nullptr;
@@ -174,6 +175,7 @@ NetPlay::~NetPlay() {
 void NetPlay::makeSession(NetRole role) {
     if (session_ && session_->role() == role) return;
     if (session_) session_->Disconnect();
+    clientScreen_.reset();
     hostGame_.reset();
     clientGame_.reset();
     session_.reset();
@@ -195,8 +197,9 @@ void NetPlay::makeSession(NetRole role) {
         hostGame_ = std::make_unique<NetHostGame>(*session_, waiter_);
         session_->game = hostGame_.get();
     } else {
-        clientGame_ = std::make_unique<NetClientGame>(*session_, league_, era_);
+        clientGame_ = std::make_unique<NetClientGame>(*session_, league_, era_, setup);
         session_->game = clientGame_.get();
+        clientScreen_ = std::make_unique<NetClientScreen>(*clientGame_, *session_, setup);
     }
 }
 
@@ -251,6 +254,18 @@ std::string NetPlay::LabelText() const {
     if (session_->NetHost) return "Hosting Internet Game Session";
     if (session_->NetClient) return kNetConnectedLabelText;
     return "";
+}
+
+int NetPlay::ChooseClientSide(const std::string& visitorName, const std::string& homeName, QWidget* parent) {
+    if (!hosting()) return 0;
+    session_->NetClientSide = 0;
+    session_->NetHostSide = 0;
+    HKINTCHOOSETEAM choose(*this, visitorName, homeName, parent);
+    if (chooseHook)
+        chooseHook(choose);
+    else
+        choose.exec();
+    return choose.chosenSide();
 }
 
 void NetPlay::setPassphrase(const std::string& passphrase) {

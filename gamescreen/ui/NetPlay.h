@@ -15,6 +15,7 @@
 #include "gamescreen/NetClientGame.h"
 #include "gamescreen/NetHostGame.h"
 #include "gamescreen/NetSession.h"
+#include "gamescreen/ui/NetClientScreen.h"
 #include "gamescreen/ui/NetTcpTransport.h"
 
 class QLabel;
@@ -103,6 +104,18 @@ public:
     NetSession* session() { return session_.get(); }
     NetHostGame* hostGame() { return hostGame_.get(); }
     NetClientGame* clientGame() { return clientGame_.get(); }
+    // The client's game window (made with the client's session; its window opens on the host's
+    // first decision point).
+    NetClientScreen* clientScreen() { return clientScreen_.get(); }
+    // This machine hosts and its call has been accepted: a game started now is a network game.
+    bool hosting() const { return session_ && hostGame_ && session_->NetHost; }
+    // The host's game start: the choose-team window, modally; the side the other machine coaches,
+    // 0 when none was chosen.
+    int ChooseClientSide(const std::string& visitorName, const std::string& homeName, QWidget* parent);
+    // How the choose-team window is shown: exec() unless set (tests answer it here).
+    std::function<void(HKINTCHOOSETEAM&)> chooseHook;
+    // The preferences the client's game window and its box score read (may stay null).
+    const core::SetupRecord* setup = nullptr;
     HKINTERNEThost* hostWindow() { return hostWindow_; }
     HKINTERNETclient* clientWindow() { return clientWindow_; }
     NetTcpHost* hostTransport() { return hostTcp_.get(); }
@@ -130,6 +143,7 @@ private:
     std::unique_ptr<NetSession> session_;
     std::unique_ptr<NetHostGame> hostGame_;
     std::unique_ptr<NetClientGame> clientGame_;
+    std::unique_ptr<NetClientScreen> clientScreen_;
     HKINTERNEThost* hostWindow_ = nullptr;
     HKINTERNETclient* clientWindow_ = nullptr;
     std::string passphrase_;

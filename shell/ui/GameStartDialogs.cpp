@@ -23,6 +23,8 @@
 #include "gamescreen/ui/CoachedGame.h"
 #include "gamescreen/ui/HkGamescreen.h"
 #include "gamescreen/ui/HkTranslationEditor.h"
+#include "gamescreen/ui/NetChatPanel.h"
+#include "gamescreen/ui/NetPlay.h"
 #include "platform/RecordFile.h"
 #include "platform/Text.h"
 #include "platform/Text1252.h"
@@ -392,6 +394,23 @@ WindowOutcome GameStartDialogs::runGameScreen(engine::Game& g, engine::PlayServi
     } catch (const std::exception&) {
         // The rink places its markers from the factory templates instead.
     }
+    // A game started while this machine hosts a network session is played with the other
+    // machine coaching the side its user is given; no side chosen, no game.
+    int netClientSide = 0;
+    if (Net != nullptr && Net->hosting() && !joined && !g.Sides.ResumePending) {
+        const auto teamName = [&](int side) {
+            const auto t = static_cast<std::size_t>(g.Sides.SideTeam[static_cast<std::size_t>(side)]);
+            return t < session.league.Teams.size()
+                       ? std::string(platform::TrimSpacesView(session.league.Teams[t].City))
+                       : std::string();
+        };
+        netClientSide = Net->ChooseClientSide(teamName(1), teamName(2), parent_);
+        if (netClientSide == 0) {
+            Beep();
+            return WindowOutcome::Closed;
+        }
+        g.Sides.SideControl[static_cast<std::size_t>(netClientSide)] = "H";
+    }
     gamescreen::ui::HkGamescreen window(
         {session.league, &program.Settings.SetupData, &words, &program.SeasonMonthNames,
          program.Folders.PhotoFolder, program.Folders.RinksFolder, &templates},
@@ -443,7 +462,8 @@ WindowOutcome GameStartDialogs::runGameScreen(engine::Game& g, engine::PlayServi
                                          session.league, program.Translations, program.Folders.SoundsFolder});
         }
         gamescreen::ui::CoachedGame game(window, g, session.league, program.Era, session.dice, services,
-                                         &program.Phrases, &program.Settings.SetupData);
+                                         &program.Phrases, &program.Settings.SetupData,
+                                         netClientSide != 0 ? Net->hostGame() : nullptr);
         game.setMedia(media.get());
         // The game so far is kept as a stored game after key plays and before the window
         // closes, so a crash or a closed window loses little of it.
@@ -514,15 +534,26 @@ WindowOutcome GameStartDialogs::runGameScreen(engine::Game& g, engine::PlayServi
             // The ratings grids show the units that face off first.
             game.context().participants.ComputeOnIceRatings(game.context());
         }
+        bool netRefused = false;
+        if (netClientSide != 0) {
+            // The other machine gets the game as prepared, then its first decision point.
+            if (Net->hostGame()->SendGameStart(netClientSide))
+                new gamescreen::ui::NetChatPanel(*Net->session(), session.league, g, window);
+            else
+                netRefused = true;
+        }
         game.setTickInterval(DriveGameScreen ? 0 : GameScreenTick);
-        window.show();
-        game.start();
-        if (DriveGameScreen) {
-            DriveGameScreen(window, game);
-        } else {
-            QEventLoop loop;
-            QObject::connect(&window, &gamescreen::ui::HkGamescreen::closed, &loop, &QEventLoop::quit);
-            loop.exec();
+        // A refused network start has been told why; the prepared game is cleared below.
+        if (!netRefused) {
+            window.show();
+            game.start();
+            if (DriveGameScreen) {
+                DriveGameScreen(window, game);
+            } else {
+                QEventLoop loop;
+                QObject::connect(&window, &gamescreen::ui::HkGamescreen::closed, &loop, &QEventLoop::quit);
+                loop.exec();
+            }
         }
         window.closeRequest = nullptr;
         window.boxSource = nullptr;

@@ -25,6 +25,7 @@ class QPushButton;
 namespace gamescreen::ui {
 class CoachedGame;
 class HkGamescreen;
+class NetPlay;
 }  // namespace gamescreen::ui
 
 namespace shell {
@@ -86,6 +87,8 @@ public:
     std::function<std::optional<core::PerSide<std::string>>(int visitor, int home)> ChoosePlayoffCoaches;
     // The posting of the last league game played on the game screen.
     const season::PostingOutcome& LastPosting() const { return lastPosting_; }
+    // The network session of the main window: a game started while it hosts is a network game.
+    gamescreen::ui::NetPlay* Net = nullptr;
     // The game screen plays its sounds and speaks (never while DriveGameScreen drives it).
     bool GameScreenMedia = true;
 

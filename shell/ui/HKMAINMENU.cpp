@@ -287,6 +287,8 @@ void HKMAINMENU::plugInModules() {
     // Network games: the connection windows; the label follows the connection.
     net_ =
         std::make_unique<gamescreen::ui::NetPlay>(*state_.game, session_.league, session_.program.Era, this);
+    net_->setup = &session_.program.Settings.SetupData;
+    play_->Net = net_.get();
     net_->changed = [this] {
         WinsockLabel->setText(fromUtf8(net_->LabelText()));
         if (auto enabled = LockedMenusEnabled(state_.GameInProgress(), state_.NetClient()))

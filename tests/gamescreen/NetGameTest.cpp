@@ -3,6 +3,7 @@
 // the client, refused messages, and a game played to its end on both machines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -395,6 +396,46 @@ TEST(NetPlayBoxApply, TheSideTimes52TablesAreTakenOnlyBehindTheGate) {
         EXPECT_EQ(client->clock.PeriodSecondsLeft, 845) << "everything else is applied, gate " << gate;
         EXPECT_EQ(client->box.ServingOnly[2][7], gate == 99 ? 1 : 0) << gate;
         EXPECT_EQ(client->box.ServingOnly[1][3], gate == 99 ? 0 : 1) << gate;
+    }
+}
+
+}  // namespace
+}  // namespace gamescreen
+
+namespace gamescreen {
+namespace {
+
+TEST(NetGoalieSub, TheClientsChoiceServesTheGoaliesPenaltyOnTheHostOnlyForASkaterOfTheUnitThatPlayed) {
+    const struct {
+        int position;  // of the unit that played; 0: a slot that was not on the ice
+        bool applied;
+        bool refused;
+    } cases[] = {{3, true, false}, {1, false, false}, {0, false, true}};
+    for (const auto& c : cases) {
+        NetGame t;
+        t.start(1);
+        engine::Game& h = t.hg();
+        for (int p = 1; p <= 5; ++p) h.participants.PlayedOnIceSlots[1][p] = h.ice.OnIceSlots[1][p];
+        const int server = h.participants.PlayedOnIceSlots[1][1];
+        h.participants.GoaliePenalty = 1;
+        h.penalty.GoalieServerSide = 1;
+        h.penalty.GoalieServerSlot = server;
+        h.box.PenaltyBoxSeconds[1][server] = 120;
+        int slot = 0;
+        if (c.position > 0) {
+            slot = h.participants.PlayedOnIceSlots[1][c.position];
+        } else {
+            for (int k = 1; k <= core::kSideSlots && slot == 0; ++k)
+                if (std::find(h.ice.OnIceSlots[1].begin(), h.ice.OnIceSlots[1].end(), k) ==
+                    h.ice.OnIceSlots[1].end())
+                    slot = k;
+        }
+        ASSERT_GT(slot, 0);
+        t.clientSession.Send(NetKind::ClientGoalieSub, GoalieSubPayload(slot));
+        t.link.Flush();
+        EXPECT_EQ(h.box.PenaltyBoxSeconds[1][slot], c.applied || slot == server ? 120 : 0) << c.position;
+        EXPECT_EQ(h.box.PenaltyBoxSeconds[1][server], c.applied ? 0 : 120) << c.position;
+        EXPECT_EQ(t.hostSession.told.size(), c.refused ? 1u : 0u) << c.position;
     }
 }
 

@@ -1,0 +1,51 @@
+#pragma once
+// The chat of a network game, at the foot of the game window: the lines said ("ABC>text", the
+// speaker's team abbreviation first), the text to send, and Clear, Hide and Send. A line that
+// arrives brings the panel up.
+#include <QWidget>
+#include <array>
+#include <string>
+
+#include "core/league/League.h"
+#include "engine/game/Game.h"
+
+class QDockWidget;
+class QListWidget;
+class QLineEdit;
+class QMainWindow;
+class QPushButton;
+
+namespace gamescreen {
+class NetSession;
+}
+
+namespace gamescreen::ui {
+
+// "ABC>text": the team abbreviation of this machine's side (`own`) or of the other side.
+std::string ChatLine(const core::League& league, const engine::Game& game, bool own, const std::string& text);
+
+class NetChatPanel : public QWidget {
+    Q_OBJECT
+public:
+    // The panel of `window`, docked at its foot; the session's chat comes to it while it lives.
+    NetChatPanel(NetSession& session, const core::League& league, const engine::Game& game,
+                 QMainWindow& window);
+    ~NetChatPanel() override;
+
+    // 0 "Clear", 1 "Hide", 2 "Send".
+    void ChatCommand_Click(int index);
+    // A chat text from the other machine.
+    void Received(const std::string& text);
+
+    QListWidget* ChatList = nullptr;
+    QLineEdit* ChatSendText = nullptr;
+    std::array<QPushButton*, 3> ChatCommand{};
+    QDockWidget* ChatFrame = nullptr;
+
+private:
+    NetSession& session_;
+    const core::League& league_;
+    const engine::Game& game_;
+};
+
+}  // namespace gamescreen::ui

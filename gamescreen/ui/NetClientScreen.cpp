@@ -1,0 +1,182 @@
+#include "gamescreen/ui/NetClientScreen.h"
+
+#include "engine/control/GameKeys.h"
+#include "engine/lines/LineupCheck.h"
+#include "gamescreen/GameCoach.h"
+#include "gamescreen/NetHostGame.h"
+#include "gamescreen/ui/HkGamescreen.h"
+#include "gamescreen/ui/NetChatPanel.h"
+#include "platform/qt/Dialogs.h"
+
+namespace gamescreen::ui {
+
+NetClientScreen::NetClientScreen(NetClientGame& client, NetSession& session, const core::SetupRecord* setup)
+    : client_(client), session_(session), setup_(setup) {
+    core::LoadStatCategoryLabels(words_);
+    core::FillPlayerWordTables(words_);
+    client_.playBoxArrived = [this] { playBoxArrived(); };
+    client_.updateArrived = [this] { updateArrived(); };
+    client_.presentPlay = [this] { playArrived(); };
+    client_.showGameFinished = [this] { gameFinished(); };
+    client_.showBoxScore = [this] { gameFinished(); };
+}
+
+NetClientScreen::~NetClientScreen() {
+    client_.playBoxArrived = nullptr;
+    client_.updateArrived = nullptr;
+    client_.presentPlay = nullptr;
+    client_.showGameFinished = nullptr;
+    client_.showBoxScore = nullptr;
+    if (window_) window_->closeRequest = nullptr;
+}
+
+void NetClientScreen::say(const std::string& text) {
+    if (tell)
+        tell(text);
+    else
+        platform::qt::dialogs().message(window_.get(), QString::fromStdString(text), "Pelvane Hockey");
+}
+
+void NetClientScreen::open() {
+    if (!window_) {
+        window_ = std::make_unique<HkGamescreen>(
+            ScreenSources{client_.netLeague(), setup_, &words_, &monthNames_, {}, {}, nullptr});
+        window_->setWindowTitle("Pelvane Hockey - Network Game");
+        HkGamescreen* w = window_.get();
+        connect(w, &HkGamescreen::playCallClicked, this,
+                [this](PlayCallPanelKind panel, int option) { click(panel, option); });
+        connect(w, &HkGamescreen::keyTyped, this, [this](char typed) { key(typed); });
+        // The coach tab's lines and tactics set the client's own copy; they go to the host with
+        // the next call.
+        connect(w, &HkGamescreen::unitChosen, this, [this](int line, int pair) {
+            coachSetting([&](GameCoach& coach) { return coach.SendUnit(line, pair); });
+        });
+        connect(w, &HkGamescreen::autoLinesClicked, this, [this](bool always, bool atFaceoffs) {
+            coachSetting([&](GameCoach& coach) { return coach.SetAutoLines(always, atFaceoffs); });
+        });
+        connect(w, &HkGamescreen::strategyMoved, this, [this](int slider, int value) {
+            coachSetting([&](GameCoach& coach) {
+                int stored = value;
+                return coach.SetStrategy(static_cast<StrategySlider>(slider), value, stored);
+            });
+        });
+        connect(w, &HkGamescreen::shiftOnlyClicked, this,
+                [this](bool on) { coachSetting([&](GameCoach& coach) { return coach.SetShiftOnly(on); }); });
+        w->closeRequest = [this] { return closeRequested(); };
+        chat_ = new NetChatPanel(session_, client_.netLeague(), client_.game(), *w);
+    }
+    if (!window_->isVisible()) window_->show();
+}
+
+bool NetClientScreen::ourTurn() const {
+    const engine::Game& g = const_cast<NetClientGame&>(client_).game();
+    return !sent_ && engine::CheckCommand(g, engine::CommandCaller{}) == engine::CommandResult::Done;
+}
+
+void NetClientScreen::playBoxArrived() {
+    // Every decision point: the window opens on the first, and the call may be made again.
+    sent_ = false;
+    open();
+    engine::Game& g = client_.game();
+    // The ratings grids rate the units on the ice from the players the host sent.
+    client_.context().participants.ComputeOnIceRatings(client_.context());
+    window_->RefreshGameScreen(g);
+    window_->ShowTurn(g, ourTurn());
+}
+
+void NetClientScreen::updateArrived() {
+    if (!window_ || !window_->isVisible()) return;
+    window_->DisplayScoreboard(client_.game());
+}
+
+void NetClientScreen::playArrived() {
+    // The play is drawn before the host hears that it has been shown.
+    if (!window_) open();
+    engine::Game& g = client_.game();
+    window_->RedrawFirstPbpLabel(g);
+    window_->RefreshGameScreen(g);
+    window_->ShowTurn(g, false);
+}
+
+void NetClientScreen::gameFinished() {
+    engine::Game& g = client_.game();
+    if (window_) {
+        window_->RefreshGameScreen(g);
+        window_->ShowTurn(g, false);
+    }
+    say("Game Finished. " + FinalScoreText(g, client_.netLeague()));
+}
+
+engine::CommandResult NetClientScreen::click(PlayCallPanelKind panel, int option) {
+    const std::optional<engine::Command> command = CommandOfClick(panel, option);
+    if (!command) return engine::CommandResult::NotAvailable;
+    return send(*command, engine::CommandSource::Click);
+}
+
+engine::CommandResult NetClientScreen::key(char typed) {
+    const engine::KeyOutcome outcome = engine::KeyToCommand(typed, KeyContextOf(client_.game()));
+    if (outcome.action != engine::KeyAction::Command) return engine::CommandResult::NotAvailable;
+    return send(outcome.command, engine::CommandSource::Key);
+}
+
+engine::CommandResult NetClientScreen::send(const engine::Command& command, engine::CommandSource source) {
+    engine::Game& g = client_.game();
+    if (sent_) return engine::CommandResult::NotYourTurn;
+    const engine::CommandResult allowed = engine::CheckCommand(g, engine::CommandCaller{});
+    if (allowed != engine::CommandResult::Done) return allowed;
+    if (command.id == engine::CommandId::Cpu || command.id == engine::CommandId::ContinueOffenseZone) {
+        // The host's computer coach decides this one for the client's side.
+        client_.SendPlayCall("CPU");
+    } else {
+        // On a network client the engine's command only names the call.
+        g.control.NetPlayCallWord = engine::Word::Empty;
+        GameCoach coach(client_.context());
+        const engine::CommandResult result = coach.Issue(command, source);
+        if (result != engine::CommandResult::Done) {
+            platform::qt::dialogs().beep();
+            return result;
+        }
+        if (g.control.NetPlayCallWord == engine::Word::Empty) return engine::CommandResult::NotAvailable;
+        // The host would refuse the call: the user hears why, as on one machine, and may mend
+        // the lineup or hand the call to the computer.
+        const int cs = session_.NetClientSide;
+        const PlayCallPayload call = FillPlayCall(g, cs, g.control.NetPlayCallWord);
+        const engine::LineupProblem problem = CallLineupProblem(client_.context(), cs, call);
+        if (problem != engine::LineupProblem::None) {
+            g.control.NetPlayCallWord = engine::Word::Empty;
+            say(engine::LineupMessage(client_.context(), cs, problem, g.ice.ExtraAttacker[cs]));
+            return engine::CommandResult::NotAvailable;
+        }
+        client_.SendPlayCall(g.control.NetPlayCallWord);
+        g.control.NetPlayCallWord = engine::Word::Empty;
+    }
+    sent_ = true;
+    ++callsSent;
+    if (window_) window_->ShowTurn(g, false);
+    return engine::CommandResult::Done;
+}
+
+engine::CommandResult NetClientScreen::coachSetting(
+    const std::function<engine::CommandResult(GameCoach&)>& change) {
+    if (sent_ || !window_) return engine::CommandResult::NotYourTurn;
+    GameCoach coach(client_.context());
+    const engine::CommandResult result = change(coach);
+    if (result == engine::CommandResult::NotAvailable) platform::qt::dialogs().beep();
+    engine::Game& g = client_.game();
+    window_->RefreshGameScreen(g);
+    window_->ShowTurn(g, ourTurn());
+    return result;
+}
+
+bool NetClientScreen::closeRequested() {
+    const engine::Game& g = client_.game();
+    if (!g.Sides.GameInProgress || client_.NetGameEnded) return true;
+    if (platform::qt::dialogs().question(window_.get(), "Are you sure?", "End The Network Game?") !=
+        platform::qt::Answer::Yes)
+        return false;
+    // The host learns of it from the closed connection and ends its game too.
+    session_.Disconnect();
+    return true;
+}
+
+}  // namespace gamescreen::ui

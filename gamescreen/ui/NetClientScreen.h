@@ -1,0 +1,68 @@
+#pragma once
+// The client's game window in a network game. The host's first decision point opens it; every
+// decision point, update and play the host sends is drawn on it; a play-call button or key of
+// this machine's side goes to the host as its play call, and the window then waits for the
+// host's next decision point. Nothing here runs a play: the engine's commands on a network
+// client only name the call.
+#include <QObject>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/settings/WordLists.h"
+#include "engine/control/Commands.h"
+#include "gamescreen/GameCoach.h"
+#include "gamescreen/GameScreenModel.h"
+#include "gamescreen/NetClientGame.h"
+#include "gamescreen/NetSession.h"
+
+namespace gamescreen::ui {
+
+class HkGamescreen;
+class NetChatPanel;
+
+class NetClientScreen : public QObject {
+    Q_OBJECT
+public:
+    NetClientScreen(NetClientGame& client, NetSession& session, const core::SetupRecord* setup);
+    ~NetClientScreen() override;
+
+    // The window (null until the first decision point) and its chat.
+    HkGamescreen* window() { return window_.get(); }
+    NetChatPanel* chat() { return chat_; }
+
+    // A click on the window's play-call panel, or a key, of this machine's side: sent to the host.
+    engine::CommandResult click(PlayCallPanelKind panel, int option);
+    engine::CommandResult key(char typed);
+    // A call has gone to the host and its answer has not come yet.
+    bool awaitingHost() const { return sent_; }
+    // The side of this machine decides now and no call is on its way.
+    bool ourTurn() const;
+    int callsSent = 0;
+
+    // Tells the user (the game's end, a closed window): a message box unless set.
+    std::function<void(const std::string&)> tell;
+
+private:
+    engine::CommandResult send(const engine::Command& command, engine::CommandSource source);
+    // A line or tactics change of the client's side, on its own copy of the game.
+    engine::CommandResult coachSetting(const std::function<engine::CommandResult(GameCoach&)>& change);
+    void playBoxArrived();
+    void updateArrived();
+    void playArrived();
+    void gameFinished();
+    void open();
+    void say(const std::string& text);
+    bool closeRequested();
+
+    NetClientGame& client_;
+    NetSession& session_;
+    const core::SetupRecord* setup_;
+    core::WordTables words_;
+    core::SeasonMonthNameList monthNames_{};
+    std::unique_ptr<HkGamescreen> window_;
+    NetChatPanel* chat_ = nullptr;
+    bool sent_ = false;
+};
+
+}  // namespace gamescreen::ui

@@ -1,0 +1,252 @@
+// A network game on the game windows of both machines over an in-memory link: the host's coached
+// game sends its plays and updates on and runs the client's calls; the client's window opens on
+// the first decision point and its buttons send the calls; chat; a lost connection.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <algorithm>
+#include <memory>
+
+#include "gamescreen/NetClientGame.h"
+#include "gamescreen/NetHostGame.h"
+#include "gamescreen/ui/CoachedGame.h"
+#include "gamescreen/ui/HkGamescreen.h"
+#include "gamescreen/ui/NetChatPanel.h"
+#include "gamescreen/ui/NetClientScreen.h"
+#include "platform/Text.h"
+#include "platform/qt/Dialogs.h"
+#include "tests/gamescreen/NetFakeLink.h"
+#include "tests/gamescreen/SampleGame.h"
+#include "tests/support/QtTestApp.h"
+
+namespace gamescreen::ui {
+namespace {
+
+using pelvane::test::FakeLink;
+using pelvane::test::FakeLinkWaiter;
+
+// The first visible, enabled play-call button of a window, clicked as its user would.
+bool clickFirstButton(HkGamescreen& w) {
+    for (QWidget* picture :
+         {w.BalancedPlayCallPicture, w.PowerPlayPlayCallPicture, w.ShortHandPlayCallPicture,
+          w.PenaltyShotPlayCallPicture, w.ShootOutPlayCallPicture, w.EmptyNetPlayCallPicture,
+          w.RushPlayCallPicture, w.ShooterPlayCallPicture, w.OffensePlayCallPicture}) {
+        if (!picture->isVisible()) continue;
+        for (QPushButton* b : picture->findChildren<QPushButton*>())
+            if (b->isVisible() && b->isEnabled()) {
+                b->click();
+                return true;
+            }
+    }
+    return false;
+}
+
+// The host's sample-league game on its window, the visitor coached over the link by the client's
+// window; the home side is the host's computer's.
+struct NetWindows {
+    pelvane::test::QtTestAppMember app;
+    pelvane::test::SampleGame s;
+    core::SetupRecord setup;
+    pelvane::test::TempFolder clientFolder;
+    core::League clientLeague;
+    core::SetupRecord clientSetup;
+    FakeLink link;
+    FakeLinkWaiter waiter{link};
+    NetSession hostSession{NetRole::Host, link.host, "pw"};
+    NetSession clientSession{NetRole::Client, link.client, "pw"};
+    NetHostGame net{hostSession, waiter};
+    HkGamescreen w{{s.league, &setup, &s.words, &s.monthNames, s.tmp.path(), s.tmp.path()}};
+    std::unique_ptr<CoachedGame> game;
+    std::unique_ptr<NetClientGame> client;
+    std::unique_ptr<NetClientScreen> screen;
+    std::vector<std::string> clientTold;
+    int finished = 0;
+
+    explicit NetWindows(std::uint64_t seed, int clientSide = 1) : s(seed) {
+        setup.ShowPregameLineups = 0;
+        clientLeague.LeagueFolder = clientFolder.path();
+        clientLeague.Rules = s.league.Rules;
+        s.game->Sides.SideControl = {"", "C", "C"};
+        game = std::make_unique<CoachedGame>(w, *s.game, s.league, *s.era, s.dice, s.services, nullptr,
+                                             &setup, &net);
+        game->setTickInterval(0);
+        game->modalHook = [](QDialog&) {};
+        QObject::connect(game.get(), &CoachedGame::finished, [this] { ++finished; });
+        client = std::make_unique<NetClientGame>(clientSession, clientLeague, *s.era, &clientSetup);
+        screen = std::make_unique<NetClientScreen>(*client, clientSession, &clientSetup);
+        screen->tell = [this](const std::string& text) { clientTold.push_back(text); };
+        hostSession.game = &net;
+        clientSession.game = client.get();
+        clientSession.ConnectStarted();
+        link.Connect();
+        link.Flush();
+        hostSession.AcceptCall();
+        link.Flush();
+        w.resize(1300, 850);
+        w.show();
+        EXPECT_TRUE(net.SendGameStart(clientSide))
+            << (hostSession.told.empty() ? "" : hostSession.told.back());
+        link.Flush();
+        game->start();
+    }
+
+    engine::Game& hg() { return *s.game; }
+    engine::Game& cg() { return client->game(); }
+};
+
+TEST(NetGameWindow, TheClientsWindowOpensOnTheFirstDecisionPointAndItsClicksArePlayedOnTheHost) {
+    NetWindows t(2027);
+    platform::qt::ScopedScriptedDialogs dialogs;
+    ASSERT_NE(t.screen->window(), nullptr) << "the first decision point opens the client's window";
+    EXPECT_TRUE(t.screen->window()->isVisible());
+    ASSERT_NE(t.screen->chat(), nullptr);
+    int clicks = 0, rounds = 0;
+    while (!t.game->gameOver()) {
+        ASSERT_LT(++rounds, 8000) << "the game does not end";
+        t.game->runUntilHumanTurn();
+        t.link.Flush();
+        if (t.game->gameOver()) break;
+        // The host's loop rests only for the other machine's decision.
+        ASSERT_EQ(t.hg().flow.PuckSide, 1);
+        ASSERT_TRUE(t.screen->ourTurn());
+        EXPECT_EQ(t.game->click(PlayCallPanelKind::Window, kCpuOption), engine::CommandResult::NotYourTurn)
+            << "the host's user cannot call the client's play";
+        const int before = t.net.callsRun;
+        if (clickFirstButton(*t.screen->window())) ++clicks;
+        t.link.Flush();
+        // A call turned down on the client (a lineup the host would refuse) leaves the turn open:
+        // the computer calls it.
+        if (t.net.callsRun == before) {
+            ASSERT_TRUE(t.screen->ourTurn());
+            t.screen->window()->CPUCommand->click();
+            t.link.Flush();
+        }
+        ASSERT_GT(t.net.callsRun, before) << "every call sent ran on the host";
+    }
+    t.link.Flush();
+    EXPECT_GT(clicks, 10);
+    EXPECT_EQ(t.screen->callsSent, t.net.callsRun);
+    EXPECT_EQ(t.finished, 1);
+    EXPECT_TRUE(t.client->gameDoneReceived);
+    EXPECT_EQ(t.client->gamesEnded, 1);
+    EXPECT_EQ(t.cg().score.SideScores, t.hg().score.SideScores);
+    // The client's user was told of a lineup the host would refuse before anything was sent, and
+    // of the game's end once.
+    ASSERT_FALSE(t.clientTold.empty());
+    EXPECT_NE(t.clientTold.back().find(FinalScoreText(t.hg(), t.s.league)), std::string::npos)
+        << t.clientTold.back();
+    EXPECT_EQ(std::count_if(t.clientTold.begin(), t.clientTold.end(),
+                            [](const std::string& told) { return told.starts_with("Game Finished"); }),
+              1);
+    EXPECT_TRUE(t.hostSession.told.empty()) << t.hostSession.told.front();
+}
+
+TEST(NetGameWindow, ACallThatComesWhileTheHostsLoopIsBusyIsKeptNotRefused) {
+    NetWindows t(2027);
+    platform::qt::ScopedScriptedDialogs dialogs;
+    t.game->runUntilHumanTurn();
+    t.link.Flush();
+    ASSERT_TRUE(t.screen->ourTurn());
+    ASSERT_EQ(t.screen->click(PlayCallPanelKind::Window, kCpuOption), engine::CommandResult::Done);
+    t.game->optionSwitched(8);  // the loop asks again: its timer runs
+    ASSERT_NE(t.game->nextTickMs(), -1);
+    t.link.Flush();
+    EXPECT_EQ(t.net.callsRun, 0) << "the busy loop keeps the call";
+    EXPECT_TRUE(t.hostSession.told.empty());
+    t.game->runUntilHumanTurn();
+    t.link.Flush();
+    // At rest the kept call has run, or, when the host has sent a newer decision point since,
+    // the client holds the decision again; never both, never neither.
+    EXPECT_NE(t.net.callsRun == 1, t.screen->ourTurn());
+    if (t.screen->ourTurn()) {
+        EXPECT_EQ(t.net.callsRun, 0);
+        t.screen->click(PlayCallPanelKind::Window, kCpuOption);
+        t.link.Flush();
+    }
+    EXPECT_EQ(t.net.callsRun, 1);
+    EXPECT_EQ(t.net.lastCallRun, "CPUcommandCalled");
+}
+
+TEST(NetGameWindow, ACallThatLeavesTheDecisionOpenBringsTheDecisionPointBack) {
+    NetWindows t(2027);
+    platform::qt::ScopedScriptedDialogs dialogs;
+    t.game->runUntilHumanTurn();
+    t.link.Flush();
+    ASSERT_TRUE(t.screen->ourTurn());
+    const int boxes = t.client->playBoxesTaken;
+    // A word the host takes the settings of and runs nothing for: the decision stays open.
+    t.client->SendPlayCall("NOTHING");
+    t.link.Flush();
+    t.game->runUntilHumanTurn();
+    t.link.Flush();
+    EXPECT_EQ(t.net.callsRun, 1);
+    EXPECT_EQ(t.client->playBoxesTaken, boxes + 1);
+    EXPECT_TRUE(t.screen->ourTurn());
+}
+
+TEST(NetGameWindow, TheClientsLineChoiceReachesTheHostWithItsNextCall) {
+    NetWindows t(2027);
+    platform::qt::ScopedScriptedDialogs dialogs;
+    t.game->runUntilHumanTurn();
+    t.link.Flush();
+    ASSERT_TRUE(t.screen->ourTurn());
+    const auto before = t.cg().ice.OnIceSlots[1];
+    emit t.screen->window()->unitChosen(2, 2);
+    const auto chosen = t.cg().ice.OnIceSlots[1];
+    ASSERT_NE(chosen, before) << "the second line and pair go on, on the client's copy";
+    EXPECT_EQ(t.hg().ice.OnIceSlots[1], before) << "nothing reaches the host before the call";
+    t.client->SendPlayCall("NOTHING");  // the settings go with the call, nothing runs
+    t.link.Flush();
+    for (int pos = 1; pos <= 6; ++pos) EXPECT_EQ(t.hg().ice.OnIceSlots[1][pos], chosen[pos]) << pos;
+}
+
+TEST(NetGameWindow, ALostConnectionEndsTheHostsGameThroughTheAbandonPath) {
+    NetWindows t(2027);
+    platform::qt::ScopedScriptedDialogs dialogs;
+    t.game->runUntilHumanTurn();
+    t.link.Flush();
+    ASSERT_FALSE(t.game->gameOver());
+    t.link.client.Close();
+    t.link.Flush();
+    EXPECT_TRUE(t.net.gameLost());
+    t.game->tick();  // the loop's next step
+    EXPECT_TRUE(t.game->gameOver());
+    EXPECT_EQ(t.finished, 1);
+    EXPECT_FALSE(t.hg().Sides.GameInProgress);
+    EXPECT_FALSE(t.hg().start.NetHost);
+    // A call that comes after the game has gone is refused.
+    EXPECT_EQ(t.game->click(PlayCallPanelKind::Window, kCpuOption), engine::CommandResult::NotYourTurn);
+}
+
+TEST(NetGameWindow, ChatLinesCarryTheSpeakersTeamAbbreviationOnBothMachines) {
+    NetWindows t(2027, 2);
+    platform::qt::ScopedScriptedDialogs dialogs;
+    NetChatPanel hostChat(t.hostSession, t.s.league, t.hg(), t.w);
+    NetChatPanel* clientChat = t.screen->chat();
+    ASSERT_NE(clientChat, nullptr);
+    const auto abbreviation = [&](int side) {
+        return std::string(platform::TrimSpacesView(
+            t.s.league.Teams[static_cast<std::size_t>(t.hg().Sides.SideTeam[side])].Abbreviation));
+    };
+    ASSERT_NE(abbreviation(1), abbreviation(2));
+    clientChat->ChatSendText->setText("Nice save!   ");
+    clientChat->ChatCommand[2]->click();
+    t.link.Flush();
+    EXPECT_TRUE(clientChat->ChatSendText->text().isEmpty());
+    ASSERT_EQ(clientChat->ChatList->count(), 1);
+    EXPECT_EQ(clientChat->ChatList->item(0)->text().toStdString(), abbreviation(2) + ">Nice save!");
+    ASSERT_EQ(hostChat.ChatList->count(), 1);
+    EXPECT_EQ(hostChat.ChatList->item(0)->text().toStdString(), abbreviation(2) + ">Nice save!");
+    hostChat.ChatSendText->setText("Thanks");
+    hostChat.ChatCommand[2]->click();
+    t.link.Flush();
+    ASSERT_EQ(clientChat->ChatList->count(), 2);
+    EXPECT_EQ(clientChat->ChatList->item(1)->text().toStdString(), abbreviation(1) + ">Thanks");
+    hostChat.ChatCommand[0]->click();
+    EXPECT_EQ(hostChat.ChatList->count(), 0);
+}
+
+}  // namespace
+}  // namespace gamescreen::ui
