@@ -26,6 +26,7 @@
 #include "platform/qt/Twips.h"
 #include "team/card/CardGameLogs.h"
 #include "team/card/CardHeader.h"
+#include "team/card/CardHistory.h"
 
 namespace team::ui {
 
@@ -362,6 +363,8 @@ void HKPLAYERCARD::buildHistoryTab() {
     EncyclopediaZlist = new QComboBox(page);
     EncyclopediaZlist->addItems({"Real History", "Replay History"});
     HistoryLabel = captionLabel("Replay History", page);
+    for (QComboBox* box : {EncyclopediaZlist, HistorySeasons})
+        connect(box, qOverload<int>(&QComboBox::activated), this, [this](int) { DisplayPlayer(); });
     for (QWidget* w :
          std::initializer_list<QWidget*>{EncyclopediaList, HistorySeasons, EncyclopediaZlist, HistoryLabel})
         choices->addWidget(w);
@@ -586,7 +589,13 @@ void HKPLAYERCARD::DisplayUsage() {
     loading_ = false;
 }
 
-void HKPLAYERCARD::DisplayHistory() {}
+void HKPLAYERCARD::DisplayHistory() {
+    const int kind = EncyclopediaZlist->currentIndex() == 1 ? 2 : 1;
+    const CardHistory h = BuildCardHistory(
+        player(), {league_, subject_.career, kind, HistorySeasons->currentIndex() == 1}, grids_);
+    HistoryLabel->setText(q(h.label));
+    showGrid(HistoryGrid, h.grid);
+}
 
 void HKPLAYERCARD::Command1_Click() { accept(); }
 
