@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <cmath>
+#include <fstream>
 
 #include "core/records/ScheduleFiles.h"
 #include "platform/Numbers.h"
@@ -27,6 +28,7 @@
 #include "team/card/CardGameLogs.h"
 #include "team/card/CardHeader.h"
 #include "team/card/CardHistory.h"
+#include "team/card/CardReport.h"
 
 namespace team::ui {
 
@@ -476,6 +478,12 @@ void HKPLAYERCARD::displayHeader() {
     }
     PLAYERLabel->setPalette(pal);
 
+    // The injury history button: only a roster player with entries for his team. A missing
+    // history file reads as empty and is not made here.
+    InjuryHistoryCommand->setVisible(
+        onSide() && subject_.slot <= 50 && !teamAbbreviation().empty() &&
+        HasInjuryHistory(injuryHistoryFile(), p.FirstName, p.LastName, teamAbbreviation()));
+
     // The photo by its stored name; no picture when there is none.
     const auto photo = platform::FindPhotoFile(program_.Folders.PhotoFolder, p.PhotoName);
     QPixmap picture;
@@ -632,9 +640,36 @@ void HKPLAYERCARD::InternetCommand_Click() {
         platform::qt::dialogs().message(this, "Unable To Find Find Page!", "Unable To Find Find Page!");
 }
 
-void HKPLAYERCARD::ViewPrintPlayerReportCommand_Click() {}
+void HKPLAYERCARD::ViewPrintPlayerReportCommand_Click() {
+    if (hooks_.ShowReport)
+        hooks_.ShowReport(this, "PLAYERREPORT",
+                          PlayerReportLines(YearLabel->text().toStdString(), playerLabelText_,
+                                            PositionLabel->text().toStdString(), grids_));
+}
 
-void HKPLAYERCARD::InjuryHistoryCommand_Click() {}
+std::vector<std::string> HKPLAYERCARD::injuryHistoryFile() const {
+    std::vector<std::string> lines;
+    std::ifstream in(league_.LeagueFolder / "HkInjuryHistory");
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::string HKPLAYERCARD::teamAbbreviation() const {
+    const int team = CardDisplayTeam(subject_.CurrentTeam);
+    if (team < 1 || team > 288 || static_cast<std::size_t>(team) >= league_.Teams.size()) return {};
+    return league_.Teams[static_cast<std::size_t>(team)].Abbreviation;
+}
+
+void HKPLAYERCARD::InjuryHistoryCommand_Click() {
+    const core::PlayerRecord& p = player();
+    if (hooks_.ShowReport)
+        hooks_.ShowReport(this, "INJURIES",
+                          InjuryHistoryLines(league_.Rules.LeagueRules.LeagueName, injuryHistoryFile(),
+                                             p.FirstName, p.LastName, teamAbbreviation()));
+}
 
 void HKPLAYERCARD::InjuryLabel_Click() {
     if (InjuryLabel->text().isEmpty()) return;

@@ -164,6 +164,8 @@ private:
     bool onSide() const { return subject_.sides != nullptr && (subject_.side == 1 || subject_.side == 2); }
     bool gameInProgress() const { return subject_.sides != nullptr && subject_.sides->GameInProgress; }
     bool usageEditable() const;
+    std::vector<std::string> injuryHistoryFile() const;
+    std::string teamAbbreviation() const;
     bool selectForEdit();
 
     core::League& league_;

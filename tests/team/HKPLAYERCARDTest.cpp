@@ -6,7 +6,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTabWidget>
+#include <fstream>
 
 #include "RosterTestTeam.h"
 #include "core/Session.h"
@@ -110,6 +112,25 @@ TEST_F(CardWindow, CommandRefusals) {
     card->InjuryLabel_Click();
     ASSERT_EQ(dialogs.shown.size(), 2u);
     EXPECT_EQ(dialogs.shown[1].text.toStdString(), "You may not reset an injury during a game!");
+}
+
+TEST_F(CardWindow, ReportsGoToTheReportViewer) {
+    t.ctx->league.Teams[1].Abbreviation = "HAR";
+    std::ofstream(tmp.path() / "HkInjuryHistory") << "October 3,HAR,C,Al Reed,October 9,Flu\r\n";
+    open(3);
+    EXPECT_TRUE(card->InjuryHistoryCommand->isHidden());
+    card->ViewPrintPlayerReportCommand_Click();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].first, "PLAYERREPORT");
+    EXPECT_EQ(reports[0].second[0], card->YearLabel->text().toStdString() + "     " +
+                                        card->PLAYERLabel->text().toStdString() + "     " +
+                                        card->PositionLabel->text().toStdString());
+    card->PlayerList_Click(1);
+    EXPECT_FALSE(card->InjuryHistoryCommand->isHidden());
+    card->InjuryHistoryCommand_Click();
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[1].first, "INJURIES");
+    EXPECT_EQ(reports[1].second.size(), 4u);
 }
 
 TEST_F(CardWindow, WebSearchOpensOnlyAWebAddress) {
