@@ -18,6 +18,7 @@ TEST(CardReports, PlayerReportPrintsTheShownGrids) {
     team::SetGrids(g, 12000, 14220);
     team::FillCardGrids(g, p, {t.ctx->league, 1, false, false, 0, {}});
     g.Statsgrid.setText(4, 1, "999");  // a career row is never printed
+    g.ShotGrid.setText(1, 2, "7");     // a short cell keeps its whole fill run
     const auto lines = team::PlayerReportLines(" 2024-25 ", " Al Lamb", " Center ", g);
     EXPECT_EQ(lines[0], " 2024-25 " + std::string(5, ' ') + " Al Lamb" + std::string(5, ' ') + " Center ");
     EXPECT_EQ(lines[1], "");
@@ -33,7 +34,8 @@ TEST(CardReports, PlayerReportPrintsTheShownGrids) {
     EXPECT_EQ(*(ratings - 2), "");
     ASSERT_EQ(lines.end() - ratings, 11);
     EXPECT_EQ(ratings[7], "Faceoff          55            Goalie" + std::string(47 - 37, ' '));
-    const std::string shotRow = "   Replay " + std::string(9, ' ') + "0-7    0.0 ";
+    const std::string shotRow =
+        "   Replay " + std::string(9, ' ') + "0-7    0.0 " + std::string(16, ' ') + "7 ";
     EXPECT_NE(std::find_if(lines.begin(), lines.end(),
                            [&](const std::string& l) { return l.rfind(shotRow, 0) == 0; }),
               lines.end());
