@@ -29,6 +29,7 @@
 #include "team/card/CardHeader.h"
 #include "team/card/CardHistory.h"
 #include "team/card/CardReport.h"
+#include "team/ui/HkCardDialogs.h"
 
 namespace team::ui {
 
@@ -677,9 +678,18 @@ void HKPLAYERCARD::InjuryLabel_Click() {
         const QString text = "You may not reset an injury during a game!";
         return platform::qt::dialogs().message(this, text, text);
     }
+    if (!onSide()) return;
+    HkInjuryReset reset(player(), program_.SeasonMonthNames, this);
+    reset.exec();
+    DisplayPlayer();
 }
 
-void HKPLAYERCARD::PlayerImage_Click() {}
+void HKPLAYERCARD::PlayerImage_Click() {
+    // Photos are assigned to the team the roster window has loaded, and saved with it.
+    if (subject_.roster == nullptr || !onSide()) return;
+    HkPlayerPhotoAssignment photos(player(), program_.Folders.PhotoFolder, this);
+    photos.exec();
+}
 
 void HKPLAYERCARD::SSTab1_Click(int) {
     if (!loading_) DisplayPlayer();

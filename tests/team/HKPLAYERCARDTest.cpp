@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
@@ -18,6 +19,7 @@
 #include "support/QtTestApp.h"
 #include "support/TempFolder.h"
 #include "team/ui/HKPLAYERCARD.h"
+#include "team/ui/HkCardDialogs.h"
 
 namespace {
 
@@ -131,6 +133,30 @@ TEST_F(CardWindow, ReportsGoToTheReportViewer) {
     ASSERT_EQ(reports.size(), 2u);
     EXPECT_EQ(reports[1].first, "INJURIES");
     EXPECT_EQ(reports[1].second.size(), 4u);
+}
+
+TEST_F(CardWindow, PhotoAndInjuryWindowsEditTheShownRecord) {
+    std::ofstream(tmp.path() / "blank.jpg", std::ios::binary) << std::string(100, 'x');
+    slot(3).PhotoName = "old.jpg";
+    team::ui::HkPlayerPhotoAssignment photos(slot(3), tmp.path());
+    ASSERT_EQ(photos.File1->count(), 1);
+    photos.File1_Click("blank.jpg");
+    photos.AssignCommand_Click();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text.toStdString(), "Can't assign a blank image!");
+    EXPECT_EQ(slot(3).PhotoName, "old.jpg");
+    photos.DeleteCommand_Click();
+    EXPECT_EQ(slot(3).PhotoName, "Blank.jpg");
+
+    slot(3).InjuryReturnMonth = 4, slot(3).InjuryReturnDay = 10, slot(3).SuspensionGames = 3;
+    team::ui::HkInjuryReset reset(slot(3), t.months);
+    EXPECT_EQ(reset.ReturnMonthList->currentText().toStdString(), "December");
+    EXPECT_EQ(reset.SuspensionText->text().toStdString(), "3");
+    reset.ReturnMonthList->setCurrentIndex(0);
+    reset.SuspensionText->setText("150");
+    reset.SaveCommand_Click();
+    EXPECT_EQ(slot(3).InjuryReturnMonth, 0);
+    EXPECT_EQ(slot(3).SuspensionGames, 3);
 }
 
 TEST_F(CardWindow, WebSearchOpensOnlyAWebAddress) {
