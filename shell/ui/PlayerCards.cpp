@@ -31,6 +31,7 @@ void ConnectPlayerCards(team::ui::HkRoster& roster, core::Session& session, Main
         [&roster, &session, &state](int side, int slot) {
             team::RosterScreen& screen = roster.screen();
             team::ui::CardSubject subject = baseSubject(session, state);
+            subject.sides = &state.game->Sides;
             subject.side = side;
             subject.slot = slot;
             subject.CurrentTeam = state.game->Sides.SideTeam[static_cast<std::size_t>(side)];

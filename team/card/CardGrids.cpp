@@ -237,6 +237,11 @@ void SetGrids(CardGrids& g, double tabWidth, double windowWidth) {
     g.RatingsGrid.setColWidth(0, twips(0.75 * windowWidth * 1995 / 14220));
     g.RatingsGrid.setColWidth(1, twips(0.22 * windowWidth * 1995 / 14220));
 
+    // The metrics grid: three quarters for the names, the rest for the figures.
+    const double metricsWidth = 2220 * tabWidth / 12300;
+    g.OnIceMetricsGrid.setColWidth(0, twips(0.75 * metricsWidth));
+    g.OnIceMetricsGrid.setColWidth(1, twips(0.25 * metricsWidth));
+
     platform::Grid& s = g.Statsgrid;
     s.setCols(19);
     s.clear();

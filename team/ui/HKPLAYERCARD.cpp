@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 
@@ -37,9 +38,11 @@ namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(platform::cp1252ToUtf8(s)); }
 
-// The card's design size in pixels (14700 x 12600 twips).
-constexpr int kDesignWidth = 980;
+// The card's size in pixels: wide enough for the statistics grids' headings.
+constexpr int kDesignWidth = 1260;
 constexpr int kDesignHeight = 840;
+// The ratings and player list column at the right.
+constexpr int kRightColumn = 170;
 // The statistics tab's width in twips that the grids are laid out for.
 constexpr double kTabTwips = 12300;
 constexpr double kWindowTwips = 14220;
@@ -150,10 +153,10 @@ HKPLAYERCARD::HKPLAYERCARD(core::League& league, core::Program& program, const e
 
     RatingsGrid = new platform::qt::GridView(this);
     RatingsGrid->setObjectName("RatingsGrid");
-    RatingsGrid->setFixedWidth(170);
+    RatingsGrid->setFixedWidth(kRightColumn);
     right->addWidget(RatingsGrid, 2);
     PlayerList = new QListWidget(this);
-    PlayerList->setFixedWidth(170);
+    PlayerList->setFixedWidth(kRightColumn);
     right->addWidget(PlayerList, 1);
     ViewPrintPlayerReportCommand = new QPushButton("View/Print Player Report", this);
     InternetCommand = new QPushButton("Internet", this);
@@ -207,14 +210,15 @@ void HKPLAYERCARD::buildStatsTab() {
     grid->addWidget(captionLabel("Shots", page), 4, 0);
     grid->addWidget(captionLabel("Advanced (EV)", page), 4, 2);
     grid->addWidget(ShotGrid, 5, 0, 1, 2);
-    grid->addWidget(OnIceMetricsGrid, 5, 2, 3, 1);
+    grid->addWidget(OnIceMetricsGrid, 5, 2);
     grid->addWidget(captionLabel("Goalie", page), 6, 0);
-    grid->addWidget(GoalieGrid, 7, 0, 1, 2);
+    grid->addWidget(GoalieGrid, 7, 0, 1, 3);
     grid->addWidget(captionLabel("Other", page), 8, 0);
     grid->addWidget(OtherGrid, 9, 0, 1, 3);
     for (platform::qt::GridView* v : {StatsGrid2, STeamsGrid, PenaltiesGrid, GoalieGrid})
         v->setMinimumHeight(80);
     ShotGrid->setMinimumHeight(60);
+    OnIceMetricsGrid->setMinimumHeight(150);
     OtherGrid->setMinimumHeight(44);
     SSTab1->addTab(platform::qt::ScrollWhenSmall(page), "Stats");
 }
@@ -514,7 +518,12 @@ void HKPLAYERCARD::displayGrids() {
                                                         [static_cast<std::size_t>(subject_.slot)];
     if (subject_.career != nullptr && league_.Rules.LeagueRules.DisplayCareerStats == 1)
         in.career = GatherCareerTotals(p, *subject_.career, HistorySeasons->currentIndex() == 1);
-    SetGrids(grids_, kTabTwips, kWindowTwips);
+    // The grids fill the width the window gives them (less the ratings column), as their
+    // proportions were designed; the ratings grid fills its own column.
+    const double tabTwips =
+        std::max(kTabTwips, static_cast<double>(platform::qt::pixelsToTwips(width() - kRightColumn - 40)));
+    SetGrids(grids_, tabTwips,
+             static_cast<double>(platform::qt::pixelsToTwips(kRightColumn - 4)) * kWindowTwips / 1995);
     FillCardGrids(grids_, p, in);
     showGrid(Statsgrid, grids_.Statsgrid);
     showGrid(RatingsGrid, grids_.RatingsGrid);
@@ -536,7 +545,9 @@ void HKPLAYERCARD::DisplayGameLogs() {
         in.loadGame = [folder](const std::string& name) { return season::LoadBoxScoreFile(folder, name); };
     }
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    showGrid(GameLogGrid, BuildGameLogs(player(), in, 12030));
+    showGrid(GameLogGrid, BuildGameLogs(player(), in,
+                                        std::max(12030.0, static_cast<double>(platform::qt::pixelsToTwips(
+                                                              width() - kRightColumn - 60)))));
     QGuiApplication::restoreOverrideCursor();
 }
 
