@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/Numbers.h"
+#include "platform/PictureFiles.h"
 #include "platform/Text.h"
 #include "team/roster/RosterScreen.h"
 
@@ -115,6 +116,16 @@ CardHeaderTexts FillCardHeader(const core::PlayerRecord& p, const CardHeaderInpu
     if (isUniformNumber(uniform)) h.PlayerLabel = uniform + " " + h.PlayerLabel;
     h.NicknameLabel = TrimSpaces(p.Nickname);
     return h;
+}
+
+std::optional<std::filesystem::path> CardUniformFile(const std::filesystem::path& uniformsFolder,
+                                                     const std::string& name) {
+    // Uniform names shorter than "uh.gif" are placeholders, and tiny files hold no picture.
+    constexpr std::size_t kMinUniformName = 6;
+    constexpr std::uintmax_t kMinUniformBytes = 50;
+    const platform::PictureKinds kinds{{platform::PictureKind::Bitmap, platform::PictureKind::Jpeg,
+                                        platform::PictureKind::Gif, platform::PictureKind::Metafile}};
+    return platform::FindPhotoFile(uniformsFolder, name, {kMinUniformBytes, kMinUniformName, kinds});
 }
 
 std::string CardWebSearchAddress(const std::string& searchBase, const core::PlayerRecord& p) {

@@ -1,6 +1,8 @@
 #pragma once
 // The upper part of the player card: the name banner, the labels beside the photo and the
 // status, as texts the window draws.
+#include <filesystem>
+#include <optional>
 #include <string>
 
 #include "core/league/League.h"
@@ -42,6 +44,11 @@ struct CardHeaderTexts {
 int CardDisplayTeam(int team);
 
 CardHeaderTexts FillCardHeader(const core::PlayerRecord& p, const CardHeaderInputs& in);
+
+// The picture of a team's uniform (`name` as the team record stores it) in the uniforms folder:
+// a picture name of six characters or more and a file of 50 bytes or more. Nothing is created.
+std::optional<std::filesystem::path> CardUniformFile(const std::filesystem::path& uniformsFolder,
+                                                     const std::string& name);
 
 // The search address for the player: `searchBase` (an http or https query address ending in
 // its query parameter) and the percent-encoded words. Empty when the base is not http(s).

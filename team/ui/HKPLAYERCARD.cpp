@@ -116,6 +116,21 @@ HKPLAYERCARD::HKPLAYERCARD(core::League& league, core::Program& program, const e
     column1->addStretch();
     PositionLabel = label(column2);
     NicknameLabel = label(column2);
+    auto* pictures = new QHBoxLayout;
+    column2->addLayout(pictures);
+    TeamImage = new QLabel(this);
+    TeamImage->setObjectName("TeamImage");
+    for (std::size_t k : {std::size_t{1}, std::size_t{2}}) {
+        UniformImage[k] = new QLabel(this);
+        UniformImage[k]->setObjectName(k == 1 ? "UniformImage1" : "UniformImage2");
+        UniformImage[k]->setFixedSize(48, 67);
+    }
+    TeamImage->setFixedSize(67, 67);
+    for (QLabel* l : {UniformImage[1], TeamImage, UniformImage[2]}) {
+        l->setScaledContents(true);
+        pictures->addWidget(l);
+    }
+    pictures->addStretch();
     GoalieConseqLabel = label(column2);
     EstMinutesLabel = label(column2);
     column2->addStretch();
@@ -494,6 +509,24 @@ void HKPLAYERCARD::displayHeader() {
     QPixmap picture;
     if (photo) picture.load(QString::fromStdString(photo->string()));
     PlayerImage->setPixmap(picture);
+
+    // The club's logo and its two uniforms; each stays hidden without a usable picture.
+    const auto showPicture = [](QLabel* label, const std::optional<std::filesystem::path>& file) {
+        QPixmap picture;
+        const bool shown = file && picture.load(QString::fromStdString(file->string()));
+        label->setPixmap(picture);
+        label->setVisible(shown);
+    };
+    const core::TeamRecord* club =
+        team >= 1 && team <= 288 && static_cast<std::size_t>(team) < league_.Teams.size()
+            ? &league_.Teams[static_cast<std::size_t>(team)]
+            : nullptr;
+    showPicture(TeamImage, club ? platform::FindPhotoFile(program_.Folders.LogoFolder, club->LogoFile)
+                                : std::optional<std::filesystem::path>{});
+    for (std::size_t k : {std::size_t{1}, std::size_t{2}})
+        showPicture(UniformImage[k],
+                    club ? CardUniformFile(program_.Folders.UniformsFolder, club->UniformFiles[k - 1])
+                         : std::optional<std::filesystem::path>{});
 
     // Estimated minutes and the real minutes per game.
     const core::StatBlockRecord& real = p.stats(1);

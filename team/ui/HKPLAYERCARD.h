@@ -103,6 +103,8 @@ public:
     QLabel* InjuryLabel = nullptr;
     QLabel* EstMinutesLabel = nullptr;
     QLabel* PlayerImage = nullptr;
+    QLabel* TeamImage = nullptr;
+    std::array<QLabel*, 3> UniformImage{};  // 1 road, 2 home
     QPushButton* InjuryHistoryCommand = nullptr;
     QPushButton* InternetCommand = nullptr;
     QPushButton* ViewPrintPlayerReportCommand = nullptr;

@@ -1,7 +1,10 @@
 // The player card's banner and status labels.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "RosterTestTeam.h"
+#include "support/TempFolder.h"
 #include "team/card/CardHeader.h"
 
 namespace {
@@ -93,6 +96,27 @@ TEST(CardWebSearch, EncodesTheWordsAndOpensOnlyWebAddresses) {
               "https://search.example/?q=hockey%20statistics%20Jean%20D%27Arcy%20%26%20Co%20Hockey%202019");
     EXPECT_EQ(team::CardWebSearchAddress("file:///etc/passwd?", p), "");
     EXPECT_EQ(team::CardWebSearchAddress("javascript:alert(1)//", p), "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CardPictures, UniformNeedsAProperNameAndFile) {
+    pelvane::test::TempFolder dir;
+    const auto write = [&](const std::string& name, std::size_t bytes) {
+        std::ofstream(dir.path() / name, std::ios::binary) << std::string(bytes, 'x');
+    };
+    write("u.gif", 500);
+    write("uh.gif", 50);
+    write("thin.gif", 49);
+    write("road.jpeg", 80);
+    EXPECT_FALSE(team::CardUniformFile(dir.path(), "u.gif"));
+    EXPECT_TRUE(team::CardUniformFile(dir.path(), "uh.gif"));
+    EXPECT_FALSE(team::CardUniformFile(dir.path(), "thin.gif"));
+    EXPECT_TRUE(team::CardUniformFile(dir.path(), " road.jpeg "));
+    EXPECT_FALSE(team::CardUniformFile(dir.path(), "gone.gif"));
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "gone.gif"));
 }
 
 }  // namespace
