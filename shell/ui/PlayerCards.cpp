@@ -45,6 +45,17 @@ void ConnectPlayerCards(team::ui::HkRoster& roster, core::Session& session, Main
         });
 }
 
+void OpenSidePlayerCard(core::Session& session, MainMenuState& state, engine::Game& game, QWidget* parent,
+                        int side, int slot) {
+    if ((side != 1 && side != 2) || slot < 1 || slot > core::kSideSlots) return;
+    team::ui::CardSubject subject = baseSubject(session, state);
+    subject.sides = &game.Sides;
+    subject.side = side;
+    subject.slot = slot;
+    subject.CurrentTeam = game.Sides.SideTeam[static_cast<std::size_t>(side)];
+    team::ui::OpenPlayerCard(session, &game, PlayerCardHooksFor(session), parent, std::move(subject));
+}
+
 void OpenLeaguePlayerCard(core::Session& session, MainMenuState& state, QWidget* parent, int id) {
     if (id <= 0 || static_cast<std::size_t>(id) > state.Players.Count()) return;
     team::ui::CardSubject subject = baseSubject(session, state);

@@ -20,6 +20,10 @@ team::ui::PlayerCardHooks PlayerCardHooksFor(core::Session& session);
 // roster's side, with the roster's rows as the card's player list.
 void ConnectPlayerCards(team::ui::HkRoster& roster, core::Session& session, MainMenuState& state);
 
+// The card of a player of a game side, from the game window: its figures live.
+void OpenSidePlayerCard(core::Session& session, MainMenuState& state, engine::Game& game, QWidget* parent,
+                        int side, int slot);
+
 // The card of league player `id` (his entry in the player table) on a copy of his record: no
 // side slot is overwritten.
 void OpenLeaguePlayerCard(core::Session& session, MainMenuState& state, QWidget* parent, int id);
