@@ -1,5 +1,6 @@
 #include "shell/ui/PlayerCards.h"
 
+#include "core/league/LeagueRules.h"
 #include "shell/ui/SeasonWindows.h"
 #include "team/ui/HkRoster.h"
 
@@ -17,11 +18,24 @@ team::ui::CardSubject baseSubject(core::Session& session, MainMenuState& state) 
 
 }  // namespace
 
-team::ui::PlayerCardHooks PlayerCardHooksFor(core::Session& session) {
+team::ui::PlayerCardHooks PlayerCardHooksFor(core::Session& session, MainMenuState& state) {
     const season::ui::SeasonWindowHooks season = SeasonHooks(session);
     team::ui::PlayerCardHooks hooks;
     hooks.ShowReport = season.ShowReport;
     hooks.ShowBoxScore = season.ShowBoxScore;
+    hooks.SaveSetup = [&session] { SaveSessionSetup(session); };
+    // The program's and the league's encyclopedia change together, and the index follows.
+    hooks.ChooseEncyclopedia = [&session, &state](int slot) {
+        session.program.Settings.SetupData.EncyclopediaSlot = static_cast<std::uint8_t>(slot);
+        session.league.Rules.LeagueRules.EncyclopediaSlot = static_cast<std::uint8_t>(slot);
+        try {
+            core::SaveLeagueRules(session.league.LeagueFolder, session.league.Rules.LeagueRules);
+        } catch (const std::exception&) {
+            // A league folder that cannot be written keeps its old choice on disk.
+        }
+        SaveSessionSetup(session);
+        LoadCareerSnapshots(session, state);
+    };
     return hooks;
 }
 
@@ -40,7 +54,7 @@ void ConnectPlayerCards(team::ui::HkRoster& roster, core::Session& session, Main
                 for (int row = 1; row <= screen.ListedSlotCount; ++row)
                     subject.rowSlots.push_back(screen.ListedSlots[static_cast<std::size_t>(row)]);
             }
-            team::ui::OpenPlayerCard(session, state.game.get(), PlayerCardHooksFor(session), &roster,
+            team::ui::OpenPlayerCard(session, state.game.get(), PlayerCardHooksFor(session, state), &roster,
                                      std::move(subject));
         });
 }
@@ -53,7 +67,7 @@ void OpenSidePlayerCard(core::Session& session, MainMenuState& state, engine::Ga
     subject.side = side;
     subject.slot = slot;
     subject.CurrentTeam = game.Sides.SideTeam[static_cast<std::size_t>(side)];
-    team::ui::OpenPlayerCard(session, &game, PlayerCardHooksFor(session), parent, std::move(subject));
+    team::ui::OpenPlayerCard(session, &game, PlayerCardHooksFor(session, state), parent, std::move(subject));
 }
 
 void OpenLeaguePlayerCard(core::Session& session, MainMenuState& state, QWidget* parent, int id) {
@@ -61,7 +75,7 @@ void OpenLeaguePlayerCard(core::Session& session, MainMenuState& state, QWidget*
     team::ui::CardSubject subject = baseSubject(session, state);
     subject.detached = state.Players.Players[static_cast<std::size_t>(id)];
     subject.CurrentTeam = subject.detached.TeamNumber;
-    team::ui::OpenPlayerCard(session, state.game.get(), PlayerCardHooksFor(session), parent,
+    team::ui::OpenPlayerCard(session, state.game.get(), PlayerCardHooksFor(session, state), parent,
                              std::move(subject));
 }
 

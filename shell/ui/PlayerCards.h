@@ -14,7 +14,7 @@ class HkRoster;
 namespace shell {
 
 // The report viewer and the stored box scores for the card.
-team::ui::PlayerCardHooks PlayerCardHooksFor(core::Session& session);
+team::ui::PlayerCardHooks PlayerCardHooksFor(core::Session& session, MainMenuState& state);
 
 // A roster row's double-click and a card's name click open the card on that slot of the
 // roster's side, with the roster's rows as the card's player list.

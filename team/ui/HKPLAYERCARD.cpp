@@ -385,8 +385,11 @@ void HKPLAYERCARD::buildHistoryTab() {
     EncyclopediaZlist = new QComboBox(page);
     EncyclopediaZlist->addItems({"Real History", "Replay History"});
     HistoryLabel = captionLabel("Replay History", page);
-    for (QComboBox* box : {EncyclopediaZlist, HistorySeasons})
-        connect(box, qOverload<int>(&QComboBox::activated), this, [this](int) { DisplayPlayer(); });
+    connect(EncyclopediaZlist, qOverload<int>(&QComboBox::activated), this, [this](int) { DisplayPlayer(); });
+    connect(HistorySeasons, qOverload<int>(&QComboBox::activated), this,
+            [this](int item) { HistorySeasons_Click(item); });
+    connect(EncyclopediaList, qOverload<int>(&QComboBox::activated), this,
+            [this](int item) { EncyclopediaList_Click(item); });
     for (QWidget* w :
          std::initializer_list<QWidget*>{EncyclopediaList, HistorySeasons, EncyclopediaZlist, HistoryLabel})
         choices->addWidget(w);
@@ -651,6 +654,19 @@ void HKPLAYERCARD::DisplayHistory() {
 }
 
 void HKPLAYERCARD::Command1_Click() { accept(); }
+
+void HKPLAYERCARD::EncyclopediaList_Click(int item) {
+    if (loading_ || item < 0 || item > 9) return;
+    if (hooks_.ChooseEncyclopedia) hooks_.ChooseEncyclopedia(item + 1);
+    DisplayPlayer();
+}
+
+void HKPLAYERCARD::HistorySeasons_Click(int item) {
+    if (loading_) return;
+    program_.Settings.SetupData.CardHistorySeasons = static_cast<std::uint8_t>(item == 1 ? 1 : 0);
+    if (hooks_.SaveSetup) hooks_.SaveSetup();
+    DisplayPlayer();
+}
 
 void HKPLAYERCARD::Command3_Click() {
     const std::vector<std::string> lines = GameLogReportLines(GameLogGrid->grid(), playerLabelText_);

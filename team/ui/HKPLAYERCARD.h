@@ -34,6 +34,11 @@ struct PlayerCardHooks {
         ShowReport;
     // Shows the stored box score of a played game (its trimmed box file name).
     std::function<void(QWidget* parent, const std::string& boxFileName)> ShowBoxScore;
+    // Makes encyclopedia slot `slot` (1..10) the program's and the league's, saves both and
+    // reads its name index again.
+    std::function<void(int slot)> ChooseEncyclopedia;
+    // Saves the setup (the history choices are kept there).
+    std::function<void()> SaveSetup;
 };
 
 // Who the card shows. A player of a loaded side is shown (and edited) in his side slot; any
@@ -74,6 +79,8 @@ public:
     void InjuryLabel_Click();
     void PlayerImage_Click();
     void SSTab1_Click(int tab);
+    void EncyclopediaList_Click(int item);
+    void HistorySeasons_Click(int item);
     // Usage tab.
     void ActiveCheck_Click(bool checked);
     void AlwaysActiveWhenAvailableCheck_Click(bool checked);

@@ -33,6 +33,8 @@ struct CardWindow : ::testing::Test {
     platform::qt::ScopedScriptedDialogs dialogs;
     std::vector<std::pair<std::string, std::vector<std::string>>> reports;
     std::unique_ptr<team::ui::HKPLAYERCARD> card;
+    int chosenEncyclopedia = 0;
+    int setupSaves = 0;
 
     CardWindow() {
         program.SeasonMonthNames = t.months;
@@ -45,6 +47,8 @@ struct CardWindow : ::testing::Test {
         hooks.ShowReport = [this](QWidget*, const std::string& kind, const std::vector<std::string>& lines) {
             reports.emplace_back(kind, lines);
         };
+        hooks.ChooseEncyclopedia = [this](int slot) { chosenEncyclopedia = slot; };
+        hooks.SaveSetup = [this] { ++setupSaves; };
         card = std::make_unique<team::ui::HKPLAYERCARD>(t.ctx->league, program, nullptr, hooks);
     }
     void open(int slot) {
@@ -157,6 +161,17 @@ TEST_F(CardWindow, PhotoAndInjuryWindowsEditTheShownRecord) {
     reset.SaveCommand_Click();
     EXPECT_EQ(slot(3).InjuryReturnMonth, 0);
     EXPECT_EQ(slot(3).SuspensionGames, 3);
+}
+
+TEST_F(CardWindow, HistoryChoicesAreKept) {
+    open(3);
+    card->SSTab1->setCurrentIndex(3);
+    EXPECT_EQ(card->HistoryLabel->text().toStdString(), "Records Found: 0");
+    card->HistorySeasons_Click(1);
+    EXPECT_EQ(program.Settings.SetupData.CardHistorySeasons, 1);
+    EXPECT_EQ(setupSaves, 1);
+    card->EncyclopediaList_Click(2);
+    EXPECT_EQ(chosenEncyclopedia, 3);
 }
 
 TEST_F(CardWindow, WebSearchOpensOnlyAWebAddress) {
