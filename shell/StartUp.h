@@ -47,6 +47,8 @@ struct MainMenuState {
     std::size_t LeaguePlayerCount() const { return Players.Count(); }
     // The chosen encyclopedia's name index, for the player cards.
     core::CareerSnapshots Career;
+    // The player-table entry whose card the "HKPLAYERCARD" window opens on.
+    int CardPlayerId = 0;
     // The opening screen's gathered data, and whether its standings show real-life records.
     NewsData News;
     bool ShowRealStandings = false;

@@ -193,6 +193,9 @@ void GameCards::openCardView() {
         cardView_ = new HkPlayerCardsALL(&window_);
         cardView_->setObjectName("HkPlayerCardsALL");
         cardView_->setWindowModality(Qt::ApplicationModal);
+        connect(cardView_, &HkPlayerCardsALL::playerCardRequested, this, [this](int side, int slot) {
+            if (window_.openPlayerCard) window_.openPlayerCard(side, slot);
+        });
     }
     CardViewInputs in;
     in.game = game_;

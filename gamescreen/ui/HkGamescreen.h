@@ -136,6 +136,8 @@ public:
 
     // Told once the spotlight tip has been shown, so the preferences remember it.
     std::function<void()> cardTipSeen;
+    // A card's name click in the all-players view opens the player's full card.
+    std::function<void(int side, int slot)> openPlayerCard;
 
     // Asked when the user closes the window; false keeps it open. Unset: the window closes.
     std::function<bool()> closeRequest;

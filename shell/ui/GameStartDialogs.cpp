@@ -40,6 +40,7 @@
 #include "settings/ui/HKGAMEsetup.h"
 #include "settings/ui/HKRULESFORM.h"
 #include "shell/StartUp.h"
+#include "shell/ui/PlayerCards.h"
 #include "shell/ui/ReportOutput.h"
 #include "shell/ui/SeasonWindows.h"
 #include "shell/ui/Unavailable.h"
@@ -422,6 +423,9 @@ WindowOutcome GameStartDialogs::runGameScreen(engine::Game& g, engine::PlayServi
     window.cardTipSeen = [&session] {
         session.program.Settings.SetupData.CardTipShown = 99;
         SaveSessionSetup(session);
+    };
+    window.openPlayerCard = [this, &session, &g, &window](int side, int slot) {
+        OpenSidePlayerCard(session, context_.state, g, &window, side, slot);
     };
 
     // A league game is posted by the engine's clock at its end; an exhibition posts nothing. A

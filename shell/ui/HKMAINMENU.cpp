@@ -49,6 +49,7 @@
 #include "shell/ui/HKabout.h"
 #include "shell/ui/HelpMenus.h"
 #include "shell/ui/OpeningScreenView.h"
+#include "shell/ui/PlayerCards.h"
 #include "shell/ui/ReportOutput.h"
 #include "shell/ui/RosterCards.h"
 #include "shell/ui/SeasonWindows.h"
@@ -357,8 +358,14 @@ void HKMAINMENU::plugInModules() {
     c.SetWindow("HkRosters2021", [this] {
         team::ui::OpenRosterWindow(
             session_, *state_.game, [this] { SaveSessionSetup(session_); }, this, 0,
-            [this](team::ui::HkRoster& roster) { ConnectRosterCards(roster, session_, *state_.game); });
+            [this](team::ui::HkRoster& roster) {
+                ConnectRosterCards(roster, session_, *state_.game);
+                ConnectPlayerCards(roster, session_, state_);
+            });
     });
+    // The player card of a league player the opening screen links to.
+    c.SetWindow("HKPLAYERCARD",
+                [this] { OpenLeaguePlayerCard(session_, state_, this, state_.CardPlayerId); });
     // League rules, era averages, preferences and the default ratings generator.
     c.SetWindow("HKRULESFORM", [this] {
         settings::ui::RulesFormHooks hooks;

@@ -503,10 +503,8 @@ void OpeningScreenView::Llab_Click(int id) {
             break;
         case LinkKind::Player: {
             if (link.id <= 0 || static_cast<std::size_t>(link.id) > window_.state().Players.Count()) return;
-            core::GameSides& sides = window_.state().game->Sides;
-            const core::PlayerRecord& p = window_.state().Players.Players[static_cast<std::size_t>(link.id)];
-            sides.SidePlayers[1][1] = p;
-            sides.SideTeam[1] = p.TeamNumber;
+            // The card shows its own copy of the record: the loaded sides stay as they are.
+            window_.state().CardPlayerId = link.id;
             window_.Commands().OpenWindow("HKPLAYERCARD", "Player Card");
             break;
         }

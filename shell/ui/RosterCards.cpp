@@ -27,6 +27,9 @@ void ConnectRosterCards(team::ui::HkRoster& roster, core::Session& session, engi
             in.fore[side] = screen.header.ForeColor;
         }
         gamescreen::ui::HkPlayerCardsALL cards(&roster);
+        // A card's name click opens the full card as a roster row's double-click does.
+        QObject::connect(&cards, &gamescreen::ui::HkPlayerCardsALL::playerCardRequested, &roster,
+                         &team::ui::HkRoster::playerCardRequested);
         cards.setInputs(std::move(in));
         // Nearly the screen's width, half as high.
         const QScreen* display = QGuiApplication::primaryScreen();

@@ -9,6 +9,7 @@
 #include "core/teamload/TeamLoad.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
+#include "team/roster/OnIceMetrics.h"
 #include "team/roster/RosterScreen.h"
 
 namespace team {
@@ -238,12 +239,7 @@ void RosterScreen::fillRows() {
     // Team figures the Usage and Metrics views compare with.
     const core::TeamRecord& tr = load.league.Teams[static_cast<std::size_t>(team())];
     const int teamGames = tr.ReplayWins + tr.ReplayLosses + tr.ReplayTies + tr.ReplayOvertimeLosses;
-    const auto& tf = tr.TeamStatsA[0].TrailIntegers;
-    const auto& ta = tr.TeamStatsB[0].TrailIntegers;
-    const double tcf = tf[1] + tf[9] + tf[15], tca = ta[1] + ta[9] + ta[15];
-    const double tff = tf[1] + tf[9], tfa = ta[1] + ta[9];
-    const double teamCorsi = tcf + tca > 0 ? tcf / (tcf + tca) * 100 : 0;
-    const double teamFenwick = tff + tfa > 0 ? tff / (tff + tfa) * 100 : 0;
+    const TeamAttemptShares teamShares = TeamShares(tr);
     const core::RulesRecord& rules = load.league.Rules.LeagueRules;
     const int universal = rules.marker(1710);
     const auto durability = [&](const core::PlayerRecord& p, bool withOwn) {
@@ -414,26 +410,8 @@ void RosterScreen::fillRows() {
                 break;
             }
             default: {  // metrics
-                for (int c = 4; c <= 12; ++c) set(c, "");
-                if (p.stats(2).GamesPlayed == 0 || p.PlaysGoal == 1) break;
-                const auto& on = p.EvenOnIceCounts;  // goals, shots, missed, blocked: for, against
-                const double gf = on[0], ga = on[1], sf = on[2], sa = on[3];
-                const double cf = on[2] + on[4] + on[6], ca = on[3] + on[5] + on[7];
-                const double ff = on[2] + on[4], fa = on[3] + on[5];
-                set(4, num(on[0]));
-                set(5, num(on[1]));
-                if (sf > 0) set(6, FormatNumber(gf / sf * 100, "##0.0"));
-                if (sa > 0) set(7, FormatNumber((sa - ga) / sa * 100, "##0.0"));
-                if (!g.text(r, 6).empty() && !g.text(r, 7).empty())
-                    set(8, FormatNumber(
-                               platform::LeadingNumber(g.text(r, 6)) + platform::LeadingNumber(g.text(r, 7)),
-                               "##0.0"));
-                if (cf + ca > 0) set(9, FormatNumber(cf / (cf + ca) * 100, "##0.0"));
-                if (tcf + tca > 0)
-                    set(10, FormatNumber(platform::LeadingNumber(g.text(r, 9)) - teamCorsi, "##0.0"));
-                if (ff + fa > 0) set(11, FormatNumber(ff / (ff + fa) * 100, "##0.0"));
-                if (tff + tfa > 0)
-                    set(12, FormatNumber(platform::LeadingNumber(g.text(r, 11)) - teamFenwick, "##0.0"));
+                const auto cells = OnIceMetricCells(p, &teamShares);
+                for (int c = 4; c <= 12; ++c) set(c, cells[static_cast<std::size_t>(c - 4)]);
                 break;
             }
         }

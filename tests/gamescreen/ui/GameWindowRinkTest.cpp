@@ -173,6 +173,12 @@ TEST(GameWindowRink, ClockShowsTheRunningBoxScoreAndCardsOpenTheAllPlayersView) 
     EXPECT_TRUE(cards.cardView()->isVisible());
     EXPECT_EQ(cards.cardView()->mode(), gamescreen::CardViewMode::Ice);
     for (int i = 0; i < 12; ++i) EXPECT_TRUE(cards.cardView()->card(i)->isVisible()) << i;
+    // A card's name click asks the window's opener for the player's full card.
+    std::vector<std::pair<int, int>> opened;
+    f.w.openPlayerCard = [&opened](int side, int slot) { opened.emplace_back(side, slot); };
+    emit cards.cardView()->playerCardRequested(2, 7);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], std::make_pair(2, 7));
     cards.cardView()->hide();
     // A left press on the bare ice opens it as well; a press on a marker does not.
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), f.w.IcePicture->mapToGlobal(QPointF(2, 2)),

@@ -1,0 +1,31 @@
+#pragma once
+// Opening the player card from the main window's windows: a roster row, a card of the card
+// view, an opening-screen link.
+#include <QWidget>
+
+#include "core/Session.h"
+#include "shell/StartUp.h"
+#include "team/ui/HKPLAYERCARD.h"
+
+namespace team::ui {
+class HkRoster;
+}
+
+namespace shell {
+
+// The report viewer and the stored box scores for the card.
+team::ui::PlayerCardHooks PlayerCardHooksFor(core::Session& session, MainMenuState& state);
+
+// A roster row's double-click and a card's name click open the card on that slot of the
+// roster's side, with the roster's rows as the card's player list.
+void ConnectPlayerCards(team::ui::HkRoster& roster, core::Session& session, MainMenuState& state);
+
+// The card of a player of a game side, from the game window: its figures live.
+void OpenSidePlayerCard(core::Session& session, MainMenuState& state, engine::Game& game, QWidget* parent,
+                        int side, int slot);
+
+// The card of league player `id` (his entry in the player table) on a copy of his record: no
+// side slot is overwritten.
+void OpenLeaguePlayerCard(core::Session& session, MainMenuState& state, QWidget* parent, int id);
+
+}  // namespace shell

@@ -1,0 +1,49 @@
+#include "team/card/CardEdits.h"
+
+#include <cmath>
+
+#include "platform/Numbers.h"
+#include "platform/Text.h"
+
+namespace team {
+
+namespace {
+// A file this small holds no picture worth showing.
+constexpr std::uintmax_t kBlankPictureBytes = 100;
+constexpr std::size_t kPhotoNameLength = 25;
+}  // namespace
+
+PhotoChoice ChoosePhotoFile(const std::filesystem::path& photoFolder, const std::string& name) {
+    PhotoChoice choice;
+    choice.name = name;
+    const std::string ending = platform::AsciiUpper(name.size() >= 4 ? name.substr(name.size() - 4) : name);
+    if (ending != ".BMP" && ending != ".JPG" && ending != "JPEG" && ending != ".GIF") return choice;
+    // Only a bare name of the folder: nothing outside it is read.
+    if (name.find('/') != std::string::npos || name.find('\\') != std::string::npos || name == "..")
+        return choice;
+    std::error_code error;
+    const std::uintmax_t bytes = std::filesystem::file_size(photoFolder / name, error);
+    if (!error && bytes > kBlankPictureBytes) choice.size = bytes;
+    return choice;
+}
+
+bool AssignPhoto(core::PlayerRecord& p, const PhotoChoice& choice) {
+    if (choice.size <= kBlankPictureBytes) return false;
+    p.PhotoName = choice.name.substr(0, kPhotoNameLength);
+    return true;
+}
+
+void SaveInjuryReset(core::PlayerRecord& p, int monthLine, int dayLine, const std::string& suspensionText) {
+    const double typed = platform::LeadingNumber(suspensionText);
+    if (typed >= 0 && typed <= 99)
+        p.SuspensionGames = static_cast<std::uint8_t>(platform::RoundHalfEven(typed));
+    if (monthLine >= 1 && monthLine <= 12) {
+        p.InjuryReturnMonth = static_cast<std::uint8_t>(monthLine);
+        p.InjuryReturnDay = static_cast<std::uint8_t>(dayLine >= 0 && dayLine <= 30 ? dayLine + 1 : 0);
+    } else {
+        p.InjuryReturnMonth = 0;
+        p.InjuryReturnDay = 0;
+    }
+}
+
+}  // namespace team

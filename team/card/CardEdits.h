@@ -1,0 +1,29 @@
+#pragma once
+// The two edits the card opens windows for: the player's photo file and his injury return date
+// and suspension. They change the side copy of the record; the roster's save writes it.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "core/records/PlayerRecord.h"
+
+namespace team {
+
+// A picture file chosen in the photo folder: its bare name and its size when it can be a
+// photo (a picture ending and more than 100 bytes), else 0.
+struct PhotoChoice {
+    std::string name = "Blank.jpg";
+    std::uintmax_t size = 0;
+};
+PhotoChoice ChoosePhotoFile(const std::filesystem::path& photoFolder, const std::string& name);
+// Stores the chosen name (25 characters at most); false, changing nothing, without a usable
+// picture.
+bool AssignPhoto(core::PlayerRecord& p, const PhotoChoice& choice);
+inline constexpr const char* kBlankPhoto = "Blank.jpg";
+inline constexpr const char* kBlankImage = "Can't assign a blank image!";
+
+// "Save" of the injury reset: month line 0 ends the injury, 1..12 the return month with the day
+// line (-1 none); the typed suspension counts only from 0 to 99.
+void SaveInjuryReset(core::PlayerRecord& p, int monthLine, int dayLine, const std::string& suspensionText);
+
+}  // namespace team

@@ -1,0 +1,149 @@
+#include "team/card/CardHeader.h"
+
+#include <array>
+#include <cstdio>
+
+#include "platform/Numbers.h"
+#include "platform/PictureFiles.h"
+#include "platform/Text.h"
+#include "team/roster/RosterScreen.h"
+
+namespace team {
+
+namespace {
+
+using platform::TrimSpaces;
+
+std::string num(long long v) { return std::to_string(v); }
+
+const core::TeamRecord* teamOf(const core::League& league, int team) {
+    if (team < 1 || team > 288 || static_cast<std::size_t>(team) >= league.Teams.size()) return nullptr;
+    return &league.Teams[static_cast<std::size_t>(team)];
+}
+
+// "0", "00" and any number above 0 are uniform numbers; letters are not.
+bool isUniformNumber(const std::string& text) {
+    if (text.empty()) return false;
+    if (text == "0" || text == "00") return true;
+    return platform::LeadingNumber(text) > 0;
+}
+
+}  // namespace
+
+int CardDisplayTeam(int team) { return team > 1000 ? team - 1000 : team; }
+
+CardHeaderTexts FillCardHeader(const core::PlayerRecord& p, const CardHeaderInputs& in) {
+    CardHeaderTexts h;
+    const core::RulesRecord& rules = in.league.Rules.LeagueRules;
+    const int team = CardDisplayTeam(in.CurrentTeam);
+    const core::TeamRecord* club = teamOf(in.league, team);
+    const std::string first = TrimSpaces(p.FirstName), last = TrimSpaces(p.LastName);
+
+    // Original team: only a roster player whose original team is another club.
+    if (in.OnRosterSlot && club != nullptr) {
+        const std::string original = TrimSpaces(p.OriginalTeam);
+        if (platform::AsciiUpper(original) != platform::AsciiUpper(TrimSpaces(club->Abbreviation)))
+            h.OriginalTeamLabel = "(" + original + ")";
+    }
+    const std::string shownOriginal = TrimSpaces(h.OriginalTeamLabel);
+    if (shownOriginal == "()" || shownOriginal == "(" || platform::AsciiUpper(shownOriginal) == "(ULT)")
+        h.OriginalTeamLabel.clear();
+
+    h.InternetCommand = first + " " + last + " on the Web";
+    if (p.ConsecutiveGoalieGames > 0)
+        h.GoalieConseqLabel = "Consecutive games at goalie:" + num(p.ConsecutiveGoalieGames) + " (" +
+                              num(p.ConsecutiveGoalieLimit) + ")";
+    h.EnforcerShown = p.Enforcer != 0;
+    if (club != nullptr && club->TeamKind == "C") h.CollegeLabel = p.CollegeClass;
+    const long long salary = rules.SalaryValue == 0 ? p.Salary : rules.SalaryValue == 1 ? p.HiddenSalary : 0;
+    h.SalaryLabel = "Salary: " + platform::FormatNumber(static_cast<double>(salary) * 1000, "###,###,##0");
+
+    // Positions, each with its rating unless real figures are hidden.
+    static constexpr std::array<const char*, 5> kPositions = {"Left Wing", "Center", "Right Wing", "Defense",
+                                                              "Goalie"};
+    const std::array<int, 5> plays = {p.PlaysLeftWing, p.PlaysCenter, p.PlaysRightWing, p.PlaysDefense,
+                                      p.PlaysGoal};
+    const std::array<int, 5> rating = {p.OffenseRating, p.OffenseRating, p.OffenseRating, p.DefenseRating,
+                                       p.GoalieRating};
+    std::string positions;
+    for (std::size_t i = 0; i < 5; ++i) {
+        if (plays[i] != 1) continue;
+        positions += std::string("    ") + kPositions[i] + " ";
+        if (rules.HideRealStats != 1)
+            positions +=
+                rating[i] > 100 ? "(10+)" : "(" + platform::FormatNumber(rating[i] / 10.0, "#0.0") + ")";
+    }
+    h.PositionLabel = " " + TrimSpaces(positions) + " ";
+    if (p.Age != 0) h.AgeLabel = num(p.Age) + " years old";
+    if (p.HeightFeet != 0 && p.BodyWeight > 0)
+        h.HeightWeightLabel = num(p.HeightFeet) + "' " + num(p.HeightInches) + "''   " + num(p.BodyWeight);
+
+    // Status: out, hurt for a while, the ice-time meter; a suspension replaces the words.
+    std::string status = " Injury Status: Healthy";
+    if (p.InjuryReturnMonth != 0 || (in.GameInProgress && in.GameInjuryStatus == 99)) {
+        status = " Injury Status: Out";
+        h.InjuryRedBack = true;
+    } else if (in.GameInProgress && in.GameInjuryStatus >= 1 && in.GameInjuryStatus <= 98) {
+        status = " Injury Status: Temporary Injury";
+        h.InjuryRedText = true;
+    }
+    if (in.Stamina >= 1 && in.Stamina <= 99 && !h.InjuryRedBack && !h.InjuryRedText && team <= 288) {
+        status = " Injury Status: TOI Meter " + num(in.Stamina) + "% ";
+        h.InjuryRedBack = true;
+    }
+    h.InjuryLabel = " " + status + " ";
+    h.InjuryToolTip = h.InjuryLabel + " Click to change injury return date.";
+    if (p.SuspensionGames != 0)
+        h.InjuryLabel =
+            "Suspended " + num(p.SuspensionGames) + (p.SuspensionGames == 1 ? " game." : " games.");
+
+    const int year = p.BaseYear;
+    char yy[8];
+    std::snprintf(yy, sizeof yy, "%02d", (year + 1) % 100);
+    h.YearLabel = " " + num(year) + "-" + yy + " ";
+
+    h.Caption = first + " " + last;
+    if (in.CurrentTeam == 777)
+        h.PlayerLabel = " " + h.Caption + " - Total";
+    else if (team == 999 || p.TeamNumber == 999)
+        h.PlayerLabel = " " + h.Caption + " - Free Agent";
+    else if (club != nullptr) {
+        h.PlayerLabel = " " + h.Caption + " - " + TrimSpaces(club->City);
+        if (club->City != club->Nickname) h.PlayerLabel += " " + TrimSpaces(club->Nickname);
+    } else
+        h.PlayerLabel = " " + h.Caption;
+    const std::string uniform = TrimSpaces(p.UniformNumber);
+    if (isUniformNumber(uniform)) h.PlayerLabel = uniform + " " + h.PlayerLabel;
+    h.NicknameLabel = TrimSpaces(p.Nickname);
+    return h;
+}
+
+std::optional<std::filesystem::path> CardUniformFile(const std::filesystem::path& uniformsFolder,
+                                                     const std::string& name) {
+    // Uniform names shorter than "uh.gif" are placeholders, and tiny files hold no picture.
+    constexpr std::size_t kMinUniformName = 6;
+    constexpr std::uintmax_t kMinUniformBytes = 50;
+    const platform::PictureKinds kinds{{platform::PictureKind::Bitmap, platform::PictureKind::Jpeg,
+                                        platform::PictureKind::Gif, platform::PictureKind::Metafile}};
+    return platform::FindPhotoFile(uniformsFolder, name, {kMinUniformBytes, kMinUniformName, kinds});
+}
+
+std::string CardWebSearchAddress(const std::string& searchBase, const core::PlayerRecord& p) {
+    if (searchBase.rfind("https://", 0) != 0 && searchBase.rfind("http://", 0) != 0) return {};
+    const std::string words = "hockey statistics " + TrimSpaces(p.FirstName) + " " + TrimSpaces(p.LastName) +
+                              " Hockey " + num(p.BaseYear);
+    std::string encoded;
+    for (unsigned char c : words) {
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+            c == '.' || c == '_' || c == '~') {
+            encoded += static_cast<char>(c);
+        } else {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%%%02X", c);
+            encoded += hex;
+        }
+    }
+    return searchBase + encoded;
+}
+
+}  // namespace team

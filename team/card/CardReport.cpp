@@ -1,0 +1,134 @@
+#include "team/card/CardReport.h"
+
+#include <sstream>
+
+#include "platform/Text.h"
+
+namespace team {
+
+namespace {
+
+// Right-aligned: the fill run before the trimmed text, then its last `width` characters.
+std::string cell(const std::string& text, std::size_t width, std::size_t fill) {
+    const std::string s = std::string(fill, ' ') + platform::TrimSpaces(text);
+    return s.size() > width ? s.substr(s.size() - width) : s;
+}
+
+// Moves the line to column `col` (from 1); a line already past it goes on to a new line.
+void tabTo(std::vector<std::string>& lines, std::size_t col) {
+    std::string& line = lines.back();
+    if (line.size() + 1 > col) {
+        lines.push_back(std::string(col - 1, ' '));
+        return;
+    }
+    line.append(col - 1 - line.size(), ' ');
+}
+
+std::vector<std::string> splitFields(const std::vector<std::string>& fileLines) {
+    std::vector<std::string> fields;
+    for (const std::string& line : fileLines) {
+        std::stringstream in(line);
+        std::string field;
+        while (std::getline(in, field, ',')) fields.push_back(field);
+    }
+    return fields;
+}
+
+bool matches(const std::string* entry, const std::string& name, const std::string& team) {
+    return platform::AsciiUpper(platform::TrimSpaces(entry[3])) == name &&
+           platform::AsciiUpper(platform::TrimSpaces(entry[1])) == team;
+}
+
+std::string upperName(const std::string& first, const std::string& last) {
+    return platform::AsciiUpper(platform::TrimSpaces(first) + " " + platform::TrimSpaces(last));
+}
+
+// Each field at its column; a field reaching past the next column pushes the rest on.
+std::string columns(const std::vector<std::pair<std::size_t, std::string>>& fields) {
+    std::string line;
+    for (const auto& [col, text] : fields) {
+        if (line.size() + 1 < col) line.append(col - 1 - line.size(), ' ');
+        line += text;
+    }
+    return line;
+}
+
+}  // namespace
+
+std::vector<std::string> PlayerReportLines(const std::string& yearLabel, const std::string& playerLabel,
+                                           const std::string& positionLabel, const CardGrids& g) {
+    std::vector<std::string> lines = {yearLabel + "     " + playerLabel + "     " + positionLabel, ""};
+    struct Printed {
+        const platform::Grid* grid;
+        std::size_t first, other, fill;
+        bool seasonHeading;
+        bool lastRow;
+    };
+    const Printed grids[] = {
+        {&g.Statsgrid, 9, 6, 11, true, false},   {&g.StatsGrid2, 9, 5, 11, true, false},
+        {&g.STeamsGrid, 9, 12, 11, true, false}, {&g.PenaltiesGrid, 9, 10, 16, true, false},
+        {&g.GoalieGrid, 9, 10, 16, true, false}, {&g.ShotGrid, 9, 19, 16, false, false},
+        {&g.OtherGrid, 11, 11, 16, false, true}};
+    for (const Printed& p : grids) {
+        const int rows = p.lastRow ? p.grid->rows() : p.grid->rows() - 1;
+        for (int r = 0; r < rows; ++r) {
+            std::string line;
+            for (int c = 0; c < p.grid->cols(); ++c) {
+                const std::string text = r == 0 && c == 0 && p.seasonHeading ? "Season" : p.grid->text(r, c);
+                line += cell(text, c == 0 ? p.first : p.other, p.fill) + " ";
+            }
+            lines.push_back(line);
+        }
+        lines.emplace_back();
+    }
+    lines.emplace_back();
+    lines.emplace_back("Ratings");
+    const platform::Grid& r = g.RatingsGrid;
+    for (int row = 0; row < 10; ++row) {
+        lines.push_back(platform::TrimSpaces(r.text(row, 0)));
+        tabTo(lines, 17);
+        lines.back() += " " + platform::TrimSpaces(r.text(row, 1));
+        tabTo(lines, 32);
+        lines.back() += platform::TrimSpaces(r.text(row + 10, 0));
+        tabTo(lines, 47);
+        lines.back() += " " + platform::TrimSpaces(r.text(row + 10, 1));
+    }
+    return lines;
+}
+
+std::vector<std::string> InjuryHistoryLines(const std::string& leagueName,
+                                            const std::vector<std::string>& fileLines,
+                                            const std::string& firstName, const std::string& lastName,
+                                            const std::string& teamAbbreviation) {
+    std::vector<std::string> lines = {platform::TrimTrailingSpaces(leagueName) + " Injury History", ""};
+    lines.push_back(columns({{1, "Injury Date"},
+                             {14, "Team"},
+                             {19, "Pos"},
+                             {28, "Player"},
+                             {55, "Return Date"},
+                             {68, "Injury"}}));
+    const std::vector<std::string> fields = splitFields(fileLines);
+    const std::string name = upperName(firstName, lastName);
+    const std::string team = platform::AsciiUpper(platform::TrimSpaces(teamAbbreviation));
+    for (std::size_t i = 0; i + 6 <= fields.size(); i += 6)
+        if (matches(&fields[i], name, team))
+            lines.push_back(columns({{1, fields[i]},
+                                     {14, fields[i + 1]},
+                                     {19, fields[i + 2]},
+                                     {28, fields[i + 3]},
+                                     {55, fields[i + 4]},
+                                     {68, fields[i + 5]}}));
+    return lines;
+}
+
+bool HasInjuryHistory(const std::vector<std::string>& fileLines, const std::string& firstName,
+                      const std::string& lastName, const std::string& teamAbbreviation) {
+    const std::vector<std::string> fields = splitFields(fileLines);
+    const std::string name = upperName(firstName, lastName);
+    const std::string team = platform::AsciiUpper(platform::TrimSpaces(teamAbbreviation));
+    for (std::size_t i = 0; i + 6 <= fields.size(); i += 6)
+        if (matches(&fields[i], name, team)) return true;
+    return false;
+}
+
+}  // namespace team

@@ -1,0 +1,120 @@
+// The card's game logs from stored games, their report and their sorting.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "RosterTestTeam.h"
+#include "platform/Text.h"
+#include "team/card/CardGameLogs.h"
+
+namespace {
+
+using pelvane::test::RosterTestTeam;
+
+struct GameLogFixture : ::testing::Test {
+    RosterTestTeam t;
+    core::PlayerRecord& p = t.add(3, "Lamb", "00001");
+    std::map<std::string, season::StoredGame> stored;
+    team::GameLogInputs in{t.ctx->league, t.months, 1, false, {}, {}};
+
+    GameLogFixture() {
+        p.PlayerNumber = 77;
+        t.ctx->league.Teams[2].Abbreviation = "BAY";
+        in.loadGame = [this](const std::string& name) -> std::optional<season::StoredGame> {
+            const auto it = stored.find(name);
+            if (it == stored.end()) return std::nullopt;
+            return it->second;
+        };
+    }
+    // A played game of team 1 against team 2; the goalie in slot 4 of his side with `seconds`.
+    season::StoredGame& add(int month, int day, bool home, int own, int theirs, int seconds) {
+        core::GameRecord r;
+        r.Month = static_cast<std::uint8_t>(month), r.Day = static_cast<std::uint8_t>(day);
+        r.VisitorTeam = home ? 2 : 1, r.HomeTeam = home ? 1 : 2;
+        r.VisitorScore = static_cast<std::int16_t>(home ? theirs : own);
+        r.HomeScore = static_cast<std::int16_t>(home ? own : theirs);
+        r.BoxFile = "BOX" + std::to_string(in.playedGames.size() + 1) + ".BOX   ";
+        in.playedGames.push_back(r);
+        season::StoredGame& g = stored[platform::TrimSpaces(r.BoxFile)];
+        const int side = home ? 2 : 1;
+        g.SideTeam[1] = r.VisitorTeam, g.SideTeam[2] = r.HomeTeam;
+        g.SideScores[1] = r.VisitorScore, g.SideScores[2] = r.HomeScore;
+        g.PlayerNumbers[static_cast<std::size_t>(side)][4] = 77;
+        g.TimeOnIce[static_cast<std::size_t>(side)][4] = seconds;
+        g.GoalieOfRecord[static_cast<std::size_t>(side)] = 4;
+        return g;
+    }
+};
+
+TEST_F(GameLogFixture, GoalieLogNewestFirstWithRunningTotals) {
+    t.ctx->league.Rules.LeagueRules.OvertimeLossPoint = 1;
+    season::StoredGame& win = add(2, 5, true, 3, 1, 3600);  // oldest
+    win.WinningGoalieSlot = 4, win.DecisionSides = {2, 1};
+    win.GameStats[2][4].GoalsAgainst = 1, win.GameStats[2][4].Saves = 30;
+    add(2, 7, false, 2, 4, 0);  // on the roster, did not play
+    season::StoredGame& otLoss = add(3, 1, false, 2, 3, 3700);
+    otLoss.LosingGoalieSlot = 4, otLoss.DecisionSides = {2, 1}, otLoss.OvertimeLossFlag = true;
+    otLoss.GameStats[1][4].GoalsAgainst = 3, otLoss.GameStats[1][4].Saves = 25;
+    add(3, 2, true, 1, 0, 3600).PlayerNumbers[2][4] = 12;  // someone else's game
+    const platform::Grid log = team::BuildGameLogs(p, in, 12000);
+    ASSERT_EQ(log.rows(), 4);
+    ASSERT_EQ(log.cols(), 20);
+    EXPECT_EQ(log.text(1, 0), "Nov 1");  // season month 3
+    EXPECT_EQ(log.text(1, 1), "@BAY");
+    EXPECT_EQ(log.text(1, 2), "L 2-3");
+    EXPECT_EQ(log.text(1, 8), " OL");
+    EXPECT_EQ(log.text(2, 3), "DNP");
+    EXPECT_EQ(log.text(2, 4), "");
+    EXPECT_EQ(log.text(3, 1), "   BAY");
+    EXPECT_EQ(log.text(3, 8), "  W");
+    EXPECT_EQ(log.text(3, 19), "1");  // played-game index
+    // The top row's running totals are the sums over all listed games.
+    EXPECT_EQ(log.text(1, 10), "122");  // (3600 + 3700) / 60 rounded
+    EXPECT_EQ(log.text(1, 11), "4");
+    EXPECT_EQ(log.text(1, 12), "55");
+    EXPECT_EQ(log.text(1, 15), "1");
+    EXPECT_EQ(log.text(1, 18), "1");
+    EXPECT_EQ(log.text(3, 11), "1");
+    // Without the overtime-loss point the same game is a loss.
+    t.ctx->league.Rules.LeagueRules.OvertimeLossPoint = 0;
+    const platform::Grid plain = team::BuildGameLogs(p, in, 12000);
+    EXPECT_EQ(plain.text(1, 8), "  L");
+    EXPECT_EQ(plain.text(1, 16), "1");
+    EXPECT_EQ(plain.text(1, 18), "0");
+}
+
+TEST_F(GameLogFixture, NoGamesDuringAGameAndTheReport) {
+    EXPECT_EQ(team::BuildGameLogs(p, in, 12000).rows(), 1);
+    EXPECT_TRUE(team::GameLogReportLines(team::BuildGameLogs(p, in, 12000), "x").empty());
+    add(1, 12, true, 4, 2, 1200);
+    in.playedGames.back().ScoresMarker = 99;  // calendar month: January
+    const platform::Grid log = team::BuildGameLogs(p, in, 12000);
+    EXPECT_EQ(log.text(1, 0), "Jan 12");
+    const auto lines = team::GameLogReportLines(log, "31  Al Lamb");
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], std::string(14, ' ') + "31  Al Lamb");
+    EXPECT_EQ(lines[2].substr(0, 13 + 5 + 9), "Jan 12        BAY    W 4-2 ");
+    EXPECT_EQ(lines[1].substr(0, 13), std::string(13, ' '));
+    in.GameInProgress = true;
+    const platform::Grid busy = team::BuildGameLogs(p, in, 12000);
+    EXPECT_EQ(busy.text(0, 0), team::kNotAvailableDuringGame);
+    EXPECT_EQ(busy.rows(), 1);
+}
+
+TEST_F(GameLogFixture, HeadingClickSortsButNotByDateOrOpponent) {
+    p.PlaysGoal = 0;
+    add(2, 1, true, 1, 0, 600).GameStats[2][4].Goals = 1;
+    add(2, 2, true, 5, 0, 600).GameStats[2][4].Goals = 3;
+    add(2, 3, true, 2, 0, 600).GameStats[2][4].Goals = 2;
+    platform::Grid log = team::BuildGameLogs(p, in, 12000);
+    ASSERT_EQ(log.cols(), 25);
+    team::SortGameLogs(log, 4, true);
+    EXPECT_EQ(log.text(1, 4), "3");
+    EXPECT_EQ(log.text(1, 24), "2");  // the index moves with its row
+    team::SortGameLogs(log, 4, false);
+    EXPECT_EQ(log.text(1, 4), "1");
+    team::SortGameLogs(log, 0, true);
+    EXPECT_EQ(log.text(1, 4), "1");
+}
+
+}  // namespace

@@ -1,0 +1,86 @@
+// The card's history tab from an encyclopedia file.
+#include <gtest/gtest.h>
+
+#include "RosterTestTeam.h"
+#include "core/records/HistoryFiles.h"
+#include "support/TempFolder.h"
+#include "team/card/CardHistory.h"
+
+namespace {
+
+using pelvane::test::RosterTestTeam;
+
+struct CardHistoryFixture : ::testing::Test {
+    RosterTestTeam t;
+    pelvane::test::TempFolder dir;
+    core::PlayerRecord& p = t.add(3, "Lamb");
+    team::CardGrids layout;
+    core::CareerIndex index;
+
+    CardHistoryFixture() {
+        t.ctx->league.Teams[1].Abbreviation = "HAR";
+        p.BaseYear = 2020, p.Age = 25;
+        p.stats(1).GamesPlayed = 10, p.stats(1).Goals = 5, p.stats(1).ShotsOnGoal = 20;
+        team::SetGrids(layout, 12000, 14220);
+    }
+    core::PlayerRecord season(int year, int age, int goals, int shots) {
+        core::PlayerRecord s = p;
+        s.BaseYear = static_cast<std::int16_t>(year), s.Age = static_cast<std::uint8_t>(age);
+        s.SeasonTeamAbbreviation = "OLD";
+        s.stats(1).Goals = static_cast<std::uint8_t>(goals),
+        s.stats(1).ShotsOnGoal = static_cast<std::int16_t>(shots);
+        return s;
+    }
+    void write(const std::vector<core::PlayerRecord>& seasons) {
+        core::appendPlayerSeasons(dir.path() / "players", seasons);
+        index = core::LoadCareerIndex(dir.path() / "players");
+    }
+    team::CardHistory build(bool previousOnly = false) {
+        return team::BuildCardHistory(p, {t.ctx->league, &index, 1, previousOnly}, layout);
+    }
+};
+
+TEST_F(CardHistoryFixture, PastSeasonsOfThePersonAndTheTotals) {
+    write({season(2018, 23, 3, 10),   // the same person, two years earlier
+           season(2017, 17, 9, 9),    // born five years earlier: someone else
+           season(2021, 26, 1, 10),   // a later season
+           season(2020, 25, 2, 5)});  // this season with this team: the loaded record stands for it
+    // This season with another team: a traded player's earlier part of the season.
+    core::PlayerRecord traded = season(2020, 25, 2, 5);
+    traded.TeamNumber = 2;
+    core::appendPlayerSeasons(dir.path() / "players", {traded});
+    index = core::LoadCareerIndex(dir.path() / "players");
+    team::CardHistory h = build();
+    EXPECT_EQ(h.label, "Records Found: 3");
+    team::CardHistory earlier = build(true);
+    EXPECT_EQ(earlier.label, "Records Found: 1");
+    const platform::Grid& g = earlier.grid;
+    ASSERT_EQ(g.rows(), 4);
+    EXPECT_EQ(g.text(0, 2), " GP");
+    EXPECT_EQ(g.text(0, 9), "  S%");
+    EXPECT_EQ(g.text(1, 0), "2018");
+    EXPECT_EQ(g.text(1, 1), "OLD");
+    EXPECT_EQ(g.text(2, 0), "2020");
+    EXPECT_EQ(g.text(2, 1), "HAR");
+    EXPECT_EQ(g.text(3, 0), " Total");
+    EXPECT_EQ(g.text(3, 3), "8");
+    EXPECT_EQ(g.text(3, 8), "30");
+    EXPECT_EQ(g.text(3, 9), "26.7");  // from the summed goals and shots
+}
+
+TEST_F(CardHistoryFixture, WithoutAnEncyclopediaTheCurrentSeasonAndTotals) {
+    team::CardHistory h = team::BuildCardHistory(p, {t.ctx->league, nullptr, 1, false}, layout);
+    EXPECT_EQ(h.label, "Records Found: 0");
+    ASSERT_EQ(h.grid.rows(), 3);
+    EXPECT_EQ(h.grid.text(2, 3), h.grid.text(1, 3));
+    // A goalie's totals give goals against per game.
+    p.PlaysGoal = 1;
+    p.stats(1).GoalsAgainst = 25, p.stats(1).IceSeconds = 30000;
+    h = team::BuildCardHistory(p, {t.ctx->league, nullptr, 1, false}, layout);
+    ASSERT_EQ(h.grid.cols(), 16);
+    EXPECT_EQ(h.grid.text(1, 5), "3.00");
+    EXPECT_EQ(h.grid.text(2, 5), "2.50");
+    EXPECT_EQ(h.grid.text(1, 8), "");
+}
+
+}  // namespace

@@ -1,0 +1,62 @@
+// The player card over the sample league's roster window: what it shows is never written back
+// unless the user changes it.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QTabWidget>
+
+#include "SampleTeamWindow.h"
+#include "core/Session.h"
+#include "platform/Paths.h"
+#include "platform/RecordFile.h"
+#include "platform/Text.h"
+#include "platform/qt/GridView.h"
+#include "team/ui/HKPLAYERCARD.h"
+#include "team/ui/HkRoster.h"
+
+namespace {
+
+struct SampleCard : pelvane::test::SampleTeamWindow {
+    core::Program program;
+    void SetUp() override {
+        openSampleLeague();
+        core::LoadStatCategoryLabels(settings.Words);
+        core::LoadInjuryNames(settings.Words);
+        core::FillUnitAndCrowdNames(settings.Words);
+        settings.SetupData.RosterDisplayOption = 1;
+        program.SeasonMonthNames = months;
+        loadFirstTeam();
+    }
+    platform::Bytes playerFile() {
+        return platform::readWholeFile(platform::findInFolder(tmp.path() / "league", "HKPLAYER"));
+    }
+};
+
+TEST_F(SampleCard, EarlierTeamCardShowsTheTeamAndSavingLeavesThePlayerFileAsItWas) {
+    auto roster = std::make_unique<team::ui::HkRoster>(ctx->load, settings, months, [] {});
+    roster->Form_Activate();
+    roster->OkCommand_Click();
+    const platform::Bytes before = playerFile();
+
+    roster = std::make_unique<team::ui::HkRoster>(ctx->load, settings, months, [] {});
+    roster->Form_Activate();
+    const int slot = roster->screen().ListedSlots[1];
+    const std::int16_t team = ctx->sides->SidePlayers[1][static_cast<std::size_t>(slot)].TeamNumber;
+    team::ui::HKPLAYERCARD card(ctx->league, program, nullptr, {});
+    team::ui::CardSubject subject;
+    subject.sides = ctx->sides.get();
+    subject.side = 1;
+    subject.slot = slot;
+    subject.CurrentTeam = 1000 + team;  // the card of his earlier-team record
+    subject.roster = &roster->screen();
+    card.Open(std::move(subject));
+    for (int tab = 0; tab < card.SSTab1->count(); ++tab) card.SSTab1->setCurrentIndex(tab);
+    EXPECT_NE(card.PLAYERLabel->text().toStdString().find(platform::TrimSpaces(ctx->league.Teams[1].City)),
+              std::string::npos);
+    EXPECT_FALSE(card.Statsgrid->grid().text(1, 1).empty());
+    EXPECT_EQ(ctx->sides->SidePlayers[1][static_cast<std::size_t>(slot)].TeamNumber, team);
+    roster->OkCommand_Click();
+    EXPECT_EQ(playerFile(), before);
+}
+
+}  // namespace
