@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
+#include <charconv>
 #include <string_view>
 
 #include "engine/driver/OutcomeWeights.h"
@@ -411,6 +411,16 @@ void FinishPlay(GameContext& ctx) {
     CompletePlayStep(ctx);
 }
 
+void WriteScoreboardScore(FixedText<7>& out, int visitorGoals, int homeGoals) {
+    char score[8] = {' ', ' ', ' '};
+    const int visitor = std::clamp(visitorGoals, 0, 999);
+    const int home = std::clamp(homeGoals, 0, 999);
+    char* end = std::to_chars(score + (visitor >= 100 ? 0 : visitor >= 10 ? 1 : 2), score + 3, visitor).ptr;
+    *end++ = '-';
+    end = std::to_chars(end, score + sizeof score, home).ptr;
+    out = std::string_view(score, static_cast<std::size_t>(end - score));
+}
+
 void CompletePlayStep(GameContext& ctx) {
     Game& g = ctx.game;
     GameView& view = ctx.view;
@@ -455,11 +465,7 @@ void CompletePlayStep(GameContext& ctx) {
     if (g.flow.PlaySituation == Word::Offense) setChosenSlotFromActing(g);
 
     if (g.modes.ZoomReached != 1 && g.flow.PlayCall != Word::EndPeriod) {
-        char score[16];
-        const int visitor = std::clamp(g.score.SideScores[1], 0, 999);
-        const int home = std::clamp(g.score.SideScores[2], 0, 999);
-        const int n = std::snprintf(score, sizeof score, "%3d-%d", visitor, home);
-        g.announce.ScoreboardScore = std::string_view(score, static_cast<std::size_t>(std::max(n, 0)));
+        WriteScoreboardScore(g.announce.ScoreboardScore, g.score.SideScores[1], g.score.SideScores[2]);
         if (g.start.NetHost) ctx.network.SendGameUpdate(ctx);
         return;
     }

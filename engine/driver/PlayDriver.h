@@ -27,6 +27,10 @@ bool BeginPlay(GameContext& ctx);
 // The draw block and the resolution with everything after it (everything but the weights).
 void FinishPlay(GameContext& ctx);
 
+// The score field of the network game list: the visitor's goals right-aligned in three places,
+// a dash and the home side's goals, each held to 0..999 (the way "%3d-%d" prints them).
+void WriteScoreboardScore(FixedText<7>& out, int visitorGoals, int homeGoals);
+
 // The last stretch of a play: momentum, tactics, the computer timeout, the clock, silent-play
 // and dump-in narration, presentation, clearing the play's lines and the next decision point.
 void CompletePlayStep(GameContext& ctx);

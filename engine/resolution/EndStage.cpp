@@ -54,7 +54,7 @@ void RunEndStage(GameContext& ctx) {
     es.LastPuckSide = g.flow.PuckSide;
     g.narration.LineChanged = {};
     // The next play compares its skaters with these to tell a line change.
-    for (int side = 1; side <= 2; ++side) BuildUnitText(ctx, side, g.resolution.LastUnitText[side]);
+    for (int side = 1; side <= 2; ++side) g.resolution.LastUnits[side] = CurrentUnitSlots(g, side);
 
     PenalizedLeaveIce(ctx);
     CallDelayedPenalty(ctx);

@@ -52,11 +52,12 @@ void detectLineChanges(GameContext& ctx) {
     ResolutionState& rs = g.resolution;
     auto& changed = g.narration.LineChanged;
     changed = {};
-    std::string& text = g.narration.WorkText;
     for (int side = 1; side <= 2; ++side) {
-        BuildUnitText(ctx, side, text);
-        changed[side] = text != rs.LastUnitText[side] ? 1 : 0;
-        if (rs.LastUnitText[side].size() < 10 || rs.LineChangeHold[side] == 1) changed[side] = 0;
+        const UnitSlots& last = rs.LastUnits[side];
+        changed[side] =
+            last.known && rs.LineChangeHold[side] != 1 && CurrentUnitSlots(g, side).skaters != last.skaters
+                ? 1
+                : 0;
     }
     if (g.flow.PreviousResult == Word::Penalty || IsFaceoff(g.flow.CallSituation) ||
         g.flow.LineChangeNotePlay == g.flow.PlayNumber || g.flow.PlaySituation == Word::Rush)
@@ -115,15 +116,12 @@ void checkTooManyMen(GameContext& ctx) {
 
 }  // namespace
 
-void BuildUnitText(const GameContext& ctx, int side, std::string& out) {
-    const Game& g = ctx.game;
-    out.clear();
-    for (int pos = 1; pos <= 5; ++pos) {
-        const int slot = g.ice.OnIceSlots[side][pos];
-        if (slot >= 0) out += ' ';  // a number is written with the blank of its sign
-        narration::AppendNumber(out, slot);
-        out += '/';
-    }
+UnitSlots CurrentUnitSlots(const Game& g, int side) {
+    UnitSlots u;
+    u.known = true;
+    for (int pos = 1; pos <= 5; ++pos)
+        u.skaters[static_cast<std::size_t>(pos - 1)] = g.ice.OnIceSlots[side][pos];
+    return u;
 }
 
 void NarrateLeadIn(GameContext& ctx) {

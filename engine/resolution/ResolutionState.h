@@ -40,6 +40,13 @@ struct SoundCue {
     int PbpLine = 0;
 };
 
+// A side's five skater slots as a play ended; the next play compares its own with them to tell
+// a line change. Not `known` until the game's first play has ended.
+struct UnitSlots {
+    bool known = false;
+    std::array<int, 5> skaters{};
+};
+
 struct ResolutionState {
     // Many values the resolution works with live in older groups under their own names: the
     // passers of the play are `marks.PasserSlots` with `FirstPasserName`/`SecondPasserName` and
@@ -101,7 +108,7 @@ struct ResolutionState {
     std::string PassTargetName;
     std::array<int, 2> PassSpots{};
     core::PerSide<std::string> GoalieNames;
-    core::PerSide<std::string> LastUnitText;  // the skater slots of the previous play, "12/3/..."
+    core::PerSide<UnitSlots> LastUnits;  // the skater slots as the previous play ended
     core::PerSide<int> LineChangeHold{};
     int TooManyMenCount = 0;
     bool ShotSetupNote = false;

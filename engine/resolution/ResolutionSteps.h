@@ -5,9 +5,12 @@
 // and the end stage call back into the frame's helpers.
 #include <string>
 
+#include "engine/resolution/ResolutionState.h"
+
 namespace engine {
 
 struct GameContext;
+struct Game;
 
 // --- The frame's helpers ----------------------------------------------------------------------
 // Clears the per-play state of a play step and takes its snapshots.
@@ -30,10 +33,9 @@ void PickNewPuckCarrier(GameContext& ctx);
 void ResolveLoosePuck(GameContext& ctx);
 // The passers of an odd-man rush.
 void PickRushPassers(GameContext& ctx);
-// The text of a side's five skater slots that tells the next play whether its line changed:
-// each slot with its sign's blank and a slash (" 12/ 3/ 7/ 15/ 16/"). The end stage keeps it in
-// `game.resolution.LastUnitText`.
-void BuildUnitText(const GameContext& ctx, int side, std::string& out);
+// A side's five skater slots now, which tell the next play whether its line changed. The end
+// stage keeps them in `game.resolution.LastUnits`.
+UnitSlots CurrentUnitSlots(const Game& g, int side);
 
 // --- The save and goal branches, the end stage ------------------------------------------------
 // The save branch: the rebound draw, the save, and a rebound shot. Returns true when the play

@@ -144,6 +144,22 @@ TEST(PlayDriver, AWholeGameIsALoopOfPlays) {
     EXPECT_EQ(std::string(g.announce.ScoreboardScore.view()).substr(0, expectedScore.size()), expectedScore);
 }
 
+TEST(PlayDriver, TheScoreboardScoreRightAlignsTheVisitorInThreePlacesAndHoldsBothTo999) {
+    const struct {
+        int visitor, home;
+        const char* text;  // seven places, blank-filled
+    } cases[] = {
+        {0, 0, "  0-0  "},     {7, 12, "  7-12 "}, {12, 3, " 12-3  "},      {10, 0, " 10-0  "},
+        {100, 999, "100-999"}, {-2, 5, "  0-5  "}, {1234, 1000, "999-999"},
+    };
+    for (const auto& c : cases) {
+        engine::FixedText<7> out;
+        out = "xxxxxxx";
+        engine::WriteScoreboardScore(out, c.visitor, c.home);
+        EXPECT_EQ(out.view(), c.text) << c.visitor << "-" << c.home;
+    }
+}
+
 // A prepared game whose line routines put nobody on the ice (the defaults) still plays through:
 // no picker loop waits for a player who is not there.
 TEST(PlayDriver, PreparedGameWithAnEmptyIcePlaysToTheEnd) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/participants/Participants.h"
 #include "tests/engine/driver/PlayDriverFixture.h"
 
@@ -211,6 +213,57 @@ TEST(ShooterChoice, WeightsOfDefencemenTiredSkatersAndAnEmptyNetAndTheirShareOfT
             EXPECT_NEAR(seen[static_cast<std::size_t>(p)] / static_cast<double>(kShareDraws),
                         c.weights[static_cast<std::size_t>(p)] / static_cast<double>(total), 0.012)
                 << "position " << p;
+    }
+}
+
+// On a power play the left winger's share of the unit's power-play goals moves his weight by
+// steps of three and of a fifth, each over a band of a tenth; the rest of the unit scores none
+// of them (share 0.25: no step), so forwards weigh 40 and defencemen whole(26 x 0.55) = 14.
+// He has no replayed games, so only the real-rate steering applies, and its die and bands are
+// chosen to give a sure outcome except where a case says. His expected share of the shots is
+// the mixture of weight / (weight + 108) over the steps that hang on a fraction or die.
+struct PowerPlayShareCase {
+    const char* what;
+    int powerPlayGoals, goals, games;
+    double expectedShare;
+};
+
+TEST(ShooterChoice, APowerPlayScorersShareOfTheShotsFollowsHisShareOfTheGoals) {
+    const PowerPlayShareCase cases[] = {
+        // whole(whole(30) - 4.5) = 26, tripled above 0.25 + 0.1r and 0.35 + 0.1r, and above
+        // 0.45 + 0.1r half the time; the real rate 10 / 10 tops the reference: tripled again.
+        {"half his goals: 702 or 2106", 10, 20, 9, 0.5 * 702 / 810 + 0.5 * 2106 / 2214},
+        // whole(37.5) = 38, tripled above 0.25 + 0.1r half the time, then tripled by the rate
+        // 6 / 20 against the reference 0.217.
+        {"three tenths: 114 or 342", 6, 20, 19, 0.5 * 114 / 222 + 0.5 * 342 / 450},
+        // whole(49.5) = 50, a fifth below 0.25 - 0.1r, a fifth again below 0.15 - 0.1r half the
+        // time; with 4 goals the steering stops on a d5 of 5, else triples (4 / 15 a game).
+        {"a tenth: 10 or 2, tripled four times in five", 4, 40, 14,
+         0.1 * 10 / 118 + 0.4 * 30 / 138 + 0.1 * 2 / 110 + 0.4 * 6 / 114},
+    };
+    constexpr int kShareDraws = 40000;
+    for (const PowerPlayShareCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        DriverFixture fx;
+        engine::Game& g = *fx.game;
+        plainUnit(fx);
+        g.ice.SkatersOnIce[2] = 4;
+        for (int slot : {2, 3, 13, 14})
+            g.Sides.SidePlayers[1][static_cast<std::size_t>(slot)].Stats[0].PowerPlayGoals = 0;
+        core::PlayerRecord& star = g.Sides.SidePlayers[1][1];
+        star.Stats[0].PowerPlayGoals = static_cast<std::int16_t>(c.powerPlayGoals);
+        star.Stats[0].Goals = static_cast<std::int16_t>(c.goals);
+        star.Stats[0].GamesPlayed = static_cast<std::int16_t>(c.games);
+        star.Stats[1].GamesPlayed = 0;
+        int seen = 0;
+        for (int i = 0; i < kShareDraws; ++i) {
+            g.ice.ActingSlot = 0;
+            engine::PickShooter(fx.ctx);
+            seen += g.ice.ChosenSlot == 1 ? 1 : 0;
+        }
+        // Binomial: within five standard deviations of the expected share.
+        const double p = c.expectedShare;
+        EXPECT_NEAR(seen / static_cast<double>(kShareDraws), p, 5 * std::sqrt(p * (1 - p) / kShareDraws));
     }
 }
 

@@ -136,7 +136,7 @@ TEST(DiceDraws, EveryRollOfARuleIsDrawn) {
          [](const Game&) { return Fixed(12); }},
         {"a changed line with a penalty side rolls the too-many-men d100 on any result", nullptr,
          [](Game& g) {
-             g.resolution.LastUnitText[2] = " 1/ 2/ 3/ 13/ 14/";
+             g.resolution.LastUnits[2] = {true, {1, 2, 3, 13, 14}};
              g.ice.OnIceSlots[2][5] = 15;
              g.flow.PlayResult = Word::Pass;
              g.box.PenaltySides = {0, 0, 1};

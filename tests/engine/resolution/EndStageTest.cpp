@@ -34,7 +34,8 @@ TEST(EndStage, PeriodEndNarratedOnceAndFaceoffAtCentre) {
     EXPECT_EQ(g.flow.PlaySituation, Word::FaceoffCenter1);
     EXPECT_EQ(g.driver.PeriodBreak[0], 1);
     EXPECT_EQ(g.flow.DefendingSide, 2);
-    EXPECT_EQ(g.resolution.LastUnitText[1], " 1/ 2/ 3/ 13/ 14/");
+    EXPECT_TRUE(g.resolution.LastUnits[1].known);
+    EXPECT_EQ(g.resolution.LastUnits[1].skaters, (std::array<int, 5>{1, 2, 3, 13, 14}));
     EXPECT_EQ(g.ice.ActingSlot, 0);  // a faceoff comes next: no carrier, no passers
 }
 

@@ -269,7 +269,7 @@ TEST(LeadIn, TooManyMenOnOneSuchPenaltyInFive) {
     constexpr int kPlays = 4000;
     int called = 0;
     for (int i = 0; i < kPlays; ++i) {
-        g.resolution.LastUnitText[2] = " 1/ 2/ 3/ 13/ 14/";
+        g.resolution.LastUnits[2] = {true, {1, 2, 3, 13, 14}};
         g.ice.OnIceSlots[2][5] = 15;  // side 2 changed
         g.incident.TooManyMen = 0;
         g.flow.PlayResult = Word::Penalty;
@@ -356,7 +356,7 @@ TEST(LeadIn, AChangeLateInAFastGameIsOneShortLine) {
         g.log.PlayLogIndex = 200;
         g.flow.PlayNumber = 40;
         for (int side = 1; side <= 2; ++side) {
-            g.resolution.LastUnitText[side] = " 1/ 2/ 3/ 13/ 14/";
+            g.resolution.LastUnits[side] = {true, {1, 2, 3, 13, 14}};
             if (side == 1 ? c.side1 : c.side2) g.ice.OnIceSlots[side][5] = 15;
         }
         g.flow.PlayResult = Word::Pass;

@@ -221,7 +221,7 @@ TEST(LeadIn, ALineChangeIsNotedOnlyAgainstAnOrdinaryPreviousPlay) {
     for (const Case& c : cases) {
         DriverFixture fx;
         Game& g = *fx.game;
-        if (c.previousPlay) engine::BuildUnitText(fx.ctx, 1, g.resolution.LastUnitText[1]);
+        if (c.previousPlay) g.resolution.LastUnits[1] = engine::CurrentUnitSlots(g, 1);
         g.ice.OnIceSlots[1][1] = 4;  // a new left wing
         g.flow.PreviousResult = c.previousResult;
         g.flow.CallSituation = c.callSituation;
@@ -238,7 +238,7 @@ TEST(LeadIn, TooManyMenGoesToTheWeakestDefendingForwardOrADefenceman) {
     for (const bool forwards : {true, false}) {
         DriverFixture fx;
         Game& g = *fx.game;
-        engine::BuildUnitText(fx.ctx, 2, g.resolution.LastUnitText[2]);
+        g.resolution.LastUnits[2] = engine::CurrentUnitSlots(g, 2);
         g.ice.OnIceSlots[2][5] = 15;  // a change on side 2
         g.Sides.SidePlayers[2][2].DefenseRating = 40;
         g.Sides.SidePlayers[2][3].DefenseRating = 40;  // a tie: the first one serves
