@@ -23,4 +23,11 @@ std::string SpeakText(const std::string& text, SpeakFlags flags, bool windowVisi
     return cleaned;
 }
 
+bool SpeakChatText(const std::string& text, const core::SetupRecord& setup,
+                   const core::NarratorTranslations& table, platform::SpeechEngine* engine) {
+    if (setup.InternetChat != 1 || text.empty() || engine == nullptr) return false;
+    SpeakText(text, SpeakFlags::Queue, true, setup, table, engine);
+    return true;
+}
+
 }  // namespace gamescreen

@@ -24,4 +24,9 @@ std::string SpeakText(const std::string& text, SpeakFlags flags, bool windowVisi
                       const core::SetupRecord& setup, const core::NarratorTranslations& table,
                       platform::SpeechEngine* engine);
 
+// A chat text from the other machine of a network game, spoken in the narrator's voice when the
+// preference "Internet Chat" is on; true when it was handed to the voice.
+bool SpeakChatText(const std::string& text, const core::SetupRecord& setup,
+                   const core::NarratorTranslations& table, platform::SpeechEngine* engine);
+
 }  // namespace gamescreen

@@ -95,6 +95,7 @@ void NetChatPanel::Received(const std::string& text) {
     ChatFrame->raise();
     ChatList->addItem(fromRecord(ChatLine(league_, game_, false, text)));
     ChatList->scrollToBottom();
+    if (speak) speak(text);
 }
 
 }  // namespace gamescreen::ui

@@ -4,6 +4,7 @@
 // arrives brings the panel up.
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <string>
 
 #include "core/league/League.h"
@@ -36,6 +37,8 @@ public:
     void ChatCommand_Click(int index);
     // A chat text from the other machine.
     void Received(const std::string& text);
+    // Hears each received text (the preference decides whether it is spoken); may stay unset.
+    std::function<void(const std::string&)> speak;
 
     QListWidget* ChatList = nullptr;
     QLineEdit* ChatSendText = nullptr;

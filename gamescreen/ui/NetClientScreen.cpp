@@ -64,6 +64,7 @@ void NetClientScreen::open() {
                 [this](bool on) { coachSetting([&](GameCoach& coach) { return coach.SetShiftOnly(on); }); });
         w->closeRequest = [this] { return closeRequested(); };
         chat_ = new NetChatPanel(session_, client_.netLeague(), client_.game(), *w);
+        chat_->speak = speakChat;
     }
     if (!window_->isVisible()) window_->show();
 }

@@ -42,6 +42,8 @@ public:
 
     // Tells the user (the game's end, a closed window): a message box unless set.
     std::function<void(const std::string&)> tell;
+    // Hears the chat texts that arrive (given to the chat panel when it is made).
+    std::function<void(const std::string&)> speakChat;
 
 private:
     engine::CommandResult send(const engine::Command& command, engine::CommandSource source);

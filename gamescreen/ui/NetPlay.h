@@ -116,6 +116,9 @@ public:
     std::function<void(HKINTCHOOSETEAM&)> chooseHook;
     // The preferences the client's game window and its box score read (may stay null).
     const core::SetupRecord* setup = nullptr;
+    // Hears the chat texts the other machine sends, on either side (the main window speaks
+    // them when the preference "Internet Chat" asks for it).
+    std::function<void(const std::string&)> speakChat;
     HKINTERNEThost* hostWindow() { return hostWindow_; }
     HKINTERNETclient* clientWindow() { return clientWindow_; }
     NetTcpHost* hostTransport() { return hostTcp_.get(); }

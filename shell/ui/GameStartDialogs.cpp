@@ -541,9 +541,10 @@ WindowOutcome GameStartDialogs::runGameScreen(engine::Game& g, engine::PlayServi
         bool netRefused = false;
         if (netClientSide != 0) {
             // The other machine gets the game as prepared, then its first decision point.
-            if (Net->hostGame()->SendGameStart(netClientSide))
-                new gamescreen::ui::NetChatPanel(*Net->session(), session.league, g, window);
-            else
+            if (Net->hostGame()->SendGameStart(netClientSide)) {
+                auto* chat = new gamescreen::ui::NetChatPanel(*Net->session(), session.league, g, window);
+                chat->speak = Net->speakChat;
+            } else
                 netRefused = true;
         }
         game.setTickInterval(DriveGameScreen ? 0 : GameScreenTick);

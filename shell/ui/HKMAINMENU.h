@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/Session.h"
+#include "platform/SpeechEngine.h"
 #include "shell/GameStartCommands.h"
 #include "shell/MainCommands.h"
 #include "shell/StartUp.h"
@@ -126,6 +127,7 @@ private:
     GameStartFlags gameStartFlags_;
     std::unique_ptr<GameStartDialogs> play_;
     std::unique_ptr<gamescreen::ui::NetPlay> net_;
+    std::unique_ptr<platform::SpeechEngine> chatVoice_;  // speaks received network chat
     OpeningScreenView* opening_ = nullptr;
     std::unique_ptr<QPixmap> texture_;
     std::unique_ptr<platform::SpeechVoices> ownVoices_;

@@ -48,6 +48,22 @@ TEST(NarratorVoice, VoiceRateVolumeAndTheCleanedText) {
     for (const auto& r : rates) EXPECT_EQ(gamescreen::NarratorRate(r.speed), r.rate) << r.speed;
 }
 
+// A chat text from the other machine is spoken, queued, only when "Internet Chat" is on.
+TEST(NarratorVoice, ChatIsSpokenOnlyWithThePreference) {
+    core::SetupRecord setup;
+    const core::NarratorTranslations table;
+    RecordingVoice voice;
+    setup.InternetChat = 0;
+    EXPECT_FALSE(gamescreen::SpeakChatText("Nice save", setup, table, &voice));
+    EXPECT_TRUE(voice.said.empty());
+    setup.InternetChat = 1;
+    EXPECT_TRUE(gamescreen::SpeakChatText("Nice save", setup, table, &voice));
+    EXPECT_FALSE(gamescreen::SpeakChatText("", setup, table, &voice));
+    EXPECT_FALSE(gamescreen::SpeakChatText("x", setup, table, nullptr));
+    ASSERT_EQ(voice.said.size(), 1u);
+    EXPECT_FALSE(voice.said[0].purged);
+}
+
 struct Lineups {
     core::League league;
     std::unique_ptr<engine::Game> game = std::make_unique<engine::Game>();

@@ -224,8 +224,11 @@ TEST(NetGameWindow, ChatLinesCarryTheSpeakersTeamAbbreviationOnBothMachines) {
     NetWindows t(2027, 2);
     platform::qt::ScopedScriptedDialogs dialogs;
     NetChatPanel hostChat(t.hostSession, t.s.league, t.hg(), t.w);
+    std::vector<std::string> heardByHost, heardByClient;
+    hostChat.speak = [&](const std::string& text) { heardByHost.push_back(text); };
     NetChatPanel* clientChat = t.screen->chat();
     ASSERT_NE(clientChat, nullptr);
+    clientChat->speak = [&](const std::string& text) { heardByClient.push_back(text); };
     const auto abbreviation = [&](int side) {
         return std::string(platform::TrimSpacesView(
             t.s.league.Teams[static_cast<std::size_t>(t.hg().Sides.SideTeam[side])].Abbreviation));
@@ -244,6 +247,9 @@ TEST(NetGameWindow, ChatLinesCarryTheSpeakersTeamAbbreviationOnBothMachines) {
     t.link.Flush();
     ASSERT_EQ(clientChat->ChatList->count(), 2);
     EXPECT_EQ(clientChat->ChatList->item(1)->text().toStdString(), abbreviation(1) + ">Thanks");
+    // Only what the other machine said is heard, as it was typed.
+    EXPECT_EQ(heardByHost, std::vector<std::string>{"Nice save!"});
+    EXPECT_EQ(heardByClient, std::vector<std::string>{"Thanks"});
     hostChat.ChatCommand[0]->click();
     EXPECT_EQ(hostChat.ChatList->count(), 0);
 }
