@@ -20,6 +20,7 @@
 #include "core/league/DataFolders.h"
 #include "core/league/League.h"
 #include "core/settings/DisplayTemplates.h"
+#include "gamescreen/NarratorVoice.h"
 #include "gamescreen/ui/HKDESCRIPS.h"
 #include "gamescreen/ui/HKGameFilmsList.h"
 #include "gamescreen/ui/HkTranslationEditor.h"
@@ -260,7 +261,7 @@ void HKMAINMENU::plugInModules() {
             boards.LeaderBoardsFilled = false;
         if (boards.LeaderBoardsFilled) return;
         setWaitCursor(true);
-        reports::FillLeaderBoards(boards, session_.league.Players, session_.league.Teams,
+        reports::FillLeaderBoards(boards, state_.Players.Players, session_.league.Teams,
                                   session_.program.Era);
         leaderBoardsFolder_ = session_.league.LeagueFolder;
         leaderBoardsGames_ = session_.league.PlayedGames.size();
@@ -289,6 +290,13 @@ void HKMAINMENU::plugInModules() {
     net_ =
         std::make_unique<gamescreen::ui::NetPlay>(*state_.game, session_.league, session_.program.Era, this);
     net_->setup = &session_.program.Settings.SetupData;
+    // Received chat is spoken when the preferences ask for it; the voice is made on first use.
+    net_->speakChat = [this](const std::string& text) {
+        const core::Program& program = session_.program;
+        if (program.Settings.SetupData.InternetChat != 1) return;
+        if (!chatVoice_) chatVoice_ = std::make_unique<platform::qt::QtSpeechEngine>();
+        gamescreen::SpeakChatText(text, program.Settings.SetupData, program.Translations, chatVoice_.get());
+    };
     play_->Net = net_.get();
     net_->changed = [this] {
         WinsockLabel->setText(fromUtf8(net_->LabelText()));

@@ -47,20 +47,21 @@ TEST(LeaderPanelsWindow, EveryPanelPaintsAndLinesOpenTheirPlayer) {
             if (QWidget* w = QApplication::activeModalWidget()) w->close();
         });
     };
-    auto& slot = program.state.game->Sides.SidePlayers[1][1];
-    slot.PlayerNumber = 0;
+    // The card shows the linked player from the main window's state; no game side is touched.
+    int& shown = program.state.CardPlayerId;
+    shown = 0;
     view.Llab_Click(0);  // the title
-    EXPECT_EQ(slot.PlayerNumber, 0);
+    EXPECT_EQ(shown, 0);
     const int nameCell = 6;  // the first line's name, after the five heading cells
     ASSERT_EQ(panel.link(nameCell + 1).kind, shell::LinkKind::Player);
     const int player = panel.link(nameCell + 1).id;
     program.state.SetGameInProgress(true);
     view.Llab_Click(nameCell);
-    EXPECT_EQ(slot.PlayerNumber, 0);
+    EXPECT_EQ(shown, 0);
     program.state.SetGameInProgress(false);
     closeAnyModal();
     view.Llab_Click(nameCell);
     QApplication::processEvents();  // the closing timer never outlives this test
-    EXPECT_EQ(slot.PlayerNumber, player);
+    EXPECT_EQ(shown, player);
     window.ExitProgram();
 }
