@@ -139,12 +139,10 @@ HKMAINMENU::~HKMAINMENU() {
 }
 
 void HKMAINMENU::OpenPlayerCardFor(const core::PlayerRecord& player) {
-    core::GameSides& sides = state_.game->Sides;
-    // A game in progress keeps its sides; the card is not opened over it.
-    if (sides.GameInProgress) return;
-    sides.SidePlayers[1][1] = player;
-    sides.SideTeam[1] = player.TeamNumber;
-    Commands().OpenWindow("HKPLAYERCARD", "Player Card");
+    // A game in progress keeps its window in front; the card is not opened over it. The card
+    // shows its own copy of the record, so no game side changes.
+    if (state_.game->Sides.GameInProgress) return;
+    OpenPlayerRecordCard(session_, state_, this, player);
 }
 
 void HKMAINMENU::plugInModules() {

@@ -72,8 +72,13 @@ void OpenSidePlayerCard(core::Session& session, MainMenuState& state, engine::Ga
 
 void OpenLeaguePlayerCard(core::Session& session, MainMenuState& state, QWidget* parent, int id) {
     if (id <= 0 || static_cast<std::size_t>(id) > state.Players.Count()) return;
+    OpenPlayerRecordCard(session, state, parent, state.Players.Players[static_cast<std::size_t>(id)]);
+}
+
+void OpenPlayerRecordCard(core::Session& session, MainMenuState& state, QWidget* parent,
+                          const core::PlayerRecord& player) {
     team::ui::CardSubject subject = baseSubject(session, state);
-    subject.detached = state.Players.Players[static_cast<std::size_t>(id)];
+    subject.detached = player;
     subject.CurrentTeam = subject.detached.TeamNumber;
     team::ui::OpenPlayerCard(session, state.game.get(), PlayerCardHooksFor(session, state), parent,
                              std::move(subject));

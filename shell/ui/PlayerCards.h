@@ -27,5 +27,8 @@ void OpenSidePlayerCard(core::Session& session, MainMenuState& state, engine::Ga
 // The card of league player `id` (his entry in the player table) on a copy of his record: no
 // side slot is overwritten.
 void OpenLeaguePlayerCard(core::Session& session, MainMenuState& state, QWidget* parent, int id);
+// The card of a player record a report window lists, shown from its own copy.
+void OpenPlayerRecordCard(core::Session& session, MainMenuState& state, QWidget* parent,
+                          const core::PlayerRecord& player);
 
 }  // namespace shell
