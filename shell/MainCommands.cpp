@@ -6,6 +6,7 @@
 #include "core/league/League.h"
 #include "core/records/ScheduleFiles.h"
 #include "core/records/TeamFiles.h"
+#include "reports/PlayerSearch.h"
 
 namespace shell {
 
@@ -348,7 +349,7 @@ void MainCommands::reloadRules() {
 }
 
 void MainCommands::reloadAllPlayers() {
-    session_.league.Players = core::readLeaguePlayers(session_.league.LeagueFolder);
+    reports::ReloadPlayersKeepingEdits(session_.league.Players, session_.league.LeagueFolder);
 }
 
 void MainCommands::databaseCommand(const std::string& caption) {

@@ -37,6 +37,7 @@
 #include "reports/LeagueReports.h"
 #include "reports/ReportFile.h"
 #include "reports/ui/HKLEAGUEREPORTS.h"
+#include "reports/ui/HKPLAYERSEARCH.h"
 #include "reports/ui/HKTEAMREPORTS.h"
 #include "reports/ui/HkLeaders2023.h"
 #include "settings/ui/HKERAFORM.h"
@@ -246,6 +247,17 @@ void HKMAINMENU::plugInModules() {
             hooks.Stamina = [this] { return &state_.game->Sides.Stamina[1]; };
             hooks.Energy = [this] { return &state_.game->energy.PlayerEnergy[1]; };
             window = new reports::ui::HKTEAMREPORTS(session_, std::move(hooks), this);
+        }
+        window->exec();
+    });
+
+    // The player search window is loaded on first use and afterwards only hidden.
+    c.SetWindow("HKPLAYERSEARCH", [this] {
+        auto* window = findChild<reports::ui::HKPLAYERSEARCH*>("HKPLAYERSEARCH", Qt::FindDirectChildrenOnly);
+        if (!window) {
+            reports::ui::PlayerSearchHooks hooks;
+            hooks.OpenPlayerCard = [this](const core::PlayerRecord& player) { OpenPlayerCardFor(player); };
+            window = new reports::ui::HKPLAYERSEARCH(session_, std::move(hooks), this);
         }
         window->exec();
     });
