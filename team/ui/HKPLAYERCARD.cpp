@@ -263,6 +263,7 @@ void HKPLAYERCARD::buildMetricsFrame() {
     MetricsFrame->setFrameShape(QFrame::Box);
     MetricsFrame->setAutoFillBackground(true);
     auto* layout = new QVBoxLayout(MetricsFrame);
+    layout->setSpacing(1);
     auto* top = new QHBoxLayout;
     top->addWidget(captionLabel(kMetricsHelpTitle, MetricsFrame));
     top->addStretch();
@@ -281,9 +282,8 @@ void HKPLAYERCARD::buildMetricsFrame() {
         MetricDescriptionLabel.push_back(description);
         layout->addWidget(heading);
         layout->addWidget(description);
-        layout->addSpacing(4);
     }
-    MetricsFrame->setFixedWidth(300);
+    MetricsFrame->setFixedWidth(380);
     MetricsFrame->adjustSize();
     MetricsFrame->hide();
 }
@@ -868,8 +868,9 @@ void HKPLAYERCARD::MetricsInfoLabel_Click() {
     // Right edge just left of the metrics grid, centred on the tabs' height.
     const QPoint gridLeft = OnIceMetricsGrid->mapTo(this, QPoint(0, 0));
     const QPoint tabs = SSTab1->mapTo(this, QPoint(0, 0));
+    const int top = tabs.y() + SSTab1->height() / 2 - MetricsFrame->height() / 2;
     MetricsFrame->move(std::max(0, gridLeft.x() - MetricsFrame->width() - 2),
-                       std::max(0, tabs.y() + SSTab1->height() / 2 - MetricsFrame->height() / 2));
+                       std::clamp(top, 0, std::max(0, height() - MetricsFrame->height())));
     MetricsFrame->raise();
     MetricsFrame->show();
 }
