@@ -13,6 +13,8 @@ team::ui::CardSubject baseSubject(core::Session& session, MainMenuState& state) 
     subject.career = &state.Career.Index;
     const auto& names = session.program.Settings.SetupData.EncyclopediaNames;
     subject.encyclopediaNames.assign(names.begin(), names.end());
+    // The rank line reads the opening screen's ranking table as it was last built.
+    if (state.News.Built) subject.ranks = {&state.News.PlayerGrid, &state.Players, state.News.NewsStatsKind};
     return subject;
 }
 

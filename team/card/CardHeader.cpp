@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 
+#include "core/teamload/SideSetup.h"
 #include "platform/Numbers.h"
 #include "platform/PictureFiles.h"
 #include "platform/Text.h"
@@ -32,6 +33,36 @@ bool isUniformNumber(const std::string& text) {
 
 int CardDisplayTeam(int team) { return team > 1000 ? team - 1000 : team; }
 
+CardClubLook CardClubLookOf(core::League& league, int currentTeam) {
+    CardClubLook look;
+    if (currentTeam >= 1 && currentTeam <= core::kMaxTeams)
+        look.Font =
+            core::ApplyTeamFont(league, currentTeam, [](const std::string& name) { return !name.empty(); });
+    if (look.Font.empty()) look.Font = "Arial";
+    const int team = CardDisplayTeam(currentTeam);
+    if (team >= 1 && team <= core::kMaxTeams && static_cast<std::size_t>(team) < league.Teams.size()) {
+        const core::TeamRecord& t = league.Teams[static_cast<std::size_t>(team)];
+        look.Fore = t.HomeForeColor;
+        look.Back = t.HomeBackColor;
+    }
+    return look;
+}
+
+InjuryExemptLook InjuryExemptLookOf(int injuryExemptionsRule) {
+    switch (injuryExemptionsRule) {
+        case 0:
+            return {true, "Injury Exempt(NA)", "Injury Exemptions Not Allowed Per League Rules", false};
+        case 1:
+            return {true, "Injury Exempt", "Injury Exemption Setting", true};
+        default:
+            return {};
+    }
+}
+
+std::string TransactionRuleNotice(int useTransactionDates) {
+    return useTransactionDates == 1 ? std::string{} : "  This League Does Not Use Transaction Dates.  ";
+}
+
 CardHeaderTexts FillCardHeader(const core::PlayerRecord& p, const CardHeaderInputs& in) {
     CardHeaderTexts h;
     const core::RulesRecord& rules = in.league.Rules.LeagueRules;
@@ -54,6 +85,7 @@ CardHeaderTexts FillCardHeader(const core::PlayerRecord& p, const CardHeaderInpu
         h.GoalieConseqLabel = "Consecutive games at goalie:" + num(p.ConsecutiveGoalieGames) + " (" +
                               num(p.ConsecutiveGoalieLimit) + ")";
     h.EnforcerShown = p.Enforcer != 0;
+    h.GenericPhoto = p.PlaysGoal == 1 ? 5 : p.PlaysDefense == 1 ? 4 : 1;
     if (club != nullptr && club->TeamKind == "C") h.CollegeLabel = p.CollegeClass;
     const long long salary = rules.SalaryValue == 0 ? p.Salary : rules.SalaryValue == 1 ? p.HiddenSalary : 0;
     h.SalaryLabel = "Salary: " + platform::FormatNumber(static_cast<double>(salary) * 1000, "###,###,##0");

@@ -241,7 +241,7 @@ void RosterScreen::fillRows() {
     const int teamGames = tr.ReplayWins + tr.ReplayLosses + tr.ReplayTies + tr.ReplayOvertimeLosses;
     const TeamAttemptShares teamShares = TeamShares(tr);
     const core::RulesRecord& rules = load.league.Rules.LeagueRules;
-    const int universal = rules.marker(1710);
+    const int universal = rules.UniversalDurability;
     const auto durability = [&](const core::PlayerRecord& p, bool withOwn) {
         if (universal == 0) return num(p.DurabilityRating);
         return withOwn ? num(universal) + "(" + num(p.DurabilityRating) + ")" : num(universal);

@@ -2,11 +2,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTabWidget>
@@ -22,6 +24,7 @@
 #include "platform/Text1252.h"
 #include "platform/qt/Desktop.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/GenericPhoto.h"
 #include "platform/qt/GridView.h"
 #include "platform/qt/QtColour.h"
 #include "platform/qt/ScreenFit.h"
@@ -131,6 +134,10 @@ HKPLAYERCARD::HKPLAYERCARD(core::League& league, core::Program& program, const e
         pictures->addWidget(l);
     }
     pictures->addStretch();
+    LeagueRankLabel = new QLabel(this);
+    LeagueRankLabel->setObjectName("LeagueRankLabel");
+    LeagueRankLabel->hide();
+    column2->addWidget(LeagueRankLabel, 0, Qt::AlignHCenter);
     GoalieConseqLabel = label(column2);
     EstMinutesLabel = label(column2);
     column2->addStretch();
@@ -223,7 +230,17 @@ void HKPLAYERCARD::buildStatsTab() {
     grid->addWidget(STeamsGrid, 3, 0);
     grid->addWidget(PenaltiesGrid, 3, 1, 1, 2);
     grid->addWidget(captionLabel("Shots", page), 4, 0);
-    grid->addWidget(captionLabel("Advanced (EV)", page), 4, 2);
+    auto* metricsCaption = new QHBoxLayout;
+    metricsCaption->addWidget(captionLabel("Advanced (EV)", page));
+    MetricsInfoLabel = new QLabel(" ? ", page);
+    MetricsInfoLabel->setObjectName("MetricsInfoLabel");
+    MetricsInfoLabel->setFrameShape(QFrame::Box);
+    MetricsInfoLabel->setCursor(Qt::PointingHandCursor);
+    MetricsInfoLabel->installEventFilter(
+        new ClickFilter(MetricsInfoLabel, [this] { MetricsInfoLabel_Click(); }));
+    metricsCaption->addWidget(MetricsInfoLabel);
+    metricsCaption->addStretch();
+    grid->addLayout(metricsCaption, 4, 2);
     grid->addWidget(ShotGrid, 5, 0, 1, 2);
     grid->addWidget(OnIceMetricsGrid, 5, 2);
     grid->addWidget(captionLabel("Goalie", page), 6, 0);
@@ -236,6 +253,39 @@ void HKPLAYERCARD::buildStatsTab() {
     OnIceMetricsGrid->setMinimumHeight(150);
     OtherGrid->setMinimumHeight(44);
     SSTab1->addTab(platform::qt::ScrollWhenSmall(page), "Stats");
+    buildMetricsFrame();
+}
+
+void HKPLAYERCARD::buildMetricsFrame() {
+    // The help floats over the card, beside the metrics grid, until its " X " closes it.
+    MetricsFrame = new QFrame(this);
+    MetricsFrame->setObjectName("MetricsFrame");
+    MetricsFrame->setFrameShape(QFrame::Box);
+    MetricsFrame->setAutoFillBackground(true);
+    auto* layout = new QVBoxLayout(MetricsFrame);
+    layout->setSpacing(1);
+    auto* top = new QHBoxLayout;
+    top->addWidget(captionLabel(kMetricsHelpTitle, MetricsFrame));
+    top->addStretch();
+    MetricFrameX = new QLabel(" X ", MetricsFrame);
+    MetricFrameX->setObjectName("MetricFrameX");
+    MetricFrameX->setFrameShape(QFrame::Box);
+    MetricFrameX->setCursor(Qt::PointingHandCursor);
+    MetricFrameX->installEventFilter(new ClickFilter(MetricFrameX, [this] { MetricFrameX_Click(); }));
+    top->addWidget(MetricFrameX);
+    layout->addLayout(top);
+    for (const MetricHelp& help : kMetricsHelp) {
+        QLabel* heading = captionLabel(help.Heading, MetricsFrame);
+        auto* description = new QLabel(help.Description, MetricsFrame);
+        description->setWordWrap(true);
+        MetricsLabel.push_back(heading);
+        MetricDescriptionLabel.push_back(description);
+        layout->addWidget(heading);
+        layout->addWidget(description);
+    }
+    MetricsFrame->setFixedWidth(380);
+    MetricsFrame->adjustSize();
+    MetricsFrame->hide();
 }
 
 void HKPLAYERCARD::buildUsageTab() {
@@ -245,7 +295,11 @@ void HKPLAYERCARD::buildUsageTab() {
     AlwaysActiveWhenAvailableCheck = new QCheckBox("Always Active When Available", UsagePage);
     OnlyActiveInEmergenciesCheck = new QCheckBox("Only Active In Emergencies", UsagePage);
     InjuryExemptCheck = new QCheckBox("Injury Exempt", UsagePage);
-    InjuryExemptCheck->setEnabled(false);
+    InjuryExemptCheck->setObjectName("InjuryExemptCheck");
+    TransactionRuleLabel = new QLabel(UsagePage);
+    TransactionRuleLabel->setObjectName("TransactionRuleLabel");
+    TransactionRuleLabel->setStyleSheet("color: red;");
+    TransactionRuleLabel->hide();
     grid->addWidget(captionLabel("Roster Availability", UsagePage), 0, 0, 1, 2);
     grid->addWidget(ActiveCheck, 1, 0, 1, 2);
     grid->addWidget(AlwaysActiveWhenAvailableCheck, 2, 0, 1, 2);
@@ -371,8 +425,15 @@ void HKPLAYERCARD::buildUsageTab() {
             [this](bool on) { AlwaysActiveWhenAvailableCheck_Click(on); });
     connect(OnlyActiveInEmergenciesCheck, &QCheckBox::clicked, this,
             [this](bool on) { OnlyActiveInEmergenciesCheck_Click(on); });
+    connect(InjuryExemptCheck, &QCheckBox::clicked, this, [this](bool on) { InjuryExemptCheck_Click(on); });
     connect(ClearInactiveCommand, &QPushButton::clicked, this, [this] { ClearInactiveCommand_Click(); });
-    SSTab1->addTab(platform::qt::ScrollWhenSmall(UsagePage), "Usage");
+    // The notice stands above the tab's frames, where it is seen before any date is set.
+    auto* usage = new QWidget;
+    auto* usageLayout = new QVBoxLayout(usage);
+    usageLayout->setContentsMargins(0, 0, 0, 0);
+    usageLayout->addWidget(TransactionRuleLabel, 0, Qt::AlignHCenter);
+    usageLayout->addWidget(UsagePage, 1);
+    SSTab1->addTab(platform::qt::ScrollWhenSmall(usage), "Usage");
 }
 
 void HKPLAYERCARD::buildHistoryTab() {
@@ -469,6 +530,9 @@ void HKPLAYERCARD::displayHeader() {
     }
     const CardHeaderTexts h = FillCardHeader(p, in);
     setWindowTitle(q(h.Caption));
+    const std::string ranks = CardLeagueRankLine(p, subject_.ranks, program_.Settings.Words);
+    LeagueRankLabel->setText(q(ranks));
+    LeagueRankLabel->setVisible(!ranks.empty());
     playerLabelText_ = h.PlayerLabel;
     PLAYERLabel->setText(q(h.PlayerLabel));
     NicknameLabel->setText(q(h.NicknameLabel));
@@ -488,17 +552,15 @@ void HKPLAYERCARD::displayHeader() {
                                : h.InjuryRedText ? "color: red;"
                                                  : "");
 
-    // Club colours on the banner; white on black for a card of no club.
+    // The club's font and colours on the banner; the grids' fixed cells take them too.
     const int team = CardDisplayTeam(subject_.CurrentTeam);
+    look_ = CardClubLookOf(league_, subject_.CurrentTeam);
+    QFont bannerFont = PLAYERLabel->font();
+    bannerFont.setFamily(q(look_.Font));
+    PLAYERLabel->setFont(bannerFont);
     QPalette pal = PLAYERLabel->palette();
-    if (team >= 1 && team <= 288 && static_cast<std::size_t>(team) < league.Teams.size()) {
-        const core::TeamRecord& t = league.Teams[static_cast<std::size_t>(team)];
-        pal.setColor(QPalette::Window, platform::qt::toQColor(t.HomeBackColor));
-        pal.setColor(QPalette::WindowText, platform::qt::toQColor(t.HomeForeColor));
-    } else {
-        pal.setColor(QPalette::Window, Qt::black);
-        pal.setColor(QPalette::WindowText, Qt::white);
-    }
+    pal.setColor(QPalette::Window, platform::qt::toQColor(look_.Back));
+    pal.setColor(QPalette::WindowText, platform::qt::toQColor(look_.Fore));
     PLAYERLabel->setPalette(pal);
 
     // The injury history button: only a roster player with entries for his team. A missing
@@ -507,11 +569,19 @@ void HKPLAYERCARD::displayHeader() {
         onSide() && subject_.slot <= 50 && !teamAbbreviation().empty() &&
         HasInjuryHistory(injuryHistoryFile(), p.FirstName, p.LastName, teamAbbreviation()));
 
-    // The photo by its stored name; no picture when there is none.
+    // The photo by its stored name; a player without a usable one gets the generic picture
+    // of his position.
     const auto photo = platform::FindPhotoFile(program_.Folders.PhotoFolder, p.PhotoName);
     QPixmap picture;
-    if (photo) picture.load(QString::fromStdString(photo->string()));
+    const bool generic = !photo || !picture.load(QString::fromStdString(photo->string()));
+    if (generic) {
+        picture = QPixmap(PlayerImage->size() * 2);
+        QPainter painter(&picture);
+        platform::qt::PaintGenericPhoto(painter, QRectF(picture.rect()),
+                                        static_cast<platform::qt::GenericPhotoKind>(h.GenericPhoto));
+    }
     PlayerImage->setPixmap(picture);
+    PlayerImage->setProperty("genericPhoto", generic);
 
     // The club's logo and its two uniforms; each stays hidden without a usable picture.
     const auto showPicture = [](QLabel* label, const std::optional<std::filesystem::path>& file) {
@@ -561,6 +631,14 @@ void HKPLAYERCARD::displayGrids() {
     SetGrids(grids_, tabTwips,
              static_cast<double>(platform::qt::pixelsToTwips(kRightColumn - 4)) * kWindowTwips / 1995);
     FillCardGrids(grids_, p, in);
+    // The club's colours on the fixed cells of the statistics grids, and behind their cells.
+    for (platform::Grid* g :
+         {&grids_.ShotGrid, &grids_.Statsgrid, &grids_.StatsGrid2, &grids_.STeamsGrid, &grids_.PenaltiesGrid,
+          &grids_.OtherGrid, &grids_.RatingsGrid, &grids_.GoalieGrid, &grids_.OnIceMetricsGrid}) {
+        g->foreColorFixed = look_.Fore;
+        g->backColorFixed = look_.Back;
+        g->backColorBkg = look_.Back;
+    }
     showGrid(Statsgrid, grids_.Statsgrid);
     showGrid(RatingsGrid, grids_.RatingsGrid);
     showGrid(StatsGrid2, grids_.StatsGrid2);
@@ -605,7 +683,16 @@ void HKPLAYERCARD::DisplayUsage() {
     ActiveCheck->setChecked(p.InactiveMark != 99);
     AlwaysActiveWhenAvailableCheck->setChecked(p.AlwaysActiveWhenAvailable == 1);
     OnlyActiveInEmergenciesCheck->setChecked(p.OnlyActiveInEmergencies == 1);
+    const InjuryExemptLook exempt = InjuryExemptLookOf(league_.Rules.LeagueRules.InjuryExemptions);
+    if (exempt.Changes) {
+        InjuryExemptCheck->setText(q(exempt.Caption));
+        InjuryExemptCheck->setToolTip(q(exempt.ToolTip));
+        InjuryExemptCheck->setEnabled(exempt.Enabled);
+    }
     InjuryExemptCheck->setChecked(p.InjuryExempt == 1);
+    const std::string notice = TransactionRuleNotice(league_.Rules.LeagueRules.UseTransactionDates);
+    TransactionRuleLabel->setText(q(notice));
+    TransactionRuleLabel->setVisible(!notice.empty());
     const std::array<int, 4> span = {p.ActiveStartMonth, p.ActiveStartDay, p.ActiveEndMonth, p.ActiveEndDay};
     for (std::size_t k = 0; k < 4; ++k) SpanLists[k]->setCurrentIndex(span[k] - 1);
     const std::array<const std::array<std::uint8_t, 5>*, 4> parts = {
@@ -771,6 +858,24 @@ void HKPLAYERCARD::OnlyActiveInEmergenciesCheck_Click(bool checked) {
     if (loading_ || !selectForEdit()) return;
     SetOnlyActiveInEmergencies(*subject_.roster, checked);
 }
+
+void HKPLAYERCARD::InjuryExemptCheck_Click(bool checked) {
+    if (loading_ || !selectForEdit()) return;
+    player().InjuryExempt = checked ? 1 : 0;
+}
+
+void HKPLAYERCARD::MetricsInfoLabel_Click() {
+    // Right edge just left of the metrics grid, centred on the tabs' height.
+    const QPoint gridLeft = OnIceMetricsGrid->mapTo(this, QPoint(0, 0));
+    const QPoint tabs = SSTab1->mapTo(this, QPoint(0, 0));
+    const int top = tabs.y() + SSTab1->height() / 2 - MetricsFrame->height() / 2;
+    MetricsFrame->move(std::max(0, gridLeft.x() - MetricsFrame->width() - 2),
+                       std::clamp(top, 0, std::max(0, height() - MetricsFrame->height())));
+    MetricsFrame->raise();
+    MetricsFrame->show();
+}
+
+void HKPLAYERCARD::MetricFrameX_Click() { MetricsFrame->hide(); }
 
 void HKPLAYERCARD::UsageControl_Click(UsageSetting setting, int value) {
     if (loading_ || !selectForEdit()) return;

@@ -11,11 +11,14 @@
 #include "core/league/CareerIndex.h"
 #include "engine/game/Game.h"
 #include "team/card/CardGrids.h"
+#include "team/card/CardHeader.h"
+#include "team/card/CardRanks.h"
 #include "team/lines/PlayerAvailability.h"
 #include "team/lines/PlayerUsagePreferences.h"
 
 class QCheckBox;
 class QComboBox;
+class QFrame;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -53,6 +56,7 @@ struct CardSubject {
     RosterScreen* roster = nullptr;  // the roster window the card was opened over, if any
     const core::CareerIndex* career = nullptr;
     std::vector<std::string> encyclopediaNames;  // the setup's ten slot names
+    CardRankSource ranks;                        // the opening screen's ranking table, if built
 };
 
 class HKPLAYERCARD : public QDialog {
@@ -85,6 +89,9 @@ public:
     void ActiveCheck_Click(bool checked);
     void AlwaysActiveWhenAvailableCheck_Click(bool checked);
     void OnlyActiveInEmergenciesCheck_Click(bool checked);
+    void InjuryExemptCheck_Click(bool checked);
+    void MetricsInfoLabel_Click();
+    void MetricFrameX_Click();
     void UsageControl_Click(UsageSetting setting, int value);
     void SpanList_Click(AvailabilityField field, int item);
     void InactiveList_Click(int period, int part, int item);
@@ -110,6 +117,7 @@ public:
     QLabel* InjuryLabel = nullptr;
     QLabel* EstMinutesLabel = nullptr;
     QLabel* PlayerImage = nullptr;
+    QLabel* LeagueRankLabel = nullptr;
     QLabel* TeamImage = nullptr;
     std::array<QLabel*, 3> UniformImage{};  // 1 road, 2 home
     QPushButton* InjuryHistoryCommand = nullptr;
@@ -136,6 +144,12 @@ public:
     QCheckBox* AlwaysActiveWhenAvailableCheck = nullptr;
     QCheckBox* OnlyActiveInEmergenciesCheck = nullptr;
     QCheckBox* InjuryExemptCheck = nullptr;
+    QLabel* TransactionRuleLabel = nullptr;
+    QLabel* MetricsInfoLabel = nullptr;
+    QFrame* MetricsFrame = nullptr;
+    QLabel* MetricFrameX = nullptr;
+    std::vector<QLabel*> MetricsLabel;  // the help's headings and explanations, by grid row
+    std::vector<QLabel*> MetricDescriptionLabel;
     std::array<QComboBox*, 4> SpanLists{};  // start month, start day, end month, end day
     std::array<std::array<QComboBox*, 4>, 6> InactiveLists{};
     std::array<QComboBox*, 4> UsageList{};
@@ -163,6 +177,7 @@ public:
 private:
     void buildStatsTab();
     void buildUsageTab();
+    void buildMetricsFrame();
     void buildHistoryTab();
     void displayHeader();
     void displayGrids();
@@ -183,6 +198,7 @@ private:
     PlayerCardHooks hooks_;
     CardSubject subject_;
     CardGrids grids_;
+    CardClubLook look_;
     std::string playerLabelText_;
     bool loading_ = false;
 };

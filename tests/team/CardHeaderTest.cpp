@@ -64,6 +64,81 @@ TEST_F(CardHeaderFixture, LabelsBesideThePhoto) {
     EXPECT_EQ(h.OriginalTeamLabel, "");
 }
 
+TEST_F(CardHeaderFixture, GenericPhotoByPosition) {
+    struct Case {
+        const char* positions;  // left wing, center, right wing, defence, goalie
+        int want;
+    };
+    const Case cases[] = {{"11000", 1}, {"01010", 4}, {"00010", 4}, {"00001", 5}, {"00011", 5}};
+    for (const Case& c : cases) {
+        const auto flag = [&](int i) { return static_cast<std::uint8_t>(c.positions[i] - '0'); };
+        p.PlaysLeftWing = flag(0), p.PlaysCenter = flag(1), p.PlaysRightWing = flag(2);
+        p.PlaysDefense = flag(3), p.PlaysGoal = flag(4);
+        EXPECT_EQ(fill().GenericPhoto, c.want) << c.positions;
+    }
+}
+
+TEST_F(CardHeaderFixture, ClubLookOfTheCard) {
+    core::League& league = t.ctx->league;
+    league.Teams[1].HomeForeColor = platform::Rgb(255, 255, 0);
+    league.Teams[1].HomeBackColor = platform::Rgb(0, 0, 128);
+    const platform::Colour white = platform::Rgb(255, 255, 255), black = 0;
+    struct Case {
+        int team;
+        std::string planFont;
+        std::string font;
+        platform::Colour fore, back;
+    };
+    const Case cases[] = {
+        {1, "Georgia  ", "Georgia", platform::Rgb(255, 255, 0), platform::Rgb(0, 0, 128)},
+        {1, "No Such Face", "No Such Face", platform::Rgb(255, 255, 0), platform::Rgb(0, 0, 128)},
+        {1, "   ", "Arial", platform::Rgb(255, 255, 0), platform::Rgb(0, 0, 128)},
+        {1001, "Georgia", "Arial", platform::Rgb(255, 255, 0), platform::Rgb(0, 0, 128)},
+        {999, "Georgia", "Arial", white, black},
+        {777, "Georgia", "Arial", white, black},
+        {0, "Georgia", "Arial", white, black},
+    };
+    for (const Case& c : cases) {
+        league.Plans[1].TeamFont = c.planFont;
+        const team::CardClubLook look = team::CardClubLookOf(league, c.team);
+        EXPECT_EQ(look.Font, c.font) << c.team << " " << c.planFont;
+        EXPECT_EQ(look.Fore, c.fore) << c.team;
+        EXPECT_EQ(look.Back, c.back) << c.team;
+    }
+    // Only a blank name is replaced in the plan; an unknown face stays for the window to stand in.
+    league.Plans[1].TeamFont = " ";
+    team::CardClubLookOf(league, 1);
+    EXPECT_EQ(league.Plans[1].TeamFont, "Arial");
+    league.Plans[1].TeamFont = "No Such Face";
+    team::CardClubLookOf(league, 1);
+    EXPECT_EQ(league.Plans[1].TeamFont, "No Such Face");
+}
+
+TEST(CardUsageNotices, ExemptionCheckAndTransactionNotice) {
+    struct Case {
+        int rule;
+        bool changes;
+        std::string caption, toolTip;
+        bool enabled;
+    };
+    const Case cases[] = {
+        {0, true, "Injury Exempt(NA)", "Injury Exemptions Not Allowed Per League Rules", false},
+        {1, true, "Injury Exempt", "Injury Exemption Setting", true},
+        {2, false, "", "", false},  // an unknown rule leaves the check as it was
+    };
+    for (const Case& c : cases) {
+        const team::InjuryExemptLook look = team::InjuryExemptLookOf(c.rule);
+        EXPECT_EQ(look.Changes, c.changes) << c.rule;
+        EXPECT_EQ(look.Caption, c.caption) << c.rule;
+        EXPECT_EQ(look.ToolTip, c.toolTip) << c.rule;
+        EXPECT_EQ(look.Enabled, c.enabled) << c.rule;
+    }
+    EXPECT_EQ(team::TransactionRuleNotice(1), "");
+    for (int rule : {0, 2})
+        EXPECT_EQ(team::TransactionRuleNotice(rule), "  This League Does Not Use Transaction Dates.  ")
+            << rule;
+}
+
 TEST_F(CardHeaderFixture, StatusWordsAndColours) {
     team::CardHeaderTexts h = fill();
     EXPECT_EQ(h.InjuryLabel, "  Injury Status: Healthy ");

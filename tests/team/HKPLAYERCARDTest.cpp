@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -13,6 +14,7 @@
 
 #include "RosterTestTeam.h"
 #include "core/Session.h"
+#include "core/league/LeaderGrids.h"
 #include "platform/qt/Desktop.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/GridView.h"
@@ -76,6 +78,78 @@ TEST_F(CardWindow, ShowsTheRosterPlayerAndSwitchesThroughItsList) {
     card->PlayerList_Click(1);
     EXPECT_EQ(card->windowTitle().toStdString(), "Al Reed");
     EXPECT_EQ(card->Statsgrid->grid().text(1, 1), "");
+}
+
+TEST_F(CardWindow, PhotoAndLeagueRankInTheHeader) {
+    // No photo of his own: the generic picture stands in, and no rank line without a table.
+    open(3);
+    EXPECT_TRUE(card->PlayerImage->property("genericPhoto").toBool());
+    EXPECT_FALSE(card->PlayerImage->pixmap().isNull());
+    EXPECT_TRUE(card->LeagueRankLabel->isHidden());
+    // The club's colours on the fixed cells of the statistics grids, not on the history's.
+    t.ctx->league.Teams[1].HomeBackColor = platform::Rgb(0, 0, 128);
+    card->DisplayPlayer();
+    EXPECT_EQ(card->Statsgrid->grid().backColorFixed, platform::Rgb(0, 0, 128));
+    EXPECT_EQ(card->ShotGrid->grid().backColorFixed, platform::Rgb(0, 0, 128));
+    EXPECT_NE(card->HistoryGrid->grid().backColorFixed, platform::Rgb(0, 0, 128));
+
+    program.Folders.PhotoFolder = tmp.path();
+    QImage photo(8, 8, QImage::Format_RGB32);
+    photo.fill(Qt::blue);
+    ASSERT_TRUE(photo.save(QString::fromStdString((tmp.path() / "p3.bmp").string())));
+    slot(3).PhotoName = "p3.bmp";
+    slot(3).PlayerNumber = 3;
+    core::LoadStatCategoryLabels(program.Settings.Words);
+    platform::Grid ranking;
+    ranking.setCols(core::kLeaderGridColumns);
+    ranking.setRows(2);
+    ranking.setText(1, core::kPlayerGridId, "3");
+    ranking.setText(1, core::kPlayerGridTeam, "1");
+    ranking.setText(1, core::kPlayerGridGoalsKey, std::to_string(core::LeaderKey(7, 3)));
+    core::PlayerTable table;
+    team::ui::CardSubject s;
+    s.sides = t.ctx->sides.get();
+    s.side = 1;
+    s.slot = 3;
+    s.CurrentTeam = 1;
+    s.ranks = {&ranking, &table, 1};
+    card->Open(std::move(s));
+    EXPECT_FALSE(card->PlayerImage->property("genericPhoto").toBool());
+    EXPECT_EQ(card->PlayerImage->pixmap().toImage().pixelColor(0, 0), QColor(Qt::blue));
+    EXPECT_FALSE(card->LeagueRankLabel->isHidden());
+    EXPECT_EQ(card->LeagueRankLabel->text().toStdString(), "   Goals 1st   ");
+}
+
+TEST_F(CardWindow, UsageNoticesAndMetricsHelp) {
+    t.ctx->league.Rules.LeagueRules.InjuryExemptions = 0;
+    t.ctx->league.Rules.LeagueRules.UseTransactionDates = 0;
+    open(3);
+    card->SSTab1->setCurrentIndex(2);
+    EXPECT_EQ(card->InjuryExemptCheck->text().toStdString(), "Injury Exempt(NA)");
+    EXPECT_FALSE(card->InjuryExemptCheck->isEnabled());
+    EXPECT_FALSE(card->TransactionRuleLabel->isHidden());
+    t.ctx->league.Rules.LeagueRules.InjuryExemptions = 1;
+    t.ctx->league.Rules.LeagueRules.UseTransactionDates = 1;
+    card->DisplayPlayer();
+    EXPECT_EQ(card->InjuryExemptCheck->text().toStdString(), "Injury Exempt");
+    EXPECT_TRUE(card->InjuryExemptCheck->isEnabled());
+    EXPECT_TRUE(card->TransactionRuleLabel->isHidden());
+    card->InjuryExemptCheck_Click(true);
+    EXPECT_EQ(slot(3).InjuryExempt, 1);
+    card->InjuryExemptCheck_Click(false);
+    EXPECT_EQ(slot(3).InjuryExempt, 0);
+
+    // The " ? " opens the help beside the metrics grid; redrawing keeps it; " X " closes it.
+    card->SSTab1->setCurrentIndex(0);
+    EXPECT_TRUE(card->MetricsFrame->isHidden());
+    card->MetricsInfoLabel_Click();
+    EXPECT_FALSE(card->MetricsFrame->isHidden());
+    ASSERT_EQ(card->MetricsLabel.size(), 9u);
+    EXPECT_EQ(card->MetricsLabel[4]->text().toStdString(), "PDO");
+    card->DisplayPlayer();
+    EXPECT_FALSE(card->MetricsFrame->isHidden());
+    card->MetricFrameX_Click();
+    EXPECT_TRUE(card->MetricsFrame->isHidden());
 }
 
 TEST_F(CardWindow, UsageEditsGoToTheShownRecord) {

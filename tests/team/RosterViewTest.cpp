@@ -114,8 +114,12 @@ TEST(RosterView, RatingsAndCombinedViews) {
     EXPECT_EQ(t.cell(1, " PK"), "   **");
     EXPECT_EQ(t.cell(1, " Enf"), " Enf");
     EXPECT_EQ(t.cell(1, "Dur"), "9");
+    // Only the rules' universal durability counts; the byte ten before it is another rule's.
     t.ctx->league.Rules.LeagueRules.raw.resize(2000);
-    t.ctx->league.Rules.LeagueRules.raw[1710] = 6;
+    t.ctx->league.Rules.LeagueRules.raw[1710] = 4;
+    t.screen->DisplayRoster();
+    EXPECT_EQ(t.cell(1, "Dur"), "9");
+    t.ctx->league.Rules.LeagueRules.UniversalDurability = 6;
     t.screen->DisplayRoster();
     EXPECT_EQ(t.cell(1, "Dur"), "6");
     t.setup.RosterDisplayOption = 3;
