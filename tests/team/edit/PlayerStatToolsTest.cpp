@@ -106,6 +106,40 @@ TEST(CreateStats, WorkedExamplesForAForwardADefencemanAndAGoalie) {
                 "goalie");
 }
 
+TEST(CreateStats, LevelsAwayFromAverageMoveEveryFigure) {
+    // A centre who also keeps goal: both parts run.
+    team::StatLevels lv{82, 18};
+    lv.Scoring = 5;
+    lv.Passing = 1;
+    lv.Penalties = 5;
+    lv.Fighting = 2;
+    lv.Goalie = 5;
+    lv.Hitting = 6;
+    const Built b = create({false, true, false, false, true}, lv);
+    ASSERT_EQ(b.message, "");
+    expectBoxes(b.form,
+                {{EditBox::Offense, "6.6"},
+                 {EditBox::Passing, "3.5"},
+                 {EditBox::SOG, "197"},
+                 {EditBox::Goals, "24"},
+                 {EditBox::Ast, "20"},
+                 {EditBox::ShotIn, "8"},
+                 {EditBox::ShotOut, "5"},
+                 {EditBox::Fights, "4"},
+                 {EditBox::Majors, "4"},
+                 {EditBox::Minors, "39"},
+                 {EditBox::PIM, "98"},
+                 {EditBox::Sports, "6"},
+                 {EditBox::Hit, "9"},
+                 {EditBox::Goalie, "8.1"},
+                 {EditBox::GoalsAgainst, "205"},
+                 {EditBox::Wins, "52"},
+                 {EditBox::Losses, "22"},
+                 {EditBox::Shutouts, "8"},
+                 {EditBox::Saves, "2563"}},
+                "centre and goalie");
+}
+
 TEST(CreateStats, SavedResultsRoundToTheRecord) {
     Built d = create({false, false, false, true, false});
     team::SaveStats(d.form, 1, 0, d.player);
@@ -238,6 +272,7 @@ TEST(AdjustRealStats, RefusesWithItsMessagesAndChangesNothing) {
         {1, false, true, "10", "82", "'Allow Special Real Stat Editing' is not selected!"},
         {1, true, false, "100", "82", "To much adjustment!"},
         {1, true, true, "150", "82", "To much adjustment!"},
+        {1, true, true, "150", "80", "To much adjustment!"},  // 200 games
     };
     for (const Case& c : cases) {
         team::PlayerEditForm f;
