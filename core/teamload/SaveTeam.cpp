@@ -132,6 +132,8 @@ void writeTeamFiles(const League& league, const std::vector<int>& teams) {
 
 void SaveTeam(TeamLoad& load) { SaveTeam(load, nullptr); }
 
+void WriteTeamFiles(const League& league, int team) { writeTeamFiles(league, {team}); }
+
 void SaveTeam(TeamLoad& load, const GameIceSecondsTable* gameIceSeconds) {
     TeamLoad* one[] = {&load};
     SaveTeams(one, gameIceSeconds);

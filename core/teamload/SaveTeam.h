@@ -22,6 +22,10 @@ using GameIceSecondsTable = PerSlot<std::int32_t>;
 void SaveTeam(TeamLoad& load, const GameIceSecondsTable* gameIceSeconds);
 // The same with no ice time known (outside a game it is never read).
 void SaveTeam(TeamLoad& load);
+
+// Writes record `team` (1..288) of "HKTEAMS", "HKgameplan" and "HKTeamSounds" from the league's
+// tables, each file atomically, without touching players (the team editor's Ok).
+void WriteTeamFiles(const League& league, int team);
 // Saves several sides (both sides of a finished game) as SaveTeam saves each, writing each
 // file once for all of them, and none whose bytes did not change.
 void SaveTeams(std::span<TeamLoad* const> loads, const GameIceSecondsTable* gameIceSeconds);

@@ -30,6 +30,7 @@
 #include "platform/qt/ScreenFit.h"
 #include "team/roster/RosterPictures.h"
 #include "team/ui/HKAVAIL.h"
+#include "team/ui/HkModifyPlayer.h"
 #include "team/ui/StrategyOpener.h"
 
 namespace team::ui {
@@ -109,6 +110,8 @@ void HkRoster::buildControls() {
     coach->addAction("Game Plan", this, [this] { GamePlanMENU_Click(); });
     coach->addAction("Roster Management", this, [this] { RosterManagementMenu_Click(); });
     coach->addAction("Default Player Usage", this, [this] { DefaultPlayerUsageMenu_Click(); });
+    QMenu* admin = menus->addMenu("&Admin");
+    admin->addAction("Modify Player", this, [this] { ModifyPlayerMenu_Click(); });
     QMenu* depthMenu = menus->addMenu("&Depth");
     QMenu* autofillDepth = depthMenu->addMenu("Autofill Depth");
     QMenu* clearDepth = depthMenu->addMenu("Clear Depth");
@@ -528,6 +531,23 @@ void HkRoster::HockeyCardsCommand_Click() {
         return;
     }
     emit hockeyCardsRequested();
+}
+
+void HkRoster::ModifyPlayerMenu_Click() {
+    RosterScreen& s = *screen_;
+    if (s.SelectedSlot < 1 || s.SelectedSlot > core::kSideSlots) {
+        platform::qt::dialogs().beep();
+        return;
+    }
+    if (!modifyPlayer_)
+        modifyPlayer_ =
+            std::make_unique<HkModifyPlayer>(load_, load_.league.Rules.LeagueRules.SalaryValue, this);
+    modifyPlayer_->SelectedSlot = s.SelectedSlot;
+    modifyPlayer_->RosterOrder.assign(s.ListedSlots.begin() + 1,
+                                      s.ListedSlots.begin() + 1 + s.ListedSlotCount);
+    modifyPlayer_->Form_Activate();
+    modifyPlayer_->exec();
+    DisplayRoster();
 }
 
 void HkRoster::AutofillDepthMenu(DepthPart part) {

@@ -27,6 +27,8 @@ class GridView;
 
 namespace team::ui {
 
+class HkModifyPlayer;
+
 class HkRoster : public QDialog {
     Q_OBJECT
 public:
@@ -58,6 +60,8 @@ public:
     void DepthGrid_Click(DepthChart chart, int row, int col);
     void UsageScroll_Change(UsageGroup group, int index, int value);
     void Autofill(LinePart part);
+    // "Modify Player": the player editor on the highlighted player, in the roster's order.
+    void ModifyPlayerMenu_Click();
     void AutofillDepthMenu(DepthPart part);
     void GoalieDailyGrid_MouseDown(int row, MouseButton button);
     void ClearDailyGoalieCommand_Click();
@@ -167,7 +171,8 @@ private:
     DepthGrids depth_;
     LineUsageBoxTexts usage_;
     DailyGoalieGrid daily_;
-    bool loadingControls_ = false;  // controls set from code must not run their handlers
+    bool loadingControls_ = false;                  // controls set from code must not run their handlers
+    std::unique_ptr<HkModifyPlayer> modifyPlayer_;  // kept between openings, as its choices are
 };
 
 }  // namespace team::ui

@@ -1,0 +1,150 @@
+#pragma once
+// The player editor's boxes as plain data. The window shows one text box per entry of
+// `PlayerEditForm::boxes` (and a second, mirrored box for the goalie section's games, goals,
+// assists and penalty minutes, which stand for the same field); the routines here fill the
+// boxes from a player record, store them back range-checked, build real statistics from
+// chosen levels and scale the real statistics by a percentage.
+#include <array>
+#include <cstddef>
+#include <string>
+
+#include "core/records/PlayerRecord.h"
+#include "core/settings/EraTable.h"
+
+namespace team {
+
+// Every text box of the editor that holds a number or a name.
+enum class EditBox : std::size_t {
+    // Biography.
+    First,
+    Last,
+    Short,
+    Nickname,
+    Salary,
+    HeightFeet,
+    HeightInches,
+    Weight,
+    Year,
+    Age,
+    Uniform,
+    OriginalTeam,
+    Suspension,
+    // Ratings.
+    Offense,
+    Defense,
+    Goalie,
+    Passing,
+    Faceoff,
+    ShotIn,
+    ShotOut,
+    Skate,
+    PenShot,
+    Sports,
+    Block,
+    Hit,
+    ForceTO,
+    PenaltyKill,
+    Durability,
+    // Statistics of the shown kind.
+    GP,
+    Goals,
+    Ast,
+    PlusMinus,
+    PIM,
+    TOI,
+    Shifts,
+    TOIPP,
+    TOIPK,
+    SOG,
+    PPG,
+    SHG,
+    PPA,
+    SHA,
+    FOW,
+    FOL,
+    GWG,
+    MsS,
+    GvA,
+    PenAtt,
+    PenGoals,
+    ENG,
+    Hits,
+    BkS,
+    TkA,
+    GoalsAgainst,
+    Wins,
+    Losses,
+    Ties,
+    OvertimeLosses,
+    Shutouts,
+    Saves,
+    PenShotsAgainst,
+    PenGoalsAgainst,
+    // Penalties and fights of the shown kind.
+    Minors,
+    Majors,
+    Misconducts,
+    GameMisconducts,
+    Fights,
+    Count
+};
+inline constexpr std::size_t kEditBoxCount = static_cast<std::size_t>(EditBox::Count);
+
+// The levels of the "Create Stats Based On Attributes" frame, as list indexes.
+struct StatLevels {
+    int Games = 0;    // 0..99
+    int Minutes = 0;  // minutes per game, 0..99
+    int Scoring = 3;  // the seven levels, 3 = "Average"
+    int Passing = 3;
+    int Defense = 3;
+    int Penalties = 3;
+    int Fighting = 1;  // "Never", "Seldom", "Moderate", "Major", "Goon"
+    int Goalie = 3;
+    int Hitting = 3;
+};
+
+struct PlayerEditForm {
+    std::array<std::string, kEditBoxCount> boxes;
+    std::array<bool, 5> Positions{};  // LW, C, RW, D, G
+    bool Enforcer = false;
+    bool SalaryEnabled = true;
+    StatLevels Levels;
+
+    std::string& operator[](EditBox b) { return boxes[static_cast<std::size_t>(b)]; }
+    const std::string& operator[](EditBox b) const { return boxes[static_cast<std::size_t>(b)]; }
+};
+
+// The league rule `SalaryValueDisplay`: which salary the editor shows.
+inline constexpr int kShowPlayerValue = 0;  // the value score, shown greyed
+inline constexpr int kShowUserSalary = 1;   // the user's salary, editable
+
+// Fills the boxes from `player` for statistics kind 1 (real) or 2 (replay). An enforcer byte
+// above 1 is repaired to 0 in the record, the one change the display makes.
+PlayerEditForm DisplayPlayer(core::PlayerRecord& player, int kind, int salaryRule);
+
+// Stores the boxes into `player`: biography, positions and ratings, and the statistics block,
+// fights and penalty counts of `kind`. A number outside its field's range (a byte's 0..255
+// included) is skipped and the stored value stays.
+void SaveStats(const PlayerEditForm& form, int kind, int salaryRule, core::PlayerRecord& player);
+
+// The messages of the two special real-statistics tools; empty when the tool ran.
+inline constexpr const char* kOnlyRealStats = "Only available for real stats!";
+inline constexpr const char* kSpecialEditingOff = "'Allow Special Real Stat Editing' is not selected!";
+inline constexpr const char* kTooMuchAdjustment = "To much adjustment!";
+inline constexpr const char* kNeedEraYear = "You must select a year that already contains era data!";
+
+// "Create Stats": rewrites the statistics and rating boxes from `form.Levels` and the era
+// averages of the player's base year. A player without a base year takes `teamYear`, written
+// into the record itself. Returns the message to show, or "" when the boxes were filled.
+std::string CreateStats(PlayerEditForm& form, int kind, bool specialEditing, core::PlayerRecord& player,
+                        int teamYear, const core::EraTable& era);
+
+// The real playing-time adjustment: every statistics box times 1 -/+ percent/100, rounded half
+// up. Returns the message to show, or "" when the boxes were scaled.
+std::string AdjustRealStats(PlayerEditForm& form, int kind, bool specialEditing,
+                            const std::string& percentText, bool increase);
+
+// A number as the editor writes it into a box: no leading blank, no trailing zeros.
+std::string BoxNumber(double value);
+
+}  // namespace team
