@@ -94,11 +94,12 @@ engine::CommandResult GameCoach::ContinueShootout() {
     return engine::CommandResult::Done;
 }
 
-engine::CommandResult GameCoach::SendUnit(int forwardLine, int defencePair) {
+engine::CommandResult GameCoach::SendUnit(int forwardLine, int defencePair, int chosenSide) {
     engine::Game& g = ctx_.game;
     const engine::CommandResult allowed = engine::CheckCommand(g, engine::CommandCaller{});
     if (allowed != engine::CommandResult::Done) return allowed;
-    const int side = g.flow.PuckSide;
+    const bool manualSide = g.modes.ManualEntry && (chosenSide == 1 || chosenSide == 2);
+    const int side = manualSide ? chosenSide : g.flow.PuckSide;
     const auto s = static_cast<std::size_t>(side);
     if (forwardLine < 0 || forwardLine > kForwardLines || defencePair < 0 || defencePair > kDefencePairs ||
         (forwardLine == 0 && defencePair == 0) || g.ice.SkatersOnIce[s] != 5 || g.ice.ExtraAttacker[s] == 1)

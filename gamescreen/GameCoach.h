@@ -96,7 +96,8 @@ public:
     // forward line 1..4 and defence pair 1..3 of the even-strength units sent on (0 keeps that
     // half); NotAvailable when the side is not at full strength or the unit lacks a player who
     // may go on, and then nothing changes.
-    engine::CommandResult SendUnit(int forwardLine, int defencePair);
+    // `side` 0: the side deciding now; with manual entry the lines of either side may be changed.
+    engine::CommandResult SendUnit(int forwardLine, int defencePair, int side = 0);
     // Hands the side's line changes to the computer, always and at faceoffs.
     engine::CommandResult SetAutoLines(bool always, bool atFaceoffs);
 

@@ -168,7 +168,15 @@ void BuildManualEntryPanel(ManualEntryPanelState& p, const engine::GameContext& 
 
 void ClickManualEntryList(ManualEntryPanelState& p, engine::GameContext& ctx, int list, int row,
                           const ManualEntryUser& user) {
-    if (list == 99 || list < 0 || list >= kMeControls) return;
+    if (list == 99) {
+        // The shootout's list: a click only marks the attempt's result; "Shoot" reads it.
+        MeList& l = p.ShootoutList;
+        if (row < 0 || static_cast<std::size_t>(row) >= l.items.size()) return;
+        l.choose(row, !l.isChosen(row));
+        l.current = row;
+        return;
+    }
+    if (list < 0 || list >= kMeControls) return;
     MeList& l = p.List[static_cast<std::size_t>(list)];
     if (row < 0 || static_cast<std::size_t>(row) >= l.items.size()) return;
     l.choose(row, !l.isChosen(row));
@@ -519,6 +527,51 @@ bool ManualEntryGo(ManualEntryPanelState& p, engine::GameContext& ctx) {
     p.ManualEntryTimeUnchanged = true;
     ctx.game.modes.ZoomTarget = Word::None;
     PostManualEntry(p, ctx);
+    return true;
+}
+
+bool ManualEntryLinesLocked(const engine::Game& g) {
+    const Word s = g.flow.PlaySituation;
+    return s == Word::Rush || s == Word::OffenseShooter || s == Word::Shootout;
+}
+
+int ManualEntryLinesSide(const ManualEntryPanelState& p, const engine::Game& g) {
+    if (p.visible && g.modes.ManualEntry && (p.ManualEntrySide == 1 || p.ManualEntrySide == 2))
+        return p.ManualEntrySide;
+    return g.flow.PuckSide;
+}
+
+bool ManualEntryShowLines(ManualEntryPanelState& p, const engine::GameContext& ctx, int side,
+                          const ManualEntryUser& user) {
+    if (side != 1 && side != 2) return false;
+    if (ManualEntryLinesLocked(ctx.game) && !user.Ask("Line Changes Locked! Continue?")) return false;
+    p.ManualEntrySide = side;
+    return true;
+}
+
+void FillManualEntryShootoutList(ManualEntryPanelState& p, const engine::Game& g) {
+    MeList& l = p.ShootoutList;
+    l.visible = g.modes.ManualEntry && shootout(g);
+    if (l.items.size() != 2) {
+        l.clear();
+        l.add("Goal");
+        l.add("Save");
+    }
+}
+
+bool ManualEntryShootoutReady(ManualEntryPanelState& p, engine::GameContext& ctx,
+                              const ManualEntryUser& user) {
+    engine::Game& g = ctx.game;
+    g.marks.ManualShootoutResult = 0;
+    if (!g.modes.ManualEntry) return true;
+    const MeList& l = p.ShootoutList;
+    if (l.countChosen(0, 1) != 1) {
+        user.Tell("You must select a play result!");
+        return false;
+    }
+    g.marks.ManualShootoutResult = l.isChosen(0) ? 1 : 2;
+    p.ShootoutList.chosen.assign(l.items.size(), false);  // the next attempt is entered afresh
+    p.ShootoutList.current = -1;
     return true;
 }
 

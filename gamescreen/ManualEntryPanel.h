@@ -134,6 +134,10 @@ struct ManualEntryPanelState {
     int ManualEntryPossession = 0;
     int FightPairs = 0;
     int LineupCheckSide = 0;
+    // The side whose lines "Ln-" put on the line lists (0: the side with the puck).
+    int ManualEntrySide = 0;
+    // The shootout panel's own entry list (list 99): row 0 "Goal", row 1 "Save".
+    MeList ShootoutList;
 
     // The log of the last posting, lines 1..50 with their sides.
     std::array<std::string, 51> ManualEntryLogLines{};
@@ -206,6 +210,23 @@ void ManualEntryComboChosen(ManualEntryPanelState& panel, engine::GameContext& c
                             const ManualEntryUser& user);
 // "Dly Pen" ticked or cleared.
 void ManualEntryDelayedPenaltyClicked(ManualEntryPanelState& panel, bool ticked);
+// Line changes are locked while the play runs on: a rush, a shooter's decision, a shootout.
+bool ManualEntryLinesLocked(const engine::Game& g);
+// The side whose lines the line lists show: the one "Ln-" chose while the panel is up, else the
+// side with the puck.
+int ManualEntryLinesSide(const ManualEntryPanelState& panel, const engine::Game& g);
+// "Ln-" for side 1 or 2: when the lines are locked the user is asked first and No changes
+// nothing; otherwise the line lists turn to that side. Whether they did.
+bool ManualEntryShowLines(ManualEntryPanelState& panel, const engine::GameContext& ctx, int side,
+                          const ManualEntryUser& user);
+
+// The shootout's entry list, filled while manual entry is on and a shootout decision is open.
+void FillManualEntryShootoutList(ManualEntryPanelState& panel, const engine::Game& g);
+// The shootout's "Shoot" with manual entry on: exactly one of "Goal" and "Save" must be chosen,
+// else "You must select a play result!" and false. True hands the choice to the engine.
+bool ManualEntryShootoutReady(ManualEntryPanelState& panel, engine::GameContext& ctx,
+                              const ManualEntryUser& user);
+
 // GO: both lineups checked, then the entry posted. False (GO red, nothing posted) when a lineup
 // is invalid.
 bool ManualEntryGo(ManualEntryPanelState& panel, engine::GameContext& ctx);

@@ -253,9 +253,11 @@ struct Poster {
             possession(p.ManualEntryPossession == 1 ? off : (p.ManualEntryPossession == 2 ? def : 0));
         } else if (result == MeResult::Clear) {
             g.flow.PlayResult = Word::Clear;
+            g.marks.ManualClearZone = Word::DefenseZone;
             line(" " + abbr(off) + " Clears ", off);
         } else if (result == MeResult::Icing) {
             g.flow.PlayResult = Word::Icing;
+            g.marks.ManualClearZone = Word::Icing;
             line(" " + abbr(off) + " Icing ", off);
         } else if (result == MeResult::Offsides) {
             g.flow.PlayResult = Word::Offsides;
@@ -308,6 +310,7 @@ void SetManualEntryInputs(ManualEntryPanelState& p, engine::GameContext& ctx) {
     g.incident.ManualInjurySide = g.incident.ManualInjurySlot = 0;
     g.marks.ManualPenaltyEvent = 0;
     g.resolution.ManualTurnoverKind = Word::Empty;
+    g.marks.ManualClearZone = Word::Empty;
     p.ManualEntryTimeUnchanged = numberOf(p.timeText) == numberOf(ctx.rules().ManualEntryTime);
     g.marks.ManualPlaySeconds = std::max(0, numberOf(p.timeText));
     p.visible = false;

@@ -129,6 +129,10 @@ void ShootoutCommandClicked(GameContext& ctx) {
     g.weights.GoalChance = c;
 
     g.flow.PlayResult = dice.RollDie(1000) <= c ? Word::ShootoutGoal : Word::ShootoutMiss;
+    // An attempt entered by hand overrules the roll (which is still made, so the dice run on alike).
+    if (g.modes.ManualEntry && g.marks.ManualShootoutResult != 0)
+        g.flow.PlayResult = g.marks.ManualShootoutResult == 1 ? Word::ShootoutGoal : Word::ShootoutMiss;
+    g.marks.ManualShootoutResult = 0;
     g.participants.ShootoutShotTaken[P][shooterSlot] = 1;
     for (int kind = 2; kind <= 3; ++kind) {
         ++shooter.stats(kind).PenaltyShotAttempts;

@@ -500,6 +500,8 @@ struct ResolutionMarks {
     int ManualPenaltyEvent = 0;         // the entered penalty's kind (0, 1, 2)
     int ManualShotLocation = 0;
     int ManualPlaySeconds = 0;            // the entered play's time; 0 leaves it to the clock
+    Word ManualClearZone = Word::Empty;   // an entered clear's end: DefenseZone, or Icing
+    int ManualShootoutResult = 0;         // an entered shootout attempt: 1 goal, 2 saved, 0 none
     std::array<int, 2> PlayStartSides{};  // [0] puck side, [1] defending side as the play began
     PerSide<int> PlayStartSkaters{};
     PerPosition<int> PreviousOnIce{};         // on-ice slots when the last resolution began

@@ -98,6 +98,9 @@ void ResolveClearBranch(GameContext& ctx) {
         dest = dumpFromFurtherUp(ctx, P, D);
         if (forecheckRecovers(ctx, P, D)) dest = Word::Recover;
     }
+    // A clear entered by hand ends where the user said: the other side's own zone.
+    if (g.modes.ManualEntry && g.marks.ManualClearZone != Word::Empty) dest = g.marks.ManualClearZone;
+    g.marks.ManualClearZone = Word::Empty;
     g.driver.ClearDestination = dest;
     g.narration.ClearOutcome = dest;
     g.narration.ClearedOverGlass = g.incident.PuckOverGlass == 1;

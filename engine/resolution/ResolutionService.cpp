@@ -78,6 +78,10 @@ bool dispatchResult(GameContext& ctx) {
             g.flow.PuckSide = 1;
             return false;
         case Word::Icing:
+            // Icing entered by hand: the puck's end is the icing, as a drawn clear's would be.
+            if (g.modes.ManualEntry && g.marks.ManualClearZone == Word::Icing)
+                g.driver.ClearDestination = Word::Icing;
+            g.marks.ManualClearZone = Word::Empty;
             g.marks.IcingCalled = true;
             g.incident.IcingLineLock[g.flow.PuckSide] = 1;
             ctx.puckNarration.DescribeClearOrDump(ctx);

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabWidget>
 #include <algorithm>
 #include <utility>
 
@@ -68,6 +69,12 @@ CoachedGame::CoachedGame(HkGamescreen& window, engine::Game& game, core::League&
         panel->goRequest = [this] { return postManualEntry(); };
         panel->editStats = [this](int side) { editGameStats(side); };
         panel->changed = [this] { refresh(true); };
+        panel->showLines = [this](int) {
+            QTabWidget* tabs = window_.LineupTab;
+            for (int t = 0; t < tabs->count(); ++t)
+                if (tabs->tabText(t) == "Coach") tabs->setCurrentIndex(t);
+            refresh(true);
+        };
         presenter_.beforePresent = [panel](engine::GameContext& c) { UseManualEntryLog(panel->state, c); };
     }
     connect(&window_, &HkGamescreen::optionChosen, this, [this](int item) {
@@ -451,6 +458,10 @@ engine::CommandResult CoachedGame::click(PlayCallPanelKind panel, int option) {
     if (stepping_ || over_ || timer_.isActive()) return engine::CommandResult::NotYourTurn;
     const std::optional<engine::Command> command = CommandOfClick(panel, option);
     if (!command) return engine::CommandResult::NotAvailable;
+    // With manual entry the attempt's result is entered on the shootout's own list first.
+    if (command->id == engine::CommandId::Shootout && window_.ManualEntryPanel != nullptr &&
+        !window_.ManualEntryPanel->shootoutEntered())
+        return engine::CommandResult::NotAvailable;
     if (command->id == engine::CommandId::OffenseShoot && !OffenseShootAllowed(ctx_.game) &&
         engine::CheckCommand(ctx_.game, engine::CommandCaller{}) == engine::CommandResult::Done) {
         // No shot from behind the net or from the screen: the click only beeps.
@@ -549,8 +560,14 @@ engine::CommandResult CoachedGame::key(char typed) {
 
 engine::CommandResult CoachedGame::sendUnit(int forwardLine, int defencePair) {
     if (stepping_ || over_ || timer_.isActive()) return engine::CommandResult::NotYourTurn;
-    const engine::CommandResult result = coach_.SendUnit(forwardLine, defencePair);
-    if (result == engine::CommandResult::Done) refresh(true);
+    ManualEntryPicture* panel = window_.ManualEntryPanel;
+    const int side = panel != nullptr ? ManualEntryLinesSide(panel->state, ctx_.game) : 0;
+    const engine::CommandResult result = coach_.SendUnit(forwardLine, defencePair, side);
+    if (result == engine::CommandResult::Done) {
+        // A changed line starts the pending entry again, its puck column showing who is on now.
+        if (panel != nullptr && panel->state.visible) panel->rebuild();
+        refresh(true);
+    }
     if (result == engine::CommandResult::NotAvailable) platform::qt::dialogs().beep();
     return result;
 }

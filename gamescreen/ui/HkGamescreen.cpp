@@ -209,6 +209,8 @@ HkGamescreen::HkGamescreen(ScreenSources sources, QWidget* parent) : QMainWindow
     playBox_ = buildPlayBox();
     bottom->addWidget(playBox_, 1);
     ManualEntryPanel = new ManualEntryPicture(playBox_);
+    ManualEntryPanel->attachShootoutList(
+        ShootOutPlayCallPicture->findChild<QListWidget*>("ManualEntryList99"));
     // The shot prompt lies over the play-by-play, out of any layout; it only hides itself.
     ClickToShootCommand = namedButton("ClickToShootCommand", PlayByPlay);
     ClickToShootCommand->setText("Click Or Press Any Key To Shoot");
@@ -588,6 +590,10 @@ QWidget* HkGamescreen::buildPlayBox() {
     ShootOutPlayCallPicture->layout()->addWidget(ShootOutList);
     connect(ShootOutList, &QComboBox::activated, this,
             [this](int row) { emit shootoutShooterChosen(ShootOutList->itemData(row).toInt()); });
+    // The result of an attempt entered by hand, over the shoot button.
+    auto* entryList = new QListWidget(ShootOutPlayCallPicture);
+    entryList->setObjectName("ManualEntryList99");
+    ShootOutPlayCallPicture->layout()->addWidget(entryList);
     ShootOutCommand = namedButton("ShootOutCommand", ShootOutPlayCallPicture);
     ShootOutPlayCallPicture->layout()->addWidget(ShootOutCommand);
     click(ShootOutCommand, PlayCallPanelKind::Shootout, 1);
@@ -1488,11 +1494,14 @@ void HkGamescreen::ShowTurn(const engine::Game& game, bool humanTurn) {
     ForwardLineList->clear();
     DefencePairList->clear();
     if (coaching) {
-        const auto lines = ForwardLineCaptions(game, side);
+        // With manual entry up, "Ln-" may have turned the line lists to either side.
+        const int linesSide =
+            ManualEntryPanel != nullptr ? ManualEntryLinesSide(ManualEntryPanel->state, game) : side;
+        const auto lines = ForwardLineCaptions(game, linesSide);
         for (int u = 1; u <= 4; ++u)
             (new QListWidgetItem(fromRecord(lines[static_cast<std::size_t>(u)]), ForwardLineList))
                 ->setData(Qt::UserRole, u);
-        const auto pairs = DefencePairCaptions(game, side);
+        const auto pairs = DefencePairCaptions(game, linesSide);
         for (int u = 1; u <= 3; ++u)
             (new QListWidgetItem(fromRecord(pairs[static_cast<std::size_t>(u)]), DefencePairList))
                 ->setData(Qt::UserRole, u);

@@ -1,6 +1,8 @@
 #include "gamescreen/ui/ManualEntryPanel.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
 #include <QEvent>
 #include <QFont>
@@ -171,8 +173,47 @@ void ManualEntryPicture::rebuild() {
 }
 
 void ManualEntryPicture::showForTurn() {
+    if (ctx_ != nullptr) {
+        FillManualEntryShootoutList(state, ctx_->game);
+        paintShootoutList();
+    }
     if (ctx_ == nullptr || !ctx_->game.modes.ManualEntry) return;
     if (!state.visible || builtForPlay_ != ctx_->game.flow.PlayNumber) rebuild();
+}
+
+void ManualEntryPicture::attachShootoutList(QListWidget* list) {
+    ManualEntryList99 = list;
+    list->setObjectName("ManualEntryList99");
+    list->setSelectionMode(QAbstractItemView::NoSelection);
+    list->setFont(QFont("Courier New", 9));
+    list->setMaximumHeight(44);
+    list->hide();
+    connect(list, &QListWidget::itemClicked, this,
+            [this, list](QListWidgetItem* item) { ManualEntryList_Click(99, list->row(item)); });
+}
+
+bool ManualEntryPicture::shootoutEntered() {
+    if (ctx_ == nullptr) return true;
+    const bool entered = ManualEntryShootoutReady(state, *ctx_, user());
+    paintShootoutList();
+    return entered;
+}
+
+void ManualEntryPicture::paintShootoutList() {
+    QListWidget* list = ManualEntryList99;
+    if (list == nullptr) return;
+    const MeList& l = state.ShootoutList;
+    if (list->count() != static_cast<int>(l.items.size())) {
+        list->clear();
+        for (const std::string& item : l.items) list->addItem(QString::fromStdString(item));
+    }
+    // A chosen row is shown ticked: the list keeps no selection of its own.
+    for (int r = 0; r < list->count(); ++r) {
+        QListWidgetItem* item = list->item(r);
+        item->setBackground(l.isChosen(r) ? QColor(0, 0, 128) : QColor(255, 255, 255));
+        item->setForeground(l.isChosen(r) ? QColor(255, 255, 255) : QColor(0, 0, 0));
+    }
+    list->setVisible(l.visible);
 }
 
 void ManualEntryPicture::layoutControls() {
@@ -321,14 +362,17 @@ void ManualEntryPicture::ManualEntryCommand_Click(int index) {
             rebuild();
             return;
         case 2:
-        case 3:
-            if (lineChangesLocked && lineChangesLocked() &&
-                platform::qt::dialogs().question(this, "Line Changes Locked! Continue?",
-                                                 "Line Changes Locked!",
-                                                 platform::qt::Icon::Question) == platform::qt::Answer::No)
-                return;
+        case 3: {
+            ManualEntryUser u = user();
+            u.ask = [this](const std::string& q) {
+                return platform::qt::dialogs().question(
+                           this, QString::fromStdString(q), "Line Changes Locked!",
+                           platform::qt::Icon::Question) == platform::qt::Answer::Yes;
+            };
+            if (!ManualEntryShowLines(state, *ctx_, index - 1, u)) return;
             if (showLines) showLines(index - 1);
             return;
+        }
         case 4:
         case 5:
             if (editStats) editStats(index - 3);
@@ -348,6 +392,10 @@ void ManualEntryPicture::ManualEntryCommand_Click(int index) {
 void ManualEntryPicture::ManualEntryList_Click(int index, int row) {
     if (ctx_ == nullptr) return;
     ClickManualEntryList(state, *ctx_, index, row, user());
+    if (index == 99) {
+        paintShootoutList();
+        return;
+    }
     paintState();
 }
 

@@ -51,12 +51,17 @@ public:
     std::function<bool()> goRequest;
     // "E-": the game-statistics editor for a side, shown modally by the caller. Unset: nothing.
     std::function<void(int side)> editStats;
-    // Whether the window's line changes are locked now ("Ln-" asks first). Unset: never.
-    std::function<bool()> lineChangesLocked;
-    // "Ln-": the line grids of a side. Unset: nothing.
+    // "Ln-": the line lists now show that side (the panel's ManualEntrySide); the owner shows
+    // them. Unset: nothing more.
     std::function<void(int side)> showLines;
     // The clock or the game changed outside a play: the caller redraws the window.
     std::function<void()> changed;
+
+    // List 99, the shootout's entry list: made by the window inside its shootout panel.
+    void attachShootoutList(QListWidget* list);
+    // The shootout's "Shoot": true when manual entry is off or one result is chosen (handed to
+    // the engine); else the user is told to choose one.
+    bool shootoutEntered();
 
     // --- controls, numbered as the panel numbers them ---
     QPushButton* ManualEntryOnOffCommand = nullptr;
@@ -67,12 +72,14 @@ public:
     QLineEdit* ManualEntryTimeText = nullptr;
     QLabel* ManualEntryTimeLabel = nullptr;
     QCheckBox* ManualEntryDelayedPenCheck = nullptr;
+    QListWidget* ManualEntryList99 = nullptr;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void layoutControls();
+    void paintShootoutList();
     ManualEntryUser user() const;
 
     engine::GameContext* ctx_ = nullptr;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/control/Decisions.h"
 #include "engine/driver/PlayDriver.h"
 #include "engine/game/OnIce.h"
 #include "engine/lines/LineupCheck.h"
@@ -583,4 +584,100 @@ TEST(ManualEntryGame, AWholeGameEnteredByHandEndsAndPostsItsEntries) {
     EXPECT_GT(goalsEntered, 3);
     EXPECT_NE(box.find("Scoring Summary"), std::string::npos);
     EXPECT_NE(box.find("Penalty Summary"), std::string::npos);
+}
+
+TEST(ManualEntryLines, LnTurnsTheLineListsToASideAndAsksFirstWhileLinesAreLocked) {
+    struct Case {
+        Word situation;
+        bool locked;
+    };
+    const Case cases[] = {{Word::Rush, true},           {Word::OffenseShooter, true},
+                          {Word::Shootout, true},       {Word::NeutralZone, false},
+                          {Word::DefenseZone, false},   {Word::OffenseZone, false},
+                          {Word::FaceoffCenter1, false}};
+    for (const Case& k : cases) {
+        Entry e;
+        e.openPlay(1);
+        e.game->flow.PlaySituation = k.situation;
+        EXPECT_EQ(ManualEntryLinesLocked(*e.game), k.locked) << engine::Text(k.situation);
+        e.answer = false;
+        EXPECT_EQ(ManualEntryShowLines(e.panel, e.c, 2, e.user), !k.locked) << engine::Text(k.situation);
+        ASSERT_EQ(e.asked.size(), k.locked ? 1u : 0u) << engine::Text(k.situation);
+        if (k.locked) {
+            EXPECT_EQ(e.asked[0], "Line Changes Locked! Continue?");
+        }
+        EXPECT_EQ(ManualEntryLinesSide(e.panel, *e.game), k.locked ? 1 : 2) << engine::Text(k.situation);
+        e.answer = true;
+        EXPECT_TRUE(ManualEntryShowLines(e.panel, e.c, 2, e.user));
+        EXPECT_EQ(ManualEntryLinesSide(e.panel, *e.game), 2);
+    }
+    // With the panel down the lists follow the puck again.
+    Entry e;
+    e.openPlay(1);
+    ASSERT_TRUE(ManualEntryShowLines(e.panel, e.c, 2, e.user));
+    SwitchManualEntry(e.panel, e.c);
+    EXPECT_EQ(ManualEntryLinesSide(e.panel, *e.game), 1);
+}
+
+TEST(ManualEntryShootout, TheShootoutListStatesTheAttemptAndOverrulesTheRoll) {
+    Entry e;
+    e.game->flow.PlaySituation = Word::Shootout;
+    FillManualEntryShootoutList(e.panel, *e.game);
+    ASSERT_EQ(e.panel.ShootoutList.items, (std::vector<std::string>{"Goal", "Save"}));
+    EXPECT_TRUE(e.panel.ShootoutList.visible);
+    // Nothing chosen, or both: the attempt waits and the user is told.
+    EXPECT_FALSE(ManualEntryShootoutReady(e.panel, e.c, e.user));
+    e.click(99, 0);
+    e.click(99, 1);
+    EXPECT_FALSE(ManualEntryShootoutReady(e.panel, e.c, e.user));
+    EXPECT_EQ(e.told,
+              (std::vector<std::string>{"You must select a play result!", "You must select a play result!"}));
+    e.click(99, 0);  // "Goal" off again: "Save" alone
+    EXPECT_TRUE(ManualEntryShootoutReady(e.panel, e.c, e.user));
+    EXPECT_EQ(e.game->marks.ManualShootoutResult, 2);
+    EXPECT_EQ(e.panel.ShootoutList.countChosen(0, 1), 0);  // the next attempt starts afresh
+
+    // The entered result stands whatever the dice give: many attempts, each entered both ways.
+    for (int attempt = 0; attempt < 40; ++attempt) {
+        for (int entered = 1; entered <= 2; ++entered) {
+            Entry s;
+            for (int r = 0; r < attempt; ++r) s.dice.RollDie(1000);
+            s.game->flow.PlaySituation = Word::Shootout;
+            s.game->flow.PuckSide = 1;
+            s.game->flow.ShootoutRound = 1;
+            s.game->ice.ActingSlot = s.slotAt(1, 2);
+            FillManualEntryShootoutList(s.panel, *s.game);
+            s.click(99, entered - 1);
+            ASSERT_TRUE(ManualEntryShootoutReady(s.panel, s.c, s.user));
+            engine::ShootoutCommandClicked(s.c);
+            EXPECT_EQ(s.game->flow.PlayResult, entered == 1 ? Word::ShootoutGoal : Word::ShootoutMiss)
+                << attempt;
+            EXPECT_EQ(s.game->marks.ManualShootoutResult, 0);
+        }
+    }
+}
+
+TEST(ManualEntryPosting, AClearEndsInTheOtherSidesZoneAndIcingIsCalledAsEntered) {
+    // The clear's end is drawn without manual entry; entered by hand it is the user's, whatever
+    // the dice would have drawn.
+    for (int draw = 0; draw < 30; ++draw) {
+        Entry e;
+        for (int r = 0; r < draw; ++r) e.dice.RollDie(100);
+        e.openPlay(1, Word::DefenseZone);
+        e.click(kMeResultList, kMeClear);
+        e.click(kMePuckList, 3);
+        PostManualEntry(e.panel, e.c);
+        EXPECT_EQ(e.game->driver.ClearDestination, Word::DefenseZone) << draw;
+        EXPECT_EQ(e.game->flow.PuckSide, 2) << draw;
+        EXPECT_EQ(e.game->flow.PlaySituation, Word::DefenseZone) << draw;
+        EXPECT_EQ(e.game->marks.ManualClearZone, Word::Empty);
+    }
+    Entry i;
+    i.openPlay(1, Word::DefenseZone);
+    i.click(kMeResultList, kMeIcing);
+    i.click(kMePuckList, 3);
+    PostManualEntry(i.panel, i.c);
+    EXPECT_EQ(i.game->driver.ClearDestination, Word::Icing);
+    EXPECT_EQ(i.game->flow.PlaySituation, Word::FaceoffDefense11);
+    EXPECT_EQ(i.game->incident.IcingLineLock[1], 1);
 }

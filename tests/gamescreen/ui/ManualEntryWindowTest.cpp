@@ -10,8 +10,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabWidget>
 
 #include "gamescreen/EditGameStats.h"
+#include "gamescreen/GameCoach.h"
 #include "gamescreen/ui/CoachedGame.h"
 #include "gamescreen/ui/EditGameStats.h"
 #include "gamescreen/ui/HkGamescreen.h"
@@ -131,7 +133,7 @@ TEST(ManualEntryWindow, RefusalsOfTheControls) {
 
     // "Ln-" while the line changes are locked asks first; No stops there.
     int shown = 0;
-    p.lineChangesLocked = [] { return true; };
+    g.flow.PlaySituation = engine::Word::Rush;  // a rush locks the line changes
     p.showLines = [&](int) { ++shown; };
     dialogs.answers = {platform::qt::Answer::No, platform::qt::Answer::Yes};
     p.ManualEntryCommand_Click(2);
@@ -141,6 +143,49 @@ TEST(ManualEntryWindow, RefusalsOfTheControls) {
     EXPECT_EQ(shown, 0);
     p.ManualEntryCommand_Click(3);
     EXPECT_EQ(shown, 1);
+}
+
+TEST(ManualEntryWindow, LnTurnsTheLineListsToASideAndItsUnitGoesOnForThatSide) {
+    Window f(true);
+    platform::qt::ScopedScriptedDialogs dialogs;
+    f.game->modalHook = [](QDialog&) {};
+    engine::Game& g = *f.s.game;
+    ManualEntryPicture& p = f.panel();
+    ASSERT_TRUE(p.isVisible());
+    const int puck = g.flow.PuckSide, other = 3 - puck;
+    p.ManualEntryCommand_Click(other == 1 ? 2 : 3);
+    EXPECT_TRUE(dialogs.shown.empty());  // not locked: nothing asked
+    const auto captions = ForwardLineCaptions(g, other);
+    ASSERT_EQ(f.w->ForwardLineList->count(), 4);
+    EXPECT_EQ(f.w->ForwardLineList->item(1)->text().toStdString(), captions[2]);
+    EXPECT_EQ(f.w->LineupTab->tabText(f.w->LineupTab->currentIndex()), "Coach");
+
+    const auto puckBefore = g.ice.OnIceSlots[static_cast<std::size_t>(puck)];
+    const auto otherBefore = g.ice.OnIceSlots[static_cast<std::size_t>(other)];
+    p.ManualEntryList_Click(kMeResultList, kMeGoal);  // a pending choice the change drops
+    emit f.w->unitChosen(2, 0);
+    const auto& otherAfter = g.ice.OnIceSlots[static_cast<std::size_t>(other)];
+    EXPECT_NE(std::vector<int>(otherAfter.begin() + 1, otherAfter.begin() + 4),
+              std::vector<int>(otherBefore.begin() + 1, otherBefore.begin() + 4));
+    EXPECT_EQ(g.ice.OnIceSlots[static_cast<std::size_t>(puck)], puckBefore);
+    EXPECT_EQ(p.state.List[kMeResultList].countChosen(0, 13), 0);  // the panel was built again
+}
+
+TEST(ManualEntryWindow, TheShootoutsShootWaitsForAnEnteredResult) {
+    Window f(true);
+    platform::qt::ScopedScriptedDialogs dialogs;
+    ManualEntryPicture& p = f.panel();
+    ASSERT_NE(p.ManualEntryList99, nullptr);
+    EXPECT_EQ(p.ManualEntryList99->parentWidget(), f.w->ShootOutPlayCallPicture);
+    f.s.game->flow.PlaySituation = engine::Word::Shootout;
+    p.showForTurn();
+    ASSERT_EQ(p.ManualEntryList99->count(), 2);
+    EXPECT_FALSE(p.shootoutEntered());
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text, "You must select a play result!");
+    p.ManualEntryList_Click(99, 0);
+    EXPECT_TRUE(p.shootoutEntered());
+    EXPECT_EQ(f.s.game->marks.ManualShootoutResult, 1);
 }
 
 struct Editor {
