@@ -1,9 +1,11 @@
 #include "shell/OpeningScreen.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/league/PlayerTable.h"
 #include "platform/Numbers.h"
+#include "platform/Paths.h"
 #include "platform/PictureFiles.h"
 #include "platform/Text.h"
 
@@ -514,6 +516,20 @@ SnapshotPaint PaintFavouriteTeam(const SnapshotInputs& in) {
         }
     }
     return out;
+}
+
+std::optional<std::filesystem::path> LeagueLogoFile(const std::filesystem::path& logoFolder,
+                                                    const std::string& name) {
+    const auto file = platform::joinBareName(logoFolder, platform::TrimSpaces(name));
+    std::error_code ec;
+    if (!file || !std::filesystem::is_regular_file(*file, ec)) return std::nullopt;
+    return file;
+}
+
+std::array<LogoPlace, 2> LeagueLogoPlaces(int left, int top, int width, int height) {
+    const int gapLeft = static_cast<int>(std::lround(1.1 * height));
+    const int gapRight = static_cast<int>(std::lround(0.1 * height));
+    return {{{left - gapLeft, top, height}, {left + width + gapRight, top, height}}};
 }
 
 std::optional<std::filesystem::path> SnapshotLogoFile(const std::filesystem::path& logoFolder,

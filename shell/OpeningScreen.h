@@ -3,6 +3,7 @@
 // command, the standings (or the playoff bracket) as label cells with their team links, the
 // favourite team's snapshot with its player and box-score links, and the pictures it may show.
 // The main window draws these cells on its label canvases and answers clicks through the links.
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -94,6 +95,17 @@ SnapshotPaint PaintFavouriteTeam(const SnapshotInputs& in);
 std::string SnapshotPositionText(const core::PlayerRecord& p);
 
 // --- pictures ---
+
+// The league logo shown either side of the product picture: the rules' logo name, trimmed, as a
+// bare file of the logo folder (letters in any case); any ending and any length.
+std::optional<std::filesystem::path> LeagueLogoFile(const std::filesystem::path& logoFolder,
+                                                    const std::string& name);
+// Where the two league logos go beside the product picture (left, top, width, height): squares
+// as high as it, one 1.1 heights left of it, one a tenth of a height right of it.
+struct LogoPlace {
+    int left = 0, top = 0, size = 0;
+};
+std::array<LogoPlace, 2> LeagueLogoPlaces(int left, int top, int width, int height);
 
 // The snapshot's team logo: a bitmap, JPEG or GIF of more than 10 bytes.
 std::optional<std::filesystem::path> SnapshotLogoFile(const std::filesystem::path& logoFolder,

@@ -124,6 +124,8 @@ void GameCards::openCard(const CardTarget& target) {
     MouseOverCardLook look =
         CardLookAt(place, window_.shownModel().scoreboard.teams[at(target.side)], sources_.photoFolder);
     look.imageScale = sources_.league.Rules.ImageScale;
+    look.career = sources_.career;
+    look.showCareerStats = sources_.league.Rules.LeagueRules.DisplayCareerStats == 1;
     const core::WordTables& words = sources_.words != nullptr ? *sources_.words : ownWords_;
     card_->setGeometry(origin.x() + platform::qt::twipsToPixels(place.left),
                        origin.y() + platform::qt::twipsToPixels(place.top),
@@ -203,6 +205,8 @@ void GameCards::openCardView() {
     in.words = sources_.words != nullptr ? sources_.words : &ownWords_;
     in.photoFolder = sources_.photoFolder;
     in.imageScale = sources_.league.Rules.ImageScale;
+    in.career = sources_.career;
+    in.showCareerStats = sources_.league.Rules.LeagueRules.DisplayCareerStats == 1;
     for (int side = 1; side <= 2; ++side) {
         const ColouredText& team = window_.shownModel().scoreboard.teams[at(side)];
         in.back[at(side)] = team.back;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/league/CareerIndex.h"
 #include "core/settings/DisplayTemplates.h"
 #include "engine/game/GameView.h"
 #include "gamescreen/GameRink.h"
@@ -51,6 +52,8 @@ struct ScreenSources {
     std::filesystem::path photoFolder;                    // the player photos
     std::filesystem::path rinksFolder;                    // the teams' own rink pictures
     const core::DisplayTemplateSet* templates = nullptr;  // the rink's zone templates; null: the factory's
+    // The run's encyclopedia index, read by the cards' career line; null: no career lines.
+    const core::CareerIndex* career = nullptr;
 };
 
 class PlayBoxCover;

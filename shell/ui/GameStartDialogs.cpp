@@ -33,6 +33,7 @@
 #include "platform/qt/QtSpeechEngine.h"
 #include "reports/BoxBrowsing.h"
 #include "reports/ReportFile.h"
+#include "season/Autoplay.h"
 #include "season/EngineGamePlayer.h"
 #include "season/GameInProgress.h"
 #include "season/PostingClockService.h"
@@ -328,6 +329,33 @@ season::ui::SeasonWindowHooks GameStartDialogs::seasonHooks() {
     return hooks;
 }
 
+WindowOutcome GameStartDialogs::PlayUpcomingGame(int scheduleIndex) {
+    core::Session& session = context_.session;
+    core::League& league = session.league;
+    if (scheduleIndex < 1 || static_cast<std::size_t>(scheduleIndex) > league.ScheduleGames.size())
+        return WindowOutcome::Closed;
+    const core::GameRecord& entry = league.ScheduleGames[static_cast<std::size_t>(scheduleIndex - 1)];
+    if (entry.Status == "P") return WindowOutcome::Closed;
+    if (entry.CoachFlags[0] == "H" || entry.CoachFlags[1] == "H")
+        return PlayScheduledGame(context_, scheduleIndex);
+    // Nobody coaches either side: the game is played to its end without the game screen.
+    season::GameToPlay game;
+    game.visitor = entry.VisitorTeam;
+    game.home = entry.HomeTeam;
+    game.calendarMonth = entry.Month;
+    game.seasonMonth = season::AutoplaySeasonMonth(entry.Month);
+    game.day = entry.Day;
+    // The season's second calendar year begins in January (season month 5).
+    game.gameYear = league.CalendarYear + (game.seasonMonth >= 5 ? 1 : 0);
+    game.scheduleIndex = scheduleIndex;
+    core::Program& program = session.program;
+    season::EngineGamePlayer player(league, program.Era, session.dice, &program.Phrases,
+                                    &program.Settings.SetupData, &program.SeasonMonthNames);
+    const season::PlayedGameOutcome out = player.PlayAndPost(game);
+    if (!out.posted && !out.message.empty()) Notes({out.message});
+    return out.posted ? WindowOutcome::GamePlayed : WindowOutcome::Closed;
+}
+
 std::optional<core::PerSide<std::string>> GameStartDialogs::askPlayoffCoaches(int visitor, int home) {
     const core::TeamTable& teams = context_.session.league.Teams;
     auto name = [&](int t) {
@@ -414,7 +442,7 @@ WindowOutcome GameStartDialogs::runGameScreen(engine::Game& g, engine::PlayServi
     }
     gamescreen::ui::HkGamescreen window(
         {session.league, &program.Settings.SetupData, &words, &program.SeasonMonthNames,
-         program.Folders.PhotoFolder, program.Folders.RinksFolder, &templates},
+         program.Folders.PhotoFolder, program.Folders.RinksFolder, &templates, &context_.state.Career.Index},
         parent_);
     window.setWindowModality(Qt::ApplicationModal);
     window.logoFolder = program.Folders.LogoFolder;

@@ -77,6 +77,11 @@ public:
     void Beep() override;
     void Notes(const std::vector<std::string>& notes) override;
 
+    // A game of the schedule (1-based) the opening screen's upcoming list starts: coached on the
+    // game screen when a side of the schedule entry is the user's, else played and posted by the
+    // computer without the screen.
+    WindowOutcome PlayUpcomingGame(int scheduleIndex);
+
     // Tests drive the shown game screen through this instead of the user: called once the
     // window shows the prepared game; the window closes when it returns.
     std::function<void(gamescreen::ui::HkGamescreen&, gamescreen::ui::CoachedGame&)> DriveGameScreen;

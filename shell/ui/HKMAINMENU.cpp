@@ -153,6 +153,9 @@ void HKMAINMENU::plugInModules() {
     c.Set(kPaintNews, [this] {
         if (opening_) opening_->Paint();
     });
+    c.Set(kSetOpeningSeasonList, [this] {
+        if (opening_) opening_->SetOpeningSeasonList();
+    });
     c.Set(kSetNews, [this] {
         try {
             shell::SetNews(session_, state_);
@@ -377,7 +380,7 @@ void HKMAINMENU::plugInModules() {
         team::ui::OpenRosterWindow(
             session_, *state_.game, [this] { SaveSessionSetup(session_); }, this, 0,
             [this](team::ui::HkRoster& roster) {
-                ConnectRosterCards(roster, session_, *state_.game);
+                ConnectRosterCards(roster, session_, *state_.game, &state_.Career.Index);
                 ConnectPlayerCards(roster, session_, state_);
             });
     });
@@ -589,15 +592,18 @@ void HKMAINMENU::buildControls() {
     Label1->setObjectName("Label1");
     Label1->setAlignment(Qt::AlignCenter);
     Label1->installEventFilter(this);
+    for (std::size_t i = 0; i < LeagueLogoImage.size(); ++i) {
+        LeagueLogoImage[i] = new QLabel(canvas_);
+        LeagueLogoImage[i]->setObjectName(QString("LeagueLogoImage%1").arg(i));
+        LeagueLogoImage[i]->setScaledContents(true);
+        LeagueLogoImage[i]->hide();
+    }
 
     SplashPicture = new Splash(canvas_);
     opening_ = new OpeningScreenView(*this);
 }
 
-void HKMAINMENU::PlayScheduledGame(int scheduleIndex) {
-    GameStartContext ctx{session_, state_, gameStartFlags_, *play_};
-    shell::PlayScheduledGame(ctx, scheduleIndex);
-}
+void HKMAINMENU::PlayScheduledGame(int scheduleIndex) { play_->PlayUpcomingGame(scheduleIndex); }
 
 void HKMAINMENU::layoutWindow() {
     if (!canvas_) return;
@@ -624,10 +630,14 @@ void HKMAINMENU::layoutWindow() {
     const int gap = std::max(1, qRound(u));
     const int pictureWidth = static_cast<int>(W / 5);
     const int pictureLeft = static_cast<int>(W / 2) - pictureWidth / 2;
-    CurrentLabel->setGeometry(gap, rowTop, std::max(0, pictureLeft - 2 * gap), rowHeight);
+    // The league logos stand either side of the opening picture, as high as it.
+    const auto logos = LeagueLogoPlaces(pictureLeft, rowTop, pictureWidth, rowHeight);
+    CurrentLabel->setGeometry(gap, rowTop, std::max(0, logos[0].left - 2 * gap), rowHeight);
     OpeningPicture->setGeometry(pictureLeft, rowTop, pictureWidth, rowHeight);
     Label1->setGeometry(OpeningPicture->rect());
-    int x = pictureLeft + pictureWidth + gap;
+    for (std::size_t i = 0; i < logos.size(); ++i)
+        LeagueLogoImage[i]->setGeometry(logos[i].left, logos[i].top, logos[i].size, logos[i].size);
+    int x = logos[1].left + logos[1].size + gap;
     for (QPushButton* b :
          {PlayoffBracketsCommand, SwitchToRegularSeasonCommand, CreatePlayoffFolderCommand}) {
         b->setGeometry(x, rowTop, b->sizeHint().width(), rowHeight);

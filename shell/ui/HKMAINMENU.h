@@ -3,6 +3,7 @@
 // user does; its activation (Form_Activate) runs when it is first shown and again after each
 // modal window opened from it closes. Every way the program ends goes through here.
 #include <QMainWindow>
+#include <array>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -84,7 +85,8 @@ public:
     QLabel* CurrentLabel = nullptr;
     QLabel* WinsockLabel = nullptr;
     QFrame* OpeningPicture = nullptr;
-    QLabel* Label1 = nullptr;  // "Seasons"
+    QLabel* Label1 = nullptr;                  // "Seasons"
+    std::array<QLabel*, 2> LeagueLogoImage{};  // the league logo either side of the opening picture
     QLabel* NewsPicture = nullptr;
     QLabel* LeaderPicture = nullptr;
     QLabel* HockeyBackgroundImage = nullptr;

@@ -180,11 +180,30 @@ void OpeningScreenView::Paint() {
         window_.CurrentLabel->x() + window_.CurrentLabel->width() - RealLifeStandingsLabel->width() - 4,
         window_.CurrentLabel->y());
     RealLifeStandingsLabel->raise();
+    showLeagueLogo();
     paintStandings();
     paintGames();
     paintPanel();
     painting_ = false;
     openingWindow();
+}
+
+void OpeningScreenView::showLeagueLogo() {
+    core::Session& session = window_.session();
+    for (QLabel* image : window_.LeagueLogoImage) {
+        image->hide();
+        image->clear();
+    }
+    const auto file =
+        LeagueLogoFile(session.program.Folders.LogoFolder, session.league.Rules.LeagueRules.LeagueLogoFile);
+    QPixmap logo;
+    // A file the loader cannot read leaves both places empty, as a missing one does.
+    if (!file || !logo.load(QString::fromStdString(file->string()))) return;
+    for (QLabel* image : window_.LeagueLogoImage) {
+        image->setPixmap(logo);
+        image->show();
+        image->raise();
+    }
 }
 
 void OpeningScreenView::paintStandings() {
@@ -519,6 +538,11 @@ void OpeningScreenView::Llab_Click(int id) {
 void OpeningScreenView::openBoxScore(const std::string& boxFile) {
     if (!IsBoxScoreLink(boxFile)) return;
     core::Session& session = window_.session();
+    core::League& league = session.league;
+    // The box score names the teams as the league's files have them now, whatever a window
+    // left in memory.
+    core::LoadTeamsAndGamePlans(league.LeagueFolder, league.Teams, league.Plans, league.TeamTables,
+                                core::EraShotsFrom(session.program.Era));
     std::string message;
     // Loaded for viewing: nothing is created, and a missing file is said.
     const auto game =

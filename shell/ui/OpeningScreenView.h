@@ -32,6 +32,10 @@ public:
     // once-a-run opening window.
     void Paint();
 
+    // Fills the season list from the seasons folder and the recent-leagues list anew (after a
+    // league folder was made or copied), without a paint.
+    void SetOpeningSeasonList() { fillLeagueLists(); }
+
     // --- handlers ---
     void Slab_Click(int id);
     void Llab_Click(int id);
@@ -77,6 +81,7 @@ private:
     void paintGames();
     void paintPanel();
     void showLeaderPhotos();
+    void showLeagueLogo();
     void fillLeagueLists();
     void switchLeague(const std::string& folder, bool known);
     void openingWindow();

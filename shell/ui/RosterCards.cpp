@@ -8,37 +8,41 @@
 
 namespace shell {
 
-void ConnectRosterCards(team::ui::HkRoster& roster, core::Session& session, engine::Game& game) {
-    QObject::connect(&roster, &team::ui::HkRoster::hockeyCardsRequested, &roster, [&roster, &session, &game] {
-        const team::RosterScreen& screen = roster.screen();
-        gamescreen::ui::CardViewInputs in;
-        in.game = &game;
-        in.league = &session.league;
-        in.words = &session.program.Settings.Words;
-        in.photoFolder = session.program.Folders.PhotoFolder;
-        in.imageScale = session.league.Rules.ImageScale;
-        in.rosterRows.assign(1, 0);  // rows count from 1
-        for (int row = 1; row <= screen.ListedSlotCount; ++row)
-            in.rosterRows.push_back(screen.ListedSlots[static_cast<std::size_t>(row)]);
-        in.rosterSide = screen.side();
-        in.rosterVisible = true;
-        for (std::size_t side = 1; side <= 2; ++side) {
-            in.back[side] = screen.header.BackColor;
-            in.fore[side] = screen.header.ForeColor;
-        }
-        gamescreen::ui::HkPlayerCardsALL cards(&roster);
-        // A card's name click opens the full card as a roster row's double-click does.
-        QObject::connect(&cards, &gamescreen::ui::HkPlayerCardsALL::playerCardRequested, &roster,
-                         &team::ui::HkRoster::playerCardRequested);
-        cards.setInputs(std::move(in));
-        // Nearly the screen's width, half as high.
-        const QScreen* display = QGuiApplication::primaryScreen();
-        const int width =
-            static_cast<int>(0.99 * (display != nullptr ? display->availableGeometry().width() : 1280));
-        cards.resize(width, static_cast<int>(0.48 * width));
-        cards.openIn(gamescreen::CardViewMode::Roster, screen.side());
-        cards.exec();
-    });
+void ConnectRosterCards(team::ui::HkRoster& roster, core::Session& session, engine::Game& game,
+                        const core::CareerIndex* career) {
+    QObject::connect(
+        &roster, &team::ui::HkRoster::hockeyCardsRequested, &roster, [&roster, &session, &game, career] {
+            const team::RosterScreen& screen = roster.screen();
+            gamescreen::ui::CardViewInputs in;
+            in.game = &game;
+            in.league = &session.league;
+            in.words = &session.program.Settings.Words;
+            in.photoFolder = session.program.Folders.PhotoFolder;
+            in.imageScale = session.league.Rules.ImageScale;
+            in.career = career;
+            in.showCareerStats = session.league.Rules.LeagueRules.DisplayCareerStats == 1;
+            in.rosterRows.assign(1, 0);  // rows count from 1
+            for (int row = 1; row <= screen.ListedSlotCount; ++row)
+                in.rosterRows.push_back(screen.ListedSlots[static_cast<std::size_t>(row)]);
+            in.rosterSide = screen.side();
+            in.rosterVisible = true;
+            for (std::size_t side = 1; side <= 2; ++side) {
+                in.back[side] = screen.header.BackColor;
+                in.fore[side] = screen.header.ForeColor;
+            }
+            gamescreen::ui::HkPlayerCardsALL cards(&roster);
+            // A card's name click opens the full card as a roster row's double-click does.
+            QObject::connect(&cards, &gamescreen::ui::HkPlayerCardsALL::playerCardRequested, &roster,
+                             &team::ui::HkRoster::playerCardRequested);
+            cards.setInputs(std::move(in));
+            // Nearly the screen's width, half as high.
+            const QScreen* display = QGuiApplication::primaryScreen();
+            const int width =
+                static_cast<int>(0.99 * (display != nullptr ? display->availableGeometry().width() : 1280));
+            cards.resize(width, static_cast<int>(0.48 * width));
+            cards.openIn(gamescreen::CardViewMode::Roster, screen.side());
+            cards.exec();
+        });
 }
 
 }  // namespace shell

@@ -2,6 +2,7 @@
 // The roster window's "Hockey Cards": the all-players card view on the rows the roster lists,
 // in the roster's colours, opened over the roster window.
 #include "core/Session.h"
+#include "core/league/CareerIndex.h"
 #include "engine/game/Game.h"
 
 namespace team::ui {
@@ -11,7 +12,9 @@ class HkRoster;
 namespace shell {
 
 // Opens the cards of the roster's listed players whenever its "Hockey Cards" is pressed; `game`
-// holds the sides the roster window works on. Both must outlive the roster window.
-void ConnectRosterCards(team::ui::HkRoster& roster, core::Session& session, engine::Game& game);
+// holds the sides the roster window works on; `career` (may be null) gives the cards their career
+// lines. All must outlive the roster window.
+void ConnectRosterCards(team::ui::HkRoster& roster, core::Session& session, engine::Game& game,
+                        const core::CareerIndex* career = nullptr);
 
 }  // namespace shell

@@ -2,6 +2,8 @@
 // standings pages and bracket lines, the favourite team's snapshot, its pictures and its links.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/RecordCodec.h"
 #include "platform/RecordFile.h"
 #include "shell/OpeningScreen.h"
@@ -233,6 +235,23 @@ TEST(OpeningPictures, LengthAndNameRules) {
     EXPECT_EQ(shell::StandingsLogoFile(folder.path(), team), folder.path() / "Rivertown.jpg");
     file("Rivertown.jpg", 25);
     EXPECT_FALSE(shell::StandingsLogoFile(folder.path(), team));
+
+    // The league logo takes any ending and any length, but only a bare name of a file there.
+    file("League.Logo", 1);
+    struct LeagueCase {
+        const char* name;
+        bool found;
+    } leagueCases[] = {{" league.logo  ", true}, {"League.Logo", true},     {"", false},   {"   ", false},
+                       {"gone.jpg", false},      {"../League.Logo", false}, {"sub", false}};
+    std::filesystem::create_directory(folder.path() / "sub");
+    for (const LeagueCase& c : leagueCases)
+        EXPECT_EQ(shell::LeagueLogoFile(folder.path(), c.name).has_value(), c.found) << "'" << c.name << "'";
+    // Squares as high as the product picture: 1.1 heights to its left, a tenth of one to its right.
+    const auto places = shell::LeagueLogoPlaces(1000, 50, 300, 40);
+    EXPECT_EQ(places[0].left, 956);
+    EXPECT_EQ(places[1].left, 1304);
+    EXPECT_EQ(places[0].size, 40);
+    EXPECT_EQ(places[1].top, 50);
 }
 
 TEST(OpeningClicks, BoxLinksAndWebAddresses) {

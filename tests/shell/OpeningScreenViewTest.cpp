@@ -5,13 +5,22 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QTimer>
+#include <cctype>
+#include <filesystem>
 
+#include "core/league/DataFolders.h"
+#include "gamescreen/ui/HkGamescreen.h"
 #include "gamescreen/ui/HkUpcomingGamePreview.h"
+#include "platform/Text.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/GridView.h"
 #include "shell/ui/HKMAINMENU.h"
 #include "shell/ui/OpeningScreenView.h"
+#include "shell/ui/ReportOutput.h"
 #include "tests/shell/ProgramFixture.h"
 #include "tests/support/QtTestApp.h"
 
@@ -73,5 +82,95 @@ TEST(OpeningScreenWindow, ChosenWindowOncePerRunLinksSnapshotAndToggle) {
     EXPECT_TRUE(previewed);
     EXPECT_FALSE(program.state.GameInProgress());
     view.UpcomingGamesGrid_Click(0);  // the heading row starts nothing
+    window.ExitProgram();
+}
+
+TEST(OpeningScreenWindow, AnUpcomingGameOfTwoComputerCoachesIsPlayedWithoutTheGameScreen) {
+    pelvane::test::qtTestApp();
+    platform::qt::ScopedScriptedDialogs dialogs;
+    dialogs.answers = {platform::qt::Answer::No, platform::qt::Answer::No};
+    pelvane::test::ProgramHome home;
+    pelvane::test::StartedProgram program(home);
+    // The league's logo in the logo folder stands either side of the opening picture.
+    QImage logo(8, 8, QImage::Format_RGB32);
+    logo.fill(Qt::darkBlue);
+    const std::string logoName =
+        platform::TrimSpaces(program.session.league.Rules.LeagueRules.LeagueLogoFile);
+    ASSERT_FALSE(logoName.empty());
+    std::filesystem::create_directories(program.session.program.Folders.LogoFolder);
+    ASSERT_TRUE(logo.save(
+        QString::fromStdString((program.session.program.Folders.LogoFolder / logoName).string()), "PNG"));
+    shell::HKMAINMENU window(program.session, program.state);
+    window.FirstShow(program.notes);
+    for (QLabel* image : window.LeagueLogoImage) EXPECT_TRUE(image->isVisible());
+    EXPECT_LT(window.LeagueLogoImage[0]->geometry().right(), window.OpeningPicture->geometry().left());
+    EXPECT_GT(window.LeagueLogoImage[1]->geometry().left(), window.OpeningPicture->geometry().right());
+
+    shell::OpeningScreenView& view = *window.OpeningScreen();
+    // A league folder made under the seasons folder joins the season list when it is filled anew.
+    const int seasons = view.OpeningSeasonList->count();
+    std::filesystem::create_directory(
+        std::filesystem::path(core::DefaultLeagueFolder(program.session.program.Paths.DataRoot)) /
+        "Another League");
+    window.Commands().Run(shell::kSetOpeningSeasonList);
+    EXPECT_EQ(view.OpeningSeasonList->count(), seasons + 1);
+
+    ASSERT_GT(program.state.News.UpcomingGames.size(), 1u);
+    const int index = program.state.News.UpcomingGames[0].ScheduleIndex;
+    auto& schedule = program.session.league.ScheduleGames;
+    schedule[static_cast<std::size_t>(index)].CoachFlags = {"C", "C"};
+
+    // "Play Now!" on the preview; any game screen that opened is noted and closed at once.
+    bool screenShown = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (auto* p = qobject_cast<gamescreen::ui::HkUpcomingGamePreview*>(top); p && p->isVisible())
+                p->PlayNowCommand_Click();
+            if (auto* screen = qobject_cast<gamescreen::ui::HkGamescreen*>(top);
+                screen && screen->isVisible()) {
+                screenShown = true;
+                screen->close();
+            }
+        }
+    });
+    watch.start(20);
+    view.UpcomingGamesGrid_Click(1);
+    watch.stop();
+    EXPECT_FALSE(screenShown);
+    for (const auto& said : dialogs.shown) std::cerr << "SAID " << said.text.toStdString() << "\n";
+    EXPECT_EQ(schedule[static_cast<std::size_t>(index)].Status, "P");
+    // The rebuilt list no longer holds the game just played.
+    ASSERT_FALSE(program.state.News.UpcomingGames.empty());
+    EXPECT_NE(program.state.News.UpcomingGames[0].ScheduleIndex, index);
+    EXPECT_FALSE(program.state.GameInProgress());
+
+    // The played game heads the recent games; its box link, written in lower case, shows its box
+    // score from the league's files, the teams reloaded over what memory held.
+    platform::Grid& recent = view.RecentGamesGrid->grid();
+    ASSERT_GT(recent.rows(), 1);
+    const std::string boxName = platform::TrimSpaces(recent.text(1, 0));
+    ASSERT_TRUE(shell::IsBoxScoreLink(boxName)) << boxName;
+    std::string lower = boxName;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    recent.setText(1, 0, lower);
+    const std::string city = program.session.league.Teams[1].City;
+    program.session.league.Teams[1].City = "Nowhere";
+    {
+        shell::ScopedRecordedReportViewer viewer;
+        view.RecentGamesGrid_Click(1);
+        ASSERT_EQ(viewer.shown.size(), 1u);
+        EXPECT_EQ(viewer.shown[0].kind, "BOX");
+        EXPECT_FALSE(viewer.shown[0].lines.empty());
+        EXPECT_EQ(program.session.league.Teams[1].City, city);
+        // A box file gone from the folder is said, and not made anew.
+        const std::filesystem::path gone = program.session.league.LeagueFolder / "BOX9999.BOX";
+        recent.setText(1, 0, "BOX9999.BOX");
+        const std::size_t said = dialogs.shown.size();
+        view.RecentGamesGrid_Click(1);
+        EXPECT_EQ(viewer.shown.size(), 1u);
+        EXPECT_EQ(dialogs.shown.size(), said + 1);
+        EXPECT_FALSE(std::filesystem::exists(gone));
+    }
     window.ExitProgram();
 }

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "core/league/PlayerTable.h"
+#include "core/league/SampleLeagueInstall.h"
 #include "core/records/PlayerRecord.h"
 #include "platform/RecordCodec.h"
 #include "platform/RecordFile.h"
@@ -94,6 +95,24 @@ TEST(StartUpPlayerTable, MissingFileIsCreatedEmptyOnlyInsideALeagueFolder) {
     const fs::path nowhere = league.path() / "no such league";
     EXPECT_EQ(loadTable(nowhere).Count(), 0u);
     EXPECT_FALSE(fs::exists(nowhere));
+}
+
+TEST(StartUpPlayerTable, ASecondStartOnTheSampleLeagueLeavesItsPlayerFileByteIdentical) {
+    pelvane::test::TempFolder home;
+    const core::ProgramPaths paths = core::ResolveProgramPaths(home.path().string(), nullptr, nullptr);
+    platform::Bytes first;
+    for (int start = 1; start <= 2; ++start) {
+        core::Session session;
+        shell::MainMenuState state;
+        std::vector<std::string> notes;
+        shell::StartProgramSession(session, state, paths, PELVANE_INSTALL_DIR, notes);
+        shell::FinishLoad(session, state, notes);
+        ASSERT_GT(state.Players.Count(), 0u);
+        EXPECT_FALSE(state.Players.FileWritten) << start;
+        const platform::Bytes now = platform::readWholeFile(session.league.LeagueFolder / "HKPLAYER");
+        if (start == 1) first = now;
+        EXPECT_TRUE(now == first) << start;
+    }
 }
 
 TEST(StartUpPhraseFile, ShortUserFileTakesTheDefaultWhenThatIsLongEnough) {

@@ -11,7 +11,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <fstream>
 
+#include "core/league/CareerIndex.h"
+#include "core/records/PlayerRecord.h"
 #include "gamescreen/ui/GameCards.h"
 #include "gamescreen/ui/HkGamescreen.h"
 #include "gamescreen/ui/HkPlayerCardsALL.h"
@@ -19,6 +22,7 @@
 #include "gamescreen/ui/MouseOverBoxPanel.h"
 #include "gamescreen/ui/PlayerCardView.h"
 #include "gamescreen/ui/RinkView.h"
+#include "platform/Text.h"
 #include "platform/qt/Dialogs.h"
 #include "tests/gamescreen/SampleGame.h"
 #include "tests/support/QtTestApp.h"
@@ -34,7 +38,8 @@ struct Window {
     pelvane::test::SampleGame s;
     platform::qt::ScopedScriptedDialogs dialogs;
     core::SetupRecord setup;
-    HkGamescreen w{{s.league, &setup, &s.words, &s.monthNames, s.tmp.path(), s.tmp.path()}};
+    core::CareerIndex career;  // the run's encyclopedia index; empty until a test reads one
+    HkGamescreen w{{s.league, &setup, &s.words, &s.monthNames, s.tmp.path(), s.tmp.path(), nullptr, &career}};
 
     explicit Window(int orientation = 0) {
         setup.ScreenLayout = static_cast<std::uint8_t>(orientation);
@@ -151,6 +156,52 @@ TEST(GameWindowRink, HoveringAMarkerOrALineupPlayerShowsHisCard) {
     // The computer's home lineup stays hidden at the faceoff: its rows open no card.
     f.move(f.w.TeamGrid[2]->viewport(), QPointF(10, f.w.TeamGrid[2]->rowViewportPosition(2) + 2));
     EXPECT_FALSE(cards.card()->isVisible());
+}
+
+TEST(GameWindowRink, TheCardsReadTheRunsCareerIndexWhenTheRulesAskForIt) {
+    Window f;
+    f.w.RefreshGameScreen(f.g());
+    gamescreen::ui::GameCards& cards = *f.w.cards();
+    // An encyclopedia holding one past season of the visitor's centre: his name, his birth year.
+    core::PlayerRecord past = f.g().Sides.SidePlayers[1][static_cast<std::size_t>(f.s.slotAt(1, 2))];
+    past.stats(2) = {};
+    past.stats(2).GamesPlayed = 70;
+    past.stats(2).Goals = 31;
+    std::vector<std::uint8_t> slot(core::PlayerRecord::kLength);
+    core::packPlayerInto(past, slot.data());
+    const std::filesystem::path file = f.s.tmp.path() / "Ency.dat";
+    {
+        std::ofstream out(file, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(slot.data()), static_cast<std::streamsize>(slot.size()));
+    }
+    f.career = core::LoadCareerIndex(file);
+    ASSERT_EQ(f.career.Entries.size(), 1u);
+
+    const auto careerShown = [&](bool rule) {
+        f.s.league.Rules.LeagueRules.DisplayCareerStats = rule ? 1 : 0;
+        cards.hideCard();
+        f.move(f.w.IcePicture, f.pointOf(2));
+        EXPECT_TRUE(cards.card()->isVisible());
+        const gamescreen::CardLine& line = cards.card()->face().lines[20];
+        return line.visible && line.text.rfind("Career Goals ", 0) == 0;
+    };
+    EXPECT_TRUE(careerShown(true));
+    EXPECT_FALSE(careerShown(false));
+
+    // The all-players view shows the same line on the centre's card.
+    f.s.league.Rules.LeagueRules.DisplayCareerStats = 1;
+    cards.cardsCommand()->click();
+    ASSERT_NE(cards.cardView(), nullptr);
+    const std::string last = platform::TrimSpaces(past.LastName);
+    int centreCards = 0;
+    for (int i = 0; i < 12; ++i) {
+        const gamescreen::PlayerCardFace& face = cards.cardView()->card(i)->face();
+        if (face.header.find(last) == std::string::npos) continue;
+        ++centreCards;
+        EXPECT_TRUE(face.lines[20].visible) << face.header;
+    }
+    EXPECT_EQ(centreCards, 1);
+    cards.cardView()->hide();
 }
 
 TEST(GameWindowRink, ClockShowsTheRunningBoxScoreAndCardsOpenTheAllPlayersView) {
