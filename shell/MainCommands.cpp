@@ -6,7 +6,6 @@
 #include "core/league/League.h"
 #include "core/records/ScheduleFiles.h"
 #include "core/records/TeamFiles.h"
-#include "reports/PlayerSearch.h"
 
 namespace shell {
 
@@ -349,7 +348,9 @@ void MainCommands::reloadRules() {
 }
 
 void MainCommands::reloadAllPlayers() {
-    reports::ReloadPlayersKeepingEdits(session_.league.Players, session_.league.LeagueFolder);
+    // The whole table from the file: posted games write the file, not this table, so the file
+    // holds the current statistics.
+    session_.league.Players = core::readLeaguePlayers(session_.league.LeagueFolder);
 }
 
 void MainCommands::databaseCommand(const std::string& caption) {
