@@ -205,6 +205,12 @@ TEST(PlayerDbCells, HomeRoadHighAndRatingColumns) {
         {"road short-handed goals below home", 126, 2, [&](PlayerRecord& p) { home(p).ShortHandedGoals = 2; },
          ""},
         {"road goals below home", 117, 2, [&](PlayerRecord& p) { home(p).Goals = 2; }, ""},
+        {"road goals all at home", 117, 2,
+         [&](PlayerRecord& p) {
+             p.stats(2).Goals = 2;
+             home(p).Goals = 2;
+         },
+         "0"},
         {"road plus minus", 120, 2,
          [&](PlayerRecord& p) {
              p.stats(2).PlusMinus = 3;
@@ -381,6 +387,16 @@ TEST(PlayerDbSalary, EstimateAndItsFloors) {
     p.DefenseRating = 50;
     // 1.463 goals and assists per 60: 45 + 0.9 x 59 x 1.463 = 122.7, + 20, x 65 x (S/160)^2.
     EXPECT_EQ(reports::PlayerDbSalaryEstimate(p, 1, era), 7378);
+
+    // Without ice time the minutes are estimated from scoring: 50 goals in 80 games earn a
+    // forward 3.5 more minutes a game, but only in the real season's grid.
+    p.stats(1).GamesPlayed = 80;
+    p.stats(1).Goals = 50;
+    p.stats(1).Assists = 30;
+    p.stats(1).IceSeconds = 0;
+    EXPECT_EQ(reports::PlayerDbSalaryEstimate(p, 1, era), 7725);
+    EXPECT_EQ(reports::PlayerDbSalaryEstimate(p, 2, era), 10468)
+        << "fewer minutes, higher rates, past the 160 knee";
 
     // 41 games lift a small estimate to 400.
     p.stats(1).Goals = 0;
