@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QWidget>
 #include <algorithm>
 
 #include "platform/Numbers.h"
@@ -196,7 +197,6 @@ HKVIEWDATAPLAYER::HKVIEWDATAPLAYER(PlayerDatabaseSources sources, PlayerDatabase
     }
     Zlist = new QComboBox(this);
     Zlist->addItems({"Real Stats", "Replay Stats"});
-    Zlist->setCurrentIndex(1);
     TEAMlist = new QComboBox(this);
     TEAMlist->addItem("All Teams");
     for (int d = 1; d <= kPlayerDbDivisionEntries; ++d) TEAMlist->addItem(QString("Division %1").arg(d));
@@ -226,22 +226,28 @@ HKVIEWDATAPLAYER::HKVIEWDATAPLAYER(PlayerDatabaseSources sources, PlayerDatabase
     top->addLayout(choices);
 
     auto* boxes = new QGridLayout;
-    auto addBox = [&](const char* label, QLineEdit*& edit, int maxLength, int col) {
-        boxes->addWidget(new QLabel(label, this), 0, col);
+    auto addBox = [&](const char* label, QLineEdit*& edit, int maxLength, int row, int col) {
+        boxes->addWidget(new QLabel(label, this), row, col);
         edit = new QLineEdit(this);
         edit->setMaxLength(maxLength);
-        edit->setFixedWidth(52);
-        boxes->addWidget(edit, 1, col);
+        edit->setFixedWidth(48);
+        boxes->addWidget(edit, row + 1, col);
     };
-    addBox("First", FirstNameText, 15, 0);
-    FirstNameText->setFixedWidth(90);
-    addBox("Last", LastNameText, 15, 1);
-    LastNameText->setFixedWidth(90);
-    addBox("From", FirstYearText, 4, 2);
-    addBox("To", LastYearText, 4, 3);
-    int col = 4;
-    for (const MinimumBox& b : kBoxes)
-        addBox(b.label, Minimums[static_cast<std::size_t>(b.box)], b.maxLength, col++);
+    addBox("First Name", FirstNameText, 15, 0, 0);
+    FirstNameText->setFixedWidth(110);
+    addBox("Last Name", LastNameText, 15, 0, 1);
+    LastNameText->setFixedWidth(110);
+    addBox("Years", FirstYearText, 4, 0, 2);
+    addBox("to", LastYearText, 4, 0, 3);
+    boxes->addWidget(new QLabel("Skater Minimums", this), 2, 0);
+    boxes->addWidget(new QLabel("Goalie Minimums", this), 4, 0);
+    int col = 1;
+    for (const MinimumBox& b : kBoxes) {
+        const bool goalie = b.box >= M::GoalieGames;
+        if (goalie && col > 0 && b.box == M::GoalieGames) col = 1;
+        addBox(b.label, Minimums[static_cast<std::size_t>(b.box)], b.maxLength, goalie ? 4 : 2, col++);
+    }
+    boxes->setColumnStretch(col + 10, 1);
     top->addLayout(boxes);
 
     DATAgrid = new platform::qt::GridView(this);
@@ -274,7 +280,11 @@ HKVIEWDATAPLAYER::HKVIEWDATAPLAYER(PlayerDatabaseSources sources, PlayerDatabase
         const bool shown = b.box == M::PlusMinus ? setup.DbMinPlusMinusSign != 0 : v != 0;
         if (shown) Minimums[static_cast<std::size_t>(b.box)]->setText(QString::number(v));
     }
-    if (src_.rules->HideRealStats == 1) Zlist->setEnabled(false);
+    // A league that hides real statistics shows the replayed season only.
+    if (src_.rules->HideRealStats == 1) {
+        Zlist->setCurrentIndex(1);
+        Zlist->setEnabled(false);
+    }
 
     connect(ReportList, &QComboBox::activated, this, &HKVIEWDATAPLAYER::ReportList_Click);
     connect(TEAMlist, &QComboBox::activated, this, &HKVIEWDATAPLAYER::TeamList_Click);
@@ -340,7 +350,9 @@ void HKVIEWDATAPLAYER::showGrid() {
     g.setRows(static_cast<int>(grid_.rows.size()) + 1);
     g.setFixedRows(1);
     g.setFixedCols(0);
-    const double scale = 1.1;  // the grid is drawn at its full design width
+    // Widths are laid out for a grid 15675 twips wide and stretched to the grid's own width.
+    const int shownPixels = DATAgrid->viewport()->width() > 200 ? DATAgrid->viewport()->width() : 1260;
+    const double scale = 1.1 * (shownPixels * 15.0 / 15675.0);
     for (int c = 0; c < cols; ++c) {
         g.setColWidth(
             c, static_cast<int>(platform::RoundHalfEven(grid_.widths[static_cast<std::size_t>(c)] * scale)));

@@ -39,10 +39,12 @@ struct DbLeague {
             p.FirstName = "Ann";
             p.LastName = "Player" + std::to_string(n);
             p.BaseYear = 2020;
-            p.stats(2).GamesPlayed = 10;
-            p.stats(2).Goals = static_cast<std::uint8_t>(n % 50);
-            p.stats(2).ShotsOnGoal = static_cast<std::int16_t>(200 - n);
-            p.stats(2).PlusMinus = static_cast<std::int16_t>(n == 1 ? -5 : 1);
+            for (int kind : {1, 2}) {
+                p.stats(kind).GamesPlayed = 10;
+                p.stats(kind).Goals = static_cast<std::uint8_t>(n % 50);
+                p.stats(kind).ShotsOnGoal = static_cast<std::int16_t>(200 - n);
+                p.stats(kind).PlusMinus = static_cast<std::int16_t>(n == 1 ? -5 : 1);
+            }
             players.push_back(p);
         }
     }
@@ -86,6 +88,11 @@ TEST(HKVIEWDATAPLAYER, StoredChoicesOutsideTheirListsFallBack) {
     reports::ui::HKVIEWDATAPLAYER w(l.sources(), o.hooks());
     EXPECT_EQ(w.TEAMlist->itemText(0), "All Teams");
     EXPECT_EQ(w.windowTitle(), "Pelvane Hockey Database ");
+    EXPECT_EQ(w.Zlist->currentText(), "Real Stats");
+    l.rules.HideRealStats = 1;
+    reports::ui::HKVIEWDATAPLAYER hidden(l.sources(), o.hooks());
+    EXPECT_EQ(hidden.Zlist->currentText(), "Replay Stats");
+    EXPECT_FALSE(hidden.Zlist->isEnabled());
 }
 
 TEST(HKVIEWDATAPLAYER, MinimumBoxesFilterAndAreStored) {
