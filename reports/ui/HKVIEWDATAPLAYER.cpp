@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/GridView.h"
 #include "reports/PlayerDatabase.h"
+#include "reports/ui/HKVIEWDATAPREFERENCES.h"
 #include "reports/ui/HkCsv.h"
 
 namespace reports::ui {
@@ -191,10 +193,7 @@ HKVIEWDATAPLAYER::HKVIEWDATAPLAYER(PlayerDatabaseSources sources, PlayerDatabase
 
     auto* choices = new QHBoxLayout;
     ReportList = new QComboBox(this);
-    for (int r = 1; r <= 100; ++r) {
-        const std::string name = trimmed(src_.setup->PlayerDbReportNames[static_cast<std::size_t>(r)]);
-        if (!name.empty()) ReportList->addItem(QString::fromStdString(name), r);
-    }
+    fillReportList();
     Zlist = new QComboBox(this);
     Zlist->addItems({"Real Stats", "Replay Stats"});
     TEAMlist = new QComboBox(this);
@@ -262,9 +261,11 @@ HKVIEWDATAPLAYER::HKVIEWDATAPLAYER(PlayerDatabaseSources sources, PlayerDatabase
     buttons->addWidget(PrintMaxText);
     auto* csv = new QPushButton("CSV", this);
     auto* refresh = new QPushButton("&Refresh", this);
+    auto* layout = new QPushButton("&Layout", this);
     auto* close = new QPushButton("&Close", this);
     buttons->addWidget(csv);
     buttons->addWidget(refresh);
+    buttons->addWidget(layout);
     buttons->addStretch(1);
     buttons->addWidget(close);
     top->addLayout(buttons);
@@ -306,6 +307,7 @@ HKVIEWDATAPLAYER::HKVIEWDATAPLAYER(PlayerDatabaseSources sources, PlayerDatabase
     connect(print, &QPushButton::clicked, this, &HKVIEWDATAPLAYER::PrintCommand_Click);
     connect(csv, &QPushButton::clicked, this, &HKVIEWDATAPLAYER::CsvCommand_Click);
     connect(refresh, &QPushButton::clicked, this, &HKVIEWDATAPLAYER::RefreshReport);
+    connect(layout, &QPushButton::clicked, this, &HKVIEWDATAPLAYER::PreferencesCommand_Click);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 
     resize(1300, 700);
@@ -445,6 +447,27 @@ void HKVIEWDATAPLAYER::PrintCommand_Click() {
     for (std::size_t r = 0; r < grid_.rows.size() && (most == 0 || r < most); ++r)
         report.lines.push_back(lineOf(grid_.rows[r].cells));
     if (hooks_.Route) hooks_.Route(report);
+}
+
+void HKVIEWDATAPLAYER::PreferencesCommand_Click() {
+    // The editor starts on the first report it lets the user change.
+    const int report = std::max(15, CurrentReport());
+    if (hooks_.SaveSetup) hooks_.SaveSetup();
+    HKVIEWDATAPREFERENCES editor(*src_.setup, *src_.words, report, hooks_.SaveSetup, this);
+    editor.exec();
+    fillReportList();
+    DisplayData();
+}
+
+void HKVIEWDATAPLAYER::fillReportList() {
+    const int report = CurrentReport();
+    const QSignalBlocker quiet(ReportList);
+    ReportList->clear();
+    for (int r = 1; r <= 100; ++r) {
+        const std::string name = trimmed(src_.setup->PlayerDbReportNames[static_cast<std::size_t>(r)]);
+        if (!name.empty()) ReportList->addItem(QString::fromStdString(name), r);
+    }
+    ReportList->setCurrentIndex(std::max(0, ReportList->findData(report)));
 }
 
 void HKVIEWDATAPLAYER::CsvCommand_Click() {

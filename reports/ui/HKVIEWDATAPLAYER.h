@@ -54,6 +54,8 @@ public:
     void DataGrid_DblClick(int row);
     void PrintCommand_Click();
     void CsvCommand_Click();
+    // "&Layout": the report layout editor, then the grid again with the edited layouts.
+    void PreferencesCommand_Click();
 
     // What the user sees and types, for tests and the handlers.
     platform::qt::GridView* DATAgrid = nullptr;
@@ -78,6 +80,7 @@ public:
 private:
     PlayerDbSearch search() const;
     void showGrid();
+    void fillReportList();
 
     PlayerDatabaseSources src_;
     PlayerDatabaseHooks hooks_;

@@ -1,11 +1,13 @@
 // The player database's columns and cells, each case on its own small fixture player.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "core/settings/Setup.h"
 #include "core/teamload/TeamLoadFinish.h"
 #include "reports/PlayerDatabase.h"
+#include "reports/PlayerDbLayoutEdit.h"
 
 namespace {
 
@@ -444,6 +446,37 @@ TEST(PlayerDbHeaders, LayoutSkipsEmptySlotsAndTheStoredTwentyFifth) {
     EXPECT_EQ(cols[0].code, 2);
     EXPECT_EQ(cols[1].code, 4);
     EXPECT_TRUE(reports::PlayerDbLayout(setup, 21, words).empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PlayerDbLayoutEdit, BuiltInReportsAreRefusedAndUserColumnsStored) {
+    core::WordTables words;
+    core::LoadStatCategoryLabels(words);
+    core::SetupRecord setup;
+    EXPECT_EQ(reports::PlayerDbEditRefusal(3).value_or(""), "You can't change default reports 1 thru 14");
+    EXPECT_TRUE(reports::PlayerDbEditRefusal(18).has_value());
+    EXPECT_FALSE(reports::PlayerDbEditRefusal(19).has_value());
+
+    EXPECT_FALSE(reports::PlayerDbSetColumn(setup, 18, 5, "Goals", words));
+    EXPECT_EQ(setup.reportColumn(18, 5), 0);
+    EXPECT_TRUE(reports::PlayerDbSetColumn(setup, 20, 5, "Goals", words));
+    EXPECT_EQ(setup.reportColumn(20, 5), 2);
+    EXPECT_FALSE(reports::PlayerDbSetColumn(setup, 20, 21, "Goals", words)) << "columns 1..20 only";
+    EXPECT_FALSE(reports::PlayerDbSetColumn(setup, 20, 6, "", words));
+
+    EXPECT_EQ(reports::PlayerDbLayoutRow(5, 2, words), "  5-Goals");
+    EXPECT_EQ(reports::PlayerDbLayoutRow(12, 0, words), " 12-");
+
+    const auto offered = reports::PlayerDbOfferedCodes(words);
+    EXPECT_EQ(offered.size(), 133U);
+    EXPECT_EQ(std::count(offered.begin(), offered.end(), 300), 0);
+
+    EXPECT_EQ(reports::PlayerDbReportName(20, " Mine ").value_or(""), "Mine" + std::string(16, ' '));
+    EXPECT_FALSE(reports::PlayerDbReportName(20, "   ").has_value());
+    EXPECT_FALSE(reports::PlayerDbReportName(16, "Mine").has_value());
 }
 
 }  // namespace
