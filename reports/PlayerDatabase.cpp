@@ -434,7 +434,7 @@ std::string realReplayCell(int code, const core::PlayerRecord& p) {
 
 std::string onIceCell(int code, const core::PlayerRecord& p, const PlayerDbCellContext& ctx) {
     const bool teamShares = p.TeamNumber >= 1 && p.TeamNumber <= 288 && ctx.team != nullptr;
-    const auto cells = team::OnIceMetricCells(p, teamShares ? ctx.team : nullptr);
+    const auto cells = core::OnIceMetricCells(p, teamShares ? ctx.team : nullptr);
     const std::string& cell = cells[static_cast<std::size_t>(code - 350)];
     // A goal count of 0 leaves the cell empty here.
     if ((code == 350 || code == 351) && cell == "0") return {};

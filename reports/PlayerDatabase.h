@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "core/league/OnIceMetrics.h"
 #include "core/records/PlayerRecord.h"
 #include "core/records/SetupRecord.h"
 #include "core/settings/EraTable.h"
 #include "core/settings/WordLists.h"
-#include "team/roster/OnIceMetrics.h"
 
 namespace reports {
 
@@ -46,7 +46,7 @@ struct PlayerDbCellContext {
     bool overtimeLossPoint = false;
     bool hideRealStats = false;
     // The player's team's attempt shares; null for a player outside the league's teams.
-    const team::TeamAttemptShares* team = nullptr;
+    const core::TeamAttemptShares* team = nullptr;
     int salaryThousands = 250;
 };
 

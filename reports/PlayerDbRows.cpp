@@ -6,9 +6,9 @@
 #include <limits>
 #include <optional>
 
+#include "core/league/OnIceMetrics.h"
 #include "platform/Numbers.h"
 #include "reports/PlayerDatabase.h"
-#include "team/roster/OnIceMetrics.h"
 
 namespace reports {
 
@@ -237,9 +237,9 @@ PlayerDbGrid BuildPlayerDbGrid(const PlayerDbSources& league, const PlayerDbSear
         ctx.kind = kind;
         ctx.overtimeLossPoint = league.rules.OvertimeLossPoint == 1;
         ctx.hideRealStats = league.rules.HideRealStats == 1;
-        std::optional<team::TeamAttemptShares> shares;
+        std::optional<core::TeamAttemptShares> shares;
         if (team >= 1 && team <= 288 && static_cast<std::size_t>(team) < league.teams.size()) {
-            shares = team::TeamShares(league.teams[static_cast<std::size_t>(team)]);
+            shares = core::TeamShares(league.teams[static_cast<std::size_t>(team)]);
             ctx.team = &*shares;
         }
         ctx.salaryThousands = PlayerDbSalaryEstimate(p, kind, league.era);

@@ -306,7 +306,7 @@ TEST(PlayerDbCells, OnIceMetricsAndTeamGuards) {
     p.stats(2).GamesPlayed = 10;
     // goals, shots, missed, blocked: for then against
     p.EvenOnIceCounts = {9, 8, 100, 100, 0, 0, 0, 0};
-    const team::TeamAttemptShares even{50.0, 50.0};
+    const core::TeamAttemptShares even{50.0, 50.0};
     PlayerDbCellContext ctx;
     ctx.team = &even;
     EXPECT_EQ(PlayerDbCell(354, p, ctx), "101.0");
