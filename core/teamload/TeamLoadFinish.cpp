@@ -124,22 +124,8 @@ bool hittingRescaleYear(int year) {
 }
 
 void rescaleHitting(Scope& s) {
-    for (int slot = 1; slot <= kLastSlot; ++slot) {
-        PlayerRecord& p = s.player(slot);
-        if (p.HittingFixMarker == 99 || !s.ownPlayer(slot)) continue;
-        if (hittingRescaleYear(p.BaseYear) && p.DefenseRating > 0) {
-            const double d = p.DefenseRating / 10.0;
-            double h = p.HittingRating;
-            const double old = h;
-            if (h - d > 4) h = roundHalfEven(d + 4);
-            if (h - d < -4) h = roundHalfEven(d - 4);
-            h = roundHalfEven(h - d + (p.PlaysDefense == 1 ? 5.0 : 4.5));
-            if (old == 10) h += 1;
-            if (h >= 11) h = 10;
-            p.HittingRating = platform::ClampByte(static_cast<long long>(h));
-        }
-        p.HittingFixMarker = 99;
-    }
+    for (int slot = 1; slot <= kLastSlot; ++slot)
+        if (s.ownPlayer(slot)) RescaleHitting(s.player(slot));
 }
 
 void fillShortNameTable(Scope& s) {
@@ -365,6 +351,22 @@ void requestedRebuild(Scope& s) {
 }
 
 }  // namespace
+
+void RescaleHitting(PlayerRecord& p) {
+    if (p.HittingFixMarker == 99) return;
+    if (hittingRescaleYear(p.BaseYear) && p.DefenseRating > 0) {
+        const double d = p.DefenseRating / 10.0;
+        double h = p.HittingRating;
+        const double old = h;
+        if (h - d > 4) h = roundHalfEven(d + 4);
+        if (h - d < -4) h = roundHalfEven(d - 4);
+        h = roundHalfEven(h - d + (p.PlaysDefense == 1 ? 5.0 : 4.5));
+        if (old == 10) h += 1;
+        if (h >= 11) h = 10;
+        p.HittingRating = platform::ClampByte(static_cast<long long>(h));
+    }
+    p.HittingFixMarker = 99;
+}
 
 int ExpectedGamesFor(const TeamLoad& load, const PlayerRecord& player) {
     static const TeamRecord kNoTeam{};

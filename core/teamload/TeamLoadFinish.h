@@ -16,4 +16,8 @@ void FinishTeamLoad(TeamLoad& load);
 // durability rating and a goalie's start limit are measured against it.
 int ExpectedGamesFor(const TeamLoad& load, const PlayerRecord& player);
 
+// Seasons whose hitting ratings were set on another scale get hitting re-centred around the
+// player's defence rating, once: the marker 99 records that it ran (or that the season needs none).
+void RescaleHitting(PlayerRecord& player);
+
 }  // namespace core

@@ -39,6 +39,7 @@
 #include "reports/ui/HKLEAGUEREPORTS.h"
 #include "reports/ui/HKPLAYERSEARCH.h"
 #include "reports/ui/HKTEAMREPORTS.h"
+#include "reports/ui/HKVIEWDATAPLAYER.h"
 #include "reports/ui/HkLeaders2023.h"
 #include "settings/ui/HKERAFORM.h"
 #include "settings/ui/HKGAMEsetup.h"
@@ -383,6 +384,30 @@ void HKMAINMENU::plugInModules() {
                 ConnectRosterCards(roster, session_, *state_.game, &state_.Career.Index);
                 ConnectPlayerCards(roster, session_, state_);
             });
+    });
+    // The player database on the player table the command has just loaded.
+    c.SetWindow("HKVIEWDATAPLAYER", [this] {
+        reports::ui::PlayerDatabaseSources sources;
+        sources.players = &state_.Players.Players;
+        sources.teams = &session_.league.Teams;
+        sources.setup = &session_.program.Settings.SetupData;
+        sources.rules = &session_.league.Rules.LeagueRules;
+        sources.era = &session_.program.Era;
+        sources.words = &session_.program.Settings.Words;
+        sources.leagueFolder = session_.league.LeagueFolder;
+        reports::ui::PlayerDatabaseHooks hooks;
+        hooks.SaveSetup = [this] { SaveSessionSetup(session_); };
+        hooks.OpenPlayerCard = [this](int player) {
+            auto* over = findChild<QWidget*>("HKVIEWDATAPLAYER");
+            OpenLeaguePlayerCard(session_, state_, over ? over : this, player);
+        };
+        hooks.Route = [this](const reports::ReportText& report) {
+            auto* over = findChild<QWidget*>("HKVIEWDATAPLAYER");
+            RunReport(session_, over ? over : this,
+                      [this, &report] { return WriteReport(session_.league.LeagueFolder, report); });
+        };
+        reports::ui::HKVIEWDATAPLAYER window(std::move(sources), std::move(hooks), this);
+        window.exec();
     });
     // The player card of a league player the opening screen links to.
     c.SetWindow("HKPLAYERCARD",

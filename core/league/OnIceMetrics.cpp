@@ -1,8 +1,8 @@
-#include "team/roster/OnIceMetrics.h"
+#include "core/league/OnIceMetrics.h"
 
 #include "platform/Numbers.h"
 
-namespace team {
+namespace core {
 
 namespace {
 std::optional<double> share(double forCount, double against) {
@@ -12,14 +12,14 @@ std::optional<double> share(double forCount, double against) {
 std::string percent(double v) { return platform::FormatNumber(v, "##0.0"); }
 }  // namespace
 
-TeamAttemptShares TeamShares(const core::TeamRecord& team) {
+TeamAttemptShares TeamShares(const TeamRecord& team) {
     // Shots, missed and blocked attempts of the played season: the team's, then its opponents'.
     const auto& tf = team.TeamStatsA[0].TrailIntegers;
     const auto& ta = team.TeamStatsB[0].TrailIntegers;
     return {share(tf[1] + tf[9] + tf[15], ta[1] + ta[9] + ta[15]), share(tf[1] + tf[9], ta[1] + ta[9])};
 }
 
-std::array<std::string, 9> OnIceMetricCells(const core::PlayerRecord& p, const TeamAttemptShares* team) {
+std::array<std::string, 9> OnIceMetricCells(const PlayerRecord& p, const TeamAttemptShares* team) {
     std::array<std::string, 9> cells;
     if (p.stats(2).GamesPlayed == 0 || p.PlaysGoal == 1) return cells;
     const auto& on = p.EvenOnIceCounts;  // goals, shots, missed, blocked: for, against
@@ -39,4 +39,4 @@ std::array<std::string, 9> OnIceMetricCells(const core::PlayerRecord& p, const T
     return cells;
 }
 
-}  // namespace team
+}  // namespace core

@@ -1,0 +1,632 @@
+#include "reports/PlayerDatabase.h"
+
+#include <algorithm>
+#include <cctype>
+#include <initializer_list>
+
+#include "core/league/StatFigures.h"
+#include "core/teamload/TeamLoadFinish.h"
+#include "platform/Numbers.h"
+
+namespace reports {
+
+namespace {
+
+std::string upper(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+std::string trimmed(const std::string& s) {
+    const auto b = s.find_first_not_of(' ');
+    if (b == std::string::npos) return {};
+    return s.substr(b, s.find_last_not_of(' ') - b + 1);
+}
+// The last n characters of n blanks followed by s.
+std::string rightAligned(const std::string& s, std::size_t n) {
+    const std::string padded = std::string(n, ' ') + s;
+    return padded.substr(padded.size() - n);
+}
+// At most the last n characters of s.
+std::string lastChars(const std::string& s, std::size_t n) {
+    return s.size() <= n ? s : s.substr(s.size() - n);
+}
+bool oneOf(const std::string& s, std::initializer_list<const char*> names) {
+    return std::any_of(names.begin(), names.end(), [&](const char* n) { return s == n; });
+}
+bool endsWith(const std::string& s, const std::string& tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+std::string num(long long v) { return std::to_string(v); }
+std::string fmt(double v, const char* pattern) { return platform::FormatNumber(v, pattern); }
+long long wholeMinutes(long long seconds) {
+    return platform::IntPart(static_cast<double>(seconds) / 60.0 + 0.5);
+}
+std::string perPoint(long long seconds, int points) {
+    const auto t = core::TimePerPoint(seconds, points);
+    return t ? t->text() : std::string();
+}
+std::string perGame(double total, int games, bool guard) { return guard ? fmt(total / games, "#0.0") : "-"; }
+std::string per60(double total, long long seconds) {
+    return seconds >= 1 ? fmt(total / static_cast<double>(seconds) * 3600.0, "#0.0") : "-";
+}
+std::string savePct(int saves, int against) {
+    return saves >= 1 ? fmt(static_cast<double>(saves) / (against + saves), "###.000") : "-";
+}
+std::string gaa(int against, long long seconds, int games) {
+    if (against >= 1 && seconds >= 1) return fmt(against / (static_cast<double>(seconds) / 3600.0), "0.00");
+    if (against >= 1 && seconds == 0 && games > 0) return fmt(static_cast<double>(against) / games, "0.00");
+    return "-";
+}
+// Ratings on a 0..10 scale: above it either "10+" or a plain "10".
+std::string rating(int r, bool plusAbove) { return r > 10 ? (plusAbove ? "10+" : "10") : num(r); }
+std::string tenths(int r, const char* pattern) { return r > 100 ? "10+" : fmt(r / 10.0, pattern); }
+
+std::string seasonCell(int code, const core::PlayerRecord& p, const PlayerDbCellContext& ctx) {
+    const core::StatBlockRecord& b = p.stats(ctx.kind);
+    const bool real = ctx.kind == 1;
+    const int points = b.Goals + b.Assists;
+    switch (code) {
+        case 1:
+            return num(b.GamesPlayed);
+        case 2:
+            return num(b.Goals);
+        case 3:
+            return num(b.Assists);
+        case 4:
+            return num(points);
+        case 5:
+            return num(b.PlusMinus);
+        case 6:
+            return num(b.PenaltyMinutes);
+        case 7:
+            return num(wholeMinutes(b.IceSeconds));
+        case 8:
+            return b.GamesPlayed > 0
+                       ? fmt(static_cast<double>(wholeMinutes(b.IceSeconds)) / b.GamesPlayed, "#0.0")
+                       : "0.0";
+        case 9:
+            return num(b.ShotsOnGoal);
+        case 10:
+            return fmt(core::ShootingPercent(b.Goals, b.ShotsOnGoal).value_or(0.0), "##0.0");
+        case 11:
+            return num(b.PowerPlayGoals);
+        case 12:
+            return num(b.ShortHandedGoals);
+        case 13:
+            return perPoint(b.IceSeconds, points);
+        case 14:
+            return num(b.Shifts);
+        case 15:
+            return num(b.MissedShots);
+        case 16:
+            return num(b.Giveaways);
+        case 17:
+            return num(b.Hits);
+        case 18:
+            return num(b.BlockedShots);
+        case 19:
+            return num(b.Takeaways);
+        case 20:
+            return num(b.FaceoffsWon);
+        case 21:
+            return num(b.FaceoffsLost);
+        case 22:
+            return fmt(core::FaceoffPercent(b.FaceoffsWon, b.FaceoffsLost).value_or(0.0), "##0.0");
+        case 23:
+            return num(b.PenaltyShotAttempts);
+        case 24:
+            return num(b.PenaltyShotGoals);
+        case 25:
+            return num(wholeMinutes(b.PowerPlaySeconds));
+        case 26:
+            return num(b.PowerPlayAssists);
+        case 27:
+            return num(wholeMinutes(b.ShortHandedSeconds));
+        case 28:
+            return num(b.ShortHandedAssists);
+        case 29:
+            return b.IceSeconds >= 1
+                       ? fmt(b.PenaltyMinutes / (static_cast<double>(b.IceSeconds) / 3600.0), "0.0")
+                       : "-";
+        // The replayed season keeps its penalty counts outside the block; the real season has
+        // its own five counts.
+        case 30:
+            return num(real ? p.RealMinors : p.ReplayMinors);
+        case 31:
+            return num(real ? p.RealMajors : p.ReplayMajors);
+        case 32:
+            return num(real ? p.RealMisconducts : p.ReplayMisconducts);
+        case 33:
+            return num(real ? p.RealGameMisconducts : p.ReplayGameMisconducts);
+        case 34:
+            return num(real ? p.RealMatchPenalties : p.ReplayMatchPenalties);
+        case 35:
+            return real ? std::string() : num(p.ReplaySuspensions);
+        case 36:
+            return num(real ? p.RealFights : p.ReplayFights);
+        case 37:
+            return num(b.Wins);
+        case 38:
+            return num(b.Losses);
+        // A league that gives a point for an overtime loss counted those games as ties in the
+        // real statistics.
+        case 39:
+            return num(real && ctx.overtimeLossPoint ? 0 : b.Ties);
+        case 40:
+            return num(real && ctx.overtimeLossPoint && b.OvertimeLosses == 0 ? b.Ties : b.OvertimeLosses);
+        case 41:
+            return num(b.Shutouts);
+        case 42:
+            return num(b.Saves + b.GoalsAgainst);
+        case 43:
+            return num(b.Saves);
+        case 44:
+            return savePct(b.Saves, b.GoalsAgainst);
+        case 45:
+            return num(b.GoalsAgainst);
+        case 46:
+            return gaa(b.GoalsAgainst, b.IceSeconds, b.GamesPlayed);
+        case 47:
+            return num(b.PenaltyShotsFaced);
+        case 48:
+            return num(b.PenaltyShotsFaced - b.PenaltyShotGoalsAgainst);
+        case 49:
+            return b.PenaltyShotsFaced > 0
+                       ? fmt(100.0 * (b.PenaltyShotsFaced - b.PenaltyShotGoalsAgainst) / b.PenaltyShotsFaced,
+                             "0.0")
+                       : "-";
+        // Per game: most need a game; ice time, shifts and shots need the total itself.
+        case 50:
+            return perGame(b.Goals, b.GamesPlayed, b.GamesPlayed >= 1);
+        case 51:
+            return perGame(b.Assists, b.GamesPlayed, b.GamesPlayed >= 1);
+        case 52:
+            return perGame(points, b.GamesPlayed, b.GamesPlayed >= 1);
+        case 53:
+            return perGame(b.PenaltyMinutes, b.GamesPlayed, b.GamesPlayed >= 1);
+        case 54:
+            return perGame(b.IceSeconds / 60.0, b.GamesPlayed, b.IceSeconds >= 1 && b.GamesPlayed >= 1);
+        case 55:
+            return perGame(b.Shifts, b.GamesPlayed, b.Shifts >= 1 && b.GamesPlayed >= 1);
+        case 56:
+            return perGame(b.ShotsOnGoal, b.GamesPlayed, b.ShotsOnGoal >= 1 && b.GamesPlayed >= 1);
+        case 57:
+            return perGame(b.Giveaways, b.GamesPlayed, b.GamesPlayed >= 1);
+        case 58:
+            return perGame(b.BlockedShots, b.GamesPlayed, b.GamesPlayed >= 1);
+        case 59:
+            return perGame(b.Hits, b.GamesPlayed, b.GamesPlayed >= 1);
+        case 60:
+            return perGame(b.Takeaways, b.GamesPlayed, b.GamesPlayed >= 1);
+        case 70:
+            return per60(b.Goals, b.IceSeconds);
+        case 71:
+            return per60(b.Assists, b.IceSeconds);
+        case 72:
+            return per60(points, b.IceSeconds);
+        case 73:
+            return per60(b.PenaltyMinutes, b.IceSeconds);
+        case 74:
+            return per60(b.ShotsOnGoal, b.IceSeconds);
+        case 75:
+            return per60(b.Giveaways, b.IceSeconds);
+        case 76:
+            return per60(b.BlockedShots, b.IceSeconds);
+        case 77:
+            return per60(b.Hits, b.IceSeconds);
+        case 78:
+            return per60(b.Takeaways, b.IceSeconds);
+        default:
+            return {};
+    }
+}
+
+std::string homeCell(int code, const core::StatBlockRecord& h) {
+    switch (code) {
+        case 79:
+            return num(h.GamesPlayed);
+        case 80:
+            return num(h.Goals);
+        case 81:
+            return num(h.Assists);
+        case 82:
+            return num(h.Goals + h.Assists);
+        case 83:
+            return num(h.PlusMinus);
+        case 84:
+            return num(h.PenaltyMinutes);
+        case 85:
+            return h.GamesPlayed > 0 ? fmt(h.IceSeconds / 60.0 / h.GamesPlayed, "#0.0") : "";
+        case 86:
+            return num(h.ShotsOnGoal);
+        case 87:
+            return h.ShotsOnGoal >= 1 ? fmt(100.0 * h.Goals / h.ShotsOnGoal, "#0.0") : "-";
+        case 88:
+            return num(h.PowerPlayGoals);
+        case 89:
+            return num(h.ShortHandedGoals);
+        case 90:
+            return num(h.Giveaways);
+        case 91:
+            return num(h.BlockedShots);
+        case 92:
+            return num(h.Hits);
+        case 93:
+            return num(h.Takeaways);
+        case 94:
+            return perPoint(h.IceSeconds, h.Goals + h.Assists);
+        default:
+            return {};
+    }
+}
+
+// Road games are what the season holds beyond the home games.
+std::string roadCell(int code, const core::StatBlockRecord& s, const core::StatBlockRecord& h) {
+    const auto byteRoad = [](int season, int home) {
+        return season < home ? std::string() : num(season - home);
+    };
+    const int goals = s.Goals - h.Goals;
+    const int points = s.Goals + s.Assists - (h.Goals + h.Assists);
+    const int shots = s.ShotsOnGoal - h.ShotsOnGoal;
+    const long long seconds = static_cast<long long>(s.IceSeconds) - h.IceSeconds;
+    switch (code) {
+        case 116:
+            return byteRoad(s.GamesPlayed, h.GamesPlayed);
+        case 117:
+            return byteRoad(s.Goals, h.Goals);
+        case 118:
+            return num(s.Assists - h.Assists);
+        case 119:
+            return num(points);
+        case 120:
+            return num(s.PlusMinus - h.PlusMinus);
+        case 121:
+            return num(s.PenaltyMinutes - h.PenaltyMinutes);
+        case 122:
+            return s.GamesPlayed < h.GamesPlayed || seconds < 0 ? std::string() : fmt(seconds / 60.0, "#0.0");
+        case 123:
+            return num(shots);
+        case 124:
+            return shots >= 1 ? fmt(goals * 100.0 / shots, "#0.0") : "-";
+        case 125:
+            return s.PowerPlayGoals < h.PowerPlayGoals ? "0" : num(s.PowerPlayGoals - h.PowerPlayGoals);
+        case 126:
+            return byteRoad(s.ShortHandedGoals, h.ShortHandedGoals);
+        case 127:
+            return num(s.Giveaways - h.Giveaways);
+        case 128:
+            return num(s.BlockedShots - h.BlockedShots);
+        case 129:
+            return num(s.Hits - h.Hits);
+        case 130:
+            return num(s.Takeaways - h.Takeaways);
+        case 131:
+            return perPoint(seconds, points);
+        default:
+            return {};
+    }
+}
+
+std::string highCell(int code, const core::PlayerRecord& p, const core::StatBlockRecord& g) {
+    switch (code) {
+        case 132:
+            return num(g.IceSeconds);
+        case 133:
+            return num(g.Goals);
+        case 134:
+            return num(g.Assists);
+        case 135:
+            return num(p.HighPoints);
+        case 136:
+            return num(g.PenaltyMinutes);
+        case 137:
+            return num(g.PowerPlayGoals);
+        case 138:
+            return num(g.ShotsOnGoal);
+        case 139:
+            return num(g.Hits);
+        case 140:
+            return num(g.BlockedShots);
+        case 141:
+            return num(g.Takeaways);
+        case 142:
+            return num(g.Giveaways);
+        case 143:
+            return num(g.MissedShots);
+        case 144:
+            return num(g.FaceoffsWon);
+        case 145:
+            return num(g.FaceoffsLost);
+        case 147:
+            return num(g.Saves);
+        case 148:
+            return num(g.GoalsAgainst);
+        default:
+            return {};
+    }
+}
+
+std::string ratingCell(int code, const core::PlayerRecord& p) {
+    switch (code) {
+        case 101:
+            return tenths(p.OffenseRating, "0.0");
+        case 102:
+            return rating(p.PassingRating, true);
+        case 103:
+            return rating(p.ScoringInRating, true);
+        case 104:
+            return rating(p.ScoringOutRating, true);
+        case 105:
+            return rating(p.PenaltyShotRating, false);
+        case 106:
+            return rating(p.SkatingRating, false);
+        case 107:
+            return rating(p.FaceoffRating, false);
+        case 108:
+            return tenths(p.DefenseRating, "0.0");
+        case 109:
+            return rating(p.TakeawayRating, false);
+        case 110:
+            return rating(p.ShotBlockingRating, false);
+        case 111: {
+            // Shown as team loading would re-scale it, on a copy: the grid never writes a player.
+            core::PlayerRecord copy = p;
+            core::RescaleHitting(copy);
+            return rating(copy.HittingRating, false);
+        }
+        case 112: {
+            static constexpr const char* kStars[4] = {"   -", "   *", "   **", "  ***"};
+            return p.PenaltyKillLevel <= 3 ? kStars[p.PenaltyKillLevel] : "";
+        }
+        case 113:
+            return rating(p.SportsmanshipRating, true);
+        case 114:
+            return rating(p.DurabilityRating, true);
+        case 115:
+            return tenths(p.GoalieRating, "#0.0");
+        default:
+            return {};
+    }
+}
+
+std::string realReplayCell(int code, const core::PlayerRecord& p) {
+    // Real and replay alternate: even codes read the real season, odd ones the replay.
+    const core::StatBlockRecord& b = p.stats(code % 2 == 0 ? 1 : 2);
+    const auto atLeastOne = [](long long v) { return v >= 1 ? num(v) : std::string(); };
+    switch (code) {
+        case 310:
+        case 311:
+        case 330:
+        case 331:
+            return atLeastOne(b.GamesPlayed);
+        case 312:
+        case 313:
+            return atLeastOne(b.Goals);
+        case 314:
+        case 315:
+            return atLeastOne(b.Assists);
+        case 316:
+        case 317:
+            return atLeastOne(b.Goals + b.Assists);
+        case 318:
+        case 319:
+            return atLeastOne(b.PenaltyMinutes);
+        case 320:
+        case 321:
+            if (b.IceSeconds < 1) return {};
+            return b.GamesPlayed > 0
+                       ? fmt(static_cast<double>(wholeMinutes(b.IceSeconds)) / b.GamesPlayed, "#0.0")
+                       : "0.0";
+        case 332:
+        case 333:
+            return atLeastOne(b.GoalsAgainst);
+        case 334:
+        case 335:
+            return gaa(b.GoalsAgainst, b.IceSeconds, b.GamesPlayed);
+        case 336:
+        case 337:
+            return savePct(b.Saves, b.GoalsAgainst);
+        default:
+            return {};
+    }
+}
+
+std::string onIceCell(int code, const core::PlayerRecord& p, const PlayerDbCellContext& ctx) {
+    const bool teamShares = p.TeamNumber >= 1 && p.TeamNumber <= 288 && ctx.team != nullptr;
+    const auto cells = core::OnIceMetricCells(p, teamShares ? ctx.team : nullptr);
+    const std::string& cell = cells[static_cast<std::size_t>(code - 350)];
+    // A goal count of 0 leaves the cell empty here.
+    if ((code == 350 || code == 351) && cell == "0") return {};
+    return cell;
+}
+
+}  // namespace
+
+PlayerDbColumn PlayerDbColumnFor(int code, const core::WordTables& words) {
+    const std::string a = code >= 0 && code <= core::WordTables::kStatCategoryCount
+                              ? words.StatCategoryAbbreviations[static_cast<std::size_t>(code)]
+                              : "";
+    const std::string u = upper(a);
+    PlayerDbColumn col{code, lastChars("   " + a, 5), 500};
+    if (endsWith(u, "(REAL)")) {
+        col.header = rightAligned(std::string(9, ' ') + a.substr(0, a.size() - 6), 5);
+        if (oneOf(upper(trimmed(col.header)), {"AST", "PTS", "GP"})) col.header += ' ';
+    }
+    if (code > 300 && endsWith(u, "REP")) {
+        col.header = "  Rp";
+        col.width = 400;
+    }
+    if (code >= 351 && code <= 358) col.header = a;
+    struct WidthRow {
+        std::initializer_list<const char*> names;
+        int width;
+        const char* header;
+    };
+    static const WidthRow kRows[] = {
+        {{"PDO"}, 550, "  PDO"},
+        {{"GF"}, 500, nullptr},
+        {{"GA"}, 450, nullptr},
+        {{"T-SHOOT%", "TEAM SHOOTING%", "T-SAVE%", "TEAM SAVE%"}, 1000, nullptr},
+        {{"CORSI"}, 570, nullptr},
+        {{"CORSI REL", "FENWICK"}, 950, nullptr},
+        {{"FENWICK REL"}, 1100, nullptr},
+        {{"SAVE%(REAL)", "SAVE%-REPLAY"}, 600, nullptr},
+        {{"RATE"}, 480, nullptr},
+        {{"G", "GS", "BK", "TO", "ST", "DQ", "PF", "AST"}, 370, nullptr},
+        {{"+/-", "PIM", "HITS", "GP"}, 450, nullptr},
+        {{"P"}, 370, "   P"},
+        {{"PPG", "GVA", "MSS", "SHFT"}, 500, nullptr},
+        {{"SHG"}, 520, nullptr},
+        {{"PROD"}, 750, nullptr},
+        {{"TOI/PK", "TOI/PP", "GMSCH", "GMSC"}, 700, nullptr},
+        {{"MAJ", "FIGHT", "MIN", "SUSP", "SOG", "FOW"}, 550, nullptr},
+        {{"BKS", "TKA", "FOL", "TKW"}, 525, nullptr},
+        {{"OFF", "DEF", "OUT", "PEN", "PASS", "PEN%", "PENS", "PENA", "PENG"}, 575, nullptr},
+        {{"SALARY"}, 1250, "   Salary"},
+        {{"HIDDEN SALARY"}, 0, nullptr},
+    };
+    for (const WidthRow& row : kRows) {
+        if (!std::any_of(row.names.begin(), row.names.end(), [&](const char* n) { return u == n; })) continue;
+        col.width = row.width;
+        if (row.header != nullptr) col.header = row.header;
+        break;
+    }
+    // Trailing blanks keep the short headers of wide columns over their figures.
+    const std::string t = upper(trimmed(col.header));
+    if (oneOf(t, {"PROD", "OFF"}))
+        col.header += "    ";
+    else if (oneOf(t, {"SHFT", "SKT", "PEN", "DEF", "OUT"}))
+        col.header += "  ";
+    else if (oneOf(t, {"TKW", "SPO", "HIT", "DUR"}))
+        col.header += " ";
+    return col;
+}
+
+std::vector<PlayerDbColumn> PlayerDbLayout(const core::SetupRecord& setup, int report,
+                                           const core::WordTables& words) {
+    std::vector<PlayerDbColumn> cols;
+    if (report < 0 || report >= core::SetupRecord::kPlayerDbReports) return cols;
+    for (int slot = 1; slot <= kPlayerDbShownSlots; ++slot) {
+        const int code = setup.reportColumn(report, slot);
+        if (code > 0) cols.push_back(PlayerDbColumnFor(code, words));
+    }
+    return cols;
+}
+
+std::string PlayerDbHeaderGridText(const std::string& header) {
+    const std::string t = trimmed(header);
+    const std::string u = upper(t);
+    std::size_t n = 5;
+    if (oneOf(u, {"PROD", "OFF"}))
+        n = 8;
+    else if (u == "SALARY")
+        n = 11;
+    else if (oneOf(u, {"FENWICK", "FENWICK REL", "CORSI REL"}))
+        n = 13;
+    else if (oneOf(u, {"TEAM SHOOTING%", "T-SHOOT%", "TEAM SAVE%", "T-SAVE%"}))
+        n = 12;
+    return rightAligned(t, n);
+}
+
+std::string PlayerDbPositionText(const core::PlayerRecord& p) {
+    std::string s;
+    if (p.PlaysLeftWing == 1 && p.PlaysCenter == 1 && p.PlaysRightWing == 1) {
+        s = " F";
+    } else {
+        if (p.PlaysLeftWing == 1) s += " LW";
+        if (p.PlaysCenter == 1) s += " C";
+        if (p.PlaysRightWing == 1) s += " RW";
+    }
+    if (p.PlaysDefense == 1) s += " D";
+    if (p.PlaysGoal == 1) s += " G";
+    return trimmed(s);
+}
+
+int PlayerDbSalaryEstimate(const core::PlayerRecord& p, int kind, const core::EraTable& era) {
+    const core::StatBlockRecord& b = p.stats(1);
+    const double gp = b.GamesPlayed, goals = b.Goals, assists = b.Assists;
+    const double toi = b.IceSeconds;
+    const bool college = p.StatsKindFlag == "C";
+    const core::EraRecord& row = era.forYear(p.BaseYear);
+    const double g = college ? row.CollegeGoalsPerGame : row.ProGoalsPerGame;
+    const double a = college ? row.CollegeAssistsPerGoal : row.ProAssistsPerGoal;
+    const int seasonGames = college ? row.CollegeGames : row.ProGames;
+    const double forwardBase = (2 * g + 2 * g * a) / 37.46;
+    const double defenceBase = (2 * g + 2 * g * a) / 45.4;
+    const double ppg = gp != 0 && seasonGames != 0 ? (goals + assists) / gp : 0.0;
+
+    double m = 0;
+    if (toi != 0) {
+        m = (toi / 60.0) / (gp <= 1 ? 1.0 : gp);
+    } else {
+        if (p.PlaysDefense == 1 || p.PlaysGoal == 1) {
+            m = std::max(12.0, 20 + 2 * (ppg - defenceBase));
+        } else {
+            m = std::max(14.0, 16 + 3 * (ppg - forwardBase));
+            if (kind == 1 && goals >= 40) m += 1.5;
+            if (kind == 1 && goals >= 50) m += 2;
+        }
+        const double points = goals + assists;
+        if (points >= 200) m += 2;
+        if (points >= 150) m += 1.5;
+        if (points >= 100) m += 1;
+        m = std::min(m, p.PlaysDefense == 1 ? 26.0 : 24.0);
+    }
+    m = std::min(m, 60.0);
+    const double a60 = 60 * assists / (m * gp + 0.1);
+    const double g60 = 60 * goals / (m * gp + 0.1);
+    const int y = p.BaseYear < 1910 || p.BaseYear > 2050 ? 2010 : p.BaseYear;
+
+    double s = 1.4 * p.GoalieRating;
+    const double yearGoals = era.forYear(y).ProGoalsPerGame;
+    if (p.PlaysGoal == 0 && yearGoals > 0)
+        s += 0.9 * p.DefenseRating + (2.7 / yearGoals) * (37 * g60 + 22 * a60);
+    if (p.BaseYear >= 1900 && p.BaseYear <= 2099) {
+        const double share = p.PlaysGoal == 1 ? 0.8 : 0.9;
+        // A season year without a season length reads 2009's, on this local value only.
+        int seasonYear = p.BaseYear;
+        if (era.forYear(seasonYear).ProGames == 0) seasonYear = 2009;
+        const int games = era.forYear(seasonYear).ProGames;
+        if (games > 0) s *= std::clamp(gp / (share * games), 0.1, 1.0);
+    }
+    s += 20;
+    if (s > 160) s = 160 + (s - 160) * 0.5;
+    long long whole = platform::IntPart(s * 65 * (s / 160) * (s / 160));
+    if (whole < 400 && gp > 40) whole = 400;
+    if (whole < 350 && gp > 35) whole = 350;
+    if (whole < 300 && gp > 30) whole = 300;
+    if (whole < 250) whole = 250;
+    return static_cast<int>(std::min<long long>(whole, 2000000));
+}
+
+std::string PlayerDbCell(int code, const core::PlayerRecord& p, const PlayerDbCellContext& ctx) {
+    std::string cell;
+    if (code >= 1 && code <= 78)
+        cell = seasonCell(code, p, ctx);
+    else if (code >= 79 && code <= 94)
+        cell = homeCell(code, p.HomeStats[core::PlayerRecord::kindIndex(ctx.kind)]);
+    else if (code >= 101 && code <= 115)
+        cell = ratingCell(code, p);
+    else if (code >= 116 && code <= 131)
+        cell = roadCell(code, p.stats(ctx.kind), p.HomeStats[core::PlayerRecord::kindIndex(ctx.kind)]);
+    else if (code >= 132 && code <= 148)
+        cell = highCell(code, p, p.GameHighs[core::PlayerRecord::kindIndex(ctx.kind)]);
+    else if (code == 265) {
+        // Digits grouped by threes: the estimate is in thousands.
+        cell = platform::FormatNumber(static_cast<double>(ctx.salaryThousands) * 1000.0, "###,###,###");
+    } else if (code == 300)
+        cell = num(ctx.salaryThousands);
+    else if ((code >= 310 && code <= 321) || (code >= 330 && code <= 337))
+        cell = realReplayCell(code, p);
+    else if (code >= 350 && code <= 358)
+        cell = onIceCell(code, p, ctx);
+
+    // Real statistics hold no home or road split; a league hiding real statistics hides the
+    // ratings drawn from them.
+    if (ctx.kind == 1 && ((code >= 79 && code <= 94) || (code >= 116 && code <= 131))) cell.clear();
+    if (ctx.hideRealStats && code >= 101 && code <= 115) cell = "NA";
+    return cell;
+}
+
+}  // namespace reports

@@ -1,0 +1,92 @@
+#pragma once
+// The player database window: every player of the league in one grid, chosen by team,
+// position, name, years and minimum boxes, real or replay, in one of the setup's report
+// layouts; sorted by a header click, printed, exported as CSV, and a row opens the card.
+#include <QDialog>
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+#include "reports/PlayerDbRows.h"
+#include "reports/ReportWriter.h"
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+
+namespace platform::qt {
+class GridView;
+}
+
+namespace reports::ui {
+
+struct PlayerDatabaseHooks {
+    std::function<void()> SaveSetup;
+    std::function<void(int player)> OpenPlayerCard;       // the player's own record number
+    std::function<void(const ReportText& report)> Route;  // "View/Print"
+};
+
+struct PlayerDatabaseSources {
+    const std::vector<core::PlayerRecord>* players = nullptr;
+    const core::TeamTable* teams = nullptr;
+    core::SetupRecord* setup = nullptr;
+    const core::RulesRecord* rules = nullptr;
+    const core::EraTable* era = nullptr;
+    const core::WordTables* words = nullptr;
+    std::filesystem::path leagueFolder;
+};
+
+class HKVIEWDATAPLAYER : public QDialog {
+    Q_OBJECT
+public:
+    HKVIEWDATAPLAYER(PlayerDatabaseSources sources, PlayerDatabaseHooks hooks, QWidget* parent = nullptr);
+
+    // Rebuilds the rows from the boxes' current texts.
+    void DisplayData();
+    // "&Refresh": refuses the high-game reports for real statistics.
+    void RefreshReport();
+    void ReportList_Click(int index);
+    void TeamList_Click(int index);
+    void MinimumChanged(PlayerDbMinimum box);
+    // A header click: the left button sorts highest first, the right one lowest first.
+    void HeaderClick(int column, bool rightButton);
+    void DataGrid_DblClick(int row);
+    void PrintCommand_Click();
+    void CsvCommand_Click();
+    // "&Layout": the report layout editor, then the grid again with the edited layouts.
+    void PreferencesCommand_Click();
+
+    // What the user sees and types, for tests and the handlers.
+    platform::qt::GridView* DATAgrid = nullptr;
+    QComboBox* ReportList = nullptr;  // reports 1..100 by name; the item's data is the report
+    QComboBox* Zlist = nullptr;       // "Real Stats", "Replay Stats"
+    QComboBox* TEAMlist = nullptr;
+    QComboBox* PositionList = nullptr;
+    QCheckBox* PositionCheck = nullptr;
+    QCheckBox* AgeCheck = nullptr;
+    QCheckBox* SalaryCheck = nullptr;
+    QCheckBox* FreeAgentsCheck = nullptr;
+    QLineEdit* FirstNameText = nullptr;
+    QLineEdit* LastNameText = nullptr;
+    QLineEdit* FirstYearText = nullptr;
+    QLineEdit* LastYearText = nullptr;
+    QLineEdit* PrintMaxText = nullptr;
+    std::array<QLineEdit*, kPlayerDbMinimumCount> Minimums{};
+
+    const PlayerDbGrid& Rows() const { return grid_; }
+    int CurrentReport() const;
+
+private:
+    PlayerDbSearch search() const;
+    void showGrid();
+    void fillReportList();
+
+    PlayerDatabaseSources src_;
+    PlayerDatabaseHooks hooks_;
+    PlayerDbGrid grid_;
+    std::vector<int> teamOrder_;
+    bool loading_ = true;
+};
+
+}  // namespace reports::ui

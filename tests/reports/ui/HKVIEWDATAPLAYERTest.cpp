@@ -1,0 +1,194 @@
+// The player database window on a small league, driven through its handlers.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "platform/qt/Dialogs.h"
+#include "platform/qt/GridView.h"
+#include "reports/ui/HKVIEWDATAPLAYER.h"
+#include "tests/support/QtTestApp.h"
+
+namespace {
+
+using reports::PlayerDbMinimum;
+
+struct DbLeague {
+    std::vector<core::PlayerRecord> players = std::vector<core::PlayerRecord>(1);
+    core::TeamTable teams = core::TeamTable(3);
+    core::SetupRecord setup;
+    core::RulesRecord rules;
+    core::EraTable era;
+    core::WordTables words;
+
+    explicit DbLeague(int count) {
+        core::LoadStatCategoryLabels(words);
+        teams[1].Abbreviation = "AAA";
+        teams[2].Abbreviation = "BBB";
+        setup.PlayerDbReportNames[1] = "Basic";
+        for (int c = 1; c <= 13; ++c) setup.reportColumn(1, c) = static_cast<std::int16_t>(c);
+        setup.PlayerDbReportNames[12] = "High Games";
+        setup.reportColumn(12, 1) = 133;
+        setup.PlayerDbReportNames[20] = "Mine";
+        setup.reportColumn(20, 1) = 9;
+        for (int n = 1; n <= count; ++n) {
+            core::PlayerRecord p;
+            p.PlayerNumber = static_cast<std::int16_t>(n);
+            p.TeamNumber = static_cast<std::int16_t>(1 + n % 2);
+            p.FirstName = "Ann";
+            p.LastName = "Player" + std::to_string(n);
+            p.BaseYear = 2020;
+            for (int kind : {1, 2}) {
+                p.stats(kind).GamesPlayed = 10;
+                p.stats(kind).Goals = static_cast<std::uint8_t>(n % 50);
+                p.stats(kind).ShotsOnGoal = static_cast<std::int16_t>(200 - n);
+                p.stats(kind).PlusMinus = static_cast<std::int16_t>(n == 1 ? -5 : 1);
+            }
+            players.push_back(p);
+        }
+    }
+    reports::ui::PlayerDatabaseSources sources() {
+        return {&players, &teams, &setup, &rules, &era, &words, {}};
+    }
+};
+
+struct Opened {
+    std::vector<int> cards;
+    std::vector<reports::ReportText> printed;
+    int saves = 0;
+    reports::ui::PlayerDatabaseHooks hooks() {
+        reports::ui::PlayerDatabaseHooks h;
+        h.SaveSetup = [this] { ++saves; };
+        h.OpenPlayerCard = [this](int p) { cards.push_back(p); };
+        h.Route = [this](const reports::ReportText& r) { printed.push_back(r); };
+        return h;
+    }
+};
+
+TEST(HKVIEWDATAPLAYER, StoredChoicesOutsideTheirListsFallBack) {
+    pelvane::test::qtTestApp();
+    for (const auto& [stored, report] : {std::pair{0, 1}, {150, 1}, {20, 20}}) {
+        DbLeague l(3);
+        l.setup.PlayerDbReport = static_cast<std::uint8_t>(stored);
+        Opened o;
+        reports::ui::HKVIEWDATAPLAYER w(l.sources(), o.hooks());
+        EXPECT_EQ(w.CurrentReport(), report) << stored;
+    }
+    for (const auto& [stored, choice] : {std::pair{40, 0}, {12, 12}}) {
+        DbLeague l(3);
+        l.setup.PlayerDbSetting = static_cast<std::int16_t>(stored);
+        Opened o;
+        reports::ui::HKVIEWDATAPLAYER w(l.sources(), o.hooks());
+        EXPECT_EQ(w.TEAMlist->currentIndex(), choice) << stored;
+    }
+    DbLeague l(3);
+    l.setup.PlayerDbSetting = 0;
+    Opened o;
+    reports::ui::HKVIEWDATAPLAYER w(l.sources(), o.hooks());
+    EXPECT_EQ(w.TEAMlist->itemText(0), "All Teams");
+    EXPECT_EQ(w.windowTitle(), "Pelvane Hockey Database ");
+    EXPECT_EQ(w.Zlist->currentText(), "Real Stats");
+    l.rules.HideRealStats = 1;
+    reports::ui::HKVIEWDATAPLAYER hidden(l.sources(), o.hooks());
+    EXPECT_EQ(hidden.Zlist->currentText(), "Replay Stats");
+    EXPECT_FALSE(hidden.Zlist->isEnabled());
+}
+
+TEST(HKVIEWDATAPLAYER, MinimumBoxesFilterAndAreStored) {
+    pelvane::test::qtTestApp();
+    DbLeague l(3);
+    Opened o;
+    reports::ui::HKVIEWDATAPLAYER w(l.sources(), o.hooks());
+    QLineEdit* goals = w.Minimums[static_cast<std::size_t>(PlayerDbMinimum::Goals)];
+    goals->setText("-3");
+    EXPECT_EQ(goals->text(), "0");
+    goals->setText("2");
+    EXPECT_EQ(w.Rows().rows.size(), 2U);
+    EXPECT_EQ(l.setup.DbMinSkater[2], 2);
+    goals->setText("");
+
+    QLineEdit* plusMinus = w.Minimums[static_cast<std::size_t>(PlayerDbMinimum::PlusMinus)];
+    EXPECT_EQ(w.Rows().rows.size(), 3U) << "a -5 is listed while the box is empty";
+    plusMinus->setText("0");
+    EXPECT_EQ(w.Rows().rows.size(), 2U);
+    EXPECT_EQ(l.setup.DbMinPlusMinusSign, 1);
+
+    QLineEdit* games = w.Minimums[static_cast<std::size_t>(PlayerDbMinimum::Games)];
+    games->setText("300");
+    EXPECT_EQ(l.setup.DbMinGames, 255) << "the stored games minimum keeps its byte's range";
+}
+
+TEST(HKVIEWDATAPLAYER, HighGamesAreRefusedForRealStatistics) {
+    pelvane::test::qtTestApp();
+    platform::qt::ScopedScriptedDialogs dialogs;
+    DbLeague l(3);
+    Opened o;
+    reports::ui::HKVIEWDATAPLAYER w(l.sources(), o.hooks());
+    w.Zlist->setCurrentIndex(0);
+    w.ReportList->setCurrentIndex(w.ReportList->findData(12));
+    w.ReportList_Click(w.ReportList->currentIndex());
+    ASSERT_EQ(dialogs.shown.size(), 1U);
+    EXPECT_EQ(dialogs.shown[0].text, "This report is not available for real statistics");
+    EXPECT_EQ(l.setup.PlayerDbReport, 12);
+    EXPECT_EQ(o.saves, 1);
+}
+
+TEST(HKVIEWDATAPLAYER, PrintMaxSortingAndCards) {
+    pelvane::test::qtTestApp();
+    DbLeague l(200);
+    Opened o;
+    reports::ui::HKVIEWDATAPLAYER w(l.sources(), o.hooks());
+    ASSERT_EQ(w.Rows().rows.size(), 200U);
+    w.PrintMaxText->setText("50");
+    w.PrintCommand_Click();
+    ASSERT_EQ(o.printed.size(), 1U);
+    EXPECT_EQ(o.printed[0].lines.size(), 2U + 50U) << "a title, the headers, then 50 players";
+
+    // "SOG" is the ninth report column after rank, name, team and position.
+    const platform::Grid& g = w.DATAgrid->grid();
+    int sog = -1;
+    for (int c = 0; c < g.cols(); ++c)
+        if (QString::fromStdString(g.text(0, c)).trimmed() == "SOG") sog = c;
+    ASSERT_GT(sog, 0);
+    w.HeaderClick(sog, true);
+    EXPECT_EQ(g.text(1, sog), "0") << "a right click sorts lowest first";
+    EXPECT_EQ(g.text(1, 0), "1");
+    w.HeaderClick(sog, false);
+    EXPECT_EQ(g.text(1, sog), "199");
+
+    // Every row opens its own player, named by the number the grid keeps out of sight.
+    w.DataGrid_DblClick(1);
+    ASSERT_EQ(o.cards.size(), 1U);
+    EXPECT_EQ(o.cards[0], 1);
+    EXPECT_EQ(g.colWidth(g.cols() - 1), 0);
+}
+
+TEST(HKVIEWDATAPLAYER, EveryFilterLeavesThePlayersAsTheyWere) {
+    pelvane::test::qtTestApp();
+    DbLeague l(20);
+    l.players[3].HittingRating = 12;
+    l.players[3].BaseYear = 1988;
+    l.setup.reportColumn(1, 14) = 111;  // hitting
+    const auto before = l.players;
+    Opened o;
+    reports::ui::HKVIEWDATAPLAYER w(l.sources(), o.hooks());
+    w.SalaryCheck->setChecked(true);
+    w.AgeCheck->setChecked(true);
+    for (int i = 0; i < w.TEAMlist->count(); ++i) w.TeamList_Click(i);
+    for (int i = 0; i < w.PositionList->count(); ++i) {
+        w.PositionList->setCurrentIndex(i);
+        w.DisplayData();
+    }
+    w.LastNameText->setText("Player1");
+    w.FirstYearText->setText("2000");
+    for (QLineEdit* box : w.Minimums) box->setText("1");
+    for (std::size_t n = 1; n < before.size(); ++n) {
+        EXPECT_EQ(l.players[n].HittingRating, before[n].HittingRating);
+        EXPECT_EQ(l.players[n].HittingFixMarker, before[n].HittingFixMarker);
+        EXPECT_EQ(l.players[n].Salary, before[n].Salary);
+        EXPECT_EQ(l.players[n].BaseYear, before[n].BaseYear);
+    }
+}
+
+}  // namespace
