@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -179,13 +181,25 @@ TEST(MainWindow, MenusCarryEveryItemAndThePlayerReports) {
     EXPECT_EQ(run.window.EXITMENU->text(), "Exit");
     EXPECT_EQ(run.window.Menus.at("REPORTSMENU")->title(), "Reports");
 
-    // A Players report item stores its layout code, then says that this report is not here yet.
+    // A Players report item stores its layout code and opens the player database on it, as the
+    // Database item does; each window that opens is noted and closed at once.
+    std::vector<QString> opened;
+    QTimer closer;
+    closer.setInterval(0);
+    QObject::connect(&closer, &QTimer::timeout, [&opened] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            opened.push_back(d->objectName());
+            d->reject();
+        }
+    });
+    closer.start();
     run.window.ReportsPlayerSubMenu[4]->trigger();  // "Goalie Stats"
     EXPECT_EQ(home.setupByte(103), 6);
-    EXPECT_EQ(countShown(run.dialogs, "Goalie Stats is not available in this version."), 1);
-    EXPECT_EQ(countShown(run.dialogs, "Database is not available in this version."), 0);
     run.window.MenuItems.at("DATABASEMENU")->trigger();
-    EXPECT_EQ(countShown(run.dialogs, "Database is not available in this version."), 1);
+    closer.stop();
+    EXPECT_EQ(opened, (std::vector<QString>{"HKVIEWDATAPLAYER", "HKVIEWDATAPLAYER"}));
+    EXPECT_EQ(countShown(run.dialogs, "Goalie Stats is not available in this version."), 0);
+    EXPECT_EQ(countShown(run.dialogs, "Database is not available in this version."), 0);
 }
 
 TEST(MainWindow, GrabbedWindowShowsTheCommandBar) {
