@@ -186,7 +186,7 @@ void RosterScreen::fillHeader() {
 void RosterScreen::GetTeamRatings() {
     // Values are in thousands; the sum is kept wide so a league of large figures cannot wrap.
     long long total = 0;
-    const bool salaries = load.league.Rules.LeagueRules.marker(1593) == 1;
+    const bool salaries = load.league.Rules.LeagueRules.SalaryValue == 1;
     for (int slot = 1; slot <= core::kSideSlots; ++slot)
         if (onTeam(slot)) total += 1000LL * (salaries ? player(slot).HiddenSalary : player(slot).Salary);
     header.TeamSalaryLabel =

@@ -378,7 +378,7 @@ void RosterScreen::fillRows() {
                 if (platform::TrimSpaces(injury).size() < 3) injury = "No";
                 set(8, injury);
                 // An unknown source shows the player's own value rather than another row's figure.
-                const long long figure = rules.marker(1593) == 1 ? p.HiddenSalary : p.Salary;
+                const long long figure = rules.SalaryValue == 1 ? p.HiddenSalary : p.Salary;
                 set(9, FormatNumber(static_cast<double>(figure * 1000), "###,###,##0"));
                 set(10, num(figure * 1000));
                 break;

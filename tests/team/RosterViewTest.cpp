@@ -185,12 +185,15 @@ TEST(RosterView, StatusViewAndStatusCodes) {
     EXPECT_EQ(t.cell(1, "        Value"), "1,250,000");
     EXPECT_EQ(t.status(2), "Su-3");  // the status column has no header
     EXPECT_EQ(t.status(1), "11/12");
-    // An unknown salary source shows each player's own value.
-    t.ctx->league.Rules.LeagueRules.raw.resize(2000);
-    t.ctx->league.Rules.LeagueRules.raw[1593] = 7;
+    // The rules' salary value chooses the figure; an unknown choice shows each player's own
+    // value, and a byte near it (the draft's earliest year) is not read for it.
+    core::RulesRecord& rules = t.ctx->league.Rules.LeagueRules;
+    rules.raw.resize(2000);
+    rules.raw[1593] = 1;
+    rules.SalaryValue = 7;
     t.screen->DisplayRoster();
     EXPECT_EQ(t.cell(2, "        Value"), "950,000");
-    t.ctx->league.Rules.LeagueRules.raw[1593] = 1;
+    rules.SalaryValue = 1;
     t.screen->DisplayRoster();
     EXPECT_EQ(t.cell(2, "        Value"), "400,000");
 }
