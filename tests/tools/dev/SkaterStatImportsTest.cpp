@@ -85,7 +85,8 @@ TEST_F(SkaterStatImportsTest, AdvancedCountsLeaveMissedShotsAndAskAboutLowGames)
     fx.writeStats("HK2024SkatersAdvanced.csv",
                   "n,t,gp,h,b,g,tk,fw,fl\nCarl Dorn,MTL,80,100,50,20,30,400,380\n");
     ASSERT_TRUE(tools::ImportAdvancedStats(target(), prompter).Written);
-    const auto& s = file()[1].Stats[0];
+    const auto f = file();
+    const auto& s = f[1].Stats[0];
     EXPECT_EQ((std::array<int, 7>{s.Hits, s.BlockedShots, s.Giveaways, s.Takeaways, s.FaceoffsWon,
                                   s.FaceoffsLost, s.MissedShots}),
               (std::array<int, 7>{100, 50, 20, 30, 400, 380, 33}));
