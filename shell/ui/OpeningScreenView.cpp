@@ -575,10 +575,13 @@ void OpeningScreenView::UpcomingGamesGrid_Click(int row) {
     if (row < 1 || static_cast<std::size_t>(row) > state.News.UpcomingGames.size()) return;
     core::Session& session = window_.session();
     const UpcomingGameRow& game = state.News.UpcomingGames[static_cast<std::size_t>(row - 1)];
+    // The preview counts schedule entries from 1; the news rows keep them from 0.
+    const auto shown =
+        gamescreen::GamePreviewOf(session.league, game.ScheduleIndex + 1, game.FullDate, "League",
+                                  core::HockeyFolder(session.program.Paths.DataRoot) / "Logos");
+    if (!shown) return;  // a schedule entry without two teams of the league has nothing to show
     gamescreen::ui::HkUpcomingGamePreview preview(&window_);
-    preview.Form_Activate(
-        gamescreen::GamePreviewOf(session.league, game.ScheduleIndex, game.FullDate, "League",
-                                  core::HockeyFolder(session.program.Paths.DataRoot) / "Logos"));
+    preview.Form_Activate(shown);
     preview.exec();
     if (!preview.PlayNowChosen) return;
     // The game starts as the scheduled league game it is, through the game start the season's

@@ -70,16 +70,29 @@ TEST(OpeningScreenWindow, ChosenWindowOncePerRunLinksSnapshotAndToggle) {
 
     // An upcoming game whose preview is closed without "Play Now!" starts nothing.
     ASSERT_GT(program.state.News.UpcomingGames.size(), 0u);
+    // The preview shows the clicked game's own two teams, visitor then home.
+    const core::GameRecord& first =
+        program.session.league
+            .ScheduleGames[static_cast<std::size_t>(program.state.News.UpcomingGames[0].ScheduleIndex)];
+    const auto cityOf = [&](int team) {
+        return QString::fromStdString(
+            platform::TrimSpaces(program.session.league.Teams[static_cast<std::size_t>(team)].City));
+    };
     bool previewed = false;
+    QString visitor, homeSide;
     QTimer::singleShot(0, [&] {
         if (auto* p =
                 qobject_cast<gamescreen::ui::HkUpcomingGamePreview*>(QApplication::activeModalWidget())) {
             previewed = true;
+            visitor = p->TeamLabel[1]->text();
+            homeSide = p->TeamLabel[2]->text();
             p->OkCommand_Click();
         }
     });
     view.UpcomingGamesGrid_Click(1);
     EXPECT_TRUE(previewed);
+    EXPECT_TRUE(visitor.startsWith(cityOf(first.VisitorTeam))) << visitor.toStdString();
+    EXPECT_TRUE(homeSide.startsWith(cityOf(first.HomeTeam))) << homeSide.toStdString();
     EXPECT_FALSE(program.state.GameInProgress());
     view.UpcomingGamesGrid_Click(0);  // the heading row starts nothing
     window.ExitProgram();
