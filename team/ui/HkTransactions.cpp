@@ -251,10 +251,8 @@ void HkTransactions::DisplayTeam() {
     // The team's colours reversed: its back colour on its fore colour.
     for (QLabel* label : {RosterLabel, PlayerLabel}) {
         QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText,
-                         platform::qt::toQColor(team.HomeBackColor));
-        palette.setColor(QPalette::Window,
-                         platform::qt::toQColor(team.HomeForeColor));
+        palette.setColor(QPalette::WindowText, platform::qt::toQColor(team.HomeBackColor));
+        palette.setColor(QPalette::Window, platform::qt::toQColor(team.HomeForeColor));
         label->setPalette(palette);
     }
     setPlayerButtons(false);
