@@ -5,6 +5,7 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "platform/RecordCodec.h"
 #include "platform/RecordFile.h"
 #include "team/exchange/CoachFiles.h"
+#include "team/exchange/GamePlanMail.h"
 #include "team/strategy/TeamStrategy.h"
 #include "tests/support/FixtureLeague.h"
 #include "tests/support/SideFixture.h"
@@ -249,6 +251,41 @@ TEST(ExportGamePlan, TheStrategyWindowsExportCarriesTheSlotSettings) {
     EXPECT_EQ(bytes[team::kPlayerSettingsStampOffset], 199);
     EXPECT_EQ(bytes[799 + 3], 1);
     EXPECT_EQ(file.filename().string(), "Aldmoor 01-02-2026 Hockey.coa");
+}
+
+TEST(GamePlanMail, MembersAndTheMessageWithTheZippedCoachFile) {
+    core::AddressBookRecord book;
+    const struct {
+        int inUse;
+        const char* name;
+        const char* email;
+    } members[] = {{1, "Ann Lee", "ann@ex.org"},
+                   {1, "Bo", "bo@ex.org"},
+                   {1, "Cal Moss", "c@e.io"},
+                   {1, "Eve Stone", "eve@ex.org"}};
+    for (std::size_t m = 0; m < std::size(members); ++m) {
+        book.MemberInUse[m + 1] = static_cast<std::uint8_t>(members[m].inUse);
+        book.MemberNames[m + 1] = members[m].name;
+        book.MemberEmails[m + 1] = members[m].email;
+    }
+    const auto list = team::GamePlanMailMembers(book);
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[1].place, 4);
+    EXPECT_EQ(list[1].name, "Eve Stone");
+    EXPECT_TRUE(team::GamePlanMailMembers(core::AddressBookRecord{}).empty());
+
+    CoachLeague lg;
+    lg.loadSide(2);
+    const auto mail =
+        team::MailGamePlan(lg.ctx->load, lg.drop, "L BRACKWATER Coach 01-02-2026.coa", "eve@ex.org");
+    ASSERT_TRUE(mail.written) << mail.error;
+    EXPECT_EQ(mail.message, lg.drop / "L BRACKWATER Coach 01-02-2026.eml");
+    EXPECT_TRUE(std::filesystem::exists(lg.drop / "L BRACKWATER Coach 01-02-2026.zip"));
+    std::ifstream in(mail.message, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("eve@ex.org"), std::string::npos);
+    EXPECT_NE(text.find("L BRACKWATER Coach 01-02-2026.zip"), std::string::npos);
+    EXPECT_FALSE(team::MailGamePlan(lg.ctx->load, lg.drop, "../x.coa", "eve@ex.org").written);
 }
 
 }  // namespace
