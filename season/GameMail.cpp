@@ -26,8 +26,9 @@ std::vector<std::string> MailRecipients(const core::AddressBookRecord& book, Mai
     std::vector<std::string> out;
     for (int m = 1; m <= core::kAddressBookPlaces; ++m) {
         const auto i = static_cast<std::size_t>(m);
-        const bool wanted =
-            kind == MailKind::GameReports ? book.MemberAutoReport[i] == 1 : book.MemberStatistician[i] == 1;
+        const bool wanted = kind == MailKind::Members       ? true
+                            : kind == MailKind::GameReports ? book.MemberAutoReport[i] == 1
+                                                            : book.MemberStatistician[i] == 1;
         if (book.MemberInUse[i] != 1 || !wanted) continue;
         if (platform::TrimSpaces(book.MemberNames[i]).size() <= 2) continue;
         if (platform::TrimSpaces(book.MemberEmails[i]).size() <= 6) continue;

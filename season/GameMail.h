@@ -15,7 +15,8 @@ inline constexpr const char* kMailFailedMessage = "Unable to send boxscore!";
 inline constexpr const char* kNoStatisticianMessage =
     "You must specify a statistician in your league address book!";
 
-enum class MailKind { GameReports, Statistician };
+// Members: every member in use, as the game-plan mailing lists them.
+enum class MailKind { GameReports, Statistician, Members };
 
 // The addresses of the members who get the mailing, in member order: in use, a name longer than
 // 2 characters and an address longer than 6 (both trimmed), and the mailing's flag set.

@@ -58,6 +58,10 @@
 #include "shell/ui/SeasonWindows.h"
 #include "shell/ui/Splash.h"
 #include "shell/ui/Unavailable.h"
+#include "team/ui/GamePlanExchange.h"
+#include "team/ui/HkDraftEligibility.h"
+#include "team/ui/HkGeneralManagerDashboard.h"
+#include "team/ui/HkTransactions.h"
 #include "team/ui/RosterOpener.h"
 #include "team/ui/StrategyOpener.h"
 #include "tools/dev/CalibrationReport.h"
@@ -376,6 +380,43 @@ void HKMAINMENU::plugInModules() {
         team::ui::OpenStrategyWindow(
             session_, *state_.game, [this] { SaveSessionSetup(session_); }, this);
     });
+    c.SetWindow("HkDraftEligibility", [this] { team::ui::ShowDraftEligibility(session_.league, this); });
+    // The coach and general-manager dashboard; the bar's "Coach/GM" opens it.
+    c.SetWindow("HkGeneralManagerDashboard", [this] {
+        if (state_.game->Sides.GameInProgress) return;
+        team::ui::DashboardHooks hooks;
+        hooks.OpenRoster = [this](int team) {
+            team::ui::OpenRosterWindow(
+                session_, *state_.game, [this] { SaveSessionSetup(session_); }, this, team,
+                [this](team::ui::HkRoster& roster) {
+                    ConnectRosterCards(roster, session_, *state_.game, &state_.Career.Index);
+                    ConnectPlayerCards(roster, session_, state_);
+                });
+        };
+        hooks.OpenTeamRosters = [this] { Commands().OpenWindow("HkRosters2021", "Rosters"); };
+        hooks.OpenDraft = [this] { Commands().OpenWindow("HKDRAFTFORM", "Draft"); };
+        hooks.WaitCursor = [this](bool wait) { setWaitCursor(wait); };
+        team::ui::HkGeneralManagerDashboard window(session_.league, session_.program.Era, session_.dice,
+                                                   state_.game->Sides, std::move(hooks), this);
+        window.Form_Activate();
+        window.exec();
+    });
+    // Transactions and roster tools, on game side 1; not during a game.
+    c.SetWindow("HkTransactions", [this] {
+        if (state_.game->Sides.GameInProgress) return;
+        team::ui::TransactionsHooks hooks;
+        hooks.OpenPlayerCard = [this](core::TeamLoad&, const std::vector<int>&, int slot) {
+            OpenSidePlayerCard(session_, state_, *state_.game, this, 1, slot);
+        };
+        hooks.NewsRefresh = [this] { state_.NewsRefresh = true; };
+        team::ui::HkTransactions window(session_.league, session_.program.Era, session_.dice,
+                                        state_.game->Sides, session_.program.Settings,
+                                        session_.program.SeasonMonthNames, std::move(hooks), this);
+        window.Form_Activate();
+        window.exec();
+    });
+    // Coach files of any team, from a folder the user picks.
+    c.SetWindow("HKIMPORTCOACHES", [this] { team::ui::OpenImportCoaches(session_, *state_.game, this); });
     // The roster screen, on the first active team; its team list picks any other.
     c.SetWindow("HkRosters2021", [this] {
         team::ui::OpenRosterWindow(

@@ -7,12 +7,11 @@
 #include "platform/Paths.h"
 #include "platform/RecordCodec.h"
 #include "platform/RecordFile.h"
+#include "team/exchange/CoachFiles.h"
 
 namespace team {
 
 namespace {
-
-constexpr std::size_t kPlanTeamNumberOffset = 0;
 
 std::uint8_t flag(bool on) { return on ? 1 : 0; }
 // Option buttons store their Boolean value cut to a byte.
@@ -239,21 +238,19 @@ std::string ExportFileName(const std::string& teamName, int month, int day, int 
 }
 
 std::filesystem::path ExportGamePlan(core::TeamLoad& load, const std::string& name) {
-    core::GamePlanRecord* found = PlanOf(load.league, load.CurrentTeam);
-    if (!found) throw std::invalid_argument("no game plan for team " + std::to_string(load.CurrentTeam));
+    if (!PlanOf(load.league, load.CurrentTeam))
+        throw std::invalid_argument("no game plan for team " + std::to_string(load.CurrentTeam));
+    // The players' own lineup settings travel in the plan; the team is on whichever side holds it.
+    const int keptSide = load.CurrentSide;
+    if (!core::IsGameSide(load.CurrentSide) ||
+        load.sides.SideTeam[static_cast<std::size_t>(load.CurrentSide)] != load.CurrentTeam)
+        for (int side = 1; side <= core::kSideCount; ++side)
+            if (load.sides.SideTeam[static_cast<std::size_t>(side)] == load.CurrentTeam)
+                load.CurrentSide = side;
+    BuildExportCoach(load);
+    load.CurrentSide = keptSide;
     // The name comes from the team's name: it must stay one file inside the league folder.
-    const auto path = platform::joinBareName(load.league.LeagueFolder, name);
-    if (!path) throw std::invalid_argument("\"" + name + "\" is not a plain file name");
-    core::GamePlanRecord& plan = *found;
-    const auto team = static_cast<std::uint16_t>(load.CurrentTeam);
-    core::SetPlanImageByte(plan, kPlanTeamNumberOffset, static_cast<std::uint8_t>(team & 0xFF));
-    core::SetPlanImageByte(plan, kPlanTeamNumberOffset + 1, static_cast<std::uint8_t>(team >> 8));
-    platform::Bytes bytes = platform::packRecord(plan);
-    bytes.resize(core::GamePlanRecord::kLength, 0);
-    platform::RecordFile file = platform::RecordFile::open(*path, core::GamePlanRecord::kLength, false);
-    file.write(1, bytes);
-    file.save();
-    return *path;
+    return WriteCoachFile(load.league.LeagueFolder, name, *PlanOf(load.league, load.CurrentTeam));
 }
 
 }  // namespace team

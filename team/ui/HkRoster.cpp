@@ -29,7 +29,9 @@
 #include "platform/qt/QtColour.h"
 #include "platform/qt/ScreenFit.h"
 #include "team/roster/RosterPictures.h"
+#include "team/ui/GamePlanExchange.h"
 #include "team/ui/HKAVAIL.h"
+#include "team/ui/HkExportCoachLocation.h"
 #include "team/ui/HkModifyPlayer.h"
 #include "team/ui/StrategyOpener.h"
 
@@ -110,6 +112,9 @@ void HkRoster::buildControls() {
     coach->addAction("Game Plan", this, [this] { GamePlanMENU_Click(); });
     coach->addAction("Roster Management", this, [this] { RosterManagementMenu_Click(); });
     coach->addAction("Default Player Usage", this, [this] { DefaultPlayerUsageMenu_Click(); });
+    coach->addAction("Export Game Plan (.coa file)", this, [this] { ExportGamePlanMENU_Click(); });
+    coach->addAction("Import Game Plan(.coa file)", this, [this] { ImportGamePlanMENU_Click(); });
+    coach->addAction("Email Gameplan", this, [this] { EMAILGAMEPLAN_Click(); });
     QMenu* admin = menus->addMenu("&Admin");
     admin->addAction("Modify Player", this, [this] { ModifyPlayerMenu_Click(); });
     QMenu* depthMenu = menus->addMenu("&Depth");
@@ -616,6 +621,15 @@ void HkRoster::RosterManagementMenu_Click() {
 }
 
 void HkRoster::GamePlanMENU_Click() { openStrategy(-1); }
+
+void HkRoster::ExportGamePlanMENU_Click() {
+    ExportCoachCommand(
+        load_, [this] { return ChooseCoachExportFolder(GamePlanPlaces, this); }, TodaysDate(), this);
+}
+void HkRoster::ImportGamePlanMENU_Click() {
+    if (ShowImportCoaches(load_, load_.CurrentTeam, GamePlanPlaces, this)) DisplayRoster();
+}
+void HkRoster::EMAILGAMEPLAN_Click() { EmailGamePlanCommand(load_, TodaysDate(), this); }
 void HkRoster::DailyDressedListsMENU_Click() { openStrategy(2); }
 
 void HkRoster::openStrategy(int tab) {
@@ -624,6 +638,7 @@ void HkRoster::openStrategy(int tab) {
     StrategyWindowHooks hooks;
     hooks.SaveSetup = saveSetup_;
     hooks.LogoFolder = LogoFolder;
+    hooks.ImportGamePlan = [this](int t) { ShowImportCoaches(load_, t, GamePlanPlaces, this); };
     ShowStrategyWindow(load_, settings_, screen_->monthNames, std::move(hooks), this, tab);
     // The shadow rows may have loaded opponents into side 2; the roster's team stays where it was.
     load_.CurrentSide = side;

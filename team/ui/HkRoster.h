@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "core/settings/Setup.h"
+#include "platform/qt/FolderPicker.h"
 #include "team/lines/DailyGoalie.h"
 #include "team/lines/LineEditing.h"
 #include "team/roster/RosterScreen.h"
@@ -43,6 +44,8 @@ public:
     LineUsageBoxTexts& usageBox() { return usage_; }
     // The media folders the team's and players' pictures are looked for in.
     std::filesystem::path LogoFolder, PhotoFolder, UniformFolder, ArenaFolder;
+    // Where the game-plan export and import windows look.
+    platform::qt::LookInPlaces GamePlanPlaces;
 
     // --- the window's events ---
     void Form_Activate();
@@ -71,6 +74,10 @@ public:
     void DefaultPlayerUsageMenu_Click();
     void RosterManagementMenu_Click();
     void GamePlanMENU_Click();
+    // The game-plan exchange of the Coach menu.
+    void ExportGamePlanMENU_Click();
+    void ImportGamePlanMENU_Click();
+    void EMAILGAMEPLAN_Click();
     void DailyDressedListsMENU_Click();
     void DisplayDailyGoalieGrid();
     // "Hockey Cards": the all-players card view on the listed players; refused with a beep on

@@ -2,6 +2,7 @@
 
 #include "core/teamload/TeamLoad.h"
 #include "engine/game/GameWords.h"
+#include "team/ui/GamePlanExchange.h"
 #include "team/ui/HkRoster.h"
 
 namespace team::ui {
@@ -35,6 +36,7 @@ bool OpenRosterWindow(core::Session& session, engine::Game& game, std::function<
     HkRoster window(load, session.program.Settings, session.program.SeasonMonthNames, std::move(saveSetup),
                     parent);
     showFromFolders(window, session.program.Folders);
+    window.GamePlanPlaces = LookInPlacesOf(session);
     if (prepare) prepare(window);
     window.Form_Activate();
     window.exec();
@@ -51,6 +53,7 @@ bool OpenGameSideRosterWindow(core::Session& session, engine::Game& game, std::f
     HkRoster window(load, session.program.Settings, session.program.SeasonMonthNames, std::move(saveSetup),
                     parent);
     showFromFolders(window, session.program.Folders);
+    window.GamePlanPlaces = LookInPlacesOf(session);
     RosterGameTables& tables = window.screen().game;
     tables.CurrentPeriod = game.clock.CurrentPeriod;
     tables.PeriodSecondsLeft = game.clock.PeriodSecondsLeft;

@@ -11,6 +11,7 @@
 #include "platform/Text.h"
 #include "platform/Text1252.h"
 #include "platform/qt/Dialogs.h"
+#include "team/ui/GamePlanExchange.h"
 
 namespace team::ui {
 
@@ -58,6 +59,8 @@ bool OpenStrategyWindow(core::Session& session, engine::Game& game, std::functio
     StrategyWindowHooks hooks;
     hooks.SaveSetup = std::move(saveSetup);
     hooks.LogoFolder = session.program.Folders.LogoFolder;
+    const platform::qt::LookInPlaces places = LookInPlacesOf(session);
+    hooks.ImportGamePlan = [&load, places, parent](int t) { ShowImportCoaches(load, t, places, parent); };
     ShowStrategyWindow(load, session.program.Settings, session.program.SeasonMonthNames, std::move(hooks),
                        parent);
     // The shadow rows may have loaded opponents into side 2; the window's team is on side 1.

@@ -49,6 +49,9 @@ TEST(GameMail, RecipientsAndTitle) {
               (std::vector<std::string>{"ann@ex.org"}));
     EXPECT_EQ(season::MailRecipients(book, season::MailKind::Statistician),
               (std::vector<std::string>{"ann@ex.org", "eve@ex.org"}));
+    // The game-plan mailing lists every qualifying member, whatever his flags.
+    EXPECT_EQ(season::MailRecipients(book, season::MailKind::Members),
+              (std::vector<std::string>{"ann@ex.org", "eve@ex.org"}));
     EXPECT_EQ(season::GameMailTitle("Aaaa      ", 3, "Bbbb  ", 2), "Aaaa 3 Bbbb 2");
 }
 

@@ -1,0 +1,30 @@
+#pragma once
+// The draft eligibility range of the league rules: eight inclusive bounds on a free agent's
+// age, games, time on ice (minutes) and base year, shown and stored as text.
+#include <array>
+#include <optional>
+#include <string>
+
+#include "core/records/RulesRecord.h"
+
+namespace team {
+
+// The bounds in the window's row order: Age, Games, TOI, Year; min then max.
+enum class EligibilityRow { Age, Games, Toi, Year };
+inline constexpr int kEligibilityRows = 4;
+
+struct EligibilityTexts {
+    std::array<std::string, kEligibilityRows> Min;  // by EligibilityRow
+    std::array<std::string, kEligibilityRows> Max;
+};
+
+// Each bound as a decimal number without blanks.
+EligibilityTexts DraftEligibilityTexts(const core::RulesRecord& rules);
+
+// Reads each text as its leading number rounded half to even, then repairs each pair (a minimum
+// below 0 or above its maximum becomes 0, then a negative maximum 0) and stores them. A number
+// outside the 16-bit range refuses the whole entry: the rules stay as they were and the message
+// for the user is returned.
+std::optional<std::string> StoreDraftEligibility(core::RulesRecord& rules, const EligibilityTexts& texts);
+
+}  // namespace team

@@ -1,0 +1,79 @@
+// The main window opens the coach and general-manager windows: the bar's "Coach/GM" the
+// dashboard, Organize the transactions window, Draft the eligibility dialog and Import the
+// coach file import.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTimer>
+#include <functional>
+
+#include "platform/qt/Dialogs.h"
+#include "shell/ui/HKMAINMENU.h"
+#include "team/ui/HKIMPORTCOACHES.h"
+#include "team/ui/HkDraftEligibility.h"
+#include "team/ui/HkGeneralManagerDashboard.h"
+#include "team/ui/HkTransactions.h"
+#include "tests/shell/ProgramFixture.h"
+#include "tests/support/QtTestApp.h"
+
+namespace {
+
+struct MainWindowRun {
+    pelvane::test::QtTestAppMember app;
+    platform::qt::ScopedScriptedDialogs dialogs;
+    pelvane::test::ProgramHome home;
+    pelvane::test::StartedProgram program{home};
+    shell::HKMAINMENU window{program.session, program.state, nullptr, nullptr};
+};
+
+// Runs `open` and closes the modal window of type W it shows; the number of such windows seen.
+template <class W>
+int opensModal(const std::function<void()>& open, const std::function<void(W&)>& close) {
+    int seen = 0;
+    // A timer owned here, so nothing is left queued when the window does not open.
+    QTimer closer;
+    closer.setInterval(0);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* w = qobject_cast<W*>(QApplication::activeModalWidget())) {
+            ++seen;
+            close(*w);
+        }
+    });
+    closer.start();
+    open();
+    closer.stop();
+    return seen;
+}
+
+TEST(GmCommands, CoachGmButtonOpensTheDashboard) {
+    MainWindowRun run;
+    EXPECT_EQ(
+        opensModal<team::ui::HkGeneralManagerDashboard>([&] { run.window.Commands().RunCaption("Coach/GM"); },
+                                                        [](auto& w) { w.ExitCommand_Click(); }),
+        1);
+}
+
+TEST(GmCommands, OrganizeOpensTheTransactionsWindow) {
+    MainWindowRun run;
+    EXPECT_EQ(opensModal<team::ui::HkTransactions>(
+                  [&] { run.window.Commands().Run("TransactionsAndRosterToolsMenu"); },
+                  [](auto& w) { w.OkCommand_Click(); }),
+              1);
+}
+
+TEST(GmCommands, DraftOpensTheEligibilityDialog) {
+    MainWindowRun run;
+    EXPECT_EQ(opensModal<team::ui::HkDraftEligibility>(
+                  [&] { run.window.Commands().Run("DraftEligibilityRulesMenu"); },
+                  [](auto& w) { w.Command1_Click(); }),
+              1);
+}
+
+TEST(GmCommands, ImportOpensTheCoachFileImport) {
+    MainWindowRun run;
+    EXPECT_EQ(opensModal<team::ui::HKIMPORTCOACHES>(
+                  [&] { run.window.Commands().Run("ImportCoachesMenu2019"); }, [](auto& w) { w.done(0); }),
+              1);
+}
+
+}  // namespace

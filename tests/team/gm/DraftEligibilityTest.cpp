@@ -1,0 +1,77 @@
+// The draft eligibility range: entries read as leading numbers, pairs repaired, 16-bit limits.
+#include <gtest/gtest.h>
+
+#include "team/gm/DraftEligibility.h"
+
+namespace {
+
+using team::EligibilityRow;
+
+// Rules field index of a row's minimum (the maximum follows it).
+constexpr std::size_t kAgeMin = 4, kYearMin = 6;
+
+team::EligibilityTexts allTexts(const std::string& min, const std::string& max) {
+    team::EligibilityTexts t;
+    t.Min.fill(min);
+    t.Max.fill(max);
+    return t;
+}
+
+TEST(DraftEligibility, EntriesAreReadAndEachPairRepaired) {
+    struct Case {
+        const char* min;
+        const char* max;
+        int storedMin, storedMax;
+    };
+    const Case cases[] = {
+        {"5", "3", 0, 3},           // a minimum above its maximum is reset, not swapped
+        {"-2", "-1", 0, 0},         // negatives become 0
+        {"12abc", "  40", 12, 40},  // leading numbers; blanks before them ignored
+        {"2.5", "3.5", 2, 4},       // halves to even
+        {"", "", 0, 0},             // an empty box stores 0
+        {"7", "-3", 0, 0},          // the minimum is checked against the maximum as entered
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.min) + " / " + c.max);
+        core::RulesRecord rules;
+        team::EligibilityTexts t = allTexts("1", "2");
+        t.Min[static_cast<std::size_t>(EligibilityRow::Age)] = c.min;
+        t.Max[static_cast<std::size_t>(EligibilityRow::Age)] = c.max;
+        ASSERT_FALSE(team::StoreDraftEligibility(rules, t).has_value());
+        EXPECT_EQ(rules.DraftEligibility[kAgeMin], c.storedMin);
+        EXPECT_EQ(rules.DraftEligibility[kAgeMin + 1], c.storedMax);
+        EXPECT_EQ(rules.DraftEligibility[kYearMin], 1);  // other rows untouched by the age entry
+        EXPECT_EQ(rules.DraftEligibility[kYearMin + 1], 2);
+    }
+}
+
+TEST(DraftEligibility, RowsMapToTheirRulesFieldsAndShowBack) {
+    core::RulesRecord rules;
+    team::EligibilityTexts t;
+    t.Min = {"18", "10", "100", "1990"};  // Age, Games, TOI, Year
+    t.Max = {"35", "82", "2000", "2005"};
+    ASSERT_FALSE(team::StoreDraftEligibility(rules, t).has_value());
+    EXPECT_EQ(rules.DraftEligibility, (std::array<std::int16_t, 8>{100, 2000, 10, 82, 18, 35, 1990, 2005}));
+    const team::EligibilityTexts shown = team::DraftEligibilityTexts(rules);
+    EXPECT_EQ(shown.Min, t.Min);
+    EXPECT_EQ(shown.Max, t.Max);
+}
+
+TEST(DraftEligibility, AValueOutside16BitsRefusesTheWholeEntry) {
+    for (const char* big : {"32768", "-32769", "99999999999999999999999", "32767.6"}) {
+        SCOPED_TRACE(big);
+        core::RulesRecord rules;
+        rules.DraftEligibility = {1, 2, 3, 4, 5, 6, 7, 8};
+        team::EligibilityTexts t = allTexts("0", "9");
+        t.Max[static_cast<std::size_t>(EligibilityRow::Year)] = big;
+        const auto refused = team::StoreDraftEligibility(rules, t);
+        ASSERT_TRUE(refused.has_value());
+        EXPECT_NE(refused->find(big), std::string::npos);
+        EXPECT_EQ(rules.DraftEligibility, (std::array<std::int16_t, 8>{1, 2, 3, 4, 5, 6, 7, 8}));
+    }
+    core::RulesRecord rules;
+    ASSERT_FALSE(team::StoreDraftEligibility(rules, allTexts("-32768", "32767")).has_value());
+    EXPECT_EQ(rules.DraftEligibility[kYearMin + 1], 32767);
+}
+
+}  // namespace

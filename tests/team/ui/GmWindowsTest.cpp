@@ -1,0 +1,238 @@
+// The dashboard, transactions, draft eligibility and coach file windows, driven through their
+// handlers on a fixture league with the dialogs answered by script.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <fstream>
+
+#include "core/league/LeagueRules.h"
+#include "core/records/PlayerFile.h"
+#include "platform/RecordFile.h"
+#include "platform/qt/Dialogs.h"
+#include "platform/qt/GridView.h"
+#include "support/FixtureLeague.h"
+#include "support/QtTestApp.h"
+#include "support/TempFolder.h"
+#include "team/exchange/CoachFiles.h"
+#include "team/gm/GmDashboard.h"
+#include "team/ui/GamePlanExchange.h"
+#include "team/ui/HKIMPORTCOACHES.h"
+#include "team/ui/HkDraftEligibility.h"
+#include "team/ui/HkExportCoachLocation.h"
+#include "team/ui/HkGeneralManagerDashboard.h"
+#include "team/ui/HkTransactions.h"
+
+namespace {
+
+using platform::qt::ScopedScriptedDialogs;
+
+struct WindowLeague {
+    pelvane::test::QtTestAppMember app;
+    pelvane::test::TempFolder tmp;
+    pelvane::test::FixtureLeague fx;
+    std::unique_ptr<pelvane::test::FixtureLoadContext> ctx;
+    core::ProgramSettings settings;
+    core::SeasonMonthNameList months{"",        "September", "October", "November", "December",
+                                     "January", "February",  "March",   "April",    "May",
+                                     "June",    "July",      "August"};
+    explicit WindowLeague(int teams = 3, int players = 20) {
+        fx = pelvane::test::WriteFixtureLeague(tmp.path() / "League", teams, players);
+        ctx = pelvane::test::MakeLoadContext(&fx);
+    }
+    core::League& league() { return ctx->league; }
+    std::vector<QString> shownTexts(const ScopedScriptedDialogs& d) const {
+        std::vector<QString> out;
+        for (const auto& s : d.shown) out.push_back(s.text);
+        return out;
+    }
+};
+
+TEST(HkGeneralManagerDashboard, CoachColumnFlipsAndOtherCellsDoNothing) {
+    WindowLeague lg;
+    team::ui::HkGeneralManagerDashboard w(lg.league(), lg.ctx->era, lg.ctx->dice, *lg.ctx->sides, {});
+    w.Form_Activate();
+    const platform::Grid& g = w.TeamGrid->grid();
+    ASSERT_EQ(g.rows(), 5);
+    EXPECT_EQ(g.text(0, 6), " Coach");
+    EXPECT_EQ(g.text(2, 6), "Computer");
+    EXPECT_EQ(w.ApplyRosterToolsList->currentText(), "Computer Teams");
+    for (auto [row, col] : {std::pair{0, 6}, {1, 6}, {2, 1}, {2, 3}}) w.TeamGrid_DblClick(row, col);
+    EXPECT_EQ(g.text(2, 6), "Computer");
+    const int team = w.RowTeams[3];
+    w.TeamGrid_DblClick(3, 6);
+    EXPECT_EQ(g.text(3, 6), "Human");
+    EXPECT_EQ(g.text(3, 5), "Computer");
+    EXPECT_FALSE(team::ComputerCoach(
+        pelvane::test::MakeLoadContext(&lg.fx)->league.Plans[static_cast<std::size_t>(team)]));
+}
+
+TEST(HkGeneralManagerDashboard, RosterToolsAskThenReleaseAndReport) {
+    WindowLeague lg(2, 30);
+    lg.league().Rules.LeagueRules.RosterLimitFull = 26;
+    team::ui::HkGeneralManagerDashboard w(lg.league(), lg.ctx->era, lg.ctx->dice, *lg.ctx->sides, {});
+    w.Form_Activate();
+    EXPECT_EQ(w.RosterLimitFULLlist->currentText(), "26 Players");
+    {
+        ScopedScriptedDialogs d;
+        w.ExecuteRosterToolsCommand_Click();
+        EXPECT_EQ(lg.shownTexts(d), (std::vector<QString>{"No Roster Tools Selected!"}));
+    }
+    w.ReduceRostersToFULLimitCheck->setChecked(true);
+    {
+        ScopedScriptedDialogs d;
+        d.answers = {platform::qt::Answer::No};
+        w.ExecuteRosterToolsCommand_Click();
+        ASSERT_EQ(d.shown.size(), 1u);
+        EXPECT_EQ(d.shown[0].title, "Please Confirm!");
+        EXPECT_EQ(w.TeamGrid->grid().text(2, 3), "30");
+    }
+    ScopedScriptedDialogs d;
+    d.answers = {platform::qt::Answer::Yes};
+    w.ExecuteRosterToolsCommand_Click();
+    ASSERT_EQ(d.shown.size(), 2u);
+    EXPECT_EQ(d.shown[1].text, "Rosters Updated!");
+    EXPECT_EQ(w.TeamGrid->grid().text(2, 3), "26");
+    EXPECT_EQ(w.TeamGrid->grid().text(3, 3), "26");
+    EXPECT_FALSE(w.ReduceRostersToFULLimitCheck->isChecked());
+}
+
+TEST(HkGeneralManagerDashboard, ExitStoresTheLimitsAndANoLimitOf50BecomesZero) {
+    WindowLeague lg(2, 20);
+    lg.league().Rules.LeagueRules.RosterLimitFull = 50;
+    team::ui::HkGeneralManagerDashboard w(lg.league(), lg.ctx->era, lg.ctx->dice, *lg.ctx->sides, {});
+    w.Form_Activate();
+    EXPECT_EQ(w.RosterLimitFULLlist->currentText(), "No Limit");
+    w.GoalieLimitList->setCurrentIndex(3);
+    w.ExitCommand_Click();
+    const auto again = pelvane::test::MakeLoadContext(&lg.fx);
+    EXPECT_EQ(again->league.Rules.LeagueRules.RosterLimitFull, 0);
+    EXPECT_EQ(again->league.Rules.LeagueRules.GoalieLimit, 3);
+}
+
+TEST(HkTransactions, TheActiveBoxWritesAtOnceAndListsTheLine) {
+    WindowLeague lg(2, 20);
+    team::ui::HkTransactions w(lg.league(), lg.ctx->era, lg.ctx->dice, *lg.ctx->sides, lg.settings, lg.months,
+                               {});
+    w.Form_Activate();
+    ASSERT_EQ(w.TeamList->count(), 2);
+    EXPECT_EQ(w.TeamList->item(0)->text(), "Aldmoor");
+    ASSERT_EQ(w.PlayerList->count(), 20);
+    EXPECT_FALSE(w.Frame2->isEnabled());
+    w.PlayerList->setCurrentRow(5);
+    const int slot = w.RosterRowSlots[5];
+    EXPECT_EQ(w.SelectedSlot(), slot);
+    EXPECT_TRUE(w.DeleteCommand->isEnabled());
+    const bool wasActive = w.ActiveCheck->isChecked();
+    w.ActiveCheck->setChecked(!wasActive);
+    const int number = lg.fx.rosterPlayer(1, slot);
+    EXPECT_EQ(core::readPlayer(lg.fx.folder, static_cast<std::size_t>(number)).InactiveMark,
+              wasActive ? 99 : 0);
+    EXPECT_EQ(w.PlayerList->item(5)->text().left(2), wasActive ? "  " : "A ");
+    EXPECT_EQ(w.SelectedSlot(), slot);  // the player is shown again
+    // A date list stores into the shown player; the next team choice saves him.
+    w.EndMonthList->setCurrentIndex(7);
+    w.InactiveLists[2][1]->setCurrentIndex(15);
+    w.TeamList->setCurrentRow(1);
+    const core::PlayerRecord saved = core::readPlayer(lg.fx.folder, static_cast<std::size_t>(number));
+    EXPECT_EQ(saved.ActiveEndMonth, 8);
+    EXPECT_EQ(saved.InactiveStartDay[1], 15);
+}
+
+TEST(HkDraftEligibility, OkStoresTheRangeAndRefusesOversizeValues) {
+    WindowLeague lg(1, 10);
+    team::ui::HkDraftEligibility w(lg.league());
+    w.Form_Activate();
+    w.AgeMinText->setText("5");
+    w.AgeMaxText->setText("3");
+    w.YearMinText->setText("12abc");
+    {
+        const auto before = platform::readWholeFile(lg.fx.folder / "HKRULES");
+        ScopedScriptedDialogs d;
+        w.GMaxText->setText("70000");
+        w.Command1_Click();
+        ASSERT_EQ(d.shown.size(), 1u);
+        EXPECT_EQ(platform::readWholeFile(lg.fx.folder / "HKRULES"), before);
+    }
+    w.GMaxText->setText("82");
+    w.Command1_Click();
+    const auto stored = pelvane::test::MakeLoadContext(&lg.fx)->league.Rules.LeagueRules.DraftEligibility;
+    EXPECT_EQ(stored[4], 0);
+    EXPECT_EQ(stored[5], 3);
+    EXPECT_EQ(stored[6], 12);
+    EXPECT_EQ(stored[3], 82);
+}
+
+TEST(CoachFileWindows, ExportLocationCancelAndCloseBoxGiveCancel) {
+    pelvane::test::QtTestAppMember app;
+    pelvane::test::TempFolder tmp;
+    std::filesystem::create_directories(tmp.path() / "league" / "sub");
+    platform::qt::LookInPlaces places{tmp.path(), tmp.path() / "league", tmp.path() / "data",
+                                      tmp.path() / "none"};
+    team::ui::HkExportCoachLocation w(places);
+    w.Form_Activate();
+    w.reject();
+    EXPECT_EQ(w.CoachExportFolder, "CANCEL");
+    w.Form_Activate();
+    w.Picker->Dir1->setCurrentRow(1);  // "sub"
+    w.HighlightFolderCommand_Click();
+    EXPECT_EQ(w.CoachExportFolder, (tmp.path() / "league" / "sub").string());
+    w.Form_Activate();
+    w.LookInGameCommand_Click();
+    EXPECT_EQ(w.CoachExportFolder, tmp.path().string());
+}
+
+TEST(CoachFileWindows, ExportWritesTheCoachFileOrNothingOnCancel) {
+    WindowLeague lg(2, 20);
+    lg.league().Rules.LeagueFolderName = "Test League";
+    lg.ctx->load.CurrentTeam = 2;
+    lg.ctx->sides->SideTeam[1] = 2;
+    core::LoadTeam(lg.ctx->load);
+    ScopedScriptedDialogs d;
+    EXPECT_TRUE(team::ui::ExportCoachCommand(
+                    lg.ctx->load, [] { return std::string("CANCEL"); }, {5, 6, 2026}, nullptr)
+                    .empty());
+    EXPECT_TRUE(d.shown.empty());
+    const std::string folder = lg.tmp.path().string();  // no closing separator
+    const auto file = team::ui::ExportCoachCommand(
+        lg.ctx->load, [&] { return folder; }, {5, 6, 2026}, nullptr);
+    EXPECT_EQ(file, lg.tmp.path() / "Test League BRACKWATER Coach 05-06-2026.coa");
+    ASSERT_EQ(d.shown.size(), 1u);
+    EXPECT_EQ(
+        d.shown[0].text.toStdString(),
+        "The file Test League BRACKWATER Coach 05-06-2026.coa has been saved in the folder " + folder + "/");
+    const auto bytes = platform::readWholeFile(file);
+    ASSERT_GT(bytes.size(), team::kPlayerSettingsStampOffset);
+    EXPECT_EQ(bytes[team::kPlayerSettingsStampOffset], 199);
+}
+
+TEST(CoachFileWindows, ImportListsCoachFilesAndRefusesAnotherTeamsFile) {
+    WindowLeague lg(3, 20);
+    const auto drop = lg.tmp.path() / "drop";
+    std::filesystem::create_directories(drop);
+    lg.ctx->load.CurrentTeam = 3;
+    lg.ctx->sides->SideTeam[1] = 3;
+    core::LoadTeam(lg.ctx->load);
+    team::BuildExportCoach(lg.ctx->load);
+    team::WriteCoachFile(drop, "three.COA", lg.league().Plans[3]);
+    std::ofstream(drop / "notes.txt") << "x";
+    lg.ctx->load.CurrentTeam = 1;
+    lg.ctx->sides->SideTeam[1] = 1;
+    core::LoadTeam(lg.ctx->load);
+    platform::qt::LookInPlaces places{drop, drop, drop, drop};
+    team::ui::HKIMPORTCOACHES w(lg.ctx->load, 1, places);
+    w.Form_Activate();
+    EXPECT_EQ(w.fileNames(), (std::vector<std::string>{"three.COA"}));
+    ScopedScriptedDialogs d;
+    w.File1_DblClick(0);
+    ASSERT_EQ(d.shown.size(), 1u);
+    EXPECT_EQ(d.shown[0].text, "Coach file does not match Aldmoor!");
+    EXPECT_FALSE(w.Imported);
+    EXPECT_TRUE(std::filesystem::exists(drop / "three.COA"));
+}
+
+}  // namespace
