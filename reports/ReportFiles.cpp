@@ -13,8 +13,13 @@ namespace {
 
 constexpr std::uintmax_t kQuestionBytes = 20;  // shorter files are overwritten without asking
 
-// Report text as HTML: the markup characters escaped, every other non-ASCII character as its
-// code point, from the Windows-1252 byte.
+bool endsWithNoCase(const std::string& s, const std::string& tail) {
+    return s.size() >= tail.size() &&
+           platform::AsciiUpper(s.substr(s.size() - tail.size())) == platform::AsciiUpper(tail);
+}
+
+}  // namespace
+
 std::string htmlText(const std::string& cp1252) {
     const std::string utf8 = platform::cp1252ToUtf8(cp1252);
     std::string out;
@@ -49,13 +54,6 @@ std::string htmlText(const std::string& cp1252) {
     }
     return out;
 }
-
-bool endsWithNoCase(const std::string& s, const std::string& tail) {
-    return s.size() >= tail.size() &&
-           platform::AsciiUpper(s.substr(s.size() - tail.size())) == platform::AsciiUpper(tail);
-}
-
-}  // namespace
 
 std::filesystem::path SaveReportPath(const std::filesystem::path& folder, const std::string& name,
                                      const std::string& extension) {

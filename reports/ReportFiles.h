@@ -22,6 +22,11 @@ bool AsksBeforeOverwrite(const std::filesystem::path& file);
 // The text file's content: every line as it is, hidden lines included, each ended by CR LF.
 std::string ReportTextFile(const std::vector<std::string>& lines);
 
+// Text as HTML: the markup characters (&, <, >, ") escaped and every character outside ASCII,
+// read as Windows-1252, written as a numeric character reference. Every page the program writes
+// passes its text through this, so a page reads the same whatever encoding a browser assumes.
+std::string htmlText(const std::string& cp1252);
+
 // The HTML page of report lines (Windows-1252). The tag lines are the page's fixed skeleton; the
 // report's text is escaped (&, <, >, ") and every character outside ASCII is written as a
 // numeric character reference, so the page reads the same whatever encoding a browser assumes.

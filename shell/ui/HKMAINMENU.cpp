@@ -36,6 +36,7 @@
 #include "reports/LeaderBoards.h"
 #include "reports/LeagueReports.h"
 #include "reports/ReportFile.h"
+#include "reports/ui/HKCREATEWEBSITE.h"
 #include "reports/ui/HKLEAGUEREPORTS.h"
 #include "reports/ui/HKPLAYERSEARCH.h"
 #include "reports/ui/HKTEAMREPORTS.h"
@@ -227,6 +228,35 @@ void HKMAINMENU::plugInModules() {
                           [this, &report] { return WriteReport(session_.league.LeagueFolder, report); });
             };
             window = new reports::ui::HKLEAGUEREPORTS(session_, std::move(hooks), this);
+        }
+        window->exec();
+    });
+
+    // The web site window is loaded on first use and afterwards only hidden.
+    c.SetWindow("HKCREATEWEBSITE", [this] {
+        auto* window =
+            findChild<reports::ui::HKCREATEWEBSITE*>("HKCREATEWEBSITE", Qt::FindDirectChildrenOnly);
+        if (!window) {
+            reports::ui::CreateWebsiteHooks hooks;
+            hooks.SaveSetup = [this] { SaveSessionSetup(session_); };
+            hooks.LoadSetup = [this] {
+                std::vector<std::string> notes;
+                core::ReloadSetup(session_, notes);
+            };
+            hooks.ReloadLeague = [this] {
+                core::League& league = session_.league;
+                league.PlayedGames = core::LoadScores(league.LeagueFolder);
+                core::LoadTeamsAndGamePlans(league.LeagueFolder, league.Teams, league.Plans,
+                                            league.TeamTables, core::EraShotsFrom(session_.program.Era));
+                core::LoadSchedule(league.LeagueFolder, league.Rules.ScheduleFileText,
+                                   core::ScheduleViewOf(league.Teams), league.ScheduleGames,
+                                   league.CalendarYear);
+            };
+            hooks.RecordsReport = [this] {
+                IndividualRecords(session_);
+                return reports::ReadReportFile(session_.league.LeagueFolder);
+            };
+            window = new reports::ui::HKCREATEWEBSITE(session_, state_.Players, std::move(hooks), this);
         }
         window->exec();
     });

@@ -1,0 +1,275 @@
+// The league web site on a small league in memory: the pages a full build writes, the page
+// skeleton, the front page's standings and links, box pages named after their box files, the
+// team charts order, escaping of league text on every page, and the failures a build reports.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "reports/WebSite.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+std::vector<std::string> readLines(const fs::path& p) {
+    std::vector<std::string> lines;
+    std::istringstream in(readFile(p));
+    for (std::string l; std::getline(in, l);) {
+        if (!l.empty() && l.back() == '\r') l.pop_back();
+        lines.push_back(l);
+    }
+    return lines;
+}
+
+class Games : public reports::StoredGames {
+public:
+    std::vector<core::GameRecord> played;
+    const std::vector<core::GameRecord>& PlayedGames() const override { return played; }
+    std::optional<reports::StoredBoxGame> LoadBoxScoreFile(const std::string& name) const override {
+        for (const auto& g : played)
+            if (g.BoxFile == name) {
+                reports::StoredBoxGame s;
+                s.SideTeam = {g.VisitorTeam, g.HomeTeam};
+                s.SideScores = {g.VisitorScore, g.HomeScore};
+                s.TextLines = {"Box score of " + name + " <b>&"};
+                return s;
+            }
+        return std::nullopt;
+    }
+};
+
+// Teams 1 "Alpha" (3-1-0-1), 2 "<b>&" (1-3), 3 "Idle" (no games), 13 "Delta" in division 2.
+struct Site {
+    pelvane::test::TempFolder tmp;
+    core::League league;
+    Games games;
+    reports::WebSiteReports reports;
+    Site() {
+        league.LeagueFolder = tmp.path();
+        league.Teams.resize(core::kTeamTableSize);
+        league.Rules.LeagueRules.LeagueName = "Test League";
+        league.Rules.LeagueRules.DivisionNames[0] = "  Northern Division";
+        league.Rules.LeagueRules.DivisionNames[1] = "South";
+        league.Rules.LeagueRules.OvertimeLossPoint = 1;
+        team(1, "Alpha", "Aces", 3, 1, 0, 1);
+        team(2, "<b>&", "<b>&", 1, 3, 0, 0);
+        team(3, "Idle", "Idlers", 0, 0, 0, 0);
+        team(13, "Delta", "Ducks", 2, 2, 0, 0);
+        reports.Records = [] { return std::vector<std::string>{"Records of <b>&", "   . dotted"}; };
+        reports.Leaders = [] {
+            return std::vector<std::string>{"  League Leaders: Test League ", "", "row"};
+        };
+        reports.TeamStats = [](int team) {
+            return std::vector<std::string>{"Team " + std::to_string(team), " .x"};
+        };
+    }
+    void team(int n, const char* city, const char* nick, int w, int l, int t, int otl) {
+        core::TeamRecord& r = league.Teams[static_cast<std::size_t>(n)];
+        r.Active = 1;
+        r.City = city;
+        r.City.resize(20, ' ');
+        r.Nickname = nick;
+        r.CoachName = "Coach " + std::to_string(n);
+        r.ReplayWins = static_cast<std::int16_t>(w);
+        r.ReplayLosses = static_cast<std::int16_t>(l);
+        r.ReplayTies = static_cast<std::int16_t>(t);
+        r.ReplayOvertimeLosses = static_cast<std::int16_t>(otl);
+        r.ReplayGoalsFor() = static_cast<std::int16_t>(10 * n);
+        r.ReplayGoalsAgainst() = 7;
+    }
+    void play(int count, int withoutBox) {
+        for (int i = 1; i <= count; ++i) {
+            core::GameRecord g;
+            g.Status = "P";
+            g.VisitorTeam = i % 2 ? 1 : 2;
+            g.HomeTeam = i % 2 ? 2 : 1;
+            g.VisitorScore = 3;
+            g.HomeScore = 2;
+            g.BoxFile = count - i < withoutBox ? "OLD" + std::to_string(i) + ".BOX"
+                                               : "BOX" + std::to_string(i) + ".BOX";
+            games.played.push_back(g);
+        }
+        league.PlayedGames = games.played;
+    }
+    reports::WebSiteResult build(const reports::WebSiteChoices& c) {
+        return reports::BuildWebsite(league, c, reports, games, "12-18-2026 09:05:01");
+    }
+    fs::path page(const std::string& name) const { return tmp.path() / "WEBSITE" / name; }
+};
+
+reports::WebSiteChoices everything(int gameList = 1) {
+    reports::WebSiteChoices c;
+    c.Standings = c.Records = c.Leaders = c.TeamCompare = c.TeamPages = true;
+    c.GameList = gameList;
+    return c;
+}
+
+TEST(WebSite, FullBuildWritesEveryPageAndSevenBoxPagesOfTenWithThreeUnnamed) {
+    Site s;
+    s.play(12, 3);  // games 10, 11, 12 have no "BOX" name
+    const auto r = s.build(everything());
+    EXPECT_TRUE(r.finished());
+    const std::vector<std::string> expected = {
+        "index.htm",     "records.htm",    "teamcharts.htm", "leaders.htm", "teampage2.htm",
+        "teampage1.htm", "teampage13.htm", "teampage3.htm",  "box9.htm",    "box8.htm",
+        "box7.htm",      "box6.htm",       "box5.htm",       "box4.htm",    "box3.htm"};
+    EXPECT_EQ(r.written, expected);
+    for (const auto& name : expected) EXPECT_TRUE(fs::exists(s.page(name))) << name;
+    EXPECT_FALSE(fs::exists(s.page("box2.htm")));
+
+    const std::string index = readFile(s.page("index.htm"));
+    EXPECT_NE(index.find("<A HREF=\r\nbox9.htm>Alpha 3 &lt;b&gt;&amp; 2</A>\r\n"), std::string::npos);
+    EXPECT_NE(index.find("\r\n&lt;b&gt;&amp; 3 Alpha 2\r\n"), std::string::npos);  // listed without a link
+    EXPECT_EQ(index.find("old12.htm"), std::string::npos);
+    EXPECT_NE(readFile(s.page("teampage3.htm")).find("\r\nIdle has not played any games.\r\n"),
+              std::string::npos);
+    EXPECT_NE(readFile(s.page("box9.htm")).find("<H1>Alpha 3 &lt;b&gt;&amp; 2</H1>"), std::string::npos);
+}
+
+TEST(WebSite, PagesFollowTheSkeleton) {
+    Site s;
+    reports::WebSiteChoices none;
+    ASSERT_TRUE(s.build(none).finished());
+    const std::vector<std::string> index = {"<htmL>",
+                                            "<HEAD>",
+                                            "<TITLE>Test League</TITLE>",
+                                            "<FONT  COLOR=BLUE>",
+                                            "<H1>Test League</H1>",
+                                            "</FONT>",
+                                            "<HR>",
+                                            "<FONT   FACE=COURIER NEW>",
+                                            "<BODY>",
+                                            "<PRE>",
+                                            "<BASEFONT FACE=COURIER NEW>",
+                                            "              </PRE>",
+                                            "</FONT>",
+                                            "<HR>",
+                                            "<ADDRESS>",
+                                            "",
+                                            "           Last Updated:12-18-2026 09:05:01",
+                                            "</ADDRESS>",
+                                            "</BODY>",
+                                            "</HEAD>",
+                                            "</htmL>"};
+    EXPECT_EQ(readLines(s.page("index.htm")), index);
+    EXPECT_EQ(readFile(s.page("index.htm")).substr(0, 8), "<htmL>\r\n");
+
+    reports::WebSiteChoices records;
+    records.Records = true;
+    ASSERT_TRUE(s.build(records).finished());
+    auto lines = readLines(s.page("records.htm"));
+    ASSERT_EQ(lines.size(), 21u);
+    EXPECT_EQ(lines[4], "<H1>Test League Records</H1>");
+    EXPECT_EQ(lines[11], "Records of &lt;b&gt;&amp;");
+    EXPECT_EQ(lines[12], "   . dotted");  // a dotted line is copied on the record book page
+
+    reports::WebSiteChoices leaders;
+    leaders.Leaders = true;
+    ASSERT_TRUE(s.build(leaders).finished());
+    lines = readLines(s.page("leaders.htm"));
+    EXPECT_EQ(lines[6], "<FONT   FACE=COURIER NEW>");  // no rule under the heading
+    const auto at = std::find(lines.begin(), lines.end(), "<H2>    League Leaders: Test League </H2>");
+    ASSERT_NE(at, lines.end());
+    EXPECT_EQ(*(at - 2), "<HR>");
+}
+
+TEST(WebSite, StandingsByWinningFractionWithPointsAndRepairedCopies) {
+    Site s;
+    s.team(4, "Tied One", "T", 0, 0, 0, 0);
+    s.team(5, "A Very Long City Name", "L", 60, 10, 150, 0);
+    const auto lines = reports::WebStandingsReport(s.league.Teams, s.league.Rules.LeagueRules);
+    const std::vector<std::string> expected = {
+        "Test League Standings",
+        "",
+        "",
+        "Northern Divi  W  L OL  PTS   GF  GA",
+        "A Very Long C 60 10  0    0    0   0",  // 150 ties: printed as zeros
+        "Alpha          3  1  1    7   10   7",
+        "<b>&           1  3  0    2   20   7",
+        "Idle           0  0  0    0    0   0",  // equal fractions in the exchange order
+        "Tied One       0  0  0    0    0   0",
+        "",
+        "South          W  L OL  PTS   GF  GA",
+        "Delta          2  2  0    4  130   7",
+    };
+    EXPECT_EQ(lines, expected);
+    EXPECT_EQ(s.league.Teams[5].ReplayTies, 150);  // the team table keeps its record
+
+    s.league.Rules.LeagueRules.OvertimeLossPoint = 0;
+    const auto ties = reports::WebStandingsReport(s.league.Teams, s.league.Rules.LeagueRules);
+    EXPECT_EQ(ties[3], "Northern Divi  W  L  T  PTS   GF  GA");
+    EXPECT_EQ(ties[5], "Alpha          3  1  0    6   10   7");
+}
+
+TEST(WebSite, TeamChartsByFightsWithNamesCutAt11) {
+    reports::ComparisonGrid g;
+    g.cells = {{"", "GP", "W", "PenAtt", "PenG", "Fights"},
+               {"Short", "10", "1234", "1", "0", "2"},
+               {"A Long Team Name", "10", "5", "1", "0", "9"}};
+    const std::vector<std::string> expected = {"               GP  W  Fights", "A Long Team    10  5       9",
+                                               "Short          10234       2", ""};
+    EXPECT_EQ(reports::WebTeamChartsReport(g), expected);
+}
+
+TEST(WebSite, BoxPagesAreNamedAfterTheirBoxFiles) {
+    EXPECT_EQ(reports::BoxPageName("BOX12.BOX"), "box12.htm");
+    EXPECT_EQ(reports::BoxPageName("box12.BOX"), std::nullopt);
+    EXPECT_EQ(reports::BoxPageName("BOX/../x.BOX"), std::nullopt);
+    // After played games were renumbered, the page still carries the box file's name.
+    Site s;
+    s.play(2, 0);
+    s.games.played[1].BoxFile = "BOX40.BOX";
+    s.league.PlayedGames = s.games.played;
+    reports::WebSiteChoices c;
+    c.GameList = 6;
+    ASSERT_TRUE(s.build(c).finished());
+    EXPECT_TRUE(fs::exists(s.page("box40.htm")));
+    EXPECT_NE(readFile(s.page("index.htm")).find("box40.htm>"), std::string::npos);
+}
+
+TEST(WebSite, LeagueTextIsEscapedOnEveryPage) {
+    Site s;
+    s.play(3, 0);
+    s.league.Rules.LeagueRules.LeagueName = "L\xe9gue <i>";
+    s.league.Teams[2].LogoFile = "logos\\my \"logo\".bmp";
+    ASSERT_TRUE(s.build(everything()).finished());
+    for (const auto& e : fs::directory_iterator(s.tmp.path() / "WEBSITE")) {
+        const std::string text = readFile(e.path());
+        EXPECT_EQ(text.find("<b>&"), std::string::npos) << e.path();
+        EXPECT_EQ(text.find("<i>"), std::string::npos) << e.path();
+        EXPECT_EQ(text.find('\xe9'), std::string::npos) << e.path();
+    }
+    EXPECT_NE(readFile(s.page("index.htm")).find("L&#233;gue &lt;i&gt;"), std::string::npos);
+    EXPECT_NE(readFile(s.page("teampage2.htm")).find("<IMG SRC=\"my &quot;logo&quot;.bmp\" Align"),
+              std::string::npos);
+}
+
+TEST(WebSite, FailuresAreReportedAndTheBuildIsNotFinished) {
+    {
+        Site s;
+        std::ofstream(s.tmp.path() / "WEBSITE") << "a file in the folder's place";
+        const auto r = s.build(everything());
+        EXPECT_FALSE(r.finished());
+        EXPECT_TRUE(r.written.empty());
+    }
+    {
+        Site s;
+        fs::create_directories(s.page("records.htm"));  // the page cannot replace a folder
+        s.reports.Leaders = nullptr;                    // and the leaders report is missing
+        const auto r = s.build(everything(0));
+        ASSERT_EQ(r.failures.size(), 2u);
+        EXPECT_NE(r.failures[0].find("records.htm"), std::string::npos);
+        EXPECT_NE(r.failures[1].find("leaders"), std::string::npos);
+        EXPECT_TRUE(fs::exists(s.page("index.htm")));
+    }
+}
+
+}  // namespace
