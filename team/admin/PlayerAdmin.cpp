@@ -469,6 +469,16 @@ AdminOutcome TradePlayer(core::TeamLoad& load, int slot, int toTeam, const Trade
     }
     old.TeamNumber = static_cast<std::int16_t>(played ? sender + kEarlierTeamOffset : 0);
     teamRecord(load).RosterPlayer(slot) = static_cast<std::int16_t>(saveId);
+    // The old record goes to the file now: a team save never writes a former player's record
+    // over one the file still shows on the team.
+    try {
+        core::writePlayer(load.league.LeagueFolder, static_cast<std::size_t>(old.PlayerNumber), old);
+    } catch (const std::exception& e) {
+        AdminOutcome out = failedWrite(e);
+        out.slot = target;
+        out.playerNumber = static_cast<int>(number);
+        return out;
+    }
     AdminOutcome out;
     out.done = true;
     out.slot = target;
@@ -539,6 +549,7 @@ AdminOutcome ImportPlayers(core::TeamLoad& load, const std::vector<core::PlayerR
     const auto stopped = [&](const std::string& message) {
         AdminOutcome out = refused(message, message);
         out.done = imported > 0;
+        out.count = imported;
         return out;
     };
     for (const auto& incoming : players) {
@@ -576,6 +587,7 @@ AdminOutcome ImportPlayers(core::TeamLoad& load, const std::vector<core::PlayerR
             load.sides.PairMembership = pairs;
             AdminOutcome out = failedWrite(e);
             out.done = imported > 0;
+            out.count = imported;
             return out;
         }
         ++imported;
@@ -590,6 +602,7 @@ AdminOutcome ImportPlayers(core::TeamLoad& load, const std::vector<core::PlayerR
         out.message = std::to_string(imported) + " players have been imported!";
     out.title = out.message;
     out.done = imported > 0;
+    out.count = imported;
     return out;
 }
 

@@ -31,6 +31,7 @@ struct AdminOutcome {
     std::string title;
     int slot = 0;          // the slot that received or lost the player
     int playerNumber = 0;  // the number a new record was given
+    int count = 0;         // players an import placed
 };
 
 // Games the player has played in the replayed season.
@@ -86,8 +87,8 @@ struct TradeQuestions {
 
 // Trades the player in `slot` to team `toTeam`: the receiving team (loaded into the other side)
 // gets a copy under a new number in its lowest empty entry, and is saved; the old record stays in
-// the sender's slot as team + 1000 (with replay games) or team 0. The sender is left for the
-// caller to save.
+// the sender's slot as team + 1000 (with replay games) or team 0 and is written at its number.
+// The sender's team record is left for the caller to save.
 AdminOutcome TradePlayer(core::TeamLoad& load, int slot, int toTeam, const TradeQuestions& ask);
 
 // Room for an import (roster window rule): the lowest slot that is neither a current player nor a

@@ -31,6 +31,7 @@
 #include "team/roster/RosterPictures.h"
 #include "team/ui/HKAVAIL.h"
 #include "team/ui/HkModifyPlayer.h"
+#include "team/ui/HkRosterAdmin.h"
 #include "team/ui/StrategyOpener.h"
 
 namespace team::ui {
@@ -112,6 +113,7 @@ void HkRoster::buildControls() {
     coach->addAction("Default Player Usage", this, [this] { DefaultPlayerUsageMenu_Click(); });
     QMenu* admin = menus->addMenu("&Admin");
     admin->addAction("Modify Player", this, [this] { ModifyPlayerMenu_Click(); });
+    AddRosterAdminMenus(*this, admin, coach);
     QMenu* depthMenu = menus->addMenu("&Depth");
     QMenu* autofillDepth = depthMenu->addMenu("Autofill Depth");
     QMenu* clearDepth = depthMenu->addMenu("Clear Depth");

@@ -283,6 +283,7 @@ TEST(TradePlayer, CopyLandsInTheReceiversLowestEmptyEntryAndTheSenderKeepsHisRec
         EXPECT_EQ(copy.stats(2).Goals, reset ? 0 : 7);
         EXPECT_EQ(a.ctx->league.Teams[2].RosterPlayer(21), 41);
         EXPECT_EQ(a.slot(3).TeamNumber, 1001);
+        EXPECT_EQ(a.onDisk(3).TeamNumber, 1001);
         EXPECT_EQ(a.slot(3).stats(2).Goals, 7);
         EXPECT_EQ(a.entry(3), 3);
         EXPECT_EQ(a.load().CurrentSide, 1);
@@ -296,6 +297,7 @@ TEST(TradePlayer, CopyLandsInTheReceiversLowestEmptyEntryAndTheSenderKeepsHisRec
     };
     ASSERT_TRUE(team::TradePlayer(a.load(), 4, 2, never).done);
     EXPECT_EQ(a.slot(4).TeamNumber, 0);
+    EXPECT_EQ(a.onDisk(4).TeamNumber, 0);
     EXPECT_EQ(team::TradePlayer(a.load(), 5, 0, never).message, "You must select a new team!");
 }
 
