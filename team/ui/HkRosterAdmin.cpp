@@ -82,6 +82,7 @@ void redraw(HkRoster& w) {
     w.screen().SelectedSlot = 0;
     w.DisplayRoster();
     w.DisplayLines();
+    w.DisplayDepthCharts();  // a player who left has no depth places any more
 }
 
 }  // namespace
