@@ -33,6 +33,7 @@
 #include "team/ui/HKAVAIL.h"
 #include "team/ui/HkExportCoachLocation.h"
 #include "team/ui/HkModifyPlayer.h"
+#include "team/ui/HkRosterAdmin.h"
 #include "team/ui/StrategyOpener.h"
 
 namespace team::ui {
@@ -117,6 +118,7 @@ void HkRoster::buildControls() {
     coach->addAction("Email Gameplan", this, [this] { EMAILGAMEPLAN_Click(); });
     QMenu* admin = menus->addMenu("&Admin");
     admin->addAction("Modify Player", this, [this] { ModifyPlayerMenu_Click(); });
+    AddRosterAdminMenus(*this, admin, coach);
     QMenu* depthMenu = menus->addMenu("&Depth");
     QMenu* autofillDepth = depthMenu->addMenu("Autofill Depth");
     QMenu* clearDepth = depthMenu->addMenu("Clear Depth");

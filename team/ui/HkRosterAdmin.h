@@ -1,0 +1,26 @@
+#pragma once
+// The roster window's player administration: creating, copying, releasing, deleting, trading and
+// importing players, and the dressed-status commands. The work is done by team/admin; these
+// handlers ask the window's questions and redraw it.
+class QMenu;
+
+namespace team::ui {
+
+class HkRoster;
+
+// Adds the commands to the roster window's administration and coach menus.
+void AddRosterAdminMenus(HkRoster& w, QMenu* admin, QMenu* coach);
+
+void CREATEPLAYER_Click(HkRoster& w);
+void COPYPLAYER_Click(HkRoster& w);
+void RELEASEPLAYER_Click(HkRoster& w);
+void ReleaseAllPlayersMenu_Click(HkRoster& w);
+void DELETEPLAYER_Click(HkRoster& w);
+void TRADEPLAYER_Click(HkRoster& w);
+void ImportPlayerMenu_Click(HkRoster& w);
+void ActiveInactiveMenu_Click(HkRoster& w);
+void SetAllPlayersActiveMenu_Click(HkRoster& w);
+// Refused during a game: the general manager's run would change the dressed players under it.
+void RosterLimitMenuMain_Click(HkRoster& w);
+
+}  // namespace team::ui

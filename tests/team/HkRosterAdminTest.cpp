@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QListWidget>
+#include <QTimer>
+
+#include "core/records/PlayerFile.h"
+#include "core/settings/WordLists.h"
+#include "platform/Paths.h"
+#include "platform/Text.h"
+#include "platform/qt/Dialogs.h"
+#include "team/ui/HKTRADEPLAYER.h"
+#include "team/ui/HkRoster.h"
+#include "team/ui/HkRosterAdmin.h"
+#include "tests/team/SampleTeamWindow.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The roster window on team 1 of the sample league, its questions answered by script.
+struct RosterAdmin : pelvane::test::SampleTeamWindow {
+    platform::qt::ScopedScriptedDialogs dialogs;
+    std::unique_ptr<team::ui::HkRoster> w;
+
+    void SetUp() override {
+        openSampleLeague();
+        core::LoadStatCategoryLabels(settings.Words);
+        core::LoadInjuryNames(settings.Words);
+        core::FillUnitAndCrowdNames(settings.Words);
+        loadFirstTeam();
+        w = std::make_unique<team::ui::HkRoster>(ctx->load, settings, months, [] {});
+        w->Form_Activate();
+    }
+    fs::path folder() const { return tmp.path() / "league"; }
+    std::size_t records() const {
+        return static_cast<std::size_t>(fs::file_size(platform::findInFolder(folder(), "HKPLAYER")) / 1500);
+    }
+    core::PlayerRecord& slot(int s) { return ctx->sides->SidePlayers[1][static_cast<std::size_t>(s)]; }
+    // The first slot holding one of the team's players with (or without) replay games.
+    int teamSlot(bool played) {
+        for (int s = 1; s <= 50; ++s)
+            if (slot(s).TeamNumber == 1 && (slot(s).stats(2).GamesPlayed > 0) == played) return s;
+        return 0;
+    }
+    // Gives the first of the team's players replay games (the sample league has played none) and
+    // returns his slot.
+    int playedSlot() {
+        const int s = teamSlot(false);
+        slot(s).stats(2).GamesPlayed = 5;
+        core::writePlayer(folder(), static_cast<std::size_t>(slot(s).PlayerNumber), slot(s));
+        return s;
+    }
+    std::vector<QString> texts() const {
+        std::vector<QString> out;
+        for (const auto& s : dialogs.shown) out.push_back(s.text);
+        return out;
+    }
+    // Runs `step` on the next modal window once it is up.
+    static void onModal(std::function<void(QWidget*)> step) {
+        QTimer::singleShot(0, [step] {
+            if (QWidget* m = QApplication::activeModalWidget()) step(m);
+        });
+    }
+};
+
+TEST_F(RosterAdmin, CreateOpensTheEditorOnANewNonameCentreAndSavesHim) {
+    const std::size_t before = records();
+    onModal([](QWidget* m) { static_cast<QDialog*>(m)->reject(); });  // the editor, cancelled
+    team::ui::CREATEPLAYER_Click(*w);
+    ASSERT_EQ(records(), before + 1);
+    const core::PlayerRecord p = core::readPlayer(folder(), before + 1);
+    EXPECT_EQ(p.LastName, "Noname");
+    EXPECT_EQ(p.TeamNumber, 1);
+    EXPECT_EQ(p.PlaysCenter, 1);
+    EXPECT_EQ(w->screen().SelectedSlot, 0);
+}
+
+TEST_F(RosterAdmin, ReleaseAndDeleteAskFirstAndRefuseAPlayerWhoHasPlayed) {
+    const int played = playedSlot();
+    const int fresh = teamSlot(false);
+    ASSERT_NE(played, 0);
+    w->screen().SelectedSlot = played;
+    team::ui::DELETEPLAYER_Click(*w);
+    const std::string shortName = platform::TrimSpaces(slot(played).ShortName);
+    EXPECT_EQ(texts().back().toStdString(), shortName + " has already played games and may not be deleted!");
+    EXPECT_EQ(slot(played).TeamNumber, 1);
+
+    dialogs.answers = {platform::qt::Answer::No};
+    team::ui::RELEASEPLAYER_Click(*w);  // answered No: nothing changes
+    EXPECT_EQ(slot(played).TeamNumber, 1);
+
+    const std::size_t before = records();
+    w->screen().SelectedSlot = played;
+    team::ui::RELEASEPLAYER_Click(*w);
+    EXPECT_EQ(records(), before + 1);
+    EXPECT_EQ(core::readPlayer(folder(), before + 1).TeamNumber, 999);
+    EXPECT_EQ(core::readPlayer(folder(), static_cast<std::size_t>(slot(played).PlayerNumber)).TeamNumber,
+              1001);
+    EXPECT_EQ(w->screen().SelectedSlot, 0);
+
+    if (fresh != 0) {
+        w->screen().SelectedSlot = fresh;
+        team::ui::DELETEPLAYER_Click(*w);
+        EXPECT_EQ(core::readPlayer(folder(), static_cast<std::size_t>(slot(fresh).PlayerNumber)).TeamNumber,
+                  0);
+    }
+    w->screen().SelectedSlot = 0;
+    team::ui::RELEASEPLAYER_Click(*w);
+    EXPECT_EQ(texts().back(), "You must highlight a player to release!");
+}
+
+TEST_F(RosterAdmin, TradeThroughTheDialogSendsACopyToTheChosenTeam) {
+    const int s = playedSlot();
+    ASSERT_NE(s, 0);
+    const auto oldNumber = slot(s).PlayerNumber;
+    const std::size_t before = records();
+    w->screen().SelectedSlot = s;
+    onModal([](QWidget* m) {
+        auto* trade = qobject_cast<team::ui::HKTRADEPLAYER*>(m);
+        ASSERT_NE(trade, nullptr);
+        trade->TradeCommand_Click();  // no team chosen yet: refused, the dialog stays
+        const auto it = std::find(trade->TeamListTeams.begin(), trade->TeamListTeams.end(), 2);
+        trade->TeamList->setCurrentRow(static_cast<int>(it - trade->TeamListTeams.begin()));
+        trade->TradeCommand_Click();
+    });
+    team::ui::TRADEPLAYER_Click(*w);
+    EXPECT_NE(std::find(texts().begin(), texts().end(), "You must select a new team!"), texts().end());
+    ASSERT_EQ(records(), before + 1);
+    EXPECT_EQ(core::readPlayer(folder(), before + 1).TeamNumber, 2);
+    EXPECT_EQ(core::readPlayer(folder(), static_cast<std::size_t>(oldNumber)).TeamNumber, 1001);
+}
+
+TEST_F(RosterAdmin, SetRosterToLeagueLimitIsRefusedDuringAGame) {
+    ctx->sides->GameInProgress = true;
+    ctx->sides->AvailableFlags[1][3] = 1;
+    team::ui::RosterLimitMenuMain_Click(*w);
+    EXPECT_EQ(dialogs.beeps, 1);
+    EXPECT_TRUE(ctx->sides->GameInProgress);
+    EXPECT_EQ(ctx->sides->AvailableFlags[1][3], 1);
+    team::ui::CREATEPLAYER_Click(*w);
+    EXPECT_EQ(dialogs.beeps, 2);
+}
+
+TEST_F(RosterAdmin, ActiveInactiveWritesTheStatusAtOnce) {
+    const int s = teamSlot(false);
+    ctx->sides->ActiveFlags[1][static_cast<std::size_t>(s)] = 1;
+    ctx->sides->AvailableFlags[1][static_cast<std::size_t>(s)] = 0;
+    const auto number = static_cast<std::size_t>(slot(s).PlayerNumber);
+    w->screen().SelectedSlot = s;
+    team::ui::ActiveInactiveMenu_Click(*w);
+    EXPECT_EQ(core::readPlayer(folder(), number).InactiveMark, 99);
+    w->screen().SelectedSlot = s;
+    team::ui::ActiveInactiveMenu_Click(*w);
+    EXPECT_EQ(core::readPlayer(folder(), number).InactiveMark, 0);
+}
+
+}  // namespace
