@@ -14,7 +14,10 @@
 #include "platform/qt/Dialogs.h"
 #include "reports/ReportFile.h"
 #include "tools/dev/PlayerImports.h"
+#include "tools/dev/ScheduleImports.h"
 #include "tools/dev/SeasonImport.h"
+#include "tools/dev/TeamAnalysis.h"
+#include "tools/dev/TeamTools.h"
 
 namespace tools::ui {
 
@@ -79,6 +82,14 @@ HkZorinsToolForm::HkZorinsToolForm(core::Session& session, ToolFormHooks hooks, 
     auto playerTool = [target](ToolOutcome (*tool)(const ImportTarget&, DevPrompter&)) {
         return [target, tool](DevPrompter& p) { return tool(target(), p); };
     };
+    auto teamTarget = [this] {
+        return TeamToolTarget{session_.league, session_.program.Era, session_.dice,
+                              DevFolders::under(session_.program.Paths.DataRoot),
+                              session_.program.Folders.ProgramFolder};
+    };
+    auto teamTool = [teamTarget](ToolOutcome (*tool)(const TeamToolTarget&, DevPrompter&)) {
+        return [teamTarget, tool](DevPrompter& p) { return tool(teamTarget(), p); };
+    };
     auto later = [this](const char* caption) {
         return [this, caption](DevPrompter& p) { return notBuilt(caption, p); };
     };
@@ -101,10 +112,12 @@ HkZorinsToolForm::HkZorinsToolForm(core::Session& session, ToolFormHooks hooks, 
     TarrowPostionsCommand = addButton(frame, "TarrowPostionsCommand", c, later(c));
     Command1 = addButton(frame, "Command1", "Import Missed Shots", playerTool(ImportMissedShots));
     c = "*** Import TEAM  OPP SOG Stats ***   UPDATE League ERA Data";
-    ImprtTeamSOGStatsCommand = addButton(frame, "ImprtTeamSOGStatsCommand", c, later(c));
+    ImprtTeamSOGStatsCommand =
+        addButton(frame, "ImprtTeamSOGStatsCommand", c, teamTool(ImportTeamRecordsAndShots));
     c = "** Generate Default Ratings Using **HKRATINGS **";
     GenerateDefaultRatingsUsingHKRatingsCommand =
-        addButton(frame, "GenerateDefaultRatingsUsingHKRatingsCommand", c, later(c));
+        addButton(frame, "GenerateDefaultRatingsUsingHKRatingsCommand", c,
+                  teamTool(GenerateDefaultRatingsForEveryTeam));
     CorrectSkaterAndGoalieTOICommand =
         addButton(frame, "CorrectSkaterAndGoalieTOICommand", "Correct SKATER and GOALIE TOI",
                   playerTool(CorrectSkaterAndGoalieTimeOnIce));
@@ -148,17 +161,19 @@ HkZorinsToolForm::HkZorinsToolForm(core::Session& session, ToolFormHooks hooks, 
     c = "Import  HK### PP and SH Assists.csv";
     ImportPPandSHAssistsCommand = addButton(frame, "ImportPPandSHAssistsCommand", c, later(c));
     c = "Import Schedule";
-    ImportSchedulesCommand = addButton(frame, "ImportSchedulesCommand", c, later(c));
+    ImportSchedulesCommand = addButton(frame, "ImportSchedulesCommand", c, [teamTarget](DevPrompter& p) {
+        return ImportAsPlayedSchedule(teamTarget(), p);
+    });
     ImportHeightWeightCommand = addButton(frame, "ImportHeightWeightCommand",
                                           "Import Team-Player-Height-Weight", playerTool(ImportHeightWeight));
 
     frame = framedTab(SSTab1, "MISC", "Team W/L GF/GA Analysis - GREAT TOOL!", box);
     c = "Clear";
-    ClearAnalysisCommand = addButton(frame, "ClearAnalysisCommand", c, later("Team Analysis Clear"));
+    ClearAnalysisCommand = addButton(frame, "ClearAnalysisCommand", c, teamTool(ClearTeamAnalysis));
     TeamAnalysisAddDataCommand =
-        addButton(frame, "TeamAnalysisAddDataCommand", "Add Data", later("Team Analysis Add Data"));
+        addButton(frame, "TeamAnalysisAddDataCommand", "Add Data", teamTool(TeamAnalysisAddData));
     TeamAnalysisReportCommand =
-        addButton(frame, "TeamAnalysisReportCommand", "Report", later("Team Analysis Report"));
+        addButton(frame, "TeamAnalysisReportCommand", "Report", teamTool(TeamAnalysisReport));
     auto* note = new QLabel(
         "Use results to adjust top players, goalies. Use ratings tool HIDDEN on the roster form to adjust "
         "entire team.",
@@ -169,14 +184,14 @@ HkZorinsToolForm::HkZorinsToolForm(core::Session& session, ToolFormHooks hooks, 
     c = "Set Team Nickname to CITY";
     SetTeamNicknameToCityCommand = addButton(misc, "SetTeamNicknameToCityCommand", c, later(c));
     c = "Clear REAL Records";
-    ClearRealRecordsCommand = addButton(misc, "ClearRealRecordsCommand", c, later(c));
+    ClearRealRecordsCommand = addButton(misc, "ClearRealRecordsCommand", c, teamTool(ClearRealRecords));
     DisplayTestAreaCommand =
         addButton(misc, "DisplayTestAreaCommand", "Ice Display Test Area", [this](DevPrompter&) {
             if (hooks_.ShowDisplayTestArea) hooks_.ShowDisplayTestArea();
             return ToolOutcome{};
         });
     c = "Base 82 Games";
-    Base82GamesCommand = addButton(misc, "Base82GamesCommand", c, later(c));
+    Base82GamesCommand = addButton(misc, "Base82GamesCommand", c, teamTool(Base82Games));
     c = "Reset Special Teams Depth And Lines";
     ResetSpecialTeamsDepthAndLinesCommand =
         addButton(misc, "ResetSpecialTeamsDepthAndLinesCommand", c, later(c));
@@ -194,7 +209,9 @@ HkZorinsToolForm::HkZorinsToolForm(core::Session& session, ToolFormHooks hooks, 
     c = "Goalie Projections - Txt File";
     GoalieProjectionsCommand = addButton(frame, "GoalieProjectionsCommand", c, later(c));
     c = "Import Projection Schedule";
-    ImportProjectionScheduleCommand = addButton(frame, "ImportProjectionScheduleCommand", c, later(c));
+    ImportProjectionScheduleCommand =
+        addButton(frame, "ImportProjectionScheduleCommand", c,
+                  [teamTarget](DevPrompter& p) { return ImportProjectionSchedule(teamTarget(), p); });
 
     ExitCommand = new QPushButton("Exit", this);
     ExitCommand->setObjectName("ExitCommand");

@@ -27,6 +27,7 @@ struct ToolFormTest : ::testing::Test {
         session.league.LeagueFolder = fx.league;
         session.league.Teams = fx.teams;
         session.program.Paths.DataRoot = fx.root.path();
+        session.program.Folders.ProgramFolder = fx.root.path() / "Program";
         tools::ui::ToolFormHooks hooks;
         hooks.RouteReport = [this] { ++routed; };
         hooks.ReloadLeague = [this] { ++reloaded; };
@@ -74,7 +75,7 @@ TEST_F(ToolFormTest, EveryButtonAnswersAndNoneChangesALeagueWithoutItsFiles) {
     int notAvailable = 0;
     for (const std::string& m : prompter.messages)
         if (m.find(" is not available in this version.") != std::string::npos) ++notAvailable;
-    EXPECT_EQ(notAvailable, 25);  // 36 buttons, 11 of them with their tool built
+    EXPECT_EQ(notAvailable, 16);  // 36 buttons, 20 of them with their tool built
 }
 
 TEST_F(ToolFormTest, ASeasonImportRunsFromItsButtonAndReloadsTheLeague) {
@@ -111,6 +112,16 @@ TEST_F(ToolFormTest, AToolCannotBeStartedTwiceAtOnceAndReportsGoToTheRouter) {
     EXPECT_EQ(routed, 1);
     EXPECT_EQ(reloaded, 1);
     EXPECT_EQ(prompter.messages.back(), "Rows not placed:1   Players not found:0");
+}
+
+TEST_F(ToolFormTest, TheTeamAnalysisKeepsItsTotalsInTheProgramFolderAndRoutesItsReport) {
+    session.league.Teams[1].ReplayWins = 41;
+    form->TeamAnalysisAddDataCommand->click();
+    EXPECT_EQ(prompter.messages.back(), "CREATED!");
+    EXPECT_TRUE(std::filesystem::exists(fx.root.path() / "Program" / "HK2024 Team Analysis.txt"));
+    form->TeamAnalysisReportCommand->click();
+    EXPECT_EQ(routed, 1);
+    EXPECT_EQ(reloaded, 0);
 }
 
 TEST_F(ToolFormTest, ExitHidesTheForm) {
