@@ -99,7 +99,7 @@ struct Base82Test : ::testing::Test {
     TeamToolLeague l{2, 20, 1};
     Base82Test() {
         l.setReal(1, 42, 30, 8, 0);
-        l.setReal(2, 40, 40, 0, 2);
+        l.setReal(2, 10, 10, 10, 0);  // each count scaled rounds down: wins take what is left
         l.saveTeams();
         core::LeaguePlayers players = core::readLeaguePlayers(l.fx.folder);
         StatBlockRecord& a = players[1].Stats[0];
@@ -112,7 +112,7 @@ struct Base82Test : ::testing::Test {
         players[1].RealFights = 4;
         players[1].RealMinors = 250;  // 256.25 does not fit a byte
         players[2].Stats[0].GamesPlayed = 81;
-        players[21].Stats[0].GamesPlayed = 82;  // team 2 has 82 games: unchanged
+        players[21].Stats[0].GamesPlayed = 30;  // all of team 2's 30 games
         players[41].Stats[0].GamesPlayed = 20;  // the free agent, by the era's games
         core::saveLeaguePlayers(l.fx.folder, players);
         l.reload();
@@ -132,8 +132,9 @@ TEST_F(Base82Test, ScalesPlayersAndRecordsToEightyTwoGamesOnce) {
     EXPECT_EQ(l.team(1).RealLosses, 31);
     EXPECT_EQ(l.team(1).RealTies, 8);
     EXPECT_EQ(l.team(1).RealOvertimeLosses, 0);
-    EXPECT_EQ(l.team(2).RealWins, 40);
-    EXPECT_EQ(l.team(2).RealOvertimeLosses, 2);
+    EXPECT_EQ(l.team(2).RealWins, 28);  // 82 - 27 - 27 - 0
+    EXPECT_EQ(l.team(2).RealLosses, 27);
+    EXPECT_EQ(l.team(2).RealTies, 27);
 
     const core::LeaguePlayers players = core::readLeaguePlayers(l.fx.folder);
     const StatBlockRecord a = players[1].Stats[0];
@@ -145,7 +146,7 @@ TEST_F(Base82Test, ScalesPlayersAndRecordsToEightyTwoGamesOnce) {
     EXPECT_EQ(players[1].RealFights, 4);              // 4.6
     EXPECT_EQ(players[1].RealMinors, 255);            // kept within its byte
     EXPECT_EQ(players[2].Stats[0].GamesPlayed, 82);   // 83.5 capped
-    EXPECT_EQ(players[21].Stats[0].GamesPlayed, 82);  // factor 1
+    EXPECT_EQ(players[21].Stats[0].GamesPlayed, 82);  // 30 x 82 / 30
     EXPECT_EQ(players[41].Stats[0].GamesPlayed, 40);  // 82 / 41 = 2
     EXPECT_EQ(players[1].Salary, tools::Base82PlayerValue(players[1], l.ctx->era));
     EXPECT_GE(players[1].Salary, 400);
