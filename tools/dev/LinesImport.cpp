@@ -92,7 +92,7 @@ ToolOutcome ImportLines(const TeamToolTarget& target, DevPrompter& prompter) {
     }
 
     side.load.WritePlanBack = true;
-    core::GameSides& s = *side.sides;
+    core::GameSides& s = side.sides;
     for (int t = 1; t <= core::kMaxTeams; ++t) {
         if (league.Teams[static_cast<std::size_t>(t)].Active != 1) continue;
         side.loadTeam(t);

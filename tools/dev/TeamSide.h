@@ -1,6 +1,6 @@
 #pragma once
-// Side 1 of a game-sides table of the tool's own, for loading one team after another as the
-// team-by-team tools do; the sides' tables are large, hence on the heap.
+// Side 1 of the target's game sides (or, without them, of a table of the tool's own, on the heap
+// for its size), for loading one team after another as the team-by-team tools do.
 #include <cstdint>
 #include <memory>
 
@@ -11,23 +11,26 @@
 namespace tools::detail {
 
 struct TeamSide {
-    std::unique_ptr<core::GameSides> sides = std::make_unique<core::GameSides>();
+    std::unique_ptr<core::GameSides> own;
+    core::GameSides& sides;
     int month = 0;
     int day = 0;
     core::TeamLoad load;
 
     explicit TeamSide(const TeamToolTarget& t)
-        : load{t.League, t.Era, t.Dice, *sides, 0, 1, month, day, {}} {}
+        : own(t.Sides ? nullptr : std::make_unique<core::GameSides>()),
+          sides(t.Sides ? *t.Sides : *own),
+          load{t.League, t.Era, t.Dice, sides, 0, 1, month, day, {}} {}
     TeamSide(const TeamSide&) = delete;
     TeamSide& operator=(const TeamSide&) = delete;
 
     void loadTeam(int team) {
         load.CurrentTeam = team;
         load.CurrentSide = 1;
-        sides->SideTeam[1] = static_cast<std::int16_t>(team);
+        sides.SideTeam[1] = static_cast<std::int16_t>(team);
         core::LoadTeam(load);
     }
-    core::PlayerRecord& player(int slot) { return sides->SidePlayers[1][static_cast<std::size_t>(slot)]; }
+    core::PlayerRecord& player(int slot) { return sides.SidePlayers[1][static_cast<std::size_t>(slot)]; }
 };
 
 }  // namespace tools::detail

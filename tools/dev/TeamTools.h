@@ -11,6 +11,7 @@
 #include "core/league/League.h"
 #include "core/records/PlayerRecord.h"
 #include "core/settings/EraTable.h"
+#include "core/teamload/GameSides.h"
 #include "tools/dev/ClubNames.h"
 #include "tools/dev/DevPrompter.h"
 #include "tools/dev/StatsCsv.h"
@@ -28,6 +29,8 @@ struct TeamToolTarget {
     DevFolders Folders;
     std::filesystem::path ProgramFolder;
     ClubNameTable ClubNames{};
+    // The game sides the teams are loaded into (side 1); without them the tool uses its own.
+    core::GameSides* Sides = nullptr;
 };
 
 // Every active team in turn loaded into side 1, rated by the default ratings generator with all

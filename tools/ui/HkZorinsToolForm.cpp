@@ -13,6 +13,7 @@
 
 #include "platform/qt/Dialogs.h"
 #include "reports/ReportFile.h"
+#include "tools/dev/LinesImport.h"
 #include "tools/dev/PlayerImports.h"
 #include "tools/dev/ScheduleImports.h"
 #include "tools/dev/SeasonImport.h"
@@ -152,7 +153,7 @@ HkZorinsToolForm::HkZorinsToolForm(core::Session& session, ToolFormHooks hooks, 
 
     frame = framedTab(SSTab1, "Misc CSV Tools", "Misc CSV", box);
     c = "Import  HK### Lines.csv RESET DEPTH and LINES!!";
-    ImportLinesCommand = addButton(frame, "ImportLinesCommand", c, later(c));
+    ImportLinesCommand = addButton(frame, "ImportLinesCommand", c, teamTool(ImportLines));
     c = "Import  HK### Uniform Numbers.csv";
     IMportUniformNumberCorrectionsCommand =
         addButton(frame, "IMportUniformNumberCorrectionsCommand", c, later(c));

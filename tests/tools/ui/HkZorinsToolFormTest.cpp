@@ -75,7 +75,7 @@ TEST_F(ToolFormTest, EveryButtonAnswersAndNoneChangesALeagueWithoutItsFiles) {
     int notAvailable = 0;
     for (const std::string& m : prompter.messages)
         if (m.find(" is not available in this version.") != std::string::npos) ++notAvailable;
-    EXPECT_EQ(notAvailable, 16);  // 36 buttons, 20 of them with their tool built
+    EXPECT_EQ(notAvailable, 15);  // 36 buttons, 21 of them with their tool built
 }
 
 TEST_F(ToolFormTest, ASeasonImportRunsFromItsButtonAndReloadsTheLeague) {
