@@ -13,11 +13,16 @@
 
 #include "platform/qt/Dialogs.h"
 #include "reports/ReportFile.h"
+#include "tools/dev/CombinedFreeAgents.h"
 #include "tools/dev/LinesImport.h"
 #include "tools/dev/PlayerImports.h"
+#include "tools/dev/PositionsImport.h"
+#include "tools/dev/Projection.h"
+#include "tools/dev/RatingBlend.h"
 #include "tools/dev/ScheduleImports.h"
 #include "tools/dev/SeasonImport.h"
 #include "tools/dev/TeamAnalysis.h"
+#include "tools/dev/TeamPasses.h"
 #include "tools/dev/TeamTools.h"
 
 namespace tools::ui {
@@ -110,7 +115,7 @@ HkZorinsToolForm::HkZorinsToolForm(core::Session& session, ToolFormHooks hooks, 
     ImportTransactionsCommand =
         addButton(frame, "ImportTransactionsCommand", "Import Transactions", playerTool(ImportTransactions));
     c = "Tarrow Import Positions and Depth";
-    TarrowPostionsCommand = addButton(frame, "TarrowPostionsCommand", c, later(c));
+    TarrowPostionsCommand = addButton(frame, "TarrowPostionsCommand", c, teamTool(ImportPositionsAndDepth));
     Command1 = addButton(frame, "Command1", "Import Missed Shots", playerTool(ImportMissedShots));
     c = "*** Import TEAM  OPP SOG Stats ***   UPDATE League ERA Data";
     ImprtTeamSOGStatsCommand =
@@ -126,7 +131,7 @@ HkZorinsToolForm::HkZorinsToolForm(core::Session& session, ToolFormHooks hooks, 
                                  playerTool(ImportSpecialTimeOnIce));
     c = "DO LAST AFTER RATINGS CREATED: Create Combined Player FREE AGENTS";
     CreateCombinedPlayerFreeAgentsCommand =
-        addButton(frame, "CreateCombinedPlayerFreeAgentsCommand", c, later(c));
+        addButton(frame, "CreateCombinedPlayerFreeAgentsCommand", c, teamTool(CreateCombinedFreeAgents));
     c = "Add Partial Player Penalty Stats For Free Agents";
     AddPartialPlayerPenaltiesForFreeAgentTotalsCommand =
         addButton(frame, "AddPartialPlayerPenaltiesForFreeAgentTotalsCommand", c, later(c));
@@ -183,7 +188,8 @@ HkZorinsToolForm::HkZorinsToolForm(core::Session& session, ToolFormHooks hooks, 
     box->addWidget(note);
     QWidget* misc = SSTab1->widget(2);
     c = "Set Team Nickname to CITY";
-    SetTeamNicknameToCityCommand = addButton(misc, "SetTeamNicknameToCityCommand", c, later(c));
+    SetTeamNicknameToCityCommand =
+        addButton(misc, "SetTeamNicknameToCityCommand", c, teamTool(SetNicknameToCity));
     c = "Clear REAL Records";
     ClearRealRecordsCommand = addButton(misc, "ClearRealRecordsCommand", c, teamTool(ClearRealRecords));
     DisplayTestAreaCommand =
@@ -195,20 +201,21 @@ HkZorinsToolForm::HkZorinsToolForm(core::Session& session, ToolFormHooks hooks, 
     Base82GamesCommand = addButton(misc, "Base82GamesCommand", c, teamTool(Base82Games));
     c = "Reset Special Teams Depth And Lines";
     ResetSpecialTeamsDepthAndLinesCommand =
-        addButton(misc, "ResetSpecialTeamsDepthAndLinesCommand", c, later(c));
+        addButton(misc, "ResetSpecialTeamsDepthAndLinesCommand", c, teamTool(ResetSpecialTeams));
     c = "PK Ratings If Needed";
-    PKRatingsIfNeededCommand = addButton(misc, "PKRatingsIfNeededCommand", c, later(c));
+    PKRatingsIfNeededCommand = addButton(misc, "PKRatingsIfNeededCommand", c, teamTool(SetPenaltyKillGrades));
     c = "Check-Up: Looks at positions, lines, etc. Generates report.";
     PossibleBadLineupPlayersCommand = addButton(misc, "PossibleBadLineupPlayersCommand", c, later(c));
     c = "Adjust Current Season Ratings By A Percentage of Last Season OR other season. ";
     BaseNewSeasonRatingsPartiallyOnLastSeasonCommand =
-        addButton(misc, "BaseNewSeasonRatingsPartiallyOnLastSeasonCommand", c, later(c));
+        addButton(misc, "BaseNewSeasonRatingsPartiallyOnLastSeasonCommand", c,
+                  [teamTarget](DevPrompter& p) { return BlendNewSeasonRatings(teamTarget(), p); });
 
     frame = framedTab(SSTab1, "Projection", "Projection Tools", box);
     c = "Create Projection Starter - Halvik";
     CreateProjectionStarterCommand = addButton(frame, "CreateProjectionStarterCommand", c, later(c));
     c = "Goalie Projections - Txt File";
-    GoalieProjectionsCommand = addButton(frame, "GoalieProjectionsCommand", c, later(c));
+    GoalieProjectionsCommand = addButton(frame, "GoalieProjectionsCommand", c, teamTool(GoalieProjections));
     c = "Import Projection Schedule";
     ImportProjectionScheduleCommand =
         addButton(frame, "ImportProjectionScheduleCommand", c,

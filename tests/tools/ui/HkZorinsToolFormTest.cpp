@@ -24,6 +24,9 @@ struct ToolFormTest : ::testing::Test {
     std::unique_ptr<HkZorinsToolForm> form;
 
     ToolFormTest() {
+        // Nicknames already set to the cities, so every tool without a question has nothing to do.
+        for (core::TeamRecord& t : fx.teams) t.Nickname = t.City;
+        core::SaveTeams(fx.league, fx.teams);
         session.league.LeagueFolder = fx.league;
         session.league.Teams = fx.teams;
         session.program.Paths.DataRoot = fx.root.path();
@@ -65,7 +68,7 @@ TEST_F(ToolFormTest, FourTabsOfButtonsWithTheirCaptions) {
 }
 
 TEST_F(ToolFormTest, EveryButtonAnswersAndNoneChangesALeagueWithoutItsFiles) {
-    prompter.answers.assign(10, false);  // decline every question
+    prompter.answers.assign(40, false);  // decline every question
     const auto teamBytes = fx.bytesOf("HKTEAMS");
     for (QPushButton* b : form->toolButtons()) b->click();
     EXPECT_EQ(displayArea, 1);
@@ -75,7 +78,7 @@ TEST_F(ToolFormTest, EveryButtonAnswersAndNoneChangesALeagueWithoutItsFiles) {
     int notAvailable = 0;
     for (const std::string& m : prompter.messages)
         if (m.find(" is not available in this version.") != std::string::npos) ++notAvailable;
-    EXPECT_EQ(notAvailable, 15);  // 36 buttons, 21 of them with their tool built
+    EXPECT_EQ(notAvailable, 8);  // 36 buttons, 28 of them with their tool built
 }
 
 TEST_F(ToolFormTest, ASeasonImportRunsFromItsButtonAndReloadsTheLeague) {
