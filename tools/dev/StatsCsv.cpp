@@ -42,7 +42,8 @@ bool teamsAgree(const std::string& playerTeam, const std::string& rowTeam) {
 }  // namespace
 
 DevFolders DevFolders::under(const std::filesystem::path& dataRoot) {
-    return {dataRoot / "hockey statistics", dataRoot / "vossfield-data" / "hockey" / "Seasons"};
+    return {dataRoot / "hockey statistics", dataRoot / "vossfield-data" / "hockey" / "Seasons",
+            dataRoot / "Hockey Schedules"};
 }
 
 std::string StatsFileName(int year, const std::string& kind) { return "HK" + std::to_string(year) + kind; }

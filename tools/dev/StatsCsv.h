@@ -19,6 +19,7 @@ namespace tools {
 struct DevFolders {
     std::filesystem::path Statistics;  // "hockey statistics": the real season's CSV files
     std::filesystem::path Seasons;     // earlier leagues by season: "HK<year>" folders
+    std::filesystem::path Schedules;   // "Hockey Schedules": real seasons' schedules
     static DevFolders under(const std::filesystem::path& dataRoot);
 };
 

@@ -13,8 +13,17 @@
 
 #include "platform/qt/Dialogs.h"
 #include "reports/ReportFile.h"
+#include "tools/dev/CombinedFreeAgents.h"
+#include "tools/dev/LinesImport.h"
 #include "tools/dev/PlayerImports.h"
+#include "tools/dev/PositionsImport.h"
+#include "tools/dev/Projection.h"
+#include "tools/dev/RatingBlend.h"
+#include "tools/dev/ScheduleImports.h"
 #include "tools/dev/SeasonImport.h"
+#include "tools/dev/TeamAnalysis.h"
+#include "tools/dev/TeamPasses.h"
+#include "tools/dev/TeamTools.h"
 
 namespace tools::ui {
 
@@ -79,6 +88,14 @@ HkZorinsToolForm::HkZorinsToolForm(core::Session& session, ToolFormHooks hooks, 
     auto playerTool = [target](ToolOutcome (*tool)(const ImportTarget&, DevPrompter&)) {
         return [target, tool](DevPrompter& p) { return tool(target(), p); };
     };
+    auto teamTarget = [this] {
+        return TeamToolTarget{session_.league, session_.program.Era, session_.dice,
+                              DevFolders::under(session_.program.Paths.DataRoot),
+                              session_.program.Folders.ProgramFolder};
+    };
+    auto teamTool = [teamTarget](ToolOutcome (*tool)(const TeamToolTarget&, DevPrompter&)) {
+        return [teamTarget, tool](DevPrompter& p) { return tool(teamTarget(), p); };
+    };
     auto later = [this](const char* caption) {
         return [this, caption](DevPrompter& p) { return notBuilt(caption, p); };
     };
@@ -98,13 +115,15 @@ HkZorinsToolForm::HkZorinsToolForm(core::Session& session, ToolFormHooks hooks, 
     ImportTransactionsCommand =
         addButton(frame, "ImportTransactionsCommand", "Import Transactions", playerTool(ImportTransactions));
     c = "Tarrow Import Positions and Depth";
-    TarrowPostionsCommand = addButton(frame, "TarrowPostionsCommand", c, later(c));
+    TarrowPostionsCommand = addButton(frame, "TarrowPostionsCommand", c, teamTool(ImportPositionsAndDepth));
     Command1 = addButton(frame, "Command1", "Import Missed Shots", playerTool(ImportMissedShots));
     c = "*** Import TEAM  OPP SOG Stats ***   UPDATE League ERA Data";
-    ImprtTeamSOGStatsCommand = addButton(frame, "ImprtTeamSOGStatsCommand", c, later(c));
+    ImprtTeamSOGStatsCommand =
+        addButton(frame, "ImprtTeamSOGStatsCommand", c, teamTool(ImportTeamRecordsAndShots));
     c = "** Generate Default Ratings Using **HKRATINGS **";
     GenerateDefaultRatingsUsingHKRatingsCommand =
-        addButton(frame, "GenerateDefaultRatingsUsingHKRatingsCommand", c, later(c));
+        addButton(frame, "GenerateDefaultRatingsUsingHKRatingsCommand", c,
+                  teamTool(GenerateDefaultRatingsForEveryTeam));
     CorrectSkaterAndGoalieTOICommand =
         addButton(frame, "CorrectSkaterAndGoalieTOICommand", "Correct SKATER and GOALIE TOI",
                   playerTool(CorrectSkaterAndGoalieTimeOnIce));
@@ -112,7 +131,7 @@ HkZorinsToolForm::HkZorinsToolForm(core::Session& session, ToolFormHooks hooks, 
                                  playerTool(ImportSpecialTimeOnIce));
     c = "DO LAST AFTER RATINGS CREATED: Create Combined Player FREE AGENTS";
     CreateCombinedPlayerFreeAgentsCommand =
-        addButton(frame, "CreateCombinedPlayerFreeAgentsCommand", c, later(c));
+        addButton(frame, "CreateCombinedPlayerFreeAgentsCommand", c, teamTool(CreateCombinedFreeAgents));
     c = "Add Partial Player Penalty Stats For Free Agents";
     AddPartialPlayerPenaltiesForFreeAgentTotalsCommand =
         addButton(frame, "AddPartialPlayerPenaltiesForFreeAgentTotalsCommand", c, later(c));
@@ -139,7 +158,7 @@ HkZorinsToolForm::HkZorinsToolForm(core::Session& session, ToolFormHooks hooks, 
 
     frame = framedTab(SSTab1, "Misc CSV Tools", "Misc CSV", box);
     c = "Import  HK### Lines.csv RESET DEPTH and LINES!!";
-    ImportLinesCommand = addButton(frame, "ImportLinesCommand", c, later(c));
+    ImportLinesCommand = addButton(frame, "ImportLinesCommand", c, teamTool(ImportLines));
     c = "Import  HK### Uniform Numbers.csv";
     IMportUniformNumberCorrectionsCommand =
         addButton(frame, "IMportUniformNumberCorrectionsCommand", c, later(c));
@@ -148,17 +167,19 @@ HkZorinsToolForm::HkZorinsToolForm(core::Session& session, ToolFormHooks hooks, 
     c = "Import  HK### PP and SH Assists.csv";
     ImportPPandSHAssistsCommand = addButton(frame, "ImportPPandSHAssistsCommand", c, later(c));
     c = "Import Schedule";
-    ImportSchedulesCommand = addButton(frame, "ImportSchedulesCommand", c, later(c));
+    ImportSchedulesCommand = addButton(frame, "ImportSchedulesCommand", c, [teamTarget](DevPrompter& p) {
+        return ImportAsPlayedSchedule(teamTarget(), p);
+    });
     ImportHeightWeightCommand = addButton(frame, "ImportHeightWeightCommand",
                                           "Import Team-Player-Height-Weight", playerTool(ImportHeightWeight));
 
     frame = framedTab(SSTab1, "MISC", "Team W/L GF/GA Analysis - GREAT TOOL!", box);
     c = "Clear";
-    ClearAnalysisCommand = addButton(frame, "ClearAnalysisCommand", c, later("Team Analysis Clear"));
+    ClearAnalysisCommand = addButton(frame, "ClearAnalysisCommand", c, teamTool(ClearTeamAnalysis));
     TeamAnalysisAddDataCommand =
-        addButton(frame, "TeamAnalysisAddDataCommand", "Add Data", later("Team Analysis Add Data"));
+        addButton(frame, "TeamAnalysisAddDataCommand", "Add Data", teamTool(TeamAnalysisAddData));
     TeamAnalysisReportCommand =
-        addButton(frame, "TeamAnalysisReportCommand", "Report", later("Team Analysis Report"));
+        addButton(frame, "TeamAnalysisReportCommand", "Report", teamTool(TeamAnalysisReport));
     auto* note = new QLabel(
         "Use results to adjust top players, goalies. Use ratings tool HIDDEN on the roster form to adjust "
         "entire team.",
@@ -167,34 +188,38 @@ HkZorinsToolForm::HkZorinsToolForm(core::Session& session, ToolFormHooks hooks, 
     box->addWidget(note);
     QWidget* misc = SSTab1->widget(2);
     c = "Set Team Nickname to CITY";
-    SetTeamNicknameToCityCommand = addButton(misc, "SetTeamNicknameToCityCommand", c, later(c));
+    SetTeamNicknameToCityCommand =
+        addButton(misc, "SetTeamNicknameToCityCommand", c, teamTool(SetNicknameToCity));
     c = "Clear REAL Records";
-    ClearRealRecordsCommand = addButton(misc, "ClearRealRecordsCommand", c, later(c));
+    ClearRealRecordsCommand = addButton(misc, "ClearRealRecordsCommand", c, teamTool(ClearRealRecords));
     DisplayTestAreaCommand =
         addButton(misc, "DisplayTestAreaCommand", "Ice Display Test Area", [this](DevPrompter&) {
             if (hooks_.ShowDisplayTestArea) hooks_.ShowDisplayTestArea();
             return ToolOutcome{};
         });
     c = "Base 82 Games";
-    Base82GamesCommand = addButton(misc, "Base82GamesCommand", c, later(c));
+    Base82GamesCommand = addButton(misc, "Base82GamesCommand", c, teamTool(Base82Games));
     c = "Reset Special Teams Depth And Lines";
     ResetSpecialTeamsDepthAndLinesCommand =
-        addButton(misc, "ResetSpecialTeamsDepthAndLinesCommand", c, later(c));
+        addButton(misc, "ResetSpecialTeamsDepthAndLinesCommand", c, teamTool(ResetSpecialTeams));
     c = "PK Ratings If Needed";
-    PKRatingsIfNeededCommand = addButton(misc, "PKRatingsIfNeededCommand", c, later(c));
+    PKRatingsIfNeededCommand = addButton(misc, "PKRatingsIfNeededCommand", c, teamTool(SetPenaltyKillGrades));
     c = "Check-Up: Looks at positions, lines, etc. Generates report.";
     PossibleBadLineupPlayersCommand = addButton(misc, "PossibleBadLineupPlayersCommand", c, later(c));
     c = "Adjust Current Season Ratings By A Percentage of Last Season OR other season. ";
     BaseNewSeasonRatingsPartiallyOnLastSeasonCommand =
-        addButton(misc, "BaseNewSeasonRatingsPartiallyOnLastSeasonCommand", c, later(c));
+        addButton(misc, "BaseNewSeasonRatingsPartiallyOnLastSeasonCommand", c,
+                  [teamTarget](DevPrompter& p) { return BlendNewSeasonRatings(teamTarget(), p); });
 
     frame = framedTab(SSTab1, "Projection", "Projection Tools", box);
     c = "Create Projection Starter - Halvik";
     CreateProjectionStarterCommand = addButton(frame, "CreateProjectionStarterCommand", c, later(c));
     c = "Goalie Projections - Txt File";
-    GoalieProjectionsCommand = addButton(frame, "GoalieProjectionsCommand", c, later(c));
+    GoalieProjectionsCommand = addButton(frame, "GoalieProjectionsCommand", c, teamTool(GoalieProjections));
     c = "Import Projection Schedule";
-    ImportProjectionScheduleCommand = addButton(frame, "ImportProjectionScheduleCommand", c, later(c));
+    ImportProjectionScheduleCommand =
+        addButton(frame, "ImportProjectionScheduleCommand", c,
+                  [teamTarget](DevPrompter& p) { return ImportProjectionSchedule(teamTarget(), p); });
 
     ExitCommand = new QPushButton("Exit", this);
     ExitCommand->setObjectName("ExitCommand");

@@ -24,9 +24,13 @@ struct ToolFormTest : ::testing::Test {
     std::unique_ptr<HkZorinsToolForm> form;
 
     ToolFormTest() {
+        // Nicknames already set to the cities, so every tool without a question has nothing to do.
+        for (core::TeamRecord& t : fx.teams) t.Nickname = t.City;
+        core::SaveTeams(fx.league, fx.teams);
         session.league.LeagueFolder = fx.league;
         session.league.Teams = fx.teams;
         session.program.Paths.DataRoot = fx.root.path();
+        session.program.Folders.ProgramFolder = fx.root.path() / "Program";
         tools::ui::ToolFormHooks hooks;
         hooks.RouteReport = [this] { ++routed; };
         hooks.ReloadLeague = [this] { ++reloaded; };
@@ -64,7 +68,7 @@ TEST_F(ToolFormTest, FourTabsOfButtonsWithTheirCaptions) {
 }
 
 TEST_F(ToolFormTest, EveryButtonAnswersAndNoneChangesALeagueWithoutItsFiles) {
-    prompter.answers.assign(10, false);  // decline every question
+    prompter.answers.assign(40, false);  // decline every question
     const auto teamBytes = fx.bytesOf("HKTEAMS");
     for (QPushButton* b : form->toolButtons()) b->click();
     EXPECT_EQ(displayArea, 1);
@@ -74,7 +78,7 @@ TEST_F(ToolFormTest, EveryButtonAnswersAndNoneChangesALeagueWithoutItsFiles) {
     int notAvailable = 0;
     for (const std::string& m : prompter.messages)
         if (m.find(" is not available in this version.") != std::string::npos) ++notAvailable;
-    EXPECT_EQ(notAvailable, 25);  // 36 buttons, 11 of them with their tool built
+    EXPECT_EQ(notAvailable, 8);  // 36 buttons, 28 of them with their tool built
 }
 
 TEST_F(ToolFormTest, ASeasonImportRunsFromItsButtonAndReloadsTheLeague) {
@@ -111,6 +115,16 @@ TEST_F(ToolFormTest, AToolCannotBeStartedTwiceAtOnceAndReportsGoToTheRouter) {
     EXPECT_EQ(routed, 1);
     EXPECT_EQ(reloaded, 1);
     EXPECT_EQ(prompter.messages.back(), "Rows not placed:1   Players not found:0");
+}
+
+TEST_F(ToolFormTest, TheTeamAnalysisKeepsItsTotalsInTheProgramFolderAndRoutesItsReport) {
+    session.league.Teams[1].ReplayWins = 41;
+    form->TeamAnalysisAddDataCommand->click();
+    EXPECT_EQ(prompter.messages.back(), "CREATED!");
+    EXPECT_TRUE(std::filesystem::exists(fx.root.path() / "Program" / "HK2024 Team Analysis.txt"));
+    form->TeamAnalysisReportCommand->click();
+    EXPECT_EQ(routed, 1);
+    EXPECT_EQ(reloaded, 0);
 }
 
 TEST_F(ToolFormTest, ExitHidesTheForm) {
