@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <utility>
 
+#include "core/league/DataFolders.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
 
@@ -42,7 +43,8 @@ bool teamsAgree(const std::string& playerTeam, const std::string& rowTeam) {
 }  // namespace
 
 DevFolders DevFolders::under(const std::filesystem::path& dataRoot) {
-    return {dataRoot / "hockey statistics", dataRoot / "vossfield-data" / "hockey" / "Seasons",
+    // The seasons are the program's own league folders, found as the program names them.
+    return {dataRoot / "hockey statistics", std::filesystem::path(core::DefaultLeagueFolder(dataRoot)),
             dataRoot / "Hockey Schedules"};
 }
 

@@ -136,3 +136,10 @@ TEST(StatsCsvNotFound, ANoToAnyPlayerEndsTheQuestions) {
 }
 
 }  // namespace
+
+TEST(StatsCsvFolders, SeasonsAreTheProgramsOwnLeagueFolders) {
+    pelvane::test::TempFolder root;
+    const auto seasons = root.path() / "vossfield-data" / "Hockey" / "Seasons";
+    std::filesystem::create_directories(seasons);
+    EXPECT_TRUE(std::filesystem::equivalent(tools::DevFolders::under(root.path()).Seasons, seasons));
+}
