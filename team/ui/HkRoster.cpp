@@ -112,6 +112,7 @@ void HkRoster::buildControls() {
     coach->addAction("Default Player Usage", this, [this] { DefaultPlayerUsageMenu_Click(); });
     QMenu* admin = menus->addMenu("&Admin");
     admin->addAction("Modify Player", this, [this] { ModifyPlayerMenu_Click(); });
+    addReportsMenu(menus);
     QMenu* depthMenu = menus->addMenu("&Depth");
     QMenu* autofillDepth = depthMenu->addMenu("Autofill Depth");
     QMenu* clearDepth = depthMenu->addMenu("Clear Depth");

@@ -11,10 +11,12 @@
 #include "team/lines/DailyGoalie.h"
 #include "team/lines/LineEditing.h"
 #include "team/roster/RosterScreen.h"
+#include "team/ui/RosterReportHooks.h"
 
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QMenuBar;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
@@ -76,6 +78,15 @@ public:
     // "Hockey Cards": the all-players card view on the listed players; refused with a beep on
     // the history and games tabs.
     void HockeyCardsCommand_Click();
+    // The "Reports" menu (HkRosterReports.cpp).
+    void RosterReportMenu_Click();
+    void SalaryReportMenu_Click();
+    void DraftReportMenu_Click();
+    void GamePlanReportMenu_Click();
+    void CurrentInjuriesMenu_Click();
+    void InjuryHistoryMenu_Click();
+    void RealVsReplayMenu_Click();
+    RosterReportHooks ReportHooks;
 
     // Redraws, as the window's public routines.
     void DisplayRoster();
@@ -162,6 +173,8 @@ private:
     void DisplayRosterPhotoBar();
     void changed();  // a preference changed: save it
     void openStrategy(int tab);
+    void addReportsMenu(QMenuBar* menus);
+    void showReport(const std::string& kind, const std::vector<std::string>& lines, bool holdNews);
 
     core::TeamLoad& load_;
     core::ProgramSettings& settings_;
