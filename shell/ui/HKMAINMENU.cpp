@@ -386,6 +386,7 @@ void HKMAINMENU::plugInModules() {
                 ConnectRosterCards(roster, session_, *state_.game, &state_.Career.Index);
                 ConnectPlayerCards(roster, session_, state_);
                 roster.ReportHooks = RosterReportHooksFor(session_, state_);
+                roster.EncyclopediaFolder = state_.EncyclopediaRoot;
             });
     });
     // The player database on the player table the command has just loaded.

@@ -1,5 +1,6 @@
 #include "shell/ui/RosterReports.h"
 
+#include "shell/ui/PlayerCards.h"
 #include "shell/ui/SeasonWindows.h"
 
 namespace shell {
@@ -16,6 +17,7 @@ team::ui::RosterReportHooks RosterReportHooksFor(core::Session& session, MainMen
         if (holdNews) state.NewsHold = 0;
     };
     hooks.ShowBoxScore = season.ShowBoxScore;
+    hooks.ChooseEncyclopedia = PlayerCardHooksFor(session, state).ChooseEncyclopedia;
     return hooks;
 }
 

@@ -188,6 +188,7 @@ void HkRoster::buildControls() {
     left->addWidget(SSTab1);
     RosterGrid = new platform::qt::GridView(this);
     left->addWidget(RosterGrid, 1);
+    buildHistoryAndGames(left);
 
     PlayerPhotoBox = new QWidget(this);
     auto* photos = new QHBoxLayout(PlayerPhotoBox);
@@ -649,6 +650,7 @@ void HkRoster::DisplayRoster() {
     s.GridWidth = std::max(6000, RosterGrid->viewport()->width() * 15);
     s.DisplayRoster();
     showRoster();
+    showHistoryAndGames();
     if (settings_.SetupData.RosterSetting == 1 && s.tab() <= kUsageTab) {
         DisplayLineUsageBox();
         LineupStrategyBox->show();

@@ -17,6 +17,8 @@ struct RosterReportHooks {
         ShowReport;
     // Shows the stored box score of a played game (its trimmed box file name).
     std::function<void(QWidget* parent, const std::string& boxFileName)> ShowBoxScore;
+    // Makes encyclopedia slot `slot` (1..10) the program's and the league's and saves both.
+    std::function<void(int slot)> ChooseEncyclopedia;
 };
 
 }  // namespace team::ui
