@@ -56,12 +56,14 @@
 #include "shell/ui/PlayerCards.h"
 #include "shell/ui/ReportOutput.h"
 #include "shell/ui/RosterCards.h"
+#include "shell/ui/RosterReports.h"
 #include "shell/ui/SeasonWindows.h"
 #include "shell/ui/Splash.h"
 #include "shell/ui/Unavailable.h"
 #include "team/ui/GamePlanExchange.h"
 #include "team/ui/HkDraftEligibility.h"
 #include "team/ui/HkGeneralManagerDashboard.h"
+#include "team/ui/HkRoster.h"
 #include "team/ui/HkTransactions.h"
 #include "team/ui/RosterOpener.h"
 #include "team/ui/StrategyOpener.h"
@@ -454,6 +456,8 @@ void HKMAINMENU::plugInModules() {
             [this](team::ui::HkRoster& roster) {
                 ConnectRosterCards(roster, session_, *state_.game, &state_.Career.Index);
                 ConnectPlayerCards(roster, session_, state_);
+                roster.ReportHooks = RosterReportHooksFor(session_, state_);
+                roster.EncyclopediaFolder = state_.EncyclopediaRoot;
             });
     });
     // The player database on the player table the command has just loaded.

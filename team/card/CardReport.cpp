@@ -24,16 +24,6 @@ void tabTo(std::vector<std::string>& lines, std::size_t col) {
     line.append(col - 1 - line.size(), ' ');
 }
 
-std::vector<std::string> splitFields(const std::vector<std::string>& fileLines) {
-    std::vector<std::string> fields;
-    for (const std::string& line : fileLines) {
-        std::stringstream in(line);
-        std::string field;
-        while (std::getline(in, field, ',')) fields.push_back(field);
-    }
-    return fields;
-}
-
 bool matches(const std::string* entry, const std::string& name, const std::string& team) {
     return platform::AsciiUpper(platform::TrimSpaces(entry[3])) == name &&
            platform::AsciiUpper(platform::TrimSpaces(entry[1])) == team;
@@ -54,6 +44,16 @@ std::string columns(const std::vector<std::pair<std::size_t, std::string>>& fiel
 }
 
 }  // namespace
+
+std::vector<std::string> InjuryHistoryFields(const std::vector<std::string>& fileLines) {
+    std::vector<std::string> fields;
+    for (const std::string& line : fileLines) {
+        std::stringstream in(line);
+        std::string field;
+        while (std::getline(in, field, ',')) fields.push_back(field);
+    }
+    return fields;
+}
 
 std::vector<std::string> PlayerReportLines(const std::string& yearLabel, const std::string& playerLabel,
                                            const std::string& positionLabel, const CardGrids& g) {
@@ -107,7 +107,7 @@ std::vector<std::string> InjuryHistoryLines(const std::string& leagueName,
                              {28, "Player"},
                              {55, "Return Date"},
                              {68, "Injury"}}));
-    const std::vector<std::string> fields = splitFields(fileLines);
+    const std::vector<std::string> fields = InjuryHistoryFields(fileLines);
     const std::string name = upperName(firstName, lastName);
     const std::string team = platform::AsciiUpper(platform::TrimSpaces(teamAbbreviation));
     for (std::size_t i = 0; i + 6 <= fields.size(); i += 6)
@@ -123,7 +123,7 @@ std::vector<std::string> InjuryHistoryLines(const std::string& leagueName,
 
 bool HasInjuryHistory(const std::vector<std::string>& fileLines, const std::string& firstName,
                       const std::string& lastName, const std::string& teamAbbreviation) {
-    const std::vector<std::string> fields = splitFields(fileLines);
+    const std::vector<std::string> fields = InjuryHistoryFields(fileLines);
     const std::string name = upperName(firstName, lastName);
     const std::string team = platform::AsciiUpper(platform::TrimSpaces(teamAbbreviation));
     for (std::size_t i = 0; i + 6 <= fields.size(); i += 6)

@@ -18,6 +18,9 @@ std::vector<std::string> InjuryHistoryLines(const std::string& leagueName,
                                             const std::vector<std::string>& fileLines,
                                             const std::string& firstName, const std::string& lastName,
                                             const std::string& teamAbbreviation);
+// The comma-separated fields of "HkInjuryHistory", all lines in one run (a field ends at a comma
+// or at the end of its line); every six fields make one entry.
+std::vector<std::string> InjuryHistoryFields(const std::vector<std::string>& fileLines);
 // Whether the file holds an entry of the player with the team (the card shows its button then).
 bool HasInjuryHistory(const std::vector<std::string>& fileLines, const std::string& firstName,
                       const std::string& lastName, const std::string& teamAbbreviation);

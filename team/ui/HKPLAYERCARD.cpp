@@ -33,6 +33,7 @@
 #include "team/card/CardHeader.h"
 #include "team/card/CardHistory.h"
 #include "team/card/CardReport.h"
+#include "team/ui/HKPlayerBaseYear.h"
 #include "team/ui/HkCardDialogs.h"
 
 namespace team::ui {
@@ -148,6 +149,7 @@ HKPLAYERCARD::HKPLAYERCARD(core::League& league, core::Program& program, const e
     InjuryLabel = label(column3);
     InjuryLabel->setObjectName("InjuryLabel");
     InjuryLabel->installEventFilter(new ClickFilter(InjuryLabel, [this] { InjuryLabel_Click(); }));
+    YearLabel->installEventFilter(new ClickFilter(YearLabel, [this] { YearLabel_Click(); }));
     InjuryHistoryCommand = new QPushButton("Injury History", this);
     InjuryHistoryCommand->hide();
     column3->addWidget(InjuryHistoryCommand);
@@ -828,6 +830,13 @@ void HKPLAYERCARD::InjuryLabel_Click() {
     if (!onSide()) return;
     HkInjuryReset reset(player(), program_.SeasonMonthNames, this);
     reset.exec();
+    DisplayPlayer();
+}
+
+void HKPLAYERCARD::YearLabel_Click() {
+    if (subject_.roster == nullptr || !onSide()) return;
+    HKPlayerBaseYear years(player(), this);
+    years.exec();
     DisplayPlayer();
 }
 

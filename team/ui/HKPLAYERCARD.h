@@ -81,6 +81,8 @@ public:
     void ViewPrintPlayerReportCommand_Click();
     void InjuryHistoryCommand_Click();
     void InjuryLabel_Click();
+    // The year label: the player's base year, from the roster window only.
+    void YearLabel_Click();
     void PlayerImage_Click();
     void SSTab1_Click(int tab);
     void EncyclopediaList_Click(int item);

@@ -119,6 +119,7 @@ void HkRoster::buildControls() {
     QMenu* admin = menus->addMenu("&Admin");
     admin->addAction("Modify Player", this, [this] { ModifyPlayerMenu_Click(); });
     AddRosterAdminMenus(*this, admin, coach);
+    addReportsMenu(menus);
     QMenu* depthMenu = menus->addMenu("&Depth");
     QMenu* autofillDepth = depthMenu->addMenu("Autofill Depth");
     QMenu* clearDepth = depthMenu->addMenu("Clear Depth");
@@ -194,6 +195,7 @@ void HkRoster::buildControls() {
     left->addWidget(SSTab1);
     RosterGrid = new platform::qt::GridView(this);
     left->addWidget(RosterGrid, 1);
+    buildHistoryAndGames(left);
 
     PlayerPhotoBox = new QWidget(this);
     auto* photos = new QHBoxLayout(PlayerPhotoBox);
@@ -665,6 +667,7 @@ void HkRoster::DisplayRoster() {
     s.GridWidth = std::max(6000, RosterGrid->viewport()->width() * 15);
     s.DisplayRoster();
     showRoster();
+    showHistoryAndGames();
     if (settings_.SetupData.RosterSetting == 1 && s.tab() <= kUsageTab) {
         DisplayLineUsageBox();
         LineupStrategyBox->show();

@@ -12,10 +12,14 @@
 #include "team/lines/DailyGoalie.h"
 #include "team/lines/LineEditing.h"
 #include "team/roster/RosterScreen.h"
+#include "team/ui/RosterReportHooks.h"
 
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QListWidget;
+class QBoxLayout;
+class QMenuBar;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
@@ -83,6 +87,34 @@ public:
     // "Hockey Cards": the all-players card view on the listed players; refused with a beep on
     // the history and games tabs.
     void HockeyCardsCommand_Click();
+    // The "Reports" menu (HkRosterReports.cpp).
+    void RosterReportMenu_Click();
+    void SalaryReportMenu_Click();
+    void DraftReportMenu_Click();
+    void GamePlanReportMenu_Click();
+    void CurrentInjuriesMenu_Click();
+    void InjuryHistoryMenu_Click();
+    void RealVsReplayMenu_Click();
+    RosterReportHooks ReportHooks;
+    // The "History" and "Games" tabs (HkRosterTabs.cpp).
+    void DisplayBoxList();
+    void BoxList_DblClick(int row);
+    void DisplayHistory();
+    void TeamStatsTypeList_Click(int index);
+    void EncyclopediaList_Click(int index);
+    // The folder of the encyclopedia files the History tab reads.
+    std::filesystem::path EncyclopediaFolder;
+    QWidget* GamesBox = nullptr;
+    QLabel* HeaderLabel = nullptr;
+    QListWidget* BoxList = nullptr;
+    QWidget* HistoryBox = nullptr;
+    QComboBox* TeamStatsTypeList = nullptr;
+    QComboBox* EncyclopediaList = nullptr;
+    platform::qt::GridView* Grid = nullptr;
+    // Line r of the game list's played part shows this played game (1-based).
+    std::vector<int> BoxListGames;
+    int BoxListPlayedCount = 0;
+    int BoxListSelectedRow = -1;
 
     // Redraws, as the window's public routines.
     void DisplayRoster();
@@ -169,6 +201,11 @@ private:
     void DisplayRosterPhotoBar();
     void changed();  // a preference changed: save it
     void openStrategy(int tab);
+    void addReportsMenu(QMenuBar* menus);
+    void buildHistoryAndGames(QBoxLayout* layout);
+    void showHistoryAndGames();
+    bool keepGameListOnce_ = false;  // a box score was opened from the list: keep it as it is once
+    void showReport(const std::string& kind, const std::vector<std::string>& lines, bool holdNews);
 
     core::TeamLoad& load_;
     core::ProgramSettings& settings_;

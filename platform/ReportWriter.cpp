@@ -1,8 +1,8 @@
-#include "reports/ReportWriter.h"
+#include "platform/ReportWriter.h"
 
 #include <algorithm>
 
-namespace reports {
+namespace platform {
 
 ReportWriter& ReportWriter::print(std::string_view text) {
     current_.append(text);
@@ -49,4 +49,4 @@ std::string Fixed(const std::string& s, int width) { return Left(s + Spaces(widt
 
 std::string RightAligned(const std::string& s, int width) { return Right(Spaces(width) + s, width); }
 
-}  // namespace reports
+}  // namespace platform

@@ -1,0 +1,24 @@
+#include "shell/ui/RosterReports.h"
+
+#include "shell/ui/PlayerCards.h"
+#include "shell/ui/SeasonWindows.h"
+
+namespace shell {
+
+team::ui::RosterReportHooks RosterReportHooksFor(core::Session& session, MainMenuState& state) {
+    const season::ui::SeasonWindowHooks season = SeasonHooks(session);
+    team::ui::RosterReportHooks hooks;
+    hooks.ShowReport = [show = season.ShowReport, &state](QWidget* parent, const std::string& kind,
+                                                          const std::vector<std::string>& lines,
+                                                          bool holdNews) {
+        // Reports that must not rebuild the opening screen's news hold it while they are shown.
+        if (holdNews) state.NewsHold = 1;
+        show(parent, kind, lines);
+        if (holdNews) state.NewsHold = 0;
+    };
+    hooks.ShowBoxScore = season.ShowBoxScore;
+    hooks.ChooseEncyclopedia = PlayerCardHooksFor(session, state).ChooseEncyclopedia;
+    return hooks;
+}
+
+}  // namespace shell

@@ -1,0 +1,24 @@
+#pragma once
+// What the roster window hands to the windows above it for its reports and its game list: the
+// report router and the stored box scores live in folders the team windows may not reach.
+#include <functional>
+#include <string>
+#include <vector>
+
+class QWidget;
+
+namespace team::ui {
+
+struct RosterReportHooks {
+    // Writes the lines as the league's report and routes it under the report kind; `holdNews`
+    // keeps the main window's news as it is while the report is shown.
+    std::function<void(QWidget* parent, const std::string& kind, const std::vector<std::string>& lines,
+                       bool holdNews)>
+        ShowReport;
+    // Shows the stored box score of a played game (its trimmed box file name).
+    std::function<void(QWidget* parent, const std::string& boxFileName)> ShowBoxScore;
+    // Makes encyclopedia slot `slot` (1..10) the program's and the league's and saves both.
+    std::function<void(int slot)> ChooseEncyclopedia;
+};
+
+}  // namespace team::ui
