@@ -58,6 +58,7 @@
 #include "shell/ui/SeasonWindows.h"
 #include "shell/ui/Splash.h"
 #include "shell/ui/Unavailable.h"
+#include "team/ui/HKMODIFYTEAM.h"
 #include "team/ui/RosterOpener.h"
 #include "team/ui/StrategyOpener.h"
 #include "tools/dev/CalibrationReport.h"
@@ -384,6 +385,13 @@ void HKMAINMENU::plugInModules() {
                 ConnectRosterCards(roster, session_, *state_.game, &state_.Career.Index);
                 ConnectPlayerCards(roster, session_, state_);
             });
+    });
+    // The team editor over the whole league; its directory report goes to the report viewer.
+    c.SetWindow("HKMODIFYTEAM", [this] {
+        team::ui::OpenTeamEditor(session_, *state_.game, this, [this] {
+            auto* over = findChild<QWidget*>("HKMODIFYTEAM");
+            ViewLeagueDirectory(session_, over ? over : this);
+        });
     });
     // The player database on the player table the command has just loaded.
     c.SetWindow("HKVIEWDATAPLAYER", [this] {

@@ -30,6 +30,7 @@
 #include "platform/qt/ScreenFit.h"
 #include "team/roster/RosterPictures.h"
 #include "team/ui/HKAVAIL.h"
+#include "team/ui/HKMODIFYTEAM.h"
 #include "team/ui/HkModifyPlayer.h"
 #include "team/ui/StrategyOpener.h"
 
@@ -112,6 +113,7 @@ void HkRoster::buildControls() {
     coach->addAction("Default Player Usage", this, [this] { DefaultPlayerUsageMenu_Click(); });
     QMenu* admin = menus->addMenu("&Admin");
     admin->addAction("Modify Player", this, [this] { ModifyPlayerMenu_Click(); });
+    admin->addAction("Modify Team", this, [this] { MODIFYTEAMMENU_Click(); });
     QMenu* depthMenu = menus->addMenu("&Depth");
     QMenu* autofillDepth = depthMenu->addMenu("Autofill Depth");
     QMenu* clearDepth = depthMenu->addMenu("Clear Depth");
@@ -547,6 +549,15 @@ void HkRoster::ModifyPlayerMenu_Click() {
                                       s.ListedSlots.begin() + 1 + s.ListedSlotCount);
     modifyPlayer_->Form_Activate();
     modifyPlayer_->exec();
+    DisplayRoster();
+}
+
+void HkRoster::MODIFYTEAMMENU_Click() {
+    // The editor stays on this roster's team and side; the roster shows what it changed.
+    HKMODIFYTEAM editor(load_, this);
+    editor.LogoFolder = LogoFolder;
+    editor.Form_Activate();
+    editor.exec();
     DisplayRoster();
 }
 
