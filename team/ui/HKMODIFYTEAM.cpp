@@ -13,15 +13,17 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QVBoxLayout>
 #include <memory>
 
+#include "core/settings/ArenaSounds.h"
 #include "core/teamload/SideSetup.h"
 #include "engine/game/Game.h"
+#include "platform/PictureFiles.h"
 #include "platform/Text.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/QtColour.h"
-#include "team/roster/RosterPictures.h"
 
 namespace team::ui {
 
@@ -180,16 +182,111 @@ HKMODIFYTEAM::HKMODIFYTEAM(core::TeamLoad& load, QWidget* parent) : QDialog(pare
     connect(TeamFontCommand, &QPushButton::clicked, this, [this] { TeamFontCommand_Click(); });
     cg->addWidget(TeamFontCommand, 6, 0, 1, 2);
 
+    // Each picture kind: its file list, a preview, Assign and Delete.
+    const auto pictureBox = [this](TeamPicture kind, QWidget* parent, const char* listName,
+                                   const char* imageName, const char* assign, const char* remove) {
+        const auto k = static_cast<std::size_t>(kind);
+        auto* layout = new QGridLayout(parent);
+        PictureList[k] = new QListWidget(parent);
+        PictureList[k]->setObjectName(listName);
+        PictureImage[k] = new QLabel(parent);
+        PictureImage[k]->setObjectName(imageName);
+        PictureImage[k]->setFixedSize(150, 110);
+        PictureImage[k]->setScaledContents(true);
+        auto* assignButton = new QPushButton(assign, parent);
+        auto* deleteButton = new QPushButton(remove, parent);
+        connect(PictureList[k], &QListWidget::currentRowChanged, this, [this, kind](int row) {
+            if (row >= 0) PictureList_Click(kind);
+        });
+        connect(assignButton, &QPushButton::clicked, this,
+                [this, kind] { AssignPictureCommand_Click(kind); });
+        connect(deleteButton, &QPushButton::clicked, this,
+                [this, kind] { DeletePictureCommand_Click(kind); });
+        layout->addWidget(PictureList[k], 0, 0, 3, 1);
+        layout->addWidget(PictureImage[k], 0, 1);
+        layout->addWidget(assignButton, 1, 1);
+        layout->addWidget(deleteButton, 2, 1);
+    };
     TeamLogoFrame = new QGroupBox("Team Logo: ", this);
     TeamLogoFrame->setObjectName("TeamLogoFrame");
-    auto* ll = new QVBoxLayout(TeamLogoFrame);
-    LogoImage = new QLabel(TeamLogoFrame);
-    LogoImage->setObjectName("LogoImage");
-    LogoImage->setFixedSize(120, 120);
-    LogoImage->setScaledContents(true);
-    ll->addWidget(LogoImage);
-    HomeGoalWavFrame = new QGroupBox("Home Goal Wav(None)", this);
+    pictureBox(TeamPicture::Logo, TeamLogoFrame, "File1", "LogoImage", "Assign Logo", "Delete Logo");
+    LogoImage = PictureImage[static_cast<std::size_t>(TeamPicture::Logo)];
+
+    auto* graphics = new QGroupBox("Graphics", this);
+    graphics->setObjectName("IceGraphicFrame");
+    auto* gl = new QVBoxLayout(graphics);
+    IceImageTab = new QTabWidget(graphics);
+    IceImageTab->setObjectName("IceImageTab");
+    gl->addWidget(IceImageTab);
+    struct TabSpec {
+        const char* caption;
+        TeamPicture kind;
+        const char* list;
+        const char* image;
+        const char* assign;
+        const char* remove;
+    };
+    const TabSpec tabs[] = {
+        {"Horizontal", TeamPicture::HorizontalIce, "CourtFileList", "CourtImage", "Assign Ice Graphic",
+         "Delete Ice Graphic"},
+        {"Vertical", TeamPicture::VerticalIce, "CourtFileList", "CourtImage", "Assign Ice Graphic",
+         "Delete Ice Graphic"},
+        {"Road-Uni", TeamPicture::RoadUniform, "UniformFileList", "UniformImage", "Assign Uniform Image",
+         "Delete Uniform Image"},
+        {"Home-Uni", TeamPicture::HomeUniform, "UniformFileList", "UniformImage", "Assign Uniform Image",
+         "Delete Uniform Image"},
+        {"Coach", TeamPicture::Coach, "File2", "CoachImage", "Assign Photo", "Delete Coach Photo"},
+        {"Arena", TeamPicture::Arena, "ArenaFileList", "ArenaImage", "Assign Photo", "Delete Arena Photo"},
+    };
+    for (const TabSpec& t : tabs) {
+        auto* page = new QWidget(IceImageTab);
+        pictureBox(t.kind, page, t.list, t.image, t.assign, t.remove);
+        IceImageTab->addTab(page, t.caption);
+    }
+    auto* soundPage = new QWidget(IceImageTab);
+    auto* sg = new QGridLayout(soundPage);
+    SoundList = new QListWidget(soundPage);
+    SoundList->setObjectName("SoundList");
+    sg->addWidget(new QLabel("Double click to test sound.", soundPage), 0, 0);
+    sg->addWidget(SoundList, 1, 0, 3, 1);
+    HomeGoalWavFrame = new QGroupBox("Home Goal Wav(None)", soundPage);
     HomeGoalWavFrame->setObjectName("HomeGoalWavFrame");
+    auto* hg = new QVBoxLayout(HomeGoalWavFrame);
+    WavFileList = new QListWidget(HomeGoalWavFrame);
+    WavFileList->setObjectName("WavFileList");
+    WavFileList->setToolTip("Double-click to play.");
+    auto* assignWav = new QPushButton("Assign Sound", HomeGoalWavFrame);
+    auto* deleteWav = new QPushButton("Delete Sound", HomeGoalWavFrame);
+    connect(assignWav, &QPushButton::clicked, this, [this] { AssignWavCommand_Click(); });
+    connect(deleteWav, &QPushButton::clicked, this, [this] { DeleteWavCommand_Click(); });
+    hg->addWidget(WavFileList);
+    hg->addWidget(assignWav);
+    hg->addWidget(deleteWav);
+    sg->addWidget(HomeGoalWavFrame, 0, 1, 4, 1);
+    auto* effects = new QGroupBox("Home Arena Sound Effects", soundPage);
+    auto* el = new QGridLayout(effects);
+    SoundEffectList = new QListWidget(effects);
+    SoundEffectList->setObjectName("SoundEffectList");
+    for (const std::string& name : ArenaEffectNames()) SoundEffectList->addItem(QString::fromStdString(name));
+    connect(SoundEffectList, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { SoundEffectList_Click(SoundEffectList->row(item)); });
+    el->addWidget(SoundEffectList, 0, 0, 10, 1);
+    for (std::size_t i = 0; i < SoundOptionList.size(); ++i) {
+        SoundOptionList[i] = new QComboBox(effects);
+        SoundOptionList[i]->setObjectName("SoundOptionList");
+        SoundOptionList[i]->setMinimumWidth(160);
+        const int slot = static_cast<int>(i);
+        connect(SoundOptionList[i], &QComboBox::activated, this,
+                [this, slot] { SoundOptionList_Click(slot); });
+        el->addWidget(SoundOptionList[i], slot, 1);
+    }
+    auto* defaults = new QPushButton("Default Arena Sounds", effects);
+    defaults->setObjectName("DefaultArenaSoundsCommand");
+    connect(defaults, &QPushButton::clicked, this, [this] { DefaultArenaSoundsCommand_Click(); });
+    el->addWidget(defaults, 10, 0, 1, 2);
+    sg->addWidget(effects, 0, 2, 4, 1);
+    IceImageTab->addTab(soundPage, "Sounds");
+    connect(IceImageTab, &QTabWidget::currentChanged, this, [this](int tab) { IceImageTab_Click(tab); });
 
     auto* sked = new QGroupBox(this);
     auto* sl = new QHBoxLayout(sked);
@@ -221,17 +318,19 @@ HKMODIFYTEAM::HKMODIFYTEAM(core::TeamLoad& load, QWidget* parent) : QDialog(pare
     logoRow->addWidget(TeamLogoFrame);
     logoRow->addWidget(yearFrame);
     right->addLayout(logoRow);
-    right->addWidget(HomeGoalWavFrame);
     auto* okRow = new QHBoxLayout;
     okRow->addStretch();
     okRow->addWidget(Command1);
     okRow->addWidget(Command2);
     right->addLayout(okRow);
-    auto* top = new QHBoxLayout(this);
+    auto* columns = new QHBoxLayout;
+    columns->addWidget(TeamList);
+    columns->addLayout(middle);
+    columns->addLayout(right);
+    auto* top = new QVBoxLayout(this);
     top->setMenuBar(menuBar);
-    top->addWidget(TeamList);
-    top->addLayout(middle);
-    top->addLayout(right);
+    top->addLayout(columns);
+    top->addWidget(graphics);
 }
 
 core::TeamRecord* HKMODIFYTEAM::team() {
@@ -289,6 +388,7 @@ void HKMODIFYTEAM::paintLabels() {
 }
 
 void HKMODIFYTEAM::Form_Activate() {
+    fillMediaLists();
     TeamList->setEnabled(TeamEditorScope == "LEAGUE");
     YEARLIST->setCurrentRow(load_.CurrentTeam < 1 ? 2009 - kFirstListYear : -1);
     if (core::TeamRecord* t = team()) {
@@ -319,6 +419,8 @@ void HKMODIFYTEAM::TeamList_Click(int row) {
         applyFont();
         SaveTeamOnSwitch(readForm(), load_);
     }
+    for (QComboBox* c : SoundOptionList) c->setCurrentIndex(-1);
+    SoundEffectList->setCurrentRow(-1);
     load_.CurrentTeam = TeamOrder[static_cast<std::size_t>(row)];
     load_.CurrentSide = 1;
     load_.sides.SideTeam[1] = static_cast<std::int16_t>(load_.CurrentTeam);
@@ -339,11 +441,9 @@ void HKMODIFYTEAM::DisplayTeam() {
         RoadTeamLabel->setText(TeamLabel->text());
         ThirdLabel->setText(TeamLabel->text());
         paintLabels();
-        HomeGoalWavFrame->setTitle(t->GoalSoundFlag == 1 ? "Home Goal Wav(" + q(t->GoalSoundFile) + ".wav)"
-                                                         : QStringLiteral("Home Goal Wav(None)"));
+        HomeGoalWavFrame->setTitle(QString::fromStdString(HomeGoalFrameCaption(*t)));
         TeamLogoFrame->setTitle("Team Logo: " + q(t->LogoFile));
-        if (const auto file = LogoFile(LogoFolder, t->LogoFile))
-            LogoImage->setPixmap(QPixmap(QString::fromStdString(file->string())));
+        DisplayPictures();
     } else {
         // A slot that holds no team yet.
         TeamLabel->setText({});
@@ -353,6 +453,7 @@ void HKMODIFYTEAM::DisplayTeam() {
         RoadTeamLabel->setStyleSheet(platform::qt::colourStyle(kWhite, 0));
         ThirdLabel->setStyleSheet(QStringLiteral("color: #ffffff;"));
         HomeGoalWavFrame->setTitle("Home Goal Wav(None)");
+        for (QLabel* image : PictureImage) image->clear();
     }
     SkedScroll->setValue(t->ScheduleStrength);
     SkedLabel->setText(QString::number(t->ScheduleStrength));
@@ -446,6 +547,162 @@ void HKMODIFYTEAM::LeagueDirectoryMENU_Click() {
     if (t) *t = kept;
 }
 
+void HKMODIFYTEAM::fillMediaLists() {
+    for (std::size_t k = 0; k < PictureList.size(); ++k) {
+        const QSignalBlocker block(PictureList[k]);
+        PictureList[k]->clear();
+        for (const std::string& name : PictureFileList(PictureFolder(Folders, static_cast<TeamPicture>(k))))
+            PictureList[k]->addItem(QString::fromStdString(name));
+    }
+    const std::vector<std::string> soundFiles = SoundFileList(Folders.Sound);
+    SoundList->clear();
+    SoundList->addItem(QString::fromStdString(NoSoundLine()));
+    for (QComboBox* c : SoundOptionList) {
+        const QSignalBlocker block(c);
+        c->clear();
+        c->addItem(QString::fromStdString(NoSoundLine()));
+    }
+    for (const std::string& name : soundFiles) {
+        SoundList->addItem(QString::fromStdString(name));
+        for (QComboBox* c : SoundOptionList) c->addItem(QString::fromStdString(name));
+    }
+    for (QComboBox* c : SoundOptionList) c->setCurrentIndex(-1);
+    WavFileList->clear();
+    for (const std::string& name : GoalSoundFileList(Folders.Sound))
+        WavFileList->addItem(QString::fromStdString(name));
+}
+
+void HKMODIFYTEAM::showPicture(TeamPicture kind, const std::optional<std::filesystem::path>& file) {
+    QLabel* image = PictureImage[static_cast<std::size_t>(kind)];
+    const bool rink = kind == TeamPicture::HorizontalIce || kind == TeamPicture::VerticalIce;
+    if (!rink) image->clear();
+    if (!file) return;
+    const QPixmap picture(QString::fromStdString(file->string()));
+    if (!picture.isNull()) image->setPixmap(picture);  // a picture that cannot be read leaves the image
+}
+
+void HKMODIFYTEAM::DisplayPictures() {
+    core::TeamRecord* t = team();
+    if (!t) return;
+    for (std::size_t k = 0; k < PictureImage.size(); ++k) {
+        const auto kind = static_cast<TeamPicture>(k);
+        const bool rink = kind == TeamPicture::HorizontalIce || kind == TeamPicture::VerticalIce;
+        PictureImage[k]->clear();
+        const std::string& field = PictureField(*t, kind);
+        // Rinks show their own file only; the other kinds fall back to the folder's "Logo.jpg".
+        if (rink && platform::TrimSpaces(field).empty()) continue;
+        showPicture(kind, ShownTeamPicture(PictureFolder(Folders, kind), field));
+    }
+}
+
+void HKMODIFYTEAM::PictureList_Click(TeamPicture kind) {
+    const QListWidgetItem* item = PictureList[static_cast<std::size_t>(kind)]->currentItem();
+    if (!item) return;
+    platform::PhotoFileRule rule;
+    rule.kinds = platform::kAllPictures;
+    showPicture(kind,
+                platform::FindPhotoFile(PictureFolder(Folders, kind), item->text().toStdString(), rule));
+}
+
+void HKMODIFYTEAM::AssignPictureCommand_Click(TeamPicture kind) {
+    core::TeamRecord* t = team();
+    if (!t) return;
+    const QListWidgetItem* item = PictureList[static_cast<std::size_t>(kind)]->currentItem();
+    AssignTeamPicture(*t, kind, item ? item->text().toStdString() : std::string());
+    if (kind == TeamPicture::Logo) TeamLogoFrame->setTitle("Team Logo: " + q(t->LogoFile));
+}
+
+void HKMODIFYTEAM::DeletePictureCommand_Click(TeamPicture kind) {
+    core::TeamRecord* t = team();
+    if (!t) return;
+    PictureField(*t, kind).clear();
+    PictureImage[static_cast<std::size_t>(kind)]->clear();
+    if (kind == TeamPicture::Logo) TeamLogoFrame->setTitle("Team Logo: ");
+}
+
+void HKMODIFYTEAM::IceImageTab_Click(int) {
+    core::TeamRecord* t = team();
+    if (!t) return;
+    // Changing tabs keeps what was typed: names given are stored, blank boxes keep their field.
+    const TeamEditForm f = readForm();
+    const auto keep = [](const std::string& box, std::string& field, std::size_t width, bool both) {
+        const std::string v = both ? platform::TrimSpaces(box) : platform::TrimTrailingSpaces(box);
+        if (!platform::TrimSpaces(v).empty()) field = v.substr(0, std::min(width, v.size()));
+    };
+    core::GamePlanRecord& plan = load_.league.Plans[static_cast<std::size_t>(load_.CurrentTeam)];
+    keep(f.City, t->City, 20, false);
+    keep(f.Nickname, t->Nickname, 20, false);
+    keep(f.AlternateNickname, plan.AlternateNickname, 20, false);
+    keep(f.Abbreviation, t->Abbreviation, 3, false);
+    keep(f.Coach, t->CoachName, 41, true);
+    keep(f.Email, t->Email, 50, true);
+    keep(f.Arena, t->Arena, 30, true);
+    if (f.TimeZone >= 0) t->TimeZone = static_cast<std::uint8_t>(f.TimeZone);
+    DisplayTeam();
+}
+
+core::TeamSoundsRecord* HKMODIFYTEAM::sounds() {
+    if (!team()) return nullptr;
+    const auto at = static_cast<std::size_t>(load_.CurrentTeam);
+    if (load_.league.TeamSounds.size() <= at) load_.league.TeamSounds.resize(core::kTeamTableSize);
+    return &load_.league.TeamSounds[at];
+}
+
+void HKMODIFYTEAM::SoundEffectList_Click(int effect) {
+    if (effect < 0) return;
+    SelectedSoundEffect = effect;
+    DisplaySound();
+}
+
+void HKMODIFYTEAM::DisplaySound() {
+    const core::TeamSoundsRecord* rec = sounds();
+    if (!rec) return;
+    for (std::size_t i = 0; i < SoundOptionList.size(); ++i) {
+        const QString name = QString::fromStdString(
+            platform::TrimSpaces(rec->sound(SelectedSoundEffect, static_cast<int>(i))));
+        const QSignalBlocker block(SoundOptionList[i]);
+        const int line = SoundOptionList[i]->findText(name);
+        // A name the folder no longer holds shows no line; the slot keeps it until changed.
+        SoundOptionList[i]->setCurrentIndex(name.startsWith('-') ? 0 : line);
+    }
+}
+
+void HKMODIFYTEAM::SoundOptionList_Click(int slot) {
+    core::TeamSoundsRecord* rec = sounds();
+    QComboBox* list = SoundOptionList[static_cast<std::size_t>(slot)];
+    if (!rec || list->currentIndex() < 0) return;
+    StoreArenaSound(*rec, SelectedSoundEffect, slot, list->currentText().toStdString());
+}
+
+void HKMODIFYTEAM::DefaultArenaSoundsCommand_Click() {
+    if (!team()) return;
+    if (platform::qt::dialogs().question(this, "Set arena sounds to default custom sounds?", " ",
+                                         platform::qt::Icon::Critical) != platform::qt::Answer::Yes)
+        return;
+    core::CopyDefaultArenaSounds(load_);
+    SoundEffectList->setCurrentRow(-1);
+    for (QComboBox* c : SoundOptionList) c->setCurrentIndex(-1);
+    platform::qt::dialogs().message(this, "Arena Sounds Reset!", " ");
+}
+
+void HKMODIFYTEAM::AssignWavCommand_Click() {
+    core::TeamRecord* t = team();
+    if (!t) return;
+    const QListWidgetItem* item = WavFileList->currentItem();
+    if (!item || !AssignHomeGoalSound(*t, item->text().toStdString())) {
+        platform::qt::dialogs().message(this, kMustSelectFile);
+        return;
+    }
+    HomeGoalWavFrame->setTitle(QString::fromStdString(HomeGoalFrameCaption(*t)));
+}
+
+void HKMODIFYTEAM::DeleteWavCommand_Click() {
+    core::TeamRecord* t = team();
+    if (!t) return;
+    DeleteHomeGoalSound(*t);
+    HomeGoalWavFrame->setTitle(QString::fromStdString(HomeGoalFrameCaption(*t)));
+}
+
 void HKMODIFYTEAM::Command1_Click() {
     SaveTeamEditor(readForm(), load_.league, load_.CurrentTeam);
     accept();
@@ -473,7 +730,9 @@ void OpenTeamEditor(core::Session& session, engine::Game& game, QWidget* parent,
                         {}};
     HKMODIFYTEAM window(load, parent);
     window.TeamEditorScope = "LEAGUE";
-    window.LogoFolder = session.program.Folders.LogoFolder;
+    const core::DataFolders& f = session.program.Folders;
+    window.Folders = {f.LogoFolder,     f.PhotoFolder, f.ArenasFolder,
+                      f.UniformsFolder, f.RinksFolder, f.SoundsFolder};
     window.ViewLeagueDirectory = std::move(leagueDirectory);
     window.Form_Activate();
     window.exec();

@@ -12,6 +12,7 @@
 #include "core/Session.h"
 #include "core/teamload/TeamLoad.h"
 #include "team/edit/TeamEditForm.h"
+#include "team/edit/TeamMedia.h"
 
 class QComboBox;
 class QGroupBox;
@@ -21,6 +22,7 @@ class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
+class QTabWidget;
 
 namespace engine {
 struct Game;
@@ -36,7 +38,7 @@ public:
 
     // "LEAGUE" walks the league's teams through the team list; anything else keeps the team.
     std::string TeamEditorScope = "TEAM";
-    std::filesystem::path LogoFolder;
+    TeamMediaFolders Folders;
     // Returns from the "League Directory" report; the edits of the team shown are kept.
     std::function<void()> ViewLeagueDirectory;
 
@@ -54,6 +56,19 @@ public:
     void YEARCommand_Click();
     void SkedScroll_Change(int value);
     void LeagueDirectoryMENU_Click();
+    // Pictures: the kind's list previews, Assign stores the chosen name, Delete blanks it.
+    void PictureList_Click(TeamPicture kind);
+    void AssignPictureCommand_Click(TeamPicture kind);
+    void DeletePictureCommand_Click(TeamPicture kind);
+    void DisplayPictures();
+    void IceImageTab_Click(int tab);
+    // Arena sounds.
+    void SoundEffectList_Click(int effect);
+    void SoundOptionList_Click(int slot);
+    void DefaultArenaSoundsCommand_Click();
+    void AssignWavCommand_Click();
+    void DeleteWavCommand_Click();
+    void DisplaySound();
     void Command1_Click();  // Ok
     void Command2_Click();  // Cancel
 
@@ -75,6 +90,15 @@ public:
     QGroupBox* TeamLogoFrame = nullptr;
     QLabel* LogoImage = nullptr;
     QGroupBox* HomeGoalWavFrame = nullptr;
+    // Indexed by TeamPicture: Logo (File1, LogoImage) and the six kinds of the tabs.
+    std::array<QListWidget*, 7> PictureList{};
+    std::array<QLabel*, 7> PictureImage{};
+    QTabWidget* IceImageTab = nullptr;
+    QListWidget* SoundEffectList = nullptr;
+    std::array<QComboBox*, 10> SoundOptionList{};
+    QListWidget* WavFileList = nullptr;
+    QListWidget* SoundList = nullptr;
+    int SelectedSoundEffect = 0;
     QLabel* SkedLabel = nullptr;
     QScrollBar* SkedScroll = nullptr;
     QPushButton* Command1 = nullptr;
@@ -92,6 +116,9 @@ private:
     void showForm(const TeamEditForm& form);
     void applyFont();
     void paintLabels();
+    void fillMediaLists();
+    void showPicture(TeamPicture kind, const std::optional<std::filesystem::path>& file);
+    core::TeamSoundsRecord* sounds();
 
     core::TeamLoad& load_;
 };

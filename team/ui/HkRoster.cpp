@@ -555,7 +555,7 @@ void HkRoster::ModifyPlayerMenu_Click() {
 void HkRoster::MODIFYTEAMMENU_Click() {
     // The editor stays on this roster's team and side; the roster shows what it changed.
     HKMODIFYTEAM editor(load_, this);
-    editor.LogoFolder = LogoFolder;
+    editor.Folders = {LogoFolder, PhotoFolder, ArenaFolder, UniformFolder, {}, {}};
     editor.Form_Activate();
     editor.exec();
     DisplayRoster();

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTabWidget>
+#include <fstream>
 #include <memory>
 
 #include "core/records/PlayerFile.h"
@@ -31,7 +33,8 @@ struct Editor {
     pelvane::test::FixtureLeague fx;
     std::unique_ptr<pelvane::test::FixtureLoadContext> ctx;
     std::unique_ptr<HKMODIFYTEAM> w;
-    explicit Editor(const std::string& scope = "LEAGUE", int team = 0) {
+    explicit Editor(const std::string& scope = "LEAGUE", int team = 0,
+                    const team::TeamMediaFolders& folders = {}) {
         pelvane::test::qtTestApp();
         fx = pelvane::test::WriteFixtureLeague(dir.path() / "league", 3, 4);
         ctx = pelvane::test::MakeLoadContext(&fx);
@@ -44,6 +47,7 @@ struct Editor {
         if (team > 0) core::LoadTeam(ctx->load);
         w = std::make_unique<HKMODIFYTEAM>(ctx->load);
         w->TeamEditorScope = scope;
+        w->Folders = folders;
         w->Form_Activate();
     }
     core::TeamRecord& team(int n) { return ctx->league.Teams[static_cast<std::size_t>(n)]; }
@@ -227,6 +231,87 @@ TEST(HKMODIFYTEAMWindow, LeagueDirectoryKeepsTheUnsavedEdits) {
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(e.team(3).ThirdColor, platform::Rgb(7, 7, 7));
     EXPECT_EQ(e.w->COACHText->text().toStdString(), "Unsaved Coach");
+}
+
+// A media folder with one logo, one rink picture and three sounds.
+team::TeamMediaFolders mediaFolders(const std::filesystem::path& root) {
+    std::filesystem::create_directories(root);
+    for (const char* f : {"crest.jpg", "rink.bmp", "horn.wav", "cheer.WAV", "song.mp3"})
+        std::ofstream(root / f, std::ios::binary) << std::string(64, 'x');
+    return {root, root, root, root, root, root};
+}
+
+TEST(HKMODIFYTEAMWindow, PicturesAreAssignedAndDeletedByName) {
+    pelvane::test::TempFolder media;
+    Editor e("LEAGUE", 0, mediaFolders(media.path()));
+    core::TeamRecord& t = e.team(3);
+    QListWidget* logos = e.w->PictureList[static_cast<std::size_t>(team::TeamPicture::Logo)];
+    ASSERT_EQ(logos->count(), 2);
+    logos->setCurrentRow(0);
+    e.w->AssignPictureCommand_Click(team::TeamPicture::Logo);
+    EXPECT_EQ(t.LogoFile, "crest.jpg");
+    EXPECT_EQ(e.w->TeamLogoFrame->title().toStdString(), "Team Logo: crest.jpg");
+    QListWidget* rinks = e.w->PictureList[static_cast<std::size_t>(team::TeamPicture::VerticalIce)];
+    rinks->setCurrentRow(1);
+    e.w->AssignPictureCommand_Click(team::TeamPicture::VerticalIce);
+    EXPECT_EQ(t.VerticalIceFile, "rink.bmp");
+    t.HorizontalIceFile = "flat.jpg";
+    e.w->DeletePictureCommand_Click(team::TeamPicture::VerticalIce);
+    EXPECT_EQ(t.VerticalIceFile, "");
+    EXPECT_EQ(t.HorizontalIceFile, "flat.jpg");
+    e.w->PictureList[static_cast<std::size_t>(team::TeamPicture::Coach)]->setCurrentRow(-1);
+    t.CoachPhotoFile = "old.jpg";
+    e.w->AssignPictureCommand_Click(team::TeamPicture::Coach);  // nothing chosen blanks the field
+    EXPECT_EQ(t.CoachPhotoFile, "");
+
+    // Changing tabs stores the typed names that are not blank and redisplays.
+    e.w->CITYText->setText("");
+    e.w->COACHText->setText("Tab Coach");
+    e.w->IceImageTab->setCurrentIndex(4);
+    EXPECT_EQ(platform::TrimSpaces(t.City), "Ashford");
+    EXPECT_EQ(platform::TrimSpaces(t.CoachName), "Tab Coach");
+    EXPECT_EQ(e.w->CITYText->text().toStdString(), "Ashford");
+}
+
+TEST(HKMODIFYTEAMWindow, ArenaSoundsAndTheGoalSound) {
+    platform::qt::ScopedScriptedDialogs dialogs;
+    pelvane::test::TempFolder media;
+    Editor e("LEAGUE", 0, mediaFolders(media.path()));
+    core::TeamRecord& t = e.team(3);
+    core::TeamSoundsRecord& sounds = e.ctx->league.TeamSounds[3];
+    ASSERT_EQ(e.w->SoundOptionList[0]->count(), 4);  // the no-sound line and three files
+    ASSERT_EQ(e.w->WavFileList->count(), 2);         // the goal sound plays wave files only
+
+    e.w->SoundEffectList_Click(6);
+    e.w->SoundOptionList[9]->setCurrentIndex(e.w->SoundOptionList[9]->findText("song.mp3"));
+    e.w->SoundOptionList_Click(9);
+    e.w->SoundOptionList[2]->setCurrentIndex(0);
+    e.w->SoundOptionList_Click(2);
+    EXPECT_EQ(platform::TrimSpaces(sounds.sound(6, 9)), "song.mp3");
+    EXPECT_EQ(sounds.sound(6, 2), std::string(50, '-'));
+    e.w->SoundEffectList_Click(0);
+    e.w->SoundEffectList_Click(6);
+    EXPECT_EQ(e.w->SoundOptionList[9]->currentText().toStdString(), "song.mp3");
+
+    dialogs.answers = {platform::qt::Answer::No, platform::qt::Answer::Yes};
+    e.w->DefaultArenaSoundsCommand_Click();
+    EXPECT_EQ(platform::TrimSpaces(sounds.sound(6, 9)), "song.mp3");
+    EXPECT_EQ(dialogs.shown.size(), 1u);
+    e.w->DefaultArenaSoundsCommand_Click();
+    EXPECT_NE(platform::TrimSpaces(sounds.sound(6, 9)), "song.mp3");
+    EXPECT_EQ(dialogs.shown.back().text.toStdString(), "Arena Sounds Reset!");
+
+    e.w->WavFileList->setCurrentRow(-1);
+    e.w->AssignWavCommand_Click();
+    EXPECT_EQ(dialogs.shown.back().text.toStdString(), "You must select a file!");
+    e.w->WavFileList->setCurrentRow(
+        e.w->WavFileList->row(e.w->WavFileList->findItems("horn.wav", Qt::MatchExactly)[0]));
+    e.w->AssignWavCommand_Click();
+    EXPECT_EQ(t.GoalSoundFile, "horn");
+    EXPECT_EQ(e.w->HomeGoalWavFrame->title().toStdString(), "Home Goal Wav(horn.wav)");
+    e.w->DeleteWavCommand_Click();
+    EXPECT_EQ(t.GoalSoundFlag, 0);
+    EXPECT_EQ(e.w->HomeGoalWavFrame->title().toStdString(), "Home Goal Wav(None)");
 }
 
 }  // namespace
