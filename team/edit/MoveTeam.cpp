@@ -33,7 +33,7 @@ Staged stageRecords(const fs::path& folder, const char* name, std::size_t length
     Staged s;
     s.path = platform::findInFolder(folder, name);
     s.before = platform::readWholeFile(s.path, &s.existed);
-    platform::RecordFile file = platform::RecordFile::open(s.path, length, true, maxBytes);
+    platform::RecordFile file = platform::RecordFile::open(s.path, length, false, maxBytes);
     for (const auto& [number, bytes] : records) file.write(static_cast<std::size_t>(number), bytes);
     s.after = file.image();
     return s;

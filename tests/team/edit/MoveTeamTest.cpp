@@ -111,7 +111,7 @@ TEST(MoveTeam, RefusesTakenSlotsAndChangesNothingWhenAWriteFails) {
     EXPECT_EQ(team::MoveTeam(m.league, 3, 3), team::MoveTeamResult::SpotNotAvailable);
     EXPECT_EQ(team::MoveTeam(m.league, 3, 289), team::MoveTeamResult::SpotNotAvailable);
     EXPECT_EQ(team::MoveTeam(m.league, 20, 21), team::MoveTeamResult::NoTeam);
-    EXPECT_EQ(folderBytes(m.fx.folder), before);
+    EXPECT_TRUE(folderBytes(m.fx.folder) == before);
 
     // A full disk at the player file: the teams, schedule and scores stay as they were too.
     platform::SetJournalChangeHook([](const std::filesystem::path& file) {
@@ -119,7 +119,7 @@ TEST(MoveTeam, RefusesTakenSlotsAndChangesNothingWhenAWriteFails) {
     });
     EXPECT_THROW(team::MoveTeam(m.league, 3, 13), platform::FileError);
     platform::SetJournalChangeHook({});
-    EXPECT_EQ(folderBytes(m.fx.folder), before);
+    EXPECT_TRUE(folderBytes(m.fx.folder) == before);
     EXPECT_EQ(m.league.Teams[3].Active, 1);
     EXPECT_EQ(m.league.Teams[13].Active, 0);
 }
