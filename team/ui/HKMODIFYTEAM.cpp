@@ -202,9 +202,10 @@ HKMODIFYTEAM::HKMODIFYTEAM(core::TeamLoad& load, QWidget* parent) : QDialog(pare
                 [this, kind] { AssignPictureCommand_Click(kind); });
         connect(deleteButton, &QPushButton::clicked, this,
                 [this, kind] { DeletePictureCommand_Click(kind); });
-        layout->addWidget(PictureList[k], 0, 0, 3, 1);
-        layout->addWidget(PictureImage[k], 0, 1);
-        layout->addWidget(assignButton, 1, 1);
+        PictureList[k]->setMaximumHeight(170);
+        layout->addWidget(PictureList[k], 0, 0, 1, 2);
+        layout->addWidget(PictureImage[k], 1, 0, 1, 2, Qt::AlignHCenter);
+        layout->addWidget(assignButton, 2, 0);
         layout->addWidget(deleteButton, 2, 1);
     };
     TeamLogoFrame = new QGroupBox("Team Logo: ", this);
@@ -247,8 +248,9 @@ HKMODIFYTEAM::HKMODIFYTEAM(core::TeamLoad& load, QWidget* parent) : QDialog(pare
     auto* sg = new QGridLayout(soundPage);
     SoundList = new QListWidget(soundPage);
     SoundList->setObjectName("SoundList");
+    SoundList->setMaximumHeight(80);
     sg->addWidget(new QLabel("Double click to test sound.", soundPage), 0, 0);
-    sg->addWidget(SoundList, 1, 0, 3, 1);
+    sg->addWidget(SoundList, 1, 0);
     HomeGoalWavFrame = new QGroupBox("Home Goal Wav(None)", soundPage);
     HomeGoalWavFrame->setObjectName("HomeGoalWavFrame");
     auto* hg = new QVBoxLayout(HomeGoalWavFrame);
@@ -259,10 +261,13 @@ HKMODIFYTEAM::HKMODIFYTEAM(core::TeamLoad& load, QWidget* parent) : QDialog(pare
     auto* deleteWav = new QPushButton("Delete Sound", HomeGoalWavFrame);
     connect(assignWav, &QPushButton::clicked, this, [this] { AssignWavCommand_Click(); });
     connect(deleteWav, &QPushButton::clicked, this, [this] { DeleteWavCommand_Click(); });
+    WavFileList->setMaximumHeight(70);
     hg->addWidget(WavFileList);
-    hg->addWidget(assignWav);
-    hg->addWidget(deleteWav);
-    sg->addWidget(HomeGoalWavFrame, 0, 1, 4, 1);
+    auto* wavButtons = new QHBoxLayout;
+    wavButtons->addWidget(assignWav);
+    wavButtons->addWidget(deleteWav);
+    hg->addLayout(wavButtons);
+    sg->addWidget(HomeGoalWavFrame, 2, 0);
     auto* effects = new QGroupBox("Home Arena Sound Effects", soundPage);
     auto* el = new QGridLayout(effects);
     SoundEffectList = new QListWidget(effects);
@@ -270,21 +275,22 @@ HKMODIFYTEAM::HKMODIFYTEAM(core::TeamLoad& load, QWidget* parent) : QDialog(pare
     for (const std::string& name : ArenaEffectNames()) SoundEffectList->addItem(QString::fromStdString(name));
     connect(SoundEffectList, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { SoundEffectList_Click(SoundEffectList->row(item)); });
-    el->addWidget(SoundEffectList, 0, 0, 10, 1);
+    SoundEffectList->setMaximumHeight(110);
+    el->addWidget(SoundEffectList, 0, 0, 1, 2);
     for (std::size_t i = 0; i < SoundOptionList.size(); ++i) {
         SoundOptionList[i] = new QComboBox(effects);
         SoundOptionList[i]->setObjectName("SoundOptionList");
-        SoundOptionList[i]->setMinimumWidth(160);
+        SoundOptionList[i]->setMinimumWidth(150);
         const int slot = static_cast<int>(i);
         connect(SoundOptionList[i], &QComboBox::activated, this,
                 [this, slot] { SoundOptionList_Click(slot); });
-        el->addWidget(SoundOptionList[i], slot, 1);
+        el->addWidget(SoundOptionList[i], 1 + slot % 5, slot / 5);
     }
     auto* defaults = new QPushButton("Default Arena Sounds", effects);
     defaults->setObjectName("DefaultArenaSoundsCommand");
     connect(defaults, &QPushButton::clicked, this, [this] { DefaultArenaSoundsCommand_Click(); });
-    el->addWidget(defaults, 10, 0, 1, 2);
-    sg->addWidget(effects, 0, 2, 4, 1);
+    el->addWidget(defaults, 6, 0, 1, 2);
+    sg->addWidget(effects, 3, 0);
     IceImageTab->addTab(soundPage, "Sounds");
     connect(IceImageTab, &QTabWidget::currentChanged, this, [this](int tab) { IceImageTab_Click(tab); });
 
@@ -327,10 +333,11 @@ HKMODIFYTEAM::HKMODIFYTEAM(core::TeamLoad& load, QWidget* parent) : QDialog(pare
     columns->addWidget(TeamList);
     columns->addLayout(middle);
     columns->addLayout(right);
+    graphics->setFixedWidth(380);
+    columns->addWidget(graphics);
     auto* top = new QVBoxLayout(this);
     top->setMenuBar(menuBar);
     top->addLayout(columns);
-    top->addWidget(graphics);
 }
 
 core::TeamRecord* HKMODIFYTEAM::team() {
