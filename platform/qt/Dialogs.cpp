@@ -1,8 +1,12 @@
 #include "platform/qt/Dialogs.h"
 
 #include <QApplication>
+#include <QColorDialog>
+#include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+
+#include "platform/qt/QtColour.h"
 
 namespace platform::qt {
 
@@ -53,6 +57,19 @@ public:
     }
 
     void beep() override { QApplication::beep(); }
+
+    std::optional<std::int32_t> colour(QWidget* parent, std::int32_t initial) override {
+        const QColor c = QColorDialog::getColor(toQColor(initial), parent);
+        if (!c.isValid()) return std::nullopt;
+        return platform::Rgb(c.red(), c.green(), c.blue());
+    }
+
+    std::optional<QString> font(QWidget* parent, const QString& initial) override {
+        bool ok = false;
+        const QFont chosen = QFontDialog::getFont(&ok, QFont(initial), parent);
+        if (!ok) return std::nullopt;
+        return chosen.family();
+    }
 };
 
 QtDialogs& realDialogs() {
@@ -89,6 +106,27 @@ std::optional<QString> ScriptedDialogs::input(QWidget*, const QString& prompt, c
     inputs.pop_front();
     if (!given) return std::nullopt;
     return v;
+}
+
+// Copied out as a plain value before popping: GCC sees an optional copy as possibly uninitialised.
+template <class T>
+static std::optional<T> nextAnswer(std::deque<std::optional<T>>& answers) {
+    if (answers.empty()) return std::nullopt;
+    const bool given = answers.front().has_value();
+    const T v = given ? *answers.front() : T();
+    answers.pop_front();
+    if (!given) return std::nullopt;
+    return v;
+}
+
+std::optional<std::int32_t> ScriptedDialogs::colour(QWidget*, std::int32_t initial) {
+    colourStarts.push_back(initial);
+    return nextAnswer(colours);
+}
+
+std::optional<QString> ScriptedDialogs::font(QWidget*, const QString& initial) {
+    fontStarts.push_back(initial);
+    return nextAnswer(fonts);
 }
 
 }  // namespace platform::qt

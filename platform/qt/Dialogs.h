@@ -2,6 +2,7 @@
 // Every message box, question, input box and beep of the program goes through here, so a test
 // can answer them: install a ScriptedDialogs and read back what was shown.
 #include <QString>
+#include <cstdint>
 #include <deque>
 #include <optional>
 #include <vector>
@@ -28,6 +29,12 @@ public:
     virtual std::optional<QString> input(QWidget* parent, const QString& prompt, const QString& title = {},
                                          const QString& initial = {}) = 0;
     virtual void beep() = 0;
+    // The colour dialog opened in full on `initial` (a stored colour, red in the low byte); the
+    // chosen colour in the same form, nullopt when cancelled.
+    virtual std::optional<std::int32_t> colour(QWidget* parent, std::int32_t initial) = 0;
+    // The font dialog starting on the font named `initial`; the chosen font's name (size and
+    // style are not asked for), nullopt when cancelled.
+    virtual std::optional<QString> font(QWidget* parent, const QString& initial) = 0;
 };
 
 // The service windows use; the real one shows Qt dialogs.
@@ -46,9 +53,13 @@ public:
         bool inputBox = false;  // an input box (text is its prompt)
         QString initial;        // the input box's starting value
     };
-    std::deque<Answer> answers;                 // for question(); Yes when empty
-    std::deque<std::optional<QString>> inputs;  // for input(); cancel when empty
+    std::deque<Answer> answers;                       // for question(); Yes when empty
+    std::deque<std::optional<QString>> inputs;        // for input(); cancel when empty
+    std::deque<std::optional<std::int32_t>> colours;  // for colour(); cancel when empty
+    std::deque<std::optional<QString>> fonts;         // for font(); cancel when empty
     std::vector<Shown> shown;
+    std::vector<std::int32_t> colourStarts;  // each colour dialog's starting colour
+    std::vector<QString> fontStarts;         // each font dialog's starting font
     int beeps = 0;
 
     void message(QWidget*, const QString& text, const QString& title, Icon icon) override;
@@ -56,6 +67,8 @@ public:
     std::optional<QString> input(QWidget*, const QString& prompt, const QString& title,
                                  const QString& initial) override;
     void beep() override { ++beeps; }
+    std::optional<std::int32_t> colour(QWidget*, std::int32_t initial) override;
+    std::optional<QString> font(QWidget*, const QString& initial) override;
 };
 
 // Installs a ScriptedDialogs for the lifetime of the object.

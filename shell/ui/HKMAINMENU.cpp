@@ -61,6 +61,7 @@
 #include "shell/ui/Splash.h"
 #include "shell/ui/Unavailable.h"
 #include "team/ui/GamePlanExchange.h"
+#include "team/ui/HKMODIFYTEAM.h"
 #include "team/ui/HkDraftEligibility.h"
 #include "team/ui/HkGeneralManagerDashboard.h"
 #include "team/ui/HkRoster.h"
@@ -459,6 +460,13 @@ void HKMAINMENU::plugInModules() {
                 roster.ReportHooks = RosterReportHooksFor(session_, state_);
                 roster.EncyclopediaFolder = state_.EncyclopediaRoot;
             });
+    });
+    // The team editor over the whole league; its directory report goes to the report viewer.
+    c.SetWindow("HKMODIFYTEAM", [this] {
+        team::ui::OpenTeamEditor(session_, *state_.game, this, [this] {
+            auto* over = findChild<QWidget*>("HKMODIFYTEAM");
+            ViewLeagueDirectory(session_, over ? over : this);
+        });
     });
     // The player database on the player table the command has just loaded.
     c.SetWindow("HKVIEWDATAPLAYER", [this] {

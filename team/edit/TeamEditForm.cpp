@@ -1,10 +1,12 @@
 #include "team/edit/TeamEditForm.h"
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <utility>
 
 #include "core/records/PlayerFile.h"
+#include "core/settings/ArenaSounds.h"
 #include "core/teamload/SaveTeam.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
@@ -29,6 +31,31 @@ Setter setterFor(T& field) {
         field = static_cast<T>(v);
         return true;
     };
+}
+
+// The twelve record boxes: a number of 0 or more that fits its field is stored, halves to even.
+void storeRecords(const TeamEditForm& f, core::TeamRecord& t, core::GamePlanRecord& plan) {
+    const std::array<std::array<Setter, 6>, 2> setters{{
+        {setterFor(t.RealWins), setterFor(t.RealLosses), setterFor(t.RealTies),
+         setterFor(t.RealOvertimeLosses), setterFor(plan.RealGoalsFor), setterFor(plan.RealGoalsAgainst)},
+        {setterFor(t.ReplayWins), setterFor(t.ReplayLosses), setterFor(t.ReplayTies),
+         setterFor(t.ReplayOvertimeLosses), setterFor(t.ReplayGoalsFor()), setterFor(t.ReplayGoalsAgainst())},
+    }};
+    for (std::size_t kind = 0; kind < 2; ++kind)
+        for (std::size_t i = 0; i < 6; ++i) {
+            const std::string text = platform::TrimSpaces(f.Records[kind][i]);
+            if (text.empty()) continue;  // an empty box is no number: nothing is stored
+            const long long v = platform::RoundHalfEven(platform::LeadingNumber(text));
+            if (v >= 0) setters[kind][i](v);
+        }
+}
+
+// The other names: a blank box keeps the stored name, the editor cannot clear one.
+void storeAka(const TeamEditForm& f, core::TeamRecord& t) {
+    for (std::size_t i = 0; i < 3; ++i) {
+        const std::string aka = platform::TrimTrailingSpaces(f.Aka[i]);
+        if (!aka.empty()) t.AlsoKnownAs[i] = aka.substr(0, 3);
+    }
 }
 
 }  // namespace
@@ -57,33 +84,17 @@ TeamEditForm TeamEditFormOf(const core::TeamRecord& t, const core::GamePlanRecor
 }
 
 void ApplyTeamEdits(const TeamEditForm& f, core::TeamRecord& t, core::GamePlanRecord& plan) {
-    t.City = fit(f.City, 20);
+    if (!platform::TrimSpaces(f.City).empty()) t.City = fit(f.City, 20);
     t.Nickname = fit(f.Nickname, 20);
     plan.AlternateNickname = fit(f.AlternateNickname, 20);
     t.Abbreviation = fit(f.Abbreviation, 3);
     t.CoachName = fit(f.Coach, 41);
     t.Email = fit(f.Email, 50);
     t.Arena = fit(f.Arena, 30);
-    t.TimeZone = static_cast<std::uint8_t>(f.TimeZone);
+    if (f.TimeZone >= 0) t.TimeZone = static_cast<std::uint8_t>(f.TimeZone);
     t.AnthemIndex = static_cast<std::uint8_t>(f.Anthem);
-    // A blank other-name box keeps the stored name: the editor cannot clear one.
-    for (std::size_t i = 0; i < 3; ++i) {
-        const std::string aka = platform::TrimTrailingSpaces(f.Aka[i]);
-        if (!aka.empty()) t.AlsoKnownAs[i] = aka.substr(0, 3);
-    }
-    const std::array<std::array<Setter, 6>, 2> setters{{
-        {setterFor(t.RealWins), setterFor(t.RealLosses), setterFor(t.RealTies),
-         setterFor(t.RealOvertimeLosses), setterFor(plan.RealGoalsFor), setterFor(plan.RealGoalsAgainst)},
-        {setterFor(t.ReplayWins), setterFor(t.ReplayLosses), setterFor(t.ReplayTies),
-         setterFor(t.ReplayOvertimeLosses), setterFor(t.ReplayGoalsFor()), setterFor(t.ReplayGoalsAgainst())},
-    }};
-    for (std::size_t kind = 0; kind < 2; ++kind)
-        for (std::size_t i = 0; i < 6; ++i) {
-            const std::string text = platform::TrimSpaces(f.Records[kind][i]);
-            if (text.empty()) continue;  // an empty box is no number: nothing is stored
-            const long long v = platform::RoundHalfEven(platform::LeadingNumber(text));
-            if (v >= 0) setters[kind][i](v);
-        }
+    storeAka(f, t);
+    storeRecords(f, t, plan);
     if (!platform::TrimTrailingSpaces(t.City).empty()) t.Active = 1;
 }
 
@@ -98,6 +109,100 @@ void SaveTeamEditor(const TeamEditForm& f, core::League& league, int team) {
     if (league.TeamSounds[at].raw.empty())
         league.TeamSounds[at] = core::readTeamSounds(league.LeagueFolder, team);
     core::WriteTeamFiles(league, team);
+}
+
+void SaveTeamOnSwitch(const TeamEditForm& f, core::TeamLoad& load) {
+    if (load.CurrentTeam < 1 || load.CurrentTeam > core::kMaxTeams) return;
+    const auto at = static_cast<std::size_t>(load.CurrentTeam);
+    core::TeamRecord& t = load.league.Teams.at(at);
+    core::GamePlanRecord& plan = load.league.Plans.at(at);
+    plan.FontMarker = 123;
+    // Names the user emptied keep their stored value when walking from team to team.
+    const auto keepUnlessBlank = [](const std::string& box, std::string& field, std::size_t width) {
+        const std::string v = platform::TrimTrailingSpaces(box);
+        if (!platform::TrimSpaces(v).empty()) field = v.substr(0, std::min(width, v.size()));
+    };
+    keepUnlessBlank(f.City, t.City, 20);
+    keepUnlessBlank(f.Nickname, t.Nickname, 20);
+    keepUnlessBlank(f.AlternateNickname, plan.AlternateNickname, 20);
+    keepUnlessBlank(f.Abbreviation, t.Abbreviation, 3);
+    t.CoachName = fit(f.Coach, 41);
+    t.Email = fit(f.Email, 50);
+    t.Arena = fit(f.Arena, 30);
+    storeAka(f, t);
+    t.AnthemIndex = static_cast<std::uint8_t>(f.Anthem);
+    if (f.TimeZone >= 0) t.TimeZone = static_cast<std::uint8_t>(f.TimeZone);
+    storeRecords(f, t, plan);
+    if (t.ScheduleStrength > 10) t.ScheduleStrength = 0;
+    const std::string abbreviation = platform::TrimSpaces(t.Abbreviation);
+    if (!abbreviation.empty() && core::IsGameSide(load.CurrentSide))
+        for (int slot = 1; slot <= core::kSideSlots; ++slot) {
+            core::PlayerRecord& p =
+                load.sides
+                    .SidePlayers[static_cast<std::size_t>(load.CurrentSide)][static_cast<std::size_t>(slot)];
+            if (platform::TrimSpaces(p.OriginalTeam).empty()) p.OriginalTeam = t.Abbreviation;
+        }
+    t.Active = 1;
+    core::SaveTeam(load);
+}
+
+std::vector<int> TeamListOrder(const core::TeamTable& teams) {
+    std::vector<int> order;
+    for (int team = 1; team <= core::kMaxTeams && team < static_cast<int>(teams.size()); ++team)
+        if (teams[static_cast<std::size_t>(team)].Active == 1) order.push_back(team);
+    // The stored field is compared with its trailing blanks, byte by byte as unsigned codes.
+    const auto padded = [&teams](int team) {
+        std::string c = teams[static_cast<std::size_t>(team)].City;
+        c.resize(20, ' ');
+        return c;
+    };
+    std::stable_sort(order.begin(), order.end(), [&padded](int a, int b) {
+        const std::string ca = padded(a), cb = padded(b);
+        return std::lexicographical_compare(ca.begin(), ca.end(), cb.begin(), cb.end(), [](char x, char y) {
+            return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
+        });
+    });
+    return order;
+}
+
+void PrepareTeamDisplay(core::TeamLoad& load) {
+    if (load.CurrentTeam < 1 || load.CurrentTeam > core::kMaxTeams) return;
+    const auto at = static_cast<std::size_t>(load.CurrentTeam);
+    core::TeamRecord& t = load.league.Teams.at(at);
+    if (t.TimeZone > 3) t.TimeZone = 0;
+    if (t.ScheduleStrength > 10) t.ScheduleStrength = 0;
+    if (t.Active == 1 && t.HomeForeColor == 0 && t.HomeBackColor == 0) t.HomeBackColor = 16777215;
+    if (load.league.TeamSounds.size() <= at) load.league.TeamSounds.resize(core::kTeamTableSize);
+    core::TeamSoundsRecord& sounds = load.league.TeamSounds[at];
+    if (!sounds.isSetUp()) {
+        sounds.SoundsMark = core::TeamSoundsRecord::kSetUpMark;
+        core::CopyDefaultArenaSounds(load);
+    }
+}
+
+bool UseAsBaseYear(core::TeamRecord& team, const core::EraTable& era, int year) {
+    if (year < core::EraTable::kFirstYear || year > core::EraTable::kLastFileYear) return false;
+    const core::EraRecord& e = era.forYear(year);
+    if (e.ProGames == 0 || e.ProGoalsPerGame == 0) return false;
+    team.SeasonYear = static_cast<std::int16_t>(year);
+    return true;
+}
+
+void SetSidePlayersBaseYear(core::GameSides& sides, int side, int year) {
+    if (!core::IsGameSide(side)) return;
+    for (int slot = 1; slot <= core::kSideSlots; ++slot)
+        sides.SidePlayers[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)].BaseYear =
+            static_cast<std::int16_t>(year);
+}
+
+void SetScheduleStrength(core::TeamLoad& load, int value) {
+    if (load.CurrentTeam < 1 || load.CurrentTeam > core::kMaxTeams || value < 0 || value > 10) return;
+    load.league.Teams.at(static_cast<std::size_t>(load.CurrentTeam)).ScheduleStrength =
+        static_cast<std::uint8_t>(value);
+    if (!core::IsGameSide(load.CurrentSide)) return;
+    for (int slot = 1; slot <= core::kSideSlots; ++slot)
+        load.sides.SidePlayers[static_cast<std::size_t>(load.CurrentSide)][static_cast<std::size_t>(slot)]
+            .ScheduleStrength = static_cast<std::uint8_t>(value);
 }
 
 std::optional<std::string> CheckAbbreviation(const std::string& text, const std::string& storedCity) {

@@ -5,8 +5,11 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/league/League.h"
+#include "core/settings/EraTable.h"
+#include "core/teamload/TeamLoad.h"
 
 namespace team {
 
@@ -24,11 +27,37 @@ TeamEditForm TeamEditFormOf(const core::TeamRecord& team, const core::GamePlanRe
 
 // "&Ok": copies the boxes into the records (blank names stored blank, blank other names and
 // negative or unreadable record values skipped) and makes the slot active when it has a city.
+// A blank city box keeps the stored city: Ok never turns a team into a nameless list line.
 void ApplyTeamEdits(const TeamEditForm& form, core::TeamRecord& team, core::GamePlanRecord& plan);
 
 // "&Ok" on `team` of `league`: applies the boxes, then writes that team's records of "HKTEAMS",
 // "HKgameplan" and "HKTeamSounds" (a team outside 1..288 is only changed in memory).
 void SaveTeamEditor(const TeamEditForm& form, core::League& league, int team);
+
+// Leaving a team for another in the editor's team list: the boxes go into team CurrentTeam of
+// `load` by the switch's rules (names only when not blank, coach, e-mail and arena also when
+// blank), the strength of schedule is brought into 0..10, the players' blank original team gets
+// the team's abbreviation, the slot becomes active, and SaveTeam writes the team and its side.
+void SaveTeamOnSwitch(const TeamEditForm& form, core::TeamLoad& load);
+
+// The editor's team list: the active teams 1..288 ordered by their stored 20-character city,
+// character code by character code (upper case before lower case).
+std::vector<int> TeamListOrder(const core::TeamTable& teams);
+
+// What the display repairs before showing a team: a time zone outside 0..3 and a strength of
+// schedule outside 0..10 become 0; black on black at home becomes black on white; a sounds
+// record never set up gets the default arena sounds.
+void PrepareTeamDisplay(core::TeamLoad& load);
+
+// "Use As Base Year": a year with both games per team and goals per game in its professional
+// averages becomes the team's year (true); any other year changes nothing (false).
+inline constexpr const char* kNoEraData = "You must select a year that already contains era data!";
+bool UseAsBaseYear(core::TeamRecord& team, const core::EraTable& era, int year);
+// The answer Yes to "Change player years to <year>?": every slot 1..50 of the side.
+void SetSidePlayersBaseYear(core::GameSides& sides, int side, int year);
+
+// The strength-of-schedule scroll bar: the team and every slot 1..50 of its side.
+void SetScheduleStrength(core::TeamLoad& load, int value);
 
 // The abbreviation check while typing: a refused character among the first three gives the
 // box's replacement, the first three characters of the stored city; nullopt when it is fine.

@@ -31,6 +31,7 @@
 #include "team/roster/RosterPictures.h"
 #include "team/ui/GamePlanExchange.h"
 #include "team/ui/HKAVAIL.h"
+#include "team/ui/HKMODIFYTEAM.h"
 #include "team/ui/HkExportCoachLocation.h"
 #include "team/ui/HkModifyPlayer.h"
 #include "team/ui/HkRosterAdmin.h"
@@ -118,6 +119,7 @@ void HkRoster::buildControls() {
     coach->addAction("Email Gameplan", this, [this] { EMAILGAMEPLAN_Click(); });
     QMenu* admin = menus->addMenu("&Admin");
     admin->addAction("Modify Player", this, [this] { ModifyPlayerMenu_Click(); });
+    admin->addAction("Modify Team", this, [this] { MODIFYTEAMMENU_Click(); });
     AddRosterAdminMenus(*this, admin, coach);
     addReportsMenu(menus);
     QMenu* depthMenu = menus->addMenu("&Depth");
@@ -556,6 +558,15 @@ void HkRoster::ModifyPlayerMenu_Click() {
                                       s.ListedSlots.begin() + 1 + s.ListedSlotCount);
     modifyPlayer_->Form_Activate();
     modifyPlayer_->exec();
+    DisplayRoster();
+}
+
+void HkRoster::MODIFYTEAMMENU_Click() {
+    // The editor stays on this roster's team and side; the roster shows what it changed.
+    HKMODIFYTEAM editor(load_, this);
+    editor.Folders = {LogoFolder, PhotoFolder, ArenaFolder, UniformFolder, {}, {}};
+    editor.Form_Activate();
+    editor.exec();
     DisplayRoster();
 }
 

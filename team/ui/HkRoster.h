@@ -69,6 +69,7 @@ public:
     void Autofill(LinePart part);
     // "Modify Player": the player editor on the highlighted player, in the roster's order.
     void ModifyPlayerMenu_Click();
+    void MODIFYTEAMMENU_Click();
     void AutofillDepthMenu(DepthPart part);
     void GoalieDailyGrid_MouseDown(int row, MouseButton button);
     void ClearDailyGoalieCommand_Click();

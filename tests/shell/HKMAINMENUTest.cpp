@@ -196,8 +196,10 @@ TEST(MainWindow, MenusCarryEveryItemAndThePlayerReports) {
     run.window.ReportsPlayerSubMenu[4]->trigger();  // "Goalie Stats"
     EXPECT_EQ(home.setupByte(103), 6);
     run.window.MenuItems.at("DATABASEMENU")->trigger();
+    run.window.MenuItems.at("TeamInformation")->trigger();  // Organize > the team editor
     closer.stop();
-    EXPECT_EQ(opened, (std::vector<QString>{"HKVIEWDATAPLAYER", "HKVIEWDATAPLAYER"}));
+    EXPECT_EQ(opened, (std::vector<QString>{"HKVIEWDATAPLAYER", "HKVIEWDATAPLAYER", "HKMODIFYTEAM"}));
+    EXPECT_EQ(countShown(run.dialogs, "Team Information is not available in this version."), 0);
     EXPECT_EQ(countShown(run.dialogs, "Goalie Stats is not available in this version."), 0);
     EXPECT_EQ(countShown(run.dialogs, "Database is not available in this version."), 0);
 }

@@ -1,0 +1,38 @@
+#pragma once
+// Importing a team from another league folder into a free slot of the active league: its team
+// record, game plan and players, the players numbered after the active league's player file.
+// The other league is only read: nothing is written into the folder being browsed, and the
+// active league's tables are never replaced by the browsed ones.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/league/League.h"
+
+namespace team {
+
+struct ImportableTeam {
+    int number = 0;
+    std::string city;  // as stored, blanks kept
+};
+
+// The active teams 1..288 of a league folder, in number order; a folder without league files
+// lists none.
+std::vector<ImportableTeam> ImportableTeams(const std::filesystem::path& sourceFolder);
+
+inline constexpr const char* kTeamNotSelected = "A team has not been selected!";
+inline constexpr const char* kTeamNotSelectedTitle = "No team selected!";
+inline constexpr const char* kDatabaseFull = "Data base is full!";
+
+enum class ImportTeamResult { Imported, NoTeamSelected, SpotNotAvailable, DatabaseFull };
+
+// Imports team `sourceTeam` of `sourceFolder` into the free slot `target` of `league`: the player
+// of roster slot s becomes number leaguePlayerCount + s (empty slots leave their number unused),
+// the plan is stamped as set up so it is used as it stands. Numbers past the 16-bit limit are
+// refused. The team, plan and player records are written as one journalled change and
+// `league`'s tables follow. Throws platform::FileError when a file cannot be read or written;
+// nothing is changed then.
+ImportTeamResult ImportTeam(core::League& league, const std::filesystem::path& sourceFolder, int sourceTeam,
+                            int target, int leaguePlayerCount);
+
+}  // namespace team
