@@ -90,6 +90,42 @@ TEST(RecordCodec, TextIsTrimmedAndCutToWidth) {
     EXPECT_EQ(platform::unpackRecord<SampleRecord>(padded).Name, "Ace");
 }
 
+// Fields of many widths, so that the padding runs both shorter and longer than a machine word
+// and the last character falls on either side of a word's edge; '0' in a stored text is a zero
+// byte.
+TEST(RecordCodec, TextFieldsDropPaddingOfSpacesAndZerosAtAnyWidth) {
+    struct Case {
+        std::string stored;
+        std::string text;
+    };
+    const std::vector<Case> cases = {
+        {"", ""},
+        {"        ", ""},
+        {"00000000000000000", ""},
+        {" 0 0 0 0 0 0 0 0 0 0", ""},
+        {"A", "A"},
+        {"       A", "A"},
+        {"A       ", "A"},
+        {"ABCDEFGH        00000000", "ABCDEFGH"},
+        {"ABCDEFG!                ", "ABCDEFG!"},
+        {"  Ace of    the  Ice    0000   ", "Ace of    the  Ice"},
+        {"Centre!0        ", "Centre!"},
+        {"Wing0 0@        ", "Wing0 0@"},
+        {"ABCDEFGH!       ", "ABCDEFGH!"},
+        {"ABCDEFGH@0000000", "ABCDEFGH@"},
+        {"ABCDEFGH      0a00000000", "ABCDEFGH      0a"},
+        {"Zed 00 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0", "Zed"},
+    };
+    for (const Case& c : cases) {
+        Bytes bytes(c.stored.size() + 6, 'x');  // a field between other bytes
+        for (std::size_t i = 0; i < c.stored.size(); ++i)
+            bytes[3 + i] = c.stored[i] == '0' ? std::uint8_t{0} : static_cast<std::uint8_t>(c.stored[i]);
+        std::string expected = c.text;
+        std::replace(expected.begin(), expected.end(), '0', '\0');
+        EXPECT_EQ(platform::getText(bytes.data(), 3, c.stored.size()), expected) << '"' << c.stored << '"';
+    }
+}
+
 TEST(RecordFile, CountsReadsAndWritesFollowTheSlotRules) {
     pelvane::test::TempFolder tmp;
     fs::path p = tmp.path() / "DATA";
