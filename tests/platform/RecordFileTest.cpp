@@ -41,6 +41,26 @@ struct SampleRecord {
     }
 };
 
+// Arrays of every stored width at odd offsets.
+struct Arrays {
+    static constexpr std::size_t kLength = 41;
+    static constexpr std::size_t kWritten = 41;
+    Bytes raw;
+    std::array<std::uint8_t, 2> Bytes2{};
+    std::array<std::int16_t, 3> Shorts{};
+    std::array<std::int32_t, 2> Longs{};
+    std::array<float, 2> Singles{};
+    std::array<double, 2> Doubles{};
+    template <class Io, class Self>
+    static void mapFields(Io& io, Self& r) {
+        io.array(1, r.Bytes2);
+        io.array(3, r.Shorts);
+        io.array(9, r.Longs);
+        io.array(17, r.Singles);
+        io.array(25, r.Doubles);
+    }
+};
+
 Bytes pattern(std::size_t n, int seed) {
     Bytes b(n);
     for (std::size_t i = 0; i < n; ++i) b[i] = static_cast<std::uint8_t>((i * 37 + seed) & 0xff);
@@ -65,6 +85,28 @@ TEST(RecordCodec, FieldsLandAtTheirOffsetsLittleEndian) {
     EXPECT_EQ(out[16], 9);
     EXPECT_EQ(out[27], 0xF0);  // 1.0 as a double: 00 .. 00 F0 3F
     EXPECT_EQ(out[28], 0x3F);
+}
+
+// Arrays of every stored width at odd offsets: each element from its own little-endian bytes,
+// and back to the same bytes.
+TEST(RecordCodec, ArraysOfEveryWidthReadAndWriteLittleEndian) {
+    const Bytes image = {0xAA, 0x05, 0xF0, 0x34, 0x12, 0xFE, 0xFF, 0x00, 0x80, 0x04, 0x03, 0x02, 0x01, 0xFF,
+                         0xFF, 0xFF, 0x7F, 0x00, 0x00, 0xC0, 0x3F, 0x00, 0x00, 0x20, 0xC1, 0x00, 0x00, 0x00,
+                         0x00, 0x00, 0x00, 0xF0, 0x3F, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x04, 0xC0};
+    const Arrays r = platform::unpackRecord<Arrays>(image);
+    EXPECT_EQ(r.Bytes2, (std::array<std::uint8_t, 2>{0x05, 0xF0}));
+    EXPECT_EQ(r.Shorts, (std::array<std::int16_t, 3>{0x1234, -2, -32768}));
+    EXPECT_EQ(r.Longs, (std::array<std::int32_t, 2>{0x01020304, 0x7FFFFFFF}));
+    EXPECT_EQ(r.Singles, (std::array<float, 2>{1.5f, -10.0f}));
+    EXPECT_EQ(r.Doubles, (std::array<double, 2>{1.0, -2.5}));
+    EXPECT_EQ(platform::packRecord(r), image);
+    Arrays changed = r;
+    changed.Shorts[2] = 0x0102;
+    changed.Doubles[0] = -2.5;
+    Bytes expected = image;
+    expected[7] = 0x02, expected[8] = 0x01;
+    std::copy(image.begin() + 33, image.end(), expected.begin() + 25);
+    EXPECT_EQ(platform::packRecord(changed), expected);
 }
 
 TEST(RecordCodec, UnchangedRecordPacksByteIdentical) {
