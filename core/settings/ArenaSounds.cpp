@@ -20,7 +20,9 @@ void CopyArenaSoundNames(TeamSoundsRecord& team, const ProgramSoundsRecord& prog
 void CopyDefaultArenaSounds(TeamLoad& load) {
     if (load.CurrentTeam < 1 || load.CurrentTeam > kMaxTeams) return;
     EnsureTeamTables(load.league);
-    ProgramSoundsRecord defaults = platform::unpackRecord<ProgramSoundsRecord>({});
+    // Every arena name copied below is set afresh by SetDefaultArenaSoundNames, so one record
+    // per thread serves every load: no whole program-sounds record is decoded per team load.
+    thread_local ProgramSoundsRecord defaults = platform::unpackRecord<ProgramSoundsRecord>({});
     SetDefaultArenaSoundNames(defaults, load.dice);
     CopyArenaSoundNames(load.league.TeamSounds[static_cast<std::size_t>(load.CurrentTeam)], defaults);
 }

@@ -37,12 +37,15 @@ bool RecordSlotReader::holds(std::size_t recordNumber) const {
 }
 
 std::size_t RecordSlotReader::read(std::size_t recordNumber, std::uint8_t* out) {
-    std::fill(out, out + recordLength_, std::uint8_t{0});
-    if (!exists_ || !holds(recordNumber)) return 0;
-    const std::uintmax_t offset = (recordNumber - 1) * static_cast<std::uintmax_t>(recordLength_);
-    const auto n = static_cast<std::size_t>(std::min<std::uintmax_t>(recordLength_, length_ - offset));
-    if (platform::readFileAt(path_, offset, out, n) != n)
-        throw platform::FileError(path_, "could not be read completely");
+    std::size_t n = 0;
+    if (exists_ && holds(recordNumber)) {
+        const std::uintmax_t offset = (recordNumber - 1) * static_cast<std::uintmax_t>(recordLength_);
+        n = static_cast<std::size_t>(std::min<std::uintmax_t>(recordLength_, length_ - offset));
+        if (platform::readFileAt(path_, offset, out, n) != n)
+            throw platform::FileError(path_, "could not be read completely");
+    }
+    // Only what the file does not hold is zeroed: a record past the end reads as zeros.
+    std::fill(out + n, out + recordLength_, std::uint8_t{0});
     return n;
 }
 

@@ -36,13 +36,15 @@ int CountBoxed(const GameContext& ctx, int side) {
     return n;
 }
 
-void AppendNumber(std::string& text, int n) {
+// Writes n's last two digits (and its sign) at `at`; returns the end of what it wrote.
+char* PutNumber(char* at, int n) {
     if (n < 0) {
-        text += '-';
+        *at++ = '-';
         n = -n;
     }
-    if (n >= 10) text += static_cast<char>('0' + (n / 10) % 10);
-    text += static_cast<char>('0' + n % 10);
+    if (n >= 10) *at++ = static_cast<char>('0' + (n / 10) % 10);
+    *at++ = static_cast<char>('0' + n % 10);
+    return at;
 }
 
 }  // namespace
@@ -105,11 +107,12 @@ void SetManpower(GameContext& ctx) {
     }
 
     g.flow.PowerPlaySide = on[1] > on[2] ? 1 : (on[2] > on[1] ? 2 : 0);
-    std::string& text = g.flow.StrengthText;
-    text.clear();
-    AppendNumber(text, on[1] + g.ice.ExtraAttacker[1]);
-    text += '-';
-    AppendNumber(text, on[2] + g.ice.ExtraAttacker[2]);
+    // Set at every decision of both sides: written in one piece rather than a character at a time.
+    char strength[8];
+    char* end = PutNumber(strength, on[1] + g.ice.ExtraAttacker[1]);
+    *end++ = '-';
+    end = PutNumber(end, on[2] + g.ice.ExtraAttacker[2]);
+    g.flow.StrengthText.assign(strength, end);
 
     for (int side = 1; side <= 2; ++side) {
         auto& slots = g.ice.OnIceSlots[side];

@@ -41,6 +41,26 @@ struct SampleRecord {
     }
 };
 
+// Arrays of every stored width at odd offsets.
+struct Arrays {
+    static constexpr std::size_t kLength = 41;
+    static constexpr std::size_t kWritten = 41;
+    Bytes raw;
+    std::array<std::uint8_t, 2> Bytes2{};
+    std::array<std::int16_t, 3> Shorts{};
+    std::array<std::int32_t, 2> Longs{};
+    std::array<float, 2> Singles{};
+    std::array<double, 2> Doubles{};
+    template <class Io, class Self>
+    static void mapFields(Io& io, Self& r) {
+        io.array(1, r.Bytes2);
+        io.array(3, r.Shorts);
+        io.array(9, r.Longs);
+        io.array(17, r.Singles);
+        io.array(25, r.Doubles);
+    }
+};
+
 Bytes pattern(std::size_t n, int seed) {
     Bytes b(n);
     for (std::size_t i = 0; i < n; ++i) b[i] = static_cast<std::uint8_t>((i * 37 + seed) & 0xff);
@@ -67,6 +87,28 @@ TEST(RecordCodec, FieldsLandAtTheirOffsetsLittleEndian) {
     EXPECT_EQ(out[28], 0x3F);
 }
 
+// Arrays of every stored width at odd offsets: each element from its own little-endian bytes,
+// and back to the same bytes.
+TEST(RecordCodec, ArraysOfEveryWidthReadAndWriteLittleEndian) {
+    const Bytes image = {0xAA, 0x05, 0xF0, 0x34, 0x12, 0xFE, 0xFF, 0x00, 0x80, 0x04, 0x03, 0x02, 0x01, 0xFF,
+                         0xFF, 0xFF, 0x7F, 0x00, 0x00, 0xC0, 0x3F, 0x00, 0x00, 0x20, 0xC1, 0x00, 0x00, 0x00,
+                         0x00, 0x00, 0x00, 0xF0, 0x3F, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x04, 0xC0};
+    const Arrays r = platform::unpackRecord<Arrays>(image);
+    EXPECT_EQ(r.Bytes2, (std::array<std::uint8_t, 2>{0x05, 0xF0}));
+    EXPECT_EQ(r.Shorts, (std::array<std::int16_t, 3>{0x1234, -2, -32768}));
+    EXPECT_EQ(r.Longs, (std::array<std::int32_t, 2>{0x01020304, 0x7FFFFFFF}));
+    EXPECT_EQ(r.Singles, (std::array<float, 2>{1.5f, -10.0f}));
+    EXPECT_EQ(r.Doubles, (std::array<double, 2>{1.0, -2.5}));
+    EXPECT_EQ(platform::packRecord(r), image);
+    Arrays changed = r;
+    changed.Shorts[2] = 0x0102;
+    changed.Doubles[0] = -2.5;
+    Bytes expected = image;
+    expected[7] = 0x02, expected[8] = 0x01;
+    std::copy(image.begin() + 33, image.end(), expected.begin() + 25);
+    EXPECT_EQ(platform::packRecord(changed), expected);
+}
+
 TEST(RecordCodec, UnchangedRecordPacksByteIdentical) {
     for (int seed : {0, 1, 99}) {
         Bytes image = pattern(SampleRecord::kLength, seed);
@@ -88,6 +130,42 @@ TEST(RecordCodec, TextIsTrimmedAndCutToWidth) {
     std::string stored = "  Ace   ";
     std::copy(stored.begin(), stored.end(), padded.begin() + 6);
     EXPECT_EQ(platform::unpackRecord<SampleRecord>(padded).Name, "Ace");
+}
+
+// Fields of many widths, so that the padding runs both shorter and longer than a machine word
+// and the last character falls on either side of a word's edge; '0' in a stored text is a zero
+// byte.
+TEST(RecordCodec, TextFieldsDropPaddingOfSpacesAndZerosAtAnyWidth) {
+    struct Case {
+        std::string stored;
+        std::string text;
+    };
+    const std::vector<Case> cases = {
+        {"", ""},
+        {"        ", ""},
+        {"00000000000000000", ""},
+        {" 0 0 0 0 0 0 0 0 0 0", ""},
+        {"A", "A"},
+        {"       A", "A"},
+        {"A       ", "A"},
+        {"ABCDEFGH        00000000", "ABCDEFGH"},
+        {"ABCDEFG!                ", "ABCDEFG!"},
+        {"  Ace of    the  Ice    0000   ", "Ace of    the  Ice"},
+        {"Centre!0        ", "Centre!"},
+        {"Wing0 0@        ", "Wing0 0@"},
+        {"ABCDEFGH!       ", "ABCDEFGH!"},
+        {"ABCDEFGH@0000000", "ABCDEFGH@"},
+        {"ABCDEFGH      0a00000000", "ABCDEFGH      0a"},
+        {"Zed 00 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0", "Zed"},
+    };
+    for (const Case& c : cases) {
+        Bytes bytes(c.stored.size() + 6, 'x');  // a field between other bytes
+        for (std::size_t i = 0; i < c.stored.size(); ++i)
+            bytes[3 + i] = c.stored[i] == '0' ? std::uint8_t{0} : static_cast<std::uint8_t>(c.stored[i]);
+        std::string expected = c.text;
+        std::replace(expected.begin(), expected.end(), '0', '\0');
+        EXPECT_EQ(platform::getText(bytes.data(), 3, c.stored.size()), expected) << '"' << c.stored << '"';
+    }
 }
 
 TEST(RecordFile, CountsReadsAndWritesFollowTheSlotRules) {

@@ -536,3 +536,30 @@ TEST_F(RosterReadTest, RosterPassFillsEmptiesAndReportsEntriesPastTheFile) {
 }
 
 }  // namespace
+
+// A reused buffer holds the last record read: every byte the file does not hold for the next
+// record must read as zero, whether the record is cut short by the file's end or lies past it.
+TEST(RecordSlotReaderTest, BytesTheFileDoesNotHoldReadAsZeros) {
+    pelvane::test::TempFolder tmp;
+    constexpr std::size_t kLength = 4;
+    const std::filesystem::path file = tmp.path() / "SLOTS";
+    platform::writeFileAtomic(file, platform::Bytes{1, 2, 3, 4, 5, 6, 7, 8, 9, 10});  // 2.5 records
+    core::RecordSlotReader reader(file, kLength);
+    struct Case {
+        std::size_t record;
+        std::size_t fromFile;
+        platform::Bytes bytes;
+    };
+    const Case cases[] = {
+        {1, 4, {1, 2, 3, 4}}, {3, 2, {9, 10, 0, 0}}, {4, 0, {0, 0, 0, 0}}, {0, 0, {0, 0, 0, 0}}};
+    for (const Case& c : cases) {
+        platform::Bytes out(kLength, 0xEE);
+        EXPECT_EQ(reader.read(c.record, out.data()), c.fromFile) << "record " << c.record;
+        EXPECT_EQ(out, c.bytes) << "record " << c.record;
+        EXPECT_EQ(reader.read(c.record), c.bytes) << "record " << c.record;
+    }
+    core::RecordSlotReader missing(tmp.path() / "NONE", kLength);
+    platform::Bytes out(kLength, 0xEE);
+    EXPECT_EQ(missing.read(1, out.data()), 0u);
+    EXPECT_EQ(out, platform::Bytes(kLength, 0));
+}
