@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "core/records/ScheduleFiles.h"
+#include "platform/Text.h"
 #include "platform/Text1252.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/GridView.h"
@@ -13,7 +14,10 @@ namespace reports::ui {
 
 namespace {
 constexpr int kHighestTeam = 288;
-}
+// The column table's widths are a small screen's; shown wider so three-letter names and the
+// headings fit today's fonts. The printout measures the table's own widths.
+constexpr double kShownWidthScale = 1.4;
+}  // namespace
 
 void LayOutGameLogGrid(platform::qt::GridView& view, const std::vector<GameLogColumn>& columns,
                        const std::vector<GameLogRow>& rows) {
@@ -25,8 +29,10 @@ void LayOutGameLogGrid(platform::qt::GridView& view, const std::vector<GameLogCo
     g.setFixedCols(0);
     for (std::size_t c = 0; c < columns.size(); ++c) {
         const int col = static_cast<int>(c);
-        g.setColWidth(col, columns[c].width);
-        g.setText(0, col, columns[c].heading);
+        g.setColWidth(col, static_cast<int>(columns[c].width * kShownWidthScale + 0.5));
+        // Headings carry leading blanks to right-align them in the printout; the grid aligns.
+        g.setText(0, col, platform::TrimSpaces(columns[c].heading));
+        if (c >= 4) g.setColAlignment(col, platform::Alignment::RightCenter);
         for (std::size_t r = 0; r < rows.size(); ++r)
             g.setText(static_cast<int>(r) + 1, col,
                       c < rows[r].cells.size() ? rows[r].cells[c] : std::string());
@@ -34,9 +40,9 @@ void LayOutGameLogGrid(platform::qt::GridView& view, const std::vector<GameLogCo
     view.refresh();
 }
 
-std::vector<int> GameLogColumnTwips(const platform::qt::GridView& view) {
+std::vector<int> GameLogColumnTwips(const std::vector<GameLogColumn>& columns) {
     std::vector<int> twips;
-    for (int c = 0; c < view.grid().cols(); ++c) twips.push_back(view.grid().colWidth(c));
+    for (const GameLogColumn& c : columns) twips.push_back(c.width);
     return twips;
 }
 

@@ -26,7 +26,8 @@ struct GameLogsHooks {
 
 void LayOutGameLogGrid(platform::qt::GridView& view, const std::vector<GameLogColumn>& columns,
                        const std::vector<GameLogRow>& rows);
-std::vector<int> GameLogColumnTwips(const platform::qt::GridView& view);
+// The widths the printout measures: the column table's, whatever the grid shows.
+std::vector<int> GameLogColumnTwips(const std::vector<GameLogColumn>& columns);
 
 // The league's played games as "SCORES" holds them now; the games in memory when it cannot be read.
 std::vector<core::GameRecord> ReadPlayedGamesForLogs(const core::League& league);

@@ -64,6 +64,7 @@ HKPLAYERGAMELOGS::HKPLAYERGAMELOGS(core::Session& session, GameLogsHooks hooks, 
     MaxGAList->addItem("-----");
     for (int k = 0; k <= 9; ++k) MaxGAList->addItem(QString::number(k));
     MaxGAList->setCurrentIndex(-1);
+    MaxGAList->setMaximumWidth(90);
     const int last = static_cast<int>(MinimumText.size());
     boxes->addWidget(new QLabel("Maximum GA", frame), 0, last, Qt::AlignHCenter);
     boxes->addWidget(MaxGAList, 1, last);
@@ -169,8 +170,8 @@ void HKPLAYERGAMELOGS::Command3_Click() {
 }
 
 void HKPLAYERGAMELOGS::Command4_Click() {
-    RouteGameLogsReport(this, session_.league, PlayerGameLogsReport(rows_, GameLogColumnTwips(*Grid)),
-                        hooks_);
+    RouteGameLogsReport(this, session_.league,
+                        PlayerGameLogsReport(rows_, GameLogColumnTwips(PlayerGameLogColumns())), hooks_);
 }
 
 void HKPLAYERGAMELOGS::Command1_Click() { hide(); }

@@ -150,7 +150,8 @@ void HKTeamGameLogs::Command3_Click() {
 }
 
 void HKTeamGameLogs::Command4_Click() {
-    RouteGameLogsReport(this, session_.league, TeamGameLogsReport(rows_, GameLogColumnTwips(*Grid)), hooks_);
+    RouteGameLogsReport(this, session_.league,
+                        TeamGameLogsReport(rows_, GameLogColumnTwips(TeamGameLogColumns())), hooks_);
 }
 
 void HKTeamGameLogs::Command1_Click() { hide(); }

@@ -153,7 +153,7 @@ TEST_F(GameLogWindows, PlayerLogsOfATeamAndOfGoaliesWithoutGoalsAgainst) {
     window.Command2_Click();
     ASSERT_EQ(window.RowGames(), std::vector<int>{1});
     const platform::Grid& grid = window.Grid->grid();
-    EXPECT_EQ(grid.text(0, 4), "  Toi");
+    EXPECT_EQ(grid.text(0, 4), "Toi");
     EXPECT_EQ(grid.text(1, 0), "October 12");
     EXPECT_EQ(grid.text(1, 3), "A");
     EXPECT_EQ(grid.text(1, 4), "20");
