@@ -32,7 +32,7 @@ void LayOutGameLogGrid(platform::qt::GridView& view, const std::vector<GameLogCo
         g.setColWidth(col, static_cast<int>(columns[c].width * kShownWidthScale + 0.5));
         // Headings carry leading blanks to right-align them in the printout; the grid aligns.
         g.setText(0, col, platform::TrimSpaces(columns[c].heading));
-        if (c >= 4) g.setColAlignment(col, platform::Alignment::RightCenter);
+        if (c >= 3) g.setColAlignment(col, platform::Alignment::RightCenter);
         for (std::size_t r = 0; r < rows.size(); ++r)
             g.setText(static_cast<int>(r) + 1, col,
                       c < rows[r].cells.size() ? rows[r].cells[c] : std::string());
