@@ -38,8 +38,10 @@
 #include "reports/ReportFile.h"
 #include "reports/ui/HKCREATEWEBSITE.h"
 #include "reports/ui/HKLEAGUEREPORTS.h"
+#include "reports/ui/HKPLAYERGAMELOGS.h"
 #include "reports/ui/HKPLAYERSEARCH.h"
 #include "reports/ui/HKTEAMREPORTS.h"
+#include "reports/ui/HKTeamGameLogs.h"
 #include "reports/ui/HKVIEWDATAPLAYER.h"
 #include "reports/ui/HkLeaders2023.h"
 #include "settings/ui/HKERAFORM.h"
@@ -300,6 +302,32 @@ void HKMAINMENU::plugInModules() {
             hooks.OpenPlayerCard = [this](const core::PlayerRecord& player) { OpenPlayerCardFor(player); };
             window = new reports::ui::HKPLAYERSEARCH(session_, std::move(hooks), this);
         }
+        window->exec();
+    });
+
+    // The box search windows are loaded on first use and afterwards only hidden.
+    const auto gameLogsHooks = [this](const char* windowName) {
+        reports::ui::GameLogsHooks hooks;
+        hooks.Route = [this, windowName](const std::string& kind,
+                                         const std::optional<reports::StoredBoxGame>& box) {
+            ReportRouteOptions options;
+            options.BoxGame = box;
+            QWidget* over = findChild<QDialog*>(windowName, Qt::FindDirectChildrenOnly);
+            StatReportXXX(session_, kind, over ? over : this, options);
+        };
+        return hooks;
+    };
+    c.SetWindow("HKPLAYERGAMELOGS", [this, gameLogsHooks] {
+        auto* window =
+            findChild<reports::ui::HKPLAYERGAMELOGS*>("HKPLAYERGAMELOGS", Qt::FindDirectChildrenOnly);
+        if (!window)
+            window = new reports::ui::HKPLAYERGAMELOGS(session_, gameLogsHooks("HKPLAYERGAMELOGS"), this);
+        window->exec();
+    });
+    c.SetWindow("HKTeamGameLogs", [this, gameLogsHooks] {
+        auto* window = findChild<reports::ui::HKTeamGameLogs*>("HKTeamGameLogs", Qt::FindDirectChildrenOnly);
+        if (!window)
+            window = new reports::ui::HKTeamGameLogs(session_, gameLogsHooks("HKTeamGameLogs"), this);
         window->exec();
     });
 

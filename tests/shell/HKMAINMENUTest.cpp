@@ -204,6 +204,27 @@ TEST(MainWindow, MenusCarryEveryItemAndThePlayerReports) {
     EXPECT_EQ(countShown(run.dialogs, "Database is not available in this version."), 0);
 }
 
+TEST(MainWindow, BoxSearchItemsOpenTheirWindows) {
+    pelvane::test::ProgramHome home;
+    ProgramRun run(home);
+    std::vector<QString> opened;
+    QTimer closer;
+    closer.setInterval(0);
+    QObject::connect(&closer, &QTimer::timeout, [&opened] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            opened.push_back(d->objectName());
+            d->reject();
+        }
+    });
+    closer.start();
+    run.window.MenuItems.at("PLAYERGAMELOGSMENU")->trigger();
+    run.window.MenuItems.at("TeamBoxSearch")->trigger();
+    closer.stop();
+    EXPECT_EQ(opened, (std::vector<QString>{"HKPLAYERGAMELOGS", "HKTeamGameLogs"}));
+    EXPECT_EQ(countShown(run.dialogs, "Box Search - Players is not available in this version."), 0);
+    EXPECT_EQ(countShown(run.dialogs, "Box Search - Teams is not available in this version."), 0);
+}
+
 TEST(MainWindow, GrabbedWindowShowsTheCommandBar) {
     pelvane::test::ProgramHome home;
     ProgramRun run(home);

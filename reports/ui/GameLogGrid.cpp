@@ -1,0 +1,99 @@
+#include "reports/ui/GameLogGrid.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "core/records/ScheduleFiles.h"
+#include "platform/Text.h"
+#include "platform/Text1252.h"
+#include "platform/qt/Dialogs.h"
+#include "platform/qt/GridView.h"
+#include "reports/ReportFile.h"
+
+namespace reports::ui {
+
+namespace {
+constexpr int kHighestTeam = 288;
+// The column table's widths are a small screen's; shown wider so three-letter names and the
+// headings fit today's fonts. The printout measures the table's own widths.
+constexpr double kShownWidthScale = 1.4;
+}  // namespace
+
+void LayOutGameLogGrid(platform::qt::GridView& view, const std::vector<GameLogColumn>& columns,
+                       const std::vector<GameLogRow>& rows) {
+    platform::Grid& g = view.grid();
+    g.clear();
+    g.setCols(static_cast<int>(columns.size()));
+    g.setRows(1 + static_cast<int>(rows.size()));
+    g.setFixedRows(std::min(1, g.rows()));
+    g.setFixedCols(0);
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        const int col = static_cast<int>(c);
+        g.setColWidth(col, static_cast<int>(columns[c].width * kShownWidthScale + 0.5));
+        // Headings carry leading blanks to right-align them in the printout; the grid aligns.
+        g.setText(0, col, platform::TrimSpaces(columns[c].heading));
+        if (c >= 3) g.setColAlignment(col, platform::Alignment::RightCenter);
+        for (std::size_t r = 0; r < rows.size(); ++r)
+            g.setText(static_cast<int>(r) + 1, col,
+                      c < rows[r].cells.size() ? rows[r].cells[c] : std::string());
+    }
+    view.refresh();
+}
+
+std::vector<int> GameLogColumnTwips(const std::vector<GameLogColumn>& columns) {
+    std::vector<int> twips;
+    for (const GameLogColumn& c : columns) twips.push_back(c.width);
+    return twips;
+}
+
+std::vector<core::GameRecord> ReadPlayedGamesForLogs(const core::League& league) {
+    try {
+        return core::LoadScores(league.LeagueFolder);
+    } catch (const std::exception&) {
+        return league.PlayedGames;
+    }
+}
+
+void RouteGameLogsReport(QWidget* parent, const core::League& league, const std::vector<std::string>& lines,
+                         const GameLogsHooks& hooks) {
+    try {
+        WriteReportFile(league.LeagueFolder, lines);
+    } catch (const std::exception& e) {
+        platform::qt::dialogs().message(parent, QString::fromStdString(e.what()), {},
+                                        platform::qt::Icon::Critical);
+        return;
+    }
+    if (hooks.Route) hooks.Route("GAMELOGS", std::nullopt);
+}
+
+void RouteGameLogBox(QWidget* parent, const core::League& league, const std::vector<core::GameRecord>& played,
+                     int game, const GameLogsHooks& hooks) {
+    const LeagueStoredGames stored(league.LeagueFolder, played);
+    const std::optional<StoredBoxGame> box = GameLogBox(stored, game);
+    if (!box) return;
+    try {
+        WriteReportFile(league.LeagueFolder, box->TextLines);
+    } catch (const std::exception& e) {
+        platform::qt::dialogs().message(parent, QString::fromStdString(e.what()), {},
+                                        platform::qt::Icon::Critical);
+        return;
+    }
+    if (hooks.Route) hooks.Route("BOX", box);
+}
+
+GameLogTeamList GameLogTeams(const core::TeamTable& teams) {
+    std::vector<int> active;
+    for (int t = 1; t <= kHighestTeam && static_cast<std::size_t>(t) < teams.size(); ++t)
+        if (teams[static_cast<std::size_t>(t)].Active == 1) active.push_back(t);
+    std::stable_sort(active.begin(), active.end(), [&](int a, int b) {
+        return teams[static_cast<std::size_t>(a)].City < teams[static_cast<std::size_t>(b)].City;
+    });
+    GameLogTeamList list{{"All Teams"}, {0}};
+    for (const int t : active) {
+        list.texts.push_back(teams[static_cast<std::size_t>(t)].City);
+        list.teams.push_back(t);
+    }
+    return list;
+}
+
+}  // namespace reports::ui
