@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <memory>
 
 #include "core/settings/ArenaSounds.h"
@@ -410,6 +411,10 @@ void HKMODIFYTEAM::Form_Activate() {
         for (int n : TeamOrder)
             TeamList->addItem(QString::fromStdString(
                 platform::TrimTrailingSpaces(load_.league.Teams[static_cast<std::size_t>(n)].City)));
+        // Wide enough for the longest city beside its scroll bar, so no name is cut.
+        TeamList->setMinimumWidth(
+            std::min(TeamList->maximumWidth(), TeamList->sizeHintForColumn(0) + 2 * TeamList->frameWidth() +
+                                                   TeamList->verticalScrollBar()->sizeHint().width() + 4));
     }
     if (!TeamOrder.empty()) {
         const QSignalBlocker block(TeamList);
