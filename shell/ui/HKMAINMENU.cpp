@@ -67,6 +67,7 @@
 #include "team/ui/HkDraftEligibility.h"
 #include "team/ui/HkGeneralManagerDashboard.h"
 #include "team/ui/HkRoster.h"
+#include "team/ui/HkTransactionCommands.h"
 #include "team/ui/HkTransactions.h"
 #include "team/ui/RosterOpener.h"
 #include "team/ui/StrategyOpener.h"
@@ -470,6 +471,8 @@ void HKMAINMENU::plugInModules() {
             OpenSidePlayerCard(session_, state_, *state_.game, this, 1, slot);
         };
         hooks.NewsRefresh = [this] { state_.NewsRefresh = true; };
+        hooks = team::ui::TransactionPlayerCommands(std::move(hooks),
+                                                    {session_.league.Rules.LeagueRules.SalaryValue, {}});
         team::ui::HkTransactions window(session_.league, session_.program.Era, session_.dice,
                                         state_.game->Sides, session_.program.Settings,
                                         session_.program.SeasonMonthNames, std::move(hooks), this);

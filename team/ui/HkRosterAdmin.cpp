@@ -1,8 +1,11 @@
 #include "team/ui/HkRosterAdmin.h"
 
+#include <QAction>
+#include <QLabel>
 #include <QMenu>
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "core/league/LeagueRules.h"
 #include "core/records/PlayerFile.h"
@@ -13,8 +16,10 @@
 #include "platform/Text1252.h"
 #include "platform/qt/Dialogs.h"
 #include "team/admin/PlayerAdmin.h"
+#include "team/admin/RosterStatus.h"
 #include "team/ui/HKImportPlayer.h"
 #include "team/ui/HKTRADEPLAYER.h"
+#include "team/ui/HkMoveMultiplePlayers.h"
 #include "team/ui/HkRoster.h"
 
 namespace team::ui {
@@ -98,8 +103,22 @@ void AddRosterAdminMenus(HkRoster& w, QMenu* admin, QMenu* coach) {
     admin->addAction("Active/Inactive", p, [p] { ActiveInactiveMenu_Click(*p); });
     admin->addSeparator();
     admin->addAction("Release All Players", p, [p] { ReleaseAllPlayersMenu_Click(*p); });
+    admin->addAction("Delete\\Release Multiple Players", p,
+                     [p] { DeleteReleaseMultiplePlayersMenu_Click(*p); });
     coach->addAction("Set All Players Active", p, [p] { SetAllPlayersActiveMenu_Click(*p); });
     coach->addAction("Set Roster To League Limit", p, [p] { RosterLimitMenuMain_Click(*p); });
+    QAction* allowGm = coach->addAction("Allow Computer GM To Make Roster Changes");
+    allowGm->setCheckable(true);
+    allowGm->setObjectName("AllowComputerGMToMakeRosterChangesMENU");
+    QObject::connect(allowGm, &QAction::triggered, p,
+                     [p] { AllowComputerGMToMakeRosterChangesMENU_Click(*p); });
+    // Shows the permission of the team on screen each time the menu opens.
+    QObject::connect(coach, &QMenu::aboutToShow, p, [p, allowGm] {
+        const core::TeamLoad& load = p->screen().load;
+        allowGm->setChecked(
+            load.CurrentTeam >= 1 &&
+            load.league.Plans[static_cast<std::size_t>(load.CurrentTeam)].ComputerGmRosterChanges == 1);
+    });
 }
 
 void CREATEPLAYER_Click(HkRoster& w) {
@@ -154,6 +173,17 @@ void ReleaseAllPlayersMenu_Click(HkRoster& w) {
     if (out.done) saveTeam(w);
     w.screen().SelectedSlot = 0;
     w.DisplayRoster();
+}
+
+void DeleteReleaseMultiplePlayersMenu_Click(HkRoster& w) {
+    if (refusedInGame(w)) return;
+    const RosterScreen& s = w.screen();
+    std::vector<int> rowSlots(s.ListedSlots.begin() + 1, s.ListedSlots.begin() + 1 + s.ListedSlotCount);
+    HkMoveMultiplePlayers window(loadOf(w), std::move(rowSlots), w.TeamLabel->text(), &w);
+    window.TeamLabel->setPalette(w.TeamLabel->palette());
+    window.Form_Activate();
+    window.exec();
+    redraw(w);
 }
 
 void DELETEPLAYER_Click(HkRoster& w) {
@@ -232,7 +262,23 @@ void ActiveInactiveMenu_Click(HkRoster& w) {
                           "Invalid Choice!");
         return;
     }
+    const int month = load.GameMonth, day = load.GameDay;
+    if (inGame(w) && load.league.Rules.LeagueRules.UseTransactionDates == 1 && load.sides.GameKind == "L" &&
+        OutsideActiveSpan(p, month, day)) {
+        dialogs().message(&w, q(platform::TrimSpaces(p.ShortName) + " is not available for this date!"),
+                          "Not Available Today!");
+        return;
+    }
     auto& notDressed = load.sides.AvailableFlags[side][static_cast<std::size_t>(slot)];
+    const bool dailyLineups =
+        load.league.Plans[static_cast<std::size_t>(load.CurrentTeam)].UseDailyDressed == 1;
+    if (inGame(w) && dailyLineups && notDressed == 1) {
+        const std::string question = platform::TrimSpaces(p.LastName) +
+                                     " is marked as unavailable in the daily lineup for this date. Allow him "
+                                     "to be activated?";
+        for (int i = DailyLineupMarks(p, month, day); i > 0; --i)
+            if (!ask(w, question, question, Icon::Question)) return;
+    }
     if (notDressed == 0) {
         notDressed = 1;
         p.InactiveMark = 99;
@@ -247,6 +293,7 @@ void ActiveInactiveMenu_Click(HkRoster& w) {
         notDressed = 0;
         p.InactiveMark = 0;
     }
+    if (dailyLineups) RecordDailyLineupStatus(p, p.InactiveMark == 0, month, day);
     // Outside a game the status goes to the player file at once.
     if (!inGame(w)) {
         try {
@@ -269,6 +316,18 @@ void SetAllPlayersActiveMenu_Click(HkRoster& w) {
         p.InactiveMark = 0;
         load.sides.AvailableFlags[side][slot] = 0;
     }
+    w.DisplayRoster();
+}
+
+void AllowComputerGMToMakeRosterChangesMENU_Click(HkRoster& w) {
+    if (loadOf(w).CurrentTeam < 1) return;
+    ToggleComputerGmRosterChanges(loadOf(w));
+    w.DisplayRoster();
+}
+
+void AdjustRatingsCommand_Click(HkRoster& w, int index) {
+    if (index < 1 || index > 4) return;
+    NudgeTeamRatings(loadOf(w), static_cast<RatingNudge>(index));
     w.DisplayRoster();
 }
 

@@ -16,11 +16,17 @@ void COPYPLAYER_Click(HkRoster& w);
 void RELEASEPLAYER_Click(HkRoster& w);
 void ReleaseAllPlayersMenu_Click(HkRoster& w);
 void DELETEPLAYER_Click(HkRoster& w);
+// Several players deleted or released at once through HkMoveMultiplePlayers.
+void DeleteReleaseMultiplePlayersMenu_Click(HkRoster& w);
 void TRADEPLAYER_Click(HkRoster& w);
 void ImportPlayerMenu_Click(HkRoster& w);
 void ActiveInactiveMenu_Click(HkRoster& w);
 void SetAllPlayersActiveMenu_Click(HkRoster& w);
 // Refused during a game: the general manager's run would change the dressed players under it.
 void RosterLimitMenuMain_Click(HkRoster& w);
+// Flips the team's permission for the computer general manager to change its roster.
+void AllowComputerGMToMakeRosterChangesMENU_Click(HkRoster& w);
+// The developer's rating nudges, 1 to 4: offence +1, offence -1, defence +1, defence -1.
+void AdjustRatingsCommand_Click(HkRoster& w, int index);
 
 }  // namespace team::ui

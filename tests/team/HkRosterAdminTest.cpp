@@ -140,6 +140,8 @@ TEST_F(RosterAdmin, SetRosterToLeagueLimitIsRefusedDuringAGame) {
     EXPECT_EQ(ctx->sides->AvailableFlags[1][3], 1);
     team::ui::CREATEPLAYER_Click(*w);
     EXPECT_EQ(dialogs.beeps, 2);
+    team::ui::DeleteReleaseMultiplePlayersMenu_Click(*w);  // beeps before any window opens
+    EXPECT_EQ(dialogs.beeps, 3);
 }
 
 TEST_F(RosterAdmin, ActiveInactiveWritesTheStatusAtOnce) {

@@ -1,0 +1,251 @@
+// The transactions window's player buttons over the roster services, on a fixture league; the
+// modal windows they open are driven through their handlers and the questions answered by script.
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <functional>
+#include <string>
+
+#include "core/records/PlayerFile.h"
+#include "platform/Paths.h"
+#include "platform/Text.h"
+#include "platform/qt/Dialogs.h"
+#include "support/FixtureLeague.h"
+#include "support/QtTestApp.h"
+#include "support/TempFolder.h"
+#include "team/edit/PlayerEditForm.h"
+#include "team/ui/HKImportPlayer.h"
+#include "team/ui/HKTRADEPLAYER.h"
+#include "team/ui/HkModifyPlayer.h"
+#include "team/ui/HkTransactionCommands.h"
+#include "team/ui/HkTransactions.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::qt::Answer;
+using platform::qt::ScopedScriptedDialogs;
+
+// The transactions window on a fixture league with its player commands plugged in, its first
+// team (in the list) shown and `row` of its players selected.
+struct Transactions {
+    pelvane::test::QtTestAppMember app;
+    pelvane::test::TempFolder tmp;
+    pelvane::test::FixtureLeague fx;
+    std::unique_ptr<pelvane::test::FixtureLoadContext> ctx;
+    core::ProgramSettings settings;
+    core::SeasonMonthNameList months{"",        "September", "October", "November", "December",
+                                     "January", "February",  "March",   "April",    "May",
+                                     "June",    "July",      "August"};
+    std::function<void(QDialog&)> modal;  // what the opened window does
+    int modalsShown = 0;
+    std::unique_ptr<team::ui::HkTransactions> w;
+
+    explicit Transactions(int teams = 2, int players = 20) {
+        fx = pelvane::test::WriteFixtureLeague(tmp.path() / "League", teams, players);
+        ctx = pelvane::test::MakeLoadContext(&fx);
+        team::ui::TransactionCommandSetup setup;
+        setup.runModal = [this](QDialog& d) {
+            ++modalsShown;
+            if (modal) modal(d);
+        };
+        w = std::make_unique<team::ui::HkTransactions>(ctx->league, ctx->era, ctx->dice, *ctx->sides,
+                                                       settings, months,
+                                                       team::ui::TransactionPlayerCommands({}, setup));
+        w->Form_Activate();
+    }
+    int team() const { return w->load().CurrentTeam; }
+    // Selects list row `row` and returns its slot.
+    int select(int row) {
+        w->PlayerList->setCurrentRow(row);
+        return w->SelectedSlot();
+    }
+    core::PlayerRecord& slot(int s) { return ctx->sides->SidePlayers[1][static_cast<std::size_t>(s)]; }
+    std::size_t records() const {
+        return static_cast<std::size_t>(fs::file_size(platform::findInFolder(fx.folder, "HKPLAYER")) / 1500);
+    }
+    core::PlayerRecord onDisk(int number) const {
+        return core::readPlayer(fx.folder, static_cast<std::size_t>(number));
+    }
+    // The team's roster entries as the league files hold them now.
+    std::array<std::int16_t, 51> rosterOnDisk() const {
+        const auto again = pelvane::test::MakeLoadContext(&fx);
+        std::array<std::int16_t, 51> out{};
+        const auto& t = again->league.Teams[static_cast<std::size_t>(team())];
+        for (int i = 1; i <= 50; ++i) out[static_cast<std::size_t>(i)] = t.RosterPlayer(i);
+        return out;
+    }
+};
+
+TEST(TransactionCommands, CreateAppendsANonameCentreAndOpensTheEditorOnHim) {
+    Transactions t;
+    const std::size_t before = t.records();
+    int editedSlot = -1;
+    t.modal = [&](QDialog& d) {
+        auto* editor = qobject_cast<team::ui::HkModifyPlayer*>(&d);
+        ASSERT_NE(editor, nullptr);
+        editedSlot = editor->SelectedSlot;
+        EXPECT_EQ(editor->Playerlist->count(), 21);  // the new player among the team's
+        // What the user enters in the editor is saved with the team.
+        editor->box(team::EditBox::Last)->setText("Kestrel");
+        editor->Command2_Click();
+    };
+    t.w->CreateCommand->click();
+    ASSERT_EQ(t.records(), before + 1);
+    EXPECT_EQ(editedSlot, 21);
+    const core::PlayerRecord made = t.onDisk(static_cast<int>(before + 1));
+    EXPECT_EQ(made.TeamNumber, t.team());
+    EXPECT_EQ(platform::TrimSpaces(made.FirstName), "Noname");
+    EXPECT_EQ(platform::TrimSpaces(made.LastName), "Kestrel");
+    EXPECT_EQ(made.stats(2).GamesPlayed, 0);
+    EXPECT_EQ(t.rosterOnDisk()[21], static_cast<std::int16_t>(before + 1));
+    EXPECT_EQ(t.w->PlayerList->count(), 21);
+    EXPECT_EQ(t.w->TeamList->currentRow(), 0);
+    EXPECT_EQ(t.w->SelectedSlot(), 0);
+}
+
+TEST(TransactionCommands, CreateOnAFullRosterIsRefusedWithoutTheEditor) {
+    Transactions t(1, 50);
+    const std::size_t before = t.records();
+    ScopedScriptedDialogs d;
+    t.w->CreateCommand->click();
+    ASSERT_EQ(d.shown.size(), 1u);
+    EXPECT_EQ(d.shown[0].text, "This roster is full!");
+    EXPECT_EQ(t.modalsShown, 0);
+    EXPECT_EQ(t.records(), before);
+}
+
+// Release and delete of the selected player: with or without replay games, and answered Yes or No.
+TEST(TransactionCommands, ReleaseAndDeleteLeaveTheFilesAsTheRosterRulesSay) {
+    struct Case {
+        const char* name;
+        bool release;
+        int replayGames;
+        Answer answer;
+        int oldRecordTeam;  // team of the record at his old number afterwards (-1: unchanged)
+        int appended;       // records added to the player file
+        const char* shown;  // the first text shown
+    };
+    const Case cases[] = {
+        {"release unplayed", true, 0, Answer::Yes, 999, 0, "Release Al Bo?"},
+        {"release played", true, 4, Answer::Yes, 1000, 1, "Release Al Bo?"},
+        {"release answered No", true, 4, Answer::No, -1, 0, "Release Al Bo?"},
+        {"delete unplayed", false, 0, Answer::Yes, 0, 0, "Delete Al Bo?"},
+        {"delete answered No", false, 0, Answer::No, -1, 0, "Delete Al Bo?"},
+        {"delete played", false, 1, Answer::Yes, -1, 0,
+         "Bozo has already played games and may not be deleted!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Transactions t;
+        const int s = t.select(4);
+        ASSERT_GT(s, 0);
+        core::PlayerRecord& p = t.slot(s);
+        p.FirstName = "Al  ";
+        p.LastName = "Bo   ";
+        p.ShortName = "Bozo ";
+        p.stats(2).GamesPlayed = static_cast<std::uint8_t>(c.replayGames);
+        const int number = p.PlayerNumber;
+        core::writePlayer(t.fx.folder, static_cast<std::size_t>(number), p);
+        const std::size_t before = t.records();
+        const int team = t.team();
+        ScopedScriptedDialogs d;
+        d.answers = {c.answer};
+        (c.release ? t.w->ReleaseCommand : t.w->DeleteCommand)->click();
+        ASSERT_FALSE(d.shown.empty());
+        EXPECT_EQ(d.shown[0].text, c.shown);
+        EXPECT_EQ(t.records(), before + static_cast<std::size_t>(c.appended));
+        const bool changed = c.oldRecordTeam >= 0;
+        EXPECT_EQ(t.onDisk(number).TeamNumber,
+                  changed ? c.oldRecordTeam + (c.oldRecordTeam == 1000 ? team : 0) : team);
+        if (c.appended > 0) {
+            const core::PlayerRecord agent = t.onDisk(static_cast<int>(before + 1));
+            EXPECT_EQ(agent.TeamNumber, 999);
+            EXPECT_EQ(agent.stats(2).GamesPlayed, c.replayGames);
+        }
+        // The team on disk lists him no more (an earlier-team record keeps its entry).
+        const auto roster = t.rosterOnDisk();
+        EXPECT_EQ(roster[static_cast<std::size_t>(s)],
+                  changed && c.appended == 0 ? 0 : static_cast<std::int16_t>(number));
+        EXPECT_EQ(t.w->PlayerList->count(), changed ? 19 : 20);
+        EXPECT_EQ(t.w->SelectedSlot(), changed ? 0 : s);
+    }
+}
+
+TEST(TransactionCommands, TradeSendsACopyToTheChosenTeamAndSavesTheSender) {
+    Transactions t;
+    const int s = t.select(2);
+    const int number = t.slot(s).PlayerNumber;
+    const int sender = t.team();
+    const int receiver = sender == 1 ? 2 : 1;
+    const std::size_t before = t.records();
+    t.modal = [&](QDialog& d) {
+        auto* trade = qobject_cast<team::ui::HKTRADEPLAYER*>(&d);
+        ASSERT_NE(trade, nullptr);
+        const auto it = std::find(trade->TeamListTeams.begin(), trade->TeamListTeams.end(), receiver);
+        ASSERT_NE(it, trade->TeamListTeams.end());
+        trade->TeamList->setCurrentRow(static_cast<int>(it - trade->TeamListTeams.begin()));
+        ScopedScriptedDialogs d2;
+        d2.answers = {Answer::Yes};
+        trade->TradeCommand_Click();
+        EXPECT_TRUE(trade->Traded);
+    };
+    t.w->TradeCommand->click();
+    ASSERT_EQ(t.records(), before + 1);
+    EXPECT_EQ(t.onDisk(static_cast<int>(before + 1)).TeamNumber, receiver);
+    EXPECT_EQ(t.onDisk(number).TeamNumber, 0);  // no replay games: the old record leaves the league
+    EXPECT_EQ(t.team(), sender);
+    EXPECT_EQ(t.w->PlayerList->count(), 19);
+}
+
+TEST(TransactionCommands, ModifyEditsTheSelectedPlayerAndShowsHimAgain) {
+    Transactions t;
+    const int s = t.select(3);
+    const int number = t.slot(s).PlayerNumber;
+    t.modal = [&](QDialog& d) {
+        auto* editor = qobject_cast<team::ui::HkModifyPlayer*>(&d);
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor->SelectedSlot, s);
+        editor->box(team::EditBox::First)->setText("Orrin");
+        editor->Command2_Click();
+    };
+    t.w->ModifyRatingsCommand->click();
+    EXPECT_EQ(platform::TrimSpaces(t.onDisk(number).FirstName), "Orrin");
+    EXPECT_EQ(t.w->PlayerList->currentRow(), 3);
+    EXPECT_EQ(t.w->SelectedSlot(), s);
+}
+
+TEST(TransactionCommands, ImportBringsPlayersFromAnotherLeagueOrRefusesAFullTeam) {
+    {
+        Transactions full(1, 50);
+        ScopedScriptedDialogs d;
+        full.w->ImportPlayerCommand->click();
+        ASSERT_EQ(d.shown.size(), 1u);
+        EXPECT_EQ(d.shown[0].text, "This team is full!");
+        EXPECT_EQ(full.modalsShown, 0);
+    }
+    Transactions t;
+    const auto other = pelvane::test::WriteFixtureLeague(t.tmp.path() / "Other", 1, 3);
+    const std::size_t before = t.records();
+    t.modal = [&](QDialog& d) {
+        auto* import = qobject_cast<team::ui::HKImportPlayer*>(&d);
+        ASSERT_NE(import, nullptr);
+        import->Dir1_Change(other.folder);
+        ASSERT_EQ(import->TEAMLIST->count(), 1);
+        import->TEAMLIST->setCurrentRow(0);
+        import->TeamList_Click(0);
+        import->SelectAllCommand_Click();
+        ScopedScriptedDialogs d2;
+        import->IMPORTCommand_Click();
+        EXPECT_EQ(import->Imported, 3);
+    };
+    t.w->ImportPlayerCommand->click();
+    EXPECT_EQ(t.records(), before + 3);
+    EXPECT_EQ(t.w->PlayerList->count(), 23);
+    EXPECT_EQ(t.onDisk(static_cast<int>(before + 1)).TeamNumber, t.team());
+}
+
+}  // namespace
