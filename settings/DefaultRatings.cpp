@@ -8,6 +8,7 @@
 
 #include "core/league/HistoricalTables.h"
 #include "core/records/DelimitedText.h"
+#include "core/teamload/SlotRatingNotes.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
@@ -812,6 +813,8 @@ std::vector<std::string> DefaultRatingsGenerator::BuildRatingsListing(
             add(" Def:", 4);
             add(" Bk:", 17);
         }
+        // Kept for the run of the program too: the player editor shows it after this screen has closed.
+        core::SlotRatingNotes()[side][static_cast<std::size_t>(slot)] = text;
     }
     return notes;
 }

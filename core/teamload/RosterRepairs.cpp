@@ -101,6 +101,35 @@ std::string DefaultPhotoName(const PlayerRecord& player) {
     return leftChars(name + ".jpg", kPhotoNameWidth);
 }
 
+std::string PatternPhotoName(const std::string& firstName, const std::string& lastName, int year,
+                             const PhotoNameFormat& format) {
+    const std::string first = platform::TrimSpaces(firstName);
+    const std::string last = platform::TrimSpaces(lastName);
+    std::string base;
+    switch (format.pattern) {
+        case PhotoNamePattern::FirstLast:
+            base = first + "_" + last;
+            break;
+        case PhotoNamePattern::LastFirst:
+            base = last + "_" + first;
+            break;
+        case PhotoNamePattern::FirstCommaLast:
+            base = first + "," + last;
+            break;
+        case PhotoNamePattern::LastCommaFirst:
+            base = last + "," + first;
+            break;
+    }
+    if (!format.customSuffix.empty()) {
+        base += format.customSuffix;
+    } else {
+        if (format.yearPrefix) base = std::to_string(year) + "-" + base;
+        if (format.yearSuffix) base += "-" + std::to_string(year);
+    }
+    const std::string stored = platform::TrimSpaces(leftChars(base, kPhotoNameWidth));
+    return leftChars(stored + "." + format.fileType, kPhotoNameWidth);
+}
+
 const std::vector<NamedPhotoRule>& BuiltInNamedPhotoRules() {
     static const std::vector<NamedPhotoRule> rules;
     return rules;

@@ -21,6 +21,23 @@ inline constexpr int kMaxRosterPlayerNumber = 30000;
 // characters of the photo field (so a long name loses some of its extension).
 std::string DefaultPhotoName(const PlayerRecord& player);
 
+// The name patterns a user may give every player of a team at once.
+enum class PhotoNamePattern { FirstLast, LastFirst, FirstCommaLast, LastCommaFirst };
+
+struct PhotoNameFormat {
+    PhotoNamePattern pattern = PhotoNamePattern::FirstLast;
+    bool yearPrefix = false;   // "<year>-" in front
+    bool yearSuffix = false;   // "-<year>" behind
+    std::string customSuffix;  // when not empty it replaces both year parts, appended as typed
+    std::string fileType = "jpg";
+};
+
+// A photo name from trimmed first and last names in `format`: the base is cut to the 25
+// characters of the photo field, trimmed, then ".<type>" is added and the whole cut again, so a
+// long name loses some or all of its extension.
+std::string PatternPhotoName(const std::string& firstName, const std::string& lastName, int year,
+                             const PhotoNameFormat& format);
+
 // A built-in photo correction: a player whose last name starts with LastNamePrefix and whose
 // photo name starts with PhotoCityPrefix (7 characters) gets the default photo name.
 struct NamedPhotoRule {

@@ -25,6 +25,7 @@
 #include "platform/Text.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/QtColour.h"
+#include "platform/qt/QtMediaPlayer.h"
 
 namespace team::ui {
 
@@ -311,6 +312,10 @@ HKMODIFYTEAM::HKMODIFYTEAM(core::TeamLoad& load, QWidget* parent) : QDialog(pare
     Command1->setObjectName("Command1");
     Command2 = new QPushButton("&Cancel", this);
     Command2->setObjectName("Command2");
+    connect(SoundList, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { SoundList_Click(SoundList->row(item)); });
+    connect(WavFileList, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* item) { WavFileList_DblClick(WavFileList->row(item)); });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
 
@@ -721,6 +726,32 @@ void HKMODIFYTEAM::Command1_Click() {
 }
 
 void HKMODIFYTEAM::Command2_Click() { reject(); }
+
+void HKMODIFYTEAM::playSound(const std::string& name, bool fullVolume) {
+    // Only a bare name of a file inside the sound folder is played.
+    const std::string bare = platform::TrimSpaces(name);
+    if (bare.empty() || bare.find_first_of("/\\") != std::string::npos) return;
+    const std::filesystem::path file = Folders.Sound / bare;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) return;
+    if (!SoundPlayer) {
+        if (!ownPlayer_) ownPlayer_ = std::make_unique<platform::qt::QtMediaPlayer>();
+        SoundPlayer = ownPlayer_.get();
+    }
+    if (fullVolume) SoundPlayer->SetVolume(100);
+    SoundPlayer->Play(file);
+}
+
+void HKMODIFYTEAM::SoundList_Click(int row) {
+    // The first line is the dashes of "no sound".
+    if (row < 1 || row >= SoundList->count()) return;
+    playSound(SoundList->item(row)->text().toStdString(), true);
+}
+
+void HKMODIFYTEAM::WavFileList_DblClick(int row) {
+    if (row < 0 || row >= WavFileList->count()) return;
+    playSound(WavFileList->item(row)->text().toStdString(), false);
+}
 
 void HKMODIFYTEAM::closeEvent(QCloseEvent* event) {
     // The editor is left by Ok or Cancel only.

@@ -6,11 +6,13 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/Session.h"
 #include "core/teamload/TeamLoad.h"
+#include "platform/MediaPlayer.h"
 #include "team/edit/TeamEditForm.h"
 #include "team/edit/TeamMedia.h"
 
@@ -41,6 +43,8 @@ public:
     TeamMediaFolders Folders;
     // Returns from the "League Directory" report; the edits of the team shown are kept.
     std::function<void()> ViewLeagueDirectory;
+    // Plays the sounds clicked in the sound lists; a player of the editor's own when not set.
+    platform::MediaPlayer* SoundPlayer = nullptr;
 
     enum ColourButton { HomeFore, HomeBack, RoadFore, RoadBack, Third };
 
@@ -48,6 +52,8 @@ public:
     void Form_Activate();
     void DisplayTeam();
     void TeamList_Click(int row);
+    void SoundList_Click(int row);       // listens to an arena sound
+    void WavFileList_DblClick(int row);  // test play of a goal sound
     void TeamOption_Click(int index);
     void AbbrevText_Change();
     void ColourCommand_Click(ColourButton button);
@@ -120,7 +126,10 @@ private:
     void showPicture(TeamPicture kind, const std::optional<std::filesystem::path>& file);
     core::TeamSoundsRecord* sounds();
 
+    void playSound(const std::string& name, bool fullVolume);
+
     core::TeamLoad& load_;
+    std::unique_ptr<platform::MediaPlayer> ownPlayer_;
 };
 
 // Organize > "Team Information": the editor over the whole league, on side 1 outside a game.

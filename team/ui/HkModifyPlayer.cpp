@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "core/teamload/SlotRatingNotes.h"
 #include "platform/Text.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/QtColour.h"
@@ -204,7 +205,7 @@ HkModifyPlayer::HkModifyPlayer(core::TeamLoad& load, int salaryRule, QWidget* pa
     }
     stats->addWidget(goalie);
     stats->addWidget(block("Penalties", kPenalties, 3).first);
-    DBratingsLabel = new QLabel(this);
+    DBratingsLabel = new QLabel("database ratings", this);
     DBratingsLabel->setObjectName("DBratingsLabel");
     stats->addWidget(DBratingsLabel);
     PlayerLabel = new QLabel(this);
@@ -340,6 +341,9 @@ void HkModifyPlayer::DisplayPlayer() {
     ToiList->setCurrentIndex(f.Levels.Minutes);
     for (QComboBox* list : AttributeList) list->setCurrentIndex(3);
     AttributeList[4]->setCurrentIndex(1);
+    DBratingsLabel->setText(QString::fromStdString(
+        platform::TrimSpaces(core::SlotRatingNotes()[static_cast<std::size_t>(load_.CurrentSide)]
+                                                    [static_cast<std::size_t>(slot_)])));
     const core::PlayerRecord& p = player();
     PlayerLabel->setText(
         QString::fromStdString(platform::TrimSpaces(p.FirstName) + " " + platform::TrimSpaces(p.LastName)));

@@ -32,6 +32,7 @@
 #include "team/ui/GamePlanExchange.h"
 #include "team/ui/HKAVAIL.h"
 #include "team/ui/HKMODIFYTEAM.h"
+#include "team/ui/HKPHOTOS.h"
 #include "team/ui/HkExportCoachLocation.h"
 #include "team/ui/HkModifyPlayer.h"
 #include "team/ui/HkRosterAdmin.h"
@@ -120,6 +121,7 @@ void HkRoster::buildControls() {
     QMenu* admin = menus->addMenu("&Admin");
     admin->addAction("Modify Player", this, [this] { ModifyPlayerMenu_Click(); });
     admin->addAction("Modify Team", this, [this] { MODIFYTEAMMENU_Click(); });
+    admin->addAction("Player Photos", this, [this] { PLAYERPHOTOSMENU_Click(); });
     AddRosterAdminMenus(*this, admin, coach);
     addReportsMenu(menus);
     QMenu* depthMenu = menus->addMenu("&Depth");
@@ -567,6 +569,13 @@ void HkRoster::MODIFYTEAMMENU_Click() {
     editor.Folders = {LogoFolder, PhotoFolder, ArenaFolder, UniformFolder, {}, {}};
     editor.Form_Activate();
     editor.exec();
+    DisplayRoster();
+}
+
+void HkRoster::PLAYERPHOTOSMENU_Click() {
+    // The photo window edits this roster's side in memory; the roster saves it as usual.
+    HKPHOTOS photos(load_, PhotoFolder, this);
+    photos.exec();
     DisplayRoster();
 }
 

@@ -70,6 +70,7 @@ public:
     // "Modify Player": the player editor on the highlighted player, in the roster's order.
     void ModifyPlayerMenu_Click();
     void MODIFYTEAMMENU_Click();
+    void PLAYERPHOTOSMENU_Click();
     void AutofillDepthMenu(DepthPart part);
     void GoalieDailyGrid_MouseDown(int row, MouseButton button);
     void ClearDailyGoalieCommand_Click();

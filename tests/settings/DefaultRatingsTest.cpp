@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "RatingsTestSide.h"
+#include "core/teamload/SlotRatingNotes.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -531,10 +532,15 @@ TEST_F(Ratings, ListingFromRatingsFile) {
     t.put(2, "D");
     gen.checks.fill(false);
     gen.checks[settings::PenaltyShotCheck] = true;
+    core::SlotRatingNotes() = {};  // the store lives for the program, so other tests may have filled it
     EXPECT_TRUE(gen.BuildRatingsListing(tmp.path()).empty());
     EXPECT_EQ(gen.DatabaseRatingsText[1][1], "0 Bk: 12 Skt: 8 Pass: 4 S-I: 3 S-O: 2 Def: 6 Bk: 3 Hit: 9");
     EXPECT_EQ(gen.DatabaseRatingsText[1][2], "0");
-    EXPECT_EQ(p.PenaltyShotRating, 3);  // 5, less 1 over 34 and 1 more over 39
+    // The sides keep the listing for the player editor once the screen is gone.
+    EXPECT_EQ(core::SlotRatingNotes()[1][1], gen.DatabaseRatingsText[1][1]);
+    EXPECT_EQ(core::SlotRatingNotes()[1][2], "0");
+    EXPECT_EQ(core::SlotRatingNotes()[1][3], "");  // not the team's player: not rated
+    EXPECT_EQ(p.PenaltyShotRating, 3);             // 5, less 1 over 34 and 1 more over 39
 
     // The file is read up to its limit, with a note.
     {

@@ -314,3 +314,51 @@ TEST(RosterRepairsAbsenceCount, GameLoadsOutsideThePlayersDatesAreCounted) {
         EXPECT_EQ(p.AbsenceGameCount, c.expected) << c.gameKind << " " << c.inGame << " " << c.startMonth;
     }
 }
+
+TEST(RosterRepairsPhoto, PatternNamesFollowTheChosenFormat) {
+    using P = PhotoNamePattern;
+    struct Case {
+        const char* first;
+        const char* last;
+        int year;
+        PhotoNameFormat format;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {" John ", "Smith", 1957, {P::FirstLast, false, false, "", "jpg"}, "John_Smith.jpg"},
+        {"John", "Smith", 1957, {P::LastCommaFirst, true, false, "", "bmp"}, "1957-Smith,John.bmp"},
+        {"John", "Smith", 1957, {P::LastFirst, false, true, "", "jpg"}, "Smith_John-1957.jpg"},
+        {"John", "Smith", 1957, {P::FirstCommaLast, true, true, "", "gif"}, "1957-John,Smith-1957.gif"},
+        {"John", "Smith", 0, {P::FirstLast, true, false, "", "jpg"}, "0-John_Smith.jpg"},
+        // A custom suffix replaces both year parts and is appended as typed.
+        {"John", "Smith", 1957, {P::FirstLast, true, true, "_hd", "jpg"}, "John_Smith_hd.jpg"},
+        // Inner blanks and apostrophes stay; the type is used as typed.
+        {"Jean Paul", "O'Dell", 1957, {P::FirstLast, false, false, "", " png"}, "Jean Paul_O'Dell. png"},
+        // 21 characters of base fill the field with ".jpg"; 22 lose the last letter; 25 lose all.
+        {"Abcdefghij",
+         "Klmnopqrst",
+         1957,
+         {P::FirstLast, false, false, "", "jpg"},
+         "Abcdefghij_Klmnopqrst.jpg"},
+        {"Abcdefghijk",
+         "Klmnopqrst",
+         1957,
+         {P::FirstLast, false, false, "", "jpg"},
+         "Abcdefghijk_Klmnopqrst.jp"},
+        {"Abcdefghijklmn",
+         "Klmnopqrst",
+         1957,
+         {P::FirstLast, false, false, "", "jpg"},
+         "Abcdefghijklmn_Klmnopqrst"},
+        // A slot without a player keeps only the separator.
+        {"", "", 1957, {P::LastCommaFirst, false, false, "", "jpg"}, ",.jpg"},
+        // A base cut inside its blanks is trimmed before the extension.
+        {"Abcdefghijklmnopqrstuv",
+         "x",
+         0,
+         {P::FirstLast, false, false, "  ", "jpg"},
+         "Abcdefghijklmnopqrstuv_x."},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PatternPhotoName(c.first, c.last, c.year, c.format), c.expected) << c.expected;
+}

@@ -20,6 +20,7 @@
 #include "platform/qt/Dialogs.h"
 #include "support/FixtureLeague.h"
 #include "support/QtTestApp.h"
+#include "support/RecordingMedia.h"
 #include "support/TempFolder.h"
 #include "team/ui/HKMODIFYTEAM.h"
 
@@ -312,6 +313,27 @@ TEST(HKMODIFYTEAMWindow, ArenaSoundsAndTheGoalSound) {
     e.w->DeleteWavCommand_Click();
     EXPECT_EQ(t.GoalSoundFlag, 0);
     EXPECT_EQ(e.w->HomeGoalWavFrame->title().toStdString(), "Home Goal Wav(None)");
+}
+
+TEST(HKMODIFYTEAMWindow, SoundListsPlayTheClickedFile) {
+    pelvane::test::TempFolder media;
+    Editor e("LEAGUE", 0, mediaFolders(media.path()));
+    pelvane::test::RecordingPlayer player;
+    e.w->SoundPlayer = &player;
+    e.w->SoundList_Click(0);  // the no-sound line
+    EXPECT_TRUE(player.played.empty());
+    const int song = e.w->SoundList->row(e.w->SoundList->findItems("song.mp3", Qt::MatchExactly)[0]);
+    e.w->SoundList_Click(song);
+    EXPECT_EQ(player.played, (std::vector<std::string>{"song.mp3"}));
+    EXPECT_EQ(player.volume, 100);
+    player.volume = 40;
+    const int horn = e.w->WavFileList->row(e.w->WavFileList->findItems("horn.wav", Qt::MatchExactly)[0]);
+    e.w->WavFileList_DblClick(horn);
+    EXPECT_EQ(player.played.back(), "horn.wav");
+    EXPECT_EQ(player.volume, 40);  // the test play leaves the volume alone
+    std::filesystem::remove(media.path() / "horn.wav");
+    e.w->WavFileList_DblClick(horn);  // gone since the list was filled: nothing plays
+    EXPECT_EQ(player.played.size(), 2u);
 }
 
 }  // namespace

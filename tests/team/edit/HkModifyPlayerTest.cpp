@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 
+#include "core/teamload/SlotRatingNotes.h"
 #include "platform/qt/Dialogs.h"
 #include "support/QtTestApp.h"
 #include "team/RosterTestTeam.h"
@@ -46,6 +47,17 @@ TEST(HkModifyPlayerWindow, ShowsTheSlotListsTheOrderAndMirrorsTheGoalieBoxes) {
     EXPECT_EQ(e.text(EditBox::GP).toStdString(), "41");
     e.w->box(EditBox::Ast)->setText("9");
     EXPECT_EQ(e.w->gAtext->text().toStdString(), "9");
+}
+
+TEST(HkModifyPlayerWindow, DatabaseRatingsLabelShowsTheSlotsListing) {
+    core::SlotRatingNotes() = {};
+    Editor e;
+    EXPECT_EQ(e.w->DBratingsLabel->text().toStdString(), "");  // not rated in this run
+    core::SlotRatingNotes()[1][2] = " 0 Off: 7 Def: 5 ";
+    e.w->PlayerList_Click(0);  // to Berg in slot 2
+    EXPECT_EQ(e.w->DBratingsLabel->text().toStdString(), "0 Off: 7 Def: 5");
+    e.w->PlayerList_Click(1);
+    EXPECT_EQ(e.w->DBratingsLabel->text().toStdString(), "");
 }
 
 TEST(HkModifyPlayerWindow, SwitchesStoreTheShownPlayerAndKindFirst) {
