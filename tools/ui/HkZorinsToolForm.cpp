@@ -16,9 +16,11 @@
 #include "tools/dev/CombinedFreeAgents.h"
 #include "tools/dev/LinesImport.h"
 #include "tools/dev/PlayerImports.h"
+#include "tools/dev/PositionChecks.h"
 #include "tools/dev/PositionsImport.h"
 #include "tools/dev/Projection.h"
 #include "tools/dev/RatingBlend.h"
+#include "tools/dev/RosterCorrections.h"
 #include "tools/dev/ScheduleImports.h"
 #include "tools/dev/SeasonImport.h"
 #include "tools/dev/TeamAnalysis.h"
@@ -160,12 +162,14 @@ HkZorinsToolForm::HkZorinsToolForm(core::Session& session, ToolFormHooks hooks, 
     c = "Import  HK### Lines.csv RESET DEPTH and LINES!!";
     ImportLinesCommand = addButton(frame, "ImportLinesCommand", c, teamTool(ImportLines));
     c = "Import  HK### Uniform Numbers.csv";
-    IMportUniformNumberCorrectionsCommand =
-        addButton(frame, "IMportUniformNumberCorrectionsCommand", c, later(c));
+    IMportUniformNumberCorrectionsCommand = addButton(frame, "IMportUniformNumberCorrectionsCommand", c,
+                                                      teamTool(ImportUniformNumberCorrections));
     c = "Import  HK### Position Changes.csv";
-    ImportPositionChangesCommand = addButton(frame, "ImportPositionChangesCommand", c, later(c));
+    ImportPositionChangesCommand =
+        addButton(frame, "ImportPositionChangesCommand", c, teamTool(ImportPositionChanges));
     c = "Import  HK### PP and SH Assists.csv";
-    ImportPPandSHAssistsCommand = addButton(frame, "ImportPPandSHAssistsCommand", c, later(c));
+    ImportPPandSHAssistsCommand =
+        addButton(frame, "ImportPPandSHAssistsCommand", c, teamTool(ImportPowerPlayAndShortHandedAssists));
     c = "Import Schedule";
     ImportSchedulesCommand = addButton(frame, "ImportSchedulesCommand", c, [teamTarget](DevPrompter& p) {
         return ImportAsPlayedSchedule(teamTarget(), p);
@@ -205,7 +209,8 @@ HkZorinsToolForm::HkZorinsToolForm(core::Session& session, ToolFormHooks hooks, 
     c = "PK Ratings If Needed";
     PKRatingsIfNeededCommand = addButton(misc, "PKRatingsIfNeededCommand", c, teamTool(SetPenaltyKillGrades));
     c = "Check-Up: Looks at positions, lines, etc. Generates report.";
-    PossibleBadLineupPlayersCommand = addButton(misc, "PossibleBadLineupPlayersCommand", c, later(c));
+    PossibleBadLineupPlayersCommand =
+        addButton(misc, "PossibleBadLineupPlayersCommand", c, teamTool(CheckUpReport));
     c = "Adjust Current Season Ratings By A Percentage of Last Season OR other season. ";
     BaseNewSeasonRatingsPartiallyOnLastSeasonCommand =
         addButton(misc, "BaseNewSeasonRatingsPartiallyOnLastSeasonCommand", c,
