@@ -24,4 +24,24 @@ std::vector<std::string> CheckUpFindings(core::PlayerRecord& player, const Check
 // flag saved; the findings returned as the report.
 ToolOutcome CheckUpReport(const TeamToolTarget& target, DevPrompter& prompter);
 
+// A record's real minutes played (time on ice in seconds over 60) and faceoffs per 60 minutes.
+double MinutesPlayed(const core::PlayerRecord& player);
+double FaceoffsPer60(const core::PlayerRecord& player);
+
+// The sections of the faceoff position report a record belongs to (0 to 3, in report order):
+// centre only with few faceoffs, centre-wing with few, wing with many, listed at all three forward
+// positions. Teams 1 to 288 and free agents only.
+std::vector<int> FaceoffReportSections(const core::PlayerRecord& player);
+// A record's report line: "Last,First", the team's abbreviation (or "FA") at column 25, minutes,
+// faceoffs and faceoffs per 60 from column 33.
+std::string FaceoffReportLine(const core::PlayerRecord& player, const core::TeamTable& teams);
+// The position report over every record of the player file.
+ToolOutcome FaceoffPositionReport(const TeamToolTarget& target, DevPrompter& prompter);
+
+// Whether the centre removal takes a record's centre flag: a centre-wing with at least 100 minutes
+// and fewer than 3 faceoffs per 60.
+bool LosesCentreForFewFaceoffs(const core::PlayerRecord& player);
+// Every such record, whatever its team, loses the centre flag and its centre depth places.
+ToolOutcome RemoveCentreForFewFaceoffs(const TeamToolTarget& target, DevPrompter& prompter);
+
 }  // namespace tools

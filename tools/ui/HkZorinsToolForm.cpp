@@ -108,12 +108,12 @@ HkZorinsToolForm::HkZorinsToolForm(core::Session& session, ToolFormHooks hooks, 
     const char* c;
     c = "Remove CENTER position from guys averaging below X Faceoff\\60 TOI";
     RemoveCenterPositionIfGuyBelowFOCommand =
-        addButton(frame, "RemoveCenterPositionIfGuyBelowFOCommand", c, later(c));
+        addButton(frame, "RemoveCenterPositionIfGuyBelowFOCommand", c, teamTool(RemoveCentreForFewFaceoffs));
     c = "POSITION REPORT:Look for guys listed as CENTER only but with few faceoffs OR guys with lots of "
         "faceoffs not "
         "listed as centers!";
     LookForCentersOnlyWithFewFaceoffsCommand =
-        addButton(frame, "LookForCentersOnlyWithFewFaceoffsCommand", c, later(c));
+        addButton(frame, "LookForCentersOnlyWithFewFaceoffsCommand", c, teamTool(FaceoffPositionReport));
     ImportTransactionsCommand =
         addButton(frame, "ImportTransactionsCommand", "Import Transactions", playerTool(ImportTransactions));
     c = "Tarrow Import Positions and Depth";

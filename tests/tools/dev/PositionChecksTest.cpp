@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -180,6 +181,129 @@ TEST(CheckUpReport, ListsRosteredPlayersUnderTheirCityAndSavesClearedCentreFlags
     const core::LeaguePlayers after = core::readLeaguePlayers(l.fx.folder);
     EXPECT_EQ(after[25].PlaysCenter, 0);
     EXPECT_EQ(after[25].PlaysLeftWing, 1);
+}
+
+// A record of `team` with real `minutes` on ice and `faceoffs`.
+core::PlayerRecord skater(int team, int lw, int c, int rw, double minutes, int faceoffs) {
+    core::PlayerRecord p = forward(lw, c, rw, faceoffs);
+    p.TeamNumber = static_cast<std::int16_t>(team);
+    real(p).IceSeconds = static_cast<std::int32_t>(minutes * 60);
+    return p;
+}
+
+TEST(FaceoffPositionReport, SectionsByMinutesFlagsRateAndTeam) {
+    // Rates: 60 minutes with 2 faceoffs is 2 per 60, 120 minutes with 4 too.
+    const struct {
+        const char* what;
+        core::PlayerRecord player;
+        std::vector<int> sections;
+        bool losesCentre;
+    } cases[] = {
+        {"centre-wing at 2 per 60 over 60 minutes", skater(1, 1, 1, 0, 60, 2), {1}, false},
+        {"centre-wing at 2 per 60 over 120 minutes", skater(1, 0, 1, 1, 120, 4), {1}, true},
+        {"centre-wing at exactly 100 minutes", skater(1, 1, 1, 0, 100, 2), {1}, true},
+        {"centre-wing at exactly 3 per 60", skater(1, 1, 1, 0, 200, 10), {}, false},
+        {"centre-wing at exactly 50 minutes", skater(1, 1, 1, 0, 50, 0), {}, false},
+        {"pure centre at 10 per 60", skater(2, 0, 1, 0, 60, 10), {0}, false},
+        {"pure centre at 1 per 60 keeps his flag", skater(2, 0, 1, 0, 600, 10), {0}, false},
+        {"pure centre at exactly 20 per 60", skater(2, 0, 1, 0, 60, 20), {}, false},
+        {"wing at 6 per 60", skater(1, 0, 0, 1, 60, 6), {2}, false},
+        {"wing at exactly 5 per 60", skater(1, 1, 0, 0, 60, 5), {}, false},
+        {"all three forward places over 150 minutes", skater(1, 1, 1, 1, 151, 2), {1, 3}, true},
+        {"all three forward places at exactly 150 minutes", skater(1, 1, 1, 1, 150, 100), {}, false},
+        {"free agent", skater(999, 1, 1, 0, 60, 2), {1}, false},
+        {"earlier team of a traded player", skater(1005, 1, 1, 0, 120, 2), {}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(tools::FaceoffReportSections(c.player), c.sections);
+        EXPECT_EQ(tools::LosesCentreForFewFaceoffs(c.player), c.losesCentre);
+    }
+}
+
+TEST(FaceoffPositionReport, LinePutsTeamAndFiguresInTheirColumns) {
+    core::TeamTable teams(core::kMaxTeams + 1);
+    teams[1].Abbreviation = "AL";
+    core::PlayerRecord p = skater(1, 1, 1, 0, 120.9, 5);
+    p.LastName = "Dorn ";
+    p.FirstName = " Carl";
+    //                  1        10        20   25      33
+    EXPECT_EQ(tools::FaceoffReportLine(p, teams),
+              "Dorn,Carl               AL      TOI: 120   FO:   5   FO/60: 2.5");
+    p.TeamNumber = 999;
+    real(p).FaceoffsWon = 1000;
+    real(p).FaceoffsLost = 12000;
+    // A name past column 25 gets one blank before the team, and the faceoffs keep their last four digits.
+    p.LastName = "Featherstonehaugh-Smith";
+    p.FirstName = "Bartholomew";
+    EXPECT_EQ(tools::FaceoffReportLine(p, teams),
+              "Featherstonehaugh-Smith,Bartholomew FA TOI: 120   FO:3000   FO/60: 6451.6");
+}
+
+TEST(FaceoffPositionReport, ReportAndRemovalOverThePlayerFile) {
+    TeamToolLeague l{2, 20, 1};
+    core::LeaguePlayers players = core::readLeaguePlayers(l.fx.folder);
+    for (std::size_t n = 1; n < players.size(); ++n) {
+        players[n].PlaysCenter = 0;
+        real(players[n]).IceSeconds = 0;
+    }
+    // Record 5 in the first section, record 30 in the second and fourth, record 12 in the third.
+    players[5] = skater(1, 0, 1, 0, 70, 2);
+    players[30] = skater(2, 1, 1, 1, 300, 5);
+    players[30].CentreDepth = 4;
+    players[30].PowerPlayForwardDepth2 = 3;
+    players[30].PenaltyKillDepth = {5, 6, 7};
+    players[12] = skater(1, 1, 0, 0, 60, 30);
+    players[7] = skater(1005, 1, 1, 0, 300, 1);
+    for (int n : {5, 30, 12, 7}) {
+        players[static_cast<std::size_t>(n)].LastName = "L" + std::to_string(n);
+        players[static_cast<std::size_t>(n)].FirstName = "F";
+    }
+    core::saveLeaguePlayers(l.fx.folder, players);
+    l.reload();
+
+    const tools::ToolOutcome report = tools::FaceoffPositionReport(l.target(), l.prompter);
+    EXPECT_FALSE(report.Written);
+    std::vector<std::string> shape;
+    for (const std::string& line : report.ReportLines) shape.push_back(line.substr(0, line.find(',')));
+    EXPECT_EQ(shape, (std::vector<std::string>{"Players To Check:",
+                                               "",
+                                               "Listed ONLY as CENTER but with low faceoff totals.",
+                                               "Need a LW/RW designation",
+                                               "",
+                                               "L5",
+                                               "",
+                                               "",
+                                               "Listed CENTER AND WING but with low faceoff totals.",
+                                               "Remove CENTER position?",
+                                               "",
+                                               "L30",
+                                               "",
+                                               "",
+                                               "NOT listed at CENTER but with higher faceoff totals.",
+                                               "Add CENTER position?",
+                                               "",
+                                               "L12",
+                                               "",
+                                               "",
+                                               "Listed at ALL FORWARD.",
+                                               "Just check them out",
+                                               "",
+                                               "L30"}));
+
+    const platform::Bytes teamBytes = l.bytes("HKTEAMS");
+    EXPECT_TRUE(tools::RemoveCentreForFewFaceoffs(l.target(), l.prompter).Written);
+    EXPECT_TRUE(l.prompter.messages.empty());
+    const core::LeaguePlayers after = core::readLeaguePlayers(l.fx.folder);
+    EXPECT_EQ(after[30].PlaysCenter, 0);
+    EXPECT_EQ(after[30].CentreDepth, 0);
+    EXPECT_EQ(after[30].PowerPlayForwardDepth2, 0);
+    EXPECT_EQ(after[30].PenaltyKillDepth, (std::array<std::uint8_t, 3>{5, 0, 7}));
+    EXPECT_EQ(after[7].PlaysCenter, 0);  // an earlier team's record too
+    EXPECT_EQ(after[5].PlaysCenter, 1);  // a pure centre never
+    EXPECT_EQ(l.bytes("HKTEAMS"), teamBytes);
+    // Nothing left to take: the file stays as it is.
+    EXPECT_FALSE(tools::RemoveCentreForFewFaceoffs(l.target(), l.prompter).Written);
 }
 
 }  // namespace
