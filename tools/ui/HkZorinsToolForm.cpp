@@ -14,6 +14,7 @@
 #include "platform/qt/Dialogs.h"
 #include "reports/ReportFile.h"
 #include "tools/dev/CombinedFreeAgents.h"
+#include "tools/dev/FreeAgentRecords.h"
 #include "tools/dev/LinesImport.h"
 #include "tools/dev/PlayerImports.h"
 #include "tools/dev/PositionChecks.h"
@@ -136,7 +137,8 @@ HkZorinsToolForm::HkZorinsToolForm(core::Session& session, ToolFormHooks hooks, 
         addButton(frame, "CreateCombinedPlayerFreeAgentsCommand", c, teamTool(CreateCombinedFreeAgents));
     c = "Add Partial Player Penalty Stats For Free Agents";
     AddPartialPlayerPenaltiesForFreeAgentTotalsCommand =
-        addButton(frame, "AddPartialPlayerPenaltiesForFreeAgentTotalsCommand", c, later(c));
+        addButton(frame, "AddPartialPlayerPenaltiesForFreeAgentTotalsCommand", c,
+                  teamTool(AddPartialPenaltiesForFreeAgents));
     ImportPenaltyStatsCommand =
         addButton(frame, "ImportPenaltyStatsCommand", "Import PENALTY Stats HK____Penalties",
                   playerTool(ImportPenaltyStats));
