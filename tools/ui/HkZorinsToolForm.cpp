@@ -20,6 +20,7 @@
 #include "tools/dev/PositionChecks.h"
 #include "tools/dev/PositionsImport.h"
 #include "tools/dev/Projection.h"
+#include "tools/dev/ProjectionStarter.h"
 #include "tools/dev/RatingBlend.h"
 #include "tools/dev/RosterCorrections.h"
 #include "tools/dev/ScheduleImports.h"
@@ -98,9 +99,6 @@ HkZorinsToolForm::HkZorinsToolForm(core::Session& session, ToolFormHooks hooks, 
     };
     auto teamTool = [teamTarget](ToolOutcome (*tool)(const TeamToolTarget&, DevPrompter&)) {
         return [teamTarget, tool](DevPrompter& p) { return tool(teamTarget(), p); };
-    };
-    auto later = [this](const char* caption) {
-        return [this, caption](DevPrompter& p) { return notBuilt(caption, p); };
     };
 
     QVBoxLayout* box = nullptr;
@@ -220,7 +218,10 @@ HkZorinsToolForm::HkZorinsToolForm(core::Session& session, ToolFormHooks hooks, 
 
     frame = framedTab(SSTab1, "Projection", "Projection Tools", box);
     c = "Create Projection Starter - Halvik";
-    CreateProjectionStarterCommand = addButton(frame, "CreateProjectionStarterCommand", c, later(c));
+    CreateProjectionStarterCommand =
+        addButton(frame, "CreateProjectionStarterCommand", c, [this, teamTarget](DevPrompter& p) {
+            return CreateProjectionStarter(teamTarget(), p, session_.program.Settings.EditionYear);
+        });
     c = "Goalie Projections - Txt File";
     GoalieProjectionsCommand = addButton(frame, "GoalieProjectionsCommand", c, teamTool(GoalieProjections));
     c = "Import Projection Schedule";
@@ -241,11 +242,6 @@ QPushButton* HkZorinsToolForm::addButton(QWidget* parent, const char* name, cons
     connect(b, &QPushButton::clicked, this, [this, b, tool = std::move(tool)] { run(tool, b); });
     buttons_.push_back(b);
     return b;
-}
-
-ToolOutcome HkZorinsToolForm::notBuilt(const std::string& caption, DevPrompter& prompter) const {
-    prompter.message(caption + " is not available in this version.");
-    return {};
 }
 
 void HkZorinsToolForm::run(const Tool& tool, QPushButton* button) {
