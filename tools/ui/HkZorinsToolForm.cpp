@@ -14,11 +14,15 @@
 #include "platform/qt/Dialogs.h"
 #include "reports/ReportFile.h"
 #include "tools/dev/CombinedFreeAgents.h"
+#include "tools/dev/FreeAgentRecords.h"
 #include "tools/dev/LinesImport.h"
 #include "tools/dev/PlayerImports.h"
+#include "tools/dev/PositionChecks.h"
 #include "tools/dev/PositionsImport.h"
 #include "tools/dev/Projection.h"
+#include "tools/dev/ProjectionStarter.h"
 #include "tools/dev/RatingBlend.h"
+#include "tools/dev/RosterCorrections.h"
 #include "tools/dev/ScheduleImports.h"
 #include "tools/dev/SeasonImport.h"
 #include "tools/dev/TeamAnalysis.h"
@@ -96,9 +100,6 @@ HkZorinsToolForm::HkZorinsToolForm(core::Session& session, ToolFormHooks hooks, 
     auto teamTool = [teamTarget](ToolOutcome (*tool)(const TeamToolTarget&, DevPrompter&)) {
         return [teamTarget, tool](DevPrompter& p) { return tool(teamTarget(), p); };
     };
-    auto later = [this](const char* caption) {
-        return [this, caption](DevPrompter& p) { return notBuilt(caption, p); };
-    };
 
     QVBoxLayout* box = nullptr;
     QWidget* frame = framedTab(SSTab1, "New Season Build", "New Season Build", box);
@@ -106,12 +107,12 @@ HkZorinsToolForm::HkZorinsToolForm(core::Session& session, ToolFormHooks hooks, 
     const char* c;
     c = "Remove CENTER position from guys averaging below X Faceoff\\60 TOI";
     RemoveCenterPositionIfGuyBelowFOCommand =
-        addButton(frame, "RemoveCenterPositionIfGuyBelowFOCommand", c, later(c));
+        addButton(frame, "RemoveCenterPositionIfGuyBelowFOCommand", c, teamTool(RemoveCentreForFewFaceoffs));
     c = "POSITION REPORT:Look for guys listed as CENTER only but with few faceoffs OR guys with lots of "
         "faceoffs not "
         "listed as centers!";
     LookForCentersOnlyWithFewFaceoffsCommand =
-        addButton(frame, "LookForCentersOnlyWithFewFaceoffsCommand", c, later(c));
+        addButton(frame, "LookForCentersOnlyWithFewFaceoffsCommand", c, teamTool(FaceoffPositionReport));
     ImportTransactionsCommand =
         addButton(frame, "ImportTransactionsCommand", "Import Transactions", playerTool(ImportTransactions));
     c = "Tarrow Import Positions and Depth";
@@ -134,7 +135,8 @@ HkZorinsToolForm::HkZorinsToolForm(core::Session& session, ToolFormHooks hooks, 
         addButton(frame, "CreateCombinedPlayerFreeAgentsCommand", c, teamTool(CreateCombinedFreeAgents));
     c = "Add Partial Player Penalty Stats For Free Agents";
     AddPartialPlayerPenaltiesForFreeAgentTotalsCommand =
-        addButton(frame, "AddPartialPlayerPenaltiesForFreeAgentTotalsCommand", c, later(c));
+        addButton(frame, "AddPartialPlayerPenaltiesForFreeAgentTotalsCommand", c,
+                  teamTool(AddPartialPenaltiesForFreeAgents));
     ImportPenaltyStatsCommand =
         addButton(frame, "ImportPenaltyStatsCommand", "Import PENALTY Stats HK____Penalties",
                   playerTool(ImportPenaltyStats));
@@ -160,12 +162,14 @@ HkZorinsToolForm::HkZorinsToolForm(core::Session& session, ToolFormHooks hooks, 
     c = "Import  HK### Lines.csv RESET DEPTH and LINES!!";
     ImportLinesCommand = addButton(frame, "ImportLinesCommand", c, teamTool(ImportLines));
     c = "Import  HK### Uniform Numbers.csv";
-    IMportUniformNumberCorrectionsCommand =
-        addButton(frame, "IMportUniformNumberCorrectionsCommand", c, later(c));
+    IMportUniformNumberCorrectionsCommand = addButton(frame, "IMportUniformNumberCorrectionsCommand", c,
+                                                      teamTool(ImportUniformNumberCorrections));
     c = "Import  HK### Position Changes.csv";
-    ImportPositionChangesCommand = addButton(frame, "ImportPositionChangesCommand", c, later(c));
+    ImportPositionChangesCommand =
+        addButton(frame, "ImportPositionChangesCommand", c, teamTool(ImportPositionChanges));
     c = "Import  HK### PP and SH Assists.csv";
-    ImportPPandSHAssistsCommand = addButton(frame, "ImportPPandSHAssistsCommand", c, later(c));
+    ImportPPandSHAssistsCommand =
+        addButton(frame, "ImportPPandSHAssistsCommand", c, teamTool(ImportPowerPlayAndShortHandedAssists));
     c = "Import Schedule";
     ImportSchedulesCommand = addButton(frame, "ImportSchedulesCommand", c, [teamTarget](DevPrompter& p) {
         return ImportAsPlayedSchedule(teamTarget(), p);
@@ -205,7 +209,8 @@ HkZorinsToolForm::HkZorinsToolForm(core::Session& session, ToolFormHooks hooks, 
     c = "PK Ratings If Needed";
     PKRatingsIfNeededCommand = addButton(misc, "PKRatingsIfNeededCommand", c, teamTool(SetPenaltyKillGrades));
     c = "Check-Up: Looks at positions, lines, etc. Generates report.";
-    PossibleBadLineupPlayersCommand = addButton(misc, "PossibleBadLineupPlayersCommand", c, later(c));
+    PossibleBadLineupPlayersCommand =
+        addButton(misc, "PossibleBadLineupPlayersCommand", c, teamTool(CheckUpReport));
     c = "Adjust Current Season Ratings By A Percentage of Last Season OR other season. ";
     BaseNewSeasonRatingsPartiallyOnLastSeasonCommand =
         addButton(misc, "BaseNewSeasonRatingsPartiallyOnLastSeasonCommand", c,
@@ -213,7 +218,10 @@ HkZorinsToolForm::HkZorinsToolForm(core::Session& session, ToolFormHooks hooks, 
 
     frame = framedTab(SSTab1, "Projection", "Projection Tools", box);
     c = "Create Projection Starter - Halvik";
-    CreateProjectionStarterCommand = addButton(frame, "CreateProjectionStarterCommand", c, later(c));
+    CreateProjectionStarterCommand =
+        addButton(frame, "CreateProjectionStarterCommand", c, [this, teamTarget](DevPrompter& p) {
+            return CreateProjectionStarter(teamTarget(), p, session_.program.Settings.EditionYear);
+        });
     c = "Goalie Projections - Txt File";
     GoalieProjectionsCommand = addButton(frame, "GoalieProjectionsCommand", c, teamTool(GoalieProjections));
     c = "Import Projection Schedule";
@@ -234,11 +242,6 @@ QPushButton* HkZorinsToolForm::addButton(QWidget* parent, const char* name, cons
     connect(b, &QPushButton::clicked, this, [this, b, tool = std::move(tool)] { run(tool, b); });
     buttons_.push_back(b);
     return b;
-}
-
-ToolOutcome HkZorinsToolForm::notBuilt(const std::string& caption, DevPrompter& prompter) const {
-    prompter.message(caption + " is not available in this version.");
-    return {};
 }
 
 void HkZorinsToolForm::run(const Tool& tool, QPushButton* button) {

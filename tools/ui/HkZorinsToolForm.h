@@ -101,7 +101,6 @@ private:
     // Runs one tool: never twice at once, its report routed, the league reloaded after a write,
     // and an error reported rather than left to end the program.
     void run(const Tool& tool, QPushButton* button);
-    ToolOutcome notBuilt(const std::string& caption, DevPrompter& prompter) const;
 
     core::Session& session_;
     ToolFormHooks hooks_;

@@ -78,7 +78,7 @@ TEST_F(ToolFormTest, EveryButtonAnswersAndNoneChangesALeagueWithoutItsFiles) {
     int notAvailable = 0;
     for (const std::string& m : prompter.messages)
         if (m.find(" is not available in this version.") != std::string::npos) ++notAvailable;
-    EXPECT_EQ(notAvailable, 8);  // 36 buttons, 28 of them with their tool built
+    EXPECT_EQ(notAvailable, 0);  // every one of the 36 buttons has its tool
 }
 
 TEST_F(ToolFormTest, ASeasonImportRunsFromItsButtonAndReloadsTheLeague) {
