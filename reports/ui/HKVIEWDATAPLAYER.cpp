@@ -219,8 +219,13 @@ HKVIEWDATAPLAYER::HKVIEWDATAPLAYER(PlayerDatabaseSources sources, PlayerDatabase
     SalaryCheck = new QCheckBox("Salary", this);
     FreeAgentsCheck = new QCheckBox("Free Agents", this);
     FreeAgentsCheck->setChecked(true);
-    for (QWidget* w : std::initializer_list<QWidget*>{ReportList, Zlist, TEAMlist, PositionList,
-                                                      PositionCheck, AgeCheck, SalaryCheck, FreeAgentsCheck})
+    ComboSearchCheck = new QCheckBox("Combo Search", this);
+    ComboSearchCheck->setToolTip(
+        " Add players to the existing display. When this box is checked you must click refresh to update "
+        "the display.");
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{ReportList, Zlist, TEAMlist, PositionList, PositionCheck, AgeCheck,
+                                         SalaryCheck, FreeAgentsCheck, ComboSearchCheck})
         choices->addWidget(w);
     top->addLayout(choices);
 
@@ -246,6 +251,10 @@ HKVIEWDATAPLAYER::HKVIEWDATAPLAYER(PlayerDatabaseSources sources, PlayerDatabase
         if (goalie && col > 0 && b.box == M::GoalieGames) col = 1;
         addBox(b.label, Minimums[static_cast<std::size_t>(b.box)], b.maxLength, goalie ? 4 : 2, col++);
     }
+    ClearSkaterFilterCommand = new QPushButton("Clear Skater Minimums", this);
+    ClearGoalieFilterCommand = new QPushButton("Clear Goalie Minimums", this);
+    boxes->addWidget(ClearSkaterFilterCommand, 3, 16, 1, 3);
+    boxes->addWidget(ClearGoalieFilterCommand, 5, 7, 1, 3);
     boxes->setColumnStretch(col + 10, 1);
     top->addLayout(boxes);
 
@@ -304,6 +313,10 @@ HKVIEWDATAPLAYER::HKVIEWDATAPLAYER(PlayerDatabaseSources sources, PlayerDatabase
             });
     connect(DATAgrid, &platform::qt::GridView::cellDoubleClicked, this,
             [this](int row, int) { DataGrid_DblClick(row); });
+    connect(ClearSkaterFilterCommand, &QPushButton::clicked, this,
+            &HKVIEWDATAPLAYER::ClearSkaterFilter_Click);
+    connect(ClearGoalieFilterCommand, &QPushButton::clicked, this,
+            &HKVIEWDATAPLAYER::ClearGoalieFilter_Click);
     connect(print, &QPushButton::clicked, this, &HKVIEWDATAPLAYER::PrintCommand_Click);
     connect(csv, &QPushButton::clicked, this, &HKVIEWDATAPLAYER::CsvCommand_Click);
     connect(refresh, &QPushButton::clicked, this, &HKVIEWDATAPLAYER::RefreshReport);
@@ -337,9 +350,14 @@ PlayerDbSearch HKVIEWDATAPLAYER::search() const {
 }
 
 void HKVIEWDATAPLAYER::DisplayData() {
-    if (loading_) return;
-    grid_ = BuildPlayerDbGrid({*src_.players, *src_.teams, *src_.setup, *src_.rules, *src_.era, *src_.words},
-                              search());
+    if (loading_ || skipRefresh_) return;
+    const bool combo = ComboSearchCheck->isChecked();
+    if (combo && !forceDisplay_) return;
+    PlayerDbSearch s = search();
+    if (combo)
+        for (const PlayerDbGrid::Row& row : grid_.rows) s.carried.push_back(row.index);
+    grid_ =
+        BuildPlayerDbGrid({*src_.players, *src_.teams, *src_.setup, *src_.rules, *src_.era, *src_.words}, s);
     showGrid();
 }
 
@@ -372,12 +390,15 @@ void HKVIEWDATAPLAYER::showGrid() {
 }
 
 void HKVIEWDATAPLAYER::RefreshReport() {
+    if (skipRefresh_) return;
     if (Zlist->currentIndex() == 0 && src_.rules->HideRealStats != 1 && PlayerDbReplayOnly(CurrentReport())) {
         platform::qt::dialogs().message(this, "This report is not available for real statistics",
                                         "This report is not available for real statistics");
         return;
     }
+    forceDisplay_ = true;
     DisplayData();
+    forceDisplay_ = false;
 }
 
 void HKVIEWDATAPLAYER::ReportList_Click(int) {
@@ -402,7 +423,42 @@ void HKVIEWDATAPLAYER::MinimumChanged(PlayerDbMinimum box) {
         return;
     }
     storeMinimum(*src_.setup, box, text);
-    DisplayData();
+    // A box's change rebuilds in "Combo Search" mode too, as "&Refresh" does.
+    RefreshReport();
+}
+
+void HKVIEWDATAPLAYER::ClearSkaterFilter_Click() {
+    skipRefresh_ = true;
+    for (QLineEdit* e : {FirstNameText, LastNameText, FirstYearText, LastYearText}) e->clear();
+    for (int b = static_cast<int>(M::Games); b <= static_cast<int>(M::PlusMinus); ++b)
+        Minimums[static_cast<std::size_t>(b)]->clear();
+    core::SetupRecord& s = *src_.setup;
+    s.DbMinGames = 0;
+    s.DbMinToi = 0;
+    s.DbMinToiPerGame = 0;
+    s.DbMinSkater.fill(0);
+    s.DbMinShootingPct = 0;
+    s.DbMinShots = 0;
+    s.DbMinPlusMinusSign = 0;
+    s.DbMinPlusMinus = 0;
+    skipRefresh_ = false;
+    if (hooks_.SaveSetup) hooks_.SaveSetup();
+}
+
+void HKVIEWDATAPLAYER::ClearGoalieFilter_Click() {
+    skipRefresh_ = true;
+    for (M b : {M::GoalieGames, M::GoalieSaves, M::GoalieSavePct, M::GoalieRating, M::GoalieWins})
+        Minimums[static_cast<std::size_t>(b)]->clear();
+    Minimums[static_cast<std::size_t>(M::GoalieMaxGaa)]->setText("999");
+    core::SetupRecord& s = *src_.setup;
+    s.DbMinGoalieGames = 0;
+    s.DbMinSaves = 0;
+    s.DbMinSavePct = 0;
+    s.DbMinGoalieRating = 0;
+    s.DbMinGoalieWins = 0;
+    s.DbMaxGaa = 999;
+    skipRefresh_ = false;
+    if (hooks_.SaveSetup) hooks_.SaveSetup();
 }
 
 void HKVIEWDATAPLAYER::HeaderClick(int column, bool rightButton) {
@@ -417,35 +473,45 @@ void HKVIEWDATAPLAYER::DataGrid_DblClick(int row) {
 }
 
 void HKVIEWDATAPLAYER::PrintCommand_Click() {
+    if (hooks_.SaveSetup) hooks_.SaveSetup();
     ReportText report;
     report.kind = "DATABASE";
-    const auto widthOf = [this](std::size_t c) {
-        if (c == 1) return 20;
-        return grid_.widths[c] == 0 ? 0 : std::max(4, grid_.widths[c] / 90);
+    const int current = CurrentReport();
+    // A printed column takes its width in characters from the layout at the window's design size,
+    // so a report prints alike whatever the window's size; the goalie and per-game reports get
+    // room for their longer decimals.
+    const int extra = current == 5 || current == 6 ? 1 : current == 7 || current == 8 ? 2 : 0;
+    const auto widthOf = [&](std::size_t c) {
+        const int twips =
+            grid_.widths[c] == 0 ? 0 : static_cast<int>(platform::RoundHalfEven(grid_.widths[c] * 1.1));
+        return twips == 0 ? 0 : static_cast<int>(platform::RoundHalfEven(twips / 100.0 + extra));
     };
-    const auto lineOf = [&](const std::vector<std::string>& cells) {
-        std::string line;
-        for (std::size_t c = 0; c < cells.size() && c < grid_.headers.size(); ++c) {
+    const auto lastOf = [](const std::string& text, std::size_t w) {
+        return text.size() > w ? text.substr(text.size() - w) : text;
+    };
+    const auto lineOf = [&](const std::string& rank, const std::string& name, const auto& cellText,
+                            std::size_t pad) {
+        std::string line = rank.substr(0, std::min<std::size_t>(4, rank.size()));
+        line.resize(4, ' ');
+        line += name.substr(0, std::min<std::size_t>(21, name.size()));
+        line.resize(25, ' ');
+        for (std::size_t c = 2; c < grid_.headers.size(); ++c) {
             const auto w = static_cast<std::size_t>(widthOf(c));
-            if (w == 0) continue;
-            std::string cell = trimmed(cells[c]).substr(0, w);
-            line += c == 1 || c == 2 ? cell + std::string(w - cell.size(), ' ')
-                                     : std::string(w - cell.size(), ' ') + cell;
-            line += ' ';
+            if (w > 0) line += lastOf(std::string(pad, ' ') + cellText(c), w);
         }
         return line;
     };
     report.lines.push_back(trimmed(grid_.headers[0]) + " - " + Zlist->currentText().toStdString());
-    report.lines.push_back(lineOf([&] {
-        std::vector<std::string> h = grid_.headers;
-        h[0] = "";
-        return h;
-    }()));
-    // "Print Max" limits the printed rows; empty or 0 prints them all.
+    report.lines.push_back(lineOf(
+        "", "", [&](std::size_t c) { return PlayerDbHeaderGridText(grid_.headers[c]); }, 99));
+    // "Print Max" limits the printed rows; empty, "All" or 0 prints them all.
     const auto most =
         static_cast<std::size_t>(std::max(0.0, PlayerDbBoxValue(PrintMaxText->text().toStdString())));
-    for (std::size_t r = 0; r < grid_.rows.size() && (most == 0 || r < most); ++r)
-        report.lines.push_back(lineOf(grid_.rows[r].cells));
+    for (std::size_t r = 0; r < grid_.rows.size() && (most == 0 || r < most); ++r) {
+        const auto& cells = grid_.rows[r].cells;
+        const auto cell = [&](std::size_t c) { return c < cells.size() ? trimmed(cells[c]) : std::string(); };
+        report.lines.push_back(lineOf(cells[0], cells[1], cell, 11));
+    }
     if (hooks_.Route) hooks_.Route(report);
 }
 

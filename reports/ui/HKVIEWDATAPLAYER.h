@@ -14,6 +14,7 @@
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+class QPushButton;
 
 namespace platform::qt {
 class GridView;
@@ -49,6 +50,10 @@ public:
     void ReportList_Click(int index);
     void TeamList_Click(int index);
     void MinimumChanged(PlayerDbMinimum box);
+    // "Clear Skater Minimums" (with the name and year boxes) and "Clear Goalie Minimums": the
+    // boxes and their stored values go back to no limit; the rows stay until the next display.
+    void ClearSkaterFilter_Click();
+    void ClearGoalieFilter_Click();
     // A header click: the left button sorts highest first, the right one lowest first.
     void HeaderClick(int column, bool rightButton);
     void DataGrid_DblClick(int row);
@@ -67,11 +72,15 @@ public:
     QCheckBox* AgeCheck = nullptr;
     QCheckBox* SalaryCheck = nullptr;
     QCheckBox* FreeAgentsCheck = nullptr;
+    // Adds the next search's players to the rows shown; only "&Refresh" rebuilds then.
+    QCheckBox* ComboSearchCheck = nullptr;
     QLineEdit* FirstNameText = nullptr;
     QLineEdit* LastNameText = nullptr;
     QLineEdit* FirstYearText = nullptr;
     QLineEdit* LastYearText = nullptr;
     QLineEdit* PrintMaxText = nullptr;
+    QPushButton* ClearSkaterFilterCommand = nullptr;
+    QPushButton* ClearGoalieFilterCommand = nullptr;
     std::array<QLineEdit*, kPlayerDbMinimumCount> Minimums{};
 
     const PlayerDbGrid& Rows() const { return grid_; }
@@ -87,6 +96,8 @@ private:
     PlayerDbGrid grid_;
     std::vector<int> teamOrder_;
     bool loading_ = true;
+    bool forceDisplay_ = false;  // a refresh rebuilds even in "Combo Search" mode
+    bool skipRefresh_ = false;   // while the clear buttons empty their boxes
 };
 
 }  // namespace reports::ui
