@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include "platform/Numbers.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/GridView.h"
+#include "platform/qt/Twips.h"
 #include "reports/PlayerDatabase.h"
 #include "reports/ui/HKVIEWDATAPREFERENCES.h"
 #include "reports/ui/HkCsv.h"
@@ -378,13 +380,28 @@ void HKVIEWDATAPLAYER::showGrid() {
             c, static_cast<int>(platform::RoundHalfEven(grid_.widths[static_cast<std::size_t>(c)] * scale)));
         g.setText(0, c, PlayerDbHeaderGridText(grid_.headers[static_cast<std::size_t>(c)]));
     }
-    g.setColWidth(1, 1700);
     g.setColWidth(cols, 0);
+    // The longest text of each column, header included, by its number of characters.
+    std::vector<std::string> longest(static_cast<std::size_t>(cols));
+    for (int c = 0; c < cols; ++c) longest[static_cast<std::size_t>(c)] = g.text(0, c);
     for (std::size_t r = 0; r < grid_.rows.size(); ++r) {
         const auto& row = grid_.rows[r];
-        for (int c = 0; c < cols && c < static_cast<int>(row.cells.size()); ++c)
-            g.setText(static_cast<int>(r) + 1, c, row.cells[static_cast<std::size_t>(c)]);
+        for (int c = 0; c < cols && c < static_cast<int>(row.cells.size()); ++c) {
+            const std::string& text = row.cells[static_cast<std::size_t>(c)];
+            g.setText(static_cast<int>(r) + 1, c, text);
+            std::string& most = longest[static_cast<std::size_t>(c)];
+            if (text.size() > most.size()) most = text;
+        }
         g.setText(static_cast<int>(r) + 1, cols, std::to_string(row.player));
+    }
+    // A column never narrower than its widest text: names, decimals and long headers stay whole
+    // whatever the window's size. A hidden column (width 0) stays hidden.
+    const QFontMetrics metrics(DATAgrid->font());
+    for (int c = 0; c < cols; ++c) {
+        if (g.colWidth(c) == 0) continue;
+        const int needed = platform::qt::pixelsToTwips(
+            metrics.horizontalAdvance(QString::fromStdString(longest[static_cast<std::size_t>(c)])) + 12);
+        if (needed > g.colWidth(c)) g.setColWidth(c, needed);
     }
     DATAgrid->refresh();
 }

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -14,6 +15,7 @@
 
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/GridView.h"
+#include "platform/qt/Twips.h"
 #include "reports/PlayerDatabase.h"
 #include "reports/ui/HKVIEWDATAPLAYER.h"
 #include "reports/ui/HkCsv.h"
@@ -340,6 +342,28 @@ TEST(HKVIEWDATAPLAYER, GoalieAndPerGameReportsPrintWiderColumns) {
         for (std::size_t r = 2; r < o.printed[0].lines.size(); ++r)
             EXPECT_EQ(o.printed[0].lines[r].size(), c.width) << c.report;
     }
+}
+
+TEST(HKVIEWDATAPLAYER, ColumnsFitTheirWidestText) {
+    pelvane::test::qtTestApp();
+    DbLeague l(12);
+    l.players[5].LastName = "Vandermeulenbroek";
+    l.players[5].FirstName = "Maximiliano";
+    Opened o;
+    reports::ui::HKVIEWDATAPLAYER w(l.sources(), o.hooks());
+    w.SalaryCheck->setChecked(true);
+    w.AgeCheck->setChecked(true);
+    const platform::Grid& g = w.DATAgrid->grid();
+    const QFontMetrics metrics(w.DATAgrid->font());
+    ASSERT_EQ(g.rows(), 13);
+    for (int c = 0; c < g.cols(); ++c) {
+        if (g.colWidth(c) == 0) continue;  // the hidden salary and player numbers
+        for (int r = 0; r < g.rows(); ++r)
+            EXPECT_LE(metrics.horizontalAdvance(QString::fromStdString(g.text(r, c))),
+                      platform::qt::twipsToPixels(g.colWidth(c)))
+                << r << "," << c << " " << g.text(r, c);
+    }
+    EXPECT_EQ(g.colWidth(g.cols() - 2), 0) << "the raw salary stays hidden";
 }
 
 std::string fileText(const std::filesystem::path& p) {
