@@ -199,19 +199,7 @@ HKVIEWDATAPLAYER::HKVIEWDATAPLAYER(PlayerDatabaseSources sources, PlayerDatabase
     Zlist = new QComboBox(this);
     Zlist->addItems({"Real Stats", "Replay Stats"});
     TEAMlist = new QComboBox(this);
-    TEAMlist->addItem("All Teams");
-    for (int d = 1; d <= kPlayerDbDivisionEntries; ++d) TEAMlist->addItem(QString("Division %1").arg(d));
-    std::vector<std::pair<std::string, int>> teams;
-    for (std::size_t t = 1; t < src_.teams->size() && t <= 288; ++t) {
-        const std::string abbr = trimmed((*src_.teams)[t].Abbreviation);
-        if (!abbr.empty()) teams.emplace_back(abbr, static_cast<int>(t));
-    }
-    std::sort(teams.begin(), teams.end());
-    for (const auto& [abbr, t] : teams) {
-        TEAMlist->addItem(QString::fromStdString(abbr));
-        teamOrder_.push_back(t);
-    }
-    TEAMlist->addItem("Free Agents Only");
+    fillTeamList();
     PositionList = new QComboBox(this);
     PositionList->addItems(
         {"All Positions", "Skater", "Forward", "Center", "Left Wing", "Right Wing", "Defenseman", "Goalie"});
@@ -229,6 +217,12 @@ HKVIEWDATAPLAYER::HKVIEWDATAPLAYER(PlayerDatabaseSources sources, PlayerDatabase
          std::initializer_list<QWidget*>{ReportList, Zlist, TEAMlist, PositionList, PositionCheck, AgeCheck,
                                          SalaryCheck, FreeAgentsCheck, ComboSearchCheck})
         choices->addWidget(w);
+    choices->addStretch(1);
+    choices->addWidget(new QLabel(" Recent Leagues ", this));
+    RecentList = new QComboBox(this);
+    RecentList->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    fillRecentList();
+    choices->addWidget(RecentList);
     top->addLayout(choices);
 
     auto* boxes = new QGridLayout;
@@ -300,6 +294,7 @@ HKVIEWDATAPLAYER::HKVIEWDATAPLAYER(PlayerDatabaseSources sources, PlayerDatabase
 
     connect(ReportList, &QComboBox::activated, this, &HKVIEWDATAPLAYER::ReportList_Click);
     connect(TEAMlist, &QComboBox::activated, this, &HKVIEWDATAPLAYER::TeamList_Click);
+    connect(RecentList, &QComboBox::activated, this, &HKVIEWDATAPLAYER::RecentList_Click);
     for (QComboBox* c : {Zlist, PositionList})
         connect(c, &QComboBox::activated, this, [this] { DisplayData(); });
     for (QCheckBox* c : {PositionCheck, AgeCheck, SalaryCheck, FreeAgentsCheck})
@@ -551,6 +546,55 @@ void HKVIEWDATAPLAYER::fillReportList() {
         if (!name.empty()) ReportList->addItem(QString::fromStdString(name), r);
     }
     ReportList->setCurrentIndex(std::max(0, ReportList->findData(report)));
+}
+
+void HKVIEWDATAPLAYER::fillTeamList() {
+    const QSignalBlocker quiet(TEAMlist);
+    TEAMlist->clear();
+    teamOrder_.clear();
+    TEAMlist->addItem("All Teams");
+    for (int d = 1; d <= kPlayerDbDivisionEntries; ++d) TEAMlist->addItem(QString("Division %1").arg(d));
+    std::vector<std::pair<std::string, int>> teams;
+    for (std::size_t t = 1; t < src_.teams->size() && t <= 288; ++t) {
+        const std::string abbr = trimmed((*src_.teams)[t].Abbreviation);
+        if (!abbr.empty()) teams.emplace_back(abbr, static_cast<int>(t));
+    }
+    std::sort(teams.begin(), teams.end());
+    for (const auto& [abbr, t] : teams) {
+        TEAMlist->addItem(QString::fromStdString(abbr));
+        teamOrder_.push_back(t);
+    }
+    TEAMlist->addItem("Free Agents Only");
+}
+
+void HKVIEWDATAPLAYER::fillRecentList() {
+    const QSignalBlocker quiet(RecentList);
+    RecentList->clear();
+    if (!hooks_.RecentLeagues) return;
+    for (const auto& [text, folder] : hooks_.RecentLeagues())
+        RecentList->addItem(QString::fromStdString(text), QString::fromStdString(folder));
+    RecentList->setCurrentIndex(0);
+}
+
+void HKVIEWDATAPLAYER::RecentList_Click(int index) {
+    if (index < 0 || index >= RecentList->count() || !hooks_.SwitchLeague) return;
+    const std::optional<std::filesystem::path> folder =
+        hooks_.SwitchLeague(RecentList->itemData(index).toString().toStdString());
+    if (folder) {
+        src_.leagueFolder = *folder;
+        // The new league's teams; its stored choices of report and team apply again.
+        fillReportList();
+        fillTeamList();
+        TEAMlist->setCurrentIndex(PlayerDbTeamChoiceFor(src_.setup->PlayerDbSetting, TEAMlist->count()));
+        if (src_.rules->HideRealStats == 1) {
+            Zlist->setCurrentIndex(1);
+            Zlist->setEnabled(false);
+        } else {
+            Zlist->setEnabled(true);
+        }
+        RefreshReport();
+    }
+    fillRecentList();
 }
 
 void HKVIEWDATAPLAYER::CsvCommand_Click() {

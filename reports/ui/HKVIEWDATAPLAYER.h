@@ -6,6 +6,9 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "reports/PlayerDbRows.h"
@@ -26,6 +29,11 @@ struct PlayerDatabaseHooks {
     std::function<void()> SaveSetup;
     std::function<void(int player)> OpenPlayerCard;       // the player's own record number
     std::function<void(const ReportText& report)> Route;  // "View/Print"
+    // " Recent Leagues ": each entry as shown and the folder it switches to, the active league first.
+    std::function<std::vector<std::pair<std::string, std::string>>()> RecentLeagues;
+    // Makes a folder the active league and loads its player table; reports a refusal itself and
+    // then answers nothing, else the new league folder.
+    std::function<std::optional<std::filesystem::path>(const std::string& folder)> SwitchLeague;
 };
 
 struct PlayerDatabaseSources {
@@ -61,12 +69,16 @@ public:
     void CsvCommand_Click();
     // "&Layout": the report layout editor, then the grid again with the edited layouts.
     void PreferencesCommand_Click();
+    // A recent league chosen: the window goes on with that league's players, or stays on its
+    // own when the switch is refused.
+    void RecentList_Click(int index);
 
     // What the user sees and types, for tests and the handlers.
     platform::qt::GridView* DATAgrid = nullptr;
     QComboBox* ReportList = nullptr;  // reports 1..100 by name; the item's data is the report
     QComboBox* Zlist = nullptr;       // "Real Stats", "Replay Stats"
     QComboBox* TEAMlist = nullptr;
+    QComboBox* RecentList = nullptr;  // the item's data is the league folder
     QComboBox* PositionList = nullptr;
     QCheckBox* PositionCheck = nullptr;
     QCheckBox* AgeCheck = nullptr;
@@ -90,6 +102,8 @@ private:
     PlayerDbSearch search() const;
     void showGrid();
     void fillReportList();
+    void fillTeamList();
+    void fillRecentList();
 
     PlayerDatabaseSources src_;
     PlayerDatabaseHooks hooks_;

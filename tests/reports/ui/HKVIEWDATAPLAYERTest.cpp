@@ -12,6 +12,7 @@
 #include <array>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/GridView.h"
@@ -364,6 +365,41 @@ TEST(HKVIEWDATAPLAYER, ColumnsFitTheirWidestText) {
                 << r << "," << c << " " << g.text(r, c);
     }
     EXPECT_EQ(g.colWidth(g.cols() - 2), 0) << "the raw salary stays hidden";
+}
+
+TEST(HKVIEWDATAPLAYER, ARecentLeagueSwitchesThePlayersUnlessRefused) {
+    pelvane::test::qtTestApp();
+    DbLeague l(4);
+    DbLeague other(7);
+    other.teams[1].Abbreviation = "CCC";
+    Opened o;
+    auto hooks = o.hooks();
+    std::vector<std::string> asked;
+    int listed = 0;
+    hooks.RecentLeagues = [&listed] {
+        ++listed;
+        return std::vector<std::pair<std::string, std::string>>{
+            {".../Here/", "/l/Here/"}, {".../Gone/", "/l/Gone/"}, {".../There/", "/l/There/"}};
+    };
+    hooks.SwitchLeague = [&](const std::string& folder) -> std::optional<std::filesystem::path> {
+        asked.push_back(folder);
+        if (folder == "/l/Gone/") return std::nullopt;  // refused, reported by the switch itself
+        l.players = other.players;
+        l.teams = other.teams;
+        return std::filesystem::path(folder);
+    };
+    reports::ui::HKVIEWDATAPLAYER w(l.sources(), std::move(hooks));
+    ASSERT_EQ(w.RecentList->count(), 3);
+    EXPECT_EQ(w.RecentList->itemText(0), ".../Here/");
+    EXPECT_EQ(w.TEAMlist->findText("CCC"), -1);
+
+    w.RecentList_Click(1);
+    EXPECT_EQ(w.Rows().rows.size(), 4U) << "a refused switch stays on the league shown";
+    w.RecentList_Click(2);
+    EXPECT_EQ(asked, (std::vector<std::string>{"/l/Gone/", "/l/There/"}));
+    EXPECT_EQ(w.Rows().rows.size(), 7U);
+    EXPECT_NE(w.TEAMlist->findText("CCC"), -1) << "the new league's teams are listed";
+    EXPECT_EQ(listed, 3) << "the list is read again after each choice";
 }
 
 std::string fileText(const std::filesystem::path& p) {
