@@ -121,6 +121,30 @@ bool minimumsPass(const PlayerDbSearch& s, const std::string& reportName, const 
     return true;
 }
 
+// Whether a player passes the search's tests: team, kind, record, report and the boxes.
+bool keptBySearch(const PlayerDbSearch& s, const std::string& t, int report, const core::PlayerRecord& p) {
+    const int kind = s.kind;
+    const int team = p.TeamNumber;
+    if (s.teamChoice > 0 && !teamSelected(s, team)) return false;
+    if (team < 1) return false;
+    if (kind == 1 && (team == 777 || team >= 1289)) return false;
+    if (kind == 2 && team >= 1000) return false;
+    if (team == 999 && !s.freeAgents) return false;
+    if (p.PlayerNumber < 1) return false;
+    if (p.stats(kind).GamesPlayed == 0) return false;
+    if (p.BaseYear < 1800 || p.BaseYear > 2050) return false;
+    if (trimmed(p.FirstName).empty() && trimmed(p.LastName).empty()) return false;
+    if ((report == 6 || report == 14 || report == 17) && p.PlaysGoal != 1) return false;
+    if (report == 18 && (p.PlaysGoal == 1 || p.stats(2).GamesPlayed == 0)) return false;
+    if (!minimumsPass(s, t, p)) return false;
+    if (!positionPasses(s.positionChoice, p)) return false;
+    if (!nameMatches(s.firstName, p.FirstName) || !nameMatches(s.lastName, p.LastName)) return false;
+    const double firstYear = PlayerDbBoxValue(s.firstYear), lastYear = PlayerDbBoxValue(s.lastYear);
+    if (firstYear >= 1870 && firstYear <= 2100 && firstYear > p.BaseYear) return false;
+    if (lastYear >= 1870 && lastYear <= 2100 && lastYear < p.BaseYear) return false;
+    return true;
+}
+
 std::string nameCell(const core::PlayerRecord& p) {
     const std::string last = trimmed(p.LastName);
     std::string first = trimmed(p.FirstName);
@@ -210,26 +234,13 @@ PlayerDbGrid BuildPlayerDbGrid(const PlayerDbSources& league, const PlayerDbSear
     for (std::size_t n = 1; n <= last; ++n) {
         const core::PlayerRecord& p = league.players[n];
         const int team = p.TeamNumber;
-        if (s.teamChoice > 0 && !teamSelected(s, team)) continue;
-        if (team < 1) continue;
-        if (kind == 1 && (team == 777 || team >= 1289)) continue;
-        if (kind == 2 && team >= 1000) continue;
-        if (team == 999 && !s.freeAgents) continue;
-        if (p.PlayerNumber < 1) continue;
-        if (p.stats(kind).GamesPlayed == 0) continue;
-        if (p.BaseYear < 1800 || p.BaseYear > 2050) continue;
-        if (trimmed(p.FirstName).empty() && trimmed(p.LastName).empty()) continue;
-        if ((report == 6 || report == 14 || report == 17) && p.PlaysGoal != 1) continue;
-        if (report == 18 && (p.PlaysGoal == 1 || p.stats(2).GamesPlayed == 0)) continue;
-        if (!minimumsPass(search, t, p)) continue;
-        if (!positionPasses(s.positionChoice, p)) continue;
-        if (!nameMatches(s.firstName, p.FirstName) || !nameMatches(s.lastName, p.LastName)) continue;
-        const double firstYear = PlayerDbBoxValue(s.firstYear), lastYear = PlayerDbBoxValue(s.lastYear);
-        if (firstYear >= 1870 && firstYear <= 2100 && firstYear > p.BaseYear) continue;
-        if (lastYear >= 1870 && lastYear <= 2100 && lastYear < p.BaseYear) continue;
+        const bool carried =
+            std::find(s.carried.begin(), s.carried.end(), static_cast<int>(n)) != s.carried.end();
+        if (!carried && !keptBySearch(search, t, report, p)) continue;
 
         PlayerDbGrid::Row row;
         row.player = p.PlayerNumber;
+        row.index = static_cast<int>(n);
         row.cells = {"", nameCell(p), teamCell(p, league.teams, kind)};
         if (s.position) row.cells.push_back(PlayerDbPositionText(p));
         if (s.age) row.cells.push_back(std::to_string(p.Age));

@@ -56,6 +56,9 @@ struct PlayerDbSearch {
     std::string positionChoice = "All Positions";
     std::string firstName, lastName, firstYear, lastYear;
     std::array<std::string, kPlayerDbMinimumCount> minimums{};  // the boxes' texts
+    // "Combo Search": players (by their place in the table) kept from the previous display
+    // whatever the filters say, so successive searches add up.
+    std::vector<int> carried;
 
     std::string& minimum(PlayerDbMinimum m) { return minimums[static_cast<std::size_t>(m)]; }
     const std::string& minimum(PlayerDbMinimum m) const { return minimums[static_cast<std::size_t>(m)]; }
@@ -68,6 +71,7 @@ struct PlayerDbGrid {
     struct Row {
         int player = 0;  // the player's own record number: a row opens this player's card
         std::vector<std::string> cells;
+        int index = 0;  // the player's place in the table
     };
     std::vector<Row> rows;
     int firstReportColumn = 3;

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include "platform/Numbers.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/GridView.h"
+#include "platform/qt/Twips.h"
 #include "reports/PlayerDatabase.h"
 #include "reports/ui/HKVIEWDATAPREFERENCES.h"
 #include "reports/ui/HkCsv.h"
@@ -197,19 +199,7 @@ HKVIEWDATAPLAYER::HKVIEWDATAPLAYER(PlayerDatabaseSources sources, PlayerDatabase
     Zlist = new QComboBox(this);
     Zlist->addItems({"Real Stats", "Replay Stats"});
     TEAMlist = new QComboBox(this);
-    TEAMlist->addItem("All Teams");
-    for (int d = 1; d <= kPlayerDbDivisionEntries; ++d) TEAMlist->addItem(QString("Division %1").arg(d));
-    std::vector<std::pair<std::string, int>> teams;
-    for (std::size_t t = 1; t < src_.teams->size() && t <= 288; ++t) {
-        const std::string abbr = trimmed((*src_.teams)[t].Abbreviation);
-        if (!abbr.empty()) teams.emplace_back(abbr, static_cast<int>(t));
-    }
-    std::sort(teams.begin(), teams.end());
-    for (const auto& [abbr, t] : teams) {
-        TEAMlist->addItem(QString::fromStdString(abbr));
-        teamOrder_.push_back(t);
-    }
-    TEAMlist->addItem("Free Agents Only");
+    fillTeamList();
     PositionList = new QComboBox(this);
     PositionList->addItems(
         {"All Positions", "Skater", "Forward", "Center", "Left Wing", "Right Wing", "Defenseman", "Goalie"});
@@ -219,9 +209,20 @@ HKVIEWDATAPLAYER::HKVIEWDATAPLAYER(PlayerDatabaseSources sources, PlayerDatabase
     SalaryCheck = new QCheckBox("Salary", this);
     FreeAgentsCheck = new QCheckBox("Free Agents", this);
     FreeAgentsCheck->setChecked(true);
-    for (QWidget* w : std::initializer_list<QWidget*>{ReportList, Zlist, TEAMlist, PositionList,
-                                                      PositionCheck, AgeCheck, SalaryCheck, FreeAgentsCheck})
+    ComboSearchCheck = new QCheckBox("Combo Search", this);
+    ComboSearchCheck->setToolTip(
+        " Add players to the existing display. When this box is checked you must click refresh to update "
+        "the display.");
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{ReportList, Zlist, TEAMlist, PositionList, PositionCheck, AgeCheck,
+                                         SalaryCheck, FreeAgentsCheck, ComboSearchCheck})
         choices->addWidget(w);
+    choices->addStretch(1);
+    choices->addWidget(new QLabel(" Recent Leagues ", this));
+    RecentList = new QComboBox(this);
+    RecentList->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    fillRecentList();
+    choices->addWidget(RecentList);
     top->addLayout(choices);
 
     auto* boxes = new QGridLayout;
@@ -246,6 +247,10 @@ HKVIEWDATAPLAYER::HKVIEWDATAPLAYER(PlayerDatabaseSources sources, PlayerDatabase
         if (goalie && col > 0 && b.box == M::GoalieGames) col = 1;
         addBox(b.label, Minimums[static_cast<std::size_t>(b.box)], b.maxLength, goalie ? 4 : 2, col++);
     }
+    ClearSkaterFilterCommand = new QPushButton("Clear Skater Minimums", this);
+    ClearGoalieFilterCommand = new QPushButton("Clear Goalie Minimums", this);
+    boxes->addWidget(ClearSkaterFilterCommand, 3, 16, 1, 3);
+    boxes->addWidget(ClearGoalieFilterCommand, 5, 7, 1, 3);
     boxes->setColumnStretch(col + 10, 1);
     top->addLayout(boxes);
 
@@ -289,6 +294,7 @@ HKVIEWDATAPLAYER::HKVIEWDATAPLAYER(PlayerDatabaseSources sources, PlayerDatabase
 
     connect(ReportList, &QComboBox::activated, this, &HKVIEWDATAPLAYER::ReportList_Click);
     connect(TEAMlist, &QComboBox::activated, this, &HKVIEWDATAPLAYER::TeamList_Click);
+    connect(RecentList, &QComboBox::activated, this, &HKVIEWDATAPLAYER::RecentList_Click);
     for (QComboBox* c : {Zlist, PositionList})
         connect(c, &QComboBox::activated, this, [this] { DisplayData(); });
     for (QCheckBox* c : {PositionCheck, AgeCheck, SalaryCheck, FreeAgentsCheck})
@@ -304,6 +310,10 @@ HKVIEWDATAPLAYER::HKVIEWDATAPLAYER(PlayerDatabaseSources sources, PlayerDatabase
             });
     connect(DATAgrid, &platform::qt::GridView::cellDoubleClicked, this,
             [this](int row, int) { DataGrid_DblClick(row); });
+    connect(ClearSkaterFilterCommand, &QPushButton::clicked, this,
+            &HKVIEWDATAPLAYER::ClearSkaterFilter_Click);
+    connect(ClearGoalieFilterCommand, &QPushButton::clicked, this,
+            &HKVIEWDATAPLAYER::ClearGoalieFilter_Click);
     connect(print, &QPushButton::clicked, this, &HKVIEWDATAPLAYER::PrintCommand_Click);
     connect(csv, &QPushButton::clicked, this, &HKVIEWDATAPLAYER::CsvCommand_Click);
     connect(refresh, &QPushButton::clicked, this, &HKVIEWDATAPLAYER::RefreshReport);
@@ -337,9 +347,14 @@ PlayerDbSearch HKVIEWDATAPLAYER::search() const {
 }
 
 void HKVIEWDATAPLAYER::DisplayData() {
-    if (loading_) return;
-    grid_ = BuildPlayerDbGrid({*src_.players, *src_.teams, *src_.setup, *src_.rules, *src_.era, *src_.words},
-                              search());
+    if (loading_ || skipRefresh_) return;
+    const bool combo = ComboSearchCheck->isChecked();
+    if (combo && !forceDisplay_) return;
+    PlayerDbSearch s = search();
+    if (combo)
+        for (const PlayerDbGrid::Row& row : grid_.rows) s.carried.push_back(row.index);
+    grid_ =
+        BuildPlayerDbGrid({*src_.players, *src_.teams, *src_.setup, *src_.rules, *src_.era, *src_.words}, s);
     showGrid();
 }
 
@@ -360,24 +375,42 @@ void HKVIEWDATAPLAYER::showGrid() {
             c, static_cast<int>(platform::RoundHalfEven(grid_.widths[static_cast<std::size_t>(c)] * scale)));
         g.setText(0, c, PlayerDbHeaderGridText(grid_.headers[static_cast<std::size_t>(c)]));
     }
-    g.setColWidth(1, 1700);
     g.setColWidth(cols, 0);
+    // The longest text of each column, header included, by its number of characters.
+    std::vector<std::string> longest(static_cast<std::size_t>(cols));
+    for (int c = 0; c < cols; ++c) longest[static_cast<std::size_t>(c)] = g.text(0, c);
     for (std::size_t r = 0; r < grid_.rows.size(); ++r) {
         const auto& row = grid_.rows[r];
-        for (int c = 0; c < cols && c < static_cast<int>(row.cells.size()); ++c)
-            g.setText(static_cast<int>(r) + 1, c, row.cells[static_cast<std::size_t>(c)]);
+        for (int c = 0; c < cols && c < static_cast<int>(row.cells.size()); ++c) {
+            const std::string& text = row.cells[static_cast<std::size_t>(c)];
+            g.setText(static_cast<int>(r) + 1, c, text);
+            std::string& most = longest[static_cast<std::size_t>(c)];
+            if (text.size() > most.size()) most = text;
+        }
         g.setText(static_cast<int>(r) + 1, cols, std::to_string(row.player));
+    }
+    // A column never narrower than its widest text: names, decimals and long headers stay whole
+    // whatever the window's size. A hidden column (width 0) stays hidden.
+    const QFontMetrics metrics(DATAgrid->font());
+    for (int c = 0; c < cols; ++c) {
+        if (g.colWidth(c) == 0) continue;
+        const int needed = platform::qt::pixelsToTwips(
+            metrics.horizontalAdvance(QString::fromStdString(longest[static_cast<std::size_t>(c)])) + 12);
+        if (needed > g.colWidth(c)) g.setColWidth(c, needed);
     }
     DATAgrid->refresh();
 }
 
 void HKVIEWDATAPLAYER::RefreshReport() {
+    if (skipRefresh_) return;
     if (Zlist->currentIndex() == 0 && src_.rules->HideRealStats != 1 && PlayerDbReplayOnly(CurrentReport())) {
         platform::qt::dialogs().message(this, "This report is not available for real statistics",
                                         "This report is not available for real statistics");
         return;
     }
+    forceDisplay_ = true;
     DisplayData();
+    forceDisplay_ = false;
 }
 
 void HKVIEWDATAPLAYER::ReportList_Click(int) {
@@ -402,7 +435,42 @@ void HKVIEWDATAPLAYER::MinimumChanged(PlayerDbMinimum box) {
         return;
     }
     storeMinimum(*src_.setup, box, text);
-    DisplayData();
+    // A box's change rebuilds in "Combo Search" mode too, as "&Refresh" does.
+    RefreshReport();
+}
+
+void HKVIEWDATAPLAYER::ClearSkaterFilter_Click() {
+    skipRefresh_ = true;
+    for (QLineEdit* e : {FirstNameText, LastNameText, FirstYearText, LastYearText}) e->clear();
+    for (int b = static_cast<int>(M::Games); b <= static_cast<int>(M::PlusMinus); ++b)
+        Minimums[static_cast<std::size_t>(b)]->clear();
+    core::SetupRecord& s = *src_.setup;
+    s.DbMinGames = 0;
+    s.DbMinToi = 0;
+    s.DbMinToiPerGame = 0;
+    s.DbMinSkater.fill(0);
+    s.DbMinShootingPct = 0;
+    s.DbMinShots = 0;
+    s.DbMinPlusMinusSign = 0;
+    s.DbMinPlusMinus = 0;
+    skipRefresh_ = false;
+    if (hooks_.SaveSetup) hooks_.SaveSetup();
+}
+
+void HKVIEWDATAPLAYER::ClearGoalieFilter_Click() {
+    skipRefresh_ = true;
+    for (M b : {M::GoalieGames, M::GoalieSaves, M::GoalieSavePct, M::GoalieRating, M::GoalieWins})
+        Minimums[static_cast<std::size_t>(b)]->clear();
+    Minimums[static_cast<std::size_t>(M::GoalieMaxGaa)]->setText("999");
+    core::SetupRecord& s = *src_.setup;
+    s.DbMinGoalieGames = 0;
+    s.DbMinSaves = 0;
+    s.DbMinSavePct = 0;
+    s.DbMinGoalieRating = 0;
+    s.DbMinGoalieWins = 0;
+    s.DbMaxGaa = 999;
+    skipRefresh_ = false;
+    if (hooks_.SaveSetup) hooks_.SaveSetup();
 }
 
 void HKVIEWDATAPLAYER::HeaderClick(int column, bool rightButton) {
@@ -417,35 +485,45 @@ void HKVIEWDATAPLAYER::DataGrid_DblClick(int row) {
 }
 
 void HKVIEWDATAPLAYER::PrintCommand_Click() {
+    if (hooks_.SaveSetup) hooks_.SaveSetup();
     ReportText report;
     report.kind = "DATABASE";
-    const auto widthOf = [this](std::size_t c) {
-        if (c == 1) return 20;
-        return grid_.widths[c] == 0 ? 0 : std::max(4, grid_.widths[c] / 90);
+    const int current = CurrentReport();
+    // A printed column takes its width in characters from the layout at the window's design size,
+    // so a report prints alike whatever the window's size; the goalie and per-game reports get
+    // room for their longer decimals.
+    const int extra = current == 5 || current == 6 ? 1 : current == 7 || current == 8 ? 2 : 0;
+    const auto widthOf = [&](std::size_t c) {
+        const int twips =
+            grid_.widths[c] == 0 ? 0 : static_cast<int>(platform::RoundHalfEven(grid_.widths[c] * 1.1));
+        return twips == 0 ? 0 : static_cast<int>(platform::RoundHalfEven(twips / 100.0 + extra));
     };
-    const auto lineOf = [&](const std::vector<std::string>& cells) {
-        std::string line;
-        for (std::size_t c = 0; c < cells.size() && c < grid_.headers.size(); ++c) {
+    const auto lastOf = [](const std::string& text, std::size_t w) {
+        return text.size() > w ? text.substr(text.size() - w) : text;
+    };
+    const auto lineOf = [&](const std::string& rank, const std::string& name, const auto& cellText,
+                            std::size_t pad) {
+        std::string line = rank.substr(0, std::min<std::size_t>(4, rank.size()));
+        line.resize(4, ' ');
+        line += name.substr(0, std::min<std::size_t>(21, name.size()));
+        line.resize(25, ' ');
+        for (std::size_t c = 2; c < grid_.headers.size(); ++c) {
             const auto w = static_cast<std::size_t>(widthOf(c));
-            if (w == 0) continue;
-            std::string cell = trimmed(cells[c]).substr(0, w);
-            line += c == 1 || c == 2 ? cell + std::string(w - cell.size(), ' ')
-                                     : std::string(w - cell.size(), ' ') + cell;
-            line += ' ';
+            if (w > 0) line += lastOf(std::string(pad, ' ') + cellText(c), w);
         }
         return line;
     };
     report.lines.push_back(trimmed(grid_.headers[0]) + " - " + Zlist->currentText().toStdString());
-    report.lines.push_back(lineOf([&] {
-        std::vector<std::string> h = grid_.headers;
-        h[0] = "";
-        return h;
-    }()));
-    // "Print Max" limits the printed rows; empty or 0 prints them all.
+    report.lines.push_back(lineOf(
+        "", "", [&](std::size_t c) { return PlayerDbHeaderGridText(grid_.headers[c]); }, 99));
+    // "Print Max" limits the printed rows; empty, "All" or 0 prints them all.
     const auto most =
         static_cast<std::size_t>(std::max(0.0, PlayerDbBoxValue(PrintMaxText->text().toStdString())));
-    for (std::size_t r = 0; r < grid_.rows.size() && (most == 0 || r < most); ++r)
-        report.lines.push_back(lineOf(grid_.rows[r].cells));
+    for (std::size_t r = 0; r < grid_.rows.size() && (most == 0 || r < most); ++r) {
+        const auto& cells = grid_.rows[r].cells;
+        const auto cell = [&](std::size_t c) { return c < cells.size() ? trimmed(cells[c]) : std::string(); };
+        report.lines.push_back(lineOf(cells[0], cells[1], cell, 11));
+    }
     if (hooks_.Route) hooks_.Route(report);
 }
 
@@ -468,6 +546,55 @@ void HKVIEWDATAPLAYER::fillReportList() {
         if (!name.empty()) ReportList->addItem(QString::fromStdString(name), r);
     }
     ReportList->setCurrentIndex(std::max(0, ReportList->findData(report)));
+}
+
+void HKVIEWDATAPLAYER::fillTeamList() {
+    const QSignalBlocker quiet(TEAMlist);
+    TEAMlist->clear();
+    teamOrder_.clear();
+    TEAMlist->addItem("All Teams");
+    for (int d = 1; d <= kPlayerDbDivisionEntries; ++d) TEAMlist->addItem(QString("Division %1").arg(d));
+    std::vector<std::pair<std::string, int>> teams;
+    for (std::size_t t = 1; t < src_.teams->size() && t <= 288; ++t) {
+        const std::string abbr = trimmed((*src_.teams)[t].Abbreviation);
+        if (!abbr.empty()) teams.emplace_back(abbr, static_cast<int>(t));
+    }
+    std::sort(teams.begin(), teams.end());
+    for (const auto& [abbr, t] : teams) {
+        TEAMlist->addItem(QString::fromStdString(abbr));
+        teamOrder_.push_back(t);
+    }
+    TEAMlist->addItem("Free Agents Only");
+}
+
+void HKVIEWDATAPLAYER::fillRecentList() {
+    const QSignalBlocker quiet(RecentList);
+    RecentList->clear();
+    if (!hooks_.RecentLeagues) return;
+    for (const auto& [text, folder] : hooks_.RecentLeagues())
+        RecentList->addItem(QString::fromStdString(text), QString::fromStdString(folder));
+    RecentList->setCurrentIndex(0);
+}
+
+void HKVIEWDATAPLAYER::RecentList_Click(int index) {
+    if (index < 0 || index >= RecentList->count() || !hooks_.SwitchLeague) return;
+    const std::optional<std::filesystem::path> folder =
+        hooks_.SwitchLeague(RecentList->itemData(index).toString().toStdString());
+    if (folder) {
+        src_.leagueFolder = *folder;
+        // The new league's teams; its stored choices of report and team apply again.
+        fillReportList();
+        fillTeamList();
+        TEAMlist->setCurrentIndex(PlayerDbTeamChoiceFor(src_.setup->PlayerDbSetting, TEAMlist->count()));
+        if (src_.rules->HideRealStats == 1) {
+            Zlist->setCurrentIndex(1);
+            Zlist->setEnabled(false);
+        } else {
+            Zlist->setEnabled(true);
+        }
+        RefreshReport();
+    }
+    fillRecentList();
 }
 
 void HKVIEWDATAPLAYER::CsvCommand_Click() {

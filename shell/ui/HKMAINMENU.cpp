@@ -19,6 +19,7 @@
 
 #include "core/league/DataFolders.h"
 #include "core/league/League.h"
+#include "core/league/LeagueSwitch.h"
 #include "core/settings/DisplayTemplates.h"
 #include "gamescreen/NarratorVoice.h"
 #include "gamescreen/ui/HKDESCRIPS.h"
@@ -49,6 +50,7 @@
 #include "settings/ui/HKRULESFORM.h"
 #include "settings/ui/HkSoundCustom.h"
 #include "settings/ui/Hkratings.h"
+#include "shell/OpeningLists.h"
 #include "shell/ui/EncyclopediaWindow.h"
 #include "shell/ui/GameStartDialogs.h"
 #include "shell/ui/HKSETUPFORM.h"
@@ -519,6 +521,29 @@ void HKMAINMENU::plugInModules() {
             auto* over = findChild<QWidget*>("HKVIEWDATAPLAYER");
             RunReport(session_, over ? over : this,
                       [this, &report] { return WriteReport(session_.league.LeagueFolder, report); });
+        };
+        hooks.RecentLeagues = [this] {
+            std::vector<std::pair<std::string, std::string>> entries;
+            for (const RecentListEntry& e : RecentListEntries(session_.program.Folders))
+                entries.emplace_back(e.text, e.folder);
+            return entries;
+        };
+        hooks.SwitchLeague = [this](const std::string& folder) -> std::optional<std::filesystem::path> {
+            auto* over = findChild<QWidget*>("HKVIEWDATAPLAYER");
+            const core::LeagueSwitchResult result = core::SwitchActiveLeague(session_, folder);
+            if (!result.NotAvailable.empty())
+                platform::qt::dialogs().message(over, QString::fromStdString(result.NotAvailable),
+                                                QString::fromStdString(result.NotAvailable),
+                                                platform::qt::Icon::Critical);
+            if (!result.messages.empty()) {
+                std::string text;
+                for (const std::string& m : result.messages) text += (text.empty() ? "" : "\n") + m;
+                platform::qt::dialogs().message(over, QString::fromStdString(text));
+            }
+            if (!result.FolderFound) return std::nullopt;
+            state_.NewsRefresh = true;
+            LoadPlayerTable(session_, state_);
+            return std::filesystem::path(session_.league.LeagueFolder);
         };
         reports::ui::HKVIEWDATAPLAYER window(std::move(sources), std::move(hooks), this);
         window.exec();

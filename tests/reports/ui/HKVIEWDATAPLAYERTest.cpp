@@ -1,14 +1,28 @@
 // The player database window on a small league, driven through its handlers.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <iterator>
+#include <optional>
 
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/GridView.h"
+#include "platform/qt/Twips.h"
+#include "reports/PlayerDatabase.h"
 #include "reports/ui/HKVIEWDATAPLAYER.h"
+#include "reports/ui/HkCsv.h"
+#include "tests/reports/CsvParse.h"
 #include "tests/support/QtTestApp.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -32,6 +46,16 @@ struct DbLeague {
         setup.reportColumn(12, 1) = 133;
         setup.PlayerDbReportNames[20] = "Mine";
         setup.reportColumn(20, 1) = 9;
+        // Home and road games, and the printed widths of the goalie and per-game reports.
+        for (const auto& [report, name] : {std::pair{21, "Home Games"},
+                                           {22, "Road Games"},
+                                           {23, "Homers"},
+                                           {6, "Goalie"},
+                                           {7, "Per Game"},
+                                           {9, "Nine"}}) {
+            setup.PlayerDbReportNames[static_cast<std::size_t>(report)] = name;
+            setup.reportColumn(report, 1) = 9;
+        }
         for (int n = 1; n <= count; ++n) {
             core::PlayerRecord p;
             p.PlayerNumber = static_cast<std::int16_t>(n);
@@ -189,6 +213,235 @@ TEST(HKVIEWDATAPLAYER, EveryFilterLeavesThePlayersAsTheyWere) {
         EXPECT_EQ(l.players[n].Salary, before[n].Salary);
         EXPECT_EQ(l.players[n].BaseYear, before[n].BaseYear);
     }
+}
+
+std::vector<std::string> lastNames(const reports::PlayerDbGrid& grid) {
+    std::vector<std::string> names;
+    for (const auto& row : grid.rows) names.push_back(row.cells[1].substr(0, row.cells[1].find(',')));
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(HKVIEWDATAPLAYER, ComboSearchAddsEachSearchToTheRowsShown) {
+    pelvane::test::qtTestApp();
+    DbLeague l(12);
+    Opened o;
+    reports::ui::HKVIEWDATAPLAYER w(l.sources(), o.hooks());
+    EXPECT_FALSE(w.ComboSearchCheck->isChecked());
+    w.LastNameText->setText("Player1");
+    const std::vector<std::string> first = {"Player1", "Player10", "Player11", "Player12"};
+    EXPECT_EQ(lastNames(w.Rows()), first);
+
+    // Checked, the filters wait for "&Refresh", which keeps the rows shown and adds the new ones.
+    w.ComboSearchCheck->setChecked(true);
+    w.LastNameText->setText("Player2");
+    w.AgeCheck->setChecked(true);
+    EXPECT_EQ(lastNames(w.Rows()), first);
+    w.RefreshReport();
+    EXPECT_EQ(lastNames(w.Rows()),
+              (std::vector<std::string>{"Player1", "Player10", "Player11", "Player12", "Player2"}));
+    w.LastNameText->setText("Player3");
+    w.Minimums[static_cast<std::size_t>(PlayerDbMinimum::Goals)]->setText("3");  // a box refreshes too
+    EXPECT_EQ(lastNames(w.Rows()).size(), 6U);
+    EXPECT_EQ(lastNames(w.Rows()).back(), "Player3");
+
+    // Unchecked, the next display starts afresh.
+    w.ComboSearchCheck->setChecked(false);
+    w.DisplayData();
+    EXPECT_EQ(lastNames(w.Rows()), (std::vector<std::string>{"Player3"}));
+}
+
+TEST(HKVIEWDATAPLAYER, ClearButtonsEmptyTheirBoxesAndStoredValuesWithoutARebuild) {
+    pelvane::test::qtTestApp();
+    DbLeague l(12);
+    Opened o;
+    reports::ui::HKVIEWDATAPLAYER w(l.sources(), o.hooks());
+    for (QLineEdit* box : w.Minimums) box->setText("1");
+    w.FirstNameText->setText("Ann");
+    w.LastNameText->setText("Player");
+    w.FirstYearText->setText("2000");
+    w.LastYearText->setText("2030");
+    const std::size_t shown = w.Rows().rows.size();
+    ASSERT_LT(shown, 12U);
+    ASSERT_EQ(l.setup.DbMinPlusMinusSign, 1);
+
+    const int saves = o.saves;
+    w.ClearSkaterFilterCommand->click();
+    EXPECT_EQ(o.saves, saves + 1);
+    EXPECT_EQ(w.Rows().rows.size(), shown) << "the rows wait for the next display";
+    for (QLineEdit* e : {w.FirstNameText, w.LastNameText, w.FirstYearText, w.LastYearText})
+        EXPECT_TRUE(e->text().isEmpty());
+    for (int b = 0; b < reports::kPlayerDbMinimumCount; ++b) {
+        const bool skater = b <= static_cast<int>(PlayerDbMinimum::PlusMinus);
+        EXPECT_EQ(w.Minimums[static_cast<std::size_t>(b)]->text().isEmpty(), skater) << b;
+    }
+    EXPECT_EQ(l.setup.DbMinGames, 0);
+    EXPECT_EQ(l.setup.DbMinToi, 0);
+    EXPECT_EQ(l.setup.DbMinToiPerGame, 0);
+    EXPECT_EQ(l.setup.DbMinSkater, (std::array<std::int16_t, 9>{}));
+    EXPECT_EQ(l.setup.DbMinShootingPct, 0);
+    EXPECT_EQ(l.setup.DbMinShots, 0);
+    EXPECT_EQ(l.setup.DbMinPlusMinusSign, 0);
+    EXPECT_EQ(l.setup.DbMinGoalieGames, 1) << "the goalie boxes keep theirs";
+
+    w.ClearGoalieFilterCommand->click();
+    EXPECT_EQ(o.saves, saves + 2);
+    EXPECT_EQ(w.Rows().rows.size(), shown);
+    for (PlayerDbMinimum b :
+         {PlayerDbMinimum::GoalieGames, PlayerDbMinimum::GoalieSaves, PlayerDbMinimum::GoalieSavePct,
+          PlayerDbMinimum::GoalieRating, PlayerDbMinimum::GoalieWins})
+        EXPECT_TRUE(w.Minimums[static_cast<std::size_t>(b)]->text().isEmpty());
+    EXPECT_EQ(w.Minimums[static_cast<std::size_t>(PlayerDbMinimum::GoalieMaxGaa)]->text(), "999");
+    EXPECT_EQ(l.setup.DbMaxGaa, 999);
+    EXPECT_EQ(l.setup.DbMinGoalieGames, 0);
+    EXPECT_EQ(l.setup.DbMinSaves, 0);
+    EXPECT_EQ(l.setup.DbMinSavePct, 0);
+    EXPECT_EQ(l.setup.DbMinGoalieRating, 0);
+    EXPECT_EQ(l.setup.DbMinGoalieWins, 0);
+
+    w.RefreshReport();
+    EXPECT_EQ(w.Rows().rows.size(), 12U);
+}
+
+TEST(HKVIEWDATAPLAYER, HomeAndRoadReportsSwitchToReplayStatistics) {
+    pelvane::test::qtTestApp();
+    const struct {
+        int report;
+        bool replay;
+    } cases[] = {{21, true}, {22, true}, {23, true}, {20, false}, {1, false}};
+    for (const auto& c : cases) {
+        DbLeague l(3);
+        Opened o;
+        reports::ui::HKVIEWDATAPLAYER w(l.sources(), o.hooks());
+        w.Zlist->setCurrentIndex(0);
+        w.ReportList->setCurrentIndex(w.ReportList->findData(c.report));
+        w.ReportList_Click(w.ReportList->currentIndex());
+        EXPECT_EQ(w.Zlist->currentText(), c.replay ? "Replay Stats" : "Real Stats") << c.report;
+    }
+}
+
+TEST(HKVIEWDATAPLAYER, GoalieAndPerGameReportsPrintWiderColumns) {
+    pelvane::test::qtTestApp();
+    // One "SOG" column (550 twips) after rank, name and team (530): 6 and 6 characters at the
+    // design size, one more each in the goalie report, two more in the per-game one.
+    const struct {
+        int report;
+        std::size_t width;
+    } cases[] = {{9, 25 + 6 + 6}, {6, 25 + 7 + 7}, {7, 25 + 8 + 8}};
+    for (const auto& c : cases) {
+        DbLeague l(3);
+        Opened o;
+        reports::ui::HKVIEWDATAPLAYER w(l.sources(), o.hooks());
+        w.PositionCheck->setChecked(false);
+        w.ReportList->setCurrentIndex(w.ReportList->findData(c.report));
+        w.ReportList_Click(w.ReportList->currentIndex());
+        w.PrintCommand_Click();
+        ASSERT_EQ(o.printed.size(), 1U);
+        ASSERT_GE(o.printed[0].lines.size(), 2U);
+        EXPECT_EQ(o.printed[0].lines[1].size(), c.width) << c.report;
+        EXPECT_EQ(o.printed[0].lines[1].substr(c.width - 3), "SOG") << c.report;
+        for (std::size_t r = 2; r < o.printed[0].lines.size(); ++r)
+            EXPECT_EQ(o.printed[0].lines[r].size(), c.width) << c.report;
+    }
+}
+
+TEST(HKVIEWDATAPLAYER, ColumnsFitTheirWidestText) {
+    pelvane::test::qtTestApp();
+    DbLeague l(12);
+    l.players[5].LastName = "Vandermeulenbroek";
+    l.players[5].FirstName = "Maximiliano";
+    Opened o;
+    reports::ui::HKVIEWDATAPLAYER w(l.sources(), o.hooks());
+    w.SalaryCheck->setChecked(true);
+    w.AgeCheck->setChecked(true);
+    const platform::Grid& g = w.DATAgrid->grid();
+    const QFontMetrics metrics(w.DATAgrid->font());
+    ASSERT_EQ(g.rows(), 13);
+    for (int c = 0; c < g.cols(); ++c) {
+        if (g.colWidth(c) == 0) continue;  // the hidden salary and player numbers
+        for (int r = 0; r < g.rows(); ++r)
+            EXPECT_LE(metrics.horizontalAdvance(QString::fromStdString(g.text(r, c))),
+                      platform::qt::twipsToPixels(g.colWidth(c)))
+                << r << "," << c << " " << g.text(r, c);
+    }
+    EXPECT_EQ(g.colWidth(g.cols() - 2), 0) << "the raw salary stays hidden";
+}
+
+TEST(HKVIEWDATAPLAYER, ARecentLeagueSwitchesThePlayersUnlessRefused) {
+    pelvane::test::qtTestApp();
+    DbLeague l(4);
+    DbLeague other(7);
+    other.teams[1].Abbreviation = "CCC";
+    Opened o;
+    auto hooks = o.hooks();
+    std::vector<std::string> asked;
+    int listed = 0;
+    hooks.RecentLeagues = [&listed] {
+        ++listed;
+        return std::vector<std::pair<std::string, std::string>>{
+            {".../Here/", "/l/Here/"}, {".../Gone/", "/l/Gone/"}, {".../There/", "/l/There/"}};
+    };
+    hooks.SwitchLeague = [&](const std::string& folder) -> std::optional<std::filesystem::path> {
+        asked.push_back(folder);
+        if (folder == "/l/Gone/") return std::nullopt;  // refused, reported by the switch itself
+        l.players = other.players;
+        l.teams = other.teams;
+        return std::filesystem::path(folder);
+    };
+    reports::ui::HKVIEWDATAPLAYER w(l.sources(), std::move(hooks));
+    ASSERT_EQ(w.RecentList->count(), 3);
+    EXPECT_EQ(w.RecentList->itemText(0), ".../Here/");
+    EXPECT_EQ(w.TEAMlist->findText("CCC"), -1);
+
+    w.RecentList_Click(1);
+    EXPECT_EQ(w.Rows().rows.size(), 4U) << "a refused switch stays on the league shown";
+    w.RecentList_Click(2);
+    EXPECT_EQ(asked, (std::vector<std::string>{"/l/Gone/", "/l/There/"}));
+    EXPECT_EQ(w.Rows().rows.size(), 7U);
+    EXPECT_NE(w.TEAMlist->findText("CCC"), -1) << "the new league's teams are listed";
+    EXPECT_EQ(listed, 3) << "the list is read again after each choice";
+}
+
+std::string fileText(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(HKVIEWDATAPLAYER, CsvExportReadsBackAsTheGridsVisibleColumns) {
+    pelvane::test::qtTestApp();
+    platform::qt::ScopedScriptedDialogs dialogs;
+    pelvane::test::TempFolder folder;
+    DbLeague l(12);
+    l.players[4].LastName = "Comma, \"Quoted\"";
+    Opened o;
+    auto sources = l.sources();
+    sources.leagueFolder = folder.path();
+    reports::ui::HKVIEWDATAPLAYER w(sources, o.hooks());
+    w.AgeCheck->setChecked(true);
+    w.HeaderClick(1, true);
+
+    // The export window is modal: name the file and save it as the user would.
+    QTimer::singleShot(0, [] {
+        auto* csv = qobject_cast<reports::HkCsv*>(QApplication::activeModalWidget());
+        ASSERT_NE(csv, nullptr);
+        csv->FileNameText->setText("players");
+        csv->SaveCommand_Click();
+    });
+    w.CsvCommand_Click();
+
+    const auto rows = reports::test::parseCsv(fileText(folder.path() / "players.csv"));
+    const reports::PlayerDbGrid& grid = w.Rows();
+    ASSERT_EQ(rows.size(), grid.rows.size() + 1);
+    ASSERT_EQ(rows[0].size(), grid.headers.size()) << "the player numbers stay out of the file";
+    const auto trimmedText = [](const std::string& s) {
+        return QString::fromStdString(s).trimmed().toStdString();
+    };
+    for (std::size_t c = 0; c < grid.headers.size(); ++c)
+        EXPECT_EQ(rows[0][c], trimmedText(reports::PlayerDbHeaderGridText(grid.headers[c]))) << c;
+    for (std::size_t r = 0; r < grid.rows.size(); ++r)
+        for (std::size_t c = 0; c < grid.headers.size(); ++c)
+            EXPECT_EQ(rows[r + 1][c], trimmedText(grid.rows[r].cells[c])) << r << "," << c;
+    EXPECT_EQ(rows[1][1], "Comma, \"Quoted\",Ann") << "sorted by name, lowest first";
 }
 
 }  // namespace
