@@ -161,6 +161,8 @@ TEST(StandingsByDate, ResultsAreReplayedFromTheCountedGamesAsPostingPostsThem) {
     // Without the overtime-loss point an overtime loss is a plain loss, a home loss for team 1.
     const core::TeamTable noPoint = reports::TeamsAsOfDate(stored, kGames, all, 0);
     expectTeam(noPoint, {1, 1, 1, 1, 0, 0, 1, 0, 1, 6, 6, 0, "TOW"}, "no overtime-loss point");
+    // A shootout loss stays an overtime loss, as posting counts it.
+    expectTeam(noPoint, {2, 0, 1, 1, 1, 0, 1, 1, 0, 7, 9, 0, "TOL"}, "no overtime-loss point");
 
     // Only the flagged games count; none flagged leaves no results and a blank last ten.
     const core::TeamTable first = reports::TeamsAsOfDate(stored, kGames, {1, 0, 0, 0, 0, 0}, 1);
