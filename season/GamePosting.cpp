@@ -391,75 +391,14 @@ void postPlayers(core::League& league, core::GameSides& sides, FinishedGame& g, 
 
 void postStandings(core::League& league, const core::GameSides& sides, const FinishedGame& g,
                    int overtimeLossPoint) {
-    int winner = 0;
-    int loser = 0;
-    if (at(g.SideScores, 1) != at(g.SideScores, 2)) {
-        winner = at(g.SideScores, 1) < at(g.SideScores, 2) ? 2 : 1;
-        loser = otherSide(winner);
-    }
-    const bool shootout = winner == 0 && shootoutHeld(g);
-    if (shootout) {
-        winner = at(g.ShootoutGoals, 1) < at(g.ShootoutGoals, 2) ? 2 : 1;
-        loser = otherSide(winner);
-        addTo(teamOf(league, at(sides.SideTeam, winner)).TeamStatsA[0].LeadIntegers[2], 1);
-        addTo(teamOf(league, at(sides.SideTeam, loser)).TeamStatsB[0].LeadIntegers[2], 1);
-    }
-    const int visitorTeam = at(sides.SideTeam, 1);
-    const int homeTeam = at(sides.SideTeam, 2);
-    auto& home = teamOf(league, homeTeam);
-
-    if (winner == 0) {
-        for (int side = 1; side <= 2; ++side) {
-            auto& t = teamOf(league, at(sides.SideTeam, side));
-            addTo(t.ReplayTies, 1);
-            t.SeasonCounter1179 = kTieStreak;
-        }
-    } else {
-        auto& w = teamOf(league, at(sides.SideTeam, winner));
-        auto& l = teamOf(league, at(sides.SideTeam, loser));
-        addTo(w.ReplayWins, 1);
-        if (shootout)
-            addTo(l.ReplayOvertimeLosses, 1);
-        else if (g.OvertimeLossFlag && overtimeLossPoint == 1)
-            addTo(l.ReplayOvertimeLosses, 1);
-        else
-            addTo(l.ReplayLosses, 1);
-        // Streaks: a tie (99) counts as neither a win nor a loss run.
-        w.SeasonCounter1179 =
-            w.SeasonCounter1179 < 0 ? 1 : static_cast<std::int16_t>(w.SeasonCounter1179 + 1);
-        if (w.SeasonCounter1179 >= kStreakWrap) w.SeasonCounter1179 = 1;
-        l.SeasonCounter1179 =
-            l.SeasonCounter1179 >= 1 ? -1 : static_cast<std::int16_t>(l.SeasonCounter1179 - 1);
-    }
-
-    if (!g.NeutralIce) {
-        if (winner == 1) {
-            if (!(overtimeLossPoint == 1 && g.OvertimeLossFlag)) addTo(home.HomeLosses, 1);
-            if (g.OvertimeLossFlag) addTo(home.HomeOvertimeLosses, 1);
-        } else if (winner == 2) {
-            addTo(home.HomeWins, 1);
-        } else {
-            addTo(home.HomeTies, 1);
-        }
-    }
-
-    for (int side = 1; side <= 2; ++side) {
-        auto& t = teamOf(league, at(sides.SideTeam, side));
-        for (std::size_t k = 10; k >= 2; --k) t.LastGameResults[k] = t.LastGameResults[k - 1];
-        std::string letter = "T";
-        if (side == winner) letter = "W";
-        if (side == loser) letter = g.OvertimeLossFlag ? "O" : "L";
-        t.LastGameResults[1] = letter;
-    }
-
-    if (winner != 0 && (visitorTeam + 11) / 12 == (homeTeam + 11) / 12) {
-        auto& w = teamOf(league, at(sides.SideTeam, winner));
-        auto& l = teamOf(league, at(sides.SideTeam, loser));
-        if (w.StandingsMarks[0] > kDivisionCeiling) w.StandingsMarks[0] = kDivisionCeiling;
-        if (l.StandingsMarks[1] > kDivisionCeiling) l.StandingsMarks[1] = kDivisionCeiling;
-        addTo(w.StandingsMarks[0], 1);
-        addTo(l.StandingsMarks[1], 1);
-    }
+    GameResult r;
+    r.VisitorTeam = at(sides.SideTeam, 1);
+    r.HomeTeam = at(sides.SideTeam, 2);
+    r.Scores = {at(g.SideScores, 1), at(g.SideScores, 2)};
+    if (shootoutHeld(g)) r.ShootoutGoals = {at(g.ShootoutGoals, 1), at(g.ShootoutGoals, 2)};
+    r.Overtime = g.OvertimeLossFlag;
+    r.NeutralIce = g.NeutralIce;
+    PostGameResult(league.Teams, r, overtimeLossPoint);
 }
 
 // Scores as stored: after a shootout the winner's score counts the shootout goal.
@@ -856,6 +795,83 @@ private:
 };
 
 }  // namespace
+
+void PostGameResult(std::vector<core::TeamRecord>& teams, const GameResult& r, int overtimeLossPoint) {
+    auto teamAt = [&teams](int team) -> core::TeamRecord& {
+        return teams.at(static_cast<std::size_t>(team));
+    };
+    const std::array<int, 3> sideTeam{0, r.VisitorTeam, r.HomeTeam};
+    const std::array<int, 3> scores{0, r.Scores[0], r.Scores[1]};
+    const std::array<int, 3> shootoutGoals{0, r.ShootoutGoals[0], r.ShootoutGoals[1]};
+    int winner = 0;
+    int loser = 0;
+    if (scores[1] != scores[2]) {
+        winner = scores[1] < scores[2] ? 2 : 1;
+        loser = otherSide(winner);
+    }
+    const bool shootout = winner == 0 && shootoutGoals[1] != shootoutGoals[2];
+    if (shootout) {
+        winner = shootoutGoals[1] < shootoutGoals[2] ? 2 : 1;
+        loser = otherSide(winner);
+        // The deciding shootout goal counts as one goal for the winner.
+        addTo(teamAt(sideTeam[static_cast<std::size_t>(winner)]).ReplayGoalsFor(), 1);
+        addTo(teamAt(sideTeam[static_cast<std::size_t>(loser)]).ReplayGoalsAgainst(), 1);
+    }
+    auto& home = teamAt(r.HomeTeam);
+
+    if (winner == 0) {
+        for (int side = 1; side <= 2; ++side) {
+            auto& t = teamAt(sideTeam[static_cast<std::size_t>(side)]);
+            addTo(t.ReplayTies, 1);
+            t.SeasonCounter1179 = kTieStreak;
+        }
+    } else {
+        auto& w = teamAt(sideTeam[static_cast<std::size_t>(winner)]);
+        auto& l = teamAt(sideTeam[static_cast<std::size_t>(loser)]);
+        addTo(w.ReplayWins, 1);
+        if (shootout)
+            addTo(l.ReplayOvertimeLosses, 1);
+        else if (r.Overtime && overtimeLossPoint == 1)
+            addTo(l.ReplayOvertimeLosses, 1);
+        else
+            addTo(l.ReplayLosses, 1);
+        // Streaks: a tie (99) counts as neither a win nor a loss run.
+        w.SeasonCounter1179 =
+            w.SeasonCounter1179 < 0 ? 1 : static_cast<std::int16_t>(w.SeasonCounter1179 + 1);
+        if (w.SeasonCounter1179 >= kStreakWrap) w.SeasonCounter1179 = 1;
+        l.SeasonCounter1179 =
+            l.SeasonCounter1179 >= 1 ? -1 : static_cast<std::int16_t>(l.SeasonCounter1179 - 1);
+    }
+
+    if (!r.NeutralIce) {
+        if (winner == 1) {
+            if (!(overtimeLossPoint == 1 && r.Overtime)) addTo(home.HomeLosses, 1);
+            if (r.Overtime) addTo(home.HomeOvertimeLosses, 1);
+        } else if (winner == 2) {
+            addTo(home.HomeWins, 1);
+        } else {
+            addTo(home.HomeTies, 1);
+        }
+    }
+
+    for (int side = 1; side <= 2; ++side) {
+        auto& t = teamAt(sideTeam[static_cast<std::size_t>(side)]);
+        for (std::size_t k = 10; k >= 2; --k) t.LastGameResults[k] = t.LastGameResults[k - 1];
+        std::string letter = "T";
+        if (side == winner) letter = "W";
+        if (side == loser) letter = r.Overtime ? "O" : "L";
+        t.LastGameResults[1] = letter;
+    }
+
+    if (winner != 0 && (r.VisitorTeam + 11) / 12 == (r.HomeTeam + 11) / 12) {
+        auto& w = teamAt(sideTeam[static_cast<std::size_t>(winner)]);
+        auto& l = teamAt(sideTeam[static_cast<std::size_t>(loser)]);
+        if (w.StandingsMarks[0] > kDivisionCeiling) w.StandingsMarks[0] = kDivisionCeiling;
+        if (l.StandingsMarks[1] > kDivisionCeiling) l.StandingsMarks[1] = kDivisionCeiling;
+        addTo(w.StandingsMarks[0], 1);
+        addTo(l.StandingsMarks[1], 1);
+    }
+}
 
 BoxScoreInput BoxScoreInputOf(const core::League& league, const core::GameSides& sides, const FinishedGame& g,
                               const BoxScoreLayout& layout, const std::string& monthName) {

@@ -45,6 +45,7 @@
 #include "reports/ui/HKTeamGameLogs.h"
 #include "reports/ui/HKVIEWDATAPLAYER.h"
 #include "reports/ui/HkLeaders2023.h"
+#include "reports/ui/HkStandingsByDate.h"
 #include "settings/ui/HKERAFORM.h"
 #include "settings/ui/HKGAMEsetup.h"
 #include "settings/ui/HKRULESFORM.h"
@@ -331,6 +332,20 @@ void HKMAINMENU::plugInModules() {
         auto* window = findChild<reports::ui::HKTeamGameLogs*>("HKTeamGameLogs", Qt::FindDirectChildrenOnly);
         if (!window)
             window = new reports::ui::HKTeamGameLogs(session_, gameLogsHooks("HKTeamGameLogs"), this);
+        window->exec();
+    });
+    c.SetWindow("HkStandingsByDate", [this] {
+        auto* window =
+            findChild<reports::ui::HkStandingsByDate*>("HkStandingsByDate", Qt::FindDirectChildrenOnly);
+        if (!window) {
+            reports::ui::StandingsByDateHooks hooks;
+            hooks.SetDateText = [this](const std::string& text) { state_.StandingsDateText = text; };
+            hooks.Route = [this](const std::string& kind) {
+                QWidget* over = findChild<QDialog*>("HkStandingsByDate", Qt::FindDirectChildrenOnly);
+                StatReportXXX(session_, kind, over ? over : this, {});
+            };
+            window = new reports::ui::HkStandingsByDate(session_, std::move(hooks), this);
+        }
         window->exec();
     });
 
