@@ -44,6 +44,7 @@
 #include "reports/ui/HKTeamGameLogs.h"
 #include "reports/ui/HKVIEWDATAPLAYER.h"
 #include "reports/ui/HkLeaders2023.h"
+#include "reports/ui/HkTeamVsTeam.h"
 #include "settings/ui/HKERAFORM.h"
 #include "settings/ui/HKGAMEsetup.h"
 #include "settings/ui/HKRULESFORM.h"
@@ -328,6 +329,16 @@ void HKMAINMENU::plugInModules() {
         auto* window = findChild<reports::ui::HKTeamGameLogs*>("HKTeamGameLogs", Qt::FindDirectChildrenOnly);
         if (!window)
             window = new reports::ui::HKTeamGameLogs(session_, gameLogsHooks("HKTeamGameLogs"), this);
+        window->exec();
+    });
+    c.SetWindow("HkTeamVsTeam", [this, gameLogsHooks] {
+        auto* window = findChild<reports::ui::HkTeamVsTeam*>("HkTeamVsTeam", Qt::FindDirectChildrenOnly);
+        if (!window) {
+            reports::ui::TeamVsTeamHooks hooks;
+            hooks.Route = gameLogsHooks("HkTeamVsTeam");
+            hooks.Sides = [this] { return &state_.game->Sides; };
+            window = new reports::ui::HkTeamVsTeam(session_, std::move(hooks), this);
+        }
         window->exec();
     });
 
