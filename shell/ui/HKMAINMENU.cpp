@@ -43,6 +43,7 @@
 #include "reports/ui/HKTEAMREPORTS.h"
 #include "reports/ui/HKTeamGameLogs.h"
 #include "reports/ui/HKVIEWDATAPLAYER.h"
+#include "reports/ui/HkGameRecaps.h"
 #include "reports/ui/HkLeaders2023.h"
 #include "reports/ui/HkTeamVsTeam.h"
 #include "settings/ui/HKERAFORM.h"
@@ -339,6 +340,16 @@ void HKMAINMENU::plugInModules() {
             hooks.Sides = [this] { return &state_.game->Sides; };
             window = new reports::ui::HkTeamVsTeam(session_, std::move(hooks), this);
         }
+        window->exec();
+    });
+    c.SetWindow("HkGameRecaps", [this] {
+        auto* window = findChild<reports::ui::HkGameRecaps*>("HkGameRecaps", Qt::FindDirectChildrenOnly);
+        if (!window) {
+            reports::ui::GameRecapsHooks hooks;
+            hooks.SaveSetup = [this] { SaveSessionSetup(session_); };
+            window = new reports::ui::HkGameRecaps(session_, std::move(hooks), this);
+        }
+        window->ClearSkipActivate();
         window->exec();
     });
 
