@@ -55,7 +55,7 @@ std::vector<core::GameRecord> ReadPlayedGamesForLogs(const core::League& league)
 }
 
 void RouteGameLogsReport(QWidget* parent, const core::League& league, const std::vector<std::string>& lines,
-                         const GameLogsHooks& hooks) {
+                         const GameLogsHooks& hooks, const std::string& reportKind) {
     try {
         WriteReportFile(league.LeagueFolder, lines);
     } catch (const std::exception& e) {
@@ -63,7 +63,7 @@ void RouteGameLogsReport(QWidget* parent, const core::League& league, const std:
                                         platform::qt::Icon::Critical);
         return;
     }
-    if (hooks.Route) hooks.Route("GAMELOGS", std::nullopt);
+    if (hooks.Route) hooks.Route(reportKind, std::nullopt);
 }
 
 void RouteGameLogBox(QWidget* parent, const core::League& league, const std::vector<core::GameRecord>& played,

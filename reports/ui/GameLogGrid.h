@@ -32,9 +32,9 @@ std::vector<int> GameLogColumnTwips(const std::vector<GameLogColumn>& columns);
 // The league's played games as "SCORES" holds them now; the games in memory when it cannot be read.
 std::vector<core::GameRecord> ReadPlayedGamesForLogs(const core::League& league);
 
-// Writes the printout and routes it; a failed write is shown and nothing is routed.
+// Writes the printout and routes it as `reportKind`; a failed write is shown and nothing is routed.
 void RouteGameLogsReport(QWidget* parent, const core::League& league, const std::vector<std::string>& lines,
-                         const GameLogsHooks& hooks);
+                         const GameLogsHooks& hooks, const std::string& reportKind = "GAMELOGS");
 // The stored box score of a row's played game (1-based); nothing when it has no box.
 void RouteGameLogBox(QWidget* parent, const core::League& league, const std::vector<core::GameRecord>& played,
                      int game, const GameLogsHooks& hooks);

@@ -44,8 +44,10 @@
 #include "reports/ui/HKTEAMREPORTS.h"
 #include "reports/ui/HKTeamGameLogs.h"
 #include "reports/ui/HKVIEWDATAPLAYER.h"
+#include "reports/ui/HkGameRecaps.h"
 #include "reports/ui/HkLeaders2023.h"
 #include "reports/ui/HkStandingsByDate.h"
+#include "reports/ui/HkTeamVsTeam.h"
 #include "settings/ui/HKERAFORM.h"
 #include "settings/ui/HKGAMEsetup.h"
 #include "settings/ui/HKRULESFORM.h"
@@ -346,6 +348,26 @@ void HKMAINMENU::plugInModules() {
             };
             window = new reports::ui::HkStandingsByDate(session_, std::move(hooks), this);
         }
+        window->exec();
+    });
+    c.SetWindow("HkTeamVsTeam", [this, gameLogsHooks] {
+        auto* window = findChild<reports::ui::HkTeamVsTeam*>("HkTeamVsTeam", Qt::FindDirectChildrenOnly);
+        if (!window) {
+            reports::ui::TeamVsTeamHooks hooks;
+            hooks.Route = gameLogsHooks("HkTeamVsTeam");
+            hooks.Sides = [this] { return &state_.game->Sides; };
+            window = new reports::ui::HkTeamVsTeam(session_, std::move(hooks), this);
+        }
+        window->exec();
+    });
+    c.SetWindow("HkGameRecaps", [this] {
+        auto* window = findChild<reports::ui::HkGameRecaps*>("HkGameRecaps", Qt::FindDirectChildrenOnly);
+        if (!window) {
+            reports::ui::GameRecapsHooks hooks;
+            hooks.SaveSetup = [this] { SaveSessionSetup(session_); };
+            window = new reports::ui::HkGameRecaps(session_, std::move(hooks), this);
+        }
+        window->ClearSkipActivate();
         window->exec();
     });
 
