@@ -168,6 +168,7 @@ TEST(TeamVsTeam, ListOrderByCityCharacterCodesActiveOnly) {
     t[10].Active = 1;
     t[11].City = "Birch";  // same city as team 3: the exchange sort's tie order
     t[11].Active = 1;
+    t.resize(290);  // a team number past the league's last slot is never listed
     t[289].City = "Beyond";
     t[289].Active = 1;
     EXPECT_EQ(reports::TeamVsTeamListedTeams(t), (std::vector<int>{kAlder, kBirch, 11, kYarrow, 10}));

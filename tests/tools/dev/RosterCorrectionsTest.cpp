@@ -99,7 +99,8 @@ TEST_F(RosterCorrectionsTest, AssistsAreWrittenInPairsRoundedAndKeptInAByte) {
         ASSERT_TRUE(
             run(tools::ImportPowerPlayAndShortHandedAssists, " PP and SH Assists.csv",
                 "Tm,Player,PPA,SHA\nBRA," + name(21) + "," + c.pp + "," + c.sh + "\nBRA,Nobody Here,0,0\n"));
-        const core::StatBlockRecord& real = players()[21].Stats[core::PlayerRecord::kindIndex(1)];
+        const auto table = players();
+        const core::StatBlockRecord& real = table[21].Stats[core::PlayerRecord::kindIndex(1)];
         EXPECT_EQ(real.PowerPlayAssists, c.storedPp);
         EXPECT_EQ(real.ShortHandedAssists, c.storedSh);
     }
