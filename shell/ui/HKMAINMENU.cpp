@@ -46,6 +46,7 @@
 #include "reports/ui/HKVIEWDATAPLAYER.h"
 #include "reports/ui/HkGameRecaps.h"
 #include "reports/ui/HkLeaders2023.h"
+#include "reports/ui/HkLeadersByDate.h"
 #include "reports/ui/HkStandingsByDate.h"
 #include "reports/ui/HkTeamVsTeam.h"
 #include "settings/ui/HKERAFORM.h"
@@ -334,6 +335,13 @@ void HKMAINMENU::plugInModules() {
         auto* window = findChild<reports::ui::HKTeamGameLogs*>("HKTeamGameLogs", Qt::FindDirectChildrenOnly);
         if (!window)
             window = new reports::ui::HKTeamGameLogs(session_, gameLogsHooks("HKTeamGameLogs"), this);
+        window->exec();
+    });
+    c.SetWindow("HkLeadersByDate", [this, gameLogsHooks] {
+        auto* window =
+            findChild<reports::ui::HkLeadersByDate*>("HkLeadersByDate", Qt::FindDirectChildrenOnly);
+        if (!window)
+            window = new reports::ui::HkLeadersByDate(session_, gameLogsHooks("HkLeadersByDate"), this);
         window->exec();
     });
     c.SetWindow("HkStandingsByDate", [this] {

@@ -20,6 +20,7 @@
 #include "reports/ReportFile.h"
 #include "reports/ui/HKPLAYERGAMELOGS.h"
 #include "reports/ui/HKTeamGameLogs.h"
+#include "reports/ui/HkLeadersByDate.h"
 #include "season/BoxScoreFile.h"
 #include "tests/support/FixtureLeague.h"
 #include "tests/support/QtTestApp.h"
@@ -210,6 +211,97 @@ TEST_F(GameLogWindows, TeamLogsFindAPenaltyTotalAboveAByteAndShowTheBox) {
     EXPECT_EQ(routed[1].lines[0].substr(0, 16), std::string(12, ' ') + "Team");
     EXPECT_TRUE(dialogs.shown.empty());
     EXPECT_EQ(snapshot(), before);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameLogWindows, LeadersByDateTotalTheRangeSortGoaliesBothWaysAndChangeNoPlayer) {
+    // Both sides' goalies in the stored game: the visitor's beaten twice, the home's unbeaten.
+    const core::LeaguePlayers& players = session.league.Players;
+    int visitorGoalie = 0, homeGoalie = 0;
+    for (std::size_t p = 1; p < players.size(); ++p) {
+        if (players[p].PlaysGoal != 1) continue;
+        if (!visitorGoalie && players[p].TeamNumber == visitor) visitorGoalie = static_cast<int>(p);
+        if (!homeGoalie && players[p].TeamNumber == home) homeGoalie = static_cast<int>(p);
+    }
+    ASSERT_NE(visitorGoalie, 0);
+    ASSERT_NE(homeGoalie, 0);
+    const std::optional<season::StoredGame> stored = season::LoadBoxScoreFile(folder, "BOX1.BOX");
+    ASSERT_TRUE(stored.has_value());
+    season::StoredGame box = *stored;
+    const auto line = [&](int side, int slot, int player, int shots, int ga, int saves) {
+        box.PlayerNumbers[side][slot] = player;
+        box.GameStats[side][slot] = {};
+        box.GameStats[side][slot].GamesPlayed = 1;
+        box.GameStats[side][slot].ShotsOnGoal = static_cast<std::int16_t>(shots);
+        box.GameStats[side][slot].GoalsAgainst = static_cast<std::int16_t>(ga);
+        box.GameStats[side][slot].Saves = static_cast<std::int16_t>(saves);
+        box.TimeOnIce[side][slot] = 3600;
+    };
+    line(1, 1, skater, 4, 0, 0);
+    line(1, 2, visitorGoalie, 0, 2, 20);
+    line(2, 1, homeGoalie, 0, 0, 31);
+    season::SaveBoxScoreFile(folder, "BOX1.BOX", box);
+    const auto before = snapshot();
+    const core::LeaguePlayers playersBefore = session.league.Players;
+
+    platform::qt::ScopedScriptedDialogs dialogs;
+    reports::ui::HkLeadersByDate window(session, hooks());
+    window.show();
+    EXPECT_EQ(window.LeagueList->itemText(0), "All Teams");
+    EXPECT_EQ(window.LastMonthList->currentText(), "August");
+    EXPECT_EQ(window.LastDayList->currentText(), "31");
+
+    // October 13 to October 12 is refused and changes nothing.
+    window.FirstMonthList->setCurrentIndex(1);
+    window.FirstDayList->setCurrentIndex(12);
+    window.LastMonthList->setCurrentIndex(1);
+    window.LastDayList->setCurrentIndex(11);
+    window.RefreshCommand_Click();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text, reports::kLeadersRangeText);
+    EXPECT_EQ(window.GoalieGrid->grid().rows(), 1);
+
+    // October 12 alone.
+    window.FirstDayList->setCurrentIndex(11);
+    window.RefreshCommand_Click();
+    const platform::Grid& skaters = window.SkaterGrid->grid();
+    const platform::Grid& goalies = window.GoalieGrid->grid();
+    ASSERT_EQ(skaters.rows(), 2);
+    EXPECT_EQ(skaters.text(1, 8), "4");
+    EXPECT_EQ(skaters.text(1, 9), "0.0");
+    ASSERT_EQ(goalies.rows(), 3);
+    EXPECT_EQ(goalies.text(1, 6), ".909");  // save percentage ascending at first
+    EXPECT_EQ(goalies.text(2, 6), "1.000");
+    // Heading clicks on the goalies: descending first after a refresh, then ascending.
+    window.GoalieGrid_Click(0, 5);
+    EXPECT_EQ(goalies.text(1, 5), "31");
+    window.GoalieGrid_Click(0, 5);
+    EXPECT_EQ(goalies.text(1, 5), "20");
+    window.GoalieGrid_Click(5, 5);  // a data row below the first sorts nothing
+    EXPECT_EQ(goalies.text(1, 5), "20");
+
+    window.ViewMaxList->setCurrentIndex(1);  // "10"
+    window.ViewPrintDiskCommand_Click();
+    ASSERT_EQ(routed.size(), 1u);
+    EXPECT_EQ(routed[0].kind, "DATABASE");
+    ASSERT_EQ(routed[0].lines.size(), 8u);
+    EXPECT_EQ(routed[0].lines[0], "Leaders from October 12 to October 12");
+    EXPECT_EQ(routed[0].lines[6].substr(0, goalies.text(1, 0).size()), goalies.text(1, 0));
+
+    // A team chosen: only its players.
+    window.LeagueList->setCurrentIndex(visitorEntry);
+    window.RefreshCommand_Click();
+    ASSERT_EQ(window.GoalieGrid->grid().rows(), 2);
+    EXPECT_EQ(window.GoalieGrid->grid().text(1, 5), "20");
+
+    EXPECT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(snapshot(), before);
+    ASSERT_EQ(session.league.Players.size(), playersBefore.size());
+    EXPECT_EQ(session.league.Players[static_cast<std::size_t>(skater)].raw,
+              playersBefore[static_cast<std::size_t>(skater)].raw);
 }
 
 }  // namespace
