@@ -182,7 +182,9 @@ std::string defaultKey(const std::string& t) {
 
 int PlayerDbReportFor(int stored) { return stored >= 1 && stored <= 100 ? stored : 1; }
 
-int PlayerDbTeamChoiceFor(int stored, int entries) { return stored >= 0 && stored < entries ? stored : 0; }
+int PlayerDbTeamChoiceFor(int stored, int entries) {
+    return stored >= 0 && stored <= kPlayerDbDivisionEntries && stored < entries ? stored : 0;
+}
 
 double PlayerDbBoxValue(const std::string& text) { return platform::LeadingNumber(text); }
 

@@ -89,7 +89,8 @@ struct PlayerDbSources {
 
 // The report a stored choice opens: 1..100, anything else opens report 1.
 int PlayerDbReportFor(int stored);
-// A stored team choice beyond the list's entries falls back to "All Teams".
+// A stored team choice comes back only for "All Teams" and the division entries (a single team
+// or "Free Agents Only" is not restored); anything else is "All Teams".
 int PlayerDbTeamChoiceFor(int stored, int entries);
 // The whole-number value of a box: its leading number (an empty text is 0).
 double PlayerDbBoxValue(const std::string& text);

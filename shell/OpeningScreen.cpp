@@ -518,14 +518,6 @@ SnapshotPaint PaintFavouriteTeam(const SnapshotInputs& in) {
     return out;
 }
 
-std::optional<std::filesystem::path> LeagueLogoFile(const std::filesystem::path& logoFolder,
-                                                    const std::string& name) {
-    const auto file = platform::joinBareName(logoFolder, platform::TrimSpaces(name));
-    std::error_code ec;
-    if (!file || !std::filesystem::is_regular_file(*file, ec)) return std::nullopt;
-    return file;
-}
-
 std::array<LogoPlace, 2> LeagueLogoPlaces(int left, int top, int width, int height) {
     const int gapLeft = static_cast<int>(std::lround(1.1 * height));
     const int gapRight = static_cast<int>(std::lround(0.1 * height));

@@ -96,10 +96,6 @@ std::string SnapshotPositionText(const core::PlayerRecord& p);
 
 // --- pictures ---
 
-// The league logo shown either side of the product picture: the rules' logo name, trimmed, as a
-// bare file of the logo folder (letters in any case); any ending and any length.
-std::optional<std::filesystem::path> LeagueLogoFile(const std::filesystem::path& logoFolder,
-                                                    const std::string& name);
 // Where the two league logos go beside the product picture (left, top, width, height): squares
 // as high as it, one 1.1 heights left of it, one a tenth of a height right of it.
 struct LogoPlace {

@@ -18,6 +18,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "core/league/LeagueLogo.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
 #include "platform/Text1252.h"
@@ -183,11 +184,9 @@ void HKLEAGUEREPORTS::Form_Activate() {
 void HKLEAGUEREPORTS::DisplayLeagueLogo() {
     LeagueLogoImage->hide();
     LeagueLogoImage->clear();
-    const std::string name = platform::TrimSpaces(session_.league.Rules.LeagueRules.LeagueLogoFile);
-    if (name.empty()) return;
-    const auto file = platform::joinBareName(session_.program.Folders.LogoFolder, name);
-    std::error_code ec;
-    if (!file || !std::filesystem::exists(*file, ec)) return;
+    const auto file = core::LeagueLogoFile(session_.program.Folders.LogoFolder,
+                                           session_.league.Rules.LeagueRules.LeagueLogoFile);
+    if (!file) return;
     QPixmap picture;
     // A file that is no picture leaves the logo hidden, without a message.
     if (!picture.load(QString::fromStdString(file->string()))) return;

@@ -7,13 +7,16 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
 
+#include "core/league/LeagueLogo.h"
 #include "platform/Numbers.h"
+#include "platform/Text1252.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/GridView.h"
 #include "platform/qt/Twips.h"
@@ -22,6 +25,11 @@
 #include "reports/ui/HkCsv.h"
 
 namespace reports::ui {
+
+namespace {
+// The opening choice that starts the program on this window.
+constexpr std::uint8_t kOpeningScreenDatabase = 3;
+}  // namespace
 
 namespace {
 
@@ -213,9 +221,12 @@ HKVIEWDATAPLAYER::HKVIEWDATAPLAYER(PlayerDatabaseSources sources, PlayerDatabase
     ComboSearchCheck->setToolTip(
         " Add players to the existing display. When this box is checked you must click refresh to update "
         "the display.");
+    OpeningCheck = new QCheckBox("Opening Screen", this);
+    OpeningCheck->setToolTip(" Display this screen when starting the program. ");
+    OpeningCheck->setChecked(src_.setup->OpeningScreenChoice == kOpeningScreenDatabase);
     for (QWidget* w :
          std::initializer_list<QWidget*>{ReportList, Zlist, TEAMlist, PositionList, PositionCheck, AgeCheck,
-                                         SalaryCheck, FreeAgentsCheck, ComboSearchCheck})
+                                         SalaryCheck, FreeAgentsCheck, ComboSearchCheck, OpeningCheck})
         choices->addWidget(w);
     choices->addStretch(1);
     choices->addWidget(new QLabel(" Recent Leagues ", this));
@@ -264,6 +275,12 @@ HKVIEWDATAPLAYER::HKVIEWDATAPLAYER(PlayerDatabaseSources sources, PlayerDatabase
     PrintMaxText = new QLineEdit(this);
     PrintMaxText->setFixedWidth(52);
     buttons->addWidget(PrintMaxText);
+    LeagueLogoImage = new QLabel(this);
+    LeagueLogoImage->setObjectName("LeagueLogoImage");
+    LeagueLogoImage->setFixedSize(40, 40);
+    LeagueLogoImage->setScaledContents(true);
+    buttons->addWidget(LeagueLogoImage);
+    DisplayLeagueLogo();
     auto* csv = new QPushButton("CSV", this);
     auto* refresh = new QPushButton("&Refresh", this);
     auto* layout = new QPushButton("&Layout", this);
@@ -295,6 +312,7 @@ HKVIEWDATAPLAYER::HKVIEWDATAPLAYER(PlayerDatabaseSources sources, PlayerDatabase
     connect(ReportList, &QComboBox::activated, this, &HKVIEWDATAPLAYER::ReportList_Click);
     connect(TEAMlist, &QComboBox::activated, this, &HKVIEWDATAPLAYER::TeamList_Click);
     connect(RecentList, &QComboBox::activated, this, &HKVIEWDATAPLAYER::RecentList_Click);
+    connect(OpeningCheck, &QCheckBox::clicked, this, &HKVIEWDATAPLAYER::OpeningCheck_Click);
     for (QComboBox* c : {Zlist, PositionList})
         connect(c, &QComboBox::activated, this, [this] { DisplayData(); });
     for (QCheckBox* c : {PositionCheck, AgeCheck, SalaryCheck, FreeAgentsCheck})
@@ -410,7 +428,30 @@ void HKVIEWDATAPLAYER::RefreshReport() {
     }
     forceDisplay_ = true;
     DisplayData();
+    // A refresh orders the rows by the report's last column, highest first.
+    if (!grid_.headers.empty()) {
+        SortPlayerDbGrid(grid_, grid_.headers.size() - 1, false);
+        showGrid();
+    }
     forceDisplay_ = false;
+}
+
+void HKVIEWDATAPLAYER::OpeningCheck_Click(bool checked) {
+    std::uint8_t& choice = src_.setup->OpeningScreenChoice;
+    if (checked == (choice == kOpeningScreenDatabase)) return;
+    choice = checked ? kOpeningScreenDatabase : 0;
+    if (hooks_.SaveSetup) hooks_.SaveSetup();
+}
+
+void HKVIEWDATAPLAYER::DisplayLeagueLogo() {
+    LeagueLogoImage->hide();
+    LeagueLogoImage->clear();
+    const auto file = core::LeagueLogoFile(src_.logoFolder, src_.rules->LeagueLogoFile);
+    QPixmap picture;
+    // A file that is no picture leaves the logo hidden, without a message.
+    if (!file || !picture.load(QString::fromStdString(file->string()))) return;
+    LeagueLogoImage->setPixmap(picture);
+    LeagueLogoImage->show();
 }
 
 void HKVIEWDATAPLAYER::ReportList_Click(int) {
@@ -553,15 +594,26 @@ void HKVIEWDATAPLAYER::fillTeamList() {
     TEAMlist->clear();
     teamOrder_.clear();
     TEAMlist->addItem("All Teams");
-    for (int d = 1; d <= kPlayerDbDivisionEntries; ++d) TEAMlist->addItem(QString("Division %1").arg(d));
-    std::vector<std::pair<std::string, int>> teams;
-    for (std::size_t t = 1; t < src_.teams->size() && t <= 288; ++t) {
-        const std::string abbr = trimmed((*src_.teams)[t].Abbreviation);
-        if (!abbr.empty()) teams.emplace_back(abbr, static_cast<int>(t));
+    for (int d = 1; d <= kPlayerDbDivisionEntries; ++d) {
+        const auto& names = src_.rules->DivisionNames;
+        const std::string name = static_cast<std::size_t>(d) <= names.size()
+                                     ? trimmed(names[static_cast<std::size_t>(d - 1)])
+                                     : std::string();
+        TEAMlist->addItem(
+            QString::fromStdString("Div: " + std::to_string(d) + " " + platform::cp1252ToUtf8(name)));
     }
-    std::sort(teams.begin(), teams.end());
-    for (const auto& [abbr, t] : teams) {
-        TEAMlist->addItem(QString::fromStdString(abbr));
+    // Active teams by their 20-character names in character-code order, equal names in team order.
+    std::vector<int> teams;
+    for (std::size_t t = 1; t < src_.teams->size() && t <= 288; ++t)
+        if ((*src_.teams)[t].Active == 1) teams.push_back(static_cast<int>(t));
+    const auto name20 = [this](int t) {
+        std::string city = (*src_.teams)[static_cast<std::size_t>(t)].City;
+        city.resize(20, ' ');
+        return city;
+    };
+    std::stable_sort(teams.begin(), teams.end(), [&](int a, int b) { return name20(a) < name20(b); });
+    for (const int t : teams) {
+        TEAMlist->addItem(QString::fromStdString(platform::cp1252ToUtf8(trimmed(name20(t)))));
         teamOrder_.push_back(t);
     }
     TEAMlist->addItem("Free Agents Only");
@@ -586,6 +638,7 @@ void HKVIEWDATAPLAYER::RecentList_Click(int index) {
         fillReportList();
         fillTeamList();
         TEAMlist->setCurrentIndex(PlayerDbTeamChoiceFor(src_.setup->PlayerDbSetting, TEAMlist->count()));
+        DisplayLeagueLogo();
         if (src_.rules->HideRealStats == 1) {
             Zlist->setCurrentIndex(1);
             Zlist->setEnabled(false);

@@ -16,6 +16,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -44,6 +45,7 @@ struct PlayerDatabaseSources {
     const core::EraTable* era = nullptr;
     const core::WordTables* words = nullptr;
     std::filesystem::path leagueFolder;
+    std::filesystem::path logoFolder;
 };
 
 class HKVIEWDATAPLAYER : public QDialog {
@@ -72,6 +74,11 @@ public:
     // A recent league chosen: the window goes on with that league's players, or stays on its
     // own when the switch is refused.
     void RecentList_Click(int index);
+    // "Opening Screen": this window becomes, or stops being, the program's opening choice.
+    void OpeningCheck_Click(bool checked);
+    // The league logo beside the CSV button; hidden when the rules name no picture of the logo
+    // folder.
+    void DisplayLeagueLogo();
 
     // What the user sees and types, for tests and the handlers.
     platform::qt::GridView* DATAgrid = nullptr;
@@ -86,6 +93,8 @@ public:
     QCheckBox* FreeAgentsCheck = nullptr;
     // Adds the next search's players to the rows shown; only "&Refresh" rebuilds then.
     QCheckBox* ComboSearchCheck = nullptr;
+    QCheckBox* OpeningCheck = nullptr;
+    QLabel* LeagueLogoImage = nullptr;
     QLineEdit* FirstNameText = nullptr;
     QLineEdit* LastNameText = nullptr;
     QLineEdit* FirstYearText = nullptr;

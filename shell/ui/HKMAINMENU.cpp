@@ -556,6 +556,7 @@ void HKMAINMENU::plugInModules() {
         sources.era = &session_.program.Era;
         sources.words = &session_.program.Settings.Words;
         sources.leagueFolder = session_.league.LeagueFolder;
+        sources.logoFolder = session_.program.Folders.LogoFolder;
         reports::ui::PlayerDatabaseHooks hooks;
         hooks.SaveSetup = [this] { SaveSessionSetup(session_); };
         hooks.OpenPlayerCard = [this](int player) {

@@ -11,6 +11,7 @@
 #include <QSignalBlocker>
 
 #include "core/league/DataFolders.h"
+#include "core/league/LeagueLogo.h"
 #include "core/league/LeagueSwitch.h"
 #include "core/records/TeamFiles.h"
 #include "core/teamload/TeamLoad.h"
@@ -194,8 +195,8 @@ void OpeningScreenView::showLeagueLogo() {
         image->hide();
         image->clear();
     }
-    const auto file =
-        LeagueLogoFile(session.program.Folders.LogoFolder, session.league.Rules.LeagueRules.LeagueLogoFile);
+    const auto file = core::LeagueLogoFile(session.program.Folders.LogoFolder,
+                                           session.league.Rules.LeagueRules.LeagueLogoFile);
     QPixmap logo;
     // A file the loader cannot read leaves both places empty, as a missing one does.
     if (!file || !logo.load(QString::fromStdString(file->string()))) return;

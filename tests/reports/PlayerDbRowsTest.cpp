@@ -164,6 +164,9 @@ TEST(PlayerDbRows, StoredChoicesAndBoxes) {
     EXPECT_EQ(reports::PlayerDbReportFor(17), 17);
     EXPECT_EQ(reports::PlayerDbTeamChoiceFor(40, 38), 0);
     EXPECT_EQ(reports::PlayerDbTeamChoiceFor(12, 38), 12);
+    EXPECT_EQ(reports::PlayerDbTeamChoiceFor(36, 70), 36);
+    EXPECT_EQ(reports::PlayerDbTeamChoiceFor(37, 70), 0);  // a single team is not restored
+    EXPECT_EQ(reports::PlayerDbTeamChoiceFor(-1, 70), 0);
     EXPECT_EQ(reports::PlayerDbStoredMinimum(PlayerDbMinimum::Games, "300"), 255);
     EXPECT_EQ(reports::PlayerDbStoredMinimum(PlayerDbMinimum::Goals, "300"), 300);
     EXPECT_EQ(reports::PlayerDbStoredMinimum(PlayerDbMinimum::Goals, "12abc"), 12);

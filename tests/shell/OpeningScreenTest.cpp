@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "core/league/LeagueLogo.h"
 #include "platform/RecordCodec.h"
 #include "platform/RecordFile.h"
 #include "shell/OpeningScreen.h"
@@ -245,7 +246,7 @@ TEST(OpeningPictures, LengthAndNameRules) {
                        {"gone.jpg", false},      {"../League.Logo", false}, {"sub", false}};
     std::filesystem::create_directory(folder.path() / "sub");
     for (const LeagueCase& c : leagueCases)
-        EXPECT_EQ(shell::LeagueLogoFile(folder.path(), c.name).has_value(), c.found) << "'" << c.name << "'";
+        EXPECT_EQ(core::LeagueLogoFile(folder.path(), c.name).has_value(), c.found) << "'" << c.name << "'";
     // Squares as high as the product picture: 1.1 heights to its left, a tenth of one to its right.
     const auto places = shell::LeagueLogoPlaces(1000, 50, 300, 40);
     EXPECT_EQ(places[0].left, 956);

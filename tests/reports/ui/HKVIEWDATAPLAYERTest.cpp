@@ -5,6 +5,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -14,6 +16,7 @@
 #include <iterator>
 #include <optional>
 
+#include "platform/Numbers.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/GridView.h"
 #include "platform/qt/Twips.h"
@@ -40,6 +43,11 @@ struct DbLeague {
         core::LoadStatCategoryLabels(words);
         teams[1].Abbreviation = "AAA";
         teams[2].Abbreviation = "BBB";
+        // Listed by name, in character-code order: "Zed Bay" after "Aldon".
+        teams[1].City = "Zed Bay";
+        teams[2].City = "Aldon";
+        teams[1].Active = teams[2].Active = 1;
+        rules.DivisionNames[0] = "North          ";
         setup.PlayerDbReportNames[1] = "Basic";
         for (int c = 1; c <= 13; ++c) setup.reportColumn(1, c) = static_cast<std::int16_t>(c);
         setup.PlayerDbReportNames[12] = "High Games";
@@ -73,7 +81,7 @@ struct DbLeague {
         }
     }
     reports::ui::PlayerDatabaseSources sources() {
-        return {&players, &teams, &setup, &rules, &era, &words, {}};
+        return {&players, &teams, &setup, &rules, &era, &words, {}, {}};
     }
 };
 
@@ -371,7 +379,7 @@ TEST(HKVIEWDATAPLAYER, ARecentLeagueSwitchesThePlayersUnlessRefused) {
     pelvane::test::qtTestApp();
     DbLeague l(4);
     DbLeague other(7);
-    other.teams[1].Abbreviation = "CCC";
+    other.teams[1].City = "CCC";
     Opened o;
     auto hooks = o.hooks();
     std::vector<std::string> asked;
@@ -442,6 +450,90 @@ TEST(HKVIEWDATAPLAYER, CsvExportReadsBackAsTheGridsVisibleColumns) {
         for (std::size_t c = 0; c < grid.headers.size(); ++c)
             EXPECT_EQ(rows[r + 1][c], trimmedText(grid.rows[r].cells[c])) << r << "," << c;
     EXPECT_EQ(rows[1][1], "Comma, \"Quoted\",Ann") << "sorted by name, lowest first";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HKVIEWDATAPLAYER, TeamListNamesDivisionsAndActiveTeamsInCharacterOrder) {
+    pelvane::test::qtTestApp();
+    DbLeague l(6);
+    l.teams.resize(4);
+    l.teams[3].City = "Middle";  // not active: not listed
+    Opened o;
+    reports::ui::HKVIEWDATAPLAYER w(l.sources(), o.hooks());
+    ASSERT_EQ(w.TEAMlist->count(), 1 + 36 + 2 + 1);
+    EXPECT_EQ(w.TEAMlist->itemText(1), "Div: 1 North");
+    EXPECT_EQ(w.TEAMlist->itemText(36), "Div: 36 ");
+    EXPECT_EQ(w.TEAMlist->itemText(37), "Aldon");
+    EXPECT_EQ(w.TEAMlist->itemText(38), "Zed Bay");
+    EXPECT_EQ(w.TEAMlist->itemText(39), "Free Agents Only");
+    w.TEAMlist->setCurrentIndex(37);
+    w.TeamList_Click(37);
+    ASSERT_FALSE(w.Rows().rows.empty());
+    for (const auto& row : w.Rows().rows)
+        EXPECT_EQ(l.players[static_cast<std::size_t>(row.player)].TeamNumber, 2) << row.player;
+    EXPECT_EQ(l.setup.PlayerDbSetting, 37);
+    // A single team chosen last time is not restored; a division is.
+    reports::ui::HKVIEWDATAPLAYER again(l.sources(), o.hooks());
+    EXPECT_EQ(again.TEAMlist->currentIndex(), 0);
+    l.setup.PlayerDbSetting = 36;
+    reports::ui::HKVIEWDATAPLAYER division(l.sources(), o.hooks());
+    EXPECT_EQ(division.TEAMlist->currentIndex(), 36);
+}
+
+TEST(HKVIEWDATAPLAYER, RefreshOrdersByTheLastColumnHighestFirst) {
+    pelvane::test::qtTestApp();
+    DbLeague l(12);
+    l.setup.PlayerDbReport = 9;  // one column: shots on goal; the report keeps the table's order
+    for (std::size_t p = 1; p < l.players.size(); ++p)
+        for (int kind : {1, 2}) l.players[p].stats(kind).ShotsOnGoal = static_cast<std::int16_t>(100 + p);
+    Opened o;
+    reports::ui::HKVIEWDATAPLAYER w(l.sources(), o.hooks());
+    ASSERT_EQ(w.Rows().rows.front().player, 1);
+    w.RefreshReport();
+    const auto& rows = w.Rows().rows;
+    ASSERT_EQ(rows.size(), 12U);
+    const std::size_t last = w.Rows().headers.size() - 1;
+    for (std::size_t r = 1; r < rows.size(); ++r) {
+        EXPECT_GE(platform::LeadingNumber(rows[r - 1].cells[last]),
+                  platform::LeadingNumber(rows[r].cells[last]))
+            << r;
+        EXPECT_EQ(rows[r].cells[0], std::to_string(r + 1)) << "ranks written again";
+    }
+}
+
+TEST(HKVIEWDATAPLAYER, OpeningScreenChoiceAndTheLeagueLogo) {
+    pelvane::test::qtTestApp();
+    pelvane::test::TempFolder logos;
+    DbLeague l(3);
+    l.setup.OpeningScreenChoice = 3;
+    l.rules.LeagueLogoFile = "LeagueLogo.jpg";
+    auto sources = l.sources();
+    sources.logoFolder = logos.path();
+    Opened o;
+    {
+        reports::ui::HKVIEWDATAPLAYER w(sources, o.hooks());
+        EXPECT_TRUE(w.OpeningCheck->isChecked());
+        EXPECT_FALSE(w.LeagueLogoImage->isVisibleTo(&w)) << "no logo file: hidden";
+        w.OpeningCheck->click();
+        EXPECT_EQ(l.setup.OpeningScreenChoice, 0);
+        EXPECT_EQ(o.saves, 1);
+        w.OpeningCheck->click();
+        EXPECT_EQ(l.setup.OpeningScreenChoice, 3);
+        EXPECT_EQ(o.saves, 2);
+    }
+    l.setup.OpeningScreenChoice = 1;  // another window's choice stays until the box is checked
+    QImage logo(8, 8, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    ASSERT_TRUE(logo.save(QString::fromStdString((logos.path() / "leaguelogo.JPG").string()), "PNG"));
+    reports::ui::HKVIEWDATAPLAYER w(sources, o.hooks());
+    EXPECT_FALSE(w.OpeningCheck->isChecked());
+    EXPECT_TRUE(w.LeagueLogoImage->isVisibleTo(&w)) << "found in any letter case";
+    l.rules.LeagueLogoFile = "../LeagueLogo.jpg";
+    w.DisplayLeagueLogo();
+    EXPECT_FALSE(w.LeagueLogoImage->isVisibleTo(&w)) << "only a bare name of the logo folder";
 }
 
 }  // namespace
