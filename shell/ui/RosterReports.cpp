@@ -1,5 +1,6 @@
 #include "shell/ui/RosterReports.h"
 
+#include "settings/ui/Hkratings.h"
 #include "shell/ui/PlayerCards.h"
 #include "shell/ui/SeasonWindows.h"
 
@@ -18,6 +19,9 @@ team::ui::RosterReportHooks RosterReportHooksFor(core::Session& session, MainMen
     };
     hooks.ShowBoxScore = season.ShowBoxScore;
     hooks.ChooseEncyclopedia = PlayerCardHooksFor(session, state).ChooseEncyclopedia;
+    hooks.GenerateDefaultRatings = [&session](core::TeamLoad& load, QWidget* parent) {
+        return settings::ui::AskAndOpenDefaultRatings(load, session.program.Folders.ProgramFolder, parent);
+    };
     return hooks;
 }
 

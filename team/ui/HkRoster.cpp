@@ -122,6 +122,7 @@ void HkRoster::buildControls() {
     admin->addAction("Modify Player", this, [this] { ModifyPlayerMenu_Click(); });
     admin->addAction("Modify Team", this, [this] { MODIFYTEAMMENU_Click(); });
     admin->addAction("Player Photos", this, [this] { PLAYERPHOTOSMENU_Click(); });
+    admin->addAction("Generate Default Player Ratings", this, [this] { DEFAULTRATINGS_Click(); });
     AddRosterAdminMenus(*this, admin, coach);
     addReportsMenu(menus);
     QMenu* depthMenu = menus->addMenu("&Depth");
@@ -577,6 +578,12 @@ void HkRoster::PLAYERPHOTOSMENU_Click() {
     HKPHOTOS photos(load_, PhotoFolder, this);
     photos.exec();
     DisplayRoster();
+}
+
+void HkRoster::DEFAULTRATINGS_Click() {
+    if (!ReportHooks.GenerateDefaultRatings) return;
+    // The window rates the side in memory; the roster saves it as usual.
+    if (ReportHooks.GenerateDefaultRatings(load_, this)) DisplayRoster();
 }
 
 void HkRoster::AutofillDepthMenu(DepthPart part) {

@@ -71,6 +71,7 @@ public:
     void ModifyPlayerMenu_Click();
     void MODIFYTEAMMENU_Click();
     void PLAYERPHOTOSMENU_Click();
+    void DEFAULTRATINGS_Click();
     void AutofillDepthMenu(DepthPart part);
     void GoalieDailyGrid_MouseDown(int row, MouseButton button);
     void ClearDailyGoalieCommand_Click();

@@ -7,6 +7,10 @@
 
 class QWidget;
 
+namespace core {
+struct TeamLoad;
+}
+
 namespace team::ui {
 
 struct RosterReportHooks {
@@ -19,6 +23,9 @@ struct RosterReportHooks {
     std::function<void(QWidget* parent, const std::string& boxFileName)> ShowBoxScore;
     // Makes encyclopedia slot `slot` (1..10) the program's and the league's and saves both.
     std::function<void(int slot)> ChooseEncyclopedia;
+    // "Generate Default Player Ratings": asks twice, then the default-ratings window on the team
+    // of the load's current side; true when the window was shown.
+    std::function<bool(core::TeamLoad& load, QWidget* parent)> GenerateDefaultRatings;
 };
 
 }  // namespace team::ui

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QListWidget>
 #include <QTimer>
@@ -155,6 +156,26 @@ TEST_F(RosterAdmin, ActiveInactiveWritesTheStatusAtOnce) {
     w->screen().SelectedSlot = s;
     team::ui::ActiveInactiveMenu_Click(*w);
     EXPECT_EQ(core::readPlayer(folder(), number).InactiveMark, 0);
+}
+
+TEST_F(RosterAdmin, GenerateDefaultRatingsHandsTheShownTeamToTheRatingsWindow) {
+    int calls = 0;
+    int team = 0;
+    w->ReportHooks.GenerateDefaultRatings = [&](core::TeamLoad& load, QWidget* parent) {
+        ++calls;
+        team = load.CurrentTeam;
+        EXPECT_EQ(parent, w.get());
+        load.sides.SidePlayers[1][1].OffenseRating = 77;  // what the window rates, the roster shows
+        return true;
+    };
+    QAction* item = nullptr;
+    for (QAction* a : w->findChildren<QAction*>())
+        if (a->text() == "Generate Default Player Ratings") item = a;
+    ASSERT_NE(item, nullptr);
+    item->trigger();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(team, 1);
+    EXPECT_EQ(slot(1).OffenseRating, 77);
 }
 
 }  // namespace
