@@ -59,6 +59,11 @@ InjuryExemptLook InjuryExemptLookOf(int injuryExemptionsRule) {
     }
 }
 
+std::string CardEstMinutesText(double estimatedMinutes, int gamesPerTeam) {
+    return "Est Minutes: " + std::to_string(platform::IntPart(estimatedMinutes)) +
+           "   G:" + std::to_string(gamesPerTeam);
+}
+
 std::string TransactionRuleNotice(int useTransactionDates) {
     return useTransactionDates == 1 ? std::string{} : "  This League Does Not Use Transaction Dates.  ";
 }

@@ -73,6 +73,10 @@ InjuryExemptLook InjuryExemptLookOf(int injuryExemptionsRule);
 // (any value of the rule but 1); empty when it does.
 std::string TransactionRuleNotice(int useTransactionDates);
 
+// "Est Minutes: 17   G:82": the loaded player's estimated minutes a game (whole part) and the
+// games per team of his statistics' season.
+std::string CardEstMinutesText(double estimatedMinutes, int gamesPerTeam);
+
 // The possession metrics' help: a heading and its explanation for each grid row.
 struct MetricHelp {
     const char* Heading;

@@ -40,6 +40,9 @@ namespace team::ui {
 
 namespace {
 
+// The season a player without a base year is taken from.
+constexpr int kNoBaseYear = 2011;
+
 QString q(const std::string& s) { return QString::fromStdString(platform::cp1252ToUtf8(s)); }
 
 // The card's size in pixels: wide enough for the statistics grids' headings.
@@ -611,6 +614,15 @@ void HKPLAYERCARD::displayHeader() {
                                      ? static_cast<double>(WholeMinutes(real.IceSeconds)) / real.GamesPlayed
                                      : 0.0,
                                  "#0.0")));
+    // The era-adjusted minutes of the loaded player; a card of no roster slot keeps the caption.
+    if (subject_.sides != nullptr && (subject_.side == 1 || subject_.side == 2) && subject_.slot >= 1 &&
+        subject_.slot <= 50) {
+        const int year = p.BaseYear == 0 ? kNoBaseYear : p.BaseYear;
+        EstMinutesLabel->setText(
+            q(CardEstMinutesText(subject_.sides->IceMinutesPerGame[1][static_cast<std::size_t>(subject_.side)]
+                                                                  [static_cast<std::size_t>(subject_.slot)],
+                                 program_.Era.forYear(year).ProGames)));
+    }
 }
 
 void HKPLAYERCARD::displayGrids() {

@@ -134,6 +134,8 @@ TEST(CardUsageNotices, ExemptionCheckAndTransactionNotice) {
         EXPECT_EQ(look.Enabled, c.enabled) << c.rule;
     }
     EXPECT_EQ(team::TransactionRuleNotice(1), "");
+    EXPECT_EQ(team::CardEstMinutesText(17.9, 82), "Est Minutes: 17   G:82");
+    EXPECT_EQ(team::CardEstMinutesText(0, 48), "Est Minutes: 0   G:48");
     for (int rule : {0, 2})
         EXPECT_EQ(team::TransactionRuleNotice(rule), "  This League Does Not Use Transaction Dates.  ")
             << rule;

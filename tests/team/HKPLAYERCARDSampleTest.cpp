@@ -49,7 +49,13 @@ TEST_F(SampleCard, EarlierTeamCardShowsTheTeamAndSavingLeavesThePlayerFileAsItWa
     subject.slot = slot;
     subject.CurrentTeam = 1000 + team;  // the card of his earlier-team record
     subject.roster = &roster->screen();
+    // The header's estimate: the loaded minutes' whole part and the season's games per team.
+    core::PlayerRecord& shown = ctx->sides->SidePlayers[1][static_cast<std::size_t>(slot)];
+    const int year = shown.BaseYear == 0 ? 2011 : shown.BaseYear;
+    program.Era.forYear(year).ProGames = 82;
+    ctx->sides->IceMinutesPerGame[1][1][static_cast<std::size_t>(slot)] = 17.9;
     card.Open(std::move(subject));
+    EXPECT_EQ(card.EstMinutesLabel->text(), "Est Minutes: 17   G:82");
     for (int tab = 0; tab < card.SSTab1->count(); ++tab) card.SSTab1->setCurrentIndex(tab);
     EXPECT_NE(card.PLAYERLabel->text().toStdString().find(platform::TrimSpaces(ctx->league.Teams[1].City)),
               std::string::npos);
