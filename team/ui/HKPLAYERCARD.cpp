@@ -32,6 +32,7 @@
 #include "team/card/CardGameLogs.h"
 #include "team/card/CardHeader.h"
 #include "team/card/CardHistory.h"
+#include "team/card/CardPlayingTime.h"
 #include "team/card/CardReport.h"
 #include "team/ui/HKPlayerBaseYear.h"
 #include "team/ui/HkCardDialogs.h"
@@ -714,7 +715,6 @@ void HKPLAYERCARD::DisplayUsage() {
     for (std::size_t k = 1; k <= 5; ++k)
         for (std::size_t part = 0; part < 4; ++part)
             InactiveLists[k][part]->setCurrentIndex((*parts[part])[k - 1]);
-    std::string estimate = "Estimated TOI: Not Available";
     if (selectForEdit() || (subject_.roster != nullptr && onSide() && subject_.slot <= 50)) {
         subject_.roster->SelectedSlot = subject_.slot;
         const UsagePreferencesView u = ShowUsagePreferences(*subject_.roster, subject_.slot);
@@ -724,15 +724,23 @@ void HKPLAYERCARD::DisplayUsage() {
         GoalieTargetStartsList->setCurrentIndex(u.GoalieTargetStartsItem);
         GoalieTargetStartsList->setStyleSheet(u.TargetStartsRed ? "color: red;" : "color: black;");
         GoaliePullAfterGoalsAllowedList->setCurrentIndex(u.GoaliePullAfterGoalsItem);
-        const AvailabilityView v = team::DisplayPlayer(*subject_.roster, subject_.slot);
-        estimate = v.EstimateToi;
-        LinesLabel->setText(q(v.Lines).replace('\r', '\n'));
-        DepthLabel->setText(q(v.Depth).replace('\r', '\n'));
-    } else {
-        LinesLabel->clear();
-        DepthLabel->clear();
     }
-    EstimateToiLabel->setText(q(estimate));
+    // The lines and depth charts of a loaded player show with or without the roster window; the
+    // estimate only over it.
+    CardPlayingTimeInputs in;
+    in.sides = subject_.sides;
+    in.side = subject_.side;
+    in.slot = subject_.slot;
+    in.player = &p;
+    in.unitNames =
+        subject_.roster != nullptr ? &subject_.roster->words.UnitNames : &program_.Settings.Words.UnitNames;
+    in.rosterOpen = subject_.roster != nullptr;
+    in.ownSide = subject_.roster == nullptr || subject_.roster->net.ownSide(subject_.side);
+    const CardPlayingTime time =
+        onSide() ? CardPlayingTimeOf(in) : CardPlayingTime{"Estimated TOI: Not Available", {}, {}};
+    LinesLabel->setText(q(time.Lines).replace('\r', '\n'));
+    DepthLabel->setText(q(time.Depth).replace('\r', '\n'));
+    EstimateToiLabel->setText(q(time.EstimateToi));
     const std::pair<UsageSetting, std::uint8_t> flags[] = {
         {UsageSetting::NeverUseOnPowerPlay, p.NeverUseOnPowerPlay},
         {UsageSetting::NeverUseAsExtraAttacker, p.NeverUseAsExtraAttacker},
