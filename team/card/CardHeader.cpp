@@ -165,10 +165,11 @@ std::optional<std::filesystem::path> CardUniformFile(const std::filesystem::path
     return platform::FindPhotoFile(uniformsFolder, name, {kMinUniformBytes, kMinUniformName, kinds});
 }
 
-std::string CardWebSearchAddress(const std::string& searchBase, const core::PlayerRecord& p) {
+namespace {
+
+// The words of a search query, percent-encoded: only unreserved characters stay as they are.
+std::string queryOf(const std::string& searchBase, const std::string& words) {
     if (searchBase.rfind("https://", 0) != 0 && searchBase.rfind("http://", 0) != 0) return {};
-    const std::string words = "hockey statistics " + TrimSpaces(p.FirstName) + " " + TrimSpaces(p.LastName) +
-                              " Hockey " + num(p.BaseYear);
     std::string encoded;
     for (unsigned char c : words) {
         if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
@@ -181,6 +182,18 @@ std::string CardWebSearchAddress(const std::string& searchBase, const core::Play
         }
     }
     return searchBase + encoded;
+}
+
+}  // namespace
+
+std::string CardWebSearchAddress(const std::string& searchBase, const core::PlayerRecord& p) {
+    return queryOf(searchBase, "hockey statistics " + TrimSpaces(p.FirstName) + " " + TrimSpaces(p.LastName) +
+                                   " Hockey " + num(p.BaseYear));
+}
+
+std::string PhotoSearchAddress(const std::string& searchBase, const core::PlayerRecord& p) {
+    return queryOf(searchBase,
+                   " " + TrimSpaces(p.FirstName) + " " + TrimSpaces(p.LastName) + " hockey Images");
 }
 
 }  // namespace team

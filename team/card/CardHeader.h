@@ -105,5 +105,8 @@ std::optional<std::filesystem::path> CardUniformFile(const std::filesystem::path
 // The search address for the player: `searchBase` (an http or https query address ending in
 // its query parameter) and the percent-encoded words. Empty when the base is not http(s).
 std::string CardWebSearchAddress(const std::string& searchBase, const core::PlayerRecord& p);
+// The image search for the player's photos: `searchBase` as above, then " <first> <last> hockey
+// Images" percent-encoded. Empty when the base is not http(s).
+std::string PhotoSearchAddress(const std::string& searchBase, const core::PlayerRecord& p);
 
 }  // namespace team

@@ -11,7 +11,9 @@
 #include "platform/PictureFiles.h"
 #include "platform/Text.h"
 #include "platform/Text1252.h"
+#include "platform/qt/Desktop.h"
 #include "platform/qt/Dialogs.h"
+#include "team/card/CardHeader.h"
 
 namespace team::ui {
 
@@ -50,6 +52,7 @@ HkPlayerPhotoAssignment::HkPlayerPhotoAssignment(core::PlayerRecord& player,
         CurrentImage->setPixmap(QPixmap(QString::fromStdString(current->string())));
     AssignCommand = new QPushButton(q("Assign Above Photo To " + name), this);
     DeleteCommand = new QPushButton(q("Delete Current Photo For " + name), this);
+    InternetCommand = new QPushButton(q("Find " + name + " Photos Online"), this);
     ExitCommand = new QPushButton("Exit", this);
     grid->addWidget(File1, 0, 0, 3, 1);
     grid->addWidget(TempImage, 0, 1);
@@ -57,12 +60,21 @@ HkPlayerPhotoAssignment::HkPlayerPhotoAssignment(core::PlayerRecord& player,
     grid->addWidget(CurrentImage, 0, 2);
     grid->addWidget(AssignCommand, 1, 1);
     grid->addWidget(DeleteCommand, 2, 2);
+    grid->addWidget(InternetCommand, 3, 1);
     grid->addWidget(ExitCommand, 3, 2);
     connect(File1, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { File1_Click(item->text().toStdString()); });
     connect(AssignCommand, &QPushButton::clicked, this, [this] { AssignCommand_Click(); });
     connect(DeleteCommand, &QPushButton::clicked, this, [this] { DeleteCommand_Click(); });
+    connect(InternetCommand, &QPushButton::clicked, this, [this] { InternetCommand_Click(); });
     connect(ExitCommand, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void HkPlayerPhotoAssignment::InternetCommand_Click() {
+    const std::string address = PhotoSearchAddress(ImageSearchBase, player_);
+    platform::qt::WaitCursor wait;
+    if (address.empty() || !platform::qt::openWebPage(this, address))
+        platform::qt::dialogs().message(this, "Unable To Find Find Page!", "Unable To Find Find Page!");
 }
 
 void HkPlayerPhotoAssignment::File1_Click(const std::string& name) {

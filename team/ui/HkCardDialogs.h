@@ -24,12 +24,18 @@ public:
     void File1_Click(const std::string& name);
     void AssignCommand_Click();
     void DeleteCommand_Click();
+    // "Find <name> Photos Online": the player's photos searched on the web.
+    void InternetCommand_Click();
+
+    // The image search's address, up to where the query begins.
+    std::string ImageSearchBase = "https://duckduckgo.com/?iax=images&ia=images&q=";
 
     QListWidget* File1 = nullptr;
     QLabel* TempImage = nullptr;
     QLabel* CurrentImage = nullptr;
     QPushButton* AssignCommand = nullptr;
     QPushButton* DeleteCommand = nullptr;
+    QPushButton* InternetCommand = nullptr;
     QPushButton* ExitCommand = nullptr;
 
 private:

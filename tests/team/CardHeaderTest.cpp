@@ -173,6 +173,9 @@ TEST(CardWebSearch, EncodesTheWordsAndOpensOnlyWebAddresses) {
               "https://search.example/?q=hockey%20statistics%20Jean%20D%27Arcy%20%26%20Co%20Hockey%202019");
     EXPECT_EQ(team::CardWebSearchAddress("file:///etc/passwd?", p), "");
     EXPECT_EQ(team::CardWebSearchAddress("javascript:alert(1)//", p), "");
+    EXPECT_EQ(team::PhotoSearchAddress("https://images.example/?q=", p),
+              "https://images.example/?q=%20Jean%20D%27Arcy%20%26%20Co%20hockey%20Images");
+    EXPECT_EQ(team::PhotoSearchAddress("ftp://images.example/", p), "");
 }
 
 }  // namespace

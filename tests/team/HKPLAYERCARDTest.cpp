@@ -225,6 +225,21 @@ TEST_F(CardWindow, PhotoAndInjuryWindowsEditTheShownRecord) {
     EXPECT_EQ(slot(3).PhotoName, "old.jpg");
     photos.DeleteCommand_Click();
     EXPECT_EQ(slot(3).PhotoName, "Blank.jpg");
+    {
+        platform::qt::ScopedRecordedUrls urls;
+        EXPECT_TRUE(photos.InternetCommand->text().startsWith("Find "));
+        EXPECT_TRUE(photos.InternetCommand->text().endsWith(" Photos Online"));
+        photos.ImageSearchBase = "https://images.example/?q=";
+        photos.InternetCommand_Click();
+        ASSERT_EQ(urls.opened.size(), 1u);
+        EXPECT_TRUE(urls.opened[0].toString().endsWith("hockey Images"))
+            << urls.opened[0].toString().toStdString();
+        photos.ImageSearchBase = "file:///etc/";  // only a web address is opened
+        photos.InternetCommand_Click();
+        EXPECT_EQ(urls.opened.size(), 1u);
+        ASSERT_EQ(dialogs.shown.size(), 2u);
+        EXPECT_EQ(dialogs.shown[1].text.toStdString(), "Unable To Find Find Page!");
+    }
 
     slot(3).InjuryReturnMonth = 4, slot(3).InjuryReturnDay = 10, slot(3).SuspensionGames = 3;
     team::ui::HkInjuryReset reset(slot(3), t.months);
