@@ -19,6 +19,7 @@
 #include "platform/Text1252.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/QtColour.h"
+#include "platform/qt/ScreenFit.h"
 #include "team/edit/PlayerPhotos.h"
 
 namespace team::ui {
@@ -177,6 +178,8 @@ HKPHOTOS::HKPHOTOS(core::TeamLoad& load, std::filesystem::path photoFolder, QWid
     connect(NicknameText, &QLineEdit::textChanged, this, [this] { NicknameText_Change(); });
     connect(UniformText, &QLineEdit::textChanged, this, [this] { UniformText_Change(); });
     connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
+    // Opens at its designed size, or at the screen's size on a smaller screen.
+    resize(platform::qt::FitToScreen(sizeHint()));
 }
 
 core::PlayerRecord& HKPHOTOS::slot(int s) {

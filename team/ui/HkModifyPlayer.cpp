@@ -16,6 +16,7 @@
 #include "platform/Text.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/QtColour.h"
+#include "platform/qt/ScreenFit.h"
 
 namespace team::ui {
 
@@ -285,6 +286,8 @@ HkModifyPlayer::HkModifyPlayer(core::TeamLoad& load, int salaryRule, QWidget* pa
     connect(CreateStatsCommand, &QPushButton::clicked, this, [this] { CreateStatsCommand_Click(); });
     connect(minus, &QPushButton::clicked, this, [this] { ProjectionAdjustmentCommand_Click(0); });
     connect(plus, &QPushButton::clicked, this, [this] { ProjectionAdjustmentCommand_Click(1); });
+    // Opens at its designed size, or at the screen's size on a smaller screen.
+    resize(platform::qt::FitToScreen(sizeHint()));
 }
 
 core::PlayerRecord& HkModifyPlayer::player() {
