@@ -178,4 +178,73 @@ TEST_F(RosterAdmin, GenerateDefaultRatingsHandsTheShownTeamToTheRatingsWindow) {
     EXPECT_EQ(slot(1).OffenseRating, 77);
 }
 
+TEST_F(RosterAdmin, ActiveInactiveInAGameAsksForEachDailyLineupMarkAndKeepsTheLineupDates) {
+    const int s = teamSlot(false);
+    const auto k = static_cast<std::size_t>(s);
+    core::TeamLoad& load = ctx->load;
+    load.sides.GameInProgress = true;
+    load.GameMonth = 11;
+    load.GameDay = 9;
+    load.league.Plans[static_cast<std::size_t>(load.CurrentTeam)].UseDailyDressed = 1;
+    load.sides.ActiveFlags[1][k] = 1;
+    load.sides.AvailableFlags[1][k] = 1;  // scratched today
+    slot(s).InjuryReturnMonth = 0;
+    slot(s).MissedGameDates.fill(0);
+    slot(s).MissedGameDates[3] = 1109;
+    slot(s).MissedGameDates[7] = 1109;
+    slot(s).MissedGameDates[8] = 1110;
+
+    // Marked twice for today: No at the second question still stops the command.
+    dialogs.answers = {platform::qt::Answer::Yes, platform::qt::Answer::No};
+    w->screen().SelectedSlot = s;
+    team::ui::ActiveInactiveMenu_Click(*w);
+    EXPECT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_EQ(load.sides.AvailableFlags[1][k], 1);
+    EXPECT_EQ(slot(s).MissedGameDates[3], 1109);
+
+    // Yes to both: dressed, and every entry of today's date is gone; another date stays.
+    dialogs.answers = {platform::qt::Answer::Yes, platform::qt::Answer::Yes};
+    w->screen().SelectedSlot = s;
+    team::ui::ActiveInactiveMenu_Click(*w);
+    EXPECT_EQ(load.sides.AvailableFlags[1][k], 0);
+    EXPECT_EQ(slot(s).InactiveMark, 0);
+    EXPECT_EQ(std::count(slot(s).MissedGameDates.begin(), slot(s).MissedGameDates.end(), 1109), 0);
+    EXPECT_EQ(slot(s).MissedGameDates[8], 1110);
+
+    // Scratched again in the game: he leaves every line and today goes into the first free entry.
+    load.sides.LineMembership[2][1][k] = 1;
+    load.sides.PairMembership[5][1][k] = 2;
+    w->screen().SelectedSlot = s;
+    team::ui::ActiveInactiveMenu_Click(*w);
+    EXPECT_EQ(load.sides.AvailableFlags[1][k], 1);
+    EXPECT_EQ(slot(s).InactiveMark, 99);
+    EXPECT_EQ(load.sides.LineMembership[2][1][k], 0);
+    EXPECT_EQ(load.sides.PairMembership[5][1][k], 0);
+    EXPECT_EQ(slot(s).MissedGameDates[0], 1109);
+}
+
+TEST_F(RosterAdmin, ActiveInactiveInALeagueGameRefusesAPlayerOutsideHisActiveSpan) {
+    const int s = teamSlot(false);
+    const auto k = static_cast<std::size_t>(s);
+    core::TeamLoad& load = ctx->load;
+    load.sides.GameInProgress = true;
+    load.sides.GameKind = "L";
+    load.league.Rules.LeagueRules.UseTransactionDates = 1;
+    load.GameMonth = 11;
+    load.GameDay = 9;
+    load.sides.ActiveFlags[1][k] = 1;
+    load.sides.AvailableFlags[1][k] = 1;
+    slot(s).InjuryReturnMonth = 0;
+    slot(s).ActiveStartMonth = 11;
+    slot(s).ActiveStartDay = 10;  // joins the day after
+    slot(s).ActiveEndMonth = 12;
+    slot(s).ActiveEndDay = 31;
+    w->screen().SelectedSlot = s;
+    team::ui::ActiveInactiveMenu_Click(*w);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].title.toStdString(), "Not Available Today!");
+    EXPECT_TRUE(dialogs.shown[0].text.endsWith(" is not available for this date!"));
+    EXPECT_EQ(load.sides.AvailableFlags[1][k], 1);
+}
+
 }  // namespace
