@@ -24,6 +24,7 @@
 #include "platform/PictureFiles.h"
 #include "platform/Text.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/MainTexture.h"
 #include "platform/qt/QtColour.h"
 #include "platform/qt/QtMediaPlayer.h"
 
@@ -344,6 +345,7 @@ HKMODIFYTEAM::HKMODIFYTEAM(core::TeamLoad& load, QWidget* parent) : QDialog(pare
     auto* top = new QVBoxLayout(this);
     top->setMenuBar(menuBar);
     top->addLayout(columns);
+    platform::qt::UseMainWindowTexture(this);
 }
 
 core::TeamRecord* HKMODIFYTEAM::team() {

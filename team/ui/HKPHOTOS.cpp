@@ -18,6 +18,7 @@
 #include "platform/Text.h"
 #include "platform/Text1252.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/MainTexture.h"
 #include "platform/qt/QtColour.h"
 #include "platform/qt/ScreenFit.h"
 #include "team/edit/PlayerPhotos.h"
@@ -180,6 +181,7 @@ HKPHOTOS::HKPHOTOS(core::TeamLoad& load, std::filesystem::path photoFolder, QWid
     connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
     // Opens at its designed size, or at the screen's size on a smaller screen.
     resize(platform::qt::FitToScreen(sizeHint()));
+    platform::qt::UseMainWindowTexture(this);
 }
 
 core::PlayerRecord& HKPHOTOS::slot(int s) {

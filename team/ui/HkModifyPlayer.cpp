@@ -15,6 +15,7 @@
 #include "core/teamload/SlotRatingNotes.h"
 #include "platform/Text.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/MainTexture.h"
 #include "platform/qt/QtColour.h"
 #include "platform/qt/ScreenFit.h"
 
@@ -288,6 +289,7 @@ HkModifyPlayer::HkModifyPlayer(core::TeamLoad& load, int salaryRule, QWidget* pa
     connect(plus, &QPushButton::clicked, this, [this] { ProjectionAdjustmentCommand_Click(1); });
     // Opens at its designed size, or at the screen's size on a smaller screen.
     resize(platform::qt::FitToScreen(sizeHint()));
+    platform::qt::UseMainWindowTexture(this);
 }
 
 core::PlayerRecord& HkModifyPlayer::player() {
