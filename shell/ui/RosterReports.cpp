@@ -1,6 +1,7 @@
 #include "shell/ui/RosterReports.h"
 
 #include "settings/ui/Hkratings.h"
+#include "shell/StartUp.h"
 #include "shell/ui/PlayerCards.h"
 #include "shell/ui/SeasonWindows.h"
 
@@ -19,6 +20,7 @@ team::ui::RosterReportHooks RosterReportHooksFor(core::Session& session, MainMen
     };
     hooks.ShowBoxScore = season.ShowBoxScore;
     hooks.ChooseEncyclopedia = PlayerCardHooksFor(session, state).ChooseEncyclopedia;
+    hooks.DeveloperToolsReachable = [&session] { return DeveloperFolderExists(session); };
     hooks.GenerateDefaultRatings = [&session](core::TeamLoad& load, QWidget* parent) {
         return settings::ui::AskAndOpenDefaultRatings(load, session.program.Folders.ProgramFolder, parent);
     };

@@ -99,7 +99,7 @@ void HkRoster::buildControls() {
             DisplayRoster();
         });
     }
-    QMenu* dressed = menus->addMenu("D&ressed");
+    QMenu* dressed = menus->addMenu("Dr&essed");
     dressed->addAction("Daily Dressed Lists", this, [this] { DailyDressedListsMENU_Click(); });
     dressed->addAction("Load Previous Game Dressed List", this,
                        [this] { LoadPreviousGameDressedListMENU_Click(); });
@@ -124,6 +124,7 @@ void HkRoster::buildControls() {
     admin->addAction("Player Photos", this, [this] { PLAYERPHOTOSMENU_Click(); });
     admin->addAction("Generate Default Player Ratings", this, [this] { DEFAULTRATINGS_Click(); });
     AddRosterAdminMenus(*this, admin, coach);
+    AddRatingsAdjustmentFrame(*this);
     addReportsMenu(menus);
     QMenu* depthMenu = menus->addMenu("&Depth");
     QMenu* autofillDepth = depthMenu->addMenu("Autofill Depth");

@@ -20,6 +20,7 @@ class QLabel;
 class QListWidget;
 class QBoxLayout;
 class QMenuBar;
+class QGroupBox;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
@@ -176,6 +177,9 @@ public:
     QLabel* NotAvailableForThisGameLabel = nullptr;
     QPushButton* OkCommand = nullptr;
     QPushButton* HockeyCardsCommand = nullptr;
+    // The developer's ratings adjustment: a hidden button answering Alt+R and the frame it shows.
+    QPushButton* AltRCommand = nullptr;
+    QGroupBox* RatingsAdjustmentFrame = nullptr;
     // The team number of each TeamList item.
     std::vector<int> TeamListTeams;
 

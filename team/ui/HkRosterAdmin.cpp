@@ -1,8 +1,11 @@
 #include "team/ui/HkRosterAdmin.h"
 
 #include <QAction>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <exception>
 #include <string>
 #include <vector>
@@ -329,6 +332,40 @@ void AdjustRatingsCommand_Click(HkRoster& w, int index) {
     if (index < 1 || index > 4) return;
     NudgeTeamRatings(loadOf(w), static_cast<RatingNudge>(index));
     w.DisplayRoster();
+}
+
+void AddRatingsAdjustmentFrame(HkRoster& w) {
+    HkRoster* p = &w;
+    // Out of sight: the button answers only to its access key.
+    w.AltRCommand = new QPushButton("&R AltCommand", &w);
+    w.AltRCommand->setGeometry(-9999, -9999, 10, 10);
+    QObject::connect(w.AltRCommand, &QPushButton::clicked, p, [p] { AltRCommand_Click(*p); });
+
+    auto* frame = new QGroupBox("Ratings Adjustment Frame", &w);
+    frame->setObjectName("RatingsAdjustmentFrame");
+    auto* buttons = new QGridLayout(frame);
+    const char* captions[] = {"Offense +1", "Offense -1", "Defense +1", "Defense -1"};
+    for (int i = 1; i <= 4; ++i) {
+        auto* b = new QPushButton(captions[i - 1], frame);
+        buttons->addWidget(b, (i - 1) / 2, (i - 1) % 2);
+        QObject::connect(b, &QPushButton::clicked, p, [p, i] { AdjustRatingsCommand_Click(*p, i); });
+    }
+    auto* hideButton = new QPushButton("Hide", frame);
+    auto* cancel = new QPushButton("CANCEL!", frame);
+    buttons->addWidget(hideButton, 2, 0);
+    buttons->addWidget(cancel, 2, 1);
+    QObject::connect(hideButton, &QPushButton::clicked, frame, &QWidget::hide);
+    QObject::connect(cancel, &QPushButton::clicked, p, [p] { p->hide(); });
+    frame->adjustSize();
+    frame->move(12, 40);
+    frame->hide();
+    w.RatingsAdjustmentFrame = frame;
+}
+
+void AltRCommand_Click(HkRoster& w) {
+    if (!w.ReportHooks.DeveloperToolsReachable || !w.ReportHooks.DeveloperToolsReachable()) return;
+    w.RatingsAdjustmentFrame->show();
+    w.RatingsAdjustmentFrame->raise();
 }
 
 void RosterLimitMenuMain_Click(HkRoster& w) {

@@ -28,5 +28,9 @@ void RosterLimitMenuMain_Click(HkRoster& w);
 void AllowComputerGMToMakeRosterChangesMENU_Click(HkRoster& w);
 // The developer's rating nudges, 1 to 4: offence +1, offence -1, defence +1, defence -1.
 void AdjustRatingsCommand_Click(HkRoster& w, int index);
+// The developer's ratings adjustment frame, reached with Alt+R: built hidden on the window.
+void AddRatingsAdjustmentFrame(HkRoster& w);
+// Alt+R: shows the frame when the developer tools are reachable, else does nothing.
+void AltRCommand_Click(HkRoster& w);
 
 }  // namespace team::ui

@@ -2,7 +2,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QGroupBox>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTimer>
 
 #include "core/records/PlayerFile.h"
@@ -245,6 +247,34 @@ TEST_F(RosterAdmin, ActiveInactiveInALeagueGameRefusesAPlayerOutsideHisActiveSpa
     EXPECT_EQ(dialogs.shown[0].title.toStdString(), "Not Available Today!");
     EXPECT_TRUE(dialogs.shown[0].text.endsWith(" is not available for this date!"));
     EXPECT_EQ(load.sides.AvailableFlags[1][k], 1);
+}
+
+TEST_F(RosterAdmin, AltROpensTheRatingsAdjustmentOnlyWithTheDeveloperTools) {
+    w->show();
+    bool reachable = false;
+    w->ReportHooks.DeveloperToolsReachable = [&reachable] { return reachable; };
+    team::ui::AltRCommand_Click(*w);
+    EXPECT_FALSE(w->RatingsAdjustmentFrame->isVisible());
+    reachable = true;
+    w->AltRCommand->click();
+    ASSERT_TRUE(w->RatingsAdjustmentFrame->isVisible());
+
+    const int s = teamSlot(false);
+    slot(s).DefenseRating = 40;
+    const auto button = [&](const QString& caption) {
+        for (QPushButton* b : w->RatingsAdjustmentFrame->findChildren<QPushButton*>())
+            if (b->text() == caption) return b;
+        return static_cast<QPushButton*>(nullptr);
+    };
+    ASSERT_NE(button("Defense +1"), nullptr);
+    button("Defense +1")->click();
+    EXPECT_EQ(slot(s).DefenseRating, 41);
+    button("Hide")->click();
+    EXPECT_FALSE(w->RatingsAdjustmentFrame->isVisible());
+    EXPECT_TRUE(w->isVisible());
+    w->AltRCommand->click();
+    button("CANCEL!")->click();
+    EXPECT_FALSE(w->isVisible());
 }
 
 }  // namespace
