@@ -53,6 +53,8 @@ TEST(LeagueTools, PhotoNamesFollowTheFormatTheYearAndTheFieldWidth) {
              Case{PhotoFormat::CommaFirstLast, true, false, "", "Ann", "Lee", "1983-Ann,Lee.jpg"},
              Case{PhotoFormat::CommaLastFirst, false, true, "", "Ann", "Lee", "Lee,Ann-1983.jpg"},
              Case{PhotoFormat::FirstLast, true, false, "X", "Ann", "Lee", "Ann_LeeX.jpg"},  // custom wins
+             // The name is cut to its field before its blanks go and the type is added.
+             Case{PhotoFormat::FirstLast, false, false, "                  x", "Ann", "Lee", "Ann_Lee.jpg"},
              Case{PhotoFormat::FirstLast, false, false, "", "A", "Abcdefghijklmnopqrs",
                   "A_Abcdefghijklmnopqrs.jpg"},
              Case{PhotoFormat::FirstLast, false, false, "", "A", "Abcdefghijklmnopqrst",
