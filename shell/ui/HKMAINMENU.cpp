@@ -964,6 +964,10 @@ void HKMAINMENU::PaintNews() {
     if (!state_.GameInProgress()) {
         for (const MenuItemState& item : PlayoffFolderMenuStates(session_))
             MenuItems.at(item.control)->setEnabled(item.enabled);
+        // Inside a playoff module the season switch leads back to the regular season.
+        MenuItems.at("SwitchToPlayoffsMenu")
+            ->setText(session_.league.Rules.LeagueRules.PlayoffLeagueFlag == 1 ? "Switch To Regular Season"
+                                                                               : "Switch To Playoffs");
         state_.NewsRefresh = false;
     }
     setWaitCursor(false);
