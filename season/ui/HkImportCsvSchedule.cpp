@@ -35,7 +35,10 @@ bool ImportCsvSchedule(core::Session& session, QWidget* parent) {
         dialogs().message(parent, q(text), kTitle);
         return false;
     }
-    const std::string question = "Import " + name + " from " + league.LeagueFolder.string() + "?";
+    std::string folder = league.LeagueFolder.string();
+    while (folder.size() > 1 && folder.back() == '/')
+        folder.pop_back();  // the folder as a folder list shows it
+    const std::string question = "Import " + name + " from " + folder + "?";
     if (dialogs().question(parent, q(question), {}, platform::qt::Icon::None) != platform::qt::Answer::Yes)
         return false;
     std::ifstream in(platform::findInFolder(league.LeagueFolder, name), std::ios::binary);
