@@ -395,7 +395,6 @@ private:
                 const auto from = static_cast<std::size_t>(k);
                 const core::StatBlockRecord& line = g.GameStats[s][from];
                 p.Stats[idx(kKindGame)] = line;
-                p.Stats[idx(kKindGame)].IceSeconds = g.TimeOnIce[s][from];
                 addLineToSeason(p.Stats[idx(kKindSeason)], line);
                 p.GameMajors = static_cast<std::int16_t>(g.GameMajors[s][from]);
                 p.GameMinors = static_cast<std::int16_t>(g.GameMinors[s][from]);
