@@ -165,8 +165,9 @@ TEST(GameExchangeCopies, TwoCopiesAgreeAfterTheirGamesAreExportedAndImported) {
             if (differing > 5) break;
         }
     }
-    EXPECT_EQ(platform::readDiskFile(b / season::kLeadersFileName),
-              platform::readDiskFile(a / season::kLeadersFileName));
+    const platform::Bytes leaders = platform::readDiskFile(a / season::kLeadersFileName);
+    ASSERT_FALSE(leaders.empty());
+    EXPECT_EQ(platform::readDiskFile(b / season::kLeadersFileName), leaders);
 }
 
 }  // namespace
