@@ -8,6 +8,7 @@
 #include "core/records/AddressBook.h"
 #include "core/records/ScheduleFiles.h"
 #include "core/teamload/TeamLoadRecords.h"
+#include "platform/RecordCodec.h"
 #include "platform/RecordFile.h"
 #include "season/EngineGamePlayer.h"
 #include "season/GameMail.h"
@@ -151,6 +152,9 @@ TEST(GameExchangeCopies, TwoCopiesAgreeAfterTheirGamesAreExportedAndImported) {
         EXPECT_EQ(second.ScheduleGames[i].Status, first.ScheduleGames[i].Status) << "schedule game " << i + 1;
     for (std::size_t t = 1; t < first.Teams.size(); ++t) {
         EXPECT_EQ(standingsOf(second.Teams[t]), standingsOf(first.Teams[t])) << "team " << t;
+        // Every counter of the team record as well (penalties, fights, power plays, periods).
+        EXPECT_EQ(platform::packRecord(second.Teams[t]), platform::packRecord(first.Teams[t]))
+            << "team " << t;
     }
     ASSERT_EQ(second.Players.size(), first.Players.size());
     int differing = 0;

@@ -219,6 +219,27 @@ TEST_F(GameImportTest, PostsPlayersAndTeamsAsAGamePlayedHere) {
     const core::TeamRecord& home = league().Teams.at(static_cast<std::size_t>(shootout.SideTeam[2]));
     EXPECT_EQ(home.ReplayWins, homeBefore.ReplayWins + 1);
     EXPECT_EQ(home.ShootoutWins, homeBefore.ShootoutWins + 1);
+
+    // The same game exported without its schedule index is known by its stored 3-4 score.
+    shootout.CurrentGameIndex = 0;
+    shootout.AutoplayGame = false;
+    const auto again = run({writeExchange("again.HKX", {shootout})});
+    EXPECT_EQ(again.files[0].alreadyPlayed, 1);
+    EXPECT_EQ(core::LoadScores(fx.folder).size(), 2u);
+}
+
+TEST_F(GameImportTest, ATiedGameGivesBothGoaliesATie) {
+    const season::StoredGame tie = scheduled(3, 1, 1);
+    std::array<int, 3> goalies{};
+    std::array<int, 3> tiesBefore{};
+    for (std::size_t side = 1; side <= 2; ++side) {
+        goalies[side] = fx.rosterPlayer(tie.SideTeam[side], goalieSlot(tie.SideTeam[side]));
+        tiesBefore[side] = league().Players.at(static_cast<std::size_t>(goalies[side])).Stats[1].Ties;
+    }
+    const auto out = run({writeExchange("tie.HKX", {tie})});
+    ASSERT_EQ(out.files[0].imported, 1) << ::testing::PrintToString(out.files[0].notes);
+    for (std::size_t side = 1; side <= 2; ++side)
+        EXPECT_EQ(stored(goalies[side]).Stats[1].Ties, tiesBefore[side] + 1) << "side " << side;
 }
 
 TEST_F(GameImportTest, APlayoffWinThatCompletesSeriesThreeEntersSeriesTen) {

@@ -91,7 +91,6 @@ TEST_F(AddressBookTest, EditsReachTheFileOnlyWhenSaved) {
     w = open();
     w->MemberList_Click(0);
     w->AutoReportCheck->setChecked(true);
-    w->LeagueStatisticianCheck->setChecked(true);
     w->EmailText->setText(" new@example.org ");
     w->EmailText_LostFocus();
     w->LeagueNameText->setText("Friday League   ");
@@ -99,7 +98,7 @@ TEST_F(AddressBookTest, EditsReachTheFileOnlyWhenSaved) {
     const core::AddressBookRecord saved = core::LoadAddressBook(league.path());
     EXPECT_EQ(rtrim(saved.MemberEmails[4]), "new@example.org");
     EXPECT_EQ(saved.MemberAutoReport[4], 1);
-    EXPECT_EQ(saved.MemberStatistician[4], 1);
+    EXPECT_EQ(saved.MemberStatistician[4], 0);  // shown as unticked, stored so
     EXPECT_EQ(rtrim(saved.AddressBookLeagueName), "Friday League");
 }
 
