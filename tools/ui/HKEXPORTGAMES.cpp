@@ -111,8 +111,11 @@ bool HKEXPORTGAMES::Form_Activate() {
     league_.PlayedGames = core::LoadScores(league_.LeagueFolder);
     MyNameText->setText(QString::fromStdString(trim(league_.Rules.LeagueRules.UserName)));
     const std::string today = hooks_.Today ? hooks_.Today() : std::string();
+    // The league folder's own name, also when the folder is kept with a closing separator.
+    std::filesystem::path folder = league_.LeagueFolder;
+    if (!folder.has_filename()) folder = folder.parent_path();
     ExportText->setText(QString::fromStdString(
-        exchange::DefaultExportName(league_.LeagueFolder.filename().string(), setup_.ScreenName, today)));
+        exchange::DefaultExportName(folder.filename().string(), setup_.ScreenName, today)));
     rows_ = exchange::ExportRowsOf(league_.PlayedGames, league_.Teams);
     if (league_.PlayedGames.empty()) {
         platform::qt::dialogs().message(this, exchange::kNoGamesToExportMessage);

@@ -78,7 +78,7 @@ void HKIMPORTGAMES::DisplayImportGrid() {
     ImportGrid->setRowCount(static_cast<int>(files_.size()));
     ImportGrid->setHorizontalHeaderLabels({"Import?", "HKx File Name", "Games"});
     ImportGrid->setColumnWidth(0, 70);
-    ImportGrid->setColumnWidth(1, 420);
+    ImportGrid->setColumnWidth(1, 330);
     for (std::size_t i = 0; i < files_.size(); ++i) {
         const int r = static_cast<int>(i);
         const auto length = platform::diskFileLength(Dir1->folder() / files_[i]).value_or(0);

@@ -47,6 +47,8 @@ struct ExchangeWindowsTest : ::testing::Test {
         }
         core::SaveScores(fx.folder, played);
         places.LeagueFolder = fx.folder;
+        // The league folder as the program keeps it, with a closing separator.
+        ctx->league.LeagueFolder = fx.folder / "";
         places.ProgramFolder = tmp.path() / "program";
         fs::create_directories(places.ProgramFolder);
         setup.ScreenName = "MyName";
