@@ -1154,15 +1154,17 @@ PostingOutcome PostFinishedGame(PostingContext& ctx) {
     PostingTransaction transaction(ctx);
 
     const auto& rules = league.Rules.LeagueRules;
-    if (!exhibition && rules.GameScoreTicker == 1 && !g.AnalysisMode) appendFinalTicker(league, sides, g);
+    const bool imported = g.ImportedGame != nullptr;
+    if (!exhibition && !imported && rules.GameScoreTicker == 1 && !g.AnalysisMode)
+        appendFinalTicker(league, sides, g);
     setGoalieDecisions(g);
     setGameWinningGoal(g);
     postMilestones(sides, g);
     // One posted game in three gets the injury stage.
-    if (ctx.dice.RollDie(3) == 1 && !exhibition)
+    if (!imported && ctx.dice.RollDie(3) == 1 && !exhibition)
         PostGameInjuries(league, sides, g, ctx.era, injuryWords(ctx), ctx.dice);
     // Exhibitions keep the league files as they were, highlights included.
-    if (!exhibition) out.Highlights = PostGameHighlights(league, sides, g, injuryWords(ctx));
+    if (!exhibition && !imported) out.Highlights = PostGameHighlights(league, sides, g, injuryWords(ctx));
 
     const int otlPoint = rules.OvertimeLossPoint;
     const std::string monthName = ctx.words.SeasonMonthNames && g.GameMonth >= 1 && g.GameMonth <= 12
@@ -1170,7 +1172,7 @@ PostingOutcome PostFinishedGame(PostingContext& ctx) {
                                       : std::string();
     // Built afresh from the game in memory, so a stored copy never holds an older game's text.
     g.TextBoxLines = BuildBoxScoreText(BoxScoreInputOf(league, sides, g, ctx.boxLayout, monthName));
-    if (!exhibition && rules.SaveGameFilms == 1) {
+    if (!exhibition && !imported && rules.SaveGameFilms == 1) {
         static const core::SeasonMonthNameList kNoMonthNames{};
         g.FilmFileName =
             FilmFileNameFor(g.CurrentGameIndex, g.GameMonth, g.GameDay,
@@ -1219,7 +1221,8 @@ PostingOutcome PostFinishedGame(PostingContext& ctx) {
         league.PlayedGames.push_back(playedGameRecord(league, sides, g, otlPoint, rules.PeriodFormat[0],
                                                       sideAssists, out.BoxFileName));
         appendPlayedGame(folder, n, league.PlayedGames.back());
-        SaveBoxScoreFile(folder, out.BoxFileName, storedGameOf(league, sides, g));
+        SaveBoxScoreFile(folder, out.BoxFileName,
+                         imported ? *g.ImportedGame : storedGameOf(league, sides, g));
         out.PlayedGameCount = static_cast<int>(n);
     }
     if (sides.PlayoffGame) postPlayoffSeries(league, sides, g, out.BoxFileName);

@@ -109,6 +109,10 @@ struct FinishedGame {
     std::string TickerText;     // the ticker note of the game
     // Set by the posting: a game is posted once.
     bool Posted = false;
+    // A game another member's copy of the league played and exported: it is posted from its
+    // stored game, which becomes its box-score file as exchanged. What only the machine that
+    // played it does (ticker, injury draw, highlights, film) was done there.
+    const StoredGame* ImportedGame = nullptr;
 };
 
 // Fills the values the engine's game state holds (scores, shootout, period, date, flags).

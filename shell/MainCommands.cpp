@@ -176,7 +176,7 @@ const std::vector<MenuEntry>& MainMenuEntries() {
         add("Internet", "ServiceUpdates", "Service Updates");
         add("Internet", "ShopForHockeySeasons", "Shop For Hockey Seasons");
         e.push_back({"Internet", "VisitVOSSFIELD", std::string("Visit ") + kWebSiteName});
-        add("Internet", "LEAGUEADDRESSBOOK", "League Address Book", false);
+        add("Internet", "LEAGUEADDRESSBOOK", "League Address Book");
         add("Internet", "CREATEWEBSITE", "Create &Website");
 
         add("Setup", "SETUP", "Active Season");
@@ -553,6 +553,7 @@ void MainCommands::installDefaults() {
     opens("DraftEligibilityRulesMenu", "HkDraftEligibility", "Draft Eligibility Rules");
 
     // --- Internet ---
+    opens("LEAGUEADDRESSBOOK", "HKADDRESSBOOK", "League Address Book");
     Set("CREATEWEBSITE", [this, wait] {
         std::vector<std::string> notes;
         core::ReloadSetup(session_, notes);

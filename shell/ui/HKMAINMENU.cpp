@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDate>
 #include <QDir>
 #include <QEvent>
 #include <QFrame>
@@ -78,6 +79,9 @@
 #include "team/ui/RosterOpener.h"
 #include "team/ui/StrategyOpener.h"
 #include "tools/dev/CalibrationReport.h"
+#include "tools/ui/HKADDRESSBOOK.h"
+#include "tools/ui/HKEXPORTGAMES.h"
+#include "tools/ui/HKIMPORTGAMES.h"
 #include "tools/ui/HKLEAGUETOOLS.h"
 #include "tools/ui/HkZorinsToolForm.h"
 
@@ -638,7 +642,8 @@ void HKMAINMENU::plugInModules() {
         form.Form_Activate();
         form.exec();
     });
-    c.SetWindow("HKGAMEsetup", [this] {
+    // The preferences window, on tab `tab` (its first tab when negative).
+    auto openGameSetup = [this](int tab) {
         settings::GameSetupState setupState;
         settings::ui::GameSetupHooks hooks;
         hooks.loadSetup = [this] {
@@ -650,7 +655,31 @@ void HKMAINMENU::plugInModules() {
         hooks.openCustomSounds = [this] { Commands().OpenWindow("HkSoundCustom", "Custom Sounds"); };
         settings::ui::HKGAMEsetup form(session_, state_.game->Sides, setupState, hooks, this);
         form.Form_Activate();
+        if (tab >= 0 && form.Tabs) form.Tabs->setCurrentIndex(tab);
         form.exec();
+    };
+    c.SetWindow("HKGAMEsetup", [openGameSetup] { openGameSetup(-1); });
+    // Games exchanged between the members' copies of the league, and the members' address book.
+    c.SetWindow("HKEXPORTGAMES", [this, openGameSetup] {
+        tools::ui::ExportGamesHooks hooks;
+        hooks.SaveSetup = [this] { SaveSessionSetup(session_); };
+        hooks.OpenScreenNamePreferences = [openGameSetup] { openGameSetup(2); };
+        hooks.Today = [] { return QDate::currentDate().toString("MM-dd-yyyy").toStdString(); };
+        tools::ui::ShowExportGames(session_.league, session_.program.Settings.SetupData, std::move(hooks),
+                                   team::ui::LookInPlacesOf(session_), this);
+    });
+    c.SetWindow("HKIMPORTGAMES", [this] {
+        core::Program& program = session_.program;
+        tools::exchange::ImportContext ctx{session_.league, program.Era, session_.dice,
+                                           &program.SeasonMonthNames,
+                                           core::HockeyFolder(program.Paths.DataRoot)};
+        tools::ui::ShowImportGames(
+            ctx, team::ui::LookInPlacesOf(session_), [this] { state_.NewsRefresh = true; }, this);
+    });
+    c.SetWindow("HKADDRESSBOOK", [this] {
+        tools::ui::HKADDRESSBOOK book(session_.league.LeagueFolder, this);
+        book.Form_Activate();
+        book.exec();
     });
     // The sound-effect table and the narrator's translations.
     c.SetWindow("HkSoundCustom", [this] {

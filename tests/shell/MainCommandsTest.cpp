@@ -116,9 +116,10 @@ TEST(MainMenu, EveryItemOnceWithItsCaptionAndHiddenOnesHidden) {
         {"AboutMenu", "About"}};
     for (const auto& [control, caption] : captions)
         EXPECT_EQ(byControl.at(control).caption, caption) << control;
-    for (const char* hidden : {"REALTEAMSTATS", "GENERATEDEFAULT", "MvpAwardMenu", "TEAMRECORDSMENU",
-                               "ForwardPort1452Router", "LEAGUEADDRESSBOOK"})
+    for (const char* hidden :
+         {"REALTEAMSTATS", "GENERATEDEFAULT", "MvpAwardMenu", "TEAMRECORDSMENU", "ForwardPort1452Router"})
         EXPECT_FALSE(byControl.at(hidden).visible) << hidden;
+    EXPECT_TRUE(byControl.at("LEAGUEADDRESSBOOK").visible);
     EXPECT_FALSE(byControl.at("REALTEAMSTATS").enabled);
     EXPECT_EQ(byControl.at("SwitchToPlayoffsMenu").path, "Play > Playoffs");
     EXPECT_EQ(byControl.at("InjuryHistoryMenu").path, "Reports > Injuries");
@@ -285,6 +286,14 @@ TEST_F(MainCommandsRun, RecordsReadTheLeagueOrTheAllTimeBook) {
     ASSERT_EQ(folders.size(), 2u);
     EXPECT_EQ(folders[0], program.session.league.LeagueFolder);
     EXPECT_TRUE(fs::equivalent(folders[1], home.paths.DataRoot / "vossfield-data" / "Hockey"));
+}
+
+TEST_F(MainCommandsRun, TheAddressBookItemOpensTheAddressBook) {
+    int opened = 0;
+    commands.SetWindow("HKADDRESSBOOK", [&] { ++opened; });
+    commands.Run("LEAGUEADDRESSBOOK");
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(rec.unavailable.empty());
 }
 
 TEST_F(MainCommandsRun, DeveloperToolsNeedTheirFolder) {

@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/league/SampleLeagueInstall.h"
+#include "core/records/AddressBook.h"
+#include "core/records/ScheduleFiles.h"
+#include "core/teamload/TeamLoadRecords.h"
+#include "platform/RecordCodec.h"
+#include "platform/RecordFile.h"
+#include "season/EngineGamePlayer.h"
+#include "season/GameMail.h"
+#include "season/LeadersFile.h"
+#include "support/FixtureLeague.h"
+#include "support/TempFolder.h"
+#include "tools/exchange/GameExchange.h"
+#include "tools/exchange/GameImport.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace tools::exchange;
+
+constexpr int kGamesPlayed = 4;
+
+std::vector<int> statsOf(const core::StatBlockRecord& b) {
+    return {b.GamesPlayed,
+            b.GamesStarted,
+            b.Goals,
+            b.Assists,
+            b.PlusMinus,
+            b.PenaltyMinutes,
+            b.IceSeconds,
+            b.PowerPlaySeconds,
+            b.ShortHandedSeconds,
+            b.Shifts,
+            b.ShotsOnGoal,
+            b.PowerPlayGoals,
+            b.PowerPlayAssists,
+            b.ShortHandedGoals,
+            b.ShortHandedAssists,
+            b.FaceoffsWon,
+            b.FaceoffsLost,
+            b.GameWinningGoals,
+            b.MissedShots,
+            b.PenaltyShotAttempts,
+            b.PenaltyShotGoals,
+            b.Giveaways,
+            b.EmptyNetGoals,
+            b.Hits,
+            b.BlockedShots,
+            b.Takeaways,
+            b.GoalsAgainst,
+            b.PenaltyShotsFaced,
+            b.PenaltyShotGoalsAgainst,
+            b.Wins,
+            b.Losses,
+            b.Ties,
+            b.Saves,
+            b.Shutouts,
+            b.OvertimeLosses};
+}
+
+std::vector<int> standingsOf(const core::TeamRecord& t) {
+    std::vector<int> v = {t.ReplayWins,        t.ReplayLosses,     t.ReplayTies,   t.ReplayOvertimeLosses,
+                          t.HomeWins,          t.HomeLosses,       t.ShootoutWins, t.SeasonCounter1179,
+                          t.StandingsMarks[0], t.StandingsMarks[1]};
+    for (const auto& r : t.LastGameResults) v.push_back(r.empty() ? 0 : r[0]);
+    v.push_back(t.HomeTies);
+    v.push_back(t.HomeOvertimeLosses);
+    // The team's own and its opponents' totals of the replayed season.
+    for (const core::TeamStatsBlock* block : {&t.TeamStatsA[0], &t.TeamStatsB[0]}) {
+        v.insert(v.end(), block->LeadIntegers.begin(), block->LeadIntegers.end());
+        v.insert(v.end(), block->Longs.begin(), block->Longs.end());
+        v.insert(v.end(), block->TrailIntegers.begin(), block->TrailIntegers.end());
+    }
+    return v;
+}
+
+// Two members' copies of the sample league: games the first plays go to the second as the
+// export writes them (one of them first as the game-data mail sends it), and both copies then
+// hold the same standings, player statistics and leaders.
+TEST(GameExchangeCopies, TwoCopiesAgreeAfterTheirGamesAreExportedAndImported) {
+    pelvane::test::TempFolder tmp;
+    const fs::path source = fs::path(PELVANE_INSTALL_DIR) / core::kSampleLeagueFolderName;
+    const fs::path a = tmp.path() / "a" / core::kSampleLeagueFolderName;
+    const fs::path b = tmp.path() / "b" / core::kSampleLeagueFolderName;
+    fs::create_directories(a.parent_path());
+    fs::create_directories(b.parent_path());
+    fs::copy(source, a, fs::copy_options::recursive);
+    fs::copy(source, b, fs::copy_options::recursive);
+    core::EraTable era = pelvane::test::FixtureEraTable();
+    core::TakeSeasonEraRows(a, era);
+    core::League first, second;
+    core::LoadLeague(first, a, era);
+    core::LoadLeague(second, b, era);
+
+    core::Dice dice(20261218);
+    season::EngineGamePlayer player(first, era, dice);
+    player.EntryDate = "12-17-2026";
+    int played = 0;
+    for (std::size_t i = 0; i < first.ScheduleGames.size() && played < kGamesPlayed; ++i) {
+        const core::GameRecord e = first.ScheduleGames[i];
+        if (e.Status == "P") continue;
+        season::GameToPlay game;
+        game.visitor = e.VisitorTeam;
+        game.home = e.HomeTeam;
+        game.calendarMonth = e.Month;
+        game.seasonMonth = core::SeasonMonthOf(e.Month);
+        game.day = e.Day;
+        game.gameYear = e.Year;
+        game.scheduleIndex = static_cast<int>(i) + 1;
+        const auto out = player.PlayAndPost(game);
+        ASSERT_TRUE(out.posted) << out.message;
+        ++played;
+    }
+    ASSERT_EQ(first.PlayedGames.size(), static_cast<std::size_t>(kGamesPlayed));
+
+    // The first game as the "Game Finished" dialog mails it to the statistician.
+    core::AddressBookRecord book = core::LoadAddressBook(a);
+    book.MemberInUse[1] = 1;
+    book.MemberNames[1] = "Statistician";
+    book.MemberEmails[1] = "stats@example.org";
+    book.MemberStatistician[1] = 1;
+    const auto mail = season::ComposeGameDataMail(a, book, "Mailed Game", first.PlayedGames[0].BoxFile);
+    ASSERT_TRUE(mail.written) << mail.message;
+
+    ImportContext ctx{second, era, dice};
+    ImportHooks hooks;
+    std::vector<std::string> messages;
+    hooks.Critical = [&](const std::string& text, const std::string&) { messages.push_back(text); };
+    auto run = ImportExchangeFiles(ctx, {a / "Mailed Game.HKX"}, hooks);
+    ASSERT_EQ(run.files.size(), 1u);
+    EXPECT_EQ(run.files[0].imported, 1) << ::testing::PrintToString(run.files[0].notes);
+
+    const auto rows = ExportRowsOf(first.PlayedGames, first.Teams);
+    std::vector<int> records;
+    for (const auto& row : rows) records.push_back(row.ScoresRecord);
+    const ExportOutcome exported = ExportGames(a, first.PlayedGames, records, tmp.path() / "games.HKX");
+    ASSERT_EQ(exported.written, kGamesPlayed);
+    run = ImportExchangeFiles(ctx, {exported.file}, hooks);
+    EXPECT_EQ(run.files[0].imported, kGamesPlayed - 1) << ::testing::PrintToString(run.files[0].notes);
+    EXPECT_EQ(run.files[0].alreadyPlayed, 1);
+    EXPECT_FALSE(fs::exists(exported.file));
+
+    core::LoadLeague(first, a, era);
+    core::LoadLeague(second, b, era);
+    ASSERT_EQ(second.PlayedGames.size(), first.PlayedGames.size());
+    for (std::size_t i = 0; i < first.ScheduleGames.size(); ++i)
+        EXPECT_EQ(second.ScheduleGames[i].Status, first.ScheduleGames[i].Status) << "schedule game " << i + 1;
+    for (std::size_t t = 1; t < first.Teams.size(); ++t) {
+        EXPECT_EQ(standingsOf(second.Teams[t]), standingsOf(first.Teams[t])) << "team " << t;
+        // Every counter of the team record as well (penalties, fights, power plays, periods).
+        EXPECT_EQ(platform::packRecord(second.Teams[t]), platform::packRecord(first.Teams[t]))
+            << "team " << t;
+    }
+    ASSERT_EQ(second.Players.size(), first.Players.size());
+    int differing = 0;
+    for (std::size_t n = 1; n < first.Players.size(); ++n) {
+        const auto& x = first.Players[n];
+        const auto& y = second.Players[n];
+        if (statsOf(x.Stats[1]) != statsOf(y.Stats[1]) || x.HatTricks != y.HatTricks ||
+            x.ShutoutStreak != y.ShutoutStreak || x.PointStreak != y.PointStreak) {
+            ++differing;
+            ADD_FAILURE() << "player " << n << ": " << ::testing::PrintToString(statsOf(x.Stats[1]))
+                          << " here, " << ::testing::PrintToString(statsOf(y.Stats[1])) << " imported";
+            if (differing > 5) break;
+        }
+    }
+    const platform::Bytes leaders = platform::readDiskFile(a / season::kLeadersFileName);
+    ASSERT_FALSE(leaders.empty());
+    EXPECT_EQ(platform::readDiskFile(b / season::kLeadersFileName), leaders);
+}
+
+}  // namespace

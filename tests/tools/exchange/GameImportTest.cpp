@@ -1,0 +1,369 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/records/PlayoffFile.h"
+#include "core/records/ScheduleFiles.h"
+#include "core/teamload/TeamLoadRecords.h"
+#include "platform/RecordCodec.h"
+#include "platform/RecordFile.h"
+#include "season/BoxScoreFile.h"
+#include "support/FixtureLeague.h"
+#include "support/TempFolder.h"
+#include "tools/exchange/GameExchange.h"
+#include "tools/exchange/GameImport.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace tools::exchange;
+
+constexpr int kPlayersPerTeam = 22;
+constexpr int kSaves = 25;
+
+core::SeasonMonthNameList monthNames() {
+    return {"",      "September", "October", "November", "December", "January", "February",
+            "March", "April",     "May",     "June",     "July",     "August"};
+}
+
+// A four-team league whose games are written as another member's copy would export them: every
+// dressed player takes part, slot 1 scores the side's goals, the first goalie plays the whole
+// game and saves 25 shots.
+class GameImportTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        pelvane::test::FixtureOptions options;
+        options.gamesPerPair = 1;
+        options.freeAgents = 2;
+        fx = pelvane::test::WriteFixtureLeague(tmp.path() / "league", 4, kPlayersPerTeam, options);
+        ctx = pelvane::test::MakeLoadContext(&fx);
+        import = std::make_unique<ImportContext>(ImportContext{ctx->league, ctx->era, ctx->dice, &months});
+        hooks.Critical = [this](const std::string& text, const std::string& title) {
+            messages.push_back(title + "|" + text);
+        };
+        hooks.AskUnscheduled = [this](const std::string& text, const std::string&) {
+            questions.push_back(text);
+            return answerYes;
+        };
+    }
+    core::League& league() { return ctx->league; }
+
+    int goalieSlot(int team) {
+        for (int slot = 1; slot <= kPlayersPerTeam; ++slot)
+            if (league().Players[static_cast<std::size_t>(fx.rosterPlayer(team, slot))].PlaysGoal == 1)
+                return slot;
+        return 0;
+    }
+
+    season::StoredGame game(int visitor, int home, int seasonMonth, int day, int vGoals, int hGoals) {
+        season::StoredGame g;
+        g.SideTeam = {0, visitor, home};
+        g.SideScores = {0, vGoals, hGoals};
+        g.GameKind = "L";
+        g.GameMonth = seasonMonth;
+        g.GameDay = day;
+        g.GameYear = 2000;
+        g.SaveDate = "12-17-2026";
+        g.CurrentPeriod = 3;
+        g.HasInfo = true;
+        for (int side = 1; side <= 2; ++side) {
+            const auto s = static_cast<std::size_t>(side);
+            const int team = g.SideTeam[s];
+            const int goals = g.SideScores[s];
+            const int goalie = goalieSlot(team);
+            g.GoalieOfRecord[s] = goalie;
+            for (int slot = 1; slot <= kPlayersPerTeam; ++slot) {
+                const auto k = static_cast<std::size_t>(slot);
+                g.PlayerNumbers[s][k] = fx.rosterPlayer(team, slot);
+                g.GameStats[s][k].GamesPlayed = 1;
+                g.TimeOnIce[s][k] = slot == goalie ? 3600 : 900;
+            }
+            g.GameStats[s][1].Goals = static_cast<std::uint8_t>(goals);
+            for (int n = 1; n <= goals; ++n) g.GoalScorers[static_cast<std::size_t>(n)][s] = 1;
+            g.GameStats[s][static_cast<std::size_t>(goalie)].Saves = kSaves;
+            g.GameStats[s][static_cast<std::size_t>(goalie)].GoalsAgainst =
+                static_cast<std::int16_t>(g.SideScores[3 - s]);
+            g.ShotsOnGoal[3 - s] = kSaves + g.SideScores[3 - s];
+        }
+        decide(g);
+        return g;
+    }
+    static void decide(season::StoredGame& g) {
+        const int v = g.SideScores[1] + g.ShootoutGoals[1];
+        const int h = g.SideScores[2] + g.ShootoutGoals[2];
+        g.DecisionSides = v == h  ? std::array<int, 2>{0, 0}
+                          : v > h ? std::array<int, 2>{1, 2}
+                                  : std::array<int, 2>{2, 1};
+        if (v != h) {
+            g.WinningGoalieSlot = g.GoalieOfRecord[static_cast<std::size_t>(g.DecisionSides[0])];
+            g.LosingGoalieSlot = g.GoalieOfRecord[static_cast<std::size_t>(g.DecisionSides[1])];
+        }
+    }
+    // Schedule game `index` as the exporting copy played it.
+    season::StoredGame scheduled(int index, int vGoals, int hGoals) {
+        const core::GameRecord& e = league().ScheduleGames.at(static_cast<std::size_t>(index - 1));
+        season::StoredGame g =
+            game(e.VisitorTeam, e.HomeTeam, core::SeasonMonthOf(e.Month), e.Day, vGoals, hGoals);
+        g.CurrentGameIndex = index;
+        g.AutoplayGame = true;
+        return g;
+    }
+
+    fs::path writeExchange(const std::string& name, const std::vector<season::StoredGame>& games) {
+        platform::Bytes image;
+        for (const auto& g : games) {
+            for (int r = 1; r <= 4; ++r) {
+                platform::Bytes record = r == 1   ? season::PackBoxGameRecord(g)
+                                         : r == 2 ? season::PackBoxEventRecord(g)
+                                                  : season::PackBoxTextRecord(g, r - 2);
+                record.resize(kExchangeRecordLength, 0);
+                image.insert(image.end(), record.begin(), record.end());
+            }
+        }
+        const fs::path file = tmp.path() / name;
+        platform::writeFileAtomic(file, image);
+        return file;
+    }
+    ImportRunOutcome run(const std::vector<fs::path>& files) {
+        return ImportExchangeFiles(*import, files, hooks);
+    }
+    core::PlayerRecord stored(int number) {
+        core::LoadLeague(league(), fx.folder, ctx->era);
+        return league().Players.at(static_cast<std::size_t>(number));
+    }
+
+    pelvane::test::TempFolder tmp;
+    pelvane::test::FixtureLeague fx;
+    std::unique_ptr<pelvane::test::FixtureLoadContext> ctx;
+    core::SeasonMonthNameList months = monthNames();
+    std::unique_ptr<ImportContext> import;
+    ImportHooks hooks;
+    std::vector<std::string> messages;
+    std::vector<std::string> questions;
+    bool answerYes = false;
+};
+
+TEST_F(GameImportTest, ATwoGameFileGoesSecondGameFirstAndASecondImportFindsThemPlayed) {
+    const season::StoredGame first = scheduled(1, 2, 1);
+    const season::StoredGame second = scheduled(2, 0, 3);
+    const fs::path file = writeExchange("two.HKX", {first, second});
+    auto out = run({file});
+    ASSERT_EQ(out.files.size(), 1u);
+    EXPECT_EQ(out.files[0].imported, 2) << ::testing::PrintToString(out.files[0].notes);
+    EXPECT_FALSE(fs::exists(file));
+    const auto played = core::LoadScores(fx.folder);
+    ASSERT_EQ(played.size(), 2u);
+    EXPECT_EQ(played[0].VisitorTeam, second.SideTeam[1]);
+    EXPECT_EQ(played[0].HomeScore, 3);
+    EXPECT_EQ(played[0].BoxFile.substr(0, 8), "BOX1.BOX");
+    EXPECT_EQ(played[1].VisitorTeam, first.SideTeam[1]);
+    EXPECT_EQ(played[1].BoxFile.substr(0, 8), "BOX2.BOX");
+    EXPECT_TRUE(fs::exists(fx.folder / "BOX1.BOX"));
+    EXPECT_EQ(league().ScheduleGames[0].Status, "P");
+    EXPECT_EQ(league().ScheduleGames[1].Status, "P");
+    EXPECT_TRUE(messages.empty());
+
+    const fs::path again = writeExchange("two.HKX", {first, second});
+    out = run({again});
+    EXPECT_EQ(out.files[0].imported, 0);
+    EXPECT_EQ(out.files[0].alreadyPlayed, 2);
+    ASSERT_EQ(messages.size(), 2u);
+    const std::string label = GameLabel(league(), &months, second.GameMonth, second.GameDay,
+                                        second.SideTeam[1], second.SideTeam[2]);
+    EXPECT_EQ(messages[0], std::string(kAlreadyPlayedTitle) + "|Game Already Played:  " + label);
+    EXPECT_EQ(label.rfind("October ", 0), 0u) << label;
+    EXPECT_FALSE(fs::exists(again));
+    EXPECT_EQ(core::LoadScores(fx.folder).size(), 2u);
+}
+
+TEST_F(GameImportTest, PostsPlayersAndTeamsAsAGamePlayedHere) {
+    // Game 1: slot 1 of the visitor scores three; the visitor's goalie saves 25 and allows none.
+    const season::StoredGame hatTrick = scheduled(1, 3, 0);
+    // Game 2: 3-3, the home side wins the shootout.
+    season::StoredGame shootout = scheduled(2, 3, 3);
+    shootout.ShootoutRound = 2;
+    shootout.ShootoutGoals = {0, 0, 1};
+    shootout.OvertimeLossFlag = true;
+    decide(shootout);
+    const int scorer = fx.rosterPlayer(hatTrick.SideTeam[1], 1);
+    const int goalie = fx.rosterPlayer(hatTrick.SideTeam[1], goalieSlot(hatTrick.SideTeam[1]));
+    const core::PlayerRecord scorerBefore = league().Players.at(static_cast<std::size_t>(scorer));
+    const core::PlayerRecord goalieBefore = league().Players.at(static_cast<std::size_t>(goalie));
+    const core::TeamRecord homeBefore = league().Teams.at(static_cast<std::size_t>(shootout.SideTeam[2]));
+
+    const auto out = run({writeExchange("games.HKX", {shootout, hatTrick})});
+    ASSERT_EQ(out.files[0].imported, 2) << ::testing::PrintToString(out.files[0].notes);
+
+    const core::PlayerRecord s = stored(scorer);
+    EXPECT_EQ(s.HatTricks, scorerBefore.HatTricks + 1);
+    EXPECT_EQ(s.LastGameGoals, 3);
+    EXPECT_EQ(s.Stats[1].Goals, scorerBefore.Stats[1].Goals + 3);
+    EXPECT_EQ(s.Stats[1].GamesPlayed, scorerBefore.Stats[1].GamesPlayed + 1);
+    const core::PlayerRecord g = stored(goalie);
+    EXPECT_EQ(g.ShutoutStreak, goalieBefore.ShutoutStreak + 1);
+    EXPECT_EQ(g.Stats[1].Saves, goalieBefore.Stats[1].Saves + kSaves);
+    EXPECT_EQ(g.Stats[1].Wins, goalieBefore.Stats[1].Wins + 1);
+
+    // The shootout game: stored 3-4, decided by shootout, the home side a winner.
+    const auto played = core::LoadScores(fx.folder);
+    ASSERT_EQ(played.size(), 2u);
+    EXPECT_EQ(played[1].VisitorScore, 3);
+    EXPECT_EQ(played[1].HomeScore, 4);
+    EXPECT_EQ(played[1].OvertimeKind, 2);
+    EXPECT_EQ(played[1].raw.size() > 120 ? played[1].raw[120] : -1, 2);
+    const core::GameRecord& entry = league().ScheduleGames[1];
+    EXPECT_EQ(entry.HomeScore, 4);
+    EXPECT_EQ(entry.OvertimeKind, 2);
+    const core::TeamRecord& home = league().Teams.at(static_cast<std::size_t>(shootout.SideTeam[2]));
+    EXPECT_EQ(home.ReplayWins, homeBefore.ReplayWins + 1);
+    EXPECT_EQ(home.ShootoutWins, homeBefore.ShootoutWins + 1);
+
+    // The same game exported without its schedule index is known by its stored 3-4 score.
+    shootout.CurrentGameIndex = 0;
+    shootout.AutoplayGame = false;
+    const auto again = run({writeExchange("again.HKX", {shootout})});
+    EXPECT_EQ(again.files[0].alreadyPlayed, 1);
+    EXPECT_EQ(core::LoadScores(fx.folder).size(), 2u);
+}
+
+TEST_F(GameImportTest, ATiedGameGivesBothGoaliesATie) {
+    const season::StoredGame tie = scheduled(3, 1, 1);
+    std::array<int, 3> goalies{};
+    std::array<int, 3> tiesBefore{};
+    for (std::size_t side = 1; side <= 2; ++side) {
+        goalies[side] = fx.rosterPlayer(tie.SideTeam[side], goalieSlot(tie.SideTeam[side]));
+        tiesBefore[side] = league().Players.at(static_cast<std::size_t>(goalies[side])).Stats[1].Ties;
+    }
+    const auto out = run({writeExchange("tie.HKX", {tie})});
+    ASSERT_EQ(out.files[0].imported, 1) << ::testing::PrintToString(out.files[0].notes);
+    for (std::size_t side = 1; side <= 2; ++side)
+        EXPECT_EQ(stored(goalies[side]).Stats[1].Ties, tiesBefore[side] + 1) << "side " << side;
+}
+
+TEST_F(GameImportTest, APlayoffWinThatCompletesSeriesThreeEntersSeriesTen) {
+    auto& p = league().Playoffs;
+    p.SeriesHome[3] = 1;
+    p.SeriesVisitor[3] = 2;
+    p.WinsNeeded[1] = 1;
+    core::SavePlayoffs(p, fx.folder);
+    season::StoredGame g = game(1, 2, 8, 10, 1, 2);
+    g.PlayoffGame = true;
+    g.PlayoffValues = {3, 0, 1, 1};
+    const auto out = run({writeExchange("playoff.HKX", {g})});
+    ASSERT_EQ(out.files[0].imported, 1) << ::testing::PrintToString(out.files[0].notes);
+    // As the posting wrote it (a later load may pair the bracket anew).
+    const auto file =
+        platform::RecordFile::open(fx.folder / core::kPlayoffFileName, core::PlayoffRecord::kLength);
+    const auto after = platform::unpackRecord<core::PlayoffRecord>(file.read(1));
+    EXPECT_EQ(after.SeriesVisitorWins[3], 1);
+    EXPECT_EQ(after.SeriesHome[10], 2);
+}
+
+TEST_F(GameImportTest, ValuesOutsideTheirRangesRefuseTheGameAndKeepTheFile) {
+    struct Case {
+        const char* name;
+        int series, round, visitor;
+    };
+    const Case cases[] = {{"series 16", 16, 4, 1}, {"round 5", 3, 5, 1}, {"team not in use", 3, 1, 9}};
+    for (const auto& c : cases) {
+        messages.clear();
+        season::StoredGame g = game(1, 2, 8, 10, 1, 2);
+        g.PlayoffGame = true;
+        g.PlayoffValues = {c.series, 0, c.round, 1};
+        g.SideTeam[1] = c.visitor;
+        const fs::path file = writeExchange("bad.HKX", {g});
+        const auto out = run({file});
+        EXPECT_EQ(out.files[0].refused, 1) << c.name;
+        EXPECT_TRUE(fs::exists(file)) << c.name;
+        ASSERT_EQ(messages.size(), 1u) << c.name;
+        EXPECT_EQ(
+            messages[0].rfind(std::string(kInvalidFileTitle) + "|Invalid Import File: bad.HKX, game 1", 0),
+            0u)
+            << messages[0];
+    }
+    EXPECT_TRUE(core::LoadScores(fx.folder).empty());
+}
+
+TEST_F(GameImportTest, ShortFilesAreRefusedAndAFileWithoutAGameStopsTheImport) {
+    const season::StoredGame g = scheduled(1, 1, 0);
+    const fs::path good = writeExchange("good.HKX", {g});
+    platform::Bytes image = platform::readDiskFile(good);
+    image.resize(97500);
+    const fs::path cut = tmp.path() / "cut.HKX";
+    platform::writeFileAtomic(cut, image);
+    auto out = run({cut});
+    EXPECT_EQ(out.files[0].games, 1);
+    EXPECT_EQ(out.files[0].refused, 1);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].rfind(std::string(kInvalidFileTitle) + "|Invalid Import File: cut.HKX", 0), 0u);
+    EXPECT_TRUE(fs::exists(cut));
+
+    image.resize(3 * kExchangeRecordLength);
+    const fs::path three = tmp.path() / "three.HKX";
+    platform::writeFileAtomic(three, image);
+    out = run({three, good});
+    EXPECT_TRUE(out.stopped);
+    EXPECT_EQ(out.files.size(), 1u);
+    EXPECT_EQ(messages.back(), std::string(kNoCompleteGamesTitle) + "|" + kNoCompleteGamesMessage);
+    EXPECT_TRUE(fs::exists(three));
+    EXPECT_TRUE(fs::exists(good));
+    EXPECT_TRUE(core::LoadScores(fx.folder).empty());
+}
+
+TEST_F(GameImportTest, AGameThatDoesNotMatchItsEntryIsImportedUnscheduledOnlyWhenTheUserAgrees) {
+    // Exported as schedule game 1, but played on a date this copy has no game for.
+    season::StoredGame g = scheduled(1, 2, 0);
+    g.GameDay = 1;
+    g.GameMonth = 6;
+    const core::GameRecord before = league().ScheduleGames[0];
+    answerYes = false;
+    fs::path file = writeExchange("odd.HKX", {g});
+    auto out = run({file});
+    EXPECT_EQ(out.files[0].refused, 1);
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_NE(questions[0].find("Teams for the game to be imported do not match the schedule!\rSchedule: "),
+              std::string::npos);
+    EXPECT_NE(questions[0].find("\r\rImport: February 1, "), std::string::npos) << questions[0];
+    EXPECT_TRUE(fs::exists(file));
+
+    answerYes = true;
+    out = run({file});
+    EXPECT_EQ(out.files[0].imported, 1) << ::testing::PrintToString(out.files[0].notes);
+    EXPECT_EQ(league().ScheduleGames[0].Status, before.Status);
+    ASSERT_EQ(core::LoadScores(fx.folder).size(), 1u);
+    // Imported a second time it is found among the played games, however the user answers.
+    file = writeExchange("odd.HKX", {g});
+    out = run({file});
+    EXPECT_EQ(out.files[0].alreadyPlayed, 1);
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_EQ(core::LoadScores(fx.folder).size(), 1u);
+}
+
+TEST_F(GameImportTest, AFreeAgentIsSignedAndAnUnknownPlayerAddedAfterTheLastRecord) {
+    season::StoredGame g = scheduled(1, 1, 0);
+    const int team = g.SideTeam[1];
+    const int freeAgent = 4 * kPlayersPerTeam + 1;
+    ASSERT_EQ(league().Players.at(static_cast<std::size_t>(freeAgent)).TeamNumber, 999);
+    const auto count = static_cast<int>(league().Players.size()) - 1;
+    g.PlayerNumbers[1][23] = static_cast<std::int16_t>(freeAgent);
+    g.GameStats[1][23].GamesPlayed = 1;
+    g.PlayerNumbers[1][24] = 5000;
+    g.GameStats[1][24].GamesPlayed = 1;
+    const auto out = run({writeExchange("new.HKX", {g})});
+    ASSERT_EQ(out.files[0].imported, 1) << ::testing::PrintToString(out.files[0].notes);
+    core::LoadLeague(league(), fx.folder, ctx->era);
+    const core::TeamRecord& t = league().Teams.at(static_cast<std::size_t>(team));
+    EXPECT_EQ(t.RosterPlayer(23), freeAgent);
+    EXPECT_EQ(league().Players.at(static_cast<std::size_t>(freeAgent)).TeamNumber, team);
+    EXPECT_EQ(t.RosterPlayer(24), count + 1);
+    const core::PlayerRecord& added = league().Players.at(static_cast<std::size_t>(count + 1));
+    EXPECT_EQ(added.TeamNumber, team);
+    EXPECT_EQ(added.LastName.substr(0, added.LastName.find(' ')),
+              t.Abbreviation.substr(0, t.Abbreviation.find(' ')) + "-24");
+    EXPECT_EQ(added.PlaysGoal, 0);
+    EXPECT_EQ(added.Stats[0].GamesPlayed, 1);
+}
+
+}  // namespace

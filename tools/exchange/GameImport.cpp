@@ -1,0 +1,491 @@
+#include "tools/exchange/GameImport.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#include "core/records/PlayerFile.h"
+#include "core/records/ScheduleFiles.h"
+#include "core/teamload/SaveTeam.h"
+#include "core/teamload/TeamLoad.h"
+#include "core/teamload/TeamLoadRecords.h"
+#include "platform/RecordFile.h"
+#include "season/GamePosting.h"
+#include "season/PostingClockService.h"
+#include "tools/exchange/GameExchange.h"
+
+namespace tools::exchange {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kKindReal = 1;
+constexpr int kKindSeason = 2;
+constexpr int kKindGame = 3;
+constexpr int kMaxRound = 4;
+
+std::size_t idx(int kind) { return core::PlayerRecord::kindIndex(kind); }
+
+std::string trim(std::string s) {
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\0')) s.pop_back();
+    const auto first = s.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : s.substr(first);
+}
+
+bool teamInUse(const core::League& league, int team) {
+    return team >= 1 && team <= core::kMaxTeams && static_cast<std::size_t>(team) < league.Teams.size() &&
+           league.Teams[static_cast<std::size_t>(team)].Active == 1;
+}
+
+std::string teamNameOf(const core::League& league, int team) {
+    if (team < 1 || static_cast<std::size_t>(team) >= league.Teams.size()) return {};
+    return trim(league.Teams[static_cast<std::size_t>(team)].City);
+}
+
+// The scores as posting stores them: after a shootout the winner has one goal more.
+std::array<int, 2> storedScoresOf(const season::StoredGame& g) {
+    std::array<int, 2> scores{g.SideScores[1], g.SideScores[2]};
+    if (g.ShootoutRound >= 2 && g.ShootoutGoals[1] != g.ShootoutGoals[2])
+        scores[g.ShootoutGoals[1] > g.ShootoutGoals[2] ? 0 : 1] += 1;
+    return scores;
+}
+
+bool sameGame(const core::GameRecord& e, const season::StoredGame& g, int calendarMonth) {
+    return e.VisitorTeam == g.SideTeam[1] && e.HomeTeam == g.SideTeam[2] && e.Month == calendarMonth &&
+           e.Day == g.GameDay;
+}
+
+// One game's records read from the file: record 4k-3 .. 4k, each filled out to its length.
+std::array<platform::Bytes, 4> readGameRecords(const fs::path& file, int k) {
+    std::array<platform::Bytes, 4> records;
+    for (int r = 0; r < kRecordsPerGame; ++r) {
+        auto& bytes = records[static_cast<std::size_t>(r)];
+        bytes.assign(kExchangeRecordLength, 0);
+        const auto offset =
+            static_cast<std::uintmax_t>((k - 1) * kRecordsPerGame + r) * kExchangeRecordLength;
+        platform::readFileAt(file, offset, bytes.data(), bytes.size());
+    }
+    return records;
+}
+
+// Why the game's values cannot be used here, or nothing when they can.
+std::optional<std::string> invalidValues(const core::League& league, const season::StoredGame& g) {
+    for (int side = 1; side <= 2; ++side)
+        if (!teamInUse(league, g.SideTeam[static_cast<std::size_t>(side)]))
+            return "team " + std::to_string(g.SideTeam[static_cast<std::size_t>(side)]) +
+                   " is not a team of this league";
+    if (g.SideTeam[1] == g.SideTeam[2]) return "both sides are the same team";
+    if (g.GameMonth < 1 || g.GameMonth > 12 || g.GameDay < 1 || g.GameDay > 31)
+        return "the game has no valid date";
+    if (g.PlayoffGame) {
+        const int series = g.PlayoffValues[0];
+        const int round = g.PlayoffValues[2];
+        if (series < 1 || series > core::kPlayoffSeriesCount)
+            return "playoff series " + std::to_string(series) + " is not 1 to 15";
+        if (round < 1 || round > kMaxRound)
+            return "playoff round " + std::to_string(round) + " is not 1 to 4";
+    }
+    return std::nullopt;
+}
+
+// Where each slot of the stored game stands on this league's rosters: the slot of the same
+// player, or a slot filled here (a free agent signed, a placeholder added). 0: the slot's game
+// is not posted.
+using SlotMap = core::PerSide<std::array<int, core::kSideSlots + 2>>;
+
+core::PlayerRecord placeholderPlayer(const core::TeamRecord& team, int teamNumber, int number, int slot,
+                                     const core::StatBlockRecord& line) {
+    core::PlayerRecord p;
+    p.raw.assign(core::PlayerRecord::kLength, 0);
+    p.PlayerNumber = static_cast<std::int16_t>(number);
+    p.TeamNumber = static_cast<std::int16_t>(teamNumber);
+    std::string abbreviation;
+    for (char c : team.Abbreviation)
+        if (c != ' ' && c != '\0') abbreviation += c;
+    const std::string name = abbreviation + "-" + std::to_string(slot);
+    p.FirstName = p.LastName = p.ShortName = name;
+    p.Stats[idx(kKindReal)] = core::StatBlockRecord{};
+    p.Stats[idx(kKindReal)].GamesPlayed = 1;
+    const bool goalie = line.Saves != 0 || line.GoalsAgainst != 0;
+    p.PlaysLeftWing = p.PlaysCenter = p.PlaysRightWing = p.PlaysDefense = goalie ? 0 : 1;
+    p.PlaysGoal = goalie ? 1 : 0;
+    return p;
+}
+
+SlotMap placePlayers(core::League& league, const season::StoredGame& g, std::vector<std::string>& notes) {
+    SlotMap map{};
+    for (int side = 1; side <= 2; ++side) {
+        const auto s = static_cast<std::size_t>(side);
+        const int teamNumber = g.SideTeam[s];
+        auto& team = league.Teams[static_cast<std::size_t>(teamNumber)];
+        std::vector<int> unplaced;
+        bool rosterChanged = false;
+        for (int k = 1; k <= core::kSideSlots; ++k) {
+            const int number = g.PlayerNumbers[s][static_cast<std::size_t>(k)];
+            if (number < 1) continue;
+            for (int j = 1; j <= core::kRosterSlots; ++j)
+                if (team.RosterPlayer(j) == number) map[s][static_cast<std::size_t>(k)] = j;
+            if (map[s][static_cast<std::size_t>(k)] == 0) unplaced.push_back(k);
+        }
+        for (int k : unplaced) {
+            const int number = g.PlayerNumbers[s][static_cast<std::size_t>(k)];
+            int slot = team.RosterPlayer(k) == 0 ? k : 0;
+            for (int j = 1; slot == 0 && j <= core::kRosterSlots; ++j)
+                if (team.RosterPlayer(j) == 0) slot = j;
+            if (slot == 0) {
+                notes.push_back(teamNameOf(league, teamNumber) + ": no free roster slot for player " +
+                                std::to_string(number) + "; his game is not posted.");
+                continue;
+            }
+            auto& players = league.Players;
+            const bool known = static_cast<std::size_t>(number) < players.size() &&
+                               players[static_cast<std::size_t>(number)].PlayerNumber == number;
+            if (known && players[static_cast<std::size_t>(number)].TeamNumber == 999) {
+                core::PlayerRecord signed_ =
+                    core::readPlayer(league.LeagueFolder, static_cast<std::size_t>(number));
+                signed_.TeamNumber = static_cast<std::int16_t>(teamNumber);
+                core::writePlayer(league.LeagueFolder, static_cast<std::size_t>(number), signed_);
+                players[static_cast<std::size_t>(number)].TeamNumber = static_cast<std::int16_t>(teamNumber);
+                team.RosterPlayer(slot) = static_cast<std::int16_t>(number);
+            } else if (known) {
+                // Another team's player here: his record is his own and is never overwritten.
+                notes.push_back(teamNameOf(league, teamNumber) + ": player " + std::to_string(number) +
+                                " belongs to another team here; his game is not posted.");
+                continue;
+            } else {
+                const int added = static_cast<int>(players.size());
+                players.push_back(placeholderPlayer(team, teamNumber, added, k,
+                                                    g.GameStats[s][static_cast<std::size_t>(k)]));
+                core::writePlayer(league.LeagueFolder, static_cast<std::size_t>(added), players.back());
+                team.RosterPlayer(slot) = static_cast<std::int16_t>(added);
+                notes.push_back(teamNameOf(league, teamNumber) + ": player " + std::to_string(number) +
+                                " added as " + players.back().LastName + " (player " + std::to_string(added) +
+                                ").");
+            }
+            map[s][static_cast<std::size_t>(k)] = slot;
+            rosterChanged = true;
+        }
+        // The team loads its roster from the files: the signed and added players are on it there.
+        if (rosterChanged) core::WriteTeamFiles(league, teamNumber);
+    }
+    return map;
+}
+
+// The game's line added to the replayed season as the engine adds each play during a game; the
+// games, times, decisions and game-winning goals are the posting's own.
+void addLineToSeason(core::StatBlockRecord& season, const core::StatBlockRecord& line) {
+    auto add8 = [](std::uint8_t& f, int v) { f = static_cast<std::uint8_t>(std::clamp(f + v, 0, 255)); };
+    auto add16 = [](std::int16_t& f, int v) {
+        f = static_cast<std::int16_t>(std::clamp(f + v, -32768, 32767));
+    };
+    add8(season.Goals, line.Goals);
+    add16(season.Assists, line.Assists);
+    add16(season.PlusMinus, line.PlusMinus);
+    add16(season.PenaltyMinutes, line.PenaltyMinutes);
+    add16(season.Shifts, line.Shifts);
+    add16(season.ShotsOnGoal, line.ShotsOnGoal);
+    add8(season.PowerPlayGoals, line.PowerPlayGoals);
+    add8(season.PowerPlayAssists, line.PowerPlayAssists);
+    add8(season.ShortHandedGoals, line.ShortHandedGoals);
+    add8(season.ShortHandedAssists, line.ShortHandedAssists);
+    add16(season.FaceoffsWon, line.FaceoffsWon);
+    add16(season.FaceoffsLost, line.FaceoffsLost);
+    add16(season.MissedShots, line.MissedShots);
+    add8(season.PenaltyShotAttempts, line.PenaltyShotAttempts);
+    add8(season.PenaltyShotGoals, line.PenaltyShotGoals);
+    add16(season.Giveaways, line.Giveaways);
+    add8(season.EmptyNetGoals, line.EmptyNetGoals);
+    add16(season.Hits, line.Hits);
+    add16(season.BlockedShots, line.BlockedShots);
+    add16(season.Takeaways, line.Takeaways);
+    add16(season.GoalsAgainst, line.GoalsAgainst);
+    add8(season.PenaltyShotsFaced, line.PenaltyShotsFaced);
+    add8(season.PenaltyShotGoalsAgainst, line.PenaltyShotGoalsAgainst);
+    add16(season.Saves, line.Saves);
+}
+
+// The finished game the posting takes, from the stored game, its slots moved to this league's.
+season::FinishedGame finishedGameOf(const season::StoredGame& g, const SlotMap& map, int calendarMonth,
+                                    int scheduleIndex) {
+    season::FinishedGame f;
+    auto slotOf = [&map](int side, int slot) {
+        if (side < 1 || side > 2 || slot < 1 || slot > core::kSideSlots) return 0;
+        return map[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)];
+    };
+    f.SideScores = g.SideScores;
+    f.ShootoutGoals = g.ShootoutGoals;
+    f.ShootoutRound = std::max(1, g.ShootoutRound);
+    f.OvertimeLossFlag = g.OvertimeLossFlag;
+    f.CurrentPeriod = g.CurrentPeriod;
+    f.ShotsOnGoal = g.ShotsOnGoal;
+    f.ScoringChances = g.ScoringChances;
+    f.PowerPlayChances = g.PowerPlayChances;
+    f.PowerPlayGoals = g.PowerPlayGoals;
+    f.FaceoffsWon = g.FaceoffsWon;
+    f.TimeOfAttack = g.TimeOfAttack;
+    f.TeamPenaltyMinutes = g.TeamPenaltyMinutes;
+    for (std::size_t period = 1; period <= static_cast<std::size_t>(season::kPeriodSlots); ++period)
+        for (std::size_t side = 1; side <= 2; ++side) {
+            f.GoalsByPeriod[period][side] = g.GoalsByPeriod[period][side];
+            f.ShotsByPeriod[period][side] = g.ShotsByPeriod[period][side];
+        }
+    for (int side = 1; side <= 2; ++side) {
+        const auto s = static_cast<std::size_t>(side);
+        for (std::size_t goal = 1; goal <= static_cast<std::size_t>(season::kBoxGoalListSlots); ++goal)
+            f.GoalScorers[s][goal] = slotOf(side, g.GoalScorers[goal][s]);
+        f.GoalieOfRecord[s] = slotOf(side, g.GoalieOfRecord[s]);
+        for (int k = 1; k <= core::kSideSlots; ++k) {
+            const int j = slotOf(side, k);
+            if (j == 0) continue;
+            const auto from = static_cast<std::size_t>(k);
+            const auto to = static_cast<std::size_t>(j);
+            f.TimeOnIce[s][to] = g.TimeOnIce[s][from];
+            f.PowerPlaySeconds[s][to] = g.PowerPlaySeconds[s][from];
+            f.ShortHandedSeconds[s][to] = g.ShortHandedSeconds[s][from];
+            f.GameEjections[s][to] = g.GameEjections[s][from];
+            f.GameInjuryStatus[s][to] = g.GameInjuryStatus[s][from];
+            f.IncidentsThisGame[s][to] = g.IncidentsThisGame[s][from];
+            f.PlayerScoringChances[s][to] = g.PlayerScoringChances[s][from];
+        }
+    }
+    const int winner = g.DecisionSides[0];
+    f.WinningGoalieSlot = slotOf(winner, g.WinningGoalieSlot);
+    f.LosingGoalieSlot = slotOf(g.DecisionSides[1], g.LosingGoalieSlot);
+    f.GameWinningGoalSlot = slotOf(winner, g.GameWinningGoalSlot);
+    if (g.SideScores[1] + g.ShootoutGoals[1] == g.SideScores[2] + g.ShootoutGoals[2])
+        f.TieGoalieSlots = f.GoalieOfRecord;
+    for (std::size_t k = 0; k < 3; ++k) {
+        f.StarSides[k] = g.StarSides[k];
+        f.StarSlots[k] = slotOf(g.StarSides[k], g.StarSlots[k]);
+    }
+    f.GameMonth = g.GameMonth;
+    f.GameDay = g.GameDay;
+    f.CalendarMonth = calendarMonth;
+    f.GameYear = g.GameYear;
+    f.EntryDate = g.SaveDate;
+    f.PlayoffSeriesIndex = g.PlayoffGame ? g.PlayoffValues[0] : 0;
+    f.CurrentGameIndex = scheduleIndex;
+    f.AutoplayGame = scheduleIndex > 0;
+    return f;
+}
+
+enum class GameResult { Imported, AlreadyPlayed, Refused };
+
+class FileImport {
+public:
+    FileImport(ImportContext& ctx, const fs::path& file, const ImportHooks& hooks, FileImportOutcome& out)
+        : ctx_(ctx), league_(ctx.league), file_(file), hooks_(hooks), out_(out) {}
+
+    GameResult importGame(int k, std::uintmax_t length) {
+        if (length < kMinimumImportLength) {
+            critical("Invalid Import File: " + file_.filename().string() + ", game " + std::to_string(k) +
+                         ": " + lastLabel_ + "\rRetry exporting before attempting to import again.",
+                     kInvalidFileTitle);
+            return GameResult::Refused;
+        }
+        const auto records = readGameRecords(file_, k);
+        auto unpacked = season::UnpackBoxGameRecord(records[0]);
+        if (!unpacked) {
+            critical("Invalid Import File: " + file_.filename().string() + ", game " + std::to_string(k) +
+                         "\rRetry exporting before attempting to import again.",
+                     kInvalidFileTitle);
+            return GameResult::Refused;
+        }
+        stored_ = std::move(*unpacked);
+        season::UnpackBoxEventRecord(records[1], stored_);
+        season::UnpackBoxTextRecord(records[2], 1, stored_);
+        season::UnpackBoxTextRecord(records[3], 2, stored_);
+        const season::StoredGame& g = stored_;
+        lastLabel_ =
+            GameLabel(league_, ctx_.monthNames, g.GameMonth, g.GameDay, g.SideTeam[1], g.SideTeam[2]);
+        if (auto why = invalidValues(league_, g)) {
+            critical("Invalid Import File: " + file_.filename().string() + ", game " + std::to_string(k) +
+                         ": " + lastLabel_ + " (" + *why +
+                         ")\rRetry exporting before attempting to import again.",
+                     kInvalidFileTitle);
+            return GameResult::Refused;
+        }
+        const int calendarMonth = season::CalendarMonthOf(g.GameMonth);
+        auto& schedule = league_.ScheduleGames;
+        const int count = static_cast<int>(schedule.size());
+        auto entry = [&schedule](int i) -> core::GameRecord& {
+            return schedule[static_cast<std::size_t>(i - 1)];
+        };
+
+        int index = g.CurrentGameIndex;
+        if (index >= 1 && index <= count && entry(index).Status == "P" &&
+            sameGame(entry(index), g, calendarMonth)) {
+            critical("Game Already Played:  " + lastLabel_, kAlreadyPlayedTitle);
+            return GameResult::AlreadyPlayed;
+        }
+        if (index >= 1) {
+            for (int i = 1; i <= count; ++i)
+                if (entry(i).Status != "P" && sameGame(entry(i), g, calendarMonth)) index = i;
+        }
+        // The same game played here already (by schedule or among the played games), imported
+        // before from another file: it is never posted twice.
+        const auto scores = storedScoresOf(g);
+        for (int i = 1; i <= count; ++i)
+            if (entry(i).Status == "P" && sameGame(entry(i), g, calendarMonth) &&
+                entry(i).VisitorScore == scores[0] && entry(i).HomeScore == scores[1])
+                return GameResult::AlreadyPlayed;
+        const std::string playedDate = trim(g.SaveDate).substr(0, 12);
+        for (const auto& played : league_.PlayedGames)
+            if (sameGame(played, g, calendarMonth) && played.VisitorScore == scores[0] &&
+                played.HomeScore == scores[1] && trim(played.PlayedDateText).substr(0, 12) == playedDate)
+                return GameResult::AlreadyPlayed;
+        if (index >= 1) {
+            const bool exists = index <= count;
+            if (!exists || !sameGame(entry(index), g, calendarMonth)) {
+                std::string scheduled = "(none)";
+                if (exists)
+                    scheduled = GameLabel(league_, ctx_.monthNames, core::SeasonMonthOf(entry(index).Month),
+                                          entry(index).Day, entry(index).VisitorTeam, entry(index).HomeTeam);
+                const std::string text =
+                    "Teams for the game to be imported do not match the schedule!\rSchedule: " + scheduled +
+                    "\r\rImport: " + lastLabel_ + "\r\rImport as unscheduled game?";
+                if (!hooks_.AskUnscheduled || !hooks_.AskUnscheduled(text, kUnscheduledTitle))
+                    return GameResult::Refused;
+                index = 0;
+            }
+        }
+        return post(index, calendarMonth);
+    }
+
+    std::string lastLabel_;
+
+private:
+    void critical(const std::string& text, const std::string& title) {
+        out_.notes.push_back(text);
+        if (hooks_.Critical) hooks_.Critical(text, title);
+    }
+
+    GameResult post(int scheduleIndex, int calendarMonth) {
+        const season::StoredGame& g = stored_;
+        const SlotMap map = placePlayers(league_, g, out_.notes);
+        core::GameSides sides;
+        sides.GameKind = "L";
+        sides.PlayoffGame = g.PlayoffGame;
+        sides.SideControl = {"", "C", "C"};
+        int month = g.GameMonth;
+        int day = g.GameDay;
+        for (int side = 1; side <= 2; ++side) {
+            const auto s = static_cast<std::size_t>(side);
+            sides.SideTeam[s] = static_cast<std::int16_t>(g.SideTeam[s]);
+            core::TeamLoad load{league_, ctx_.era, ctx_.dice, sides, g.SideTeam[s], side, month, day, {}};
+            core::LoadTeam(load);
+            month = g.GameMonth;
+            day = g.GameDay;
+            // This game alone fills the current-game statistics.
+            for (int slot = 1; slot <= core::kSideSlots; ++slot) {
+                auto& p = sides.SidePlayers[s][static_cast<std::size_t>(slot)];
+                p.Stats[idx(kKindGame)] = core::StatBlockRecord{};
+                p.HomeStats[idx(kKindGame)] = core::StatBlockRecord{};
+                p.GameMajors = 0;
+                p.GameMinors = 0;
+                p.GameMisconducts = 0;
+                p.GameGameMisconducts = 0;
+                p.CurrentGameFights = 0;
+            }
+            for (int k = 1; k <= core::kSideSlots; ++k) {
+                const int j = map[s][static_cast<std::size_t>(k)];
+                if (j == 0) continue;
+                auto& p = sides.SidePlayers[s][static_cast<std::size_t>(j)];
+                const auto from = static_cast<std::size_t>(k);
+                const core::StatBlockRecord& line = g.GameStats[s][from];
+                p.Stats[idx(kKindGame)] = line;
+                addLineToSeason(p.Stats[idx(kKindSeason)], line);
+                p.GameMajors = static_cast<std::int16_t>(g.GameMajors[s][from]);
+                p.GameMinors = static_cast<std::int16_t>(g.GameMinors[s][from]);
+                p.GameMisconducts = static_cast<std::uint8_t>(g.GameMisconducts[s][from]);
+            }
+        }
+        season::FinishedGame finished = finishedGameOf(g, map, calendarMonth, scheduleIndex);
+        finished.ImportedGame = &stored_;
+        season::PostingContext posting{league_,   sides, finished, ctx_.era,
+                                       ctx_.dice, {},    {},       ctx_.allTimeRecordsFolder};
+        posting.words.SeasonMonthNames = ctx_.monthNames;
+        season::PostingOutcome outcome;
+        try {
+            outcome = season::PostFinishedGame(posting);
+        } catch (const std::exception& e) {
+            outcome.message = e.what();
+        }
+        if (!outcome.posted) {
+            out_.notes.push_back(lastLabel_ + ": not imported: " + outcome.message);
+            return GameResult::Refused;
+        }
+        return GameResult::Imported;
+    }
+
+    ImportContext& ctx_;
+    core::League& league_;
+    fs::path file_;
+    const ImportHooks& hooks_;
+    FileImportOutcome& out_;
+    season::StoredGame stored_;
+};
+
+}  // namespace
+
+std::string GameLabel(const core::League& league, const core::SeasonMonthNameList* monthNames,
+                      int seasonMonth, int day, int visitor, int home) {
+    std::string month;
+    if (monthNames && seasonMonth >= 1 && seasonMonth <= 12)
+        month = trim((*monthNames)[static_cast<std::size_t>(seasonMonth)]);
+    const std::string dayText = day >= 0 ? " " + std::to_string(day) : std::to_string(day);
+    return month + dayText + ", " + teamNameOf(league, visitor) + " @ " + teamNameOf(league, home);
+}
+
+FileImportOutcome ImportExchangeFile(ImportContext& ctx, const fs::path& file, const ImportHooks& hooks) {
+    FileImportOutcome out;
+    const std::uintmax_t length = platform::diskFileLength(file).value_or(0);
+    out.games = GamesImportedForLength(length);
+    if (out.games < 1) {
+        out.noCompleteGames = true;
+        out.notes.push_back(kNoCompleteGamesMessage);
+        if (hooks.Critical) hooks.Critical(kNoCompleteGamesMessage, kNoCompleteGamesTitle);
+        return out;
+    }
+    FileImport import(ctx, file, hooks, out);
+    // Last game first: the file holds the newest game first.
+    for (int k = out.games; k >= 1; --k) {
+        switch (import.importGame(k, length)) {
+            case GameResult::Imported:
+                ++out.imported;
+                break;
+            case GameResult::AlreadyPlayed:
+                ++out.alreadyPlayed;
+                break;
+            case GameResult::Refused:
+                ++out.refused;
+                break;
+        }
+    }
+    return out;
+}
+
+ImportRunOutcome ImportExchangeFiles(ImportContext& ctx, const std::vector<fs::path>& marked,
+                                     const ImportHooks& hooks) {
+    ImportRunOutcome run;
+    if (marked.empty()) {
+        run.nothingMarked = true;
+        return run;
+    }
+    for (const auto& file : marked) {
+        run.files.push_back(ImportExchangeFile(ctx, file, hooks));
+        if (run.files.back().noCompleteGames) {
+            run.stopped = true;
+            return run;
+        }
+    }
+    for (std::size_t i = 0; i < marked.size(); ++i) {
+        if (!run.files[i].settled()) continue;
+        platform::removeFile(marked[i]);
+        run.deleted.push_back(marked[i]);
+    }
+    return run;
+}
+
+}  // namespace tools::exchange
