@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/Numbers.h"
+#include "team/draft/FreeAgentSalaries.h"
 
 namespace team::draft {
 
@@ -227,6 +228,9 @@ std::optional<DraftNotice> ComputerSuggestPlayer(core::TeamLoad& load, DraftStat
     load.CurrentSide = 1;
     load.sides.SideTeam[1] = static_cast<std::int16_t>(team);
     core::LoadTeam(load);
+    // Players read since the values were taken are valued too.
+    if (state.AgentValue.size() < load.league.Players.size())
+        state.AgentValue = AgentValues(load.league.Players);
     state.SuggestedPlayer =
         ChooseDraftPlayer(load.league.Players, team, state.AgentValue, load.league.Rules.LeagueRules,
                           PreferencesOf(state, team), load.dice);

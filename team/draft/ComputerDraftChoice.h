@@ -65,7 +65,8 @@ int ChooseDraftPlayer(const core::LeaguePlayers& players, int team, const std::v
 DraftPreferences PreferencesOf(const DraftState& state, int team);
 
 // The computer's choice for state.DraftTeamOnClock into state.SuggestedPlayer, after loading the
-// team into game side 1. With no team on the clock nothing changes and the notice is returned.
+// team into game side 1; state.AgentValue is filled first when it does not cover every player.
+// With no team on the clock nothing changes and the notice is returned.
 std::optional<DraftNotice> ComputerSuggestPlayer(core::TeamLoad& load, DraftState& state);
 
 }  // namespace team::draft

@@ -206,6 +206,13 @@ TEST(ComputerDraftChoice, TheSuggestionLoadsTheTeamOnTheClock) {
     EXPECT_EQ(d.ctx->sides->SidePlayers[1][1].PlayerNumber, d.fx.rosterPlayer(2, 1));
     EXPECT_GT(d.state.SuggestedPlayer, 40);
     EXPECT_EQ(d.league().Players[static_cast<std::size_t>(d.state.SuggestedPlayer)].TeamNumber, 999);
+
+    // Values not taken yet (or taken before more players were read) are taken from the salaries.
+    d.state.AgentValue.clear();
+    d.league().Players[static_cast<std::size_t>(d.freeAgent(2))].Salary = 4321;
+    ComputerSuggestPlayer(d.load(), d.state);
+    ASSERT_EQ(d.state.AgentValue.size(), d.league().Players.size());
+    EXPECT_DOUBLE_EQ(d.state.AgentValue[static_cast<std::size_t>(d.freeAgent(2))], 4321.0);
 }
 
 }  // namespace
