@@ -92,6 +92,13 @@ TEST_F(ModelLeagueTest, NamesakesBornTheSameYearJoinTheirTeamsAndTheRestAreFreeA
     draftPlayers[7].FirstName = "AB";
     draftPlayers[7].LastName = "CD";
     core::writePlayer(draft.folder, 7, draftPlayers[7]);
+    // Original player 9 (team 2) is a namesake of player 4 (team 1), born the same year: the
+    // lower team number takes every new player of that name.
+    draftPlayers[9].FirstName = draftPlayers[4].FirstName;
+    draftPlayers[9].LastName = draftPlayers[4].LastName;
+    draftPlayers[9].BaseYear = draftPlayers[4].BaseYear;
+    draftPlayers[9].Age = draftPlayers[4].Age;
+    core::writePlayer(draft.folder, 9, draftPlayers[9]);
 
     core::LeaguePlayers next(1);
     next.push_back(nextSeason(1, 2));          // 1: on another team last season: joins team 1
