@@ -10,6 +10,7 @@
 #include "core/records/PlayerFile.h"
 #include "core/records/ScheduleFiles.h"
 #include "core/records/TeamFiles.h"
+#include "platform/FolderLock.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/Text.h"
@@ -147,6 +148,12 @@ BlankLeagueOutcome CreateBlankLeague(core::Session& session, const BlankLeagueCh
         return out;
     }
     const std::string folderText = LeagueFolderText(*target);
+    if (InUseElsewhere(*target)) {
+        message(hooks,
+                platform::FolderInUseText("league folder", *target) + " Close the other program first.",
+                kInvalidTitle);
+        return out;
+    }
     if (HoldsFiles(*target)) {
         if (!ask(hooks, folderText + "\r\rAlready Exists!\r\rOverwrite Teams And Players?")) return out;
         if (!ask(hooks,

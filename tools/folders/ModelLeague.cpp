@@ -12,6 +12,7 @@
 #include "core/records/PlayerFile.h"
 #include "core/records/TeamFiles.h"
 #include "core/records/ZeroStatistics.h"
+#include "platform/FolderLock.h"
 #include "platform/Paths.h"
 #include "platform/RecordCodec.h"
 #include "platform/RecordFile.h"
@@ -215,6 +216,11 @@ ModelLeagueOutcome BuildModelLeague(core::Session& session, const ModelLeagueFol
         return out;
     }
     const std::string targetText = LeagueFolderText(*target);
+    if (InUseElsewhere(*target)) {
+        say(hooks, platform::FolderInUseText("league folder", *target) + " Close the other program first.",
+            kInvalidTitle);
+        return out;
+    }
     if (HoldsFiles(*target)) {
         const std::string question = targetText + " already exists, overwrite?";
         if (!hooks.AskCritical || !hooks.AskCritical(question, question)) return out;

@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "core/league/DataFolders.h"
+#include "platform/FolderLock.h"
 #include "platform/Paths.h"
 
 namespace fs = std::filesystem;
@@ -23,7 +24,8 @@ namespace {
 bool ordinaryFile(const fs::directory_entry& e) {
     std::error_code ec;
     const std::string name = e.path().filename().string();
-    return e.is_regular_file(ec) && !name.empty() && name[0] != '.';
+    // The lock file belongs to whichever program has the folder open, not to the league.
+    return e.is_regular_file(ec) && !name.empty() && name[0] != '.' && name != platform::kFolderLockFileName;
 }
 
 }  // namespace
@@ -52,6 +54,13 @@ bool EmptyLeagueFiles(const fs::path& folder, std::string& error) {
         }
     }
     return true;
+}
+
+bool InUseElsewhere(const fs::path& folder) {
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec) || platform::FolderLock::heldHere(folder)) return false;
+    platform::FolderLock probe;
+    return probe.acquire(folder) == platform::FolderLock::Outcome::InUse;
 }
 
 std::string LeagueFolderText(const fs::path& folder) {

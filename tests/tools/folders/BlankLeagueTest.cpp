@@ -1,4 +1,8 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -6,6 +10,7 @@
 #include <string>
 
 #include "core/records/TeamFiles.h"
+#include "platform/FolderLock.h"
 #include "platform/Text.h"
 #include "tests/tools/folders/FolderSessionFixture.h"
 #include "tools/folders/BlankLeague.h"
@@ -160,12 +165,76 @@ TEST_F(BlankLeagueTest, AFolderHoldingFilesIsOnlyReusedAfterTwoYesesAndIsEmptied
     EXPECT_EQ(platform::TrimSpaces(session.league.Teams[1].City), "Team 1");
 }
 
-TEST_F(BlankLeagueTest, AFolderWithOnlySubfoldersOrHiddenFilesIsReusedWithoutAQuestion) {
+TEST_F(BlankLeagueTest, AFolderWithOnlySubfoldersHiddenFilesOrALockIsReusedWithoutAQuestion) {
     fs::create_directories(seasons() / "Quiet" / "sub");
     std::ofstream(seasons() / "Quiet" / ".hidden") << "x";
+    std::ofstream(seasons() / "Quiet" / platform::kFolderLockFileName);  // left by a program that ended
     ASSERT_TRUE(create("Quiet", 1, 1).Created);
     EXPECT_TRUE(dialogs.questions.empty());
     EXPECT_TRUE(fs::exists(seasons() / "Quiet" / ".hidden"));
+}
+
+TEST_F(BlankLeagueTest, TheActiveLeagueStartedAgainKeepsTheLockThatKeepsOtherProgramsOut) {
+    const auto active = activeFixture("Active", 3, 20);
+    ASSERT_TRUE(fs::exists(active.folder / platform::kFolderLockFileName));
+    dialogs.answers = {true, true};
+    ASSERT_TRUE(create("Active", 1, 2).Created);
+    EXPECT_EQ(session.league.ActiveTeamCount(), 2);
+    EXPECT_TRUE(fs::exists(active.folder / platform::kFolderLockFileName));
+}
+
+// Another program holding a folder: a child process with the folder's lock, until its pipe closes.
+class LockHolder {
+public:
+    explicit LockHolder(const fs::path& folder) {
+        const std::string lockFile = (folder / platform::kFolderLockFileName).string();
+        int ready[2], done[2];
+        if (::pipe(ready) != 0 || ::pipe(done) != 0) return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            // Only calls that are safe after a fork: open, lock, signal, wait for the pipe to close.
+            ::close(ready[0]);
+            ::close(done[1]);
+            const int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT, 0644);
+            const char held = (fd >= 0 && ::flock(fd, LOCK_EX) == 0) ? 'y' : 'n';
+            if (::write(ready[1], &held, 1) != 1) _exit(1);
+            char c = 0;
+            while (::read(done[0], &c, 1) > 0) {
+            }
+            _exit(0);
+        }
+        ::close(ready[1]);
+        ::close(done[0]);
+        done_ = done[1];
+        char c = 0;
+        held_ = ::read(ready[0], &c, 1) == 1 && c == 'y';
+        ::close(ready[0]);
+    }
+    ~LockHolder() {
+        if (done_ >= 0) ::close(done_);
+        if (pid_ > 0) ::waitpid(pid_, nullptr, 0);
+    }
+    LockHolder(const LockHolder&) = delete;
+    LockHolder& operator=(const LockHolder&) = delete;
+    bool held() const { return held_; }
+
+private:
+    pid_t pid_ = -1;
+    int done_ = -1;
+    bool held_ = false;
+};
+
+TEST_F(BlankLeagueTest, AFolderAnotherProgramHasOpenIsNeitherAskedForNorEmptied) {
+    const auto busy = pelvane::test::WriteFixtureLeague(seasons() / "Busy", 2, 20);
+    LockHolder other(busy.folder);
+    ASSERT_TRUE(other.held());
+    dialogs.answers = {true, true};
+    EXPECT_FALSE(create("Busy", 1, 1).Created);
+    EXPECT_TRUE(dialogs.questions.empty());
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_NE(dialogs.messages[0].first.find("in use by another"), std::string::npos)
+        << dialogs.messages[0].first;
+    EXPECT_GT(fs::file_size(busy.folder / "HKPLAYER"), 0u);
 }
 
 // Parts are drawn uniformly on 0..255; a colour is kept when at most one part is above 200, so
