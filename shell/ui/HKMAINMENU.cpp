@@ -13,10 +13,12 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 #include <cmath>
+#include <memory>
 
 #include "core/league/DataFolders.h"
 #include "core/league/League.h"
@@ -81,10 +83,13 @@
 #include "team/ui/RosterOpener.h"
 #include "team/ui/StrategyOpener.h"
 #include "tools/dev/CalibrationReport.h"
+#include "tools/folders/AllStarLeague.h"
 #include "tools/ui/HKADDRESSBOOK.h"
+#include "tools/ui/HKCREATEBLANKLEAGUE.h"
 #include "tools/ui/HKEXPORTGAMES.h"
 #include "tools/ui/HKIMPORTGAMES.h"
 #include "tools/ui/HKLEAGUETOOLS.h"
+#include "tools/ui/HkModelLeague.h"
 #include "tools/ui/HkZorinsToolForm.h"
 
 namespace shell {
@@ -718,6 +723,42 @@ void HKMAINMENU::plugInModules() {
                                                  program.Folders.SoundsFolder, program.Settings.EditionYear,
                                                  &voice, this);
         form.exec();
+    });
+    // League folders. The blank-league window lives on between uses so its choices stay.
+    // (The command is copied each time it runs, so the window is held through a shared pointer.)
+    auto blankWindow = std::make_shared<QPointer<tools::ui::HKCREATEBLANKLEAGUE>>();
+    c.SetWindow("HKCREATEBLANKLEAGUE", [this, blankWindow] {
+        QPointer<tools::ui::HKCREATEBLANKLEAGUE>& blank = *blankWindow;
+        if (!blank) blank = new tools::ui::HKCREATEBLANKLEAGUE(session_, this);
+        blank->exec();
+        if (blank->outcome().Created) {
+            state_.NewsRefresh = true;
+            if (!blank->outcome().messages.empty()) ShowNotes(blank->outcome().messages);
+        }
+    });
+    c.SetWindow("HkModelLeague", [this] {
+        tools::ui::HkModelLeague model(session_, this);
+        model.exec();
+        if (model.outcome().Built) state_.NewsRefresh = true;
+        if (!model.outcome().messages.empty()) ShowNotes(model.outcome().messages);
+    });
+    c.Set("CreateAllStarFolder", [this] {
+        tools::folders::AllStarHooks hooks;
+        hooks.Message = [this](const std::string& text, const std::string& title) {
+            platform::qt::dialogs().message(this, fromUtf8(text), fromUtf8(title));
+        };
+        hooks.AskYesNo = [this](const std::string& text, const std::string& title) {
+            return platform::qt::dialogs().question(this, fromUtf8(text), fromUtf8(title)) ==
+                   platform::qt::Answer::Yes;
+        };
+        hooks.WaitCursor = [this](bool wait) { setWaitCursor(wait); };
+        hooks.RefreshNews = [this] {
+            state_.NewsRefresh = true;
+            SetNews();
+            PaintNews();
+        };
+        const tools::folders::AllStarOutcome out = tools::folders::CreateAllStarFolder(session_, hooks);
+        if (!out.messages.empty()) ShowNotes(out.messages);
     });
     c.Set("GENERATEDEFAULT", [this] {
         core::League& league = session_.league;

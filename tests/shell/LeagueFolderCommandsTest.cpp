@@ -1,0 +1,81 @@
+// The main window's league folder commands: "Create All-Star Folder", "Model League" and
+// "Create New Blank League", run from the menus on the sample league.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTimer>
+#include <filesystem>
+#include <string>
+
+#include "platform/Text.h"
+#include "platform/qt/Dialogs.h"
+#include "shell/StartUp.h"
+#include "shell/ui/HKMAINMENU.h"
+#include "tests/support/QtTestApp.h"
+#include "tests/support/TempFolder.h"
+#include "tools/ui/HKCREATEBLANKLEAGUE.h"
+#include "tools/ui/HkModelLeague.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+template <class Window>
+Window* shownWindow() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* window = qobject_cast<Window*>(w); window && window->isVisible()) return window;
+    return nullptr;
+}
+
+TEST(LeagueFolderCommands, AllStarModelAndBlankLeagueCommandsRunFromTheMenus) {
+    pelvane::test::qtTestApp();
+    pelvane::test::TempFolder home;
+    platform::qt::ScopedScriptedDialogs dialogs;
+    dialogs.answers = {platform::qt::Answer::No, platform::qt::Answer::No, platform::qt::Answer::No};
+    core::Session session;
+    shell::MainMenuState state;
+    std::vector<std::string> notes;
+    shell::StartProgramSession(session, state,
+                               core::ResolveProgramPaths(home.path().string(), nullptr, nullptr),
+                               PELVANE_INSTALL_DIR, notes);
+    ASSERT_GT(session.league.ActiveTeamCount(), 15);
+    const fs::path sample = session.league.LeagueFolder;
+    shell::HKMAINMENU window(session, state);
+
+    // The sample league's replayed season has not started: the command refuses without a question.
+    dialogs.shown.clear();
+    window.Commands().Run("CreateAllStarFolder");
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text, "No games have been played in this league!");
+    EXPECT_FALSE(dialogs.shown[0].question);
+    EXPECT_EQ(fs::path(session.league.LeagueFolder), sample);
+
+    bool modelShown = false;
+    QTimer::singleShot(0, [&] {
+        if (auto* model = shownWindow<tools::ui::HkModelLeague>()) {
+            modelShown = true;
+            model->CancelCommand_Click();
+        }
+    });
+    window.Commands().Run("MODELLEAGUEMENU");
+    EXPECT_TRUE(modelShown);
+
+    dialogs.shown.clear();
+    QTimer::singleShot(0, [&] {
+        if (auto* blank = shownWindow<tools::ui::HKCREATEBLANKLEAGUE>()) {
+            blank->BlankFolderText->setText("Blank Test");
+            blank->CreateDivisionsList->setCurrentIndex(2);
+            blank->CreateTeamsPerDivisionList->setCurrentIndex(3);
+            blank->Command2_Click();
+        }
+    });
+    window.Commands().Run("CREATEBLANKLEAGUEMENU");
+    ASSERT_FALSE(dialogs.shown.empty());
+    EXPECT_EQ(dialogs.shown.back().text, "BLANK TEST Created!");
+    EXPECT_EQ(session.league.ActiveTeamCount(), 6);
+    EXPECT_EQ(session.program.Folders.RecentLeagues[0], session.league.LeagueFolder.string());
+}
+
+}  // namespace

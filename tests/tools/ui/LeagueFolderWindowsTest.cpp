@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <filesystem>
+#include <string>
+
+#include "platform/qt/Dialogs.h"
+#include "tests/support/QtTestApp.h"
+#include "tests/tools/folders/FolderSessionFixture.h"
+#include "tools/ui/HKCREATEBLANKLEAGUE.h"
+#include "tools/ui/HkModelLeague.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class LeagueFolderWindowsTest : public folders_test::FolderSessionTest {
+protected:
+    pelvane::test::QtTestAppMember app;
+    platform::qt::ScopedScriptedDialogs dialogs;
+};
+
+TEST_F(LeagueFolderWindowsTest, BlankLeagueWindowListsItsChoicesAndCreatesTheLeagueChosen) {
+    tools::ui::HKCREATEBLANKLEAGUE window(session);
+    EXPECT_EQ(window.windowTitle(), "Create Blank Data Base");
+    ASSERT_EQ(window.TeamYearList->count(), 2050 - 1920 + 1);
+    EXPECT_EQ(window.TeamYearList->currentText(), QString::number(core::EditionYear - 1));
+    ASSERT_EQ(window.CreateDivisionsList->count(), 9);
+    EXPECT_EQ(window.CreateDivisionsList->itemText(0), "None");
+    EXPECT_EQ(window.CreateDivisionsList->itemText(1), "1 Division");
+    EXPECT_EQ(window.CreateDivisionsList->itemText(8), "8 Divisions");
+    ASSERT_EQ(window.CreateTeamsPerDivisionList->count(), 11);
+    EXPECT_EQ(window.CreateTeamsPerDivisionList->itemText(1), "1 Team");
+    EXPECT_EQ(window.CreateTeamsPerDivisionList->itemText(10), "10 Teams");
+    window.Form_Activate();
+    EXPECT_EQ(window.Label1->text().toStdString(), tools::folders::LeagueFolderText(seasons()));
+
+    // A blank name keeps the window open with nothing made.
+    window.show();
+    window.BlankFolderText->setText("  ");
+    window.Command2_Click();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text, "You Must Specify A Folder Name!");
+    EXPECT_TRUE(window.isVisible());
+
+    window.BlankFolderText->setText("My League");
+    window.TeamYearList->setCurrentText("1987");
+    window.CreateDivisionsList->setCurrentIndex(8);
+    window.CreateTeamsPerDivisionList->setCurrentIndex(10);
+    window.Command2_Click();
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_EQ(dialogs.shown[1].text, "MY LEAGUE Created!");
+    EXPECT_EQ(dialogs.shown[1].title, "New League Folder Created!");
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(window.outcome().Created);
+    EXPECT_EQ(session.league.ActiveTeamCount(), 80);
+    EXPECT_EQ(session.league.Teams[94].SeasonYear, 1987);
+    // Hidden, not closed: the choices are there for the next use.
+    EXPECT_EQ(window.BlankFolderText->text(), "My League");
+    EXPECT_EQ(window.CreateDivisionsList->currentIndex(), 8);
+}
+
+TEST_F(LeagueFolderWindowsTest, ModelWindowStartsFromTheActiveLeagueAndAsksForTheOriginalFirst) {
+    const auto draft = activeFixture("Draft", 2, 5);
+    tools::ui::HkModelLeague window(session);
+    window.Form_Activate();
+    EXPECT_EQ(fs::path(window.OldText->text().toStdString()), draft.folder / "");
+    EXPECT_EQ(fs::path(window.NewText->text().toStdString()), seasons() / "New Folder");
+    EXPECT_EQ(fs::path(window.SourceText->text().toStdString()), seasons());
+
+    window.OldText->clear();
+    window.SourceText->clear();
+    window.NewText->clear();
+    window.Command1_Click();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text, "You must specify an 'Original' folder for the new league file!");
+    EXPECT_EQ(dialogs.shown[0].title, "Missing folder");
+    EXPECT_FALSE(window.outcome().Built);
+}
+
+}  // namespace
