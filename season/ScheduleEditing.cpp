@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/records/DelimitedText.h"
 #include "core/records/ScheduleFiles.h"
 #include "core/teamload/TeamLoadRecords.h"
 #include "platform/Numbers.h"
@@ -189,82 +190,96 @@ std::vector<std::array<std::string, 4>> CsvScheduleRows(const std::vector<GameRe
     return rows;
 }
 
-CsvScheduleImport ReadCsvSchedule(const std::string& content, const core::TeamTable& teams,
-                                  const core::SeasonMonthNameList& names, std::int16_t year) {
+namespace {
+
+// The months as the calendar names them, January first, for the day message.
+constexpr std::array<const char*, 12> kEnglishMonths = {"January",   "February", "March",    "April",
+                                                        "May",       "June",     "July",     "August",
+                                                        "September", "October",  "November", "December"};
+
+std::string foldCase(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// A month field: a number 1 to 12 at its start (rounded), else the first three letters of a
+// month's name; 0 when it is neither.
+int csvMonth(const std::string& field) {
+    const std::string text = platform::TrimSpaces(field);
+    const double value = platform::LeadingNumber(text);
+    if (value >= 1 && value <= 12) return static_cast<int>(platform::RoundHalfEven(value));
+    const std::string head = foldCase(text.substr(0, std::min<std::size_t>(3, text.size())));
+    for (int m = 1; m <= 12; ++m)
+        if (head.size() == 3 && foldCase(std::string(kEnglishMonths[m - 1]).substr(0, 3)) == head) return m;
+    return 0;
+}
+
+}  // namespace
+
+CsvScheduleImport ReadCsvSchedule(const std::string& content, const core::TeamTable& teams) {
     CsvScheduleImport out;
-    auto fold = [](std::string text) {
-        text = platform::TrimSpaces(text);
-        for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        return text;
+    const std::vector<std::string> fields = core::ReadDelimitedItems(content);
+    if (fields.size() % 4 != 0) {
+        out.problem = "This file is not in the proper format!";
+        return out;
+    }
+    const std::size_t n = fields.size() / 4;
+    if (n > kMaxCsvScheduleGames) {
+        out.problem = "This file holds more than " + std::to_string(kMaxCsvScheduleGames) + " games!";
+        return out;
+    }
+    auto field = [&](std::size_t game, int item) -> const std::string& {
+        return fields[4 * (game - 1) + static_cast<std::size_t>(item)];
     };
+    std::vector<int> months(n + 1), days(n + 1);
+    for (std::size_t k = 1; k <= n; ++k) {
+        const long long number = static_cast<long long>(k);
+        const int month = csvMonth(field(k, 0));
+        if (month == 0) {
+            out.problem = "Invalid MonthCt: " + field(k, 0) + " Game:" + platform::NumText(number);
+            return out;
+        }
+        const double day = platform::LeadingNumber(platform::TrimSpaces(field(k, 1)));
+        if (day < 1 || day > (month == 2 ? 29 : 31)) {
+            out.problem = "Game#:" + platform::NumText(number) + " Day: 0" + field(k, 1) +
+                          " Invalid Day For " + kEnglishMonths[static_cast<std::size_t>(month - 1)] + " : " +
+                          field(k, 1);
+            return out;
+        }
+        months[k] = month;
+        days[k] = static_cast<int>(platform::RoundHalfEven(day));
+    }
     auto teamOf = [&](const std::string& name) {
-        const std::string wanted = fold(name);
-        for (const int t : ActiveTeamNumbers(teams))
-            if (!wanted.empty() && fold(TeamNameOf(teams, t)) == wanted) return t;
-        return 0;
+        const std::string wanted = foldCase(platform::TrimSpaces(name));
+        int found = 0;
+        // A blank field never names a team, not even an unnamed slot.
+        if (wanted.empty()) return found;
+        for (int t = 1; t <= core::kMaxTeams && t < static_cast<int>(teams.size()); ++t)
+            if (foldCase(platform::TrimSpaces(teams[static_cast<std::size_t>(t)].City)) == wanted) found = t;
+        return found;
     };
-    std::size_t start = 0;
-    for (int lineNumber = 1; start < content.size(); ++lineNumber) {
-        std::size_t end = content.find('\n', start);
-        if (end == std::string::npos) end = content.size();
-        std::string line = content.substr(start, end - start);
-        start = end + 1;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (platform::TrimSpaces(line).empty()) continue;
-        const std::string where = "Line " + std::to_string(lineNumber) + ": ";
-        const std::size_t problemsBefore = out.problems.size();
-        std::vector<std::string> fields;
-        for (std::size_t from = 0;;) {
-            const std::size_t comma = line.find(',', from);
-            fields.push_back(
-                line.substr(from, comma == std::string::npos ? std::string::npos : comma - from));
-            if (comma == std::string::npos) break;
-            from = comma + 1;
+    std::vector<std::array<int, 2>> sides(n + 1);
+    for (std::size_t k = 1; k <= n; ++k)
+        for (int side = 0; side < 2; ++side) {
+            const int team = teamOf(field(k, 2 + side));
+            if (team == 0) {
+                out.problem = "Invalid Team: " + field(k, 2 + side);
+                return out;
+            }
+            sides[k][static_cast<std::size_t>(side)] = team;
         }
-        if (fields.size() != 4) {
-            out.problems.push_back(where + "a game needs a month, a day, a visitor and a home team.");
-            continue;
-        }
-        int month = 0;
-        for (int m = 1; m <= 12; ++m)
-            if (!fold(fields[0]).empty() && fold(CalendarMonthName(names, m)) == fold(fields[0])) month = m;
-        const std::string dayText = platform::TrimSpaces(fields[1]);
-        const int day =
-            dayText.empty() || dayText.size() > 2 ||
-                    !std::all_of(dayText.begin(), dayText.end(), [](char c) { return c >= '0' && c <= '9'; })
-                ? 0
-                : std::stoi(dayText);
-        const int visitor = teamOf(fields[2]);
-        const int home = teamOf(fields[3]);
-        if (month == 0)
-            out.problems.push_back(where + "\"" + platform::TrimSpaces(fields[0]) + "\" is not a month.");
-        else if (day < 1 || day > DaysInCalendarMonth(month))
-            out.problems.push_back(where + "\"" + dayText + "\" is not a day of " +
-                                   CalendarMonthName(names, month) + ".");
-        if (visitor == 0)
-            out.problems.push_back(where + "\"" + platform::TrimSpaces(fields[2]) +
-                                   "\" is not a team of the league.");
-        if (home == 0)
-            out.problems.push_back(where + "\"" + platform::TrimSpaces(fields[3]) +
-                                   "\" is not a team of the league.");
-        if (visitor != 0 && visitor == home) out.problems.push_back(where + "a team cannot play itself.");
-        if (out.problems.size() != problemsBefore) continue;
-        if (out.games.size() >= core::kMaxScheduleGames) {
-            out.problems.push_back(where + "a schedule holds at most " +
-                                   std::to_string(core::kMaxScheduleGames) + " games.");
-            break;
-        }
+    const std::int16_t year = teams.size() > 1 ? teams[1].SeasonYear : std::int16_t{0};
+    for (std::size_t k = 1; k <= n; ++k) {
         core::GameRecord g;
-        g.VisitorTeam = static_cast<std::int16_t>(visitor);
-        g.HomeTeam = static_cast<std::int16_t>(home);
+        g.VisitorTeam = static_cast<std::int16_t>(sides[k][0]);
+        g.HomeTeam = static_cast<std::int16_t>(sides[k][1]);
         g.CoachFlags = {"C", "C"};
-        g.Month = static_cast<std::uint8_t>(month);
-        g.Day = static_cast<std::uint8_t>(day);
+        g.Month = static_cast<std::uint8_t>(months[k]);
+        g.Day = static_cast<std::uint8_t>(days[k]);
         g.Year = year;
         g.Status = "U";
         out.games.push_back(std::move(g));
     }
-    if (!out.problems.empty()) out.games.clear();
     return out;
 }
 

@@ -83,16 +83,18 @@ std::vector<std::array<std::string, 4>> CsvScheduleRows(const std::vector<core::
                                                         const core::TeamTable& teams,
                                                         const core::SeasonMonthNameList& names);
 
-// "Import CSV Schedule": lines "October,30,<visitor>,<home>" as the export writes them (the month
-// by its name, either team by the city of an active team, blanks and case aside) read into
-// unplayed games of computer coaches. Every line that does not read is reported by its number
-// and nothing is taken then; empty lines are skipped.
+// "Import CSV Schedule": a stream of fields separated by commas or line ends (quotes removed),
+// four to a game: month (a number 1-12, rounded, or the first three letters of a month name),
+// day, visitor and home (the city of a team slot 1-288, active or not, case and blanks aside; the
+// last slot of that name). Every game is checked in file order, months and days first, then the
+// teams; the first bad field stops the read with its message and no game is taken. The games
+// read are unplayed, of computer coaches, in the year of team slot 1.
 struct CsvScheduleImport {
     std::vector<core::GameRecord> games;
-    std::vector<std::string> problems;
+    std::string problem;  // empty when every game passed
 };
-CsvScheduleImport ReadCsvSchedule(const std::string& content, const core::TeamTable& teams,
-                                  const core::SeasonMonthNameList& names, std::int16_t year);
+inline constexpr std::size_t kMaxCsvScheduleGames = 9999;
+CsvScheduleImport ReadCsvSchedule(const std::string& content, const core::TeamTable& teams);
 
 // --- changes ---
 

@@ -6,6 +6,7 @@
 #include "core/league/League.h"
 #include "core/records/ScheduleFiles.h"
 #include "core/records/TeamFiles.h"
+#include "tools/season/SeasonMode.h"
 
 namespace shell {
 
@@ -643,8 +644,38 @@ void MainCommands::installDefaults() {
         if (!DeveloperFolderExists(session_)) return;
         Run(kCalibrationReport);
     });
-    routine("CreatePlayoffFolderCommand", "Create Playoff Folder");
-    routine("SwitchToRegularSeasonCommand", "Switch To Regular Season");
+
+    // --- playoff module and season mode ---
+    auto seasonHooks = [this, wait] {
+        tools::SeasonModeHooks h;
+        h.AskStop = [this](const std::string& text) {
+            return hooks_.AskCritical && hooks_.AskCritical(text, text);
+        };
+        h.Message = [this](const std::string& text) {
+            if (hooks_.Message) hooks_.Message(text, text);
+        };
+        h.WaitCursor = wait;
+        return h;
+    };
+    auto rebuilt = [this, news, paint] {
+        state_.NewsRefresh = true;
+        session_.program.NewsPainted = 0;
+        news();
+        paint();
+    };
+    Set("CreatePlayoffFolderMenu", [this, seasonHooks, rebuilt] {
+        if (tools::CreatePlayoffFolderMenu(session_, seasonHooks())) rebuilt();
+    });
+    // The button shows only when nothing is left to play: no question first.
+    Set("CreatePlayoffFolderCommand", [this, seasonHooks, rebuilt] {
+        if (tools::CreatePlayoffModule(session_, seasonHooks())) rebuilt();
+    });
+    Set("SwitchToPlayoffsMenu", [this, seasonHooks, rebuilt] {
+        if (tools::SeasonSwitch(session_, seasonHooks())) rebuilt();
+    });
+    Set("SwitchToRegularSeasonCommand", [this, seasonHooks, rebuilt] {
+        if (tools::SeasonSwitch(session_, seasonHooks())) rebuilt();
+    });
     Set("EndCommand", [this] {
         if (hooks_.ExitProgram) hooks_.ExitProgram();
     });

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "core/records/ScheduleFiles.h"
+#include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/qt/Dialogs.h"
 #include "season/Autoplay.h"
@@ -15,7 +17,8 @@ namespace season::ui {
 namespace {
 
 constexpr const char* kTitle = "Import CSV Schedule";
-constexpr std::size_t kProblemsShown = 20;
+// Messages the import shows without a title of their own carry the program's name.
+constexpr const char* kProgramTitle = "Pelvane Hockey";
 
 }  // namespace
 
@@ -32,44 +35,42 @@ bool ImportCsvSchedule(core::Session& session, QWidget* parent) {
         dialogs().message(parent, q(text), kTitle);
         return false;
     }
+    std::string folder = league.LeagueFolder.string();
+    while (folder.size() > 1 && folder.back() == '/')
+        folder.pop_back();  // the folder as a folder list shows it
+    const std::string question = "Import " + name + " from " + folder + "?";
+    if (dialogs().question(parent, q(question), {}, platform::qt::Icon::None) != platform::qt::Answer::Yes)
+        return false;
     std::ifstream in(platform::findInFolder(league.LeagueFolder, name), std::ios::binary);
     const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (!in.good() && !in.eof()) {
         dialogs().message(parent, q(name + " could not be read."), kTitle);
         return false;
     }
-    const std::int16_t year = league.ScheduleGames.empty() ? static_cast<std::int16_t>(league.CalendarYear)
-                                                           : league.ScheduleGames.front().Year;
-    const CsvScheduleImport read =
-        ReadCsvSchedule(content, league.Teams, session.program.SeasonMonthNames, year);
-    if (!read.problems.empty()) {
-        std::string text = name + " was not imported:";
-        for (std::size_t i = 0; i < read.problems.size() && i < kProblemsShown; ++i)
-            text += "\n" + read.problems[i];
-        if (read.problems.size() > kProblemsShown)
-            text += "\n... and " + std::to_string(read.problems.size() - kProblemsShown) + " more.";
-        dialogs().message(parent, q(text), kTitle);
+    const CsvScheduleImport read = ReadCsvSchedule(content, league.Teams);
+    if (!read.problem.empty()) {
+        // Every game is checked before anything is written: the schedule stays as it was.
+        dialogs().message(parent, q(read.problem), kProgramTitle);
         return false;
     }
-    if (read.games.empty()) {
-        dialogs().message(parent, q(name + " holds no games."), kTitle);
-        return false;
-    }
-    const std::string question =
-        "Replace the schedule with the " + std::to_string(read.games.size()) + " games of " + name + "?";
-    if (dialogs().question(parent, q(question), kTitle, platform::qt::Icon::Critical) !=
-        platform::qt::Answer::Yes)
-        return false;
     std::vector<core::GameRecord> before = std::move(league.ScheduleGames);
     league.ScheduleGames = read.games;
+    std::size_t written = 0;
     try {
+        // One atomic replacement of the file: the old schedule is whole until the new one is.
         SaveLeagueSchedule(league);
+        const auto file = platform::findInFolder(league.LeagueFolder, league.Rules.ScheduleFileText);
+        std::error_code ec;
+        const auto length = std::filesystem::file_size(file, ec);
+        written = ec ? 0 : core::ScheduleGameCountForLength(static_cast<std::size_t>(length));
     } catch (const std::exception& e) {
         // The schedule on file is whole as it was; the one in memory goes back to it.
         league.ScheduleGames = std::move(before);
         dialogs().message(parent, QString::fromStdString(e.what()), kTitle, platform::qt::Icon::Warning);
         return false;
     }
+    dialogs().message(parent, q("Imported" + platform::NumText(static_cast<long long>(written)) + " games!"),
+                      kProgramTitle);
     return true;
 }
 

@@ -1,14 +1,15 @@
 #pragma once
-// "Import CSV Schedule": asks for a CSV file of the league folder, reads it as the schedule
-// export writes it and, when every line reads and the user agrees, replaces the league's
-// schedule with its games and saves it.
+// "Import CSV Schedule": a CSV file of the league folder, once the user agrees, read as a stream
+// of month, day, visitor and home fields and, when every game passes, made the league's whole
+// schedule (saved in one replacement of the file). The first bad field is named and nothing
+// changes.
 #include <QWidget>
 
 #include "core/Session.h"
 
 namespace season::ui {
 
-// True when the schedule was replaced.
+// True when the schedule was replaced; "Imported <n> games!" then counts the games saved.
 bool ImportCsvSchedule(core::Session& session, QWidget* parent);
 
 }  // namespace season::ui

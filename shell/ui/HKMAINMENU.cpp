@@ -77,6 +77,7 @@
 #include "team/ui/RosterOpener.h"
 #include "team/ui/StrategyOpener.h"
 #include "tools/dev/CalibrationReport.h"
+#include "tools/ui/HKLEAGUETOOLS.h"
 #include "tools/ui/HkRosters2021.h"
 #include "tools/ui/HkZorinsToolForm.h"
 
@@ -470,6 +471,22 @@ void HKMAINMENU::plugInModules() {
         };
         tools::ui::HkZorinsToolForm form(session_, std::move(hooks), this);
         form.exec();
+    });
+    // The league tools keep their boxes between showings: one window, hidden after each command.
+    auto leagueTools = std::make_shared<std::unique_ptr<tools::ui::HKLEAGUETOOLS>>();
+    c.SetWindow("HKLEAGUETOOLS", [this, leagueTools] {
+        if (!*leagueTools) {
+            tools::ui::LeagueToolsHooks hooks;
+            hooks.ReloadLeague = [this] {
+                const core::LeagueLoadReport loaded =
+                    core::LoadLeague(session_.league, session_.league.LeagueFolder, session_.program.Era);
+                if (!loaded.messages.empty()) ShowNotes(loaded.messages);
+                state_.NewsRefresh = true;
+            };
+            *leagueTools = std::make_unique<tools::ui::HKLEAGUETOOLS>(session_, std::move(hooks), this);
+        }
+        (*leagueTools)->Form_Activate();
+        (*leagueTools)->exec();
     });
     c.Set(kCalibrationReport, [this] {
         RunReport(session_, this, [this] {
@@ -966,6 +983,10 @@ void HKMAINMENU::PaintNews() {
     if (!state_.GameInProgress()) {
         for (const MenuItemState& item : PlayoffFolderMenuStates(session_))
             MenuItems.at(item.control)->setEnabled(item.enabled);
+        // Inside a playoff module the season switch leads back to the regular season.
+        MenuItems.at("SwitchToPlayoffsMenu")
+            ->setText(session_.league.Rules.LeagueRules.PlayoffLeagueFlag == 1 ? "Switch To Regular Season"
+                                                                               : "Switch To Playoffs");
         state_.NewsRefresh = false;
     }
     setWaitCursor(false);

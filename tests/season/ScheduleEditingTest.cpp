@@ -100,38 +100,114 @@ TEST(ScheduleEditing, PrintedScheduleAndCsvRows) {
     EXPECT_EQ(rows[2][0], "November");
 }
 
-TEST(ScheduleEditing, CsvImportReadsWhatTheExportWritesAndNamesEveryBadLine) {
+// The CSV import reads a file of n games (a line each) whose game `bad` has the given fields.
+std::string csvWith(int n, int bad, const std::string& badLine) {
+    std::string csv;
+    for (int k = 1; k <= n; ++k) csv += k == bad ? badLine + "\r\n" : "Oct,14,Team1,Team2\r\n";
+    return csv;
+}
+
+TEST(ScheduleEditing, CsvImportReadsBackWhatTheExportWrites) {
+    core::TeamTable t = teams(3);
+    t[1].SeasonYear = 2003;
     const std::vector<GameRecord> games = {game(10, 30, 1, 2), game(2, 28, 3, 1, "P"), game(4, 9, 2, 3, "N")};
     std::string csv;
-    for (const auto& row : season::CsvScheduleRows(games, teams(3), monthNames()))
+    for (const auto& row : season::CsvScheduleRows(games, t, monthNames()))
         csv += row[0] + "," + row[1] + "," + row[2] + "," + row[3] + "\r\n";
-    csv += "\r\n october , 31 , team3 ,TEAM2\n";  // an empty line, blanks and case aside
-    const auto read = season::ReadCsvSchedule(csv, teams(3), monthNames(), 2000);
-    ASSERT_TRUE(read.problems.empty()) << read.problems.front();
-    ASSERT_EQ(read.games.size(), 4u);
+    const auto read = season::ReadCsvSchedule(csv, t);
+    ASSERT_EQ(read.problem, "");
+    ASSERT_EQ(read.games.size(), 3u);
     for (std::size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(read.games[i].Month, games[i].Month);
         EXPECT_EQ(read.games[i].Day, games[i].Day);
         EXPECT_EQ(read.games[i].VisitorTeam, games[i].VisitorTeam);
         EXPECT_EQ(read.games[i].HomeTeam, games[i].HomeTeam);
         EXPECT_EQ(read.games[i].Status, "U");  // every game read is to be played, by computer coaches
+        EXPECT_EQ(read.games[i].CoachFlags[0], "C");
         EXPECT_EQ(read.games[i].CoachFlags[1], "C");
-        EXPECT_EQ(read.games[i].Year, 2000);
+        EXPECT_EQ(read.games[i].Year, 2003);  // team slot 1's year
     }
-    EXPECT_EQ(read.games[3].VisitorTeam, 3);
+}
 
-    const auto bad = season::ReadCsvSchedule(
-        "Octember,3,Team1,Team2\nFebruary,29,Team1,Team2\nMay,2,Team1,Team9\nMay,2,Team1,Team1\nMay,2,Team1\n"
-        "May,2,Team2,Team1\n",
-        teams(3), monthNames(), 2000);
-    EXPECT_TRUE(bad.games.empty());  // nothing is taken from a file with a bad line
-    EXPECT_EQ(bad.problems, (std::vector<std::string>{
-                                "Line 1: \"Octember\" is not a month.",
-                                "Line 2: \"29\" is not a day of February.",
-                                "Line 3: \"Team9\" is not a team of the league.",
-                                "Line 4: a team cannot play itself.",
-                                "Line 5: a game needs a month, a day, a visitor and a home team.",
-                            }));
+TEST(ScheduleEditing, CsvImportReadsAStreamOfFieldsFourToAGame) {
+    core::TeamTable t = teams(3);
+    t[3].Active = 0;  // a slot not in use still names a team
+    struct Case {
+        const char* csv;
+        std::size_t games;
+    };
+    for (const Case& c : {
+             Case{"\"Oct\", \"14\", \"Team1\", \"Team3\"\r\n", 1},  // every field quoted
+             Case{"Oct,14\r\nTeam1,Team3\r\n", 1},                  // a game split over two lines
+             Case{"Oct,14,Team1\nTeam3,Nov,2,team2,TEAM1\n", 2},    // 3 fields, then 5
+             Case{"  oct ,  14 ,  team1  , team3  ", 1},            // blanks and case aside
+             Case{"", 0},                                           // an empty file empties the schedule
+         }) {
+        const auto read = season::ReadCsvSchedule(c.csv, t);
+        EXPECT_EQ(read.problem, "") << c.csv;
+        ASSERT_EQ(read.games.size(), c.games) << c.csv;
+        if (c.games == 0) continue;
+        EXPECT_EQ(read.games[0].Month, 10) << c.csv;
+        EXPECT_EQ(read.games[0].Day, 14) << c.csv;
+        EXPECT_EQ(read.games[0].VisitorTeam, 1) << c.csv;
+        EXPECT_EQ(read.games[0].HomeTeam, 3) << c.csv;
+    }
+    EXPECT_EQ(season::ReadCsvSchedule("Oct,14,Team1,Team2\nOct,15,Team1\n", t).problem,
+              "This file is not in the proper format!");
+    // Two slots of one name: the last one is the team.
+    t[3].City = "team1";
+    EXPECT_EQ(season::ReadCsvSchedule("Oct,14,Team1,Team2", t).games.at(0).VisitorTeam, 3);
+}
+
+TEST(ScheduleEditing, CsvImportMonthsAreNumbersOrThreeLetters) {
+    struct Case {
+        const char* field;
+        int month;  // 0: refused
+    };
+    for (const Case& c : {Case{"Sept", 9}, Case{"SEP", 9}, Case{"September", 9}, Case{"9.4", 9}, Case{"9", 9},
+                          Case{"11.5", 12}, Case{"10.5", 10}, Case{"1", 1}, Case{"12", 12}, Case{"12.5", 0},
+                          Case{"Decembre", 12}, Case{"febr", 2}, Case{"13", 0}, Case{"0", 0}, Case{"Xyz", 0},
+                          Case{"Ma", 0}, Case{"", 0}}) {
+        const auto read =
+            season::ReadCsvSchedule(csvWith(7, 7, std::string(c.field) + ",3,Team1,Team2"), teams(2));
+        if (c.month == 0) {
+            EXPECT_EQ(read.problem, "Invalid MonthCt: " + std::string(c.field) + " Game: 7") << c.field;
+            EXPECT_TRUE(read.games.empty());
+        } else {
+            ASSERT_EQ(read.games.size(), 7u) << c.field << " " << read.problem;
+            EXPECT_EQ(read.games[6].Month, c.month) << c.field;
+        }
+    }
+}
+
+TEST(ScheduleEditing, CsvImportDaysFitTheMonthAndTheFirstBadFieldStops) {
+    struct Case {
+        const char* line;
+        const char* problem;  // "" when the game reads
+    };
+    for (const Case& c : {
+             Case{"Feb,29,Team1,Team2", ""},
+             Case{"Feb,30,Team1,Team2", "Game#: 7 Day: 030 Invalid Day For February : 30"},
+             Case{"Apr,31,Team1,Team2", ""},
+             Case{"Apr,32,Team1,Team2", "Game#: 7 Day: 032 Invalid Day For April : 32"},
+             Case{"Apr,0,Team1,Team2", "Game#: 7 Day: 00 Invalid Day For April : 0"},
+             Case{"Apr,x,Team1,Team2", "Game#: 7 Day: 0x Invalid Day For April : x"},
+             Case{"Apr,3,Team9,Team2", "Invalid Team: Team9"},
+             Case{"Apr,3,Team1,Team9", "Invalid Team: Team9"},
+             Case{"Apr,3,,Team2", "Invalid Team: "},
+         }) {
+        const auto read = season::ReadCsvSchedule(csvWith(8, 7, c.line), teams(2));
+        EXPECT_EQ(read.problem, c.problem) << c.line;
+        EXPECT_EQ(read.games.size(), std::string(c.problem).empty() ? 8u : 0u) << c.line;
+    }
+    // Months and days of every game are checked before any team: a bad team in game 1 waits
+    // for a bad month in game 2; a header line stops at game 1.
+    EXPECT_EQ(season::ReadCsvSchedule("Oct,1,Nowhere,Team1\nXyz,1,Team1,Team2\n", teams(2)).problem,
+              "Invalid MonthCt: Xyz Game: 2");
+    EXPECT_EQ(season::ReadCsvSchedule("Month, Day, Visitor, Home\nOct,1,Team1,Team2\n", teams(2)).problem,
+              "Invalid MonthCt: Month Game: 1");
+    // Days are rounded once they passed.
+    EXPECT_EQ(season::ReadCsvSchedule("Oct,14.5,Team1,Team2", teams(2)).games.at(0).Day, 14);
 }
 
 TEST(ScheduleEditing, AddGameChecksAndStartsFromACleanRecord) {

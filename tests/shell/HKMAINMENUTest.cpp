@@ -327,7 +327,8 @@ TEST(MainWindow, PlayoffButtonsOnlyInAPlayoffLeague) {
 }
 
 // A regular league offers no playoff games, whose results its standings would take; a playoff
-// folder offers no league games; "Create Playoff Folder" until the playoff folder exists.
+// folder offers no league games; "Create Playoff Folder" until the playoff folder exists; the
+// season switch names the season it leads to.
 TEST(MainWindow, PlayMenusFollowTheKindOfLeagueFolder) {
     struct Case {
         int playoffFolder, playoffFolderExists;
@@ -351,6 +352,9 @@ TEST(MainWindow, PlayMenusFollowTheKindOfLeagueFolder) {
         for (const char* item : {"LEAGUEGAME", "SCHEDULEDGAME"})
             EXPECT_EQ(enabled(item), c.leagueItems) << item << ", " << where;
         EXPECT_EQ(enabled("CreatePlayoffFolderMenu"), c.createFolder) << where;
+        EXPECT_EQ(run.window.MenuItems.at("SwitchToPlayoffsMenu")->text(),
+                  c.playoffFolder == 1 ? "Switch To Regular Season" : "Switch To Playoffs")
+            << where;
     }
 }
 

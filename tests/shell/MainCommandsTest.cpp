@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 
+#include "core/league/LeagueSwitch.h"
 #include "shell/MainCommands.h"
 #include "shell/UnavailableText.h"
 #include "tests/shell/ProgramFixture.h"
@@ -310,4 +311,31 @@ TEST_F(MainCommandsRun, ExitButtonClosesTheStatusThenExits) {
     commands.RunCaption("Exit");
     EXPECT_EQ(home.status(), "\"Closed\"\r\n");
     EXPECT_EQ(rec.events, (std::vector<std::string>{"HideSplash", "ExitProgram"}));
+}
+
+TEST_F(MainCommandsRun, PlayoffCommandsMakeTheModuleAndSwitchBetweenTheSeasons) {
+    pelvane::test::FixtureOptions o;
+    o.playedGames = 1;
+    const auto pro = pelvane::test::WriteFixtureLeague(
+        home.paths.DataRoot / "vossfield-data" / "Hockey" / "Seasons" / "Pro", 2, 3, o);
+    ASSERT_TRUE(core::SwitchActiveLeague(program.session, pro.folder.string()).FolderFound);
+    const auto active = [this] { return program.session.league.LeagueFolder.lexically_normal().string(); };
+    const std::string season = (pro.folder / "").lexically_normal().string();
+    const std::string playoffs = (pro.folder.parent_path() / "Pro-Playoffs" / "").lexically_normal().string();
+
+    rec.answers = {false};
+    EXPECT_TRUE(commands.Run("CreatePlayoffFolderMenu"));
+    EXPECT_EQ(rec.asked.back().first, "There are unplayed games on the schedule. Continue?");
+    EXPECT_EQ(active(), season);
+    EXPECT_TRUE(commands.Run("CreatePlayoffFolderMenu"));  // Yes: the module is made and entered
+    EXPECT_EQ(active(), playoffs);
+    EXPECT_EQ(rec.events.back(), "PaintNews");
+
+    EXPECT_TRUE(commands.Run("CreatePlayoffFolderMenu"));
+    EXPECT_EQ(rec.messages.back().first, "This is a playoff module!");
+    EXPECT_TRUE(commands.Run("SwitchToRegularSeasonCommand"));
+    EXPECT_EQ(active(), season);
+    EXPECT_TRUE(commands.Run("SwitchToPlayoffsMenu"));
+    EXPECT_EQ(active(), playoffs);
+    EXPECT_TRUE(rec.unavailable.empty());
 }

@@ -17,9 +17,11 @@
 #include "core/league/DataFolders.h"
 #include "core/league/LeagueRules.h"
 #include "core/league/LeagueSwitch.h"
+#include "core/records/TeamFiles.h"
 #include "platform/Text.h"
 #include "platform/qt/Dialogs.h"
 #include "tools/organiser/TeamSlotCommands.h"
+#include "tools/season/ReleaseAllPlayers.h"
 #include "tools/ui/HkCreateNewTeams2021.h"
 #include "tools/ui/HkDeleteTeams2021.h"
 #include "tools/ui/HkImportTeams2021.h"
@@ -381,10 +383,14 @@ void HkRosters2021::ReleaseAllPlayersMenu_Click() {
             platform::qt::Answer::Yes)
             return;
     }
-    if (!hooks_.ReleaseAllPlayers) return tell(this, "Release All Players is not available");
     std::string error;
-    if (!hooks_.ReleaseAllPlayers(session_.league.LeagueFolder, error))
-        tell(this, error, "Release All Players");
+    if (!ReleaseAllPlayers(session_.league.LeagueFolder, error)) tell(this, error, "Release All Players");
+    try {
+        core::LoadTeamsAndGamePlans(session_.league.LeagueFolder, session_.league.Teams, session_.league.Plans,
+                                    session_.league.TeamTables, core::EraShotsFrom(session_.program.Era));
+    } catch (const std::exception& e) {
+        tell(this, e.what(), "Release All Players");
+    }
     teamsChanged();
 }
 

@@ -40,8 +40,6 @@ struct OrganiserHooks {
     std::function<void()> SaveSetup;
     // The teams or the league changed: the opening screen refreshes its news.
     std::function<void()> LeagueChanged;
-    // Releases every player of the league; false and the reason when it could not.
-    std::function<bool(const std::filesystem::path& leagueFolder, std::string& error)> ReleaseAllPlayers;
 };
 
 inline constexpr const char* kOrganiserTip =

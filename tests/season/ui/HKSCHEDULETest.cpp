@@ -204,22 +204,53 @@ TEST_F(ScheduleWindowTest, ImportCsvScheduleReplacesTheScheduleOnlyWhenAskedTo) 
     {
         std::ofstream csv(fx.folder / "New.csv", std::ios::binary);
         csv << "November,3," << season::TeamNameOf(teams, 1) << "," << season::TeamNameOf(teams, 2) << "\r\n"
-            << "November,5," << season::TeamNameOf(teams, 4) << "," << season::TeamNameOf(teams, 3) << "\r\n";
+            << "\"Nov\",\"5\",\"" << season::TeamNameOf(teams, 4) << "\",\"" << season::TeamNameOf(teams, 3)
+            << "\"\r\n";
+        std::ofstream bad(fx.folder / "Bad.csv", std::ios::binary);
+        bad << "Nov,3,Nowhere,Team1\r\n";
     }
     const std::size_t before = fileGames().size();
-    dialogs.inputs = {QString("missing.csv"), QString("new.CSV"), QString("New.csv")};
-    dialogs.answers = {Answer::No, Answer::Yes};
+    dialogs.inputs = {QString("missing.csv"), QString("new.CSV"), QString("Bad.csv"), QString("New.csv")};
+    dialogs.answers = {Answer::No, Answer::Yes, Answer::Yes};
     EXPECT_FALSE(season::ui::ImportCsvSchedule(session, nullptr));
     EXPECT_EQ(dialogs.shown.back().text, "missing.csv was not found in the league folder.");
     EXPECT_FALSE(season::ui::ImportCsvSchedule(session, nullptr));  // answered No
-    EXPECT_EQ(dialogs.shown.back().text, "Replace the schedule with the 2 games of new.CSV?");
+    EXPECT_EQ(dialogs.shown.back().text.toStdString(), "Import new.CSV from " + fx.folder.string() + "?");
+    EXPECT_FALSE(season::ui::ImportCsvSchedule(session, nullptr));  // a bad team: nothing changes
+    EXPECT_EQ(dialogs.shown.back().text, "Invalid Team: Nowhere");
     EXPECT_EQ(fileGames().size(), before);
+    EXPECT_EQ(session.league.ScheduleGames.size(), before);
     EXPECT_TRUE(season::ui::ImportCsvSchedule(session, nullptr));
+    EXPECT_EQ(dialogs.shown.back().text, "Imported 2 games!");
     const auto games = fileGames();
     ASSERT_EQ(games.size(), 2u);
     EXPECT_EQ(games[1].VisitorTeam, 4);
     EXPECT_EQ(games[1].Day, 5);
     EXPECT_EQ(session.league.ScheduleGames.size(), 2u);
+}
+
+TEST_F(ScheduleWindowTest, AScheduleExportedByTheWindowImportsBackUnchanged) {
+    const auto before = fileGames();
+    window->ExportCSVScheduleMenu_Click();
+    std::string csv;
+    for (int r = 0; r < exported.rows(); ++r)
+        csv += exported.text(r, 0) + "," + exported.text(r, 1) + "," + exported.text(r, 2) + "," +
+               exported.text(r, 3) + "\r\n";
+    std::ofstream(fx.folder / "Back.csv", std::ios::binary) << csv;
+    dialogs.inputs = {QString("Back.csv")};
+    EXPECT_TRUE(season::ui::ImportCsvSchedule(session, nullptr));
+    EXPECT_EQ(dialogs.shown.back().text.toStdString(),
+              "Imported " + std::to_string(before.size()) + " games!");
+    const auto after = fileGames();
+    ASSERT_EQ(after.size(), before.size());
+    for (std::size_t g = 0; g < before.size(); ++g) {
+        EXPECT_EQ(after[g].Month, before[g].Month) << g;
+        EXPECT_EQ(after[g].Day, before[g].Day) << g;
+        EXPECT_EQ(after[g].Year, before[g].Year) << g;
+        EXPECT_EQ(after[g].VisitorTeam, before[g].VisitorTeam) << g;
+        EXPECT_EQ(after[g].HomeTeam, before[g].HomeTeam) << g;
+        EXPECT_EQ(after[g].Status, "U") << g;
+    }
 }
 
 }  // namespace
