@@ -386,8 +386,9 @@ void HkRosters2021::ReleaseAllPlayersMenu_Click() {
     std::string error;
     if (!ReleaseAllPlayers(session_.league.LeagueFolder, error)) tell(this, error, "Release All Players");
     try {
-        core::LoadTeamsAndGamePlans(session_.league.LeagueFolder, session_.league.Teams, session_.league.Plans,
-                                    session_.league.TeamTables, core::EraShotsFrom(session_.program.Era));
+        core::LoadTeamsAndGamePlans(session_.league.LeagueFolder, session_.league.Teams,
+                                    session_.league.Plans, session_.league.TeamTables,
+                                    core::EraShotsFrom(session_.program.Era));
     } catch (const std::exception& e) {
         tell(this, e.what(), "Release All Players");
     }

@@ -213,3 +213,24 @@ TEST_F(OrganiserTest, MoveDragsATeamToAnAvailableLocation) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(OrganiserTest, ReleaseAllPlayersAsksTwiceThenFreesEveryRoster) {
+    auto w = open();
+    const auto number = static_cast<std::size_t>(fx.rosterPlayer(1, 1));
+    dialogs.answers = {platform::qt::Answer::Yes, platform::qt::Answer::No};
+    dialogs.shown.clear();
+    w->ReleaseAllPlayersMenu_Click();
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_EQ(dialogs.shown[0].text, "Release all players");
+    EXPECT_EQ(dialogs.shown[1].text, "Please confirm. Release all players");
+    EXPECT_EQ(core::readPlayer(fx.folder, number).TeamNumber, 1);
+
+    dialogs.answers = {platform::qt::Answer::Yes, platform::qt::Answer::Yes};
+    w->ReleaseAllPlayersMenu_Click();
+    EXPECT_EQ(core::readPlayer(fx.folder, number).TeamNumber, 999);
+    EXPECT_EQ(session.league.Teams[1].RosterPlayer(1), 0);
+}
+
+}  // namespace
