@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/league/DataFolders.h"
 #include "core/league/LeagueRules.h"
@@ -34,6 +35,8 @@ namespace {
 
 constexpr int kOpeningChoiceOrganiser = 2;
 constexpr int kLeagueNameMinimum = 3;
+constexpr int kTwipsPerPixel = 15;
+constexpr int kBoardMargin = 40;  // pixels of frame and scroll area beside the board
 
 QString q(const std::string& s) { return organiserText(s); }
 
@@ -139,6 +142,11 @@ HkRosters2021::HkRosters2021(core::Session& session, OrganiserHooks hooks, QWidg
     BuildTeamList();
 }
 
+void HkRosters2021::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    BuildTeamList();
+}
+
 void HkRosters2021::buildMenus() {
     MenuBar = new QMenuBar(this);
     auto item = [this](QMenu* menu, const char* caption, void (HkRosters2021::*handler)()) {
@@ -196,11 +204,14 @@ void HkRosters2021::BuildTeamList() {
     core::League& league = session_.league;
     if (league.Teams.size() < core::kTeamTableSize) league.Teams.resize(core::kTeamTableSize);
     DivisionPage = ClampDivisionPage(DivisionPage);
-    board_ = tools::BuildTeamList(league, DivisionPage, DisplayOpenSlotsCheck->isChecked());
+    // The board spreads over the width the window gives it (twips at 15 to a pixel).
+    BoardGeometry geometry;
+    geometry.frameWidth = std::max(geometry.frameWidth, (width() - kBoardMargin) * kTwipsPerPixel);
+    board_ = tools::BuildTeamList(league, DivisionPage, DisplayOpenSlotsCheck->isChecked(), geometry);
     slotTeams_ = board_.SlotTeams();
     DivisionSetFrame->setTitle(q(board_.pageCaption));
-    TeamBoard->setItems(BoardLabelItems(board_));
-    TeamBoard->resize(TeamBoard->sizeHint().expandedTo(QSize(980, 200)));
+    TeamBoard->setItems(BoardLabelItems(board_, geometry));
+    TeamBoard->resize(TeamBoard->sizeHint().expandedTo(QSize(geometry.frameWidth / kTwipsPerPixel, 200)));
     TeamBoard->update();
 
     // A name too short to tell leagues apart becomes the league year.
