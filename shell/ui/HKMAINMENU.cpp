@@ -78,6 +78,7 @@
 #include "team/ui/StrategyOpener.h"
 #include "tools/dev/CalibrationReport.h"
 #include "tools/ui/HKLEAGUETOOLS.h"
+#include "tools/ui/HkCreateNewDraftLeagueForm.h"
 #include "tools/ui/HkRosters2021.h"
 #include "tools/ui/HkZorinsToolForm.h"
 
@@ -538,6 +539,14 @@ void HKMAINMENU::plugInModules() {
     });
     // Coach files of any team, from a folder the user picks.
     c.SetWindow("HKIMPORTCOACHES", [this] { team::ui::OpenImportCoaches(session_, *state_.game, this); });
+    // A new league folder ready for a draft; once made it is the active league.
+    c.SetWindow("HkCreateNewDraftLeagueForm", [this] {
+        auto* over = findChild<QWidget*>("HkRosters2021");
+        tools::ui::HkCreateNewDraftLeagueForm window(session_, over ? over : this);
+        window.LeagueCreated = [this] { state_.NewsRefresh = true; };
+        window.Form_Activate();
+        window.exec();
+    });
     // The league organiser's board; a left click on a team opens its roster screen. The page
     // shown is kept from one opening to the next.
     auto organiserPage = std::make_shared<int>(1);

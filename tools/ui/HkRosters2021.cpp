@@ -368,7 +368,7 @@ void HkRosters2021::CreateNewBlankLeague_Click() {
 
 void HkRosters2021::CreateNewDraftLeagueMenu_Click() {
     openWindow("HkCreateNewDraftLeagueForm", "Create New Draft League");
-    BuildTeamList();
+    teamsChanged();
 }
 
 void HkRosters2021::DatabaseMenu_Click() {

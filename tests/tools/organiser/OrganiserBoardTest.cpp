@@ -110,6 +110,21 @@ TEST(OrganiserBoard, ExchangeSortKeepsItsTieOrder) {
     const std::vector<int> order = tools::BoardTeamOrder(keys);
     ASSERT_EQ(order.size(), 288u);
     EXPECT_EQ((std::vector<int>(order.begin(), order.begin() + 3)), (std::vector<int>{3, 2, 1}));
+    // Three equal keys before a higher one: only the first trades places with it.
+    keys[3] = 101000;
+    keys[4] = 102000;
+    const std::vector<int> four = tools::BoardTeamOrder(keys);
+    EXPECT_EQ((std::vector<int>(four.begin(), four.begin() + 4)), (std::vector<int>{4, 2, 3, 1}));
+}
+
+TEST(OrganiserBoard, RecentLeaguesListedByTheirFolderName) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"D:\\League 2021\\", "D:\\...League 2021\\"},
+        {"/home/me/Seasons/Pro/", "/ho...Pro/"},
+        {"C:\\", "C:\\"},
+        {"a/bcd", "a/b"},  // the separator stands before position 3
+    };
+    for (const auto& [folder, item] : cases) EXPECT_EQ(tools::RecentListItem(folder), item) << folder;
 }
 
 TEST(OrganiserBoard, KeysRankPointsThenFewerLossesForWinlessTeams) {
