@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/Text.h"
+#include "team/edit/MoveTeam.h"
 
 namespace tools {
 
@@ -47,7 +48,7 @@ constexpr std::array<std::array<ColumnShift, 6>, 6> kColumnShifts{{
 
 }  // namespace
 
-int OrganiserDivision(int slot) { return (slot + 11) / 12; }
+int OrganiserDivision(int slot) { return team::DivisionOfSlot(slot); }
 
 int ClampDivisionPage(int page) { return std::clamp(page, 1, kBoardPages); }
 
