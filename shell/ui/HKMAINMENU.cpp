@@ -89,7 +89,9 @@
 #include "tools/ui/HKEXPORTGAMES.h"
 #include "tools/ui/HKIMPORTGAMES.h"
 #include "tools/ui/HKLEAGUETOOLS.h"
+#include "tools/ui/HkCreateNewDraftLeagueForm.h"
 #include "tools/ui/HkModelLeague.h"
+#include "tools/ui/HkRosters2021.h"
 #include "tools/ui/HkZorinsToolForm.h"
 
 namespace shell {
@@ -572,16 +574,42 @@ void HKMAINMENU::plugInModules() {
     });
     // Coach files of any team, from a folder the user picks.
     c.SetWindow("HKIMPORTCOACHES", [this] { team::ui::OpenImportCoaches(session_, *state_.game, this); });
-    // The roster screen, on the first active team; its team list picks any other.
-    c.SetWindow("HkRosters2021", [this] {
-        team::ui::OpenRosterWindow(
-            session_, *state_.game, [this] { SaveSessionSetup(session_); }, this, 0,
-            [this](team::ui::HkRoster& roster) {
-                ConnectRosterCards(roster, session_, *state_.game, &state_.Career.Index);
-                ConnectPlayerCards(roster, session_, state_);
-                roster.ReportHooks = RosterReportHooksFor(session_, state_);
-                roster.EncyclopediaFolder = state_.EncyclopediaRoot;
-            });
+    // A new league folder ready for a draft; once made it is the active league.
+    c.SetWindow("HkCreateNewDraftLeagueForm", [this] {
+        auto* over = findChild<QWidget*>("HkRosters2021");
+        tools::ui::HkCreateNewDraftLeagueForm window(session_, over ? over : this);
+        window.LeagueCreated = [this] { state_.NewsRefresh = true; };
+        window.Form_Activate();
+        window.exec();
+    });
+    // The league organiser's board; a left click on a team opens its roster screen. The page
+    // shown is kept from one opening to the next.
+    auto organiserPage = std::make_shared<int>(1);
+    c.SetWindow("HkRosters2021", [this, organiserPage] {
+        tools::ui::OrganiserHooks hooks;
+        hooks.OpenRoster = [this](int team) {
+            auto* over = findChild<QWidget*>("HkRosters2021");
+            team::ui::OpenRosterWindow(
+                session_, *state_.game, [this] { SaveSessionSetup(session_); }, over ? over : this, team,
+                [this](team::ui::HkRoster& roster) {
+                    ConnectRosterCards(roster, session_, *state_.game, &state_.Career.Index);
+                    ConnectPlayerCards(roster, session_, state_);
+                    roster.ReportHooks = RosterReportHooksFor(session_, state_);
+                    roster.EncyclopediaFolder = state_.EncyclopediaRoot;
+                });
+        };
+        hooks.OpenWindow = [this](const std::string& window, const std::string& caption) {
+            return Commands().OpenWindow(window, caption);
+        };
+        hooks.Run = [this](const std::string& command) { return Commands().Run(command); };
+        hooks.FillLeaderBoards = [this] { Commands().Run(kFillLeaderBoards); };
+        hooks.SaveSetup = [this] { SaveSessionSetup(session_); };
+        hooks.LeagueChanged = [this] { state_.NewsRefresh = true; };
+        tools::ui::HkRosters2021 window(session_, std::move(hooks), this);
+        window.DivisionPage = *organiserPage;
+        window.Form_Activate();
+        window.exec();
+        *organiserPage = window.DivisionPage;
     });
     // The team editor over the whole league; its directory report goes to the report viewer.
     c.SetWindow("HKMODIFYTEAM", [this] {

@@ -39,7 +39,7 @@ std::vector<ImportableTeam> ImportableTeams(const fs::path& sourceFolder) {
         readOnly(sourceFolder, core::kTeamFileName, core::TeamRecord::kLength, core::kTeamFileMaxBytes);
     for (int n = 1; n <= core::kMaxTeams; ++n) {
         const auto t = platform::unpackRecord<core::TeamRecord>(teams.read(static_cast<std::size_t>(n)));
-        if (t.Active == 1) out.push_back({n, t.City});
+        if (t.Active == 1) out.push_back({n, t.City, t.SeasonYear});
     }
     return out;
 }

@@ -14,6 +14,7 @@ namespace team {
 struct ImportableTeam {
     int number = 0;
     std::string city;  // as stored, blanks kept
+    int year = 0;
 };
 
 // The active teams 1..288 of a league folder, in number order; a folder without league files

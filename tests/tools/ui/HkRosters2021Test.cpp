@@ -1,0 +1,236 @@
+// The organiser window: the board on a small league, paging, the tip, the slot menu and its
+// refusals, and the team windows it opens.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QListWidget>
+
+#include "core/records/PlayerFile.h"
+#include "platform/Text.h"
+#include "platform/qt/Dialogs.h"
+#include "support/FixtureLeague.h"
+#include "support/QtTestApp.h"
+#include "support/TempFolder.h"
+#include "tools/organiser/TeamSlotCommands.h"
+#include "tools/ui/HkDeleteTeams2021.h"
+#include "tools/ui/HkMoveTeams2021.h"
+#include "tools/ui/HkRosters2021.h"
+
+namespace {
+
+using tools::ui::HkRosters2021;
+
+struct OrganiserTest : ::testing::Test {
+    pelvane::test::QtTestAppMember app;
+    platform::qt::ScopedScriptedDialogs dialogs;
+    pelvane::test::TempFolder dir;
+    pelvane::test::FixtureLeague fx;
+    core::Session session;
+    std::vector<int> rostersOpened;
+    std::vector<std::string> windowsOpened;
+    int setupSaves = 0;
+
+    OrganiserTest() {
+        fx = pelvane::test::WriteFixtureLeague(dir.path() / "league", 4, 3);
+        session.program.Era = pelvane::test::FixtureEraTable();
+        core::LoadLeague(session.league, fx.folder, session.program.Era);
+    }
+    std::unique_ptr<HkRosters2021> open() {
+        tools::ui::OrganiserHooks hooks;
+        hooks.OpenRoster = [this](int team) { rostersOpened.push_back(team); };
+        hooks.OpenWindow = [this](const std::string& window, const std::string&) {
+            windowsOpened.push_back(window);
+            return true;
+        };
+        hooks.SaveSetup = [this] { ++setupSaves; };
+        auto w = std::make_unique<HkRosters2021>(session, hooks);
+        w->Form_Activate();
+        return w;
+    }
+    int shownCount(const std::string& text) const {
+        int n = 0;
+        for (const auto& s : dialogs.shown) n += s.text.toStdString() == text;
+        return n;
+    }
+    int boardSlotOf(const HkRosters2021& w, int team) const {
+        for (std::size_t k = 0; k < w.Board().teamSlots.size(); ++k)
+            if (w.Board().teamSlots[k].team == team) return static_cast<int>(k + 1);
+        return 0;
+    }
+};
+
+TEST_F(OrganiserTest, BoardShowsRecordsPagesAndTheTipOncePerEdition) {
+    session.league.Rules.LeagueRules.OvertimeLossPoint = 1;
+    core::TeamRecord& first = session.league.Teams[1];
+    first.City = "City";
+    first.ReplayWins = 40;
+    first.ReplayLosses = 30;
+    first.ReplayTies = 2;
+    first.ReplayOvertimeLosses = 10;
+    auto w = open();
+    EXPECT_EQ(w->windowTitle(), "Team Rosters");
+    ASSERT_FALSE(w->Board().teamSlots.empty());
+    EXPECT_EQ(w->Board().teamSlots[0].caption, "City 40-30-10");
+    EXPECT_EQ(w->DivisionSetFrame->title(), "Div: 1-6");
+
+    w->DivisionCommand_Click(2);
+    EXPECT_EQ(w->DivisionSetFrame->title(), "Div: 7-12");
+    EXPECT_TRUE(w->Board().teamSlots.empty());
+    for (int i = 0; i < 5; ++i) w->DivisionCommand_Click(2);
+    EXPECT_EQ(w->DivisionSetFrame->title(), "Div: 19-24");
+    for (int i = 0; i < 5; ++i) w->DivisionCommand_Click(1);
+    EXPECT_EQ(w->DivisionSetFrame->title(), "Div: 1-6");
+
+    w->Form_Activate();
+    auto again = open();
+    EXPECT_EQ(shownCount(tools::ui::kOrganiserTip), 1);
+    EXPECT_EQ(session.program.Settings.SetupData.OrganiserValue, core::EditionYear);
+}
+
+TEST_F(OrganiserTest, LeftClickOpensTheTeamsRosterAndRefusesAnOpenSlot) {
+    auto w = open();
+    const int slot = boardSlotOf(*w, 3);
+    ASSERT_GT(slot, 0);
+    w->TeamLabel_MouseDown(slot, Qt::LeftButton);
+    EXPECT_EQ(rostersOpened, (std::vector<int>{3}));
+
+    w->DisplayOpenSlotsCheck->setChecked(true);
+    EXPECT_EQ(session.program.Settings.SetupData.OrganiserOpenSlots, 1);
+    ASSERT_EQ(w->Board().teamSlots.size(), 72u);
+    const int open = boardSlotOf(*w, 9);
+    w->TeamLabel_MouseDown(open, Qt::LeftButton);
+    EXPECT_EQ(rostersOpened.size(), 1u);
+    EXPECT_EQ(dialogs.beeps, 1);
+    ASSERT_FALSE(dialogs.shown.empty());
+    EXPECT_EQ(dialogs.shown.back().text, tools::kHighlightTeam);
+    EXPECT_EQ(dialogs.shown.back().title, tools::kHighlightTeamTitle);
+
+    w->TeamLabel_MouseDown(slot, Qt::MiddleButton);  // only makes it the current team
+    EXPECT_EQ(w->CurrentTeam, 3);
+    EXPECT_EQ(rostersOpened.size(), 1u);
+}
+
+TEST_F(OrganiserTest, SlotMenuRefusesTheWrongKindOfSlot) {
+    session.league.Teams[2].ReplayWins = 1;
+    auto w = open();
+    w->DisplayOpenSlotsCheck->setChecked(true);
+    struct Case {
+        int team;
+        void (HkRosters2021::*item)();
+        std::string message;
+    };
+    const Case cases[] = {
+        {1, &HkRosters2021::SingleTeamCreate_Click, tools::kRightClickOpenSlot},
+        {1, &HkRosters2021::SingleTeamImport_Click, tools::kRightClickOpenSlot},
+        {9, &HkRosters2021::SingleTeamOpen_Click, tools::kHighlightTeam},
+        {9, &HkRosters2021::SingleTeamMove_Click, tools::kRightClickTeamToMove},
+        {9, &HkRosters2021::SingleTeamDelete_Click, tools::kRightClickTeamToDelete},
+        {2, &HkRosters2021::SingleTeamDelete_Click, tools::kTeamHasPlayed},
+    };
+    for (const Case& c : cases) {
+        w->TeamLabel_MouseDown(boardSlotOf(*w, c.team), Qt::MiddleButton);
+        dialogs.shown.clear();
+        (w.get()->*c.item)();
+        ASSERT_EQ(dialogs.shown.size(), 1u) << c.message;
+        EXPECT_EQ(dialogs.shown[0].text.toStdString(), c.message);
+    }
+    EXPECT_EQ(session.league.Teams[2].Active, 1);
+    EXPECT_TRUE(windowsOpened.empty());
+
+    for (int t = 1; t <= core::kMaxTeams; ++t) session.league.Teams[static_cast<std::size_t>(t)].Active = 1;
+    dialogs.shown.clear();
+    w->CreateNewTeamsMenu_Click();
+    w->ImportTeamsMenu_Click();
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_EQ(dialogs.shown[0].text, tools::kLeagueFull);
+    EXPECT_EQ(dialogs.shown[1].text, tools::kLeagueFull);
+    EXPECT_TRUE(windowsOpened.empty());
+}
+
+TEST_F(OrganiserTest, CreateFillsTheSlotAndDeleteAsksTwice) {
+    auto w = open();
+    w->DisplayOpenSlotsCheck->setChecked(true);
+    w->TeamLabel_MouseDown(boardSlotOf(*w, 7), Qt::MiddleButton);
+    w->SingleTeamCreate_Click();
+    EXPECT_EQ(session.league.Teams[7].Active, 1);
+    EXPECT_EQ(w->Board().teamSlots[static_cast<std::size_t>(boardSlotOf(*w, 7) - 1)].caption, "Team 7 ");
+
+    // "No" to the confirmation keeps the team.
+    w->TeamLabel_MouseDown(boardSlotOf(*w, 7), Qt::MiddleButton);
+    dialogs.answers = {platform::qt::Answer::Yes, platform::qt::Answer::No};
+    dialogs.shown.clear();
+    w->SingleTeamDelete_Click();
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_EQ(dialogs.shown[0].text, "Delete Team 7?");
+    EXPECT_EQ(dialogs.shown[1].text, "Please Confirm! Delete Team 7?");
+    EXPECT_EQ(session.league.Teams[7].Active, 1);
+    dialogs.answers = {platform::qt::Answer::Yes, platform::qt::Answer::Yes};
+    w->SingleTeamDelete_Click();
+    EXPECT_EQ(session.league.Teams[7].Active, 0);
+}
+
+TEST_F(OrganiserTest, DeleteTeamsListsTheUnplayedAndCountsThem) {
+    session.league.Teams[1].ReplayLosses = 3;
+    tools::ui::HkDeleteTeams2021 w(session);
+    w.Form_Activate();
+    ASSERT_EQ(w.ListTeams.size(), 3u);
+    w.DeleteTeamsCommand_Click();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text, tools::kNoTeamsSelected);
+    dialogs.shown.clear();
+    w.TeamList->item(0)->setSelected(true);
+    w.TeamList->item(2)->setSelected(true);
+    const int firstDeleted = w.ListTeams[0];
+    w.DeleteTeamsCommand_Click();
+    ASSERT_EQ(dialogs.shown.size(), 3u);
+    EXPECT_EQ(dialogs.shown[0].text, "Teams to delete: 2?");
+    EXPECT_EQ(dialogs.shown[1].text, "Please confirm. Teams to delete: 2?");
+    EXPECT_EQ(dialogs.shown[2].text, "Teams Deleted: 2");
+    EXPECT_EQ(session.league.Teams[static_cast<std::size_t>(firstDeleted)].Active, 0);
+    EXPECT_EQ(session.league.Teams[1].Active, 1);
+    EXPECT_EQ(tools::CountActiveTeams(session.league.Teams), 2);
+}
+
+TEST_F(OrganiserTest, MoveDragsATeamToAnAvailableLocation) {
+    tools::ui::HkMoveTeams2021 w(session, 0);
+    ASSERT_EQ(w.TeamList->count(), 288);
+    EXPECT_EQ(w.TeamList->item(29)->text(), "Division 3  *** Available Location ***");
+    w.TeamList_MouseDown(8);  // an open slot
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text, "Please select a team to move!");
+    w.TeamList_MouseDown(4);  // team 5 does not exist: four teams
+    w.TeamList_MouseDown(1);
+    w.TeamList_MouseUp(1);  // a click without a drag
+    EXPECT_EQ(dialogs.shown.back().text, "Please select an available location!");
+    const std::string city = platform::TrimSpaces(session.league.Teams[2].City);
+    w.TeamList_MouseDown(1);
+    w.TeamList_MouseUp(29);
+    EXPECT_EQ(session.league.Teams[30].Active, 1);
+    EXPECT_EQ(session.league.Teams[2].Active, 0);
+    EXPECT_EQ(w.TeamList->item(29)->text().toStdString(), "Division 3  " + city);
+    EXPECT_EQ(core::readPlayer(fx.folder, static_cast<std::size_t>(fx.rosterPlayer(2, 1))).TeamNumber, 30);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OrganiserTest, ReleaseAllPlayersAsksTwiceThenFreesEveryRoster) {
+    auto w = open();
+    const auto number = static_cast<std::size_t>(fx.rosterPlayer(1, 1));
+    dialogs.answers = {platform::qt::Answer::Yes, platform::qt::Answer::No};
+    dialogs.shown.clear();
+    w->ReleaseAllPlayersMenu_Click();
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_EQ(dialogs.shown[0].text, "Release all players");
+    EXPECT_EQ(dialogs.shown[1].text, "Please confirm. Release all players");
+    EXPECT_EQ(core::readPlayer(fx.folder, number).TeamNumber, 1);
+
+    dialogs.answers = {platform::qt::Answer::Yes, platform::qt::Answer::Yes};
+    w->ReleaseAllPlayersMenu_Click();
+    EXPECT_EQ(core::readPlayer(fx.folder, number).TeamNumber, 999);
+    EXPECT_EQ(session.league.Teams[1].RosterPlayer(1), 0);
+}
+
+}  // namespace

@@ -1,0 +1,482 @@
+#include "tools/ui/HkRosters2021.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "core/league/DataFolders.h"
+#include "core/league/LeagueRules.h"
+#include "core/league/LeagueSwitch.h"
+#include "core/records/TeamFiles.h"
+#include "platform/Text.h"
+#include "platform/qt/Dialogs.h"
+#include "tools/organiser/TeamSlotCommands.h"
+#include "tools/season/ReleaseAllPlayers.h"
+#include "tools/ui/HkCreateNewTeams2021.h"
+#include "tools/ui/HkDeleteTeams2021.h"
+#include "tools/ui/HkImportTeams2021.h"
+#include "tools/ui/HkMoveTeams2021.h"
+#include "tools/ui/OrganiserText.h"
+
+namespace tools::ui {
+
+namespace {
+
+constexpr int kOpeningChoiceOrganiser = 2;
+constexpr int kLeagueNameMinimum = 3;
+constexpr int kTwipsPerPixel = 15;
+constexpr int kBoardMargin = 40;  // pixels of frame and scroll area beside the board
+
+QString q(const std::string& s) { return organiserText(s); }
+
+void tell(QWidget* parent, const std::string& text, const std::string& title = {}) {
+    platform::qt::dialogs().message(parent, q(text), q(title));
+}
+
+}  // namespace
+
+HkRosters2021::HkRosters2021(core::Session& session, OrganiserHooks hooks, QWidget* parent)
+    : QDialog(parent), session_(session), hooks_(std::move(hooks)) {
+    setObjectName("HkRosters2021");
+    setWindowTitle("Team Rosters");
+    auto* layout = new QVBoxLayout(this);
+    buildMenus();
+    layout->setMenuBar(MenuBar);
+
+    MainLeagueNameText = new QLineEdit(this);
+    MainLeagueNameText->setObjectName("MainLeagueNameText");
+    MainLeagueNameText->setAlignment(Qt::AlignCenter);
+    QFont big = MainLeagueNameText->font();
+    big.setPointSize(big.pointSize() + 6);
+    big.setBold(true);
+    MainLeagueNameText->setFont(big);
+    layout->addWidget(MainLeagueNameText);
+    connect(MainLeagueNameText, &QLineEdit::textChanged, this, [this](const QString& text) {
+        session_.league.Rules.LeagueRules.LeagueName = platform::TrimSpaces(organiserRecordText(text));
+        if (!loading_) saveRules();
+    });
+
+    TeamBoard = new platform::qt::LabelCanvas(this);
+    TeamBoard->setObjectName("LeagueFrame");
+    TeamBoard->setBackgroundColor(platform::colours::ButtonFace);
+    TeamBoard->installEventFilter(this);
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidget(TeamBoard);
+    scroll->setWidgetResizable(false);
+    layout->addWidget(scroll, 1);
+
+    auto* controls = new QHBoxLayout;
+    DivisionSetFrame = new QGroupBox("Div: 1-6", this);
+    auto* pages = new QHBoxLayout(DivisionSetFrame);
+    for (int i = 1; i <= 2; ++i) {
+        DivisionCommand[static_cast<std::size_t>(i)] = new QPushButton(i == 1 ? "<" : ">", DivisionSetFrame);
+        pages->addWidget(DivisionCommand[static_cast<std::size_t>(i)]);
+        connect(DivisionCommand[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
+                [this, i] { DivisionCommand_Click(i); });
+    }
+    controls->addWidget(DivisionSetFrame);
+    DisplayOpenSlotsCheck = new QCheckBox("Display Open Slots", this);
+    OpeningCheck = new QCheckBox("Opening Screen", this);
+    controls->addWidget(DisplayOpenSlotsCheck);
+    controls->addWidget(OpeningCheck);
+    controls->addWidget(new QLabel("Recent", this));
+    RecentList = new QComboBox(this);
+    RecentList->setMinimumContentsLength(24);
+    controls->addWidget(RecentList, 1);
+    auto button = [&](QPushButton*& b, const char* caption, void (HkRosters2021::*handler)()) {
+        b = new QPushButton(caption, this);
+        b->setAutoDefault(false);
+        controls->addWidget(b);
+        connect(b, &QPushButton::clicked, this, handler);
+    };
+    button(ExhibitionCommand, "Exhibition", &HkRosters2021::ExhibitionCommand_Click);
+    button(PlayCommand, "Play", &HkRosters2021::PlayCommand_Click);
+    button(ScheduleCommand, "Schedule", &HkRosters2021::ScheduleCommand_Click);
+    LeagueResetCommand = new QPushButton("Tools", this);
+    RulesCommand = new QPushButton("Rules", this);
+    for (QPushButton* b : {LeagueResetCommand, RulesCommand}) {
+        b->setAutoDefault(false);
+        controls->addWidget(b);
+    }
+    connect(LeagueResetCommand, &QPushButton::clicked, this,
+            [this] { openWindow("HKLEAGUETOOLS", "Tools"); });
+    connect(RulesCommand, &QPushButton::clicked, this, [this] { openWindow("HKRULESFORM", "Rules"); });
+    button(FreeAgentsCommand, "Free Agents", &HkRosters2021::FreeAgentsMenu_Click);
+    button(ExitCommand, "Exit", &HkRosters2021::Command4_Click);
+    layout->addLayout(controls);
+
+    // Loading: the stored choice sets the box without drawing the board twice.
+    loading_ = true;
+    DivisionPage = 1;
+    DisplayOpenSlotsCheck->setChecked(session_.program.Settings.SetupData.OrganiserOpenSlots == 1);
+    loading_ = false;
+    connect(DisplayOpenSlotsCheck, &QCheckBox::toggled, this, [this](bool on) {
+        session_.program.Settings.SetupData.OrganiserOpenSlots = on ? 1 : 0;
+        if (hooks_.SaveSetup) hooks_.SaveSetup();
+        BuildTeamList();
+    });
+    connect(OpeningCheck, &QCheckBox::toggled, this, [this](bool on) {
+        auto& choice = session_.program.Settings.SetupData.OpeningScreenChoice;
+        if (on && choice != kOpeningChoiceOrganiser) {
+            choice = kOpeningChoiceOrganiser;
+        } else if (!on && choice == kOpeningChoiceOrganiser) {
+            choice = 0;
+        } else {
+            return;
+        }
+        if (hooks_.SaveSetup) hooks_.SaveSetup();
+    });
+    connect(RecentList, qOverload<int>(&QComboBox::activated), this, &HkRosters2021::RecentList_Click);
+    resize(1100, 700);
+    BuildTeamList();
+}
+
+void HkRosters2021::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    BuildTeamList();
+}
+
+void HkRosters2021::buildMenus() {
+    MenuBar = new QMenuBar(this);
+    auto item = [this](QMenu* menu, const char* caption, void (HkRosters2021::*handler)()) {
+        connect(menu->addAction(caption), &QAction::triggered, this, handler);
+    };
+    QMenu* teams = MenuBar->addMenu("Teams");
+    item(teams, "Modify Teams", &HkRosters2021::ModifyTeamsMenu_Click);
+    item(teams, "Create New Teams", &HkRosters2021::CreateNewTeamsMenu_Click);
+    item(teams, "Import Teams", &HkRosters2021::ImportTeamsMenu_Click);
+    item(teams, "Move Teams", &HkRosters2021::MoveTeamsMenu_Click);
+    item(teams, "Delete Teams", &HkRosters2021::DeleteTeamsMenu_Click);
+    QMenu* league = MenuBar->addMenu("League");
+    item(league, "Create New Blank League", &HkRosters2021::CreateNewBlankLeague_Click);
+    item(league, "Create New Draft League", &HkRosters2021::CreateNewDraftLeagueMenu_Click);
+    QMenu* players = MenuBar->addMenu("Players");
+    item(players, "Database", &HkRosters2021::DatabaseMenu_Click);
+    item(players, "Leaders", &HkRosters2021::LeadersMenu_Click);
+    item(players, "Free Agents", &HkRosters2021::FreeAgentsMenu_Click);
+    item(players, "Release All Players", &HkRosters2021::ReleaseAllPlayersMenu_Click);
+
+    SingleTeamMenu = new QMenu("Single Team", this);
+    item(SingleTeamMenu, "Open", &HkRosters2021::SingleTeamOpen_Click);
+    item(SingleTeamMenu, "Create", &HkRosters2021::SingleTeamCreate_Click);
+    item(SingleTeamMenu, "Import", &HkRosters2021::SingleTeamImport_Click);
+    item(SingleTeamMenu, "Move", &HkRosters2021::SingleTeamMove_Click);
+    item(SingleTeamMenu, "Delete", &HkRosters2021::SingleTeamDelete_Click);
+}
+
+bool HkRosters2021::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == TeamBoard && event->type() == QEvent::MouseButtonPress) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        const int i = TeamBoard->itemAt(mouse->position().toPoint());
+        const int id = i >= 0 ? TeamBoard->items()[static_cast<std::size_t>(i)].id : -1;
+        if (id > 0) TeamLabel_MouseDown(id, mouse->button(), mouse->globalPosition().toPoint());
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void HkRosters2021::Form_Activate() {
+    const QSignalBlocker block(OpeningCheck);
+    OpeningCheck->setChecked(session_.program.Settings.SetupData.OpeningScreenChoice ==
+                             kOpeningChoiceOrganiser);
+    CurrentTeam = 0;
+    BuildTeamList();
+    auto& shown = session_.program.Settings.SetupData.OrganiserValue;
+    if (shown != core::EditionYear) {
+        shown = static_cast<std::int16_t>(core::EditionYear);
+        if (hooks_.SaveSetup) hooks_.SaveSetup();
+        tell(this, kOrganiserTip, "Did You Know?");
+    }
+}
+
+void HkRosters2021::BuildTeamList() {
+    core::League& league = session_.league;
+    if (league.Teams.size() < core::kTeamTableSize) league.Teams.resize(core::kTeamTableSize);
+    DivisionPage = ClampDivisionPage(DivisionPage);
+    // The board spreads over the width the window gives it (twips at 15 to a pixel).
+    BoardGeometry geometry;
+    geometry.frameWidth = std::max(geometry.frameWidth, (width() - kBoardMargin) * kTwipsPerPixel);
+    board_ = tools::BuildTeamList(league, DivisionPage, DisplayOpenSlotsCheck->isChecked(), geometry);
+    slotTeams_ = board_.SlotTeams();
+    DivisionSetFrame->setTitle(q(board_.pageCaption));
+    TeamBoard->setItems(BoardLabelItems(board_, geometry));
+    TeamBoard->resize(TeamBoard->sizeHint().expandedTo(QSize(geometry.frameWidth / kTwipsPerPixel, 200)));
+    TeamBoard->update();
+
+    // A name too short to tell leagues apart becomes the league year.
+    std::string name = platform::TrimSpaces(league.Rules.LeagueRules.LeagueName);
+    if (name.size() < static_cast<std::size_t>(kLeagueNameMinimum) && league.Teams.size() > 1)
+        name = std::to_string(league.Teams[1].SeasonYear);
+    if (MainLeagueNameText->text() != q(name)) MainLeagueNameText->setText(q(name));
+
+    const QSignalBlocker block(RecentList);
+    RecentList->clear();
+    for (const std::string& folder : core::RecentLeagueChoices(session_.program.Folders))
+        RecentList->addItem(q(RecentListItem(folder)), q(folder));
+    RecentList->setCurrentIndex(RecentList->count() > 0 ? 0 : -1);
+}
+
+void HkRosters2021::TeamLabel_MouseDown(int index, Qt::MouseButton button, const QPoint& at) {
+    CurrentTeam = index >= 1 && index < static_cast<int>(slotTeams_.size())
+                      ? slotTeams_[static_cast<std::size_t>(index)]
+                      : 0;
+    if (button == Qt::LeftButton)
+        OpenRoster();
+    else if (button == Qt::RightButton)
+        SingleTeamMenu->popup(at);
+}
+
+void HkRosters2021::OpenRoster() {
+    if (!SlotMenuRefusal(session_.league.Teams, CurrentTeam, SlotItem::Open).empty()) {
+        platform::qt::dialogs().beep();
+        tell(this, kHighlightTeam, kHighlightTeamTitle);
+        return;
+    }
+    if (hooks_.OpenRoster)
+        hooks_.OpenRoster(CurrentTeam);
+    else
+        openWindow("HkRoster", "Rosters");
+    Form_Activate();
+}
+
+void HkRosters2021::SingleTeamOpen_Click() {
+    // The slot menu's "Open" opens the roster as a left click does.
+    OpenRoster();
+}
+
+void HkRosters2021::SingleTeamCreate_Click() {
+    const std::string refusal = SlotMenuRefusal(session_.league.Teams, CurrentTeam, SlotItem::Create);
+    if (CurrentTeam < 1 || !refusal.empty()) {
+        if (!refusal.empty()) tell(this, refusal);
+        return;
+    }
+    try {
+        CreateSlotTeam(session_.league, CurrentTeam, core::EditionYear,
+                       core::EraShotsFrom(session_.program.Era));
+    } catch (const std::exception& e) {
+        tell(this, e.what(), "Create");
+    }
+    teamsChanged();
+    CurrentTeam = 0;
+}
+
+void HkRosters2021::SingleTeamImport_Click() {
+    const std::string refusal = SlotMenuRefusal(session_.league.Teams, CurrentTeam, SlotItem::Import);
+    if (CurrentTeam < 1 || !refusal.empty()) {
+        if (!refusal.empty()) tell(this, refusal);
+        return;
+    }
+    HkImportTeams2021 window(session_, CurrentTeam, this);
+    window.Form_Activate();
+    window.exec();
+    CurrentTeam = 0;
+    teamsChanged();
+}
+
+void HkRosters2021::SingleTeamMove_Click() {
+    const std::string refusal = SlotMenuRefusal(session_.league.Teams, CurrentTeam, SlotItem::Move);
+    if (!refusal.empty()) {
+        tell(this, refusal);
+        return;
+    }
+    HkMoveTeams2021 window(session_, CurrentTeam, this);
+    window.exec();
+    CurrentTeam = 0;
+    teamsChanged();
+}
+
+void HkRosters2021::SingleTeamDelete_Click() {
+    const std::string refusal = SlotMenuRefusal(session_.league.Teams, CurrentTeam, SlotItem::Delete);
+    if (!refusal.empty()) {
+        tell(this, refusal);
+        return;
+    }
+    const std::string name =
+        platform::TrimSpaces(session_.league.Teams[static_cast<std::size_t>(CurrentTeam)].City);
+    for (const std::string& question : {"Delete " + name + "?", "Please Confirm! Delete " + name + "?"}) {
+        const QString text = q(question);
+        if (platform::qt::dialogs().question(this, text, text, platform::qt::Icon::Critical) !=
+            platform::qt::Answer::Yes)
+            return;
+    }
+    try {
+        DeleteTeam(session_.league, CurrentTeam, core::EraShotsFrom(session_.program.Era));
+    } catch (const std::exception& e) {
+        tell(this, e.what(), "Delete");
+    }
+    teamsChanged();
+}
+
+void HkRosters2021::ModifyTeamsMenu_Click() {
+    openWindow("HKMODIFYTEAM", "Modify Teams");
+    BuildTeamList();
+}
+
+void HkRosters2021::CreateNewTeamsMenu_Click() {
+    const std::string refusal = TeamsMenuRefusal(session_.league.Teams, TeamsCommand::Create);
+    if (!refusal.empty()) return tell(this, refusal);
+    HkCreateNewTeams2021 window(session_, DivisionPage, this);
+    window.exec();
+    teamsChanged();
+}
+
+void HkRosters2021::ImportTeamsMenu_Click() {
+    const std::string refusal = TeamsMenuRefusal(session_.league.Teams, TeamsCommand::Import);
+    if (!refusal.empty()) return tell(this, refusal);
+    HkImportTeams2021 window(session_, 0, this);
+    window.OpenMoveWindow = [this, &window] {
+        HkMoveTeams2021 move(session_, 0, &window);
+        move.exec();
+    };
+    window.Form_Activate();
+    window.exec();
+    teamsChanged();
+}
+
+void HkRosters2021::MoveTeamsMenu_Click() {
+    const std::string refusal = TeamsMenuRefusal(session_.league.Teams, TeamsCommand::Move);
+    if (!refusal.empty()) return tell(this, refusal);
+    HkMoveTeams2021 window(session_, 0, this);
+    window.exec();
+    teamsChanged();
+}
+
+void HkRosters2021::DeleteTeamsMenu_Click() {
+    const std::string refusal = TeamsMenuRefusal(session_.league.Teams, TeamsCommand::Delete);
+    if (!refusal.empty()) return tell(this, refusal);
+    HkDeleteTeams2021 window(session_, this);
+    window.Form_Activate();
+    window.exec();
+    teamsChanged();
+}
+
+void HkRosters2021::CreateNewBlankLeague_Click() {
+    openWindow("HKCREATEBLANKLEAGUE", "Create New Blank League");
+    BuildTeamList();
+}
+
+void HkRosters2021::CreateNewDraftLeagueMenu_Click() {
+    openWindow("HkCreateNewDraftLeagueForm", "Create New Draft League");
+    teamsChanged();
+}
+
+void HkRosters2021::DatabaseMenu_Click() {
+    if (hooks_.Run && hooks_.Run("DATABASEMENU")) return BuildTeamList();
+    openWindow("HKVIEWDATAPLAYER", "Database");
+}
+
+void HkRosters2021::LeadersMenu_Click() {
+    if (hooks_.FillLeaderBoards) hooks_.FillLeaderBoards();
+    openWindow("HkLeaders2023", "Leaders");
+}
+
+void HkRosters2021::FreeAgentsMenu_Click() {
+    openWindow("HKDRAFTFORM", "Free Agents");
+    BuildTeamList();
+}
+
+void HkRosters2021::ReleaseAllPlayersMenu_Click() {
+    // Every roster, the draft register and the draft log: asked twice, as the other
+    // destructive commands are.
+    for (const char* question : {"Release all players", "Please confirm. Release all players"}) {
+        if (platform::qt::dialogs().question(this, question, question, platform::qt::Icon::Critical) !=
+            platform::qt::Answer::Yes)
+            return;
+    }
+    std::string error;
+    if (!ReleaseAllPlayers(session_.league.LeagueFolder, error)) tell(this, error, "Release All Players");
+    try {
+        core::LoadTeamsAndGamePlans(session_.league.LeagueFolder, session_.league.Teams,
+                                    session_.league.Plans, session_.league.TeamTables,
+                                    core::EraShotsFrom(session_.program.Era));
+    } catch (const std::exception& e) {
+        tell(this, e.what(), "Release All Players");
+    }
+    teamsChanged();
+}
+
+void HkRosters2021::ExhibitionCommand_Click() {
+    hide();
+    if (!hooks_.Run || !hooks_.Run("EXHIBITIONGAME")) tell(this, "Exhibition is not available");
+}
+
+void HkRosters2021::PlayCommand_Click() {
+    if (!hooks_.Run || !hooks_.Run("SCHEDULEDGAME")) tell(this, "Play is not available");
+    teamsChanged();
+}
+
+void HkRosters2021::ScheduleCommand_Click() {
+    bool played = false;
+    for (int t = 1; t <= core::kMaxTeams && t < static_cast<int>(session_.league.Teams.size()); ++t) {
+        const core::TeamRecord& team = session_.league.Teams[static_cast<std::size_t>(t)];
+        if (team.Active == 1 &&
+            team.ReplayWins + team.ReplayLosses + team.ReplayTies + team.ReplayOvertimeLosses > 0)
+            played = true;
+    }
+    if (played) {
+        const QString text = "Warning: Games have already been played! Continue?";
+        if (platform::qt::dialogs().question(this, text, text, platform::qt::Icon::Critical) !=
+            platform::qt::Answer::Yes)
+            return;
+    }
+    openWindow("HKSCHEDULE", "Schedule");
+    BuildTeamList();
+}
+
+void HkRosters2021::DivisionCommand_Click(int index) {
+    DivisionPage = ClampDivisionPage(DivisionPage + (index == 1 ? -1 : 1));
+    BuildTeamList();
+}
+
+void HkRosters2021::RecentList_Click(int index) {
+    if (index < 0) return;
+    const std::string folder = organiserRecordText(RecentList->itemData(index).toString());
+    const core::LeagueSwitchResult result = core::SwitchActiveLeague(session_, folder);
+    if (!result.NotAvailable.empty()) {
+        platform::qt::dialogs().message(this, q(result.NotAvailable), q(result.NotAvailable),
+                                        platform::qt::Icon::Critical);
+    } else {
+        for (const std::string& m : result.messages) tell(this, m);
+    }
+    if (hooks_.LeagueChanged) hooks_.LeagueChanged();
+    BuildTeamList();
+}
+
+void HkRosters2021::Command4_Click() {
+    saveRules();
+    if (hooks_.LeagueChanged) hooks_.LeagueChanged();
+    hide();
+}
+
+bool HkRosters2021::openWindow(const std::string& window, const std::string& caption) {
+    if (hooks_.OpenWindow && hooks_.OpenWindow(window, caption)) return true;
+    if (!hooks_.OpenWindow) tell(this, caption + " is not available");
+    return false;
+}
+
+void HkRosters2021::teamsChanged() {
+    if (hooks_.LeagueChanged) hooks_.LeagueChanged();
+    BuildTeamList();
+}
+
+void HkRosters2021::saveRules() {
+    if (session_.league.LeagueFolder.empty()) return;
+    try {
+        core::SaveLeagueRules(session_.league.LeagueFolder, session_.league.Rules.LeagueRules);
+    } catch (const std::exception& e) {
+        tell(this, e.what(), "Rules");
+    }
+}
+
+}  // namespace tools::ui
