@@ -77,6 +77,8 @@
 #include "team/ui/RosterOpener.h"
 #include "team/ui/StrategyOpener.h"
 #include "tools/dev/CalibrationReport.h"
+#include "tools/ui/HKCOPYDATABASE.h"
+#include "tools/ui/HkDeleteLeagueFolders.h"
 #include "tools/ui/HkZorinsToolForm.h"
 
 namespace shell {
@@ -442,6 +444,15 @@ void HKMAINMENU::plugInModules() {
             install = [this] { Commands().OpenWindow("HKINSTALLFORM", "Install New Season"); };
         HKSETUPFORM form(session_, state_, this, install);
         form.Open();
+    });
+    // League folders: the backup copy and the deletion of a season folder.
+    c.SetWindow("HKCOPYDATABASE", [this] {
+        tools::ui::HKCOPYDATABASE form(session_, this);
+        form.exec();
+    });
+    c.SetWindow("HkDeleteLeagueFolders", [this] {
+        tools::ui::HkDeleteLeagueFolders form(session_, this);
+        form.exec();
     });
     c.SetWindow("HKSCHEDULE", [this] { OpenScheduleWindow(session_, this); });
     c.SetWindow("HKGameFilmsList", [this] {
