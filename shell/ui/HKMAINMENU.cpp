@@ -78,6 +78,8 @@
 #include "team/ui/StrategyOpener.h"
 #include "tools/dev/CalibrationReport.h"
 #include "tools/ui/HKCOPYDATABASE.h"
+#include "tools/ui/HKINSTALLFORM.h"
+#include "tools/ui/HKZIPLEAGUEFILES.h"
 #include "tools/ui/HkDeleteLeagueFolders.h"
 #include "tools/ui/HkZorinsToolForm.h"
 
@@ -445,7 +447,22 @@ void HKMAINMENU::plugInModules() {
         HKSETUPFORM form(session_, state_, this, install);
         form.Open();
     });
-    // League folders: the backup copy and the deletion of a season folder.
+    // League folders: season installation, the backup copy and the deletion of a season folder.
+    c.SetWindow("HKINSTALLFORM", [this] {
+        tools::ui::HKINSTALLFORM form(
+            session_,
+            [this] {
+                state_.NewsRefresh = true;
+                state_.NewsHold = 0;
+                state_.SetGameInProgress(false);
+            },
+            this);
+        form.exec();
+    });
+    c.SetWindow("HKZIPLEAGUEFILES", [this] {
+        tools::ui::HKZIPLEAGUEFILES form(session_, this);
+        form.exec();
+    });
     c.SetWindow("HKCOPYDATABASE", [this] {
         tools::ui::HKCOPYDATABASE form(session_, this);
         form.exec();
