@@ -47,6 +47,7 @@
 #include "shell/ui/Unavailable.h"
 #include "team/ui/RosterOpener.h"
 #include "team/ui/StrategyOpener.h"
+#include "tools/ui/HKRESUMECHOICES.h"
 
 namespace shell {
 
@@ -404,7 +405,11 @@ WindowOutcome GameStartDialogs::ShowPlayoffBrackets() {
                                                                        : WindowOutcome::NotShown;
 }
 
-void GameStartDialogs::ShowResumeChoices() { unavailable("Resume Saved Game"); }
+void GameStartDialogs::ShowResumeChoices() {
+    tools::ui::HKRESUMECHOICES choices(context_.session.league.LeagueFolder, parent_);
+    choices.exec();
+    context_.flags.BoxFileName = choices.BoxFileName();
+}
 
 WindowOutcome GameStartDialogs::ShowGameScreen() {
     return runGameScreen(*context_.state.game, Services(), false);

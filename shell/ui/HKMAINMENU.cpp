@@ -85,11 +85,15 @@
 #include "tools/dev/CalibrationReport.h"
 #include "tools/folders/AllStarLeague.h"
 #include "tools/ui/HKADDRESSBOOK.h"
+#include "tools/ui/HKCOPYDATABASE.h"
 #include "tools/ui/HKCREATEBLANKLEAGUE.h"
 #include "tools/ui/HKEXPORTGAMES.h"
 #include "tools/ui/HKIMPORTGAMES.h"
+#include "tools/ui/HKINSTALLFORM.h"
 #include "tools/ui/HKLEAGUETOOLS.h"
+#include "tools/ui/HKZIPLEAGUEFILES.h"
 #include "tools/ui/HkCreateNewDraftLeagueForm.h"
+#include "tools/ui/HkDeleteLeagueFolders.h"
 #include "tools/ui/HkModelLeague.h"
 #include "tools/ui/HkRosters2021.h"
 #include "tools/ui/HkZorinsToolForm.h"
@@ -464,6 +468,30 @@ void HKMAINMENU::plugInModules() {
             install = [this] { Commands().OpenWindow("HKINSTALLFORM", "Install New Season"); };
         HKSETUPFORM form(session_, state_, this, install);
         form.Open();
+    });
+    // League folders: season installation, the backup copy and the deletion of a season folder.
+    c.SetWindow("HKINSTALLFORM", [this] {
+        tools::ui::HKINSTALLFORM form(
+            session_,
+            [this] {
+                state_.NewsRefresh = true;
+                state_.NewsHold = 0;
+                state_.SetGameInProgress(false);
+            },
+            this);
+        form.exec();
+    });
+    c.SetWindow("HKZIPLEAGUEFILES", [this] {
+        tools::ui::HKZIPLEAGUEFILES form(session_, this);
+        form.exec();
+    });
+    c.SetWindow("HKCOPYDATABASE", [this] {
+        tools::ui::HKCOPYDATABASE form(session_, this);
+        form.exec();
+    });
+    c.SetWindow("HkDeleteLeagueFolders", [this] {
+        tools::ui::HkDeleteLeagueFolders form(session_, this);
+        form.exec();
     });
     c.SetWindow("HKSCHEDULE", [this] { OpenScheduleWindow(session_, this); });
     c.SetWindow("HKGameFilmsList", [this] {

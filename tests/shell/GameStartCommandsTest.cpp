@@ -21,6 +21,7 @@
 #include "tests/support/FixtureLeague.h"
 #include "tests/support/QtTestApp.h"
 #include "tests/support/TempFolder.h"
+#include "tools/ui/HKRESUMECHOICES.h"
 
 namespace fs = std::filesystem;
 
@@ -413,10 +414,11 @@ TEST_F(GameStartTest, TheTeamPickLoadsTwoDifferentTeamsAndOpensTheGameScreen) {
     EXPECT_EQ(game().Sides.SideTeam[2], 1);
     EXPECT_EQ(game().Sides.SidePlayers[2][2].PlayerNumber, fx.rosterPlayer(1, 2));
 
-    // The windows this version does not have say so, and their start paths end at once; the
-    // autoplay and playoff windows open (and are closed here with their Exit).
+    // The autoplay, playoff and saved-game windows open (and are closed here with their Exit);
+    // a resume left without a choice ends at once.
     bool autoplayShown = false;
     bool playoffWindowShown = false;
+    bool resumeShown = false;
     auto closeOpenWindows = [&] {
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (auto* autoplay = qobject_cast<season::ui::HKAUTOPLAY*>(w);
@@ -429,17 +431,23 @@ TEST_F(GameStartTest, TheTeamPickLoadsTwoDifferentTeamsAndOpensTheGameScreen) {
                 playoffWindowShown = true;
                 playoffs->Command1_Click();
             }
+            if (auto* resume = qobject_cast<tools::ui::HKRESUMECHOICES*>(w); resume && resume->isVisible()) {
+                resumeShown = true;
+                resume->CancelCommand->click();
+            }
         }
     };
     QTimer::singleShot(0, closeOpenWindows);
     shell::SCHEDULEDGAME(dialogs.context());
     QTimer::singleShot(0, closeOpenWindows);
     shell::TOURNAMENTGAMEMENU(dialogs.context());
+    QTimer::singleShot(0, closeOpenWindows);
     shell::RESUMEGAMEMENU(dialogs.context());
     EXPECT_TRUE(autoplayShown);
     EXPECT_TRUE(playoffWindowShown);
-    ASSERT_EQ(shown.shown.size(), 1u);
-    EXPECT_EQ(shown.shown[0].text.toStdString(), "Resume Saved Game is not available in this version.");
+    EXPECT_TRUE(resumeShown);
+    EXPECT_TRUE(dialogs.context().flags.BoxFileName.empty());
+    EXPECT_TRUE(shown.shown.empty());
     game().start.ScenarioGame = 0;
     expectResting();
 }

@@ -27,6 +27,7 @@
 #include "shell/ui/Splash.h"
 #include "tests/shell/ProgramFixture.h"
 #include "tests/support/QtTestApp.h"
+#include "tools/ui/HKINSTALLFORM.h"
 
 namespace fs = std::filesystem;
 using platform::qt::Answer;
@@ -444,4 +445,31 @@ TEST(MainWindow, ALeagueAnotherProgramHoldsIsNamedAndNotOpened) {
     }
     ::close(release[1]);
     ::waitpid(other, nullptr, 0);
+}
+
+TEST(MainWindow, TheFirstStartOffersTheSeasonInstallationOnceAndTheMenuOpensItAgain) {
+    pelvane::test::ProgramHome home;
+    pelvane::test::qtTestApp();
+    platform::qt::ScopedScriptedDialogs dialogs;
+    dialogs.answers = {Answer::No};
+    pelvane::test::StartedProgram program(home, true);
+    shell::HKMAINMENU window(program.session, program.state);
+    int installShown = 0;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* form = qobject_cast<tools::ui::HKINSTALLFORM*>(w); form && form->isVisible()) {
+                ++installShown;
+                form->Command2->click();
+            }
+        }
+    });
+    closer.start(10);
+    window.FirstShow(program.notes);
+    EXPECT_EQ(installShown, 1);
+    window.Form_Activate();
+    EXPECT_EQ(installShown, 1);
+    EXPECT_TRUE(window.Commands().Run("INSTALLSEASONFORM"));
+    EXPECT_EQ(installShown, 2);
+    EXPECT_EQ(countShown(dialogs, "Install Season is not available in this version."), 0);
 }

@@ -74,6 +74,7 @@ TEST(PlayerDatabaseOnTheSampleLeague, LookingAtThePlayersLeavesThePlayerFileAsIt
     shell::StartProgramSession(session, state,
                                core::ResolveProgramPaths(home.path().string(), nullptr, nullptr),
                                PELVANE_INSTALL_DIR, notes);
+    shell::MarkSeasonInstallShown(session);  // the first start's installation offer is a modal window
     const fs::path players = fs::path(session.league.LeagueFolder) / "HKPLAYER";
     ASSERT_TRUE(fs::exists(players)) << players;
     const platform::Bytes before = platform::readWholeFile(players);

@@ -35,14 +35,16 @@ struct ProgramHome {
     }
 };
 
-// A session started on the home the way the program starts one.
+// A session started on the home the way the program starts one. The first start's season
+// installation offer (a modal window) counts as already shown unless a test asks for it.
 struct StartedProgram {
     core::Session session;
     shell::MainMenuState state;
     std::vector<std::string> notes;
 
-    explicit StartedProgram(const ProgramHome& home) {
+    explicit StartedProgram(const ProgramHome& home, bool offerSeasonInstall = false) {
         shell::StartProgramSession(session, state, home.paths, PELVANE_INSTALL_DIR, notes);
+        if (!offerSeasonInstall) shell::MarkSeasonInstallShown(session);
     }
 };
 

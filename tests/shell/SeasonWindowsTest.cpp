@@ -38,6 +38,7 @@ TEST(SeasonWindows, ScheduleAndPlayoffWindowsOpenFromTheMainWindowOnTheSampleLea
     shell::StartProgramSession(session, state,
                                core::ResolveProgramPaths(home.path().string(), nullptr, nullptr),
                                PELVANE_INSTALL_DIR, notes);
+    shell::MarkSeasonInstallShown(session);  // the first start's installation offer is a modal window
     ASSERT_GT(session.league.ActiveTeamCount(), 15);
     shell::HKMAINMENU window(session, state);
 

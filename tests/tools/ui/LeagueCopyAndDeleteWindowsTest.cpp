@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/qt/Dialogs.h"
+#include "platform/qt/FolderPicker.h"
+#include "tests/tools/ui/LeagueFolderSession.h"
+#include "tools/ui/HKCOPYDATABASE.h"
+#include "tools/ui/HKRESUMECHOICES.h"
+#include "tools/ui/HkDeleteLeagueFolders.h"
+
+namespace fs = std::filesystem;
+using platform::qt::Answer;
+
+namespace {
+
+std::string readFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+void writeFile(const fs::path& p, const std::string& bytes) {
+    fs::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << bytes;
+}
+
+struct LeagueCopyWindow : ::testing::Test, pelvane::test::LeagueFolderSession {
+    platform::qt::ScopedScriptedDialogs dialogs;
+};
+
+TEST_F(LeagueCopyWindow, TheProposedCopyBecomesActiveAndEqualsTheOriginalFileByFile) {
+    tools::ui::HKCOPYDATABASE form(session);
+    EXPECT_EQ(form.Label1->text().toStdString(), folderText(alpha.folder));
+    const std::string proposed = folderText(seasons() / "AlphaBackup");
+    ASSERT_EQ(form.Text1->text().toStdString(), proposed);
+    writeFile(alpha.folder / "WEBSITE" / "index.html", "site");
+
+    ASSERT_TRUE(form.Command2_Click());
+    const fs::path copy = seasons() / "AlphaBackup";
+    const std::vector<std::string> original = tools::LeagueFileNames(alpha.folder);
+    ASSERT_EQ(tools::LeagueFileNames(copy), original);
+    for (const std::string& name : original)
+        EXPECT_EQ(readFile(copy / name), readFile(alpha.folder / name)) << name;
+    EXPECT_FALSE(fs::exists(copy / "WEBSITE"));
+
+    const core::DataFolders& folders = session.program.Folders;
+    EXPECT_EQ(folders.LeagueFolder, proposed);
+    EXPECT_EQ(folders.RecentLeagues[0], proposed);
+    EXPECT_EQ(folders.RecentLeagues[1], folderText(alpha.folder));
+    EXPECT_EQ(session.league.ActiveTeamCount(), 2);
+    EXPECT_TRUE(dialogs.shown.empty());
+
+    // The same proposal again, now that it holds files: refused before anything is asked.
+    form.Form_Activate();
+    EXPECT_EQ(form.Text1->text().toStdString(), folderText(seasons() / "AlphaBackupBackup"));
+    form.Text1->setText(QString::fromStdString(proposed));
+    EXPECT_FALSE(form.Command2_Click());
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text.toStdString(), proposed + " already exists!");
+    EXPECT_EQ(dialogs.shown[0].title, "Folder already exists!");
+    EXPECT_EQ(dialogs.beeps, 1);
+}
+
+TEST_F(LeagueCopyWindow, WithoutTheClosingSlashAnExistingCopyIsOverwrittenOnlyAfterYes) {
+    const fs::path target = seasons() / "Spare";
+    writeFile(target / "HKTEAMS", "stale");
+    tools::ui::HKCOPYDATABASE form(session);
+    for (const Answer answer : {Answer::No, Answer::Yes}) {
+        dialogs.answers.push_back(answer);
+        form.Text1->setText(QString::fromStdString(target.string() + "  "));
+        EXPECT_EQ(form.Command2_Click(), answer == Answer::Yes);
+        ASSERT_FALSE(dialogs.shown.empty());
+        EXPECT_EQ(dialogs.shown.back().text, "Directory already exists, overwrite?");
+        EXPECT_EQ(form.Text1->text().toStdString(), folderText(target));
+    }
+    EXPECT_EQ(readFile(target / "HKTEAMS"), readFile(alpha.folder / "HKTEAMS"));
+    EXPECT_EQ(session.program.Folders.LeagueFolder, folderText(target));
+}
+
+TEST_F(LeagueCopyWindow, TargetsOutsideTheSeasonsFolderOrTheLeagueItselfAreRefusedAndNothingChanges) {
+    tools::ui::HKCOPYDATABASE form(session);
+    const std::string outside = (home.path() / "Elsewhere").string();
+    for (const std::string& target : {outside, (seasons() / "a" / "b").string(),
+                                      (seasons() / ".." / "X").string(), alpha.folder.string()}) {
+        dialogs.shown.clear();
+        form.Text1->setText(QString::fromStdString(target));
+        EXPECT_FALSE(form.Command2_Click()) << target;
+        ASSERT_EQ(dialogs.shown.size(), 1u) << target;
+        EXPECT_FALSE(dialogs.shown[0].question) << target;
+    }
+    EXPECT_FALSE(fs::exists(home.path() / "Elsewhere"));
+    EXPECT_EQ(session.program.Folders.LeagueFolder, folderText(alpha.folder));
+}
+
+struct DeleteFolderWindow : ::testing::Test, pelvane::test::LeagueFolderSession {
+    platform::qt::ScopedScriptedDialogs dialogs;
+};
+
+TEST_F(DeleteFolderWindow, RefusalsForTheSeasonsFolderOtherBranchesAndTheActiveLeague) {
+    tools::ui::HkDeleteLeagueFolders form(session);
+    EXPECT_EQ(form.Dir1->folder(), seasons());
+    fs::create_directories(home.path() / "Other");
+    const struct {
+        fs::path folder;
+        const char* message;
+    } cases[] = {{seasons(), "Double-Click A Valid Season Folder!"},
+                 {home.path() / "Other", "Double-Click A Valid Season Folder!"},
+                 {alpha.folder, "You Can't Delete The Active League Folder!"}};
+    for (const auto& c : cases) {
+        dialogs.shown.clear();
+        ASSERT_TRUE(form.Dir1->setFolder(c.folder));
+        EXPECT_FALSE(form.DeleteCommand_Click());
+        ASSERT_EQ(dialogs.shown.size(), 1u);
+        EXPECT_EQ(dialogs.shown[0].text, c.message);
+        EXPECT_EQ(dialogs.shown[0].title, "Invalid Selection!");
+    }
+    EXPECT_TRUE(fs::exists(alpha.folder / "HKTEAMS"));
+}
+
+TEST_F(DeleteFolderWindow, AFolderGoesOnlyAfterBothQuestionsAndASubfolderIsReported) {
+    const fs::path old = seasons() / "Old";
+    writeFile(old / "HKTEAMS", "t");
+    tools::ui::HkDeleteLeagueFolders form(session);
+    const std::string ask = "Delete?\r" + old.string();
+    for (const std::deque<Answer>& answers : {std::deque<Answer>{Answer::No}, {Answer::Yes, Answer::No}}) {
+        dialogs.answers = answers;
+        ASSERT_TRUE(form.Dir1->setFolder(old));
+        EXPECT_FALSE(form.DeleteCommand_Click());
+        EXPECT_TRUE(fs::exists(old / "HKTEAMS"));
+    }
+    dialogs.shown.clear();
+    ASSERT_TRUE(form.Dir1->setFolder(old));
+    EXPECT_TRUE(form.DeleteCommand_Click());
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_EQ(dialogs.shown[0].text.toStdString(), ask);
+    EXPECT_EQ(dialogs.shown[1].text.toStdString(), "Please Confirm!\r" + ask);
+    EXPECT_EQ(dialogs.shown[1].title, "Delete Season Folder?");
+    EXPECT_FALSE(fs::exists(old));
+    EXPECT_EQ(form.Dir1->folder(), seasons());
+
+    const fs::path withStar = seasons() / "Star";
+    writeFile(withStar / "HKTEAMS", "t");
+    writeFile(withStar / "-All-Star" / "HKTEAMS", "a");
+    dialogs.shown.clear();
+    ASSERT_TRUE(form.Dir1->setFolder(withStar));
+    EXPECT_FALSE(form.DeleteCommand_Click());
+    ASSERT_EQ(dialogs.shown.size(), 3u);
+    EXPECT_NE(dialogs.shown[2].text.indexOf("-All-Star/"), -1);
+    EXPECT_TRUE(fs::exists(withStar / "-All-Star" / "HKTEAMS"));
+    EXPECT_FALSE(fs::exists(withStar / "HKTEAMS"));
+}
+
+struct ResumeChoicesWindow : ::testing::Test {
+    pelvane::test::QtTestAppMember app;
+    pelvane::test::TempFolder league;
+    platform::qt::ScopedScriptedDialogs dialogs;
+    ResumeChoicesWindow() {
+        for (const char* name : {"12-18-2026 Oct-12 B at C.HAL", "12-17-2026 Ex A at B.HAL", "SCORES"})
+            writeFile(league.path() / name, "x");
+    }
+    static std::vector<std::string> listed(const tools::ui::HKRESUMECHOICES& form) {
+        std::vector<std::string> names;
+        for (int i = 0; i < form.List1->count(); ++i)
+            names.push_back(form.List1->item(i)->text().toStdString());
+        return names;
+    }
+};
+
+TEST_F(ResumeChoicesWindow, ListsTheSavedGamesAndADoubleClickChoosesOne) {
+    tools::ui::HKRESUMECHOICES form(league.path());
+    EXPECT_EQ(listed(form),
+              (std::vector<std::string>{"12-17-2026 Ex A at B.HAL", "12-18-2026 Oct-12 B at C.HAL"}));
+    form.List1_DblClick(1);
+    EXPECT_EQ(form.BoxFileName(), "12-18-2026 Oct-12 B at C.HAL");
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+}
+
+TEST_F(ResumeChoicesWindow, DeletingSelectedAndAllSavedGames) {
+    tools::ui::HKRESUMECHOICES form(league.path());
+    // Nothing selected: asked, nothing deleted.
+    form.Command1_Click();
+    EXPECT_EQ(listed(form).size(), 2u);
+    form.List1->item(0)->setSelected(true);
+    dialogs.answers = {Answer::No};
+    form.Command1_Click();
+    EXPECT_EQ(listed(form).size(), 2u);
+    form.List1->item(0)->setSelected(true);
+    form.Command1_Click();
+    EXPECT_EQ(listed(form), std::vector<std::string>{"12-18-2026 Oct-12 B at C.HAL"});
+    ASSERT_EQ(dialogs.shown.size(), 3u);
+    EXPECT_EQ(dialogs.shown[0].text, "Delete Selected Saved Games?");
+
+    form.ClearCommand_Click();
+    EXPECT_EQ(dialogs.shown.back().text, "Clear All Saved Games?");
+    EXPECT_TRUE(listed(form).empty());
+    EXPECT_TRUE(form.BoxFileName().empty());
+    EXPECT_TRUE(fs::exists(league.path() / "SCORES"));
+    // An empty list only beeps.
+    form.Command1_Click();
+    EXPECT_EQ(dialogs.beeps, 1);
+    EXPECT_EQ(dialogs.shown.size(), 4u);
+}
+
+}  // namespace

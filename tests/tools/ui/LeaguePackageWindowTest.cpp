@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/records/ScheduleFiles.h"
+#include "platform/Zip.h"
+#include "platform/qt/Dialogs.h"
+#include "tests/tools/folders/ZipFixture.h"
+#include "tests/tools/ui/LeagueFolderSession.h"
+#include "tools/ui/HKZIPLEAGUEFILES.h"
+
+namespace fs = std::filesystem;
+using pelvane::test::ReadTestFile;
+using pelvane::test::WriteTestFile;
+using platform::qt::Answer;
+
+namespace {
+
+struct LeaguePackageWindow : ::testing::Test, pelvane::test::LeagueFolderSession {
+    platform::qt::ScopedScriptedDialogs dialogs;
+
+    std::vector<std::string> entries(const fs::path& archive) {
+        std::vector<std::string> names;
+        std::string error;
+        EXPECT_TRUE(platform::ZipEntryNames(archive, names, error)) << error;
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    void uncheckAll(tools::ui::HKZIPLEAGUEFILES& form) {
+        for (QCheckBox* c :
+             {form.PlayerCheck, form.ScheduleCheck, form.CoachesCheck, form.RulesCheck, form.RecordsCheck,
+              form.AddressBookCheck, form.BoxScoreCheck, form.TeamLogosCheck})
+            c->setChecked(false);
+    }
+};
+
+TEST_F(LeaguePackageWindow,
+       AScheduleOnlyPackageHoldsEveryLeagueFileButArchivesBoxScoresFilmsAndTheAddressBook) {
+    for (const char* name : {"HKADDRESSBOOK", "BOX7.BOX", "old.ZIP", "1 0305 Nov 5 A 3 B 2.flm", "HkLeaders"})
+        WriteTestFile(alpha.folder / name, "x");
+    session.league.Rules.LeagueRules.ZipIncludeDate = 0;
+    tools::ui::HKZIPLEAGUEFILES form(session);
+    EXPECT_FALSE(form.IncludeDateInName->isChecked());
+    EXPECT_EQ(form.Text1->text(), "Alpha");
+    uncheckAll(form);
+    form.ScheduleCheck->setChecked(true);
+    ASSERT_TRUE(form.Command4_Click());
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text.toStdString(),
+              "The file 'Alpha.zip' has been saved in the folder " + folderText(alpha.folder));
+
+    std::vector<std::string> expected;
+    for (const std::string& name : tools::LeagueFileNames(alpha.folder))
+        if (name != "HKADDRESSBOOK" && name != "BOX7.BOX" && name != "old.ZIP" && name != "Alpha.zip" &&
+            name.find(".flm") == std::string::npos)
+            expected.push_back(name);
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(entries(alpha.folder / "Alpha.zip"), expected);
+    // The packed rules ask the league-file-change question again.
+    EXPECT_EQ(session.league.Rules.LeagueRules.EditionStamp, 0);
+
+    // The archive reads back whole; a standard unzip finds it sound too, where one is installed.
+    pelvane::test::TempFolder out;
+    std::vector<std::string> written;
+    std::string error;
+    ASSERT_TRUE(platform::UnzipFlattened(alpha.folder / "Alpha.zip", out.path(), "", written, error))
+        << error;
+    EXPECT_EQ(ReadTestFile(out.path() / "HKTEAMS"), ReadTestFile(alpha.folder / "HKTEAMS"));
+    if (std::system("command -v unzip >/dev/null 2>&1") == 0) {
+        const std::string test = "unzip -tq '" + (alpha.folder / "Alpha.zip").string() + "' >/dev/null";
+        EXPECT_EQ(std::system(test.c_str()), 0);
+    }
+}
+
+TEST_F(LeaguePackageWindow, ChosenGamesBringTheirBoxScoresAndAnExistingArchiveIsAskedAbout) {
+    // Three played games; the newest is row 1.
+    std::vector<core::GameRecord> played(3);
+    for (int i = 0; i < 3; ++i) {
+        core::GameRecord& g = played[static_cast<std::size_t>(i)];
+        g.Month = 11;
+        g.Day = static_cast<std::uint8_t>(i + 1);
+        g.Year = 2000;
+        g.VisitorTeam = 1;
+        g.HomeTeam = 2;
+        g.Status = "P";
+        g.BoxFile = "BOX" + std::to_string(i + 1) + ".BOX";
+        WriteTestFile(alpha.folder / g.BoxFile, "box");
+    }
+    core::SaveScores(alpha.folder, played);
+    tools::ui::HKZIPLEAGUEFILES form(session);
+    ASSERT_EQ(form.GameGrid->rowCount(), 3);
+    EXPECT_EQ(form.GameGrid->item(0, 0)->text(), "3");
+    EXPECT_EQ(form.GameGrid->item(0, 1)->text(), "Yes");
+    EXPECT_EQ(form.GameGrid->item(2, 3)->text(), "11/1/2000");
+    EXPECT_EQ(form.chosenGames(), (std::vector<int>{3, 2, 1}));
+    form.Command2->click();
+    EXPECT_TRUE(form.chosenGames().empty());
+    form.GameGrid_Click(2, 1);
+    form.GameGrid_Click(3, 2);  // not the Y/N column
+    EXPECT_EQ(form.chosenGames(), std::vector<int>{2});
+    EXPECT_EQ(form.GameGrid->item(1, 1)->text(), "Yes");
+
+    uncheckAll(form);
+    form.BoxScoreCheck->setChecked(true);
+    form.Text1->setText("Games");
+    WriteTestFile(alpha.folder / "Games.zip", "an older archive");
+    dialogs.answers = {Answer::No};
+    EXPECT_FALSE(form.Command4_Click());
+    EXPECT_EQ(dialogs.shown[0].text.toStdString(),
+              folderText(alpha.folder) + "Games.zip already exists!\r\rOverwrite?");
+    EXPECT_EQ(ReadTestFile(alpha.folder / "Games.zip"), "an older archive");
+    ASSERT_TRUE(form.Command4_Click());
+    EXPECT_EQ(entries(alpha.folder / "Games.zip"), (std::vector<std::string>{"BOX2.BOX", "HKgameplan"}));
+
+    form.Text1->setText("  ");
+    EXPECT_FALSE(form.Command4_Click());
+    EXPECT_EQ(dialogs.shown.back().text, "You must specify a zip file!");
+    form.Text1->setText("../Escape");
+    EXPECT_FALSE(form.Command4_Click());
+    EXPECT_FALSE(fs::exists(seasons() / "Escape.zip"));
+}
+
+TEST_F(LeaguePackageWindow, IncludeDateIsStoredInTheRulesAndRenamesThePackage) {
+    session.league.Rules.LeagueRules.ZipIncludeDate = 0;
+    tools::ui::HKZIPLEAGUEFILES form(session);
+    form.Text1->setText("typed");
+    form.IncludeDateInName->click();
+    const std::string text = form.Text1->text().toStdString();
+    ASSERT_EQ(text.size(), std::string("Alpha 12-15-2026").size());
+    EXPECT_EQ(text.substr(0, 6), "Alpha ");
+    EXPECT_EQ(text[8], '-');
+    EXPECT_EQ(text[11], '-');
+    core::LeagueRulesState onDisk;
+    core::LoadLeagueRules(alpha.folder, onDisk, 2000);
+    EXPECT_EQ(onDisk.LeagueRules.ZipIncludeDate, 1);
+}
+
+}  // namespace

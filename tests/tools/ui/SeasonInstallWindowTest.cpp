@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/league/LeagueRules.h"
+#include "platform/Zip.h"
+#include "platform/qt/Dialogs.h"
+#include "platform/qt/FolderPicker.h"
+#include "tests/tools/folders/ZipFixture.h"
+#include "tests/tools/ui/LeagueFolderSession.h"
+#include "tools/ui/HKINSTALLFORM.h"
+
+namespace fs = std::filesystem;
+using pelvane::test::ReadTestFile;
+using pelvane::test::WriteTestFile;
+using platform::qt::Answer;
+
+namespace {
+
+struct SeasonInstallWindow : ::testing::Test, pelvane::test::LeagueFolderSession {
+    platform::qt::ScopedScriptedDialogs dialogs;
+    fs::path program() const { return session.program.Folders.ProgramFolder; }
+
+    // A season package made from a fixture league of three teams, with leaders and team sounds.
+    fs::path writePackage(const std::string& name) {
+        pelvane::test::TempFolder src;
+        const auto league = pelvane::test::WriteFixtureLeague(src.path() / "L", 3, 20);
+        WriteTestFile(league.folder / "HkLeaders", "leaders of another league");
+        core::LeagueRulesState state;
+        core::LoadLeagueRules(league.folder, state, 2000);
+        state.LeagueRules.EditionStamp = 2025;
+        core::SaveLeagueRules(league.folder, state.LeagueRules);
+        std::vector<fs::path> files;
+        for (const std::string& f : tools::LeagueFileNames(league.folder)) files.push_back(league.folder / f);
+        std::string error;
+        EXPECT_TRUE(platform::ZipAddFiles(program() / name, files, true, error)) << error;
+        return program() / name;
+    }
+    int rowOf(const tools::ui::HKINSTALLFORM& form, const std::string& name) const {
+        for (int i = 0; i < form.ZipFileList->count(); ++i)
+            if (form.ZipFileList->item(i)->text().toStdString() == name) return i;
+        return -1;
+    }
+};
+
+TEST_F(SeasonInstallWindow, ADatedPackageInstallsAsTheCleanFolderKeepingTeamSoundsAndEmptyingLeaders) {
+    session.program.Settings.SetupData.ZipSetting = 1;
+    writePackage("HKLeague 12-15-2026 (2).zip");
+    const fs::path target = seasons() / "HKLeague";
+    WriteTestFile(target / "HKTeamSounds", std::string(400, 'K'));  // a league installed before
+    int activations = 0;
+    tools::ui::HKINSTALLFORM form(session, [&] { ++activations; });
+    EXPECT_EQ(activations, 1);
+    EXPECT_EQ(form.Dir1->folder(), program());
+    EXPECT_TRUE(form.RemoveDateSuffixWhenInstallingCheck->isChecked());
+
+    const int row = rowOf(form, "HKLeague 12-15-2026 (2).zip");
+    ASSERT_GE(row, 0);
+    form.ZipFileList_Click(row);
+    EXPECT_EQ(form.NewFolderText->text(), "HKLeague");
+    EXPECT_EQ(form.GameDirLabel->text(), "/vossfield-data/Hockey/Seasons/HKLeague");
+
+    dialogs.answers = {Answer::Yes};  // the folder holds a file already
+    ASSERT_TRUE(form.Command1_Click());
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_EQ(dialogs.shown[0].text, "Directory already exists, overwrite?");
+    EXPECT_EQ(dialogs.shown[1].text, "Installation Complete!");
+    EXPECT_EQ(dialogs.shown[1].title, "Season Installed");
+
+    const std::string folder = folderText(target);
+    EXPECT_EQ(session.program.Folders.LeagueFolder, folder);
+    EXPECT_EQ(session.program.Folders.RecentLeagues[0], folder);
+    EXPECT_EQ(session.program.Folders.RecentLeagues[1], folderText(alpha.folder));
+    EXPECT_EQ(session.league.ActiveTeamCount(), 3);
+    EXPECT_EQ(ReadTestFile(target / "HKTeamSounds"), std::string(400, 'K'));
+    EXPECT_EQ(fs::file_size(target / "HkLeaders"), 0u);
+    EXPECT_EQ(session.league.Rules.LeagueRules.EditionStamp, 0);
+    core::LeagueRulesState onDisk;
+    core::LoadLeagueRules(target, onDisk, 2000);
+    EXPECT_EQ(onDisk.LeagueRules.EditionStamp, 0);
+}
+
+TEST_F(SeasonInstallWindow, AnUnsafePackageInstallsNothingAndSaysWhy) {
+    pelvane::test::MakeZip(program() / "HKBad.zip", {{"HKTEAMS", "t"}, {"../x", "escape"}});
+    tools::ui::HKINSTALLFORM form(session);
+    form.ZipFileList_Click(rowOf(form, "HKBad.zip"));
+    EXPECT_FALSE(form.Command1_Click());
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_NE(dialogs.shown[0].text.indexOf("was not installed"), -1);
+    EXPECT_NE(dialogs.shown[0].text.indexOf("The active league is unchanged."), -1);
+    EXPECT_FALSE(fs::exists(seasons() / "HKBad"));
+    EXPECT_FALSE(fs::exists(seasons() / "x"));
+    EXPECT_EQ(session.program.Folders.LeagueFolder, folderText(alpha.folder));
+}
+
+TEST_F(SeasonInstallWindow, NothingChosenOrANoChangesNothing) {
+    writePackage("HKLeague.zip");
+    WriteTestFile(program() / "Other.zip", "x");
+    tools::ui::HKINSTALLFORM form(session);
+    EXPECT_EQ(rowOf(form, "Other.zip"), -1);
+    form.ZipDisplayAllZipFilesCheck->click();
+    EXPECT_GE(rowOf(form, "Other.zip"), 0);
+
+    EXPECT_FALSE(form.Command1_Click());
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text, "You must select a season to install!");
+    EXPECT_EQ(dialogs.shown[0].title, "You must select a season to install!");
+
+    WriteTestFile(seasons() / "HKLeague" / "HKTEAMS", "mine");
+    form.ZipFileList_Click(rowOf(form, "HKLeague.zip"));
+    dialogs.answers = {Answer::No};
+    EXPECT_FALSE(form.Command1_Click());
+    EXPECT_EQ(ReadTestFile(seasons() / "HKLeague" / "HKTEAMS"), "mine");
+    EXPECT_EQ(session.program.Folders.LeagueFolder, folderText(alpha.folder));
+
+    // A typed name that would leave the seasons folder is refused.
+    form.NewFolderText->setText("a/b");
+    EXPECT_FALSE(form.Command1_Click());
+    EXPECT_FALSE(fs::exists(seasons() / "a"));
+}
+
+}  // namespace

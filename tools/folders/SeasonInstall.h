@@ -1,0 +1,47 @@
+#pragma once
+// Installing a season package (a ZIP of league files) as a league folder inside the seasons
+// folder: the package list, the folder name made from the package's name, and the unpacking
+// that keeps a re-installed league's team sounds.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace tools {
+
+// The season packages of a folder: files whose name holds ".zip" (any letter case) after its
+// first character, alphabetical; only those beginning with "HK" (any case) unless `displayAll`.
+std::vector<std::string> SeasonPackageNames(const std::filesystem::path& folder, bool displayAll);
+
+// One pass of the date clean-up: a trailing "MM-DD-YYYY" date after a blank or "-" (as league
+// zip names carry it), then a trailing download number "(1)" to "(9)". Texts under 7
+// characters are left as they are.
+std::string RemoveDate(const std::string& text);
+
+// The folder-name clean-up, repeated until the text no longer changes: a leading "/", "\", "*",
+// "-", " ", "=", "%" or "#" goes, and with `removeDateSuffix` the date clean-up runs.
+std::string CleanFolderName(std::string text, bool removeDateSuffix);
+
+// The folder name offered for a package: its name without the last four characters, cleaned.
+std::string FolderNameForPackage(const std::string& packageName, bool removeDateSuffix);
+
+// The folder name installed into: trimmed, a trailing "-" removed, cleaned again.
+std::string FinalFolderName(const std::string& text, bool removeDateSuffix);
+
+// The team sounds keep-file beside "HkTeamSounds" while a package is unpacked over a league.
+inline constexpr const char* kSavedTeamSoundsFile = "SaveHkTeamSounds";
+
+struct SeasonInstallOutcome {
+    bool ok = false;
+    bool createdFolder = false;        // the target folder was made by this installation
+    std::vector<std::string> written;  // the package's files written into the folder
+    std::string error;                 // why it stopped, for the user
+};
+
+// Unpacks `archive` into `target`: keeps the target's team sounds (an "HkTeamSounds" over 100
+// bytes) and puts them back over the package's, fills an empty "SKED.skd" from a longer "SKED",
+// and empties "HkLeaders". A package that cannot be read or holds an unsafe entry name writes
+// nothing (a folder made for it is removed again).
+SeasonInstallOutcome InstallSeasonPackage(const std::filesystem::path& archive,
+                                          const std::filesystem::path& target);
+
+}  // namespace tools

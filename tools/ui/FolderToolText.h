@@ -1,0 +1,21 @@
+#pragma once
+// Small helpers the league-folder windows share: texts between std::string paths and QString,
+// and the switch to another league with its notes shown.
+#include <QString>
+#include <string>
+#include <vector>
+
+#include "core/Session.h"
+
+class QWidget;
+
+namespace tools::ui {
+
+inline QString qs(const std::string& s) { return QString::fromStdString(s); }
+inline std::string ss(const QString& s) { return s.toStdString(); }
+
+// Makes `folder` the active league (recent list, setup, reload); the notes the switch met are
+// shown. False, with the old league still active, when the folder was refused.
+bool SwitchToLeagueFolder(core::Session& session, const std::string& folder, QWidget* parent);
+
+}  // namespace tools::ui
