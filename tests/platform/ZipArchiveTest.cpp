@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+#include <zip.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/Zip.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using pelvane::test::TempFolder;
+
+void writeFile(const std::filesystem::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+std::string fileText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// An archive whose entries carry exactly the stored names given, as archives made elsewhere may.
+void makeArchive(const std::filesystem::path& archive,
+                 const std::vector<std::pair<std::string, std::string>>& entries) {
+    zip_t* z = zip_open(archive.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+    ASSERT_NE(z, nullptr);
+    for (const auto& [name, bytes] : entries) {
+        if (!name.empty() && name.back() == '/') {
+            zip_dir_add(z, name.c_str(), ZIP_FL_ENC_UTF_8);
+            continue;
+        }
+        char* copy = static_cast<char*>(std::malloc(bytes.size() + 1));
+        bytes.copy(copy, bytes.size());
+        zip_source_t* s = zip_source_buffer(z, copy, bytes.size(), 1);
+        ASSERT_GE(zip_file_add(z, name.c_str(), s, ZIP_FL_ENC_UTF_8), 0) << name;
+    }
+    ASSERT_EQ(zip_close(z), 0);
+}
+
+std::vector<std::string> namesOf(const std::filesystem::path& archive) {
+    std::vector<std::string> names;
+    std::string error;
+    EXPECT_TRUE(platform::ZipEntryNames(archive, names, error)) << error;
+    return names;
+}
+
+TEST(ZipArchive, FilePatternsIgnoreCaseAndBackTrackOverStars) {
+    struct Case {
+        const char* name;
+        const char* pattern;
+        bool match;
+    };
+    const Case cases[] = {
+        {"BOX12.BOX", "*.box", true},
+        {"HKTEAMS", "hkteams", true},
+        {"HKTEAMS", "HKTEAM", false},
+        {"a.b.flm", "*.flm", true},
+        {"game.flm.txt", "*.flm", false},
+        {"BOX1.BOX", "BOX?.BOX", true},
+        {"BOX12.BOX", "BOX?.BOX", false},
+        {"Uni-Road-X.jpg", "*-*-*.jpg", true},
+        {"", "*", true},
+        {"x", "", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(platform::MatchesFilePattern(c.name, c.pattern), c.match) << c.name << " ~ " << c.pattern;
+}
+
+TEST(ZipArchive, AddingAppendsReplacesByBareNameAndFreshStartsOver) {
+    TempFolder tmp;
+    const auto archive = tmp.path() / "pack.zip";
+    std::filesystem::create_directory(tmp.path() / "sub");
+    writeFile(tmp.path() / "HKTEAMS", "teams");
+    writeFile(tmp.path() / "sub" / "Schedule", "sked-1");
+    std::string error;
+    ASSERT_TRUE(platform::ZipAddFiles(archive, {tmp.path() / "HKTEAMS"}, true, error)) << error;
+    ASSERT_TRUE(platform::ZipAddFiles(archive, {tmp.path() / "sub" / "Schedule"}, false, error));
+    EXPECT_EQ(namesOf(archive), (std::vector<std::string>{"HKTEAMS", "Schedule"}));
+
+    // A second file of the same bare name replaces the entry; the archive keeps one of it.
+    writeFile(tmp.path() / "Schedule", "sked-2");
+    ASSERT_TRUE(platform::ZipAddFiles(archive, {tmp.path() / "Schedule"}, false, error));
+    EXPECT_EQ(namesOf(archive), (std::vector<std::string>{"HKTEAMS", "Schedule"}));
+    const auto out = tmp.path() / "out";
+    std::filesystem::create_directory(out);
+    std::vector<std::string> written;
+    ASSERT_TRUE(platform::UnzipFlattened(archive, out, "schedule", written, error)) << error;
+    EXPECT_EQ(written, std::vector<std::string>{"Schedule"});
+    EXPECT_EQ(fileText(out / "Schedule"), "sked-2");
+
+    ASSERT_TRUE(platform::ZipAddFiles(archive, {tmp.path() / "Schedule"}, true, error));
+    EXPECT_EQ(namesOf(archive), std::vector<std::string>{"Schedule"});
+
+    // An empty fresh archive is a real archive that can be appended to.
+    const auto empty = tmp.path() / "empty.zip";
+    ASSERT_TRUE(platform::ZipAddFiles(empty, {}, true, error)) << error;
+    EXPECT_TRUE(namesOf(empty).empty());
+    ASSERT_TRUE(platform::ZipAddFiles(empty, {tmp.path() / "HKTEAMS"}, false, error)) << error;
+    EXPECT_EQ(namesOf(empty), std::vector<std::string>{"HKTEAMS"});
+}
+
+TEST(ZipArchive, AMissingFileWritesNothingAndKeepsThePreviousArchive) {
+    TempFolder tmp;
+    const auto archive = tmp.path() / "pack.zip";
+    writeFile(tmp.path() / "HKTEAMS", "teams");
+    std::string error;
+    ASSERT_TRUE(platform::ZipAddFiles(archive, {tmp.path() / "HKTEAMS"}, true, error));
+    const std::string before = fileText(archive);
+    for (bool fresh : {true, false}) {
+        error.clear();
+        EXPECT_FALSE(
+            platform::ZipAddFiles(archive, {tmp.path() / "HKTEAMS", tmp.path() / "Gone"}, fresh, error));
+        EXPECT_NE(error.find("Gone"), std::string::npos) << error;
+        EXPECT_EQ(fileText(archive), before);
+    }
+    EXPECT_FALSE(std::filesystem::exists(tmp.path() / "pack.zip.zip-part"));
+}
+
+TEST(ZipArchive, ExtractionIsFlatSelectiveAndReplacesFiles) {
+    TempFolder tmp;
+    const auto archive = tmp.path() / "season.zip";
+    makeArchive(archive, {{"League/", ""},
+                          {"League/HKTEAMS", "teams"},
+                          {"League\\Sounds\\Horn.wav", "horn"},
+                          {"BOX1.BOX", "box"}});
+    const auto out = tmp.path() / "out";
+    std::filesystem::create_directory(out);
+    writeFile(out / "HKTEAMS", "old teams");
+    std::vector<std::string> written;
+    std::string error;
+    ASSERT_TRUE(platform::UnzipFlattened(archive, out, "*.box", written, error)) << error;
+    EXPECT_EQ(written, std::vector<std::string>{"BOX1.BOX"});
+    EXPECT_EQ(fileText(out / "HKTEAMS"), "old teams");
+
+    ASSERT_TRUE(platform::UnzipFlattened(archive, out, "*.*", written, error)) << error;
+    EXPECT_EQ(written, (std::vector<std::string>{"HKTEAMS", "Horn.wav", "BOX1.BOX"}));
+    EXPECT_EQ(fileText(out / "HKTEAMS"), "teams");
+    EXPECT_EQ(fileText(out / "Horn.wav"), "horn");
+    EXPECT_FALSE(std::filesystem::exists(out / "League"));
+
+    // A pattern that matches nothing is no error.
+    ASSERT_TRUE(platform::UnzipFlattened(archive, out, "*.flm", written, error));
+    EXPECT_TRUE(written.empty());
+}
+
+TEST(ZipArchive, UnsafeEntriesRefuseTheWholeArchiveBeforeAnythingIsWritten) {
+    const char* unsafe[] = {"../x", "League/../../x", "/etc/x", "C:\\x", "League/.."};
+    for (const char* name : unsafe) {
+        TempFolder tmp;
+        const auto archive = tmp.path() / "bad.zip";
+        makeArchive(archive, {{"HKTEAMS", "teams"}, {name, "evil"}});
+        const auto out = tmp.path() / "out";
+        std::filesystem::create_directory(out);
+        std::vector<std::string> written;
+        std::string error;
+        EXPECT_FALSE(platform::UnzipFlattened(archive, out, "", written, error)) << name;
+        EXPECT_NE(error.find("was not unpacked"), std::string::npos) << error;
+        EXPECT_TRUE(std::filesystem::is_empty(out)) << name;
+    }
+    // Two dots inside a name are only a name.
+    TempFolder tmp;
+    makeArchive(tmp.path() / "ok.zip", {{"a..b.txt", "fine"}});
+    std::vector<std::string> written;
+    std::string error;
+    EXPECT_TRUE(platform::UnzipFlattened(tmp.path() / "ok.zip", tmp.path(), "", written, error));
+    EXPECT_EQ(fileText(tmp.path() / "a..b.txt"), "fine");
+    // A missing archive is an error, not an empty one.
+    EXPECT_FALSE(platform::UnzipFlattened(tmp.path() / "none.zip", tmp.path(), "", written, error));
+}
+
+}  // namespace
