@@ -6,8 +6,34 @@
 #include "core/league/League.h"
 #include "core/records/ScheduleFiles.h"
 #include "core/records/TeamFiles.h"
+#include "tools/dev/DevPrompter.h"
+#include "tools/mods/LeagueCleaning.h"
+#include "tools/mods/ModSession.h"
+#include "tools/mods/PhotoAssignments.h"
 
 namespace shell {
+
+namespace {
+
+// The mod and clean-up tools ask and tell through the main window's boxes.
+class HookPrompter : public tools::DevPrompter {
+public:
+    explicit HookPrompter(const MainWindowHooks& hooks) : hooks_(hooks) {}
+    void message(const std::string& text) override {
+        if (hooks_.Message) hooks_.Message(text, text);
+    }
+    bool question(const std::string& text, bool /*critical*/) override {
+        return hooks_.AskCritical && hooks_.AskCritical(text, text);
+    }
+    void waitCursor(bool on) override {
+        if (hooks_.WaitCursor) hooks_.WaitCursor(on);
+    }
+
+private:
+    const MainWindowHooks& hooks_;
+};
+
+}  // namespace
 
 const std::array<const char*, kCommandBarSize> kCommandBarCaptions = {
     "Play",        "Exhibition", "Rosters", "Coach/GM", "Draft",        "Standings",
@@ -618,6 +644,26 @@ void MainCommands::installDefaults() {
     opens("HKmTeamReferenceModsMenu", "HkModTools", "HKM Team Reference Mod Tools");
     opens("CreateUserImageZipFilesMenu", "HKModToolCreateZips", "Create User Image Zip Files");
     opens("InstallUserImageZipFilesMenu", "HKModToolInstallZips", "Install User Image Zip Files");
+    Set("CleanLeagueFolder", [this] {
+        HookPrompter prompter(hooks_);
+        tools::CleanLeagueFolderCommand(tools::ModTargetOf(session_), prompter);
+        state_.NewsRefresh = true;
+    });
+    Set("CleanLogoPhotoUnformFoldersMenu", [this] {
+        HookPrompter prompter(hooks_);
+        const core::DataFolders& f = session_.program.Folders;
+        tools::CleanPictureFoldersCommand({f.LogoFolder, f.UniformsFolder, f.PhotoFolder}, prompter);
+    });
+    Set("SavePlayerPhotoAssignmentsMenu", [this] {
+        HookPrompter prompter(hooks_);
+        tools::SavePhotoAssignmentsCommand(session_.league, prompter);
+    });
+    Set("RestorePlayerPhotoAssignmentsMenu", [this, news, paint] {
+        HookPrompter prompter(hooks_);
+        if (!tools::RestorePhotoAssignmentsCommand(session_.league, prompter)) return;
+        news();
+        paint();
+    });
 
     // --- Help, Exit ---
     Set("FreeNewsLetterMENU", [this] { Run(kFreeNewsletter); });
