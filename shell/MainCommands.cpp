@@ -10,6 +10,7 @@
 #include "tools/mods/LeagueCleaning.h"
 #include "tools/mods/ModSession.h"
 #include "tools/mods/PhotoAssignments.h"
+#include "tools/mods/StockMedia.h"
 
 namespace shell {
 
@@ -407,11 +408,16 @@ void MainCommands::installDefaults() {
     routine(kAllStarTeams, "All-Star Teams");
     routine(kFreeNewsletter, "FREE Newsletter!");
     routine(kCalibrationReport, "L Test");
-    // Nothing plays and nothing is networked or unpacked until those modules are plugged in.
+    // Nothing plays and nothing is networked until those modules are plugged in.
     Set(kFillLeaderBoards, [] {});
     Set(kStopAllSounds, [] {});
     Set(kCloseNetwork, [] {});
-    Set(kUnpackStockMedia, [] {});
+    // The stock media at first start: only what is missing from the media folders is written.
+    Set(kUnpackStockMedia, [this] {
+        const tools::StockUnpackResult r =
+            tools::UnpackAllStock(session_.program.InstallFolder, tools::ModMediaOf(session_), false);
+        if (!r.ok() && hooks_.Message) hooks_.Message(tools::StockReinstallText(r), "Stock media");
+    });
     Set(kSetNews, [] {});
     Set(kPaintNews, [] {});
     Set(kSetOpeningSeasonList, [] {});
@@ -653,6 +659,29 @@ void MainCommands::installDefaults() {
         HookPrompter prompter(hooks_);
         const core::DataFolders& f = session_.program.Folders;
         tools::CleanPictureFoldersCommand({f.LogoFolder, f.UniformsFolder, f.PhotoFolder}, prompter);
+    });
+    auto reinstall = [this](tools::StockKind kind) {
+        tools::StockUnpackResult r;
+        {
+            HookPrompter prompter(hooks_);
+            tools::WaitCursor wait(prompter);
+            r = tools::UnpackStock(session_.program.InstallFolder, kind, tools::ModMediaOf(session_), true);
+        }
+        if (hooks_.Message) hooks_.Message(tools::StockReinstallText(r), "Reinstall Complete!");
+    };
+    Set("ReinstallSoundsMenu", [reinstall] { reinstall(tools::StockKind::Sounds); });
+    Set("ReinstallRinksMenu", [reinstall] { reinstall(tools::StockKind::Rinks); });
+    Set("ReinstallGenericLogosMenu", [reinstall] { reinstall(tools::StockKind::Logos); });
+    Set("AssignQMXRinksMenu", [this] {
+        HookPrompter prompter(hooks_);
+        tools::AssignStockRinksCommand(tools::ModTargetOf(session_), prompter);
+        state_.NewsRefresh = true;
+    });
+    Set("AssignQMXLogosMenu", [this] {
+        HookPrompter prompter(hooks_);
+        tools::AssignStockLogosCommand(tools::ModTargetOf(session_), session_.program.Folders.LogoFolder,
+                                       prompter);
+        state_.NewsRefresh = true;
     });
     Set("SavePlayerPhotoAssignmentsMenu", [this] {
         HookPrompter prompter(hooks_);

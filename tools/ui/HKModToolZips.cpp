@@ -209,8 +209,8 @@ void HKModToolInstallZips::InstallZipsCommand_Click() {
                            (existing.size() == 1 ? "" : "s") + " already in the media folder";
         for (std::size_t i = 0; i < existing.size() && i < 5; ++i)
             text += (i == 0 ? ": " : ", ") + existing[i];
-        if (existing.size() > 5) text += ", ...";
-        text += ".\n\nReplace them?";
+        text += existing.size() > 5 ? ", ..." : ".";
+        text += "\n\nReplace them?";
         return d.question(this, qs(text), "Install User Zip Files") == platform::qt::Answer::Yes;
     };
     MediaInstallResult result;
