@@ -6,9 +6,36 @@
 #include "core/league/League.h"
 #include "core/records/ScheduleFiles.h"
 #include "core/records/TeamFiles.h"
+#include "tools/dev/DevPrompter.h"
+#include "tools/mods/LeagueCleaning.h"
+#include "tools/mods/ModSession.h"
+#include "tools/mods/PhotoAssignments.h"
+#include "tools/mods/StockMedia.h"
 #include "tools/season/SeasonMode.h"
 
 namespace shell {
+
+namespace {
+
+// The mod and clean-up tools ask and tell through the main window's boxes.
+class HookPrompter : public tools::DevPrompter {
+public:
+    explicit HookPrompter(const MainWindowHooks& hooks) : hooks_(hooks) {}
+    void message(const std::string& text) override {
+        if (hooks_.Message) hooks_.Message(text, text);
+    }
+    bool question(const std::string& text, bool /*critical*/) override {
+        return hooks_.AskCritical && hooks_.AskCritical(text, text);
+    }
+    void waitCursor(bool on) override {
+        if (hooks_.WaitCursor) hooks_.WaitCursor(on);
+    }
+
+private:
+    const MainWindowHooks& hooks_;
+};
+
+}  // namespace
 
 const std::array<const char*, kCommandBarSize> kCommandBarCaptions = {
     "Play",        "Exhibition", "Rosters", "Coach/GM", "Draft",        "Standings",
@@ -382,11 +409,16 @@ void MainCommands::installDefaults() {
     routine(kAllStarTeams, "All-Star Teams");
     routine(kFreeNewsletter, "FREE Newsletter!");
     routine(kCalibrationReport, "L Test");
-    // Nothing plays and nothing is networked or unpacked until those modules are plugged in.
+    // Nothing plays and nothing is networked until those modules are plugged in.
     Set(kFillLeaderBoards, [] {});
     Set(kStopAllSounds, [] {});
     Set(kCloseNetwork, [] {});
-    Set(kUnpackStockMedia, [] {});
+    // The stock media at first start: only what is missing from the media folders is written.
+    Set(kUnpackStockMedia, [this] {
+        const tools::StockUnpackResult r =
+            tools::UnpackAllStock(session_.program.InstallFolder, tools::ModMediaOf(session_), false);
+        if (!r.ok() && hooks_.Message) hooks_.Message(tools::StockReinstallText(r), "Stock media");
+    });
     Set(kSetNews, [] {});
     Set(kPaintNews, [] {});
     Set(kSetOpeningSeasonList, [] {});
@@ -620,6 +652,49 @@ void MainCommands::installDefaults() {
     opens("HKmTeamReferenceModsMenu", "HkModTools", "HKM Team Reference Mod Tools");
     opens("CreateUserImageZipFilesMenu", "HKModToolCreateZips", "Create User Image Zip Files");
     opens("InstallUserImageZipFilesMenu", "HKModToolInstallZips", "Install User Image Zip Files");
+    Set("CleanLeagueFolder", [this] {
+        HookPrompter prompter(hooks_);
+        tools::CleanLeagueFolderCommand(tools::ModTargetOf(session_), prompter);
+        state_.NewsRefresh = true;
+    });
+    Set("CleanLogoPhotoUnformFoldersMenu", [this] {
+        HookPrompter prompter(hooks_);
+        const core::DataFolders& f = session_.program.Folders;
+        tools::CleanPictureFoldersCommand({f.LogoFolder, f.UniformsFolder, f.PhotoFolder}, prompter);
+    });
+    auto reinstall = [this](tools::StockKind kind) {
+        tools::StockUnpackResult r;
+        {
+            HookPrompter prompter(hooks_);
+            tools::WaitCursor wait(prompter);
+            r = tools::UnpackStock(session_.program.InstallFolder, kind, tools::ModMediaOf(session_), true);
+        }
+        if (hooks_.Message) hooks_.Message(tools::StockReinstallText(r), "Reinstall Complete!");
+    };
+    Set("ReinstallSoundsMenu", [reinstall] { reinstall(tools::StockKind::Sounds); });
+    Set("ReinstallRinksMenu", [reinstall] { reinstall(tools::StockKind::Rinks); });
+    Set("ReinstallGenericLogosMenu", [reinstall] { reinstall(tools::StockKind::Logos); });
+    Set("AssignQMXRinksMenu", [this] {
+        HookPrompter prompter(hooks_);
+        tools::AssignStockRinksCommand(tools::ModTargetOf(session_), prompter);
+        state_.NewsRefresh = true;
+    });
+    Set("AssignQMXLogosMenu", [this] {
+        HookPrompter prompter(hooks_);
+        tools::AssignStockLogosCommand(tools::ModTargetOf(session_), session_.program.Folders.LogoFolder,
+                                       prompter);
+        state_.NewsRefresh = true;
+    });
+    Set("SavePlayerPhotoAssignmentsMenu", [this] {
+        HookPrompter prompter(hooks_);
+        tools::SavePhotoAssignmentsCommand(session_.league, prompter);
+    });
+    Set("RestorePlayerPhotoAssignmentsMenu", [this, news, paint] {
+        HookPrompter prompter(hooks_);
+        if (!tools::RestorePhotoAssignmentsCommand(session_.league, prompter)) return;
+        news();
+        paint();
+    });
 
     // --- Help, Exit ---
     Set("FreeNewsLetterMENU", [this] { Run(kFreeNewsletter); });

@@ -7,6 +7,8 @@
 #include "core/settings/Setup.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
+#include "tools/mods/ModSession.h"
+#include "tools/mods/StockMedia.h"
 
 namespace fs = std::filesystem;
 
@@ -123,11 +125,17 @@ std::array<MenuItemState, 6> PlayoffFolderMenuStates(const core::Session& sessio
 
 bool InstallStockMediaIfDue(core::Session& session, const std::function<void()>& unpack) {
     core::SetupRecord& setup = session.program.Settings.SetupData;
-    if (setup.MediaInstalledMarker == kMediaInstalledMark) return false;
+    const std::filesystem::path& install = session.program.InstallFolder;
+    const tools::ModMediaFolders media = tools::ModMediaOf(session);
+    // A program folder marked before the stock media could be unpacked has none of it: it is
+    // unpacked once more, keeping whatever the folders hold.
+    if (setup.MediaInstalledMarker == kMediaInstalledMark && !tools::NoStockMediaInstalled(install, media))
+        return false;
+    const bool marked = setup.MediaInstalledMarker == kMediaInstalledMark;
     setup.MediaInstalledMarker = kMediaInstalledMark;
     if (unpack) unpack();
-    SaveSessionSetup(session);
-    return true;
+    if (!marked) SaveSessionSetup(session);
+    return !tools::NoStockMediaInstalled(install, media);
 }
 
 bool SeasonInstallDue(const core::Session& session) {

@@ -134,9 +134,10 @@ struct MenuItemState {
 };
 std::array<MenuItemState, 6> PlayoffFolderMenuStates(const core::Session& session);
 
-// First run, stock media: when the setup's media mark is not yet set, sets it, runs `unpack`
-// (the stock rinks, sounds and logos), saves the setup and returns true: the window then says
-// "Installation complete!". False when done before.
+// First run, stock media: when the setup's media mark is not yet set, or it is set but none of
+// the stock files is in the media folders, sets it, runs `unpack` (the stock rinks, sounds and
+// logos), saves the setup and returns true when stock files are now in place: the window then
+// says "Installation complete!". False when done before or nothing could be unpacked.
 bool InstallStockMediaIfDue(core::Session& session, const std::function<void()>& unpack);
 // First run, seasons: the season installation is still to be offered.
 bool SeasonInstallDue(const core::Session& session);

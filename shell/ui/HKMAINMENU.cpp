@@ -91,9 +91,12 @@
 #include "tools/ui/HKIMPORTGAMES.h"
 #include "tools/ui/HKINSTALLFORM.h"
 #include "tools/ui/HKLEAGUETOOLS.h"
+#include "tools/ui/HKModToolZips.h"
 #include "tools/ui/HKZIPLEAGUEFILES.h"
 #include "tools/ui/HkCreateNewDraftLeagueForm.h"
 #include "tools/ui/HkDeleteLeagueFolders.h"
+#include "tools/ui/HkImportTeamColorsNicknamesLogos.h"
+#include "tools/ui/HkModTools.h"
 #include "tools/ui/HkModelLeague.h"
 #include "tools/ui/HkRosters2021.h"
 #include "tools/ui/HkZorinsToolForm.h"
@@ -500,6 +503,36 @@ void HKMAINMENU::plugInModules() {
     });
     // The developer's tools and calibration report: MainCommands lets them run only where the
     // developer folder exists.
+    // The team mod and media package windows are kept for the run once opened: their folder and
+    // current mod stay.
+    {
+        auto modState = std::make_shared<tools::ui::ModWindowState>();
+        tools::ui::ModWindowHooks modHooks;
+        modHooks.RouteReport = [this] { StatReportXXX(session_, "DATABASE", this); };
+        modHooks.TeamsChanged = [this] { state_.NewsRefresh = true; };
+        auto modTools = std::make_shared<std::unique_ptr<tools::ui::HkModTools>>();
+        c.SetWindow("HkModTools", [this, modState, modHooks, modTools] {
+            if (!*modTools)
+                *modTools = std::make_unique<tools::ui::HkModTools>(session_, modHooks, *modState, this);
+            (*modTools)->exec();
+        });
+        auto createZips = std::make_shared<std::unique_ptr<tools::ui::HKModToolCreateZips>>();
+        c.SetWindow("HKModToolCreateZips", [this, modState, createZips] {
+            if (!*createZips)
+                *createZips = std::make_unique<tools::ui::HKModToolCreateZips>(session_, *modState, this);
+            (*createZips)->exec();
+        });
+        auto installZips = std::make_shared<std::unique_ptr<tools::ui::HKModToolInstallZips>>();
+        c.SetWindow("HKModToolInstallZips", [this, modState, installZips] {
+            if (!*installZips)
+                *installZips = std::make_unique<tools::ui::HKModToolInstallZips>(session_, *modState, this);
+            (*installZips)->exec();
+        });
+        c.SetWindow("HkImportTeamColorsNicknamesLogos", [this, modHooks] {
+            tools::ui::HkImportTeamColorsNicknamesLogos window(session_, modHooks, this);
+            window.exec();
+        });
+    }
     c.SetWindow("HkZorinsToolForm", [this] {
         tools::ui::ToolFormHooks hooks;
         hooks.RouteReport = [this] { StatReportXXX(session_, "TEXT", this); };

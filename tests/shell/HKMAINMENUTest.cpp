@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <set>
 
 #include "platform/FolderLock.h"
@@ -110,6 +111,38 @@ TEST(MainWindow, RunsOnAFixtureLeagueAndTheFirstRunStepsComeOnce) {
     again.window.ExitProgram();
     EXPECT_EQ(again.newsletterQuestions(), 0);
     EXPECT_EQ(home.status(), "\"Closed\"\r\n");
+}
+
+TEST(MainWindow, StockMediaIsUnpackedAtFirstStartAndAgainOnlyWhenNoneOfItIsThere) {
+    pelvane::test::ProgramHome home;
+    fs::path sounds, rinks;
+    {
+        ProgramRun run(home, {Answer::No});
+        EXPECT_EQ(countShown(run.dialogs, kInstallationComplete), 1);
+        sounds = run.program.session.program.Folders.SoundsFolder;
+        rinks = run.program.session.program.Folders.RinksFolder;
+        run.window.ExitProgram();
+    }
+    ASSERT_TRUE(fs::exists(sounds / "Horn.wav"));
+    ASSERT_FALSE(fs::is_empty(rinks));
+    // A folder marked before anything could be unpacked: the stock files come at the next start.
+    for (const fs::path& f : {sounds, rinks, home.paths.DataRoot / "vossfield-data" / "Hockey" / "TeamLogos"})
+        for (const auto& e : fs::directory_iterator(f)) fs::remove_all(e.path());
+    {
+        ProgramRun run(home);
+        EXPECT_EQ(countShown(run.dialogs, kInstallationComplete), 1);
+        run.window.ExitProgram();
+    }
+    EXPECT_TRUE(fs::exists(sounds / "Horn.wav"));
+    // The user's own file in place of a stock one is kept, and nothing is announced.
+    std::ofstream(sounds / "Horn.wav", std::ios::binary | std::ios::trunc) << "the user's horn";
+    {
+        ProgramRun run(home);
+        EXPECT_EQ(countShown(run.dialogs, kInstallationComplete), 0);
+        run.window.ExitProgram();
+    }
+    const platform::Bytes horn = platform::readWholeFile(sounds / "Horn.wav");
+    EXPECT_EQ(std::string(horn.begin(), horn.end()), "the user's horn");
 }
 
 TEST(MainWindow, StartsWithoutWaitingForTheSpeechVoices) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <map>
 #include <set>
 
@@ -346,5 +347,31 @@ TEST_F(MainCommandsRun, PlayoffCommandsMakeTheModuleAndSwitchBetweenTheSeasons) 
     EXPECT_EQ(active(), season);
     EXPECT_TRUE(commands.Run("SwitchToPlayoffsMenu"));
     EXPECT_EQ(active(), playoffs);
+    EXPECT_TRUE(rec.unavailable.empty());
+}
+
+TEST_F(MainCommandsRun, StockMediaCleanUpAndPhotoItemsDoTheirWork) {
+    core::DataFolders& f = program.session.program.Folders;
+    EXPECT_TRUE(commands.Run("ReinstallSoundsMenu"));
+    ASSERT_FALSE(rec.messages.empty());
+    EXPECT_EQ(rec.messages.back(),
+              std::make_pair(std::string("Reinstall Complete!"), std::string("Reinstall Complete!")));
+    EXPECT_TRUE(std::filesystem::exists(f.SoundsFolder / "Horn.wav"));
+    // Without the archive the reinstall says what failed.
+    const std::filesystem::path install = program.session.program.InstallFolder;
+    program.session.program.InstallFolder = home.home.path() / "NoInstall";
+    commands.Run("ReinstallRinksMenu");
+    EXPECT_EQ(rec.messages.back().first.rfind("Reinstall failed:\nRinks.zip: ", 0), 0u)
+        << rec.messages.back().first;
+    program.session.program.InstallFolder = install;
+
+    std::filesystem::create_directories(f.LogoFolder);
+    std::ofstream(f.LogoFolder / "blank.jpg", std::ios::binary) << "tiny";
+    commands.Run("CleanLogoPhotoUnformFoldersMenu");
+    EXPECT_FALSE(std::filesystem::exists(f.LogoFolder / "blank.jpg"));
+
+    commands.Run("SavePlayerPhotoAssignmentsMenu");
+    EXPECT_EQ(rec.messages.back().first, "Player photo assignments saved!");
+    EXPECT_TRUE(std::filesystem::exists(program.session.league.LeagueFolder / "Photo-Assignments"));
     EXPECT_TRUE(rec.unavailable.empty());
 }

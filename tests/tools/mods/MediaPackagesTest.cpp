@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "core/records/TeamFiles.h"
+#include "platform/Zip.h"
+#include "tests/tools/dev/TeamToolFixture.h"
+#include "tools/mods/MediaPackages.h"
+
+namespace {
+
+void writeText(const std::filesystem::path& p, const std::string& text) {
+    std::filesystem::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << text;
+}
+
+std::string readText(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::vector<std::string> entries(const std::filesystem::path& archive) {
+    std::vector<std::string> names;
+    std::string error;
+    EXPECT_TRUE(platform::ZipEntryNames(archive, names, error)) << error;
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(MediaPackageNames, CaptionsAndInstallStarts) {
+    EXPECT_EQ(tools::MediaPackageName(0, std::nullopt), "Hockey-Logos.zip");
+    EXPECT_EQ(tools::MediaPackageName(4, std::nullopt), "Hockey-VictorySongs.zip");
+    EXPECT_EQ(tools::MediaPackageName(0, " Blue "), "Hockey-Logos-Blue.zip");
+    EXPECT_EQ(tools::MediaPackageName(4, "Blue"), "Hockey-GoalSounds-Blue.zip");
+    EXPECT_EQ(tools::MediaPackageName(6, ""), "Hockey-Rinks-.zip");
+    const std::pair<std::string, std::optional<int>> starts[] = {
+        {"hockey-rinks-old.zip", 6},       {"Rinks-Hockey.zip", std::nullopt},
+        {"HOCKEY-VICTORYSONGS-x.zip", 4},  {"Hockey-GoalSounds-Blue.zip", 4},
+        {"Hockey-TeamArenaSounds.zip", 5}, {"Hockey-PlayerPhotos.zip", 2},
+        {"Hockey-CoachPhotos-a.zip", 3},   {"Hockey-Uniforms.zip", 1},
+        {"Hockey-Logos.zip", 0},           {"Hockey-Logo.zip", std::nullopt}};
+    for (const auto& [name, kind] : starts) EXPECT_EQ(tools::MediaPackageKindOf(name), kind) << name;
+}
+
+struct PackageLeague : ::testing::Test {
+    pelvane::test::TeamToolLeague lg{2, 4, 0};
+    tools::ModMediaFolders media;
+    std::filesystem::path out;
+    void SetUp() override {
+        const auto root = lg.tmp.path() / "Media";
+        media = {root / "Logos", root / "Uniforms", root / "Photos", root / "Sounds", root / "Rinks"};
+        for (const auto& p : {media.Logos, media.Uniforms, media.Photos, media.Sounds, media.Rinks})
+            std::filesystem::create_directories(p);
+        out = lg.tmp.path() / "Out";
+        std::filesystem::create_directories(out);
+        lg.team(1).LogoFile = "One.jpg";
+        lg.team(2).LogoFile = "Two.jpg";
+        lg.team(1).GoalSoundFile = "Horn";
+        lg.team(2).GoalSoundFile = "";
+        lg.team(1).UniformFiles = {"Road1.jpg", ""};
+        lg.saveTeams();
+        lg.reload();
+        writeText(media.Logos / "One.jpg", "logo one picture");
+        writeText(media.Logos / "Two.jpg", "logo two picture");
+        writeText(media.Sounds / "Horn.wav", "horn sound bytes");
+        writeText(media.Uniforms / "Road1.jpg", "road uniform");
+    }
+};
+
+TEST_F(PackageLeague, DescribedPackagesAreMadeListedAndInstalled) {
+    const std::vector<int> kinds{0, 4, 1};
+    std::vector<std::string> names;
+    for (int k : kinds) names.push_back(tools::MediaPackageName(k, "Blue"));
+    const auto made = tools::CreateMediaPackages(lg.target(), {1, 2}, names, kinds, out, media);
+    EXPECT_EQ(made.Created, (std::vector<std::string>{"Hockey-Logos-Blue.zip", "Hockey-GoalSounds-Blue.zip",
+                                                      "Hockey-Uniforms-Blue.zip"}));
+    EXPECT_TRUE(made.Problems.empty());
+    EXPECT_EQ(entries(out / "Hockey-Logos-Blue.zip"), (std::vector<std::string>{"One.jpg", "Two.jpg"}));
+    EXPECT_EQ(entries(out / "Hockey-GoalSounds-Blue.zip"), std::vector<std::string>{"Horn.wav"});
+    EXPECT_EQ(entries(out / "Hockey-Uniforms-Blue.zip"), std::vector<std::string>{"Road1.jpg"});
+    EXPECT_EQ(
+        tools::MediaPackagesCreatedText(made, 2, out).rfind("Zip Files Created: 3\n\nTeams Included: 2", 0),
+        0u);
+
+    writeText(out / "Rinks-Hockey.zip", "not listed");
+    EXPECT_EQ(tools::ListMediaPackages(out),
+              (std::vector<std::string>{"Hockey-GoalSounds-Blue.zip", "Hockey-Logos-Blue.zip",
+                                        "Hockey-Uniforms-Blue.zip"}));
+    // Installed into another media tree: nothing to replace, so nothing is asked.
+    const auto root2 = lg.tmp.path() / "Media2";
+    const tools::ModMediaFolders other{root2 / "Logos", root2 / "Uniforms", root2 / "Photos",
+                                       root2 / "Sounds", root2 / "Rinks"};
+    int asked = 0;
+    const auto done =
+        tools::InstallMediaPackages(out, {"Hockey-Logos-Blue.zip", "Hockey-GoalSounds-Blue.zip"}, other,
+                                    [&](const std::string&, const std::vector<std::string>&) {
+                                        ++asked;
+                                        return true;
+                                    });
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(done.Installed.size(), 2u);
+    EXPECT_EQ(readText(other.Logos / "Two.jpg"), "logo two picture");
+    EXPECT_EQ(readText(other.Sounds / "Horn.wav"), "horn sound bytes");
+    EXPECT_EQ(tools::MediaPackagesInstalledText(done), "Zips Installed!");
+}
+
+TEST_F(PackageLeague, InstallingOverExistingFilesAsksAndANoKeepsThem) {
+    const auto made = tools::CreateMediaPackages(lg.target(), {1}, {"Hockey-Logos.zip"}, {0}, out, media);
+    ASSERT_EQ(made.Created.size(), 1u);
+    writeText(media.Logos / "One.jpg", "the user's own");
+    std::vector<std::string> seen;
+    auto no = [&](const std::string&, const std::vector<std::string>& existing) {
+        seen = existing;
+        return false;
+    };
+    const auto kept = tools::InstallMediaPackages(out, {"Hockey-Logos.zip"}, media, no);
+    EXPECT_EQ(seen, std::vector<std::string>{"One.jpg"});
+    EXPECT_EQ(kept.Skipped, std::vector<std::string>{"Hockey-Logos.zip"});
+    EXPECT_EQ(readText(media.Logos / "One.jpg"), "the user's own");
+    EXPECT_NE(tools::MediaPackagesInstalledText(kept), "Zips Installed!");
+    const auto replaced =
+        tools::InstallMediaPackages(out, {"Hockey-Logos.zip"}, media,
+                                    [](const std::string&, const std::vector<std::string>&) { return true; });
+    EXPECT_EQ(replaced.Installed.size(), 1u);
+    EXPECT_EQ(readText(media.Logos / "One.jpg"), "logo one picture");
+}
+
+TEST_F(PackageLeague, ASecondRunReplacesThePackageAndEmptyOrUnsafePackagesAreNotWritten) {
+    ASSERT_EQ(
+        tools::CreateMediaPackages(lg.target(), {1, 2}, {"Hockey-Logos.zip"}, {0}, out, media).Created.size(),
+        1u);
+    ASSERT_EQ(
+        tools::CreateMediaPackages(lg.target(), {2}, {"Hockey-Logos.zip"}, {0}, out, media).Created.size(),
+        1u);
+    EXPECT_EQ(entries(out / "Hockey-Logos.zip"), std::vector<std::string>{"Two.jpg"});
+    const auto none = tools::CreateMediaPackages(
+        lg.target(), {2}, {"Hockey-VictorySongs.zip", "Hockey-Logos-../x.zip"}, {4, 0}, out, media);
+    EXPECT_TRUE(none.Created.empty());
+    EXPECT_EQ(none.Problems.size(), 2u);
+    EXPECT_FALSE(std::filesystem::exists(out / "Hockey-VictorySongs.zip"));
+    EXPECT_EQ(tools::MediaPackagesCreatedText(none, 1, out).rfind("Zip Files Created: 0", 0), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/Zip.h"
+#include "tests/tools/dev/TeamToolFixture.h"
+#include "tools/mods/StockMedia.h"
+
+namespace {
+
+void writeBytes(const std::filesystem::path& p, std::size_t n, char fill = 'x') {
+    std::filesystem::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << std::string(n, fill);
+}
+
+std::string readText(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+struct StockFolders : ::testing::Test {
+    pelvane::test::TempFolder tmp;
+    std::filesystem::path install = tmp.path() / "Install";
+    tools::ModMediaFolders media;
+    void SetUp() override {
+        const auto root = tmp.path() / "Media";
+        media = {root / "Logos", root / "Uniforms", root / "Photos", root / "Sounds", root / "Rinks"};
+        const auto src = tmp.path() / "Src";
+        std::filesystem::create_directories(install);
+        writeBytes(src / "Riverton.jpg", 200, 'r');
+        writeBytes(src / "Riverton-h.jpg", 200, 'h');
+        writeBytes(src / "Horn.wav", 50, 's');
+        writeBytes(src / "Logo.jpg", 150, 'l');
+        std::string error;
+        ASSERT_TRUE(platform::ZipAddFiles(install / tools::kStockRinksArchive,
+                                          {src / "Riverton.jpg", src / "Riverton-h.jpg"}, true, error))
+            << error;
+        ASSERT_TRUE(
+            platform::ZipAddFiles(install / tools::kStockSoundsArchive, {src / "Horn.wav"}, true, error));
+        ASSERT_TRUE(
+            platform::ZipAddFiles(install / tools::kStockLogosArchive, {src / "Logo.jpg"}, true, error));
+    }
+};
+
+TEST_F(StockFolders, FirstUnpackFillsTheFoldersAndALaterOneKeepsTheUsersFile) {
+    EXPECT_TRUE(tools::NoStockMediaInstalled(install, media));
+    const auto first = tools::UnpackAllStock(install, media, false);
+    EXPECT_TRUE(first.ok());
+    EXPECT_EQ(first.Written.size(), 4u);
+    EXPECT_EQ(readText(media.Rinks / "Riverton-h.jpg"), std::string(200, 'h'));
+    EXPECT_EQ(readText(media.Sounds / "Horn.wav"), std::string(50, 's'));
+    EXPECT_FALSE(tools::NoStockMediaInstalled(install, media));
+
+    writeBytes(media.Logos / "Logo.jpg", 120, 'u');  // the user's own
+    std::filesystem::remove(media.Sounds / "Horn.wav");
+    const auto again = tools::UnpackAllStock(install, media, false);
+    EXPECT_EQ(again.Written, std::vector<std::string>{"Horn.wav"});
+    EXPECT_EQ(readText(media.Logos / "Logo.jpg"), std::string(120, 'u'));
+    // Reinstalling puts the stock file back.
+    const auto reinstall = tools::UnpackStock(install, tools::StockKind::Logos, media, true);
+    EXPECT_EQ(tools::StockReinstallText(reinstall), "Reinstall Complete!");
+    EXPECT_EQ(readText(media.Logos / "Logo.jpg"), std::string(150, 'l'));
+}
+
+TEST_F(StockFolders, AMissingArchiveIsReported) {
+    std::filesystem::remove(install / tools::kStockSoundsArchive);
+    const auto r = tools::UnpackStock(install, tools::StockKind::Sounds, media, true);
+    EXPECT_FALSE(r.ok());
+    EXPECT_EQ(tools::StockReinstallText(r).rfind("Reinstall failed:\nHockeySoundPackage.zip: ", 0), 0u);
+}
+
+TEST(StockNames, RinksAndLogosFollowTheCity) {
+    EXPECT_EQ(tools::StockVerticalRink(" Riverton "), "Riverton.jpg");
+    EXPECT_EQ(tools::StockHorizontalRink("Riverton.jpg"), "Riverton-h.jpg");
+    EXPECT_EQ(tools::StockVerticalRink("Port Ellis"), "Port Ellis.jpg");
+    pelvane::test::TempFolder tmp;
+    const auto logos = tmp.path() / "Logos";
+    writeBytes(logos / "Riverton.jpg", 99);
+    EXPECT_EQ(tools::FindStockLogo(logos, "Riverton"), "");
+    writeBytes(logos / "Riverton2.jpg", 100);
+    EXPECT_EQ(tools::FindStockLogo(logos, "Riverton"), "Riverton2.jpg");
+    EXPECT_FALSE(std::filesystem::exists(logos / "Riverton1.jpg")) << "a look-up creates no file";
+}
+
+TEST(StockNames, AssigningGivesEveryActiveTeamItsNames) {
+    pelvane::test::TeamToolLeague lg(3);
+    lg.team(3).Active = 0;
+    const core::TeamRecord inactive = lg.team(3);
+    lg.saveTeams();
+    const auto logos = lg.tmp.path() / "Logos";
+    const std::string city1 = lg.team(1).City, city2 = lg.team(2).City;
+    const std::string before2 = lg.team(2).LogoFile;
+    writeBytes(logos / (city1 + "1.jpg"), 300);
+    tools::AssignStockLogosCommand(lg.target(), logos, lg.prompter);
+    tools::AssignStockRinksCommand(lg.target(), lg.prompter);
+    EXPECT_EQ(lg.prompter.messages,
+              (std::vector<std::string>{"Unable to find logo: " + city2 + ".jpg", "Assignment Complete!",
+                                        "Assignment Complete!"}));
+    lg.reload();
+    EXPECT_EQ(lg.team(1).LogoFile, city1 + "1.jpg");
+    EXPECT_EQ(lg.team(1).UniformFiles[0], "Uni-Road-" + city1 + ".jpg");
+    EXPECT_EQ(lg.team(1).UniformFiles[1], "Uni-Home-" + city1 + ".jpg");
+    EXPECT_EQ(lg.team(2).LogoFile, before2);
+    EXPECT_EQ(lg.team(2).VerticalIceFile, city2 + ".jpg");
+    EXPECT_EQ(lg.team(2).HorizontalIceFile, city2 + "-h.jpg");
+    EXPECT_EQ(lg.team(3).VerticalIceFile, inactive.VerticalIceFile);
+}
+
+}  // namespace

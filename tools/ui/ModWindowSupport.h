@@ -1,0 +1,42 @@
+#pragma once
+// What the team mod and media package windows share: the working folder they all set, the team
+// tools' view of the session, the media folders, and the hooks the main window gives them.
+#include <QString>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "core/Session.h"
+#include "tools/dev/TeamTools.h"
+#include "tools/mods/ModSession.h"
+#include "tools/mods/TeamMods.h"
+
+class QWidget;
+namespace platform::qt {
+class FolderPicker;
+}
+
+namespace tools::ui {
+
+struct ModWindowHooks {
+    // Shows "PVN.txt" as a database report (the main window's report router).
+    std::function<void()> RouteReport;
+    // The teams' files changed: the opening screen is refreshed.
+    std::function<void()> TeamsChanged;
+};
+
+// The working folder the three windows share while the program runs ("" until one is chosen).
+struct ModWindowState {
+    std::filesystem::path ModFolder;
+};
+
+using tools::ModMediaOf;
+using tools::ModTargetOf;
+// A font of that name is installed.
+bool FontIsUsable(const std::string& fontName);
+// The four look-in buttons ("Game Folder", "League Folder", "Downloads Folder",
+// "Vossfield-Data\Hockey Folder") under a folder list.
+void AddLookInButtons(platform::qt::FolderPicker* picker, const core::Session& session);
+inline QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace tools::ui
