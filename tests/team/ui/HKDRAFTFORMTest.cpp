@@ -1,0 +1,182 @@
+// The draft room driven through its handlers on a fixture league with free agents, the dialogs
+// answered by script.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <fstream>
+#include <iterator>
+
+#include "core/Session.h"
+#include "core/records/PlayerFile.h"
+#include "platform/qt/Dialogs.h"
+#include "platform/qt/GridView.h"
+#include "support/FixtureLeague.h"
+#include "support/QtTestApp.h"
+#include "support/TempFolder.h"
+#include "team/ui/HKDRAFTFORM.h"
+
+namespace {
+
+using platform::qt::Answer;
+using platform::qt::ScopedScriptedDialogs;
+
+std::string fileBytes(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+struct DraftRoomLeague {
+    pelvane::test::QtTestAppMember app;
+    pelvane::test::TempFolder tmp;
+    pelvane::test::FixtureLeague fx;
+    core::Session session;
+    int setupSaves = 0;
+    std::vector<std::pair<std::string, std::vector<std::string>>> reports;
+    int csvRows = 0;
+    std::vector<std::string> cards;
+
+    DraftRoomLeague() {
+        pelvane::test::FixtureOptions options;
+        options.freeAgents = 6;
+        options.seasonYear = 1977;
+        fx = pelvane::test::WriteFixtureLeague(tmp.path() / "League", 3, 8, options);
+        core::LoadLeague(session.league, fx.folder, pelvane::test::FixtureEraTable());
+        session.league.Rules.LeagueRules.DraftEligibility = {0, 9999, 0, 999, 0, 99, 0, 9999};
+    }
+    team::ui::DraftRoomHooks hooks() {
+        team::ui::DraftRoomHooks h;
+        h.SaveSetup = [this] { ++setupSaves; };
+        h.ShowReport = [this](QWidget*, const std::string& kind, const std::vector<std::string>& lines) {
+            reports.emplace_back(kind, lines);
+        };
+        h.ExportCsv = [this](QWidget*, const platform::Grid& g) { csvRows = g.rows(); };
+        h.OpenPlayerCard = [this](QWidget*, const core::PlayerRecord& p) { cards.push_back(p.LastName); };
+        return h;
+    }
+    std::filesystem::path playerFile() const { return fx.folder / core::kPlayerFileName; }
+    int firstAgent() const { return fx.teams * fx.playersPerTeam + 1; }
+};
+
+int rowOf(const platform::Grid& g, int player) {
+    for (int r = 1; r < g.rows(); ++r)
+        if (g.text(r, 0) == std::to_string(player)) return r;
+    return -1;
+}
+
+TEST(HKDRAFTFORM, OpeningAndClosingRewritesNoPlayer) {
+    DraftRoomLeague lg;
+    const std::string before = fileBytes(lg.playerFile());
+    ScopedScriptedDialogs d;
+    {
+        team::ui::HKDRAFTFORM w(lg.session, lg.hooks(), {});
+        w.Form_Activate();
+        EXPECT_EQ(w.windowTitle(), "Pelvane Hockey Draft");
+        const platform::Grid& g = w.Grid->grid();
+        EXPECT_EQ(g.rows(), 7);  // the six free agents under the heading row
+        EXPECT_EQ(g.text(1, 0), std::to_string(lg.fx.playerCount));
+        EXPECT_EQ(w.HeaderGrid->grid().text(0, 1), "All Players");
+        EXPECT_EQ(w.TeamList->count(), 3);
+        // Showing a 1977 player converts his hitting in memory only.
+        w.Grid_Click(rowOf(g, lg.firstAgent()));
+        EXPECT_EQ(w.SelectedSlot, lg.firstAgent());
+        EXPECT_EQ(w.players()[static_cast<std::size_t>(lg.firstAgent())].HittingFixMarker, 99);
+        EXPECT_FALSE(w.PlayerFrame->title().isEmpty());
+        w.Command1_Click();
+    }
+    EXPECT_EQ(fileBytes(lg.playerFile()), before);
+    EXPECT_FALSE(std::filesystem::exists(lg.fx.folder / "TEMPPLAYER"));
+    EXPECT_TRUE(d.shown.empty());
+    // Ok wrote the draft settings with a repaired pause choice and the draft mode.
+    const core::DraftFiles saved = core::LoadDraftFiles(lg.fx.folder);
+    EXPECT_EQ(saved.DraftLogHeader.PauseChoice, 3);
+    EXPECT_EQ(saved.DraftLogHeader.DraftMode, 1);
+}
+
+TEST(HKDRAFTFORM, FilterBoxesStoreClampedAndRebuild) {
+    DraftRoomLeague lg;
+    ScopedScriptedDialogs d;
+    team::ui::HKDRAFTFORM w(lg.session, lg.hooks(), {});
+    w.Form_Activate();
+    EXPECT_EQ(lg.setupSaves, 0);  // activation fills the boxes without storing them
+    w.MinGamesText->setText("256");
+    EXPECT_EQ(lg.session.program.Settings.SetupData.AgentMinGames, 255);
+    EXPECT_EQ(w.Grid->grid().rows(), 1);  // nobody has 256 games
+    w.MaxAgeText->setText("300");
+    EXPECT_EQ(lg.session.program.Settings.SetupData.AgentMaxAge, 255);
+    EXPECT_EQ(lg.setupSaves, 2);
+    w.MinGamesText->setText("");
+    EXPECT_EQ(w.Grid->grid().rows(), 7);
+    w.PositionList->setCurrentIndex(4);  // "Goalies"
+    w.DisplayAgents();
+    EXPECT_LT(w.Grid->grid().rows(), 7);
+}
+
+TEST(HKDRAFTFORM, RefusalsAndMissingPickCommands) {
+    DraftRoomLeague lg;
+    ScopedScriptedDialogs d;
+    team::ui::HKDRAFTFORM w(lg.session, lg.hooks(), {});
+    w.Form_Activate();
+    w.Command4_Click();
+    w.Command8_Click();
+    w.Command5_Click();
+    w.TeamList_Click(0);
+    w.Command5_Click();
+    w.ContinueCommand_Click();
+    ASSERT_EQ(d.shown.size(), 5u);
+    EXPECT_EQ(d.shown[0].text, "You must specify a player!");
+    EXPECT_EQ(d.shown[1].text, "You must specify a player!");
+    EXPECT_EQ(d.shown[2].text, "You must specify a team!");
+    EXPECT_EQ(d.shown[3].text, "Computer Suggest is not available in this version.");
+    EXPECT_EQ(d.shown[4].text, "Continue Draft is not available in this version.");
+    EXPECT_EQ(w.DraftTeamOnClock, w.DraftTeams[0]);
+    EXPECT_FALSE(w.TeamLabel->text().isEmpty());
+}
+
+TEST(HKDRAFTFORM, DeleteAsksTwice) {
+    DraftRoomLeague lg;
+    ScopedScriptedDialogs d;
+    team::ui::HKDRAFTFORM w(lg.session, lg.hooks(), {});
+    w.Form_Activate();
+    const int agent = lg.firstAgent();
+    w.Grid_Click(rowOf(w.Grid->grid(), agent));
+    d.answers = {Answer::Yes, Answer::No};
+    w.Command8_Click();
+    EXPECT_EQ(core::readPlayer(lg.fx.folder, static_cast<std::size_t>(agent)).TeamNumber, 999);
+    d.answers = {Answer::No};
+    w.Command8_Click();
+    EXPECT_EQ(d.shown.size(), 3u);
+    d.answers = {Answer::Yes, Answer::Yes};
+    w.Command8_Click();
+    EXPECT_EQ(d.shown.size(), 5u);
+    EXPECT_TRUE(d.shown[4].text.startsWith("Please Confirm..Delete "));
+    EXPECT_EQ(core::readPlayer(lg.fx.folder, static_cast<std::size_t>(agent)).TeamNumber, 0);
+    EXPECT_EQ(rowOf(w.Grid->grid(), agent), -1);
+}
+
+TEST(HKDRAFTFORM, ReportCsvAndCardGoThroughTheHooks) {
+    DraftRoomLeague lg;
+    ScopedScriptedDialogs d;
+    team::ui::HKDRAFTFORM w(lg.session, lg.hooks(), {});
+    w.Form_Activate();
+    w.Command7_Click();
+    ASSERT_EQ(lg.reports.size(), 1u);
+    EXPECT_EQ(lg.reports[0].first, "DATABASE");
+    EXPECT_EQ(lg.reports[0].second.size(), 7u);  // heading and six players
+    EXPECT_EQ(lg.setupSaves, 1);
+    w.CsvCommand_Click();
+    EXPECT_EQ(lg.csvRows, 7);
+    w.Grid_Click(1);
+    const int shown = w.SelectedSlot;
+    w.Command4_Click();
+    ASSERT_EQ(lg.cards.size(), 1u);
+    EXPECT_EQ(lg.cards[0], w.players()[static_cast<std::size_t>(shown)].LastName);
+    EXPECT_TRUE(d.shown.empty());
+}
+
+}  // namespace
