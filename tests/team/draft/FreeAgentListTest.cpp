@@ -205,6 +205,19 @@ TEST(FreeAgentColumns, BasicRowAndHeadings) {
     team::draft::DisplayAgents(g, players, defaultRules(), f, st, false, 1.5);
     EXPECT_EQ(g.text(1, 11), "0.0");
     EXPECT_EQ(g.colWidth(1), 3060);
+    // Both time columns round halves up: 20.45 minutes a game shows 20, 20.5 shows 21.
+    struct Time {
+        int seconds;
+        const char* toi;
+        const char* average;
+    };
+    players[1].stats(1).GamesPlayed = 2;
+    for (const Time& t : {Time{2454, "41", "20.0"}, Time{2460, "41", "21.0"}, Time{2430, "41", "20.0"}}) {
+        players[1].stats(1).IceSeconds = t.seconds;
+        team::draft::DisplayAgents(g, players, defaultRules(), f, st, false, 1.0);
+        EXPECT_EQ(g.text(1, 10), t.toi) << t.seconds;
+        EXPECT_EQ(g.text(1, 11), t.average) << t.seconds;
+    }
 }
 
 TEST(FreeAgentColumns, RatingsAndStatisticsModesAndSalary) {

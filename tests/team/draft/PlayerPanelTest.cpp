@@ -41,6 +41,12 @@ TEST(PlayerPanel, RatingTextsAndLayout) {
     EXPECT_EQ(g.colWidth(0), 1300);
     EXPECT_EQ(g.colWidth(1), 600);
     EXPECT_EQ(g.rowHeight(5), 97);
+    // The limits themselves still show as numbers.
+    p.OffenseRating = 100;
+    p.PassingRating = 10;
+    team::draft::FillPlayerPanel(g, p, 2000, 1800);
+    EXPECT_EQ(g.text(1, 1), "10");
+    EXPECT_EQ(g.text(2, 1), "10");
 }
 
 TEST(PlayerPanel, PenaltyKillMarks) {
