@@ -68,6 +68,8 @@
 #include "shell/ui/Splash.h"
 #include "shell/ui/Unavailable.h"
 #include "team/ui/GamePlanExchange.h"
+#include "team/ui/HKDRAFTGENERALMANAGERS.h"
+#include "team/ui/HKDRAFTORDER.h"
 #include "team/ui/HKMODIFYTEAM.h"
 #include "team/ui/HkDraftEligibility.h"
 #include "team/ui/HkGeneralManagerDashboard.h"
@@ -482,6 +484,22 @@ void HKMAINMENU::plugInModules() {
             session_, *state_.game, [this] { SaveSessionSetup(session_); }, this);
     });
     c.SetWindow("HkDraftEligibility", [this] { team::ui::ShowDraftEligibility(session_.league, this); });
+    // The draft order and the general managers of the draft, on the league's draft files.
+    c.SetWindow("HKDRAFTORDER", [this] {
+        if (state_.game->Sides.GameInProgress) return;
+        core::TeamLoad load{session_.league,
+                            session_.program.Era,
+                            session_.dice,
+                            state_.game->Sides,
+                            0,
+                            1,
+                            state_.game->start.GameMonth,
+                            state_.game->start.GameDay,
+                            {}};
+        team::ui::ShowDraftOrder(load, this);
+    });
+    c.SetWindow("HKDRAFTGENERALMANAGERS",
+                [this] { team::ui::ShowDraftGeneralManagers(session_.league, this); });
     // The coach and general-manager dashboard; the bar's "Coach/GM" opens it.
     c.SetWindow("HkGeneralManagerDashboard", [this] {
         if (state_.game->Sides.GameInProgress) return;
