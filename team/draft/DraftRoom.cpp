@@ -4,8 +4,6 @@
 #include <string>
 #include <tuple>
 
-#include "team/gm/Transactions.h"
-
 namespace team::draft {
 
 void LoadAgents(core::LeaguePlayers& players, const std::filesystem::path& leagueFolder,
@@ -14,8 +12,6 @@ void LoadAgents(core::LeaguePlayers& players, const std::filesystem::path& leagu
     if (!repair) return;
     for (std::size_t n = 1; n < players.size(); ++n) repair(static_cast<int>(n), players[n]);
 }
-
-std::vector<int> DraftTeamsOf(const core::League& league) { return TeamsByCity(league); }
 
 void DeleteAgent(core::LeaguePlayers& players, const std::filesystem::path& leagueFolder, int number) {
     if (number <= 0 || static_cast<std::size_t>(number) >= players.size()) return;

@@ -1,6 +1,6 @@
 #pragma once
 // The draft room's own bookkeeping outside its windows: reading the players for the room without
-// writing anything back, the teams it lists, deleting a player and the partial-season records.
+// writing anything back, deleting a player and the partial-season records.
 #include <filesystem>
 #include <functional>
 #include <vector>
@@ -14,10 +14,6 @@ namespace team::draft {
 // each player number and record in memory: opening the room rewrites no file.
 void LoadAgents(core::LeaguePlayers& players, const std::filesystem::path& leagueFolder,
                 const std::function<void(int number, core::PlayerRecord& player)>& repair);
-
-// The active teams (1..288) in the order of the team list and the report list: by the stored
-// 20-character name with the lists' exchange sort.
-std::vector<int> DraftTeamsOf(const core::League& league);
 
 // Takes player `number` out of the league (team number 0) in memory and in "HKPLAYER".
 void DeleteAgent(core::LeaguePlayers& players, const std::filesystem::path& leagueFolder, int number);

@@ -18,9 +18,15 @@
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/GridView.h"
 #include "platform/qt/QtColour.h"
+#include "team/draft/ComputerDraftChoice.h"
+#include "team/draft/DraftPickLoop.h"
+#include "team/draft/DraftPicksReport.h"
 #include "team/draft/DraftRoom.h"
 #include "team/draft/FreeAgentListOutput.h"
+#include "team/draft/FreeAgentSalaries.h"
 #include "team/draft/PlayerPanel.h"
+#include "team/ui/HKDRAFTGENERALMANAGERS.h"
+#include "team/ui/HKDRAFTORDER.h"
 #include "team/ui/HkDraftEligibility.h"
 
 namespace team::ui {
@@ -47,9 +53,14 @@ QComboBox* comboOf(QWidget* parent, const std::vector<const char*>& items) {
 
 }  // namespace
 
-HKDRAFTFORM::HKDRAFTFORM(core::Session& session, DraftRoomHooks hooks, DraftRoomActions actions,
-                         QWidget* parent)
-    : QDialog(parent), session_(session), hooks_(std::move(hooks)), actions_(std::move(actions)) {
+HKDRAFTFORM::HKDRAFTFORM(core::Session& session, core::GameSides& sides, int& gameMonth, int& gameDay,
+                         DraftRoomHooks hooks, QWidget* parent)
+    : QDialog(parent),
+      session_(session),
+      hooks_(std::move(hooks)),
+      sides_(sides),
+      gameMonth_(gameMonth),
+      gameDay_(gameDay) {
     setObjectName("HKDRAFTFORM");
     setWindowTitle("Pelvane Hockey Draft");
     buildWindow();
@@ -238,7 +249,7 @@ void HKDRAFTFORM::buildWindow() {
     connect(HeaderGrid, &platform::qt::GridView::cellPressed, this,
             [this](int, int col, Qt::MouseButton) { HeaderGrid_MouseDown(col); });
     connect(DisplayList, qOverload<int>(&QComboBox::activated), this, [this](int i) {
-        Draft.DraftLogHeader.AgentDisplayChoice = static_cast<std::uint8_t>(i);
+        State.files.DraftLogHeader.AgentDisplayChoice = static_cast<std::uint8_t>(i);
         DisplayAgents();
     });
     connect(PositionList, qOverload<int>(&QComboBox::activated), this, [this](int) { DisplayAgents(); });
@@ -291,7 +302,7 @@ void HKDRAFTFORM::filterBoxChanged(AgentFilterBox box, QLineEdit* edit, bool reb
 
 void HKDRAFTFORM::loadDraftFiles() {
     try {
-        Draft = core::LoadDraftFiles(session_.league.LeagueFolder);
+        State.files = core::LoadDraftFiles(session_.league.LeagueFolder);
     } catch (const std::exception& e) {
         dialogs().message(this, QString::fromStdString(e.what()), "Pelvane Hockey Draft");
     }
@@ -299,7 +310,7 @@ void HKDRAFTFORM::loadDraftFiles() {
 
 void HKDRAFTFORM::saveDraftFiles() {
     try {
-        core::SaveDraftFiles(session_.league.LeagueFolder, Draft);
+        core::SaveDraftFiles(session_.league.LeagueFolder, State.files);
     } catch (const std::exception& e) {
         dialogs().message(this, QString::fromStdString(e.what()), "Pelvane Hockey Draft");
     }
@@ -320,7 +331,7 @@ void HKDRAFTFORM::Form_Activate() {
     MinDefenseText->setText(QString::fromStdString(AgentFilterText(setup, AgentFilterBox::MinDefense)));
     filling_ = false;
     PickLabel->clear();
-    SelectedSlot = 0;
+    State.SelectedSlot = 0;
     DraftTeams = team::draft::DraftTeamsOf(session_.league);
     TeamList->clear();
     ViewPicksList->clear();
@@ -332,7 +343,7 @@ void HKDRAFTFORM::Form_Activate() {
     }
     TeamList->setCurrentIndex(-1);
     ViewPicksList->setCurrentIndex(-1);
-    core::DraftLogHeaderRecord& h = Draft.DraftLogHeader;
+    core::DraftLogHeaderRecord& h = State.files.DraftLogHeader;
     DraftCommand->setEnabled(h.DraftMode == 1);
     ContinueCommand->setEnabled(h.DraftMode != 1);
     if (h.PauseChoice < 1 || h.PauseChoice > 3) h.PauseChoice = 3;
@@ -343,8 +354,8 @@ void HKDRAFTFORM::Form_Activate() {
     if (h.DraftMode != 1 && h.DraftMode != 2) h.DraftMode = 1;
     DraftOption[h.DraftMode]->setChecked(true);
     DraftOption_Click(h.DraftMode);
-    if (h.DraftMode == 1 && DraftTeamOnClock >= 1) {
-        const auto it = std::find(DraftTeams.begin(), DraftTeams.end(), DraftTeamOnClock);
+    if (h.DraftMode == 1 && State.DraftTeamOnClock >= 1) {
+        const auto it = std::find(DraftTeams.begin(), DraftTeams.end(), State.DraftTeamOnClock);
         if (it != DraftTeams.end()) {
             showTeamOnClock();
             const int index = static_cast<int>(it - DraftTeams.begin());
@@ -355,11 +366,12 @@ void HKDRAFTFORM::Form_Activate() {
 }
 
 void HKDRAFTFORM::showTeamOnClock() {
-    if (DraftTeamOnClock < 1 || static_cast<std::size_t>(DraftTeamOnClock) >= session_.league.Teams.size()) {
+    if (State.DraftTeamOnClock < 1 ||
+        static_cast<std::size_t>(State.DraftTeamOnClock) >= session_.league.Teams.size()) {
         TeamLabel->clear();
         return;
     }
-    const core::TeamRecord& t = session_.league.Teams[static_cast<std::size_t>(DraftTeamOnClock)];
+    const core::TeamRecord& t = session_.league.Teams[static_cast<std::size_t>(State.DraftTeamOnClock)];
     TeamLabel->setText(q(platform::TrimTrailingSpaces(t.City)));
     QPalette palette = TeamLabel->palette();
     palette.setColor(QPalette::WindowText, platform::qt::toQColor(t.HomeForeColor));
@@ -370,11 +382,15 @@ void HKDRAFTFORM::showTeamOnClock() {
 
 void HKDRAFTFORM::LoadAgents() {
     setCursor(Qt::WaitCursor);
+    const core::EraTable& era = session_.program.Era;
     try {
-        team::draft::LoadAgents(players(), session_.league.LeagueFolder, actions_.SetAgentSalary);
+        // The season-year repairs stay in memory: opening the room writes no player.
+        team::draft::LoadAgents(players(), session_.league.LeagueFolder,
+                                [&era](int, core::PlayerRecord& p) { team::draft::SetAgentSalary(p, era); });
     } catch (const std::exception& e) {
         dialogs().message(this, QString::fromStdString(e.what()), "Pelvane Hockey Draft");
     }
+    State.AgentValue = team::draft::AgentValues(players());
     DisplayAgents();
     AgentsLoaded = true;
     unsetCursor();
@@ -382,11 +398,12 @@ void HKDRAFTFORM::LoadAgents() {
 
 void HKDRAFTFORM::DisplayAgents(bool forceRefresh) {
     const double ratio = InitialDraftW > 0 ? static_cast<double>(width()) / InitialDraftW : 1.0;
-    const std::function<void(core::PlayerRecord&)> repair = actions_.SetSalaryForFreeAgent;
+    const core::EraTable& era = session_.program.Era;
+    const auto repair = [&era](core::PlayerRecord& p) { team::draft::SetSalaryForFreeAgent(p, era); };
     if (!team::draft::DisplayAgents(Grid->grid(), players(), session_.league.Rules.LeagueRules, filters(),
                                     ListState, forceRefresh, ratio, repair))
         return;
-    Draft.DraftLogHeader.AgentDisplayChoice = 0;
+    State.files.DraftLogHeader.AgentDisplayChoice = 0;
     refreshHeader();
     Grid->refresh();
 }
@@ -408,14 +425,14 @@ void HKDRAFTFORM::refreshHeader() {
 }
 
 void HKDRAFTFORM::DisplayPlayer() {
-    const std::string caption = team::draft::DisplayPlayer(RatingsGrid->grid(), players(), SelectedSlot,
+    const std::string caption = team::draft::DisplayPlayer(RatingsGrid->grid(), players(), State.SelectedSlot,
                                                            kPanelWidthTwips, kPanelHeightTwips);
     PlayerFrame->setTitle(q(caption));
     RatingsGrid->refresh();
 }
 
 void HKDRAFTFORM::Grid_Click(int row) {
-    SelectedSlot = team::draft::SelectAgent(Grid->grid(), row, players());
+    State.SelectedSlot = team::draft::SelectAgent(Grid->grid(), row, players());
     DisplayPlayer();
 }
 
@@ -424,56 +441,77 @@ void HKDRAFTFORM::HeaderGrid_MouseDown(int col) {
     Grid->refresh();
 }
 
+core::TeamLoad HKDRAFTFORM::teamLoad() {
+    return core::TeamLoad{
+        session_.league, session_.program.Era, session_.dice, sides_, 0, 1, gameMonth_, gameDay_, {}};
+}
+
+void HKDRAFTFORM::runModal(QDialog& child) {
+    if (hooks_.RunModal)
+        hooks_.RunModal(child);
+    else
+        child.exec();
+}
+
+void HKDRAFTFORM::tell(const team::draft::DraftNotice& notice) {
+    const QString text = q(notice.text);
+    dialogs().message(this, text, notice.programTitle ? QString("Pelvane Hockey") : text,
+                      notice.critical ? platform::qt::Icon::Critical : platform::qt::Icon::None);
+}
+
 void HKDRAFTFORM::notAvailable(const char* command) {
     const QString text = QString(command) + " is not available in this version.";
     dialogs().message(this, text, text);
 }
 
 void HKDRAFTFORM::Command1_Click() {
-    DraftTeamOnClock = 0;
+    State.DraftTeamOnClock = 0;
     AgentsLoaded = false;
-    Draft.DraftLogHeader.DraftMode = DraftOption[2]->isChecked() ? 2 : 1;
+    State.files.DraftLogHeader.DraftMode = DraftOption[2]->isChecked() ? 2 : 1;
     saveDraftFiles();
     accept();
 }
 
 void HKDRAFTFORM::Command2_Click() {
     saveDraftFiles();
-    if (!actions_.ModifyDraftOrder) return notAvailable("The draft order");
-    actions_.ModifyDraftOrder(*this);
+    core::TeamLoad load = teamLoad();
+    HKDRAFTORDER order(load, State, this);
+    order.Form_Activate();
+    runModal(order);
     Form_Activate();
     DisplayAgents();
 }
 
 void HKDRAFTFORM::Command3_Click() {
     saveDraftFiles();
-    if (!actions_.GeneralManagers) return notAvailable("The general managers window");
     ListState.SkipAgentDisplay = true;
-    actions_.GeneralManagers(*this);
+    HKDRAFTGENERALMANAGERS managers(session_.league, State, this);
+    managers.Form_Activate();
+    runModal(managers);
     Form_Activate();
 }
 
 void HKDRAFTFORM::Command4_Click() {
     saveDraftFiles();
-    if (SelectedSlot <= 0 || static_cast<std::size_t>(SelectedSlot) >= players().size()) {
+    if (State.SelectedSlot <= 0 || static_cast<std::size_t>(State.SelectedSlot) >= players().size()) {
         dialogs().message(this, "You must specify a player!");
         return;
     }
-    core::PlayerRecord& p = players()[static_cast<std::size_t>(SelectedSlot)];
-    if (actions_.SetSalaryForFreeAgent) actions_.SetSalaryForFreeAgent(p);
+    core::PlayerRecord& p = players()[static_cast<std::size_t>(State.SelectedSlot)];
+    team::draft::SetSalaryForFreeAgent(p, session_.program.Era);
     // The card works on a copy: no spare slot and no scratch file.
     if (hooks_.OpenPlayerCard) hooks_.OpenPlayerCard(this, core::PlayerRecord(p));
     Form_Activate();
 }
 
 void HKDRAFTFORM::Command5_Click() {
-    if (DraftTeamOnClock == 0) {
+    if (State.DraftTeamOnClock == 0) {
         dialogs().message(this, "You must specify a team!");
         return;
     }
-    if (!actions_.ComputerSuggest) return notAvailable("Computer Suggest");
-    actions_.ComputerSuggest(*this);
-    SelectedSlot = SuggestedPlayer;
+    core::TeamLoad load = teamLoad();
+    if (const auto notice = team::draft::ComputerSuggestPlayer(load, State)) return tell(*notice);
+    State.SelectedSlot = State.SuggestedPlayer;
     DisplayPlayer();
 }
 
@@ -492,12 +530,12 @@ void HKDRAFTFORM::CsvCommand_Click() {
 }
 
 void HKDRAFTFORM::Command8_Click() {
-    if (SelectedSlot <= 0 || static_cast<std::size_t>(SelectedSlot) >= players().size()) {
+    if (State.SelectedSlot <= 0 || static_cast<std::size_t>(State.SelectedSlot) >= players().size()) {
         dialogs().message(this, "You must specify a player!");
         return;
     }
     const std::string name =
-        platform::TrimSpaces(players()[static_cast<std::size_t>(SelectedSlot)].ShortName);
+        platform::TrimSpaces(players()[static_cast<std::size_t>(State.SelectedSlot)].ShortName);
     const QString first = "Delete " + q(name) + "?";
     if (dialogs().question(this, first, first, platform::qt::Icon::Critical) != platform::qt::Answer::Yes)
         return;
@@ -505,7 +543,7 @@ void HKDRAFTFORM::Command8_Click() {
     if (dialogs().question(this, second, second, platform::qt::Icon::Critical) != platform::qt::Answer::Yes)
         return;
     try {
-        team::draft::DeleteAgent(players(), session_.league.LeagueFolder, SelectedSlot);
+        team::draft::DeleteAgent(players(), session_.league.LeagueFolder, State.SelectedSlot);
     } catch (const std::exception& e) {
         dialogs().message(this, QString::fromStdString(e.what()), "Pelvane Hockey Draft");
     }
@@ -513,37 +551,70 @@ void HKDRAFTFORM::Command8_Click() {
 }
 
 void HKDRAFTFORM::DraftCommand_Click() {
-    if (!actions_.Draft) return notAvailable("Draft");
-    actions_.Draft(*this);
+    core::TeamLoad load = teamLoad();
+    team::draft::HumanPickResult result;
+    try {
+        result = team::draft::DraftPlayer(load, State);
+    } catch (const std::exception& e) {
+        dialogs().message(this, QString::fromStdString(e.what()), "Pelvane Hockey Draft");
+        return;
+    }
+    if (result.notice) tell(*result.notice);
+    if (result.loop) afterLoop(*result.loop);
+    if (!result.placed && !result.loop) return;
+    DisplayAgents();
+    State.SelectedSlot = 0;
+    DisplayPlayer();
 }
 
 void HKDRAFTFORM::ContinueCommand_Click() {
-    if (!actions_.ContinueDraft) return notAvailable("Continue Draft");
-    actions_.ContinueDraft(*this);
+    core::TeamLoad load = teamLoad();
+    try {
+        afterLoop(team::draft::ContinueDraft(load, State));
+    } catch (const std::exception& e) {
+        dialogs().message(this, QString::fromStdString(e.what()), "Pelvane Hockey Draft");
+    }
+}
+
+void HKDRAFTFORM::afterLoop(const team::draft::LoopResult& loop) {
+    if (!loop.pickLabel.empty()) PickLabel->setText(q(loop.pickLabel));
+    showTeamOnClock();
+    DraftCommand->setEnabled(loop.stop == team::draft::DraftStop::HumanTurn);
+    if (loop.notice) tell(*loop.notice);
+    if (loop.stop == team::draft::DraftStop::DraftComplete) ListState.SkipAgentDisplay = false;
+    // The computer's picks leave the list at once, not only at the end of the draft.
+    DisplayAgents();
 }
 
 void HKDRAFTFORM::TeamList_Click(int index) {
     if (index < 0 || index >= static_cast<int>(DraftTeams.size())) return;
-    DraftTeamOnClock = DraftTeams[static_cast<std::size_t>(index)];
+    State.DraftTeamOnClock = DraftTeams[static_cast<std::size_t>(index)];
     showTeamOnClock();
-    if (actions_.TeamChosen) actions_.TeamChosen(*this, DraftTeamOnClock);
+    // The team's roster is loaded into game side 1 for the pick.
+    if (session_.league.Teams[static_cast<std::size_t>(State.DraftTeamOnClock)].Active == 1) {
+        core::TeamLoad load = teamLoad();
+        load.CurrentTeam = State.DraftTeamOnClock;
+        core::LoadTeam(load);
+    }
 }
 
 void HKDRAFTFORM::ViewPicksList_Click(int index) {
     if (index < 0 || index >= static_cast<int>(DraftTeams.size())) return;
-    if (!actions_.ViewTeamPicks) return notAvailable("The picks report");
-    actions_.ViewTeamPicks(*this, DraftTeams[static_cast<std::size_t>(index)]);
+    if (!hooks_.ShowReport) return notAvailable("The report viewer");
+    hooks_.ShowReport(this, team::draft::kDraftPicksReportKind,
+                      team::draft::DraftPicksReportLines(session_.league, State,
+                                                         DraftTeams[static_cast<std::size_t>(index)]));
 }
 
 void HKDRAFTFORM::DraftOption_Click(int k) {
     DraftCommand->setEnabled(true);
     TeamList->setEnabled(k == 1);
     ContinueCommand->setEnabled(k == 2);
-    Draft.DraftLogHeader.DraftMode = static_cast<std::uint8_t>(k);
+    State.files.DraftLogHeader.DraftMode = static_cast<std::uint8_t>(k);
 }
 
 void HKDRAFTFORM::PauseOption_Click(int k) {
-    Draft.DraftLogHeader.PauseChoice = static_cast<std::uint8_t>(k);
+    State.files.DraftLogHeader.PauseChoice = static_cast<std::uint8_t>(k);
 }
 
 void HKDRAFTFORM::OpeningCheck_Click() {

@@ -1,7 +1,8 @@
 #pragma once
 // "Pelvane Hockey Draft": the draft room. The free-agent list with its filters, the player panel,
-// the team on the clock, the draft mode and pause choices, the list's report and CSV, deleting
-// players; the pick commands come in through DraftRoomActions.
+// the team on the clock, the draft mode and pause choices, signing a free agent and the
+// round-by-round draft, the draft order and general managers windows, the picks report, the
+// list's report and CSV, deleting players.
 #include <QDialog>
 #include <array>
 #include <functional>
@@ -9,7 +10,9 @@
 #include <vector>
 
 #include "core/Session.h"
-#include "core/records/DraftFiles.h"
+#include "core/teamload/TeamLoad.h"
+#include "team/draft/DraftPickLoop.h"
+#include "team/draft/DraftState.h"
 #include "team/draft/FreeAgentList.h"
 
 class QCheckBox;
@@ -43,35 +46,20 @@ struct DraftRoomHooks {
     std::function<void(QWidget* parent, const core::PlayerRecord& player)> OpenPlayerCard;
     // Writes the program's setup record.
     std::function<void()> SaveSetup;
-};
-
-// The room's pick commands. A missing one answers "not available".
-struct DraftRoomActions {
-    std::function<void(HKDRAFTFORM&)> Draft;
-    std::function<void(HKDRAFTFORM&)> ContinueDraft;
-    std::function<void(HKDRAFTFORM&)> ComputerSuggest;
-    std::function<void(HKDRAFTFORM&)> ModifyDraftOrder;
-    std::function<void(HKDRAFTFORM&)> GeneralManagers;
-    std::function<void(HKDRAFTFORM&, int team)> ViewTeamPicks;
-    // The team chosen in the team list (loads it into game side 1 for the pick).
-    std::function<void(HKDRAFTFORM&, int team)> TeamChosen;
-    // The season-year repair and value of each player read (runs in memory only), and the repair
-    // before a player's salary is shown or his card opens.
-    std::function<void(int number, core::PlayerRecord& player)> SetAgentSalary;
-    std::function<void(core::PlayerRecord& player)> SetSalaryForFreeAgent;
+    // Runs a modal child window (the draft order, the general managers); tests drive it instead.
+    std::function<void(QDialog& child)> RunModal;
 };
 
 class HKDRAFTFORM : public QDialog {
     Q_OBJECT
 public:
-    HKDRAFTFORM(core::Session& session, DraftRoomHooks hooks, DraftRoomActions actions,
+    // `sides`, `gameMonth` and `gameDay` are the game's: the team on the clock is loaded into side 1.
+    HKDRAFTFORM(core::Session& session, core::GameSides& sides, int& gameMonth, int& gameDay, DraftRoomHooks hooks,
                 QWidget* parent = nullptr);
 
-    // The room's state (the globals of the draft room).
-    core::DraftFiles Draft;
-    int DraftTeamOnClock = 0;
-    int SelectedSlot = 0;
-    int SuggestedPlayer = 0;
+    // The draft files in memory with the team on the clock, the pick being made, the chosen
+    // and the suggested player and the free agents' values.
+    team::draft::DraftState State;
     bool AgentsLoaded = false;
     std::vector<int> DraftTeams;
     team::draft::FreeAgentListState ListState;
@@ -135,13 +123,19 @@ private:
     void buildWindow();
     void filterBoxChanged(team::draft::AgentFilterBox box, QLineEdit* edit, bool rebuild);
     void notAvailable(const char* command);
+    void tell(const team::draft::DraftNotice& notice);
+    void runModal(QDialog& child);
+    void afterLoop(const team::draft::LoopResult& loop);
+    core::TeamLoad teamLoad();
     void saveDraftFiles();
     void loadDraftFiles();
     void refreshHeader();
 
     core::Session& session_;
     DraftRoomHooks hooks_;
-    DraftRoomActions actions_;
+    core::GameSides& sides_;
+    int& gameMonth_;
+    int& gameDay_;
     bool filling_ = false;  // the boxes are being set from the preferences
 };
 

@@ -10,6 +10,7 @@
 #include "support/FixtureLeague.h"
 #include "support/TempFolder.h"
 #include "team/draft/DraftRoom.h"
+#include "team/draft/DraftState.h"
 
 namespace {
 

@@ -19,6 +19,7 @@
 #include "support/FixtureLeague.h"
 #include "support/QtTestApp.h"
 #include "support/TempFolder.h"
+#include "team/draft/DraftState.h"
 #include "team/ui/HKDRAFTFORM.h"
 
 namespace {
@@ -36,6 +37,8 @@ struct DraftRoomLeague {
     pelvane::test::TempFolder tmp;
     pelvane::test::FixtureLeague fx;
     core::Session session;
+    std::unique_ptr<core::GameSides> sides = std::make_unique<core::GameSides>();
+    int month = 1, day = 1;
     int setupSaves = 0;
     std::vector<std::pair<std::string, std::vector<std::string>>> reports;
     int csvRows = 0;
@@ -74,7 +77,7 @@ TEST(HKDRAFTFORM, OpeningAndClosingRewritesNoPlayer) {
     const std::string before = fileBytes(lg.playerFile());
     ScopedScriptedDialogs d;
     {
-        team::ui::HKDRAFTFORM w(lg.session, lg.hooks(), {});
+        team::ui::HKDRAFTFORM w(lg.session, *lg.sides, lg.month, lg.day, lg.hooks());
         w.Form_Activate();
         EXPECT_EQ(w.windowTitle(), "Pelvane Hockey Draft");
         const platform::Grid& g = w.Grid->grid();
@@ -84,7 +87,7 @@ TEST(HKDRAFTFORM, OpeningAndClosingRewritesNoPlayer) {
         EXPECT_EQ(w.TeamList->count(), 3);
         // Showing a 1977 player converts his hitting in memory only.
         w.Grid_Click(rowOf(g, lg.firstAgent()));
-        EXPECT_EQ(w.SelectedSlot, lg.firstAgent());
+        EXPECT_EQ(w.State.SelectedSlot, lg.firstAgent());
         EXPECT_EQ(w.players()[static_cast<std::size_t>(lg.firstAgent())].HittingFixMarker, 99);
         EXPECT_FALSE(w.PlayerFrame->title().isEmpty());
         w.Command1_Click();
@@ -101,7 +104,7 @@ TEST(HKDRAFTFORM, OpeningAndClosingRewritesNoPlayer) {
 TEST(HKDRAFTFORM, FilterBoxesStoreClampedAndRebuild) {
     DraftRoomLeague lg;
     ScopedScriptedDialogs d;
-    team::ui::HKDRAFTFORM w(lg.session, lg.hooks(), {});
+    team::ui::HKDRAFTFORM w(lg.session, *lg.sides, lg.month, lg.day, lg.hooks());
     w.Form_Activate();
     EXPECT_EQ(lg.setupSaves, 0);  // activation fills the boxes without storing them
     w.MinGamesText->setText("256");
@@ -117,31 +120,77 @@ TEST(HKDRAFTFORM, FilterBoxesStoreClampedAndRebuild) {
     EXPECT_LT(w.Grid->grid().rows(), 7);
 }
 
-TEST(HKDRAFTFORM, RefusalsAndMissingPickCommands) {
+TEST(HKDRAFTFORM, RefusalsSuggestionAndEmptyDraftOrder) {
     DraftRoomLeague lg;
     ScopedScriptedDialogs d;
-    team::ui::HKDRAFTFORM w(lg.session, lg.hooks(), {});
+    team::ui::HKDRAFTFORM w(lg.session, *lg.sides, lg.month, lg.day, lg.hooks());
     w.Form_Activate();
     w.Command4_Click();
     w.Command8_Click();
     w.Command5_Click();
-    w.TeamList_Click(0);
-    w.Command5_Click();
-    w.ContinueCommand_Click();
-    ASSERT_EQ(d.shown.size(), 5u);
+    w.DraftCommand_Click();
+    ASSERT_EQ(d.shown.size(), 4u);
     EXPECT_EQ(d.shown[0].text, "You must specify a player!");
     EXPECT_EQ(d.shown[1].text, "You must specify a player!");
     EXPECT_EQ(d.shown[2].text, "You must specify a team!");
-    EXPECT_EQ(d.shown[3].text, "Computer Suggest is not available in this version.");
-    EXPECT_EQ(d.shown[4].text, "Continue Draft is not available in this version.");
-    EXPECT_EQ(w.DraftTeamOnClock, w.DraftTeams[0]);
+    EXPECT_EQ(d.shown[3].text, "You must specify a team!");
+    // A team on the clock: the computer's suggestion is shown, nobody is placed.
+    w.TeamList_Click(0);
+    EXPECT_EQ(w.State.DraftTeamOnClock, w.DraftTeams[0]);
     EXPECT_FALSE(w.TeamLabel->text().isEmpty());
+    w.Command5_Click();
+    EXPECT_GT(w.State.SelectedSlot, lg.fx.teams * lg.fx.playersPerTeam);
+    EXPECT_EQ(w.players()[static_cast<std::size_t>(w.State.SelectedSlot)].TeamNumber, 999);
+    EXPECT_TRUE(w.PlayerFrame->title().contains(
+        QString::fromStdString(w.players()[static_cast<std::size_t>(w.State.SelectedSlot)].LastName)));
+    // No rounds in the order: the draft is complete at once.
+    w.ContinueCommand_Click();
+    ASSERT_EQ(d.shown.size(), 5u);
+    EXPECT_EQ(d.shown[4].text, "Round-By-Round Draft Is Complete!");
+}
+
+TEST(HKDRAFTFORM, ManualSigningAndComputerDraftToTheEnd) {
+    DraftRoomLeague lg;
+    ScopedScriptedDialogs d;
+    team::ui::HKDRAFTFORM w(lg.session, *lg.sides, lg.month, lg.day, lg.hooks());
+    w.Form_Activate();
+    // Sign one free agent by hand onto the first team of the list.
+    const int agent = lg.firstAgent();
+    w.TeamList_Click(0);
+    const int team = w.State.DraftTeamOnClock;
+    w.Grid_Click(rowOf(w.Grid->grid(), agent));
+    w.DraftCommand_Click();
+    EXPECT_EQ(core::readPlayer(lg.fx.folder, static_cast<std::size_t>(agent)).TeamNumber, team);
+    EXPECT_EQ(rowOf(w.Grid->grid(), agent), -1);
+    EXPECT_EQ(w.State.SelectedSlot, 0);
+    EXPECT_TRUE(d.shown.empty());
+    // Two rounds of two computer picks each, in one press of Continue Draft.
+    team::draft::DraftState& s = w.State;
+    s.settings().DraftMode = 2;
+    s.settings().RoundCount = 2;
+    for (int round = 1; round <= 2; ++round)
+        for (int pick = 1; pick <= 2; ++pick)
+            s.SetPickTeam(round, pick, w.DraftTeams[static_cast<std::size_t>(pick)]);
+    for (int t : w.DraftTeams) s.settings().DraftGMType[static_cast<std::size_t>(t)] = 1;
+    w.ContinueCommand_Click();
+    ASSERT_EQ(d.shown.size(), 1u);
+    EXPECT_EQ(d.shown[0].text, "Round-By-Round Draft Is Complete!");
+    EXPECT_EQ(w.Grid->grid().rows(), 2);  // one of the six free agents is left
+    const core::DraftFiles saved = core::LoadDraftFiles(lg.fx.folder);
+    for (int round = 1; round <= 2; ++round)
+        for (int pick = 1; pick <= 2; ++pick) {
+            const int player = s.PickPlayer(round, pick);
+            ASSERT_GT(player, 0);
+            EXPECT_EQ(core::readPlayer(lg.fx.folder, static_cast<std::size_t>(player)).TeamNumber,
+                      w.DraftTeams[static_cast<std::size_t>(pick)]);
+        }
+    EXPECT_EQ(saved.DraftLogHeader.RoundCount, 2);
 }
 
 TEST(HKDRAFTFORM, DeleteAsksTwice) {
     DraftRoomLeague lg;
     ScopedScriptedDialogs d;
-    team::ui::HKDRAFTFORM w(lg.session, lg.hooks(), {});
+    team::ui::HKDRAFTFORM w(lg.session, *lg.sides, lg.month, lg.day, lg.hooks());
     w.Form_Activate();
     const int agent = lg.firstAgent();
     w.Grid_Click(rowOf(w.Grid->grid(), agent));
@@ -162,7 +211,7 @@ TEST(HKDRAFTFORM, DeleteAsksTwice) {
 TEST(HKDRAFTFORM, ReportCsvAndCardGoThroughTheHooks) {
     DraftRoomLeague lg;
     ScopedScriptedDialogs d;
-    team::ui::HKDRAFTFORM w(lg.session, lg.hooks(), {});
+    team::ui::HKDRAFTFORM w(lg.session, *lg.sides, lg.month, lg.day, lg.hooks());
     w.Form_Activate();
     w.Command7_Click();
     ASSERT_EQ(lg.reports.size(), 1u);
@@ -172,7 +221,7 @@ TEST(HKDRAFTFORM, ReportCsvAndCardGoThroughTheHooks) {
     w.CsvCommand_Click();
     EXPECT_EQ(lg.csvRows, 7);
     w.Grid_Click(1);
-    const int shown = w.SelectedSlot;
+    const int shown = w.State.SelectedSlot;
     w.Command4_Click();
     ASSERT_EQ(lg.cards.size(), 1u);
     EXPECT_EQ(lg.cards[0], w.players()[static_cast<std::size_t>(shown)].LastName);
