@@ -59,4 +59,21 @@ std::vector<std::string> FreeAgentReportLines(const platform::Grid& list) {
     return lines;
 }
 
+platform::Grid FreeAgentCsvGrid(const platform::Grid& list) {
+    if (list.cols() < 2) return list;
+    platform::Grid out(list.rows(), list.cols() + 1, list.fixedRows(), 0);
+    const auto target = [](int c) { return c <= 1 ? c : c + 1; };
+    for (int c = 0; c < list.cols(); ++c) out.setColWidth(target(c), list.colWidth(c));
+    out.setColWidth(2, list.colWidth(1));
+    for (int r = 0; r < list.rows(); ++r) {
+        for (int c = 0; c < list.cols(); ++c) out.setText(r, target(c), list.text(r, c));
+        if (r == 0) continue;
+        const std::string& name = list.text(r, 1);
+        const std::size_t comma = name.find(',');
+        out.setText(r, 1, name.substr(0, comma));
+        out.setText(r, 2, comma == std::string::npos ? std::string() : name.substr(comma + 1));
+    }
+    return out;
+}
+
 }  // namespace team::draft

@@ -526,7 +526,7 @@ void HKDRAFTFORM::Command7_Click() {
 
 void HKDRAFTFORM::CsvCommand_Click() {
     if (!hooks_.ExportCsv) return notAvailable("The CSV export");
-    hooks_.ExportCsv(this, Grid->grid());
+    hooks_.ExportCsv(this, team::draft::FreeAgentCsvGrid(Grid->grid()));
 }
 
 void HKDRAFTFORM::Command8_Click() {

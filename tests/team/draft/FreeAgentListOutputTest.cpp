@@ -105,3 +105,30 @@ TEST(FreeAgentReport, SalaryColumnsLongNamesAndEmptyList) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FreeAgentCsv, NameInTwoColumnsHiddenColumnsKept) {
+    core::LeaguePlayers players(1, platform::unpackRecord<PlayerRecord>({}));
+    players.push_back(dunn());
+    platform::Grid list;
+    team::draft::FreeAgentListState st;
+    team::draft::FreeAgentFilters f;
+    f.ShowSalary = true;
+    team::draft::DisplayAgents(list, players, openRules(), f, st, false, 1.0);
+    const platform::Grid csv = team::draft::FreeAgentCsvGrid(list);
+    ASSERT_EQ(csv.cols(), list.cols() + 1);
+    ASSERT_EQ(csv.rows(), 2);
+    EXPECT_EQ(csv.text(0, 1), "All Players");
+    EXPECT_EQ(csv.text(0, 2), "");
+    EXPECT_EQ(csv.text(1, 1), "Dunn");
+    EXPECT_EQ(csv.text(1, 2), "Max");
+    EXPECT_EQ(csv.text(1, 0), "1");
+    EXPECT_EQ(csv.colWidth(0), 0);
+    EXPECT_GT(csv.colWidth(2), 0);
+    EXPECT_EQ(csv.text(1, 4), "D");  // the columns after the name move one to the right
+    EXPECT_EQ(csv.text(0, csv.cols() - 2), "      Salary");
+    EXPECT_EQ(csv.colWidth(csv.cols() - 1), 0);
+}
+
+}  // namespace
