@@ -54,8 +54,8 @@ class HKDRAFTFORM : public QDialog {
     Q_OBJECT
 public:
     // `sides`, `gameMonth` and `gameDay` are the game's: the team on the clock is loaded into side 1.
-    HKDRAFTFORM(core::Session& session, core::GameSides& sides, int& gameMonth, int& gameDay, DraftRoomHooks hooks,
-                QWidget* parent = nullptr);
+    HKDRAFTFORM(core::Session& session, core::GameSides& sides, int& gameMonth, int& gameDay,
+                DraftRoomHooks hooks, QWidget* parent = nullptr);
 
     // The draft files in memory with the team on the clock, the pick being made, the chosen
     // and the suggested player and the free agents' values.
