@@ -40,7 +40,10 @@ constexpr int kDesignedWidth = 1240;  // pixels; the list's widths scale with th
 constexpr int kDesignedHeight = 760;
 // The player panel's grid in twips, as its layout is worked out.
 constexpr int kPanelWidthTwips = 3300;
-constexpr int kPanelHeightTwips = 4500;
+constexpr int kPanelHeightTwips = 4000;
+// The list's headings in the colours of the main window's league label.
+constexpr platform::Colour kHeadingBack = platform::Rgb(0, 128, 128);
+constexpr platform::Colour kHeadingText = platform::Rgb(255, 255, 255);
 
 QString q(const std::string& s) { return QString::fromStdString(platform::cp1252ToUtf8(s)); }
 
@@ -148,6 +151,8 @@ void HKDRAFTFORM::buildWindow() {
     left->addWidget(HeaderGrid);
     Grid = new platform::qt::GridView(this);
     Grid->setObjectName("Grid");
+    Grid->grid().backColorFixed = kHeadingBack;
+    Grid->grid().foreColorFixed = kHeadingText;
     left->addWidget(Grid, 1);
     left->addWidget(new QLabel("To sort draft list, highlight column, then right click.", this));
 
