@@ -44,6 +44,17 @@ TEST(ComputerDraftChoice, SalaryFactorsAtTheFixedEnds) {
     for (const Case& c : cases)
         for (int k = 0; k < 2000; ++k)
             ASSERT_DOUBLE_EQ(DraftSalaryFactor(c.salary, dice), c.factor) << c.salary;
+
+    // 7500 clears 6500 + a die of 2000 half the time (999 of 2000 faces) and otherwise always
+    // clears 4500 + a die. 8000 draws: within 0.03 (over 5 standard deviations).
+    constexpr int kDraws = 8000;
+    int dearest = 0;
+    for (int k = 0; k < kDraws; ++k) {
+        const double f = DraftSalaryFactor(7500, dice);
+        ASSERT_TRUE(f == 1.4 || f == 1.2) << f;
+        dearest += f == 1.4;
+    }
+    EXPECT_NEAR(dearest / double(kDraws), 0.4995, 0.03);
 }
 
 TEST(ComputerDraftChoice, QuotasAreNineOrTenForwardsAndFiveOrSixDefencemen) {

@@ -195,3 +195,23 @@ TEST(PlacePlayer, StopsBeforeAnyChange) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PlacePlayer, APlayerTheDraftFilesCannotNameIsRefused) {
+    DraftLeague d(2, 20, 1);
+    // A large league in memory: player 33000 is a free agent the 16-bit register cannot hold.
+    d.league().Players.resize(33001);
+    d.league().Players[33000].TeamNumber = 999;
+    d.state.DraftTeamOnClock = 1;
+    d.state.SelectedSlot = 33000;
+    const std::string teams = d.fileBytes("HKTEAMS");
+    const auto result = PutPlayerOnTeam(d.load(), d.state);
+    EXPECT_EQ(result.outcome, PlaceOutcome::Refused);
+    EXPECT_NE(result.notice.text.find("32767"), std::string::npos) << result.notice.text;
+    EXPECT_TRUE(d.state.DraftStopFlag);
+    EXPECT_EQ(d.fileBytes("HKTEAMS"), teams);
+    EXPECT_EQ(d.league().Players[33000].TeamNumber, 999);
+}
+
+}  // namespace
