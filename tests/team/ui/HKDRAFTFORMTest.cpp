@@ -49,7 +49,8 @@ struct DraftRoomLeague {
         options.freeAgents = 6;
         options.seasonYear = 1977;
         fx = pelvane::test::WriteFixtureLeague(tmp.path() / "League", 3, 8, options);
-        core::LoadLeague(session.league, fx.folder, pelvane::test::FixtureEraTable());
+        session.program.Era = pelvane::test::FixtureEraTable();
+        core::LoadLeague(session.league, fx.folder, session.program.Era);
         session.league.Rules.LeagueRules.DraftEligibility = {0, 9999, 0, 999, 0, 99, 0, 9999};
     }
     team::ui::DraftRoomHooks hooks() {
@@ -74,6 +75,11 @@ int rowOf(const platform::Grid& g, int player) {
 
 TEST(HKDRAFTFORM, OpeningAndClosingRewritesNoPlayer) {
     DraftRoomLeague lg;
+    // A free agent of a season the draft cannot place: repaired in memory only.
+    const int odd = lg.firstAgent() + 1;
+    core::PlayerRecord p = core::readPlayer(lg.fx.folder, static_cast<std::size_t>(odd));
+    p.BaseYear = 1905;
+    core::writePlayer(lg.fx.folder, static_cast<std::size_t>(odd), p);
     const std::string before = fileBytes(lg.playerFile());
     ScopedScriptedDialogs d;
     {
@@ -90,6 +96,7 @@ TEST(HKDRAFTFORM, OpeningAndClosingRewritesNoPlayer) {
         EXPECT_EQ(w.State.SelectedSlot, lg.firstAgent());
         EXPECT_EQ(w.players()[static_cast<std::size_t>(lg.firstAgent())].HittingFixMarker, 99);
         EXPECT_FALSE(w.PlayerFrame->title().isEmpty());
+        EXPECT_EQ(w.players()[static_cast<std::size_t>(odd)].BaseYear, 2008);
         w.Command1_Click();
     }
     EXPECT_EQ(fileBytes(lg.playerFile()), before);
@@ -220,6 +227,9 @@ TEST(HKDRAFTFORM, ReportCsvAndCardGoThroughTheHooks) {
     EXPECT_EQ(lg.setupSaves, 1);
     w.CsvCommand_Click();
     EXPECT_EQ(lg.csvRows, 7);
+    w.ViewPicksList_Click(1);
+    ASSERT_EQ(lg.reports.size(), 2u);
+    EXPECT_EQ(lg.reports[1].first, "DRAFTLOG");
     w.Grid_Click(1);
     const int shown = w.State.SelectedSlot;
     w.Command4_Click();
