@@ -28,30 +28,30 @@ constexpr int kReleasedMarker = 22;
 constexpr double kDesignScale = 1.2;
 constexpr int kSalaryWidth = 980;
 
-struct ColumnSpec {
+struct ColumnLayout {
     const char* heading;
     int width;
 };
 
 // "Basic": column 1's heading is the position filter's text.
-constexpr std::array<ColumnSpec, kBasicColumns> kBasicColumnsSpec{{{"", 0},
-                                                                   {"", 1700},
-                                                                   {"", 520},
-                                                                   {"Pos", 650},
-                                                                   {" Age", 440},
-                                                                   {" GP", 400},
-                                                                   {"   G", 425},
-                                                                   {"  Ast", 440},
-                                                                   {"  Pts", 440},
-                                                                   {" Pim", 440},
-                                                                   {"   Toi", 520},
-                                                                   {" Avg", 440},
-                                                                   {" Off", 440},
-                                                                   {" Def", 440},
-                                                                   {" Goalie", 700},
-                                                                   {" Dur", 440}}};
+constexpr std::array<ColumnLayout, kBasicColumns> kBasicLayout{{{"", 0},
+                                                                {"", 1700},
+                                                                {"", 520},
+                                                                {"Pos", 650},
+                                                                {" Age", 440},
+                                                                {" GP", 400},
+                                                                {"   G", 425},
+                                                                {"  Ast", 440},
+                                                                {"  Pts", 440},
+                                                                {" Pim", 440},
+                                                                {"   Toi", 520},
+                                                                {" Avg", 440},
+                                                                {" Off", 440},
+                                                                {" Def", 440},
+                                                                {" Goalie", 700},
+                                                                {" Dur", 440}}};
 // "Ratings" and "Statistics": columns 0-5; the rest are unheaded and take no room.
-constexpr std::array<ColumnSpec, 6> kWideColumnsSpec{
+constexpr std::array<ColumnLayout, 6> kWideLayout{
     {{"", 0}, {"", 1700}, {"", 520}, {"Pos", 650}, {" Age", 350}, {"", 300}}};
 
 double minutesOf(const PlayerRecord& p) { return p.stats(1).IceSeconds / 60.0; }
@@ -216,13 +216,13 @@ bool DisplayAgents(platform::Grid& grid, core::LeaguePlayers& players, const cor
     if (basic) {
         grid.setCols(kBasicColumns);
         for (int c = 0; c < kBasicColumns; ++c) {
-            grid.setColWidth(c, kBasicColumnsSpec[static_cast<std::size_t>(c)].width);
-            grid.setText(0, c, kBasicColumnsSpec[static_cast<std::size_t>(c)].heading);
+            grid.setColWidth(c, kBasicLayout[static_cast<std::size_t>(c)].width);
+            grid.setText(0, c, kBasicLayout[static_cast<std::size_t>(c)].heading);
         }
     } else {
-        for (int c = 0; c < static_cast<int>(kWideColumnsSpec.size()); ++c) {
-            grid.setColWidth(c, kWideColumnsSpec[static_cast<std::size_t>(c)].width);
-            grid.setText(0, c, kWideColumnsSpec[static_cast<std::size_t>(c)].heading);
+        for (int c = 0; c < static_cast<int>(kWideLayout.size()); ++c) {
+            grid.setColWidth(c, kWideLayout[static_cast<std::size_t>(c)].width);
+            grid.setText(0, c, kWideLayout[static_cast<std::size_t>(c)].heading);
         }
     }
     grid.setText(0, 1, filters.PositionText);
