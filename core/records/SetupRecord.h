@@ -158,6 +158,13 @@ struct SetupRecord {
     std::uint8_t NarratorFaceoffs = 0;
     std::uint8_t ScoreboardType = 0;
     std::uint8_t ScoreboardTeamName = 0;
+    // The draft room's free-agent filter boxes, carried to the next time it opens.
+    std::uint8_t AgentMaxAge = 0;
+    std::uint8_t AgentMinGames = 0;
+    std::int16_t AgentMinToi = 0;
+    double AgentMinToiPerGame = 0;
+    double AgentMinOffense = 0;
+    double AgentMinDefense = 0;
     std::uint8_t DbMinGames = 0;
     std::int16_t DbMinToi = 0;
     double DbMinToiPerGame = 0;
@@ -340,6 +347,12 @@ struct SetupRecord {
         io.field(22848, r.NarratorFaceoffs);
         io.field(22851, r.ScoreboardType);
         io.field(22852, r.ScoreboardTeamName);
+        io.field(22854, r.AgentMaxAge);
+        io.field(22855, r.AgentMinGames);
+        io.field(22856, r.AgentMinToi);
+        io.field(22858, r.AgentMinToiPerGame);
+        io.field(22867, r.AgentMinOffense);
+        io.field(22875, r.AgentMinDefense);
         io.field(22884, r.DbMinGames);
         io.field(22885, r.DbMinToi);
         io.field(22887, r.DbMinToiPerGame);

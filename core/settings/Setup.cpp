@@ -107,8 +107,13 @@ void applyEarlyMarkers(SetupRecord& s, ProgramSoundsRecord& sounds, Dice& dice) 
         s.DbMinGoalieWins = 0;
     }
     if (upgrade(s, 22853, 99)) {
-        s.clearBytes(22854, 13);  // the draft room's settings
-        s.clearBytes(22867, 8);   // and its first value
+        // The draft room's free-agent filters and the unused byte among them.
+        s.AgentMaxAge = 0;
+        s.AgentMinGames = 0;
+        s.AgentMinToi = 0;
+        s.AgentMinToiPerGame = 0;
+        s.clearBytes(22866, 1);
+        s.AgentMinOffense = 0;
     }
     if (upgrade(s, 22850, 199)) {
         s.ScoreboardType = 0;

@@ -58,6 +58,7 @@
 #include "settings/ui/HkSoundCustom.h"
 #include "settings/ui/Hkratings.h"
 #include "shell/OpeningLists.h"
+#include "shell/ui/DraftRoomWindow.h"
 #include "shell/ui/EncyclopediaWindow.h"
 #include "shell/ui/GameStartDialogs.h"
 #include "shell/ui/HKSETUPFORM.h"
@@ -597,6 +598,8 @@ void HKMAINMENU::plugInModules() {
     });
     c.SetWindow("HKDRAFTGENERALMANAGERS",
                 [this] { team::ui::ShowDraftGeneralManagers(session_.league, this); });
+    // The draft room: the bar's "Draft" and Draft > "Draft Players", with no team on the clock.
+    c.SetWindow("HKDRAFTFORM", [this] { OpenDraftRoom(session_, state_, this); });
     // The coach and general-manager dashboard; the bar's "Coach/GM" opens it.
     c.SetWindow("HkGeneralManagerDashboard", [this] {
         if (state_.game->Sides.GameInProgress) return;

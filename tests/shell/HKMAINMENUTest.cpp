@@ -414,9 +414,20 @@ TEST(MainWindow, SplashNamesTheEditionAndABarClickHidesIt) {
     shell::Splash* splash = run.window.SplashPicture;
     EXPECT_EQ(splash->SplashLoadingLabel->text(), " Loading Pelvane Hockey 2025.. ");
     ASSERT_TRUE(splash->isVisible());
+    // "Draft" opens the draft room modally: close it as soon as it shows.
+    bool roomShown = false;
+    QTimer::singleShot(0, [&roomShown] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* room = qobject_cast<QDialog*>(w);
+                room && room->objectName() == "HKDRAFTFORM" && room->isVisible()) {
+                roomShown = true;
+                room->reject();
+            }
+    });
     QTest::mouseClick(run.window.MainCommand[4], Qt::LeftButton);  // "Draft"
     EXPECT_FALSE(splash->isVisible());
-    EXPECT_EQ(countShown(run.dialogs, "Draft is not available in this version."), 1);
+    EXPECT_TRUE(roomShown);
+    EXPECT_EQ(countShown(run.dialogs, "Draft is not available in this version."), 0);
 }
 
 TEST(Splash, GeometryFollowsTheScreenAndTheWindow) {

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
@@ -42,11 +43,26 @@ TEST(OpeningScreenWindow, ChosenWindowOncePerRunLinksSnapshotAndToggle) {
     program.session.program.Settings.SetupData.OpeningScreenChoice = 5;  // the draft room
     shell::SaveSessionSetup(program.session);
     shell::HKMAINMENU window(program.session, program.state);
+    // The draft room opens modally: each time it shows, it is closed at once and counted.
+    int roomsShown = 0;
+    const auto closeRoom = [&roomsShown] {
+        QTimer::singleShot(0, [&roomsShown] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* room = qobject_cast<QDialog*>(w);
+                    room && room->objectName() == "HKDRAFTFORM" && room->isVisible()) {
+                    ++roomsShown;
+                    room->reject();
+                }
+        });
+    };
+    closeRoom();
     window.FirstShow(program.notes);
-    const QString draft = "Draft is not available in this version.";
-    EXPECT_EQ(countShown(dialogs, draft), 1);
+    EXPECT_EQ(roomsShown, 1);
+    EXPECT_EQ(countShown(dialogs, "Draft is not available in this version."), 0);
+    closeRoom();
     window.Form_Activate();
-    EXPECT_EQ(countShown(dialogs, draft), 1);  // once a run
+    QApplication::processEvents();
+    EXPECT_EQ(roomsShown, 1);  // once a run
     EXPECT_TRUE(program.state.OpeningWindowDone);
 
     shell::OpeningScreenView& view = *window.OpeningScreen();

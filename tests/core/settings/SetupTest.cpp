@@ -222,6 +222,12 @@ TEST_F(SetupTest, FieldsSitAtTheirFileOffsets) {
     s.PlayerLabelShape = 0x0D;
     s.BoxSectionMark = 99;
     s.BoxScoreScreenChoice = 0x0E;
+    s.AgentMaxAge = 0xB1;
+    s.AgentMinGames = 0xB2;
+    s.AgentMinToi = 0x0B03;
+    s.AgentMinToiPerGame = 1.5;
+    s.AgentMinOffense = 2.5;
+    s.AgentMinDefense = 3.5;
     const Bytes b = platform::packRecord(s);
 
     EXPECT_EQ(b.size(), 23023u);
@@ -242,6 +248,12 @@ TEST_F(SetupTest, FieldsSitAtTheirFileOffsets) {
     EXPECT_EQ(b[23022], 0x0D);
     EXPECT_EQ(b[13427], 99);  // the box score's section, marked as set up
     EXPECT_EQ(b[13428], 0x0E);
+    EXPECT_EQ(b[22854], 0xB1);
+    EXPECT_EQ(b[22855], 0xB2);
+    EXPECT_EQ(platform::getI16(b.data(), 22856), 0x0B03);
+    EXPECT_EQ(platform::getF64(b.data(), 22858), 1.5);
+    EXPECT_EQ(platform::getF64(b.data(), 22867), 2.5);
+    EXPECT_EQ(platform::getF64(b.data(), 22875), 3.5);
 
     ProgramSoundsRecord sounds;
     sounds.soundFileName(5, 3) = "X.wav";
@@ -358,6 +370,32 @@ TEST_F(SetupTest, MarkedGroupsKeepTheUsersValuesAndUnmarkedGroupsGetDefaults) {
     EXPECT_EQ(s.reportColumn(9, 20), 7);
     EXPECT_EQ(s.reportColumn(3, 20), 0);
     EXPECT_EQ(storedSlots.size(), 1u);
+}
+
+TEST_F(SetupTest, UnmarkedDraftFiltersAreClearedButTheDefenceMinimumKept) {
+    load();
+    editStoredSetup([](SetupRecord& s) {
+        s.AgentMaxAge = 30;
+        s.AgentMinGames = 40;
+        s.AgentMinToi = 500;
+        s.AgentMinToiPerGame = 12.5;
+        s.AgentMinOffense = 6;
+        s.AgentMinDefense = 4;
+        s.setByteAt(22866, 9);
+        s.setByteAt(22853, 0);
+    });
+    const SetupRecord s = load().SetupData;
+    EXPECT_EQ(s.AgentMaxAge, 0);
+    EXPECT_EQ(s.AgentMinGames, 0);
+    EXPECT_EQ(s.AgentMinToi, 0);
+    EXPECT_EQ(s.AgentMinToiPerGame, 0);
+    EXPECT_EQ(s.byteAt(22866), 0);
+    EXPECT_EQ(s.AgentMinOffense, 0);
+    EXPECT_EQ(s.AgentMinDefense, 4);  // the old repair never reached it
+    EXPECT_EQ(s.byteAt(22853), 99);
+    // Once marked, the user's filters stay.
+    editStoredSetup([](SetupRecord& s) { s.AgentMaxAge = 31; });
+    EXPECT_EQ(load().SetupData.AgentMaxAge, 31);
 }
 
 TEST_F(SetupTest, SpareLayoutNamesAndCodesAreRepaired) {
