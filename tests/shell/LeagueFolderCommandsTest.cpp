@@ -41,6 +41,7 @@ TEST(LeagueFolderCommands, AllStarModelAndBlankLeagueCommandsRunFromTheMenus) {
                                core::ResolveProgramPaths(home.path().string(), nullptr, nullptr),
                                PELVANE_INSTALL_DIR, notes);
     ASSERT_GT(session.league.ActiveTeamCount(), 15);
+    shell::MarkSeasonInstallShown(session);  // the first start's installation offer is a modal window
     const fs::path sample = session.league.LeagueFolder;
     shell::HKMAINMENU window(session, state);
 
