@@ -104,8 +104,8 @@ HkLeadersByDate::HkLeadersByDate(core::Session& session, GameLogsHooks hooks, QW
     showGrid(*SkaterGrid, skaters);
     showGrid(*GoalieGrid, goalies);
     auto* grids = new QHBoxLayout;
-    grids->addWidget(SkaterGrid, 3);
-    grids->addWidget(GoalieGrid, 2);
+    grids->addWidget(SkaterGrid, 6);
+    grids->addWidget(GoalieGrid, 5);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(frame);
