@@ -2,6 +2,7 @@
 
 #include "settings/ui/Hkratings.h"
 #include "shell/StartUp.h"
+#include "shell/ui/DraftRoomWindow.h"
 #include "shell/ui/PlayerCards.h"
 #include "shell/ui/SeasonWindows.h"
 
@@ -20,6 +21,9 @@ team::ui::RosterReportHooks RosterReportHooksFor(core::Session& session, MainMen
     };
     hooks.ShowBoxScore = season.ShowBoxScore;
     hooks.ChooseEncyclopedia = PlayerCardHooksFor(session, state).ChooseEncyclopedia;
+    hooks.OpenDraftRoom = [&session, &state](QWidget* parent, int team) {
+        OpenDraftRoom(session, state, parent, team);
+    };
     hooks.DeveloperToolsReachable = [&session] { return DeveloperFolderExists(session); };
     hooks.GenerateDefaultRatings = [&session](core::TeamLoad& load, QWidget* parent) {
         return settings::ui::AskAndOpenDefaultRatings(load, session.program.Folders.ProgramFolder, parent);

@@ -52,4 +52,17 @@ bool ToggleComputerGmRosterChanges(core::TeamLoad& load) {
     return flag == 1;
 }
 
+bool RosterHasDraftRoom(const core::TeamLoad& load) {
+    constexpr int kEarlierTeamBase = 1000;
+    constexpr int kMostReplayGames = 80;
+    const auto side = static_cast<std::size_t>(load.CurrentSide);
+    for (std::size_t slot = 1; slot <= static_cast<std::size_t>(core::kSideSlots); ++slot) {
+        const core::PlayerRecord& p = load.sides.SidePlayers[side][slot];
+        if (p.TeamNumber == load.CurrentTeam) continue;
+        if (p.TeamNumber != load.CurrentTeam + kEarlierTeamBase || p.stats(2).GamesPlayed <= kMostReplayGames)
+            return true;
+    }
+    return false;
+}
+
 }  // namespace team

@@ -27,6 +27,11 @@ enum class RatingNudge { OffenseUp = 1, OffenseDown, DefenseUp, DefenseDown };
 inline constexpr int kNudgeFloor = 25;  // ratings below it are left alone
 void NudgeTeamRatings(core::TeamLoad& load, RatingNudge nudge);
 
+// Whether the team shown (CurrentTeam on CurrentSide) has a roster place for a drafted player: a
+// slot not holding one of its current players, unless it holds the team's earlier-team record of
+// a player with more than 80 replayed-season games.
+bool RosterHasDraftRoom(const core::TeamLoad& load);
+
 // The computer general manager's permission to change the team's roster, flipped; the new value.
 bool ToggleComputerGmRosterChanges(core::TeamLoad& load);
 

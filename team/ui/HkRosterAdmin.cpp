@@ -104,6 +104,7 @@ void AddRosterAdminMenus(HkRoster& w, QMenu* admin, QMenu* coach) {
     admin->addAction("Trade Player", p, [p] { TRADEPLAYER_Click(*p); });
     admin->addAction("Import Players", p, [p] { ImportPlayerMenu_Click(*p); });
     admin->addAction("Active/Inactive", p, [p] { ActiveInactiveMenu_Click(*p); });
+    admin->addAction("Draft Player", p, [p] { DRAFTMENU_Click(*p); });
     admin->addSeparator();
     admin->addAction("Release All Players", p, [p] { ReleaseAllPlayersMenu_Click(*p); });
     admin->addAction("Delete\\Release Multiple Players", p,
@@ -331,6 +332,25 @@ void AllowComputerGMToMakeRosterChangesMENU_Click(HkRoster& w) {
 void AdjustRatingsCommand_Click(HkRoster& w, int index) {
     if (index < 1 || index > 4) return;
     NudgeTeamRatings(loadOf(w), static_cast<RatingNudge>(index));
+    w.DisplayRoster();
+}
+
+void DRAFTMENU_Click(HkRoster& w) {
+    if (refusedInGame(w) || !confirmLeagueFileChange(w)) return;
+    core::TeamLoad& load = loadOf(w);
+    if (!RosterHasDraftRoom(load)) {
+        const std::string text =
+            platform::TrimSpaces(load.league.Teams[static_cast<std::size_t>(load.CurrentTeam)].City) +
+            " has a full roster!";
+        dialogs().message(&w, q(text), q(text));
+        return;
+    }
+    if (!w.ReportHooks.OpenDraftRoom || !saveTeam(w)) return;
+    const int team = load.CurrentTeam;
+    w.ReportHooks.OpenDraftRoom(&w, team);
+    // The draft room writes the league files; the side is read back from them.
+    load.CurrentTeam = team;
+    core::LoadTeam(load);
     w.DisplayRoster();
 }
 

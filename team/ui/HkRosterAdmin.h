@@ -21,6 +21,9 @@ void DeleteReleaseMultiplePlayersMenu_Click(HkRoster& w);
 void TRADEPLAYER_Click(HkRoster& w);
 void ImportPlayerMenu_Click(HkRoster& w);
 void ActiveInactiveMenu_Click(HkRoster& w);
+// "Draft Player": the draft room with this team on the clock, refused during a game and for a
+// full roster; the team is read back from the league files afterwards.
+void DRAFTMENU_Click(HkRoster& w);
 void SetAllPlayersActiveMenu_Click(HkRoster& w);
 // Refused during a game: the general manager's run would change the dressed players under it.
 void RosterLimitMenuMain_Click(HkRoster& w);

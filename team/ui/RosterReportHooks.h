@@ -26,6 +26,8 @@ struct RosterReportHooks {
     // "Generate Default Player Ratings": asks twice, then the default-ratings window on the team
     // of the load's current side; true when the window was shown.
     std::function<bool(core::TeamLoad& load, QWidget* parent)> GenerateDefaultRatings;
+    // The draft room with `team` on the clock; it writes the league files itself.
+    std::function<void(QWidget* parent, int team)> OpenDraftRoom;
     // Whether the developer tools are reachable (their folder exists at the data root).
     std::function<bool()> DeveloperToolsReachable;
 };

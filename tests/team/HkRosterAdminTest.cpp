@@ -277,4 +277,26 @@ TEST_F(RosterAdmin, AltROpensTheRatingsAdjustmentOnlyWithTheDeveloperTools) {
     EXPECT_FALSE(w->isVisible());
 }
 
+TEST_F(RosterAdmin, DraftPlayerOpensTheDraftRoomForTheShownTeamOutsideAGame) {
+    std::vector<int> teams;
+    w->ReportHooks.OpenDraftRoom = [&](QWidget* parent, int team) {
+        EXPECT_EQ(parent, w.get());
+        teams.push_back(team);
+    };
+    team::ui::DRAFTMENU_Click(*w);
+    EXPECT_EQ(teams, std::vector<int>{1});
+    EXPECT_EQ(ctx->load.CurrentTeam, 1);
+
+    ctx->load.sides.GameInProgress = true;
+    team::ui::DRAFTMENU_Click(*w);
+    EXPECT_EQ(teams.size(), 1u) << "refused during a game";
+    ctx->load.sides.GameInProgress = false;
+
+    for (int s = 1; s <= 50; ++s) slot(s).TeamNumber = 1;
+    team::ui::DRAFTMENU_Click(*w);
+    EXPECT_EQ(teams.size(), 1u);
+    ASSERT_FALSE(dialogs.shown.empty());
+    EXPECT_TRUE(dialogs.shown.back().text.endsWith(" has a full roster!"));
+}
+
 }  // namespace

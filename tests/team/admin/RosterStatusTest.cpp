@@ -97,3 +97,33 @@ TEST(RosterStatus, ComputerGmPermissionFlipsOnAndOff) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RosterStatus, DraftRoomIsAnySlotButTheTeamsOwnOrAnEarlierRecordWithOverEightyReplayGames) {
+    LoadedTeam t;
+    core::TeamLoad& load = t.ctx->load;
+    const auto fill = [&](int team, int replayGames) {
+        for (int s = 1; s <= core::kSideSlots; ++s) {
+            core::PlayerRecord& p = t.ctx->player(s);
+            p.TeamNumber = static_cast<std::int16_t>(team);
+            p.stats(2).GamesPlayed = static_cast<std::uint8_t>(replayGames);
+        }
+    };
+    fill(load.CurrentTeam, 0);
+    EXPECT_FALSE(team::RosterHasDraftRoom(load));
+    t.ctx->player(50).TeamNumber = 0;  // an empty place
+    EXPECT_TRUE(team::RosterHasDraftRoom(load));
+    struct Case {
+        int replayGames;
+        bool room;
+    };
+    for (const Case c : {Case{80, true}, Case{81, false}}) {
+        fill(load.CurrentTeam, 0);
+        t.ctx->player(17).TeamNumber = static_cast<std::int16_t>(load.CurrentTeam + 1000);
+        t.ctx->player(17).stats(2).GamesPlayed = static_cast<std::uint8_t>(c.replayGames);
+        EXPECT_EQ(team::RosterHasDraftRoom(load), c.room) << c.replayGames;
+    }
+}
+
+}  // namespace
