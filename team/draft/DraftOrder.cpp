@@ -4,6 +4,7 @@
 
 #include "core/teamload/SaveTeam.h"
 #include "platform/Text.h"
+#include "team/gm/Transactions.h"
 
 namespace team::draft {
 
@@ -118,8 +119,8 @@ std::string DraftOrderCellText(const core::League& league, const DraftState& sta
         const auto number = static_cast<std::size_t>(player);
         const core::PlayerRecord none;
         const core::PlayerRecord& p = number < league.Players.size() ? league.Players[number] : none;
-        return abbreviation + " - " + platform::TrimTrailingSpaces(p.ShortName) + "(" + DraftPositionText(p) +
-               ")";
+        return abbreviation + " - " + platform::TrimTrailingSpaces(p.ShortName) + "(" +
+               TransactionPositionText(p) + ")";
     }
     return DraftTeamName(league, team);
 }

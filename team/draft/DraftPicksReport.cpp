@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Text.h"
+#include "team/gm/Transactions.h"
 
 namespace team::draft {
 
@@ -21,7 +22,7 @@ std::string playerText(const core::League& league, int player) {
     const core::PlayerRecord none;
     const core::PlayerRecord& p = n < league.Players.size() ? league.Players[n] : none;
     return platform::TrimSpaces(p.FirstName) + " " + platform::TrimSpaces(p.LastName) + " - " +
-           DraftPositionText(p);
+           TransactionPositionText(p);
 }
 
 }  // namespace

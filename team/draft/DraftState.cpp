@@ -35,8 +35,6 @@ int CountFreeAgents(const core::LeaguePlayers& players) {
     return count;
 }
 
-std::string DraftPositionText(const core::PlayerRecord& p) { return TransactionPositionText(p); }
-
 std::vector<int> DraftTeamsOf(const core::League& league) { return TeamsByCity(league); }
 
 std::string DraftTeamName(const core::League& league, int team) {

@@ -72,9 +72,6 @@ bool IsPickCell(int round, int pick);
 // Players 1..n of the table whose team number is 999.
 int CountFreeAgents(const core::LeaguePlayers& players);
 
-// "LW C", "F D", "G": the forward positions (all three read "F"), then D and G.
-std::string DraftPositionText(const core::PlayerRecord& p);
-
 // The active teams (1..288) sorted by their 20-character name: the draft windows' team lists.
 std::vector<int> DraftTeamsOf(const core::League& league);
 

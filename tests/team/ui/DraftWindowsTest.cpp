@@ -15,6 +15,7 @@
 #include "platform/qt/GridView.h"
 #include "support/QtTestApp.h"
 #include "team/draft/PlacePlayer.h"
+#include "team/gm/Transactions.h"
 #include "team/ui/HKDRAFTGENERALMANAGERS.h"
 #include "team/ui/HKDRAFTORDER.h"
 #include "tests/team/draft/DraftLeague.h"
@@ -87,8 +88,7 @@ TEST(HKDRAFTORDER, AMadePickIsCancelledOnlyWhenConfirmed) {
     const std::string abbreviation = platform::TrimSpaces(w.d.league().Teams[4].Abbreviation);
     EXPECT_EQ(window.Grid->grid().text(2, 1),
               abbreviation + " - Vask(" +
-                  team::draft::DraftPositionText(w.d.league().Players[static_cast<std::size_t>(agent)]) +
-                  ")");
+                  team::TransactionPositionText(w.d.league().Players[static_cast<std::size_t>(agent)]) + ")");
 
     ScopedScriptedDialogs dialogs;
     dialogs.answers = {Answer::No, Answer::Yes};
