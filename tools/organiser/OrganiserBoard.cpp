@@ -213,22 +213,24 @@ OrganiserBoard BuildTeamList(core::League& league, int page, bool displayOpenSlo
     return board;
 }
 
+platform::LabelItem BoardHeadingCell(const OrganiserBoard& board, const BoardColumn& column,
+                                     const BoardGeometry& geometry) {
+    platform::LabelItem heading;
+    heading.left = column.left;
+    heading.top = board.headingTop;
+    heading.width = geometry.headingWidth();
+    heading.height = geometry.headingHeight();
+    heading.text = column.heading;
+    heading.bold = true;
+    heading.alignment = platform::LabelAlignment::Center;
+    heading.backColor = platform::colours::ButtonFace;
+    return heading;
+}
+
 platform::LabelItems BoardLabelItems(const OrganiserBoard& board, const BoardGeometry& geometry) {
     platform::LabelItems items;
     const int w = geometry.headingWidth();
     const int h = geometry.headingHeight();
-    for (const BoardColumn& column : board.columns) {
-        platform::LabelItem heading;
-        heading.left = column.left;
-        heading.top = board.headingTop;
-        heading.width = w;
-        heading.height = h;
-        heading.text = column.heading;
-        heading.bold = true;
-        heading.alignment = platform::LabelAlignment::Center;
-        heading.backColor = platform::colours::ButtonFace;
-        items.push_back(std::move(heading));
-    }
     for (std::size_t k = 0; k < board.teamSlots.size(); ++k) {
         const BoardSlot& slot = board.teamSlots[k];
         platform::LabelItem box;

@@ -86,8 +86,13 @@ OrganiserBoard BuildTeamList(core::League& league, int page, bool displayOpenSlo
                              const BoardGeometry& geometry = {});
 
 // The board as canvas cells: each slot a border cell and a fill cell (both answering with the
-// board slot number 1.. as id), each heading a plain cell.
+// board slot number 1.. as id). The headings are not among them: they are edited in place, so
+// the window sets a text box on each heading's place.
 platform::LabelItems BoardLabelItems(const OrganiserBoard& board, const BoardGeometry& geometry = {});
+
+// The place of a column's heading on the board, with its text (the trimmed division name).
+platform::LabelItem BoardHeadingCell(const OrganiserBoard& board, const BoardColumn& column,
+                                     const BoardGeometry& geometry = {});
 
 }  // namespace tools
 

@@ -10,12 +10,14 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "core/league/DataFolders.h"
+#include "core/league/LeagueLogo.h"
 #include "core/league/LeagueRules.h"
 #include "core/league/LeagueSwitch.h"
 #include "core/records/TeamFiles.h"
@@ -37,6 +39,11 @@ constexpr int kOpeningChoiceOrganiser = 2;
 constexpr int kLeagueNameMinimum = 3;
 constexpr int kTwipsPerPixel = 15;
 constexpr int kBoardMargin = 40;  // pixels of frame and scroll area beside the board
+// A logo picture is square, a little taller than the league name box; half a picture apart
+// from the box on either side.
+constexpr double kLogoToNameHeight = 1.2;
+constexpr double kLogoGap = 0.5;
+constexpr int kDivisionNameLength = 15;
 
 QString q(const std::string& s) { return organiserText(s); }
 
@@ -61,7 +68,19 @@ HkRosters2021::HkRosters2021(core::Session& session, OrganiserHooks hooks, QWidg
     big.setPointSize(big.pointSize() + 6);
     big.setBold(true);
     MainLeagueNameText->setFont(big);
-    layout->addWidget(MainLeagueNameText);
+    // The logos stand left and right of the name; hidden, they leave the name the whole width.
+    nameRow_ = new QHBoxLayout;
+    nameRow_->setContentsMargins(0, 0, 0, 0);
+    for (std::size_t i = 0; i < LeagueLogoImage.size(); ++i) {
+        LeagueLogoImage[i] = new QLabel(this);
+        LeagueLogoImage[i]->setObjectName(QString("LeagueLogoImage%1").arg(i));
+        LeagueLogoImage[i]->setAlignment(Qt::AlignCenter);
+        LeagueLogoImage[i]->hide();
+    }
+    nameRow_->addWidget(LeagueLogoImage[0], 0, Qt::AlignTop);
+    nameRow_->addWidget(MainLeagueNameText, 1, Qt::AlignTop);
+    nameRow_->addWidget(LeagueLogoImage[1], 0, Qt::AlignTop);
+    layout->addLayout(nameRow_);
     connect(MainLeagueNameText, &QLineEdit::textChanged, this, [this](const QString& text) {
         session_.league.Rules.LeagueRules.LeagueName = platform::TrimSpaces(organiserRecordText(text));
         if (!loading_) saveRules();
@@ -75,6 +94,19 @@ HkRosters2021::HkRosters2021(core::Session& session, OrganiserHooks hooks, QWidg
     scroll->setWidget(TeamBoard);
     scroll->setWidgetResizable(false);
     layout->addWidget(scroll, 1);
+    // The headings are text boxes over the board, so a division is renamed where it stands.
+    for (int d = 1; d <= kBoardDivisions; ++d) {
+        QLineEdit* heading = new QLineEdit(TeamBoard);
+        heading->setObjectName(QString("DivLabel%1").arg(d));
+        heading->setMaxLength(kDivisionNameLength);
+        heading->setAlignment(Qt::AlignCenter);
+        QFont bold = heading->font();
+        bold.setBold(true);
+        heading->setFont(bold);
+        heading->hide();
+        DivLabel[static_cast<std::size_t>(d)] = heading;
+        connect(heading, &QLineEdit::textChanged, this, [this, d] { DivLabel_Change(d); });
+    }
 
     auto* controls = new QHBoxLayout;
     DivisionSetFrame = new QGroupBox("Div: 1-6", this);
@@ -191,7 +223,8 @@ void HkRosters2021::Form_Activate() {
     OpeningCheck->setChecked(session_.program.Settings.SetupData.OpeningScreenChoice ==
                              kOpeningChoiceOrganiser);
     CurrentTeam = 0;
-    BuildTeamList();
+    BuildTeamList();  // reads the address book too
+    reportAddressBookFailure();
     auto& shown = session_.program.Settings.SetupData.OrganiserValue;
     if (shown != core::EditionYear) {
         shown = static_cast<std::int16_t>(core::EditionYear);
@@ -213,6 +246,8 @@ void HkRosters2021::BuildTeamList() {
     TeamBoard->setItems(BoardLabelItems(board_, geometry));
     TeamBoard->resize(TeamBoard->sizeHint().expandedTo(QSize(geometry.frameWidth / kTwipsPerPixel, 200)));
     TeamBoard->update();
+    placeHeadings(geometry);
+    loadAddressBook();
 
     // A name too short to tell leagues apart becomes the league year.
     std::string name = platform::TrimSpaces(league.Rules.LeagueRules.LeagueName);
@@ -225,6 +260,67 @@ void HkRosters2021::BuildTeamList() {
     for (const std::string& folder : core::RecentLeagueChoices(session_.program.Folders))
         RecentList->addItem(q(RecentListItem(folder)), q(folder));
     RecentList->setCurrentIndex(RecentList->count() > 0 ? 0 : -1);
+    DisplayLeagueLogo();
+}
+
+void HkRosters2021::placeHeadings(const BoardGeometry& geometry) {
+    for (int d = 1; d <= kBoardDivisions; ++d) DivLabel[static_cast<std::size_t>(d)]->hide();
+    for (const BoardColumn& column : board_.columns) {
+        QLineEdit* heading = DivLabel[static_cast<std::size_t>(column.division)];
+        const platform::LabelItem cell = BoardHeadingCell(board_, column, geometry);
+        heading->setGeometry(TeamBoard->itemRect(cell));
+        // Filling the box is a change like typing: the division takes the text (trimmed). A box
+        // that already reads the name keeps what the user is typing into it.
+        if (platform::TrimSpaces(organiserRecordText(heading->text())) != cell.text)
+            heading->setText(q(cell.text));
+        heading->show();
+    }
+}
+
+void HkRosters2021::DivLabel_Change(int index) {
+    if (index < 1 || index > kBoardDivisions) return;
+    // In memory only: the rules file gets it with the next rules save (a page change, a league
+    // name change, "Exit").
+    session_.league.Rules.LeagueRules.DivisionNames[static_cast<std::size_t>(index - 1)] =
+        platform::TrimSpaces(organiserRecordText(DivLabel[static_cast<std::size_t>(index)]->text()));
+}
+
+void HkRosters2021::DisplayLeagueLogo() {
+    const int side = static_cast<int>(kLogoToNameHeight * MainLeagueNameText->sizeHint().height());
+    for (QLabel* image : LeagueLogoImage) {
+        image->clear();
+        image->setFixedSize(side, side);
+    }
+    nameRow_->setSpacing(static_cast<int>(kLogoGap * side));
+    const auto file = core::LeagueLogoFile(session_.program.Folders.LogoFolder,
+                                           session_.league.Rules.LeagueRules.LeagueLogoFile);
+    QPixmap logo;
+    // A missing file or one that is no picture leaves both places hidden.
+    if (!file || !logo.load(QString::fromStdString(file->string()))) {
+        for (QLabel* image : LeagueLogoImage) image->hide();
+        return;
+    }
+    logo = logo.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    for (QLabel* image : LeagueLogoImage) {
+        image->setPixmap(logo);
+        image->show();
+    }
+}
+
+void HkRosters2021::loadAddressBook() {
+    addressBookFolder_.clear();
+    addressBookError_.clear();
+    if (session_.league.LeagueFolder.empty()) return;
+    try {
+        addressBook_ = core::LoadAddressBook(session_.league.LeagueFolder);
+        addressBookFolder_ = session_.league.LeagueFolder;
+    } catch (const std::exception& e) {
+        addressBookError_ = e.what();
+    }
+}
+
+void HkRosters2021::reportAddressBookFailure() {
+    if (!addressBookError_.empty()) tell(this, addressBookError_, "Address Book");
 }
 
 void HkRosters2021::TeamLabel_MouseDown(int index, Qt::MouseButton button, const QPoint& at) {
@@ -436,6 +532,9 @@ void HkRosters2021::ScheduleCommand_Click() {
 
 void HkRosters2021::DivisionCommand_Click(int index) {
     DivisionPage = ClampDivisionPage(DivisionPage + (index == 1 ? -1 : 1));
+    // The page itself has no place in the rules record and lasts for the run; the save still
+    // brings the renamed divisions to the file.
+    saveRules();
     BuildTeamList();
 }
 
@@ -451,16 +550,30 @@ void HkRosters2021::RecentList_Click(int index) {
     }
     if (hooks_.LeagueChanged) hooks_.LeagueChanged();
     BuildTeamList();
+    reportAddressBookFailure();
 }
 
 void HkRosters2021::Command4_Click() {
+    // Only a book read from the active league goes back to it.
+    if (!addressBookFolder_.empty() && addressBookFolder_ == session_.league.LeagueFolder) {
+        try {
+            core::SaveAddressBook(addressBookFolder_, addressBook_);
+        } catch (const std::exception& e) {
+            tell(this, e.what(), "Address Book");
+        }
+    }
     saveRules();
     if (hooks_.LeagueChanged) hooks_.LeagueChanged();
     hide();
 }
 
 bool HkRosters2021::openWindow(const std::string& window, const std::string& caption) {
-    if (hooks_.OpenWindow && hooks_.OpenWindow(window, caption)) return true;
+    // Back from a window it opened, the organiser is active again: the board and the address
+    // book are read afresh, so "Exit" never writes back a book the other window changed.
+    if (hooks_.OpenWindow && hooks_.OpenWindow(window, caption)) {
+        Form_Activate();
+        return true;
+    }
     if (!hooks_.OpenWindow) tell(this, caption + " is not available");
     return false;
 }

@@ -10,12 +10,15 @@
 #include <string>
 
 #include "core/Session.h"
+#include "core/records/AddressBook.h"
 #include "platform/qt/LabelCanvas.h"
 #include "tools/organiser/OrganiserBoard.h"
 
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QHBoxLayout;
+class QLabel;
 class QLineEdit;
 class QMenu;
 class QMenuBar;
@@ -53,6 +56,8 @@ public:
     // Every time the window is shown: the opening choice, the board, the once-per-edition tip.
     void Form_Activate();
     void BuildTeamList();
+    // Both league logo pictures beside the league name, or neither when the logo cannot be shown.
+    void DisplayLeagueLogo();
     // A press on board slot `index` (1..): left opens the roster, right the slot menu at `at`.
     void TeamLabel_MouseDown(int index, Qt::MouseButton button, const QPoint& at = {});
     void OpenRoster();
@@ -78,6 +83,8 @@ public:
     void PlayCommand_Click();
     void ScheduleCommand_Click();
     void DivisionCommand_Click(int index);  // 1 "<", 2 ">"
+    // Heading `index` (division 1..24) changed: the division takes its name from it in memory.
+    void DivLabel_Change(int index);
     void RecentList_Click(int index);
     void Command4_Click();  // "Exit"
 
@@ -89,6 +96,9 @@ public:
     QMenu* SingleTeamMenu = nullptr;
     platform::qt::LabelCanvas* TeamBoard = nullptr;
     QLineEdit* MainLeagueNameText = nullptr;
+    std::array<QLabel*, 2> LeagueLogoImage{};
+    // The editable division headings over the board, [d] heading division d (1..24).
+    std::array<QLineEdit*, kBoardDivisions + 1> DivLabel{};
     QCheckBox* DisplayOpenSlotsCheck = nullptr;
     QCheckBox* OpeningCheck = nullptr;
     QComboBox* RecentList = nullptr;
@@ -111,12 +121,21 @@ private:
     void teamsChanged();
     void saveRules();
     void buildMenus();
+    void loadAddressBook();
+    void reportAddressBookFailure();
+    void placeHeadings(const BoardGeometry& geometry);
 
     core::Session& session_;
     OrganiserHooks hooks_;
     OrganiserBoard board_;
     std::vector<int> slotTeams_;
+    QHBoxLayout* nameRow_ = nullptr;
     bool loading_ = false;
+    // The league's address book as the last activation or build read it, written back on "Exit"
+    // to the folder it came from; a book that could not be read is never written over.
+    core::AddressBookRecord addressBook_;
+    std::filesystem::path addressBookFolder_;
+    std::string addressBookError_;
 };
 
 }  // namespace tools::ui

@@ -1,12 +1,23 @@
 // The organiser window: the board on a small league, paging, the tip, the slot menu and its
-// refusals, and the team windows it opens.
+// refusals, the division headings, the league logo, the address book, and the team windows it
+// opens.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
+#include <functional>
 
+#include "core/records/AddressBook.h"
 #include "core/records/PlayerFile.h"
+#include "platform/RecordCodec.h"
+#include "platform/RecordFile.h"
 #include "platform/Text.h"
 #include "platform/qt/Dialogs.h"
 #include "support/FixtureLeague.h"
@@ -29,6 +40,8 @@ struct OrganiserTest : ::testing::Test {
     core::Session session;
     std::vector<int> rostersOpened;
     std::vector<std::string> windowsOpened;
+    // What a window opened from the organiser does before it closes.
+    std::function<void(const std::string& window)> windowWork;
     int setupSaves = 0;
 
     OrganiserTest() {
@@ -41,6 +54,7 @@ struct OrganiserTest : ::testing::Test {
         hooks.OpenRoster = [this](int team) { rostersOpened.push_back(team); };
         hooks.OpenWindow = [this](const std::string& window, const std::string&) {
             windowsOpened.push_back(window);
+            if (windowWork) windowWork(window);
             return true;
         };
         hooks.SaveSetup = [this] { ++setupSaves; };
@@ -52,6 +66,23 @@ struct OrganiserTest : ::testing::Test {
         int n = 0;
         for (const auto& s : dialogs.shown) n += s.text.toStdString() == text;
         return n;
+    }
+    // Division d's name as the rules file holds it.
+    std::string storedDivisionName(int d) const {
+        platform::Bytes bytes = platform::readWholeFile(fx.folder / "HKRULES");
+        bytes.resize(core::RulesRecord::kLength);
+        return platform::TrimSpaces(
+            platform::unpackRecord<core::RulesRecord>(bytes).DivisionNames[static_cast<std::size_t>(d - 1)]);
+    }
+    std::string memberName(int place) const {
+        return platform::TrimSpaces(
+            core::LoadAddressBook(fx.folder).MemberNames[static_cast<std::size_t>(place)]);
+    }
+    void addMember(int place, const std::string& name) const {
+        core::AddressBookRecord book = core::LoadAddressBook(fx.folder);
+        book.MemberInUse[static_cast<std::size_t>(place)] = 1;
+        book.MemberNames[static_cast<std::size_t>(place)] = name;
+        core::SaveAddressBook(fx.folder, book);
     }
     int boardSlotOf(const HkRosters2021& w, int team) const {
         for (std::size_t k = 0; k < w.Board().teamSlots.size(); ++k)
@@ -231,6 +262,127 @@ TEST_F(OrganiserTest, ReleaseAllPlayersAsksTwiceThenFreesEveryRoster) {
     w->ReleaseAllPlayersMenu_Click();
     EXPECT_EQ(core::readPlayer(fx.folder, number).TeamNumber, 999);
     EXPECT_EQ(session.league.Teams[1].RosterPlayer(1), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OrganiserTest, HeadingRenamesItsDivisionAtOnceAndTheFileAtTheNextRulesSave) {
+    struct Case {
+        const char* savePoint;
+        std::function<void(HkRosters2021&)> save;
+    };
+    const Case cases[] = {
+        {"page change", [](HkRosters2021& w) { w.DivisionCommand_Click(2); }},
+        {"league name change", [](HkRosters2021& w) { w.MainLeagueNameText->setText("Renamed League"); }},
+        {"Exit", [](HkRosters2021& w) { w.Command4_Click(); }},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.savePoint);
+        auto w = open();
+        const std::string before = storedDivisionName(1);
+        // The four teams all stand in division 1: its heading alone is on the board.
+        QLineEdit* heading = w->DivLabel[1];
+        ASSERT_FALSE(heading->isHidden());
+        EXPECT_EQ(heading->text().toStdString(), before);
+        EXPECT_TRUE(w->DivLabel[2]->isHidden());
+
+        const std::string name = "North " + std::to_string(++n);
+        heading->setText(QString::fromStdString("  " + name + "  "));
+        EXPECT_EQ(session.league.Rules.LeagueRules.DivisionNames[0], name);
+        EXPECT_EQ(storedDivisionName(1), before);
+        c.save(*w);
+        EXPECT_EQ(storedDivisionName(1), name);
+        EXPECT_EQ(storedDivisionName(2),
+                  platform::TrimSpaces(session.league.Rules.LeagueRules.DivisionNames[1]));
+    }
+
+    auto w = open();
+    w->DivLabel[1]->setText("A Very Long Division Name");
+    EXPECT_EQ(session.league.Rules.LeagueRules.DivisionNames[0], "A Very Long Div");
+    // A name changed elsewhere reaches the heading with the next build.
+    session.league.Rules.LeagueRules.DivisionNames[0] = "Eastern";
+    w->BuildTeamList();
+    EXPECT_EQ(w->DivLabel[1]->text(), "Eastern");
+    w->DivisionCommand_Click(2);
+    EXPECT_TRUE(w->DivLabel[1]->isHidden());
+}
+
+TEST_F(OrganiserTest, LeagueLogoStandsBesideTheNameOrNotAtAll) {
+    const std::filesystem::path logos = dir.path() / "TeamLogos";
+    std::filesystem::create_directories(logos);
+    session.program.Folders.LogoFolder = logos;
+    QImage picture(40, 20, QImage::Format_RGB32);
+    picture.fill(Qt::darkBlue);
+    ASSERT_TRUE(picture.save(QString::fromStdString((logos / "LeagueLogo.png").string()), "PNG"));
+    QFile broken(QString::fromStdString((logos / "Broken.jpg").string()));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("not a picture");
+    broken.close();
+
+    struct Case {
+        std::string name;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"  leaguelogo.PNG  ", true},  // trimmed, found in any letter case
+        {"Missing.jpg", false},
+        {"Broken.jpg", false},
+        {"", false},
+        {"../TeamLogos/LeagueLogo.png", false},
+    };
+    auto w = open();
+    w->show();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        session.league.Rules.LeagueRules.LeagueLogoFile = c.name;
+        w->BuildTeamList();
+        QApplication::processEvents();
+        for (QLabel* image : w->LeagueLogoImage) {
+            EXPECT_EQ(image->isHidden(), !c.shown);
+            EXPECT_EQ(image->pixmap().isNull(), !c.shown);
+        }
+        if (!c.shown) continue;
+        const QRect name = w->MainLeagueNameText->geometry();
+        const QRect left = w->LeagueLogoImage[0]->geometry();
+        const QRect right = w->LeagueLogoImage[1]->geometry();
+        EXPECT_EQ(left.width(), left.height());
+        EXPECT_GT(left.height(), name.height());
+        EXPECT_LT(left.right(), name.left());
+        EXPECT_GT(right.left(), name.right());
+        EXPECT_EQ(left.top(), name.top());
+    }
+}
+
+TEST_F(OrganiserTest, ExitWritesBackTheAddressBookAsLastRead) {
+    addMember(1, "Pat Lindqvist");
+    // A window opened from the organiser adds a member; the book read on the way back is the
+    // one "Exit" writes.
+    windowWork = [this](const std::string& window) {
+        if (window == "HKLEAGUETOOLS") addMember(2, "Lee Marsh");
+    };
+    auto w = open();
+    w->LeagueResetCommand->click();
+    std::filesystem::remove(fx.folder / core::kAddressBookFileName);
+    w->Command4_Click();
+    ASSERT_TRUE(std::filesystem::exists(fx.folder / core::kAddressBookFileName));
+    EXPECT_EQ(memberName(1), "Pat Lindqvist");
+    EXPECT_EQ(memberName(2), "Lee Marsh");
+}
+
+TEST_F(OrganiserTest, AnUnreadableAddressBookIsReportedAndNeverWrittenOver) {
+    std::filesystem::remove(fx.folder / core::kAddressBookFileName);
+    std::filesystem::create_directory(fx.folder / core::kAddressBookFileName);
+    auto w = open();
+    w->Command4_Click();
+    int naming = 0;
+    for (const auto& shown : dialogs.shown)
+        naming += shown.text.toStdString().find(core::kAddressBookFileName) != std::string::npos;
+    EXPECT_EQ(naming, 1);
+    EXPECT_TRUE(std::filesystem::is_directory(fx.folder / core::kAddressBookFileName));
+    EXPECT_TRUE(w->isHidden());
 }
 
 }  // namespace
