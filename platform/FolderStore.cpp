@@ -226,12 +226,10 @@ void FolderStore::endTransaction() {
 void FolderStore::replace(const fs::path& file, const std::uint8_t* data, std::size_t size) {
     Entry& e = entryOf(file);
     load(e, kDefaultReadLimit);
-    if (e.exists && e.image.size() == size && (size == 0 || std::memcmp(e.image.data(), data, size) == 0))
-        return;
     // Only the bytes that differ (and a cut tail) need keeping for an undo.
-    const Bytes next(data, data + size);
     std::uint64_t first = 0, last = 0;
-    const auto ranges = ChangedRanges(e.image, next);
+    const auto ranges = ChangedRanges(e.image.data(), e.image.size(), data, size);
+    if (e.exists && ranges.empty() && e.image.size() == size) return;
     if (!ranges.empty()) {
         first = ranges.front().first;
         last = ranges.back().second;
@@ -239,7 +237,10 @@ void FolderStore::replace(const fs::path& file, const std::uint8_t* data, std::s
     if (e.image.size() > size) last = e.image.size();
     if (first > last) first = last;
     change(e, first, last - first);
-    e.image = next;
+    if (size > 0 && data >= e.image.data() && data < e.image.data() + e.image.size())
+        e.image = Bytes(data, data + size);  // bytes of the image itself: copied before it changes
+    else
+        e.image.assign(data, data + size);
     e.exists = true;
     folderOf(e.path).names[asciiLower(e.path.filename().string())] = e.path.filename().string();
     afterChange();

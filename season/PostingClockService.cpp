@@ -32,11 +32,10 @@ int CalendarMonthOf(int seasonMonth) { return (seasonMonth + 7) % 12 + 1; }
 
 namespace {
 
+// The stored characters without the blanks and zeros that pad them.
 std::string fixedText(const char* data, std::size_t size) {
-    std::string text(data, size);
-    const std::size_t end = text.find_last_not_of(std::string_view("\0 ", 2));
-    text.erase(end == std::string::npos ? 0 : end + 1);
-    return text;
+    while (size > 0 && (data[size - 1] == ' ' || data[size - 1] == '\0')) --size;
+    return std::string(data, size);
 }
 
 // The film the presenter recorded during the game, as the film file keeps it.
