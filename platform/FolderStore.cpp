@@ -32,6 +32,10 @@ struct FolderStore::Entry {
     Bytes image;
     bool changed = false;  // changed since the last commit; `disk` then holds it as on disk
     Bytes disk;
+    std::uint64_t stamp = 0;     // new whenever the image is read or changes
+    std::shared_ptr<void> kept;  // a decoded form of the image as it was at keptStamp
+    const void* keptKind = nullptr;
+    std::uint64_t keptStamp = 0;
 };
 
 // What a change overwrote, so a transaction can be undone.
@@ -48,6 +52,8 @@ namespace {
 std::mutex liveMutex;
 std::vector<FolderStore*> live;
 std::atomic<int> liveCount{0};
+
+std::atomic<std::uint64_t> nextStamp{1};
 
 // Past this many bytes of files held, a commit lets them all go.
 constexpr std::size_t kMostHeldBytes = std::size_t{64} << 20;
@@ -157,6 +163,7 @@ void FolderStore::load(Entry& e, std::uintmax_t maxBytes) {
         e.image = readDiskFile(e.path, &existed, maxBytes);
         e.exists = e.onDisk = existed;
         e.loaded = true;
+        e.stamp = nextStamp++;
     }
     if (e.exists && e.image.size() > maxBytes)
         throw FileError(e.path, "is " + std::to_string(e.image.size()) +
@@ -191,6 +198,7 @@ std::size_t FolderStore::readAt(const fs::path& file, std::uintmax_t offset, std
 // transaction's undo, and the first change since the last commit keeps the file as on disk.
 void FolderStore::change(Entry& e, std::uint64_t offset, std::uint64_t size) {
     load(e, kDefaultReadLimit);
+    e.stamp = nextStamp++;
     if (!e.changed) {
         e.disk = e.image;
         e.changed = true;
@@ -278,6 +286,20 @@ void FolderStore::touch(const fs::path& file) {
     afterChange();
 }
 
+std::shared_ptr<void> FolderStore::keptValue(const fs::path& file, const void* kind) {
+    Entry& e = entryOf(file);
+    if (!e.loaded || e.keptKind != kind || e.keptStamp != e.stamp) return nullptr;
+    return e.kept;
+}
+
+void FolderStore::keepValue(const fs::path& file, const void* kind, std::shared_ptr<void> value) {
+    Entry& e = entryOf(file);
+    load(e, kDefaultReadLimit);
+    e.kept = std::move(value);
+    e.keptKind = kind;
+    e.keptStamp = e.stamp;
+}
+
 bool FolderStore::pending() const {
     for (const auto& [key, e] : entries_)
         if (e->changed) return true;
@@ -294,6 +316,7 @@ void FolderStore::rollback(std::size_t mark) {
         Undo u = std::move(undo_.back());
         undo_.pop_back();
         Entry& e = *u.entry;
+        e.stamp = nextStamp++;
         e.image.resize(static_cast<std::size_t>(u.length), 0);
         std::copy(u.bytes.begin(), u.bytes.end(), e.image.begin() + static_cast<std::ptrdiff_t>(u.offset));
         if (e.exists != u.existed) {
@@ -319,6 +342,7 @@ void FolderStore::end(bool commitWhenDue) {
 void FolderStore::forgetPending() {
     for (auto& [key, e] : entries_) {
         if (!e->changed) continue;
+        e->stamp = nextStamp++;
         e->image = std::move(e->disk);
         e->disk.clear();
         e->exists = e->onDisk;
