@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fstream>
 #include <mutex>
+#include <string_view>
 #include <system_error>
 
 #include "platform/FolderJournal.h"
@@ -58,15 +59,44 @@ std::atomic<std::uint64_t> nextStamp{1};
 // Past this many bytes of files held, a commit lets them all go.
 constexpr std::size_t kMostHeldBytes = std::size_t{64} << 20;
 
+// A path text that normalising leaves as it is: no empty, "." or ".." component and no
+// separator at its end. The files of a run are named so, and are keyed without the cost of
+// taking the path apart.
+bool plainPathText(std::string_view s) {
+    if (s.empty() || s.back() == '/' || s.find("//") != std::string_view::npos) return false;
+    for (std::size_t start = s.front() == '/' ? 1 : 0;;) {
+        const std::size_t slash = s.find('/', start);
+        const std::string_view part =
+            s.substr(start, slash == std::string_view::npos ? slash : slash - start);
+        if (part == "." || part == "..") return false;
+        if (slash == std::string_view::npos) return true;
+        start = slash + 1;
+    }
+}
+
 std::string keyOf(const fs::path& folder) {
+    if (plainPathText(folder.native())) return folder.native();
     std::string key = folder.lexically_normal().string();
     while (key.size() > 1 && key.back() == '/') key.pop_back();
     return key;
 }
 
 std::string folderKeyOfFile(const fs::path& file) {
+    const std::string& text = file.native();
+    if (plainPathText(text)) {
+        const std::size_t slash = text.rfind('/');
+        if (slash == std::string::npos) return ".";
+        return slash == 0 ? std::string("/") : text.substr(0, slash);
+    }
     const fs::path parent = file.parent_path();
     return keyOf(parent.empty() ? fs::path(".") : parent);
+}
+
+// The file's name, the part after its folder.
+std::string fileNameOf(const fs::path& file) {
+    const std::string& text = file.native();
+    if (plainPathText(text)) return text.substr(text.rfind('/') + 1);  // npos + 1 is the whole text
+    return file.filename().string();
 }
 
 }  // namespace
@@ -108,12 +138,15 @@ void FolderStore::cover(const fs::path& folder) {
 
 FolderStore* FolderStore::covering(const fs::path& file) {
     if (liveCount.load(std::memory_order_relaxed) == 0) return nullptr;
-    return serving(file.parent_path().empty() ? fs::path(".") : file.parent_path());
+    return servingKey(folderKeyOfFile(file));
 }
 
 FolderStore* FolderStore::serving(const fs::path& folder) {
     if (liveCount.load(std::memory_order_relaxed) == 0) return nullptr;
-    const std::string key = keyOf(folder);
+    return servingKey(keyOf(folder));
+}
+
+FolderStore* FolderStore::servingKey(const std::string& key) {
     const std::lock_guard guard(liveMutex);
     for (auto it = live.rbegin(); it != live.rend(); ++it)
         if ((*it)->folders_.count(key)) return *it;
@@ -149,7 +182,7 @@ std::vector<std::string> FolderStore::names(const fs::path& folder) {
 }
 
 FolderStore::Entry& FolderStore::entryOf(const fs::path& file) {
-    const std::string key = folderKeyOfFile(file) + "/" + asciiLower(file.filename().string());
+    const std::string key = folderKeyOfFile(file) + "/" + asciiLower(fileNameOf(file));
     auto it = entries_.find(key);
     if (it != entries_.end()) return *it->second;
     auto e = std::make_unique<Entry>();
@@ -249,8 +282,10 @@ void FolderStore::replace(const fs::path& file, const std::uint8_t* data, std::s
         e.image = Bytes(data, data + size);  // bytes of the image itself: copied before it changes
     else
         e.image.assign(data, data + size);
+    // A file already there is already listed under its name.
+    if (!e.exists)
+        folderOf(e.path).names[asciiLower(e.path.filename().string())] = e.path.filename().string();
     e.exists = true;
-    folderOf(e.path).names[asciiLower(e.path.filename().string())] = e.path.filename().string();
     afterChange();
 }
 
@@ -260,8 +295,10 @@ void FolderStore::writeAt(const fs::path& file, std::uintmax_t offset, const std
     change(e, offset, size);
     if (e.image.size() < offset + size) e.image.resize(static_cast<std::size_t>(offset + size), 0);
     if (size > 0) std::memcpy(e.image.data() + offset, data, size);
+    // A file already there is already listed under its name.
+    if (!e.exists)
+        folderOf(e.path).names[asciiLower(e.path.filename().string())] = e.path.filename().string();
     e.exists = true;
-    folderOf(e.path).names[asciiLower(e.path.filename().string())] = e.path.filename().string();
     afterChange();
 }
 

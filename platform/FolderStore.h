@@ -99,6 +99,7 @@ private:
         static const char kind = 0;
         return &kind;
     }
+    static FolderStore* servingKey(const std::string& folderKey);
     std::shared_ptr<void> keptValue(const std::filesystem::path& file, const void* kind);
     void keepValue(const std::filesystem::path& file, const void* kind, std::shared_ptr<void> value);
     Folder& folderOf(const std::filesystem::path& file);

@@ -201,3 +201,22 @@ TEST(FolderStore, AKeptDecodedFormLastsWhileItsFileIsUnchanged) {
     EXPECT_EQ(viewText(book), "Records");
     EXPECT_EQ(store.kept<int>(book), nullptr);
 }
+
+// A file of a served folder is the same file however its path is spelled: through "." and
+// "..", doubled separators, a folder named with a separator at its end.
+TEST(FolderStore, AFileIsTheSameFileByEverySpellingOfItsPath) {
+    pelvane::test::TempFolder tmp;
+    fs::create_directories(tmp.path() / "sub");
+    FolderStore store(tmp.path());
+    store.setGroupInterval(std::chrono::hours(1));
+    platform::writeFileAt(tmp.path() / "SCORES", 0, bytesOf("game"));
+    const std::string folder = tmp.path().string();
+    for (const fs::path& spelling :
+         {fs::path(folder + "/./SCORES"), fs::path(folder + "//SCORES"), fs::path(folder + "/sub/../scores"),
+          fs::path(folder + "/") / "SCORES"}) {
+        EXPECT_EQ(viewText(spelling), "game") << spelling;
+        EXPECT_EQ(FolderStore::covering(spelling), &store) << spelling;
+    }
+    EXPECT_EQ(diskText(tmp.path() / "SCORES"), "(missing)");  // all of it still in memory
+    EXPECT_EQ(FolderStore::covering(tmp.path() / "sub" / "SCORES"), nullptr);
+}
