@@ -292,49 +292,87 @@ fs::path asideName(const fs::path& file) {
 }  // namespace
 
 std::uint32_t Crc32(const std::uint8_t* data, std::size_t size, std::uint32_t crc) {
-    static const std::array<std::uint32_t, 256> table = [] {
-        std::array<std::uint32_t, 256> t{};
+    // Eight bytes a step through eight derived tables: the same checksum as one byte at a time,
+    // several times faster over the whole new files a commit names.
+    using Tables = std::array<std::array<std::uint32_t, 256>, 8>;
+    static const Tables tables = [] {
+        Tables t{};
         for (std::uint32_t n = 0; n < 256; ++n) {
             std::uint32_t c = n;
             for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[n] = c;
+            t[0][n] = c;
         }
+        for (std::uint32_t n = 0; n < 256; ++n)
+            for (std::size_t k = 1; k < 8; ++k) t[k][n] = (t[k - 1][n] >> 8) ^ t[0][t[k - 1][n] & 0xFF];
         return t;
     }();
     crc = ~crc;
-    for (std::size_t i = 0; i < size; ++i) crc = table[(crc ^ data[i]) & 0xFF] ^ (crc >> 8);
+    std::size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        const std::uint32_t lo = crc ^ (std::uint32_t{data[i]} | std::uint32_t{data[i + 1]} << 8 |
+                                        std::uint32_t{data[i + 2]} << 16 | std::uint32_t{data[i + 3]} << 24);
+        crc = tables[7][lo & 0xFF] ^ tables[6][(lo >> 8) & 0xFF] ^ tables[5][(lo >> 16) & 0xFF] ^
+              tables[4][lo >> 24] ^ tables[3][data[i + 4]] ^ tables[2][data[i + 5]] ^ tables[1][data[i + 6]] ^
+              tables[0][data[i + 7]];
+    }
+    for (; i < size; ++i) crc = tables[0][(crc ^ data[i]) & 0xFF] ^ (crc >> 8);
     return ~crc;
 }
 
 std::vector<std::pair<std::uint64_t, std::uint64_t>> ChangedRanges(const Bytes& before, const Bytes& after) {
+    return ChangedRanges(before.data(), before.size(), after.data(), after.size());
+}
+
+std::vector<std::pair<std::uint64_t, std::uint64_t>> ChangedRanges(const std::uint8_t* b,
+                                                                   std::size_t beforeSize,
+                                                                   const std::uint8_t* a,
+                                                                   std::size_t afterSize) {
     std::vector<std::pair<std::uint64_t, std::uint64_t>> ranges;
-    const std::size_t common = std::min(before.size(), after.size());
+    const std::size_t common = std::min(beforeSize, afterSize);
     std::size_t i = 0;
+    // Whether the eight bytes at k are the same in both.
+    const auto sameWord = [&](std::size_t k) {
+        std::uint64_t x, y;
+        std::memcpy(&x, b + k, 8);
+        std::memcpy(&y, a + k, 8);
+        return x == y;
+    };
     while (i < common) {
-        // Whole words first: most of a league file is unchanged.
-        if (i + 8 <= common && std::memcmp(before.data() + i, after.data() + i, 8) == 0) {
+        // Whole blocks and words first: most of a league file is unchanged.
+        while (i + 64 <= common) {
+            std::uint64_t diff = 0;
+            for (std::size_t k = 0; k < 64; k += 8) {
+                std::uint64_t x, y;
+                std::memcpy(&x, b + i + k, 8);
+                std::memcpy(&y, a + i + k, 8);
+                diff |= x ^ y;
+            }
+            if (diff != 0) break;
+            i += 64;
+        }
+        if (i + 8 <= common && sameWord(i)) {
             i += 8;
             continue;
         }
-        if (before[i] == after[i]) {
+        if (b[i] == a[i]) {
             ++i;
             continue;
         }
         const std::size_t begin = i;
         std::size_t end = i + 1;
         for (std::size_t j = end; j < common && j - end < kJoinGap; ++j)
-            if (before[j] != after[j]) end = j + 1;
+            if (b[j] != a[j]) end = j + 1;
         if (!ranges.empty() && begin - ranges.back().second < kJoinGap)
             ranges.back().second = end;
         else
             ranges.emplace_back(begin, end);
         i = end;
     }
-    if (after.size() > common) {
+    if (afterSize > common) {
         if (!ranges.empty() && common - ranges.back().second < kJoinGap)
-            ranges.back().second = after.size();
+            ranges.back().second = afterSize;
         else
-            ranges.emplace_back(common, after.size());
+            ranges.emplace_back(common, afterSize);
     }
     return ranges;
 }

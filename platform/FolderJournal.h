@@ -46,6 +46,10 @@ JournalRecovery RecoverJournal(const std::filesystem::path& folder);
 // The byte ranges where two images differ, near ranges joined, and the part of the longer image
 // past the shorter one.
 std::vector<std::pair<std::uint64_t, std::uint64_t>> ChangedRanges(const Bytes& before, const Bytes& after);
+std::vector<std::pair<std::uint64_t, std::uint64_t>> ChangedRanges(const std::uint8_t* before,
+                                                                   std::size_t beforeSize,
+                                                                   const std::uint8_t* after,
+                                                                   std::size_t afterSize);
 
 // CRC-32 (the one of zip files) of a run of bytes.
 std::uint32_t Crc32(const std::uint8_t* data, std::size_t size, std::uint32_t crc = 0);

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fstream>
 #include <mutex>
+#include <string_view>
 #include <system_error>
 
 #include "platform/FolderJournal.h"
@@ -32,6 +33,10 @@ struct FolderStore::Entry {
     Bytes image;
     bool changed = false;  // changed since the last commit; `disk` then holds it as on disk
     Bytes disk;
+    std::uint64_t stamp = 0;     // new whenever the image is read or changes
+    std::shared_ptr<void> kept;  // a decoded form of the image as it was at keptStamp
+    const void* keptKind = nullptr;
+    std::uint64_t keptStamp = 0;
 };
 
 // What a change overwrote, so a transaction can be undone.
@@ -49,18 +54,49 @@ std::mutex liveMutex;
 std::vector<FolderStore*> live;
 std::atomic<int> liveCount{0};
 
+std::atomic<std::uint64_t> nextStamp{1};
+
 // Past this many bytes of files held, a commit lets them all go.
 constexpr std::size_t kMostHeldBytes = std::size_t{64} << 20;
 
+// A path text that normalising leaves as it is: no empty, "." or ".." component and no
+// separator at its end. The files of a run are named so, and are keyed without the cost of
+// taking the path apart.
+bool plainPathText(std::string_view s) {
+    if (s.empty() || s.back() == '/' || s.find("//") != std::string_view::npos) return false;
+    for (std::size_t start = s.front() == '/' ? 1 : 0;;) {
+        const std::size_t slash = s.find('/', start);
+        const std::string_view part =
+            s.substr(start, slash == std::string_view::npos ? slash : slash - start);
+        if (part == "." || part == "..") return false;
+        if (slash == std::string_view::npos) return true;
+        start = slash + 1;
+    }
+}
+
 std::string keyOf(const fs::path& folder) {
+    if (plainPathText(folder.native())) return folder.native();
     std::string key = folder.lexically_normal().string();
     while (key.size() > 1 && key.back() == '/') key.pop_back();
     return key;
 }
 
 std::string folderKeyOfFile(const fs::path& file) {
+    const std::string& text = file.native();
+    if (plainPathText(text)) {
+        const std::size_t slash = text.rfind('/');
+        if (slash == std::string::npos) return ".";
+        return slash == 0 ? std::string("/") : text.substr(0, slash);
+    }
     const fs::path parent = file.parent_path();
     return keyOf(parent.empty() ? fs::path(".") : parent);
+}
+
+// The file's name, the part after its folder.
+std::string fileNameOf(const fs::path& file) {
+    const std::string& text = file.native();
+    if (plainPathText(text)) return text.substr(text.rfind('/') + 1);  // npos + 1 is the whole text
+    return file.filename().string();
 }
 
 }  // namespace
@@ -102,12 +138,15 @@ void FolderStore::cover(const fs::path& folder) {
 
 FolderStore* FolderStore::covering(const fs::path& file) {
     if (liveCount.load(std::memory_order_relaxed) == 0) return nullptr;
-    return serving(file.parent_path().empty() ? fs::path(".") : file.parent_path());
+    return servingKey(folderKeyOfFile(file));
 }
 
 FolderStore* FolderStore::serving(const fs::path& folder) {
     if (liveCount.load(std::memory_order_relaxed) == 0) return nullptr;
-    const std::string key = keyOf(folder);
+    return servingKey(keyOf(folder));
+}
+
+FolderStore* FolderStore::servingKey(const std::string& key) {
     const std::lock_guard guard(liveMutex);
     for (auto it = live.rbegin(); it != live.rend(); ++it)
         if ((*it)->folders_.count(key)) return *it;
@@ -143,7 +182,7 @@ std::vector<std::string> FolderStore::names(const fs::path& folder) {
 }
 
 FolderStore::Entry& FolderStore::entryOf(const fs::path& file) {
-    const std::string key = folderKeyOfFile(file) + "/" + asciiLower(file.filename().string());
+    const std::string key = folderKeyOfFile(file) + "/" + asciiLower(fileNameOf(file));
     auto it = entries_.find(key);
     if (it != entries_.end()) return *it->second;
     auto e = std::make_unique<Entry>();
@@ -157,6 +196,7 @@ void FolderStore::load(Entry& e, std::uintmax_t maxBytes) {
         e.image = readDiskFile(e.path, &existed, maxBytes);
         e.exists = e.onDisk = existed;
         e.loaded = true;
+        e.stamp = nextStamp++;
     }
     if (e.exists && e.image.size() > maxBytes)
         throw FileError(e.path, "is " + std::to_string(e.image.size()) +
@@ -191,6 +231,7 @@ std::size_t FolderStore::readAt(const fs::path& file, std::uintmax_t offset, std
 // transaction's undo, and the first change since the last commit keeps the file as on disk.
 void FolderStore::change(Entry& e, std::uint64_t offset, std::uint64_t size) {
     load(e, kDefaultReadLimit);
+    e.stamp = nextStamp++;
     if (!e.changed) {
         e.disk = e.image;
         e.changed = true;
@@ -226,12 +267,10 @@ void FolderStore::endTransaction() {
 void FolderStore::replace(const fs::path& file, const std::uint8_t* data, std::size_t size) {
     Entry& e = entryOf(file);
     load(e, kDefaultReadLimit);
-    if (e.exists && e.image.size() == size && (size == 0 || std::memcmp(e.image.data(), data, size) == 0))
-        return;
     // Only the bytes that differ (and a cut tail) need keeping for an undo.
-    const Bytes next(data, data + size);
     std::uint64_t first = 0, last = 0;
-    const auto ranges = ChangedRanges(e.image, next);
+    const auto ranges = ChangedRanges(e.image.data(), e.image.size(), data, size);
+    if (e.exists && ranges.empty() && e.image.size() == size) return;
     if (!ranges.empty()) {
         first = ranges.front().first;
         last = ranges.back().second;
@@ -239,9 +278,14 @@ void FolderStore::replace(const fs::path& file, const std::uint8_t* data, std::s
     if (e.image.size() > size) last = e.image.size();
     if (first > last) first = last;
     change(e, first, last - first);
-    e.image = next;
+    if (size > 0 && data >= e.image.data() && data < e.image.data() + e.image.size())
+        e.image = Bytes(data, data + size);  // bytes of the image itself: copied before it changes
+    else
+        e.image.assign(data, data + size);
+    // A file already there is already listed under its name.
+    if (!e.exists)
+        folderOf(e.path).names[asciiLower(e.path.filename().string())] = e.path.filename().string();
     e.exists = true;
-    folderOf(e.path).names[asciiLower(e.path.filename().string())] = e.path.filename().string();
     afterChange();
 }
 
@@ -251,8 +295,10 @@ void FolderStore::writeAt(const fs::path& file, std::uintmax_t offset, const std
     change(e, offset, size);
     if (e.image.size() < offset + size) e.image.resize(static_cast<std::size_t>(offset + size), 0);
     if (size > 0) std::memcpy(e.image.data() + offset, data, size);
+    // A file already there is already listed under its name.
+    if (!e.exists)
+        folderOf(e.path).names[asciiLower(e.path.filename().string())] = e.path.filename().string();
     e.exists = true;
-    folderOf(e.path).names[asciiLower(e.path.filename().string())] = e.path.filename().string();
     afterChange();
 }
 
@@ -277,6 +323,20 @@ void FolderStore::touch(const fs::path& file) {
     afterChange();
 }
 
+std::shared_ptr<void> FolderStore::keptValue(const fs::path& file, const void* kind) {
+    Entry& e = entryOf(file);
+    if (!e.loaded || e.keptKind != kind || e.keptStamp != e.stamp) return nullptr;
+    return e.kept;
+}
+
+void FolderStore::keepValue(const fs::path& file, const void* kind, std::shared_ptr<void> value) {
+    Entry& e = entryOf(file);
+    load(e, kDefaultReadLimit);
+    e.kept = std::move(value);
+    e.keptKind = kind;
+    e.keptStamp = e.stamp;
+}
+
 bool FolderStore::pending() const {
     for (const auto& [key, e] : entries_)
         if (e->changed) return true;
@@ -293,6 +353,7 @@ void FolderStore::rollback(std::size_t mark) {
         Undo u = std::move(undo_.back());
         undo_.pop_back();
         Entry& e = *u.entry;
+        e.stamp = nextStamp++;
         e.image.resize(static_cast<std::size_t>(u.length), 0);
         std::copy(u.bytes.begin(), u.bytes.end(), e.image.begin() + static_cast<std::ptrdiff_t>(u.offset));
         if (e.exists != u.existed) {
@@ -318,6 +379,7 @@ void FolderStore::end(bool commitWhenDue) {
 void FolderStore::forgetPending() {
     for (auto& [key, e] : entries_) {
         if (!e->changed) continue;
+        e->stamp = nextStamp++;
         e->image = std::move(e->disk);
         e->disk.clear();
         e->exists = e->onDisk;

@@ -78,10 +78,30 @@ public:
     void rollback(std::size_t mark);
     void end(bool commitWhenDue);
 
+    // A decoded form of a file (a records book, say) kept beside its bytes, so that a run of
+    // games does not decode the same unchanged file again for every game: kept(file) hands it
+    // back while the file's bytes are as they were when keep() was called, else nullptr.
+    template <class T>
+    std::shared_ptr<T> kept(const std::filesystem::path& file) {
+        return std::static_pointer_cast<T>(keptValue(file, kindOf<T>()));
+    }
+    template <class T>
+    void keep(const std::filesystem::path& file, std::shared_ptr<T> value) {
+        keepValue(file, kindOf<T>(), std::move(value));
+    }
+
 private:
     struct Entry;
     struct Folder;
     struct Undo;
+    template <class T>
+    static const void* kindOf() {
+        static const char kind = 0;
+        return &kind;
+    }
+    static FolderStore* servingKey(const std::string& folderKey);
+    std::shared_ptr<void> keptValue(const std::filesystem::path& file, const void* kind);
+    void keepValue(const std::filesystem::path& file, const void* kind, std::shared_ptr<void> value);
     Folder& folderOf(const std::filesystem::path& file);
     Entry& entryOf(const std::filesystem::path& file);
     void load(Entry& e, std::uintmax_t maxBytes);

@@ -1,6 +1,8 @@
 #include "season/GameFilm.h"
 
 #include <algorithm>
+#include <cstring>
+#include <string_view>
 
 #include "platform/Bytes.h"
 #include "platform/Paths.h"
@@ -48,25 +50,37 @@ std::string FilmFileNameFor(int currentGameIndex, int gameMonth, int gameDay,
            plain(homeScore) + ".flm";
 }
 
-std::vector<std::uint8_t> PackFilmFrame(const FilmFrame& f) {
-    std::vector<std::uint8_t> r(kFilmFrameWritten, 0);
-    std::uint8_t* p = r.data();
-    platform::putText(p, 0, kNameWidth, f.VisitorName.substr(0, std::min(kNameWidth, f.VisitorName.size())));
-    platform::putText(p, kNameWidth, kNameWidth,
-                      f.HomeName.substr(0, std::min(kNameWidth, f.HomeName.size())));
+namespace {
+
+// Writes `text` into a field of `width` bytes, cut to the width and padded with blanks.
+void putField(std::uint8_t* p, std::size_t off, std::size_t width, std::string_view text) {
+    const std::size_t n = std::min(width, text.size());
+    std::memcpy(p + off, text.data(), n);
+    std::memset(p + off + n, ' ', width - n);
+}
+
+// One frame's stored bytes at `p` (kFilmFrameWritten of them, zeroed by the caller).
+void packFilmFrameAt(std::uint8_t* p, const FilmFrame& f) {
+    putField(p, 0, kNameWidth, f.VisitorName);
+    putField(p, kNameWidth, kNameWidth, f.HomeName);
     platform::putByte(p, 30, byteOf(f.Period));
     platform::putI16(p, 31, static_cast<std::int16_t>(std::clamp(f.SecondsLeft, -32768, 32767)));
     platform::putByte(p, 33, byteOf(f.VisitorScore));
     platform::putByte(p, 34, byteOf(f.HomeScore));
     platform::putByte(p, 35, byteOf(f.LineCount));
     for (std::size_t i = 0; i < static_cast<std::size_t>(kFilmLinesPerFrame); ++i) {
-        std::string line = platform::TrimSpaces(f.Lines[i]);
-        line.resize(kLineWidth, ' ');
-        platform::putText(p, kLinesOffset + i * kLineWidth, kLineWidth, line);
+        putField(p, kLinesOffset + i * kLineWidth, kLineWidth, platform::TrimSpacesView(f.Lines[i]));
         platform::putByte(p, kLineSidesOffset + i, byteOf(f.LineSides[i]));
     }
     platform::putByte(p, kMarkerOffset, 99);
     platform::putI16(p, kVersionOffset, kFilmVersion);
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> PackFilmFrame(const FilmFrame& f) {
+    std::vector<std::uint8_t> r(kFilmFrameWritten, 0);
+    packFilmFrameAt(r.data(), f);
     return r;
 }
 
@@ -75,12 +89,9 @@ void WriteGameFilm(const std::filesystem::path& leagueFolder, const std::string&
     const auto path = platform::joinBareName(leagueFolder, fileName);
     if (!path) throw platform::FileError(leagueFolder / "?", "\"" + fileName + "\" is not a bare file name.");
     const std::size_t n = std::min<std::size_t>(frames.size(), kFilmFrameCapacity);
-    platform::Bytes bytes;
-    for (std::size_t i = 0; i < n; ++i) {
-        bytes.resize(i * kFilmRecordLength, 0);
-        const auto frame = PackFilmFrame(frames[i]);
-        bytes.insert(bytes.end(), frame.begin(), frame.end());
-    }
+    // Each frame fills the start of its slot; the last slot ends with its frame.
+    platform::Bytes bytes(n == 0 ? 0 : (n - 1) * kFilmRecordLength + kFilmFrameWritten, 0);
+    for (std::size_t i = 0; i < n; ++i) packFilmFrameAt(bytes.data() + i * kFilmRecordLength, frames[i]);
     platform::writeFileAtomic(*path, bytes);
 }
 

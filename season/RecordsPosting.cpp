@@ -1,10 +1,16 @@
 #include "season/RecordsPosting.h"
 
+#include <algorithm>
 #include <array>
+#include <filesystem>
+#include <memory>
 #include <utility>
 
+#include "platform/FolderStore.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
+#include "platform/RecordCodec.h"
+#include "platform/RecordFile.h"
 #include "platform/Text.h"
 
 namespace season {
@@ -198,10 +204,44 @@ void CheckPlayerGameRecords(core::RecordsBook& book, const core::League& league,
 void PostGameRecords(const std::filesystem::path& recordsFolder, const core::League& league,
                      const core::GameSides& sides, const core::PerSlot<std::int32_t>& timeOnIce,
                      const RecordsDate& date) {
-    std::filesystem::path folder = recordsFolder;
-    core::RecordsBook book = core::LoadRecords(folder, league.LeagueFolder);
-    CheckPlayerGameRecords(book, league, sides, timeOnIce, date);
-    core::SaveRecords(folder, book);
+    std::filesystem::path folder = recordsFolder.empty() ? league.LeagueFolder : recordsFolder;
+    const std::filesystem::path file = platform::findInFolder(folder, core::kRecordsFileName);
+    platform::FolderStore* store = platform::FolderStore::covering(file);
+    std::shared_ptr<core::RecordsBook> book = store ? store->kept<core::RecordsBook>(file) : nullptr;
+    if (!book) {
+        // The whole book is read and written back, every list in its stored form.
+        core::RecordsBook whole = core::LoadRecords(folder, league.LeagueFolder);
+        CheckPlayerGameRecords(whole, league, sides, timeOnIce, date);
+        core::SaveRecords(folder, whole);
+        // Through a run of games the book stays decoded, as the file now reads.
+        if (store) store->keep(file, std::make_shared<core::RecordsBook>(core::LoadRecords(folder, folder)));
+        return;
+    }
+    // Let go while it changes: should anything fail before it is kept again, the next game
+    // reads the file.
+    store->keep(file, std::shared_ptr<core::RecordsBook>());
+    CheckPlayerGameRecords(*book, league, sides, timeOnIce, date);
+    // Only a checked category's lists can change: each one whose stored bytes differ is written
+    // in place, and every checked list is read back as a reload of the file would read it.
+    const auto& names = core::RecordCategoryNames();
+    platform::Bytes slot(core::RecordsBookRecord::kLength);
+    for (int c = 1; c <= kCheckedCategories && static_cast<std::size_t>(c) < names.size(); ++c) {
+        if (names[static_cast<std::size_t>(c)].empty()) continue;
+        for (int kind = 2; kind <= 3; ++kind) {
+            core::RecordsBookRecord& list = book->Record(c, kind);
+            const platform::Bytes bytes = platform::packRecord(list);
+            const std::uintmax_t at =
+                (core::RecordsBook::RecordNumber(c, kind) - 1) * core::RecordsBookRecord::kLength;
+            std::fill(slot.begin(), slot.end(), std::uint8_t{0});
+            platform::readFileAt(file, at, slot.data(), slot.size());
+            if (!std::equal(bytes.begin(), bytes.end(), slot.begin())) {
+                platform::writeFileAt(file, at, bytes);
+                std::copy(bytes.begin(), bytes.end(), slot.begin());
+            }
+            list = platform::unpackRecord<core::RecordsBookRecord>(slot);
+        }
+    }
+    store->keep(file, book);
 }
 
 }  // namespace season

@@ -1,11 +1,13 @@
 #include "core/teamload/SaveTeam.h"
 
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "core/records/PlayerFile.h"
 #include "core/records/TeamFiles.h"
+#include "platform/FolderStore.h"
 #include "platform/Paths.h"
 #include "platform/RecordCodec.h"
 #include "platform/RecordFile.h"
@@ -113,8 +115,22 @@ void writeTeamFiles(const League& league, const std::vector<int>& teams) {
     const auto& folder = league.LeagueFolder;
     auto store = [&](const char* name, std::size_t length, bool create, std::uintmax_t maxBytes,
                      auto recordOf) {
-        platform::RecordFile file =
-            platform::RecordFile::open(platform::findInFolder(folder, name), length, create, maxBytes);
+        const std::filesystem::path path = platform::findInFolder(folder, name);
+        if (platform::FolderStore::covering(path)) {
+            // Held in memory through a run of games: each record is written in place, and only
+            // the changed ones reach the disk at the commit; the file is not copied whole.
+            if (const auto bytes = platform::existingFileLength(path); bytes && *bytes > maxBytes)
+                throw platform::FileError(path, "is " + std::to_string(*bytes) +
+                                                    " bytes long; a file of its kind holds at most " +
+                                                    std::to_string(maxBytes) + " bytes");
+            for (int team : teams) {
+                platform::Bytes bytes = platform::packRecord(recordOf(team));
+                if (bytes.size() > length) bytes.resize(length);  // a record keeps to its slot
+                platform::writeFileAt(path, static_cast<std::uintmax_t>(team - 1) * length, bytes);
+            }
+            return;
+        }
+        platform::RecordFile file = platform::RecordFile::open(path, length, create, maxBytes);
         for (int team : teams)
             file.write(static_cast<std::size_t>(team), platform::packRecord(recordOf(team)));
         file.save();

@@ -113,6 +113,62 @@ TEST(FolderJournal, ChangedRangesJoinNearChangesAndCoverAGrownTail) {
             << c.before.size() << " -> " << c.after.size();
 }
 
+// The journal's checksums are the standard CRC-32: its check value, and a bit-at-a-time
+// reckoning over lengths that end inside and on the fast path's eight-byte steps, chained too.
+TEST(FolderJournal, Crc32IsTheStandardChecksumAtEveryLengthAndChained) {
+    const std::string check = "123456789";
+    EXPECT_EQ(platform::Crc32(reinterpret_cast<const std::uint8_t*>(check.data()), check.size()),
+              0xCBF43926u);
+    const auto bitwise = [](const std::uint8_t* p, std::size_t n, std::uint32_t crc) {
+        crc = ~crc;
+        for (std::size_t i = 0; i < n; ++i) {
+            crc ^= p[i];
+            for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+        }
+        return ~crc;
+    };
+    Bytes data(70);
+    for (std::size_t i = 0; i < data.size(); ++i) data[i] = static_cast<std::uint8_t>(i * 37 + 11);
+    for (std::size_t n = 0; n <= data.size(); ++n) {
+        EXPECT_EQ(platform::Crc32(data.data(), n), bitwise(data.data(), n, 0)) << n;
+        const std::uint32_t head = platform::Crc32(data.data(), n / 3);
+        EXPECT_EQ(platform::Crc32(data.data() + n / 3, n - n / 3, head), bitwise(data.data(), n, 0)) << n;
+    }
+}
+
+// Scattered changes in long files, found as a byte-by-byte walk finds them.
+TEST(FolderJournal, ChangedRangesOfLongFilesAreThoseOfAPlainWalk) {
+    const auto plainWalk = [](const Bytes& before, const Bytes& after) {
+        std::vector<std::pair<std::uint64_t, std::uint64_t>> ranges;
+        const std::size_t common = std::min(before.size(), after.size());
+        for (std::size_t i = 0; i < common; ++i) {
+            if (before[i] == after[i]) continue;
+            if (!ranges.empty() && i - ranges.back().second < 32)
+                ranges.back().second = i + 1;
+            else
+                ranges.emplace_back(i, i + 1);
+        }
+        if (after.size() > common) {
+            if (!ranges.empty() && common - ranges.back().second < 32)
+                ranges.back().second = after.size();
+            else
+                ranges.emplace_back(common, after.size());
+        }
+        return ranges;
+    };
+    std::uint32_t seed = 12345;
+    const auto next = [&] { return seed = seed * 1103515245u + 12345u; };
+    for (int round = 0; round < 200; ++round) {
+        Bytes before(500 + next() % 700);
+        for (auto& b : before) b = static_cast<std::uint8_t>(next() >> 24);
+        Bytes after = before;
+        after.resize(after.size() + next() % 100 - 50);
+        const int changes = static_cast<int>(next() % 8);
+        for (int c = 0; c < changes && !after.empty(); ++c) after[next() % after.size()] ^= 0x5A;
+        EXPECT_EQ(platform::ChangedRanges(before, after), plainWalk(before, after)) << "round " << round;
+    }
+}
+
 TEST(FolderJournal, ACommitMakesEveryChangeAndLeavesNoJournalOrTemporaryFile) {
     pelvane::test::TempFolder tmp;
     const Change change;

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "platform/FolderJournal.h"
@@ -172,4 +173,50 @@ TEST(FolderLock, OneProgramHoldsAFolderAndAKilledOneLetsItGo) {
     second.release();
     EXPECT_FALSE(platform::FolderLock::heldHere(tmp.path()));
     EXPECT_FALSE(fs::exists(tmp.path() / platform::kFolderLockFileName));
+}
+
+// A decoded form kept beside a file is handed back only while the file's bytes stay as they
+// were when it was kept: any change, and the undo of one, lets it go.
+TEST(FolderStore, AKeptDecodedFormLastsWhileItsFileIsUnchanged) {
+    pelvane::test::TempFolder tmp;
+    const fs::path book = tmp.path() / "HkRecords";
+    platform::writeFileAtomic(book, std::string("records"));
+    FolderStore store(tmp.path());
+    store.setGroupInterval(std::chrono::hours(1));
+    EXPECT_EQ(store.kept<int>(book), nullptr);
+    store.keep(book, std::make_shared<int>(7));
+    ASSERT_NE(store.kept<int>(book), nullptr);
+    EXPECT_EQ(*store.kept<int>(tmp.path() / "hkrecords"), 7);  // the file by any spelling
+    EXPECT_EQ(store.kept<long>(book), nullptr);                // only as the type it was kept
+    platform::writeFileAt(tmp.path() / "SCORES", 0, bytesOf("other file"));
+    EXPECT_NE(store.kept<int>(book), nullptr);
+    platform::writeFileAt(book, 0, bytesOf("R"));
+    EXPECT_EQ(store.kept<int>(book), nullptr);
+
+    store.keep(book, std::make_shared<int>(8));
+    {
+        FolderTransaction undone(tmp.path());
+        platform::writeFileAtomic(book, std::string("changed"));
+    }
+    EXPECT_EQ(viewText(book), "Records");
+    EXPECT_EQ(store.kept<int>(book), nullptr);
+}
+
+// A file of a served folder is the same file however its path is spelled: through "." and
+// "..", doubled separators, a folder named with a separator at its end.
+TEST(FolderStore, AFileIsTheSameFileByEverySpellingOfItsPath) {
+    pelvane::test::TempFolder tmp;
+    fs::create_directories(tmp.path() / "sub");
+    FolderStore store(tmp.path());
+    store.setGroupInterval(std::chrono::hours(1));
+    platform::writeFileAt(tmp.path() / "SCORES", 0, bytesOf("game"));
+    const std::string folder = tmp.path().string();
+    for (const fs::path& spelling :
+         {fs::path(folder + "/./SCORES"), fs::path(folder + "//SCORES"), fs::path(folder + "/sub/../scores"),
+          fs::path(folder + "/") / "SCORES"}) {
+        EXPECT_EQ(viewText(spelling), "game") << spelling;
+        EXPECT_EQ(FolderStore::covering(spelling), &store) << spelling;
+    }
+    EXPECT_EQ(diskText(tmp.path() / "SCORES"), "(missing)");  // all of it still in memory
+    EXPECT_EQ(FolderStore::covering(tmp.path() / "sub" / "SCORES"), nullptr);
 }

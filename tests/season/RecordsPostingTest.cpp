@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
 #include <memory>
 
+#include "platform/FolderStore.h"
+#include "platform/RecordFile.h"
 #include "season/RecordsPosting.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -203,3 +209,66 @@ TEST(RecordsPosting, CheckEntersOnlyAboveTheFifth) {
 }
 
 }  // namespace
+
+namespace {
+
+// A side whose players have posted games: slot 1's long name is cut by the file's field.
+std::unique_ptr<core::GameSides> recordSides(int game) {
+    auto sides = std::make_unique<core::GameSides>();
+    sides->SideTeam = {0, 1, 2};
+    for (int slot = 1; slot <= 3; ++slot) {
+        auto& p = sides->SidePlayers[1][static_cast<std::size_t>(slot)];
+        p.PlayerNumber = slot;
+        p.TeamNumber = 1;
+        p.ShortName = slot == 1 ? "Vandermolen-Aberstrom Jr" : "Skater" + std::to_string(slot);
+        p.Stats[2].Goals = static_cast<std::uint8_t>((game * 3 + slot) % 5);
+        p.Stats[2].Assists = static_cast<std::uint8_t>((game + slot * 2) % 4);
+        p.Stats[1].Goals = static_cast<std::uint8_t>(10 + game + slot);
+    }
+    return sides;
+}
+
+core::PerSlot<std::int32_t> playedSlots() {
+    core::PerSlot<std::int32_t> toi{};
+    for (std::size_t slot = 1; slot <= 3; ++slot) toi[1][slot] = 800;
+    return toi;
+}
+
+}  // namespace
+
+// Through a run of games the book is kept decoded between postings; the file it leaves is the
+// one that posting each game alone (reading and writing the whole book) leaves, padding that
+// the book writes in its own form included.
+TEST(RecordsPosting, ARunOfGamesLeavesTheBookThatGamesPostedOneByOneLeave) {
+    platform::Bytes start(core::RecordsBookRecord::kLength * 40, 0);
+    const char holder[] = "  Oldtimer";  // leading blanks and zero padding, as another writer left them
+    std::copy(holder, holder + sizeof holder - 1, start.begin() + core::RecordsBookRecord::kLength + 10);
+    start[core::RecordsBookRecord::kLength] = 1;  // goals, game section: 1
+    core::League league;
+    league.Teams.resize(3);
+    league.Teams[1].Abbreviation = "AAA";
+    league.Teams[2].Abbreviation = "BBB";
+    const auto postGames = [&](const std::filesystem::path& folder, bool inRun) {
+        platform::writeFileAtomic(folder / core::kRecordsFileName, start);
+        league.LeagueFolder = folder;
+        std::unique_ptr<platform::FolderStore> store;
+        if (inRun) {
+            store = std::make_unique<platform::FolderStore>(folder);
+            store->setGroupInterval(std::chrono::hours(1));
+        }
+        for (int game = 1; game <= 6; ++game)
+            season::PostGameRecords(folder, league, *recordSides(game), playedSlots(), {3, game, 2025});
+        if (store) store->commit();
+        return platform::readDiskFile(folder / core::kRecordsFileName);
+    };
+    pelvane::test::TempFolder alone, run;
+    const platform::Bytes expected = postGames(alone.path(), false);
+    EXPECT_EQ(postGames(run.path(), true), expected);
+    const core::RecordsBook book = [&] {
+        std::filesystem::path folder = alone.path();
+        return core::LoadRecords(folder, folder);
+    }();
+    const auto& holders = book.Record(1, 2).RecordHolders;  // season goals
+    EXPECT_NE(std::find(holders.begin(), holders.end(), "Vandermolen-Aberstro"),
+              holders.end());  // cut to its field
+}
