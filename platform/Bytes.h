@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -57,6 +58,8 @@ inline void putF64(std::uint8_t* p, std::size_t off, double d) {
 // Fixed-width text: stored left-aligned and space padded. Reading trims spaces on both
 // sides and drops trailing zero bytes (a field never written holds zeros).
 std::string getText(const std::uint8_t* p, std::size_t off, std::size_t width);
+// The same text as a view of the stored bytes, for comparing without a copy.
+std::string_view getTextView(const std::uint8_t* p, std::size_t off, std::size_t width);
 // Writes the first `width` characters of v, padded with spaces.
 void putText(std::uint8_t* p, std::size_t off, std::size_t width, const std::string& v);
 

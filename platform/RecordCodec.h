@@ -38,7 +38,9 @@ public:
     void field(std::size_t off, std::int32_t& v) const { v = getI32(p_, off); }
     void field(std::size_t off, float& v) const { v = getF32(p_, off); }
     void field(std::size_t off, double& v) const { v = getF64(p_, off); }
-    void text(std::size_t off, std::size_t width, std::string& v) const { v = getText(p_, off, width); }
+    void text(std::size_t off, std::size_t width, std::string& v) const {
+        v.assign(getTextView(p_, off, width));
+    }
     template <class T, std::size_t N>
     void array(std::size_t off, std::array<T, N>& a) const {
         for (std::size_t i = 0; i < N; ++i) field(off + i * sizeof(T), a[i]);
@@ -63,7 +65,7 @@ public:
     // An unchanged text keeps its stored bytes, so a field that was never written (zeros)
     // or was stored with other padding reads back byte-identical.
     void text(std::size_t off, std::size_t width, const std::string& v) const {
-        if (getText(p_, off, width) == v) return;
+        if (getTextView(p_, off, width) == v) return;
         putText(p_, off, width, v);
     }
     template <class T, std::size_t N>

@@ -94,9 +94,9 @@ platform::Bytes PackLeaders(const LeadersTable& t) {
             const std::size_t n = entryIndex(r, c);
             const LeaderEntry& e = t.at(r, c);
             // An unchanged text keeps its stored bytes (a never-written field stays zeros).
-            if (platform::getText(p, kNameOffset + kNameWidth * n, kNameWidth) != e.Name)
+            if (platform::getTextView(p, kNameOffset + kNameWidth * n, kNameWidth) != e.Name)
                 platform::putText(p, kNameOffset + kNameWidth * n, kNameWidth, e.Name);
-            if (platform::getText(p, kTeamOffset + kTeamWidth * n, kTeamWidth) != e.Abbreviation)
+            if (platform::getTextView(p, kTeamOffset + kTeamWidth * n, kTeamWidth) != e.Abbreviation)
                 platform::putText(p, kTeamOffset + kTeamWidth * n, kTeamWidth, e.Abbreviation);
             platform::putI16(p, kValueOffset + 2 * n, e.Value);
             platform::putI16(p, kNumberOffset + 2 * n, e.PlayerNumber);

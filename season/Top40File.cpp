@@ -19,7 +19,7 @@ std::size_t entryIndex(int rank, int category) {
 }
 
 void putChangedText(std::uint8_t* p, std::size_t off, std::size_t width, const std::string& v) {
-    if (platform::getText(p, off, width) != v) platform::putText(p, off, width, v);
+    if (platform::getTextView(p, off, width) != v) platform::putText(p, off, width, v);
 }
 
 float top40Value(int category, const core::PlayerRecord& p) {
