@@ -299,8 +299,13 @@ std::function<void(shell::SavedGameBlock&)> savedGame(ScriptedWindows& w, int mo
             b.SpotCodes[p] = 6 - p;
             b.SpotValues[p] = p * 2;
         }
-        w.ctx->flags.LineUnits[1][1] = {0, 4, 1, 7};
-        w.ctx->flags.PairUnits[11][2] = {0, 15, 16};
+        const auto& teams = w.ctx->session.league.Teams;
+        for (int slot = 1; slot <= core::kSideSlots; ++slot) {
+            b.PlayerNumbers[1][static_cast<std::size_t>(slot)] = teams[4].RosterPlayer(slot);
+            b.PlayerNumbers[2][static_cast<std::size_t>(slot)] = teams[1].RosterPlayer(slot);
+        }
+        g.units.LineSlots[1][1] = {0, 4, 1, 7};
+        g.units.PairSlots[11][2] = {0, 15, 16};
     };
 }
 
@@ -319,8 +324,6 @@ TEST_F(GameStartTest, AResumedGameIsRebuiltUpToTheGameScreen) {
         windows.resumeChoice = "Game1.HAL";
         windows.boxScore = savedGame(windows, c.month, c.playoff, c.situation);
         flags.PlayoffSeriesValues = {0, 0, 0, 0};
-        flags.LineUnits = {};
-        flags.PairUnits = {};
         windows.gameScreens = 0;
         windows.inGameScreen = [&] {
             const engine::Game& g = game();
@@ -340,7 +343,7 @@ TEST_F(GameStartTest, AResumedGameIsRebuiltUpToTheGameScreen) {
             EXPECT_EQ(flags.SideStartChecked[2], 1);
             EXPECT_EQ(g.ice.OnIceSlots[2][6], 16);
             EXPECT_EQ(g.ice.SpotCodes[1], 5);
-            EXPECT_EQ(flags.SpotValues[6], 12);
+            EXPECT_EQ(g.participants.ChanceStars[6], 12);
             EXPECT_EQ(g.Sides.LineMembership[1][1][4], 1);
             EXPECT_EQ(g.Sides.LineMembership[1][1][1], 2);
             EXPECT_EQ(g.Sides.LineMembership[1][1][7], 3);
