@@ -242,10 +242,11 @@ void eachPeriodValue(GameT& g, StoredT& b, Copy copy) {
     for (std::size_t side = 1; side <= 2; ++side)
         for (std::size_t period = 1; period < b.PeriodBlockedShots.size(); ++period) {
             copy(g.resolution.PeriodBlockedShots[side][period], b.PeriodBlockedShots[period][side]);
-            copy(g.specialTeams.PowerPlayOpportunitiesByPeriod[side * 21 + period],
+            copy(g.specialTeams.PowerPlayOpportunitiesByPeriod[side * engine::kPeriodSlots + period],
                  b.PeriodPowerPlays[period][side]);
             copy(g.endStage.TeamPowerPlayGoalsByPeriod[side][period], b.PeriodPowerPlayGoals[period][side]);
-            copy(g.endStage.ScoringChancesByPeriod[side * 21 + period], b.PeriodScoringChances[period][side]);
+            copy(g.endStage.ScoringChancesByPeriod[side * engine::kPeriodSlots + period],
+                 b.PeriodScoringChances[period][side]);
         }
 }
 
@@ -282,6 +283,10 @@ void savePlayState(const engine::Game& g, StoredGame& b) {
     b.Extras.DelayedPenaltyCategory = g.box.DelayedPenaltyCategory == engine::Word::Hit    ? kDelayedHit
                                       : g.box.DelayedPenaltyCategory == engine::Word::Misc ? kDelayedOther
                                                                                            : 0;
+    // The game's play-by-play report so far, as much of it as the file holds.
+    b.PbpLines.clear();
+    for (int n = 1; n <= std::min(g.control.GamePbpReportCount, kBoxPbpLines); ++n)
+        b.PbpLines.push_back(g.control.GamePbpReportLines[static_cast<std::size_t>(n)]);
     const int puck = g.flow.PuckSide;
     for (std::size_t pos = 1; pos <= static_cast<std::size_t>(engine::kOnIcePositions); ++pos)
         play.PlayCallSlots[pos] =
@@ -441,6 +446,11 @@ void RestoreStoredGame(const StoredGame& b, engine::Game& game, bool addToSeason
         game.endStage.ScoringSummary[static_cast<std::size_t>(n)] =
             b.ScoringSummaryLines[static_cast<std::size_t>(n - 1)];
     eachPeriodValue(game, b, Restore{});
+    const int pbp = std::min<int>(static_cast<int>(b.PbpLines.size()), engine::kPbpReportCapacity);
+    game.control.GamePbpReportCount = pbp;
+    for (int n = 1; n <= pbp; ++n)
+        game.control.GamePbpReportLines[static_cast<std::size_t>(n)] =
+            b.PbpLines[static_cast<std::size_t>(n - 1)];
     restorePlayState(b, game);
 }
 

@@ -235,6 +235,8 @@ TEST(GameInProgress, AResumedGameGoesOnWhereItStoppedAndAddsUp) {
         EXPECT_EQ(now.units.PairSlots, was.units.PairSlots);
         EXPECT_EQ(now.energy.GameIceSeconds, was.energy.GameIceSeconds);
         EXPECT_EQ(now.log.PlayLogIndex, std::min(was.log.PlayLogIndex, season::kBoxPlayLogEntries));
+        EXPECT_EQ(now.control.GamePbpReportCount,
+                  std::min(was.control.GamePbpReportCount, season::kBoxPbpLines));
         for (int side = 1; side <= 2; ++side)
             for (int slot = 1; slot <= core::kSideSlots; ++slot) {
                 SCOPED_TRACE(std::to_string(side) + "/" + std::to_string(slot));

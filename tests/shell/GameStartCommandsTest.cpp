@@ -94,6 +94,8 @@ public:
     void SetNews() override { ++setNews; }
     void PaintNews() override { ++paintNews; }
     void Beep() override { ++beeps; }
+    void Notes(const std::vector<std::string>& n) override { notes.insert(notes.end(), n.begin(), n.end()); }
+    std::vector<std::string> notes;
 };
 
 // A four-team fixture league loaded into a session, with the main window's state and flags.
@@ -386,6 +388,37 @@ TEST_F(GameStartTest, AResumeEndsBeforeTheGameScreenForAnEndedGameOrNoNetworkOpp
     shell::RESUMEGAMEMENU(*ctx);
     EXPECT_EQ(windows.gameScreens, 1);
     expectResting();
+}
+
+// The saved game must be one of this league's teams with the rosters it was played with, or its
+// statistics would land on other players; such a game is not taken up and says why.
+TEST_F(GameStartTest, ASavedGameOfOtherTeamsOrChangedRostersIsNotResumed) {
+    const struct {
+        const char* name;
+        void (*damage)(shell::SavedGameBlock&);
+        const char* says;
+    } cases[] = {
+        {"a team twice", [](shell::SavedGameBlock& b) { b.VisitorTeam = b.HomeTeam; }, "is not a game of"},
+        {"no such team", [](shell::SavedGameBlock& b) { b.HomeTeam = 99; }, "is not a game of"},
+        {"a player traded", [](shell::SavedGameBlock& b) { b.PlayerNumbers[2][3] = 9999; },
+         "The roster of Aldmoor has changed since this game was saved; it cannot be resumed."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        windows.resumeChoice = "Game1.HAL";
+        windows.notes.clear();
+        windows.gameScreens = 0;
+        auto saved = savedGame(windows, 3, "N", engine::Word::OffenseZone);
+        windows.boxScore = [saved, damage = c.damage](shell::SavedGameBlock& b) {
+            saved(b);
+            damage(b);
+        };
+        shell::RESUMEGAMEMENU(*ctx);
+        EXPECT_EQ(windows.gameScreens, 0);
+        ASSERT_EQ(windows.notes.size(), 1u);
+        EXPECT_NE(windows.notes[0].find(c.says), std::string::npos) << windows.notes[0];
+        expectResting();
+    }
 }
 
 TEST_F(GameStartTest, TheTeamPickLoadsTwoDifferentTeamsAndOpensTheGameScreen) {
