@@ -1,6 +1,8 @@
 #include "season/BoxScoreFile.h"
 
 #include <algorithm>
+#include <tuple>
+#include <utility>
 
 #include "platform/Bytes.h"
 #include "platform/Paths.h"
@@ -91,6 +93,57 @@ constexpr std::size_t kScoringChances = 27929;
 constexpr std::size_t kGoaliesUsed = 27931;
 constexpr std::size_t kGoaliesUsedCount = 27937;
 constexpr std::size_t kIncidentsThisGame = 29283;
+// Record 1: the play as it stood, for a resumed game.
+constexpr std::size_t kPlaySituation = 29;
+constexpr std::size_t kPlayWordWidth = 20;
+constexpr std::size_t kDecisionSide = 53;
+constexpr std::size_t kOffenseSide = 54;
+constexpr std::size_t kDefenseSide = 55;
+constexpr std::size_t kActingSlot = 56;
+constexpr std::size_t kPlayResult = 57;
+constexpr std::size_t kPlayOutcome = 77;
+constexpr std::size_t kPlayerEnergy = 1297;
+constexpr std::size_t kShiftSeconds = 1397;
+constexpr std::size_t kOnIceSlots = 1797;
+constexpr std::size_t kIceQuality = 5952;
+constexpr int kBestIce = 10;
+constexpr std::size_t kTimeoutsLeft = 5953;
+constexpr std::size_t kInjuryReturnMonth = 5960;
+constexpr std::size_t kInjuryReturnDay = 6060;
+constexpr std::size_t kAvailableFlags = 6160;
+constexpr std::size_t kDefensePairSlots = 6440;
+constexpr std::size_t kForwardLineSlots = 6640;
+constexpr std::size_t kShootoutSide = 6960;
+constexpr std::size_t kShootoutTaken = 6962;
+constexpr std::size_t kSkatersAtPlayStart = 8114;
+constexpr std::size_t kPlayCallSlots = 25717;
+constexpr std::size_t kSpotCodes = 25723;
+constexpr std::size_t kTvTimeoutsTaken = 25729;
+constexpr std::size_t kPlayPotential = 25747;
+constexpr std::size_t kMomentum = 25755;
+constexpr std::size_t kMomentumClock = 25763;
+constexpr std::int32_t kLongestMomentumClock = 500;
+constexpr std::size_t kBoxEntryMarks = 26129;
+constexpr std::size_t kFightingMarks = 26229;
+constexpr std::size_t kMisconductSeconds = 26329;
+constexpr std::size_t kBoxPenaltyKinds = 26629;
+constexpr std::size_t kPenaltyBoxSeconds = 26729;
+constexpr std::size_t kBoxServerMarks = 27129;
+constexpr std::size_t kConsecutiveFlag = 27438;
+constexpr std::size_t kMisconductThisGame = 27538;
+constexpr std::size_t kTactics = 27638;  // eight per-side bytes, system first
+// Behind the two variable texts.
+constexpr std::size_t kSidePlayFlags = 27719;
+constexpr std::size_t kSkatersOnIce = 27926;
+constexpr std::size_t kChosenSlot = 29239;
+constexpr std::size_t kCoveringSlot = 29240;
+constexpr std::size_t kShadowOffense = 29263;
+constexpr std::size_t kShadowDefense = 29273;
+constexpr std::size_t kGoalieInNet = 29483;
+constexpr std::size_t kExtraAttacker = 29487;
+constexpr std::size_t kStoppageWaitMarks = 29489;
+constexpr std::size_t kAutoLines = 29691;
+constexpr std::size_t kAutoSpecialLines = 29693;
 // Record 2.
 constexpr std::size_t kScoringCount = 0;
 constexpr std::size_t kScoringLines = 1;
@@ -104,6 +157,11 @@ constexpr std::size_t kLogTeams = 7404;
 constexpr std::size_t kLogStrengths = 8304;
 constexpr std::size_t kLogKinds = 8904;
 constexpr std::size_t kLogTexts = 11904;
+constexpr std::size_t kPeriodBlockedShots = 29304;
+constexpr std::size_t kPeriodPowerPlays = 29324;
+constexpr std::size_t kPeriodPowerPlayGoals = 29344;
+constexpr std::size_t kPeriodScoringChances = 29364;
+constexpr int kEventPeriods = 10;
 constexpr std::size_t kEventMarker = 29484;
 constexpr std::size_t kTemplateIndex = 29485;
 // Records 3 and 4.
@@ -113,6 +171,15 @@ constexpr std::size_t kPbpWidth = 80;
 constexpr int kPbpPerRecord = 350;
 constexpr std::size_t kTextMarker = 28082;
 constexpr std::size_t kSideChances = 28483;
+// The resume's extras, in the reserved bytes behind the side's tables: a marker, one byte per
+// player for each per-player value, the side's values, then (visitor's record) the game's.
+constexpr std::size_t kExtrasMarker = 28533;
+constexpr std::uint8_t kExtrasPresent = 0x52;
+constexpr std::size_t kExtrasPlayers = 28534;
+constexpr std::size_t kExtrasPlayerArrays = 12;
+constexpr std::size_t kExtrasSide = kExtrasPlayers + kExtrasPlayerArrays * core::kSideSlots;
+constexpr std::size_t kExtrasSideValues = 7;
+constexpr std::size_t kExtrasGame = kExtrasSide + kExtrasSideValues;
 
 std::size_t slotIndex(int side, int slot) {
     return static_cast<std::size_t>((side - 1) * core::kSideSlots + slot - 1);
@@ -194,6 +261,242 @@ core::StatBlockRecord getLine(const std::uint8_t* p) {
     return b;
 }
 
+template <class Fn>
+void forEachSlot(Fn fn) {
+    for (int side = 1; side <= 2; ++side)
+        for (int slot = 1; slot <= core::kSideSlots; ++slot)
+            fn(static_cast<std::size_t>(side), static_cast<std::size_t>(slot), slotIndex(side, slot));
+}
+
+std::size_t pairIndex(std::size_t row, std::size_t side, std::size_t k) {
+    return ((row - 1) * 2 + side - 1) * 2 + k - 1;
+}
+std::size_t lineIndex(std::size_t row, std::size_t side, std::size_t k) {
+    return ((row - 1) * 2 + side - 1) * 3 + k - 1;
+}
+
+// The per-player byte tables of the play state: its field and its offset.
+template <class State>
+auto playByteTables(State& s) {
+    return std::array{std::pair{&s.PlayerEnergy, kPlayerEnergy},
+                      std::pair{&s.InjuryReturnMonth, kInjuryReturnMonth},
+                      std::pair{&s.InjuryReturnDay, kInjuryReturnDay},
+                      std::pair{&s.AvailableFlags, kAvailableFlags},
+                      std::pair{&s.ShootoutTaken, kShootoutTaken},
+                      std::pair{&s.BoxEntryMarks, kBoxEntryMarks},
+                      std::pair{&s.FightingMarks, kFightingMarks},
+                      std::pair{&s.BoxPenaltyKinds, kBoxPenaltyKinds},
+                      std::pair{&s.BoxServerMarks, kBoxServerMarks},
+                      std::pair{&s.ConsecutiveFlag, kConsecutiveFlag},
+                      std::pair{&s.MisconductThisGame, kMisconductThisGame}};
+}
+template <class State>
+auto tacticTables(State& s) {
+    return std::array{&s.OffenseSystem,  &s.OffenseZone,
+                      &s.Forecheck,      &s.ShortHandedForecheck,
+                      &s.DefenseDepth,   &s.ShortHandedDefenseDepth,
+                      &s.Aggressiveness, &s.ShortHandedAggressiveness};
+}
+
+// Fields behind the variable texts are written where one-letter texts put them.
+void packPlayState(std::uint8_t* p, const StoredPlayState& s) {
+    platform::putText(p, kPlaySituation, kPlayWordWidth, s.PlaySituation);
+    platform::putText(p, kPlayResult, kPlayWordWidth, s.PlayResult);
+    platform::putText(p, kPlayOutcome, kPlayWordWidth, s.PlayOutcome);
+    platform::putByte(p, kDecisionSide, byteOf(s.DecisionSide));
+    platform::putByte(p, kOffenseSide, byteOf(s.OffenseSide));
+    platform::putByte(p, kDefenseSide, byteOf(s.DefenseSide));
+    platform::putByte(p, kActingSlot, byteOf(s.ActingSlot));
+    for (const auto& [table, at] : playByteTables(s))
+        forEachSlot([&, at = at, table = table](std::size_t side, std::size_t slot, std::size_t i) {
+            platform::putByte(p, at + i, byteOf((*table)[side][slot]));
+        });
+    forEachSlot([&](std::size_t side, std::size_t slot, std::size_t i) {
+        platform::putI32(p, kShiftSeconds + 4 * i, s.ShiftSeconds[side][slot]);
+        platform::putI16(p, kMisconductSeconds + 2 * i, integerOf(s.MisconductSeconds[side][slot]));
+        platform::putI16(p, kPenaltyBoxSeconds + 2 * i, integerOf(s.PenaltyBoxSeconds[side][slot]));
+        platform::putByte(p, kStoppageWaitMarks + i, byteOf(s.StoppageWaitMarks[side][slot]));
+    });
+    for (std::size_t side = 1; side <= 2; ++side) {
+        for (std::size_t pos = 1; pos <= 6; ++pos)
+            platform::putByte(p, kOnIceSlots + (side - 1) * 6 + pos - 1, byteOf(s.OnIceSlots[side][pos]));
+        platform::putByte(p, kTimeoutsLeft + side - 1, byteOf(s.TimeoutsLeft[side]));
+        platform::putByte(p, kSkatersAtPlayStart + side - 1, byteOf(s.SkatersAtPlayStart[side]));
+        for (std::size_t row = 1; row <= kBoxLineRows; ++row) {
+            for (std::size_t k = 1; k <= 2; ++k)
+                platform::putByte(p, kDefensePairSlots + pairIndex(row, side, k),
+                                  byteOf(s.DefensePairSlots[row][side][k]));
+            for (std::size_t k = 1; k <= 3; ++k)
+                platform::putByte(p, kForwardLineSlots + lineIndex(row, side, k),
+                                  byteOf(s.ForwardLineSlots[row][side][k]));
+        }
+        std::size_t k = 0;
+        for (const auto* tactic : tacticTables(s))
+            platform::putByte(p, kTactics + 2 * k++ + side - 1, byteOf((*tactic)[side]));
+        platform::putByte(p, kSidePlayFlags + side - 1, byteOf(s.SidePlayFlags[side]));
+        platform::putByte(p, kSkatersOnIce + side - 1, byteOf(s.SkatersOnIce[side]));
+        for (std::size_t pos = 1; pos <= 5; ++pos) {
+            platform::putByte(p, kShadowOffense + (pos - 1) * 2 + side - 1,
+                              byteOf(s.ShadowOffense[pos][side]));
+            platform::putByte(p, kShadowDefense + (pos - 1) * 2 + side - 1,
+                              byteOf(s.ShadowDefense[pos][side]));
+        }
+        platform::putByte(p, kGoalieInNet + side - 1, byteOf(s.GoalieInNet[side]));
+        platform::putByte(p, kExtraAttacker + side - 1, byteOf(s.ExtraAttacker[side]));
+        platform::putByte(p, kAutoLines + side - 1, byteOf(s.AutoLines[side]));
+        platform::putByte(p, kAutoSpecialLines + side - 1, byteOf(s.AutoSpecialLines[side]));
+    }
+    platform::putByte(p, kIceQuality, byteOf(s.IceQuality));
+    platform::putByte(p, kShootoutSide, byteOf(s.ShootoutSide));
+    for (std::size_t pos = 1; pos <= 6; ++pos) {
+        platform::putByte(p, kPlayCallSlots + pos - 1, byteOf(s.PlayCallSlots[pos]));
+        platform::putByte(p, kSpotCodes + pos - 1, byteOf(s.SpotCodes[pos]));
+    }
+    for (std::size_t t = 1; t <= 2; ++t)
+        for (std::size_t period = 1; period <= kBoxTvPeriods; ++period)
+            platform::putByte(p, kTvTimeoutsTaken + (t - 1) * kBoxTvPeriods + period - 1,
+                              byteOf(s.TvTimeoutsTaken[t][period]));
+    platform::putF64(p, kPlayPotential, s.PlayPotential);
+    platform::putF64(p, kMomentum, s.Momentum);
+    platform::putI32(p, kMomentumClock, s.MomentumClock);
+    if (s.ChosenSlot > 0) platform::putByte(p, kChosenSlot, byteOf(s.ChosenSlot));
+    platform::putByte(p, kCoveringSlot, byteOf(s.CoveringSlot));
+}
+
+// `off` moves a field behind the variable texts by what their lengths moved it.
+template <class Off>
+StoredPlayState unpackPlayState(const std::uint8_t* p, Off off) {
+    StoredPlayState s;
+    s.PlaySituation = platform::getText(p, kPlaySituation, kPlayWordWidth);
+    s.PlayResult = platform::getText(p, kPlayResult, kPlayWordWidth);
+    s.PlayOutcome = platform::getText(p, kPlayOutcome, kPlayWordWidth);
+    s.DecisionSide = platform::getByte(p, kDecisionSide);
+    s.OffenseSide = platform::getByte(p, kOffenseSide);
+    s.DefenseSide = platform::getByte(p, kDefenseSide);
+    s.ActingSlot = platform::getByte(p, kActingSlot);
+    for (const auto& [table, at] : playByteTables(s))
+        forEachSlot([&, at = at, table = table](std::size_t side, std::size_t slot, std::size_t i) {
+            (*table)[side][slot] = platform::getByte(p, at + i);
+        });
+    forEachSlot([&](std::size_t side, std::size_t slot, std::size_t i) {
+        s.ShiftSeconds[side][slot] = platform::getI32(p, kShiftSeconds + 4 * i);
+        s.MisconductSeconds[side][slot] = platform::getI16(p, kMisconductSeconds + 2 * i);
+        s.PenaltyBoxSeconds[side][slot] = platform::getI16(p, kPenaltyBoxSeconds + 2 * i);
+        const int wait = platform::getByte(p, off(kStoppageWaitMarks) + i);
+        s.StoppageWaitMarks[side][slot] = wait > 1 ? 0 : wait;
+    });
+    for (std::size_t side = 1; side <= 2; ++side) {
+        for (std::size_t pos = 1; pos <= 6; ++pos)
+            s.OnIceSlots[side][pos] = platform::getByte(p, kOnIceSlots + (side - 1) * 6 + pos - 1);
+        s.TimeoutsLeft[side] = platform::getByte(p, kTimeoutsLeft + side - 1);
+        s.SkatersAtPlayStart[side] = platform::getByte(p, kSkatersAtPlayStart + side - 1);
+        for (std::size_t row = 1; row <= kBoxLineRows; ++row) {
+            for (std::size_t k = 1; k <= 2; ++k)
+                s.DefensePairSlots[row][side][k] =
+                    platform::getByte(p, kDefensePairSlots + pairIndex(row, side, k));
+            for (std::size_t k = 1; k <= 3; ++k)
+                s.ForwardLineSlots[row][side][k] =
+                    platform::getByte(p, kForwardLineSlots + lineIndex(row, side, k));
+        }
+        std::size_t k = 0;
+        for (auto* tactic : tacticTables(s))
+            (*tactic)[side] = platform::getByte(p, kTactics + 2 * k++ + side - 1);
+        s.SidePlayFlags[side] = platform::getByte(p, off(kSidePlayFlags) + side - 1);
+        s.SkatersOnIce[side] = platform::getByte(p, off(kSkatersOnIce) + side - 1);
+        for (std::size_t pos = 1; pos <= 5; ++pos) {
+            s.ShadowOffense[pos][side] = platform::getByte(p, off(kShadowOffense) + (pos - 1) * 2 + side - 1);
+            s.ShadowDefense[pos][side] = platform::getByte(p, off(kShadowDefense) + (pos - 1) * 2 + side - 1);
+        }
+        s.GoalieInNet[side] = platform::getByte(p, off(kGoalieInNet) + side - 1);
+        const int extra = platform::getByte(p, off(kExtraAttacker) + side - 1);
+        s.ExtraAttacker[side] = extra > 1 ? 0 : extra;
+        s.AutoLines[side] = std::min<int>(platform::getByte(p, off(kAutoLines) + side - 1), 1);
+        s.AutoSpecialLines[side] = std::min<int>(platform::getByte(p, off(kAutoSpecialLines) + side - 1), 1);
+    }
+    s.IceQuality = std::min<int>(platform::getByte(p, kIceQuality), kBestIce);
+    s.ShootoutSide = platform::getByte(p, kShootoutSide);
+    for (std::size_t pos = 1; pos <= 6; ++pos) {
+        s.PlayCallSlots[pos] = platform::getByte(p, kPlayCallSlots + pos - 1);
+        s.SpotCodes[pos] = platform::getByte(p, kSpotCodes + pos - 1);
+    }
+    for (std::size_t t = 1; t <= 2; ++t)
+        for (std::size_t period = 1; period <= kBoxTvPeriods; ++period)
+            s.TvTimeoutsTaken[t][period] =
+                platform::getByte(p, kTvTimeoutsTaken + (t - 1) * kBoxTvPeriods + period - 1);
+    s.PlayPotential = platform::getF64(p, kPlayPotential);
+    s.Momentum = platform::getF64(p, kMomentum);
+    s.MomentumClock = std::min(platform::getI32(p, kMomentumClock), kLongestMomentumClock);
+    s.ChosenSlot = platform::getByte(p, off(kChosenSlot));
+    s.CoveringSlot = platform::getByte(p, off(kCoveringSlot));
+    return s;
+}
+
+template <class Extras>
+auto extraPlayerTables(Extras& e) {
+    return std::array{&e.ServingOnly,         &e.PenaltySubstituted,  &e.CoincidentalPenalty,
+                      &e.BoxTimeHold,         &e.BoxNoManpowerFlag,   &e.InstigatorMinor,
+                      &e.StoppageWaitPending, &e.OneGameInjuryListed, &e.SuspensionGames,
+                      &e.MajorPenaltyMark,    &e.InstigatorMark,      &e.NoStick};
+}
+template <class Extras>
+auto extraSideTables(Extras& e) {
+    return std::array{&e.TiedGameGoalies,    &e.ExtraAttackerOnIce,   &e.GoaliePullState,    &e.PulledGoalie,
+                      &e.DelayedPenaltyPull, &e.GoalieSlotBeforePull, &e.OvertimeExtraSkater};
+}
+static_assert(std::tuple_size_v<decltype(extraPlayerTables(std::declval<StoredResumeExtras&>()))> ==
+              kExtrasPlayerArrays);
+static_assert(std::tuple_size_v<decltype(extraSideTables(std::declval<StoredResumeExtras&>()))> ==
+              kExtrasSideValues);
+
+void packExtras(std::uint8_t* p, const StoredResumeExtras& e, std::size_t side) {
+    platform::putByte(p, kExtrasMarker, kExtrasPresent);
+    std::size_t k = 0;
+    for (const auto* table : extraPlayerTables(e)) {
+        for (std::size_t slot = 1; slot <= static_cast<std::size_t>(core::kSideSlots); ++slot)
+            platform::putByte(p, kExtrasPlayers + k * core::kSideSlots + slot - 1,
+                              byteOf((*table)[side][slot]));
+        ++k;
+    }
+    k = 0;
+    for (const auto* table : extraSideTables(e))
+        platform::putByte(p, kExtrasSide + k++, byteOf((*table)[side]));
+    if (side != 1) return;
+    for (std::size_t pos = 1; pos <= 6; ++pos)
+        platform::putByte(p, kExtrasGame + pos - 1, byteOf(e.ChanceStars[pos]));
+    const int game[] = {e.DelayedPenaltyState, e.DelayedPenaltySide, e.DelayedPenaltyCategory, e.BaseSkaters,
+                        e.FaceoffMarker};
+    for (std::size_t n = 0; n < std::size(game); ++n)
+        platform::putByte(p, kExtrasGame + 6 + n, byteOf(game[n]));
+}
+
+bool unpackExtras(const std::uint8_t* p, StoredResumeExtras& e, std::size_t side) {
+    if (platform::getByte(p, kExtrasMarker) != kExtrasPresent) return false;
+    std::size_t k = 0;
+    for (auto* table : extraPlayerTables(e)) {
+        for (std::size_t slot = 1; slot <= static_cast<std::size_t>(core::kSideSlots); ++slot)
+            (*table)[side][slot] = platform::getByte(p, kExtrasPlayers + k * core::kSideSlots + slot - 1);
+        ++k;
+    }
+    k = 0;
+    for (auto* table : extraSideTables(e)) (*table)[side] = platform::getByte(p, kExtrasSide + k++);
+    if (side != 1) return true;
+    for (std::size_t pos = 1; pos <= 6; ++pos)
+        e.ChanceStars[pos] = platform::getByte(p, kExtrasGame + pos - 1);
+    int* game[] = {&e.DelayedPenaltyState, &e.DelayedPenaltySide, &e.DelayedPenaltyCategory, &e.BaseSkaters,
+                   &e.FaceoffMarker};
+    for (std::size_t n = 0; n < std::size(game); ++n) *game[n] = platform::getByte(p, kExtrasGame + 6 + n);
+    return true;
+}
+
+// [period 1..10][side] tables of record 2, as [side][period] on file.
+template <class Game>
+auto eventPeriodTables(Game& g) {
+    return std::array{std::pair{&g.PeriodBlockedShots, kPeriodBlockedShots},
+                      std::pair{&g.PeriodPowerPlays, kPeriodPowerPlays},
+                      std::pair{&g.PeriodPowerPlayGoals, kPeriodPowerPlayGoals},
+                      std::pair{&g.PeriodScoringChances, kPeriodScoringChances}};
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> PackBoxEventRecord(const StoredGame& g) {
@@ -221,6 +524,11 @@ std::vector<std::uint8_t> PackBoxEventRecord(const StoredGame& g) {
         platform::putText(p, kLogKinds + 10 * i, 10, e.Kind);
         if (entries <= kBoxPlayLogTexts) platform::putText(p, kLogTexts + 60 * i, 60, e.Text);
     }
+    for (const auto& [table, at] : eventPeriodTables(g))
+        for (std::size_t side = 1; side <= 2; ++side)
+            for (std::size_t period = 1; period <= kEventPeriods; ++period)
+                platform::putByte(p, at + (side - 1) * kEventPeriods + period - 1,
+                                  byteOf((*table)[period][side]));
     platform::putByte(p, kEventMarker, 99);
     platform::putI16(p, kTemplateIndex, integerOf(g.DisplayTemplateIndex));
     return r;
@@ -253,6 +561,10 @@ void UnpackBoxEventRecord(const std::vector<std::uint8_t>& stored, StoredGame& g
         if (entries <= kBoxPlayLogTexts) e.Text = storedText(p, kLogTexts + 60 * i, 60);
         g.PlayLog.push_back(std::move(e));
     }
+    for (const auto& [table, at] : eventPeriodTables(g))
+        for (std::size_t side = 1; side <= 2; ++side)
+            for (std::size_t period = 1; period <= kEventPeriods; ++period)
+                (*table)[period][side] = platform::getByte(p, at + (side - 1) * kEventPeriods + period - 1);
     g.HasTemplate = platform::getByte(p, kEventMarker) == 99;
     g.DisplayTemplateIndex = g.HasTemplate ? platform::getI16(p, kTemplateIndex) : 0;
 }
@@ -272,6 +584,7 @@ std::vector<std::uint8_t> PackBoxTextRecord(const StoredGame& g, int side) {
         platform::putByte(
             p, kSideChances + static_cast<std::size_t>(slot - 1),
             byteOf(g.PlayerScoringChances[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)]));
+    if (g.HasResumeExtras) packExtras(p, g.Extras, static_cast<std::size_t>(side));
     return r;
 }
 
@@ -291,6 +604,8 @@ void UnpackBoxTextRecord(const std::vector<std::uint8_t>& stored, int side, Stor
         for (int slot = 1; slot <= core::kSideSlots; ++slot)
             g.PlayerScoringChances[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)] =
                 platform::getByte(p, kSideChances + static_cast<std::size_t>(slot - 1));
+    const bool extras = unpackExtras(p, g.Extras, static_cast<std::size_t>(side));
+    if (side == 1) g.HasResumeExtras = extras;
 }
 
 std::vector<std::uint8_t> PackBoxGameRecord(const StoredGame& g) {
@@ -395,6 +710,7 @@ std::vector<std::uint8_t> PackBoxGameRecord(const StoredGame& g) {
     platform::putByte(p, kZoomUsed, byteOf(g.ZoomUsed));
     platform::putByte(p, kQuickPlayed, byteOf(g.QuickPlayed));
     platform::putText(p, kInfoDate, 15, g.SaveDate);
+    if (g.HasPlayState) packPlayState(p, g.Play);
     return r;
 }
 
@@ -513,6 +829,7 @@ std::optional<StoredGame> UnpackBoxGameRecord(const std::vector<std::uint8_t>& s
         g.QuickPlayed = platform::getByte(p, off(kQuickPlayed));
         g.SaveDate = storedText(p, off(kInfoDate), 15);
     }
+    g.Play = unpackPlayState(p, off);
     return g;
 }
 

@@ -35,6 +35,72 @@ struct StoredLogEntry {
     bool operator==(const StoredLogEntry&) const = default;
 };
 
+inline constexpr int kBoxLineRows = 50;  // rows of the forward-line and defence-pair tables
+inline constexpr int kBoxTvPeriods = 9;  // periods whose television timeouts are kept
+
+// The play as it stood when a game in progress was saved: what a resumed game goes on from.
+// Each field has its place in record 1; a posted game's file leaves them as zeros.
+struct StoredPlayState {
+    std::string PlaySituation, PlayResult, PlayOutcome;  // the game's words, as text
+    int DecisionSide = 0;
+    int OffenseSide = 0;
+    int DefenseSide = 0;
+    int ActingSlot = 0;
+    PerSlot<int> PlayerEnergy{};               // 0..255
+    PerSlot<std::int32_t> ShiftSeconds{};      // seconds of the current shift
+    PerSide<std::array<int, 7>> OnIceSlots{};  // [side][position 1..6]
+    int IceQuality = 0;                        // 1..10
+    PerSide<int> TimeoutsLeft{};
+    PerSlot<int> InjuryReturnMonth{}, InjuryReturnDay{}, AvailableFlags{};
+    std::array<PerSide<std::array<int, 3>>, kBoxLineRows + 1> DefensePairSlots{};  // [row][side][1..2]
+    std::array<PerSide<std::array<int, 4>>, kBoxLineRows + 1> ForwardLineSlots{};  // [row][side][1..3]
+    int ShootoutSide = 0;
+    PerSlot<int> ShootoutTaken{};
+    PerSide<int> SkatersAtPlayStart{};
+    std::array<int, 7> PlayCallSlots{};  // [1..6] the attacking slots in the play-call list's order
+    std::array<int, 7> SpotCodes{};      // [1..6]
+    std::array<std::array<int, kBoxTvPeriods + 1>, 3> TvTimeoutsTaken{};  // [timeout 1..2][period 1..9]
+    double PlayPotential = 0;
+    double Momentum = 0;
+    std::int32_t MomentumClock = 0;  // at most 500 when read
+    // The penalty box of each player.
+    PerSlot<int> BoxEntryMarks{}, FightingMarks{}, MisconductSeconds{}, BoxPenaltyKinds{},
+        PenaltyBoxSeconds{}, BoxServerMarks{}, StoppageWaitMarks{};
+    PerSlot<int> ConsecutiveFlag{};  // the goalie in net's mark
+    PerSlot<int> MisconductThisGame{};
+    // Each side's tactics.
+    PerSide<int> OffenseSystem{}, OffenseZone{}, Forecheck{}, ShortHandedForecheck{}, DefenseDepth{},
+        ShortHandedDefenseDepth{}, Aggressiveness{}, ShortHandedAggressiveness{};
+    PerSide<int> SidePlayFlags{};  // changes apply to this shift only
+    PerSide<int> SkatersOnIce{};
+    int ChosenSlot = 0;  // stored only when above 0
+    int CoveringSlot = 0;
+    std::array<PerSide<int>, 6> ShadowOffense{}, ShadowDefense{};  // [position 1..5][side]
+    PerSide<int> GoalieInNet{};
+    PerSide<int> ExtraAttacker{};  // 0 or 1
+    PerSide<int> AutoLines{}, AutoSpecialLines{};
+};
+
+// What a resumed game needs and record 1 has no field for. It lies in the bytes that records 3
+// and 4 leave reserved behind their side's tables (each side's players in its own record),
+// under a marker of its own; a reader that does not know it sees the reserved bytes it expects.
+struct StoredResumeExtras {
+    // Per player.
+    PerSlot<int> ServingOnly{}, PenaltySubstituted{}, CoincidentalPenalty{}, BoxTimeHold{},
+        BoxNoManpowerFlag{}, InstigatorMinor{}, StoppageWaitPending{}, OneGameInjuryListed{},
+        SuspensionGames{}, MajorPenaltyMark{}, InstigatorMark{}, NoStick{};
+    // Per side.
+    PerSide<int> TiedGameGoalies{}, ExtraAttackerOnIce{}, GoaliePullState{}, PulledGoalie{},
+        DelayedPenaltyPull{}, GoalieSlotBeforePull{}, OvertimeExtraSkater{};
+    // Of the game (kept with the visitor's record).
+    std::array<int, 7> ChanceStars{};  // [attacking position 1..6], 0..3
+    int DelayedPenaltyState = 0;
+    int DelayedPenaltySide = 0;
+    int DelayedPenaltyCategory = 0;  // 0 none, 1 a hit, 2 any other
+    int BaseSkaters = 0;
+    int FaceoffMarker = 0;
+};
+
 // The part of record 1 this module keeps. Sides 1 (visitor) and 2 (home), slots 1..50.
 struct StoredGame {
     PerSide<int> SideTeam{};  // 1..288; above 255 kept through the extension bytes
@@ -97,6 +163,15 @@ struct StoredGame {
     std::vector<StoredLogEntry> PlayLog;           // at most 300
     bool HasTemplate = false;                      // the display template index below is valid
     int DisplayTemplateIndex = 0;
+    // [period 1..10][side]
+    std::array<PerSide<int>, 11> PeriodBlockedShots{}, PeriodPowerPlays{}, PeriodPowerPlayGoals{},
+        PeriodScoringChances{};
+    // A game in progress: the play as it stood (written only with HasPlayState; read always),
+    // and what the layout has no field for (written with HasPlayState, read where marked).
+    bool HasPlayState = false;
+    StoredPlayState Play;
+    bool HasResumeExtras = false;
+    StoredResumeExtras Extras;
     // Records 3 and 4.
     std::vector<std::string> PbpLines;  // at most 700
     PerSlot<int> PlayerScoringChances{};

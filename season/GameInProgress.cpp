@@ -1,6 +1,8 @@
 #include "season/GameInProgress.h"
 
 #include <algorithm>
+#include <cmath>
+#include <type_traits>
 
 #include "engine/game/GameContext.h"
 #include "platform/Paths.h"
@@ -123,10 +125,187 @@ std::vector<std::string> BoxScoreTextNow(const engine::GameContext& ctx, const I
 
 namespace {
 
+// The delayed penalty's kind as the stored game keeps it.
+constexpr int kDelayedHit = 1;
+constexpr int kDelayedOther = 2;
+// A player's "waiting for a stoppage once his time is up", as the penalty box marks it.
+constexpr int kStoppageWaitPending = 99;
+constexpr int kStoppageWaitNow = 1;
+
+int rounded(double v) { return static_cast<int>(std::lround(v)); }
+
+// Both directions between the engine's game and the stored game's play state go through this
+// one list, so a value saved is a value restored.
+template <class GameT, class StoredT, class Copy>
+void eachResumeValue(GameT& g, StoredT& b, Copy copy) {
+    auto& play = b.Play;
+    copy(g.clock.DecidingSide, play.DecisionSide);
+    copy(g.flow.PuckSide, play.OffenseSide);
+    copy(g.flow.DefendingSide, play.DefenseSide);
+    copy(g.ice.ActingSlot, play.ActingSlot);
+    copy(g.clock.IceQuality, play.IceQuality);
+    copy(g.flow.ShootoutShooterSide, play.ShootoutSide);
+    copy(g.flow.PlayPotential, play.PlayPotential);
+    copy(g.flow.Momentum, play.Momentum);
+    copy(g.ice.ChosenSlot, play.ChosenSlot);
+    copy(g.marks.CoveringDefenderSlot, play.CoveringSlot);
+    for (std::size_t pos = 1; pos <= static_cast<std::size_t>(engine::kOnIcePositions); ++pos)
+        copy(g.ice.SpotCodes[pos], play.SpotCodes[pos]);
+    for (std::size_t t = 1; t <= 2; ++t)
+        for (std::size_t period = 1; period <= static_cast<std::size_t>(kBoxTvPeriods); ++period)
+            copy(g.announce.TvTimeoutTaken[100 * t + period], play.TvTimeoutsTaken[t][period]);
+    for (std::size_t side = 1; side <= 2; ++side) {
+        for (std::size_t pos = 1; pos <= static_cast<std::size_t>(engine::kOnIcePositions); ++pos)
+            copy(g.ice.OnIceSlots[side][pos], play.OnIceSlots[side][pos]);
+        copy(g.tactics.TimeoutAvailable[side], play.TimeoutsLeft[side]);
+        copy(g.marks.PlayStartSkaters[side], play.SkatersAtPlayStart[side]);
+        copy(g.tactics.SideOffensiveSystem[side], play.OffenseSystem[side]);
+        copy(g.tactics.SideOffenseZoneSetting[side], play.OffenseZone[side]);
+        copy(g.tactics.SideForecheck[side], play.Forecheck[side]);
+        copy(g.tactics.SidePkForecheck[side], play.ShortHandedForecheck[side]);
+        copy(g.tactics.SideDefensiveDepth[side], play.DefenseDepth[side]);
+        copy(g.tactics.SidePkDefensiveDepth[side], play.ShortHandedDefenseDepth[side]);
+        copy(g.tactics.SideDzAggressiveness[side], play.Aggressiveness[side]);
+        copy(g.tactics.SidePkDzAggressiveness[side], play.ShortHandedAggressiveness[side]);
+        copy(g.tactics.ChangesApplyThisShiftOnly[side], play.SidePlayFlags[side]);
+        copy(g.tactics.AutoLinesAlways[side], play.AutoLines[side]);
+        copy(g.tactics.AutoLinesAtFaceoffs[side], play.AutoSpecialLines[side]);
+        copy(g.ice.SkatersOnIce[side], play.SkatersOnIce[side]);
+        copy(g.ice.CurrentGoalies[side], play.GoalieInNet[side]);
+        copy(g.ice.ExtraAttacker[side], play.ExtraAttacker[side]);
+        // The engine pairs two shadows a side; the stored table has room for five.
+        for (std::size_t k = 1; k <= 2; ++k) {
+            copy(g.marks.ShadowTargets[k][side], play.ShadowOffense[k][side]);
+            copy(g.marks.ShadowPlayers[k][side], play.ShadowDefense[k][side]);
+        }
+        for (std::size_t unit = 1; unit < static_cast<std::size_t>(engine::kUnitTableSize); ++unit) {
+            for (std::size_t k = 1; k <= 3; ++k)
+                copy(g.units.LineSlots[unit][side][k], play.ForwardLineSlots[unit][side][k]);
+            for (std::size_t k = 1; k <= 2; ++k)
+                copy(g.units.PairSlots[unit][side][k], play.DefensePairSlots[unit][side][k]);
+        }
+        for (std::size_t slot = 1; slot <= static_cast<std::size_t>(core::kSideSlots); ++slot) {
+            auto& p = g.Sides.SidePlayers[side][slot];
+            copy(g.Sides.AvailableFlags[side][slot], play.AvailableFlags[side][slot]);
+            copy(p.InjuryReturnMonth, play.InjuryReturnMonth[side][slot]);
+            copy(p.InjuryReturnDay, play.InjuryReturnDay[side][slot]);
+            copy(p.GoalieInNetMark, play.ConsecutiveFlag[side][slot]);
+            copy(g.participants.ShootoutShotTaken[side][slot], play.ShootoutTaken[side][slot]);
+            copy(g.box.ShorthandedPenalty[side][slot], play.BoxEntryMarks[side][slot]);
+            copy(g.penalty.FightingPenaltyMark[side][slot], play.FightingMarks[side][slot]);
+            copy(g.box.MisconductSeconds[side][slot], play.MisconductSeconds[side][slot]);
+            copy(g.box.PenaltyKindCode[side][slot], play.BoxPenaltyKinds[side][slot]);
+            copy(g.box.PenaltyBoxSeconds[side][slot], play.PenaltyBoxSeconds[side][slot]);
+            copy(g.box.ServerMark[side][slot], play.BoxServerMarks[side][slot]);
+            copy(g.penalty.MisconductThisGame[side][slot], play.MisconductThisGame[side][slot]);
+        }
+    }
+}
+
+// What the stored game keeps in its extras (HasResumeExtras), the same way.
+template <class GameT, class StoredT, class Copy>
+void eachExtraValue(GameT& g, StoredT& b, Copy copy) {
+    auto& extras = b.Extras;
+    copy(g.box.DelayedPenaltyState, extras.DelayedPenaltyState);
+    copy(g.box.DelayedPenaltySide, extras.DelayedPenaltySide);
+    copy(g.ice.BaseSkaters, extras.BaseSkaters);
+    copy(g.flow.FaceoffMarker, extras.FaceoffMarker);
+    for (std::size_t pos = 1; pos <= static_cast<std::size_t>(engine::kOnIcePositions); ++pos)
+        copy(g.participants.ChanceStars[pos], extras.ChanceStars[pos]);
+    for (std::size_t side = 1; side <= 2; ++side) {
+        copy(g.endStage.TiedGameGoalies[side], extras.TiedGameGoalies[side]);
+        copy(g.ice.ExtraAttackerOnIce[side], extras.ExtraAttackerOnIce[side]);
+        copy(g.ice.GoaliePullState[side], extras.GoaliePullState[side]);
+        copy(g.units.PulledGoalie[side], extras.PulledGoalie[side]);
+        copy(g.units.DelayedPenaltyPull[side], extras.DelayedPenaltyPull[side]);
+        copy(g.endStage.GoalieSlotBeforePull[side], extras.GoalieSlotBeforePull[side]);
+        copy(g.ice.OvertimeExtraSkater[side], extras.OvertimeExtraSkater[side]);
+        for (std::size_t slot = 1; slot <= static_cast<std::size_t>(core::kSideSlots); ++slot) {
+            copy(g.box.ServingOnly[side][slot], extras.ServingOnly[side][slot]);
+            copy(g.box.PenaltySubstituted[side][slot], extras.PenaltySubstituted[side][slot]);
+            copy(g.penalty.CoincidentalPenalty[side][slot], extras.CoincidentalPenalty[side][slot]);
+            copy(g.endStage.BoxTimeHold[side][slot], extras.BoxTimeHold[side][slot]);
+            copy(g.endStage.BoxNoManpowerFlag[side][slot], extras.BoxNoManpowerFlag[side][slot]);
+            copy(g.endStage.InstigatorMinor[side][slot], extras.InstigatorMinor[side][slot]);
+            copy(g.injury.OneGameInjuryListed[side][slot], extras.OneGameInjuryListed[side][slot]);
+            copy(g.penalty.SuspensionGames[side][slot], extras.SuspensionGames[side][slot]);
+            copy(g.penalty.MajorPenaltyMark[side][slot], extras.MajorPenaltyMark[side][slot]);
+            copy(g.penalty.InstigatorMark[side][slot], extras.InstigatorMark[side][slot]);
+            copy(g.marks.NoStick[side][slot], extras.NoStick[side][slot]);
+        }
+    }
+}
+
+// The period tables of the event record: [period 1..10][side] on both ends.
+template <class GameT, class StoredT, class Copy>
+void eachPeriodValue(GameT& g, StoredT& b, Copy copy) {
+    for (std::size_t side = 1; side <= 2; ++side)
+        for (std::size_t period = 1; period < b.PeriodBlockedShots.size(); ++period) {
+            copy(g.resolution.PeriodBlockedShots[side][period], b.PeriodBlockedShots[period][side]);
+            copy(g.specialTeams.PowerPlayOpportunitiesByPeriod[side * engine::kPeriodSlots + period],
+                 b.PeriodPowerPlays[period][side]);
+            copy(g.endStage.TeamPowerPlayGoalsByPeriod[side][period], b.PeriodPowerPlayGoals[period][side]);
+            copy(g.endStage.ScoringChancesByPeriod[side * engine::kPeriodSlots + period],
+                 b.PeriodScoringChances[period][side]);
+        }
+}
+
+// Engine value into the stored one.
+struct Save {
+    template <class From, class To>
+    void operator()(const From& from, To& to) const {
+        if constexpr (std::is_floating_point_v<From> && !std::is_floating_point_v<To>)
+            to = static_cast<To>(rounded(from));
+        else
+            to = static_cast<To>(from);
+    }
+};
+// Stored value back into the engine.
+struct Restore {
+    template <class To, class From>
+    void operator()(To& to, const From& from) const {
+        to = static_cast<To>(from);
+    }
+};
+
+// What the game's state holds in other forms than the stored game's.
+void savePlayState(const engine::Game& g, StoredGame& b) {
+    b.HasPlayState = true;
+    b.HasResumeExtras = true;
+    eachResumeValue(g, b, Save{});
+    eachExtraValue(g, b, Save{});
+    eachPeriodValue(g, b, Save{});
+    auto& play = b.Play;
+    play.PlaySituation = std::string(engine::Text(g.flow.PlaySituation));
+    play.PlayResult = std::string(engine::Text(g.flow.PlayResult));
+    play.PlayOutcome = std::string(engine::Text(g.flow.PreviousResult));
+    play.MomentumClock = rounded(g.flow.MomentumClock);
+    b.Extras.DelayedPenaltyCategory = g.box.DelayedPenaltyCategory == engine::Word::Hit    ? kDelayedHit
+                                      : g.box.DelayedPenaltyCategory == engine::Word::Misc ? kDelayedOther
+                                                                                           : 0;
+    // The game's play-by-play report so far, as much of it as the file holds.
+    b.PbpLines.clear();
+    for (int n = 1; n <= std::min(g.control.GamePbpReportCount, kBoxPbpLines); ++n)
+        b.PbpLines.push_back(g.control.GamePbpReportLines[static_cast<std::size_t>(n)]);
+    const int puck = g.flow.PuckSide;
+    for (std::size_t pos = 1; pos <= static_cast<std::size_t>(engine::kOnIcePositions); ++pos)
+        play.PlayCallSlots[pos] =
+            core::IsGameSide(puck) ? g.ice.OnIceSlots[static_cast<std::size_t>(puck)][pos] : 0;
+    for (std::size_t side = 1; side <= 2; ++side)
+        for (std::size_t slot = 1; slot <= static_cast<std::size_t>(core::kSideSlots); ++slot) {
+            play.PlayerEnergy[side][slot] = rounded(g.energy.PlayerEnergy[side][slot]);
+            play.ShiftSeconds[side][slot] = rounded(g.energy.ShiftFatigue[side][slot]);
+            const int wait = g.box.StoppageWait[side][slot];
+            play.StoppageWaitMarks[side][slot] = wait == kStoppageWaitNow ? 1 : 0;
+            b.Extras.StoppageWaitPending[side][slot] = wait == kStoppageWaitPending ? 1 : 0;
+        }
+}
+
 StoredGame storedNow(const engine::GameContext& ctx, FinishedGame& state) {
     StoredGame stored = StoredGameOf(ctx.league, ctx.game.Sides, state);
     stored.PeriodSecondsLeft = ctx.game.clock.PeriodSecondsLeft;
     stored.ZoomUsed = 0;
+    savePlayState(ctx.game, stored);
     return stored;
 }
 
@@ -144,6 +323,41 @@ std::vector<std::string> SaveStoredGameNow(const engine::GameContext& ctx, const
     SaveBoxScoreFile(ctx.league.LeagueFolder, fileName, storedNow(ctx, state));
     return state.TextBoxLines;
 }
+
+namespace {
+
+// The play as it stood, where the stored game holds it. A file without it (written before
+// the play was kept) leaves the freshly prepared game's values: the game goes on from a faceoff.
+void restorePlayState(const StoredGame& b, engine::Game& g) {
+    const auto situation = engine::WordFromText(b.Play.PlaySituation);
+    if (!situation || *situation == engine::Word::Empty) return;
+    eachResumeValue(g, b, Restore{});
+    if (b.HasResumeExtras) eachExtraValue(g, b, Restore{});
+    g.flow.PlaySituation = *situation;
+    g.flow.PlayResult = engine::WordFromText(b.Play.PlayResult).value_or(engine::Word::Empty);
+    g.flow.PreviousResult = engine::WordFromText(b.Play.PlayOutcome).value_or(engine::Word::Empty);
+    g.flow.MomentumClock = b.Play.MomentumClock;
+    const int category = b.Extras.DelayedPenaltyCategory;
+    g.box.DelayedPenaltyCategory = category == kDelayedHit     ? engine::Word::Hit
+                                   : category == kDelayedOther ? engine::Word::Misc
+                                                               : engine::Word::Empty;
+    for (std::size_t side = 1; side <= 2; ++side)
+        for (std::size_t slot = 1; slot <= static_cast<std::size_t>(core::kSideSlots); ++slot) {
+            g.energy.PlayerEnergy[side][slot] = b.Play.PlayerEnergy[side][slot];
+            g.energy.ShiftFatigue[side][slot] = b.Play.ShiftSeconds[side][slot];
+            g.box.StoppageWait[side][slot] = b.Extras.StoppageWaitPending[side][slot] != 0
+                                                 ? kStoppageWaitPending
+                                             : b.Play.StoppageWaitMarks[side][slot] != 0 ? kStoppageWaitNow
+                                                                                         : 0;
+            // The suspension given in this game stands on the player as the engine put it there.
+            auto& p = g.Sides.SidePlayers[side][slot];
+            if (g.penalty.SuspensionGames[side][slot] != 0)
+                p.SuspensionGames =
+                    static_cast<std::uint8_t>(std::clamp(g.penalty.SuspensionGames[side][slot], 0, 255));
+        }
+}
+
+}  // namespace
 
 void RestoreStoredGame(const StoredGame& b, engine::Game& game, bool addToSeason) {
     game.clock.CurrentPeriod = b.CurrentPeriod;
@@ -168,6 +382,12 @@ void RestoreStoredGame(const StoredGame& b, engine::Game& game, bool addToSeason
         game.specialTeams.PowerPlayOpportunities[side] = b.PowerPlayChances[side];
         game.participants.SideFaceoffsWon[side] = b.FaceoffsWon[side];
         game.clock.TimeOfAttack[side] = b.TimeOfAttack[side];
+        game.endStage.SideShots[side] = b.ShotsOnGoal[side];
+        game.endStage.TeamScoringChances[side] = b.ScoringChances[side];
+        game.endStage.TeamPowerPlayGoals[side] = b.PowerPlayGoals[side];
+        game.resolution.TeamHits[side] = b.TeamHits[side];
+        game.resolution.TeamBlockedShots[side] = b.TeamBlocks[side];
+        game.resolution.TeamMissedShots[side] = b.MissedShots[side];
         for (std::size_t period = 1; period <= 10; ++period)
             game.endStage.GoalsByPeriod[period][side] = b.GoalsByPeriod[period][side];
         for (std::size_t period = 1; period <= 20; ++period)
@@ -183,6 +403,9 @@ void RestoreStoredGame(const StoredGame& b, engine::Game& game, bool addToSeason
             game.penalty.GameMisconduct[side][slot] = b.GameEjections[side][slot] >= 1 ? 1 : 0;
             if (b.GameEjections[side][slot] >= 1) game.Sides.AvailableFlags[side][slot] = 1;
             game.injury.GameInjuryStatus[side][slot] = b.GameInjuryStatus[side][slot];
+            game.endStage.PlayerScoringChances[side][slot] = b.PlayerScoringChances[side][slot];
+            game.penalty.GamePenaltyCount[side][slot] =
+                b.GameMajors[side][slot] + b.GameMinors[side][slot] + b.GameMisconducts[side][slot];
             game.penalty.GameInstigatorCount[side][slot] = b.IncidentsThisGame[side][slot];
             auto& p = game.Sides.SidePlayers[side][slot];
             auto& current = p.Stats[core::PlayerRecord::kindIndex(3)];
@@ -216,6 +439,19 @@ void RestoreStoredGame(const StoredGame& b, engine::Game& game, bool addToSeason
     for (int n = 1; n <= penalties; ++n)
         game.specialTeams.PenaltySummaryLines[static_cast<std::size_t>(n)] =
             b.PenaltySummaryLines[static_cast<std::size_t>(n - 1)];
+    const int goals =
+        std::min<int>(static_cast<int>(b.ScoringSummaryLines.size()), engine::kScoringSummaryCapacity);
+    game.endStage.ScoringSummaryCount = goals;
+    for (int n = 1; n <= goals; ++n)
+        game.endStage.ScoringSummary[static_cast<std::size_t>(n)] =
+            b.ScoringSummaryLines[static_cast<std::size_t>(n - 1)];
+    eachPeriodValue(game, b, Restore{});
+    const int pbp = std::min<int>(static_cast<int>(b.PbpLines.size()), engine::kPbpReportCapacity);
+    game.control.GamePbpReportCount = pbp;
+    for (int n = 1; n <= pbp; ++n)
+        game.control.GamePbpReportLines[static_cast<std::size_t>(n)] =
+            b.PbpLines[static_cast<std::size_t>(n - 1)];
+    restorePlayState(b, game);
 }
 
 }  // namespace season

@@ -48,7 +48,9 @@ StoredGame StoredGameNow(const engine::GameContext& ctx, const InProgressSave& s
 std::vector<std::string> BoxScoreTextNow(const engine::GameContext& ctx, const InProgressSave& save);
 
 // Puts a stored game back into the engine's state over freshly loaded sides: score, clock,
-// periods, goals, players' game statistics and times, decisions, penalties, the play log. With
+// periods, goals, shots and chances, players' game statistics and times, decisions, penalties,
+// the summaries, the play log and the play-by-play, and (a game saved in progress) the play as
+// it stood: situation, sides, who is on the ice and in the box, spots, lines, energy, tactics. With
 // addToSeason (a resume) the restored game statistics are added to the players' season blocks:
 // the engine counts a game into the season as it is played, and the freshly loaded players do
 // not yet hold the part played before the save.

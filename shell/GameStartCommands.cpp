@@ -10,8 +10,10 @@
 #include "engine/driver/GamePreparation.h"
 #include "engine/game/GameView.h"
 #include "engine/game/WaitService.h"
+#include "engine/lines/UnitChoice.h"
 #include "platform/Text.h"
 #include "season/Autoplay.h"
+#include "season/GameInProgress.h"
 
 namespace shell {
 
@@ -347,6 +349,55 @@ void PlayoffBracketsCommand(GameStartContext& ctx) {
     ctx.windows.PaintNews();
 }
 
+SavedGameBlock SavedGameBlockOf(const season::StoredGame& stored) {
+    SavedGameBlock block;
+    block.VisitorTeam = stored.SideTeam[1];
+    block.HomeTeam = stored.SideTeam[2];
+    block.PlayoffFlag = stored.PlayoffGame ? "Y" : "N";
+    block.PlayoffSeriesValues = stored.PlayoffValues;
+    block.OnIceSlots = stored.Play.OnIceSlots;
+    block.SpotCodes = stored.Play.SpotCodes;
+    block.SpotValues = stored.Extras.ChanceStars;
+    block.PlayerNumbers = stored.PlayerNumbers;
+    return block;
+}
+
+bool LoadSavedGame(GameStartContext& ctx, SavedGameBlock& block) {
+    engine::Game& g = *ctx.state.game;
+    std::string message;
+    const auto stored =
+        season::LoadBoxScoreFile(ctx.session.league.LeagueFolder, ctx.flags.BoxFileName, &message);
+    if (!stored) {
+        ctx.windows.Notes({message});
+        return false;
+    }
+    season::RestoreStoredGame(*stored, g, g.Sides.GameInProgress);
+    block = SavedGameBlockOf(*stored);
+    return true;
+}
+
+namespace {
+
+bool activeTeam(const core::League& league, int team) {
+    return team >= 1 && team <= core::kMaxTeams && static_cast<std::size_t>(team) < league.Teams.size() &&
+           league.Teams[static_cast<std::size_t>(team)].Active == 1;
+}
+
+// The side whose loaded roster is not the one the saved game was played with; 0 when both are.
+int changedRosterSide(const engine::Game& g, const SavedGameBlock& block) {
+    for (std::size_t side = 1; side <= 2; ++side)
+        for (std::size_t slot = 1; slot <= static_cast<std::size_t>(core::kSideSlots); ++slot)
+            if (g.Sides.SidePlayers[side][slot].PlayerNumber != block.PlayerNumbers[side][slot])
+                return static_cast<int>(side);
+    return 0;
+}
+
+std::string cityOf(const core::League& league, int team) {
+    return std::string(platform::TrimSpacesView(league.Teams[static_cast<std::size_t>(team)].City));
+}
+
+}  // namespace
+
 void RESUMEGAMEMENU(GameStartContext& ctx) {
     StartFlagGuard guard(ctx);
     engine::Game& g = *ctx.state.game;
@@ -384,10 +435,22 @@ void RESUMEGAMEMENU(GameStartContext& ctx) {
     if (!ctx.windows.LoadBoxScoreFile(block)) return;
     f.DriverGameFlag = 1;
     f.ResolveGameFlag = 1;
+    // A damaged file, or one of another league, names teams this league does not have.
+    if (!activeTeam(league, block.VisitorTeam) || !activeTeam(league, block.HomeTeam) ||
+        block.VisitorTeam == block.HomeTeam) {
+        report(ctx,
+               {"\"" + f.BoxFileName + "\" is not a game of this league's teams; it cannot be resumed."});
+        return;
+    }
     setRatingInputs(ctx);
     loadSide(ctx, 1, block.VisitorTeam, notes);
     loadSide(ctx, 2, block.HomeTeam, notes);
     report(ctx, notes);
+    if (const int side = changedRosterSide(g, block); side != 0) {
+        report(ctx, {"The roster of " + cityOf(league, side == 1 ? block.VisitorTeam : block.HomeTeam) +
+                     " has changed since this game was saved; it cannot be resumed."});
+        return;
+    }
     PrepareGame(ctx);
     if (!ctx.windows.LoadBoxScoreFile(block)) return;
 
@@ -406,7 +469,8 @@ void RESUMEGAMEMENU(GameStartContext& ctx) {
         f.PlayoffSeriesValues = block.PlayoffSeriesValues;
     }
 
-    // Unit memberships from the units' slots; a slot outside the roster is left out.
+    // Unit memberships from the units' slots as the saved game left them; a slot outside the
+    // roster is left out.
     for (int side = 1; side <= core::kSideCount; ++side)
         for (int unit = 1; unit <= core::kUnitCount; ++unit)
             for (int slot = 1; slot <= core::kSideSlots; ++slot) {
@@ -416,28 +480,37 @@ void RESUMEGAMEMENU(GameStartContext& ctx) {
     for (int unit = 1; unit <= core::kUnitCount; ++unit)
         for (int side = 1; side <= core::kSideCount; ++side) {
             for (int p = 1; p <= 3; ++p) {
-                const int slot = f.LineUnits[unit][side][p];
+                const int slot = g.units.LineSlots[unit][side][p];
                 if (slot >= 1 && slot <= core::kSideSlots)
                     g.Sides.LineMembership[unit][side][slot] = static_cast<std::uint8_t>(p);
             }
             for (int p = 1; p <= 2; ++p) {
-                const int slot = f.PairUnits[unit][side][p];
+                const int slot = g.units.PairSlots[unit][side][p];
                 if (slot >= 1 && slot <= core::kSideSlots)
                     g.Sides.PairMembership[unit][side][slot] = static_cast<std::uint8_t>(p);
             }
         }
 
+    // A saved game that kept no one on the ice (written before the play was kept) goes on from
+    // the faceoff the prepared game stands at, with each side's unit sent out for it.
+    bool onIceKept = false;
+    for (int side = 1; side <= core::kSideCount; ++side)
+        for (int p = 1; p <= engine::kOnIcePositions; ++p)
+            onIceKept = onIceKept || block.OnIceSlots[side][p] != 0;
     for (int side = 1; side <= core::kSideCount; ++side) {
         g.flow.CurrentSide = side;
-        ctx.windows.PickUnitForManpower(side);
-        withGameContext(ctx,
-                        [&](engine::GameContext& game) { game.participants.SetComputerTactics(game, side); });
-        for (int p = 1; p <= engine::kOnIcePositions; ++p)
-            g.ice.OnIceSlots[side][p] = block.OnIceSlots[side][p];
+        withGameContext(ctx, [&](engine::GameContext& game) {
+            engine::PickUnitForManpower(game, side);
+            game.participants.SetComputerTactics(game, side);
+            if (!onIceKept) game.lines.ChangeLines(game, side);
+        });
+        if (onIceKept)
+            for (int p = 1; p <= engine::kOnIcePositions; ++p)
+                g.ice.OnIceSlots[side][p] = block.OnIceSlots[side][p];
     }
     for (int p = 1; p <= engine::kOnIcePositions; ++p) {
         g.ice.SpotCodes[p] = block.SpotCodes[p];
-        f.SpotValues[p] = block.SpotValues[p];
+        g.participants.ChanceStars[static_cast<std::size_t>(p)] = block.SpotValues[p];
     }
 
     if (g.start.NetHost) {

@@ -16,6 +16,7 @@
 #include "core/Session.h"
 #include "core/teamload/GameSides.h"
 #include "engine/game/GameContext.h"
+#include "season/BoxScoreFile.h"
 #include "season/GamePlayer.h"
 #include "shell/StartUp.h"
 
@@ -36,7 +37,6 @@ struct GameStartFlags {
     core::PerSide<int> SideStartChecked{};  // the game screen's start check of the side is done
     int GameScreenOpened = 0;               // a start path opened the game screen
     int RemoteSide = 0;                     // side coached by the network opponent; 0 none
-    std::array<int, 7> SpotValues{};        // [1..6], companion of the game's SpotCodes
     // Per-game flags of the play driver and the play resolution; the game preparation clears
     // them, the resume sets them.
     int DriverGameFlag = 0;
@@ -47,13 +47,10 @@ struct GameStartFlags {
     std::string BoxFileName;            // the saved game to resume; "" none
     std::array<int, 3> CalendarDate{};  // [0] calendar month 1..12 of the game
     int CurrentTeam = 0;                // the team a load works on
-    // Roster slots of each unit's players as the saved game left them: forwards [unit 1..30]
-    // [side][position 1..3 LW, C, RW], defence [unit][side][position 1..2 left, right].
-    std::array<core::PerSide<std::array<int, 4>>, core::kUnitCount + 1> LineUnits{};
-    std::array<core::PerSide<std::array<int, 3>>, core::kUnitCount + 1> PairUnits{};
 };
 
-// The game block items of a saved game that the resume reads itself.
+// The game block items of a saved game that the resume reads itself. The units' slots (the
+// lines each side had) come back with the game itself, into its LineSlots and PairSlots.
 struct SavedGameBlock {
     int VisitorTeam = 0;
     int HomeTeam = 0;
@@ -61,7 +58,10 @@ struct SavedGameBlock {
     std::array<int, 4> PlayoffSeriesValues{};
     core::PerSide<std::array<int, 7>> OnIceSlots{};  // [side][position 1..6]
     std::array<int, 7> SpotCodes{};                  // [1..6]
-    std::array<int, 7> SpotValues{};                 // [1..6]
+    std::array<int, 7> SpotValues{};                 // [1..6] the chance stars that go with the spots
+    // Whose game blocks the saved game holds, by roster slot: the rosters loaded for the resume
+    // must be the same, or the saved statistics would land on other players.
+    core::PerSlot<int> PlayerNumbers{};
 };
 
 // How a window a start path handed over to ended.
@@ -92,8 +92,6 @@ public:
     // The host sends the game set-up, both team records, the loaded players and the
     // opponent's coach record.
     virtual void SendNetGameData() {}
-    // The unit the side sends out for the current manpower and faceoff spot.
-    virtual void PickUnitForManpower(int /*side*/) {}
     // The game screen, shown modally; when it closes it sets up the play box and redraws.
     virtual WindowOutcome ShowGameScreen() { return WindowOutcome::NotShown; }
     // The play services the game preparation and the computer tactics run on.
@@ -131,6 +129,14 @@ void TOURNAMENTGAMEMENU(GameStartContext& ctx);           // "Playoff Bracket"
 // "Playoff Brackets" of the opening screen: the brackets, then NewsHold 0 and the news.
 void PlayoffBracketsCommand(GameStartContext& ctx);
 void RESUMEGAMEMENU(GameStartContext& ctx);  // "Resume Saved Game"
+
+// The block items of a stored game.
+SavedGameBlock SavedGameBlockOf(const season::StoredGame& stored);
+
+// Reads the saved game BoxFileName of the league folder into the current game (over the sides
+// loaded now; with a game in progress its statistics count into the players' season) and
+// `block`. False, with the reason given to the windows' Notes, when it cannot be read.
+bool LoadSavedGame(GameStartContext& ctx, SavedGameBlock& block);
 
 // --- what the team chooser does with its choice ---
 

@@ -411,6 +411,8 @@ void GameStartDialogs::ShowResumeChoices() {
     context_.flags.BoxFileName = choices.BoxFileName();
 }
 
+bool GameStartDialogs::LoadBoxScoreFile(SavedGameBlock& block) { return LoadSavedGame(context_, block); }
+
 WindowOutcome GameStartDialogs::ShowGameScreen() {
     return runGameScreen(*context_.state.game, Services(), false);
 }
@@ -477,6 +479,8 @@ WindowOutcome GameStartDialogs::runGameScreen(engine::Game& g, engine::PlayServi
         if (context_.flags.GameYear != 0) facts.GameYear = context_.flags.GameYear;
         facts.HumanWatching = true;
         facts.Words.SeasonMonthNames = &program.SeasonMonthNames;  // the highlights' and film's dates
+        // A resumed game, once posted, is no longer offered to resume.
+        if (g.Sides.ResumePending) facts.ResumedFile = context_.flags.BoxFileName;
         posting.SetGameFacts(std::move(facts));
         services.clock = &posting;
     }
@@ -569,6 +573,11 @@ WindowOutcome GameStartDialogs::runGameScreen(engine::Game& g, engine::PlayServi
             engine::PrepareGame(game.context());
             engine::BeginGamePlay(game.context());
             // The ratings grids show the units that face off first.
+            game.context().participants.ComputeOnIceRatings(game.context());
+        } else if (g.Sides.ResumePending && !joined) {
+            // The resumed game goes on as the resume rebuilt it; the window takes it over now,
+            // so its plays are shown again.
+            g.Sides.ResumePending = false;
             game.context().participants.ComputeOnIceRatings(game.context());
         }
         bool netRefused = false;

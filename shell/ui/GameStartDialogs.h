@@ -1,9 +1,10 @@
 #pragma once
 // The windows of the play commands as this version has them: a small team pick stands in for
 // the team chooser (it loads both teams and goes as far as the game screen); the autoplay board
-// and the playoff brackets open, and their games with a human coach go to the game screen; the
-// saved-game chooser says that it is not available yet. The main window keeps one GameStartDialogs for the
-// run and runs each play command on its context:
+// and the playoff brackets open, and their games with a human coach go to the game screen; a
+// saved game chosen in the saved-game chooser is read back and goes on on the game screen where
+// it stopped. The main window keeps one GameStartDialogs for the run and runs each play command
+// on its context:
 //
 //     shell::GameStartDialogs play(session, state, flags, commands.hooks(), mainWindow);
 //     commands.Set("EXHIBITIONGAME", [&] { shell::EXHIBITIONGAME(play.context()); });
@@ -70,6 +71,7 @@ public:
     WindowOutcome ShowAutoplay() override;
     WindowOutcome ShowPlayoffBrackets() override;
     void ShowResumeChoices() override;
+    bool LoadBoxScoreFile(SavedGameBlock& block) override;
     WindowOutcome ShowGameScreen() override;
     void SetNews() override;
     void PaintNews() override;

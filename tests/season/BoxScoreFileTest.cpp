@@ -364,4 +364,192 @@ TEST(BoxScoreFile, TextLinesPastTheLastSlotKeepTheNewest) {
     EXPECT_EQ(back->TextLines[139], "line 200");
 }
 
+// A game in progress at the moment of its save.
+StoredGame gameInProgress() {
+    StoredGame g = sampleGame();
+    g.HasPlayState = true;
+    auto& p = g.Play;
+    p.PlaySituation = "OFFENSE-ZONE";
+    p.PlayResult = "PENALTY";
+    p.PlayOutcome = "SAVE";
+    p.DecisionSide = 2;
+    p.OffenseSide = 2;
+    p.DefenseSide = 1;
+    p.ActingSlot = 9;
+    p.PlayerEnergy[2][9] = 87;
+    p.ShiftSeconds[1][50] = 41;
+    p.OnIceSlots[1] = {0, 3, 2, 4, 7, 8, 48};
+    p.OnIceSlots[2] = {0, 9, 10, 11, 12, 13, 50};
+    p.IceQuality = 7;
+    p.TimeoutsLeft = {0, 1, 0};
+    p.AvailableFlags[2][20] = 1;
+    p.InjuryReturnMonth[1][5] = 6;
+    p.ForwardLineSlots[2][1] = {0, 3, 2, 4};
+    p.ForwardLineSlots[30][2] = {0, 21, 22, 23};
+    p.DefensePairSlots[11][2] = {0, 15, 16};
+    p.SpotCodes = {0, 1, 2, 3, 4, 5, 5};
+    p.PlayCallSlots = {0, 9, 10, 11, 12, 13, 50};
+    p.TvTimeoutsTaken[2][3] = 1;
+    p.PlayPotential = 6.25;
+    p.Momentum = -1.5;
+    p.MomentumClock = 420;
+    p.PenaltyBoxSeconds[1][4] = 97;
+    p.BoxEntryMarks[1][4] = 1;
+    p.BoxPenaltyKinds[1][4] = 1;
+    p.MisconductSeconds[2][9] = 600;
+    p.StoppageWaitMarks[2][9] = 1;
+    p.Forecheck = {0, 2, 1};
+    p.ShortHandedAggressiveness = {0, 3, 4};
+    p.SidePlayFlags = {0, 1, 1};
+    p.SkatersOnIce = {0, 4, 5};
+    p.ChosenSlot = 2;
+    p.CoveringSlot = 7;
+    p.ShadowOffense[1] = {0, 0, 9};
+    p.GoalieInNet = {0, 48, 50};
+    p.ExtraAttacker = {0, 0, 1};
+    p.AutoLines = {0, 1, 0};
+    p.AutoSpecialLines = {0, 1, 1};
+    g.PeriodPowerPlays[2] = {0, 1, 2};
+    g.HasResumeExtras = true;
+    g.Extras.PenaltySubstituted[2][9] = 1;
+    g.Extras.SuspensionGames[1][4] = 3;
+    g.Extras.BaseSkaters = 4;
+    g.Extras.ChanceStars = {0, 1, 0, 3, 2, 2, 0};
+    g.Extras.GoaliePullState = {0, 0, 2};
+    return g;
+}
+
+// The play of a game in progress at its places in record 1, its extras in the reserved bytes of
+// records 3 and 4 under their marker, and all of it read back.
+TEST(BoxScoreFile, APlayInProgressIsKeptAtItsPlaces) {
+    const StoredGame g = gameInProgress();
+    const auto r = season::PackBoxGameRecord(g);
+    const std::uint8_t* p = r.data();
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(p + 29), 20), "OFFENSE-ZONE        ");
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(p + 57), 7), "PENALTY");
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(p + 77), 4), "SAVE");
+    EXPECT_EQ(p[53], 2);
+    EXPECT_EQ(p[56], 9);
+    EXPECT_EQ(p[1297 + 50 + 8], 87);
+    EXPECT_EQ(platform::getI32(p, 1397 + 4 * 49), 41);
+    EXPECT_EQ(p[1797 + 5], 48);  // side 1, position 6
+    EXPECT_EQ(p[1797 + 6], 9);   // side 2, position 1
+    EXPECT_EQ(p[5952], 7);
+    EXPECT_EQ(p[5954], 0);
+    EXPECT_EQ(p[6160 + 50 + 19], 1);
+    EXPECT_EQ(p[6440 + ((11 - 1) * 2 + 1) * 2 + 1], 16);  // pair row 11, side 2, right
+    EXPECT_EQ(p[6640 + (1 * 2 + 0) * 3 + 2], 4);          // line row 2, side 1, right wing
+    EXPECT_EQ(p[6640 + (29 * 2 + 1) * 3], 21);            // line row 30, side 2, left wing
+    EXPECT_EQ(p[25717 + 5], 50);
+    EXPECT_EQ(p[25723], 1);
+    EXPECT_EQ(p[25729 + 9 + 2], 1);  // second timeout of period 3
+    EXPECT_EQ(platform::getF64(p, 25747), 6.25);
+    EXPECT_EQ(platform::getF64(p, 25755), -1.5);
+    EXPECT_EQ(platform::getI32(p, 25763), 420);
+    EXPECT_EQ(p[26129 + 3], 1);
+    EXPECT_EQ(platform::getI16(p, 26329 + 2 * 58), 600);
+    EXPECT_EQ(p[26629 + 3], 1);
+    EXPECT_EQ(platform::getI16(p, 26729 + 2 * 3), 97);
+    EXPECT_EQ(p[27638 + 4], 2);  // side 1's forecheck
+    EXPECT_EQ(p[27638 + 15], 4);
+    EXPECT_EQ(p[27720], 1);
+    EXPECT_EQ(p[27926], 4);
+    EXPECT_EQ(p[29239], 2);
+    EXPECT_EQ(p[29240], 7);
+    EXPECT_EQ(p[29264], 9);  // side 2 shadows with its slot 9
+    EXPECT_EQ(p[29484], 50);
+    EXPECT_EQ(p[29488], 1);
+    EXPECT_EQ(p[29489 + 58], 1);
+    EXPECT_EQ(p[29691], 1);
+    EXPECT_EQ(p[29694], 1);
+    const auto r2 = season::PackBoxEventRecord(g);
+    EXPECT_EQ(r2[29324 + 10 + 1], 2);  // power plays of side 2 in period 2
+    const auto r3 = season::PackBoxTextRecord(g, 1);
+    const auto r4 = season::PackBoxTextRecord(g, 2);
+    EXPECT_EQ(r3[28533], r4[28533]);
+    EXPECT_NE(r3[28533], 0);
+
+    pelvane::test::TempFolder tmp;
+    season::SaveBoxScoreFile(tmp.path(), "Resume.HAL", g);
+    const auto back = season::LoadBoxScoreFile(tmp.path(), "Resume.HAL");
+    ASSERT_TRUE(back);
+    expectSame(g, *back);
+    const auto& a = g.Play;
+    const auto& b = back->Play;
+    EXPECT_EQ(
+        std::tie(a.PlaySituation, a.PlayResult, a.PlayOutcome, a.DecisionSide, a.OffenseSide, a.DefenseSide,
+                 a.ActingSlot, a.IceQuality, a.ChosenSlot, a.CoveringSlot, a.MomentumClock),
+        std::tie(b.PlaySituation, b.PlayResult, b.PlayOutcome, b.DecisionSide, b.OffenseSide, b.DefenseSide,
+                 b.ActingSlot, b.IceQuality, b.ChosenSlot, b.CoveringSlot, b.MomentumClock));
+    EXPECT_EQ(a.PlayerEnergy, b.PlayerEnergy);
+    EXPECT_EQ(a.ShiftSeconds, b.ShiftSeconds);
+    EXPECT_EQ(a.OnIceSlots, b.OnIceSlots);
+    EXPECT_EQ(a.AvailableFlags, b.AvailableFlags);
+    EXPECT_EQ(a.InjuryReturnMonth, b.InjuryReturnMonth);
+    EXPECT_EQ(a.ForwardLineSlots, b.ForwardLineSlots);
+    EXPECT_EQ(a.DefensePairSlots, b.DefensePairSlots);
+    EXPECT_EQ(a.SpotCodes, b.SpotCodes);
+    EXPECT_EQ(a.TvTimeoutsTaken, b.TvTimeoutsTaken);
+    EXPECT_EQ(a.PlayPotential, b.PlayPotential);
+    EXPECT_EQ(a.Momentum, b.Momentum);
+    EXPECT_EQ(a.PenaltyBoxSeconds, b.PenaltyBoxSeconds);
+    EXPECT_EQ(a.MisconductSeconds, b.MisconductSeconds);
+    EXPECT_EQ(a.StoppageWaitMarks, b.StoppageWaitMarks);
+    EXPECT_EQ(a.Forecheck, b.Forecheck);
+    EXPECT_EQ(a.ShortHandedAggressiveness, b.ShortHandedAggressiveness);
+    EXPECT_EQ(a.SidePlayFlags, b.SidePlayFlags);
+    EXPECT_EQ(a.SkatersOnIce, b.SkatersOnIce);
+    EXPECT_EQ(a.ShadowOffense, b.ShadowOffense);
+    EXPECT_EQ(a.GoalieInNet, b.GoalieInNet);
+    EXPECT_EQ(a.ExtraAttacker, b.ExtraAttacker);
+    EXPECT_EQ(a.AutoLines, b.AutoLines);
+    EXPECT_EQ(a.AutoSpecialLines, b.AutoSpecialLines);
+    EXPECT_EQ(g.PeriodPowerPlays, back->PeriodPowerPlays);
+    ASSERT_TRUE(back->HasResumeExtras);
+    EXPECT_EQ(back->Extras.PenaltySubstituted, g.Extras.PenaltySubstituted);
+    EXPECT_EQ(back->Extras.SuspensionGames, g.Extras.SuspensionGames);
+    EXPECT_EQ(back->Extras.BaseSkaters, 4);
+    EXPECT_EQ(back->Extras.ChanceStars, g.Extras.ChanceStars);
+    EXPECT_EQ(back->Extras.GoaliePullState, g.Extras.GoaliePullState);
+}
+
+// A posted game keeps no play: those bytes and the reserved ones stay as they were.
+TEST(BoxScoreFile, APostedGameLeavesThePlayBytesEmpty) {
+    const StoredGame g = sampleGame();
+    const auto r = season::PackBoxGameRecord(g);
+    for (const std::size_t at : {29u, 53u, 1297u, 1797u, 6640u, 25723u, 26729u, 27926u, 29483u, 29691u})
+        EXPECT_EQ(r[at], 0) << at;
+    EXPECT_EQ(season::PackBoxTextRecord(g, 1)[28533], 0);
+    const auto back = season::UnpackBoxGameRecord(r);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->Play.PlaySituation, "");
+    EXPECT_FALSE(back->HasResumeExtras);
+}
+
+// Values a reader does not take as stored.
+TEST(BoxScoreFile, OutOfRangePlayValuesReadAsTheirLimits) {
+    const struct {
+        std::size_t at;
+        std::uint8_t stored;
+        int (*read)(const StoredGame&);
+        int expected;
+    } cases[] = {
+        {5952, 12, [](const StoredGame& g) { return g.Play.IceQuality; }, 10},
+        {29487, 3, [](const StoredGame& g) { return g.Play.ExtraAttacker[1]; }, 0},
+        {29691, 2, [](const StoredGame& g) { return g.Play.AutoLines[1]; }, 1},
+        {29694, 5, [](const StoredGame& g) { return g.Play.AutoSpecialLines[2]; }, 1},
+        {29489, 99, [](const StoredGame& g) { return g.Play.StoppageWaitMarks[1][1]; }, 0},
+    };
+    for (const auto& c : cases) {
+        auto r = season::PackBoxGameRecord(gameInProgress());
+        r[c.at] = c.stored;
+        const auto back = season::UnpackBoxGameRecord(r);
+        ASSERT_TRUE(back);
+        EXPECT_EQ(c.read(*back), c.expected) << c.at;
+    }
+    auto r = season::PackBoxGameRecord(gameInProgress());
+    platform::putI32(r.data(), 25763, 900);
+    EXPECT_EQ(season::UnpackBoxGameRecord(r)->Play.MomentumClock, 500);
+}
+
 }  // namespace

@@ -2,12 +2,18 @@
 
 #include <filesystem>
 #include <memory>
+#include <tuple>
 
 #include "core/teamload/TeamLoad.h"
+#include "engine/clock/PlayBox.h"
+#include "engine/control/Decisions.h"
+#include "engine/control/HeadlessGame.h"
 #include "engine/game/GameContext.h"
 #include "platform/Paths.h"
 #include "season/GameInProgress.h"
+#include "season/GamePosting.h"
 #include "support/FixtureLeague.h"
+#include "support/SampleGame.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -130,6 +136,122 @@ TEST(GameInProgress, SavedGameResumesIntoTheEngineState) {
     EXPECT_EQ(resumed->Sides.SidePlayers[2][19].Stats[2].Saves, 8);
     EXPECT_EQ(resumed->log.PlayLogIndex, 1);
     EXPECT_EQ(resumed->log.PlayLog[1].Kind, "Goal      ");
+}
+
+// --- a game of the sample league taken up again where it stopped ---
+
+pelvane::test::SampleLeague& sampleLeague() {
+    static auto* league = new pelvane::test::SampleLeague(PELVANE_INSTALL_DIR);
+    return *league;
+}
+
+bool someoneBoxed(const engine::Game& g) {
+    for (int side = 1; side <= 2; ++side)
+        for (int slot = 1; slot <= core::kSideSlots; ++slot)
+            if (g.box.ShorthandedPenalty[side][slot] == 1 && g.box.PenaltyBoxSeconds[side][slot] > 0)
+                return true;
+    return false;
+}
+
+// Plays decisions until `stop` holds at a decision point (as the game screen saves after the
+// play it has just shown); false when the game ends first.
+template <class Stop>
+bool playUntil(engine::GameContext& ctx, Stop stop) {
+    ctx.game.control.FastModeHeld = true;
+    ctx.game.modes.FastMode = 1;
+    for (int n = 0; n < 20000; ++n) {
+        if (engine::PreparePlayBox(ctx) != engine::PlayBoxOutcome::Computer) return false;
+        if (stop(ctx.game)) return true;
+        engine::ComputerCoachStep(ctx);
+    }
+    return false;
+}
+
+auto gameBlock(const core::StatBlockRecord& b) {
+    return std::tuple(b.GamesPlayed, b.Goals, b.Assists, b.PlusMinus, b.PenaltyMinutes, b.IceSeconds,
+                      b.Shifts, b.ShotsOnGoal, b.FaceoffsWon, b.FaceoffsLost, b.Hits, b.BlockedShots,
+                      b.Takeaways, b.Giveaways, b.MissedShots, b.GoalsAgainst, b.Saves);
+}
+
+// Stops in the second period with a penalty being served, the moment the save after a penalty
+// call keeps, and in the third period at a faceoff; each game taken up again over freshly loaded
+// sides stands where it stopped, plays to its end and adds up.
+TEST(GameInProgress, AResumedGameGoesOnWhereItStoppedAndAddsUp) {
+    const struct {
+        const char* name;
+        std::uint64_t seed;
+        bool (*stop)(const engine::Game&);
+    } cases[] = {
+        {"penalty in the second", 11,
+         [](const engine::Game& g) { return g.clock.CurrentPeriod == 2 && someoneBoxed(g); }},
+        {"third-period faceoff", 12,
+         [](const engine::Game& g) {
+             return g.clock.CurrentPeriod == 3 && engine::IsFaceoff(g.flow.PlaySituation);
+         }},
+    };
+    auto& sample = sampleLeague();
+    const int visitor = sample.teams[0], home = sample.teams[1];
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        pelvane::test::SampleGame first(sample, c.seed);
+        first.start(visitor, home);
+        ASSERT_TRUE(playUntil(first.ctx, c.stop));
+        const engine::Game& was = *first.game;
+        season::SaveStoredGameNow(first.ctx, "Resume.HAL", {true, "12-16-2026", "October", "test", {}});
+        std::string message;
+        const auto stored = season::LoadBoxScoreFile(sample.league.LeagueFolder, "Resume.HAL", &message);
+        ASSERT_TRUE(stored) << message;
+
+        pelvane::test::SampleGame second(sample, c.seed + 100);
+        second.start(visitor, home);
+        engine::Game& now = *second.game;
+        season::RestoreStoredGame(*stored, now, false);
+
+        EXPECT_EQ(now.clock.CurrentPeriod, was.clock.CurrentPeriod);
+        EXPECT_EQ(now.clock.PeriodSecondsLeft, was.clock.PeriodSecondsLeft);
+        EXPECT_EQ(now.score.SideScores, was.score.SideScores);
+        EXPECT_EQ(now.flow.PlaySituation, was.flow.PlaySituation);
+        EXPECT_EQ(now.flow.PuckSide, was.flow.PuckSide);
+        EXPECT_EQ(now.clock.DecidingSide, was.clock.DecidingSide);
+        EXPECT_EQ(now.ice.OnIceSlots, was.ice.OnIceSlots);
+        EXPECT_EQ(now.ice.SkatersOnIce, was.ice.SkatersOnIce);
+        EXPECT_EQ(now.ice.CurrentGoalies, was.ice.CurrentGoalies);
+        EXPECT_EQ(now.ice.BaseSkaters, was.ice.BaseSkaters);
+        EXPECT_EQ(now.ice.SpotCodes, was.ice.SpotCodes);
+        EXPECT_EQ(now.participants.ChanceStars, was.participants.ChanceStars);
+        EXPECT_EQ(now.box.PenaltyBoxSeconds, was.box.PenaltyBoxSeconds);
+        EXPECT_EQ(now.box.ShorthandedPenalty, was.box.ShorthandedPenalty);
+        EXPECT_EQ(now.box.PenaltyKindCode, was.box.PenaltyKindCode);
+        EXPECT_EQ(now.box.StoppageWait, was.box.StoppageWait);
+        EXPECT_EQ(now.box.PenaltySubstituted, was.box.PenaltySubstituted);
+        EXPECT_EQ(now.penalty.CoincidentalPenalty, was.penalty.CoincidentalPenalty);
+        EXPECT_EQ(now.endStage.SideShots, was.endStage.SideShots);
+        EXPECT_EQ(now.endStage.ScoringSummaryCount, was.endStage.ScoringSummaryCount);
+        EXPECT_EQ(now.specialTeams.PowerPlayOpportunities, was.specialTeams.PowerPlayOpportunities);
+        EXPECT_EQ(now.participants.SideFaceoffsWon, was.participants.SideFaceoffsWon);
+        EXPECT_EQ(now.tactics.SideForecheck, was.tactics.SideForecheck);
+        EXPECT_EQ(now.tactics.TimeoutAvailable, was.tactics.TimeoutAvailable);
+        EXPECT_EQ(now.units.LineSlots, was.units.LineSlots);
+        EXPECT_EQ(now.units.PairSlots, was.units.PairSlots);
+        EXPECT_EQ(now.energy.GameIceSeconds, was.energy.GameIceSeconds);
+        EXPECT_EQ(now.log.PlayLogIndex, std::min(was.log.PlayLogIndex, season::kBoxPlayLogEntries));
+        EXPECT_EQ(now.control.GamePbpReportCount,
+                  std::min(was.control.GamePbpReportCount, season::kBoxPbpLines));
+        for (int side = 1; side <= 2; ++side)
+            for (int slot = 1; slot <= core::kSideSlots; ++slot) {
+                SCOPED_TRACE(std::to_string(side) + "/" + std::to_string(slot));
+                EXPECT_NEAR(now.energy.PlayerEnergy[side][slot], was.energy.PlayerEnergy[side][slot], 0.5);
+                EXPECT_EQ(gameBlock(now.Sides.SidePlayers[side][slot].stats(3)),
+                          gameBlock(was.Sides.SidePlayers[side][slot].stats(3)));
+            }
+
+        ASSERT_EQ(engine::PlayGameHeadless(second.ctx), engine::HeadlessResult::GameOver);
+        EXPECT_GE(now.score.SideScores[1], was.score.SideScores[1]);
+        EXPECT_GE(now.score.SideScores[2], was.score.SideScores[2]);
+        season::FinishedGame finished;
+        season::TakeEngineState(now, finished);
+        EXPECT_EQ(season::FindReconcileMismatch(now.Sides, finished), std::nullopt);
+    }
 }
 
 }  // namespace

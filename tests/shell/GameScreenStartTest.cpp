@@ -4,12 +4,15 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <tuple>
 #include <vector>
 
 #include "core/records/PlayoffFile.h"
@@ -31,6 +34,7 @@
 #include "tests/support/FixtureLeague.h"
 #include "tests/support/QtTestApp.h"
 #include "tests/support/TempFolder.h"
+#include "tools/ui/HKRESUMECHOICES.h"
 
 namespace {
 
@@ -219,6 +223,122 @@ TEST(GameScreenStart, TheGameInProgressIsKeptAfterAGoalAndWhenTheWindowCloses) {
     EXPECT_EQ(game->SideScores[1] + game->SideScores[2], goalsAtClose);
     ASSERT_FALSE(dialogs.shown.empty());
     EXPECT_EQ(dialogs.shown.back().title.toStdString(), "End The Game In Progress?");
+}
+
+// What the game window shows of a game and the players' game blocks behind it.
+struct GameOnScreen {
+    std::string period, clock, visitor, home;
+    std::vector<std::tuple<int, int, int, int, int, int, int>> blocks;  // per side and slot
+    bool operator==(const GameOnScreen&) const = default;
+};
+GameOnScreen onScreen(const HkGamescreen& w, const engine::Game& g) {
+    GameOnScreen shown{w.PeriodLabel->text().toStdString(),
+                       w.ClockLabel->text().toStdString(),
+                       w.ScoreLabel[1]->text().toStdString(),
+                       w.ScoreLabel[2]->text().toStdString(),
+                       {}};
+    for (int side = 1; side <= 2; ++side)
+        for (int slot = 1; slot <= core::kSideSlots; ++slot) {
+            const auto& b = g.Sides.SidePlayers[side][slot].stats(3);
+            shown.blocks.emplace_back(g.Sides.SidePlayers[side][slot].PlayerNumber, b.Goals, b.Assists,
+                                      b.ShotsOnGoal, b.Saves, b.IceSeconds, b.PenaltyMinutes);
+        }
+    return shown;
+}
+
+// A league game left in the middle of its second period is kept; "Resume Saved Game" lists it,
+// a double-click takes it up on the game window at the same period, clock, score and players'
+// game blocks, and played to its end it is posted once, each player's season holding the game
+// once, and the saved game is gone.
+TEST(GameScreenStart, ASavedGameResumesThroughTheWindowsWhereItStoppedAndIsPostedOnce) {
+    SampleSession s(4243);
+    auto& league = s.session.league;
+    const std::size_t playedBefore = core::LoadScores(league.LeagueFolder).size();
+    std::map<int, core::StatBlockRecord> seasonBefore;
+    for (const auto& p : league.Players) seasonBefore[p.PlayerNumber] = p.stats(2);
+    platform::qt::ScopedScriptedDialogs dialogs;  // "End The Game In Progress?": Yes
+    shell::GameStartDialogs start(s.session, s.state, s.flags, {}, nullptr);
+    start.GameScreenMedia = false;
+
+    GameOnScreen atClose;
+    int pbpAtClose = 0;
+    std::string firstPbpLine;
+    start.DriveGameScreen = [&](HkGamescreen& w, CoachedGame& game) {
+        const engine::Game& g = game.context().game;
+        coachUntil(w, game, [&] { return g.clock.CurrentPeriod == 2 && g.clock.PeriodSecondsLeft <= 600; });
+        ASSERT_FALSE(game.gameOver());
+        atClose = onScreen(w, g);
+        pbpAtClose = g.control.GamePbpReportCount;
+        firstPbpLine = g.control.GamePbpReportLines[1];
+        w.close();
+    };
+    pickTheTeamsWhenAsked();
+    shell::LEAGUEGAME(start.context());
+    ASSERT_EQ(atClose.period, "2");
+    std::vector<std::string> saved;
+    for (const auto& e : fs::directory_iterator(league.LeagueFolder))
+        if (e.path().extension() == ".HAL") saved.push_back(e.path().filename().string());
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(core::LoadScores(league.LeagueFolder).size(), playedBefore);
+
+    GameOnScreen atResume;
+    bool listed = false, playsShown = false;
+    core::PerSide<std::vector<core::PlayerRecord>> finalSides;
+    start.DriveGameScreen = [&](HkGamescreen& w, CoachedGame& game) {
+        const engine::Game& g = game.context().game;
+        atResume = onScreen(w, g);
+        // The window has taken the game over: its plays are shown and filmed again.
+        const std::size_t frames = g.control.FilmFrames.size();
+        const int plays = g.flow.PlayNumber;
+        coachUntil(w, game, [&] { return g.flow.PlayNumber >= plays + 3; });
+        playsShown = g.control.FilmFrames.size() > frames;
+        coachToTheEnd(w, game);
+        for (int side = 1; side <= 2; ++side)
+            for (int slot = 1; slot <= core::kSideSlots; ++slot)
+                finalSides[static_cast<std::size_t>(side)].push_back(g.Sides.SidePlayers[side][slot]);
+    };
+    QTimer::singleShot(0, [&] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* choices = qobject_cast<tools::ui::HKRESUMECHOICES*>(top);
+                choices && choices->isVisible()) {
+                listed =
+                    choices->List1->count() == 1 && choices->List1->item(0)->text().toStdString() == saved[0];
+                choices->List1_DblClick(0);
+            }
+    });
+    shell::RESUMEGAMEMENU(start.context());
+    EXPECT_TRUE(listed);
+    EXPECT_EQ(atResume, atClose);
+    EXPECT_TRUE(playsShown);
+    EXPECT_TRUE(start.LastPosting().posted) << start.LastPosting().message;
+    EXPECT_EQ(core::LoadScores(league.LeagueFolder).size(), playedBefore + 1);
+    EXPECT_FALSE(fs::exists(league.LeagueFolder / saved[0]));
+    // The posted game's play-by-play begins with the part played before the save.
+    ASSERT_GT(pbpAtClose, 0);
+    const auto posted = season::LoadBoxScoreFile(league.LeagueFolder, start.LastPosting().BoxFileName);
+    ASSERT_TRUE(posted);
+    ASSERT_GT(posted->PbpLines.size(),
+              static_cast<std::size_t>(std::min(pbpAtClose, season::kBoxPbpLines - 1)));
+    EXPECT_EQ(posted->PbpLines[0], platform::TrimTrailingSpaces(firstPbpLine));
+
+    core::League after;
+    core::LoadLeague(after, league.LeagueFolder, s.session.program.Era);
+    std::map<int, core::StatBlockRecord> seasonAfter;
+    for (const auto& p : after.Players) seasonAfter[p.PlayerNumber] = p.stats(2);
+    int checked = 0;
+    for (const auto& side : finalSides)
+        for (const core::PlayerRecord& p : side) {
+            if (p.PlayerNumber == 0) continue;
+            SCOPED_TRACE(p.PlayerNumber);
+            const auto& game = p.stats(3);
+            EXPECT_EQ(seasonAfter[p.PlayerNumber].Goals, seasonBefore[p.PlayerNumber].Goals + game.Goals);
+            EXPECT_EQ(seasonAfter[p.PlayerNumber].ShotsOnGoal,
+                      seasonBefore[p.PlayerNumber].ShotsOnGoal + game.ShotsOnGoal);
+            EXPECT_EQ(seasonAfter[p.PlayerNumber].Saves, seasonBefore[p.PlayerNumber].Saves + game.Saves);
+            ++checked;
+        }
+    EXPECT_GT(checked, 30);
+    s.state.game->Sides.GameInProgress = false;
 }
 
 TEST(GameScreenStart, ALeagueGameCoachedFromTheWindowIsPostedOnce) {

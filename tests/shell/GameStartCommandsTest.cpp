@@ -94,6 +94,8 @@ public:
     void SetNews() override { ++setNews; }
     void PaintNews() override { ++paintNews; }
     void Beep() override { ++beeps; }
+    void Notes(const std::vector<std::string>& n) override { notes.insert(notes.end(), n.begin(), n.end()); }
+    std::vector<std::string> notes;
 };
 
 // A four-team fixture league loaded into a session, with the main window's state and flags.
@@ -299,8 +301,13 @@ std::function<void(shell::SavedGameBlock&)> savedGame(ScriptedWindows& w, int mo
             b.SpotCodes[p] = 6 - p;
             b.SpotValues[p] = p * 2;
         }
-        w.ctx->flags.LineUnits[1][1] = {0, 4, 1, 7};
-        w.ctx->flags.PairUnits[11][2] = {0, 15, 16};
+        const auto& teams = w.ctx->session.league.Teams;
+        for (int slot = 1; slot <= core::kSideSlots; ++slot) {
+            b.PlayerNumbers[1][static_cast<std::size_t>(slot)] = teams[4].RosterPlayer(slot);
+            b.PlayerNumbers[2][static_cast<std::size_t>(slot)] = teams[1].RosterPlayer(slot);
+        }
+        g.units.LineSlots[1][1] = {0, 4, 1, 7};
+        g.units.PairSlots[11][2] = {0, 15, 16};
     };
 }
 
@@ -319,8 +326,6 @@ TEST_F(GameStartTest, AResumedGameIsRebuiltUpToTheGameScreen) {
         windows.resumeChoice = "Game1.HAL";
         windows.boxScore = savedGame(windows, c.month, c.playoff, c.situation);
         flags.PlayoffSeriesValues = {0, 0, 0, 0};
-        flags.LineUnits = {};
-        flags.PairUnits = {};
         windows.gameScreens = 0;
         windows.inGameScreen = [&] {
             const engine::Game& g = game();
@@ -340,7 +345,7 @@ TEST_F(GameStartTest, AResumedGameIsRebuiltUpToTheGameScreen) {
             EXPECT_EQ(flags.SideStartChecked[2], 1);
             EXPECT_EQ(g.ice.OnIceSlots[2][6], 16);
             EXPECT_EQ(g.ice.SpotCodes[1], 5);
-            EXPECT_EQ(flags.SpotValues[6], 12);
+            EXPECT_EQ(g.participants.ChanceStars[6], 12);
             EXPECT_EQ(g.Sides.LineMembership[1][1][4], 1);
             EXPECT_EQ(g.Sides.LineMembership[1][1][1], 2);
             EXPECT_EQ(g.Sides.LineMembership[1][1][7], 3);
@@ -383,6 +388,37 @@ TEST_F(GameStartTest, AResumeEndsBeforeTheGameScreenForAnEndedGameOrNoNetworkOpp
     shell::RESUMEGAMEMENU(*ctx);
     EXPECT_EQ(windows.gameScreens, 1);
     expectResting();
+}
+
+// The saved game must be one of this league's teams with the rosters it was played with, or its
+// statistics would land on other players; such a game is not taken up and says why.
+TEST_F(GameStartTest, ASavedGameOfOtherTeamsOrChangedRostersIsNotResumed) {
+    const struct {
+        const char* name;
+        void (*damage)(shell::SavedGameBlock&);
+        const char* says;
+    } cases[] = {
+        {"a team twice", [](shell::SavedGameBlock& b) { b.VisitorTeam = b.HomeTeam; }, "is not a game of"},
+        {"no such team", [](shell::SavedGameBlock& b) { b.HomeTeam = 99; }, "is not a game of"},
+        {"a player traded", [](shell::SavedGameBlock& b) { b.PlayerNumbers[2][3] = 9999; },
+         "The roster of Aldmoor has changed since this game was saved; it cannot be resumed."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        windows.resumeChoice = "Game1.HAL";
+        windows.notes.clear();
+        windows.gameScreens = 0;
+        auto saved = savedGame(windows, 3, "N", engine::Word::OffenseZone);
+        windows.boxScore = [saved, damage = c.damage](shell::SavedGameBlock& b) {
+            saved(b);
+            damage(b);
+        };
+        shell::RESUMEGAMEMENU(*ctx);
+        EXPECT_EQ(windows.gameScreens, 0);
+        ASSERT_EQ(windows.notes.size(), 1u);
+        EXPECT_NE(windows.notes[0].find(c.says), std::string::npos) << windows.notes[0];
+        expectResting();
+    }
 }
 
 TEST_F(GameStartTest, TheTeamPickLoadsTwoDifferentTeamsAndOpensTheGameScreen) {
