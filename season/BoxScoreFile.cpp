@@ -129,6 +129,7 @@ constexpr std::size_t kMisconductSeconds = 26329;
 constexpr std::size_t kBoxPenaltyKinds = 26629;
 constexpr std::size_t kPenaltyBoxSeconds = 26729;
 constexpr std::size_t kBoxServerMarks = 27129;
+constexpr std::size_t kGameFights = 27331;
 constexpr std::size_t kConsecutiveFlag = 27438;
 constexpr std::size_t kMisconductThisGame = 27538;
 constexpr std::size_t kTactics = 27638;  // eight per-side bytes, system first
@@ -647,6 +648,7 @@ std::vector<std::uint8_t> PackBoxGameRecord(const StoredGame& g) {
             putLine(p + kPlayerLines + kPlayerLineLength * i, g.GameStats[s][sl]);
             platform::putByte(p, kGameInjuryStatus + i, byteOf(g.GameInjuryStatus[s][sl]));
             platform::putByte(p, kIncidentsThisGame + i, byteOf(g.IncidentsThisGame[s][sl]));
+            platform::putByte(p, kGameFights + i, byteOf(g.GameFights[s][sl]));
             platform::putByte(p, kGameMajors + i, byteOf(g.GameMajors[s][sl]));
             platform::putByte(p, kGameMinors + i, byteOf(g.GameMinors[s][sl]));
             platform::putByte(p, kGameMisconducts + i, byteOf(g.GameMisconducts[s][sl]));
@@ -776,6 +778,7 @@ std::optional<StoredGame> UnpackBoxGameRecord(const std::vector<std::uint8_t>& s
             g.GameStats[s][sl] = getLine(p + kPlayerLines + kPlayerLineLength * i);
             g.GameInjuryStatus[s][sl] = platform::getByte(p, kGameInjuryStatus + i);
             g.IncidentsThisGame[s][sl] = platform::getByte(p, kIncidentsThisGame + i);
+            g.GameFights[s][sl] = platform::getByte(p, kGameFights + i);
             g.GameMajors[s][sl] = platform::getByte(p, kGameMajors + i);
             g.GameMinors[s][sl] = platform::getByte(p, kGameMinors + i);
             g.GameMisconducts[s][sl] = platform::getByte(p, kGameMisconducts + i);

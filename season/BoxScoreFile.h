@@ -155,6 +155,7 @@ struct StoredGame {
     PerSide<int> GoaliesUsedCount{};
     PerSlot<int> GameInjuryStatus{};
     PerSlot<int> IncidentsThisGame{};
+    PerSlot<int> GameFights{};  // each player's fights in the game
     PerSlot<int> GameMajors{}, GameMinors{}, GameMisconducts{};
     // Record 2.
     std::vector<std::string> ScoringSummaryLines;  // at most 30

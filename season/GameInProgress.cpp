@@ -413,8 +413,10 @@ void RestoreStoredGame(const StoredGame& b, engine::Game& game, bool addToSeason
             p.GameMajors = static_cast<std::int16_t>(b.GameMajors[side][slot]);
             p.GameMinors = static_cast<std::int16_t>(b.GameMinors[side][slot]);
             p.GameMisconducts = static_cast<std::uint8_t>(b.GameMisconducts[side][slot]);
+            p.CurrentGameFights = static_cast<std::uint8_t>(std::clamp(b.GameFights[side][slot], 0, 255));
             if (addToSeason && p.PlayerNumber != 0) {
                 addBlock(p.Stats[core::PlayerRecord::kindIndex(2)], current);
+                addInto(p.ReplayFights, b.GameFights[side][slot]);
                 addInto(p.ReplayMajors, b.GameMajors[side][slot]);
                 addInto(p.ReplayMinors, b.GameMinors[side][slot]);
                 addInto(p.ReplayMisconducts, b.GameMisconducts[side][slot]);

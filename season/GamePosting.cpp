@@ -649,6 +649,7 @@ StoredGame storedGameOf(const core::League& league, const core::GameSides& sides
             b.GameStats[s][slot] = p.Stats[idx(kGameKind)];
             b.GameInjuryStatus[s][slot] = g.GameInjuryStatus[s][slot];
             b.IncidentsThisGame[s][slot] = g.IncidentsThisGame[s][slot];
+            b.GameFights[s][slot] = p.CurrentGameFights;
             b.GameMajors[s][slot] = p.GameMajors;
             b.GameMinors[s][slot] = p.GameMinors;
             b.GameMisconducts[s][slot] = p.GameMisconducts;

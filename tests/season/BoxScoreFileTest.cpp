@@ -84,6 +84,7 @@ StoredGame sampleGame() {
     g.GoaliesUsed[2] = {50, 0, 0};
     g.GameInjuryStatus[1][5] = 99;
     g.IncidentsThisGame[2][9] = 2;
+    g.GameFights[2][9] = 1;
     g.GameMinors[2][9] = 2;
     g.ScoringSummaryLines = {"1  4:12 EV  AAA  Lund (Vor)", "3 19:59 EN  BBB  Kase"};
     g.PenaltySummaryCount = 1;
@@ -162,6 +163,7 @@ void expectSame(const StoredGame& a, const StoredGame& b) {
     EXPECT_EQ(a.GoaliesUsedCount, b.GoaliesUsedCount);
     EXPECT_EQ(a.GameInjuryStatus, b.GameInjuryStatus);
     EXPECT_EQ(a.IncidentsThisGame, b.IncidentsThisGame);
+    EXPECT_EQ(a.GameFights, b.GameFights);
     EXPECT_EQ(a.GameMinors, b.GameMinors);
     EXPECT_EQ(a.ScoringSummaryLines, b.ScoringSummaryLines);
     EXPECT_EQ(a.PenaltySummaryCount, b.PenaltySummaryCount);
@@ -226,6 +228,7 @@ TEST(BoxScoreFile, PlayerLinesAndLaterRecordOffsets) {
     EXPECT_EQ(r1[27435], 2);
     EXPECT_EQ(r1[27931], 48);
     EXPECT_EQ(r1[27937], 2);
+    EXPECT_EQ(r1[27331 + 50 + 9 - 1], 1);  // side 2, slot 9: his fights
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(r1.data() + 6260), 15), "AAA Lund (knee)");
 
     const auto r2 = season::PackBoxEventRecord(g);

@@ -228,6 +228,34 @@ TEST_F(GameImportTest, PostsPlayersAndTeamsAsAGamePlayedHere) {
     EXPECT_EQ(core::LoadScores(fx.folder).size(), 2u);
 }
 
+// A fight in the game counts for the fighter and his team as it would have here; a count no
+// game can make (above 3) counts none.
+TEST_F(GameImportTest, TheGamesFightsCountForTheFightersAndTheirTeams) {
+    season::StoredGame g = scheduled(1, 2, 1);
+    g.GameFights[1][3] = 1;
+    g.GameFights[2][5] = 2;
+    g.GameFights[2][6] = 7;
+    const int visitor = g.SideTeam[1], home = g.SideTeam[2];
+    const int fighter = fx.rosterPlayer(visitor, 3), other = fx.rosterPlayer(home, 5),
+              odd = fx.rosterPlayer(home, 6);
+    const auto before = [&](int number) {
+        return league().Players.at(static_cast<std::size_t>(number)).ReplayFights;
+    };
+    const int fighterBefore = before(fighter), otherBefore = before(other), oddBefore = before(odd);
+    const auto teamFights = [&](int team) {
+        return platform::getI16(league().Teams.at(static_cast<std::size_t>(team)).raw.data(), 1172);
+    };
+    const int visitorBefore = teamFights(visitor), homeBefore = teamFights(home);
+
+    const auto out = run({writeExchange("fights.HKX", {g})});
+    ASSERT_EQ(out.files[0].imported, 1) << ::testing::PrintToString(out.files[0].notes);
+    EXPECT_EQ(stored(fighter).ReplayFights, fighterBefore + 1);
+    EXPECT_EQ(stored(other).ReplayFights, otherBefore + 2);
+    EXPECT_EQ(stored(odd).ReplayFights, oddBefore);
+    EXPECT_EQ(teamFights(visitor), visitorBefore + 1);
+    EXPECT_EQ(teamFights(home), homeBefore + 2);
+}
+
 TEST_F(GameImportTest, ATiedGameGivesBothGoaliesATie) {
     const season::StoredGame tie = scheduled(3, 1, 1);
     std::array<int, 3> goalies{};
