@@ -95,9 +95,13 @@ void ApplyFinalGating(GameContext& ctx) {
         }
     }
     if (g.flow.PlayCall == Word::SkatePass) g.weights.ClearWeight = 0;
-    for (int* w : {&g.weights.ShotWeight, &g.weights.SetupWeight, &g.weights.GoalWeight,
-                   &g.weights.MissWeight, &g.weights.SaveWeight, &g.weights.BlockWeight})
-        *w = std::max(*w, 0);
+    PlayWeights& w = g.weights;
+    w.ShotWeight = std::max(w.ShotWeight, 0);
+    w.SetupWeight = std::max(w.SetupWeight, 0);
+    w.GoalWeight = std::max(w.GoalWeight, 0);
+    w.MissWeight = std::max(w.MissWeight, 0);
+    w.SaveWeight = std::max(w.SaveWeight, 0);
+    w.BlockWeight = std::max(w.BlockWeight, 0);
 
     if (IsHumanSide(g.Sides, P) && rules.NoComputerPlayCalls == 1 && IsComputerSide(g.Sides, D) &&
         g.ice.SkatersOnIce[P] == g.ice.SkatersOnIce[D]) {

@@ -158,11 +158,16 @@ void ComputePenaltyWeights(GameContext& ctx) {
 
     if (pef < 1.5) {
         int boxed = 0;
-        // The box seconds first: a dense table, where the team test reads a whole player record.
-        for (int slot = 1; slot <= core::kSideSlots; ++slot)
-            if (g.box.PenaltyBoxSeconds[D][slot] >= 1 &&
-                g.Sides.SidePlayers[D][slot].TeamNumber == g.Sides.SideTeam[D])
-                ++boxed;
+        // Most plays find nobody in the box: one pass over the whole dense seconds table (the
+        // spare slots too, which only costs a needless count) tells, before any team test
+        // reads a whole player record.
+        const auto& seconds = g.box.PenaltyBoxSeconds[D];
+        int anyBoxed = 0;
+        for (const int s : seconds) anyBoxed |= s >= 1 ? 1 : 0;
+        if (anyBoxed != 0)
+            for (int slot = 1; slot <= core::kSideSlots; ++slot)
+                if (seconds[slot] >= 1 && g.Sides.SidePlayers[D][slot].TeamNumber == g.Sides.SideTeam[D])
+                    ++boxed;
         if (boxed >= 4)
             Scale(pdw, 0.1);
         else if (boxed >= 3)

@@ -190,8 +190,8 @@ void CorrectShotWeight(GameContext& ctx) {
         g.weights.ShotWeight < 800 && !IsDraftTeam(puckTeam) && sameTeamYears(ctx) &&
         g.ice.SkatersOnIce[P] >= 4 && g.driver.ShooterUsageLevel == 0) {
         bool anyone = false;
-        for (int s = 1; s <= 2; ++s)
-            for (int pos = 1; pos <= 5; ++pos) anyone = anyone || OnIce(g, s, pos) >= 1;
+        for (int s = 1; s <= 2 && !anyone; ++s)
+            for (int pos = 1; pos <= 5 && !anyone; ++pos) anyone = OnIce(g, s, pos) >= 1;
         if (anyone) {
             int slot = 0;
             int side = 1;
