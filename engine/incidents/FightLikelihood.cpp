@@ -14,7 +14,6 @@ namespace engine {
 namespace {
 
 using incidents::FightRate;
-using incidents::PlayerAt;
 using incidents::TeamGamesPlayed;
 using play::OtherSide;
 using play::Scale;
@@ -93,7 +92,7 @@ void ComputeFightLikelihood(GameContext& ctx) {
             const int slot = g.ice.OnIceSlots[side][pos];
             double rate = rates[static_cast<std::size_t>(side)][static_cast<std::size_t>(pos)];
             if (rate > oppTop) rate = (rate + kPullTowardOpponent * oppTop) / 4;
-            const core::PlayerRecord& p = PlayerAt(g, side, slot);
+            const core::PlayerRecord& p = play::Player(g, side, slot);
             if (p.CurrentGameFights >= 1) rate *= kGameMajorCut;
             if (p.CurrentGameFights >= 2) rate *= kGameMajorCut;
             if (g.calibration.SecondLeagueSeason == 1973) rate *= kSecondLeague1973;
