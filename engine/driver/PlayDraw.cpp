@@ -168,7 +168,7 @@ void DrawOutcome(GameContext& ctx) {
             if (result != Word::ToRush && g.ice.SkatersOnIce[D] < g.ice.SkatersOnIce[P] &&
                 dice.RollDie(3) == 1) {
                 if (dice.RollDie(10) <= 2) result = Word::ToRush;
-                const int shortHanded = g.driver.TeamShortHandedGoals;
+                const int shortHanded = TeamShortHandedGoals(g);
                 if (result != Word::ToRush && dice.RollDie(10) <= 3 &&
                     drawnDieTest(dice, 10, [&](int d) { return shortHanded >= d; }))
                     result = Word::ToRush;

@@ -151,7 +151,8 @@ void ComputeGoalChance(GameContext& ctx) {
         if (g.flow.RushType == Word::Rush1On0) g.weights.GoalChance += 0.1;
         if (g.ice.SkatersOnIce[P] < g.ice.SkatersOnIce[D]) {
             g.weights.GoalChance -= 0.02;
-            if (dieTest(dice, 5, [&](int d) { return g.driver.TeamShortHandedGoals >= d; })) {
+            const int teamGoals = TeamShortHandedGoals(g);
+            if (dieTest(dice, 5, [&](int d) { return teamGoals >= d; })) {
                 const int h = shooter.Stats[0].ShortHandedGoals;
                 if (dieTest(dice, 3, [&](int d) { return h >= 2 + d; })) g.weights.GoalChance *= 1.5;
                 if (dieTest(dice, 2, [&](int d) { return h <= d; })) g.weights.GoalChance *= 0.2;

@@ -52,7 +52,8 @@ void specialTeamsScoring(GameContext& ctx) {
             Scale(g.weights.ShotWeight, 0.93);
             if (dieTest(dice, 25, [&](int d) { return p.BaseYear <= 1960 + d; }))
                 Scale(g.weights.ShotWeight, 0.5);
-            if (dieTest(dice, 3, [&](int d) { return g.driver.TeamShortHandedGoals < d; })) continue;
+            const int teamGoals = TeamShortHandedGoals(g);
+            if (dieTest(dice, 3, [&](int d) { return teamGoals < d; })) continue;
             const double h = static_cast<double>(real.ShortHandedGoals) / (real.GamesPlayed + 1);
             const double hReplay = static_cast<double>(replay.ShortHandedGoals) / (replay.GamesPlayed + 1);
             const double u = std::clamp(h / (0.08 / 2.67), 0.1, 1.9);
