@@ -953,14 +953,16 @@ TEST(OutcomeWeightsPenalties, DefendersInTheBoxCutTheDefendingWeight) {
         const char* what;
         std::vector<int> slots;  // boxed slots of the defending side
         double factor;
+        bool lastSecond = false;  // every boxed player has one second left
     } cases[] = {
         {"two in the box", {3, 14}, 1.0},
         {"three, one with a second left", {3, 14, 15}, 0.3},
         {"four", {3, 14, 15, 5}, 0.1},
         {"three, one of them of another team", {3, 14, 7}, 1.0},
         {"two and the spare slots", {3, 14, 0, core::kSideSlots + 1}, 1.0},
+        {"three, each with a second left", {3, 14, 15}, 0.3, true},
     };
-    auto weightFor = [](const std::vector<int>& slots) {
+    auto weightFor = [](const std::vector<int>& slots, bool lastSecond) {
         DriverFixture fx;
         Game& g = *fx.game;
         g.flow.PlaySituation = engine::Word::NeutralZone;
@@ -968,15 +970,16 @@ TEST(OutcomeWeightsPenalties, DefendersInTheBoxCutTheDefendingWeight) {
         g.calibration.PenaltyEraFactor = 1.0;  // below 1.3: the box step applies alone
         g.marks.UnitDiscipline[2] = 5.75;      // a discipline factor of exactly 1
         g.Sides.SidePlayers[2][7].TeamNumber = 9;
-        for (int slot : slots) g.box.PenaltyBoxSeconds[2][static_cast<std::size_t>(slot)] = 120;
+        for (int slot : slots)
+            g.box.PenaltyBoxSeconds[2][static_cast<std::size_t>(slot)] = lastSecond ? 1 : 120;
         if (slots.size() >= 3) g.box.PenaltyBoxSeconds[2][static_cast<std::size_t>(slots[2])] = 1;
         engine::ComputePenaltyWeights(fx.ctx);
         return g.weights.PenaltyDefWeight;
     };
-    const int free = weightFor({});
+    const int free = weightFor({}, false);
     ASSERT_GT(free, 10);
     for (const Case& c : cases)
-        EXPECT_EQ(weightFor(c.slots), engine::play::RoundWeight(free * c.factor)) << c.what;
+        EXPECT_EQ(weightFor(c.slots, c.lastSecond), engine::play::RoundWeight(free * c.factor)) << c.what;
 }
 
 // ---------------------------------------------------------------------------------------------
