@@ -21,6 +21,7 @@ void BM_PlayWeightsAndDraw(benchmark::State& state) {
     g.marks.RushJoiners = {0, 1, 1, 1, 0, 0, 0};
     g.flow.RushType = engine::Word::Rush2On1;
     g.ice.SpotCodes = {0, 3, 4, 2, 5, 5, 0};
+    g.modes.FastMode = 1;  // as an autoplayed game plays it: no play-call list to fill
     static constexpr std::array<engine::Word, 5> kSituations = {
         engine::Word::NeutralZone, engine::Word::DefenseZone, engine::Word::OffenseZone,
         engine::Word::OffenseShooter, engine::Word::Rush};

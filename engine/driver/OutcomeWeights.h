@@ -49,6 +49,11 @@ void SplitShot(GameContext& ctx);
 // Stage 8: the turnover remainder and the breakaway's shot floor.
 void FinishTurnoverWeight(GameContext& ctx);
 
+// The real short-handed goals of the roster of the side that had the puck when the play began
+// (`TeamShortHandedGoals`). Only short-handed plays read it, so BeginPlay leaves the sum over the
+// roster's records to the first read.
+int TeamShortHandedGoals(Game& g);
+
 // Stages 1 to 8 in order (what analysis mode runs).
 void ComputeOutcomeWeights(GameContext& ctx);
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/driver/OutcomeWeights.h"
+#include "engine/game/DrawnTests.h"
 #include "engine/game/OnIce.h"
 
 namespace engine {
@@ -80,8 +81,8 @@ void DrawOutcome(GameContext& ctx) {
     switch (BandOf(g.weights, dice.RollDie(1000))) {
         case DrawBand::Setup:
             g.flow.PlayResult = Word::OffenseZone;
-            if (dice.RollDie(100) <= 20) g.flow.PlayResult = Word::OffenseShooter;
-            if (g.marks.DrawPlayWon == 1) g.flow.PlayResult = Word::OffenseZone;
+            // A set draw play always sets up plainly: its shooter die would decide nothing.
+            if (g.marks.DrawPlayWon != 1 && dice.RollDie(100) <= 20) g.flow.PlayResult = Word::OffenseShooter;
             g.driver.ExcludedShooterSlot = 0;
             addEventLine(ctx, P, " gains the offensive zone");
             ctx.participants.PickShooter(ctx);
@@ -153,25 +154,40 @@ void DrawOutcome(GameContext& ctx) {
             if (backward && (IsOffenseSituation(g.flow.PlaySituation) || g.flow.PlaySituation == Word::Rush))
                 g.flow.PlayResult = Word::To;
             if (backward && g.marks.OffenseZoneFaceoffWin == 1) g.flow.PlayResult = Word::To;
+            const int lead = g.score.SideScores[D] - g.score.SideScores[P];
             if (g.flow.PlayResult == Word::ToRush && g.clock.CurrentPeriod >= 3) {
-                if (g.score.SideScores[D] >= g.score.SideScores[P] + dice.RollDie(3) && dice.RollDie(10) <= 7)
+                if (drawnDieTest(dice, 3, [&](int d) { return lead >= d; }) && dice.RollDie(10) <= 7)
                     g.flow.PlayResult = Word::To;
                 if (g.flow.PlayResult == Word::ToRush &&
-                    g.score.SideScores[D] >= g.score.SideScores[P] + 1 + dice.RollDie(4) &&
-                    dice.RollDie(10) <= 7)
+                    drawnDieTest(dice, 4, [&](int d) { return lead >= 1 + d; }) && dice.RollDie(10) <= 7)
                     g.flow.PlayResult = Word::To;
             }
-            if (dice.RollDie(3) == 1 && g.ice.SkatersOnIce[D] < g.ice.SkatersOnIce[P]) {
-                if (dice.RollDie(10) <= 2) g.flow.PlayResult = Word::ToRush;
-                if (dice.RollDie(10) <= 3 && g.driver.TeamShortHandedGoals >= dice.RollDie(10))
-                    g.flow.PlayResult = Word::ToRush;
-                if (SideTeamRecord(ctx, D).SeasonYear >= 1970 + dice.RollDie(15) || dice.RollDie(5) == 1) {
+            // A short-handed break. Each test can only make the result "TO-RUSH": once it is,
+            // the tests after it decide nothing and draw nothing.
+            Word& result = g.flow.PlayResult;
+            if (result != Word::ToRush && g.ice.SkatersOnIce[D] < g.ice.SkatersOnIce[P] &&
+                dice.RollDie(3) == 1) {
+                if (dice.RollDie(10) <= 2) result = Word::ToRush;
+                const int shortHanded = TeamShortHandedGoals(g);
+                if (result != Word::ToRush && dice.RollDie(10) <= 3 &&
+                    drawnDieTest(dice, 10, [&](int d) { return shortHanded >= d; }))
+                    result = Word::ToRush;
+                const int year = SideTeamRecord(ctx, D).SeasonYear;
+                if (result != Word::ToRush &&
+                    (drawnDieTest(dice, 15, [&](int d) { return year >= 1970 + d; }) ||
+                     dice.RollDie(5) == 1)) {
                     const int forward = OnIce(g, D, dice.RollDie(3));
-                    if (forward >= 1 && Player(g, D, forward).OffenseRating >= 30 + dice.RollDie(70))
-                        g.flow.PlayResult = Word::ToRush;
-                    const int defenceman = OnIce(g, P, 3 + dice.RollDie(2));
-                    if (defenceman >= 1 && Player(g, P, defenceman).DefenseRating <= dice.RollDie(70))
-                        g.flow.PlayResult = Word::ToRush;
+                    if (forward >= 1 && drawnDieTest(dice, 70, [&](int d) {
+                            return Player(g, D, forward).OffenseRating >= 30 + d;
+                        }))
+                        result = Word::ToRush;
+                    if (result != Word::ToRush) {
+                        const int defenceman = OnIce(g, P, 3 + dice.RollDie(2));
+                        if (defenceman >= 1 && drawnDieTest(dice, 70, [&](int d) {
+                                return Player(g, P, defenceman).DefenseRating <= d;
+                            }))
+                            result = Word::ToRush;
+                    }
                 }
             }
             break;
@@ -324,8 +340,10 @@ void AdjustResult(GameContext& ctx) {
     const Word call = g.flow.PlayCall;
 
     if (g.clock.CurrentPeriod == regulation && g.modes.ManualEntry != 1 &&
-        g.score.SideScores[1] == g.score.SideScores[2] && g.clock.PeriodSecondsLeft < 60 + dice.RollDie(30) &&
-        (result == Word::Block || result == Word::Save || result == Word::Miss) && dice.RollDie(100) <= 5)
+        g.score.SideScores[1] == g.score.SideScores[2] &&
+        (result == Word::Block || result == Word::Save || result == Word::Miss) &&
+        drawnDieTest(dice, 30, [&](int d) { return g.clock.PeriodSecondsLeft < 60 + d; }) &&
+        dice.RollDie(100) <= 5)
         result = Word::Goal;
     if (IsOffenseSituation(g.flow.PlaySituation) && call == Word::Clear) result = Word::Clear;
     if (call == Word::Clear && isShotResult(result)) result = Word::Clear;
@@ -337,11 +355,13 @@ void AdjustResult(GameContext& ctx) {
     if (g.flow.PlaySituation == Word::DefenseZone && g.ice.ExtraAttacker[D] == 1 && call == Word::Clear)
         result = Word::Clear;
     if (call == Word::Advance) {
+        // After an offensive-zone faceoff win the zone die would decide nothing.
+        const bool faceoffWin = followsFaceoff(g) && g.marks.OffenseZoneFaceoffWin == 1;
         result = Word::ToDefense;
-        if (dice.RollDie(100) <= 20) result = Word::ToNeutral;
+        if (!faceoffWin && dice.RollDie(100) <= 20) result = Word::ToNeutral;
         const int moveUp = (g.log.PlayLogIndex >= 201 && g.modes.FastMode == 1) ? 0 : 60;
-        if (followsFaceoff(g) && g.marks.OffenseZoneFaceoffWin == 1) result = Word::To;
-        if (dice.RollDie(100) <= moveUp) result = Word::MoveUp;
+        if (faceoffWin) result = Word::To;
+        if (drawnDieTest(dice, 100, [&](int d) { return d <= moveUp; })) result = Word::MoveUp;
     }
 
     const bool late = (g.clock.CurrentPeriod >= regulation && g.clock.PeriodSecondsLeft < 121) ||
@@ -398,6 +418,16 @@ void PickScreener(GameContext& ctx) {
             pos != g.ice.ChosenSlot)
             ++n;
 
+    // Dice that decide nothing are not drawn: without a screen spot among positions 1 to 3 the
+    // loop can only end with none, and the cancelling tests matter only for a screener.
+    g.driver.Screener = {0, 0};
+    bool anyScreenSpot = false;
+    for (int pos = 1; pos <= 3; ++pos) anyScreenSpot |= g.ice.SpotCodes[static_cast<std::size_t>(pos)] == 2;
+    const bool cancelled = g.flow.PlayCall == Word::Penetrate ||
+                           g.ice.ExtraAttacker[g.flow.DefendingSide] == 1 ||
+                           g.flow.PlaySituation == Word::PenaltyShot || g.marks.ShotZone == 1;
+    if (!anyScreenSpot || cancelled) return;
+
     int chosen = 0;  // 0: none
     for (;;) {
         const int p = dice.RollDie(3);
@@ -414,13 +444,12 @@ void PickScreener(GameContext& ctx) {
         if (decided) break;
     }
     const int slot = chosen >= 1 ? OnIce(g, P, chosen) : 0;
-    g.driver.Screener = slot >= 1 ? std::array<int, 2>{slot, chosen} : std::array<int, 2>{0, 0};
+    if (slot < 1) return;
 
-    const bool expiring = g.driver.ShortestBoxSecondsCopy <= 5 + dice.RollDie(5);
-    if (expiring || g.flow.PlayCall == Word::Penetrate || g.ice.ExtraAttacker[g.flow.DefendingSide] == 1 ||
-        g.flow.PlaySituation == Word::PenaltyShot || g.marks.ShotZone == 1 ||
-        (g.marks.ShotZone == 2 && dice.RollDie(2) == 1))
-        g.driver.Screener = {0, 0};
+    const bool expiring =
+        drawnDieTest(dice, 5, [&](int d) { return g.driver.ShortestBoxSecondsCopy <= 5 + d; });
+    if (expiring || (g.marks.ShotZone == 2 && dice.RollDie(2) == 1)) return;
+    g.driver.Screener = {slot, chosen};
 }
 
 void NarrateStoppage(GameContext& ctx) {

@@ -224,10 +224,7 @@ bool BeginPlay(GameContext& ctx) {
         dice.RollDie(4) == 1)
         ctx.network.AppendTickerRecord(ctx);
     g.driver.TeamShortHandedGoals = 0;
-    for (int slot = 1; slot <= core::kSideSlots; ++slot)
-        if (ownPlayer(g, g.flow.PuckSide, slot))
-            g.driver.TeamShortHandedGoals +=
-                g.Sides.SidePlayers[g.flow.PuckSide][slot].Stats[0].ShortHandedGoals;
+    g.driver.ShortHandedGoalsSide = g.flow.PuckSide;
     if (view.IsStartingLineupsVisible() && g.modes.ZoomTarget != Word::None && g.modes.FastMode == 0)
         return false;
     if (g.modes.ZoomTarget == Word::None && g.modes.FastMode == 0) view.SetDefaultMousePointer();
@@ -288,8 +285,13 @@ bool BeginPlay(GameContext& ctx) {
     }
 
     g.driver.ShortestBoxSeconds = 999;
+    // Most plays have nobody in the box: a pass over the dense table of short-handing penalties
+    // (the spare slots too, which only costs a needless look) spares the slot-by-slot test.
+    int anyPenalty = 0;
+    for (int side = 1; side <= 2; ++side)
+        for (const int mark : g.box.ShorthandedPenalty[side]) anyPenalty |= mark == 1 ? 1 : 0;
     bool anyShortHanding = false;
-    for (int side = 1; side <= 2 && !anyShortHanding; ++side)
+    for (int side = 1; side <= 2 && anyPenalty != 0 && !anyShortHanding; ++side)
         for (int slot = 1; slot <= core::kSideSlots && !anyShortHanding; ++slot)
             anyShortHanding = shortHanding(g, side, slot);
     if (anyShortHanding)
@@ -383,6 +385,18 @@ bool BeginPlay(GameContext& ctx) {
     }
     setChosenSlotFromActing(g);
     return true;
+}
+
+int TeamShortHandedGoals(Game& g) {
+    const int side = g.driver.ShortHandedGoalsSide;
+    if (ValidSide(side)) {
+        g.driver.TeamShortHandedGoals = 0;
+        for (int slot = 1; slot <= core::kSideSlots; ++slot)
+            if (ownPlayer(g, side, slot))
+                g.driver.TeamShortHandedGoals += g.Sides.SidePlayers[side][slot].Stats[0].ShortHandedGoals;
+    }
+    g.driver.ShortHandedGoalsSide = 0;
+    return g.driver.TeamShortHandedGoals;
 }
 
 void FinishPlay(GameContext& ctx) {

@@ -416,7 +416,8 @@ struct DriverState {
     std::array<int, 2> PeriodBreak{};
     std::array<int, 301> ScrumLinePositions{};  // [side * 100 + line]
     int TeamShortHandedGoals = 0;               // real short-handed goals of the puck side's roster
-    int ShortestBoxSeconds = 999;               // least box time of a short-handing player, 999 none
+    int ShortHandedGoalsSide = 0;  // the side whose roster BeginPlay left to sum when first read; 0 summed
+    int ShortestBoxSeconds = 999;  // least box time of a short-handing player, 999 none
     int ShortestBoxSecondsCopy = 999;
     bool ClockRunsOut = false;
     std::array<int, 4> OffenseCallEnabled{};  // shoot, pass, clear, retreat commands

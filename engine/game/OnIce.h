@@ -4,6 +4,7 @@
 // level, and the rounding of a real number stored into a whole-number weight.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 
@@ -21,17 +22,14 @@ namespace play {
 
 // Store of a real number into a whole-number weight: nearest, halves to even.
 inline int RoundWeight(double x) {
-    if (!(x == x)) return 0;  // a NaN from damaged data stores as nothing rather than garbage
-    if (x > 2.0e9) return 2000000000;
-    if (x < -2.0e9) return -2000000000;
-    // The same rounding as platform::RoundHalfEven, cheaper inside these bounds: the whole
-    // part toward zero is exact and so is the remainder, so a floor is not needed.
-    const long long whole = static_cast<long long>(x);
-    const double rest = x - static_cast<double>(whole);
-    const bool odd = (whole & 1) != 0;
-    if (rest > 0.5 || (rest == 0.5 && odd)) return static_cast<int>(whole + 1);
-    if (rest < -0.5 || (rest == -0.5 && odd)) return static_cast<int>(whole - 1);
-    return static_cast<int>(whole);
+    // One test for the common case; a NaN from damaged data stores as nothing rather than garbage.
+    if (!(std::fabs(x) <= 2.0e9)) return x > 0 ? 2000000000 : (x < 0 ? -2000000000 : 0);
+    // The same rounding as platform::RoundHalfEven, without a branch: inside these bounds the
+    // sum with 1.5 x 2^52 lies where doubles are exactly the whole numbers, so the addition
+    // itself rounds to the nearest whole number, halves to the even one (the constant is even),
+    // and taking the constant away again is exact (strict floating point never folds the two).
+    constexpr double kWholeNumbers = 6755399441055744.0;  // 1.5 x 2^52
+    return static_cast<int>((x + kWholeNumbers) - kWholeNumbers);
 }
 inline void Scale(int& weight, double factor) { weight = RoundWeight(weight * factor); }
 inline void Add(int& weight, double amount) { weight = RoundWeight(weight + amount); }
@@ -63,20 +61,23 @@ inline int OnIce(const Game& g, int side, int position) {
     if (!ValidSide(side) || position < 1 || position > kOnIcePositions) return 0;
     return g.ice.OnIceSlots[side][position];
 }
+// The empty records that stand in for a missing player or team (at namespace scope: a
+// function-local one costs a guard test on every call).
+inline const core::PlayerRecord kNoPlayer{};
+inline const core::TeamRecord kNoTeam{};
+
 // The player in a roster slot; slot 0 (or a stray number) reads as an empty record.
 inline const core::PlayerRecord& Player(const Game& g, int side, int slot) {
-    static const core::PlayerRecord empty{};
-    if (!ValidSide(side) || slot < 0 || slot > core::kSideSlots + 1) return empty;
+    if (!ValidSide(side) || slot < 0 || slot > core::kSideSlots + 1) return kNoPlayer;
     return g.Sides.SidePlayers[side][slot];
 }
 inline bool ValidSlot(int slot) { return slot >= 1 && slot <= core::kSideSlots; }
 
 // The team record of a side's team; an empty record when the team table does not hold it.
 inline const core::TeamRecord& SideTeamRecord(const GameContext& ctx, int side) {
-    static const core::TeamRecord empty{};
-    if (!ValidSide(side)) return empty;
+    if (!ValidSide(side)) return kNoTeam;
     const int team = ctx.game.Sides.SideTeam[side];
-    if (team < 0 || static_cast<std::size_t>(team) >= ctx.league.Teams.size()) return empty;
+    if (team < 0 || static_cast<std::size_t>(team) >= ctx.league.Teams.size()) return kNoTeam;
     return ctx.league.Teams[static_cast<std::size_t>(team)];
 }
 

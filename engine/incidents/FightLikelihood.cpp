@@ -14,7 +14,6 @@ namespace engine {
 namespace {
 
 using incidents::FightRate;
-using incidents::PlayerAt;
 using incidents::TeamGamesPlayed;
 using play::OtherSide;
 using play::Scale;
@@ -66,7 +65,17 @@ void ComputeFightLikelihood(GameContext& ctx) {
         likelihood = 0;
         return;
     }
-    const std::array<double, 3> top{0, incidents::TopFightRate(g, 1), incidents::TopFightRate(g, 2)};
+    // Each skater's rate is read once: the top rates and the sum below both use it.
+    std::array<std::array<double, 6>, 3> rates{};
+    std::array<double, 3> top{};
+    for (int side = 1; side <= 2; ++side)
+        for (int pos = 1; pos <= 5; ++pos) {
+            const int slot = g.ice.OnIceSlots[side][pos];
+            const double rate = slot > 0 ? FightRate(g, side, slot) : 0;
+            rates[static_cast<std::size_t>(side)][static_cast<std::size_t>(pos)] = rate;
+            if (slot > 0 && rate > top[static_cast<std::size_t>(side)])
+                top[static_cast<std::size_t>(side)] = rate;
+        }
 
     if (badBloodTest(ctx, 7, 7)) g.participants.BadBlood = 1;
     if (badBloodTest(ctx, 10, 10)) g.participants.BadBlood = 1;
@@ -81,9 +90,9 @@ void ComputeFightLikelihood(GameContext& ctx) {
         const double oppTop = top[static_cast<std::size_t>(OtherSide(side))];
         for (int pos = 1; pos <= 5; ++pos) {
             const int slot = g.ice.OnIceSlots[side][pos];
-            double rate = slot > 0 ? FightRate(g, side, slot) : 0;
+            double rate = rates[static_cast<std::size_t>(side)][static_cast<std::size_t>(pos)];
             if (rate > oppTop) rate = (rate + kPullTowardOpponent * oppTop) / 4;
-            const core::PlayerRecord& p = PlayerAt(g, side, slot);
+            const core::PlayerRecord& p = play::Player(g, side, slot);
             if (p.CurrentGameFights >= 1) rate *= kGameMajorCut;
             if (p.CurrentGameFights >= 2) rate *= kGameMajorCut;
             if (g.calibration.SecondLeagueSeason == 1973) rate *= kSecondLeague1973;
@@ -107,7 +116,8 @@ void ComputeFightLikelihood(GameContext& ctx) {
     Scale(likelihood, kGeneralScale);
     if (SideTeamRecord(ctx, g.flow.DefendingSide).SeasonYear >= 2017) Scale(likelihood, kModernYearsCut);
     Scale(likelihood, eraFactor);
-    const bool projection = projectionFolder(ctx) && SideTeamRecord(ctx, g.flow.PuckSide).SeasonYear == 2013;
+    // The year first: it is a number, the folder a text to look through.
+    const bool projection = SideTeamRecord(ctx, g.flow.PuckSide).SeasonYear == 2013 && projectionFolder(ctx);
     if (projection) Scale(likelihood, kProjectionCut);
     // Game preparation keeps the calibration within 0.5..1.5; a zero from elsewhere leaves it out.
     if (g.calibration.FightRateFactor > 0)

@@ -16,20 +16,9 @@ core::PlayerRecord& PlayerAt(Game& g, int side, int slot) {
     return g.Sides.SidePlayers[side][slot];
 }
 
-int TeamGamesPlayed(const GameContext& ctx, int side) {
-    const core::TeamRecord& t = play::SideTeamRecord(ctx, side);
-    return t.ReplayWins + t.ReplayLosses + t.ReplayTies + t.ReplayOvertimeLosses;
-}
-
 int TeamFights(const core::TeamRecord& team) {
     if (team.raw.size() < kTeamFightsAt + 2) return 0;
     return platform::getI16(team.raw.data(), kTeamFightsAt);
-}
-
-double FightRate(const Game& g, int side, int slot) {
-    if (!core::IsGameSide(side) || slot <= 0 || slot > core::kSideSlots + 1) return 0;
-    const double r = g.Sides.FightTendency[1][side][slot];
-    return r > 0 ? r : 0;
 }
 
 double TopFightRate(const Game& g, int side) {

@@ -17,12 +17,20 @@ inline const core::PlayerRecord& PlayerAt(const Game& g, int side, int slot) {
 core::PlayerRecord& PlayerAt(Game& g, int side, int slot);
 
 // Wins + losses + ties + overtime losses of the side's team this season.
-int TeamGamesPlayed(const GameContext& ctx, int side);
+inline int TeamGamesPlayed(const GameContext& ctx, int side) {
+    const core::TeamRecord& t = play::SideTeamRecord(ctx, side);
+    return t.ReplayWins + t.ReplayLosses + t.ReplayTies + t.ReplayOvertimeLosses;
+}
 // The team's fights this season, kept with its record.
 int TeamFights(const core::TeamRecord& team);
 
-// A player's fight rate (real season), 0 for an empty slot.
-double FightRate(const Game& g, int side, int slot);
+// A player's fight rate (real season), 0 for an empty slot. Inline: the fight likelihood reads
+// ten of them every play.
+inline double FightRate(const Game& g, int side, int slot) {
+    if (!core::IsGameSide(side) || slot <= 0 || slot > core::kSideSlots + 1) return 0;
+    const double r = g.Sides.FightTendency[1][side][slot];
+    return r > 0 ? r : 0;
+}
 // The highest fight rate among the side's skaters at positions 1..5 (0 when none).
 double TopFightRate(const Game& g, int side);
 

@@ -504,7 +504,7 @@ void ResolveInjury(GameContext& ctx) {
         for (int side = 1; side <= 2; ++side)
             for (int slot = 1; slot <= core::kSideSlots; ++slot) {
                 int& st = g.injury.GameInjuryStatus[side][slot];
-                if (!onTeam(g, side, slot) || st < 1 || st > 3) continue;
+                if (st < 1 || st > 3 || !onTeam(g, side, slot)) continue;  // the dense table first
                 if (dice.RollDie(st == 1 ? 3 : st == 2 ? 10 : 30) != 1) continue;
                 st = 0;
                 if (g.pbp.PlayNotice.size() > 10) g.pbp.PlayNotice += '\r';

@@ -95,23 +95,28 @@ void ApplyFinalGating(GameContext& ctx) {
         }
     }
     if (g.flow.PlayCall == Word::SkatePass) g.weights.ClearWeight = 0;
-    for (int* w : {&g.weights.ShotWeight, &g.weights.SetupWeight, &g.weights.GoalWeight,
-                   &g.weights.MissWeight, &g.weights.SaveWeight, &g.weights.BlockWeight})
-        *w = std::max(*w, 0);
+    PlayWeights& w = g.weights;
+    w.ShotWeight = std::max(w.ShotWeight, 0);
+    w.SetupWeight = std::max(w.SetupWeight, 0);
+    w.GoalWeight = std::max(w.GoalWeight, 0);
+    w.MissWeight = std::max(w.MissWeight, 0);
+    w.SaveWeight = std::max(w.SaveWeight, 0);
+    w.BlockWeight = std::max(w.BlockWeight, 0);
 
     if (IsHumanSide(g.Sides, P) && rules.NoComputerPlayCalls == 1 && IsComputerSide(g.Sides, D) &&
         g.ice.SkatersOnIce[P] == g.ice.SkatersOnIce[D]) {
         const int period = std::clamp(g.clock.CurrentPeriod, 0, 20);
         const int shots =
             g.marks.ShotsByPeriod[static_cast<std::size_t>(P)][static_cast<std::size_t>(period)];
-        const double f = shots > dice.RollDie(4) + 11 ? 0.7 : 1.0;
+        const double f = dieTest(dice, 4, [&](int d) { return shots > d + 11; }) ? 0.7 : 1.0;
         g.weights.GoalChance *= f;
         Scale(g.weights.ShotWeight, f);
         Scale(g.weights.SetupWeight, f);
     }
     if (g.ice.SkatersOnIce[1] != g.ice.SkatersOnIce[2] && g.clock.CurrentPeriod > regulation)
         zeroPenalties(g, true);
-    if (g.clock.CurrentPeriod == 1 && g.clock.PeriodSecondsLeft > dice.RollDie(120) + 900) {
+    if (g.clock.CurrentPeriod == 1 &&
+        dieTest(dice, 120, [&](int d) { return g.clock.PeriodSecondsLeft > d + 900; })) {
         Scale(g.weights.PenaltyDefWeight, 0.3);
         Scale(g.weights.PenaltyOffWeight, 0.3);
         Scale(g.weights.PenaltyBothWeight, 0.3);

@@ -85,7 +85,7 @@ double spread(core::Dice& dice, double x) {
 void spreadGoalChance(GameContext& ctx) {
     Game& g = ctx.game;
     core::Dice& dice = ctx.dice;
-    if (g.flow.PlayCall == Word::Penetrate && dice.RollDie(3) == 1 && g.modes.AnalysisMode == 0) {
+    if (g.flow.PlayCall == Word::Penetrate && g.modes.AnalysisMode == 0 && dice.RollDie(3) == 1) {
         g.weights.GoalChance += spread(dice, 0.2);
         if (dice.RollDie(10) == 1)
             g.weights.GoalChance += 0.27 * fraction(dice);
@@ -93,7 +93,8 @@ void spreadGoalChance(GameContext& ctx) {
             g.weights.GoalChance -= 0.03;
         g.weights.GoalChance = std::max(g.weights.GoalChance, 0.05);
     }
-    if (g.weights.GoalChance > 0.06 + 0.09 * fraction(dice) && dice.RollDie(10) == 1)
+    const double before = g.weights.GoalChance;
+    if (fractionTest(dice, [&](double r) { return before > 0.06 + 0.09 * r; }) && dice.RollDie(10) == 1)
         g.weights.GoalChance += 0.2 * fraction(dice);
     const double now = g.weights.GoalChance;
     auto swing = [&](double size) {
@@ -104,14 +105,14 @@ void spreadGoalChance(GameContext& ctx) {
                 g.weights.GoalChance -= size * fraction(dice);
         }
     };
-    if (now > 0.11 + 0.07 * fraction(dice)) {
+    if (fractionTest(dice, [&](double r) { return now > 0.11 + 0.07 * r; })) {
         g.weights.GoalChance += spread(dice, 0.09);
         swing(0.1);
         g.weights.GoalChance = std::max(g.weights.GoalChance, 0.04);
-    } else if (now > 0.07 + 0.05 * fraction(dice)) {
+    } else if (fractionTest(dice, [&](double r) { return now > 0.07 + 0.05 * r; })) {
         g.weights.GoalChance += spread(dice, 0.03);
         swing(0.05);
-    } else if (now >= 0.02 + 0.03 * fraction(dice)) {
+    } else if (fractionTest(dice, [&](double r) { return now >= 0.02 + 0.03 * r; })) {
         g.weights.GoalChance += spread(dice, 0.02);
         swing(0.04);
     } else {
@@ -176,9 +177,9 @@ void ApplyContextModifiers(GameContext& ctx) {
     }
     if (g.flow.PlayCall == Word::Shoot || g.flow.PlayCall == Word::PlayShoot) g.weights.ShotWeight = 1000;
     if (g.Sides.PlayoffGame) Scale(g.weights.ShotWeight, 1.05);
-    if (g.clock.CurrentPeriod == regulation && !analysis &&
-        g.clock.PeriodSecondsLeft < dice.RollDie(60) + 60 && g.score.SideScores[1] == g.score.SideScores[2] &&
-        g.weights.ShotWeight >= 11 && g.weights.ShotWeight < 900)
+    if (g.clock.CurrentPeriod == regulation && !analysis && g.score.SideScores[1] == g.score.SideScores[2] &&
+        g.weights.ShotWeight >= 11 && g.weights.ShotWeight < 900 &&
+        dieTest(dice, 60, [&](int d) { return g.clock.PeriodSecondsLeft < d + 60; }))
         Scale(g.weights.ShotWeight, 1.1);
 
     ComputeShotShares(ctx);
@@ -209,7 +210,7 @@ void ApplyContextModifiers(GameContext& ctx) {
         g.weights.GoalChance > 0.02)
         g.weights.GoalChance = 0.015;
 
-    if (dice.RollDie(4) == 1 || g.flow.PlayCall == Word::Penetrate) spreadGoalChance(ctx);
+    if (g.flow.PlayCall == Word::Penetrate || dice.RollDie(4) == 1) spreadGoalChance(ctx);
 
     if (IsComputerSide(g.Sides, P)) {
         Scale(g.weights.ShotWeight, 1.03);
@@ -262,8 +263,10 @@ void ApplyContextModifiers(GameContext& ctx) {
         const int period = std::clamp(g.clock.CurrentPeriod, 0, 20);
         const int shots =
             g.marks.ShotsByPeriod[static_cast<std::size_t>(P)][static_cast<std::size_t>(period)];
-        double f = shots >= dice.RollDie(10) + 10 ? 0.9025 : 0.95;
-        if (shots >= dice.RollDie(8) + 8 && g.clock.PeriodSecondsLeft > dice.RollDie(600) + 600) f *= 0.97;
+        double f = dieTest(dice, 10, [&](int d) { return shots >= d + 10; }) ? 0.9025 : 0.95;
+        if (dieTest(dice, 8, [&](int d) { return shots >= d + 8; }) &&
+            dieTest(dice, 600, [&](int d) { return g.clock.PeriodSecondsLeft > d + 600; }))
+            f *= 0.97;
         g.weights.GoalChance *= f;
         Scale(g.weights.ShotWeight, f);
         Scale(g.weights.SetupWeight, f);
@@ -290,25 +293,32 @@ void ApplyContextModifiers(GameContext& ctx) {
         const core::PlayerRecord& p = Player(g, P, slot);
         const auto& real = p.Stats[0];
         const auto& replay = p.Stats[1];
-        if (real.ShotsOnGoal > dice.RollDie(20) + 10 && replay.ShotsOnGoal >= 4 &&
-            real.Goals >= dice.RollDie(3) + 5 && replay.Goals >= 3) {
+        if (replay.ShotsOnGoal >= 4 && replay.Goals >= 3 &&
+            dieTest(dice, 20, [&](int d) { return real.ShotsOnGoal > d + 10; }) &&
+            dieTest(dice, 3, [&](int d) { return real.Goals >= d + 5; })) {
             const double realRate =
                 static_cast<double>(real.Goals) / real.ShotsOnGoal * g.Sides.ShotPctFactor[P][slot];
             const double replayRate = static_cast<double>(replay.Goals) / replay.ShotsOnGoal;
             if (realRate > 0) {
                 const double q = replayRate / realRate;
-                if (q >= 1 + 0.03 * fraction(dice))
+                auto above = [&](double base, double width) {
+                    return fractionTest(dice, [&](double r) { return q >= base + width * r; });
+                };
+                auto below = [&](double base, double width) {
+                    return fractionTest(dice, [&](double r) { return q <= base - width * r; });
+                };
+                if (above(1, 0.03))
                     g.weights.GoalChance = g.weights.GoalChance * 0.8 - 0.01;
-                else if (q <= 1 - 0.03 * fraction(dice))
+                else if (below(1, 0.03))
                     g.weights.GoalChance = g.weights.GoalChance * 1.2 + 0.01;
                 if (IsComputerSide(g.Sides, 1) && IsComputerSide(g.Sides, 2)) {
-                    if (q >= 1 + 0.03 * fraction(dice))
+                    if (above(1, 0.03))
                         g.weights.GoalChance = g.weights.GoalChance * 0.9 - 0.01;
-                    else if (q <= 1 - 0.03 * fraction(dice))
+                    else if (below(1, 0.03))
                         g.weights.GoalChance = g.weights.GoalChance * 1.1 + 0.01;
-                    if (q > 1.01 + 0.2 * fraction(dice))
+                    if (fractionTest(dice, [&](double r) { return q > 1.01 + 0.2 * r; }))
                         g.weights.GoalChance *= 0.8;
-                    else if (q < 0.99 - 0.2 * fraction(dice))
+                    else if (fractionTest(dice, [&](double r) { return q < 0.99 - 0.2 * r; }))
                         g.weights.GoalChance *= 1.2;
                 }
             }
@@ -338,22 +348,29 @@ void ApplyContextModifiers(GameContext& ctx) {
             const core::TeamRecord& tp = P == 1 ? t1 : t2;
             const core::TeamRecord& td = P == 1 ? t2 : t1;
             const double aP = realShare(tp), bP = replayShare(tp), aD = realShare(td), bD = replayShare(td);
+            // a + w x Rnd against b, each test with its own fraction.
+            auto over = [&](double a, double w, double b) {
+                return fractionTest(dice, [&](double r) { return a + w * r > b; });
+            };
+            auto under = [&](double a, double w, double b) {
+                return fractionTest(dice, [&](double r) { return a + w * r < b; });
+            };
             double f = 1;
-            if (aP + 0.01 * fraction(dice) > bP) {
+            if (over(aP, 0.01, bP)) {
                 f *= 1.05;
-                if (aP + 0.05 * fraction(dice) > bP) f *= 1.1;
+                if (over(aP, 0.05, bP)) f *= 1.1;
             }
-            if (aP + 0.01 * fraction(dice) < bP) {
+            if (under(aP, 0.01, bP)) {
                 f *= 0.95;
-                if (aP + 0.05 * fraction(dice) < bP) f *= 0.9;
+                if (under(aP, 0.05, bP)) f *= 0.9;
             }
-            if (aD + 0.01 * fraction(dice) > bD) {
+            if (over(aD, 0.01, bD)) {
                 f *= 0.95;
-                if (aD + 0.05 * fraction(dice) > bD) f *= 0.9;
+                if (over(aD, 0.05, bD)) f *= 0.9;
             }
-            if (aD + 0.01 * fraction(dice) < bD) {
+            if (under(aD, 0.01, bD)) {
                 f *= 1.05;
-                if (aD + 0.05 * fraction(dice) < bD) f *= 1.1;
+                if (under(aD, 0.05, bD)) f *= 1.1;
             }
             Scale(g.weights.ShotWeight, f);
             g.weights.GoalChance *= f;

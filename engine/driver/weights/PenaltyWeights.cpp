@@ -54,16 +54,18 @@ void ComputeEraPenaltyFactor(GameContext& ctx) {
     }
     factor = r > 0 ? std::pow(factor / r, 1.4) : 1.0;
 
-    if (g.Sides.DressedSkaterLimit[D] <= 15 + dice.RollDie(2) && testYear <= 1960 + dice.RollDie(10))
+    const int limit = g.Sides.DressedSkaterLimit[D];
+    if (dieTest(dice, 2, [&](int d) { return limit <= 15 + d; }) &&
+        dieTest(dice, 10, [&](int d) { return testYear <= 1960 + d; }))
         factor *= 0.85;
     const int visitorYear = SideTeamRecord(ctx, 1).SeasonYear;
     const int homeYear = SideTeamRecord(ctx, 2).SeasonYear;
-    const bool earlyVisitor = visitorYear < 1960 + dice.RollDie(10);
-    const bool earlyHome = homeYear < 1960 + dice.RollDie(10);
-    if (earlyVisitor && earlyHome) factor *= 1.5;
+    if (dieTest(dice, 10, [&](int d) { return visitorYear < 1960 + d; }) &&
+        dieTest(dice, 10, [&](int d) { return homeYear < 1960 + d; }))
+        factor *= 1.5;
     if (g.modes.AnalysisMode == 0)
         for (double c : {0.8, 1.2, 1.6, 2.0})
-            if (fraction(dice) * 0.5 + c <= factor) factor *= 1.2;
+            if (fractionTest(dice, [&](double r) { return r * 0.5 + c <= factor; })) factor *= 1.2;
     g.calibration.PenaltyEraFactor = factor;
 }
 
@@ -90,9 +92,9 @@ void ComputePenaltyWeights(GameContext& ctx) {
 
     // Replay tracking of one defender's penalty rate against his real season.
     if (g.modes.AnalysisMode != 1 && rules.GameEra < 2 && ctx.league.TeamTables.MixedSeasonYears != 1 &&
-        !g.Sides.PlayoffGame && g.clock.CurrentPeriod >= dice.RollDie(2) && rules.FightFrequency == 3 &&
-        sameTeamYears(ctx) && g.ice.SkatersOnIce[1] == 5 && g.ice.SkatersOnIce[2] == 5 &&
-        rules.AlternateReality != 1) {
+        !g.Sides.PlayoffGame && rules.FightFrequency == 3 && sameTeamYears(ctx) &&
+        g.ice.SkatersOnIce[1] == 5 && g.ice.SkatersOnIce[2] == 5 && rules.AlternateReality != 1 &&
+        dieTest(dice, 2, [&](int d) { return g.clock.CurrentPeriod >= d; })) {
         const int s = slotIndex(OnIce(g, D, dice.RollDie(5)));
         const core::PlayerRecord& p = Player(g, D, s);
         const auto& real = p.Stats[0];
@@ -103,13 +105,13 @@ void ComputePenaltyWeights(GameContext& ctx) {
             replay.GamesPlayed * sides.IceMinutesPerGame[2][D][s] > 25 && real.GamesPlayed >= 6 &&
             replay.GamesPlayed >= 3 && sides.PenaltyMinutesPer60[1][D][s] > 0) {
             const double q = sides.PenaltyMinutesPer60[2][D][s] / sides.PenaltyMinutesPer60[1][D][s];
-            if (1 + 0.11 * fraction(dice) <= q)
+            if (fractionTest(dice, [&](double r) { return 1 + 0.11 * r <= q; }))
                 Scale(pdw, 0.7);
-            else if (1 + 0.03 * fraction(dice) <= q)
+            else if (fractionTest(dice, [&](double r) { return 1 + 0.03 * r <= q; }))
                 Scale(pdw, 0.9);
-            else if (1 - 0.11 * fraction(dice) >= q)
+            else if (fractionTest(dice, [&](double r) { return 1 - 0.11 * r >= q; }))
                 Scale(pdw, 1.3);
-            else if (1 - 0.03 * fraction(dice) >= q)
+            else if (fractionTest(dice, [&](double r) { return 1 - 0.03 * r >= q; }))
                 Scale(pdw, 1.1);
         }
     }
@@ -117,18 +119,23 @@ void ComputePenaltyWeights(GameContext& ctx) {
     pdw += 3 * rules.DoubleMinors;
 
     if (g.modes.AnalysisMode != 1) {
+        const int minutesD = g.box.TeamPenaltyMinutes[D];
+        const int minutesP = g.box.TeamPenaltyMinutes[P];
         for (int k : {0, 3, 5, 7})
-            if (g.box.TeamPenaltyMinutes[D] > g.box.TeamPenaltyMinutes[P] + k + dice.RollDie(3))
-                Scale(pdw, 0.5);
-        const float r = dice.Fraction();
-        float threshold = 0;
-        if (g.clock.CurrentPeriod == 1)
-            threshold = r * 3.0f + 3.0f;
-        else if (g.clock.CurrentPeriod == 2)
-            threshold = r * 5.0f + 8.0f;
-        else
-            threshold = r * 5.0f + 10.0f;
-        if (threshold <= static_cast<float>(g.specialTeams.PenaltySummaryCount)) Scale(pdw, 0.3);
+            if (dieTest(dice, 3, [&](int d) { return minutesD > minutesP + k + d; })) Scale(pdw, 0.5);
+        const int period = g.clock.CurrentPeriod;
+        const auto penalties = static_cast<float>(g.specialTeams.PenaltySummaryCount);
+        if (drawnTest(dice, [&](float r) {
+                float threshold = 0;
+                if (period == 1)
+                    threshold = r * 3.0f + 3.0f;
+                else if (period == 2)
+                    threshold = r * 5.0f + 8.0f;
+                else
+                    threshold = r * 5.0f + 10.0f;
+                return threshold <= penalties;
+            }))
+            Scale(pdw, 0.3);
     }
     if (g.clock.CurrentPeriod >= 4) Scale(pdw, 0.25);
     if (EffectiveSkaters(g, P) != EffectiveSkaters(g, D)) {
@@ -158,11 +165,16 @@ void ComputePenaltyWeights(GameContext& ctx) {
 
     if (pef < 1.5) {
         int boxed = 0;
-        // The box seconds first: a dense table, where the team test reads a whole player record.
-        for (int slot = 1; slot <= core::kSideSlots; ++slot)
-            if (g.box.PenaltyBoxSeconds[D][slot] >= 1 &&
-                g.Sides.SidePlayers[D][slot].TeamNumber == g.Sides.SideTeam[D])
-                ++boxed;
+        // Most plays find nobody in the box: one pass over the whole dense seconds table (the
+        // spare slots too, which only costs a needless count) tells, before any team test
+        // reads a whole player record.
+        const auto& seconds = g.box.PenaltyBoxSeconds[D];
+        int anyBoxed = 0;
+        for (const int s : seconds) anyBoxed |= s >= 1 ? 1 : 0;
+        if (anyBoxed != 0)
+            for (int slot = 1; slot <= core::kSideSlots; ++slot)
+                if (seconds[slot] >= 1 && g.Sides.SidePlayers[D][slot].TeamNumber == g.Sides.SideTeam[D])
+                    ++boxed;
         if (boxed >= 4)
             Scale(pdw, 0.1);
         else if (boxed >= 3)

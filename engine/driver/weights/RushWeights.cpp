@@ -41,9 +41,9 @@ void pickRushShooter(GameContext& ctx) {
             const double b = 2 * fraction(dice);
             if (a + 1.71 - b > ratio) chosen = true;
         }
-        if (3 * fraction(dice) + 1.5 < ratio) chosen = false;
+        if (fractionTest(dice, [&](double r) { return 3 * r + 1.5 < ratio; })) chosen = false;
         if (dice.RollDie(20) == 1) chosen = true;
-        if (fraction(dice) + 0.5 < goals && pos >= 4) chosen = true;
+        if (pos >= 4 && fractionTest(dice, [&](double r) { return r + 0.5 < goals; })) chosen = true;
         if (g.ice.SkatersOnIce[P] == 3 && dice.RollDie(5) == 1) chosen = true;
         if (dice.RollDie(100) == 1) chosen = true;
         if (chosen || tries > 100000) {  // the last guard only bounds a damaged rate table

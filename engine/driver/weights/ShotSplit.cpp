@@ -40,11 +40,14 @@ void SplitShot(GameContext& ctx) {
         const core::PlayerRecord& p = Player(g, g.flow.PuckSide, slotIndex(g.ice.ActingSlot));
         const auto& real = p.Stats[0];
         const auto& replay = p.Stats[1];
-        if (real.GamesPlayed >= dice.RollDie(10) && replay.GamesPlayed >= dice.RollDie(5) &&
-            replay.GamesPlayed > (0.1 + 0.2 * fraction(dice)) * real.GamesPlayed) {
+        if (dieTest(dice, 10, [&](int d) { return real.GamesPlayed >= d; }) &&
+            dieTest(dice, 5, [&](int d) { return replay.GamesPlayed >= d; }) &&
+            fractionTest(dice,
+                         [&](double r) { return replay.GamesPlayed > (0.1 + 0.2 * r) * real.GamesPlayed; })) {
             const double realRate = real.Goals / (real.GamesPlayed + 0.1);
             const double replayRate = replay.Goals / (replay.GamesPlayed + 0.1);
-            if (replayRate > (1.1 + 0.2 * fraction(dice)) * realRate) Scale(g.weights.GoalWeight, 0.7);
+            if (fractionTest(dice, [&](double r) { return replayRate > (1.1 + 0.2 * r) * realRate; }))
+                Scale(g.weights.GoalWeight, 0.7);
         }
     }
 

@@ -17,11 +17,11 @@ namespace {
 
 // The replay-against-real ladder of the special-teams step.
 void specialTeamsLadder(int& weight, double q, core::Dice& dice) {
-    if (q >= 1.2 + 0.2 * fraction(dice))
+    if (fractionTest(dice, [&](double r) { return q >= 1.2 + 0.2 * r; }))
         Scale(weight, 0.2);
-    else if (q >= 1.0 + 0.2 * fraction(dice))
+    else if (fractionTest(dice, [&](double r) { return q >= 1.0 + 0.2 * r; }))
         Scale(weight, 0.5);
-    else if (q <= 1 - 0.2 * fraction(dice))
+    else if (fractionTest(dice, [&](double r) { return q <= 1 - 0.2 * r; }))
         Scale(weight, 1.5);
 }
 
@@ -46,17 +46,20 @@ void specialTeamsScoring(GameContext& ctx) {
             Add(g.weights.ShotWeight, (s - 1) * 40);
             const int teamGoals =
                 rosterRealSum(g, P, [](const core::StatBlockRecord& b) { return b.PowerPlayGoals; });
-            if (teamGoals < dice.RollDie(6)) continue;
+            if (dieTest(dice, 6, [&](int d) { return teamGoals < d; })) continue;
             specialTeamsLadder(g.weights.ShotWeight, replayShare / share, dice);
         } else {
             Scale(g.weights.ShotWeight, 0.93);
-            if (p.BaseYear <= 1960 + dice.RollDie(25)) Scale(g.weights.ShotWeight, 0.5);
-            if (g.driver.TeamShortHandedGoals < dice.RollDie(3)) continue;
+            if (dieTest(dice, 25, [&](int d) { return p.BaseYear <= 1960 + d; }))
+                Scale(g.weights.ShotWeight, 0.5);
+            const int teamGoals = TeamShortHandedGoals(g);
+            if (dieTest(dice, 3, [&](int d) { return teamGoals < d; })) continue;
             const double h = static_cast<double>(real.ShortHandedGoals) / (real.GamesPlayed + 1);
             const double hReplay = static_cast<double>(replay.ShortHandedGoals) / (replay.GamesPlayed + 1);
             const double u = std::clamp(h / (0.08 / 2.67), 0.1, 1.9);
             Add(g.weights.ShotWeight, (u - 1) * 30);
-            if (real.ShortHandedGoals < dice.RollDie(2)) Scale(g.weights.ShotWeight, 0.2);
+            if (dieTest(dice, 2, [&](int d) { return real.ShortHandedGoals < d; }))
+                Scale(g.weights.ShotWeight, 0.2);
             if (real.ShortHandedGoals == 0) Scale(g.weights.ShotWeight, 0.01);
             if (h > 0) specialTeamsLadder(g.weights.ShotWeight, hReplay / h, dice);
         }
@@ -128,24 +131,25 @@ void CorrectShotWeight(GameContext& ctx) {
     if (g.weights.ShotWeight >= 51 && g.weights.ShotWeight < 900 && !analysis && !g.Sides.PlayoffGame &&
         !IsExhibition(g.Sides) && !IsDraftTeam(puckTeam) && sameTeamYears(ctx) &&
         rules.AlternateReality != 1 && g.driver.GoalieUsageLevel == 0 && g.driver.ShooterUsageLevel == 0 &&
-        replayGames(puckTeam) >= dice.RollDie(5)) {
+        dieTest(dice, 5, [&](int d) { return replayGames(puckTeam) >= d; })) {
         for (int pos = 1; pos <= 5; ++pos) {
             const int slot = OnIce(g, P, pos);
             if (slot < 1) continue;
             const core::PlayerRecord& p = Player(g, P, slot);
             const double realRate = g.Sides.ShotsPer60[1][P][slot];
-            if (!(p.Stats[0].ShotsOnGoal > dice.RollDie(50) + 100 &&
-                  p.Stats[1].ShotsOnGoal > dice.RollDie(3) + 3 && realRate >= 2 + 2 * fraction(dice)))
+            if (!(dieTest(dice, 50, [&](int d) { return p.Stats[0].ShotsOnGoal > d + 100; }) &&
+                  dieTest(dice, 3, [&](int d) { return p.Stats[1].ShotsOnGoal > d + 3; }) &&
+                  fractionTest(dice, [&](double r) { return realRate >= 2 + 2 * r; })))
                 continue;
             const double q = g.Sides.ShotsPer60[2][P][slot] / realRate;
             int step = 0;
-            if (q >= 1.05 + 0.05 * fraction(dice))
+            if (fractionTest(dice, [&](double r) { return q >= 1.05 + 0.05 * r; }))
                 step = -40;
-            else if (q >= 1.01 + 0.05 * fraction(dice))
+            else if (fractionTest(dice, [&](double r) { return q >= 1.01 + 0.05 * r; }))
                 step = -20;
-            else if (q <= 0.95 - 0.05 * fraction(dice))
+            else if (fractionTest(dice, [&](double r) { return q <= 0.95 - 0.05 * r; }))
                 step = 40;
-            else if (q <= 0.99 - 0.05 * fraction(dice))
+            else if (fractionTest(dice, [&](double r) { return q <= 0.99 - 0.05 * r; }))
                 step = 20;
             g.weights.ShotWeight += step;
             g.weights.SetupWeight += step;
@@ -174,8 +178,11 @@ void CorrectShotWeight(GameContext& ctx) {
             g.weights.GoalChance -= (3 - a) * 0.005;
         }
         Scale(g.weights.ShotWeight, 0.995);
-        if (g.clock.CurrentPeriod >= regulation && g.clock.PeriodSecondsLeft < dice.RollDie(360) + 360 &&
-            g.score.SideScores[P] < g.score.SideScores[D]) {
+        // The steps act only from 120 seconds on, where the clock test always holds.
+        const int left = g.clock.PeriodSecondsLeft;
+        if (g.clock.CurrentPeriod >= regulation && left <= 120 &&
+            g.score.SideScores[P] < g.score.SideScores[D] &&
+            dieTest(dice, 360, [&](int d) { return left < d + 360; })) {
             for (int k = 120; k >= 40; k -= 20)
                 if (g.clock.PeriodSecondsLeft <= k) Scale(g.weights.ShotWeight, 1.01);
         }
@@ -190,8 +197,8 @@ void CorrectShotWeight(GameContext& ctx) {
         g.weights.ShotWeight < 800 && !IsDraftTeam(puckTeam) && sameTeamYears(ctx) &&
         g.ice.SkatersOnIce[P] >= 4 && g.driver.ShooterUsageLevel == 0) {
         bool anyone = false;
-        for (int s = 1; s <= 2; ++s)
-            for (int pos = 1; pos <= 5; ++pos) anyone = anyone || OnIce(g, s, pos) >= 1;
+        for (int s = 1; s <= 2 && !anyone; ++s)
+            for (int pos = 1; pos <= 5 && !anyone; ++pos) anyone = OnIce(g, s, pos) >= 1;
         if (anyone) {
             int slot = 0;
             int side = 1;
@@ -208,13 +215,13 @@ void CorrectShotWeight(GameContext& ctx) {
                 const double q = (static_cast<double>(replay.ShotsOnGoal) / replay.GamesPlayed) /
                                  (static_cast<double>(real.ShotsOnGoal) / real.GamesPlayed);
                 double f = 1;
-                if (q >= 1.05 + 0.15 * fraction(dice))
+                if (fractionTest(dice, [&](double r) { return q >= 1.05 + 0.15 * r; }))
                     f = 0.7;
-                else if (q >= 1.01 + 0.07 * fraction(dice))
+                else if (fractionTest(dice, [&](double r) { return q >= 1.01 + 0.07 * r; }))
                     f = 0.9;
-                else if (q <= 0.95 - 0.15 * fraction(dice))
+                else if (fractionTest(dice, [&](double r) { return q <= 0.95 - 0.15 * r; }))
                     f = 1.3;
-                else if (q <= 0.99 - 0.07 * fraction(dice))
+                else if (fractionTest(dice, [&](double r) { return q <= 0.99 - 0.07 * r; }))
                     f = 1.1;
                 Scale(g.weights.ShotWeight, f);
                 Scale(g.weights.SetupWeight, f);
@@ -222,7 +229,8 @@ void CorrectShotWeight(GameContext& ctx) {
         }
     }
 
-    if (g.clock.PeriodSecondsLeft <= dice.RollDie(3) + 3 && g.weights.ShotWeight >= 51 && !analysis) {
+    if (g.weights.ShotWeight >= 51 && !analysis &&
+        dieTest(dice, 3, [&](int d) { return g.clock.PeriodSecondsLeft <= d + 3; })) {
         g.weights.ShotWeight = 1000;
         g.weights.GoalChance *= 0.5;
     }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/game/DrawnTests.h"
 #include "engine/game/GameContext.h"
 #include "engine/game/OnIce.h"
 
@@ -16,6 +17,17 @@ inline int slotIndex(int slot) { return slot >= 0 && slot <= core::kSideSlots + 
 inline int positionIndex(int position) { return position >= 0 && position <= kOnIcePositions ? position : 0; }
 
 inline double fraction(core::Dice& dice) { return static_cast<double>(dice.Fraction()); }
+
+// A test on a fresh fraction (as a double, as `fraction` gives it) or on a die, drawn only when
+// its answer depends on the draw (DrawnTests.h): the answer's chance stays, the draw is spared.
+template <class Test>
+bool fractionTest(core::Dice& dice, Test test) {
+    return drawnTest(dice, [&](float r) { return test(static_cast<double>(r)); });
+}
+template <class Test>
+bool dieTest(core::Dice& dice, int faces, Test test) {
+    return drawnDieTest(dice, faces, test);
+}
 
 inline bool playsForward(const core::PlayerRecord& p) {
     return p.PlaysLeftWing != 0 || p.PlaysCenter != 0 || p.PlaysRightWing != 0;

@@ -47,7 +47,8 @@ void ApplyZoneSteps(GameContext& ctx) {
     toDefense = 0.12;
     toNeutral = 0.55;
     if (situation == Word::NeutralZone) toNeutral *= 0.35;
-    toRush = 30 + 2 * fraction(ctx.dice) < g.calibration.EraShotsPerGame ? 0.05 : 0.04;
+    const double eraShots = g.calibration.EraShotsPerGame;
+    toRush = fractionTest(ctx.dice, [&](double r) { return 30 + 2 * r < eraShots; }) ? 0.05 : 0.04;
     if (g.driver.PotentialApplies == 1) {
         const double k = g.flow.PlayPotential > 2.5 ? 5 / g.flow.PlayPotential : 2.0;
         toDefense *= k;

@@ -35,7 +35,8 @@ void SetZoneWeights(GameContext& ctx) {
     if (ahead && g.ice.ActingSlot >= 1) {
         const core::PlayerRecord& carrier = Player(g, P, slotIndex(g.ice.ActingSlot));
         g.weights.ShotWeight += 180;
-        if (!analysis && carrier.BaseYear <= 1965 + dice.RollDie(10)) Scale(g.weights.ShotWeight, 1.1);
+        if (!analysis && dieTest(dice, 10, [&](int d) { return carrier.BaseYear <= 1965 + d; }))
+            Scale(g.weights.ShotWeight, 1.1);
         if (g.ice.SkatersOnIce[D] == g.ice.SkatersOnIce[P] - 2) g.weights.ShotWeight += 250;
         const double x = Era(ctx, carrier.BaseYear).ProPowerPlayPct;
         if (x > 5) Scale(g.weights.ShotWeight, x / 17.8);
@@ -95,9 +96,9 @@ void SetZoneWeights(GameContext& ctx) {
                     const int slot = OnIce(g, P, pos);
                     if (slot < 1) continue;
                     const core::PlayerRecord& p = Player(g, P, slot);
-                    const bool skates = p.SkatingRating >= dice.RollDie(4) + 6;
-                    const bool passes = p.PassingRating >= dice.RollDie(4) + 6;
-                    if (skates || passes) {
+                    // A skater good enough on his skates needs no test of his passing.
+                    if (dieTest(dice, 4, [&](int d) { return p.SkatingRating >= d + 6; }) ||
+                        dieTest(dice, 4, [&](int d) { return p.PassingRating >= d + 6; })) {
                         Scale(g.weights.ShotWeight, 1.01);
                         Scale(g.weights.SetupWeight, 1.01);
                     }

@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/driver/OutcomeWeights.h"
 #include "engine/driver/PlayDraw.h"
+#include "engine/game/OnIce.h"
 #include "platform/Numbers.h"
 #include "tests/engine/driver/PlayDriverFixture.h"
 
@@ -942,6 +944,42 @@ TEST(OutcomeWeightsPenalties, SkippedInTheAttackingSituationsAndBoundedOtherwise
     g.calibration.PenaltyRateFactor = 100;
     engine::ComputePenaltyWeights(fx.ctx);
     EXPECT_GE(g.weights.PenaltyDefWeight, 1);
+}
+
+// Three of the defending team's players in the box cut its weight to 0.3, four to 0.1; a player
+// of another team and the spare slots beyond the roster do not count, one second left does.
+TEST(OutcomeWeightsPenalties, DefendersInTheBoxCutTheDefendingWeight) {
+    struct Case {
+        const char* what;
+        std::vector<int> slots;  // boxed slots of the defending side
+        double factor;
+        bool lastSecond = false;  // every boxed player has one second left
+    } cases[] = {
+        {"two in the box", {3, 14}, 1.0},
+        {"three, one with a second left", {3, 14, 15}, 0.3},
+        {"four", {3, 14, 15, 5}, 0.1},
+        {"three, one of them of another team", {3, 14, 7}, 1.0},
+        {"two and the spare slots", {3, 14, 0, core::kSideSlots + 1}, 1.0},
+        {"three, each with a second left", {3, 14, 15}, 0.3, true},
+    };
+    auto weightFor = [](const std::vector<int>& slots, bool lastSecond) {
+        DriverFixture fx;
+        Game& g = *fx.game;
+        g.flow.PlaySituation = engine::Word::NeutralZone;
+        g.modes.AnalysisMode = 1;              // no random steps
+        g.calibration.PenaltyEraFactor = 1.0;  // below 1.3: the box step applies alone
+        g.marks.UnitDiscipline[2] = 5.75;      // a discipline factor of exactly 1
+        g.Sides.SidePlayers[2][7].TeamNumber = 9;
+        for (int slot : slots)
+            g.box.PenaltyBoxSeconds[2][static_cast<std::size_t>(slot)] = lastSecond ? 1 : 120;
+        if (slots.size() >= 3) g.box.PenaltyBoxSeconds[2][static_cast<std::size_t>(slots[2])] = 1;
+        engine::ComputePenaltyWeights(fx.ctx);
+        return g.weights.PenaltyDefWeight;
+    };
+    const int free = weightFor({}, false);
+    ASSERT_GT(free, 10);
+    for (const Case& c : cases)
+        EXPECT_EQ(weightFor(c.slots, c.lastSecond), engine::play::RoundWeight(free * c.factor)) << c.what;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
 #include <set>
 #include <string>
 
 #include "engine/driver/OutcomeWeights.h"
 #include "engine/driver/PlayDraw.h"
+#include "engine/game/GameWords.h"
+#include "engine/game/OnIce.h"
 #include "tests/engine/driver/PlayDriverFixture.h"
 
 namespace {
@@ -93,6 +99,106 @@ TEST(PlayDrawOutcome, TurnoversWithoutSharesStayPlainTurnovers) {
         clearWeights(g);
         engine::DrawOutcome(fx.ctx);
         ASSERT_EQ(g.flow.PlayResult, engine::Word::To);
+    }
+}
+
+// The turnover band as the rules state it, every die of every step drawn (the band's own roll
+// included, though with all weights 0 it always lands here).
+engine::Word referenceTurnover(const engine::GameContext& ctx, core::Dice& dice) {
+    using engine::Word;
+    const Game& g = ctx.game;
+    const int P = g.flow.PuckSide;
+    const int D = g.flow.DefendingSide;
+    dice.RollDie(1000);
+    const float r = dice.Fraction();
+    const auto toDefense = static_cast<float>(g.weights.ToDefenseShare);
+    const auto toNeutral = static_cast<float>(g.weights.ToNeutralShare);
+    const auto toRush = static_cast<float>(g.weights.ToRushShare);
+    Word w = r <= toDefense                        ? Word::ToDefense
+             : r <= toDefense + toNeutral          ? Word::ToNeutral
+             : r <= toDefense + toNeutral + toRush ? Word::ToRush
+                                                   : Word::To;
+    if (w == Word::ToNeutral || w == Word::ToDefense)
+        w = Word::To;  // the fixture plays in the offensive zone
+    if (w == Word::ToRush && g.clock.CurrentPeriod >= 3) {
+        const int first = dice.RollDie(3);
+        const int firstHold = dice.RollDie(10);
+        if (g.score.SideScores[D] >= g.score.SideScores[P] + first && firstHold <= 7) w = Word::To;
+        const int second = dice.RollDie(4);
+        const int secondHold = dice.RollDie(10);
+        if (w == Word::ToRush && g.score.SideScores[D] >= g.score.SideScores[P] + 1 + second &&
+            secondHold <= 7)
+            w = Word::To;
+    }
+    const int shortHanded = dice.RollDie(3);
+    if (shortHanded == 1 && g.ice.SkatersOnIce[D] < g.ice.SkatersOnIce[P]) {
+        if (dice.RollDie(10) <= 2) w = Word::ToRush;
+        const int a = dice.RollDie(10), b = dice.RollDie(10);
+        if (a <= 3 && g.driver.TeamShortHandedGoals >= b) w = Word::ToRush;
+        const int year = dice.RollDie(15), other = dice.RollDie(5);
+        if (engine::play::SideTeamRecord(ctx, D).SeasonYear >= 1970 + year || other == 1) {
+            const int forward = g.ice.OnIceSlots[D][dice.RollDie(3)];
+            const int speed = dice.RollDie(70);
+            if (forward >= 1 && g.Sides.SidePlayers[D][forward].OffenseRating >= 30 + speed) w = Word::ToRush;
+            const int defenceman = g.ice.OnIceSlots[P][3 + dice.RollDie(2)];
+            const int beaten = dice.RollDie(70);
+            if (defenceman >= 1 && g.Sides.SidePlayers[P][defenceman].DefenseRating <= beaten)
+                w = Word::ToRush;
+        }
+    }
+    return w;
+}
+
+// The turnover band draws only the dice that can change its result; the results keep the
+// chances the rules give. 200,000 turnovers a state from each: four standard errors of a
+// share's difference are at most 0.0064.
+TEST(PlayDrawOutcome, TurnoverSharesMatchTheRulesWithEveryDieDrawn) {
+    using engine::Word;
+    struct Case {
+        const char* what;
+        int puckSkaters, defendingSkaters, period, puckScore, defendingScore, shortHandedGoals, defendingYear;
+        double rushShare;
+    };
+    const Case cases[] = {
+        {"even strength", 5, 5, 1, 0, 0, 0, 2010, 0.3},
+        {"a power play against a modern team", 5, 4, 2, 1, 1, 3, 2010, 0.3},
+        {"a power play, no rush share: the short-handed break alone", 5, 4, 2, 1, 1, 5, 2010, 0},
+        {"a power play against an early team that scores short-handed", 5, 3, 2, 0, 0, 12, 1960, 0},
+        {"the third period, the defending side ahead by two", 5, 5, 3, 1, 3, 0, 2010, 0.3},
+        {"the third period, short-handed and ahead by one", 5, 4, 3, 2, 3, 5, 1975, 0.3},
+    };
+    constexpr int kPlays = 200000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DriverFixture fx;
+        Game& g = *fx.game;
+        g.flow.PlaySituation = Word::OffenseZone;
+        g.ice.SkatersOnIce = {0, c.puckSkaters, c.defendingSkaters};
+        g.clock.CurrentPeriod = c.period;
+        g.score.SideScores = {0, c.puckScore, c.defendingScore};
+        g.driver.TeamShortHandedGoals = c.shortHandedGoals;
+        fx.league.Teams[2].SeasonYear = static_cast<std::int16_t>(c.defendingYear);
+        for (int slot = 1; slot <= 20; ++slot) {
+            g.Sides.SidePlayers[2][slot].OffenseRating = static_cast<std::uint8_t>(20 + 3 * slot);
+            g.Sides.SidePlayers[1][slot].DefenseRating = static_cast<std::uint8_t>(10 + 2 * slot);
+        }
+        std::map<Word, int> drawn, reference;
+        core::Dice rules(91);
+        for (int i = 0; i < kPlays; ++i) {
+            clearWeights(g);
+            g.weights.ToRushShare = c.rushShare;
+            g.weights.ToNeutralShare = 0.2;
+            ++reference[referenceTurnover(fx.ctx, rules)];
+            engine::DrawOutcome(fx.ctx);
+            ++drawn[g.flow.PlayResult];
+        }
+        for (const auto& [word, count] : reference) {
+            const double p = count / static_cast<double>(kPlays);
+            EXPECT_NEAR(drawn[word] / static_cast<double>(kPlays), p,
+                        4 * std::sqrt(2 * p * (1 - p) / kPlays) + 1e-9)
+                << engine::Text(word);
+        }
+        for (const auto& [word, count] : drawn) EXPECT_GT(reference[word], 0) << engine::Text(word);
     }
 }
 
@@ -368,6 +474,110 @@ TEST(PlayDrawScreener, ScreenSpotForwardAndCancellations) {
     for (int i = 0; i < 200; ++i) {
         engine::PickScreener(fx.ctx);
         ASSERT_EQ(g.driver.Screener[0], 0);
+    }
+}
+
+// The screener as the rules state it, every die of every step drawn: the position screening
+// (1 to 3), or 0 for none.
+int referenceScreener(const Game& g, core::Dice& dice) {
+    const int P = g.flow.PuckSide;
+    const int skaters = g.ice.SkatersOnIce[P];
+    int n = 0;
+    for (int pos = 1; pos <= 3; ++pos) {
+        const bool eligible = skaters <= 3 ? skaters == 3 && pos == 2 : (skaters == 4 ? pos != 2 : true);
+        if (eligible && g.ice.OnIceSlots[P][pos] >= 1 && g.ice.SpotCodes[pos] == 2 && pos != g.ice.ChosenSlot)
+            ++n;
+    }
+    int chosen = 0;
+    for (;;) {
+        const int p = dice.RollDie(3);
+        bool decided = n == 0;
+        if (g.ice.SpotCodes[p] == 2) {
+            chosen = p;
+            decided = true;
+        }
+        if (dice.RollDie(100) == 1) {
+            chosen = 0;
+            decided = true;
+        }
+        if (decided) break;
+    }
+    const int position = chosen >= 1 && g.ice.OnIceSlots[P][chosen] >= 1 ? chosen : 0;
+    const bool expiring = g.driver.ShortestBoxSecondsCopy <= 5 + dice.RollDie(5);
+    const bool halfMiddle = dice.RollDie(2) == 1;
+    if (expiring || g.flow.PlayCall == engine::Word::Penetrate ||
+        g.ice.ExtraAttacker[g.flow.DefendingSide] == 1 || g.flow.PlaySituation == engine::Word::PenaltyShot ||
+        g.marks.ShotZone == 1 || (g.marks.ShotZone == 2 && halfMiddle))
+        return 0;
+    return position;
+}
+
+// The screener draws only the dice that can change it; who screens keeps the chances the rules
+// give. 40,000 screeners a state from each: four standard errors of a share's difference are at
+// most 0.0142.
+TEST(PlayDrawScreener, SharesMatchTheRulesWithEveryDieDrawn) {
+    struct Case {
+        const char* what;
+        std::array<int, 7> spots;
+        int skaters, chosenSlot, shotZone, boxSeconds;
+        engine::Word call;
+        bool emptyThird;
+    };
+    const Case cases[] = {
+        {"the left wing screens", {0, 2, 4, 3, 5, 5, 0}, 5, 2, 3, 999, engine::Word::Balanced, false},
+        {"two screens, middle shot, a penalty ending",
+         {0, 2, 2, 0, 5, 5, 0},
+         5,
+         1,
+         2,
+         8,
+         engine::Word::Pass,
+         false},
+        {"no screen spot", {0, 1, 3, 4, 5, 5, 0}, 5, 2, 3, 999, engine::Word::Balanced, false},
+        {"four skaters: the centre's spot is not counted",
+         {0, 1, 2, 4, 5, 5, 0},
+         4,
+         1,
+         3,
+         999,
+         engine::Word::Balanced,
+         false},
+        {"the right wing screens", {0, 1, 4, 2, 5, 5, 0}, 5, 1, 3, 999, engine::Word::Balanced, false},
+        {"the screen spot's position is empty",
+         {0, 1, 4, 2, 5, 5, 0},
+         5,
+         1,
+         3,
+         999,
+         engine::Word::Balanced,
+         true},
+        {"a deke", {0, 2, 4, 3, 5, 5, 0}, 5, 2, 3, 999, engine::Word::Penetrate, false},
+    };
+    constexpr int kPlays = 40000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DriverFixture fx;
+        Game& g = *fx.game;
+        g.ice.SpotCodes = c.spots;
+        g.ice.SkatersOnIce[1] = c.skaters;
+        g.ice.ChosenSlot = c.chosenSlot;
+        g.marks.ShotZone = c.shotZone;
+        g.driver.ShortestBoxSecondsCopy = c.boxSeconds;
+        g.flow.PlayCall = c.call;
+        if (c.emptyThird) g.ice.OnIceSlots[1][3] = 0;
+        std::array<int, 4> drawn{}, reference{};
+        core::Dice rules(77);
+        for (int i = 0; i < kPlays; ++i) {
+            engine::PickScreener(fx.ctx);
+            ++drawn[static_cast<std::size_t>(g.driver.Screener[1])];
+            ++reference[static_cast<std::size_t>(referenceScreener(g, rules))];
+        }
+        for (std::size_t pos = 0; pos <= 3; ++pos) {
+            const double p = reference[pos] / static_cast<double>(kPlays);
+            EXPECT_NEAR(drawn[pos] / static_cast<double>(kPlays), p,
+                        4 * std::sqrt(2 * std::max(p * (1 - p), 1e-6) / kPlays) + 1e-9)
+                << "position " << pos;
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/driver/GamePreparation.h"
+#include "engine/driver/OutcomeWeights.h"
 #include "engine/driver/PlayDriver.h"
 #include "tests/engine/driver/PlayDriverFixture.h"
 
@@ -413,6 +414,26 @@ TEST(PlayDriverSetUp, RepickOfTheShooter) {
             EXPECT_EQ(g.driver.ExcludedShooterSlot, 0);
         }
         EXPECT_EQ(g.ice.OnIceSlots[1][g.ice.ChosenSlot], g.ice.ActingSlot);
+    }
+}
+
+// The short-handed goals a short-handed play reads are the real ones of the roster of the side
+// that had the puck when the play began, its own players only, however the puck moves after.
+TEST(PlayDriverSetUp, ShortHandedGoalsAreThoseOfThePuckSidesOwnRoster) {
+    for (int puckSide : {1, 2}) {
+        DriverFixture fx;
+        Game& g = *fx.game;
+        g.modes.AnalysisMode = 1;
+        g.flow.PuckSide = puckSide;
+        for (int side = 1; side <= 2; ++side)
+            for (int slot = 1; slot <= 20; ++slot)
+                g.Sides.SidePlayers[side][slot].Stats[0].ShortHandedGoals =
+                    static_cast<std::int16_t>(side * slot);
+        g.Sides.SidePlayers[puckSide][4].TeamNumber = 9;  // traded away: not his side's goals
+        ASSERT_TRUE(engine::BeginPlay(fx.ctx));
+        g.flow.PuckSide = 3 - puckSide;
+        EXPECT_EQ(engine::TeamShortHandedGoals(g), puckSide * (210 - 4)) << "puck side " << puckSide;
+        EXPECT_EQ(engine::TeamShortHandedGoals(g), puckSide * (210 - 4)) << "read again";
     }
 }
 

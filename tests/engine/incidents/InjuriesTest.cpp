@@ -230,9 +230,11 @@ TEST(Injuries, PlayersHurtForNowReturnAtTheirStatesPace) {
     stoppage(f);
     f.league.Rules.LeagueRules.Injuries = 1;
     engine::Game& g = *f.game;
+    g.Sides.SidePlayers[1][9].TeamNumber = 9;  // another team's player: his state is not this side's
     std::array<int, 4> returns{};
     for (int call = 0; call < 30000; ++call) {
         for (int state = 1; state <= 3; ++state) g.injury.GameInjuryStatus[1][4 + state] = state;
+        g.injury.GameInjuryStatus[1][9] = 1;
         g.pbp.ClearPlayLines();
         g.marks.InjuryPending = false;
         engine::ResolveInjury(f.ctx);
@@ -242,6 +244,7 @@ TEST(Injuries, PlayersHurtForNowReturnAtTheirStatesPace) {
         }
         for (int state = 1; state <= 3; ++state)
             returns[static_cast<std::size_t>(state)] += g.injury.GameInjuryStatus[1][4 + state] == 0 ? 1 : 0;
+        ASSERT_EQ(g.injury.GameInjuryStatus[1][9], 1);
     }
     ASSERT_GT(returns[3], 100);
     // The ratios 10/3 and 3, within about four standard deviations of their counts.
