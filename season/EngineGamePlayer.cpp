@@ -66,6 +66,7 @@ PlayedGameOutcome EngineGamePlayer::PlayAndPost(const GameToPlay& game) {
         g.Sides.SideTeam[static_cast<std::size_t>(side)] = static_cast<std::int16_t>(teams[side]);
         core::TeamLoad load{league_,         era_, dice_, g.Sides, teams[side], side, g.start.GameMonth,
                             g.start.GameDay, {}};
+        load.FromStoredCopy = true;
         core::LoadTeam(load);
     }
     g.start.GameMonth = game.seasonMonth;

@@ -219,8 +219,13 @@ void ResetSideAndGameDate(TeamLoad& load) {
 void ReadTeamSoundsAndRecord(TeamLoad& load) {
     const fs::path& folder = load.league.LeagueFolder;
     const std::size_t t = teamIndex(load);
+    StoredTeamRecords& stored = load.league.Stored;
+    // The load's first read: whatever changed the files since the last load is seen here.
+    if (load.FromStoredCopy) stored.Refresh(folder);
 
-    {
+    if (load.FromStoredCopy) {
+        load.league.TeamSounds[t] = stored.Sounds(folder, load.CurrentTeam);
+    } else {
         RecordSlotReader sounds(platform::findInFolder(folder, kTeamSoundsFileName),
                                 TeamSoundsRecord::kLength);
         load.league.TeamSounds[t] = platform::unpackRecord<TeamSoundsRecord>(sounds.read(t));
@@ -230,6 +235,10 @@ void ReadTeamSoundsAndRecord(TeamLoad& load) {
         CopyDefaultArenaSounds(load);
     }
 
+    if (load.FromStoredCopy) {
+        load.league.Teams[t] = stored.Team(folder, load.CurrentTeam);
+        return;
+    }
     RecordSlotReader teams(platform::findInFolder(folder, kTeamFileName), TeamRecord::kLength);
     load.league.Teams[t] = platform::unpackRecord<TeamRecord>(teams.read(t));
 }
@@ -359,6 +368,10 @@ void RepairTeamLogoAndIceNames(TeamLoad& load) {
 
 void ReadGamePlan(TeamLoad& load) {
     const std::size_t t = teamIndex(load);
+    if (load.FromStoredCopy) {
+        load.league.Plans[t] = load.league.Stored.Plan(load.league.LeagueFolder, load.CurrentTeam);
+        return;
+    }
     RecordSlotReader plans(platform::findInFolder(load.league.LeagueFolder, kGamePlanFileName),
                            GamePlanRecord::kLength);
     load.league.Plans[t] = platform::unpackRecord<GamePlanRecord>(plans.read(t));

@@ -50,6 +50,7 @@ void SampleGame::start(int visitor, int home) {
         g.Sides.SideTeam[side] = static_cast<std::int16_t>(teams[side]);
         core::TeamLoad load{sample.league,     *sample.era,     dice, g.Sides, teams[side], side,
                             g.start.GameMonth, g.start.GameDay, {}};
+        load.FromStoredCopy = true;
         core::LoadTeam(load);
     }
     engine::PrepareGame(ctx);
