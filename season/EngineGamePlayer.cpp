@@ -44,7 +44,7 @@ PlayedGameOutcome EngineGamePlayer::PlayAndPost(const GameToPlay& game) {
     }
     engine::Game& g = *game_;
     // Nothing of the previous game's sides may leak into this one.
-    g.Sides = core::GameSides{};
+    core::ClearGameSides(g.Sides);
     // The teams are loaded for a game under way, as the game window loads them: the load keeps
     // the game's date and gives every player his display name, which the summaries and the
     // narration print.

@@ -36,10 +36,7 @@ SampleGame::SampleGame(SampleLeague& league, std::uint64_t seed, bool standIns,
 
 void SampleGame::start(int visitor, int home) {
     engine::Game& g = *game;
-    {
-        auto fresh = std::make_unique<core::GameSides>();  // large: built on the heap
-        g.Sides = std::move(*fresh);
-    }
+    core::ClearGameSides(g.Sides);
     g.Sides.GameKind = "L";
     g.Sides.PlayoffGame = false;
     g.Sides.SideControl = {"", "C", "C"};
