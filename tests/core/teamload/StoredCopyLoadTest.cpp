@@ -197,6 +197,15 @@ TEST_P(StoredCopyLoad, RunsOfLoadsGiveWhatTheFilesGive) {
     // A load during a game keeps the date and takes the real-life absences.
     files->sides->GameInProgress = stored->sides->GameInProgress = true;
     loadBoth(2, 1, "during a game");
+    // What was changed in memory and not saved is lost at the next load, as the files hold it.
+    for (FixtureLoadContext* c : {files.get(), stored.get()}) {
+        c->league.Teams[3].Arena = "Unsaved Arena";
+        c->league.Plans[3].Forecheck = 7;
+        c->league.TeamSounds[3].sound(1, 1) = "Unsaved.mp3";
+    }
+    loadBoth(3, 2, "after unsaved changes");
+    EXPECT_NE(stored->league.Teams[3].Arena, "Unsaved Arena");
+    EXPECT_NE(stored->league.TeamSounds[3].sound(1, 1), "Unsaved.mp3");
 }
 
 TEST_P(StoredCopyLoad, WhatThisProgramWritesReachesTheNextLoad) {
