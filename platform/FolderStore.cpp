@@ -112,6 +112,8 @@ FolderStore::FolderStore(fs::path folder) : folder_(std::move(folder)) {
             break;
     }
     RecoverJournal(folder_);
+    // The folder's files are served from here on: a view of its own, whatever the journal left.
+    NoteFileChange();
     folders_[keyOf(folder_)] = std::make_unique<Folder>(Folder{folder_, false, {}});
     const std::lock_guard guard(liveMutex);
     live.push_back(this);
@@ -129,6 +131,8 @@ FolderStore::~FolderStore() {
     } catch (const FileError&) {
         // Nobody is left to tell: the files are as the last commit left them.
     }
+    // Readers go back to the disk, which may hold less than this store's view did.
+    NoteFileChange();
 }
 
 void FolderStore::cover(const fs::path& folder) {
@@ -349,6 +353,7 @@ std::size_t FolderStore::begin() {
 }
 
 void FolderStore::rollback(std::size_t mark) {
+    if (undo_.size() > mark) NoteFileChange();
     while (undo_.size() > mark) {
         Undo u = std::move(undo_.back());
         undo_.pop_back();
@@ -377,6 +382,7 @@ void FolderStore::end(bool commitWhenDue) {
 }
 
 void FolderStore::forgetPending() {
+    NoteFileChange();
     for (auto& [key, e] : entries_) {
         if (!e->changed) continue;
         e->stamp = nextStamp++;

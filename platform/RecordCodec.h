@@ -21,14 +21,19 @@
 //
 // unpackRecord<R>(bytes) decodes; packRecord(r) returns the kWritten bytes to store.
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <type_traits>
 
 #include "platform/Bytes.h"
 
 namespace platform {
+
+// The record files store numbers little-endian, IEEE floating point included.
+inline constexpr bool kHostKeepsFileNumbers = std::endian::native == std::endian::little;
 
 class Unpacker {
 public:
@@ -43,7 +48,11 @@ public:
     }
     template <class T, std::size_t N>
     void array(std::size_t off, std::array<T, N>& a) const {
-        for (std::size_t i = 0; i < N; ++i) field(off + i * sizeof(T), a[i]);
+        // The host keeps numbers as the files do (little-endian): a table is its bytes.
+        if constexpr (kHostKeepsFileNumbers && std::is_arithmetic_v<T>)
+            std::memcpy(a.data(), p_ + off, N * sizeof(T));
+        else
+            for (std::size_t i = 0; i < N; ++i) field(off + i * sizeof(T), a[i]);
     }
     template <std::size_t N>
     void texts(std::size_t off, std::size_t width, std::array<std::string, N>& a) const {
@@ -70,7 +79,10 @@ public:
     }
     template <class T, std::size_t N>
     void array(std::size_t off, const std::array<T, N>& a) const {
-        for (std::size_t i = 0; i < N; ++i) field(off + i * sizeof(T), a[i]);
+        if constexpr (kHostKeepsFileNumbers && std::is_arithmetic_v<T>)
+            std::memcpy(p_ + off, a.data(), N * sizeof(T));
+        else
+            for (std::size_t i = 0; i < N; ++i) field(off + i * sizeof(T), a[i]);
     }
     template <std::size_t N>
     void texts(std::size_t off, std::size_t width, const std::array<std::string, N>& a) const {

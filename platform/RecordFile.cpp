@@ -1,9 +1,11 @@
 #include "platform/RecordFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -18,6 +20,13 @@
 namespace platform {
 
 namespace fs = std::filesystem;
+
+namespace {
+std::atomic<std::uint64_t> fileChanges{0};
+}  // namespace
+
+std::uint64_t FileChangeCount() { return fileChanges.load(std::memory_order_acquire); }
+void NoteFileChange() { fileChanges.fetch_add(1, std::memory_order_acq_rel); }
 
 FileError::FileError(const fs::path& file, const std::string& what)
     : std::runtime_error("\"" + file.string() + "\": " + what), file_(file) {}
@@ -37,6 +46,18 @@ std::optional<std::uintmax_t> diskFileLength(const fs::path& path) {
     const std::uintmax_t length = fs::file_size(path, ec);
     if (ec) throw FileError(path, "cannot be measured: " + ec.message());
     return length;
+}
+
+DiskStamp diskStamp(const fs::path& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return {};
+    constexpr std::int64_t kNano = 1000000000;
+    return DiskStamp{true,
+                     static_cast<std::uint64_t>(st.st_dev),
+                     static_cast<std::uint64_t>(st.st_ino),
+                     static_cast<std::uint64_t>(st.st_size),
+                     static_cast<std::int64_t>(st.st_mtim.tv_sec) * kNano + st.st_mtim.tv_nsec,
+                     static_cast<std::int64_t>(st.st_ctim.tv_sec) * kNano + st.st_ctim.tv_nsec};
 }
 
 Bytes readWholeFile(const fs::path& path, bool* existed, std::uintmax_t maxBytes) {
@@ -68,6 +89,7 @@ Bytes readDiskFile(const fs::path& path, bool* existed, std::uintmax_t maxBytes)
 }
 
 static void writeAtomic(const fs::path& path, const void* data, std::size_t size) {
+    NoteFileChange();
     if (FolderStore* store = FolderStore::covering(path)) {
         store->replace(path, static_cast<const std::uint8_t*>(data), size);
         return;
@@ -202,6 +224,7 @@ RecordFile RecordFile::open(const fs::path& path, std::size_t recordLength, bool
     bool existed = false;
     Bytes image = readWholeFile(path, &existed, maxBytes);
     if (!existed && createIfMissing) {
+        NoteFileChange();
         if (FolderStore* store = FolderStore::covering(path)) {
             store->touch(path);
             RecordFile file(path, recordLength, std::move(image));
@@ -266,6 +289,7 @@ std::size_t readFileAt(const fs::path& path, std::uintmax_t offset, std::uint8_t
 }
 
 void writeFileAt(const fs::path& path, std::uintmax_t offset, const Bytes& bytes) {
+    NoteFileChange();
     if (FolderStore* store = FolderStore::covering(path)) {
         store->writeAt(path, offset, bytes.data(), bytes.size());
         return;
@@ -298,6 +322,7 @@ void writeFileAt(const fs::path& path, std::uintmax_t offset, const Bytes& bytes
 }
 
 void appendToFile(const fs::path& path, const Bytes& bytes) {
+    NoteFileChange();
     if (FolderStore* store = FolderStore::covering(path)) {
         store->writeAt(path, store->length(path).value_or(0), bytes.data(), bytes.size());
         return;
@@ -312,6 +337,7 @@ void appendToFile(const fs::path& path, const Bytes& bytes) {
 }
 
 void removeFile(const fs::path& path) {
+    NoteFileChange();
     if (FolderStore* store = FolderStore::covering(path)) {
         store->remove(path);
         return;

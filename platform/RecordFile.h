@@ -116,6 +116,26 @@ void appendToFile(const std::filesystem::path& path, const Bytes& bytes);
 // Removes a file; a missing one is no error. Throws FileError with the system's reason.
 void removeFile(const std::filesystem::path& path);
 
+// How many times this program has changed a file, or a store's view of one: every write,
+// append, removal and creation through the routines here, and a FolderStore's undo, dropped
+// changes, start and end. A decoded copy of a file that saw the same count has seen every change
+// this program made to it since.
+std::uint64_t FileChangeCount();
+// Counts one more change (the routines here and FolderStore call it).
+void NoteFileChange();
+
+// What the disk says of a file or folder without reading it: whether it is there, which file it
+// is, its length and its times. Two equal stamps of a path mean no other program replaced or
+// changed it in between (short of a change within the clock's last tick that keeps its length).
+struct DiskStamp {
+    bool exists = false;
+    std::uint64_t device = 0, inode = 0, length = 0;
+    std::int64_t modified = 0, changed = 0;  // nanoseconds
+    bool operator==(const DiskStamp&) const = default;
+};
+// Always the disk's, never a store's.
+DiskStamp diskStamp(const std::filesystem::path& path);
+
 // Replaces a file's contents atomically: a temporary file in the same folder, flushed,
 // then renamed over the target. On failure the old file is untouched and FileError is
 // thrown with the system's reason (no space, name too long, permission, read-only ...).

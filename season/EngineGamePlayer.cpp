@@ -44,7 +44,7 @@ PlayedGameOutcome EngineGamePlayer::PlayAndPost(const GameToPlay& game) {
     }
     engine::Game& g = *game_;
     // Nothing of the previous game's sides may leak into this one.
-    g.Sides = core::GameSides{};
+    core::ClearGameSides(g.Sides);
     // The teams are loaded for a game under way, as the game window loads them: the load keeps
     // the game's date and gives every player his display name, which the summaries and the
     // narration print.
@@ -66,6 +66,7 @@ PlayedGameOutcome EngineGamePlayer::PlayAndPost(const GameToPlay& game) {
         g.Sides.SideTeam[static_cast<std::size_t>(side)] = static_cast<std::int16_t>(teams[side]);
         core::TeamLoad load{league_,         era_, dice_, g.Sides, teams[side], side, g.start.GameMonth,
                             g.start.GameDay, {}};
+        load.FromStoredCopy = true;
         core::LoadTeam(load);
     }
     g.start.GameMonth = game.seasonMonth;

@@ -13,6 +13,7 @@
 #include "core/records/PlayoffFile.h"
 #include "core/records/RecordsBook.h"
 #include "core/records/ScheduleFiles.h"
+#include "core/records/StoredTeamRecords.h"
 #include "core/records/TeamFiles.h"
 #include "core/records/TeamSoundsRecord.h"
 #include "core/settings/EraTable.h"
@@ -33,6 +34,9 @@ struct League {
     RecordsBook Records;
     PlayoffRecord Playoffs;
     core::LeaguePlayers Players;
+    // The team files' records as the folder holds them, decoded once and read again only after a
+    // file may have changed: what a game's team load takes (TeamLoad::FromStoredCopy).
+    StoredTeamRecords Stored;
 
     // The league year: SeasonYear of team record 1.
     int LeagueYear() const;

@@ -1,5 +1,6 @@
 #include "core/settings/ArenaSounds.h"
 
+#include "core/Dice.h"
 #include "core/league/League.h"
 #include "core/records/PlayerFile.h"
 #include "core/records/TeamFiles.h"
@@ -17,14 +18,24 @@ void CopyArenaSoundNames(TeamSoundsRecord& team, const ProgramSoundsRecord& prog
             team.sound(e, slot) = program.soundFileName(kFirstArenaEffect + e, slot);
 }
 
+const ProgramSoundsRecord& StockArenaSoundNames() {
+    // The program's own table has its arena defaults drawn once, when it is first set up; this
+    // stand-in is drawn once too, with dice of its own, so that a team load never draws the
+    // game's dice and every load gives an unset team the same arena sounds.
+    thread_local const ProgramSoundsRecord stock = [] {
+        ProgramSoundsRecord sounds = platform::unpackRecord<ProgramSoundsRecord>({});
+        Dice dice(kStockArenaSoundsSeed);
+        SetDefaultArenaSoundNames(sounds, dice);
+        return sounds;
+    }();
+    return stock;
+}
+
 void CopyDefaultArenaSounds(TeamLoad& load) {
     if (load.CurrentTeam < 1 || load.CurrentTeam > kMaxTeams) return;
     EnsureTeamTables(load.league);
-    // Every arena name copied below is set afresh by SetDefaultArenaSoundNames, so one record
-    // per thread serves every load: no whole program-sounds record is decoded per team load.
-    thread_local ProgramSoundsRecord defaults = platform::unpackRecord<ProgramSoundsRecord>({});
-    SetDefaultArenaSoundNames(defaults, load.dice);
-    CopyArenaSoundNames(load.league.TeamSounds[static_cast<std::size_t>(load.CurrentTeam)], defaults);
+    CopyArenaSoundNames(load.league.TeamSounds[static_cast<std::size_t>(load.CurrentTeam)],
+                        StockArenaSoundNames());
 }
 
 int SetAllTeamsToArenaSounds(League& league, const ProgramSoundsRecord& program) {

@@ -1,6 +1,8 @@
 #pragma once
 // The default arena sounds of a team: the program's default names of the arena effects
 // 20..27, copied into effects 0..7 of the team's sounds record.
+#include <cstdint>
+
 #include "core/records/SoundsRecord.h"
 #include "core/records/TeamSoundsRecord.h"
 
@@ -15,9 +17,13 @@ inline constexpr int kArenaEffects = 8;
 // Copies the arena entries of `program` into `team`; the mark and effects 8..30 stay.
 void CopyArenaSoundNames(TeamSoundsRecord& team, const ProgramSoundsRecord& program);
 
-// Gives team CurrentTeam's record in the league's sounds table the default arena names that
-// SetDefaultArenaSoundNames draws with the load's dice; the team load holds no program sounds
-// record of its own.
+// The arena names SetDefaultArenaSoundNames gives, drawn once with the dice seeded by
+// kStockArenaSoundsSeed: the team load holds no program sounds record of its own.
+inline constexpr std::uint64_t kStockArenaSoundsSeed = 2025;
+const ProgramSoundsRecord& StockArenaSoundNames();
+
+// Gives team CurrentTeam's record in the league's sounds table the stock arena names above.
+// Draws no dice.
 void CopyDefaultArenaSounds(TeamLoad& load);
 
 struct League;

@@ -119,4 +119,8 @@ struct GameSides {
     PerSlot<std::string> SlotShortNames;
 };
 
+// Gives every table of the sides the value a new GameSides has, keeping the room their texts
+// and record images took: a game start builds and frees no large object.
+void ClearGameSides(GameSides& sides);
+
 }  // namespace core

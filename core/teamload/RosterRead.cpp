@@ -1,5 +1,7 @@
 #include "core/teamload/RosterRead.h"
 
+#include <filesystem>
+#include <optional>
 #include <string>
 
 #include "core/league/HistoricalTables.h"
@@ -9,6 +11,8 @@
 #include "platform/Paths.h"
 
 namespace core {
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -120,10 +124,14 @@ void RepairPlayerOnRosterRead(TeamLoad& load, int slot) {
 void ReadRosterIntoSide(TeamLoad& load) {
     const auto side = static_cast<std::size_t>(load.CurrentSide);
     const TeamRecord& team = load.league.Teams[static_cast<std::size_t>(load.CurrentTeam)];
-    RecordSlotReader players(platform::findInFolder(load.league.LeagueFolder, kPlayerFileName),
-                             PlayerRecord::kLength);
-    const std::size_t fileRecords = playerRecordCount(players.byteLength());
-    platform::Bytes slotImage(PlayerRecord::kLength);
+    const fs::path& folder = load.league.LeagueFolder;
+    StoredTeamRecords& stored = load.league.Stored;
+    std::optional<RecordSlotReader> players;
+    if (!load.FromStoredCopy)
+        players.emplace(platform::findInFolder(folder, kPlayerFileName), PlayerRecord::kLength);
+    const std::size_t fileRecords =
+        playerRecordCount(load.FromStoredCopy ? stored.PlayerFileLength(folder) : players->byteLength());
+    platform::Bytes slotImage(load.FromStoredCopy ? 0 : PlayerRecord::kLength);
 
     for (int slot = 1; slot <= kSideSlots; ++slot) {
         PlayerRecord& p = load.sides.SidePlayers[side][static_cast<std::size_t>(slot)];
@@ -131,8 +139,12 @@ void ReadRosterIntoSide(TeamLoad& load) {
         const int entry = team.RosterPlayer(slot);
         if (entry >= 1) {
             const auto number = static_cast<std::size_t>(entry);
-            players.read(number, slotImage.data());
-            unpackPlayerInto(p, slotImage.data(), slotImage.size());
+            if (load.FromStoredCopy) {
+                p = stored.Player(folder, number);
+            } else {
+                players->read(number, slotImage.data());
+                unpackPlayerInto(p, slotImage.data(), slotImage.size());
+            }
             if (number > fileRecords && entry <= kHighestRosterPlayer)
                 load.messages.push_back("Roster slot " + std::to_string(slot) + " of " + team.City +
                                         " names player " + std::to_string(entry) +

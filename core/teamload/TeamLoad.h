@@ -31,6 +31,9 @@ struct TeamLoad {
     // Windows that only look at a team (reports) leave the league's files as they are: a plan
     // that asks for a rebuild is rebuilt in the side but not written back.
     bool WritePlanBack = true;
+    // A game's load takes the team files' records from the league's stored copy (League::Stored),
+    // which always holds what the files hold, instead of reading and decoding them again.
+    bool FromStoredCopy = false;
 };
 
 // Loads team CurrentTeam into side CurrentSide. A team number outside 1..288 does nothing.

@@ -134,23 +134,42 @@ void ResetSideAndGameDate(TeamLoad& load) {
         PlayerRecord& p = sides.SidePlayers[side][static_cast<std::size_t>(slot)];
         p.PlanForwardPlaces.fill(0);
         p.PlanDefencePlaces.fill(0);
-        for (int unit = 1; unit <= kUnitCount; ++unit) {
-            sides.LineMembership[static_cast<std::size_t>(unit)][side][static_cast<std::size_t>(slot)] = 0;
-            sides.PairMembership[static_cast<std::size_t>(unit)][side][static_cast<std::size_t>(slot)] = 0;
-        }
         p.ExtraAttackerOrder = 0;
         p.ShootoutOrder = 0;
+    }
+    // Unit by unit: each unit keeps the side's slots side by side.
+    for (int unit = 1; unit <= kUnitCount; ++unit) {
+        auto& lines = sides.LineMembership[static_cast<std::size_t>(unit)][side];
+        auto& pairs = sides.PairMembership[static_cast<std::size_t>(unit)][side];
+        std::fill(lines.begin() + 1, lines.begin() + 1 + kSideSlots, std::uint8_t{0});
+        std::fill(pairs.begin() + 1, pairs.begin() + 1 + kSideSlots, std::uint8_t{0});
     }
 
     SetSideRosterLimits(load);
 
-    // Season games, and whether any of them is still to be played.
+    // Season games, whether any of them is still to be played, and the two dates a load outside a
+    // game may take: the last game played (the first of equal dates) and the earliest still to be
+    // played (the first of equal dates). One pass over the schedule, which is long.
     int seasonGames = 0;
     bool unplayed = false;
+    const GameRecord* lastPlayed = nullptr;
+    const GameRecord* nextToPlay = nullptr;
+    int lastPlayedKey = 0;
+    int nextToPlayKey = 99999;
     for (const GameRecord& g : load.league.ScheduleGames) {
         if (!isOnTeam(g, team)) continue;
         ++seasonGames;
-        if (g.Status == "U" || g.Status == "N") unplayed = true;
+        const bool toPlay = g.Status == "U" || g.Status == "N";
+        if (toPlay) {
+            unplayed = true;
+            if (seasonKey(g) < nextToPlayKey) {
+                nextToPlayKey = seasonKey(g);
+                nextToPlay = &g;
+            }
+        } else if (g.Status == "P" && seasonKey(g) > lastPlayedKey) {
+            lastPlayedKey = seasonKey(g);
+            lastPlayed = &g;
+        }
     }
     // A short (or no) schedule: the era's season length stands in for it.
     const int seasonYear = teamOf(load).SeasonYear;
@@ -169,32 +188,17 @@ void ResetSideAndGameDate(TeamLoad& load) {
     }
 
     if (sides.SideSeasonGames[side] != 0) {
-        const GameRecord* chosen = nullptr;
         if (!unplayed) {
             // All played: the day after the last played game.
-            int best = 0;
-            for (const GameRecord& g : load.league.ScheduleGames)
-                if (isOnTeam(g, team) && g.Status == "P" && seasonKey(g) > best) {
-                    best = seasonKey(g);
-                    chosen = &g;
-                }
-            if (chosen) {
-                load.GameMonth = SeasonMonthOf(chosen->Month);
-                load.GameDay = chosen->Day;
+            if (lastPlayed) {
+                load.GameMonth = SeasonMonthOf(lastPlayed->Month);
+                load.GameDay = lastPlayed->Day;
                 AdvanceSeasonDay(load.GameMonth, load.GameDay);
             }
-        } else {
+        } else if (nextToPlay) {
             // The earliest game still to be played.
-            int best = 99999;
-            for (const GameRecord& g : load.league.ScheduleGames)
-                if (isOnTeam(g, team) && (g.Status == "N" || g.Status == "U") && seasonKey(g) < best) {
-                    best = seasonKey(g);
-                    chosen = &g;
-                }
-            if (chosen) {
-                load.GameMonth = SeasonMonthOf(chosen->Month);
-                load.GameDay = chosen->Day;
-            }
+            load.GameMonth = SeasonMonthOf(nextToPlay->Month);
+            load.GameDay = nextToPlay->Day;
         }
     } else if (playoffLeague) {
         // The day after the team's latest playoff series date; the latest round is the
@@ -219,8 +223,13 @@ void ResetSideAndGameDate(TeamLoad& load) {
 void ReadTeamSoundsAndRecord(TeamLoad& load) {
     const fs::path& folder = load.league.LeagueFolder;
     const std::size_t t = teamIndex(load);
+    StoredTeamRecords& stored = load.league.Stored;
+    // The load's first read: whatever changed the files since the last load is seen here.
+    if (load.FromStoredCopy) stored.Refresh(folder);
 
-    {
+    if (load.FromStoredCopy) {
+        load.league.TeamSounds[t] = stored.Sounds(folder, load.CurrentTeam);
+    } else {
         RecordSlotReader sounds(platform::findInFolder(folder, kTeamSoundsFileName),
                                 TeamSoundsRecord::kLength);
         load.league.TeamSounds[t] = platform::unpackRecord<TeamSoundsRecord>(sounds.read(t));
@@ -230,6 +239,10 @@ void ReadTeamSoundsAndRecord(TeamLoad& load) {
         CopyDefaultArenaSounds(load);
     }
 
+    if (load.FromStoredCopy) {
+        load.league.Teams[t] = stored.Team(folder, load.CurrentTeam);
+        return;
+    }
     RecordSlotReader teams(platform::findInFolder(folder, kTeamFileName), TeamRecord::kLength);
     load.league.Teams[t] = platform::unpackRecord<TeamRecord>(teams.read(t));
 }
@@ -359,6 +372,10 @@ void RepairTeamLogoAndIceNames(TeamLoad& load) {
 
 void ReadGamePlan(TeamLoad& load) {
     const std::size_t t = teamIndex(load);
+    if (load.FromStoredCopy) {
+        load.league.Plans[t] = load.league.Stored.Plan(load.league.LeagueFolder, load.CurrentTeam);
+        return;
+    }
     RecordSlotReader plans(platform::findInFolder(load.league.LeagueFolder, kGamePlanFileName),
                            GamePlanRecord::kLength);
     load.league.Plans[t] = platform::unpackRecord<GamePlanRecord>(plans.read(t));

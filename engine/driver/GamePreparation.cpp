@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstddef>
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -67,10 +66,11 @@ bool usableRatio(double numerator, double divisor, double& out) {
     return std::isfinite(out);
 }
 
-// Resets every per-game group. Built on the heap: the groups are large.
+// Resets every per-game group to its defaults: copied from one blank set, built once, so that a
+// game start builds and frees no large object and the buffers keep their room for the next game.
 void resetPerGameState(Game& game) {
-    auto fresh = std::make_unique<PerGameState>();
-    static_cast<PerGameState&>(game) = std::move(*fresh);
+    static const PerGameState blank{};
+    static_cast<PerGameState&>(game) = blank;
     game.Sides.FirstPlayRun = false;
 }
 

@@ -46,7 +46,7 @@ TEST(AutoplayPosting, SummariesOfTheBoxScoreNameEveryScorerAssistantAndPenalised
     core::Dice dice(11);
     season::EngineGamePlayer player(league, *sample.era, dice);
     player.EntryDate = "12-17-2026";
-    constexpr std::size_t kGames = 6;
+    constexpr std::size_t kGames = 8;  // about 48 goals and as many penalties, whatever the seed
     league.ScheduleGames.resize(kGames);
     season::Autoplay autoplay(league, player);
     auto r = autoplay.PlayDay(season::PlayRange::All, 10, 1);

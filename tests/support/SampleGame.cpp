@@ -36,10 +36,7 @@ SampleGame::SampleGame(SampleLeague& league, std::uint64_t seed, bool standIns,
 
 void SampleGame::start(int visitor, int home) {
     engine::Game& g = *game;
-    {
-        auto fresh = std::make_unique<core::GameSides>();  // large: built on the heap
-        g.Sides = std::move(*fresh);
-    }
+    core::ClearGameSides(g.Sides);
     g.Sides.GameKind = "L";
     g.Sides.PlayoffGame = false;
     g.Sides.SideControl = {"", "C", "C"};
@@ -50,6 +47,7 @@ void SampleGame::start(int visitor, int home) {
         g.Sides.SideTeam[side] = static_cast<std::int16_t>(teams[side]);
         core::TeamLoad load{sample.league,     *sample.era,     dice, g.Sides, teams[side], side,
                             g.start.GameMonth, g.start.GameDay, {}};
+        load.FromStoredCopy = true;
         core::LoadTeam(load);
     }
     engine::PrepareGame(ctx);

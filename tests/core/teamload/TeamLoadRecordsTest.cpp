@@ -221,13 +221,25 @@ TEST(TeamLoadRecordsTest, UnsetSoundsRecordGetsDefaultArenaSounds) {
     core::writeTeamSounds(tmp.path(), 1, set);
 
     c->league.TeamSounds[kTeam].sound(9, 3) = "stale";
+    // The defaults take none of the game's dice: a game plays the same whether or not its
+    // teams' sounds were ever saved.
+    const std::uint64_t draws = c->dice.Draws();
     core::ReadTeamSoundsAndRecord(c->load);
+    EXPECT_EQ(c->dice.Draws(), draws);
     const core::TeamSoundsRecord& s = c->league.TeamSounds[kTeam];
     EXPECT_EQ(s.SoundsMark, 155);
     for (int e = 0; e < 8; ++e)
         for (int slot = 0; slot < 10; ++slot) EXPECT_FALSE(s.sound(e, slot).empty()) << e << "/" << slot;
     EXPECT_EQ(s.sound(8, 0), "");
     EXPECT_EQ(s.sound(9, 3), "");  // the record was read afresh
+    // The crowd reactions are the stock table's, the same at every load.
+    const core::ProgramSoundsRecord& stock = core::StockArenaSoundNames();
+    EXPECT_EQ(s.sound(5, 0), stock.soundFileName(25, 0));
+    EXPECT_EQ(s.sound(7, 9), stock.soundFileName(27, 9));
+    const core::TeamSoundsRecord first = s;
+    core::ReadTeamSoundsAndRecord(c->load);
+    for (int e = 0; e < 8; ++e)
+        for (int slot = 0; slot < 10; ++slot) EXPECT_EQ(s.sound(e, slot), first.sound(e, slot));
 
     c->load.CurrentTeam = 1;
     core::ReadTeamSoundsAndRecord(c->load);

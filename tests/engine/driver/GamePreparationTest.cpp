@@ -2,15 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/clock/PlayTime.h"
+#include "engine/control/HeadlessGame.h"
 #include "engine/driver/GamePreparation.h"
 #include "platform/Bytes.h"
 #include "tests/engine/driver/PlayDriverFixture.h"
 #include "tests/support/FixtureLeague.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/SampleGame.h"
 
 namespace {
 
@@ -698,6 +701,38 @@ TEST(BeginGamePlay, DoesNothingOnceTheGameIsOver) {
     EXPECT_EQ(view.scoreboards, 0);
     EXPECT_TRUE(g.start.GameEnded);
     EXPECT_EQ(g.flow.PlaySituation, engine::Word::None);
+}
+
+// The play log and score of one seeded game of the sample league, the teams loaded and the game
+// started as the game benchmark and autoplay do it: one game after another in the same game state.
+std::string seededGame(pelvane::test::SampleGame& game, std::uint64_t seed, int visitor, int home) {
+    game.dice.Seed(seed);
+    game.start(visitor, home);
+    engine::PlayGameHeadless(game.ctx);
+    const Game& g = *game.game;
+    std::ostringstream out;
+    for (int i = 1; i <= g.log.PlayLogIndex; ++i) {
+        const engine::PlayLogEntry& e = g.log.PlayLog[static_cast<std::size_t>(i)];
+        out << e.Period << ' ' << e.Clock.view() << ' ' << e.Kind.view() << ' ' << e.Text.view() << '\n';
+    }
+    out << g.score.SideScores[1] << '-' << g.score.SideScores[2] << '\n';
+    return out.str();
+}
+
+// Nothing a game leaves in memory reaches the next game's start: only what the files hold does.
+TEST(GameStart, ASeededGamePlaysTheSameFirstOrAfterOtherGamesOfItsTeams) {
+    pelvane::test::SampleLeague fresh(PELVANE_INSTALL_DIR);
+    const std::vector<int>& t = fresh.teams;
+    ASSERT_GE(t.size(), 4u);
+    pelvane::test::SampleGame alone(fresh, 1);
+    const std::string first = seededGame(alone, 77, t[0], t[1]);
+
+    pelvane::test::SampleLeague busy(PELVANE_INSTALL_DIR);
+    pelvane::test::SampleGame game(busy, 1);
+    seededGame(game, 5, t[1], t[0]);
+    seededGame(game, 6, t[0], t[2]);
+    seededGame(game, 7, t[3], t[1]);
+    EXPECT_EQ(seededGame(game, 77, t[0], t[1]), first);
 }
 
 }  // namespace

@@ -1,0 +1,126 @@
+#include "core/records/StoredTeamRecords.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "core/records/PlayerFile.h"
+#include "core/records/TeamFiles.h"
+#include "platform/FolderStore.h"
+#include "platform/Paths.h"
+#include "platform/RecordCodec.h"
+
+namespace core {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kFileNames[] = {kTeamSoundsFileName, kTeamFileName, kGamePlanFileName, kPlayerFileName};
+constexpr std::size_t kRecordLengths[] = {TeamSoundsRecord::kLength, TeamRecord::kLength,
+                                          GamePlanRecord::kLength, PlayerRecord::kLength};
+
+bool sameBytes(const platform::Bytes& a, const platform::Bytes& b) {
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size()) == 0;
+}
+
+}  // namespace
+
+void StoredTeamRecords::look(const fs::path& folder) {
+    if (folder.native() != folder_.native()) {
+        sounds_.clear();
+        teams_.clear();
+        plans_.clear();
+        players_.clear();
+        folder_ = folder;
+    }
+    // Counted before the files are looked at, so a change made meanwhile brings another look.
+    changesSeen_ = platform::FileChangeCount();
+    served_ = platform::FolderStore::serving(folder) != nullptr;
+    folderStamp_ = served_ ? platform::DiskStamp{} : platform::diskStamp(folder);
+    for (std::size_t f = 0; f < kFileCount; ++f) {
+        FileState& file = files_[f];
+        file.path = platform::findInFolder(folder, kFileNames[f]);
+        file.length = platform::existingFileLength(file.path).value_or(0);
+        file.stamp = served_ ? platform::DiskStamp{} : platform::diskStamp(file.path);
+    }
+    ++looks_;
+}
+
+bool StoredTeamRecords::othersChangedFiles() const {
+    // A store holds the folder's lock and serves its files: only this program changes them.
+    if (served_) return false;
+    if (platform::diskStamp(folder_) != folderStamp_) return true;
+    for (const FileState& file : files_)
+        if (platform::diskStamp(file.path) != file.stamp) return true;
+    return false;
+}
+
+void StoredTeamRecords::check(const fs::path& folder, bool others) {
+    // A store's start and end count as changes, so the count also tells whether one serves.
+    const bool current =
+        looks_ != 0 && folder.native() == folder_.native() && platform::FileChangeCount() == changesSeen_;
+    if (current && !(others && othersChangedFiles())) return;
+    look(folder);
+}
+
+void StoredTeamRecords::Refresh(const fs::path& folder) { check(folder, true); }
+
+void StoredTeamRecords::readSlot(File file, std::size_t number, std::size_t length) {
+    scratch_.resize(length);
+    const FileState& state = files_[file];
+    const std::uintmax_t offset = (number - 1) * static_cast<std::uintmax_t>(length);
+    std::size_t got = 0;
+    if (number >= 1 && offset < state.length) {
+        const auto wanted = static_cast<std::size_t>(std::min<std::uintmax_t>(length, state.length - offset));
+        got = platform::readFileAt(state.path, offset, scratch_.data(), wanted);
+        if (got != wanted) throw platform::FileError(state.path, "could not be read completely");
+    }
+    std::fill(scratch_.begin() + static_cast<std::ptrdiff_t>(got), scratch_.end(), std::uint8_t{0});
+}
+
+template <class R, class Decode>
+const R& StoredTeamRecords::held(Table<R>& table, File file, std::size_t number, Decode decode) {
+    auto [it, added] = table.try_emplace(number);
+    Held<R>& h = it->second;
+    if (!added && h.look == looks_) return h.record;
+    readSlot(file, number, kRecordLengths[file]);
+    // Unchanged bytes decode to the same record: only a changed or new one is decoded.
+    if (added || !sameBytes(h.record.raw, scratch_)) decode(h.record, scratch_);
+    h.look = looks_;
+    return h.record;
+}
+
+const TeamSoundsRecord& StoredTeamRecords::Sounds(const fs::path& folder, int team) {
+    check(folder, false);
+    return held(
+        sounds_, kSoundsFile, static_cast<std::size_t>(team),
+        [](TeamSoundsRecord& r, const auto& bytes) { r = platform::unpackRecord<TeamSoundsRecord>(bytes); });
+}
+
+const TeamRecord& StoredTeamRecords::Team(const fs::path& folder, int team) {
+    check(folder, false);
+    return held(teams_, kTeamFile, static_cast<std::size_t>(team),
+                [](TeamRecord& r, const auto& bytes) { r = platform::unpackRecord<TeamRecord>(bytes); });
+}
+
+const GamePlanRecord& StoredTeamRecords::Plan(const fs::path& folder, int team) {
+    check(folder, false);
+    return held(plans_, kPlanFile, static_cast<std::size_t>(team), [](GamePlanRecord& r, const auto& bytes) {
+        r = platform::unpackRecord<GamePlanRecord>(bytes);
+    });
+}
+
+const PlayerRecord& StoredTeamRecords::Player(const fs::path& folder, std::size_t number) {
+    check(folder, false);
+    return held(players_, kPlayerFile, number, [](PlayerRecord& r, const auto& bytes) {
+        r = PlayerRecord{};
+        unpackPlayerInto(r, bytes.data(), bytes.size());
+    });
+}
+
+std::uintmax_t StoredTeamRecords::PlayerFileLength(const fs::path& folder) {
+    check(folder, false);
+    return files_[kPlayerFile].length;
+}
+
+}  // namespace core
