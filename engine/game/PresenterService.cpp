@@ -1,6 +1,7 @@
 #include "engine/game/PresenterService.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string_view>
 
 #include "engine/game/GameContext.h"
@@ -45,6 +46,20 @@ FilmFrame& nextFilmFrame(ControlState& c) {
     return c.FilmFrames.back();
 }
 
+// Lines of a frame: all blank first (one fill of the whole block), then each line's text, most
+// of a frame's 30 lines being empty.
+template <std::size_t N, std::size_t M>
+void blankLines(std::array<std::array<char, N>, M>& lines) {
+    static_assert(sizeof(lines) == N * M, "the lines lie next to one another");
+    std::memset(lines.data(), ' ', sizeof(lines));
+}
+template <std::size_t N>
+void putLine(std::array<char, N>& out, const std::string& line) {
+    if (line.empty()) return;
+    const std::string_view text = platform::TrimSpacesView(line);
+    std::copy_n(text.begin(), std::min(text.size(), N), out.begin());
+}
+
 void fillFrameHead(GameContext& ctx, FilmFrame& f) {
     const Game& g = ctx.game;
     putFixed(f.VisitorName, SideTeamRecord(ctx, 1).City);
@@ -65,9 +80,10 @@ void RecordFilmFrame(GameContext& ctx) {
     FilmFrame& first = nextFilmFrame(c);
     fillFrameHead(ctx, first);
     first.LineCount = static_cast<std::uint8_t>(std::clamp(count, 0, 255));
+    blankLines(first.Lines);
     for (int n = 1; n <= kFilmFrameLineCount; ++n) {
         const auto i = static_cast<std::size_t>(n);
-        putFixed(first.Lines[i - 1], platform::TrimSpacesView(g.pbp.PbpLines[i]));
+        putLine(first.Lines[i - 1], g.pbp.PbpLines[i]);
         int side = g.pbp.PbpLineSides[i];
         if (n >= 2 && side == 0) side = first.LineSides[i - 2];
         first.LineSides[i - 1] = static_cast<std::uint8_t>(side);
@@ -77,9 +93,10 @@ void RecordFilmFrame(GameContext& ctx) {
     FilmFrame& second = nextFilmFrame(c);
     fillFrameHead(ctx, second);
     second.LineCount = static_cast<std::uint8_t>(std::clamp(count - kFilmFrameLineCount, 0, 255));
+    blankLines(second.Lines);
     for (int n = 1; n <= 20; ++n) {
         const auto i = static_cast<std::size_t>(n + kFilmFrameLineCount);
-        putFixed(second.Lines[static_cast<std::size_t>(n - 1)], platform::TrimSpacesView(g.pbp.PbpLines[i]));
+        putLine(second.Lines[static_cast<std::size_t>(n - 1)], g.pbp.PbpLines[i]);
         second.LineSides[static_cast<std::size_t>(n - 1)] = static_cast<std::uint8_t>(g.pbp.PbpLineSides[i]);
     }
 }
@@ -92,11 +109,13 @@ void RebuildPlayTraceSummary(GameContext& ctx) {
     int first = 21;
     int taken = 0;
     for (int n = 20; n >= 1 && taken < 5; --n)
-        if (platform::TrimSpacesView(g.pbp.PbpLines[static_cast<std::size_t>(n)]).size() > 1) {
+        if (g.pbp.PbpLines[static_cast<std::size_t>(n)].size() > 1 &&
+            platform::TrimSpacesView(g.pbp.PbpLines[static_cast<std::size_t>(n)]).size() > 1) {
             first = n;
             ++taken;
         }
     for (int n = first; n <= 20; ++n) {
+        if (g.pbp.PbpLines[static_cast<std::size_t>(n)].size() <= 1) continue;
         const std::string_view line = platform::TrimSpacesView(g.pbp.PbpLines[static_cast<std::size_t>(n)]);
         if (line.size() <= 1) continue;
         s.append(line);
