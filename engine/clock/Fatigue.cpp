@@ -120,6 +120,7 @@ namespace {
 // What one play's charge is the same for every player of a side.
 struct ChargeScene {
     double seconds;
+    std::int32_t wholeSeconds;  // the seconds as the ice times count them
     bool faceoffRest, uneven, exhibition, afterPenalty, timeout;
     int side, other;
     double benchRate;
@@ -161,13 +162,13 @@ void ChargeSlot(GameContext& ctx, const ChargeScene& c, int slot) {
         }
         if (c.uneven) h *= kUnevenStrength;
         fatigue = Round(fatigue + seconds * h);
-        g.energy.GameIceSeconds[side][slot] += static_cast<std::int32_t>(Round(seconds));
+        g.energy.GameIceSeconds[side][slot] += c.wholeSeconds;
         if (p.PlaysGoal != 1) {
             const auto& start = g.marks.PlayStartSkaters;
             if (start[side] > start[c.other])
-                g.energy.GamePowerPlaySeconds[side][slot] += static_cast<std::int32_t>(Round(seconds));
+                g.energy.GamePowerPlaySeconds[side][slot] += c.wholeSeconds;
             else if (start[side] < start[c.other])
-                g.energy.GameShortHandSeconds[side][slot] += static_cast<std::int32_t>(Round(seconds));
+                g.energy.GameShortHandSeconds[side][slot] += c.wholeSeconds;
         }
         if (g.energy.OnIceLastPlay[side][slot] == 0) {
             g.energy.OnIceLastPlay[side][slot] = 1;
@@ -204,6 +205,7 @@ void ChargePlay(GameContext& ctx, EnergySlots* toRecover) {
     Game& g = ctx.game;
     ChargeScene c{};
     c.seconds = g.clock.PlayTime;
+    c.wholeSeconds = static_cast<std::int32_t>(Round(c.seconds));
     c.faceoffRest =
         IsFaceoff(g.flow.PlaySituation) && g.clock.PeriodSecondsLeft != play::MinutesPerPeriod(ctx) * 60;
     c.uneven = g.ice.SkatersOnIce[1] != g.ice.SkatersOnIce[2];
