@@ -195,7 +195,11 @@ void PresenterService::ShowPlayResult(GameContext& ctx) {
     if (computerGame && !watchComputer) g.modes.FastMode = 1;
     if (!g.start.NetClient) {
         RecordFilmFrame(ctx);
-        RebuildPlayTraceSummary(ctx);
+        // The trace is read on the game screen only, which a game in fast mode never shows.
+        if (g.modes.FastMode == 1)
+            g.control.PlayTraceSummary.clear();
+        else
+            RebuildPlayTraceSummary(ctx);
     }
     // The next play takes its start situation afresh; a faceoff sets it again for its own play.
     if (g.modes.FastMode == 1) forgetCallSituation(g);

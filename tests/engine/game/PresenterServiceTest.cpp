@@ -100,6 +100,7 @@ TEST(Presenter, RepeatsBecomePausesAndOnlyShownPlaysAreReported) {
     EXPECT_EQ(g.control.GamePbpReportLines[2], std::string(29, ' ') + "Rebound");
     EXPECT_EQ(g.flow.PlayNumber, 1);
     EXPECT_EQ(g.control.FilmFrames.size(), 1u);
+    EXPECT_EQ(g.control.PlayTraceSummary, "Short / Short / A long line of play / .. / ");
 
     // A game between two computer sides nobody watches: filmed, fast from now on, not reported.
     g.Sides.SideControl = {"", "C", "C"};
@@ -110,6 +111,7 @@ TEST(Presenter, RepeatsBecomePausesAndOnlyShownPlaysAreReported) {
     EXPECT_EQ(g.control.GamePbpReportCount, 2);
     EXPECT_EQ(g.flow.PlayNumber, 1);
     EXPECT_EQ(g.pbp.PbpLineCount, 0);
+    EXPECT_EQ(g.control.PlayTraceSummary, "");  // built only where a screen can show it
 }
 
 // A play logged under the same period and clock as the line before it is reported without the
