@@ -1,7 +1,6 @@
 #include "engine/game/PresenterService.h"
 
 #include <algorithm>
-#include <cstring>
 #include <string_view>
 
 #include "engine/game/GameContext.h"
@@ -18,6 +17,8 @@ namespace {
 // A play-by-play report line's head: period, clock and the rest of the log header.
 constexpr std::size_t kReportHeadWidth = 26;
 constexpr std::size_t kReportHeadCompared = 10;  // the period and clock part of the head
+// Room the film's text takes at the first frame: a game's lines, once.
+constexpr std::size_t kFilmTextReserve = 64 * 1024;
 // A play line longer than this that repeats the line before it is shown as a pause.
 constexpr std::size_t kRepeatMinLength = 10;
 
@@ -38,26 +39,31 @@ void forgetCallSituation(Game& g) {
 // The next film frame: a new one while the film has room, else its last frame again, counted.
 FilmFrame& nextFilmFrame(ControlState& c) {
     if (c.FilmFrames.size() < static_cast<std::size_t>(kFilmFrameCapacity)) {
-        if (c.FilmFrames.capacity() == 0) c.FilmFrames.reserve(kFilmFrameCapacity);
+        if (c.FilmFrames.capacity() == 0) {
+            c.FilmFrames.reserve(kFilmFrameCapacity);
+            c.FilmText.reserve(kFilmTextReserve);
+        }
         return c.FilmFrames.emplace_back();
     }
     ++c.FilmOverflows;
+    c.FilmText.resize(c.FilmFrames.back().TextStart);  // its lines go with it
     c.FilmFrames.back() = FilmFrame{};
     return c.FilmFrames.back();
 }
 
-// Lines of a frame: all blank first (one fill of the whole block), then each line's text, most
-// of a frame's 30 lines being empty.
-template <std::size_t N, std::size_t M>
-void blankLines(std::array<std::array<char, N>, M>& lines) {
-    static_assert(sizeof(lines) == N * M, "the lines lie next to one another");
-    std::memset(lines.data(), ' ', sizeof(lines));
-}
-template <std::size_t N>
-void putLine(std::array<char, N>& out, const std::string& line) {
-    if (line.empty()) return;
-    const std::string_view text = platform::TrimSpacesView(line);
-    std::copy_n(text.begin(), std::min(text.size(), N), out.begin());
+// Lines `from`..`from + count - 1` of the play into the frame: trimmed of blanks and cut to the
+// film file's width, the way the film file keeps them.
+void putLines(ControlState& c, FilmFrame& f, const PlayBuffers& pbp, int from, int count) {
+    f.TextStart = static_cast<std::uint32_t>(c.FilmText.size());
+    for (int k = 0; k < count; ++k) {
+        const std::string& line = pbp.PbpLines[static_cast<std::size_t>(from + k)];
+        if (line.empty()) continue;  // most of a frame's lines: its length stays 0
+        std::string_view text = platform::TrimSpacesView(line);
+        text = text.substr(0, kFilmLineWidth);
+        while (!text.empty() && (text.back() == ' ' || text.back() == '\0')) text.remove_suffix(1);
+        c.FilmText.append(text);
+        f.LineLengths[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(text.size());
+    }
 }
 
 void fillFrameHead(GameContext& ctx, FilmFrame& f) {
@@ -80,23 +86,23 @@ void RecordFilmFrame(GameContext& ctx) {
     FilmFrame& first = nextFilmFrame(c);
     fillFrameHead(ctx, first);
     first.LineCount = static_cast<std::uint8_t>(std::clamp(count, 0, 255));
-    blankLines(first.Lines);
+    putLines(c, first, g.pbp, 1, kFilmFrameLineCount);
+    std::uint8_t before = 0;  // the side of the line before, as the frame keeps it
     for (int n = 1; n <= kFilmFrameLineCount; ++n) {
         const auto i = static_cast<std::size_t>(n);
-        putLine(first.Lines[i - 1], g.pbp.PbpLines[i]);
         int side = g.pbp.PbpLineSides[i];
-        if (n >= 2 && side == 0) side = first.LineSides[i - 2];
-        first.LineSides[i - 1] = static_cast<std::uint8_t>(side);
+        if (n >= 2 && side == 0) side = before;
+        before = static_cast<std::uint8_t>(side);
+        first.LineSides[i - 1] = before;
     }
     if (count <= kFilmFrameLineCount) return;
     // Lines 31..50 follow in a second frame; lines past 50 are not filmed.
     FilmFrame& second = nextFilmFrame(c);
     fillFrameHead(ctx, second);
     second.LineCount = static_cast<std::uint8_t>(std::clamp(count - kFilmFrameLineCount, 0, 255));
-    blankLines(second.Lines);
+    putLines(c, second, g.pbp, kFilmFrameLineCount + 1, 20);
     for (int n = 1; n <= 20; ++n) {
         const auto i = static_cast<std::size_t>(n + kFilmFrameLineCount);
-        putLine(second.Lines[static_cast<std::size_t>(n - 1)], g.pbp.PbpLines[i]);
         second.LineSides[static_cast<std::size_t>(n - 1)] = static_cast<std::uint8_t>(g.pbp.PbpLineSides[i]);
     }
 }
