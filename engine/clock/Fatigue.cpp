@@ -136,10 +136,12 @@ void ChargeSlot(GameContext& ctx, const ChargeScene& c, int slot) {
     if (!OnTeam(g, side, slot) || g.Sides.Stamina[side][slot] <= 0) return;
     core::PlayerRecord& p = g.Sides.SidePlayers[side][slot];
     const double realAvg = g.Sides.IceMinutesPerGame[1][side][slot];
-    const double replayAvg = g.Sides.IceMinutesPerGame[2][side][slot];
     const int replayGames = p.Stats[1].GamesPlayed;
-    const double usage = realAvg > 0 ? replayAvg / realAvg : 1.0;
-    double& fatigue = g.energy.ShiftFatigue[side][slot];
+    // The replayed minutes against the real ones, worked out where a usage rule asks for it.
+    const auto usage = [&] { return realAvg > 0 ? g.Sides.IceMinutesPerGame[2][side][slot] / realAvg : 1.0; };
+    // Kept here and stored once: the stores into the player's record in between would make the
+    // compiler read it again at every step.
+    double fatigue = g.energy.ShiftFatigue[side][slot];
     const bool onIce = (c.onIce >> slot & 1) != 0;
     // The fatigue is a whole number: every change is rounded as it is stored.
     if (c.faceoffRest) fatigue = Round(fatigue - (onIce ? kFaceoffRestOnIce : kFaceoffRest));
@@ -155,10 +157,11 @@ void ChargeSlot(GameContext& ctx, const ChargeScene& c, int slot) {
         if (p.PlaysDefense != 1 && c.heavy) h *= kHeavyMinutesForward;
         // A player used less than in his real season tires a little less.
         if (!exhibition && replayGames >= 5 && realAvg >= 10) {
-            if (usage < 0.92 + 0.05 * ctx.dice.Fraction()) h *= 0.95;
+            const double u = usage();
+            if (u < 0.92 + 0.05 * ctx.dice.Fraction()) h *= 0.95;
             const double r = ctx.dice.Fraction();
             const int roll = ctx.dice.RollDie(10);
-            if (realAvg >= 18 && replayGames >= 10 + roll && usage < 0.95 + 0.04 * r) h *= 0.9;
+            if (realAvg >= 18 && replayGames >= 10 + roll && u < 0.95 + 0.04 * r) h *= 0.9;
         }
         if (c.uneven) h *= kUnevenStrength;
         fatigue = Round(fatigue + seconds * h);
@@ -188,15 +191,17 @@ void ChargeSlot(GameContext& ctx, const ChargeScene& c, int slot) {
     }
     // Usage drift: a player used more than in his real season tires a little faster.
     if (!exhibition && fatigue >= 5 && replayGames >= 3 && realAvg >= 10 && seconds >= 5) {
-        if (usage >= 1 + 0.07 * ctx.dice.Fraction()) {
+        const double u = usage();
+        if (u >= 1 + 0.07 * ctx.dice.Fraction()) {
             if (onIce) fatigue += 1;
-        } else if (usage <= 0.98 - 0.03 * ctx.dice.Fraction()) {
+        } else if (u <= 0.98 - 0.03 * ctx.dice.Fraction()) {
             fatigue -= 2;
-        } else if (usage <= 1 - 0.07 * ctx.dice.Fraction()) {
+        } else if (u <= 1 - 0.07 * ctx.dice.Fraction()) {
             fatigue -= 1;
         }
     }
     if (fatigue < 0 || c.timeout) fatigue = 0;
+    g.energy.ShiftFatigue[side][slot] = fatigue;
 }
 
 }  // namespace
