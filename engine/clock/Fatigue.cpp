@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/game/DrawnTests.h"
 #include "engine/game/GameContext.h"
 #include "engine/game/OnIce.h"
 
@@ -48,13 +49,19 @@ double FatigueRate(double energy) {
     return kRateSpent;
 }
 
+// Each forward's test draws only where its answer can matter: not once a forward has been found,
+// not for an empty place, nor for an average that no fraction moves across the bound.
 bool HeavyMinutesForward(GameContext& ctx, int side) {
     const Game& g = ctx.game;
     bool heavy = false;
-    for (int pos = 1; pos <= 3; ++pos) {
-        const double r = ctx.dice.Fraction();
+    for (int pos = 1; pos <= 3 && !heavy; ++pos) {
         const int slot = g.ice.OnIceSlots[side][pos];
-        if (play::ValidSlot(slot) && g.Sides.IceMinutesPerGame[1][side][slot] > 22 + 4 * r) heavy = true;
+        if (!play::ValidSlot(slot)) continue;
+        const double minutes = g.Sides.IceMinutesPerGame[1][side][slot];
+        heavy = drawnTest(ctx.dice, [&](float u) {
+            const double r = u;
+            return minutes > 22 + 4 * r;
+        });
     }
     return heavy;
 }
@@ -150,7 +157,7 @@ void ChargeSlot(GameContext& ctx, const ChargeScene& c, int slot) {
         if (!exhibition) p.Stats[2].GamesPlayed = 1;
         double h = FatigueRate(g.energy.PlayerEnergy[side][slot]);
         const double limit = g.Sides.Stamina[side][slot];
-        if (limit > 90 + 20 * ctx.dice.Fraction()) {
+        if (drawnTest(ctx.dice, [&](float u) { return limit > 90 + 20 * u; })) {
             const double m = 1 - (limit - 90) * (p.PlaysDefense == 1 ? 0.006 : 0.003);
             h *= std::clamp(m, 0.5, 0.9);
         }
@@ -158,10 +165,11 @@ void ChargeSlot(GameContext& ctx, const ChargeScene& c, int slot) {
         // A player used less than in his real season tires a little less.
         if (!exhibition && replayGames >= 5 && realAvg >= 10) {
             const double u = usage();
-            if (u < 0.92 + 0.05 * ctx.dice.Fraction()) h *= 0.95;
-            const double r = ctx.dice.Fraction();
-            const int roll = ctx.dice.RollDie(10);
-            if (realAvg >= 18 && replayGames >= 10 + roll && u < 0.95 + 0.04 * r) h *= 0.9;
+            if (drawnTest(ctx.dice, [&](float f) { return u < 0.92 + 0.05 * f; })) h *= 0.95;
+            // A heavy real season used less again: the share's fraction, then the games' die.
+            if (realAvg >= 18 && drawnTest(ctx.dice, [&](float f) { return u < 0.95 + 0.04 * f; }) &&
+                drawnDieTest(ctx.dice, 10, [&](int roll) { return replayGames >= 10 + roll; }))
+                h *= 0.9;
         }
         if (c.uneven) h *= kUnevenStrength;
         fatigue = Round(fatigue + seconds * h);
@@ -192,11 +200,11 @@ void ChargeSlot(GameContext& ctx, const ChargeScene& c, int slot) {
     // Usage drift: a player used more than in his real season tires a little faster.
     if (!exhibition && fatigue >= 5 && replayGames >= 3 && realAvg >= 10 && seconds >= 5) {
         const double u = usage();
-        if (u >= 1 + 0.07 * ctx.dice.Fraction()) {
+        if (drawnTest(ctx.dice, [&](float f) { return u >= 1 + 0.07 * f; })) {
             if (onIce) fatigue += 1;
-        } else if (u <= 0.98 - 0.03 * ctx.dice.Fraction()) {
+        } else if (drawnTest(ctx.dice, [&](float f) { return u <= 0.98 - 0.03 * f; })) {
             fatigue -= 2;
-        } else if (u <= 1 - 0.07 * ctx.dice.Fraction()) {
+        } else if (drawnTest(ctx.dice, [&](float f) { return u <= 1 - 0.07 * f; })) {
             fatigue -= 1;
         }
     }
