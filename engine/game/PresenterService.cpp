@@ -57,12 +57,15 @@ void putLines(ControlState& c, FilmFrame& f, const PlayBuffers& pbp, int from, i
     f.TextStart = static_cast<std::uint32_t>(c.FilmText.size());
     for (int k = 0; k < count; ++k) {
         const std::string& line = pbp.PbpLines[static_cast<std::size_t>(from + k)];
-        if (line.empty()) continue;  // most of a frame's lines: its length stays 0
-        std::string_view text = platform::TrimSpacesView(line);
-        text = text.substr(0, kFilmLineWidth);
-        while (!text.empty() && (text.back() == ' ' || text.back() == '\0')) text.remove_suffix(1);
-        c.FilmText.append(text);
-        f.LineLengths[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(text.size());
+        const char* begin = line.data();
+        const char* end = begin + line.size();
+        while (begin != end && *begin == ' ') ++begin;
+        if (begin == end) continue;  // most of a frame's lines: its length stays 0
+        // Cut to the width first: blanks (and padding) at the end of what is kept go either way.
+        if (end - begin > kFilmLineWidth) end = begin + kFilmLineWidth;
+        while (end != begin && (end[-1] == ' ' || end[-1] == '\0')) --end;
+        c.FilmText.append(begin, static_cast<std::size_t>(end - begin));
+        f.LineLengths[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(end - begin);
     }
 }
 
