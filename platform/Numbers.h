@@ -11,6 +11,12 @@ inline long long IntPart(double x);
 // Conversion of a real number into a whole-number field: nearest, halves to even. Inline: the
 // engine stores every outcome weight of every play through it.
 inline long long RoundHalfEven(double x) {
+    // Within ±2^51, adding and taking away 1.5 × 2^52 leaves x rounded to a whole number, halves
+    // to even: the processor's own rounding (the program never changes its mode), a few
+    // instructions instead of a floor and its tests.
+    constexpr double kShift = 6755399441055744.0;       // 1.5 × 2^52
+    constexpr double kShiftRange = 2251799813685248.0;  // 2^51
+    if (x > -kShiftRange && x < kShiftRange) return static_cast<long long>((x + kShift) - kShift);
     const double fl = std::floor(x);
     const double diff = x - fl;
     const long long f = static_cast<long long>(fl);

@@ -62,8 +62,8 @@ std::vector<FilmFrame> RecordedFilm(const engine::ControlState& control) {
         frame.VisitorScore = f.Scores[0];
         frame.HomeScore = f.Scores[1];
         frame.LineCount = f.LineCount;
-        for (std::size_t n = 0; n < frame.Lines.size() && n < f.Lines.size(); ++n) {
-            frame.Lines[n] = fixedText(f.Lines[n].data(), f.Lines[n].size());
+        for (std::size_t n = 0; n < frame.Lines.size() && n < f.LineSides.size(); ++n) {
+            frame.Lines[n] = engine::FilmLine(control, f, static_cast<int>(n));
             frame.LineSides[n] = f.LineSides[n];
         }
         frame.SideMarker = 99;

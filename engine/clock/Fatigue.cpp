@@ -1,15 +1,19 @@
 #include "engine/clock/Fatigue.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 
+#include "engine/game/DrawnTests.h"
 #include "engine/game/GameContext.h"
 #include "engine/game/OnIce.h"
 
 namespace engine {
 
 namespace {
+
+using SlotBits = std::uint64_t;
 
 // Fatigue rates per second on the ice by energy, and the bench's recovery rate.
 constexpr double kRateRested = 0.5;  // energy 100
@@ -29,11 +33,11 @@ bool OnTeam(const Game& g, int side, int slot) {
 // The slots of a side that were on the ice this play, one bit each, gathered once rather than
 // searched for every dressed player.
 static_assert(core::kSideSlots < 64, "a side's slots fit one bit each in a word");
-std::uint64_t OnIceThisPlay(const Game& g, int side) {
-    std::uint64_t on = 0;
+SlotBits OnIceThisPlay(const Game& g, int side) {
+    SlotBits on = 0;
     for (int pos = 1; pos <= kOnIcePositions; ++pos) {
         const int slot = g.marks.PreviousOnIce[side][pos];
-        if (slot >= 1 && slot <= core::kSideSlots) on |= std::uint64_t{1} << slot;
+        if (slot >= 1 && slot <= core::kSideSlots) on |= SlotBits{1} << slot;
     }
     return on;
 }
@@ -45,18 +49,71 @@ double FatigueRate(double energy) {
     return kRateSpent;
 }
 
+// Each forward's test draws only where its answer can matter: not once a forward has been found,
+// not for an empty place, nor for an average that no fraction moves across the bound.
 bool HeavyMinutesForward(GameContext& ctx, int side) {
     const Game& g = ctx.game;
     bool heavy = false;
-    for (int pos = 1; pos <= 3; ++pos) {
-        const double r = ctx.dice.Fraction();
+    for (int pos = 1; pos <= 3 && !heavy; ++pos) {
         const int slot = g.ice.OnIceSlots[side][pos];
-        if (play::ValidSlot(slot) && g.Sides.IceMinutesPerGame[1][side][slot] > 22 + 4 * r) heavy = true;
+        if (!play::ValidSlot(slot)) continue;
+        const double minutes = g.Sides.IceMinutesPerGame[1][side][slot];
+        heavy = drawnTest(ctx.dice, [&](float u) {
+            const double r = u;
+            return minutes > 22 + 4 * r;
+        });
     }
     return heavy;
 }
 
 double Round(double x) { return static_cast<double>(platform::RoundHalfEven(x)); }
+
+// A player resting on the bench (no fatigue, not on the ice the play before, his energy at its
+// rested value) is where the charge and the recovery leave him again: nothing of his changes and
+// no die is drawn for him. Most of a bench rests most of the game, so the recovery marks such
+// players (and the slots of other teams, which neither stage touches) in `RestingSlots`, and both
+// stages pass them by until they go on the ice. Only the clock makes a player unrested (or
+// changes a rested value at a game start); the energy group is cleared with the game, and in a
+// network game, where the other machine's values arrive, nobody is taken as resting.
+constexpr SlotBits kEverySlot = ((SlotBits{1} << core::kSideSlots) - 1) << 1;
+// Below this rested energy the bench rate (0.5 at least, less a hundredth a point below 100)
+// could be negative and tire the bench: such a player is never taken as resting.
+constexpr double kRestingFloor = 51;
+
+SlotBits Bit(int slot) { return SlotBits{1} << slot; }
+
+bool Resting(const Game& g, int side, int slot) {
+    const double rested = g.Sides.RestedEnergy[side][slot];
+    return g.energy.ShiftFatigue[side][slot] == 0 && g.energy.OnIceLastPlay[side][slot] == 0 &&
+           g.energy.PlayerEnergy[side][slot] == rested && rested >= kRestingFloor;
+}
+
+// The resting slots the stages may pass by.
+SlotBits RestingSlots(const Game& g, int side) {
+    if (g.start.NetHost || g.start.NetClient) return 0;
+    return g.energy.RestingSlots[side];
+}
+
+// The resting players of the team whose stick the narration took: the recovery gives it back to
+// every team player without fatigue. One look at the row first, as nobody has lost his stick
+// most of the time.
+SlotBits RestingWithoutStick(const Game& g, int side, SlotBits resting) {
+    const auto& row = g.marks.NoStick[side];
+    int any = 0;
+    for (const int mark : row) any |= mark;
+    if (any == 0) return 0;
+    SlotBits bits = 0;
+    for (SlotBits left = resting; left != 0; left &= left - 1) {
+        const int slot = std::countr_zero(left);
+        if (row[static_cast<std::size_t>(slot)] != 0 && OnTeam(g, side, slot)) bits |= Bit(slot);
+    }
+    return bits;
+}
+
+// The bench's recovery per second: the side's rate, less for a player never fully rested.
+double BenchRate(double sideRate, double rested) {
+    return rested <= 99 ? sideRate - (100 - rested) * 0.01 : sideRate;
+}
 
 }  // namespace
 
@@ -65,99 +122,128 @@ int OvertimeSeconds(const GameContext& ctx) {
     return (ctx.game.Sides.PlayoffGame ? rules.PlayoffOvertimeLength : rules.OvertimeLength) * 300;
 }
 
-void ChargePlay(GameContext& ctx) {
+namespace {
+
+// What one play's charge is the same for every player of a side.
+struct ChargeScene {
+    double seconds;
+    std::int32_t wholeSeconds;  // the seconds as the ice times count them
+    bool faceoffRest, uneven, exhibition, afterPenalty, timeout;
+    int side, other;
+    double benchRate;
+    bool heavy;
+    SlotBits onIce;
+};
+
+void ChargeSlot(GameContext& ctx, const ChargeScene& c, int slot) {
     Game& g = ctx.game;
-    const double seconds = g.clock.PlayTime;
-    const bool faceoffRest =
+    const int side = c.side;
+    const double seconds = c.seconds;
+    const bool exhibition = c.exhibition;
+    if (!OnTeam(g, side, slot) || g.Sides.Stamina[side][slot] <= 0) return;
+    core::PlayerRecord& p = g.Sides.SidePlayers[side][slot];
+    const double realAvg = g.Sides.IceMinutesPerGame[1][side][slot];
+    const int replayGames = p.Stats[1].GamesPlayed;
+    // The replayed minutes against the real ones, worked out where a usage rule asks for it.
+    const auto usage = [&] { return realAvg > 0 ? g.Sides.IceMinutesPerGame[2][side][slot] / realAvg : 1.0; };
+    // Kept here and stored once: the stores into the player's record in between would make the
+    // compiler read it again at every step.
+    double fatigue = g.energy.ShiftFatigue[side][slot];
+    const bool onIce = (c.onIce >> slot & 1) != 0;
+    // The fatigue is a whole number: every change is rounded as it is stored.
+    if (c.faceoffRest) fatigue = Round(fatigue - (onIce ? kFaceoffRestOnIce : kFaceoffRest));
+    if (c.afterPenalty) fatigue -= kPenaltyRest;
+    if (onIce) {
+        if (!exhibition) p.Stats[2].GamesPlayed = 1;
+        double h = FatigueRate(g.energy.PlayerEnergy[side][slot]);
+        const double limit = g.Sides.Stamina[side][slot];
+        if (drawnTest(ctx.dice, [&](float u) { return limit > 90 + 20 * u; })) {
+            const double m = 1 - (limit - 90) * (p.PlaysDefense == 1 ? 0.006 : 0.003);
+            h *= std::clamp(m, 0.5, 0.9);
+        }
+        if (p.PlaysDefense != 1 && c.heavy) h *= kHeavyMinutesForward;
+        // A player used less than in his real season tires a little less.
+        if (!exhibition && replayGames >= 5 && realAvg >= 10) {
+            const double u = usage();
+            if (drawnTest(ctx.dice, [&](float f) { return u < 0.92 + 0.05 * f; })) h *= 0.95;
+            // A heavy real season used less again: the share's fraction, then the games' die.
+            if (realAvg >= 18 && drawnTest(ctx.dice, [&](float f) { return u < 0.95 + 0.04 * f; }) &&
+                drawnDieTest(ctx.dice, 10, [&](int roll) { return replayGames >= 10 + roll; }))
+                h *= 0.9;
+        }
+        if (c.uneven) h *= kUnevenStrength;
+        fatigue = Round(fatigue + seconds * h);
+        g.energy.GameIceSeconds[side][slot] += c.wholeSeconds;
+        if (p.PlaysGoal != 1) {
+            const auto& start = g.marks.PlayStartSkaters;
+            if (start[side] > start[c.other])
+                g.energy.GamePowerPlaySeconds[side][slot] += c.wholeSeconds;
+            else if (start[side] < start[c.other])
+                g.energy.GameShortHandSeconds[side][slot] += c.wholeSeconds;
+        }
+        if (g.energy.OnIceLastPlay[side][slot] == 0) {
+            g.energy.OnIceLastPlay[side][slot] = 1;
+            if (p.PlaysGoal != 1) {
+                ++p.Stats[1].Shifts;
+                ++p.Stats[2].Shifts;
+            }
+        }
+    } else {
+        const double rested = g.Sides.RestedEnergy[side][slot];
+        fatigue = Round(fatigue - seconds * BenchRate(c.benchRate, rested));
+        g.energy.OnIceLastPlay[side][slot] = 0;
+        if (g.box.PenaltyBoxSeconds[side][slot] > 0) {
+            fatigue = 0;
+            g.energy.PlayerEnergy[side][slot] = rested;
+        }
+    }
+    // Usage drift: a player used more than in his real season tires a little faster.
+    if (!exhibition && fatigue >= 5 && replayGames >= 3 && realAvg >= 10 && seconds >= 5) {
+        const double u = usage();
+        if (drawnTest(ctx.dice, [&](float f) { return u >= 1 + 0.07 * f; })) {
+            if (onIce) fatigue += 1;
+        } else if (drawnTest(ctx.dice, [&](float f) { return u <= 0.98 - 0.03 * f; })) {
+            fatigue -= 2;
+        } else if (drawnTest(ctx.dice, [&](float f) { return u <= 1 - 0.07 * f; })) {
+            fatigue -= 1;
+        }
+    }
+    if (fatigue < 0 || c.timeout) fatigue = 0;
+    g.energy.ShiftFatigue[side][slot] = fatigue;
+}
+
+}  // namespace
+
+void ChargePlay(GameContext& ctx, EnergySlots* toRecover) {
+    Game& g = ctx.game;
+    ChargeScene c{};
+    c.seconds = g.clock.PlayTime;
+    c.wholeSeconds = static_cast<std::int32_t>(Round(c.seconds));
+    c.faceoffRest =
         IsFaceoff(g.flow.PlaySituation) && g.clock.PeriodSecondsLeft != play::MinutesPerPeriod(ctx) * 60;
-    const bool uneven = g.ice.SkatersOnIce[1] != g.ice.SkatersOnIce[2];
-    const bool exhibition = g.Sides.GameKind == "E";
-    // Read once: the stores into the per-player arrays below would make the compiler read them
-    // again for every player.
-    const bool afterPenalty = g.flow.PreviousResult == Word::Penalty;
-    const bool timeout = g.driver.TimeoutCalledThisPlay;
+    c.uneven = g.ice.SkatersOnIce[1] != g.ice.SkatersOnIce[2];
+    c.exhibition = g.Sides.GameKind == "E";
+    c.afterPenalty = g.flow.PreviousResult == Word::Penalty;
+    c.timeout = g.driver.TimeoutCalledThisPlay;
     for (int side = 1; side <= 2; ++side) {
+        c.side = side;
+        c.other = play::OtherSide(side);
         // A short bench rests each player more; a limit not set counts as none.
         const int benchLimit = g.Sides.DressedSkaterLimit[side] > 0 ? g.Sides.DressedSkaterLimit[side] : 99;
-        double benchRate = benchLimit > 17 ? kBenchRate : kBenchRateShort;
-        if (benchLimit <= 16) benchRate += 0.05;
-        const bool heavy = HeavyMinutesForward(ctx, side);
-        const int other = play::OtherSide(side);
-        const std::uint64_t onIceSlots = OnIceThisPlay(g, side);
-        for (int slot = 1; slot <= core::kSideSlots; ++slot) {
-            if (!OnTeam(g, side, slot) || g.Sides.Stamina[side][slot] <= 0) continue;
-            core::PlayerRecord& p = g.Sides.SidePlayers[side][slot];
-            const double realAvg = g.Sides.IceMinutesPerGame[1][side][slot];
-            const double replayAvg = g.Sides.IceMinutesPerGame[2][side][slot];
-            const int replayGames = p.Stats[1].GamesPlayed;
-            const double usage = realAvg > 0 ? replayAvg / realAvg : 1.0;
-            double& fatigue = g.energy.ShiftFatigue[side][slot];
-            const bool onIce = (onIceSlots >> slot & 1) != 0;
-            // The fatigue is a whole number: every change is rounded as it is stored.
-            if (faceoffRest) fatigue = Round(fatigue - (onIce ? kFaceoffRestOnIce : kFaceoffRest));
-            if (afterPenalty) fatigue -= kPenaltyRest;
-            if (onIce) {
-                if (!exhibition) p.Stats[2].GamesPlayed = 1;
-                double h = FatigueRate(g.energy.PlayerEnergy[side][slot]);
-                const double limit = g.Sides.Stamina[side][slot];
-                if (limit > 90 + 20 * ctx.dice.Fraction()) {
-                    const double m = 1 - (limit - 90) * (p.PlaysDefense == 1 ? 0.006 : 0.003);
-                    h *= std::clamp(m, 0.5, 0.9);
-                }
-                if (p.PlaysDefense != 1 && heavy) h *= kHeavyMinutesForward;
-                // A player used less than in his real season tires a little less.
-                if (!exhibition && replayGames >= 5 && realAvg >= 10) {
-                    if (usage < 0.92 + 0.05 * ctx.dice.Fraction()) h *= 0.95;
-                    const double r = ctx.dice.Fraction();
-                    const int roll = ctx.dice.RollDie(10);
-                    if (realAvg >= 18 && replayGames >= 10 + roll && usage < 0.95 + 0.04 * r) h *= 0.9;
-                }
-                if (uneven) h *= kUnevenStrength;
-                fatigue = Round(fatigue + seconds * h);
-                g.energy.GameIceSeconds[side][slot] += static_cast<std::int32_t>(Round(seconds));
-                if (p.PlaysGoal != 1) {
-                    const auto& start = g.marks.PlayStartSkaters;
-                    if (start[side] > start[other])
-                        g.energy.GamePowerPlaySeconds[side][slot] +=
-                            static_cast<std::int32_t>(Round(seconds));
-                    else if (start[side] < start[other])
-                        g.energy.GameShortHandSeconds[side][slot] +=
-                            static_cast<std::int32_t>(Round(seconds));
-                }
-                if (g.energy.OnIceLastPlay[side][slot] == 0) {
-                    g.energy.OnIceLastPlay[side][slot] = 1;
-                    if (p.PlaysGoal != 1) {
-                        ++p.Stats[1].Shifts;
-                        ++p.Stats[2].Shifts;
-                    }
-                }
-            } else {
-                double rate = benchRate;
-                const double rested = g.Sides.RestedEnergy[side][slot];
-                if (rested <= 99) rate -= (100 - rested) * 0.01;
-                fatigue = Round(fatigue - seconds * rate);
-                g.energy.OnIceLastPlay[side][slot] = 0;
-                if (g.box.PenaltyBoxSeconds[side][slot] > 0) {
-                    fatigue = 0;
-                    g.energy.PlayerEnergy[side][slot] = rested;
-                }
-            }
-            // Usage drift: a player used more than in his real season tires a little faster.
-            if (!exhibition && fatigue >= 5 && replayGames >= 3 && realAvg >= 10 && seconds >= 5) {
-                if (usage >= 1 + 0.07 * ctx.dice.Fraction()) {
-                    if (onIce) fatigue += 1;
-                } else if (usage <= 0.98 - 0.03 * ctx.dice.Fraction()) {
-                    fatigue -= 2;
-                } else if (usage <= 1 - 0.07 * ctx.dice.Fraction()) {
-                    fatigue -= 1;
-                }
-            }
-            if (fatigue < 0 || timeout) fatigue = 0;
-        }
+        c.benchRate = benchLimit > 17 ? kBenchRate : kBenchRateShort;
+        if (benchLimit <= 16) c.benchRate += 0.05;
+        c.heavy = HeavyMinutesForward(ctx, side);
+        c.onIce = OnIceThisPlay(g, side);
+        // Time put back on the clock tires the bench: nobody rests then.
+        const SlotBits resting = c.seconds >= 0 ? RestingSlots(g, side) : 0;
+        const SlotBits todo = (kEverySlot & ~resting) | c.onIce;
+        for (SlotBits left = todo; left != 0; left &= left - 1) ChargeSlot(ctx, c, std::countr_zero(left));
+        g.energy.RestingSlots[side] &= ~c.onIce;
+        if (toRecover != nullptr) (*toRecover)[side] = todo;
     }
 }
 
-void RecoverEnergy(GameContext& ctx) {
+void RecoverEnergy(GameContext& ctx, const EnergySlots* slots) {
     Game& g = ctx.game;
     if (g.start.NetClient) return;
     const int regulation = play::RegulationPeriods(ctx);
@@ -167,8 +253,16 @@ void RecoverEnergy(GameContext& ctx) {
         g.clock.CurrentPeriod > regulation && g.clock.PeriodSecondsLeft == OvertimeSeconds(ctx);
     const bool restAll = periodStart || g.driver.TimeoutCalledThisPlay || overtimeStart;
     for (int side = 1; side <= 2; ++side) {
-        for (int slot = 1; slot <= core::kSideSlots; ++slot) {
-            if (!OnTeam(g, side, slot)) continue;
+        SlotBits& resting = g.energy.RestingSlots[side];
+        for (SlotBits left = RestingWithoutStick(g, side, RestingSlots(g, side)); left != 0; left &= left - 1)
+            g.marks.NoStick[side][static_cast<std::size_t>(std::countr_zero(left))] = 0;
+        const SlotBits todo = slots != nullptr ? (*slots)[side] : kEverySlot;
+        for (SlotBits left = todo; left != 0; left &= left - 1) {
+            const int slot = std::countr_zero(left);
+            if (!OnTeam(g, side, slot)) {
+                resting |= Bit(slot);
+                continue;
+            }
             const core::PlayerRecord& p = g.Sides.SidePlayers[side][slot];
             double& energy = g.energy.PlayerEnergy[side][slot];
             double& fatigue = g.energy.ShiftFatigue[side][slot];
@@ -208,6 +302,10 @@ void RecoverEnergy(GameContext& ctx) {
                 energy = rested;
                 fatigue = 0;
             }
+            if (Resting(g, side, slot))
+                resting |= Bit(slot);
+            else
+                resting &= ~Bit(slot);
         }
     }
 }

@@ -235,7 +235,8 @@ void RunClock(GameContext& ctx, ClockService& seam) {
     g.flow.MomentumClock =
         static_cast<double>(platform::RoundHalfEven(g.flow.MomentumClock + g.clock.PlayTime));
 
-    ChargePlay(ctx);
+    EnergySlots toRecover{};
+    ChargePlay(ctx, &toRecover);
     // The difference is rounded, not the play's seconds: 11 - 2.5 leaves 8, not 9.
     g.clock.PeriodSecondsLeft =
         static_cast<std::int32_t>(platform::RoundHalfEven(g.clock.PeriodSecondsLeft - g.clock.PlayTime));
@@ -248,7 +249,7 @@ void RunClock(GameContext& ctx, ClockService& seam) {
     if (g.modes.ZoomTarget == Word::None && zoomAtStart != Word::None) g.modes.ZoomReached = true;
     if (g.start.NetHost) ctx.network.SendGameUpdate(ctx);
 
-    RecoverEnergy(ctx);
+    RecoverEnergy(ctx, &toRecover);
 
     if (g.clock.CurrentPeriod > regulation) {
         g.clock.OvertimePlayed = true;

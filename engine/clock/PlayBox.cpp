@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/clock/ShotCalibration.h"
+#include "engine/game/DrawnTests.h"
 #include "engine/game/GameContext.h"
 #include "engine/game/OnIce.h"
 #include "engine/game/StoredFlags.h"
@@ -132,7 +133,7 @@ bool LineChangeCalledFor(GameContext& ctx) {
     if (s == Word::DefenseZone || s == Word::NeutralZone)
         for (int side = 1; side <= 2; ++side) {
             if (!IsComputer(g, side) && g.tactics.AutoLinesAlways[side] != 1) continue;
-            if (diff >= 2 && t <= 30 + dice.RollDie(10)) break;
+            if (diff >= 2 && drawnDieTest(dice, 10, [&](int roll) { return t <= 30 + roll; })) break;
             if (diff <= 1 && g.clock.CurrentPeriod >= 3 && t <= 180) w = true;
             for (int pos = 1; pos <= kOnIcePositions; ++pos) {
                 const int slot = g.ice.OnIceSlots[side][pos];

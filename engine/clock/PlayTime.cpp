@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/game/DrawnTests.h"
 #include "engine/game/GameContext.h"
 #include "engine/game/OnIce.h"
 
@@ -31,6 +32,14 @@ void ComputePlayTime(GameContext& ctx) {
     Game& g = ctx.game;
     core::Dice& dice = ctx.dice;
     auto r = [&dice] { return static_cast<double>(dice.Fraction()); };
+    // The clock's and the score's tests against a die, drawn only where the die can change the
+    // answer: x < base + RollDie(n), and x > base + RollDie(n).
+    auto below = [&dice](int x, int base, int n) {
+        return drawnDieTest(dice, n, [&](int roll) { return x < base + roll; });
+    };
+    auto above = [&dice](int x, int base, int n) {
+        return drawnDieTest(dice, n, [&](int roll) { return x > base + roll; });
+    };
     double& P = g.clock.PlayTime;
 
     // An injury entered by hand takes no time, whether as the result or as a picked player.
@@ -60,8 +69,8 @@ void ComputePlayTime(GameContext& ctx) {
     P = kBaseSeconds + 4 * r() - 4 * r();
     if (period >= N && L < 120 && lead < 0) P *= 0.5;
     if (g.calibration.SecondLeagueSeason != 0) P *= 0.95;
-    if (P > 10 && period == N && L < 90 + dice.RollDie(90) && lead == 0 && g.weights.ShotWeight > 10 &&
-        g.weights.ShotWeight < 900)
+    if (P > 10 && period == N && lead == 0 && g.weights.ShotWeight > 10 && g.weights.ShotWeight < 900 &&
+        below(L, 90, 90))
         P *= 0.7;
     if (P < 5) P = 3 + dice.RollDie(2);
     if (start == Word::OffenseShooter)
@@ -69,10 +78,11 @@ void ComputePlayTime(GameContext& ctx) {
     else if (start == Word::OffenseZone || start == Word::Rush)
         P = 0.45 * P + 3 * r() - 3 * r();
     P *= 1.1;
-    if (offTeam.SeasonYear <= 1960 + dice.RollDie(20)) P *= 0.9;
+    if (drawnDieTest(dice, 20, [&](int roll) { return offTeam.SeasonYear <= 1960 + roll; })) P *= 0.9;
     if (offTeam.SeasonYear > 2019) P *= 0.9;
     if (g.flow.PreviousResult != Word::Clear &&
-        g.marks.PlayStartSkaters[off] > g.marks.PlayStartSkaters[def] && P >= 12 + dice.RollDie(10))
+        g.marks.PlayStartSkaters[off] > g.marks.PlayStartSkaters[def] &&
+        drawnDieTest(dice, 10, [&](int roll) { return P >= 12 + roll; }))
         P *= 0.8;
     if (g.ice.SkatersOnIce[off] - g.ice.SkatersOnIce[def] == 2) P *= 0.8;
     if (g.flow.PlayResult == Word::MoveUp) P = 3 + 3 * r() + 3 * r();
@@ -93,14 +103,14 @@ void ComputePlayTime(GameContext& ctx) {
         U = 0;
     }
     P *= EraPaceFactor(T, G, U, year);
-    if (T > 5.5 + 2 * r()) P = (P + 1) * 1.2;
+    if (drawnTest(dice, [&](float u) { return T > 5.5 + 2 * static_cast<double>(u); })) P = (P + 1) * 1.2;
     const double M = era.ProPimPerGame / 2;
-    if (7 + 5 * r() > M) P *= 0.93;
-    if (12 + 7 * r() < M) P *= 1.1;
+    if (drawnTest(dice, [&](float u) { return 7 + 5 * static_cast<double>(u) > M; })) P *= 0.93;
+    if (drawnTest(dice, [&](float u) { return 12 + 7 * static_cast<double>(u) < M; })) P *= 1.1;
     if (rules.OvertimeLength > 0) P *= 1 + 0.07 * rules.OvertimeLength;
     if (rules.OvertimeType == 1) P *= 1.05;
     if (collegeHome) P *= 0.9;
-    if (P > 40 && L < 30 + dice.RollDie(30)) P = 30 + dice.RollDie(10);
+    if (P > 40 && below(L, 30, 30)) P = 30 + dice.RollDie(10);
     if (P <= 3 && g.flow.PreviousResult == Word::Clear) P = 3 + dice.RollDie(2);
     if (P >= 15 && g.flow.PlayResult == Word::Penalty) P = 13 + dice.RollDie(5);
     const double floor = start == Word::DefenseZone ? 5 : (start == Word::NeutralZone ? 4 : 3);
@@ -110,11 +120,11 @@ void ComputePlayTime(GameContext& ctx) {
     const int activeTeams = ctx.league.ActiveTeamCount();
     const int eraTeams = ctx.league.TeamTables.EraTeamCount;
     if (IsDraftTeam(offTeam) && activeTeams > 0 && eraTeams >= kSmallestEraLeague &&
-        P > 8 + dice.RollDie(5)) {
+        drawnDieTest(dice, 5, [&](int roll) { return P > 8 + roll; })) {
         const double share = static_cast<double>(activeTeams) / eraTeams;
-        if (share < 0.5 + 0.3 * r())
+        if (drawnTest(dice, [&](float u) { return share < 0.5 + 0.3 * static_cast<double>(u); }))
             P *= 0.9;
-        else if (share < 0.8 + 0.15 * r())
+        else if (drawnTest(dice, [&](float u) { return share < 0.8 + 0.15 * static_cast<double>(u); }))
             P *= 0.9;
     }
 
@@ -127,31 +137,31 @@ void ComputePlayTime(GameContext& ctx) {
         if (P < 0) P = 0;
         return;
     }
-    if (lead < 0 && L < 60 + dice.RollDie(60)) P *= 0.8;
+    if (lead < 0 && below(L, 60, 60)) P *= 0.8;
     if (lead > 0 && period >= 2) {
         P *= 1.05;
-        if (lead > dice.RollDie(3)) P *= 1.1;
-        if (lead > 2 + dice.RollDie(3)) P *= 1.1;
+        if (above(lead, 0, 3)) P *= 1.1;
+        if (above(lead, 2, 3)) P *= 1.1;
         if (period == 3) {
             P *= 1.05;
-            if (lead > dice.RollDie(2)) P *= 1.1;
-            if (lead > 2 + dice.RollDie(2)) P *= 1.2;
-            if (lead > dice.RollDie(3) && L < 180 + dice.RollDie(180)) P *= 1.1;
-            if (L < 120 + dice.RollDie(120)) P *= 1.1;
-            if (L < 60 + dice.RollDie(60)) P *= 1.1;
+            if (above(lead, 0, 2)) P *= 1.1;
+            if (above(lead, 2, 2)) P *= 1.2;
+            if (above(lead, 0, 3) && below(L, 180, 180)) P *= 1.1;
+            if (below(L, 120, 120)) P *= 1.1;
+            if (below(L, 60, 60)) P *= 1.1;
         }
     }
     if (rules.OffensiveZonePlayCalls == 0) P *= StartsWith(start, WordHead::Offense) ? 0.65 : 0.95;
     // A season that shoots more than its era plays longer: the calibration's shot-rate factor.
     if (!IsExhibition(g.Sides) && P >= 3) P *= g.calibration.ShotRateFactor;
     if (P < 3 && L >= 3) P = 3;
-    if (P < 2 + dice.RollDie(2)) P = 2 + dice.RollDie(2);
+    if (drawnDieTest(dice, 2, [&](int roll) { return P < 2 + roll; })) P = 2 + dice.RollDie(2);
 
     const double X = g.driver.ShortestBoxSecondsCopy;
     if (P > 7 && X < 30 && X - P <= 5) P = X - 5;
     if (P >= X) P = X;
-    if (X - P >= 0 && X - P <= 3 + dice.RollDie(3)) P = X;
-    if (X <= 4 + dice.RollDie(3) && L >= X) P = X;
+    if (X - P >= 0 && drawnDieTest(dice, 3, [&](int roll) { return X - P <= 3 + roll; })) P = X;
+    if (L >= X && drawnDieTest(dice, 3, [&](int roll) { return X <= 4 + roll; })) P = X;
 
     if (P <= 3 && g.flow.PlayResult == Word::Clear) P = 3 + dice.RollDie(2);
     const int lines = g.pbp.PbpLineCount;

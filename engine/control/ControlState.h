@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/teamload/GameSides.h"
@@ -17,7 +18,11 @@ inline constexpr int kFilmFrameCapacity = 500;   // frames the film file takes
 inline constexpr int kPbpReportCapacity = 1000;  // lines of the game's play-by-play report
 inline constexpr int kShootoutRounds = 50;       // rounds the shootout grid keeps
 
-// One recorded play of the game film, fixed width as the film file stores it.
+inline constexpr int kFilmLineWidth = 60;  // characters of a line the film file keeps
+
+// One recorded play of the game film. Its lines (blanks trimmed, cut to the film file's width)
+// lie one after another in the film's text rather than in 30 fixed-width lines, most of which
+// a play leaves empty; FilmLine gives one back.
 struct FilmFrame {
     std::array<char, 15> VisitorName{};
     std::array<char, 15> HomeName{};
@@ -25,9 +30,10 @@ struct FilmFrame {
     std::int16_t SecondsLeft = 0;
     std::array<std::uint8_t, 2> Scores{};
     std::uint8_t LineCount = 0;
-    std::array<std::array<char, 60>, kFilmFrameLineCount> Lines{};
     std::uint8_t Marker = 0;  // 99 once written
     std::array<std::uint8_t, kFilmFrameLineCount> LineSides{};
+    std::uint32_t TextStart = 0;  // where its lines begin in the film's text
+    std::array<std::uint8_t, kFilmFrameLineCount> LineLengths{};
 };
 
 struct ControlState {
@@ -66,6 +72,7 @@ struct ControlState {
 
     // --- the film and the play trace (every play that reaches the recorder) ---
     std::vector<FilmFrame> FilmFrames;  // frames 1..n at index 0..n-1, at most kFilmFrameCapacity
+    std::string FilmText;               // the frames' lines, one after another
     int FilmOverflows = 0;              // frames that found the film full and rewrote its last frame
     std::string PlayTraceSummary;
 
@@ -87,5 +94,15 @@ struct ControlState {
     std::array<int, 4> StarSides{};  // [star 1..3]: side and roster slot, 0 when no player earned it
     std::array<int, 4> StarSlots{};
 };
+
+// Line n (0..29) of a film frame as the film file keeps it, without blanks at either end.
+inline std::string_view FilmLine(const ControlState& c, const FilmFrame& f, int n) {
+    if (n < 0 || n >= kFilmFrameLineCount) return {};
+    std::size_t start = f.TextStart;
+    for (int k = 0; k < n; ++k) start += f.LineLengths[static_cast<std::size_t>(k)];
+    const std::size_t length = f.LineLengths[static_cast<std::size_t>(n)];
+    if (start + length > c.FilmText.size()) return {};
+    return std::string_view(c.FilmText).substr(start, length);
+}
 
 }  // namespace engine

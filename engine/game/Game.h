@@ -230,6 +230,11 @@ struct EnergyState {
     PerSlot<std::int32_t> GamePowerPlaySeconds{};  // on the ice while his side had more skaters
     PerSlot<std::int32_t> GameShortHandSeconds{};  // on the ice while his side had fewer
     PerSlot<int> OnIceLastPlay{};                  // 1 while his shift goes on
+    // Per side, one bit a roster slot: players the clock found resting on the bench (and slots
+    // of other teams), whom the charge and the recovery pass by until they go on the ice. Kept
+    // by the clock (engine/clock/Fatigue.cpp): whoever tires a player on the bench or sets his
+    // energy below its rested value clears his bit.
+    PerSide<std::uint64_t> RestingSlots{};
 };
 
 // The penalty box and the penalty of the current play.

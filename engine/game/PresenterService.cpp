@@ -17,6 +17,8 @@ namespace {
 // A play-by-play report line's head: period, clock and the rest of the log header.
 constexpr std::size_t kReportHeadWidth = 26;
 constexpr std::size_t kReportHeadCompared = 10;  // the period and clock part of the head
+// Room the film's text takes at the first frame: a game's lines, once.
+constexpr std::size_t kFilmTextReserve = 64 * 1024;
 // A play line longer than this that repeats the line before it is shown as a pause.
 constexpr std::size_t kRepeatMinLength = 10;
 
@@ -37,12 +39,34 @@ void forgetCallSituation(Game& g) {
 // The next film frame: a new one while the film has room, else its last frame again, counted.
 FilmFrame& nextFilmFrame(ControlState& c) {
     if (c.FilmFrames.size() < static_cast<std::size_t>(kFilmFrameCapacity)) {
-        if (c.FilmFrames.capacity() == 0) c.FilmFrames.reserve(kFilmFrameCapacity);
+        if (c.FilmFrames.capacity() == 0) {
+            c.FilmFrames.reserve(kFilmFrameCapacity);
+            c.FilmText.reserve(kFilmTextReserve);
+        }
         return c.FilmFrames.emplace_back();
     }
     ++c.FilmOverflows;
+    c.FilmText.resize(c.FilmFrames.back().TextStart);  // its lines go with it
     c.FilmFrames.back() = FilmFrame{};
     return c.FilmFrames.back();
+}
+
+// Lines `from`..`from + count - 1` of the play into the frame: trimmed of blanks and cut to the
+// film file's width, the way the film file keeps them.
+void putLines(ControlState& c, FilmFrame& f, const PlayBuffers& pbp, int from, int count) {
+    f.TextStart = static_cast<std::uint32_t>(c.FilmText.size());
+    for (int k = 0; k < count; ++k) {
+        const std::string& line = pbp.PbpLines[static_cast<std::size_t>(from + k)];
+        const char* begin = line.data();
+        const char* end = begin + line.size();
+        while (begin != end && *begin == ' ') ++begin;
+        if (begin == end) continue;  // most of a frame's lines: its length stays 0
+        // Cut to the width first: blanks (and padding) at the end of what is kept go either way.
+        if (end - begin > kFilmLineWidth) end = begin + kFilmLineWidth;
+        while (end != begin && (end[-1] == ' ' || end[-1] == '\0')) --end;
+        c.FilmText.append(begin, static_cast<std::size_t>(end - begin));
+        f.LineLengths[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(end - begin);
+    }
 }
 
 void fillFrameHead(GameContext& ctx, FilmFrame& f) {
@@ -65,21 +89,23 @@ void RecordFilmFrame(GameContext& ctx) {
     FilmFrame& first = nextFilmFrame(c);
     fillFrameHead(ctx, first);
     first.LineCount = static_cast<std::uint8_t>(std::clamp(count, 0, 255));
+    putLines(c, first, g.pbp, 1, kFilmFrameLineCount);
+    std::uint8_t before = 0;  // the side of the line before, as the frame keeps it
     for (int n = 1; n <= kFilmFrameLineCount; ++n) {
         const auto i = static_cast<std::size_t>(n);
-        putFixed(first.Lines[i - 1], platform::TrimSpacesView(g.pbp.PbpLines[i]));
         int side = g.pbp.PbpLineSides[i];
-        if (n >= 2 && side == 0) side = first.LineSides[i - 2];
-        first.LineSides[i - 1] = static_cast<std::uint8_t>(side);
+        if (n >= 2 && side == 0) side = before;
+        before = static_cast<std::uint8_t>(side);
+        first.LineSides[i - 1] = before;
     }
     if (count <= kFilmFrameLineCount) return;
     // Lines 31..50 follow in a second frame; lines past 50 are not filmed.
     FilmFrame& second = nextFilmFrame(c);
     fillFrameHead(ctx, second);
     second.LineCount = static_cast<std::uint8_t>(std::clamp(count - kFilmFrameLineCount, 0, 255));
+    putLines(c, second, g.pbp, kFilmFrameLineCount + 1, 20);
     for (int n = 1; n <= 20; ++n) {
         const auto i = static_cast<std::size_t>(n + kFilmFrameLineCount);
-        putFixed(second.Lines[static_cast<std::size_t>(n - 1)], platform::TrimSpacesView(g.pbp.PbpLines[i]));
         second.LineSides[static_cast<std::size_t>(n - 1)] = static_cast<std::uint8_t>(g.pbp.PbpLineSides[i]);
     }
 }
@@ -92,11 +118,13 @@ void RebuildPlayTraceSummary(GameContext& ctx) {
     int first = 21;
     int taken = 0;
     for (int n = 20; n >= 1 && taken < 5; --n)
-        if (platform::TrimSpacesView(g.pbp.PbpLines[static_cast<std::size_t>(n)]).size() > 1) {
+        if (g.pbp.PbpLines[static_cast<std::size_t>(n)].size() > 1 &&
+            platform::TrimSpacesView(g.pbp.PbpLines[static_cast<std::size_t>(n)]).size() > 1) {
             first = n;
             ++taken;
         }
     for (int n = first; n <= 20; ++n) {
+        if (g.pbp.PbpLines[static_cast<std::size_t>(n)].size() <= 1) continue;
         const std::string_view line = platform::TrimSpacesView(g.pbp.PbpLines[static_cast<std::size_t>(n)]);
         if (line.size() <= 1) continue;
         s.append(line);
@@ -176,7 +204,11 @@ void PresenterService::ShowPlayResult(GameContext& ctx) {
     if (computerGame && !watchComputer) g.modes.FastMode = 1;
     if (!g.start.NetClient) {
         RecordFilmFrame(ctx);
-        RebuildPlayTraceSummary(ctx);
+        // The trace is read on the game screen only, which a game in fast mode never shows.
+        if (g.modes.FastMode == 1)
+            g.control.PlayTraceSummary.clear();
+        else
+            RebuildPlayTraceSummary(ctx);
     }
     // The next play takes its start situation afresh; a faceoff sets it again for its own play.
     if (g.modes.FastMode == 1) forgetCallSituation(g);

@@ -4,6 +4,8 @@
 // penalty runs out. Penalties are assessed elsewhere; this only counts down and releases.
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -49,14 +51,53 @@ struct BoxView {
     }
 };
 
-template <class F>
-void ForEachPlayer(Game& g, F&& f) {
-    for (int side = 1; side <= 2; ++side)
+// Per side, one bit a roster slot.
+using SlotBits = std::uint64_t;
+using SideSlots = std::array<SlotBits, 3>;
+static_assert(core::kSideSlots < 64, "a side's slots fit one bit each in a word");
+
+// Whether a side's row (slots 0..51) holds `value` anywhere: one pass the compiler vectorises,
+// which answers the usual case (nobody) at once.
+template <class Row>
+bool RowHolds(const Row& row, int value) {
+    int found = 0;
+    for (const int v : row) found |= v == value;
+    return found != 0;
+}
+
+// Slots 1..50 of each side whose entry in `rows` is `value`.
+template <class Rows>
+SideSlots SlotsHolding(const Rows& rows, int value) {
+    SideSlots bits{};
+    for (int side = 1; side <= 2; ++side) {
+        const auto& row = rows[static_cast<std::size_t>(side)];
+        if (!RowHolds(row, value)) continue;
         for (int slot = 1; slot <= core::kSideSlots; ++slot)
+            if (row[static_cast<std::size_t>(slot)] == value)
+                bits[static_cast<std::size_t>(side)] |= SlotBits{1} << slot;
+    }
+    return bits;
+}
+
+SideSlots Either(const SideSlots& a, const SideSlots& b) { return {0, a[1] | b[1], a[2] | b[2]}; }
+bool None(const SideSlots& s) { return (s[1] | s[2]) == 0; }
+
+// Every step below acts only on players in the box (whom the steps release, never put in) and on
+// players waiting for a stoppage once their time is up (whom only a boxed player joins): the
+// steps look at those alone, in roster order as ever.
+SideSlots InBox(const Game& g) { return SlotsHolding(g.box.ShorthandedPenalty, 1); }
+SideSlots Waiting(const Game& g) { return SlotsHolding(g.box.StoppageWait, kStoppageWaiting); }
+
+template <class F>
+void ForEachPlayer(Game& g, const SideSlots& among, F&& f) {
+    for (int side = 1; side <= 2; ++side)
+        for (SlotBits left = among[static_cast<std::size_t>(side)]; left != 0; left &= left - 1) {
+            const int slot = std::countr_zero(left);
             if (OwnPlayer(g, side, slot)) {
                 BoxView b{g, side, slot};
                 f(b);
             }
+        }
 }
 
 int MinorSeconds(const GameContext& ctx) { return (ctx.rules().MinorLength + 1) * 60; }
@@ -80,6 +121,9 @@ void ClearBoxHolds(Game& g) {
     for (int side = 1; side <= 2; ++side) {
         const auto& on = g.ice.OnIceSlots[side];
         auto& holds = g.endStage.BoxTimeHold[side];
+        int anyHold = 0;
+        for (const int h : holds) anyHold |= h;
+        if (anyHold == 0) continue;  // nothing to clear
         std::array<int, kOnIcePositions + 1> kept{};
         for (int pos = 1; pos <= kOnIcePositions; ++pos)
             if (play::ValidSlot(on[pos])) kept[pos] = holds[on[pos]];
@@ -90,10 +134,12 @@ void ClearBoxHolds(Game& g) {
 }
 
 void ClearJustGivenMarks(Game& g) {
-    for (int side = 1; side <= 2; ++side)
-        for (int slot = 0; slot <= core::kSideSlots + 1; ++slot)
-            if (g.box.PenaltyCalledMark[side][slot] == kPenaltyJustGivenMark)
-                g.box.PenaltyCalledMark[side][slot] = 0;
+    for (int side = 1; side <= 2; ++side) {
+        auto& marks = g.box.PenaltyCalledMark[side];
+        if (!RowHolds(marks, kPenaltyJustGivenMark)) continue;
+        for (int& mark : marks)
+            if (mark == kPenaltyJustGivenMark) mark = 0;
+    }
 }
 
 void PenalizedLeaveIce(GameContext& ctx) {
@@ -108,12 +154,12 @@ void PenalizedLeaveIce(GameContext& ctx) {
 }
 
 namespace {
-void RunPenaltyBoxSteps(GameContext& ctx);
+void RunPenaltyBoxSteps(GameContext& ctx, const SideSlots& among);
 }  // namespace
 
 void ReleaseAtStoppage(GameContext& ctx) {
     Game& g = ctx.game;
-    ForEachPlayer(g, [&](BoxView& b) {
+    ForEachPlayer(g, InBox(g), [&](BoxView& b) {
         if (b.hold() != 0 || b.inBox() != 1 || b.seconds() >= 1 || b.gameMisconduct()) return;
         b.seconds() = 0;
         b.inBox() = 0;
@@ -140,32 +186,35 @@ void RunPenaltyBox(GameContext& ctx) {
     Game& g = ctx.game;
     // Whoever leaves the box below leaves a place for the line change to fill; so does one whose
     // box time ran out into misconduct or fight time: his side has its skater back while he sits.
-    std::array<std::array<bool, core::kSideSlots + 1>, 3> boxedBefore{}, shortBefore{};
-    bool anyBoxed = false;
-    ForEachPlayer(g, [&](BoxView& b) {
-        boxedBefore[b.side][b.slot] = b.inBox() == 1;
-        shortBefore[b.side][b.slot] = b.inBox() == 1 && b.noManpowerLoss() == 0;
-        anyBoxed = anyBoxed || b.inBox() == 1;
+    const SideSlots inBox = InBox(g);
+    SideSlots boxedBefore{}, shortBefore{};
+    ForEachPlayer(g, inBox, [&](BoxView& b) {
+        const SlotBits bit = SlotBits{1} << b.slot;
+        boxedBefore[static_cast<std::size_t>(b.side)] |= bit;
+        if (b.noManpowerLoss() == 0) shortBefore[static_cast<std::size_t>(b.side)] |= bit;
     });
-    if (!anyBoxed) {
+    if (None(boxedBefore)) {
         // Every step below works on boxed players but this one: a finished wait becomes a
         // wait for now.
-        ForEachPlayer(g, [](BoxView& b) {
+        ForEachPlayer(g, Waiting(g), [](BoxView& b) {
             if (b.seconds() < 1 && b.misconduct() < 1 && b.stoppageWait() == kStoppageWaiting)
                 b.stoppageWait() = kWaitingNow;
         });
         return;
     }
-    RunPenaltyBoxSteps(ctx);
-    ForEachPlayer(g, [&](BoxView& b) {
-        if (boxedBefore[b.side][b.slot] && b.inBox() != 1) g.units.PenaltyExpired = 1;
-        if (shortBefore[b.side][b.slot] && b.inBox() == 1 && b.noManpowerLoss() != 0)
+    RunPenaltyBoxSteps(ctx, Either(inBox, Waiting(g)));
+    ForEachPlayer(g, boxedBefore, [&](BoxView& b) {
+        const SlotBits bit = SlotBits{1} << b.slot;
+        if (b.inBox() != 1) g.units.PenaltyExpired = 1;
+        if ((shortBefore[static_cast<std::size_t>(b.side)] & bit) != 0 && b.inBox() == 1 &&
+            b.noManpowerLoss() != 0)
             g.units.PenaltyExpired = 1;
     });
 }
 
 namespace {
-void RunPenaltyBoxSteps(GameContext& ctx) {
+// `among`: the players in the box or waiting for a stoppage as the steps begin.
+void RunPenaltyBoxSteps(GameContext& ctx, const SideSlots& among) {
     Game& g = ctx.game;
     const double playTime = g.clock.PlayTime;
     const bool faceoffNext = IsFaceoff(g.flow.PlaySituation);
@@ -186,13 +235,15 @@ void RunPenaltyBoxSteps(GameContext& ctx) {
             b.coincidental() = 0;
             b.noManpowerFlag() = 0;
         };
-        for (int s1 = 1; s1 <= core::kSideSlots; ++s1) {
+        for (SlotBits left1 = among[1]; left1 != 0; left1 &= left1 - 1) {
+            const int s1 = std::countr_zero(left1);
             if (!OwnPlayer(g, 1, s1)) continue;
             BoxView a{g, 1, s1};
             if (!qualifies(a)) continue;
             const int time = a.seconds();
             bool paired = false;
-            for (int s2 = 1; s2 <= core::kSideSlots; ++s2) {
+            for (SlotBits left2 = among[2]; left2 != 0; left2 &= left2 - 1) {
+                const int s2 = std::countr_zero(left2);
                 if (!OwnPlayer(g, 2, s2)) continue;
                 BoxView b{g, 2, s2};
                 if (qualifies(b) && b.seconds() == time) {
@@ -205,7 +256,7 @@ void RunPenaltyBoxSteps(GameContext& ctx) {
     }
 
     // Countdown.
-    ForEachPlayer(g, [&](BoxView& b) {
+    ForEachPlayer(g, among, [&](BoxView& b) {
         if (b.seconds() < 1 && b.misconduct() < 1 && b.stoppageWait() == kStoppageWaiting)
             b.stoppageWait() = kWaitingNow;
         if (b.hold() != 0 || b.inBox() != 1 || b.justGiven()) return;
@@ -246,7 +297,7 @@ void RunPenaltyBoxSteps(GameContext& ctx) {
     const Word result = g.flow.PlayResult;
     if (result != Word::Rush && result != Word::OffenseShooter && !goal) {
         bool side1Line = false;
-        ForEachPlayer(g, [&](BoxView& b) {
+        ForEachPlayer(g, among, [&](BoxView& b) {
             if (b.hold() != 0 || b.seconds() >= 1 || b.inBox() != 1 || b.misconduct() != 0 ||
                 b.gameMisconduct() || b.noManpowerLoss() != 0 || b.stoppageWait() != 0)
                 return;
@@ -304,7 +355,8 @@ void RunPenaltyBoxSteps(GameContext& ctx) {
             const auto& rules = ctx.rules();
             int best = 0;
             int bestTime = kNoCandidateTime;
-            for (int slot = 1; slot <= core::kSideSlots; ++slot) {
+            for (SlotBits left = among[static_cast<std::size_t>(s)]; left != 0; left &= left - 1) {
+                const int slot = std::countr_zero(left);
                 if (!OwnPlayer(g, s, slot)) continue;
                 BoxView b{g, s, slot};
                 if (b.inBox() != 1 || b.gameMisconduct()) continue;
@@ -365,7 +417,7 @@ void RunPenaltyBoxSteps(GameContext& ctx) {
     }
 
     // Silent expiry of a major or coincidental penalty.
-    ForEachPlayer(g, [&](BoxView& b) {
+    ForEachPlayer(g, among, [&](BoxView& b) {
         if (b.inBox() != 1 || b.seconds() >= 1 || b.misconduct() >= 1 || b.gameMisconduct() || b.justGiven())
             return;
         if (b.stoppageWait() == kStoppageWaiting) b.stoppageWait() = kWaitingNow;
@@ -385,9 +437,12 @@ void RunPenaltyBoxSteps(GameContext& ctx) {
 
 void EndStoppageWait(Game& g) {
     if (!IsFaceoff(g.flow.PlaySituation) || g.endStage.StoppageWaitHold == 1) return;
-    for (int side = 1; side <= 2; ++side)
+    for (int side = 1; side <= 2; ++side) {
+        auto& waits = g.box.StoppageWait[side];
+        if (!RowHolds(waits, kWaitingNow)) continue;
         for (int slot = 1; slot <= core::kSideSlots; ++slot)
-            if (g.box.StoppageWait[side][slot] == kWaitingNow) g.box.StoppageWait[side][slot] = 0;
+            if (waits[slot] == kWaitingNow) waits[slot] = 0;
+    }
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/Numbers.h"
 
 using namespace platform;
@@ -14,6 +16,28 @@ TEST(Numbers, WholePartAndHalvesToEven) {
     } cases[] = {{0.5, 0},   {1.5, 2},    {2.5, 2},  {3.5, 4},  {-0.5, 0},
                  {-1.5, -2}, {2.4999, 2}, {2.51, 3}, {-2.6, -3}};
     for (auto c : cases) EXPECT_EQ(RoundHalfEven(c.x), c.r) << c.x;
+}
+
+// Halves to even across the range, negative numbers and the largest values included, against
+// the floor and its tests.
+TEST(Numbers, HalvesToEvenAcrossTheRange) {
+    auto byFloor = [](double x) {
+        const double fl = std::floor(x);
+        const long long f = static_cast<long long>(fl);
+        const double diff = x - fl;
+        if (diff != 0.5) return diff > 0.5 ? f + 1 : f;
+        return f % 2 == 0 ? f : f + 1;
+    };
+    for (int k = -4000; k <= 4000; ++k) {
+        const double x = k / 8.0;
+        EXPECT_EQ(RoundHalfEven(x), byFloor(x)) << x;
+        EXPECT_EQ(RoundHalfEven(x + 1e-9), byFloor(x + 1e-9)) << x;
+        EXPECT_EQ(RoundHalfEven(x - 1e-9), byFloor(x - 1e-9)) << x;
+    }
+    const double big = 2251799813685248.0;  // 2^51
+    for (double x : {big - 1.5, big - 0.5, big, big + 1, big * 2 + 2, -big + 0.5, -big, -big - 2, 1e15 + 0.5,
+                     1e15 + 1.5, -1e15 - 0.5, 4503599627370495.5, -4503599627370495.5})
+        EXPECT_EQ(RoundHalfEven(x), byFloor(x)) << std::fixed << x;
 }
 
 TEST(Numbers, LimitsClampOrWrapAsAsked) {

@@ -246,6 +246,40 @@ TEST(Energy, RateByEnergyAndStaminaAndTheSpecialTeamsTime) {
     }
 }
 
+// A forward on the ice (any of the three places) whose real season averaged more than 22 + 4r
+// minutes makes his side's forwards tire a tenth slower, not its defencemen: 20 seconds at 100
+// energy are 10 points of fatigue, 9 for a forward beside him. 22 minutes are never enough.
+TEST(Energy, AHeavyMinutesForwardSparesTheForwards) {
+    struct Case {
+        int place;
+        double minutes;
+        double forward, defenceman;
+    };
+    const Case cases[] = {{1, 30, 9, 10}, {2, 30, 9, 10}, {3, 30, 9, 10}, {3, 26, 9, 10}, {2, 22, 10, 10}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "place " << c.place << ", " << c.minutes << " minutes");
+        Env env;
+        Game& g = *env.game;
+        g.clock.PeriodSecondsLeft = 700;
+        g.flow.PlaySituation = Word::NeutralZone;
+        for (int slot : {3, 4}) {
+            g.Sides.Stamina[1][slot] = 60;
+            g.Sides.RestedEnergy[1][slot] = 100;
+            g.energy.PlayerEnergy[1][slot] = 100;
+        }
+        g.Sides.SidePlayers[1][4].PlaysDefense = 1;
+        g.marks.PreviousOnIce[1][1] = 3;
+        g.marks.PreviousOnIce[1][4] = 4;
+        g.ice.OnIceSlots[1][c.place] = 9;
+        g.Sides.IceMinutesPerGame[1][1][9] = c.minutes;
+        g.clock.PlayTime = 20;
+        GameContext ctx = env.ctx();
+        engine::ChargePlay(ctx);
+        EXPECT_EQ(g.energy.ShiftFatigue[1][3], c.forward);
+        EXPECT_EQ(g.energy.ShiftFatigue[1][4], c.defenceman);
+    }
+}
+
 // A play in the neutral zone of an ordinary game (a team of 2000, no era figures, no penalties)
 // takes its base of 13.8 + 4r - 4r' seconds times 1.1, 0.93 (few penalty minutes) and 0.95 (no
 // offensive-zone calls): between 9.52 and 17.30, on average 13.41. 3000 seeds; the mean's
@@ -337,6 +371,78 @@ TEST(PlayTime, TheScoreTheRulesAndTheSituationShapeThePlay) {
         EXPECT_GT(ratio, c.low);
         EXPECT_LT(ratio, c.high);
     }
+}
+
+// Pairs of plays alike but for one figure whose test draws in both, compared seed by seed: the
+// other dice then fall alike, so the two plays differ exactly where the test's answer does, as
+// often as its chance says. 2000 seeds; shares within 0.05. A lead of 2 or 3 in the second period
+// adds a tenth when it beats a die of three (one and two times in three); the era's penalty
+// minutes (M, both teams) add a tenth when above 12 + 7r, and its penalty term (T) turns a play
+// into (P + 1) × 1.2 when above 5.5 + 2r (fights per game keep the other term level).
+TEST(PlayTime, LeadAndEraTestsDifferWhereTheirDiceDo) {
+    struct Setting {
+        int lead = 0, period = 1;
+        double pim = 0, fights = 0;  // the era's figures of the fallback year
+    };
+    struct Case {
+        const char* name;
+        Setting a, b;
+        double ratio;  // mean(a) / mean(b) where they differ (0: any change)
+        double share;  // of the seeds where they differ
+    };
+    const Case cases[] = {
+        {"a lead of 3 against 2 in the second period", {3, 2}, {2, 2}, 1.1, 1.0 / 3},
+        {"penalty minutes 34 against 28 a game, the penalty term at 5",
+         {0, 1, 34, (34 - 25.2) / 6.5},
+         {0, 1, 28, (28 - 25.2) / 6.5},
+         1.1,
+         3.0 / 7},
+        {"the penalty term at 7 against 6, penalty minutes 38",
+         {0, 1, 38, (38 - 35.28) / 6.5},
+         {0, 1, 38, (38 - 30.24) / 6.5},
+         0,
+         0.5},
+    };
+    Env env;
+    env.league.Teams[1].SeasonYear = 2000;
+    Game& g = *env.game;
+    GameContext ctx = env.ctx();
+    core::EraRecord& era = env.era->forYear(2014);  // the year of players without one
+    auto play = [&](std::uint64_t seed, const Setting& s) {
+        era.ProPimPerGame = s.pim;
+        era.FightsPerGame = s.fights;
+        env.dice.Seed(seed);
+        g.score.SideScores = {0, s.lead, 0};
+        g.clock.CurrentPeriod = s.period;
+        g.clock.PeriodSecondsLeft = 1200;
+        g.flow.PlayTimeSituation = Word::NeutralZone;
+        ctx.clock.ComputePlayTime(ctx);
+        return g.clock.PlayTime;
+    };
+    const int seeds = 2000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int differ = 0;
+        for (int seed = 1; seed <= seeds; ++seed) {
+            const auto s = static_cast<std::uint64_t>(seed);
+            const double a = play(s, c.a), b = play(s, c.b);
+            if (std::abs(a - b) < 1e-9) continue;
+            ++differ;
+            if (c.ratio > 0) {
+                ASSERT_NEAR(a / b, c.ratio, 1e-9) << seed;
+            }
+        }
+        EXPECT_NEAR(static_cast<double>(differ) / seeds, c.share, 0.05);
+    }
+    // The bound itself, from the means over 10000 seeds (the ratio's error is about 0.25 %):
+    // penalty minutes of 30 a game add the tenth three times in seven, of 42 always.
+    double sum30 = 0, sum42 = 0;
+    for (int seed = 1; seed <= 10000; ++seed) {
+        const auto s = static_cast<std::uint64_t>(seed);
+        sum30 += play(s, {0, 1, 30, (30 - 25.2) / 6.5});
+        sum42 += play(s, {0, 1, 42, (42 - 25.2) / 6.5});
+    }
+    EXPECT_NEAR(sum30 / sum42, (1 + 0.1 * 3 / 7) / 1.1, 0.006);
 }
 
 // The end of the clock and a penalty about to expire: an unflagged play that would reach 0 stops
@@ -435,6 +541,64 @@ TEST(PlayPotential, BaseMomentumManDifferenceAndZoneSetting) {
     EXPECT_NEAR(sum / seeds, 5.2, 0.1);
     EXPECT_NEAR(static_cast<double>(shortAbove) / seeds, 1.0 / 5 * 5 / 6, 0.06);
     EXPECT_NEAR(static_cast<double>(raised) / uncapped, 0.5, 0.06);
+}
+
+// The last call and the play before count one time in two. Pairs of calls or results that draw
+// alike, compared seed by seed (2000 seeds, shares within 0.05), differ as often as their coins
+// and dice say: "PENETRATE" (+1.5) against "SAFE" away from the defensive and neutral zones (-2)
+// on one play in two; "AGGRESSIVE" (+r on a roll of 50 or less) against "SAFE" in the defensive
+// zone (-r on the same roll) on one in four; a "MISS" before (-0.5) against a turnover before in
+// the defensive zone (no change) on one in two. A stoppage next is 5 whatever else applies.
+TEST(PlayPotential, TheLastCallAndThePlayBeforeCountOneTimeInTwo) {
+    struct Setting {
+        Word call, before, last;
+    };
+    struct Case {
+        const char* name;
+        Setting a, b;
+        double share;
+    };
+    const Case cases[] = {
+        {"penetrate against safe in the attacking zone",
+         {Word::Penetrate, Word::Empty, Word::OffenseZone},
+         {Word::Safe, Word::Empty, Word::OffenseZone},
+         0.5},
+        {"aggressive against safe in the defensive zone",
+         {Word::Aggressive, Word::Empty, Word::DefenseZone},
+         {Word::Safe, Word::Empty, Word::DefenseZone},
+         0.25},
+        {"a miss before against a turnover in the defensive zone",
+         {Word::Balanced, Word::Miss, Word::DefenseZone},
+         {Word::Balanced, Word::To, Word::DefenseZone},
+         0.5},
+    };
+    Env env;
+    Game& g = *env.game;
+    GameContext ctx = env.ctx();
+    auto potential = [&](std::uint64_t seed, const Setting& s, Word situation) {
+        g.flow.PlaySituation = situation;
+        g.flow.LastPlayCall = s.call;
+        g.flow.PreviousResult = s.before;
+        g.flow.CallSituation = s.last;
+        g.ice.SkatersOnIce = {0, 5, 5};
+        env.dice.Seed(seed);
+        ctx.clock.ComputePlayPotential(ctx);
+        return g.flow.PlayPotential;
+    };
+    const int seeds = 2000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int differ = 0;
+        for (int seed = 1; seed <= seeds; ++seed) {
+            const auto s = static_cast<std::uint64_t>(seed);
+            differ +=
+                std::abs(potential(s, c.a, Word::NeutralZone) - potential(s, c.b, Word::NeutralZone)) > 1e-9;
+            const std::uint64_t before = env.dice.Draws();
+            ASSERT_EQ(potential(s, c.a, Word::FaceoffCenter1), 5);
+            EXPECT_EQ(env.dice.Draws(), before);
+        }
+        EXPECT_NEAR(static_cast<double>(differ) / seeds, c.share, 0.05);
+    }
 }
 
 }  // namespace

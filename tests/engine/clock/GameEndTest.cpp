@@ -98,7 +98,7 @@ TEST(EndOfGame, TellsScoreShotsAndStarsFilmsTheLinesAndThenPosts) {
     EXPECT_EQ(env.seam.posts, 1);
     ASSERT_EQ(env.seam.filmFramesAtPost, 1);
     const engine::FilmFrame& f = g.control.FilmFrames[0];
-    EXPECT_EQ(std::string(f.Lines[0].data(), 9), "Game Over");
+    EXPECT_EQ(engine::FilmLine(g.control, f, 0), "Game Over");
     EXPECT_EQ(f.LineCount, 1);
     EXPECT_TRUE(g.start.GameEnded);
 }

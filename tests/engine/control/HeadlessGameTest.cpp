@@ -293,9 +293,7 @@ std::string goldenGame(std::uint64_t seed = 20261217, std::uint64_t n = 11, doub
             << static_cast<int>(fr.Scores[0]) << '-' << static_cast<int>(fr.Scores[1]) << " lines "
             << static_cast<int>(fr.LineCount) << "\n";
         for (int n = 0; n < std::min<int>(fr.LineCount, engine::kFilmFrameLineCount); ++n) {
-            std::string line(fr.Lines[static_cast<std::size_t>(n)].data(),
-                             fr.Lines[static_cast<std::size_t>(n)].size());
-            line.erase(line.find_last_not_of(' ') + 1);
+            const std::string line(engine::FilmLine(g.control, fr, n));
             out << "  " << static_cast<int>(fr.LineSides[static_cast<std::size_t>(n)]) << ' ' << line << "\n";
         }
     }

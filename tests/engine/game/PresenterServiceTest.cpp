@@ -15,11 +15,9 @@ namespace {
 
 using engine::Game;
 
-std::string frameLine(const engine::FilmFrame& f, int n) {
-    std::string s(f.Lines[static_cast<std::size_t>(n - 1)].data(),
-                  f.Lines[static_cast<std::size_t>(n - 1)].size());
-    s.erase(s.find_last_not_of(' ') + 1);
-    return s;
+// Line n (1..30) of a frame of the game's film.
+std::string frameLine(const Game& g, const engine::FilmFrame& f, int n) {
+    return std::string(engine::FilmLine(g.control, f, n - 1));
 }
 
 void setLines(Game& g, int count, int side = 1) {
@@ -41,13 +39,31 @@ TEST(PlayFilm, LongPlayTakesASecondFrameAndSidesCarryOver) {
     const engine::FilmFrame& first = g.control.FilmFrames[0];
     const engine::FilmFrame& second = g.control.FilmFrames[1];
     EXPECT_EQ(first.LineCount, 35);
-    EXPECT_EQ(frameLine(first, 30), "line 30");
+    EXPECT_EQ(frameLine(g, first, 30), "line 30");
     EXPECT_EQ(first.LineSides[1], 2);
     EXPECT_EQ(first.Marker, 99);
     EXPECT_EQ(second.LineCount, 5);
-    EXPECT_EQ(frameLine(second, 1), "line 31");
-    EXPECT_EQ(frameLine(second, 5), "line 35");
-    EXPECT_EQ(frameLine(second, 6), "");
+    EXPECT_EQ(frameLine(g, second, 1), "line 31");
+    EXPECT_EQ(frameLine(g, second, 5), "line 35");
+    EXPECT_EQ(frameLine(g, second, 6), "");
+}
+
+// A filmed line is trimmed of blanks and cut to the film file's 60 characters; a cut that ends on
+// a blank leaves it off, as the film file's reader does.
+TEST(PlayFilm, LinesAreTrimmedAndCutToTheFilmsWidth) {
+    pelvane::test::GameFixture fx(1);
+    Game& g = *fx.game;
+    engine::GameContext ctx = fx.ctx();
+    const std::string sixty(60, 'x');
+    g.pbp.PbpLineCount = 3;
+    g.pbp.PbpLines[1] = "  " + sixty + "yz";
+    g.pbp.PbpLines[2] = std::string(59, 'w') + " and more";
+    g.pbp.PbpLines[3] = "   ";
+    engine::RecordFilmFrame(ctx);
+    const engine::FilmFrame& f = g.control.FilmFrames[0];
+    EXPECT_EQ(frameLine(g, f, 1), sixty);
+    EXPECT_EQ(frameLine(g, f, 2), std::string(59, 'w'));
+    EXPECT_EQ(frameLine(g, f, 3), "");
 }
 
 // The film's last frame is never rewritten silently: a full film counts every frame it could
@@ -63,8 +79,8 @@ TEST(PlayFilm, FullFilmCountsWhatItCannotAdd) {
     engine::RecordFilmFrame(ctx);
     EXPECT_EQ(g.control.FilmFrames.size(), static_cast<std::size_t>(engine::kFilmFrameCapacity));
     EXPECT_EQ(g.control.FilmOverflows, 1);
-    EXPECT_EQ(frameLine(g.control.FilmFrames.back(), 1), "Game Over");
-    EXPECT_EQ(frameLine(g.control.FilmFrames[engine::kFilmFrameCapacity - 2], 1), "line 1");
+    EXPECT_EQ(frameLine(g, g.control.FilmFrames.back(), 1), "Game Over");
+    EXPECT_EQ(frameLine(g, g.control.FilmFrames[engine::kFilmFrameCapacity - 2], 1), "line 1");
 }
 
 TEST(PlayTrace, KeepsTheLastFiveNonBlankLinesInPlayOrder) {
@@ -100,6 +116,7 @@ TEST(Presenter, RepeatsBecomePausesAndOnlyShownPlaysAreReported) {
     EXPECT_EQ(g.control.GamePbpReportLines[2], std::string(29, ' ') + "Rebound");
     EXPECT_EQ(g.flow.PlayNumber, 1);
     EXPECT_EQ(g.control.FilmFrames.size(), 1u);
+    EXPECT_EQ(g.control.PlayTraceSummary, "Short / Short / A long line of play / .. / ");
 
     // A game between two computer sides nobody watches: filmed, fast from now on, not reported.
     g.Sides.SideControl = {"", "C", "C"};
@@ -110,6 +127,7 @@ TEST(Presenter, RepeatsBecomePausesAndOnlyShownPlaysAreReported) {
     EXPECT_EQ(g.control.GamePbpReportCount, 2);
     EXPECT_EQ(g.flow.PlayNumber, 1);
     EXPECT_EQ(g.pbp.PbpLineCount, 0);
+    EXPECT_EQ(g.control.PlayTraceSummary, "");  // built only where a screen can show it
 }
 
 // A play logged under the same period and clock as the line before it is reported without the
