@@ -15,6 +15,14 @@
 
 namespace engine {
 
+// The order in which the forwards' count groups first turn up when their combinations are drawn
+// up from one set of spot lists (the zone set-up's scratch).
+struct ZoneGroupOrder {
+    int Lists = -1;  // the three forwards' spot lists, six bits each; -1 unused
+    int Groups = 0;
+    std::array<signed char, 56> Order{};
+};
+
 struct ParticipantState {
     // --- scratch of one picker call: one weight per on-ice position 1..6, then running totals ---
     std::array<int, 7> PickWeights{};
@@ -74,6 +82,10 @@ struct ParticipantState {
     int PlayCallListEnabled = 0;
     int PlayCallListSelected = -1;     // line selected in the list, -1 none
     Word ShownPlayCall = Word::Empty;  // the strategy before the neutral-zone renaming
+    // The group orders of the last few spot lists: each entry is right for its lists whenever
+    // it is read, so nothing has to clear them.
+    std::array<ZoneGroupOrder, 4> ZoneGroupOrders{};
+    int ZoneGroupOrderNext = 0;
 
     // --- the units on the ice (the offence and defence ratings stay with the driver) ---
     core::PerSide<double> UnitPassingRating{};
