@@ -763,23 +763,53 @@ void alignWithTemplate(GameContext& ctx) {
     }
 }
 
-int chanceStars(GameContext& ctx, int pos, int unitPowerPlayGoals, bool steering) {
-    Game& g = ctx.game;
-    core::Dice& dice = ctx.dice;
+// What the chance stars read, taken now so that working them out later gives what it would
+// have given now: a pass may cap an assist rate, a stick may break, the spots are repaired.
+void takeStarSetUp(Game& g, int unitPowerPlayGoals, bool steering, int last) {
     const int A = g.flow.PuckSide, D = g.flow.DefendingSide;
-    const int slot = slotAt(g, A, pos);
-    const core::PlayerRecord& p = player(g, A, slot);
-    const double shots = rate(g.Sides.ShotsPer60, 1, A, slot);
-    const double shots2 = rate(g.Sides.ShotsPer60, 2, A, slot);
-    const int ppg = p.Stats[0].PowerPlayGoals;
-    const int spot = spotAt(g, pos);
-    const bool powerPlay = g.ice.SkatersOnIce[A] > g.ice.SkatersOnIce[D];
-    // Without a stick, or behind the net or screening, a player has no chance to rate: nothing
-    // below is read, so nothing is drawn. Each other fraction or die is drawn only where its test
-    // depends on it (drawnTest).
-    if (noStick(g, A, slot) || spot == kBehind || spot == kScreen) return 0;
+    ChanceStarSetUp& s = g.participants.StarSetUp;
+    s.Pending = true;
+    s.Last = last;
+    s.SkaterEdge = g.ice.SkatersOnIce[A] - g.ice.SkatersOnIce[D];
+    s.UnitPowerPlayGoals = unitPowerPlayGoals;
+    for (int dp = 1; dp <= 5; ++dp) {
+        const int defender = slotAt(g, D, dp);
+        s.DefenderRatings[static_cast<std::size_t>(dp)] =
+            defender == 0 ? -1 : player(g, D, defender).DefenseRating;
+    }
+    const bool offense = StartsWith(g.flow.PlaySituation, WordHead::Offense);
+    for (int pos = 1; pos <= last; ++pos) {
+        ChanceStarAttacker& a = s.Attackers[static_cast<std::size_t>(pos)];
+        const int slot = slotAt(g, A, pos);
+        a.Spot = spotAt(g, pos);
+        // Without a stick, or behind the net or screening, a player has no chance to rate.
+        a.Rated = !noStick(g, A, slot) && a.Spot != kBehind && a.Spot != kScreen;
+        if (!a.Rated) continue;
+        const core::PlayerRecord& p = player(g, A, slot);
+        a.Shots = rate(g.Sides.ShotsPer60, 1, A, slot);
+        a.ReplayShots = rate(g.Sides.ShotsPer60, 2, A, slot);
+        a.Assists = rate(g.Sides.AssistsPer60, 1, A, slot);
+        a.PowerPlayGoals = p.Stats[0].PowerPlayGoals;
+        a.BaseYear = p.BaseYear;
+        a.RealShotsOnGoal = p.Stats[0].ShotsOnGoal;
+        a.PlaysDefense = p.PlaysDefense == 1;
+        a.ShotSteering = p.ShotAggressiveness == 3 && steering && slot != 0 &&
+                         p.Stats[0].GamesPlayed * rate(g.Sides.IceMinutesPerGame, 1, A, slot) > 0 &&
+                         a.Shots > 0 && a.ReplayShots > 0;
+        a.JustPassed = offense && slot != 0 && slot == g.marks.PasserSlots[0];
+    }
+}
 
-    double q = 0.7 * shots + rate(g.Sides.AssistsPer60, 1, A, slot) + 1.8;
+// The stars of one position of the set-up. Each fraction or die is drawn only where its test
+// depends on it (drawnTest).
+int chanceStars(core::Dice& dice, const ChanceStarSetUp& s, int pos) {
+    const ChanceStarAttacker& a = s.Attackers[static_cast<std::size_t>(pos)];
+    if (!a.Rated) return 0;
+    const double shots = a.Shots, shots2 = a.ReplayShots;
+    const int ppg = a.PowerPlayGoals, spot = a.Spot, edge = s.SkaterEdge;
+    const bool powerPlay = edge > 0;
+
+    double q = 0.7 * shots + a.Assists + 1.8;
     if (dice.RollDie(3) == 1) q = kAverageChance;
     if (dice.RollDie(2) == 1 && drawnTest(dice, [&](float r) { return 5 * r + 7 < shots; })) q *= 0.7;
     double S = q / kAverageChance * (dice.Fraction() + 1.6);
@@ -787,53 +817,48 @@ int chanceStars(GameContext& ctx, int pos, int unitPowerPlayGoals, bool steering
         S *= 0.9;
         if (powerPlay) {
             S *= 1.5;
-        } else if (drawnDieTest(dice, 10, [&](int d) { return p.BaseYear >= 1970 + d; })) {
+        } else if (drawnDieTest(dice, 10, [&](int d) { return a.BaseYear >= 1970 + d; })) {
             S *= 0.7;
         }
     } else {
         S *= 1.15;
     }
     if (spot == kOut) S += dice.Fraction();
-    const int edge = g.ice.SkatersOnIce[A] - g.ice.SkatersOnIce[D];
     if (edge == 1) S *= 1.1;
     if (edge == 2) S *= 1.8;
     if (pos == 4 || pos == 5) {
         if (dice.RollDie(3) == 1 && drawnTest(dice, [&](float r) { return 4 * r + 8 <= shots; }) &&
-            (unitPowerPlayGoals == 0 || drawnDieTest(dice, 3, [&](int d) { return ppg >= d; })))
+            (s.UnitPowerPlayGoals == 0 || drawnDieTest(dice, 3, [&](int d) { return ppg >= d; })))
             S += 1;
         if (powerPlay) {
             if (drawnDieTest(dice, 10, [&](int d) { return ppg >= d; })) S *= 1 + dice.Fraction();
-            if (drawnDieTest(dice, 5, [&](int d) { return unitPowerPlayGoals >= d; }) &&
+            if (drawnDieTest(dice, 5, [&](int d) { return s.UnitPowerPlayGoals >= d; }) &&
                 drawnDieTest(dice, 3, [&](int d) { return ppg < d; }))
                 S *= dice.Fraction();
-            if (p.PlaysDefense != 1 && drawnDieTest(dice, 7, [&](int d) { return ppg >= d; }))
+            if (!a.PlaysDefense && drawnDieTest(dice, 7, [&](int d) { return ppg >= d; }))
                 S *= 1 + dice.Fraction();
         }
     }
     for (int dp = 1; dp <= 5; ++dp) {
-        const int defender = slotAt(g, D, dp);
-        if (defender == 0 || dice.RollDie(10) != 1) continue;
-        const int rating = player(g, D, defender).DefenseRating;
+        const int rating = s.DefenderRatings[static_cast<std::size_t>(dp)];
+        if (rating < 0 || dice.RollDie(10) != 1) continue;
         if (drawnDieTest(dice, 50, [&](int d) { return rating >= 50 + d; })) S *= 0.8;
         if (drawnDieTest(dice, 30, [&](int d) { return rating <= 20 + d; })) S *= 1.2;
     }
-    if (p.ShotAggressiveness == 3 && steering && slot != 0 &&
-        p.Stats[0].GamesPlayed * rate(g.Sides.IceMinutesPerGame, 1, A, slot) > 0 && shots > 0 && shots2 > 0 &&
-        drawnDieTest(dice, 50, [&](int d) { return p.Stats[0].ShotsOnGoal > 50 + d; })) {
+    if (a.ShotSteering && drawnDieTest(dice, 50, [&](int d) { return a.RealShotsOnGoal > 50 + d; })) {
         if (drawnTest(dice, [&](float r) { return (1 + 0.1 * r) * shots < shots2; })) S *= dice.Fraction();
         if (drawnTest(dice, [&](float r) { return (1 - 0.1 * r) * shots > shots2; }))
             S *= dice.Fraction() + 1;
     }
     // S + r - r, the added fraction drawn first (the operands of one expression have no order).
-    const auto jitter = [&dice](double s) {
+    const auto jitter = [&dice](double v) {
         const double up = dice.Fraction();
-        return s + up - dice.Fraction();
+        return v + up - dice.Fraction();
     };
     S = jitter(S);
     if (dice.RollDie(10) == 1) S = jitter(S);
     if (dice.RollDie(20) == 1) S = jitter(S);
-    if (StartsWith(g.flow.PlaySituation, WordHead::Offense) && slot != 0 && slot == g.marks.PasserSlots[0] &&
-        dice.RollDie(10) <= 8) {
+    if (a.JustPassed && dice.RollDie(10) <= 8) {
         S *= 0.2;
         if (S > 1 && dice.RollDie(2) == 1) S = 1;
     }
@@ -864,14 +889,19 @@ void AssignZoneSpots(GameContext& ctx) {
     buildManpowerText(g);
     alignWithTemplate(ctx);
     setSpot(g, 6, kOut);
-    const int last = extra ? 6 : 5;
-    for (int p = 1; p <= last; ++p)
-        g.participants.ChanceStars[static_cast<std::size_t>(p)] =
-            chanceStars(ctx, p, unitPowerPlayGoals, steering);
+    takeStarSetUp(g, unitPowerPlayGoals, steering, extra ? 6 : 5);
     g.marks.ZoneEntryCarrier = g.flow.PlaySituation == Word::OffenseZone ? g.ice.ActingSlot : 0;
     ctx.participants.SetSpotPhrases(ctx);
     if (noZoomTarget(g) && g.modes.FastMode == 0) ctx.participants.FillPlayCallList(ctx);
     ctx.participants.PickCoveringDefender(ctx);
+}
+
+void SettleChanceStars(GameContext& ctx) {
+    ChanceStarSetUp& s = ctx.game.participants.StarSetUp;
+    if (!s.Pending) return;
+    s.Pending = false;
+    for (int p = 1; p <= s.Last; ++p)
+        ctx.game.participants.ChanceStars[static_cast<std::size_t>(p)] = chanceStars(ctx.dice, s, p);
 }
 
 void SetSpotPhrases(GameContext& ctx) {
