@@ -426,6 +426,7 @@ struct FrontMultisets {
     std::array<signed char, kFrontKeys> numberOf{};    // by key; -1 for no multiset of three
     std::array<int, kFrontMultisets> code{};           // the packed counts of its spots
     std::array<bool, kFrontMultisets> withinLimits{};  // its counts alone keep to their limits
+    std::array<int, kFrontMultisets> place{};          // its place in the pass tables
     // The combinations with these spots (positions 1, 2, 3), in the order of drawing up:
     // position 3's spot changing slowest, position 1's fastest.
     std::array<std::array<std::array<int, 3>, kMaxMembers>, kFrontMultisets> members{};
@@ -447,6 +448,7 @@ constexpr FrontMultisets makeFrontMultisets() {
                 m.numberOf[static_cast<std::size_t>(key(x, y, z))] = static_cast<signed char>(number);
                 m.code[u] = countCode(1, x, 6) + countCode(1, y, 6) + countCode(1, z, 6);
                 m.withinLimits[u] = ((m.code[u] + kCountOverLimit) & kCountTopBits) == 0;
+                m.place[u] = passPlace(m.code[u]);
                 for (int t3 = 0; t3 <= kOut; ++t3)
                     for (int t2 = 0; t2 <= kOut; ++t2)
                         for (int t1 = 0; t1 <= kOut; ++t1) {
@@ -592,7 +594,7 @@ bool drawPassing(core::Dice& dice, ParticipantState& ps, const SetUpChances& c, 
         const double fChance = frontChance[f];
         if (!(fChance > 0) || !kFrontMultisetTable.withinLimits[f]) continue;
         const int fCode = kFrontMultisetTable.code[f];
-        const int fPlace = passPlace(fCode);
+        const int fPlace = kFrontMultisetTable.place[f];
         for (std::size_t i = 0; i < backLives; ++i) {
             if (((fCode + backOver[i]) & kCountTopBits) != 0) continue;
             const double weight = fChance * backGroupChance[backLive[i]] *
