@@ -11,6 +11,11 @@ inline long long IntPart(double x);
 // Conversion of a real number into a whole-number field: nearest, halves to even. Inline: the
 // engine stores every outcome weight of every play through it.
 inline long long RoundHalfEven(double x) {
+    // Below 2^51 in size, adding 1.5 * 2^52 leaves no bits below the units, so the addition
+    // itself rounds to the nearest whole number, halves to even, and taking it off again is
+    // exact. Larger numbers (and NaN) take the long way.
+    constexpr double kShift = 0x1.8p52;
+    if (std::fabs(x) < 0x1p51) return static_cast<long long>((x + kShift) - kShift);
     const double fl = std::floor(x);
     const double diff = x - fl;
     const long long f = static_cast<long long>(fl);
