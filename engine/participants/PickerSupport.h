@@ -65,10 +65,10 @@ inline double rate(const core::PerKindSlot<double>& table, int kind, int side, i
 // whole(x): the nearest whole number, a half to the even one, held inside 32 bits so that a
 // run of multiplications never wraps before the cap of the draw.
 inline std::int64_t whole(double x) {
-    if (!(x == x)) return 0;
+    if (x >= -2.0e9 && x <= 2.0e9) return platform::RoundHalfEven(x);
     if (x > 2.0e9) return 2000000000;
     if (x < -2.0e9) return -2000000000;
-    return platform::RoundHalfEven(x);
+    return 0;  // not a number
 }
 // Multiplying a weight by a whole factor, held inside the same range.
 inline std::int64_t times(std::int64_t w, int factor) {
