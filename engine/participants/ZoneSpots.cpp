@@ -130,7 +130,8 @@ struct SetUpChances {
 // the slot for a shot and placed by a set draw play.
 SetUpChances attemptChances(const GameContext& ctx, int chosen, bool steering, bool powerPlay, bool extra) {
     const Game& g = ctx.game;
-    std::array<SpotOdds, kOnIcePositions + 1> odds{};
+    SetUpChances s;
+    auto& odds = s.bySpot;
     for (int p = 1; p <= 3; ++p) odds[static_cast<std::size_t>(p)] = forwardOdds(g, p, steering);
     for (int p = 4; p <= 5; ++p) odds[static_cast<std::size_t>(p)] = defenceOdds(g, p, powerPlay);
     odds[6][extra ? kOut : 0] = 1;
@@ -147,25 +148,30 @@ SetUpChances attemptChances(const GameContext& ctx, int chosen, bool steering, b
             c[g.participants.DrawChoice == Word::DrawForward ? kBehind : kOut] = 1;
         }
     }
-    SetUpChances s;
     s.last = extra ? 6 : 5;
     for (int p = 1; p <= kOnIcePositions; ++p) {
-        PositionChoices& c = s.pos[static_cast<std::size_t>(p)];
+        const auto pp = static_cast<std::size_t>(p);
+        PositionChoices& c = s.pos[pp];
+        SpotOdds& o = odds[pp];
+        int listed = 0;
         for (int spot = 0; spot <= kOut; ++spot) {
-            const double chance = odds[static_cast<std::size_t>(p)][static_cast<std::size_t>(spot)];
-            if (chance <= 0 || c.count == 5) continue;
+            double& chance = o[static_cast<std::size_t>(spot)];
+            if (chance <= 0 || c.count == 5) {
+                chance = 0;  // by spot, a spot left out of the list has no chance
+                continue;
+            }
             c.spot[static_cast<std::size_t>(c.count)] = spot;
             c.chance[static_cast<std::size_t>(c.count)] = chance;
             ++c.count;
-            s.bySpot[static_cast<std::size_t>(p)][static_cast<std::size_t>(spot)] = chance;
-            s.listed[static_cast<std::size_t>(p)] |= 1 << spot;
+            listed |= 1 << spot;
         }
         if (c.count == 0) {  // a position whose chances vanish keeps the empty spot
             c.count = 1;
             c.chance[0] = 1;
-            s.bySpot[static_cast<std::size_t>(p)][0] = 1;
-            s.listed[static_cast<std::size_t>(p)] = 1;
+            o[0] = 1;
+            listed = 1;
         }
+        s.listed[pp] = listed;
         s.combinations *= c.count;
     }
     return s;
