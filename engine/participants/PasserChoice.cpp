@@ -149,7 +149,7 @@ void PickPassers(GameContext& ctx) {
             if (alternate) w = whole(static_cast<double>(w) + 0.05 * pl.RealityAdjustment);
             weights[static_cast<std::size_t>(pos)] = k.noStick ? 0 : (w < 1 ? 1 : w);
         }
-        int pos = drawPosition(dice, weights, g.participants.PickWeights, 3 + dice.RollDie(2));
+        int pos = drawPosition(dice, weights, g.participants.PickWeights, 3, 2);
         g.participants.PasserPositions[0] = pos;
         if (slotAt(g, P, pos) == 0 && !lastRound) continue;
         g.marks.PasserSlots[0] = slotAt(g, P, pos) == g.ice.ActingSlot ? 0 : slotAt(g, P, pos);
@@ -193,7 +193,7 @@ void PickPassers(GameContext& ctx) {
                 if (alternate) w = whole(static_cast<double>(w) + 0.05 * pl.RealityAdjustment);
                 weights[static_cast<std::size_t>(p)] = k.noStick ? 0 : (w < 1 ? 1 : w);
             }
-            const int p2 = drawPosition(dice, weights, g.participants.PickWeights, 3 + dice.RollDie(2));
+            const int p2 = drawPosition(dice, weights, g.participants.PickWeights, 3, 2);
             if (slotAt(g, P, p2) == 0 && !lastRound) {
                 restart = true;
                 break;

@@ -2,8 +2,10 @@
 
 namespace engine::participants {
 
-int drawPosition(core::Dice& dice, std::array<std::int64_t, 7>& weights, std::array<int, 7>& pickWeights,
-                 int fallback) {
+namespace {
+
+// The drawn position, or 0 when every weight is 0.
+int drawn(core::Dice& dice, std::array<std::int64_t, 7>& weights, std::array<int, 7>& pickWeights) {
     std::int64_t running = 0;
     for (int p = 1; p <= kOnIcePositions; ++p) {
         running += weights[static_cast<std::size_t>(p)] > 0 ? weights[static_cast<std::size_t>(p)] : 0;
@@ -22,7 +24,21 @@ int drawPosition(core::Dice& dice, std::array<std::int64_t, 7>& weights, std::ar
     const int roll = dice.RollDie(pickWeights[kOnIcePositions]);
     for (int p = 1; p <= kOnIcePositions; ++p)
         if (pickWeights[static_cast<std::size_t>(p)] >= roll) return p;
-    return fallback;
+    return 0;
+}
+
+}  // namespace
+
+int drawPosition(core::Dice& dice, std::array<std::int64_t, 7>& weights, std::array<int, 7>& pickWeights,
+                 int fallback) {
+    const int p = drawn(dice, weights, pickWeights);
+    return p != 0 ? p : fallback;
+}
+
+int drawPosition(core::Dice& dice, std::array<std::int64_t, 7>& weights, std::array<int, 7>& pickWeights,
+                 int low, int faces) {
+    const int p = drawn(dice, weights, pickWeights);
+    return p != 0 ? p : low + dice.RollDie(faces);
 }
 
 }  // namespace engine::participants
