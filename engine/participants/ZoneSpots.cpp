@@ -468,8 +468,8 @@ constexpr FrontMultisets makeFrontMultisets() {
 constexpr FrontMultisets kFrontMultisetTable = makeFrontMultisets();
 
 // The order in which the multisets first turn up when the forwards' combinations are drawn up
-// from their spot lists (position 1 turning fastest); it rests on the lists alone, so it is
-// kept for the last few lists.
+// from their spot lists (position 1 turning fastest), those within the count limits only; it
+// rests on the lists alone, so it is kept for the last few lists.
 const ZoneGroupOrder& frontOrder(ParticipantState& ps, const SetUpChances& c) {
     const int lists = c.listed[1] | c.listed[2] << 6 | c.listed[3] << 12;
     for (const ZoneGroupOrder& o : ps.ZoneGroupOrders)
@@ -490,7 +490,9 @@ const ZoneGroupOrder& frontOrder(ParticipantState& ps, const SetUpChances& c) {
                     static_cast<std::size_t>(kFrontMultisetTable.numberOf[static_cast<std::size_t>(key)]);
                 if (seen[number]) continue;
                 seen[number] = true;
-                o.Order[static_cast<std::size_t>(o.Groups++)] = static_cast<signed char>(number);
+                // A group whose own counts break a limit breaks it in every pair: it is left out.
+                if (kFrontMultisetTable.withinLimits[number])
+                    o.Order[static_cast<std::size_t>(o.Groups++)] = static_cast<signed char>(number);
             }
     return o;
 }
@@ -577,7 +579,7 @@ bool drawPassing(core::Dice& dice, ParticipantState& ps, const SetUpChances& c, 
                 backGroupChance[g] += w;
             }
 
-    // The pairs of groups with a weight, in the order front group, then back group. A group
+    // The pairs of groups with a weight, in the order front group, then back group. A back group
     // whose own counts break a limit breaks it in every pair and is passed over.
     const ZoneGroupOrder& order = frontOrder(ps, c);
     const auto& passChance = kPassTable[static_cast<std::size_t>(passRuleSet(r, holder))];
@@ -598,7 +600,7 @@ bool drawPassing(core::Dice& dice, ParticipantState& ps, const SetUpChances& c, 
     for (int rank = 0; rank < order.Groups; ++rank) {
         const auto f = static_cast<std::size_t>(order.Order[static_cast<std::size_t>(rank)]);
         const double fChance = frontChance[f];
-        if (!(fChance > 0) || !kFrontMultisetTable.withinLimits[f]) continue;
+        if (!(fChance > 0)) continue;
         const int fCode = kFrontMultisetTable.code[f];
         const int fPlace = kFrontMultisetTable.place[f];
         for (std::size_t i = 0; i < backLives; ++i) {
