@@ -110,20 +110,32 @@ SpotOdds defenceOdds(const Game& g, int pos, bool powerPlay) {
     return o;
 }
 
-// One position's possible spots with their chances, the impossible ones left out.
-struct PositionChoices {
+// The spots of a set of spots as bits, in rising order.
+struct SpotList {
     int count = 0;
-    std::array<int, 5> spot{};
-    std::array<double, 5> chance{};
+    std::array<int, 6> spot{};
 };
+constexpr std::array<SpotList, 64> makeSpotLists() {
+    std::array<SpotList, 64> lists{};
+    for (int mask = 0; mask < 64; ++mask)
+        for (int spot = 0; spot <= kOut; ++spot)
+            if ((mask >> spot & 1) != 0) {
+                SpotList& l = lists[static_cast<std::size_t>(mask)];
+                l.spot[static_cast<std::size_t>(l.count++)] = spot;
+            }
+    return lists;
+}
+constexpr std::array<SpotList, 64> kSpotLists = makeSpotLists();
 
 struct SetUpChances {
-    std::array<PositionChoices, kOnIcePositions + 1> pos{};
-    // The same chances by spot, 0 for a spot not in the list, and the listed spots as bits.
+    // Each position's chance by spot, 0 for a spot it cannot take, and those it can as bits.
     std::array<SpotOdds, kOnIcePositions + 1> bySpot{};
     std::array<int, kOnIcePositions + 1> listed{};
     int last = 5;  // the last position counted by the shape rules
-    int combinations = 1;
+
+    const SpotList& spots(int p) const {
+        return kSpotLists[static_cast<std::size_t>(listed[static_cast<std::size_t>(p)])];
+    }
 };
 
 // The chances of one attempt: each position drawn on its own, then the puck holder moved out of
@@ -151,28 +163,22 @@ SetUpChances attemptChances(const GameContext& ctx, int chosen, bool steering, b
     s.last = extra ? 6 : 5;
     for (int p = 1; p <= kOnIcePositions; ++p) {
         const auto pp = static_cast<std::size_t>(p);
-        PositionChoices& c = s.pos[pp];
         SpotOdds& o = odds[pp];
-        int listed = 0;
+        int listed = 0, count = 0;
         for (int spot = 0; spot <= kOut; ++spot) {
             double& chance = o[static_cast<std::size_t>(spot)];
-            if (chance <= 0 || c.count == 5) {
-                chance = 0;  // by spot, a spot left out of the list has no chance
+            if (chance <= 0 || count == 5) {
+                chance = 0;  // a spot it cannot take has no chance
                 continue;
             }
-            c.spot[static_cast<std::size_t>(c.count)] = spot;
-            c.chance[static_cast<std::size_t>(c.count)] = chance;
-            ++c.count;
+            ++count;
             listed |= 1 << spot;
         }
-        if (c.count == 0) {  // a position whose chances vanish keeps the empty spot
-            c.count = 1;
-            c.chance[0] = 1;
+        if (count == 0) {  // a position whose chances vanish keeps the empty spot
             o[0] = 1;
             listed = 1;
         }
         s.listed[pp] = listed;
-        s.combinations *= c.count;
     }
     return s;
 }
@@ -266,18 +272,26 @@ double screenPasses(const Spots& s, int last, const ShapeRules& r) {
     return r.offenseZone ? 0.05 : 0.1;
 }
 
+// The combination of number `index`, position 1 turning fastest, and its chance.
 Spots spotsOf(const SetUpChances& c, int index, double* chance) {
     Spots s{};
     double ch = 1;
     for (int p = 1; p <= kOnIcePositions; ++p) {
-        const PositionChoices& pc = c.pos[static_cast<std::size_t>(p)];
-        const int k = index % pc.count;
-        index /= pc.count;
-        s[static_cast<std::size_t>(p)] = pc.spot[static_cast<std::size_t>(k)];
-        ch *= pc.chance[static_cast<std::size_t>(k)];
+        const SpotList& l = c.spots(p);
+        const int k = index % l.count;
+        index /= l.count;
+        const int spot = l.spot[static_cast<std::size_t>(k)];
+        s[static_cast<std::size_t>(p)] = spot;
+        ch *= c.bySpot[static_cast<std::size_t>(p)][static_cast<std::size_t>(spot)];
     }
     if (chance != nullptr) *chance = ch;
     return s;
+}
+
+int combinationsOf(const SetUpChances& c) {
+    int n = 1;
+    for (int p = 1; p <= kOnIcePositions; ++p) n *= c.spots(p).count;
+    return n;
 }
 
 // Forwards have five spots, defencemen two and the extra attacker at most two.
@@ -479,7 +493,7 @@ const ZoneGroupOrder& frontOrder(ParticipantState& ps, const SetUpChances& c) {
     o.Lists = lists;
     o.Groups = 0;
     std::array<bool, kFrontMultisets> seen{};
-    const PositionChoices &l1 = c.pos[1], &l2 = c.pos[2], &l3 = c.pos[3];
+    const SpotList &l1 = c.spots(1), &l2 = c.spots(2), &l3 = c.spots(3);
     for (int k3 = 0; k3 < l3.count; ++k3)
         for (int k2 = 0; k2 < l2.count; ++k2)
             for (int k1 = 0; k1 < l1.count; ++k1) {
@@ -510,7 +524,6 @@ bool drawPassing(core::Dice& dice, ParticipantState& ps, const SetUpChances& c, 
     constexpr std::size_t kBack = 8;
     // Each position's chance by spot (0 where it has none), the holder's own rule folded in.
     std::array<SpotOdds, kOnIcePositions + 1> chance = c.bySpot;
-    const auto n = [&](int p) { return static_cast<std::size_t>(c.pos[static_cast<std::size_t>(p)].count); };
     if (holder && chosen >= 1 && chosen <= kOnIcePositions)
         for (int spot = 0; spot <= kOut; ++spot)
             chance[static_cast<std::size_t>(chosen)][static_cast<std::size_t>(spot)] *=
@@ -522,8 +535,9 @@ bool drawPassing(core::Dice& dice, ParticipantState& ps, const SetUpChances& c, 
     std::array<std::size_t, 4> lives{};
     for (int p = 1; p <= 3; ++p) {
         const auto pp = static_cast<std::size_t>(p);
-        for (std::size_t k = 0; k < n(p); ++k) {
-            const int spot = c.pos[pp].spot[k];
+        const SpotList& l = c.spots(p);
+        for (int k = 0; k < l.count; ++k) {
+            const int spot = l.spot[static_cast<std::size_t>(k)];
             if (chance[pp][static_cast<std::size_t>(spot)] > 0) live[pp][lives[pp]++] = spot;
         }
     }
@@ -548,27 +562,29 @@ bool drawPassing(core::Dice& dice, ParticipantState& ps, const SetUpChances& c, 
     }
 
     // Defence and the extra attacker's position, position 4 turning fastest.
-    std::array<std::array<int, 5>, kOnIcePositions + 1> code{};
-    for (int p = 4; p <= kOnIcePositions; ++p)
-        for (std::size_t k = 0; k < n(p); ++k)
-            code[static_cast<std::size_t>(p)][k] =
-                countCode(p, c.pos[static_cast<std::size_t>(p)].spot[k], c.last);
-    const auto backAt = [&](int p, std::size_t k) {
-        const auto pp = static_cast<std::size_t>(p);
-        return chance[pp][static_cast<std::size_t>(c.pos[pp].spot[k])];
-    };
+    const SpotList &l4 = c.spots(4), &l5 = c.spots(5), &l6 = c.spots(6);
     std::array<double, kBack> backChance{};
     std::array<int, kBack> backCode{};
+    std::array<Spots, kBack> backSpots{};
     std::array<int, kBack> backGroupCode{};
     std::array<double, kBack> backGroupChance{};
     std::size_t backGroups = 0, back = 0;
-    for (std::size_t k6 = 0; k6 < n(6); ++k6)
-        for (std::size_t k5 = 0; k5 < n(5); ++k5)
-            for (std::size_t k4 = 0; k4 < n(4) && back < kBack; ++k4, ++back) {
-                const double w = backAt(4, k4) * backAt(5, k5) * backAt(6, k6);
-                const int sum = code[4][k4] + code[5][k5] + code[6][k6];
+    for (int k6 = 0; k6 < l6.count; ++k6)
+        for (int k5 = 0; k5 < l5.count; ++k5)
+            for (int k4 = 0; k4 < l4.count && back < kBack; ++k4, ++back) {
+                const int s4 = l4.spot[static_cast<std::size_t>(k4)],
+                          s5 = l5.spot[static_cast<std::size_t>(k5)],
+                          s6 = l6.spot[static_cast<std::size_t>(k6)];
+                const double w = chance[4][static_cast<std::size_t>(s4)] *
+                                 chance[5][static_cast<std::size_t>(s5)] *
+                                 chance[6][static_cast<std::size_t>(s6)];
+                const int sum =
+                    countCode(4, s4, c.last) + countCode(5, s5, c.last) + countCode(6, s6, c.last);
                 backChance[back] = w;
                 backCode[back] = sum;
+                backSpots[back][4] = s4;
+                backSpots[back][5] = s5;
+                backSpots[back][6] = s6;
                 std::size_t g = 0;
                 while (g < backGroups && backGroupCode[g] != sum) ++g;
                 if (g == backGroups) {
@@ -632,8 +648,7 @@ bool drawPassing(core::Dice& dice, ParticipantState& ps, const SetUpChances& c, 
     }
     const std::size_t fg = pairFront[pair], bg = pairBack[pair];
     out = Spots{};
-    for (int p = 1; p <= 3; ++p)
-        out[static_cast<std::size_t>(p)] = c.pos[static_cast<std::size_t>(p)].spot[0];
+    for (int p = 1; p <= 3; ++p) out[static_cast<std::size_t>(p)] = c.spots(p).spot[0];
     {
         const double target = fineFraction(dice) * frontChance[fg];
         double run = 0;
@@ -662,10 +677,8 @@ bool drawPassing(core::Dice& dice, ParticipantState& ps, const SetUpChances& c, 
             if (target < run) break;
         }
     }
-    for (int p = 4; p <= 6; ++p) {
-        out[static_cast<std::size_t>(p)] = c.pos[static_cast<std::size_t>(p)].spot[bi % n(p)];
-        bi /= n(p);
-    }
+    for (int p = 4; p <= 6; ++p)
+        out[static_cast<std::size_t>(p)] = backSpots[bi][static_cast<std::size_t>(p)];
     return true;
 }
 
@@ -675,7 +688,8 @@ bool drawWeighted(core::Dice& dice, ParticipantState& ps, const SetUpChances& c,
     if (how == Weigh::Accepted || how == Weigh::ShapeAccepted)
         return drawPassing(dice, ps, c, chosen, r, how == Weigh::Accepted, out, total);
     std::array<double, kMaxCombinations> weight;
-    const int n = c.combinations < kMaxCombinations ? c.combinations : kMaxCombinations;
+    const int combinations = combinationsOf(c);
+    const int n = combinations < kMaxCombinations ? combinations : kMaxCombinations;
     double sum = 0;
     for (int i = 0; i < n; ++i) sum += weight[static_cast<std::size_t>(i)] = weigh(c, i, chosen, r, how);
     if (total != nullptr) *total = sum;
