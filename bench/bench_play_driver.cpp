@@ -66,7 +66,10 @@ void zoneSetUps(benchmark::State& state, const core::DisplayTemplateSet* templat
         g.tactics.SideOffensiveSystem[1] = static_cast<int>((i / 20) % 4);
         ++i;
         engine::AssignZoneSpots(fx.ctx);
+        // The stars are worked out when first read; a watched game reads them at every set-up.
+        engine::SettleChanceStars(fx.ctx);
         benchmark::DoNotOptimize(g.ice.SpotCodes);
+        benchmark::DoNotOptimize(g.participants.ChanceStars);
     }
 }
 void BM_ZoneSetUp(benchmark::State& state) { zoneSetUps(state, nullptr); }

@@ -205,6 +205,7 @@ void PlayCallListDoubleClickCalled(GameContext& ctx) {
     int t = 0;
     if (validPick && n == c) t = n;
     if (t == 0 && validPick && g.ice.SpotCodes[static_cast<std::size_t>(n)] > 2) {
+        ctx.participants.SettleChanceStars(ctx);
         const int r = ctx.dice.RollDie(100);
         const int stars = g.participants.ChanceStars[static_cast<std::size_t>(n)];
         const int limit = stars == 1 ? 30 : stars == 2 ? 60 : stars == 3 ? 90 : 1;

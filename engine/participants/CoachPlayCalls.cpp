@@ -167,6 +167,7 @@ void ChooseZoneShooter(GameContext& ctx) {
     core::Dice& dice = ctx.dice;
     const int side = g.flow.PuckSide;
     if (!validSide(side)) return;
+    ctx.participants.SettleChanceStars(ctx);
     g.flow.CurrentSide = side;
     g.participants.PlayCallChoice = 0;
     g.participants.PickWeights.fill(0);

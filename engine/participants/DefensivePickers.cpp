@@ -228,8 +228,7 @@ void PickHitter(GameContext& ctx) {
         }
         weights[static_cast<std::size_t>(p)] = whole(v);
     }
-    const int fallback = dice.RollDie(5);
-    const int pos = drawPosition(dice, weights, g.participants.PickWeights, fallback);
+    const int pos = drawPosition(dice, weights, g.participants.PickWeights, 0, 5);
     g.participants.HitterSlot = slotAt(g, D, pos);
     g.participants.HitterName = slotName(g, D, g.participants.HitterSlot);
 }

@@ -75,13 +75,14 @@ void ComputeOnIceRatings(GameContext& ctx) {
             const int slot = slotAt(g, s, pos);
             if (slot == 0) continue;
             const core::PlayerRecord& p = player(g, s, slot);
-            const double coverage = 0.5 * p.ShotBlockingRating + 0.3 * p.TakeawayRating +
-                                    0.1 * p.HittingRating + 0.1 * p.SkatingRating + p.PenaltyKillLevel / 8.0;
-            const double pressure = 0.2 * p.ShotBlockingRating + 0.5 * p.TakeawayRating +
-                                    0.2 * p.HittingRating + 0.1 * p.SkatingRating +
-                                    (p.PenaltyKillLevel - 2) / 6.0;
             double base = p.DefenseRating;
-            if (s == g.flow.DefendingSide) {
+            if (s == g.flow.DefendingSide && (ownZone || pressing)) {
+                const double coverage = 0.5 * p.ShotBlockingRating + 0.3 * p.TakeawayRating +
+                                        0.1 * p.HittingRating + 0.1 * p.SkatingRating +
+                                        p.PenaltyKillLevel / 8.0;
+                const double pressure = 0.2 * p.ShotBlockingRating + 0.5 * p.TakeawayRating +
+                                        0.2 * p.HittingRating + 0.1 * p.SkatingRating +
+                                        (p.PenaltyKillLevel - 2) / 6.0;
                 // Defending its own zone a good coverage player gains; pressing in the other
                 // end a good pressure player does.
                 if (ownZone) {

@@ -16,6 +16,7 @@ void ParticipantService::PickTakeawayPlayer(GameContext& ctx) { engine::PickTake
 void ParticipantService::PickHitter(GameContext& ctx) { engine::PickHitter(ctx); }
 void ParticipantService::PickPenalizedPlayer(GameContext& ctx) { engine::PickPenalizedPlayer(ctx); }
 void ParticipantService::AssignZoneSpots(GameContext& ctx) { engine::AssignZoneSpots(ctx); }
+void ParticipantService::SettleChanceStars(GameContext& ctx) { engine::SettleChanceStars(ctx); }
 void ParticipantService::SetSpotPhrases(GameContext& ctx) { engine::SetSpotPhrases(ctx); }
 void ParticipantService::FillPlayCallList(GameContext& ctx) { engine::FillPlayCallList(ctx); }
 void ParticipantService::ComputeOnIceRatings(GameContext& ctx) { engine::ComputeOnIceRatings(ctx); }

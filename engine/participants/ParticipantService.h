@@ -24,6 +24,9 @@ public:
     virtual void PickHitter(GameContext&);
     virtual void PickPenalizedPlayer(GameContext&);
     virtual void AssignZoneSpots(GameContext&);
+    // Works out the chance stars of the last zone set-up if they are still to be worked out:
+    // every reader of `ChanceStars` calls it first.
+    virtual void SettleChanceStars(GameContext&);
     virtual void SetSpotPhrases(GameContext&);
     virtual void FillPlayCallList(GameContext&);
     virtual void ComputeOnIceRatings(GameContext&);

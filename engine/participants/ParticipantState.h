@@ -15,6 +15,36 @@
 
 namespace engine {
 
+// The order in which the forwards' count groups first turn up when their combinations are drawn
+// up from one set of spot lists (the zone set-up's scratch).
+struct ZoneGroupOrder {
+    int Lists = -1;  // the three forwards' spot lists, six bits each; -1 unused
+    int Groups = 0;
+    std::array<signed char, 56> Order{};
+};
+
+// What the chance stars of one attacking position read, taken when the zone set-up is made.
+struct ChanceStarAttacker {
+    bool Rated = false;  // false: no stars to work out (no stick, behind the net or screening)
+    int Spot = 0;
+    double Shots = 0, Assists = 0, ReplayShots = 0;  // real and replay rates per 60 minutes
+    int PowerPlayGoals = 0, BaseYear = 0, RealShotsOnGoal = 0;
+    bool PlaysDefense = false;
+    bool ShotSteering = false;  // the replay's shot steering may apply
+    bool JustPassed = false;    // he made the last pass in the offensive zone
+};
+
+// The zone set-up the chance stars are worked out for. They are only worked out when first read
+// (SettleChanceStars), with fresh dice then, from what the set-up saw when it was made.
+struct ChanceStarSetUp {
+    bool Pending = false;
+    int Last = 5;        // the attacking positions rated, 1..Last
+    int SkaterEdge = 0;  // attacking skaters less defending skaters
+    int UnitPowerPlayGoals = 0;
+    std::array<int, 6> DefenderRatings{};  // the defending side's positions 1..5; -1 empty
+    std::array<ChanceStarAttacker, 7> Attackers{};
+};
+
 struct ParticipantState {
     // --- scratch of one picker call: one weight per on-ice position 1..6, then running totals ---
     std::array<int, 7> PickWeights{};
@@ -65,7 +95,8 @@ struct ParticipantState {
     std::string KeyEventSpeech;
 
     // --- the attacking zone: chances, the play-call list ---
-    std::array<int, 7> ChanceStars{};          // 0..3 per attacking position
+    std::array<int, 7> ChanceStars{};          // 0..3 per attacking position; read after SettleChanceStars
+    ChanceStarSetUp StarSetUp;                 // the set-up whose stars are still to be worked out
     int ChosenTemplate = 0;                    // the rink template the markers use; 0 = choose again
     int PlayCallChoice = 0;                    // attacking position 1..6, or -99 to keep passing
     std::array<std::string, 6> PlayCallTexts;  // each row's text without its number
@@ -74,6 +105,10 @@ struct ParticipantState {
     int PlayCallListEnabled = 0;
     int PlayCallListSelected = -1;     // line selected in the list, -1 none
     Word ShownPlayCall = Word::Empty;  // the strategy before the neutral-zone renaming
+    // The group orders of the last few spot lists: each entry is right for its lists whenever
+    // it is read, so nothing has to clear them.
+    std::array<ZoneGroupOrder, 4> ZoneGroupOrders{};
+    int ZoneGroupOrderNext = 0;
 
     // --- the units on the ice (the offence and defence ratings stay with the driver) ---
     core::PerSide<double> UnitPassingRating{};

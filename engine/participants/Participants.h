@@ -29,6 +29,9 @@ void AnnounceGameStart(GameContext& ctx);
 
 // The attacking zone.
 void AssignZoneSpots(GameContext& ctx);
+// The chance stars of the last zone set-up are worked out when first read: every reader of
+// `ChanceStars` calls this first (it does nothing once they are worked out).
+void SettleChanceStars(GameContext& ctx);
 void SetSpotPhrases(GameContext& ctx);
 void FillPlayCallList(GameContext& ctx);
 

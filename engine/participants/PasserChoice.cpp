@@ -59,6 +59,48 @@ void PickPassers(GameContext& ctx) {
     const bool alternate = ctx.rules().AlternateReality == 1;
     const core::TeamRecord& team = ctx.league.Teams[static_cast<std::size_t>(g.Sides.SideTeam[P])];
     const double assistsPerGoal = ctx.era.forYear(team.SeasonYear).ProAssistsPerGoal;
+    // Whether the best passer is a strong one: one test for every candidate, settled or drawn
+    // for each as drawnTest would.
+    const auto strongBestTest = [&](float r) { return bestRate > 2.5 + 1.5 * r; };
+    const bool strongBestLow = strongBestTest(0.0f);
+    const bool strongBestSettled = strongBestLow == strongBestTest(kTopFraction);
+    const auto strongBest = [&] {
+        return strongBestSettled ? strongBestLow : strongBestTest(dice.Fraction());
+    };
+
+    // The candidates, the same in every draw but for the first passer: on the ice, neither the
+    // acting player nor the one who has just passed, and allowed to play. A real assist rate
+    // above the cap is stored back capped.
+    struct Candidate {
+        int pos, slot;
+        double A, G, S, Q;
+        const core::PlayerRecord* pl;
+        bool noStick;
+    };
+    std::array<Candidate, kOnIcePositions> candidates;
+    int count = 0;
+    for (int pos = 1; pos <= n; ++pos) {
+        const int slot = slotAt(g, P, pos);
+        if (slot == 0 || slot == g.ice.ActingSlot || slot == g.driver.ExcludedShooterSlot ||
+            g.Sides.AvailableFlags[P][slot] != 0)
+            continue;
+        if (assistRates[slot] > kAssistRateCap) assistRates[slot] = kAssistRateCap;
+        const auto s = static_cast<std::size_t>(slot);
+        candidates[static_cast<std::size_t>(count++)] = {
+            pos,
+            slot,
+            assistRates[s],
+            g.Sides.GoalsPer60[1][P][s],
+            g.Sides.ShotsPer60[1][P][s],
+            g.Sides.AssistsPer60[2][P][s],
+            &g.Sides.SidePlayers[P][s],
+            g.marks.NoStick[P][s] == 1,
+        };
+    }
+    // The base weight: the assist rate to the fifth power, squared when nobody acts.
+    const auto base = [&](double A) {
+        return g.ice.ActingSlot == 0 ? whole(A * A + 1) : whole(fifthPower(A) + 1);
+    };
 
     for (int round = 1; round <= kMaxTries; ++round) {
         g.marks.PasserSlots = {0, 0};
@@ -68,33 +110,28 @@ void PickPassers(GameContext& ctx) {
 
         // --- the last pass ---
         std::array<std::int64_t, 7> weights{};
-        for (int pos = 1; pos <= n; ++pos) {
-            const int slot = slotAt(g, P, pos);
-            if (slot == 0 || slot == g.ice.ActingSlot || slot == g.driver.ExcludedShooterSlot ||
-                unavailable(g, P, slot))
-                continue;
-            if (assistRates[slot] > kAssistRateCap) assistRates[slot] = kAssistRateCap;
-            const double A = assistRates[slot];
-            const double G = rate(g.Sides.GoalsPer60, 1, P, slot);
-            const double S = rate(g.Sides.ShotsPer60, 1, P, slot);
-            const double Q = rate(g.Sides.AssistsPer60, 2, P, slot);
-            const core::PlayerRecord& pl = player(g, P, slot);
-            std::int64_t w = g.ice.ActingSlot == 0 ? whole(A * A + 1) : whole(fifthPower(A) + 1);
-            // Each fraction or die is drawn only where its test depends on it (drawnTest).
-            if (drawnTest(dice, [&](float r) { return A > 2.5 + 1.5 * r; })) w = times(w, 5);
+        for (int c = 0; c < count; ++c) {
+            const Candidate& k = candidates[static_cast<std::size_t>(c)];
+            const int pos = k.pos, slot = k.slot;
+            const double A = k.A, G = k.G, S = k.S, Q = k.Q;
+            const core::PlayerRecord& pl = *k.pl;
+            std::int64_t w = base(A);
+            // Each fraction or die is drawn only where its test depends on it (drawnTest). At
+            // two assists an hour or fewer, the tests against 2.5, 2 and 3 fail for every fraction
+            // and are not asked.
+            const bool busyPasser = A > 2;
+            if (busyPasser && drawnTest(dice, [&](float r) { return A > 2.5 + 1.5 * r; })) w = times(w, 5);
             if (drawnTest(dice, [&](float r) { return A > (1.6 + 0.6 * r) * G; })) w = times(w, 5);
-            if (drawnTest(dice, [&](float r) { return A > 2.5 + r; }) &&
+            if (busyPasser && drawnTest(dice, [&](float r) { return A > 2.5 + r; }) &&
                 drawnTest(dice, [&](float r) { return A > (1.6 + 0.6 * r) * G; }))
                 w = times(w, 5);
-            if (drawnTest(dice, [&](float r) { return A > 2 + 1.5 * r; }) &&
+            if (busyPasser && drawnTest(dice, [&](float r) { return A > 2 + 1.5 * r; }) &&
                 drawnTest(dice, [&](float r) { return S > 7 + 4 * r; }))
                 w = times(w, 5);
-            if (drawnTest(dice, [&](float r) { return A > 3 + r; }) &&
+            if (busyPasser && drawnTest(dice, [&](float r) { return A > 3 + r; }) &&
                 drawnTest(dice, [&](float r) { return S > 8 + 4 * r; }))
                 w = times(w, 5);
-            if (best > 0 && best != slot &&
-                drawnTest(dice, [&](float r) { return bestRate > 2.5 + 1.5 * r; }))
-                w = whole(half(w));
+            if (best > 0 && best != slot && strongBest()) w = whole(half(w));
             if (pl.Stats[1].GamesPlayed >= 2) {
                 if (drawnTest(dice, [&](float r) { return Q > (1.05 + 0.05 * r) * A; })) w = whole(half(w));
                 if (drawnTest(dice, [&](float r) { return Q > (1 + 0.05 * r) * A; }))
@@ -110,15 +147,12 @@ void PickPassers(GameContext& ctx) {
                     w = whole(half(w));
                 if (drawnTest(dice, [&](float r) { return 0.5 * r > A; })) w = whole(half(w));
             }
-            if (more && (pos == 4 || pos == 5)) {
-                const bool strongBest =
-                    best > 0 && drawnTest(dice, [&](float r) { return bestRate > 2.5 + 1.5 * r; });
-                w = whole(static_cast<double>(w) * (strongBest ? 1.5 : 2.5));
-            }
+            if (more && (pos == 4 || pos == 5))
+                w = whole(static_cast<double>(w) * (best > 0 && strongBest() ? 1.5 : 2.5));
             if (alternate) w = whole(static_cast<double>(w) + 0.05 * pl.RealityAdjustment);
-            weights[static_cast<std::size_t>(pos)] = noStick(g, P, slot) ? 0 : (w < 1 ? 1 : w);
+            weights[static_cast<std::size_t>(pos)] = k.noStick ? 0 : (w < 1 ? 1 : w);
         }
-        int pos = drawPosition(dice, weights, g.participants.PickWeights, 3 + dice.RollDie(2));
+        int pos = drawPosition(dice, weights, g.participants.PickWeights, 3, 2);
         g.participants.PasserPositions[0] = pos;
         if (slotAt(g, P, pos) == 0 && !lastRound) continue;
         g.marks.PasserSlots[0] = slotAt(g, P, pos) == g.ice.ActingSlot ? 0 : slotAt(g, P, pos);
@@ -137,15 +171,13 @@ void PickPassers(GameContext& ctx) {
             g.marks.PasserSlots[1] = 0;
             g.marks.SecondPasserName.clear();
             weights = {};
-            for (int p = 1; p <= n; ++p) {
-                const int slot = slotAt(g, P, p);
-                if (slot == 0 || slot == g.ice.ActingSlot || slot == g.driver.ExcludedShooterSlot ||
-                    slot == g.marks.PasserSlots[0] || unavailable(g, P, slot))
-                    continue;
-                const double A = assistRates[slot];
-                const double Q = rate(g.Sides.AssistsPer60, 2, P, slot);
-                const core::PlayerRecord& pl = player(g, P, slot);
-                std::int64_t w = g.ice.ActingSlot == 0 ? whole(A * A + 1) : whole(fifthPower(A) + 1);
+            for (int c = 0; c < count; ++c) {
+                const Candidate& k = candidates[static_cast<std::size_t>(c)];
+                if (k.slot == g.marks.PasserSlots[0]) continue;
+                const int p = k.pos;
+                const double A = k.A, Q = k.Q;
+                const core::PlayerRecord& pl = *k.pl;
+                std::int64_t w = base(A);
                 if (drawnDieTest(dice, 2, [&](int d) { return pl.Stats[2].Assists >= 2 + d; }))
                     w = whole(half(w));
                 if (p >= 4) w = whole(static_cast<double>(w) * 0.2);
@@ -162,9 +194,9 @@ void PickPassers(GameContext& ctx) {
                         w = whole(half(w));
                 }
                 if (alternate) w = whole(static_cast<double>(w) + 0.05 * pl.RealityAdjustment);
-                weights[static_cast<std::size_t>(p)] = noStick(g, P, slot) ? 0 : (w < 1 ? 1 : w);
+                weights[static_cast<std::size_t>(p)] = k.noStick ? 0 : (w < 1 ? 1 : w);
             }
-            const int p2 = drawPosition(dice, weights, g.participants.PickWeights, 3 + dice.RollDie(2));
+            const int p2 = drawPosition(dice, weights, g.participants.PickWeights, 3, 2);
             if (slotAt(g, P, p2) == 0 && !lastRound) {
                 restart = true;
                 break;

@@ -2,27 +2,44 @@
 
 namespace engine::participants {
 
-int drawPosition(core::Dice& dice, std::array<std::int64_t, 7>& weights, std::array<int, 7>& pickWeights,
-                 int fallback) {
+namespace {
+
+// The drawn position, or 0 when every weight is 0.
+int drawn(core::Dice& dice, std::array<std::int64_t, 7>& weights, std::array<int, 7>& pickWeights) {
+    // The running totals, kept as they are unless the last is above the cap.
     std::int64_t running = 0;
-    for (int p = 1; p <= kOnIcePositions; ++p) {
-        running += weights[static_cast<std::size_t>(p)] > 0 ? weights[static_cast<std::size_t>(p)] : 0;
-        weights[static_cast<std::size_t>(p)] = running;
+    pickWeights[0] = 0;
+    for (std::size_t p = 1; p <= kOnIcePositions; ++p) {
+        running += weights[p] > 0 ? weights[p] : 0;
+        weights[p] = running;
+        pickWeights[p] = static_cast<int>(running);
     }
-    const std::int64_t total = weights[kOnIcePositions];
+    const std::int64_t total = running;
     if (total > kDrawCap) {
         const double factor = static_cast<double>(kDrawCap) / static_cast<double>(total);
-        for (int p = 1; p <= kOnIcePositions; ++p)
-            weights[static_cast<std::size_t>(p)] =
-                whole(static_cast<double>(weights[static_cast<std::size_t>(p)]) * factor);
+        for (std::size_t p = 1; p <= kOnIcePositions; ++p) {
+            weights[p] = whole(static_cast<double>(weights[p]) * factor);
+            pickWeights[p] = static_cast<int>(weights[p]);
+        }
     }
-    pickWeights[0] = 0;
-    for (int p = 1; p <= kOnIcePositions; ++p)
-        pickWeights[static_cast<std::size_t>(p)] = static_cast<int>(weights[static_cast<std::size_t>(p)]);
     const int roll = dice.RollDie(pickWeights[kOnIcePositions]);
     for (int p = 1; p <= kOnIcePositions; ++p)
         if (pickWeights[static_cast<std::size_t>(p)] >= roll) return p;
-    return fallback;
+    return 0;
+}
+
+}  // namespace
+
+int drawPosition(core::Dice& dice, std::array<std::int64_t, 7>& weights, std::array<int, 7>& pickWeights,
+                 int fallback) {
+    const int p = drawn(dice, weights, pickWeights);
+    return p != 0 ? p : fallback;
+}
+
+int drawPosition(core::Dice& dice, std::array<std::int64_t, 7>& weights, std::array<int, 7>& pickWeights,
+                 int low, int faces) {
+    const int p = drawn(dice, weights, pickWeights);
+    return p != 0 ? p : low + dice.RollDie(faces);
 }
 
 }  // namespace engine::participants

@@ -65,10 +65,10 @@ inline double rate(const core::PerKindSlot<double>& table, int kind, int side, i
 // whole(x): the nearest whole number, a half to the even one, held inside 32 bits so that a
 // run of multiplications never wraps before the cap of the draw.
 inline std::int64_t whole(double x) {
-    if (!(x == x)) return 0;
+    if (x >= -2.0e9 && x <= 2.0e9) return platform::RoundHalfEven(x);
     if (x > 2.0e9) return 2000000000;
     if (x < -2.0e9) return -2000000000;
-    return platform::RoundHalfEven(x);
+    return 0;  // not a number
 }
 // Multiplying a weight by a whole factor, held inside the same range.
 inline std::int64_t times(std::int64_t w, int factor) {
@@ -81,6 +81,10 @@ inline std::int64_t times(std::int64_t w, int factor) {
 // every weight is 0. The weights are 64-bit while summed so no total wraps.
 int drawPosition(core::Dice& dice, std::array<std::int64_t, 7>& weights, std::array<int, 7>& pickWeights,
                  int fallback);
+// The same with a fallback position `low` + RollDie(`faces`). Its die is rolled only when every
+// weight is 0: with any weight the roll always finds a position and the fallback is never read.
+int drawPosition(core::Dice& dice, std::array<std::int64_t, 7>& weights, std::array<int, 7>& pickWeights,
+                 int low, int faces);
 
 // The coaches of the sides, as the loaded sides keep them.
 inline bool humanSide(const Game& g, int side) { return validSide(side) && IsHumanSide(g.Sides, side); }

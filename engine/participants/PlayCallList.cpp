@@ -56,6 +56,7 @@ void FillPlayCallList(GameContext& ctx) {
     if (!noZoomTarget(g) || g.modes.FastMode == 1) return;
     const int A = g.flow.PuckSide;
     if (!validSide(A)) return;
+    ctx.participants.SettleChanceStars(ctx);
     g.participants.PlayCallLineCount = 0;
     g.participants.PlayCallListSelected = -1;
     const int last = 5 + (g.ice.ExtraAttacker[A] == 1 ? 1 : 0);

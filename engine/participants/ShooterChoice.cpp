@@ -49,10 +49,35 @@ std::int64_t steerSpecialTeams(core::Dice& dice, std::int64_t w, const Steering&
     return w;
 }
 
-std::int64_t shooterWeight(GameContext& ctx, int pos, int slot, int unitPowerPlayGoals) {
+// What every candidate's weight shares: the manpower and the steering that applies.
+struct ShooterCall {
+    int unitPowerPlayGoals = 0;
+    bool powerPlay = false, shortHanded = false;
+    bool sameSeason = false;  // same season's teams, no draft team, no alternate reality
+    bool alternate = false;
+    bool emptyNet = false;  // the other side plays an extra attacker
+};
+
+ShooterCall shooterCall(const GameContext& ctx, int unitPowerPlayGoals) {
+    const Game& g = ctx.game;
+    const int P = g.flow.PuckSide, D = g.flow.DefendingSide;
+    const core::TeamRecord& team = ctx.league.Teams[static_cast<std::size_t>(g.Sides.SideTeam[P])];
+    const core::TeamRecord& other = ctx.league.Teams[static_cast<std::size_t>(g.Sides.SideTeam[D])];
+    ShooterCall c;
+    c.unitPowerPlayGoals = unitPowerPlayGoals;
+    c.powerPlay = g.ice.SkatersOnIce[P] > g.ice.SkatersOnIce[D];
+    c.shortHanded = g.ice.SkatersOnIce[P] < g.ice.SkatersOnIce[D];
+    c.alternate = ctx.rules().AlternateReality == 1;
+    c.sameSeason = team.TeamKind != "D" && team.SeasonYear == other.SeasonYear && !c.alternate;
+    c.emptyNet = g.ice.ExtraAttacker[D] == 1;
+    return c;
+}
+
+std::int64_t shooterWeight(GameContext& ctx, int pos, int slot, const ShooterCall& call) {
     Game& g = ctx.game;
     core::Dice& dice = ctx.dice;
-    const int P = g.flow.PuckSide, D = g.flow.DefendingSide;
+    const int P = g.flow.PuckSide;
+    const int unitPowerPlayGoals = call.unitPowerPlayGoals;
     const core::PlayerRecord& pl = player(g, P, slot);
     const auto& real = pl.Stats[0];
     const auto& replay = pl.Stats[1];
@@ -60,8 +85,7 @@ std::int64_t shooterWeight(GameContext& ctx, int pos, int slot, int unitPowerPla
     const double A = rate(g.Sides.AssistsPer60, 1, P, slot);
     const double G = rate(g.Sides.GoalsPer60, 1, P, slot);
     const double S2 = rate(g.Sides.ShotsPer60, 2, P, slot);
-    const bool powerPlay = g.ice.SkatersOnIce[P] > g.ice.SkatersOnIce[D];
-    const bool shortHanded = g.ice.SkatersOnIce[P] < g.ice.SkatersOnIce[D];
+    const bool powerPlay = call.powerPlay, shortHanded = call.shortHanded;
 
     double share = 0.25;
     if (real.PowerPlayGoals != 0 && real.Goals != 0 && unitPowerPlayGoals > 0)
@@ -116,10 +140,7 @@ std::int64_t shooterWeight(GameContext& ctx, int pos, int slot, int unitPowerPla
     }
     // The replayed season's shot rate is pulled toward the real one, for players at their
     // normal usage of the same season's teams outside alternate reality.
-    const core::TeamRecord& team = ctx.league.Teams[static_cast<std::size_t>(g.Sides.SideTeam[P])];
-    const core::TeamRecord& other = ctx.league.Teams[static_cast<std::size_t>(g.Sides.SideTeam[D])];
-    if (pl.ShotAggressiveness == 3 && team.TeamKind != "D" && team.SeasonYear == other.SeasonYear &&
-        ctx.rules().AlternateReality != 1) {
+    if (pl.ShotAggressiveness == 3 && call.sameSeason) {
         if (S > 0 && S2 > 0 && drawnDieTest(dice, 50, [&](int d) { return real.ShotsOnGoal > d + 50; }) &&
             drawnDieTest(dice, 5, [&](int d) { return replay.ShotsOnGoal >= d + 5; })) {
             if (drawnTest(dice, [&](float r) { return S2 > (1.05 + 0.05 * r) * S; }))
@@ -136,8 +157,8 @@ std::int64_t shooterWeight(GameContext& ctx, int pos, int slot, int unitPowerPla
     if (energy < 70) w = whole(static_cast<double>(w) * 0.8);
     if (energy < 50) w = whole(static_cast<double>(w) * 0.8);
     if (energy < 30) w = whole(static_cast<double>(w) * 0.8);
-    if (ctx.rules().AlternateReality == 1) w = whole(static_cast<double>(w) + 0.05 * pl.RealityAdjustment);
-    if (g.ice.ExtraAttacker[D] == 1) {
+    if (call.alternate) w = whole(static_cast<double>(w) + 0.05 * pl.RealityAdjustment);
+    if (call.emptyNet) {
         w = (pos == 4 || pos == 5) ? whole(static_cast<double>(w) * 0.3 + 1)
                                    : whole(static_cast<double>(w) * 1.2 + 10);
     }
@@ -186,6 +207,7 @@ void PickShooter(GameContext& ctx) {
         if (slot != 0) unitPowerPlayGoals += player(g, P, slot).Stats[0].PowerPlayGoals;
     }
     const int n = candidatePositions(g, P);
+    const ShooterCall call = shooterCall(ctx, unitPowerPlayGoals);
     for (int tryNo = 1; tryNo <= kMaxTries; ++tryNo) {
         g.ice.ActingSlot = 0;
         g.flow.CurrentSide = P;
@@ -193,10 +215,9 @@ void PickShooter(GameContext& ctx) {
         for (int pos = 1; pos <= n; ++pos) {
             const int slot = slotAt(g, P, pos);
             if (slot == 0 || slot == g.driver.ExcludedShooterSlot || unavailable(g, P, slot)) continue;
-            weights[static_cast<std::size_t>(pos)] = shooterWeight(ctx, pos, slot, unitPowerPlayGoals);
+            weights[static_cast<std::size_t>(pos)] = shooterWeight(ctx, pos, slot, call);
         }
-        const int fallback = 3 + dice.RollDie(2);
-        const int pos = drawPosition(dice, weights, g.participants.PickWeights, fallback);
+        const int pos = drawPosition(dice, weights, g.participants.PickWeights, 3, 2);
         const int slot = slotAt(g, P, pos);
         if (noStick(g, P, slot) && tryNo < kStickPatience) continue;
         // The last try takes whoever the draw gave if he is on the ice at all.

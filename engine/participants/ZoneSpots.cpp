@@ -110,24 +110,40 @@ SpotOdds defenceOdds(const Game& g, int pos, bool powerPlay) {
     return o;
 }
 
-// One position's possible spots with their chances, the impossible ones left out.
-struct PositionChoices {
+// The spots of a set of spots as bits, in rising order.
+struct SpotList {
     int count = 0;
-    std::array<int, 5> spot{};
-    std::array<double, 5> chance{};
+    std::array<int, 6> spot{};
 };
+constexpr std::array<SpotList, 64> makeSpotLists() {
+    std::array<SpotList, 64> lists{};
+    for (int mask = 0; mask < 64; ++mask)
+        for (int spot = 0; spot <= kOut; ++spot)
+            if ((mask >> spot & 1) != 0) {
+                SpotList& l = lists[static_cast<std::size_t>(mask)];
+                l.spot[static_cast<std::size_t>(l.count++)] = spot;
+            }
+    return lists;
+}
+constexpr std::array<SpotList, 64> kSpotLists = makeSpotLists();
 
 struct SetUpChances {
-    std::array<PositionChoices, kOnIcePositions + 1> pos{};
+    // Each position's chance by spot, 0 for a spot it cannot take, and those it can as bits.
+    std::array<SpotOdds, kOnIcePositions + 1> bySpot{};
+    std::array<int, kOnIcePositions + 1> listed{};
     int last = 5;  // the last position counted by the shape rules
-    int combinations = 1;
+
+    const SpotList& spots(int p) const {
+        return kSpotLists[static_cast<std::size_t>(listed[static_cast<std::size_t>(p)])];
+    }
 };
 
 // The chances of one attempt: each position drawn on its own, then the puck holder moved out of
 // the slot for a shot and placed by a set draw play.
 SetUpChances attemptChances(const GameContext& ctx, int chosen, bool steering, bool powerPlay, bool extra) {
     const Game& g = ctx.game;
-    std::array<SpotOdds, kOnIcePositions + 1> odds{};
+    SetUpChances s;
+    auto& odds = s.bySpot;
     for (int p = 1; p <= 3; ++p) odds[static_cast<std::size_t>(p)] = forwardOdds(g, p, steering);
     for (int p = 4; p <= 5; ++p) odds[static_cast<std::size_t>(p)] = defenceOdds(g, p, powerPlay);
     odds[6][extra ? kOut : 0] = 1;
@@ -144,22 +160,25 @@ SetUpChances attemptChances(const GameContext& ctx, int chosen, bool steering, b
             c[g.participants.DrawChoice == Word::DrawForward ? kBehind : kOut] = 1;
         }
     }
-    SetUpChances s;
     s.last = extra ? 6 : 5;
     for (int p = 1; p <= kOnIcePositions; ++p) {
-        PositionChoices& c = s.pos[static_cast<std::size_t>(p)];
+        const auto pp = static_cast<std::size_t>(p);
+        SpotOdds& o = odds[pp];
+        int listed = 0, count = 0;
         for (int spot = 0; spot <= kOut; ++spot) {
-            const double chance = odds[static_cast<std::size_t>(p)][static_cast<std::size_t>(spot)];
-            if (chance <= 0 || c.count == 5) continue;
-            c.spot[static_cast<std::size_t>(c.count)] = spot;
-            c.chance[static_cast<std::size_t>(c.count)] = chance;
-            ++c.count;
+            double& chance = o[static_cast<std::size_t>(spot)];
+            if (chance <= 0 || count == 5) {
+                chance = 0;  // a spot it cannot take has no chance
+                continue;
+            }
+            ++count;
+            listed |= 1 << spot;
         }
-        if (c.count == 0) {  // a position whose chances vanish keeps the empty spot
-            c.count = 1;
-            c.chance[0] = 1;
+        if (count == 0) {  // a position whose chances vanish keeps the empty spot
+            o[0] = 1;
+            listed = 1;
         }
-        s.combinations *= c.count;
+        s.listed[pp] = listed;
     }
     return s;
 }
@@ -206,12 +225,17 @@ double shapePasses(const Spots& s, int last) {
     return pass;
 }
 
+// Whether the puck holder's own rules let him stand at `spot`.
+bool holderSpotPasses(int spot, int chosen, const ShapeRules& r) {
+    if (spot == kScreen) return false;
+    if (!r.shooter && spot == kIn) return false;
+    return r.shooter || chosen > 3 || spot != kMid;
+}
+
 // The chance that the rules on the puck holder and the offensive system let it through.
 double holderPasses(const Spots& s, int last, int chosen, const ShapeRules& r) {
     const int spot = chosen >= 1 && chosen <= kOnIcePositions ? s[static_cast<std::size_t>(chosen)] : 0;
-    if (spot == kScreen) return 0;
-    if (!r.shooter && spot == kIn) return 0;
-    if (!r.shooter && chosen <= 3 && spot == kMid) return 0;
+    if (!holderSpotPasses(spot, chosen, r)) return 0;
     if (r.system == 0) return 1;
     int behind = 0, screen = 0, out = 0;
     for (int p = 1; p <= last; ++p) {
@@ -248,18 +272,26 @@ double screenPasses(const Spots& s, int last, const ShapeRules& r) {
     return r.offenseZone ? 0.05 : 0.1;
 }
 
+// The combination of number `index`, position 1 turning fastest, and its chance.
 Spots spotsOf(const SetUpChances& c, int index, double* chance) {
     Spots s{};
     double ch = 1;
     for (int p = 1; p <= kOnIcePositions; ++p) {
-        const PositionChoices& pc = c.pos[static_cast<std::size_t>(p)];
-        const int k = index % pc.count;
-        index /= pc.count;
-        s[static_cast<std::size_t>(p)] = pc.spot[static_cast<std::size_t>(k)];
-        ch *= pc.chance[static_cast<std::size_t>(k)];
+        const SpotList& l = c.spots(p);
+        const int k = index % l.count;
+        index /= l.count;
+        const int spot = l.spot[static_cast<std::size_t>(k)];
+        s[static_cast<std::size_t>(p)] = spot;
+        ch *= c.bySpot[static_cast<std::size_t>(p)][static_cast<std::size_t>(spot)];
     }
     if (chance != nullptr) *chance = ch;
     return s;
+}
+
+int combinationsOf(const SetUpChances& c) {
+    int n = 1;
+    for (int p = 1; p <= kOnIcePositions; ++p) n *= c.spots(p).count;
+    return n;
 }
 
 // Forwards have five spots, defencemen two and the extra attacker at most two.
@@ -321,7 +353,7 @@ constexpr int kCountOverLimit = (7 - 2) << kBehindBits | (7 - 2) << kScreenBits 
                                 (7 - 1) << kForwardOutBits;
 constexpr int kCountTopBits = 0x8888888;
 
-int countCode(int pos, int spot, int last) {
+constexpr int countCode(int pos, int spot, int last) {
     if (pos > last) return 0;
     switch (spot) {
         case kBehind:
@@ -341,7 +373,7 @@ int countCode(int pos, int spot, int last) {
 
 // The chance that the counts pass the shape rules, and with `system` the offensive system's too:
 // the same rules as shapePasses, screenPasses and holderPasses, read from the packed counts.
-double countsPass(int code, const ShapeRules& r, bool system) {
+constexpr double countsPass(int code, const ShapeRules& r, bool system) {
     if (((code + kCountOverLimit) & kCountTopBits) != 0) return 0;
     const int behind = code & 15, screen = (code >> kScreenBits) & 15, out = (code >> kOutBits) & 15,
               forwardOut = (code >> kForwardOutBits) & 15;
@@ -369,155 +401,295 @@ double countsPass(int code, const ShapeRules& r, bool system) {
     return pass;
 }
 
+// Once the counts are within their limits, the chance that they pass rests on four of them:
+// behind (0..2), screen (0..2), out (0..3) and forwards out (0..1). Their place in a table of
+// those chances adds up over positions like the packed counts, so the place of a pair of groups
+// is the sum of theirs. One table per rule set: in a plain zone set-up or not, and the offensive
+// system (0 when it does not apply).
+constexpr int kPassPlaces = 3 * 3 * 4 * 2, kPassRuleSets = 2 * 4;
+constexpr int passPlace(int code) {
+    return (code & 15) * 24 + ((code >> kScreenBits) & 15) * 8 + ((code >> kOutBits) & 15) * 2 +
+           ((code >> kForwardOutBits) & 15);
+}
+constexpr int passRuleSet(const ShapeRules& r, bool system) {
+    const int s = system && r.system >= 1 && r.system <= 3 ? r.system : 0;
+    return (r.offenseZone ? 4 : 0) + s;
+}
+using PassTable = std::array<std::array<double, kPassPlaces>, kPassRuleSets>;
+constexpr PassTable makePassTable() {
+    PassTable t{};
+    for (int set = 0; set < kPassRuleSets; ++set) {
+        ShapeRules r;
+        r.offenseZone = set >= 4;
+        r.system = set % 4;
+        for (int behind = 0; behind <= 2; ++behind)
+            for (int screen = 0; screen <= 2; ++screen)
+                for (int out = 0; out <= 3; ++out)
+                    for (int forwardOut = 0; forwardOut <= 1; ++forwardOut) {
+                        const int code = behind << kBehindBits | screen << kScreenBits | out << kOutBits |
+                                         forwardOut << kForwardOutBits;
+                        t[static_cast<std::size_t>(set)][static_cast<std::size_t>(passPlace(code))] =
+                            countsPass(code, r, r.system != 0);
+                    }
+    }
+    return t;
+}
+constexpr PassTable kPassTable = makePassTable();
+
+// The forwards' combinations gathered by their counts: three forwards' spots as a multiset of
+// the spot codes 0..5. A multiset's key adds two bits per forward at codes 0..4 (Out adds
+// nothing: three forwards fix its count), and every multiset has a number of its own.
+constexpr std::array<int, 6> kSpotKey = {1, 1 << 2, 1 << 4, 1 << 6, 1 << 8, 0};
+constexpr std::size_t kFrontKeys = 1 << 10, kFrontMultisets = 56, kMaxMembers = 6;
+
+struct FrontMultisets {
+    std::array<signed char, kFrontKeys> numberOf{};    // by key; -1 for no multiset of three
+    std::array<int, kFrontMultisets> code{};           // the packed counts of its spots
+    std::array<bool, kFrontMultisets> withinLimits{};  // its counts alone keep to their limits
+    std::array<int, kFrontMultisets> place{};          // its place in the pass tables
+    // The combinations with these spots (positions 1, 2, 3), in the order of drawing up:
+    // position 3's spot changing slowest, position 1's fastest.
+    std::array<std::array<std::array<int, 3>, kMaxMembers>, kFrontMultisets> members{};
+    std::array<int, kFrontMultisets> memberCount{};
+};
+
+constexpr FrontMultisets makeFrontMultisets() {
+    FrontMultisets m;
+    for (auto& n : m.numberOf) n = -1;
+    int number = 0;
+    for (int x = 0; x <= kOut; ++x)
+        for (int y = x; y <= kOut; ++y)
+            for (int z = y; z <= kOut; ++z, ++number) {
+                const auto u = static_cast<std::size_t>(number);
+                const auto key = [](int a, int b, int c) {
+                    return kSpotKey[static_cast<std::size_t>(a)] + kSpotKey[static_cast<std::size_t>(b)] +
+                           kSpotKey[static_cast<std::size_t>(c)];
+                };
+                m.numberOf[static_cast<std::size_t>(key(x, y, z))] = static_cast<signed char>(number);
+                m.code[u] = countCode(1, x, 6) + countCode(1, y, 6) + countCode(1, z, 6);
+                m.withinLimits[u] = ((m.code[u] + kCountOverLimit) & kCountTopBits) == 0;
+                m.place[u] = passPlace(m.code[u]);
+                for (int t3 = 0; t3 <= kOut; ++t3)
+                    for (int t2 = 0; t2 <= kOut; ++t2)
+                        for (int t1 = 0; t1 <= kOut; ++t1) {
+                            if (key(t1, t2, t3) != key(x, y, z)) continue;
+                            auto& member = m.members[u][static_cast<std::size_t>(m.memberCount[u]++)];
+                            member = {t1, t2, t3};
+                        }
+            }
+    return m;
+}
+constexpr FrontMultisets kFrontMultisetTable = makeFrontMultisets();
+
+// The order in which the multisets first turn up when the forwards' combinations are drawn up
+// from their spot lists (position 1 turning fastest), those within the count limits only; it
+// rests on the lists alone, so it is kept for the last few lists.
+const ZoneGroupOrder& frontOrder(ParticipantState& ps, const SetUpChances& c) {
+    const int lists = c.listed[1] | c.listed[2] << 6 | c.listed[3] << 12;
+    for (const ZoneGroupOrder& o : ps.ZoneGroupOrders)
+        if (o.Lists == lists) return o;
+    ZoneGroupOrder& o = ps.ZoneGroupOrders[static_cast<std::size_t>(ps.ZoneGroupOrderNext)];
+    ps.ZoneGroupOrderNext = (ps.ZoneGroupOrderNext + 1) % static_cast<int>(ps.ZoneGroupOrders.size());
+    o.Lists = lists;
+    o.Groups = 0;
+    std::array<bool, kFrontMultisets> seen{};
+    const SpotList &l1 = c.spots(1), &l2 = c.spots(2), &l3 = c.spots(3);
+    for (int k3 = 0; k3 < l3.count; ++k3)
+        for (int k2 = 0; k2 < l2.count; ++k2)
+            for (int k1 = 0; k1 < l1.count; ++k1) {
+                const int key = kSpotKey[static_cast<std::size_t>(l1.spot[static_cast<std::size_t>(k1)])] +
+                                kSpotKey[static_cast<std::size_t>(l2.spot[static_cast<std::size_t>(k2)])] +
+                                kSpotKey[static_cast<std::size_t>(l3.spot[static_cast<std::size_t>(k3)])];
+                const auto number =
+                    static_cast<std::size_t>(kFrontMultisetTable.numberOf[static_cast<std::size_t>(key)]);
+                if (seen[number]) continue;
+                seen[number] = true;
+                // A group whose own counts break a limit breaks it in every pair: it is left out.
+                if (kFrontMultisetTable.withinLimits[number])
+                    o.Order[static_cast<std::size_t>(o.Groups++)] = static_cast<signed char>(number);
+            }
+    return o;
+}
+
 // Draws one combination that passes (with the puck holder's rules when `holder`) by its weight,
 // the chance of the combination times the chance that the rules let it through. The rules read
 // only the summed counts, so the forwards' 125 combinations are first gathered by their counts
-// (at most 35 groups) and the rest (defence and the extra attacker, at most 8) likewise; a pair
-// of groups is drawn, then a combination inside each by its chance. The holder's own rule is
-// carried by his position's chances. Returns false when nothing passes.
-bool drawPassing(core::Dice& dice, const SetUpChances& c, int chosen, const ShapeRules& r, bool holder,
-                 Spots& out, double* total) {
-    std::array<std::array<double, 5>, kOnIcePositions + 1> chance{};
-    std::array<std::array<int, 5>, kOnIcePositions + 1> code{};
-    ShapeRules own = r;
-    own.system = 0;
-    for (int p = 1; p <= kOnIcePositions; ++p) {
+// (at most 35 groups, taken in the order they first turn up) and the rest (defence and the extra
+// attacker, at most 8) likewise; a pair of groups is drawn, then a combination inside each by its
+// chance. The holder's own rule is carried by his position's chances. Returns false when nothing
+// passes. Combinations and groups without a chance add nothing to any running total, so they
+// are left out of the sums and the draws, which then pick exactly what a full scan would.
+bool drawPassing(core::Dice& dice, ParticipantState& ps, const SetUpChances& c, int chosen,
+                 const ShapeRules& r, bool holder, Spots& out, double* total) {
+    constexpr std::size_t kBack = 8;
+    // Each position's chance by spot (0 where it has none), the holder's own rule folded in.
+    std::array<SpotOdds, kOnIcePositions + 1> chance = c.bySpot;
+    if (holder && chosen >= 1 && chosen <= kOnIcePositions)
+        for (int spot = 0; spot <= kOut; ++spot)
+            chance[static_cast<std::size_t>(chosen)][static_cast<std::size_t>(spot)] *=
+                holderSpotPasses(spot, chosen, r) ? 1.0 : 0.0;
+
+    // Forwards: the chance of each multiset, its combinations added in the order of drawing up.
+    // Spots in a list come in rising order, so that order is position 3's spot slowest.
+    std::array<std::array<int, 5>, 4> live{};  // the spots of each forward with a chance
+    std::array<std::size_t, 4> lives{};
+    for (int p = 1; p <= 3; ++p) {
         const auto pp = static_cast<std::size_t>(p);
-        const PositionChoices& pc = c.pos[pp];
-        for (int k = 0; k < pc.count; ++k) {
-            const auto kk = static_cast<std::size_t>(k);
-            chance[pp][kk] = pc.chance[kk];
-            code[pp][kk] = countCode(p, pc.spot[kk], c.last);
-            if (holder && p == chosen) {
-                Spots one{};
-                one[pp] = pc.spot[kk];
-                chance[pp][kk] *= holderPasses(one, 0, chosen, own);
-            }
+        const SpotList& l = c.spots(p);
+        for (int k = 0; k < l.count; ++k) {
+            const int spot = l.spot[static_cast<std::size_t>(k)];
+            if (chance[pp][static_cast<std::size_t>(spot)] > 0) live[pp][lives[pp]++] = spot;
         }
     }
-    const auto n = [&](int p) { return c.pos[static_cast<std::size_t>(p)].count; };
+    std::array<double, 25> chance12;
+    std::array<int, 25> key12;
+    std::size_t pairs12 = 0;
+    for (std::size_t k2 = 0; k2 < lives[2]; ++k2)
+        for (std::size_t k1 = 0; k1 < lives[1]; ++k1, ++pairs12) {
+            const auto s1 = static_cast<std::size_t>(live[1][k1]), s2 = static_cast<std::size_t>(live[2][k2]);
+            chance12[pairs12] = chance[1][s1] * chance[2][s2];
+            key12[pairs12] = kSpotKey[s1] + kSpotKey[s2];
+        }
+    std::array<double, kFrontMultisets> frontChance{};
+    for (std::size_t k3 = 0; k3 < lives[3]; ++k3) {
+        const auto s3 = static_cast<std::size_t>(live[3][k3]);
+        const int key3 = kSpotKey[s3];
+        const double chance3 = chance[3][s3];
+        for (std::size_t j = 0; j < pairs12; ++j)
+            frontChance[static_cast<std::size_t>(
+                kFrontMultisetTable.numberOf[static_cast<std::size_t>(key12[j] + key3)])] +=
+                chance12[j] * chance3;
+    }
 
-    // Forwards, position 1 turning fastest; groups found by their behind/screen/in/mid counts,
-    // two bits each (three forwards at most), summed like the packed counts.
-    std::array<std::array<int, 5>, 4> key{};
-    for (int p = 1; p <= 3; ++p)
-        for (int k = 0; k < n(p); ++k) {
-            const int spot = c.pos[static_cast<std::size_t>(p)].spot[static_cast<std::size_t>(k)];
-            key[static_cast<std::size_t>(p)][static_cast<std::size_t>(k)] =
-                spot >= kBehind && spot <= kMid ? 1 << (2 * (spot - kBehind)) : 0;
-        }
-    constexpr std::size_t kFront = 125, kBack = 8;
-    std::array<double, kFront> frontChance;
-    std::array<int, kFront> frontCode;
-    std::array<signed char, 256> groupOf;
-    groupOf.fill(-1);
-    std::array<int, 35> frontGroupCode;
-    std::array<double, 35> frontGroupChance;
-    int frontGroups = 0;
-    std::size_t front = 0;
-    for (std::size_t k3 = 0; k3 < static_cast<std::size_t>(n(3)); ++k3)
-        for (std::size_t k2 = 0; k2 < static_cast<std::size_t>(n(2)); ++k2) {
-            const int code23 = code[2][k2] + code[3][k3];
-            const int key23 = key[2][k2] + key[3][k3];
-            for (std::size_t k1 = 0; k1 < static_cast<std::size_t>(n(1)); ++k1, ++front) {
-                const double w = chance[1][k1] * chance[2][k2] * chance[3][k3];
-                const int sum = code[1][k1] + code23;
-                frontChance[front] = w;
-                frontCode[front] = sum;
-                signed char& g = groupOf[static_cast<std::size_t>(key[1][k1] + key23)];
-                if (g < 0) {
-                    g = static_cast<signed char>(frontGroups++);
-                    frontGroupCode[static_cast<std::size_t>(g)] = sum;
-                    frontGroupChance[static_cast<std::size_t>(g)] = 0;
-                }
-                frontGroupChance[static_cast<std::size_t>(g)] += w;
-            }
-        }
     // Defence and the extra attacker's position, position 4 turning fastest.
+    const SpotList &l4 = c.spots(4), &l5 = c.spots(5), &l6 = c.spots(6);
     std::array<double, kBack> backChance{};
     std::array<int, kBack> backCode{};
+    std::array<Spots, kBack> backSpots{};
     std::array<int, kBack> backGroupCode{};
     std::array<double, kBack> backGroupChance{};
-    int backGroups = 0;
-    std::size_t back = 0;
-    for (int k6 = 0; k6 < n(6); ++k6)
-        for (int k5 = 0; k5 < n(5); ++k5)
-            for (int k4 = 0; k4 < n(4) && back < kBack; ++k4, ++back) {
-                const double w = chance[4][static_cast<std::size_t>(k4)] *
-                                 chance[5][static_cast<std::size_t>(k5)] *
-                                 chance[6][static_cast<std::size_t>(k6)];
-                const int sum = code[4][static_cast<std::size_t>(k4)] +
-                                code[5][static_cast<std::size_t>(k5)] + code[6][static_cast<std::size_t>(k6)];
+    std::size_t backGroups = 0, back = 0;
+    for (int k6 = 0; k6 < l6.count; ++k6)
+        for (int k5 = 0; k5 < l5.count; ++k5)
+            for (int k4 = 0; k4 < l4.count && back < kBack; ++k4, ++back) {
+                const int s4 = l4.spot[static_cast<std::size_t>(k4)],
+                          s5 = l5.spot[static_cast<std::size_t>(k5)],
+                          s6 = l6.spot[static_cast<std::size_t>(k6)];
+                const double w = chance[4][static_cast<std::size_t>(s4)] *
+                                 chance[5][static_cast<std::size_t>(s5)] *
+                                 chance[6][static_cast<std::size_t>(s6)];
+                const int sum =
+                    countCode(4, s4, c.last) + countCode(5, s5, c.last) + countCode(6, s6, c.last);
                 backChance[back] = w;
                 backCode[back] = sum;
-                int g = 0;
-                while (g < backGroups && backGroupCode[static_cast<std::size_t>(g)] != sum) ++g;
+                backSpots[back][4] = s4;
+                backSpots[back][5] = s5;
+                backSpots[back][6] = s6;
+                std::size_t g = 0;
+                while (g < backGroups && backGroupCode[g] != sum) ++g;
                 if (g == backGroups) {
-                    backGroupCode[static_cast<std::size_t>(g)] = sum;
-                    backGroupChance[static_cast<std::size_t>(g)] = 0;
+                    backGroupCode[g] = sum;
+                    backGroupChance[g] = 0;
                     ++backGroups;
                 }
-                backGroupChance[static_cast<std::size_t>(g)] += w;
+                backGroupChance[g] += w;
             }
 
-    std::array<double, 35 * kBack> pairWeight;
-    const auto across = static_cast<std::size_t>(backGroups);
+    // The pairs of groups with a weight, in the order front group, then back group. A back group
+    // whose own counts break a limit breaks it in every pair and is passed over.
+    const ZoneGroupOrder& order = frontOrder(ps, c);
+    const auto& passChance = kPassTable[static_cast<std::size_t>(passRuleSet(r, holder))];
+    std::array<int, kBack> backOver{}, backPlace{};
+    std::array<std::size_t, kBack> backLive{};
+    std::size_t backLives = 0;
+    for (std::size_t b = 0; b < backGroups; ++b) {
+        const int over = backGroupCode[b] + kCountOverLimit;
+        if ((over & kCountTopBits) != 0 || !(backGroupChance[b] > 0)) continue;
+        backOver[backLives] = over;
+        backPlace[backLives] = passPlace(backGroupCode[b]);
+        backLive[backLives++] = b;
+    }
+    std::array<double, kFrontMultisets * kBack> pairWeight;
+    std::array<unsigned char, kFrontMultisets * kBack> pairFront, pairBack;
+    std::size_t pairs = 0;
     double sum = 0;
-    for (int f = 0; f < frontGroups; ++f)
-        for (int b = 0; b < backGroups; ++b) {
-            const auto fi = static_cast<std::size_t>(f), bi = static_cast<std::size_t>(b);
-            const double w = frontGroupChance[fi] * backGroupChance[bi];
-            const double weight =
-                w > 0 ? w * countsPass(frontGroupCode[fi] + backGroupCode[bi], r, holder) : 0.0;
-            pairWeight[fi * across + bi] = weight;
+    for (int rank = 0; rank < order.Groups; ++rank) {
+        const auto f = static_cast<std::size_t>(order.Order[static_cast<std::size_t>(rank)]);
+        const double fChance = frontChance[f];
+        if (!(fChance > 0)) continue;
+        const int fCode = kFrontMultisetTable.code[f];
+        const int fPlace = kFrontMultisetTable.place[f];
+        for (std::size_t i = 0; i < backLives; ++i) {
+            if (((fCode + backOver[i]) & kCountTopBits) != 0) continue;
+            const double weight = fChance * backGroupChance[backLive[i]] *
+                                  passChance[static_cast<std::size_t>(fPlace + backPlace[i])];
             sum += weight;
+            pairWeight[pairs] = weight;
+            pairFront[pairs] = static_cast<unsigned char>(f);
+            pairBack[pairs] = static_cast<unsigned char>(backLive[i]);
+            ++pairs;
         }
+    }
     if (total != nullptr) *total = sum;
-    if (sum <= 0) return false;
+    if (sum <= 0 || pairs == 0) return false;
 
-    // The pair of groups, then a combination inside each by its chance.
-    const auto pick = [&dice](const auto& weights, std::size_t count, double all, const auto& inGroup) {
-        const double target = fineFraction(dice) * all;
+    // The pair of groups, then a combination inside each by its chance: the first whose running
+    // total passes the drawn target, or the last one with a chance when rounding leaves it short.
+    std::size_t pair = 0;
+    {
+        const double target = fineFraction(dice) * sum;
         double run = 0;
-        std::size_t last = count;
-        for (std::size_t i = 0; i < count; ++i) {
-            if (!inGroup(i) || weights[i] <= 0) continue;
-            run += weights[i];
-            last = i;
-            if (target < run) return i;
+        for (std::size_t i = 0; i < pairs; ++i) {
+            if (!(pairWeight[i] > 0)) continue;  // a weight lost to underflow
+            run += pairWeight[i];
+            pair = i;
+            if (target < run) break;
         }
-        return last;
-    };
-    const std::size_t pair = pick(pairWeight, static_cast<std::size_t>(frontGroups) * across, sum,
-                                  [](std::size_t) { return true; });
-    const std::size_t fg = pair / across, bg = pair % across;
-    const int fCode = frontGroupCode[fg], bCode = backGroupCode[bg];
-    const std::size_t fi =
-        pick(frontChance, front, frontGroupChance[fg], [&](std::size_t i) { return frontCode[i] == fCode; });
-    const std::size_t bi =
-        pick(backChance, back, backGroupChance[bg], [&](std::size_t i) { return backCode[i] == bCode; });
+    }
+    const std::size_t fg = pairFront[pair], bg = pairBack[pair];
     out = Spots{};
-    std::size_t f = fi < front ? fi : 0, b = bi < back ? bi : 0;
-    for (int p = 1; p <= 3; ++p) {
-        const auto cnt = static_cast<std::size_t>(n(p));
-        out[static_cast<std::size_t>(p)] = c.pos[static_cast<std::size_t>(p)].spot[f % cnt];
-        f /= cnt;
+    for (int p = 1; p <= 3; ++p) out[static_cast<std::size_t>(p)] = c.spots(p).spot[0];
+    {
+        const double target = fineFraction(dice) * frontChance[fg];
+        double run = 0;
+        for (int m = 0; m < kFrontMultisetTable.memberCount[fg]; ++m) {
+            const auto& t = kFrontMultisetTable.members[fg][static_cast<std::size_t>(m)];
+            const double w = chance[1][static_cast<std::size_t>(t[0])] *
+                             chance[2][static_cast<std::size_t>(t[1])] *
+                             chance[3][static_cast<std::size_t>(t[2])];
+            if (!(w > 0)) continue;
+            run += w;
+            out[1] = t[0];
+            out[2] = t[1];
+            out[3] = t[2];
+            if (target < run) break;
+        }
     }
-    for (int p = 4; p <= 6; ++p) {
-        const auto cnt = static_cast<std::size_t>(n(p));
-        out[static_cast<std::size_t>(p)] = c.pos[static_cast<std::size_t>(p)].spot[b % cnt];
-        b /= cnt;
+    std::size_t bi = 0;
+    {
+        const int bCode = backGroupCode[bg];
+        const double target = fineFraction(dice) * backGroupChance[bg];
+        double run = 0;
+        for (std::size_t i = 0; i < back; ++i) {
+            if (backCode[i] != bCode || backChance[i] <= 0) continue;
+            run += backChance[i];
+            bi = i;
+            if (target < run) break;
+        }
     }
+    for (int p = 4; p <= 6; ++p)
+        out[static_cast<std::size_t>(p)] = backSpots[bi][static_cast<std::size_t>(p)];
     return true;
 }
 
 // Draws a combination by the chosen weights; false when every weight is 0.
-bool drawWeighted(core::Dice& dice, const SetUpChances& c, int chosen, const ShapeRules& r, Weigh how,
-                  Spots& out, double* total) {
+bool drawWeighted(core::Dice& dice, ParticipantState& ps, const SetUpChances& c, int chosen,
+                  const ShapeRules& r, Weigh how, Spots& out, double* total) {
     if (how == Weigh::Accepted || how == Weigh::ShapeAccepted)
-        return drawPassing(dice, c, chosen, r, how == Weigh::Accepted, out, total);
+        return drawPassing(dice, ps, c, chosen, r, how == Weigh::Accepted, out, total);
     std::array<double, kMaxCombinations> weight;
-    const int n = c.combinations < kMaxCombinations ? c.combinations : kMaxCombinations;
+    const int combinations = combinationsOf(c);
+    const int n = combinations < kMaxCombinations ? combinations : kMaxCombinations;
     double sum = 0;
     for (int i = 0; i < n; ++i) sum += weight[static_cast<std::size_t>(i)] = weigh(c, i, chosen, r, how);
     if (total != nullptr) *total = sum;
@@ -550,9 +722,10 @@ void drawSetUp(GameContext& ctx, bool steering, bool powerPlay, bool extra) {
         const SetUpChances first = attemptChances(ctx, g.ice.ChosenSlot, steering, powerPlay, extra);
         Spots shape{};
         double passChance = 0;
-        const bool any = drawWeighted(dice, first, 0, rules, Weigh::ShapeAccepted, shape, &passChance);
+        const bool any =
+            drawWeighted(dice, g.participants, first, 0, rules, Weigh::ShapeAccepted, shape, &passChance);
         if (!any || allAttemptsFail(dice, passChance)) {
-            drawWeighted(dice, first, 0, rules, Weigh::ShapeRejected, spots, nullptr);
+            drawWeighted(dice, g.participants, first, 0, rules, Weigh::ShapeRejected, spots, nullptr);
             g.ice.SpotCodes = spots;
             return;
         }
@@ -564,9 +737,10 @@ void drawSetUp(GameContext& ctx, bool steering, bool powerPlay, bool extra) {
     }
     const SetUpChances c = attemptChances(ctx, g.ice.ChosenSlot, steering, powerPlay, extra);
     double passChance = 0;
-    const bool any = drawWeighted(dice, c, g.ice.ChosenSlot, rules, Weigh::Accepted, spots, &passChance);
+    const bool any =
+        drawWeighted(dice, g.participants, c, g.ice.ChosenSlot, rules, Weigh::Accepted, spots, &passChance);
     if (!any || allAttemptsFail(dice, passChance))
-        drawWeighted(dice, c, g.ice.ChosenSlot, rules, Weigh::RejectedFinal, spots, nullptr);
+        drawWeighted(dice, g.participants, c, g.ice.ChosenSlot, rules, Weigh::RejectedFinal, spots, nullptr);
     g.ice.SpotCodes = spots;
 }
 
@@ -613,23 +787,53 @@ void alignWithTemplate(GameContext& ctx) {
     }
 }
 
-int chanceStars(GameContext& ctx, int pos, int unitPowerPlayGoals, bool steering) {
-    Game& g = ctx.game;
-    core::Dice& dice = ctx.dice;
+// What the chance stars read, taken now so that working them out later gives what it would
+// have given now: a pass may cap an assist rate, a stick may break, the spots are repaired.
+void takeStarSetUp(Game& g, int unitPowerPlayGoals, bool steering, int last) {
     const int A = g.flow.PuckSide, D = g.flow.DefendingSide;
-    const int slot = slotAt(g, A, pos);
-    const core::PlayerRecord& p = player(g, A, slot);
-    const double shots = rate(g.Sides.ShotsPer60, 1, A, slot);
-    const double shots2 = rate(g.Sides.ShotsPer60, 2, A, slot);
-    const int ppg = p.Stats[0].PowerPlayGoals;
-    const int spot = spotAt(g, pos);
-    const bool powerPlay = g.ice.SkatersOnIce[A] > g.ice.SkatersOnIce[D];
-    // Without a stick, or behind the net or screening, a player has no chance to rate: nothing
-    // below is read, so nothing is drawn. Each other fraction or die is drawn only where its test
-    // depends on it (drawnTest).
-    if (noStick(g, A, slot) || spot == kBehind || spot == kScreen) return 0;
+    ChanceStarSetUp& s = g.participants.StarSetUp;
+    s.Pending = true;
+    s.Last = last;
+    s.SkaterEdge = g.ice.SkatersOnIce[A] - g.ice.SkatersOnIce[D];
+    s.UnitPowerPlayGoals = unitPowerPlayGoals;
+    for (int dp = 1; dp <= 5; ++dp) {
+        const int defender = slotAt(g, D, dp);
+        s.DefenderRatings[static_cast<std::size_t>(dp)] =
+            defender == 0 ? -1 : player(g, D, defender).DefenseRating;
+    }
+    const bool offense = StartsWith(g.flow.PlaySituation, WordHead::Offense);
+    for (int pos = 1; pos <= last; ++pos) {
+        ChanceStarAttacker& a = s.Attackers[static_cast<std::size_t>(pos)];
+        const int slot = slotAt(g, A, pos);
+        a.Spot = spotAt(g, pos);
+        // Without a stick, or behind the net or screening, a player has no chance to rate.
+        a.Rated = !noStick(g, A, slot) && a.Spot != kBehind && a.Spot != kScreen;
+        if (!a.Rated) continue;
+        const core::PlayerRecord& p = player(g, A, slot);
+        a.Shots = rate(g.Sides.ShotsPer60, 1, A, slot);
+        a.ReplayShots = rate(g.Sides.ShotsPer60, 2, A, slot);
+        a.Assists = rate(g.Sides.AssistsPer60, 1, A, slot);
+        a.PowerPlayGoals = p.Stats[0].PowerPlayGoals;
+        a.BaseYear = p.BaseYear;
+        a.RealShotsOnGoal = p.Stats[0].ShotsOnGoal;
+        a.PlaysDefense = p.PlaysDefense == 1;
+        a.ShotSteering = p.ShotAggressiveness == 3 && steering && slot != 0 &&
+                         p.Stats[0].GamesPlayed * rate(g.Sides.IceMinutesPerGame, 1, A, slot) > 0 &&
+                         a.Shots > 0 && a.ReplayShots > 0;
+        a.JustPassed = offense && slot != 0 && slot == g.marks.PasserSlots[0];
+    }
+}
 
-    double q = 0.7 * shots + rate(g.Sides.AssistsPer60, 1, A, slot) + 1.8;
+// The stars of one position of the set-up. Each fraction or die is drawn only where its test
+// depends on it (drawnTest).
+int chanceStars(core::Dice& dice, const ChanceStarSetUp& s, int pos) {
+    const ChanceStarAttacker& a = s.Attackers[static_cast<std::size_t>(pos)];
+    if (!a.Rated) return 0;
+    const double shots = a.Shots, shots2 = a.ReplayShots;
+    const int ppg = a.PowerPlayGoals, spot = a.Spot, edge = s.SkaterEdge;
+    const bool powerPlay = edge > 0;
+
+    double q = 0.7 * shots + a.Assists + 1.8;
     if (dice.RollDie(3) == 1) q = kAverageChance;
     if (dice.RollDie(2) == 1 && drawnTest(dice, [&](float r) { return 5 * r + 7 < shots; })) q *= 0.7;
     double S = q / kAverageChance * (dice.Fraction() + 1.6);
@@ -637,53 +841,48 @@ int chanceStars(GameContext& ctx, int pos, int unitPowerPlayGoals, bool steering
         S *= 0.9;
         if (powerPlay) {
             S *= 1.5;
-        } else if (drawnDieTest(dice, 10, [&](int d) { return p.BaseYear >= 1970 + d; })) {
+        } else if (drawnDieTest(dice, 10, [&](int d) { return a.BaseYear >= 1970 + d; })) {
             S *= 0.7;
         }
     } else {
         S *= 1.15;
     }
     if (spot == kOut) S += dice.Fraction();
-    const int edge = g.ice.SkatersOnIce[A] - g.ice.SkatersOnIce[D];
     if (edge == 1) S *= 1.1;
     if (edge == 2) S *= 1.8;
     if (pos == 4 || pos == 5) {
         if (dice.RollDie(3) == 1 && drawnTest(dice, [&](float r) { return 4 * r + 8 <= shots; }) &&
-            (unitPowerPlayGoals == 0 || drawnDieTest(dice, 3, [&](int d) { return ppg >= d; })))
+            (s.UnitPowerPlayGoals == 0 || drawnDieTest(dice, 3, [&](int d) { return ppg >= d; })))
             S += 1;
         if (powerPlay) {
             if (drawnDieTest(dice, 10, [&](int d) { return ppg >= d; })) S *= 1 + dice.Fraction();
-            if (drawnDieTest(dice, 5, [&](int d) { return unitPowerPlayGoals >= d; }) &&
+            if (drawnDieTest(dice, 5, [&](int d) { return s.UnitPowerPlayGoals >= d; }) &&
                 drawnDieTest(dice, 3, [&](int d) { return ppg < d; }))
                 S *= dice.Fraction();
-            if (p.PlaysDefense != 1 && drawnDieTest(dice, 7, [&](int d) { return ppg >= d; }))
+            if (!a.PlaysDefense && drawnDieTest(dice, 7, [&](int d) { return ppg >= d; }))
                 S *= 1 + dice.Fraction();
         }
     }
     for (int dp = 1; dp <= 5; ++dp) {
-        const int defender = slotAt(g, D, dp);
-        if (defender == 0 || dice.RollDie(10) != 1) continue;
-        const int rating = player(g, D, defender).DefenseRating;
+        const int rating = s.DefenderRatings[static_cast<std::size_t>(dp)];
+        if (rating < 0 || dice.RollDie(10) != 1) continue;
         if (drawnDieTest(dice, 50, [&](int d) { return rating >= 50 + d; })) S *= 0.8;
         if (drawnDieTest(dice, 30, [&](int d) { return rating <= 20 + d; })) S *= 1.2;
     }
-    if (p.ShotAggressiveness == 3 && steering && slot != 0 &&
-        p.Stats[0].GamesPlayed * rate(g.Sides.IceMinutesPerGame, 1, A, slot) > 0 && shots > 0 && shots2 > 0 &&
-        drawnDieTest(dice, 50, [&](int d) { return p.Stats[0].ShotsOnGoal > 50 + d; })) {
+    if (a.ShotSteering && drawnDieTest(dice, 50, [&](int d) { return a.RealShotsOnGoal > 50 + d; })) {
         if (drawnTest(dice, [&](float r) { return (1 + 0.1 * r) * shots < shots2; })) S *= dice.Fraction();
         if (drawnTest(dice, [&](float r) { return (1 - 0.1 * r) * shots > shots2; }))
             S *= dice.Fraction() + 1;
     }
     // S + r - r, the added fraction drawn first (the operands of one expression have no order).
-    const auto jitter = [&dice](double s) {
+    const auto jitter = [&dice](double v) {
         const double up = dice.Fraction();
-        return s + up - dice.Fraction();
+        return v + up - dice.Fraction();
     };
     S = jitter(S);
     if (dice.RollDie(10) == 1) S = jitter(S);
     if (dice.RollDie(20) == 1) S = jitter(S);
-    if (StartsWith(g.flow.PlaySituation, WordHead::Offense) && slot != 0 && slot == g.marks.PasserSlots[0] &&
-        dice.RollDie(10) <= 8) {
+    if (a.JustPassed && dice.RollDie(10) <= 8) {
         S *= 0.2;
         if (S > 1 && dice.RollDie(2) == 1) S = 1;
     }
@@ -714,14 +913,19 @@ void AssignZoneSpots(GameContext& ctx) {
     buildManpowerText(g);
     alignWithTemplate(ctx);
     setSpot(g, 6, kOut);
-    const int last = extra ? 6 : 5;
-    for (int p = 1; p <= last; ++p)
-        g.participants.ChanceStars[static_cast<std::size_t>(p)] =
-            chanceStars(ctx, p, unitPowerPlayGoals, steering);
+    takeStarSetUp(g, unitPowerPlayGoals, steering, extra ? 6 : 5);
     g.marks.ZoneEntryCarrier = g.flow.PlaySituation == Word::OffenseZone ? g.ice.ActingSlot : 0;
     ctx.participants.SetSpotPhrases(ctx);
     if (noZoomTarget(g) && g.modes.FastMode == 0) ctx.participants.FillPlayCallList(ctx);
     ctx.participants.PickCoveringDefender(ctx);
+}
+
+void SettleChanceStars(GameContext& ctx) {
+    ChanceStarSetUp& s = ctx.game.participants.StarSetUp;
+    if (!s.Pending) return;
+    s.Pending = false;
+    for (int p = 1; p <= s.Last; ++p)
+        ctx.game.participants.ChanceStars[static_cast<std::size_t>(p)] = chanceStars(ctx.dice, s, p);
 }
 
 void SetSpotPhrases(GameContext& ctx) {

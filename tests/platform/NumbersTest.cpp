@@ -13,9 +13,32 @@ TEST(Numbers, WholePartAndHalvesToEven) {
     struct {
         double x;
         long long r;
-    } cases[] = {{0.5, 0},   {1.5, 2},    {2.5, 2},  {3.5, 4},  {-0.5, 0},
-                 {-1.5, -2}, {2.4999, 2}, {2.51, 3}, {-2.6, -3}};
+    } cases[] = {{0.5, 0},
+                 {1.5, 2},
+                 {2.5, 2},
+                 {3.5, 4},
+                 {-0.5, 0},
+                 {-1.5, -2},
+                 {2.4999, 2},
+                 {2.51, 3},
+                 {-2.6, -3},
+                 {0.49999999999999994, 0},
+                 {-0.49999999999999994, 0},
+                 {2251799813685246.5, 2251799813685246},  // just below 2^51
+                 {2251799813685247.5, 2251799813685248},
+                 {-2251799813685247.5, -2251799813685248},
+                 {2251799813685249.5, 2251799813685250},  // just above
+                 {4503599627370495.5, 4503599627370496},
+                 {9007199254740993.0, 9007199254740992}};  // past 2^53: the nearest double
     for (auto c : cases) EXPECT_EQ(RoundHalfEven(c.x), c.r) << c.x;
+    // Every quarter from -1000 to 1000: the nearest whole number, a half to the even one.
+    for (int q = -4000; q <= 4000; ++q) {
+        const double x = q / 4.0;
+        const long long down = q >= 0 ? q / 4 : -((-q + 3) / 4);
+        const int rest = q - 4 * static_cast<int>(down);  // 0..3 quarters above `down`
+        const long long r = rest < 2 ? down : (rest > 2 ? down + 1 : down + (down % 2 != 0 ? 1 : 0));
+        ASSERT_EQ(RoundHalfEven(x), r) << x;
+    }
 }
 
 // Halves to even across the range, negative numbers and the largest values included, against

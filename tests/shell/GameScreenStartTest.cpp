@@ -164,7 +164,7 @@ Played playFromTheStartPath(SampleSession& s, void (*command)(shell::GameStartCo
 }
 
 TEST(GameScreenStart, AnExhibitionCoachedFromTheWindowEndsWithTheEngineScoreAndPostsNothing) {
-    SampleSession s(4242);
+    SampleSession s(4243);  // a game decided before a shootout, so the engine score is the final
     const std::size_t playedBefore = core::LoadScores(s.session.league.LeagueFolder).size();
     platform::qt::ScopedScriptedDialogs dialogs;
     const Played p = playFromTheStartPath(s, shell::EXHIBITIONGAME);

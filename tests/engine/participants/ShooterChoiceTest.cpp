@@ -143,7 +143,16 @@ struct WeightCase {
     const char* what;
     void (*set)(engine::Game&);
     std::array<int, 7> weights;  // positions 1..6
+    void (*setLeague)(core::League&) = nullptr;
 };
+
+// The left winger's replayed season shoots at his real rate, over enough shots on both sides for
+// the shot steering to look at it: level rates raise his weight by half, and nothing else moves.
+void levelReplayShooter(engine::Game& g) {
+    g.Sides.ShotsPer60[2][1][1] = 6;
+    g.Sides.SidePlayers[1][1].Stats[0].ShotsOnGoal = 101;
+    g.Sides.SidePlayers[1][1].Stats[1].ShotsOnGoal = 10;
+}
 
 TEST(ShooterChoice, WeightsOfDefencemenTiredSkatersAndAnEmptyNetAndTheirShareOfTheShots) {
     const WeightCase cases[] = {
@@ -182,6 +191,19 @@ TEST(ShooterChoice, WeightsOfDefencemenTiredSkatersAndAnEmptyNetAndTheirShareOfT
              g.ice.ExtraAttacker[2] = 1;
          },
          {0, 58, 58, 58, 9, 9, 58}},
+        {"a replay shooting at the real rate: x1.5", levelReplayShooter, {0, 60, 40, 40, 26, 26, 0}},
+        {"no shot steering in alternate reality",
+         levelReplayShooter,
+         {0, 40, 40, 40, 26, 26, 0},
+         [](core::League& l) { l.Rules.LeagueRules.AlternateReality = 1; }},
+        {"no shot steering against a team of another season",
+         levelReplayShooter,
+         {0, 40, 40, 40, 26, 26, 0},
+         [](core::League& l) { l.Teams[2].SeasonYear = 1999; }},
+        {"no shot steering for a draft team",
+         levelReplayShooter,
+         {0, 40, 40, 40, 26, 26, 0},
+         [](core::League& l) { l.Teams[1].TeamKind = "D"; }},
     };
     constexpr int kShareDraws = 20000;
     for (const WeightCase& c : cases) {
@@ -190,6 +212,7 @@ TEST(ShooterChoice, WeightsOfDefencemenTiredSkatersAndAnEmptyNetAndTheirShareOfT
         engine::Game& g = *fx.game;
         plainUnit(fx);
         c.set(g);
+        if (c.setLeague != nullptr) c.setLeague(fx.league);
         int total = 0;
         for (int w : c.weights) total += w;
         std::array<int, 7> seen{};

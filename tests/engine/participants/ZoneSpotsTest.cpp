@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "engine/control/Decisions.h"
 #include "engine/game/GameContext.h"
 #include "engine/participants/Participants.h"
 #include "engine/participants/PickerSupport.h"
@@ -182,6 +183,7 @@ TEST(ZoneSpots, AcceptedSetUpsKeepTheirShapeAndThePuckHolderNeverScreens) {
     for (int i = 0; i < 2000; ++i) {
         g.ice.ChosenSlot = 1 + i % 5;
         engine::AssignZoneSpots(fx.ctx);
+        engine::SettleChanceStars(fx.ctx);
         std::array<int, 6> count{};
         int defenceMid = 0, forwardOut = 0;
         for (int p = 1; p <= 5; ++p) {
@@ -371,9 +373,112 @@ TEST(ZoneSpots, ChanceStarsRollNoPointMansDieThatCannotGiveTheBoost) {
                 p.PlaysDefense = static_cast<std::uint8_t>(forwardsOnThePoint == 0);
             }
             engine::AssignZoneSpots(fx.ctx);
+            engine::SettleChanceStars(fx.ctx);
             after[forwardsOnThePoint] = fx.dice;
         }
         EXPECT_TRUE(pelvane::test::SameDicePlace(after[0], after[1])) << "seed " << seed;
+    }
+}
+
+// A power-play set-up whose stars read every input: rates, a shooting defenceman, a passer.
+void prepareStarSetUp(DriverFixture& fx, std::uint64_t seed) {
+    engine::Game& g = *fx.game;
+    fx.dice.Seed(seed);
+    g.modes.FastMode = true;  // as a game played without a window: no play-call list filled
+    g.flow.PlaySituation = Word::OffenseZone;
+    g.ice.ChosenSlot = 2;
+    g.ice.SkatersOnIce[2] = 3;  // two skaters more
+    for (int slot : {1, 2, 3, 13, 14}) {
+        g.Sides.ShotsPer60[1][1][static_cast<std::size_t>(slot)] = 9 + slot % 4;
+        g.Sides.ShotsPer60[2][1][static_cast<std::size_t>(slot)] = 8 + slot % 5;
+        g.Sides.AssistsPer60[1][1][static_cast<std::size_t>(slot)] = 8.5;
+        g.Sides.SidePlayers[1][static_cast<std::size_t>(slot)].Stats[0].PowerPlayGoals = slot % 7;
+    }
+    g.marks.PasserSlots[0] = 3;
+}
+
+// The chance stars are worked out when first read, from what the set-up saw: whatever changes
+// between the set-up and the reading (a pass capping an assist rate, a broken stick, the repair
+// of the spots, another passer, a penalty, the defenders changing) leaves them, and the dice
+// they use, as they are when read at once.
+TEST(ZoneSpots, ChanceStarsReadLaterAreTheStarsOfTheSetUpAsMade) {
+    for (std::uint64_t seed = 1; seed <= 60; ++seed) {
+        DriverFixture now, later;
+        prepareStarSetUp(now, seed);
+        prepareStarSetUp(later, seed);
+        engine::AssignZoneSpots(now.ctx);
+        engine::SettleChanceStars(now.ctx);
+        engine::AssignZoneSpots(later.ctx);
+        engine::Game& g = *later.game;
+        for (auto& rate : g.Sides.AssistsPer60[1][1]) rate = 7;
+        for (auto& rate : g.Sides.ShotsPer60[1][1]) rate = 0;
+        g.marks.NoStick[1][1] = 1;
+        g.ice.SpotCodes = {0, 1, 2, 1, 2, 2, 5};
+        g.marks.PasserSlots[0] = 1;
+        g.ice.SkatersOnIce = {0, 5, 5};
+        g.ice.OnIceSlots[2] = {0, 0, 0, 0, 0, 0, 19};
+        g.flow.PlaySituation = Word::NeutralZone;
+        engine::SettleChanceStars(later.ctx);
+        ASSERT_EQ(now.game->participants.ChanceStars, g.participants.ChanceStars) << "seed " << seed;
+        ASSERT_TRUE(pelvane::test::SameDicePlace(now.dice, later.dice)) << "seed " << seed;
+        // Read once, they stay: a second reading draws nothing.
+        engine::SettleChanceStars(later.ctx);
+        ASSERT_TRUE(pelvane::test::SameDicePlace(now.dice, later.dice)) << "seed " << seed;
+    }
+}
+
+// Keeps the chance stars as they stand when they are first worked out.
+struct StarsRecorder : engine::ParticipantService {
+    bool settled = false;
+    std::array<int, 7> stars{};
+    void SettleChanceStars(engine::GameContext& ctx) override {
+        engine::ParticipantService::SettleChanceStars(ctx);
+        if (settled) return;
+        settled = true;
+        stars = ctx.game.participants.ChanceStars;
+    }
+};
+
+// Every reader of the stars works them out first, before any die of its own, so that it reads
+// the stars of the last set-up and not those an earlier one left.
+TEST(ZoneSpots, EveryReaderOfTheChanceStarsWorksThemOutFirst) {
+    struct Reader {
+        const char* name;
+        void (*read)(DriverFixture&);
+    };
+    const Reader readers[] = {
+        {"play-call list",
+         [](DriverFixture& fx) {
+             fx.game->modes.FastMode = false;
+             engine::FillPlayCallList(fx.ctx);
+         }},
+        {"computer coach's shooter", [](DriverFixture& fx) { engine::ChooseZoneShooter(fx.ctx); }},
+        {"a double-click on the list",
+         [](DriverFixture& fx) {
+             fx.game->control.PlayCallListChoice = 4;  // a defenceman at Mid or Out, not the holder
+             engine::PlayCallListDoubleClickCalled(fx.ctx);
+         }},
+    };
+    for (const Reader& reader : readers) {
+        SCOPED_TRACE(reader.name);
+        for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+            DriverFixture settled;
+            prepareStarSetUp(settled, seed);
+            engine::AssignZoneSpots(settled.ctx);
+            engine::SettleChanceStars(settled.ctx);
+
+            engine::PlayServices services;
+            StarsRecorder recorder;
+            services.participants = &recorder;
+            DriverFixture read(&services);
+            prepareStarSetUp(read, seed);
+            engine::AssignZoneSpots(read.ctx);
+            for (int p = 1; p <= 5; ++p)  // what an earlier set-up left
+                read.game->participants.ChanceStars[static_cast<std::size_t>(p)] = -1;
+            reader.read(read);
+            ASSERT_TRUE(recorder.settled) << "seed " << seed;
+            ASSERT_EQ(recorder.stars, settled.game->participants.ChanceStars) << "seed " << seed;
+        }
     }
 }
 
@@ -433,6 +538,7 @@ TEST(ZoneSpots, NoChanceStarsBehindTheNetAtTheScreenOrWithoutAStick) {
         for (int i = 0; i < 3000; ++i) {
             g.ice.ChosenSlot = 2;
             engine::AssignZoneSpots(fx.ctx);
+            engine::SettleChanceStars(fx.ctx);
             for (int p = 1; p <= 5; ++p) {
                 const int stars = g.participants.ChanceStars[static_cast<std::size_t>(p)];
                 const int spot = g.ice.SpotCodes[static_cast<std::size_t>(p)];
