@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstring>
+#include <string_view>
 
 #include "engine/game/GameContext.h"
 #include "engine/game/OnIce.h"
@@ -112,9 +113,12 @@ void SetManpower(GameContext& ctx) {
     char* end = PutNumber(strength, on[1] + g.ice.ExtraAttacker[1]);
     *end++ = '-';
     end = PutNumber(end, on[2] + g.ice.ExtraAttacker[2]);
-    g.flow.StrengthText.assign(strength, end);
+    // Mostly the text it already holds: written only when it changes.
+    const std::string_view text(strength, static_cast<std::size_t>(end - strength));
+    if (g.flow.StrengthText != text) g.flow.StrengthText.assign(text);
 
     for (int side = 1; side <= 2; ++side) {
+        if (on[side] >= 5) continue;  // five skaters leave no position vacant
         auto& slots = g.ice.OnIceSlots[side];
         const int other = on[play::OtherSide(side)];
         if (on[side] == 4) {

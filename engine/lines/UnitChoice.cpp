@@ -235,11 +235,22 @@ double LastResortScore(const Scene& sc, int u, int pos, int slot) {
     return s;
 }
 
+// The slots whose AvailableNow is 1, one bit a slot: as the side's marking left them, or read
+// from the table when it was marked for the other side since.
+std::uint64_t AvailableSlots(const Game& g, int side) {
+    if (g.ice.AvailabilitySide == side) return g.ice.AvailableBits;
+    std::uint64_t bits = 0;
+    for (int slot = 1; slot <= core::kSideSlots; ++slot)
+        bits |= std::uint64_t{g.ice.AvailableNow[slot] == 1} << slot;
+    return bits;
+}
+
 void FillStrength(const Scene& sc) {
     Game& g = sc.ctx.game;
     UnitState& units = g.units;
     const int side = sc.side;
     const auto& players = g.Sides.SidePlayers[side];
+    const std::uint64_t available = AvailableSlots(g, side);
 
     for (int u = units.UnitFirst; u < units.UnitLast; ++u) {
         auto& pair = units.PairSlots[u][side];
@@ -262,8 +273,15 @@ void FillStrength(const Scene& sc) {
             if (at != 0 || units.UnitPositions[pos][u] != 1) continue;
             double best = 0;
             int chosen = 0;
-            for (int slot = 1; slot <= core::kSideSlots; ++slot) {
-                if (g.ice.AvailableNow[slot] != 1) continue;
+            for (std::uint64_t left = available; left != 0; left &= left - 1) {
+                const int slot = std::countr_zero(left);
+                // A player of the strength scores 0 without a draw; one who is not eligible or
+                // holds another place in the unit ends at 0 too, and draws only for the
+                // blow-out rest.
+                if (places.holds(slot)) continue;
+                if (!sc.blowoutRest &&
+                    (!Eligible(sc, players[slot], pos, slot) || HoldsOtherPlace(units, side, u, pos, slot)))
+                    continue;
                 const double s = ScoringFill(sc, places, u, pos, slot);
                 if (s > best) {
                     best = s;
@@ -290,8 +308,12 @@ void FillStrength(const Scene& sc) {
             if (at != 0 || units.UnitPositions[pos][u] != 1) continue;
             double best = 0;
             int chosen = 0;
-            for (int slot = 1; slot <= core::kSideSlots; ++slot) {
-                if (g.ice.AvailableNow[slot] != 1 || placed[slot]) continue;
+            for (std::uint64_t left = available; left != 0; left &= left - 1) {
+                const int slot = std::countr_zero(left);
+                // No draw here: a player who would end at 0 need not be scored.
+                if (placed[slot] || !Eligible(sc, players[slot], pos, slot) ||
+                    HoldsOtherPlace(units, side, u, pos, slot))
+                    continue;
                 const double s = LastResortScore(sc, u, pos, slot);
                 if (s > best) {
                     best = s;
@@ -304,22 +326,12 @@ void FillStrength(const Scene& sc) {
         }
 }
 
-}  // namespace
-
-void PickUnitForManpower(GameContext& ctx, int side, bool availabilityMarked) {
-    if (!play::ValidSide(side)) return;
-    Game& g = ctx.game;
+// Every available player back at the places his memberships give him (none in the late-game
+// mode), then the gaps closed by the plan's compaction: units 1..30 of the side before any
+// place is filled by scoring.
+void RebuildFromMemberships(Game& g, int side, bool compact) {
     UnitState& units = g.units;
-    units.ZoomUsed = 0;
-    units.LastForwardUnit = {};
-    units.LastDefenceUnit = {};
-    if (!availabilityMarked) MarkAvailablePlayers(ctx, side);
-    if (IsFaceoff(g.flow.PlaySituation))
-        for (auto& marks : g.marks.NoStick) marks.fill(0);
-    ctx.lines.SetManpower(ctx);
-
     for (int u = 1; u <= core::kUnitCount; ++u) {
-        units.LineScores[u][side] = units.PairScores[u][side] = 0;
         units.LineSlots[u][side] = {};
         units.PairSlots[u][side] = {};
     }
@@ -366,8 +378,7 @@ void PickUnitForManpower(GameContext& ctx, int side, bool availabilityMarked) {
         }
     }
 
-    const core::GamePlanRecord& plan = lines::SidePlan(ctx, side);
-    if (plan.RotateLines == 1)
+    if (compact)
         // A pass that moves nobody leaves the next ones nothing to move either.
         for (int pass = 0, moved = 1; pass < kCompactionPasses && moved != 0; ++pass) {
             moved = 0;
@@ -384,6 +395,70 @@ void PickUnitForManpower(GameContext& ctx, int side, bool availabilityMarked) {
                 }
             }
         }
+}
+
+// Units 1..30 as rebuilt from the memberships: kept from the side's last rebuild while the
+// memberships, the available players, the late-game mode and the compaction flag are as they
+// were then, so the rebuild runs only after one of them changed (a penalty, an injury, a line
+// edit).
+void RestoreBuiltUnits(Game& g, int side, bool compact) {
+    UnitState& units = g.units;
+    MembershipCopy& seen = units.BuiltMemberships;
+    const auto& sides = g.Sides;
+    // Units 1..30 of all sides lie in one block from unit 1 on.
+    constexpr std::size_t kFrom = sizeof(core::PerSlot<std::uint8_t>);
+    constexpr std::size_t kBytes = sizeof(core::PerUnitSlot<std::uint8_t>) - kFrom;
+    const auto bytes = [](const core::PerUnitSlot<std::uint8_t>& m) {
+        return reinterpret_cast<const unsigned char*>(&m) + kFrom;
+    };
+    if (std::memcmp(bytes(sides.LineMembership), bytes(seen.lines), kBytes) != 0 ||
+        std::memcmp(bytes(sides.PairMembership), bytes(seen.pairs), kBytes) != 0)
+        ++seen.generation;
+
+    BuiltUnits& built = units.Built[side];
+    const std::uint64_t available = AvailableSlots(g, side);
+    const bool lateSpecial = units.LateSpecialTeams == 1;
+    if (built.valid && built.memberships == seen.generation && built.available == available &&
+        built.lateSpecial == lateSpecial && built.compacted == compact) {
+        for (int u = 1; u <= core::kUnitCount; ++u) {
+            units.LineSlots[u][side] = built.lines[u];
+            units.PairSlots[u][side] = built.pairs[u];
+        }
+        return;
+    }
+
+    RebuildFromMemberships(g, side, compact);
+    // The rebuild may have reset stray membership codes: the copy is taken after it.
+    seen.lines = sides.LineMembership;
+    seen.pairs = sides.PairMembership;
+    built.valid = true;
+    built.memberships = seen.generation;
+    built.available = available;
+    built.lateSpecial = lateSpecial;
+    built.compacted = compact;
+    for (int u = 1; u <= core::kUnitCount; ++u) {
+        built.lines[u] = units.LineSlots[u][side];
+        built.pairs[u] = units.PairSlots[u][side];
+    }
+}
+
+}  // namespace
+
+void PickUnitForManpower(GameContext& ctx, int side, bool availabilityMarked) {
+    if (!play::ValidSide(side)) return;
+    Game& g = ctx.game;
+    UnitState& units = g.units;
+    units.ZoomUsed = 0;
+    units.LastForwardUnit = {};
+    units.LastDefenceUnit = {};
+    if (!availabilityMarked) MarkAvailablePlayers(ctx, side);
+    if (IsFaceoff(g.flow.PlaySituation))
+        for (auto& marks : g.marks.NoStick) marks.fill(0);
+    ctx.lines.SetManpower(ctx);
+
+    for (int u = 1; u <= core::kUnitCount; ++u) units.LineScores[u][side] = units.PairScores[u][side] = 0;
+    const core::GamePlanRecord& plan = lines::SidePlan(ctx, side);
+    RestoreBuiltUnits(g, side, plan.RotateLines == 1);
 
     const int other = play::OtherSide(side);
     const int own = g.ice.SkatersOnIce[side], opp = g.ice.SkatersOnIce[other];

@@ -42,6 +42,28 @@ enum class LineupProblem : std::uint8_t {
 template <class T>
 using PerUnitSide = std::array<core::PerSide<T>, kUnitTableSize>;  // [unit 0..30][side]
 
+// A side's units as the rebuild from the memberships and the plan's compaction left them, before
+// any place is filled by scoring. They follow from the memberships, the available players, the
+// late-game mode and the compaction flag alone, which seldom change in a game; the unit choice
+// keeps them and builds them again only when one of those has changed.
+struct BuiltUnits {
+    bool valid = false;
+    std::uint64_t available = 0;  // bit s: slot s was available
+    bool lateSpecial = false;
+    bool compacted = false;
+    std::uint32_t memberships = 0;  // the membership generation the units were built from
+    std::array<std::array<int, 4>, kUnitTableSize> lines{};
+    std::array<std::array<int, 3>, kUnitTableSize> pairs{};
+};
+
+// The memberships as the last rebuild saw them, and a number that grows whenever they were found
+// changed: a side's built units stand only while they were built under the current number.
+struct MembershipCopy {
+    std::uint32_t generation = 0;
+    core::PerUnitSlot<std::uint8_t> lines{};
+    core::PerUnitSlot<std::uint8_t> pairs{};
+};
+
 struct UnitState {
     // --- the units of this decision (rebuilt by the unit choice) ---
     PerUnitSide<std::array<int, 4>> LineSlots{};  // [unit][side][forward position 1..3]: roster slot
@@ -62,6 +84,10 @@ struct UnitState {
     core::PerSide<int> LastForwardUnit{};  // the units the latest change put on the ice, 0 none
     core::PerSide<int> LastDefenceUnit{};
     std::array<int, core::kSideSlots + 1> ShadowStates{};  // 0 none, 1 target dressed, 2 target on the ice
+
+    // --- what the unit choice keeps between calls to spare rebuilding the same units ---
+    core::PerSide<BuiltUnits> Built{};
+    MembershipCopy BuiltMemberships{};
 
     // --- the daily line set's rebuild for every strength ---
     int LinesRebuild = 0;  // 1 while the line tables are rebuilt for every strength
