@@ -275,12 +275,10 @@ void FillStrength(const Scene& sc) {
             int chosen = 0;
             for (std::uint64_t left = available; left != 0; left &= left - 1) {
                 const int slot = std::countr_zero(left);
-                // A player of the strength scores 0 without a draw; one who is not eligible or
-                // holds another place in the unit ends at 0 too, and draws only for the
-                // blow-out rest.
-                if (places.holds(slot)) continue;
-                if (!sc.blowoutRest &&
-                    (!Eligible(sc, players[slot], pos, slot) || HoldsOtherPlace(units, side, u, pos, slot)))
+                // A player of the strength (so also one holding another place of the unit)
+                // scores 0 without a draw; one who is not eligible ends at 0 too, and draws only
+                // for the blow-out rest.
+                if (places.holds(slot) || (!sc.blowoutRest && !Eligible(sc, players[slot], pos, slot)))
                     continue;
                 const double s = ScoringFill(sc, places, u, pos, slot);
                 if (s > best) {
