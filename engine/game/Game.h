@@ -191,7 +191,6 @@ struct OnIceState {
     std::array<int, core::kSideSlots + 1> AvailableNow{};
     std::array<int, core::kSideSlots + 1> KeepOffFlags{};  // the coach would rather keep him off
     std::array<int, core::kSideSlots + 1> DefenceFlags{};  // a forward who may play defence
-    std::uint64_t AvailableBits = 0;                       // bit s set: AvailableNow[s] is 1
     int AvailabilitySide = 0;
     int ActingSlot = 0;  // roster slot of the acting player of PuckSide
     std::string ActingPlayerName;

@@ -24,14 +24,12 @@ inline int RoundWeight(double x) {
     if (!(x == x)) return 0;  // a NaN from damaged data stores as nothing rather than garbage
     if (x > 2.0e9) return 2000000000;
     if (x < -2.0e9) return -2000000000;
-    // The same rounding as platform::RoundHalfEven, cheaper inside these bounds: the whole
-    // part toward zero is exact and so is the remainder, so a floor is not needed.
-    const long long whole = static_cast<long long>(x);
-    const double rest = x - static_cast<double>(whole);
-    const bool odd = (whole & 1) != 0;
-    if (rest > 0.5 || (rest == 0.5 && odd)) return static_cast<int>(whole + 1);
-    if (rest < -0.5 || (rest == -0.5 && odd)) return static_cast<int>(whole - 1);
-    return static_cast<int>(whole);
+    // The same rounding as platform::RoundHalfEven, cheaper inside these bounds: adding 1.5 x 2^52
+    // puts x where doubles lie one apart, so the sum itself is rounded to the nearest whole
+    // number, a half to the even one (the constant is even), and taking the constant off again
+    // is exact.
+    constexpr double kWholeStep = 6755399441055744.0;
+    return static_cast<int>((x + kWholeStep) - kWholeStep);
 }
 inline void Scale(int& weight, double factor) { weight = RoundWeight(weight * factor); }
 inline void Add(int& weight, double amount) { weight = RoundWeight(weight + amount); }

@@ -10,6 +10,7 @@
 #include "engine/game/GameContext.h"
 #include "engine/game/OnIce.h"
 #include "engine/game/StoredFlags.h"
+#include "engine/lines/LineSupport.h"
 
 namespace engine {
 
@@ -21,84 +22,134 @@ constexpr int kRestedForwardsNeeded = 5;  // reserves needed before usage wishes
 constexpr int kRestedDefenceNeeded = 3;
 
 // Which slots of a side stand in a defence place of any unit as the units were last built.
-std::array<std::uint8_t, core::kSideSlots + 2> InAnyPair(const Game& g, int side) {
-    std::array<std::uint8_t, core::kSideSlots + 2> in{};
-    for (int unit = 1; unit <= core::kUnitCount; ++unit)
-        for (int pos = 1; pos <= 2; ++pos) {
-            const int slot = g.units.PairSlots[unit][side][pos];
-            if (slot >= 1 && slot <= core::kSideSlots) in[static_cast<std::size_t>(slot)] = 1;
-        }
+std::uint64_t InAnyPair(const Game& g, int side) {
+    std::uint64_t in = 0;
+    for (int unit = 1; unit <= core::kUnitCount; ++unit) {
+        const auto& pair = g.units.PairSlots[unit][side];
+        // Slot 0 (nobody) and a stray number outside 1..50 name no player.
+        for (int slot : {pair[1], pair[2]})
+            if (static_cast<unsigned>(slot - 1) < unsigned{core::kSideSlots}) in |= std::uint64_t{1} << slot;
+    }
     return in;
 }
 
+// Writes 1 at the slots of `bits` and 0 everywhere else.
+void WriteMarks(std::array<int, core::kSideSlots + 1>& marks, std::uint64_t bits) {
+    marks.fill(0);
+    for (; bits != 0; bits &= bits - 1) marks[static_cast<std::size_t>(std::countr_zero(bits))] = 1;
+}
+
+std::uint64_t Bit(int slot) { return std::uint64_t{1} << slot; }
+
 }  // namespace
+
+namespace lines {
+
+const SideStatics& Statics(GameContext& ctx, int side) {
+    const Game& g = ctx.game;
+    SideStatics& st = ctx.game.units.Statics[side];
+    const int team = g.Sides.SideTeam[side];
+    if (st.made && st.team == team && g.Sides.GameInProgress && g.Sides.FirstPlayRun) return st;
+    st = SideStatics{};
+    st.team = team;
+    for (int slot = 1; slot <= core::kSideSlots; ++slot) {
+        const core::PlayerRecord& p = g.Sides.SidePlayers[side][slot];
+        const std::uint64_t bit = Bit(slot);
+        if (p.TeamNumber == team) st.ours |= bit;
+        if (p.PlaysGoal == 1) st.goalies |= bit;
+        if (p.PlaysDefense == 1) st.defencemen |= bit;
+        if (PlaysForward(p)) st.forwards |= bit;
+        if (p.InjuryReturnMonth != 0) st.injured |= bit;
+        if (p.PowerPlayDefenceDepth != 0) st.pointChart |= bit;
+        if ((p.NeverUseOnPowerPlay | p.NeverUseOnPenaltyKill | p.NeverUseLateWithLead) != 0) st.wishes |= bit;
+    }
+    st.made = true;
+    return st;
+}
+
+namespace {
+
+std::uint64_t SlotsMarked(const std::array<int, core::kSideSlots + 1>& marks) {
+    std::uint64_t bits = 0;
+    for (int slot = 1; slot <= core::kSideSlots; ++slot) bits |= std::uint64_t{marks[slot] == 1} << slot;
+    return bits;
+}
+
+}  // namespace
+
+std::uint64_t AvailableSlots(const GameContext& ctx, int side) {
+    const Game& g = ctx.game;
+    if (g.units.Marked.side == side && g.ice.AvailabilitySide == side) return g.units.Marked.available;
+    return SlotsMarked(g.ice.AvailableNow);
+}
+
+std::uint64_t DefenceSlots(const GameContext& ctx, int side) {
+    const Game& g = ctx.game;
+    if (g.units.Marked.side == side && g.ice.AvailabilitySide == side) return g.units.Marked.defence;
+    return SlotsMarked(g.ice.DefenceFlags);
+}
+
+}  // namespace lines
 
 void MarkAvailablePlayers(GameContext& ctx, int side) {
     Game& g = ctx.game;
     auto& ice = g.ice;
     ice.AvailabilitySide = side;
+    g.units.Marked = {};
     if (!play::ValidSide(side)) {
         ice.AvailableNow.fill(0);
         ice.KeepOffFlags.fill(0);
         ice.DefenceFlags.fill(0);
-        ice.AvailableBits = 0;
         return;
     }
-    // Every slot 1..50 is written below; slot 0 names nobody.
-    ice.AvailableNow[0] = ice.KeepOffFlags[0] = ice.DefenceFlags[0] = 0;
-    if (!g.Sides.GameInProgress) ice.KeepOffFlags.fill(0);
+    const SideStatics& st = lines::Statics(ctx, side);
     const int other = play::OtherSide(side);
-    const int team = g.Sides.SideTeam[side];
     const auto& players = g.Sides.SidePlayers[side];
     const auto& energy = g.energy.PlayerEnergy[side];
     const auto& box = g.box;
-    // Read once: the stores into the marks below would make the compiler read them again for
-    // every slot.
     const int goalie = g.ice.CurrentGoalies[side];
     const bool inGame = g.Sides.GameInProgress;
-    const auto inPair = InAnyPair(g, side);
 
-    // One pass settles everything a slot's own state decides and counts the rested reserves
-    // (players on the ice count too); the usage wishes and the late rest, which read those
-    // counts, follow for the slots they can touch. Most slots hold nobody of the side and are
-    // done after the marks every slot gets.
+    // A forward (neither goalie nor defenceman) in a defence place of the units as last built,
+    // or ranked on the power-play defence chart, may play defence.
+    const std::uint64_t defence =
+        lines::kAllSlots & ~st.goalies & ~st.defencemen & (st.pointChart | InAnyPair(g, side));
+
+    // The side's own players: who may go on now, and the rested reserves (players on the ice
+    // count too). A slot of another team is never available.
     const auto& boxSeconds = box.PenaltyBoxSeconds[side];
     const auto& dressed = g.Sides.AvailableFlags[side];
     const auto& injured = g.injury.GameInjuryStatus[side];
     int restedForwards = 0, restedDefence = 0;
-    std::uint64_t wishes = 0, availableBits = 0;
-    for (int slot = 1; slot <= core::kSideSlots; ++slot) {
-        const core::PlayerRecord& p = players[slot];
-        const bool goalieFlag = p.PlaysGoal == 1, defenceFlag = p.PlaysDefense == 1;
-        ice.DefenceFlags[slot] = !goalieFlag && !defenceFlag &&
-                                 (inPair[static_cast<std::size_t>(slot)] | p.PowerPlayDefenceDepth) != 0;
-        if (inGame) {
-            ice.KeepOffFlags[slot] = energy[slot] < kKeepOffEnergy;
-            // A slot with any wish byte set is looked at again once the reserves are counted.
-            if ((p.NeverUseOnPowerPlay | p.NeverUseOnPenaltyKill | p.NeverUseLateWithLead) != 0)
-                wishes |= std::uint64_t{1} << slot;
-        }
-        if (p.TeamNumber != team) {
-            ice.AvailableNow[slot] = 0;
-            continue;
-        }
+    std::uint64_t available = 0;
+    for (std::uint64_t left = st.ours; left != 0; left &= left - 1) {
+        const int slot = std::countr_zero(left);
+        const std::uint64_t bit = Bit(slot);
+        if (dressed[slot] == 1) continue;  // out of the lineup: neither available nor a reserve
         if (!(energy[slot] < kRestedEnergy) && (dressed[slot] | injured[slot] | boxSeconds[slot]) == 0 &&
-            !goalieFlag)
-            ++(defenceFlag ? restedDefence : restedForwards);
-        int available = 1;
+            (st.goalies & bit) == 0)
+            ++((st.defencemen & bit) != 0 ? restedDefence : restedForwards);
         // The side's own goalie stays available while he serves a penalty: someone serves it. A
         // player whose time is up waits for the stoppage before he may go on again.
         if (slot != goalie && (boxSeconds[slot] != 0 || box.StoppageWait[side][slot] != 0 ||
                                box.ShorthandedPenalty[side][slot] == 1))
-            available = 0;
+            continue;
         if (dressed[slot] == 1 || box.MisconductSeconds[side][slot] != 0 ||
-            g.penalty.GameMisconduct[side][slot] > 0 || p.InjuryReturnMonth != 0 || injured[slot] > 0)
-            available = 0;
-        ice.AvailableNow[slot] = available;
-        availableBits |= std::uint64_t(available) << slot;
+            g.penalty.GameMisconduct[side][slot] > 0 || (st.injured & bit) != 0 || injured[slot] > 0)
+            continue;
+        available |= bit;
     }
-    ice.AvailableBits = availableBits;
-    if (!inGame) return;
+    g.units.Marked = {side, available, defence};
+
+    WriteMarks(ice.AvailableNow, available);
+    WriteMarks(ice.DefenceFlags, defence);
+    ice.KeepOffFlags[0] = 0;
+    if (!inGame) {
+        ice.KeepOffFlags.fill(0);
+        return;
+    }
+    for (int slot = 1; slot <= core::kSideSlots; ++slot)
+        ice.KeepOffFlags[slot] = energy[slot] < kKeepOffEnergy;
 
     const int t = g.clock.PeriodSecondsLeft;
     const int lastPeriod = play::RegulationPeriods(ctx);
@@ -136,13 +187,14 @@ void MarkAvailablePlayers(GameContext& ctx, int side) {
                 keepOff = 1;
         }
     };
-    if (restHeavy) {
+    // Each rest test needs a margin of 3 or more with under 150 seconds left.
+    if (restHeavy && margin >= 3 && t < 150) {
         // Every slot may be rested, and the dice fall in slot order.
         for (int slot = 1; slot <= core::kSideSlots; ++slot) mark(slot);
     } else if (own != opp || lateLead) {
         // Only a usage wish can keep a player off now, and only on special teams or late with
         // a lead.
-        for (std::uint64_t left = wishes; left != 0; left &= left - 1) mark(std::countr_zero(left));
+        for (std::uint64_t left = st.wishes; left != 0; left &= left - 1) mark(std::countr_zero(left));
     }
 }
 

@@ -38,6 +38,8 @@ struct Scene {
     int bench;
     int lateClose;
     bool lateSpecial;
+    // Bits by slot: plays a forward position; may take a defence place now; has a never-use wish.
+    std::uint64_t forwards, defenceEligible, wishes;
 };
 
 bool ForwardPos(int pos) { return pos <= 3; }
@@ -64,15 +66,20 @@ public:
         }
     }
     void add(int slot) {
-        if (play::ValidSlot(slot)) ++held_[static_cast<std::size_t>(slot)];
+        if (!play::ValidSlot(slot)) return;
+        ++held_[static_cast<std::size_t>(slot)];
+        bits_ |= std::uint64_t{1} << slot;
     }
     void remove(int slot) {
-        if (play::ValidSlot(slot)) --held_[static_cast<std::size_t>(slot)];
+        if (!play::ValidSlot(slot)) return;
+        if (--held_[static_cast<std::size_t>(slot)] <= 0) bits_ &= ~(std::uint64_t{1} << slot);
     }
     bool holds(int slot) const { return held_[static_cast<std::size_t>(slot)] > 0; }
+    std::uint64_t bits() const { return bits_; }  // the slots holding a place
 
 private:
     std::array<int, core::kSideSlots + 1> held_{};
+    std::uint64_t bits_ = 0;
 };
 // He already holds another place of the same kind in unit u.
 bool HoldsOtherPlace(const UnitState& units, int side, int u, int pos, int slot) {
@@ -235,22 +242,13 @@ double LastResortScore(const Scene& sc, int u, int pos, int slot) {
     return s;
 }
 
-// The slots whose AvailableNow is 1, one bit a slot: as the side's marking left them, or read
-// from the table when it was marked for the other side since.
-std::uint64_t AvailableSlots(const Game& g, int side) {
-    if (g.ice.AvailabilitySide == side) return g.ice.AvailableBits;
-    std::uint64_t bits = 0;
-    for (int slot = 1; slot <= core::kSideSlots; ++slot)
-        bits |= std::uint64_t{g.ice.AvailableNow[slot] == 1} << slot;
-    return bits;
-}
-
 void FillStrength(const Scene& sc) {
     Game& g = sc.ctx.game;
     UnitState& units = g.units;
     const int side = sc.side;
     const auto& players = g.Sides.SidePlayers[side];
-    const std::uint64_t available = AvailableSlots(g, side);
+    const std::uint64_t available = lines::AvailableSlots(sc.ctx, side);
+    const auto eligible = [&](int pos) { return ForwardPos(pos) ? sc.forwards : sc.defenceEligible; };
 
     for (int u = units.UnitFirst; u < units.UnitLast; ++u) {
         auto& pair = units.PairSlots[u][side];
@@ -261,7 +259,8 @@ void FillStrength(const Scene& sc) {
     for (int u = units.UnitFirst; u <= units.UnitLast; ++u)
         for (int pos = 1; pos <= kUnitPositions; ++pos) {
             int& at = SlotAt(units, u, side, pos);
-            if (at > 0) {
+            // Only a player with a never-use wish can be taken off here.
+            if (at > 0 && (at > core::kSideSlots || ((sc.wishes >> at) & 1) != 0)) {
                 const core::PlayerRecord& p = players[at];
                 if ((ForwardPos(pos) && PowerPlayUnit(u) && p.NeverUseOnPowerPlay == 1) ||
                     (!ForwardPos(pos) && KillUnit(u) && p.NeverUseOnPenaltyKill == 1) ||
@@ -271,15 +270,15 @@ void FillStrength(const Scene& sc) {
                 }
             }
             if (at != 0 || units.UnitPositions[pos][u] != 1) continue;
+            // A player of the strength (so also one holding another place of the unit) scores 0
+            // without a draw; one who is not eligible ends at 0 too, and draws only for the
+            // blow-out rest.
+            std::uint64_t candidates = available & ~places.bits();
+            if (!sc.blowoutRest) candidates &= eligible(pos);
             double best = 0;
             int chosen = 0;
-            for (std::uint64_t left = available; left != 0; left &= left - 1) {
-                const int slot = std::countr_zero(left);
-                // A player of the strength (so also one holding another place of the unit)
-                // scores 0 without a draw; one who is not eligible ends at 0 too, and draws only
-                // for the blow-out rest.
-                if (places.holds(slot) || (!sc.blowoutRest && !Eligible(sc, players[slot], pos, slot)))
-                    continue;
+            for (; candidates != 0; candidates &= candidates - 1) {
+                const int slot = std::countr_zero(candidates);
                 const double s = ScoringFill(sc, places, u, pos, slot);
                 if (s > best) {
                     best = s;
@@ -299,19 +298,17 @@ void FillStrength(const Scene& sc) {
         }
 
     if (sc.lateSpecial) return;  // the late-game fill takes nobody as a last resort
-    std::array<bool, core::kSideSlots + 1> placed{};
+    std::uint64_t placed = 0;
     for (int u = units.UnitFirst; u <= units.UnitLast; ++u)
         for (int pos = 1; pos <= kUnitPositions; ++pos) {
             int& at = SlotAt(units, u, side, pos);
             if (at != 0 || units.UnitPositions[pos][u] != 1) continue;
             double best = 0;
             int chosen = 0;
-            for (std::uint64_t left = available; left != 0; left &= left - 1) {
+            // No draw here: a player who would end at 0 need not be scored.
+            for (std::uint64_t left = available & ~placed & eligible(pos); left != 0; left &= left - 1) {
                 const int slot = std::countr_zero(left);
-                // No draw here: a player who would end at 0 need not be scored.
-                if (placed[slot] || !Eligible(sc, players[slot], pos, slot) ||
-                    HoldsOtherPlace(units, side, u, pos, slot))
-                    continue;
+                if (HoldsOtherPlace(units, side, u, pos, slot)) continue;
                 const double s = LastResortScore(sc, u, pos, slot);
                 if (s > best) {
                     best = s;
@@ -320,7 +317,7 @@ void FillStrength(const Scene& sc) {
             }
             if (chosen == 0) continue;
             at = chosen;
-            placed[chosen] = true;
+            placed |= std::uint64_t{1} << chosen;
         }
 }
 
@@ -399,7 +396,8 @@ void RebuildFromMemberships(Game& g, int side, bool compact) {
 // memberships, the available players, the late-game mode and the compaction flag are as they
 // were then, so the rebuild runs only after one of them changed (a penalty, an injury, a line
 // edit).
-void RestoreBuiltUnits(Game& g, int side, bool compact) {
+void RestoreBuiltUnits(GameContext& ctx, int side, bool compact) {
+    Game& g = ctx.game;
     UnitState& units = g.units;
     MembershipCopy& seen = units.BuiltMemberships;
     const auto& sides = g.Sides;
@@ -414,7 +412,7 @@ void RestoreBuiltUnits(Game& g, int side, bool compact) {
         ++seen.generation;
 
     BuiltUnits& built = units.Built[side];
-    const std::uint64_t available = AvailableSlots(g, side);
+    const std::uint64_t available = lines::AvailableSlots(ctx, side);
     const bool lateSpecial = units.LateSpecialTeams == 1;
     if (built.valid && built.memberships == seen.generation && built.available == available &&
         built.lateSpecial == lateSpecial && built.compacted == compact) {
@@ -456,12 +454,13 @@ void PickUnitForManpower(GameContext& ctx, int side, bool availabilityMarked) {
 
     for (int u = 1; u <= core::kUnitCount; ++u) units.LineScores[u][side] = units.PairScores[u][side] = 0;
     const core::GamePlanRecord& plan = lines::SidePlan(ctx, side);
-    RestoreBuiltUnits(g, side, plan.RotateLines == 1);
+    RestoreBuiltUnits(ctx, side, plan.RotateLines == 1);
 
     const int other = play::OtherSide(side);
     const int own = g.ice.SkatersOnIce[side], opp = g.ice.SkatersOnIce[other];
     const bool ahead = g.score.SideScores[side] > g.score.SideScores[other];
     const int rest = plan.BlowoutRest();
+    const SideStatics& statics = lines::Statics(ctx, side);
     const Scene sc{
         ctx,
         side,
@@ -473,7 +472,10 @@ void PickUnitForManpower(GameContext& ctx, int side, bool availabilityMarked) {
                                (rest == 2 && IsComputerSide(g.Sides, side)) || rest == 3),
         units.BenchFactor,
         units.LateCloseGame,
-        units.LateSpecialTeams == 1};
+        units.LateSpecialTeams == 1,
+        statics.forwards,
+        statics.defencemen | (own > opp ? lines::DefenceSlots(ctx, side) : 0),
+        statics.wishes};
 
     const bool rebuilding = units.LinesRebuild == 1;
     for (int ownCount = 3; ownCount <= 5; ++ownCount)

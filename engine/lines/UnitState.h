@@ -64,6 +64,28 @@ struct MembershipCopy {
     core::PerUnitSlot<std::uint8_t> pairs{};
 };
 
+// What the line routines read of one side's player records, one bit a roster slot. The records
+// do not change during a game: once its first play has run the bits are made once and kept;
+// before it (the lineup may still be edited) and outside a game they are made at every use.
+struct SideStatics {
+    bool made = false;
+    int team = 0;                  // the side's team they were made for
+    std::uint64_t ours = 0;        // the slot's player is of the side's team
+    std::uint64_t goalies = 0;     // plays goal
+    std::uint64_t defencemen = 0;  // plays defence
+    std::uint64_t forwards = 0;    // plays any forward position
+    std::uint64_t injured = 0;     // out with an injury of the season
+    std::uint64_t pointChart = 0;  // ranked on the power-play defence chart
+    std::uint64_t wishes = 0;      // any of his never-use bytes is set
+};
+
+// The marks of the last MarkAvailablePlayers as bits, for the side in `side`.
+struct AvailabilityBits {
+    int side = 0;
+    std::uint64_t available = 0;  // AvailableNow is 1
+    std::uint64_t defence = 0;    // DefenceFlags is 1
+};
+
 struct UnitState {
     // --- the units of this decision (rebuilt by the unit choice) ---
     PerUnitSide<std::array<int, 4>> LineSlots{};  // [unit][side][forward position 1..3]: roster slot
@@ -88,6 +110,8 @@ struct UnitState {
     // --- what the unit choice keeps between calls to spare rebuilding the same units ---
     core::PerSide<BuiltUnits> Built{};
     MembershipCopy BuiltMemberships{};
+    core::PerSide<SideStatics> Statics{};
+    AvailabilityBits Marked{};
 
     // --- the daily line set's rebuild for every strength ---
     int LinesRebuild = 0;  // 1 while the line tables are rebuilt for every strength
