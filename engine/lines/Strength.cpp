@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
-#include <string_view>
+#include <string>
 
 #include "engine/game/GameContext.h"
 #include "engine/game/OnIce.h"
@@ -27,12 +28,18 @@ int CountBoxed(const GameContext& ctx, int side) {
     const auto& marks = g.box.ShorthandedPenalty[side];
     if (std::memcmp(&marks[1], &kNoMarks[1], core::kSideSlots * sizeof(int)) == 0) return 0;
     int n = 0;
-    // The penalty marks first: they rule out almost every slot without reading the player.
-    for (int slot = 1; slot <= core::kSideSlots; ++slot) {
-        if (g.box.ShorthandedPenalty[side][slot] == 1 && g.box.ServingOnly[side][slot] != 1 &&
-            g.box.ServerMark[side][slot] == 0 && g.box.PenaltySubstituted[side][slot] == 0 &&
-            g.Sides.SidePlayers[side][slot].TeamNumber == g.Sides.SideTeam[side])
-            ++n;
+    // The penalty marks first, two slots to a word: they rule out almost every slot without
+    // reading the player.
+    static_assert(core::kSideSlots % 2 == 0);
+    for (int pair = 1; pair <= core::kSideSlots; pair += 2) {
+        std::uint64_t both = 0;
+        std::memcpy(&both, &marks[static_cast<std::size_t>(pair)], sizeof(both));
+        if (both == 0) continue;
+        for (int slot = pair; slot <= pair + 1; ++slot)
+            if (g.box.ShorthandedPenalty[side][slot] == 1 && g.box.ServingOnly[side][slot] != 1 &&
+                g.box.ServerMark[side][slot] == 0 && g.box.PenaltySubstituted[side][slot] == 0 &&
+                g.Sides.SidePlayers[side][slot].TeamNumber == g.Sides.SideTeam[side])
+                ++n;
     }
     return n;
 }
@@ -114,8 +121,11 @@ void SetManpower(GameContext& ctx) {
     *end++ = '-';
     end = PutNumber(end, on[2] + g.ice.ExtraAttacker[2]);
     // Mostly the text it already holds: written only when it changes.
-    const std::string_view text(strength, static_cast<std::size_t>(end - strength));
-    if (g.flow.StrengthText != text) g.flow.StrengthText.assign(text);
+    const auto length = static_cast<std::size_t>(end - strength);
+    std::string& text = g.flow.StrengthText;
+    bool same = text.size() == length;
+    for (std::size_t i = 0; same && i < length; ++i) same = text[i] == strength[i];
+    if (!same) text.assign(strength, length);
 
     for (int side = 1; side <= 2; ++side) {
         if (on[side] >= 5) continue;  // five skaters leave no position vacant

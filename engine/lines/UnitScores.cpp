@@ -50,7 +50,9 @@ bool drawnFallingTest(core::Dice& dice, Test test) {
 // Four tests of the unit's share of picks against its planned share: each one it exceeds by
 // more than 30, 20, 10 or 0 % (plus a random 0..20 %) costs a tenth.
 void PickShareTests(core::Dice& dice, std::int32_t& score, double planned, double picked) {
-    if (!(planned > 0)) return;
+    // A unit picked no more than planned fails all four at 0 (its bound is planned x c, c >= 1)
+    // and so for every fraction.
+    if (!(planned > 0) || !(planned < picked)) return;
     for (double c : {1.3, 1.2, 1.1, 1.0})
         if (drawnFallingTest(dice, [&](float r) { return planned * (c + 0.2 * r) < picked; }))
             score = RoundWeight(score * 0.9);
