@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "engine/game/GameContext.h"
 #include "engine/game/OnIce.h"
@@ -88,6 +89,19 @@ void SetManpower(GameContext& ctx) {
     for (int side = 1; side <= 2; ++side) {
         g.ice.BoxCount[side] = CountBoxed(ctx, side);
         on[side] = std::max(3, base - g.ice.BoxCount[side]);
+    }
+    if (!overtime && g.ice.BoxCount[1] == 0 && g.ice.BoxCount[2] == 0) {
+        // Most of a game: five against five, nobody vacant, the text one of four.
+        static constexpr std::string_view kFull[2][2] = {{"5-5", "5-6"}, {"6-5", "6-6"}};
+        const int x1 = g.ice.ExtraAttacker[1], x2 = g.ice.ExtraAttacker[2];
+        if ((x1 == 0 || x1 == 1) && (x2 == 0 || x2 == 1)) {
+            g.flow.PowerPlaySide = 0;
+            const std::string_view full = kFull[x1][x2];
+            std::string& text = g.flow.StrengthText;
+            if (text.size() != 3 || text[0] != full[0] || text[2] != full[2] || text[1] != '-')
+                text.assign(full);
+            return;
+        }
     }
     if (overtime) {
         // In short-handed overtime a side's own penalties take nobody off; each of the

@@ -54,11 +54,11 @@ bool DefenceEligible(const Scene& sc, const core::PlayerRecord& p, int slot) {
     return p.PlaysDefense == 1 || (sc.own > sc.other && sc.ctx.game.ice.DefenceFlags[slot] == 1);
 }
 
-// How many places each player holds in the units of the strength being built, kept up to date
-// as places are emptied and filled, so a candidate's test is one look-up.
+// Who holds a place in the units of the strength being built, one bit a slot, kept up to date as
+// places are emptied and filled, so a candidate's test is one look-up.
 class StrengthPlaces {
 public:
-    StrengthPlaces(const UnitState& units, int side) {
+    StrengthPlaces(const UnitState& units, int side) : units_(units), side_(side) {
         for (int u = units.UnitFirst; u <= units.UnitLast; ++u) {
             const auto& f = units.LineSlots[u][side];
             const auto& d = units.PairSlots[u][side];
@@ -66,19 +66,25 @@ public:
         }
     }
     void add(int slot) {
-        if (!play::ValidSlot(slot)) return;
-        ++held_[static_cast<std::size_t>(slot)];
-        bits_ |= std::uint64_t{1} << slot;
+        if (play::ValidSlot(slot)) bits_ |= std::uint64_t{1} << slot;
     }
-    void remove(int slot) {
+    // After his place was emptied: he keeps his bit while he holds another place of the strength.
+    void removed(int slot) {
         if (!play::ValidSlot(slot)) return;
-        if (--held_[static_cast<std::size_t>(slot)] <= 0) bits_ &= ~(std::uint64_t{1} << slot);
+        for (int u = units_.UnitFirst; u <= units_.UnitLast; ++u) {
+            const auto& f = units_.LineSlots[u][side_];
+            const auto& d = units_.PairSlots[u][side_];
+            for (int held : {f[1], f[2], f[3], d[1], d[2]})
+                if (held == slot) return;
+        }
+        bits_ &= ~(std::uint64_t{1} << slot);
     }
-    bool holds(int slot) const { return held_[static_cast<std::size_t>(slot)] > 0; }
+    bool holds(int slot) const { return ((bits_ >> slot) & 1) != 0; }
     std::uint64_t bits() const { return bits_; }  // the slots holding a place
 
 private:
-    std::array<int, core::kSideSlots + 1> held_{};
+    const UnitState& units_;
+    int side_;
     std::uint64_t bits_ = 0;
 };
 // He already holds another place of the same kind in unit u.
@@ -265,8 +271,9 @@ void FillStrength(const Scene& sc) {
                 if ((ForwardPos(pos) && PowerPlayUnit(u) && p.NeverUseOnPowerPlay == 1) ||
                     (!ForwardPos(pos) && KillUnit(u) && p.NeverUseOnPenaltyKill == 1) ||
                     (!ForwardPos(pos) && p.NeverUseLateWithLead == 1 && sc.lateLead)) {
-                    places.remove(at);
+                    const int gone = at;
                     at = 0;
+                    places.removed(gone);
                 }
             }
             if (at != 0 || units.UnitPositions[pos][u] != 1) continue;
