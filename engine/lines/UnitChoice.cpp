@@ -248,6 +248,13 @@ double LastResortScore(const Scene& sc, int u, int pos, int slot) {
     return s;
 }
 
+// The place's player has a never-use wish that bars him from it now.
+bool BarredByWish(const Scene& sc, const core::PlayerRecord& p, int u, int pos) {
+    return (ForwardPos(pos) && PowerPlayUnit(u) && p.NeverUseOnPowerPlay == 1) ||
+           (!ForwardPos(pos) && KillUnit(u) && p.NeverUseOnPenaltyKill == 1) ||
+           (!ForwardPos(pos) && p.NeverUseLateWithLead == 1 && sc.lateLead);
+}
+
 void FillStrength(const Scene& sc) {
     Game& g = sc.ctx.game;
     UnitState& units = g.units;
@@ -261,71 +268,91 @@ void FillStrength(const Scene& sc) {
         if (pair[1] == pair[2]) pair[1] = pair[2] = 0;
     }
 
-    StrengthPlaces places(units, side);
+    // The places in order that the fill has to look at: those whose player a wish takes off
+    // (only a player with a never-use wish can be) and the empty ones the unit fields. A
+    // player is taken off only at his place's turn, so earlier places still see him in the
+    // strength; a place's player does not change before its turn.
+    struct Place {
+        int u, pos;
+        bool barred;
+    };
+    std::array<Place, kUnitTableSize * kUnitPositions> todo;
+    int count = 0;
     for (int u = units.UnitFirst; u <= units.UnitLast; ++u)
         for (int pos = 1; pos <= kUnitPositions; ++pos) {
-            int& at = SlotAt(units, u, side, pos);
-            // Only a player with a never-use wish can be taken off here.
-            if (at > 0 && (at > core::kSideSlots || ((sc.wishes >> at) & 1) != 0)) {
-                const core::PlayerRecord& p = players[at];
-                if ((ForwardPos(pos) && PowerPlayUnit(u) && p.NeverUseOnPowerPlay == 1) ||
-                    (!ForwardPos(pos) && KillUnit(u) && p.NeverUseOnPenaltyKill == 1) ||
-                    (!ForwardPos(pos) && p.NeverUseLateWithLead == 1 && sc.lateLead)) {
-                    const int gone = at;
-                    at = 0;
-                    places.removed(gone);
-                }
-            }
-            if (at != 0 || units.UnitPositions[pos][u] != 1) continue;
-            // A player of the strength (so also one holding another place of the unit) scores 0
-            // without a draw; one who is not eligible ends at 0 too, and draws only for the
-            // blow-out rest.
-            std::uint64_t candidates = available & ~places.bits();
-            if (!sc.blowoutRest) candidates &= eligible(pos);
-            double best = 0;
-            int chosen = 0;
-            for (; candidates != 0; candidates &= candidates - 1) {
-                const int slot = std::countr_zero(candidates);
-                const double s = ScoringFill(sc, places, u, pos, slot);
-                if (s > best) {
-                    best = s;
-                    chosen = slot;
-                }
-            }
-            if (chosen == 0) continue;
-            at = chosen;
-            places.add(chosen);
-            if (!g.Sides.GameInProgress) {
-                // Outside a game the choice becomes his place, so the next rebuild keeps it.
-                if (ForwardPos(pos))
-                    g.Sides.LineMembership[u][side][chosen] = static_cast<std::uint8_t>(pos);
-                else
-                    g.Sides.PairMembership[u][side][chosen] = static_cast<std::uint8_t>(pos - 3);
+            const int at = SlotAt(units, u, side, pos);
+            if (at == 0) {
+                if (units.UnitPositions[pos][u] == 1)
+                    todo[static_cast<std::size_t>(count++)] = {u, pos, false};
+            } else if (at > 0 && (at > core::kSideSlots || ((sc.wishes >> at) & 1) != 0) &&
+                       BarredByWish(sc, players[at], u, pos)) {
+                todo[static_cast<std::size_t>(count++)] = {u, pos, true};
             }
         }
+    if (count == 0) return;
+
+    StrengthPlaces places(units, side);
+    int left = 0;  // the places still empty after the scoring fill move to the front
+    for (int k = 0; k < count; ++k) {
+        const Place place = todo[static_cast<std::size_t>(k)];
+        const int u = place.u, pos = place.pos;
+        int& at = SlotAt(units, u, side, pos);
+        if (place.barred) {
+            const int gone = at;
+            at = 0;
+            places.removed(gone);
+            if (units.UnitPositions[pos][u] != 1) continue;
+        }
+        // A player of the strength (so also one holding another place of the unit) scores 0
+        // without a draw; one who is not eligible ends at 0 too, and draws only for the
+        // blow-out rest.
+        std::uint64_t candidates = available & ~places.bits();
+        if (!sc.blowoutRest) candidates &= eligible(pos);
+        double best = 0;
+        int chosen = 0;
+        for (; candidates != 0; candidates &= candidates - 1) {
+            const int slot = std::countr_zero(candidates);
+            const double s = ScoringFill(sc, places, u, pos, slot);
+            if (s > best) {
+                best = s;
+                chosen = slot;
+            }
+        }
+        if (chosen == 0) {
+            todo[static_cast<std::size_t>(left++)] = place;
+            continue;
+        }
+        at = chosen;
+        places.add(chosen);
+        if (!g.Sides.GameInProgress) {
+            // Outside a game the choice becomes his place, so the next rebuild keeps it.
+            if (ForwardPos(pos))
+                g.Sides.LineMembership[u][side][chosen] = static_cast<std::uint8_t>(pos);
+            else
+                g.Sides.PairMembership[u][side][chosen] = static_cast<std::uint8_t>(pos - 3);
+        }
+    }
 
     if (sc.lateSpecial) return;  // the late-game fill takes nobody as a last resort
     std::uint64_t placed = 0;
-    for (int u = units.UnitFirst; u <= units.UnitLast; ++u)
-        for (int pos = 1; pos <= kUnitPositions; ++pos) {
-            int& at = SlotAt(units, u, side, pos);
-            if (at != 0 || units.UnitPositions[pos][u] != 1) continue;
-            double best = 0;
-            int chosen = 0;
-            // No draw here: a player who would end at 0 need not be scored.
-            for (std::uint64_t left = available & ~placed & eligible(pos); left != 0; left &= left - 1) {
-                const int slot = std::countr_zero(left);
-                if (HoldsOtherPlace(units, side, u, pos, slot)) continue;
-                const double s = LastResortScore(sc, u, pos, slot);
-                if (s > best) {
-                    best = s;
-                    chosen = slot;
-                }
+    for (int k = 0; k < left; ++k) {
+        const int u = todo[static_cast<std::size_t>(k)].u, pos = todo[static_cast<std::size_t>(k)].pos;
+        double best = 0;
+        int chosen = 0;
+        // No draw here: a player who would end at 0 need not be scored.
+        for (std::uint64_t c = available & ~placed & eligible(pos); c != 0; c &= c - 1) {
+            const int slot = std::countr_zero(c);
+            if (HoldsOtherPlace(units, side, u, pos, slot)) continue;
+            const double s = LastResortScore(sc, u, pos, slot);
+            if (s > best) {
+                best = s;
+                chosen = slot;
             }
-            if (chosen == 0) continue;
-            at = chosen;
-            placed |= std::uint64_t{1} << chosen;
         }
+        if (chosen == 0) continue;
+        SlotAt(units, u, side, pos) = chosen;
+        placed |= std::uint64_t{1} << chosen;
+    }
 }
 
 // Every available player back at the places his memberships give him (none in the late-game
