@@ -28,7 +28,7 @@ std::uint64_t InAnyPair(const Game& g, int side) {
         const auto& pair = g.units.PairSlots[unit][side];
         // Slot 0 (nobody) and a stray number outside 1..50 name no player.
         for (int slot : {pair[1], pair[2]})
-            if (static_cast<unsigned>(slot - 1) < unsigned{core::kSideSlots}) in |= std::uint64_t{1} << slot;
+            in |= std::uint64_t{static_cast<unsigned>(slot - 1) < unsigned{core::kSideSlots}} << (slot & 63);
     }
     return in;
 }
@@ -62,6 +62,9 @@ const SideStatics& Statics(GameContext& ctx, int side) {
         if (p.InjuryReturnMonth != 0) st.injured |= bit;
         if (p.PowerPlayDefenceDepth != 0) st.pointChart |= bit;
         if ((p.NeverUseOnPowerPlay | p.NeverUseOnPenaltyKill | p.NeverUseLateWithLead) != 0) st.wishes |= bit;
+        if (p.NeverUseOnPowerPlay == 1) st.neverPowerPlay |= bit;
+        if (p.NeverUseOnPenaltyKill == 1) st.neverPenaltyKill |= bit;
+        if (p.NeverUseLateWithLead == 1) st.neverLateLead |= bit;
     }
     st.made = true;
     return st;
@@ -193,8 +196,16 @@ void MarkAvailablePlayers(GameContext& ctx, int side) {
         for (int slot = 1; slot <= core::kSideSlots; ++slot) mark(slot);
     } else if (own != opp || lateLead) {
         // Only a usage wish can keep a player off now, and only on special teams or late with
-        // a lead.
-        for (std::uint64_t left = st.wishes; left != 0; left &= left - 1) mark(std::countr_zero(left));
+        // a lead; the wishes count while there are reserves enough at the player's position.
+        const std::uint64_t skaters = lines::kAllSlots & ~st.goalies;
+        const std::uint64_t counted =
+            (restedDefence < kRestedDefenceNeeded ? 0 : skaters & st.defencemen) |
+            (restedForwards < kRestedForwardsNeeded ? 0 : skaters & ~st.defencemen) |
+            (lines::kAllSlots & st.goalies);
+        std::uint64_t off = (own > opp ? st.neverPowerPlay : 0) | (own < opp ? st.neverPenaltyKill : 0) |
+                            (lateLead ? st.neverLateLead : 0);
+        for (off &= counted; off != 0; off &= off - 1)
+            ice.KeepOffFlags[static_cast<std::size_t>(std::countr_zero(off))] = 1;
     }
 }
 

@@ -77,6 +77,7 @@ struct SideStatics {
     std::uint64_t injured = 0;     // out with an injury of the season
     std::uint64_t pointChart = 0;  // ranked on the power-play defence chart
     std::uint64_t wishes = 0;      // any of his never-use bytes is set
+    std::uint64_t neverPowerPlay = 0, neverPenaltyKill = 0, neverLateLead = 0;  // each wish that is 1
 };
 
 // The marks of the last MarkAvailablePlayers as bits, for the side in `side`.
