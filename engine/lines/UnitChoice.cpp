@@ -519,7 +519,9 @@ void PickUnitForManpower(GameContext& ctx, int side, bool availabilityMarked) {
             units.UnitFirst = range.first;
             units.UnitLast = range.last;
             FillStrength(sc);
-            ScoreUnitsByUsage(ctx, side);
+            // Only the strength on the ice is scored: the line change reads no other strength's
+            // scores, so their draws would decide nothing.
+            if (ownCount == own && oppCount == opp) ScoreUnitsByUsage(ctx, side);
         }
 }
 
