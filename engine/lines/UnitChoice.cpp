@@ -494,7 +494,9 @@ void PickUnitForManpower(GameContext& ctx, int side, bool availabilityMarked) {
     const int own = g.ice.SkatersOnIce[side], opp = g.ice.SkatersOnIce[other];
     const bool ahead = g.score.SideScores[side] > g.score.SideScores[other];
     const int rest = plan.BlowoutRest();
-    const SideStatics& statics = lines::Statics(ctx, side);
+    // The side was marked just now, by the caller or above: its record bits were made or
+    // checked then.
+    const SideStatics& statics = units.Statics[side];
     const Scene sc{
         ctx,
         side,
