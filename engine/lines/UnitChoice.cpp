@@ -484,7 +484,8 @@ void PickUnitForManpower(GameContext& ctx, int side, bool availabilityMarked) {
     if (!availabilityMarked) MarkAvailablePlayers(ctx, side);
     if (IsFaceoff(g.flow.PlaySituation))
         for (auto& marks : g.marks.NoStick) marks.fill(0);
-    ctx.lines.SetManpower(ctx);
+    // A second count straight after the caller's would change nothing.
+    if (!availabilityMarked) ctx.lines.SetManpower(ctx);
 
     for (int u = 1; u <= core::kUnitCount; ++u) units.LineScores[u][side] = units.PairScores[u][side] = 0;
     const core::GamePlanRecord& plan = lines::SidePlan(ctx, side);
