@@ -612,8 +612,10 @@ TEST(GameScreenStart, TheSetUpWindowsCoachChoiceIsTakenUpByTheRunningGame) {
         ASSERT_TRUE(QTest::qWaitFor(rested, 120000));
         EXPECT_TRUE(game.gameOver());
         EXPECT_EQ(game.lastStep(), gamescreen::CoachStep::GameOver);
-        EXPECT_NE(g.score.SideScores[1], g.score.SideScores[2]);
-        // The computer finished it without drawing; the window shows how it ended.
+        EXPECT_NE(g.score.SideScores[1] + g.flow.ShootoutGoals[1],
+                  g.score.SideScores[2] + g.flow.ShootoutGoals[2]);
+        // The computer finished it without drawing (a shootout decides a tie); the window shows
+        // how it ended.
         EXPECT_EQ(w.ScoreLabel[1]->text().toInt(), g.score.SideScores[1]);
         EXPECT_EQ(w.ScoreLabel[2]->text().toInt(), g.score.SideScores[2]);
         drove = true;
