@@ -1,6 +1,7 @@
 #include "engine/lines/Availability.h"
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include "engine/game/GameContext.h"
 #include "engine/game/OnIce.h"
 #include "engine/game/StoredFlags.h"
+#include "engine/lines/LineSupport.h"
 
 namespace engine {
 
@@ -20,74 +22,150 @@ constexpr int kRestedForwardsNeeded = 5;  // reserves needed before usage wishes
 constexpr int kRestedDefenceNeeded = 3;
 
 // Which slots of a side stand in a defence place of any unit as the units were last built.
-std::array<std::uint8_t, core::kSideSlots + 1> InAnyPair(const Game& g, int side) {
-    std::array<std::uint8_t, core::kSideSlots + 1> in{};
-    for (int unit = 1; unit <= core::kUnitCount; ++unit)
-        for (int pos = 1; pos <= 2; ++pos) {
-            const int slot = g.units.PairSlots[unit][side][pos];
-            if (slot >= 1 && slot <= core::kSideSlots) in[static_cast<std::size_t>(slot)] = 1;
-        }
+std::uint64_t InAnyPair(const Game& g, int side) {
+    std::uint64_t in = 0;
+    for (int unit = 1; unit <= core::kUnitCount; ++unit) {
+        const auto& pair = g.units.PairSlots[unit][side];
+        // Slot 0 (nobody) and a stray number outside 1..50 name no player.
+        for (int slot : {pair[1], pair[2]})
+            in |= std::uint64_t{static_cast<unsigned>(slot - 1) < unsigned{core::kSideSlots}} << (slot & 63);
+    }
     return in;
+}
+
+// Writes 1 at the slots of `bits` and 0 everywhere else.
+void WriteMarks(std::array<int, core::kSideSlots + 1>& marks, std::uint64_t bits) {
+    marks.fill(0);
+    for (; bits != 0; bits &= bits - 1) marks[static_cast<std::size_t>(std::countr_zero(bits))] = 1;
+}
+
+std::uint64_t Bit(int slot) { return std::uint64_t{1} << slot; }
+
+}  // namespace
+
+namespace lines {
+
+const SideStatics& Statics(GameContext& ctx, int side) {
+    const Game& g = ctx.game;
+    SideStatics& st = ctx.game.units.Statics[side];
+    const int team = g.Sides.SideTeam[side];
+    if (st.made && st.team == team && g.Sides.GameInProgress && g.Sides.FirstPlayRun) return st;
+    st = SideStatics{};
+    st.team = team;
+    for (int slot = 1; slot <= core::kSideSlots; ++slot) {
+        const core::PlayerRecord& p = g.Sides.SidePlayers[side][slot];
+        const std::uint64_t bit = Bit(slot);
+        if (p.TeamNumber == team) st.ours |= bit;
+        if (p.PlaysGoal == 1) st.goalies |= bit;
+        if (p.PlaysDefense == 1) st.defencemen |= bit;
+        if (PlaysForward(p)) st.forwards |= bit;
+        if (p.InjuryReturnMonth != 0) st.injured |= bit;
+        if (p.PowerPlayDefenceDepth != 0) st.pointChart |= bit;
+        if ((p.NeverUseOnPowerPlay | p.NeverUseOnPenaltyKill | p.NeverUseLateWithLead) != 0) st.wishes |= bit;
+        if (p.NeverUseOnPowerPlay == 1) st.neverPowerPlay |= bit;
+        if (p.NeverUseOnPenaltyKill == 1) st.neverPenaltyKill |= bit;
+        if (p.NeverUseLateWithLead == 1) st.neverLateLead |= bit;
+    }
+    st.made = true;
+    return st;
+}
+
+namespace {
+
+std::uint64_t SlotsMarked(const std::array<int, core::kSideSlots + 1>& marks) {
+    std::uint64_t bits = 0;
+    for (int slot = 1; slot <= core::kSideSlots; ++slot) bits |= std::uint64_t{marks[slot] == 1} << slot;
+    return bits;
 }
 
 }  // namespace
 
+std::uint64_t AvailableSlots(const GameContext& ctx, int side) {
+    const Game& g = ctx.game;
+    if (g.units.Marked.side == side && g.ice.AvailabilitySide == side) return g.units.Marked.available;
+    return SlotsMarked(g.ice.AvailableNow);
+}
+
+std::uint64_t DefenceSlots(const GameContext& ctx, int side) {
+    const Game& g = ctx.game;
+    if (g.units.Marked.side == side && g.ice.AvailabilitySide == side) return g.units.Marked.defence;
+    return SlotsMarked(g.ice.DefenceFlags);
+}
+
+}  // namespace lines
+
 void MarkAvailablePlayers(GameContext& ctx, int side) {
     Game& g = ctx.game;
     auto& ice = g.ice;
-    ice.AvailableNow.fill(0);
-    ice.KeepOffFlags.fill(0);
-    ice.DefenceFlags.fill(0);
     ice.AvailabilitySide = side;
-    if (!play::ValidSide(side)) return;
-    const int other = play::OtherSide(side);
-    const int team = g.Sides.SideTeam[side];
-
-    int restedForwards = 0, restedDefence = 0;
-    for (int slot = 1; slot <= core::kSideSlots; ++slot) {
-        const core::PlayerRecord& p = g.Sides.SidePlayers[side][slot];
-        if (p.TeamNumber != team || g.energy.PlayerEnergy[side][slot] < kRestedEnergy ||
-            g.Sides.AvailableFlags[side][slot] != 0 || g.injury.GameInjuryStatus[side][slot] != 0 ||
-            g.box.PenaltyBoxSeconds[side][slot] != 0 || p.PlaysGoal == 1)
-            continue;
-        ++(p.PlaysDefense == 1 ? restedDefence : restedForwards);
+    g.units.Marked = {};
+    if (!play::ValidSide(side)) {
+        ice.AvailableNow.fill(0);
+        ice.KeepOffFlags.fill(0);
+        ice.DefenceFlags.fill(0);
+        return;
     }
+    const SideStatics& st = lines::Statics(ctx, side);
+    const int other = play::OtherSide(side);
+    const auto& players = g.Sides.SidePlayers[side];
+    const auto& energy = g.energy.PlayerEnergy[side];
+    const auto& box = g.box;
+    const int goalie = g.ice.CurrentGoalies[side];
+    const bool inGame = g.Sides.GameInProgress;
+
+    // A forward (neither goalie nor defenceman) in a defence place of the units as last built,
+    // or ranked on the power-play defence chart, may play defence.
+    const std::uint64_t defence =
+        lines::kAllSlots & ~st.goalies & ~st.defencemen & (st.pointChart | InAnyPair(g, side));
+
+    // The side's own players: who may go on now, and the rested reserves (players on the ice
+    // count too). A slot of another team is never available.
+    const auto& boxSeconds = box.PenaltyBoxSeconds[side];
+    const auto& dressed = g.Sides.AvailableFlags[side];
+    const auto& injured = g.injury.GameInjuryStatus[side];
+    int restedForwards = 0, restedDefence = 0;
+    std::uint64_t available = 0;
+    for (std::uint64_t left = st.ours; left != 0; left &= left - 1) {
+        const int slot = std::countr_zero(left);
+        const std::uint64_t bit = Bit(slot);
+        if (dressed[slot] == 1) continue;  // out of the lineup: neither available nor a reserve
+        if (!(energy[slot] < kRestedEnergy) && (dressed[slot] | injured[slot] | boxSeconds[slot]) == 0 &&
+            (st.goalies & bit) == 0)
+            ++((st.defencemen & bit) != 0 ? restedDefence : restedForwards);
+        // The side's own goalie stays available while he serves a penalty: someone serves it. A
+        // player whose time is up waits for the stoppage before he may go on again.
+        if (slot != goalie && (boxSeconds[slot] != 0 || box.StoppageWait[side][slot] != 0 ||
+                               box.ShorthandedPenalty[side][slot] == 1))
+            continue;
+        if (dressed[slot] == 1 || box.MisconductSeconds[side][slot] != 0 ||
+            g.penalty.GameMisconduct[side][slot] > 0 || (st.injured & bit) != 0 || injured[slot] > 0)
+            continue;
+        available |= bit;
+    }
+    g.units.Marked = {side, available, defence};
+
+    WriteMarks(ice.AvailableNow, available);
+    WriteMarks(ice.DefenceFlags, defence);
+    ice.KeepOffFlags[0] = 0;
+    if (!inGame) {
+        ice.KeepOffFlags.fill(0);
+        return;
+    }
+    for (int slot = 1; slot <= core::kSideSlots; ++slot)
+        ice.KeepOffFlags[slot] = energy[slot] < kKeepOffEnergy;
 
     const int t = g.clock.PeriodSecondsLeft;
     const int lastPeriod = play::RegulationPeriods(ctx);
     const int own = g.ice.SkatersOnIce[side], opp = g.ice.SkatersOnIce[other];
     const bool leads = g.score.SideScores[side] > g.score.SideScores[other];
-    const auto inPair = InAnyPair(g, side);
     const int margin = std::abs(g.score.SideScores[1] - g.score.SideScores[2]);
-    // Read once: the stores into the marks below would make the compiler read them again for
-    // every slot.
-    const int goalie = g.ice.CurrentGoalies[side];
-    const bool inGame = g.Sides.GameInProgress;
     const int period = g.clock.CurrentPeriod;
     const bool lateLead = leads && period == lastPeriod && t <= 300;
     const bool restHeavy = IsComputerSide(g.Sides, side) && period >= 3 && t < 600 &&
                            restedForwards >= kRestedForwardsNeeded && restedDefence >= kRestedDefenceNeeded;
-    for (int slot = 1; slot <= core::kSideSlots; ++slot) {
-        const core::PlayerRecord& p = g.Sides.SidePlayers[side][slot];
-        int available = p.TeamNumber == team ? 1 : 0;
-        // The side's own goalie stays available while he serves a penalty: someone serves it. A
-        // player whose time is up waits for the stoppage before he may go on again.
-        if (slot != goalie &&
-            (g.box.PenaltyBoxSeconds[side][slot] != 0 || g.box.StoppageWait[side][slot] != 0 ||
-             g.box.ShorthandedPenalty[side][slot] == 1))
-            available = 0;
-        if (g.Sides.AvailableFlags[side][slot] == 1 || g.box.MisconductSeconds[side][slot] != 0 ||
-            g.penalty.GameMisconduct[side][slot] > 0 || p.InjuryReturnMonth != 0 ||
-            g.injury.GameInjuryStatus[side][slot] > 0)
-            available = 0;
-        ice.AvailableNow[slot] = available;
-        if (p.PlaysGoal != 1 && p.PlaysDefense != 1)
-            ice.DefenceFlags[slot] =
-                inPair[static_cast<std::size_t>(slot)] != 0 || p.PowerPlayDefenceDepth != 0 ? 1 : 0;
-        if (!inGame) continue;
-
+    const auto mark = [&](int slot) {
+        const core::PlayerRecord& p = players[slot];
         int& keepOff = ice.KeepOffFlags[slot];
-        if (g.energy.PlayerEnergy[side][slot] < kKeepOffEnergy) keepOff = 1;
         const bool skipWishes =
             (p.PlaysDefense == 1 && p.PlaysGoal != 1 && restedDefence < kRestedDefenceNeeded) ||
             (p.PlaysDefense != 1 && p.PlaysGoal != 1 && restedForwards < kRestedForwardsNeeded);
@@ -111,6 +189,23 @@ void MarkAvailablePlayers(GameContext& ctx, int side) {
                 drawnTest(ctx.dice, [&](float r) { return minutes >= 11 + 4 * r; }))
                 keepOff = 1;
         }
+    };
+    // Each rest test needs a margin of 3 or more with under 150 seconds left.
+    if (restHeavy && margin >= 3 && t < 150) {
+        // Every slot may be rested, and the dice fall in slot order.
+        for (int slot = 1; slot <= core::kSideSlots; ++slot) mark(slot);
+    } else if (own != opp || lateLead) {
+        // Only a usage wish can keep a player off now, and only on special teams or late with
+        // a lead; the wishes count while there are reserves enough at the player's position.
+        const std::uint64_t skaters = lines::kAllSlots & ~st.goalies;
+        const std::uint64_t counted =
+            (restedDefence < kRestedDefenceNeeded ? 0 : skaters & st.defencemen) |
+            (restedForwards < kRestedForwardsNeeded ? 0 : skaters & ~st.defencemen) |
+            (lines::kAllSlots & st.goalies);
+        std::uint64_t off = (own > opp ? st.neverPowerPlay : 0) | (own < opp ? st.neverPenaltyKill : 0) |
+                            (lateLead ? st.neverLateLead : 0);
+        for (off &= counted; off != 0; off &= off - 1)
+            ice.KeepOffFlags[static_cast<std::size_t>(std::countr_zero(off))] = 1;
     }
 }
 

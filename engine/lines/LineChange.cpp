@@ -1,5 +1,6 @@
 #include "engine/lines/LineChange.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstdlib>
 #include <utility>
@@ -127,8 +128,14 @@ void ChangeLines(GameContext& ctx, int side) {
     }
 
     const int opp = play::OtherSide(side);
-    for (int slot = 1; slot <= core::kSideSlots; ++slot) {
-        if (g.ice.AvailableNow[slot] != 1) continue;
+    // Every available player's shadow state is written: 0 but for the side's shadowing
+    // defencemen, each looked at over both shadow assignments.
+    const std::uint64_t available = lines::AvailableSlots(ctx, side);
+    for (std::uint64_t left = available; left != 0; left &= left - 1)
+        units.ShadowStates[static_cast<std::size_t>(std::countr_zero(left))] = 0;
+    for (int k = 1; k <= 2; ++k) {
+        const int slot = g.marks.ShadowPlayers[k][side];
+        if (!play::ValidSlot(slot) || ((available >> slot) & 1) == 0) continue;
         int state = 0;
         for (int shadow = 1; shadow <= 2; ++shadow) {
             const int target = g.marks.ShadowTargets[shadow][side];

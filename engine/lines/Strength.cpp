@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
+#include <string>
+#include <string_view>
 
 #include "engine/game/GameContext.h"
 #include "engine/game/OnIce.h"
@@ -26,12 +29,18 @@ int CountBoxed(const GameContext& ctx, int side) {
     const auto& marks = g.box.ShorthandedPenalty[side];
     if (std::memcmp(&marks[1], &kNoMarks[1], core::kSideSlots * sizeof(int)) == 0) return 0;
     int n = 0;
-    // The penalty marks first: they rule out almost every slot without reading the player.
-    for (int slot = 1; slot <= core::kSideSlots; ++slot) {
-        if (g.box.ShorthandedPenalty[side][slot] == 1 && g.box.ServingOnly[side][slot] != 1 &&
-            g.box.ServerMark[side][slot] == 0 && g.box.PenaltySubstituted[side][slot] == 0 &&
-            g.Sides.SidePlayers[side][slot].TeamNumber == g.Sides.SideTeam[side])
-            ++n;
+    // The penalty marks first, two slots to a word: they rule out almost every slot without
+    // reading the player.
+    static_assert(core::kSideSlots % 2 == 0);
+    for (int pair = 1; pair <= core::kSideSlots; pair += 2) {
+        std::uint64_t both = 0;
+        std::memcpy(&both, &marks[static_cast<std::size_t>(pair)], sizeof(both));
+        if (both == 0) continue;
+        for (int slot = pair; slot <= pair + 1; ++slot)
+            if (g.box.ShorthandedPenalty[side][slot] == 1 && g.box.ServingOnly[side][slot] != 1 &&
+                g.box.ServerMark[side][slot] == 0 && g.box.PenaltySubstituted[side][slot] == 0 &&
+                g.Sides.SidePlayers[side][slot].TeamNumber == g.Sides.SideTeam[side])
+                ++n;
     }
     return n;
 }
@@ -81,6 +90,19 @@ void SetManpower(GameContext& ctx) {
         g.ice.BoxCount[side] = CountBoxed(ctx, side);
         on[side] = std::max(3, base - g.ice.BoxCount[side]);
     }
+    if (!overtime && g.ice.BoxCount[1] == 0 && g.ice.BoxCount[2] == 0) {
+        // Most of a game: five against five, nobody vacant, the text one of four.
+        static constexpr std::string_view kFull[2][2] = {{"5-5", "5-6"}, {"6-5", "6-6"}};
+        const int x1 = g.ice.ExtraAttacker[1], x2 = g.ice.ExtraAttacker[2];
+        if ((x1 == 0 || x1 == 1) && (x2 == 0 || x2 == 1)) {
+            g.flow.PowerPlaySide = 0;
+            const std::string_view full = kFull[x1][x2];
+            std::string& text = g.flow.StrengthText;
+            if (text.size() != 3 || text[0] != full[0] || text[2] != full[2] || text[1] != '-')
+                text.assign(full);
+            return;
+        }
+    }
     if (overtime) {
         // In short-handed overtime a side's own penalties take nobody off; each of the
         // opponent's adds a skater.
@@ -112,9 +134,15 @@ void SetManpower(GameContext& ctx) {
     char* end = PutNumber(strength, on[1] + g.ice.ExtraAttacker[1]);
     *end++ = '-';
     end = PutNumber(end, on[2] + g.ice.ExtraAttacker[2]);
-    g.flow.StrengthText.assign(strength, end);
+    // Mostly the text it already holds: written only when it changes.
+    const auto length = static_cast<std::size_t>(end - strength);
+    std::string& text = g.flow.StrengthText;
+    bool same = text.size() == length;
+    for (std::size_t i = 0; same && i < length; ++i) same = text[i] == strength[i];
+    if (!same) text.assign(strength, length);
 
     for (int side = 1; side <= 2; ++side) {
+        if (on[side] >= 5) continue;  // five skaters leave no position vacant
         auto& slots = g.ice.OnIceSlots[side];
         const int other = on[play::OtherSide(side)];
         if (on[side] == 4) {

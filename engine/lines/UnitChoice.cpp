@@ -38,6 +38,8 @@ struct Scene {
     int bench;
     int lateClose;
     bool lateSpecial;
+    // Bits by slot: plays a forward position; may take a defence place now; has a never-use wish.
+    std::uint64_t forwards, defenceEligible, wishes;
 };
 
 bool ForwardPos(int pos) { return pos <= 3; }
@@ -52,11 +54,11 @@ bool DefenceEligible(const Scene& sc, const core::PlayerRecord& p, int slot) {
     return p.PlaysDefense == 1 || (sc.own > sc.other && sc.ctx.game.ice.DefenceFlags[slot] == 1);
 }
 
-// How many places each player holds in the units of the strength being built, kept up to date
-// as places are emptied and filled, so a candidate's test is one look-up.
+// Who holds a place in the units of the strength being built, one bit a slot, kept up to date as
+// places are emptied and filled, so a candidate's test is one look-up.
 class StrengthPlaces {
 public:
-    StrengthPlaces(const UnitState& units, int side) {
+    StrengthPlaces(const UnitState& units, int side) : units_(units), side_(side) {
         for (int u = units.UnitFirst; u <= units.UnitLast; ++u) {
             const auto& f = units.LineSlots[u][side];
             const auto& d = units.PairSlots[u][side];
@@ -64,15 +66,26 @@ public:
         }
     }
     void add(int slot) {
-        if (play::ValidSlot(slot)) ++held_[static_cast<std::size_t>(slot)];
+        if (play::ValidSlot(slot)) bits_ |= std::uint64_t{1} << slot;
     }
-    void remove(int slot) {
-        if (play::ValidSlot(slot)) --held_[static_cast<std::size_t>(slot)];
+    // After his place was emptied: he keeps his bit while he holds another place of the strength.
+    void removed(int slot) {
+        if (!play::ValidSlot(slot)) return;
+        for (int u = units_.UnitFirst; u <= units_.UnitLast; ++u) {
+            const auto& f = units_.LineSlots[u][side_];
+            const auto& d = units_.PairSlots[u][side_];
+            for (int held : {f[1], f[2], f[3], d[1], d[2]})
+                if (held == slot) return;
+        }
+        bits_ &= ~(std::uint64_t{1} << slot);
     }
-    bool holds(int slot) const { return held_[static_cast<std::size_t>(slot)] > 0; }
+    bool holds(int slot) const { return ((bits_ >> slot) & 1) != 0; }
+    std::uint64_t bits() const { return bits_; }  // the slots holding a place
 
 private:
-    std::array<int, core::kSideSlots + 1> held_{};
+    const UnitState& units_;
+    int side_;
+    std::uint64_t bits_ = 0;
 };
 // He already holds another place of the same kind in unit u.
 bool HoldsOtherPlace(const UnitState& units, int side, int u, int pos, int slot) {
@@ -235,91 +248,119 @@ double LastResortScore(const Scene& sc, int u, int pos, int slot) {
     return s;
 }
 
+// The place's player has a never-use wish that bars him from it now.
+bool BarredByWish(const Scene& sc, const core::PlayerRecord& p, int u, int pos) {
+    return (ForwardPos(pos) && PowerPlayUnit(u) && p.NeverUseOnPowerPlay == 1) ||
+           (!ForwardPos(pos) && KillUnit(u) && p.NeverUseOnPenaltyKill == 1) ||
+           (!ForwardPos(pos) && p.NeverUseLateWithLead == 1 && sc.lateLead);
+}
+
 void FillStrength(const Scene& sc) {
     Game& g = sc.ctx.game;
     UnitState& units = g.units;
     const int side = sc.side;
     const auto& players = g.Sides.SidePlayers[side];
+    const std::uint64_t available = lines::AvailableSlots(sc.ctx, side);
+    const auto eligible = [&](int pos) { return ForwardPos(pos) ? sc.forwards : sc.defenceEligible; };
 
     for (int u = units.UnitFirst; u < units.UnitLast; ++u) {
         auto& pair = units.PairSlots[u][side];
         if (pair[1] == pair[2]) pair[1] = pair[2] = 0;
     }
 
-    StrengthPlaces places(units, side);
+    // The places in order that the fill has to look at: those whose player a wish takes off
+    // (only a player with a never-use wish can be) and the empty ones the unit fields. A
+    // player is taken off only at his place's turn, so earlier places still see him in the
+    // strength; a place's player does not change before its turn.
+    struct Place {
+        int u, pos;
+        bool barred;
+    };
+    std::array<Place, kUnitTableSize * kUnitPositions> todo;
+    int count = 0;
     for (int u = units.UnitFirst; u <= units.UnitLast; ++u)
         for (int pos = 1; pos <= kUnitPositions; ++pos) {
-            int& at = SlotAt(units, u, side, pos);
-            if (at > 0) {
-                const core::PlayerRecord& p = players[at];
-                if ((ForwardPos(pos) && PowerPlayUnit(u) && p.NeverUseOnPowerPlay == 1) ||
-                    (!ForwardPos(pos) && KillUnit(u) && p.NeverUseOnPenaltyKill == 1) ||
-                    (!ForwardPos(pos) && p.NeverUseLateWithLead == 1 && sc.lateLead)) {
-                    places.remove(at);
-                    at = 0;
-                }
-            }
-            if (at != 0 || units.UnitPositions[pos][u] != 1) continue;
-            double best = 0;
-            int chosen = 0;
-            for (int slot = 1; slot <= core::kSideSlots; ++slot) {
-                if (g.ice.AvailableNow[slot] != 1) continue;
-                const double s = ScoringFill(sc, places, u, pos, slot);
-                if (s > best) {
-                    best = s;
-                    chosen = slot;
-                }
-            }
-            if (chosen == 0) continue;
-            at = chosen;
-            places.add(chosen);
-            if (!g.Sides.GameInProgress) {
-                // Outside a game the choice becomes his place, so the next rebuild keeps it.
-                if (ForwardPos(pos))
-                    g.Sides.LineMembership[u][side][chosen] = static_cast<std::uint8_t>(pos);
-                else
-                    g.Sides.PairMembership[u][side][chosen] = static_cast<std::uint8_t>(pos - 3);
+            const int at = SlotAt(units, u, side, pos);
+            if (at == 0) {
+                if (units.UnitPositions[pos][u] == 1)
+                    todo[static_cast<std::size_t>(count++)] = {u, pos, false};
+            } else if (at > 0 && (at > core::kSideSlots || ((sc.wishes >> at) & 1) != 0) &&
+                       BarredByWish(sc, players[at], u, pos)) {
+                todo[static_cast<std::size_t>(count++)] = {u, pos, true};
             }
         }
+    if (count == 0) return;
+
+    StrengthPlaces places(units, side);
+    int left = 0;  // the places still empty after the scoring fill move to the front
+    for (int k = 0; k < count; ++k) {
+        const Place place = todo[static_cast<std::size_t>(k)];
+        const int u = place.u, pos = place.pos;
+        int& at = SlotAt(units, u, side, pos);
+        if (place.barred) {
+            const int gone = at;
+            at = 0;
+            places.removed(gone);
+            if (units.UnitPositions[pos][u] != 1) continue;
+        }
+        // A player of the strength (so also one holding another place of the unit) scores 0
+        // without a draw; one who is not eligible ends at 0 too, and draws only for the
+        // blow-out rest.
+        std::uint64_t candidates = available & ~places.bits();
+        if (!sc.blowoutRest) candidates &= eligible(pos);
+        double best = 0;
+        int chosen = 0;
+        for (; candidates != 0; candidates &= candidates - 1) {
+            const int slot = std::countr_zero(candidates);
+            const double s = ScoringFill(sc, places, u, pos, slot);
+            if (s > best) {
+                best = s;
+                chosen = slot;
+            }
+        }
+        if (chosen == 0) {
+            todo[static_cast<std::size_t>(left++)] = place;
+            continue;
+        }
+        at = chosen;
+        places.add(chosen);
+        if (!g.Sides.GameInProgress) {
+            // Outside a game the choice becomes his place, so the next rebuild keeps it.
+            if (ForwardPos(pos))
+                g.Sides.LineMembership[u][side][chosen] = static_cast<std::uint8_t>(pos);
+            else
+                g.Sides.PairMembership[u][side][chosen] = static_cast<std::uint8_t>(pos - 3);
+        }
+    }
 
     if (sc.lateSpecial) return;  // the late-game fill takes nobody as a last resort
-    std::array<bool, core::kSideSlots + 1> placed{};
-    for (int u = units.UnitFirst; u <= units.UnitLast; ++u)
-        for (int pos = 1; pos <= kUnitPositions; ++pos) {
-            int& at = SlotAt(units, u, side, pos);
-            if (at != 0 || units.UnitPositions[pos][u] != 1) continue;
-            double best = 0;
-            int chosen = 0;
-            for (int slot = 1; slot <= core::kSideSlots; ++slot) {
-                if (g.ice.AvailableNow[slot] != 1 || placed[slot]) continue;
-                const double s = LastResortScore(sc, u, pos, slot);
-                if (s > best) {
-                    best = s;
-                    chosen = slot;
-                }
+    std::uint64_t placed = 0;
+    for (int k = 0; k < left; ++k) {
+        const int u = todo[static_cast<std::size_t>(k)].u, pos = todo[static_cast<std::size_t>(k)].pos;
+        double best = 0;
+        int chosen = 0;
+        // No draw here: a player who would end at 0 need not be scored.
+        for (std::uint64_t c = available & ~placed & eligible(pos); c != 0; c &= c - 1) {
+            const int slot = std::countr_zero(c);
+            if (HoldsOtherPlace(units, side, u, pos, slot)) continue;
+            const double s = LastResortScore(sc, u, pos, slot);
+            if (s > best) {
+                best = s;
+                chosen = slot;
             }
-            if (chosen == 0) continue;
-            at = chosen;
-            placed[chosen] = true;
         }
+        if (chosen == 0) continue;
+        SlotAt(units, u, side, pos) = chosen;
+        placed |= std::uint64_t{1} << chosen;
+    }
 }
 
-}  // namespace
-
-void PickUnitForManpower(GameContext& ctx, int side, bool availabilityMarked) {
-    if (!play::ValidSide(side)) return;
-    Game& g = ctx.game;
+// Every available player back at the places his memberships give him (none in the late-game
+// mode), then the gaps closed by the plan's compaction: units 1..30 of the side before any
+// place is filled by scoring.
+void RebuildFromMemberships(Game& g, int side, bool compact) {
     UnitState& units = g.units;
-    units.ZoomUsed = 0;
-    units.LastForwardUnit = {};
-    units.LastDefenceUnit = {};
-    if (!availabilityMarked) MarkAvailablePlayers(ctx, side);
-    if (IsFaceoff(g.flow.PlaySituation))
-        for (auto& marks : g.marks.NoStick) marks.fill(0);
-    ctx.lines.SetManpower(ctx);
-
     for (int u = 1; u <= core::kUnitCount; ++u) {
-        units.LineScores[u][side] = units.PairScores[u][side] = 0;
         units.LineSlots[u][side] = {};
         units.PairSlots[u][side] = {};
     }
@@ -366,8 +407,7 @@ void PickUnitForManpower(GameContext& ctx, int side, bool availabilityMarked) {
         }
     }
 
-    const core::GamePlanRecord& plan = lines::SidePlan(ctx, side);
-    if (plan.RotateLines == 1)
+    if (compact)
         // A pass that moves nobody leaves the next ones nothing to move either.
         for (int pass = 0, moved = 1; pass < kCompactionPasses && moved != 0; ++pass) {
             moved = 0;
@@ -384,11 +424,80 @@ void PickUnitForManpower(GameContext& ctx, int side, bool availabilityMarked) {
                 }
             }
         }
+}
+
+// Units 1..30 as rebuilt from the memberships: kept from the side's last rebuild while the
+// memberships, the available players, the late-game mode and the compaction flag are as they
+// were then, so the rebuild runs only after one of them changed (a penalty, an injury, a line
+// edit).
+void RestoreBuiltUnits(GameContext& ctx, int side, bool compact) {
+    Game& g = ctx.game;
+    UnitState& units = g.units;
+    MembershipCopy& seen = units.BuiltMemberships;
+    const auto& sides = g.Sides;
+    // Units 1..30 of all sides lie in one block from unit 1 on.
+    constexpr std::size_t kFrom = sizeof(core::PerSlot<std::uint8_t>);
+    constexpr std::size_t kBytes = sizeof(core::PerUnitSlot<std::uint8_t>) - kFrom;
+    const auto bytes = [](const core::PerUnitSlot<std::uint8_t>& m) {
+        return reinterpret_cast<const unsigned char*>(&m) + kFrom;
+    };
+    if (std::memcmp(bytes(sides.LineMembership), bytes(seen.lines), kBytes) != 0 ||
+        std::memcmp(bytes(sides.PairMembership), bytes(seen.pairs), kBytes) != 0)
+        ++seen.generation;
+
+    BuiltUnits& built = units.Built[side];
+    const std::uint64_t available = lines::AvailableSlots(ctx, side);
+    const bool lateSpecial = units.LateSpecialTeams == 1;
+    if (built.valid && built.memberships == seen.generation && built.available == available &&
+        built.lateSpecial == lateSpecial && built.compacted == compact) {
+        for (int u = 1; u <= core::kUnitCount; ++u) {
+            units.LineSlots[u][side] = built.lines[u];
+            units.PairSlots[u][side] = built.pairs[u];
+        }
+        return;
+    }
+
+    RebuildFromMemberships(g, side, compact);
+    // The rebuild may have reset stray membership codes: the copy is taken after it.
+    seen.lines = sides.LineMembership;
+    seen.pairs = sides.PairMembership;
+    built.valid = true;
+    built.memberships = seen.generation;
+    built.available = available;
+    built.lateSpecial = lateSpecial;
+    built.compacted = compact;
+    for (int u = 1; u <= core::kUnitCount; ++u) {
+        built.lines[u] = units.LineSlots[u][side];
+        built.pairs[u] = units.PairSlots[u][side];
+    }
+}
+
+}  // namespace
+
+void PickUnitForManpower(GameContext& ctx, int side, bool availabilityMarked) {
+    if (!play::ValidSide(side)) return;
+    Game& g = ctx.game;
+    UnitState& units = g.units;
+    units.ZoomUsed = 0;
+    units.LastForwardUnit = {};
+    units.LastDefenceUnit = {};
+    if (!availabilityMarked) MarkAvailablePlayers(ctx, side);
+    if (IsFaceoff(g.flow.PlaySituation))
+        for (auto& marks : g.marks.NoStick) marks.fill(0);
+    // A second count straight after the caller's would change nothing.
+    if (!availabilityMarked) ctx.lines.SetManpower(ctx);
+
+    for (int u = 1; u <= core::kUnitCount; ++u) units.LineScores[u][side] = units.PairScores[u][side] = 0;
+    const core::GamePlanRecord& plan = lines::SidePlan(ctx, side);
+    RestoreBuiltUnits(ctx, side, plan.RotateLines == 1);
 
     const int other = play::OtherSide(side);
     const int own = g.ice.SkatersOnIce[side], opp = g.ice.SkatersOnIce[other];
     const bool ahead = g.score.SideScores[side] > g.score.SideScores[other];
     const int rest = plan.BlowoutRest();
+    // The side was marked just now, by the caller or above: its record bits were made or
+    // checked then.
+    const SideStatics& statics = units.Statics[side];
     const Scene sc{
         ctx,
         side,
@@ -400,7 +509,10 @@ void PickUnitForManpower(GameContext& ctx, int side, bool availabilityMarked) {
                                (rest == 2 && IsComputerSide(g.Sides, side)) || rest == 3),
         units.BenchFactor,
         units.LateCloseGame,
-        units.LateSpecialTeams == 1};
+        units.LateSpecialTeams == 1,
+        statics.forwards,
+        statics.defencemen | (own > opp ? lines::DefenceSlots(ctx, side) : 0),
+        statics.wishes};
 
     const bool rebuilding = units.LinesRebuild == 1;
     for (int ownCount = 3; ownCount <= 5; ++ownCount)
@@ -410,7 +522,9 @@ void PickUnitForManpower(GameContext& ctx, int side, bool availabilityMarked) {
             units.UnitFirst = range.first;
             units.UnitLast = range.last;
             FillStrength(sc);
-            ScoreUnitsByUsage(ctx, side);
+            // Only the strength on the ice is scored: the line change reads no other strength's
+            // scores, so their draws would decide nothing.
+            if (ownCount == own && oppCount == opp) ScoreUnitsByUsage(ctx, side);
         }
 }
 

@@ -7,10 +7,11 @@ namespace engine {
 
 struct GameContext;
 
-// Rebuilds LineSlots and PairSlots of `side` and scores them. In fast mode only the strength on
-// the ice now is filled and scored; the other strengths keep what the memberships put back.
-// `availabilityMarked`: the caller has just marked the side's available players and nothing
-// they depend on has changed since, so they are not marked again.
+// Rebuilds LineSlots and PairSlots of `side` and scores the units of the strength on the ice
+// now. In fast mode only that strength is filled; the other strengths keep what the memberships
+// put back.
+// `availabilityMarked`: the caller has just counted the strength and marked the side's
+// available players, and nothing they depend on has changed since, so neither is done again.
 void PickUnitForManpower(GameContext& ctx, int side, bool availabilityMarked = false);
 
 }  // namespace engine

@@ -37,14 +37,34 @@ int SumShares(const core::GamePlanRecord& plan, int from, int count) {
     return s;
 }
 
+// A test that holds for a low fraction and fails for a high one (its bound grows with the
+// fraction): the fraction is drawn only when the answer depends on it, as drawnTest does, and a
+// test that already fails at 0 needs no look at the top.
+template <class Test>
+bool drawnFallingTest(core::Dice& dice, Test test) {
+    if (!test(0.0f)) return false;
+    if (test(kTopFraction)) return true;
+    return test(dice.Fraction());
+}
+
 // Four tests of the unit's share of picks against its planned share: each one it exceeds by
-// more than 30, 20, 10 or 0 % (plus a random 0..20 %) costs a tenth. The random part is drawn
-// only when the test depends on it (drawnTest).
+// more than 30, 20, 10 or 0 % (plus a random 0..20 %) costs a tenth.
 void PickShareTests(core::Dice& dice, std::int32_t& score, double planned, double picked) {
+    // A unit picked no more than planned fails all four at 0 (its bound is planned x c, c >= 1)
+    // and so for every fraction.
+    if (!(planned > 0) || !(planned < picked)) return;
     for (double c : {1.3, 1.2, 1.1, 1.0})
-        if (planned > 0 && drawnTest(dice, [&](float r) { return planned * (c + 0.2 * r) < picked; }))
+        if (drawnFallingTest(dice, [&](float r) { return planned * (c + 0.2 * r) < picked; }))
             score = RoundWeight(score * 0.9);
 }
+
+// What the scores read of a unit member; a vacant place (slot 0) reads as all 0, except the
+// tables indexed by the slot, which are read at slot 0 as they stand.
+struct Member {
+    int slot = 0;
+    double energy = 0, pull = 0, real = 0, replay = 0, fatigue = 0;
+    const core::PlayerRecord* p = nullptr;
+};
 
 }  // namespace
 
@@ -97,23 +117,50 @@ void ScoreUnitsByUsage(GameContext& ctx, int side) {
 
     const bool replayRule = margin > 3 || period < 3 || t >= 240;
     const bool shiftRule = period <= 2 || t > 120;
+    const bool enforcerRule = own == other && !(period >= regulation && t <= 300);
+    const bool pickRule = period <= 2 || t >= 300;
+
+    // The plan's shares and their group totals, read once for all units.
+    const double lineTotal = 1.0 + SumShares(plan, 0, 4), pairTotal = 1.0 + SumShares(plan, 4, 3);
+    const double powerTotal = 1.0 + SumShares(plan, 7, 2), killTotal = 1.0 + SumShares(plan, 9, 2);
+    int linePicks = 0, pairPicks = 0;
+    for (int k = 1; k <= 4; ++k) linePicks += units.LinePicks[k][side];
+    for (int k = 1; k <= 3; ++k) pairPicks += units.PairPicks[k][side];
+
+    const auto& players = sides.SidePlayers[side];
+    const auto member = [&](int m) {
+        Member x;
+        x.slot = m;
+        x.p = &players[m];
+        if (m > 0) {
+            x.energy = g.energy.PlayerEnergy[side][m];
+            x.pull = x.p->PullWhenFatigueBelow;
+            x.real = sides.IceMinutesPerGame[1][side][m];
+            x.replay = sides.IceMinutesPerGame[2][side][m];
+            x.fatigue = g.energy.ShiftFatigue[side][m];
+        }
+        return x;
+    };
+    const auto moreReplay = [](const Member& x) {
+        return x.slot > 0 && x.real >= 12 && x.replay >= 18 && x.replay > x.real;
+    };
 
     for (int u = units.UnitFirst; u <= units.UnitLast; ++u) {
         std::int32_t ls = kStartScore, ps = kStartScore;
 
         if (u >= 1 && u <= 4) {
-            ls = RoundWeight(ls + LineShare(plan, u) * kLineShareSpread / (1.0 + SumShares(plan, 0, 4)));
+            ls = RoundWeight(ls + LineShare(plan, u) * kLineShareSpread / lineTotal);
             ls = RoundWeight(ls + dice.Fraction());
             if (u <= 3) {
-                ps = RoundWeight(ps + PairShare(plan, u) * kPairShareSpread / (1.0 + SumShares(plan, 4, 3)));
+                ps = RoundWeight(ps + PairShare(plan, u) * kPairShareSpread / pairTotal);
                 ps = RoundWeight(ps + dice.Fraction());
             }
         } else if (u == 7 || u == 8) {
-            const double add = Share(plan, u) * kSpecialShareSpread / (1.0 + SumShares(plan, 7, 2));
+            const double add = Share(plan, u) * kSpecialShareSpread / powerTotal;
             ls = RoundWeight(ls + add);
             ps = RoundWeight(ps + add);
         } else if (u == 11 || u == 12) {
-            const double add = Share(plan, u - 2) * kSpecialShareSpread / (1.0 + SumShares(plan, 9, 2));
+            const double add = Share(plan, u - 2) * kSpecialShareSpread / killTotal;
             ls = RoundWeight(ls + add);
             ps = RoundWeight(ps + add);
         }
@@ -130,99 +177,75 @@ void ScoreUnitsByUsage(GameContext& ctx, int side) {
             if (u == otherPair) ps -= kOtherZoneUnitCost;
         }
 
-        // Forwards, row by row over the three positions.
+        // Forwards, row by row over the three positions. A fraction or die of a test is drawn
+        // only when the test depends on it.
         const auto& fw = units.LineSlots[u][side];
-        auto energy = [&](int m) { return m > 0 ? g.energy.PlayerEnergy[side][m] : 0.0; };
-        auto pull = [&](int m) {
-            return m > 0 ? double(sides.SidePlayers[side][m].PullWhenFatigueBelow) : 0.0;
-        };
-        auto real = [&](int m) { return sides.IceMinutesPerGame[1][side][m]; };
-        auto replay = [&](int m) { return sides.IceMinutesPerGame[2][side][m]; };
-        // A fraction or die of a test below is drawn only when the test depends on it.
+        const Member f[3] = {member(fw[1]), member(fw[2]), member(fw[3])};
         if (margin <= 3)
-            for (int pos = 1; pos <= 3; ++pos)
-                if (fw[pos] > 0 && drawnTest(dice, [&](float r) { return real(fw[pos]) > 24 + 5.0 * r; }))
-                    ls += 10;
+            for (const Member& x : f)
+                if (x.slot > 0 && drawnTest(dice, [&](float r) { return x.real > 24 + 5.0 * r; })) ls += 10;
         if (replayRule)
-            for (int pos = 1; pos <= 3; ++pos) {
-                const int m = fw[pos];
-                if (m > 0 && real(m) >= 12 && replay(m) >= 18 && replay(m) > real(m))
-                    ls = RoundWeight(ls - (replay(m) - real(m)) * 0.7);
-            }
-        for (int pos = 1; pos <= 3; ++pos)
-            if (fw[pos] > 0) ls = RoundWeight(ls + (energy(fw[pos]) - pull(fw[pos])));
-        for (int pos = 1; pos <= 3; ++pos) {
-            const int m = fw[pos];
-            if (m > 0 && energy(m) < pull(m)) ls = RoundWeight(ls - (pull(m) - energy(m)) * 0.7 - 1);
-        }
+            for (const Member& x : f)
+                if (moreReplay(x)) ls = RoundWeight(ls - (x.replay - x.real) * 0.7);
+        for (const Member& x : f)
+            if (x.slot > 0) ls = RoundWeight(ls + (x.energy - x.pull));
+        for (const Member& x : f)
+            if (x.slot > 0 && x.energy < x.pull) ls = RoundWeight(ls - (x.pull - x.energy) * 0.7 - 1);
         if (shiftRule)
-            for (int pos = 1; pos <= 3; ++pos) {
-                const int m = fw[pos];
-                if (m > 0 && g.energy.ShiftFatigue[side][m] > 80)
-                    ls = RoundWeight(ls - (g.energy.ShiftFatigue[side][m] - 80));
-            }
-        for (int pos = 1; pos <= 3; ++pos)
-            if (fw[pos] > 0 && drawnDieTest(dice, 3, [&](int d) { return real(fw[pos]) <= d + 3; }))
+            for (const Member& x : f)
+                if (x.slot > 0 && x.fatigue > 80) ls = RoundWeight(ls - (x.fatigue - 80));
+        for (const Member& x : f)
+            if (x.slot > 0 && drawnDieTest(dice, 3, [&](int d) { return x.real <= d + 3; }))
                 ls = RoundWeight(ls * 0.9);
-        for (int pos = 1; pos <= 3; ++pos) {
-            const int m = fw[pos];
-            if (m <= 0) continue;
-            const core::PlayerRecord& p = sides.SidePlayers[side][m];
-            if (own > other && lines::PowerPlayRank(p, pos) == 0) ls = RoundWeight(ls * 0.5);
-        }
-        for (int pos = 1; pos <= 3; ++pos) {
-            const int m = fw[pos];
-            if (m <= 0 || own >= other) continue;
-            const core::PlayerRecord& p = sides.SidePlayers[side][m];
-            if (p.PenaltyKillLevel < 2 && lines::KillWingRank(p) == 0 && lines::KillCentreRank(p) == 0)
-                ls = RoundWeight(ls * 0.5);
-        }
-        if (own == other && (u == 3 || u == 4) && !(period >= regulation && t <= 300))
-            for (int pos = 1; pos <= 3; ++pos)
-                if (fw[pos] > 0 && sides.SidePlayers[side][fw[pos]].Enforcer == 1) ls += 3;
+        if (own > other)
+            for (int pos = 1; pos <= 3; ++pos) {
+                const Member& x = f[pos - 1];
+                if (x.slot > 0 && lines::PowerPlayRank(*x.p, pos) == 0) ls = RoundWeight(ls * 0.5);
+            }
+        if (own < other)
+            for (const Member& x : f)
+                if (x.slot > 0 && x.p->PenaltyKillLevel < 2 && lines::KillWingRank(*x.p) == 0 &&
+                    lines::KillCentreRank(*x.p) == 0)
+                    ls = RoundWeight(ls * 0.5);
+        if (enforcerRule && (u == 3 || u == 4))
+            for (const Member& x : f)
+                if (x.slot > 0 && x.p->Enforcer == 1) ls += 3;
         if (u == 5 || u == 6 || u == 9 || u == 10 || u == 13 || u == 14) ls = RoundWeight(ls * 0.1);
         bool resting = false;
-        for (int pos = 1; pos <= 3; ++pos) {
-            const int m = fw[pos];
-            if (g.ice.KeepOffFlags[static_cast<std::size_t>(m)] == 1 || (m > 0 && energy(m) < 80))
+        for (const Member& x : f)
+            if (g.ice.KeepOffFlags[static_cast<std::size_t>(x.slot)] == 1 || (x.slot > 0 && x.energy < 80))
                 resting = true;
-        }
         if (resting) ls = RoundWeight(ls * 0.01);
 
         // The pair; a vacant position counts as a player whose values are all 0.
         const auto& df = units.PairSlots[u][side];
+        const Member d[2] = {member(df[1]), member(df[2])};
         if (replayRule)
-            for (int k = 1; k <= 2; ++k) {
-                const int m = df[k];
-                if (m > 0 && real(m) >= 12 && replay(m) >= 18 && replay(m) > real(m))
-                    ps = RoundWeight(ps - (replay(m) - real(m)) * 0.5);
-            }
-        for (int k = 1; k <= 2; ++k) ps = RoundWeight(ps + (energy(df[k]) - pull(df[k])));
-        for (int k = 1; k <= 2; ++k)
-            if (energy(df[k]) < pull(df[k])) ps = RoundWeight(ps - (pull(df[k]) - energy(df[k])) * 0.7 - 1);
+            for (const Member& x : d)
+                if (moreReplay(x)) ps = RoundWeight(ps - (x.replay - x.real) * 0.5);
+        for (const Member& x : d) ps = RoundWeight(ps + (x.energy - x.pull));
+        for (const Member& x : d)
+            if (x.energy < x.pull) ps = RoundWeight(ps - (x.pull - x.energy) * 0.7 - 1);
         if (shiftRule)
-            for (int k = 1; k <= 2; ++k) {
-                const int m = df[k];
-                if (m > 0 && g.energy.ShiftFatigue[side][m] > 80)
-                    ps = RoundWeight(ps - (g.energy.ShiftFatigue[side][m] - 80));
-            }
+            for (const Member& x : d)
+                if (x.slot > 0 && x.fatigue > 80) ps = RoundWeight(ps - (x.fatigue - 80));
         if (own > other)
-            for (int k = 1; k <= 2; ++k)
-                if (g.ice.DefenceFlags[static_cast<std::size_t>(df[k])] == 1) ps = RoundWeight(ps * 1.5);
+            for (const Member& x : d)
+                if (g.ice.DefenceFlags[static_cast<std::size_t>(x.slot)] == 1) ps = RoundWeight(ps * 1.5);
         if (own < other) {
-            for (int k = 1; k <= 2; ++k)
-                if (sides.SidePlayers[side][df[k]].PenaltyKillLevel == 0) ps = RoundWeight(ps * 0.5);
-            for (int k = 1; k <= 2; ++k)
-                if (lines::KillDefenceRank(sides.SidePlayers[side][df[k]]) == 0) ps = RoundWeight(ps * 0.5);
+            for (const Member& x : d)
+                if (x.p->PenaltyKillLevel == 0) ps = RoundWeight(ps * 0.5);
+            for (const Member& x : d)
+                if (lines::KillDefenceRank(*x.p) == 0) ps = RoundWeight(ps * 0.5);
         }
         if (own > other)
-            for (int k = 1; k <= 2; ++k)
-                if (sides.SidePlayers[side][df[k]].PowerPlayDefenceDepth == 0 &&
-                    g.ice.DefenceFlags[static_cast<std::size_t>(df[k])] != 1)
+            for (const Member& x : d)
+                if (x.p->PowerPlayDefenceDepth == 0 &&
+                    g.ice.DefenceFlags[static_cast<std::size_t>(x.slot)] != 1)
                     ps = RoundWeight(ps * 0.5);
         if (own == other)
-            for (int k = 1; k <= 2; ++k) {
-                const int w = df[k];
+            for (const Member& x : d) {
+                const int w = x.slot;
                 if (w <= 0) continue;
                 int state = 0;
                 for (int shadow = 1; shadow <= 2; ++shadow) {
@@ -240,20 +263,16 @@ void ScoreUnitsByUsage(GameContext& ctx, int side) {
             }
 
         // Share of picks against the plan, while the game is young enough to rotate.
-        if (period <= 2 || t >= 300) {
+        if (pickRule) {
             if (own == 5 && other == 5) {
                 if (u <= 4) {
-                    const double planned = LineShare(plan, u) / (1.0 + SumShares(plan, 0, 4));
-                    int total = 0;
-                    for (int k = 1; k <= 4; ++k) total += units.LinePicks[k][side];
-                    PickShareTests(dice, ls, planned, units.LinePicks[u][side] / (1.0 + total));
+                    const double planned = LineShare(plan, u) / lineTotal;
+                    PickShareTests(dice, ls, planned, units.LinePicks[u][side] / (1.0 + linePicks));
                     if (u == 4 && t < 600) ls = RoundWeight(ls * 1.2);
                 }
                 if (u <= 3) {
-                    const double planned = PairShare(plan, u) / (1.0 + SumShares(plan, 4, 3));
-                    int total = 0;
-                    for (int k = 1; k <= 3; ++k) total += units.PairPicks[k][side];
-                    PickShareTests(dice, ps, planned, units.PairPicks[u][side] / (1.0 + total));
+                    const double planned = PairShare(plan, u) / pairTotal;
+                    PickShareTests(dice, ps, planned, units.PairPicks[u][side] / (1.0 + pairPicks));
                     if (units.Blowout == 1 && period >= 3) {
                         if (u == 1) ps = RoundWeight(ps * 0.3);
                         if (u == 2) ps = RoundWeight(ps * 0.5);
@@ -264,7 +283,7 @@ void ScoreUnitsByUsage(GameContext& ctx, int side) {
                 const int first = own == 5 ? 7 : 11;
                 const int shareFrom = own == 5 ? 7 : 9;
                 const double planned =
-                    Share(plan, shareFrom + u - first) / (1.0 + SumShares(plan, shareFrom, 2));
+                    Share(plan, shareFrom + u - first) / (own == 5 ? powerTotal : killTotal);
                 const double linePicked = units.LinePicks[u][side] / (1.0 + units.LinePicks[first][side] +
                                                                       units.LinePicks[first + 1][side]);
                 const double pairPicked = units.PairPicks[u][side] / (1.0 + units.PairPicks[first][side] +

@@ -42,6 +42,51 @@ enum class LineupProblem : std::uint8_t {
 template <class T>
 using PerUnitSide = std::array<core::PerSide<T>, kUnitTableSize>;  // [unit 0..30][side]
 
+// A side's units as the rebuild from the memberships and the plan's compaction left them, before
+// any place is filled by scoring. They follow from the memberships, the available players, the
+// late-game mode and the compaction flag alone, which seldom change in a game; the unit choice
+// keeps them and builds them again only when one of those has changed.
+struct BuiltUnits {
+    bool valid = false;
+    std::uint64_t available = 0;  // bit s: slot s was available
+    bool lateSpecial = false;
+    bool compacted = false;
+    std::uint32_t memberships = 0;  // the membership generation the units were built from
+    std::array<std::array<int, 4>, kUnitTableSize> lines{};
+    std::array<std::array<int, 3>, kUnitTableSize> pairs{};
+};
+
+// The memberships as the last rebuild saw them, and a number that grows whenever they were found
+// changed: a side's built units stand only while they were built under the current number.
+struct MembershipCopy {
+    std::uint32_t generation = 0;
+    core::PerUnitSlot<std::uint8_t> lines{};
+    core::PerUnitSlot<std::uint8_t> pairs{};
+};
+
+// What the line routines read of one side's player records, one bit a roster slot. The records
+// do not change during a game: once its first play has run the bits are made once and kept;
+// before it (the lineup may still be edited) and outside a game they are made at every use.
+struct SideStatics {
+    bool made = false;
+    int team = 0;                  // the side's team they were made for
+    std::uint64_t ours = 0;        // the slot's player is of the side's team
+    std::uint64_t goalies = 0;     // plays goal
+    std::uint64_t defencemen = 0;  // plays defence
+    std::uint64_t forwards = 0;    // plays any forward position
+    std::uint64_t injured = 0;     // out with an injury of the season
+    std::uint64_t pointChart = 0;  // ranked on the power-play defence chart
+    std::uint64_t wishes = 0;      // any of his never-use bytes is set
+    std::uint64_t neverPowerPlay = 0, neverPenaltyKill = 0, neverLateLead = 0;  // each wish that is 1
+};
+
+// The marks of the last MarkAvailablePlayers as bits, for the side in `side`.
+struct AvailabilityBits {
+    int side = 0;
+    std::uint64_t available = 0;  // AvailableNow is 1
+    std::uint64_t defence = 0;    // DefenceFlags is 1
+};
+
 struct UnitState {
     // --- the units of this decision (rebuilt by the unit choice) ---
     PerUnitSide<std::array<int, 4>> LineSlots{};  // [unit][side][forward position 1..3]: roster slot
@@ -62,6 +107,12 @@ struct UnitState {
     core::PerSide<int> LastForwardUnit{};  // the units the latest change put on the ice, 0 none
     core::PerSide<int> LastDefenceUnit{};
     std::array<int, core::kSideSlots + 1> ShadowStates{};  // 0 none, 1 target dressed, 2 target on the ice
+
+    // --- what the unit choice keeps between calls to spare rebuilding the same units ---
+    core::PerSide<BuiltUnits> Built{};
+    MembershipCopy BuiltMemberships{};
+    core::PerSide<SideStatics> Statics{};
+    AvailabilityBits Marked{};
 
     // --- the daily line set's rebuild for every strength ---
     int LinesRebuild = 0;  // 1 while the line tables are rebuilt for every strength

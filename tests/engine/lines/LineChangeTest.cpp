@@ -164,6 +164,24 @@ TEST(Availability, WhoMayGoOn) {
     EXPECT_EQ(g.ice.KeepOffFlags[8], 0);
 }
 
+// A defenceman's usage wish counts only while three defencemen are rested: with two, the one
+// never used on the penalty kill still goes on short-handed.
+TEST(Availability, ADefencemansWishCountsWithThreeRestedDefencemen) {
+    for (const bool third : {false, true}) {
+        SCOPED_TRACE(third ? "three rested" : "two rested");
+        Env env;
+        Game& g = *env.game;
+        g.Sides.GameInProgress = true;
+        g.ice.SkatersOnIce = {0, 4, 5};
+        for (int slot = 11; slot <= 13; ++slot) g.Sides.SidePlayers[1][slot].PlaysDefense = 1;
+        g.Sides.SidePlayers[1][11].NeverUseOnPenaltyKill = 1;
+        if (!third) g.energy.PlayerEnergy[1][13] = 79;
+        GameContext ctx = env.ctx();
+        engine::MarkAvailablePlayers(ctx, 1);
+        EXPECT_EQ(g.ice.KeepOffFlags[11], third ? 1 : 0);
+    }
+}
+
 // A player hurt in this game is no rested reserve; a player whose penalty is up waits for the
 // stoppage (the own goalie excepted); and a forward may play the point when a unit as last built
 // holds him in a defence place, whatever the pair memberships say.

@@ -206,6 +206,13 @@ TEST(LineChange, ShadowsPenaltyKillWishesAndTheExtraAttacker) {
         {"a shadow whose target is on the ice stays", [&](Game& g) { shadow(g, true); }, 4, 17, true},
         {"a shadow whose target sits on the bench comes off", [&](Game& g) { shadow(g, false); }, 4, 17,
          false},
+        // On the power play no unit score looks at the shadow: only the 20 keep him on.
+        {"on the power play a shadow whose target is on the ice stays",
+         [&](Game& g) {
+             shadow(g, true);
+             g.box.ShorthandedPenalty[2][12] = 1, g.box.PenaltyBoxSeconds[2][12] = 90;
+         },
+         4, 17, true},
         {"never on the penalty kill, short-handed: off",
          [](Game& g) {
              g.Sides.SidePlayers[1][17].NeverUseOnPenaltyKill = 1;

@@ -199,3 +199,73 @@ TEST(UnitChoice, OneRuleDecidesAPlace) {
 }
 
 }  // namespace
+
+namespace {
+
+// A change between two unit choices is seen by the second, as if it had been made before the
+// first: a line edited, a player hurt, sent off or back in the lineup, and before the game's
+// first play a player's positions.
+TEST(UnitChoice, EachCallSeesWhatChangedSinceTheLast) {
+    struct Case {
+        const char* name;
+        bool beforeFirstPlay;
+        Set change;
+    };
+    const Case cases[] = {
+        {"a line edited", false,
+         [](Game& g, auto&) {
+             g.Sides.LineMembership[1][1][1] = 0;
+             g.Sides.LineMembership[1][1][10] = 1;
+             g.Sides.LineMembership[4][1][10] = 0;
+         }},
+        {"a pair edited", false, [](Game& g, auto&) { g.Sides.PairMembership[2][1][15] = 0; }},
+        {"a player hurt in the game", false, [](Game& g, auto&) { g.injury.GameInjuryStatus[1][2] = 1; }},
+        {"a player sent off", false, [](Game& g, auto&) { g.Sides.AvailableFlags[1][14] = 1; }},
+        {"a player back in the lineup", false,
+         [](Game& g, auto&) {
+             for (int u = 1; u <= 30; ++u) g.Sides.LineMembership[u][1][21] = 0;
+             g.Sides.LineMembership[7][1][21] = 2;
+             g.Sides.AvailableFlags[1][21] = 0;
+         }},
+        {"a player's positions before the first play", true,
+         [](Game& g, auto& f) {
+             core::PlayerRecord& p = f.player(1, 6);
+             p.PlaysRightWing = 0;
+             p.PlaysDefense = 1;
+             g.Sides.LineMembership[2][1][6] = 0;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pelvane::test::LinesFixture twice, once;
+        for (pelvane::test::LinesFixture* f : {&twice, &once}) {
+            Game& g = *f->game;
+            g.Sides.FirstPlayRun = !c.beforeFirstPlay;
+            // Slot 21 is a forward out of the lineup and on no line.
+            f->player(1, 21).PlaysCenter = 1;
+            f->player(1, 21).PlaysGoal = 0;
+            f->player(1, 21).CentreDepth = 5;
+            g.Sides.AvailableFlags[1][21] = 1;
+        }
+        {
+            GameContext ctx = twice.ctx();
+            engine::PickUnitForManpower(ctx, 1);
+            c.change(*twice.game, twice);
+            engine::PickUnitForManpower(ctx, 1);
+        }
+        {
+            c.change(*once.game, once);
+            GameContext ctx = once.ctx();
+            engine::PickUnitForManpower(ctx, 1);
+        }
+        for (int u = 1; u <= 30; ++u) {
+            SCOPED_TRACE(u);
+            EXPECT_EQ(twice.game->units.LineSlots[u][1], once.game->units.LineSlots[u][1]);
+            EXPECT_EQ(twice.game->units.PairSlots[u][1], once.game->units.PairSlots[u][1]);
+        }
+        EXPECT_EQ(twice.game->ice.AvailableNow, once.game->ice.AvailableNow);
+        EXPECT_EQ(twice.game->ice.DefenceFlags, once.game->ice.DefenceFlags);
+    }
+}
+
+}  // namespace

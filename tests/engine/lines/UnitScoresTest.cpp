@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/lines/UnitChoice.h"
 #include "engine/lines/UnitScores.h"
 #include "tests/engine/lines/LinesFixture.h"
 
@@ -176,3 +177,47 @@ TEST(UnitScores, AUnitPickedFarAboveItsPlanLosesATenthFourTimes) {
 }
 
 }  // namespace
+
+// The line change reads the scores of the strength on the ice alone: shown on the screen or not,
+// a side's units of that strength are built and scored from the same dice, and no other
+// strength's units get a score (nor draw for one).
+TEST(UnitScores, OnlyTheStrengthOnTheIceIsScoredWithOrWithoutTheScreen) {
+    struct Case {
+        const char* name;
+        int boxedSide;  // whose player sits in the box, 0 nobody
+        int first, last;
+    };
+    for (const Case& c : {Case{"five against five", 0, 1, 4}, Case{"on the power play", 2, 7, 10},
+                          Case{"short-handed", 1, 11, 14}})
+        for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+            SCOPED_TRACE(c.name);
+            pelvane::test::LinesFixture fast(seed), shown(seed);
+            for (pelvane::test::LinesFixture* f : {&fast, &shown}) {
+                Game& g = *f->game;
+                g.modes.FastMode = f == &fast ? 1 : 0;
+                if (c.boxedSide > 0) {
+                    g.box.ShorthandedPenalty[c.boxedSide][16] = 1;
+                    g.box.PenaltyBoxSeconds[c.boxedSide][16] = 90;
+                }
+                GameContext ctx = f->ctx();
+                engine::PickUnitForManpower(ctx, 1);
+            }
+            const Game& a = *fast.game;
+            const Game& b = *shown.game;
+            EXPECT_EQ(fast.dice.Draws(), shown.dice.Draws());
+            for (int u = 1; u <= 30; ++u) {
+                SCOPED_TRACE(u);
+                const bool onIce = u >= c.first && u <= c.last;
+                if (onIce) {
+                    EXPECT_EQ(a.units.LineSlots[u][1], b.units.LineSlots[u][1]);
+                    EXPECT_EQ(a.units.PairSlots[u][1], b.units.PairSlots[u][1]);
+                    EXPECT_EQ(a.units.LineScores[u][1], b.units.LineScores[u][1]);
+                    EXPECT_EQ(a.units.PairScores[u][1], b.units.PairScores[u][1]);
+                } else {
+                    EXPECT_EQ(b.units.LineScores[u][1], 0);
+                    EXPECT_EQ(b.units.PairScores[u][1], 0);
+                }
+            }
+            EXPECT_GT(b.units.LineScores[c.first][1], 0);
+        }
+}
