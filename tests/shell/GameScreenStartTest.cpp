@@ -202,6 +202,9 @@ TEST(GameScreenStart, TheGameInProgressIsKeptAfterAGoalAndWhenTheWindowCloses) {
         auto goals = [&g] { return g.score.SideScores[1] + g.score.SideScores[2]; };
         coachUntil(w, game, [&] { return goals() > 0; });
         ASSERT_FALSE(game.gameOver());
+        // A goal the user's side scored is still being shown: it is kept once the screen has
+        // shown the play to its end.
+        game.runUntilHumanTurn();
         EXPECT_EQ(storedGames().size(), 1u) << "kept after the goal";
         // A few more plays, then the window is closed in the middle of the game.
         const int playAtGoal = g.flow.PlayNumber;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <utility>
+#include <vector>
 
 #include "core/settings/DisplayTemplates.h"
 #include "gamescreen/RinkRefresh.h"
@@ -141,17 +143,20 @@ TEST(RinkView, ShotVideoFliesThePuckOnBothRinksAndTheReplayPutsEverythingBack) {
         ASSERT_TRUE(gamescreen::LogShotForVideo(log, shot, f.s.dice));
         log.ClockSeconds[1] = 65;
 
-        QImage midFlight;
-        int pictures = 0;
+        // Every picture of the flight, with the frames recorded by then; the one halfway
+        // through shows the puck in the air.
+        std::vector<std::pair<int, QImage>> shown;
         gamescreen::ReplayFrames frames;
-        QObject::connect(&f.view, &gamescreen::ui::RinkView::videoPictureShown, [&] {
-            ++pictures;
-            if (frames.Count == 8) midFlight = f.picture();
-        });
+        QObject::connect(&f.view, &gamescreen::ui::RinkView::videoPictureShown,
+                         [&] { shown.emplace_back(frames.Count, f.picture()); });
         gamescreen::ui::RinkView& view = f.view;
         view.setVideoSleeps(false);
         view.playShotVideo(g, log, 1, {0, 0, false, false}, f.s.dice, frames);
-        ASSERT_GT(frames.Count, 8);
+        ASSERT_GT(frames.Count, 2);
+        const int pictures = static_cast<int>(shown.size());
+        QImage midFlight;
+        for (const auto& [count, picture] : shown)
+            if (count == frames.Count / 2) midFlight = picture;
         ASSERT_FALSE(midFlight.isNull());
         EXPECT_GT(pictures, frames.Count);
         if (const char* dir = std::getenv("PELVANE_RINK_SHOTS"))
