@@ -106,6 +106,12 @@ std::vector<UpcomingGameRow> UpcomingGameRows(const core::League& league,
 bool SetNews(core::Session& session, MainMenuState& state) {
     if (state.GameInProgress()) return false;
     core::League& league = session.league;
+    // With no league open there is nothing to gather, and no folder to read its files from (an
+    // empty folder would be the current one, where the reads would create league files).
+    if (league.LeagueFolder.empty()) {
+        state.News = NewsData();
+        return false;
+    }
     const core::RulesRecord& rules = league.Rules.LeagueRules;
     NewsData& news = state.News;
     const core::SeasonMonthNameList& names = session.program.SeasonMonthNames;

@@ -78,7 +78,8 @@ std::vector<UpcomingGameRow> UpcomingGameRows(const core::League& league,
 // Gathers the opening screen's data into state.News: reloads the teams and plans, the player
 // table (state.Players), the played games, the schedule and the career index, and runs the
 // once-per-league position correction of 2024 data. Does nothing while a game is in progress
-// (false then). Throws platform::FileError naming a file that cannot be read.
+// (false then); with no league open it empties state.News (false too). Throws
+// platform::FileError naming a file that cannot be read.
 bool SetNews(core::Session& session, MainMenuState& state);
 
 }  // namespace shell

@@ -160,7 +160,9 @@ void LoadDisplayTemplates(DisplayTemplateSet& set, const fs::path& programFolder
                 platform::findInFolder(installFolder, kDisplayTemplatesFactoryFileName));
         else
             factory = BuildFactoryDisplayTemplates();
-        platform::writeFileAtomic(path, factory);
+        // Without a program folder the factory set is used as it is: an empty folder would be the
+        // current one.
+        if (!programFolder.empty()) platform::writeFileAtomic(path, factory);
         image = std::move(factory);
     }
 

@@ -2,10 +2,13 @@
 // standings caption, the fight total, and nothing gathered during a game.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/records/PlayerFile.h"
 #include "core/teamload/SideRatings.h"
 #include "shell/NewsData.h"
 #include "tests/shell/ProgramFixture.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -111,4 +114,22 @@ TEST(NewsData, NothingIsGatheredDuringAGame) {
     EXPECT_FALSE(shell::SetNews(program.session, program.state));
     EXPECT_FALSE(program.state.News.Built);
     EXPECT_TRUE(program.state.News.LeaderPictureList.empty());
+}
+
+// With no league open (another program holds it, say) nothing is gathered, the news of the league
+// before it go, and no league file is made in the folder the program was started from.
+TEST(NewsData, WithNoLeagueOpenNothingIsReadAndNoFileIsMade) {
+    pelvane::test::ProgramHome home;
+    pelvane::test::StartedProgram program(home);
+    ASSERT_TRUE(shell::SetNews(program.session, program.state));
+    ASSERT_FALSE(program.state.News.LeaderPictureList.empty());
+    pelvane::test::TempFolder startedIn;
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(startedIn.path());
+    program.session.league.LeagueFolder.clear();
+    const bool gathered = shell::SetNews(program.session, program.state);
+    std::filesystem::current_path(before);
+    EXPECT_FALSE(gathered);
+    EXPECT_TRUE(program.state.News.LeaderPictureList.empty());
+    EXPECT_TRUE(std::filesystem::is_empty(startedIn.path()));
 }
