@@ -350,6 +350,8 @@ std::vector<std::pair<std::uint64_t, std::uint64_t>> ChangedRanges(const std::ui
             if (diff != 0) break;
             i += 64;
         }
+        // The blocks may have run to the end of the shorter file.
+        if (i == common) break;
         if (i + 8 <= common && sameWord(i)) {
             i += 8;
             continue;

@@ -167,6 +167,16 @@ TEST(FolderJournal, ChangedRangesOfLongFilesAreThoseOfAPlainWalk) {
         for (int c = 0; c < changes && !after.empty(); ++c) after[next() % after.size()] ^= 0x5A;
         EXPECT_EQ(platform::ChangedRanges(before, after), plainWalk(before, after)) << "round " << round;
     }
+    // Files of whole 64-byte blocks that agree to the end of the shorter one: the walk must stop
+    // at that end, not read past it.
+    for (const std::size_t size : {64u, 128u, 640u}) {
+        Bytes same(size, 7);
+        EXPECT_TRUE(platform::ChangedRanges(same, same).empty()) << size;
+        Bytes longer = same;
+        longer.resize(size + 5, 9);
+        EXPECT_EQ(platform::ChangedRanges(same, longer), plainWalk(same, longer)) << size;
+        EXPECT_TRUE(platform::ChangedRanges(longer, same).empty()) << size;
+    }
 }
 
 TEST(FolderJournal, ACommitMakesEveryChangeAndLeavesNoJournalOrTemporaryFile) {
