@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <array>
@@ -292,31 +293,11 @@ fs::path asideName(const fs::path& file) {
 }  // namespace
 
 std::uint32_t Crc32(const std::uint8_t* data, std::size_t size, std::uint32_t crc) {
-    // Eight bytes a step through eight derived tables: the same checksum as one byte at a time,
-    // several times faster over the whole new files a commit names.
-    using Tables = std::array<std::array<std::uint32_t, 256>, 8>;
-    static const Tables tables = [] {
-        Tables t{};
-        for (std::uint32_t n = 0; n < 256; ++n) {
-            std::uint32_t c = n;
-            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[0][n] = c;
-        }
-        for (std::uint32_t n = 0; n < 256; ++n)
-            for (std::size_t k = 1; k < 8; ++k) t[k][n] = (t[k - 1][n] >> 8) ^ t[0][t[k - 1][n] & 0xFF];
-        return t;
-    }();
-    crc = ~crc;
-    std::size_t i = 0;
-    for (; i + 8 <= size; i += 8) {
-        const std::uint32_t lo = crc ^ (std::uint32_t{data[i]} | std::uint32_t{data[i + 1]} << 8 |
-                                        std::uint32_t{data[i + 2]} << 16 | std::uint32_t{data[i + 3]} << 24);
-        crc = tables[7][lo & 0xFF] ^ tables[6][(lo >> 8) & 0xFF] ^ tables[5][(lo >> 16) & 0xFF] ^
-              tables[4][lo >> 24] ^ tables[3][data[i + 4]] ^ tables[2][data[i + 5]] ^ tables[1][data[i + 6]] ^
-              tables[0][data[i + 7]];
-    }
-    for (; i < size; ++i) crc = tables[0][(crc ^ data[i]) & 0xFF] ^ (crc >> 8);
-    return ~crc;
+    // zlib's CRC-32 is the same checksum, and the quickest at hand over the whole new files a
+    // commit names. It takes a missing buffer as asking for its starting value, so nothing to add
+    // is answered here.
+    if (size == 0) return crc;
+    return static_cast<std::uint32_t>(::crc32_z(crc, data, size));
 }
 
 std::vector<std::pair<std::uint64_t, std::uint64_t>> ChangedRanges(const Bytes& before, const Bytes& after) {

@@ -268,13 +268,12 @@ void FolderStore::endTransaction() {
     if (std::chrono::steady_clock::now() - groupStart_ >= interval_) commit();
 }
 
-void FolderStore::replace(const fs::path& file, const std::uint8_t* data, std::size_t size) {
-    Entry& e = entryOf(file);
+bool FolderStore::beginReplace(Entry& e, const std::uint8_t* data, std::size_t size) {
     load(e, kDefaultReadLimit);
     // Only the bytes that differ (and a cut tail) need keeping for an undo.
     std::uint64_t first = 0, last = 0;
     const auto ranges = ChangedRanges(e.image.data(), e.image.size(), data, size);
-    if (e.exists && ranges.empty() && e.image.size() == size) return;
+    if (e.exists && ranges.empty() && e.image.size() == size) return false;
     if (!ranges.empty()) {
         first = ranges.front().first;
         last = ranges.back().second;
@@ -282,15 +281,32 @@ void FolderStore::replace(const fs::path& file, const std::uint8_t* data, std::s
     if (e.image.size() > size) last = e.image.size();
     if (first > last) first = last;
     change(e, first, last - first);
-    if (size > 0 && data >= e.image.data() && data < e.image.data() + e.image.size())
-        e.image = Bytes(data, data + size);  // bytes of the image itself: copied before it changes
-    else
-        e.image.assign(data, data + size);
+    return true;
+}
+
+void FolderStore::endReplace(Entry& e) {
     // A file already there is already listed under its name.
     if (!e.exists)
         folderOf(e.path).names[asciiLower(e.path.filename().string())] = e.path.filename().string();
     e.exists = true;
     afterChange();
+}
+
+void FolderStore::replace(const fs::path& file, const std::uint8_t* data, std::size_t size) {
+    Entry& e = entryOf(file);
+    if (!beginReplace(e, data, size)) return;
+    if (size > 0 && data >= e.image.data() && data < e.image.data() + e.image.size())
+        e.image = Bytes(data, data + size);  // bytes of the image itself: copied before it changes
+    else
+        e.image.assign(data, data + size);
+    endReplace(e);
+}
+
+void FolderStore::replace(const fs::path& file, Bytes&& bytes) {
+    Entry& e = entryOf(file);
+    if (!beginReplace(e, bytes.data(), bytes.size())) return;
+    e.image = std::move(bytes);
+    endReplace(e);
 }
 
 void FolderStore::writeAt(const fs::path& file, std::uintmax_t offset, const std::uint8_t* data,

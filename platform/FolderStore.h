@@ -63,6 +63,8 @@ public:
     std::size_t readAt(const std::filesystem::path& file, std::uintmax_t offset, std::uint8_t* out,
                        std::size_t size);
     void replace(const std::filesystem::path& file, const std::uint8_t* data, std::size_t size);
+    // The same, taking the bytes over instead of copying them.
+    void replace(const std::filesystem::path& file, Bytes&& bytes);
     void writeAt(const std::filesystem::path& file, std::uintmax_t offset, const std::uint8_t* data,
                  std::size_t size);
     void remove(const std::filesystem::path& file);
@@ -105,6 +107,8 @@ private:
     Folder& folderOf(const std::filesystem::path& file);
     Entry& entryOf(const std::filesystem::path& file);
     void load(Entry& e, std::uintmax_t maxBytes);
+    bool beginReplace(Entry& e, const std::uint8_t* data, std::size_t size);
+    void endReplace(Entry& e);
     void change(Entry& e, std::uint64_t offset, std::uint64_t size);
     void afterChange();
     void endTransaction();

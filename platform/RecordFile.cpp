@@ -215,6 +215,14 @@ void writeFileAtomic(const fs::path& path, const Bytes& bytes) {
 void writeFileAtomic(const fs::path& path, const std::string& text) {
     writeAtomic(path, text.data(), text.size());
 }
+void writeFileAtomic(const fs::path& path, Bytes&& bytes) {
+    if (FolderStore* store = FolderStore::covering(path)) {
+        NoteFileChange();
+        store->replace(path, std::move(bytes));
+        return;
+    }
+    writeAtomic(path, bytes.data(), bytes.size());
+}
 
 RecordFile::RecordFile(fs::path path, std::size_t recordLength, Bytes image)
     : path_(std::move(path)), recordLength_(recordLength ? recordLength : 1), image_(std::move(image)) {}

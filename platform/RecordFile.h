@@ -141,6 +141,8 @@ DiskStamp diskStamp(const std::filesystem::path& path);
 // thrown with the system's reason (no space, name too long, permission, read-only ...).
 void writeFileAtomic(const std::filesystem::path& path, const Bytes& bytes);
 void writeFileAtomic(const std::filesystem::path& path, const std::string& text);
+// The same, taking the bytes over: a store keeps them without a copy (a film, a box file).
+void writeFileAtomic(const std::filesystem::path& path, Bytes&& bytes);
 
 // Puts off the flush to disk of the atomic saves made on this thread while it lives. Each save
 // is still a complete temporary file renamed over the old one, so a program killed at any

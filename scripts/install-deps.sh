@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   cmake g++ ninja-build ccache pkg-config clang-format
   qt6-base-dev qt6-multimedia-dev qt6-speech-dev qt6-declarative-dev qt6-speech-flite-plugin
-  libzip-dev libgtest-dev libgmock-dev libbenchmark-dev
+  libzip-dev zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev
   # the web site test loads the published pages in a headless browser
   chromium
 )

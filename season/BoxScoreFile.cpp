@@ -845,7 +845,7 @@ void SaveBoxScoreFile(const std::filesystem::path& leagueFolder, const std::stri
     for (const auto& record :
          {PackBoxEventRecord(game), PackBoxTextRecord(game, 1), PackBoxTextRecord(game, 2)})
         bytes.insert(bytes.end(), record.begin(), record.end());
-    platform::writeFileAtomic(*path, bytes);
+    platform::writeFileAtomic(*path, std::move(bytes));
 }
 
 std::optional<StoredGame> LoadBoxScoreFile(const std::filesystem::path& leagueFolder,

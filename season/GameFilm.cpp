@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string_view>
+#include <utility>
 
 #include "platform/Bytes.h"
 #include "platform/Paths.h"
@@ -92,7 +93,7 @@ void WriteGameFilm(const std::filesystem::path& leagueFolder, const std::string&
     // Each frame fills the start of its slot; the last slot ends with its frame.
     platform::Bytes bytes(n == 0 ? 0 : (n - 1) * kFilmRecordLength + kFilmFrameWritten, 0);
     for (std::size_t i = 0; i < n; ++i) packFilmFrameAt(bytes.data() + i * kFilmRecordLength, frames[i]);
-    platform::writeFileAtomic(*path, bytes);
+    platform::writeFileAtomic(*path, std::move(bytes));
 }
 
 LoadedFilm ReadGameFilm(const std::filesystem::path& file) {

@@ -133,6 +133,7 @@ TEST(FolderJournal, Crc32IsTheStandardChecksumAtEveryLengthAndChained) {
         EXPECT_EQ(platform::Crc32(data.data(), n), bitwise(data.data(), n, 0)) << n;
         const std::uint32_t head = platform::Crc32(data.data(), n / 3);
         EXPECT_EQ(platform::Crc32(data.data() + n / 3, n - n / 3, head), bitwise(data.data(), n, 0)) << n;
+        EXPECT_EQ(platform::Crc32(nullptr, 0, head), head);  // nothing added keeps the sum
     }
 }
 
