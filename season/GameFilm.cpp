@@ -56,7 +56,7 @@ namespace {
 // Writes `text` into a field of `width` bytes, cut to the width and padded with blanks.
 void putField(std::uint8_t* p, std::size_t off, std::size_t width, std::string_view text) {
     const std::size_t n = std::min(width, text.size());
-    std::memcpy(p + off, text.data(), n);
+    if (n > 0) std::memcpy(p + off, text.data(), n);  // an empty view may hold no pointer at all
     std::memset(p + off + n, ' ', width - n);
 }
 
