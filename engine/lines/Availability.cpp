@@ -1,10 +1,12 @@
 #include "engine/lines/Availability.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 #include "engine/game/DrawnTests.h"
 #include "engine/game/GameContext.h"
@@ -24,9 +26,19 @@ constexpr int kRestedDefenceNeeded = 3;
 // Which slots of a side stand in a defence place of any unit as the units were last built.
 std::uint64_t InAnyPair(const Game& g, int side) {
     std::uint64_t in = 0;
+    unsigned widest = 0;  // the largest number seen, as unsigned: a negative stray wraps high
     for (int unit = 1; unit <= core::kUnitCount; ++unit) {
         const auto& pair = g.units.PairSlots[unit][side];
-        // Slot 0 (nobody) and a stray number outside 1..50 name no player.
+        const int a = pair[1], b = pair[2];
+        in |= (std::uint64_t{1} << (a & 63)) | (std::uint64_t{1} << (b & 63));
+        widest = std::max({widest, static_cast<unsigned>(a), static_cast<unsigned>(b)});
+    }
+    // Slot 0 (nobody) only set bit 0. A stray number outside 1..50 names no player: when there
+    // is one, every number is read again and checked.
+    if (widest <= unsigned{core::kSideSlots}) return in & ~std::uint64_t{1};
+    in = 0;
+    for (int unit = 1; unit <= core::kUnitCount; ++unit) {
+        const auto& pair = g.units.PairSlots[unit][side];
         for (int slot : {pair[1], pair[2]})
             in |= std::uint64_t{static_cast<unsigned>(slot - 1) < unsigned{core::kSideSlots}} << (slot & 63);
     }
@@ -40,6 +52,12 @@ void WriteMarks(std::array<int, core::kSideSlots + 1>& marks, std::uint64_t bits
 }
 
 std::uint64_t Bit(int slot) { return std::uint64_t{1} << slot; }
+
+// No slot 1..50 of the marks holds anything but 0: a block compare settles it.
+bool NoneMarked(const std::array<int, core::kSideSlots + 2>& marks) {
+    static constexpr std::array<int, core::kSideSlots + 2> kNone{};
+    return std::memcmp(&marks[1], &kNone[1], core::kSideSlots * sizeof(int)) == 0;
+}
 
 }  // namespace
 
@@ -125,7 +143,21 @@ void MarkAvailablePlayers(GameContext& ctx, int side) {
     const auto& injured = g.injury.GameInjuryStatus[side];
     int restedForwards = 0, restedDefence = 0;
     std::uint64_t available = 0;
-    for (std::uint64_t left = st.ours; left != 0; left &= left - 1) {
+    // Most of a game nobody of the side is boxed, waiting, thrown out or hurt in the game: then
+    // only the lineup, the energy and the season's injuries decide.
+    const bool quiet = NoneMarked(boxSeconds) && NoneMarked(box.StoppageWait[side]) &&
+                       NoneMarked(box.ShorthandedPenalty[side]) && NoneMarked(box.MisconductSeconds[side]) &&
+                       NoneMarked(g.penalty.GameMisconduct[side]) && NoneMarked(injured);
+    for (std::uint64_t left = quiet ? st.ours : 0; left != 0; left &= left - 1) {
+        const int slot = std::countr_zero(left);
+        const std::uint64_t bit = Bit(slot);
+        const int out = dressed[slot];
+        if (out == 1) continue;
+        if (out == 0 && !(energy[slot] < kRestedEnergy) && (st.goalies & bit) == 0)
+            ++((st.defencemen & bit) != 0 ? restedDefence : restedForwards);
+        available |= bit & ~st.injured;
+    }
+    for (std::uint64_t left = quiet ? 0 : st.ours; left != 0; left &= left - 1) {
         const int slot = std::countr_zero(left);
         const std::uint64_t bit = Bit(slot);
         if (dressed[slot] == 1) continue;  // out of the lineup: neither available nor a reserve

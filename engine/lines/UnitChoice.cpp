@@ -278,9 +278,12 @@ void FillStrength(const Scene& sc) {
     };
     std::array<Place, kUnitTableSize * kUnitPositions> todo;
     int count = 0;
-    for (int u = units.UnitFirst; u <= units.UnitLast; ++u)
+    for (int u = units.UnitFirst; u <= units.UnitLast; ++u) {
+        const auto& f = units.LineSlots[u][side];
+        const auto& d = units.PairSlots[u][side];
+        const std::array<int, kUnitPositions + 1> held = {0, f[1], f[2], f[3], d[1], d[2]};
         for (int pos = 1; pos <= kUnitPositions; ++pos) {
-            const int at = SlotAt(units, u, side, pos);
+            const int at = held[static_cast<std::size_t>(pos)];
             if (at == 0) {
                 if (units.UnitPositions[pos][u] == 1)
                     todo[static_cast<std::size_t>(count++)] = {u, pos, false};
@@ -289,6 +292,7 @@ void FillStrength(const Scene& sc) {
                 todo[static_cast<std::size_t>(count++)] = {u, pos, true};
             }
         }
+    }
     if (count == 0) return;
 
     StrengthPlaces places(units, side);

@@ -216,6 +216,7 @@ TEST(Availability, ReservesWaitersAndTheDefencePlacesOfTheBuiltUnits) {
     g.Sides.PairMembership[2][1][8] = 1;  // listed in a pair, but not in the units as built
     g.units.PairSlots[5][1][2] = 9;       // placed on a unit's point
     g.units.PairSlots[12][2][1] = 10;     // the other side's unit
+    g.units.PairSlots[6][1][1] = 74;      // a stray number names nobody (not slot 74 - 64 either)
     GameContext ctx = env.ctx();
     engine::MarkAvailablePlayers(ctx, 1);
     const auto& now = g.ice.AvailableNow;
