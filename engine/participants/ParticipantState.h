@@ -8,6 +8,7 @@
 // saw, `ExcludedShooterSlot` the player who has just passed, `OffenseZoneFaceoffWin` a faceoff
 // won in the opponent's zone, `UnitDiscipline` the unit's penalty rating).
 #include <array>
+#include <cstddef>
 #include <string>
 
 #include "core/teamload/GameSides.h"
@@ -43,6 +44,32 @@ struct ChanceStarSetUp {
     int UnitPowerPlayGoals = 0;
     std::array<int, 6> DefenderRatings{};  // the defending side's positions 1..5; -1 empty
     std::array<ChanceStarAttacker, 7> Attackers{};
+};
+
+// What the zone set-up's draw of a passing combination works out before its dice, kept for the
+// chances and rules it was worked out for: the same set-up comes up again within a shift, and
+// its sums are then read back instead of being added up once more.
+struct ZonePassingTable {
+    static constexpr std::size_t kFronts = 56, kBacks = 8;
+    // --- what it was worked out for ---
+    bool Used = false;
+    std::array<std::array<double, 6>, 7> BySpot{};
+    std::array<int, 7> Listed{};
+    int Last = 0, Chosen = 0, System = 0;
+    bool OffenseZone = false, Shooter = false, Holder = false;
+    // --- what the draws read ---
+    std::array<std::array<double, 6>, 7> Chance{};  // by position and spot, the holder's rule folded in
+    std::array<double, kFronts> FrontChance{};      // by forwards' group
+    std::array<double, kBacks> BackChance{};        // by defence combination
+    std::array<int, kBacks> BackCode{};
+    std::array<std::array<int, 3>, kBacks> BackSpots{};  // positions 4, 5, 6
+    std::array<int, kBacks> BackGroupCode{};
+    std::array<double, kBacks> BackGroupChance{};
+    int Backs = 0;
+    std::array<double, kFronts * kBacks> PairWeight{};
+    std::array<unsigned char, kFronts * kBacks> PairFront{}, PairBack{};
+    int Pairs = 0;
+    double Sum = 0;
 };
 
 struct ParticipantState {
@@ -109,6 +136,10 @@ struct ParticipantState {
     // it is read, so nothing has to clear them.
     std::array<ZoneGroupOrder, 4> ZoneGroupOrders{};
     int ZoneGroupOrderNext = 0;
+    // The passing draws of the last few set-ups; like the group orders, each is right for what it
+    // was worked out for whenever it is read.
+    std::array<ZonePassingTable, 4> ZonePassingTables{};
+    int ZonePassingTableNext = 0;
 
     // --- the units on the ice (the offence and defence ratings stay with the driver) ---
     core::PerSide<double> UnitPassingRating{};

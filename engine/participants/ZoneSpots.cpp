@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 #include "engine/game/GameContext.h"
 #include "engine/participants/Participants.h"
@@ -511,19 +512,20 @@ const ZoneGroupOrder& frontOrder(ParticipantState& ps, const SetUpChances& c) {
     return o;
 }
 
-// Draws one combination that passes (with the puck holder's rules when `holder`) by its weight,
-// the chance of the combination times the chance that the rules let it through. The rules read
-// only the summed counts, so the forwards' 125 combinations are first gathered by their counts
-// (at most 35 groups, taken in the order they first turn up) and the rest (defence and the extra
-// attacker, at most 8) likewise; a pair of groups is drawn, then a combination inside each by its
-// chance. The holder's own rule is carried by his position's chances. Returns false when nothing
-// passes. Combinations and groups without a chance add nothing to any running total, so they
-// are left out of the sums and the draws, which then pick exactly what a full scan would.
-bool drawPassing(core::Dice& dice, ParticipantState& ps, const SetUpChances& c, int chosen,
-                 const ShapeRules& r, bool holder, Spots& out, double* total) {
-    constexpr std::size_t kBack = 8;
+// Works out, before any dice, what drawing one combination that passes (with the puck holder's
+// rules when `holder`) reads: each combination weighs its chance times the chance that the rules
+// let it through. The rules read only the summed counts, so the forwards' 125 combinations are
+// first gathered by their counts (at most 35 groups, taken in the order they first turn up) and
+// the rest (defence and the extra attacker, at most 8) likewise; the pairs of groups are then
+// weighed. The holder's own rule is carried by his position's chances. Combinations and groups
+// without a chance add nothing to any running total, so they are left out of the sums and the
+// draws, which then pick exactly what a full scan would.
+void preparePassing(ParticipantState& ps, const SetUpChances& c, int chosen, const ShapeRules& r, bool holder,
+                    ZonePassingTable& t) {
+    constexpr std::size_t kBack = ZonePassingTable::kBacks;
     // Each position's chance by spot (0 where it has none), the holder's own rule folded in.
-    std::array<SpotOdds, kOnIcePositions + 1> chance = c.bySpot;
+    auto& chance = t.Chance;
+    chance = c.bySpot;
     if (holder && chosen >= 1 && chosen <= kOnIcePositions)
         for (int spot = 0; spot <= kOut; ++spot)
             chance[static_cast<std::size_t>(chosen)][static_cast<std::size_t>(spot)] *=
@@ -550,7 +552,8 @@ bool drawPassing(core::Dice& dice, ParticipantState& ps, const SetUpChances& c, 
             chance12[pairs12] = chance[1][s1] * chance[2][s2];
             key12[pairs12] = kSpotKey[s1] + kSpotKey[s2];
         }
-    std::array<double, kFrontMultisets> frontChance{};
+    auto& frontChance = t.FrontChance;
+    frontChance = {};
     for (std::size_t k3 = 0; k3 < lives[3]; ++k3) {
         const auto s3 = static_cast<std::size_t>(live[3][k3]);
         const int key3 = kSpotKey[s3];
@@ -563,11 +566,11 @@ bool drawPassing(core::Dice& dice, ParticipantState& ps, const SetUpChances& c, 
 
     // Defence and the extra attacker's position, position 4 turning fastest.
     const SpotList &l4 = c.spots(4), &l5 = c.spots(5), &l6 = c.spots(6);
-    std::array<double, kBack> backChance{};
-    std::array<int, kBack> backCode{};
-    std::array<Spots, kBack> backSpots{};
-    std::array<int, kBack> backGroupCode{};
-    std::array<double, kBack> backGroupChance{};
+    auto& backChance = t.BackChance;
+    auto& backCode = t.BackCode;
+    auto& backSpots = t.BackSpots;
+    auto& backGroupCode = t.BackGroupCode;
+    auto& backGroupChance = t.BackGroupChance;
     std::size_t backGroups = 0, back = 0;
     for (int k6 = 0; k6 < l6.count; ++k6)
         for (int k5 = 0; k5 < l5.count; ++k5)
@@ -582,9 +585,7 @@ bool drawPassing(core::Dice& dice, ParticipantState& ps, const SetUpChances& c, 
                     countCode(4, s4, c.last) + countCode(5, s5, c.last) + countCode(6, s6, c.last);
                 backChance[back] = w;
                 backCode[back] = sum;
-                backSpots[back][4] = s4;
-                backSpots[back][5] = s5;
-                backSpots[back][6] = s6;
+                backSpots[back] = {s4, s5, s6};
                 std::size_t g = 0;
                 while (g < backGroups && backGroupCode[g] != sum) ++g;
                 if (g == backGroups) {
@@ -594,6 +595,7 @@ bool drawPassing(core::Dice& dice, ParticipantState& ps, const SetUpChances& c, 
                 }
                 backGroupChance[g] += w;
             }
+    t.Backs = static_cast<int>(back);
 
     // The pairs of groups with a weight, in the order front group, then back group. A back group
     // whose own counts break a limit breaks it in every pair and is passed over.
@@ -609,8 +611,6 @@ bool drawPassing(core::Dice& dice, ParticipantState& ps, const SetUpChances& c, 
         backPlace[backLives] = passPlace(backGroupCode[b]);
         backLive[backLives++] = b;
     }
-    std::array<double, kFrontMultisets * kBack> pairWeight;
-    std::array<unsigned char, kFrontMultisets * kBack> pairFront, pairBack;
     std::size_t pairs = 0;
     double sum = 0;
     for (int rank = 0; rank < order.Groups; ++rank) {
@@ -624,61 +624,98 @@ bool drawPassing(core::Dice& dice, ParticipantState& ps, const SetUpChances& c, 
             const double weight = fChance * backGroupChance[backLive[i]] *
                                   passChance[static_cast<std::size_t>(fPlace + backPlace[i])];
             sum += weight;
-            pairWeight[pairs] = weight;
-            pairFront[pairs] = static_cast<unsigned char>(f);
-            pairBack[pairs] = static_cast<unsigned char>(backLive[i]);
+            t.PairWeight[pairs] = weight;
+            t.PairFront[pairs] = static_cast<unsigned char>(f);
+            t.PairBack[pairs] = static_cast<unsigned char>(backLive[i]);
             ++pairs;
         }
     }
+    t.Pairs = static_cast<int>(pairs);
+    t.Sum = sum;
+}
+
+// The worked-out draw for these chances and rules: a kept one when it was worked out for exactly
+// these (the chances compared bit for bit), else one worked out now in the place of the oldest.
+const ZonePassingTable& passingTable(ParticipantState& ps, const SetUpChances& c, int chosen,
+                                     const ShapeRules& r, bool holder) {
+    for (const ZonePassingTable& t : ps.ZonePassingTables)
+        if (t.Used && t.Chosen == chosen && t.Last == c.last && t.Holder == holder &&
+            t.OffenseZone == r.offenseZone && t.Shooter == r.shooter && t.System == r.system &&
+            t.Listed == c.listed && std::memcmp(t.BySpot.data(), c.bySpot.data(), sizeof t.BySpot) == 0)
+            return t;
+    ZonePassingTable& t = ps.ZonePassingTables[static_cast<std::size_t>(ps.ZonePassingTableNext)];
+    ps.ZonePassingTableNext = (ps.ZonePassingTableNext + 1) % static_cast<int>(ps.ZonePassingTables.size());
+    t.Used = true;
+    t.BySpot = c.bySpot;
+    t.Listed = c.listed;
+    t.Last = c.last;
+    t.Chosen = chosen;
+    t.Holder = holder;
+    t.OffenseZone = r.offenseZone;
+    t.Shooter = r.shooter;
+    t.System = r.system;
+    preparePassing(ps, c, chosen, r, holder, t);
+    return t;
+}
+
+// Draws one combination that passes by its weight: a pair of groups, then a combination inside
+// each by its chance. Returns false when nothing passes.
+bool drawPassing(core::Dice& dice, ParticipantState& ps, const SetUpChances& c, int chosen,
+                 const ShapeRules& r, bool holder, Spots& out, double* total) {
+    const ZonePassingTable& t = passingTable(ps, c, chosen, r, holder);
+    const auto& chance = t.Chance;
+    const double sum = t.Sum;
+    const auto pairs = static_cast<std::size_t>(t.Pairs);
     if (total != nullptr) *total = sum;
     if (sum <= 0 || pairs == 0) return false;
 
-    // The pair of groups, then a combination inside each by its chance: the first whose running
-    // total passes the drawn target, or the last one with a chance when rounding leaves it short.
+    // The first whose running total passes the drawn target, or the last one with a chance when
+    // rounding leaves it short.
     std::size_t pair = 0;
     {
         const double target = fineFraction(dice) * sum;
         double run = 0;
         for (std::size_t i = 0; i < pairs; ++i) {
-            if (!(pairWeight[i] > 0)) continue;  // a weight lost to underflow
-            run += pairWeight[i];
+            if (!(t.PairWeight[i] > 0)) continue;  // a weight lost to underflow
+            run += t.PairWeight[i];
             pair = i;
             if (target < run) break;
         }
     }
-    const std::size_t fg = pairFront[pair], bg = pairBack[pair];
+    const std::size_t fg = t.PairFront[pair], bg = t.PairBack[pair];
     out = Spots{};
     for (int p = 1; p <= 3; ++p) out[static_cast<std::size_t>(p)] = c.spots(p).spot[0];
     {
-        const double target = fineFraction(dice) * frontChance[fg];
+        const double target = fineFraction(dice) * t.FrontChance[fg];
         double run = 0;
         for (int m = 0; m < kFrontMultisetTable.memberCount[fg]; ++m) {
-            const auto& t = kFrontMultisetTable.members[fg][static_cast<std::size_t>(m)];
-            const double w = chance[1][static_cast<std::size_t>(t[0])] *
-                             chance[2][static_cast<std::size_t>(t[1])] *
-                             chance[3][static_cast<std::size_t>(t[2])];
+            const auto& f = kFrontMultisetTable.members[fg][static_cast<std::size_t>(m)];
+            const double w = chance[1][static_cast<std::size_t>(f[0])] *
+                             chance[2][static_cast<std::size_t>(f[1])] *
+                             chance[3][static_cast<std::size_t>(f[2])];
             if (!(w > 0)) continue;
             run += w;
-            out[1] = t[0];
-            out[2] = t[1];
-            out[3] = t[2];
+            out[1] = f[0];
+            out[2] = f[1];
+            out[3] = f[2];
             if (target < run) break;
         }
     }
     std::size_t bi = 0;
     {
-        const int bCode = backGroupCode[bg];
-        const double target = fineFraction(dice) * backGroupChance[bg];
+        const int bCode = t.BackGroupCode[bg];
+        const double target = fineFraction(dice) * t.BackGroupChance[bg];
         double run = 0;
+        const auto back = static_cast<std::size_t>(t.Backs);
         for (std::size_t i = 0; i < back; ++i) {
-            if (backCode[i] != bCode || backChance[i] <= 0) continue;
-            run += backChance[i];
+            if (t.BackCode[i] != bCode || t.BackChance[i] <= 0) continue;
+            run += t.BackChance[i];
             bi = i;
             if (target < run) break;
         }
     }
     for (int p = 4; p <= 6; ++p)
-        out[static_cast<std::size_t>(p)] = backSpots[bi][static_cast<std::size_t>(p)];
+        out[static_cast<std::size_t>(p)] = t.BackSpots[bi][static_cast<std::size_t>(p - 4)];
     return true;
 }
 

@@ -328,6 +328,48 @@ TEST(ZoneSpots, DirectDrawMatchesDrawingWholeAttemptsUntilOnePasses) {
     }
 }
 
+// The set-up draw keeps what it works out for the last few set-ups. A set-up drawn after a run
+// of others, the same and different, must be the one drawn in a fresh game from the same dice,
+// down to the dice it leaves.
+TEST(ZoneSpots, ASetUpDrawnAfterOthersIsTheSetUpDrawnFresh) {
+    const SetUpCase warmUps[] = {
+        {"no holder yet, defensive", Word::OffenseZone, Word::Balanced, 3, -1, false, Word::None, 5, false},
+        {"no holder yet, point emphasis", Word::OffenseZone, Word::Balanced, 1, -1, false, Word::None, 5,
+         false},
+        {"winger holder, point emphasis", Word::OffenseZone, Word::Balanced, 1, 1, false, Word::None, 5,
+         false},
+        {"defence holder, pass", Word::OffenseZone, Word::Pass, 0, 4, false, Word::None, 5, false},
+        {"shooter, power play", Word::OffenseShooter, Word::Balanced, 1, 3, false, Word::None, 4, false},
+    };
+    const SetUpCase targets[] = {
+        {"holder not yet placed, defensive", Word::OffenseZone, Word::Balanced, 3, 0, false, Word::None, 5,
+         false},
+        {"holder not yet placed, point emphasis", Word::OffenseZone, Word::Balanced, 1, 0, false, Word::None,
+         5, false},
+        {"winger holder, pass", Word::OffenseZone, Word::Pass, 0, 1, false, Word::None, 5, false},
+        {"defence holder, pass", Word::OffenseZone, Word::Pass, 0, 4, false, Word::None, 5, false},
+        {"shooter, even strength", Word::OffenseShooter, Word::Balanced, 1, 3, false, Word::None, 5, false},
+    };
+    const auto draw = [](DriverFixture& fx, const SetUpCase& c, std::uint64_t seed) {
+        prepareSetUp(fx, c);
+        fx.dice.Seed(seed);
+        fx.game->ice.ChosenSlot = c.chosen;
+        engine::AssignZoneSpots(fx.ctx);
+        return std::pair{setUpKey(*fx.game), fx.dice.Fraction()};
+    };
+    for (const SetUpCase& target : targets) {
+        SCOPED_TRACE(target.name);
+        for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+            DriverFixture fresh;
+            const auto expected = draw(fresh, target, seed);
+            DriverFixture warm;
+            for (const SetUpCase& w : warmUps) draw(warm, w, seed);
+            draw(warm, target, seed + 1000);
+            ASSERT_EQ(draw(warm, target, seed), expected) << "seed " << seed;
+        }
+    }
+}
+
 TEST(ZoneSpots, DrawPlaysANegativeChoiceAndTheManpowerText) {
     DriverFixture fx;
     engine::Game& g = *fx.game;
