@@ -15,6 +15,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -294,6 +295,10 @@ struct CalibrationState {
     PerSlot<int> GoalieForm{};      // added to the goalie's rating for this game
     double PenaltyEraFactor = 1.0;  // recomputed every play
     double EraShotsPerGame = 0;
+    // The era penalty factor's last base and its power: the base seldom changes within a game,
+    // so the power is raised again only when it does (not-a-number matches no base).
+    double EraPenaltyBase = std::numeric_limits<double>::quiet_NaN();
+    double EraPenaltyPower = 1.0;
 };
 
 // The per-mille outcome weights of the current play and its goal chance.

@@ -57,9 +57,15 @@ MissKind ScanMissKind(std::string_view line, bool shortList) {
     constexpr std::size_t kShortListLength = 5;
     const std::size_t count = shortList ? kShortListLength : std::size(kKeywords);
     MissKind found = MissKind::None;
-    for (std::size_t at = 0; at < line.size(); ++at)
-        for (std::size_t k = 0; k < count; ++k)
-            if (line.compare(at, kKeywords[k].text.size(), kKeywords[k].text) == 0) found = kKeywords[k].kind;
+    // A keyword can start only where its first letter stands: the whole words are compared there
+    // alone, not at every character.
+    for (std::size_t at = 0; at < line.size(); ++at) {
+        const std::string_view rest = line.substr(at);
+        for (std::size_t k = 0; k < count; ++k) {
+            const std::string_view text = kKeywords[k].text;
+            if (rest.front() == text.front() && rest.starts_with(text)) found = kKeywords[k].kind;
+        }
+    }
     return found;
 }
 

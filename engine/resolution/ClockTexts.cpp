@@ -41,6 +41,19 @@ std::string ClockTimeText(double secondsLeft, double playTime) {
     const double t = secondsLeft - playTime;
     const long long minutes = platform::IntPart(t / 60);
     const long long seconds = platform::IntPart(t - 60.0 * static_cast<double>(minutes));
+    // The usual clock, written digit by digit; other values take the general path below.
+    if (minutes >= 0 && minutes <= 99 && seconds >= 0 && seconds <= 59) {
+        char out[5];
+        std::size_t n = 0;
+        if (minutes >= 10) out[n++] = static_cast<char>('0' + minutes / 10);
+        if (minutes >= 1) out[n++] = static_cast<char>('0' + minutes % 10);
+        out[n++] = ':';
+        out[n++] = static_cast<char>('0' + seconds / 10);
+        out[n++] = static_cast<char>('0' + seconds % 10);
+        // A play that took time never shows a full period.
+        if (playTime > 0 && minutes == 20 && seconds == 0) return "19:59";
+        return std::string(out, n);
+    }
     std::string text = minutes >= 1 ? std::to_string(minutes) + ":" : std::string(":");
     if (seconds == 0)
         text += "00";

@@ -42,12 +42,20 @@ void ComputeOutcomeWeights(GameContext& ctx) {
 
 namespace {
 
+constexpr int kDoubleMinorCode = 5;
+
 bool anyDoubleMinorInBox(const Game& g) {
-    for (int side = 1; side <= 2; ++side)
+    for (int side = 1; side <= 2; ++side) {
+        // Nobody serves a double minor most of the time: one dense pass over the row (the spare
+        // slots too) answers that before the slot-by-slot test.
+        int any = 0;
+        for (const int code : g.box.PenaltyKindCode[side]) any |= code == kDoubleMinorCode ? 1 : 0;
+        if (any == 0) continue;
         for (int slot = 1; slot <= core::kSideSlots; ++slot)
-            if (g.box.PenaltyKindCode[side][slot] == 5 &&
+            if (g.box.PenaltyKindCode[side][slot] == kDoubleMinorCode &&
                 g.Sides.SidePlayers[side][slot].TeamNumber == g.Sides.SideTeam[side])
                 return true;
+    }
     return false;
 }
 

@@ -52,7 +52,16 @@ void ComputeEraPenaltyFactor(GameContext& ctx) {
         g.calibration.EraShotsPerGame = weight * shots(testYear);
         factor = g.calibration.EraShotsPerGame > 0 ? factor / g.calibration.EraShotsPerGame : 1.0;
     }
-    factor = r > 0 ? std::pow(factor / r, 1.4) : 1.0;
+    if (r > 0) {
+        const double base = factor / r;
+        if (base != g.calibration.EraPenaltyBase) {
+            g.calibration.EraPenaltyBase = base;
+            g.calibration.EraPenaltyPower = std::pow(base, 1.4);
+        }
+        factor = g.calibration.EraPenaltyPower;
+    } else {
+        factor = 1.0;
+    }
 
     const int limit = g.Sides.DressedSkaterLimit[D];
     if (dieTest(dice, 2, [&](int d) { return limit <= 15 + d; }) &&

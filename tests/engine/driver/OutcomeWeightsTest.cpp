@@ -916,6 +916,31 @@ TEST(OutcomeWeightsPenalties, SmallRostersAndTwoEarlyTeams) {
             << c.visitorYear << " " << c.homeYear << " " << c.defendingLimit;
 }
 
+// A game whose era figures change between plays (here the league's era rule) gets the factor of
+// the new figures, the same as a game that had them from the start.
+TEST(OutcomeWeightsPenalties, EraFactorFollowsAChangeWithinTheGame) {
+    auto prepared = [](DriverFixture& fx, int era) {
+        Game& g = *fx.game;
+        g.modes.AnalysisMode = 1;  // no random boosts
+        fx.league.Teams[1].SeasonYear = 2000;
+        fx.league.Teams[2].SeasonYear = 2000;
+        g.Sides.DressedSkaterLimit[2] = 99;
+        fx.league.Rules.LeagueRules.GameEra = era;
+    };
+    DriverFixture fresh;
+    prepared(fresh, 0);
+    engine::ComputeEraPenaltyFactor(fresh.ctx);
+
+    DriverFixture changed;
+    prepared(changed, 1);
+    engine::ComputeEraPenaltyFactor(changed.ctx);
+    const double before = changed.game->calibration.PenaltyEraFactor;
+    prepared(changed, 0);
+    engine::ComputeEraPenaltyFactor(changed.ctx);
+    EXPECT_NE(before, fresh.game->calibration.PenaltyEraFactor);
+    EXPECT_EQ(changed.game->calibration.PenaltyEraFactor, fresh.game->calibration.PenaltyEraFactor);
+}
+
 TEST(OutcomeWeightsPenalties, EraWithoutGoalsKeepsTheFactorFinite) {
     DriverFixture fx;
     for (int y = core::EraTable::kFirstYear; y <= core::EraTable::kLastFileYear; ++y) fx.era->forYear(y) = {};
@@ -1123,6 +1148,30 @@ TEST(OutcomeWeightsBands, FightTakesTheStartOfThePassBand) {
     for (int roll = 46; roll <= 340; ++roll)
         EXPECT_EQ(engine::BandOf(g.weights, roll), engine::DrawBand::Pass);
     EXPECT_EQ(engine::BandOf(g.weights, 341), engine::DrawBand::Turnover);
+}
+
+// A double minor served by a side's own player while the sides' skaters differ takes the penalty
+// and fight bands away; the same code at a slot not of the side's team, another kind of penalty
+// or even strength leave them.
+TEST(OutcomeWeightsBands, DoubleMinorInTheBoxAtUnevenStrength) {
+    struct Case {
+        int side, slot, kind, defendingSkaters;
+        bool zeroed;
+    } cases[] = {{2, 13, 5, 4, true},  {1, 3, 5, 4, true},   {2, 21, 5, 4, false},
+                 {2, 13, 1, 4, false}, {2, 13, 5, 5, false}, {2, 50, 5, 4, false}};
+    for (const Case& c : cases) {
+        DriverFixture fx;
+        Game& g = *fx.game;
+        g.weights.SetupWeight = 10;
+        g.weights.PenaltyDefWeight = 20;
+        g.weights.PenaltyOffWeight = 10;
+        g.weights.FightWeight = 5;
+        g.weights.PassWeight = 300;
+        g.ice.SkatersOnIce[2] = c.defendingSkaters;
+        g.box.PenaltyKindCode[c.side][c.slot] = c.kind;
+        engine::BuildBands(fx.ctx);
+        EXPECT_EQ(g.weights.FightWeight, c.zeroed ? 10 : 45) << c.side << " " << c.slot << " " << c.kind;
+    }
 }
 
 TEST(OutcomeWeightsBands, FaceoffSetPlayAndPulledGoalies) {

@@ -2,8 +2,11 @@
 // scoring summary and the play-log clock.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/resolution/EndStage.h"
 #include "engine/resolution/ResolutionSteps.h"
+#include "platform/Numbers.h"
 #include "tests/engine/driver/PlayDriverFixture.h"
 
 namespace {
@@ -29,6 +32,25 @@ TEST(ClockTexts, TimeLeftText) {
     fx.game->clock.PlayTime = 0;
     engine::FormatClockTime(fx.ctx);
     EXPECT_EQ(fx.game->announce.ClockText, "1:05");
+}
+
+// Every clock of a period, an overtime and past either end, in quarter seconds, after plays of
+// no time and of some: "m:ss" with the minutes unpadded and none shown below one, the seconds
+// cut to two characters, and a full period after a play that took time shown a second short.
+TEST(ClockTexts, TimeLeftTextOverTheWholeClock) {
+    auto expected = [](double left, double playTime) {
+        const double t = left - playTime;
+        const long long minutes = platform::IntPart(t / 60);
+        const long long seconds = platform::IntPart(t - 60.0 * static_cast<double>(minutes));
+        std::string text = minutes >= 1 ? std::to_string(minutes) + ":" : std::string(":");
+        if (seconds >= 1 && seconds <= 9) text += "0";
+        text += seconds == 0 ? std::string("00") : std::to_string(seconds).substr(0, 2);
+        return playTime > 0 && text == "20:00" ? std::string("19:59") : text;
+    };
+    for (const double playTime : {0.0, 0.4, 7.0, 35.5})
+        for (double left = -130; left <= 6100; left += 0.25)
+            ASSERT_EQ(engine::ClockTimeText(left, playTime), expected(left, playTime))
+                << left << " - " << playTime;
 }
 
 TEST(ClockTexts, OneMinuteNoticeLine) {
