@@ -284,7 +284,7 @@ bool FolderStore::beginReplace(Entry& e, const std::uint8_t* data, std::size_t s
     return true;
 }
 
-void FolderStore::endReplace(Entry& e) {
+void FolderStore::markWritten(Entry& e) {
     // A file already there is already listed under its name.
     if (!e.exists)
         folderOf(e.path).names[asciiLower(e.path.filename().string())] = e.path.filename().string();
@@ -299,14 +299,14 @@ void FolderStore::replace(const fs::path& file, const std::uint8_t* data, std::s
         e.image = Bytes(data, data + size);  // bytes of the image itself: copied before it changes
     else
         e.image.assign(data, data + size);
-    endReplace(e);
+    markWritten(e);
 }
 
 void FolderStore::replace(const fs::path& file, Bytes&& bytes) {
     Entry& e = entryOf(file);
     if (!beginReplace(e, bytes.data(), bytes.size())) return;
     e.image = std::move(bytes);
-    endReplace(e);
+    markWritten(e);
 }
 
 void FolderStore::writeAt(const fs::path& file, std::uintmax_t offset, const std::uint8_t* data,
@@ -315,11 +315,7 @@ void FolderStore::writeAt(const fs::path& file, std::uintmax_t offset, const std
     change(e, offset, size);
     if (e.image.size() < offset + size) e.image.resize(static_cast<std::size_t>(offset + size), 0);
     if (size > 0) std::memcpy(e.image.data() + offset, data, size);
-    // A file already there is already listed under its name.
-    if (!e.exists)
-        folderOf(e.path).names[asciiLower(e.path.filename().string())] = e.path.filename().string();
-    e.exists = true;
-    afterChange();
+    markWritten(e);
 }
 
 void FolderStore::remove(const fs::path& file) {

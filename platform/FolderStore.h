@@ -108,7 +108,8 @@ private:
     Entry& entryOf(const std::filesystem::path& file);
     void load(Entry& e, std::uintmax_t maxBytes);
     bool beginReplace(Entry& e, const std::uint8_t* data, std::size_t size);
-    void endReplace(Entry& e);
+    // The file's bytes were written: it exists and is listed under its name.
+    void markWritten(Entry& e);
     void change(Entry& e, std::uint64_t offset, std::uint64_t size);
     void afterChange();
     void endTransaction();

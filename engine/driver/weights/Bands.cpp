@@ -116,7 +116,7 @@ void ApplyFinalGating(GameContext& ctx) {
         const int period = std::clamp(g.clock.CurrentPeriod, 0, 20);
         const int shots =
             g.marks.ShotsByPeriod[static_cast<std::size_t>(P)][static_cast<std::size_t>(period)];
-        const double f = dieTest(dice, 4, [&](int d) { return shots > d + 11; }) ? 0.7 : 1.0;
+        const double f = drawnDieTest(dice, 4, [&](int d) { return shots > d + 11; }) ? 0.7 : 1.0;
         g.weights.GoalChance *= f;
         Scale(g.weights.ShotWeight, f);
         Scale(g.weights.SetupWeight, f);
@@ -124,7 +124,7 @@ void ApplyFinalGating(GameContext& ctx) {
     if (g.ice.SkatersOnIce[1] != g.ice.SkatersOnIce[2] && g.clock.CurrentPeriod > regulation)
         zeroPenalties(g, true);
     if (g.clock.CurrentPeriod == 1 &&
-        dieTest(dice, 120, [&](int d) { return g.clock.PeriodSecondsLeft > d + 900; })) {
+        drawnDieTest(dice, 120, [&](int d) { return g.clock.PeriodSecondsLeft > d + 900; })) {
         Scale(g.weights.PenaltyDefWeight, 0.3);
         Scale(g.weights.PenaltyOffWeight, 0.3);
         Scale(g.weights.PenaltyBothWeight, 0.3);

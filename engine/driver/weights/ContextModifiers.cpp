@@ -179,7 +179,7 @@ void ApplyContextModifiers(GameContext& ctx) {
     if (g.Sides.PlayoffGame) Scale(g.weights.ShotWeight, 1.05);
     if (g.clock.CurrentPeriod == regulation && !analysis && g.score.SideScores[1] == g.score.SideScores[2] &&
         g.weights.ShotWeight >= 11 && g.weights.ShotWeight < 900 &&
-        dieTest(dice, 60, [&](int d) { return g.clock.PeriodSecondsLeft < d + 60; }))
+        drawnDieTest(dice, 60, [&](int d) { return g.clock.PeriodSecondsLeft < d + 60; }))
         Scale(g.weights.ShotWeight, 1.1);
 
     ComputeShotShares(ctx);
@@ -263,9 +263,9 @@ void ApplyContextModifiers(GameContext& ctx) {
         const int period = std::clamp(g.clock.CurrentPeriod, 0, 20);
         const int shots =
             g.marks.ShotsByPeriod[static_cast<std::size_t>(P)][static_cast<std::size_t>(period)];
-        double f = dieTest(dice, 10, [&](int d) { return shots >= d + 10; }) ? 0.9025 : 0.95;
-        if (dieTest(dice, 8, [&](int d) { return shots >= d + 8; }) &&
-            dieTest(dice, 600, [&](int d) { return g.clock.PeriodSecondsLeft > d + 600; }))
+        double f = drawnDieTest(dice, 10, [&](int d) { return shots >= d + 10; }) ? 0.9025 : 0.95;
+        if (drawnDieTest(dice, 8, [&](int d) { return shots >= d + 8; }) &&
+            drawnDieTest(dice, 600, [&](int d) { return g.clock.PeriodSecondsLeft > d + 600; }))
             f *= 0.97;
         g.weights.GoalChance *= f;
         Scale(g.weights.ShotWeight, f);
@@ -294,8 +294,8 @@ void ApplyContextModifiers(GameContext& ctx) {
         const auto& real = p.Stats[0];
         const auto& replay = p.Stats[1];
         if (replay.ShotsOnGoal >= 4 && replay.Goals >= 3 &&
-            dieTest(dice, 20, [&](int d) { return real.ShotsOnGoal > d + 10; }) &&
-            dieTest(dice, 3, [&](int d) { return real.Goals >= d + 5; })) {
+            drawnDieTest(dice, 20, [&](int d) { return real.ShotsOnGoal > d + 10; }) &&
+            drawnDieTest(dice, 3, [&](int d) { return real.Goals >= d + 5; })) {
             const double realRate =
                 static_cast<double>(real.Goals) / real.ShotsOnGoal * g.Sides.ShotPctFactor[P][slot];
             const double replayRate = static_cast<double>(replay.Goals) / replay.ShotsOnGoal;

@@ -110,7 +110,7 @@ void ComputeGoalChance(GameContext& ctx) {
     // The steps act only from 120 seconds on, where the clock test always holds.
     const int left = g.clock.PeriodSecondsLeft;
     if (g.score.SideScores[P] < g.score.SideScores[D] && g.clock.CurrentPeriod >= regulation && left <= 120 &&
-        dieTest(dice, 360, [&](int d) { return left < 360 + d; })) {
+        drawnDieTest(dice, 360, [&](int d) { return left < 360 + d; })) {
         for (int k = 120; k >= 40; k -= 10)
             if (g.clock.PeriodSecondsLeft <= k) g.weights.GoalChance *= 0.98;
     }
@@ -152,10 +152,10 @@ void ComputeGoalChance(GameContext& ctx) {
         if (g.ice.SkatersOnIce[P] < g.ice.SkatersOnIce[D]) {
             g.weights.GoalChance -= 0.02;
             const int teamGoals = TeamShortHandedGoals(g);
-            if (dieTest(dice, 5, [&](int d) { return teamGoals >= d; })) {
+            if (drawnDieTest(dice, 5, [&](int d) { return teamGoals >= d; })) {
                 const int h = shooter.Stats[0].ShortHandedGoals;
-                if (dieTest(dice, 3, [&](int d) { return h >= 2 + d; })) g.weights.GoalChance *= 1.5;
-                if (dieTest(dice, 2, [&](int d) { return h <= d; })) g.weights.GoalChance *= 0.2;
+                if (drawnDieTest(dice, 3, [&](int d) { return h >= 2 + d; })) g.weights.GoalChance *= 1.5;
+                if (drawnDieTest(dice, 2, [&](int d) { return h <= d; })) g.weights.GoalChance *= 0.2;
                 if (h == 0) g.weights.GoalChance *= 0.1;
             }
         }
@@ -269,7 +269,7 @@ void ComputeGoalChance(GameContext& ctx) {
         g.weights.GoalChance += w * 0.006;
         if (g.modes.AnalysisMode != 1) {
             g.weights.GoalChance *= g.calibration.PowerPlayFactor;
-            if (dieTest(dice, 10, [&](int d) { return shooter.BaseYear <= 1965 + d; }))
+            if (drawnDieTest(dice, 10, [&](int d) { return shooter.BaseYear <= 1965 + d; }))
                 g.weights.GoalChance += 0.008;
         }
         if (g.ice.SkatersOnIce[P] == g.ice.SkatersOnIce[D] + 2)

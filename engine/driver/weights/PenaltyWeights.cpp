@@ -64,13 +64,13 @@ void ComputeEraPenaltyFactor(GameContext& ctx) {
     }
 
     const int limit = g.Sides.DressedSkaterLimit[D];
-    if (dieTest(dice, 2, [&](int d) { return limit <= 15 + d; }) &&
-        dieTest(dice, 10, [&](int d) { return testYear <= 1960 + d; }))
+    if (drawnDieTest(dice, 2, [&](int d) { return limit <= 15 + d; }) &&
+        drawnDieTest(dice, 10, [&](int d) { return testYear <= 1960 + d; }))
         factor *= 0.85;
     const int visitorYear = SideTeamRecord(ctx, 1).SeasonYear;
     const int homeYear = SideTeamRecord(ctx, 2).SeasonYear;
-    if (dieTest(dice, 10, [&](int d) { return visitorYear < 1960 + d; }) &&
-        dieTest(dice, 10, [&](int d) { return homeYear < 1960 + d; }))
+    if (drawnDieTest(dice, 10, [&](int d) { return visitorYear < 1960 + d; }) &&
+        drawnDieTest(dice, 10, [&](int d) { return homeYear < 1960 + d; }))
         factor *= 1.5;
     if (g.modes.AnalysisMode == 0)
         for (double c : {0.8, 1.2, 1.6, 2.0})
@@ -103,7 +103,7 @@ void ComputePenaltyWeights(GameContext& ctx) {
     if (g.modes.AnalysisMode != 1 && rules.GameEra < 2 && ctx.league.TeamTables.MixedSeasonYears != 1 &&
         !g.Sides.PlayoffGame && rules.FightFrequency == 3 && sameTeamYears(ctx) &&
         g.ice.SkatersOnIce[1] == 5 && g.ice.SkatersOnIce[2] == 5 && rules.AlternateReality != 1 &&
-        dieTest(dice, 2, [&](int d) { return g.clock.CurrentPeriod >= d; })) {
+        drawnDieTest(dice, 2, [&](int d) { return g.clock.CurrentPeriod >= d; })) {
         const int s = slotIndex(OnIce(g, D, dice.RollDie(5)));
         const core::PlayerRecord& p = Player(g, D, s);
         const auto& real = p.Stats[0];
@@ -131,7 +131,7 @@ void ComputePenaltyWeights(GameContext& ctx) {
         const int minutesD = g.box.TeamPenaltyMinutes[D];
         const int minutesP = g.box.TeamPenaltyMinutes[P];
         for (int k : {0, 3, 5, 7})
-            if (dieTest(dice, 3, [&](int d) { return minutesD > minutesP + k + d; })) Scale(pdw, 0.5);
+            if (drawnDieTest(dice, 3, [&](int d) { return minutesD > minutesP + k + d; })) Scale(pdw, 0.5);
         const int period = g.clock.CurrentPeriod;
         const auto penalties = static_cast<float>(g.specialTeams.PenaltySummaryCount);
         if (drawnTest(dice, [&](float r) {

@@ -40,8 +40,8 @@ void SplitShot(GameContext& ctx) {
         const core::PlayerRecord& p = Player(g, g.flow.PuckSide, slotIndex(g.ice.ActingSlot));
         const auto& real = p.Stats[0];
         const auto& replay = p.Stats[1];
-        if (dieTest(dice, 10, [&](int d) { return real.GamesPlayed >= d; }) &&
-            dieTest(dice, 5, [&](int d) { return replay.GamesPlayed >= d; }) &&
+        if (drawnDieTest(dice, 10, [&](int d) { return real.GamesPlayed >= d; }) &&
+            drawnDieTest(dice, 5, [&](int d) { return replay.GamesPlayed >= d; }) &&
             fractionTest(dice,
                          [&](double r) { return replay.GamesPlayed > (0.1 + 0.2 * r) * real.GamesPlayed; })) {
             const double realRate = real.Goals / (real.GamesPlayed + 0.1);

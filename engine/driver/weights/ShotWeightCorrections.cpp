@@ -46,19 +46,19 @@ void specialTeamsScoring(GameContext& ctx) {
             Add(g.weights.ShotWeight, (s - 1) * 40);
             const int teamGoals =
                 rosterRealSum(g, P, [](const core::StatBlockRecord& b) { return b.PowerPlayGoals; });
-            if (dieTest(dice, 6, [&](int d) { return teamGoals < d; })) continue;
+            if (drawnDieTest(dice, 6, [&](int d) { return teamGoals < d; })) continue;
             specialTeamsLadder(g.weights.ShotWeight, replayShare / share, dice);
         } else {
             Scale(g.weights.ShotWeight, 0.93);
-            if (dieTest(dice, 25, [&](int d) { return p.BaseYear <= 1960 + d; }))
+            if (drawnDieTest(dice, 25, [&](int d) { return p.BaseYear <= 1960 + d; }))
                 Scale(g.weights.ShotWeight, 0.5);
             const int teamGoals = TeamShortHandedGoals(g);
-            if (dieTest(dice, 3, [&](int d) { return teamGoals < d; })) continue;
+            if (drawnDieTest(dice, 3, [&](int d) { return teamGoals < d; })) continue;
             const double h = static_cast<double>(real.ShortHandedGoals) / (real.GamesPlayed + 1);
             const double hReplay = static_cast<double>(replay.ShortHandedGoals) / (replay.GamesPlayed + 1);
             const double u = std::clamp(h / (0.08 / 2.67), 0.1, 1.9);
             Add(g.weights.ShotWeight, (u - 1) * 30);
-            if (dieTest(dice, 2, [&](int d) { return real.ShortHandedGoals < d; }))
+            if (drawnDieTest(dice, 2, [&](int d) { return real.ShortHandedGoals < d; }))
                 Scale(g.weights.ShotWeight, 0.2);
             if (real.ShortHandedGoals == 0) Scale(g.weights.ShotWeight, 0.01);
             if (h > 0) specialTeamsLadder(g.weights.ShotWeight, hReplay / h, dice);
@@ -131,14 +131,14 @@ void CorrectShotWeight(GameContext& ctx) {
     if (g.weights.ShotWeight >= 51 && g.weights.ShotWeight < 900 && !analysis && !g.Sides.PlayoffGame &&
         !IsExhibition(g.Sides) && !IsDraftTeam(puckTeam) && sameTeamYears(ctx) &&
         rules.AlternateReality != 1 && g.driver.GoalieUsageLevel == 0 && g.driver.ShooterUsageLevel == 0 &&
-        dieTest(dice, 5, [&](int d) { return replayGames(puckTeam) >= d; })) {
+        drawnDieTest(dice, 5, [&](int d) { return replayGames(puckTeam) >= d; })) {
         for (int pos = 1; pos <= 5; ++pos) {
             const int slot = OnIce(g, P, pos);
             if (slot < 1) continue;
             const core::PlayerRecord& p = Player(g, P, slot);
             const double realRate = g.Sides.ShotsPer60[1][P][slot];
-            if (!(dieTest(dice, 50, [&](int d) { return p.Stats[0].ShotsOnGoal > d + 100; }) &&
-                  dieTest(dice, 3, [&](int d) { return p.Stats[1].ShotsOnGoal > d + 3; }) &&
+            if (!(drawnDieTest(dice, 50, [&](int d) { return p.Stats[0].ShotsOnGoal > d + 100; }) &&
+                  drawnDieTest(dice, 3, [&](int d) { return p.Stats[1].ShotsOnGoal > d + 3; }) &&
                   fractionTest(dice, [&](double r) { return realRate >= 2 + 2 * r; })))
                 continue;
             const double q = g.Sides.ShotsPer60[2][P][slot] / realRate;
@@ -182,7 +182,7 @@ void CorrectShotWeight(GameContext& ctx) {
         const int left = g.clock.PeriodSecondsLeft;
         if (g.clock.CurrentPeriod >= regulation && left <= 120 &&
             g.score.SideScores[P] < g.score.SideScores[D] &&
-            dieTest(dice, 360, [&](int d) { return left < d + 360; })) {
+            drawnDieTest(dice, 360, [&](int d) { return left < d + 360; })) {
             for (int k = 120; k >= 40; k -= 20)
                 if (g.clock.PeriodSecondsLeft <= k) Scale(g.weights.ShotWeight, 1.01);
         }
@@ -230,7 +230,7 @@ void CorrectShotWeight(GameContext& ctx) {
     }
 
     if (g.weights.ShotWeight >= 51 && !analysis &&
-        dieTest(dice, 3, [&](int d) { return g.clock.PeriodSecondsLeft <= d + 3; })) {
+        drawnDieTest(dice, 3, [&](int d) { return g.clock.PeriodSecondsLeft <= d + 3; })) {
         g.weights.ShotWeight = 1000;
         g.weights.GoalChance *= 0.5;
     }

@@ -18,15 +18,12 @@ inline int positionIndex(int position) { return position >= 0 && position <= kOn
 
 inline double fraction(core::Dice& dice) { return static_cast<double>(dice.Fraction()); }
 
-// A test on a fresh fraction (as a double, as `fraction` gives it) or on a die, drawn only when
-// its answer depends on the draw (DrawnTests.h): the answer's chance stays, the draw is spared.
+// A test on a fresh fraction, as a double as `fraction` gives it, drawn only when its answer
+// depends on the draw (DrawnTests.h; a die's test is drawnDieTest): the chance stays, the draw
+// is spared.
 template <class Test>
 bool fractionTest(core::Dice& dice, Test test) {
     return drawnTest(dice, [&](float r) { return test(static_cast<double>(r)); });
-}
-template <class Test>
-bool dieTest(core::Dice& dice, int faces, Test test) {
-    return drawnDieTest(dice, faces, test);
 }
 
 inline bool playsForward(const core::PlayerRecord& p) {

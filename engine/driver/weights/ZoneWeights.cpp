@@ -35,7 +35,7 @@ void SetZoneWeights(GameContext& ctx) {
     if (ahead && g.ice.ActingSlot >= 1) {
         const core::PlayerRecord& carrier = Player(g, P, slotIndex(g.ice.ActingSlot));
         g.weights.ShotWeight += 180;
-        if (!analysis && dieTest(dice, 10, [&](int d) { return carrier.BaseYear <= 1965 + d; }))
+        if (!analysis && drawnDieTest(dice, 10, [&](int d) { return carrier.BaseYear <= 1965 + d; }))
             Scale(g.weights.ShotWeight, 1.1);
         if (g.ice.SkatersOnIce[D] == g.ice.SkatersOnIce[P] - 2) g.weights.ShotWeight += 250;
         const double x = Era(ctx, carrier.BaseYear).ProPowerPlayPct;
@@ -97,8 +97,8 @@ void SetZoneWeights(GameContext& ctx) {
                     if (slot < 1) continue;
                     const core::PlayerRecord& p = Player(g, P, slot);
                     // A skater good enough on his skates needs no test of his passing.
-                    if (dieTest(dice, 4, [&](int d) { return p.SkatingRating >= d + 6; }) ||
-                        dieTest(dice, 4, [&](int d) { return p.PassingRating >= d + 6; })) {
+                    if (drawnDieTest(dice, 4, [&](int d) { return p.SkatingRating >= d + 6; }) ||
+                        drawnDieTest(dice, 4, [&](int d) { return p.PassingRating >= d + 6; })) {
                         Scale(g.weights.ShotWeight, 1.01);
                         Scale(g.weights.SetupWeight, 1.01);
                     }
