@@ -37,16 +37,6 @@ int SumShares(const core::GamePlanRecord& plan, int from, int count) {
     return s;
 }
 
-// A test that holds for a low fraction and fails for a high one (its bound grows with the
-// fraction): the fraction is drawn only when the answer depends on it, as drawnTest does, and a
-// test that already fails at 0 needs no look at the top.
-template <class Test>
-bool drawnFallingTest(core::Dice& dice, Test test) {
-    if (!test(0.0f)) return false;
-    if (test(kTopFraction)) return true;
-    return test(dice.Fraction());
-}
-
 // Four tests of the unit's share of picks against its planned share: each one it exceeds by
 // more than 30, 20, 10 or 0 % (plus a random 0..20 %) costs a tenth.
 void PickShareTests(core::Dice& dice, std::int32_t& score, double planned, double picked) {
@@ -54,7 +44,7 @@ void PickShareTests(core::Dice& dice, std::int32_t& score, double planned, doubl
     // and so for every fraction.
     if (!(planned > 0) || !(planned < picked)) return;
     for (double c : {1.3, 1.2, 1.1, 1.0})
-        if (drawnFallingTest(dice, [&](float r) { return planned * (c + 0.2 * r) < picked; }))
+        if (drawnTest(dice, [&](float r) { return planned * (c + 0.2 * r) < picked; }))
             score = RoundWeight(score * 0.9);
 }
 
