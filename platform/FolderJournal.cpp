@@ -65,8 +65,8 @@ std::string folderKey(const fs::path& folder) {
 // A file of the journal's own folder is named by its bare name, so a league folder moved
 // elsewhere still finds its files; a file of another folder (the all-leagues records book) by
 // its whole path.
-std::string storedName(const fs::path& folder, const fs::path& file) {
-    return folderKey(file.parent_path()) == folderKey(folder) ? file.filename().string() : file.string();
+std::string storedName(const std::string& ownKey, const fs::path& file) {
+    return folderKey(file.parent_path()) == ownKey ? file.filename().string() : file.string();
 }
 fs::path fromStoredName(const fs::path& folder, const std::string& name) {
     return name.find('/') == std::string::npos ? folder / name : fs::path(name);
@@ -126,10 +126,18 @@ private:
 
 Bytes journalText(const fs::path& folder, const std::vector<Step>& steps) {
     Bytes out(std::begin(kMagic), std::end(kMagic));
+    // A file's steps come one after another: its name is worked out once for them all.
+    const std::string ownKey = folderKey(folder);
+    const fs::path* named = nullptr;
+    std::string name;
     for (const Step& s : steps) {
         const std::size_t start = out.size();
         out.push_back(static_cast<std::uint8_t>(s.kind));
-        putText(out, storedName(folder, s.file));
+        if (named == nullptr || named->native() != s.file.native()) {
+            name = storedName(ownKey, s.file);
+            named = &s.file;
+        }
+        putText(out, name);
         switch (s.kind) {
             case StepKind::Length:
                 putU64(out, s.offset);
