@@ -257,20 +257,39 @@ void flushAll(const std::set<fs::path>& files) {
         if (const int e = flushPath(d, true); e != 0) fail(d, e, "could not be flushed to disk");
 }
 
+// A file opened for a journal's writes, closed when it goes.
+struct OpenFile {
+    int fd = -1;
+    OpenFile() = default;
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    ~OpenFile() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+int openForWriting(const fs::path& file) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) fail(file, errno, "cannot be opened for writing");
+    return fd;
+}
+
+// A Length or Write step made on the step's file, open as `fd`.
+void writeStep(int fd, const Step& s) {
+    const int e = s.kind == StepKind::Length
+                      ? (::ftruncate(fd, static_cast<off_t>(s.offset)) != 0 ? errno : 0)
+                      : writeAllAt(fd, s.data, s.size, s.offset);
+    if (e != 0) fail(s.file, e, "could not be written");
+}
+
 // One step made again from a whole journal.
 void replayStep(const Step& s) {
     switch (s.kind) {
         case StepKind::Length:
         case StepKind::Write: {
-            const int fd = ::open(s.file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
-            if (fd < 0) fail(s.file, errno, "cannot be opened for writing");
-            int e = 0;
-            if (s.kind == StepKind::Length)
-                e = ::ftruncate(fd, static_cast<off_t>(s.offset)) != 0 ? errno : 0;
-            else
-                e = writeAllAt(fd, s.data, s.size, s.offset);
-            ::close(fd);
-            if (e != 0) fail(s.file, e, "could not be written");
+            OpenFile open;
+            open.fd = openForWriting(s.file);
+            writeStep(open.fd, s);
             break;
         }
         case StepKind::Rename: {
@@ -473,6 +492,9 @@ void CommitJournal(const fs::path& folder, const std::vector<JournalFile>& files
                     count = f.ranges.size() + (f.oldImage->size() != f.newImage->size() ? 1 : 0);
                     break;
             }
+            // A file's writes and length go through one opening of it: a posting changes a few
+            // hundred ranges of the players' file.
+            OpenFile open;
             for (std::size_t k = 0; k < count; ++k, ++stepIndex) {
                 const Step& s = steps[stepIndex];
                 if (const int e = hookSays(s.file)) fail(s.file, e, "could not be saved");
@@ -483,9 +505,10 @@ void CommitJournal(const fs::path& folder, const std::vector<JournalFile>& files
                     if (std::rename(made[i].temp.path.c_str(), s.file.c_str()) != 0)
                         fail(s.file, errno, "could not be put in place");
                 } else {
-                    replayStep(s);
+                    if (open.fd < 0) open.fd = openForWriting(s.file);
+                    writeStep(open.fd, s);
                 }
-                touched.insert(s.file);
+                if (k == 0) touched.insert(s.file);
             }
             made[i].done = true;
             applied = i + 1;
