@@ -282,18 +282,26 @@ double roundedSum(double a, double b) { return static_cast<double>(platform::Rou
 
 }  // namespace
 
+// Both counts only grow: the look through the league's players, which are many and large, ends
+// as soon as the bound is passed.
+constexpr long long kRealFightDataFights = 50;
+constexpr int kFullSeason2020Players = 200;
+
 int RealFightDataFlagOf(const LeaguePlayers& players) {
     long long fights = 0;
     for (const PlayerRecord& p : players)
-        if (p.TeamNumber >= 1 && p.TeamNumber <= kMaxTeams) fights += p.RealFights;
-    return fights >= 50 ? 1 : 0;
+        if (p.TeamNumber >= 1 && p.TeamNumber <= kMaxTeams) {
+            fights += p.RealFights;
+            if (fights >= kRealFightDataFights) return 1;
+        }
+    return 0;
 }
 
 int FullSeason2020FlagOf(const LeaguePlayers& players) {
     int full = 0;
     for (const PlayerRecord& p : players)
-        if (p.BaseYear == 2020 && p.Stats[0].GamesPlayed > 56) ++full;
-    return full > 200 ? 1 : 0;
+        if (p.BaseYear == 2020 && p.Stats[0].GamesPlayed > 56 && ++full > kFullSeason2020Players) return 1;
+    return 0;
 }
 
 void ComputeEraRatings(TeamLoad& load) {
