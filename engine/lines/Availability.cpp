@@ -1,6 +1,5 @@
 #include "engine/lines/Availability.h"
 
-#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstddef>
@@ -26,16 +25,17 @@ constexpr int kRestedDefenceNeeded = 3;
 // Which slots of a side stand in a defence place of any unit as the units were last built.
 std::uint64_t InAnyPair(const Game& g, int side) {
     std::uint64_t in = 0;
-    unsigned widest = 0;  // the largest number seen, as unsigned: a negative stray wraps high
+    unsigned seen = 0;  // every number or-ed together, as unsigned: a negative stray sets high bits
     for (int unit = 1; unit <= core::kUnitCount; ++unit) {
         const auto& pair = g.units.PairSlots[unit][side];
         const int a = pair[1], b = pair[2];
         in |= (std::uint64_t{1} << (a & 63)) | (std::uint64_t{1} << (b & 63));
-        widest = std::max({widest, static_cast<unsigned>(a), static_cast<unsigned>(b)});
+        seen |= static_cast<unsigned>(a) | static_cast<unsigned>(b);
     }
-    // Slot 0 (nobody) only set bit 0. A stray number outside 1..50 names no player: when there
-    // is one, every number is read again and checked.
-    if (widest <= unsigned{core::kSideSlots}) return in & ~std::uint64_t{1};
+    // Slot 0 (nobody) only set bit 0. Every number lies in 0..50 when none reaches 64 and none
+    // set a bit above 50. A stray number outside 1..50 names no player: when there is one,
+    // every number is read again and checked.
+    if (seen < 64 && (in >> (core::kSideSlots + 1)) == 0) return in & ~std::uint64_t{1};
     in = 0;
     for (int unit = 1; unit <= core::kUnitCount; ++unit) {
         const auto& pair = g.units.PairSlots[unit][side];

@@ -45,6 +45,19 @@ int CountBoxed(const GameContext& ctx, int side) {
     return n;
 }
 
+// Most of a game neither side has a penalty mark: the two sides' marks lie next to each other,
+// so one block compare from side 1's first slot to side 2's last settles both. The entries
+// between them (side 1's spare slot, side 2's slot 0) are no slots: anything there sends the
+// caller to the count of each side, which reads only slots 1..50.
+bool NobodyBoxed(const Game& g) {
+    const auto& marks = g.box.ShorthandedPenalty;
+    static_assert(sizeof(marks[1]) == (core::kSideSlots + 2) * sizeof(int));
+    constexpr std::size_t kSpan = core::kSideSlots + 2 + core::kSideSlots;  // side 1 slot 1 .. side 2 slot 50
+    static constexpr std::array<int, kSpan> kNoMarks{};
+    const auto* from = reinterpret_cast<const unsigned char*>(&marks) + sizeof(marks[0]) + sizeof(int);
+    return std::memcmp(from, kNoMarks.data(), sizeof(kNoMarks)) == 0;
+}
+
 // Writes n's last two digits (and its sign) at `at`; returns the end of what it wrote.
 char* PutNumber(char* at, int n) {
     if (n < 0) {
@@ -86,9 +99,14 @@ void SetManpower(GameContext& ctx) {
     g.ice.BaseSkaters = base;
 
     auto& on = g.ice.SkatersOnIce;
-    for (int side = 1; side <= 2; ++side) {
-        g.ice.BoxCount[side] = CountBoxed(ctx, side);
-        on[side] = std::max(3, base - g.ice.BoxCount[side]);
+    if (NobodyBoxed(g)) {
+        g.ice.BoxCount[1] = g.ice.BoxCount[2] = 0;
+        on[1] = on[2] = std::max(3, base);
+    } else {
+        for (int side = 1; side <= 2; ++side) {
+            g.ice.BoxCount[side] = CountBoxed(ctx, side);
+            on[side] = std::max(3, base - g.ice.BoxCount[side]);
+        }
     }
     if (!overtime && g.ice.BoxCount[1] == 0 && g.ice.BoxCount[2] == 0) {
         // Most of a game: five against five, nobody vacant, the text one of four.

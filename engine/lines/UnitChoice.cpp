@@ -281,6 +281,18 @@ void FillStrength(const Scene& sc) {
     for (int u = units.UnitFirst; u <= units.UnitLast; ++u) {
         const auto& f = units.LineSlots[u][side];
         const auto& d = units.PairSlots[u][side];
+        // Mostly every place of the unit is held by a roster slot without a wish: nothing to
+        // look at. The numbers or-ed together stay below 64 only when each lies in 0..63; then
+        // their bits show whether each is a roster slot (not 0 nor above 50) and wish-free.
+        const unsigned anyHeld = static_cast<unsigned>(f[1]) | static_cast<unsigned>(f[2]) |
+                                 static_cast<unsigned>(f[3]) | static_cast<unsigned>(d[1]) |
+                                 static_cast<unsigned>(d[2]);
+        if (anyHeld < 64) {
+            const std::uint64_t heldBits = (std::uint64_t{1} << f[1]) | (std::uint64_t{1} << f[2]) |
+                                           (std::uint64_t{1} << f[3]) | (std::uint64_t{1} << d[1]) |
+                                           (std::uint64_t{1} << d[2]);
+            if ((heldBits & ~lines::kAllSlots) == 0 && (heldBits & sc.wishes) == 0) continue;
+        }
         const std::array<int, kUnitPositions + 1> held = {0, f[1], f[2], f[3], d[1], d[2]};
         for (int pos = 1; pos <= kUnitPositions; ++pos) {
             const int at = held[static_cast<std::size_t>(pos)];

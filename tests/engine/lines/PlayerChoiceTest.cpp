@@ -174,6 +174,12 @@ TEST(UnitChoice, OneRuleDecidesAPlace) {
              for (int u = 1; u <= 30; ++u) g.Sides.LineMembership[u][1] = {};
          },
          7, 1, 4},
+        {"a forward listed on a power-play unit gives up his place there to his wish",
+         [](Game& g, auto&) {
+             OnlyAvailable(g, {1, 2, 3, 4, 5, 6, 7, 13, 14, 15, 16, 19});
+             g.Sides.SidePlayers[1][1].NeverUseOnPowerPlay = 1;
+         },
+         7, 1, 7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/game/GameContext.h"
 #include "tests/support/GameFixture.h"
 
@@ -108,6 +110,26 @@ TEST(Strength, CountsOnlyTheSidesOwnPlayersAndEmptiesVacantPositions) {
     EXPECT_EQ(g.ice.OnIceSlots[2][1], 0);  // three against five: no wings
     EXPECT_EQ(g.ice.OnIceSlots[2][3], 0);
     EXPECT_EQ(g.ice.OnIceSlots[2][4], 24);
+}
+
+// A mark counts in every roster slot of either side, the first and the last, and in nothing
+// next to them that is no roster slot.
+TEST(Strength, CountsAMarkInEverySlotAndNoneBesideThem) {
+    struct Case {
+        int side, slot;
+        const char* strength;
+    };
+    for (const Case& c : {Case{1, 1, "4-5"}, Case{1, core::kSideSlots, "4-5"}, Case{2, 1, "5-4"},
+                          Case{2, core::kSideSlots, "5-4"}, Case{1, core::kSideSlots + 1, "5-5"},
+                          Case{2, 0, "5-5"}, Case{1, 0, "5-5"}, Case{2, core::kSideSlots + 1, "5-5"}}) {
+        SCOPED_TRACE(std::to_string(c.side) + " / " + std::to_string(c.slot));
+        Env env;
+        Game& g = *env.game;
+        g.box.ShorthandedPenalty[static_cast<std::size_t>(c.side)][static_cast<std::size_t>(c.slot)] = 1;
+        GameContext ctx = env.ctx();
+        ctx.lines.SetManpower(ctx);
+        EXPECT_EQ(g.flow.StrengthText, c.strength);
+    }
 }
 
 TEST(Strength, ThreeOnThreeFollowsTheFormation) {
