@@ -312,6 +312,13 @@ void FolderStore::replace(const fs::path& file, Bytes&& bytes) {
 void FolderStore::writeAt(const fs::path& file, std::uintmax_t offset, const std::uint8_t* data,
                           std::size_t size) {
     Entry& e = entryOf(file);
+    load(e, kDefaultReadLimit);
+    // Bytes written as they already stand change nothing: the file is not taken as changed, so
+    // a commit neither keeps a copy of it nor looks through it for changes. After a game the
+    // teams' plans and sounds are written back mostly as they were.
+    if (e.exists && offset + size <= e.image.size() &&
+        (size == 0 || std::memcmp(e.image.data() + offset, data, size) == 0))
+        return;
     change(e, offset, size);
     if (e.image.size() < offset + size) e.image.resize(static_cast<std::size_t>(offset + size), 0);
     if (size > 0) std::memcpy(e.image.data() + offset, data, size);

@@ -113,6 +113,43 @@ TEST(FolderStore, AGroupOfTransactionsReachesTheDiskTogetherAtItsCommit) {
     EXPECT_EQ(diskText(tmp.path() / "SCORES"), "gggg");
 }
 
+TEST(FolderStore, BytesWrittenAsTheyStandChangeNothingAndAnyOtherWriteIsAChange) {
+    pelvane::test::TempFolder tmp;
+    const fs::path plans = tmp.path() / "HKgameplan";
+    struct Case {
+        const char* what;
+        std::uintmax_t offset;
+        std::string bytes;
+        bool changes;
+        std::string after;
+    };
+    const Case cases[] = {
+        {"the same bytes inside", 5, "plan", false, "plan-plan"},
+        {"the same bytes at the start", 0, "plan-", false, "plan-plan"},
+        {"nothing at the end", 9, "", false, "plan-plan"},
+        {"one byte different", 4, "+", true, "plan+plan"},
+        {"the same bytes running past the end", 5, std::string("plan\0", 5), true,
+         std::string("plan-plan") + '\0'},
+    };
+    for (const Case& c : cases) {
+        { std::ofstream(plans, std::ios::binary | std::ios::trunc) << "plan-plan"; }
+        FolderStore fresh(tmp.path());
+        fresh.setGroupInterval(std::chrono::hours(1));
+        (void)viewText(plans);
+        platform::writeFileAt(plans, c.offset, Bytes(c.bytes.begin(), c.bytes.end()));
+        EXPECT_EQ(fresh.pending(), c.changes) << c.what;
+        EXPECT_EQ(viewText(plans), c.after) << c.what;
+        fresh.commit();
+        EXPECT_EQ(diskText(plans), c.after) << c.what;
+    }
+    // A file that is not there is made, whatever it is written with.
+    FolderStore store(tmp.path());
+    store.setGroupInterval(std::chrono::hours(1));
+    platform::writeFileAt(tmp.path() / "SCORES", 0, Bytes{});
+    EXPECT_TRUE(store.pending());
+    EXPECT_TRUE(platform::existsInFolder(tmp.path(), "SCORES"));
+}
+
 TEST(FolderStore, AFailedCommitDropsTheGroupAndLeavesTheFilesAsTheLastCommitLeftThem) {
     pelvane::test::TempFolder tmp;
     platform::writeFileAtomic(tmp.path() / "SCORES", std::string("g"));
