@@ -85,21 +85,18 @@ void ComputeFightLikelihood(GameContext& ctx) {
     if (homeYear > 1920 && homeYear < 2050)
         eraFactor = std::clamp(ctx.era.forYear(homeYear).FightsPerGame / kEraFightsNeutral, 0.1, 10.0);
 
-    // A skater without a fight rate adds nothing whatever his record says: his record is not read.
-    const bool secondLeague1973 = g.calibration.SecondLeagueSeason == 1973;
-    const bool realFights = g.Sides.RealFightDataFlag == 1;
     double sum = 0;
     for (int side = 1; side <= 2; ++side) {
         const double oppTop = top[static_cast<std::size_t>(OtherSide(side))];
         for (int pos = 1; pos <= 5; ++pos) {
+            const int slot = g.ice.OnIceSlots[side][pos];
             double rate = rates[static_cast<std::size_t>(side)][static_cast<std::size_t>(pos)];
-            if (rate == 0) continue;
             if (rate > oppTop) rate = (rate + kPullTowardOpponent * oppTop) / 4;
-            const core::PlayerRecord& p = play::Player(g, side, g.ice.OnIceSlots[side][pos]);
+            const core::PlayerRecord& p = play::Player(g, side, slot);
             if (p.CurrentGameFights >= 1) rate *= kGameMajorCut;
             if (p.CurrentGameFights >= 2) rate *= kGameMajorCut;
-            if (secondLeague1973) rate *= kSecondLeague1973;
-            if (realFights) rate = p.RealFights == 0 ? 0 : rate * kRealFightBoost;
+            if (g.calibration.SecondLeagueSeason == 1973) rate *= kSecondLeague1973;
+            if (g.Sides.RealFightDataFlag == 1) rate = p.RealFights == 0 ? 0 : rate * kRealFightBoost;
             sum += rate;
         }
     }
