@@ -123,9 +123,7 @@ void ClearBoxHolds(Game& g) {
     for (int side = 1; side <= 2; ++side) {
         const auto& on = g.ice.OnIceSlots[side];
         auto& holds = g.endStage.BoxTimeHold[side];
-        int anyHold = 0;
-        for (const int h : holds) anyHold |= h;
-        if (anyHold == 0) continue;  // nothing to clear
+        if (RowIsClear(holds)) continue;  // nothing to clear
         std::array<int, kOnIcePositions + 1> kept{};
         for (int pos = 1; pos <= kOnIcePositions; ++pos)
             if (play::ValidSlot(on[pos])) kept[pos] = holds[on[pos]];
