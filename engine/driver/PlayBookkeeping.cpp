@@ -76,12 +76,13 @@ void AfterResolution(GameContext& ctx) {
     Game& g = ctx.game;
     g.driver.ManualPicksGiven = 0;
     if (ctx.dice.RollDie(35) == 1) g.marks.WraparoundChance = 1;
+    // Once: the potential and the marks set after it change nothing the manpower is worked out
+    // from, and a second count from the same box and ice gives the same strengths.
     ctx.lines.SetManpower(ctx);
     ctx.clock.ComputePlayPotential(ctx);
     g.driver.PreviousPlayPotential = g.flow.PlayPotential;
     g.driver.ZoneAdvanceNote[0] = 1;
     g.flow.PreviousResult = g.flow.PlayResult;
-    ctx.lines.SetManpower(ctx);
 
     g.flow.PowerPlaySide = g.ice.SkatersOnIce[2] < g.ice.SkatersOnIce[1]
                                ? 1

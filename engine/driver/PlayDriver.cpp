@@ -9,6 +9,7 @@
 #include "engine/driver/PlayBookkeeping.h"
 #include "engine/driver/PlayDraw.h"
 #include "engine/game/OnIce.h"
+#include "engine/game/SlotRows.h"
 
 namespace engine {
 
@@ -285,13 +286,12 @@ bool BeginPlay(GameContext& ctx) {
     }
 
     g.driver.ShortestBoxSeconds = 999;
-    // Most plays have nobody in the box: a pass over the dense table of short-handing penalties
-    // (the spare slots too, which only costs a needless look) spares the slot-by-slot test.
-    int anyPenalty = 0;
-    for (int side = 1; side <= 2; ++side)
-        for (const int mark : g.box.ShorthandedPenalty[side]) anyPenalty |= mark == 1 ? 1 : 0;
+    // Most plays have nobody in the box: a table of short-handing penalties all zero (the spare
+    // slots too) spares the slot-by-slot test.
+    const bool anyPenalty =
+        !RowIsClear(g.box.ShorthandedPenalty[1]) || !RowIsClear(g.box.ShorthandedPenalty[2]);
     bool anyShortHanding = false;
-    for (int side = 1; side <= 2 && anyPenalty != 0 && !anyShortHanding; ++side)
+    for (int side = 1; side <= 2 && anyPenalty && !anyShortHanding; ++side)
         for (int slot = 1; slot <= core::kSideSlots && !anyShortHanding; ++slot)
             anyShortHanding = shortHanding(g, side, slot);
     if (anyShortHanding)

@@ -11,6 +11,7 @@
 
 #include "engine/game/GameContext.h"
 #include "engine/game/OnIce.h"
+#include "engine/game/SlotRows.h"
 #include "engine/narration/NarrationLines.h"
 #include "engine/resolution/BranchSupport.h"
 #include "engine/resolution/EndStage.h"
@@ -56,10 +57,11 @@ using SlotBits = std::uint64_t;
 using SideSlots = std::array<SlotBits, 3>;
 static_assert(core::kSideSlots < 64, "a side's slots fit one bit each in a word");
 
-// Whether a side's row (slots 0..51) holds `value` anywhere: one pass the compiler vectorises,
-// which answers the usual case (nobody) at once.
+// Whether a side's row (slots 0..51) holds `value` anywhere. The usual case, nobody marked,
+// is a row all zero: one block compare answers it.
 template <class Row>
 bool RowHolds(const Row& row, int value) {
+    if (value != 0 && RowIsClear(row)) return false;
     int found = 0;
     for (const int v : row) found |= v == value;
     return found != 0;
@@ -121,9 +123,7 @@ void ClearBoxHolds(Game& g) {
     for (int side = 1; side <= 2; ++side) {
         const auto& on = g.ice.OnIceSlots[side];
         auto& holds = g.endStage.BoxTimeHold[side];
-        int anyHold = 0;
-        for (const int h : holds) anyHold |= h;
-        if (anyHold == 0) continue;  // nothing to clear
+        if (RowIsClear(holds)) continue;  // nothing to clear
         std::array<int, kOnIcePositions + 1> kept{};
         for (int pos = 1; pos <= kOnIcePositions; ++pos)
             if (play::ValidSlot(on[pos])) kept[pos] = holds[on[pos]];

@@ -4,6 +4,7 @@
 
 #include "engine/driver/OutcomeWeights.h"
 #include "engine/driver/weights/StageHelpers.h"
+#include "engine/game/SlotRows.h"
 #include "platform/Numbers.h"
 
 namespace engine {
@@ -174,13 +175,10 @@ void ComputePenaltyWeights(GameContext& ctx) {
 
     if (pef < 1.5) {
         int boxed = 0;
-        // Most plays find nobody in the box: one pass over the whole dense seconds table (the
-        // spare slots too, which only costs a needless count) tells, before any team test
-        // reads a whole player record.
+        // Most plays find nobody in the box: a seconds table all zero (the spare slots too)
+        // tells, before any team test reads a whole player record.
         const auto& seconds = g.box.PenaltyBoxSeconds[D];
-        int anyBoxed = 0;
-        for (const int s : seconds) anyBoxed |= s >= 1 ? 1 : 0;
-        if (anyBoxed != 0)
+        if (!RowIsClear(seconds))
             for (int slot = 1; slot <= core::kSideSlots; ++slot)
                 if (seconds[slot] >= 1 && g.Sides.SidePlayers[D][slot].TeamNumber == g.Sides.SideTeam[D])
                     ++boxed;

@@ -140,6 +140,7 @@ TEST(FightLikelihood, TheStepsFromTheRatesToThePerMilleChance) {
         {"no bad blood: 10 x 0.2 x 0.6", 10, 10, false, none, 1},
         {"a rate above the other side's best goes three quarters down: ((10 + 3 x 2) / 4 + 2) / 2", 10, 2,
          true, none, 13},
+        {"a rate under one counts too: ((10 + 3 x 0.5) / 4 + 0.5) / 2 x 7 x 0.6", 10, 0.5, true, none, 8},
         {"one fighting major this game: 0.2 of the rate", 10, 10, true,
          [](DriverFixture& f) { f.game->Sides.SidePlayers[1][1].CurrentGameFights = 1; }, 25},
         {"two: 0.04", 10, 10, true,

@@ -185,4 +185,29 @@ TEST(PenaltyBoxClock, DoubleMinorTurnsIntoMinorWithNewOpportunity) {
     EXPECT_EQ(g.specialTeams.PowerPlayOpportunities[1], 1);
 }
 
+// A box-time hold lasts to the end of its step: the end stage lifts it for players off the ice
+// and keeps it for those on it, on either side.
+TEST(PenaltyBoxClock, HoldsAreLiftedForPlayersOffTheIceOnly) {
+    struct Case {
+        const char* what;
+        int side, slot;
+        int holdAfter;
+    };
+    // The fixture's ice: slots 1, 2, 3, 13, 14 and the goalie 19 on both sides.
+    const Case cases[] = {
+        {"visitor off the ice", 1, 7, 0},         {"home off the ice", 2, 7, 0},
+        {"the last slot, off the ice", 2, 50, 0}, {"visitor on the ice", 1, 13, 1},
+        {"home goalie on the ice", 2, 19, 1},
+    };
+    for (const Case& c : cases) {
+        BoxFixture f;
+        f.game->endStage.BoxTimeHold[static_cast<std::size_t>(c.side)][static_cast<std::size_t>(c.slot)] = 1;
+        engine::ClearBoxHolds(*f.game);
+        EXPECT_EQ(
+            f.game->endStage.BoxTimeHold[static_cast<std::size_t>(c.side)][static_cast<std::size_t>(c.slot)],
+            c.holdAfter)
+            << c.what;
+    }
+}
+
 }  // namespace
