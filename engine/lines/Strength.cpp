@@ -10,6 +10,7 @@
 
 #include "engine/game/GameContext.h"
 #include "engine/game/OnIce.h"
+#include "engine/game/SlotRows.h"
 
 namespace engine {
 
@@ -45,17 +46,12 @@ int CountBoxed(const GameContext& ctx, int side) {
     return n;
 }
 
-// Most of a game neither side has a penalty mark: the two sides' marks lie next to each other,
-// so one block compare from side 1's first slot to side 2's last settles both. The entries
-// between them (side 1's spare slot, side 2's slot 0) are no slots: anything there sends the
-// caller to the count of each side, which reads only slots 1..50.
+// Most of a game neither side has a penalty mark: a block compare of each side's row settles
+// both. Anything in a row's entries that are no slots (slot 0, the spare past the last) only
+// sends the caller to the count of each side, which reads slots 1..50.
 bool NobodyBoxed(const Game& g) {
     const auto& marks = g.box.ShorthandedPenalty;
-    static_assert(sizeof(marks[1]) == (core::kSideSlots + 2) * sizeof(int));
-    constexpr std::size_t kSpan = core::kSideSlots + 2 + core::kSideSlots;  // side 1 slot 1 .. side 2 slot 50
-    static constexpr std::array<int, kSpan> kNoMarks{};
-    const auto* from = reinterpret_cast<const unsigned char*>(&marks) + sizeof(marks[0]) + sizeof(int);
-    return std::memcmp(from, kNoMarks.data(), sizeof(kNoMarks)) == 0;
+    return RowIsClear(marks[1]) && RowIsClear(marks[2]);
 }
 
 // Writes n's last two digits (and its sign) at `at`; returns the end of what it wrote.
