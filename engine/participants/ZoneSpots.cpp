@@ -165,17 +165,19 @@ SetUpChances attemptChances(const GameContext& ctx, int chosen, bool steering, b
     for (int p = 1; p <= kOnIcePositions; ++p) {
         const auto pp = static_cast<std::size_t>(p);
         SpotOdds& o = odds[pp];
-        int listed = 0, count = 0;
+        int listed = 0;
         for (int spot = 0; spot <= kOut; ++spot) {
             double& chance = o[static_cast<std::size_t>(spot)];
-            if (chance <= 0 || count == 5) {
+            if (chance <= 0)
                 chance = 0;  // a spot it cannot take has no chance
-                continue;
-            }
-            ++count;
-            listed |= 1 << spot;
+            else
+                listed |= 1 << spot;
         }
-        if (count == 0) {  // a position whose chances vanish keeps the empty spot
+        if (listed == 63) {  // at most five spots: with all six the last goes
+            o[kOut] = 0;
+            listed = 31;
+        }
+        if (listed == 0) {  // a position whose chances vanish keeps the empty spot
             o[0] = 1;
             listed = 1;
         }
