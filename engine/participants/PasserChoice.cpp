@@ -72,8 +72,13 @@ void PickPassers(GameContext& ctx) {
     struct Candidate {
         int pos, slot;
         double A, G, S, Q;
+        std::int64_t base;  // the base weight, the same in both draws
         const core::PlayerRecord* pl;
         bool noStick;
+    };
+    // The base weight: the assist rate to the fifth power, squared when nobody acts.
+    const auto base = [&](double A) {
+        return g.ice.ActingSlot == 0 ? whole(A * A + 1) : whole(fifthPower(A) + 1);
     };
     std::array<Candidate, kOnIcePositions> candidates;
     int count = 0;
@@ -91,15 +96,11 @@ void PickPassers(GameContext& ctx) {
             g.Sides.GoalsPer60[1][P][s],
             g.Sides.ShotsPer60[1][P][s],
             g.Sides.AssistsPer60[2][P][s],
+            base(assistRates[s]),
             &g.Sides.SidePlayers[P][s],
             g.marks.NoStick[P][s] == 1,
         };
     }
-    // The base weight: the assist rate to the fifth power, squared when nobody acts.
-    const auto base = [&](double A) {
-        return g.ice.ActingSlot == 0 ? whole(A * A + 1) : whole(fifthPower(A) + 1);
-    };
-
     for (int round = 1; round <= kMaxTries; ++round) {
         g.marks.PasserSlots = {0, 0};
         g.marks.FirstPasserName.clear();
@@ -113,7 +114,7 @@ void PickPassers(GameContext& ctx) {
             const int pos = k.pos, slot = k.slot;
             const double A = k.A, G = k.G, S = k.S, Q = k.Q;
             const core::PlayerRecord& pl = *k.pl;
-            std::int64_t w = base(A);
+            std::int64_t w = k.base;
             // Each fraction or die is drawn only where its test depends on it (drawnTest). At
             // two assists an hour or fewer, the tests against 2.5, 2 and 3 fail for every fraction
             // and are not asked.
@@ -174,7 +175,7 @@ void PickPassers(GameContext& ctx) {
                 const int p = k.pos;
                 const double A = k.A, Q = k.Q;
                 const core::PlayerRecord& pl = *k.pl;
-                std::int64_t w = base(A);
+                std::int64_t w = k.base;
                 if (drawnDieTest(dice, 2, [&](int d) { return pl.Stats[2].Assists >= 2 + d; })) w = halved(w);
                 if (p >= 4) w = whole(static_cast<double>(w) * 0.2);
                 if (pl.Stats[1].GamesPlayed >= 2) {
