@@ -166,6 +166,7 @@ SetUpChances attemptChances(const GameContext& ctx, int chosen, bool steering, b
         const auto pp = static_cast<std::size_t>(p);
         SpotOdds& o = odds[pp];
         int listed = 0;
+#pragma GCC unroll 6
         for (int spot = 0; spot <= kOut; ++spot) {
             double& chance = o[static_cast<std::size_t>(spot)];
             if (chance <= 0)
