@@ -972,15 +972,16 @@ void SetSpotPhrases(GameContext& ctx) {
     Game& g = ctx.game;
     core::Dice& dice = ctx.dice;
     const bool shooter = g.flow.PlaySituation == Word::OffenseShooter;
-    for (int p = 1; p <= kOnIcePositions; ++p) {
-        int spot = spotAt(g, p);
-        if (spot == 0 || spot > 6 || (p == g.ice.ChosenSlot && spot == kScreen))
-            setSpot(g, p, 3 + dice.RollDie(2));
-        setSpot(g, 6, kOut);
-        spot = spotAt(g, p);
-        if (shooter &&
-            (spot == 0 || spot > 6 || (p == g.ice.ChosenSlot && (spot == kBehind || spot == kScreen))))
-            setSpot(g, p, 3 + dice.RollDie(2));
+    const int chosen = g.ice.ChosenSlot;
+    auto& spots = g.ice.SpotCodes;
+    // The extra attacker's position stands at the point before any other is read; standing
+    // there, it is never drawn again.
+    spots[6] = kOut;
+    for (int p = 1; p <= 5; ++p) {
+        int& spot = spots[static_cast<std::size_t>(p)];
+        if (spot == 0 || spot > 6 || (p == chosen && spot == kScreen)) spot = 3 + dice.RollDie(2);
+        if (shooter && (spot == 0 || spot > 6 || (p == chosen && (spot == kBehind || spot == kScreen))))
+            spot = 3 + dice.RollDie(2);
     }
 }
 
