@@ -71,12 +71,18 @@ void ComputeOnIceRatings(GameContext& ctx) {
         const int o = otherSide(s);
         double offense = 0, defense = 0, passing = 0, scoreIn = 0, scoreOut = 0, penalty = 0;
         const int last = 5 + (g.ice.ExtraAttacker[s] == 1 ? 1 : 0);
+        // What every player of the side shares: the manpower and whether the zone counts.
+        const bool morePlayers = g.ice.SkatersOnIce[s] > g.ice.SkatersOnIce[o];
+        const bool fewerPlayers = g.ice.SkatersOnIce[s] < g.ice.SkatersOnIce[o];
+        const bool zoneCounts = s == g.flow.DefendingSide && (ownZone || pressing);
+        const auto& slots = g.ice.OnIceSlots[s];
         for (int pos = 1; pos <= last; ++pos) {
-            const int slot = slotAt(g, s, pos);
-            if (slot == 0) continue;
-            const core::PlayerRecord& p = player(g, s, slot);
+            const int slot = slots[static_cast<std::size_t>(pos)];
+            if (!validSlot(slot)) continue;
+            const auto sl = static_cast<std::size_t>(slot);
+            const core::PlayerRecord& p = g.Sides.SidePlayers[s][sl];
             double base = p.DefenseRating;
-            if (s == g.flow.DefendingSide && (ownZone || pressing)) {
+            if (zoneCounts) {
                 const double coverage = 0.5 * p.ShotBlockingRating + 0.3 * p.TakeawayRating +
                                         0.1 * p.HittingRating + 0.1 * p.SkatingRating +
                                         p.PenaltyKillLevel / 8.0;
@@ -88,22 +94,26 @@ void ComputeOnIceRatings(GameContext& ctx) {
                 if (ownZone) {
                     const double k = pressure > coverage ? 0.5 : 0.2;
                     base = 10 * (p.DefenseRating / 10.0 + (coverage - pressure) * k);
-                } else if (pressing) {
+                } else {
                     const double k = pressure > coverage ? 0.2 : 0.5;
                     base = 10 * (p.DefenseRating / 10.0 + (pressure - coverage) * k);
                 }
             }
-            const double fit = positionFit(p, pos, g.ice.SkatersOnIce[s] > g.ice.SkatersOnIce[o]);
-            const double stick = noStick(g, s, slot) ? kNoStickFactor : 1.0;
-            const double hurt = hurtInGame(g, s, slot) ? kHurtFactor : 1.0;
+            const double fit = positionFit(p, pos, morePlayers);
+            // A factor of 1 leaves a product as it is: only the factors that apply are multiplied in.
+            const bool stickless = g.marks.NoStick[s][sl] == 1;
+            const bool hurt = g.injury.GameInjuryStatus[s][sl] != 0;
 
-            double off = p.OffenseRating * fit * stick * hurt;
+            double off = p.OffenseRating * fit;
+            if (stickless) off *= kNoStickFactor;
+            if (hurt) off *= kHurtFactor;
             if ((pos == 4 || pos == 5) && off > kOutOfPlaceCap) off = kOutOfPlaceCap;
             offense += off / 10;
 
-            const double shorthanded =
-                g.ice.SkatersOnIce[s] < g.ice.SkatersOnIce[o] ? shorthandedFactor(p.PenaltyKillLevel) : 1.0;
-            double def = base * fit * shorthanded * stick * hurt;
+            double def = base * fit;
+            if (fewerPlayers) def *= shorthandedFactor(p.PenaltyKillLevel);
+            if (stickless) def *= kNoStickFactor;
+            if (hurt) def *= kHurtFactor;
             if (pos <= 3 && def > kOutOfPlaceCap) def = kOutOfPlaceCap;
             defense += def / 10;
 
@@ -117,7 +127,7 @@ void ComputeOnIceRatings(GameContext& ctx) {
                 (p.BaseYear < 1900 || p.BaseYear > 2050) ? kFallbackEraYear : static_cast<int>(p.BaseYear);
             const double eraRate = ctx.era.forYear(year).ProPimPerGame / 5;
             if (eraRate > 0) {
-                double minutes = p.Stats[0].GamesPlayed * rate(g.Sides.IceMinutesPerGame, 1, s, slot);
+                double minutes = p.Stats[0].GamesPlayed * g.Sides.IceMinutesPerGame[1][s][sl];
                 if (minutes == 0) minutes = 1;
                 const double perSixty = p.Stats[0].PenaltyMinutes / minutes * 60;
                 penalty += perSixty / eraRate * 5;

@@ -18,8 +18,6 @@ constexpr double kAssistRateCap = 7;
 constexpr double kFullAssistsPerGoal = 1.72;
 constexpr double kSecondAssistDropScale = 2500 * 1.35;
 
-double half(std::int64_t w) { return static_cast<double>(w) * 0.5; }
-
 // A rate to the fifth power by multiplication: the maths library's general power costs more than
 // the rest of the weight, and its last-bit differences never move the rounded weight.
 double fifthPower(double a) {
@@ -74,8 +72,13 @@ void PickPassers(GameContext& ctx) {
     struct Candidate {
         int pos, slot;
         double A, G, S, Q;
+        std::int64_t base;  // the base weight, the same in both draws
         const core::PlayerRecord* pl;
         bool noStick;
+    };
+    // The base weight: the assist rate to the fifth power, squared when nobody acts.
+    const auto base = [&](double A) {
+        return g.ice.ActingSlot == 0 ? whole(A * A + 1) : whole(fifthPower(A) + 1);
     };
     std::array<Candidate, kOnIcePositions> candidates;
     int count = 0;
@@ -93,15 +96,11 @@ void PickPassers(GameContext& ctx) {
             g.Sides.GoalsPer60[1][P][s],
             g.Sides.ShotsPer60[1][P][s],
             g.Sides.AssistsPer60[2][P][s],
+            base(assistRates[s]),
             &g.Sides.SidePlayers[P][s],
             g.marks.NoStick[P][s] == 1,
         };
     }
-    // The base weight: the assist rate to the fifth power, squared when nobody acts.
-    const auto base = [&](double A) {
-        return g.ice.ActingSlot == 0 ? whole(A * A + 1) : whole(fifthPower(A) + 1);
-    };
-
     for (int round = 1; round <= kMaxTries; ++round) {
         g.marks.PasserSlots = {0, 0};
         g.marks.FirstPasserName.clear();
@@ -115,7 +114,7 @@ void PickPassers(GameContext& ctx) {
             const int pos = k.pos, slot = k.slot;
             const double A = k.A, G = k.G, S = k.S, Q = k.Q;
             const core::PlayerRecord& pl = *k.pl;
-            std::int64_t w = base(A);
+            std::int64_t w = k.base;
             // Each fraction or die is drawn only where its test depends on it (drawnTest). At
             // two assists an hour or fewer, the tests against 2.5, 2 and 3 fail for every fraction
             // and are not asked.
@@ -131,9 +130,9 @@ void PickPassers(GameContext& ctx) {
             if (busyPasser && drawnTest(dice, [&](float r) { return A > 3 + r; }) &&
                 drawnTest(dice, [&](float r) { return S > 8 + 4 * r; }))
                 w = times(w, 5);
-            if (best > 0 && best != slot && strongBest()) w = whole(half(w));
+            if (best > 0 && best != slot && strongBest()) w = halved(w);
             if (pl.Stats[1].GamesPlayed >= 2) {
-                if (drawnTest(dice, [&](float r) { return Q > (1.05 + 0.05 * r) * A; })) w = whole(half(w));
+                if (drawnTest(dice, [&](float r) { return Q > (1.05 + 0.05 * r) * A; })) w = halved(w);
                 if (drawnTest(dice, [&](float r) { return Q > (1 + 0.05 * r) * A; }))
                     w = whole(dice.Fraction() * static_cast<double>(w));
                 if (drawnTest(dice, [&](float r) { return Q < (1 - 0.05 * r) * A; }))
@@ -142,10 +141,9 @@ void PickPassers(GameContext& ctx) {
             }
             // At even strength or short-handed always, on a power play one time in 25.
             if (!more || dice.RollDie(100) <= 4) {
-                w = whole(half(w));
-                if (drawnDieTest(dice, 10, [&](int d) { return pl.BaseYear <= 1965 + d; }))
-                    w = whole(half(w));
-                if (drawnTest(dice, [&](float r) { return 0.5 * r > A; })) w = whole(half(w));
+                w = halved(w);
+                if (drawnDieTest(dice, 10, [&](int d) { return pl.BaseYear <= 1965 + d; })) w = halved(w);
+                if (drawnTest(dice, [&](float r) { return 0.5 * r > A; })) w = halved(w);
             }
             if (more && (pos == 4 || pos == 5))
                 w = whole(static_cast<double>(w) * (best > 0 && strongBest() ? 1.5 : 2.5));
@@ -177,9 +175,8 @@ void PickPassers(GameContext& ctx) {
                 const int p = k.pos;
                 const double A = k.A, Q = k.Q;
                 const core::PlayerRecord& pl = *k.pl;
-                std::int64_t w = base(A);
-                if (drawnDieTest(dice, 2, [&](int d) { return pl.Stats[2].Assists >= 2 + d; }))
-                    w = whole(half(w));
+                std::int64_t w = k.base;
+                if (drawnDieTest(dice, 2, [&](int d) { return pl.Stats[2].Assists >= 2 + d; })) w = halved(w);
                 if (p >= 4) w = whole(static_cast<double>(w) * 0.2);
                 if (pl.Stats[1].GamesPlayed >= 2) {
                     if (drawnTest(dice, [&](float r) { return Q > (1 + 0.2 * r) * A; }))
@@ -189,9 +186,8 @@ void PickPassers(GameContext& ctx) {
                 }
                 // A power-play forward four times in ten, everyone else always.
                 if (!more || pl.PlaysDefense == 1 || dice.RollDie(100) <= 40) {
-                    w = whole(half(w));
-                    if (drawnDieTest(dice, 10, [&](int d) { return pl.BaseYear <= 1965 + d; }))
-                        w = whole(half(w));
+                    w = halved(w);
+                    if (drawnDieTest(dice, 10, [&](int d) { return pl.BaseYear <= 1965 + d; })) w = halved(w);
                 }
                 if (alternate) w = whole(static_cast<double>(w) + 0.05 * pl.RealityAdjustment);
                 weights[static_cast<std::size_t>(p)] = k.noStick ? 0 : (w < 1 ? 1 : w);

@@ -9,8 +9,11 @@ int drawn(core::Dice& dice, std::array<std::int64_t, 7>& weights, std::array<int
     // The running totals, kept as they are unless the last is above the cap.
     std::int64_t running = 0;
     pickWeights[0] = 0;
+    // Six positions: the loops are laid out in full, this runs with every pick of every play.
+#pragma GCC unroll 6
     for (std::size_t p = 1; p <= kOnIcePositions; ++p) {
-        running += weights[p] > 0 ? weights[p] : 0;
+        const std::int64_t w = weights[p];
+        running += w > 0 ? w : 0;
         weights[p] = running;
         pickWeights[p] = static_cast<int>(running);
     }
@@ -23,6 +26,7 @@ int drawn(core::Dice& dice, std::array<std::int64_t, 7>& weights, std::array<int
         }
     }
     const int roll = dice.RollDie(pickWeights[kOnIcePositions]);
+#pragma GCC unroll 6
     for (int p = 1; p <= kOnIcePositions; ++p)
         if (pickWeights[static_cast<std::size_t>(p)] >= roll) return p;
     return 0;

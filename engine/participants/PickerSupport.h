@@ -70,6 +70,12 @@ inline std::int64_t whole(double x) {
     if (x < -2.0e9) return -2000000000;
     return 0;  // not a number
 }
+// whole(w * 0.5) for a weight held inside that range, in whole numbers: the half of an odd
+// weight goes to the even neighbour, downwards for a negative one as for a positive.
+inline std::int64_t halved(std::int64_t w) {
+    const std::int64_t down = w >> 1;  // rounds towards minus infinity
+    return down + (w & down & 1);
+}
 // Multiplying a weight by a whole factor, held inside the same range.
 inline std::int64_t times(std::int64_t w, int factor) {
     const std::int64_t r = w * factor;

@@ -36,12 +36,12 @@ std::int64_t steerSpecialTeams(core::Dice& dice, std::int64_t w, const Steering&
     if (drawnTest(dice, [&](float r) { return 1 + s.spread * r <= q; })) {
         w = times(w, s.raise);
     } else if (drawnTest(dice, [&](float r) { return 1 - s.spread * r >= q; })) {
-        w = whole(static_cast<double>(w) * 0.5);
+        w = halved(w);
     }
     if (drawnDieTest(dice, 10, [&](int d) { return s.replayGames >= d + 3; })) {
         const double q2 = replayRate / realRate;
         if (drawnTest(dice, [&](float r) { return 1 + 0.2 * r <= q2; })) {
-            w = whole(static_cast<double>(w) * 0.5);
+            w = halved(w);
         } else if (drawnTest(dice, [&](float r) { return 1 - 0.2 * r >= q2; })) {
             w = times(w, s.raise);
         }
@@ -143,8 +143,7 @@ std::int64_t shooterWeight(GameContext& ctx, int pos, int slot, const ShooterCal
     if (pl.ShotAggressiveness == 3 && call.sameSeason) {
         if (S > 0 && S2 > 0 && drawnDieTest(dice, 50, [&](int d) { return real.ShotsOnGoal > d + 50; }) &&
             drawnDieTest(dice, 5, [&](int d) { return replay.ShotsOnGoal >= d + 5; })) {
-            if (drawnTest(dice, [&](float r) { return S2 > (1.05 + 0.05 * r) * S; }))
-                w = whole(static_cast<double>(w) * 0.5);
+            if (drawnTest(dice, [&](float r) { return S2 > (1.05 + 0.05 * r) * S; })) w = halved(w);
             if (drawnTest(dice, [&](float r) { return S2 > (1 + 0.05 * r) * S; }))
                 w = whole(dice.Fraction() * static_cast<double>(w));
             if (drawnTest(dice, [&](float r) { return S2 < (1 - 0.05 * r) * S; }))

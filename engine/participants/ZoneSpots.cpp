@@ -165,17 +165,20 @@ SetUpChances attemptChances(const GameContext& ctx, int chosen, bool steering, b
     for (int p = 1; p <= kOnIcePositions; ++p) {
         const auto pp = static_cast<std::size_t>(p);
         SpotOdds& o = odds[pp];
-        int listed = 0, count = 0;
+        int listed = 0;
+#pragma GCC unroll 6
         for (int spot = 0; spot <= kOut; ++spot) {
             double& chance = o[static_cast<std::size_t>(spot)];
-            if (chance <= 0 || count == 5) {
+            if (chance <= 0)
                 chance = 0;  // a spot it cannot take has no chance
-                continue;
-            }
-            ++count;
-            listed |= 1 << spot;
+            else
+                listed |= 1 << spot;
         }
-        if (count == 0) {  // a position whose chances vanish keeps the empty spot
+        if (listed == 63) {  // at most five spots: with all six the last goes
+            o[kOut] = 0;
+            listed = 31;
+        }
+        if (listed == 0) {  // a position whose chances vanish keeps the empty spot
             o[0] = 1;
             listed = 1;
         }
@@ -969,15 +972,16 @@ void SetSpotPhrases(GameContext& ctx) {
     Game& g = ctx.game;
     core::Dice& dice = ctx.dice;
     const bool shooter = g.flow.PlaySituation == Word::OffenseShooter;
-    for (int p = 1; p <= kOnIcePositions; ++p) {
-        int spot = spotAt(g, p);
-        if (spot == 0 || spot > 6 || (p == g.ice.ChosenSlot && spot == kScreen))
-            setSpot(g, p, 3 + dice.RollDie(2));
-        setSpot(g, 6, kOut);
-        spot = spotAt(g, p);
-        if (shooter &&
-            (spot == 0 || spot > 6 || (p == g.ice.ChosenSlot && (spot == kBehind || spot == kScreen))))
-            setSpot(g, p, 3 + dice.RollDie(2));
+    const int chosen = g.ice.ChosenSlot;
+    auto& spots = g.ice.SpotCodes;
+    // The extra attacker's position stands at the point before any other is read; standing
+    // there, it is never drawn again.
+    spots[6] = kOut;
+    for (int p = 1; p <= 5; ++p) {
+        int& spot = spots[static_cast<std::size_t>(p)];
+        if (spot == 0 || spot > 6 || (p == chosen && spot == kScreen)) spot = 3 + dice.RollDie(2);
+        if (shooter && (spot == 0 || spot > 6 || (p == chosen && (spot == kBehind || spot == kScreen))))
+            spot = 3 + dice.RollDie(2);
     }
 }
 

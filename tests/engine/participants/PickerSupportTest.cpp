@@ -11,6 +11,33 @@ namespace {
 
 using engine::participants::drawPosition;
 
+// Halving a weight rounds a half to the even neighbour, on both sides of 0, exactly as rounding
+// the halved weight does.
+TEST(PickerSupport, HalvingAWeightRoundsAHalfToTheEvenNeighbour) {
+    struct Case {
+        std::int64_t weight, half;
+    };
+    const Case cases[] = {{0, 0},
+                          {1, 0},
+                          {2, 1},
+                          {3, 2},
+                          {5, 2},
+                          {7, 4},
+                          {-1, 0},
+                          {-3, -2},
+                          {-5, -2},
+                          {-6, -3},
+                          {1999999999, 1000000000},
+                          {2000000000, 1000000000},
+                          {-1999999999, -1000000000}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(engine::participants::halved(c.weight), c.half) << c.weight;
+        EXPECT_EQ(engine::participants::halved(c.weight),
+                  engine::participants::whole(static_cast<double>(c.weight) * 0.5))
+            << c.weight;
+    }
+}
+
 // The weighted draw of a position rolls one die when any position has a weight; its fallback
 // (4 or 5 here) is rolled only when none has, and then each face comes up as often. A total
 // above 30000 is brought down to exactly 30000 in the running totals the pickers leave.
