@@ -364,6 +364,12 @@ void packPlayState(std::uint8_t* p, const StoredPlayState& s) {
     platform::putByte(p, kCoveringSlot, byteOf(s.CoveringSlot));
 }
 
+// Sides, roster slots and on-ice positions read from a file index the engine's tables: a value
+// out of range (a damaged or foreign file) reads as none.
+int sideOrNone(int v) { return v <= 2 ? v : 0; }
+int slotOrNone(int v) { return v <= core::kSideSlots ? v : 0; }
+int positionOrNone(int v) { return v <= 6 ? v : 0; }
+
 // `off` moves a field behind the variable texts by what their lengths moved it.
 template <class Off>
 StoredPlayState unpackPlayState(const std::uint8_t* p, Off off) {
@@ -371,10 +377,10 @@ StoredPlayState unpackPlayState(const std::uint8_t* p, Off off) {
     s.PlaySituation = platform::getText(p, kPlaySituation, kPlayWordWidth);
     s.PlayResult = platform::getText(p, kPlayResult, kPlayWordWidth);
     s.PlayOutcome = platform::getText(p, kPlayOutcome, kPlayWordWidth);
-    s.DecisionSide = platform::getByte(p, kDecisionSide);
-    s.OffenseSide = platform::getByte(p, kOffenseSide);
-    s.DefenseSide = platform::getByte(p, kDefenseSide);
-    s.ActingSlot = platform::getByte(p, kActingSlot);
+    s.DecisionSide = sideOrNone(platform::getByte(p, kDecisionSide));
+    s.OffenseSide = sideOrNone(platform::getByte(p, kOffenseSide));
+    s.DefenseSide = sideOrNone(platform::getByte(p, kDefenseSide));
+    s.ActingSlot = slotOrNone(platform::getByte(p, kActingSlot));
     for (const auto& [table, at] : playByteTables(s))
         forEachSlot([&, at = at, table = table](std::size_t side, std::size_t slot, std::size_t i) {
             (*table)[side][slot] = platform::getByte(p, at + i);
@@ -388,16 +394,17 @@ StoredPlayState unpackPlayState(const std::uint8_t* p, Off off) {
     });
     for (std::size_t side = 1; side <= 2; ++side) {
         for (std::size_t pos = 1; pos <= 6; ++pos)
-            s.OnIceSlots[side][pos] = platform::getByte(p, kOnIceSlots + (side - 1) * 6 + pos - 1);
+            s.OnIceSlots[side][pos] =
+                slotOrNone(platform::getByte(p, kOnIceSlots + (side - 1) * 6 + pos - 1));
         s.TimeoutsLeft[side] = platform::getByte(p, kTimeoutsLeft + side - 1);
         s.SkatersAtPlayStart[side] = platform::getByte(p, kSkatersAtPlayStart + side - 1);
         for (std::size_t row = 1; row <= kBoxLineRows; ++row) {
             for (std::size_t k = 1; k <= 2; ++k)
                 s.DefensePairSlots[row][side][k] =
-                    platform::getByte(p, kDefensePairSlots + pairIndex(row, side, k));
+                    slotOrNone(platform::getByte(p, kDefensePairSlots + pairIndex(row, side, k)));
             for (std::size_t k = 1; k <= 3; ++k)
                 s.ForwardLineSlots[row][side][k] =
-                    platform::getByte(p, kForwardLineSlots + lineIndex(row, side, k));
+                    slotOrNone(platform::getByte(p, kForwardLineSlots + lineIndex(row, side, k)));
         }
         std::size_t k = 0;
         for (auto* tactic : tacticTables(s))
@@ -405,19 +412,21 @@ StoredPlayState unpackPlayState(const std::uint8_t* p, Off off) {
         s.SidePlayFlags[side] = platform::getByte(p, off(kSidePlayFlags) + side - 1);
         s.SkatersOnIce[side] = platform::getByte(p, off(kSkatersOnIce) + side - 1);
         for (std::size_t pos = 1; pos <= 5; ++pos) {
-            s.ShadowOffense[pos][side] = platform::getByte(p, off(kShadowOffense) + (pos - 1) * 2 + side - 1);
-            s.ShadowDefense[pos][side] = platform::getByte(p, off(kShadowDefense) + (pos - 1) * 2 + side - 1);
+            s.ShadowOffense[pos][side] =
+                slotOrNone(platform::getByte(p, off(kShadowOffense) + (pos - 1) * 2 + side - 1));
+            s.ShadowDefense[pos][side] =
+                slotOrNone(platform::getByte(p, off(kShadowDefense) + (pos - 1) * 2 + side - 1));
         }
-        s.GoalieInNet[side] = platform::getByte(p, off(kGoalieInNet) + side - 1);
+        s.GoalieInNet[side] = slotOrNone(platform::getByte(p, off(kGoalieInNet) + side - 1));
         const int extra = platform::getByte(p, off(kExtraAttacker) + side - 1);
         s.ExtraAttacker[side] = extra > 1 ? 0 : extra;
         s.AutoLines[side] = std::min<int>(platform::getByte(p, off(kAutoLines) + side - 1), 1);
         s.AutoSpecialLines[side] = std::min<int>(platform::getByte(p, off(kAutoSpecialLines) + side - 1), 1);
     }
     s.IceQuality = std::min<int>(platform::getByte(p, kIceQuality), kBestIce);
-    s.ShootoutSide = platform::getByte(p, kShootoutSide);
+    s.ShootoutSide = sideOrNone(platform::getByte(p, kShootoutSide));
     for (std::size_t pos = 1; pos <= 6; ++pos) {
-        s.PlayCallSlots[pos] = platform::getByte(p, kPlayCallSlots + pos - 1);
+        s.PlayCallSlots[pos] = slotOrNone(platform::getByte(p, kPlayCallSlots + pos - 1));
         s.SpotCodes[pos] = platform::getByte(p, kSpotCodes + pos - 1);
     }
     for (std::size_t t = 1; t <= 2; ++t)
@@ -427,8 +436,8 @@ StoredPlayState unpackPlayState(const std::uint8_t* p, Off off) {
     s.PlayPotential = platform::getF64(p, kPlayPotential);
     s.Momentum = platform::getF64(p, kMomentum);
     s.MomentumClock = std::min(platform::getI32(p, kMomentumClock), kLongestMomentumClock);
-    s.ChosenSlot = platform::getByte(p, off(kChosenSlot));
-    s.CoveringSlot = platform::getByte(p, off(kCoveringSlot));
+    s.ChosenSlot = positionOrNone(platform::getByte(p, off(kChosenSlot)));
+    s.CoveringSlot = slotOrNone(platform::getByte(p, off(kCoveringSlot)));
     return s;
 }
 
@@ -480,12 +489,15 @@ bool unpackExtras(const std::uint8_t* p, StoredResumeExtras& e, std::size_t side
     }
     k = 0;
     for (auto* table : extraSideTables(e)) (*table)[side] = platform::getByte(p, kExtrasSide + k++);
+    for (auto* goalie : {&e.TiedGameGoalies, &e.PulledGoalie, &e.GoalieSlotBeforePull})
+        (*goalie)[side] = slotOrNone((*goalie)[side]);
     if (side != 1) return true;
     for (std::size_t pos = 1; pos <= 6; ++pos)
         e.ChanceStars[pos] = platform::getByte(p, kExtrasGame + pos - 1);
     int* game[] = {&e.DelayedPenaltyState, &e.DelayedPenaltySide, &e.DelayedPenaltyCategory, &e.BaseSkaters,
                    &e.FaceoffMarker};
     for (std::size_t n = 0; n < std::size(game); ++n) *game[n] = platform::getByte(p, kExtrasGame + 6 + n);
+    e.DelayedPenaltySide = sideOrNone(e.DelayedPenaltySide);
     return true;
 }
 

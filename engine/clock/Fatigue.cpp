@@ -238,7 +238,9 @@ void ChargePlay(GameContext& ctx, EnergySlots* toRecover) {
         const SlotBits resting = c.seconds >= 0 ? RestingSlots(g, side) : 0;
         const SlotBits todo = (kEverySlot & ~resting) | c.onIce;
         for (SlotBits left = todo; left != 0; left &= left - 1) ChargeSlot(ctx, c, std::countr_zero(left));
-        g.energy.RestingSlots[side] &= ~c.onIce;
+        // Charged players no longer rest until the recovery says so (time put back on the clock
+        // charges the whole bench).
+        g.energy.RestingSlots[side] = resting & ~c.onIce;
         if (toRecover != nullptr) (*toRecover)[side] = todo;
     }
 }

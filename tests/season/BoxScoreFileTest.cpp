@@ -542,6 +542,16 @@ TEST(BoxScoreFile, OutOfRangePlayValuesReadAsTheirLimits) {
         {29691, 2, [](const StoredGame& g) { return g.Play.AutoLines[1]; }, 1},
         {29694, 5, [](const StoredGame& g) { return g.Play.AutoSpecialLines[2]; }, 1},
         {29489, 99, [](const StoredGame& g) { return g.Play.StoppageWaitMarks[1][1]; }, 0},
+        // Sides, roster slots and positions out of range read as none: they index the game's tables.
+        {54, 3, [](const StoredGame& g) { return g.Play.OffenseSide; }, 0},
+        {53, 200, [](const StoredGame& g) { return g.Play.DecisionSide; }, 0},
+        {6960, 9, [](const StoredGame& g) { return g.Play.ShootoutSide; }, 0},
+        {56, 51, [](const StoredGame& g) { return g.Play.ActingSlot; }, 0},
+        {1797, 255, [](const StoredGame& g) { return g.Play.OnIceSlots[1][1]; }, 0},
+        {1797, 50, [](const StoredGame& g) { return g.Play.OnIceSlots[1][1]; }, 50},
+        {29483, 77, [](const StoredGame& g) { return g.Play.GoalieInNet[1]; }, 0},
+        {29239, 7, [](const StoredGame& g) { return g.Play.ChosenSlot; }, 0},
+        {29239, 6, [](const StoredGame& g) { return g.Play.ChosenSlot; }, 6},
     };
     for (const auto& c : cases) {
         auto r = season::PackBoxGameRecord(gameInProgress());

@@ -152,6 +152,12 @@ TEST(RestingBench, ARestingPlayerGetsHisStickBack) {
     ctx.clock.RunClock(ctx);
     EXPECT_EQ(g.marks.NoStick[1][3], 0);
     EXPECT_EQ(g.marks.NoStick[1][30], 1);
+    // Time put back on the clock tires him: he has fatigue again and no stick is given back.
+    g.marks.NoStick[1][3] = 1;
+    g.clock.PlayTime = -10;
+    ctx.clock.RunClock(ctx);
+    ASSERT_GT(g.energy.ShiftFatigue[1][3], 0);
+    EXPECT_EQ(g.marks.NoStick[1][3], 1);
 }
 
 // What a resting player does not pass by: time put back on the clock (manual entry) tires the
