@@ -341,9 +341,7 @@ void FolderStore::touch(const fs::path& file) {
     load(e, kDefaultReadLimit);
     if (e.exists) return;
     change(e, 0, 0);
-    e.exists = true;
-    folderOf(e.path).names[asciiLower(e.path.filename().string())] = e.path.filename().string();
-    afterChange();
+    markWritten(e);
 }
 
 std::shared_ptr<void> FolderStore::keptValue(const fs::path& file, const void* kind) {

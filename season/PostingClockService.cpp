@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <ctime>
 #include <exception>
 #include <string_view>
@@ -36,15 +35,6 @@ namespace {
 
 // The stored characters without the blanks and zeros that pad them.
 std::string fixedText(const char* data, std::size_t size) {
-    // Most of a frame's lines are empty: their padding goes eight bytes at a time (a byte is
-    // padding when no bit but the space bit is set).
-    constexpr std::uint64_t kSpaceBits = 0x2020202020202020ULL;
-    while (size >= 8) {
-        std::uint64_t word;
-        std::memcpy(&word, data + size - 8, 8);
-        if ((word & ~kSpaceBits) != 0) break;
-        size -= 8;
-    }
     while (size > 0 && (data[size - 1] == ' ' || data[size - 1] == '\0')) --size;
     return std::string(data, size);
 }

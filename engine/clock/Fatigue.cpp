@@ -8,12 +8,11 @@
 #include "engine/game/DrawnTests.h"
 #include "engine/game/GameContext.h"
 #include "engine/game/OnIce.h"
+#include "engine/game/SlotRows.h"
 
 namespace engine {
 
 namespace {
-
-using SlotBits = std::uint64_t;
 
 // Fatigue rates per second on the ice by energy, and the bench's recovery rate.
 constexpr double kRateRested = 0.5;  // energy 100
@@ -75,12 +74,9 @@ double Round(double x) { return static_cast<double>(platform::RoundHalfEven(x));
 // stages pass them by until they go on the ice. Only the clock makes a player unrested (or
 // changes a rested value at a game start); the energy group is cleared with the game, and in a
 // network game, where the other machine's values arrive, nobody is taken as resting.
-constexpr SlotBits kEverySlot = ((SlotBits{1} << core::kSideSlots) - 1) << 1;
 // Below this rested energy the bench rate (0.5 at least, less a hundredth a point below 100)
 // could be negative and tire the bench: such a player is never taken as resting.
 constexpr double kRestingFloor = 51;
-
-SlotBits Bit(int slot) { return SlotBits{1} << slot; }
 
 bool Resting(const Game& g, int side, int slot) {
     const double rested = g.Sides.RestedEnergy[side][slot];
@@ -99,13 +95,11 @@ SlotBits RestingSlots(const Game& g, int side) {
 // most of the time.
 SlotBits RestingWithoutStick(const Game& g, int side, SlotBits resting) {
     const auto& row = g.marks.NoStick[side];
-    int any = 0;
-    for (const int mark : row) any |= mark;
-    if (any == 0) return 0;
+    if (RowIsClear(row)) return 0;
     SlotBits bits = 0;
     for (SlotBits left = resting; left != 0; left &= left - 1) {
         const int slot = std::countr_zero(left);
-        if (row[static_cast<std::size_t>(slot)] != 0 && OnTeam(g, side, slot)) bits |= Bit(slot);
+        if (row[static_cast<std::size_t>(slot)] != 0 && OnTeam(g, side, slot)) bits |= SlotBit(slot);
     }
     return bits;
 }
@@ -262,7 +256,7 @@ void RecoverEnergy(GameContext& ctx, const EnergySlots* slots) {
         for (SlotBits left = todo; left != 0; left &= left - 1) {
             const int slot = std::countr_zero(left);
             if (!OnTeam(g, side, slot)) {
-                resting |= Bit(slot);
+                resting |= SlotBit(slot);
                 continue;
             }
             const core::PlayerRecord& p = g.Sides.SidePlayers[side][slot];
@@ -305,9 +299,9 @@ void RecoverEnergy(GameContext& ctx, const EnergySlots* slots) {
                 fatigue = 0;
             }
             if (Resting(g, side, slot))
-                resting |= Bit(slot);
+                resting |= SlotBit(slot);
             else
-                resting &= ~Bit(slot);
+                resting &= ~SlotBit(slot);
         }
     }
 }

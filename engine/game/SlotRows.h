@@ -4,10 +4,19 @@
 // slot-by-slot test runs.
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <type_traits>
 
+#include "core/teamload/GameSides.h"
+
 namespace engine {
+
+// A side's roster slots as bits of one word, bit n for slot n.
+using SlotBits = std::uint64_t;
+static_assert(core::kSideSlots < 64, "a side's slots fit one bit each in a word");
+inline constexpr SlotBits kEverySlot = ((SlotBits{1} << core::kSideSlots) - 1) << 1;  // slots 1..50
+constexpr SlotBits SlotBit(int slot) { return SlotBits{1} << slot; }
 
 // Whether every entry of the row is zero.
 template <class T, std::size_t N>

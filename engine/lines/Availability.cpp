@@ -10,6 +10,7 @@
 #include "engine/game/DrawnTests.h"
 #include "engine/game/GameContext.h"
 #include "engine/game/OnIce.h"
+#include "engine/game/SlotRows.h"
 #include "engine/game/StoredFlags.h"
 #include "engine/lines/LineSupport.h"
 
@@ -51,14 +52,6 @@ void WriteMarks(std::array<int, core::kSideSlots + 1>& marks, std::uint64_t bits
     for (; bits != 0; bits &= bits - 1) marks[static_cast<std::size_t>(std::countr_zero(bits))] = 1;
 }
 
-std::uint64_t Bit(int slot) { return std::uint64_t{1} << slot; }
-
-// No slot 1..50 of the marks holds anything but 0: a block compare settles it.
-bool NoneMarked(const std::array<int, core::kSideSlots + 2>& marks) {
-    static constexpr std::array<int, core::kSideSlots + 2> kNone{};
-    return std::memcmp(&marks[1], &kNone[1], core::kSideSlots * sizeof(int)) == 0;
-}
-
 }  // namespace
 
 namespace lines {
@@ -72,7 +65,7 @@ const SideStatics& Statics(GameContext& ctx, int side) {
     st.team = team;
     for (int slot = 1; slot <= core::kSideSlots; ++slot) {
         const core::PlayerRecord& p = g.Sides.SidePlayers[side][slot];
-        const std::uint64_t bit = Bit(slot);
+        const std::uint64_t bit = SlotBit(slot);
         if (p.TeamNumber == team) st.ours |= bit;
         if (p.PlaysGoal == 1) st.goalies |= bit;
         if (p.PlaysDefense == 1) st.defencemen |= bit;
@@ -134,7 +127,7 @@ void MarkAvailablePlayers(GameContext& ctx, int side) {
     // A forward (neither goalie nor defenceman) in a defence place of the units as last built,
     // or ranked on the power-play defence chart, may play defence.
     const std::uint64_t defence =
-        lines::kAllSlots & ~st.goalies & ~st.defencemen & (st.pointChart | InAnyPair(g, side));
+        kEverySlot & ~st.goalies & ~st.defencemen & (st.pointChart | InAnyPair(g, side));
 
     // The side's own players: who may go on now, and the rested reserves (players on the ice
     // count too). A slot of another team is never available.
@@ -145,12 +138,12 @@ void MarkAvailablePlayers(GameContext& ctx, int side) {
     std::uint64_t available = 0;
     // Most of a game nobody of the side is boxed, waiting, thrown out or hurt in the game: then
     // only the lineup, the energy and the season's injuries decide.
-    const bool quiet = NoneMarked(boxSeconds) && NoneMarked(box.StoppageWait[side]) &&
-                       NoneMarked(box.ShorthandedPenalty[side]) && NoneMarked(box.MisconductSeconds[side]) &&
-                       NoneMarked(g.penalty.GameMisconduct[side]) && NoneMarked(injured);
+    const bool quiet = RowIsClear(boxSeconds) && RowIsClear(box.StoppageWait[side]) &&
+                       RowIsClear(box.ShorthandedPenalty[side]) && RowIsClear(box.MisconductSeconds[side]) &&
+                       RowIsClear(g.penalty.GameMisconduct[side]) && RowIsClear(injured);
     for (std::uint64_t left = quiet ? st.ours : 0; left != 0; left &= left - 1) {
         const int slot = std::countr_zero(left);
-        const std::uint64_t bit = Bit(slot);
+        const std::uint64_t bit = SlotBit(slot);
         const int out = dressed[slot];
         if (out == 1) continue;
         if (out == 0 && !(energy[slot] < kRestedEnergy) && (st.goalies & bit) == 0)
@@ -159,7 +152,7 @@ void MarkAvailablePlayers(GameContext& ctx, int side) {
     }
     for (std::uint64_t left = quiet ? 0 : st.ours; left != 0; left &= left - 1) {
         const int slot = std::countr_zero(left);
-        const std::uint64_t bit = Bit(slot);
+        const std::uint64_t bit = SlotBit(slot);
         if (dressed[slot] == 1) continue;  // out of the lineup: neither available nor a reserve
         if (!(energy[slot] < kRestedEnergy) && (dressed[slot] | injured[slot] | boxSeconds[slot]) == 0 &&
             (st.goalies & bit) == 0)
@@ -169,8 +162,8 @@ void MarkAvailablePlayers(GameContext& ctx, int side) {
         if (slot != goalie && (boxSeconds[slot] != 0 || box.StoppageWait[side][slot] != 0 ||
                                box.ShorthandedPenalty[side][slot] == 1))
             continue;
-        if (dressed[slot] == 1 || box.MisconductSeconds[side][slot] != 0 ||
-            g.penalty.GameMisconduct[side][slot] > 0 || (st.injured & bit) != 0 || injured[slot] > 0)
+        if (box.MisconductSeconds[side][slot] != 0 || g.penalty.GameMisconduct[side][slot] > 0 ||
+            (st.injured & bit) != 0 || injured[slot] > 0)
             continue;
         available |= bit;
     }
@@ -229,11 +222,11 @@ void MarkAvailablePlayers(GameContext& ctx, int side) {
     } else if (own != opp || lateLead) {
         // Only a usage wish can keep a player off now, and only on special teams or late with
         // a lead; the wishes count while there are reserves enough at the player's position.
-        const std::uint64_t skaters = lines::kAllSlots & ~st.goalies;
+        const std::uint64_t skaters = kEverySlot & ~st.goalies;
         const std::uint64_t counted =
             (restedDefence < kRestedDefenceNeeded ? 0 : skaters & st.defencemen) |
             (restedForwards < kRestedForwardsNeeded ? 0 : skaters & ~st.defencemen) |
-            (lines::kAllSlots & st.goalies);
+            (kEverySlot & st.goalies);
         std::uint64_t off = (own > opp ? st.neverPowerPlay : 0) | (own < opp ? st.neverPenaltyKill : 0) |
                             (lateLead ? st.neverLateLead : 0);
         for (off &= counted; off != 0; off &= off - 1)

@@ -13,9 +13,6 @@ void MarkAvailablePlayers(GameContext& ctx, int side);
 
 namespace lines {
 
-// Bits 1..50: every roster slot.
-inline constexpr std::uint64_t kAllSlots = ((std::uint64_t{1} << 51) - 1) & ~std::uint64_t{1};
-
 // The side's player-record bits, made now unless the game's first play has run and they were
 // made for the side's team since.
 const SideStatics& Statics(GameContext& ctx, int side);

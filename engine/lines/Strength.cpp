@@ -24,11 +24,10 @@ bool optionChosen(std::uint8_t stored) { return stored != 0; }
 // or his penalty lets the side replace him; a player of another team in the slot never counts.
 int CountBoxed(const GameContext& ctx, int side) {
     const Game& g = ctx.game;
-    // Most of a game nobody of the side is boxed: a block compare of the marks with none settles
-    // it (any other value falls through to the count).
-    static constexpr std::array<int, core::kSideSlots + 2> kNoMarks{};
+    // Most of a game nobody of the side is boxed: one look at the row settles it (a mark outside
+    // the slots only sends it on to the count, which reads slots 1..50).
     const auto& marks = g.box.ShorthandedPenalty[side];
-    if (std::memcmp(&marks[1], &kNoMarks[1], core::kSideSlots * sizeof(int)) == 0) return 0;
+    if (RowIsClear(marks)) return 0;
     int n = 0;
     // The penalty marks first, two slots to a word: they rule out almost every slot without
     // reading the player.
@@ -44,14 +43,6 @@ int CountBoxed(const GameContext& ctx, int side) {
                 ++n;
     }
     return n;
-}
-
-// Most of a game neither side has a penalty mark: a block compare of each side's row settles
-// both. Anything in a row's entries that are no slots (slot 0, the spare past the last) only
-// sends the caller to the count of each side, which reads slots 1..50.
-bool NobodyBoxed(const Game& g) {
-    const auto& marks = g.box.ShorthandedPenalty;
-    return RowIsClear(marks[1]) && RowIsClear(marks[2]);
 }
 
 // Writes n's last two digits (and its sign) at `at`; returns the end of what it wrote.
@@ -95,14 +86,9 @@ void SetManpower(GameContext& ctx) {
     g.ice.BaseSkaters = base;
 
     auto& on = g.ice.SkatersOnIce;
-    if (NobodyBoxed(g)) {
-        g.ice.BoxCount[1] = g.ice.BoxCount[2] = 0;
-        on[1] = on[2] = std::max(3, base);
-    } else {
-        for (int side = 1; side <= 2; ++side) {
-            g.ice.BoxCount[side] = CountBoxed(ctx, side);
-            on[side] = std::max(3, base - g.ice.BoxCount[side]);
-        }
+    for (int side = 1; side <= 2; ++side) {
+        g.ice.BoxCount[side] = CountBoxed(ctx, side);
+        on[side] = std::max(3, base - g.ice.BoxCount[side]);
     }
     if (!overtime && g.ice.BoxCount[1] == 0 && g.ice.BoxCount[2] == 0) {
         // Most of a game: five against five, nobody vacant, the text one of four.

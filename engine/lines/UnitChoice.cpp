@@ -8,6 +8,7 @@
 #include "engine/game/DrawnTests.h"
 #include "engine/game/GameContext.h"
 #include "engine/game/OnIce.h"
+#include "engine/game/SlotRows.h"
 #include "engine/game/StoredFlags.h"
 #include "engine/lines/Availability.h"
 #include "engine/lines/LineSupport.h"
@@ -291,7 +292,7 @@ void FillStrength(const Scene& sc) {
             const std::uint64_t heldBits = (std::uint64_t{1} << f[1]) | (std::uint64_t{1} << f[2]) |
                                            (std::uint64_t{1} << f[3]) | (std::uint64_t{1} << d[1]) |
                                            (std::uint64_t{1} << d[2]);
-            if ((heldBits & ~lines::kAllSlots) == 0 && (heldBits & sc.wishes) == 0) continue;
+            if ((heldBits & ~kEverySlot) == 0 && (heldBits & sc.wishes) == 0) continue;
         }
         const std::array<int, kUnitPositions + 1> held = {0, f[1], f[2], f[3], d[1], d[2]};
         for (int pos = 1; pos <= kUnitPositions; ++pos) {

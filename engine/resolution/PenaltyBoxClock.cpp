@@ -53,9 +53,7 @@ struct BoxView {
 };
 
 // Per side, one bit a roster slot.
-using SlotBits = std::uint64_t;
 using SideSlots = std::array<SlotBits, 3>;
-static_assert(core::kSideSlots < 64, "a side's slots fit one bit each in a word");
 
 // Whether a side's row (slots 0..51) holds `value` anywhere. The usual case, nobody marked,
 // is a row all zero: one block compare answers it.
@@ -76,7 +74,7 @@ SideSlots SlotsHolding(const Rows& rows, int value) {
         if (!RowHolds(row, value)) continue;
         for (int slot = 1; slot <= core::kSideSlots; ++slot)
             if (row[static_cast<std::size_t>(slot)] == value)
-                bits[static_cast<std::size_t>(side)] |= SlotBits{1} << slot;
+                bits[static_cast<std::size_t>(side)] |= SlotBit(slot);
     }
     return bits;
 }

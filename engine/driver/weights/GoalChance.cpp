@@ -107,10 +107,10 @@ void ComputeGoalChance(GameContext& ctx) {
     g.weights.GoalChance *= sides.ShotPctFactor[P][slot];
     g.weights.GoalChance *= 1.05;
 
-    // The steps act only from 120 seconds on, where the clock test always holds.
-    const int left = g.clock.PeriodSecondsLeft;
-    if (g.score.SideScores[P] < g.score.SideScores[D] && g.clock.CurrentPeriod >= regulation && left <= 120 &&
-        drawnDieTest(dice, 360, [&](int d) { return left < 360 + d; })) {
+    // The steps act only from 120 seconds on, where the clock's die test (under 360 plus a die of
+    // 360) always holds and so draws nothing.
+    if (g.score.SideScores[P] < g.score.SideScores[D] && g.clock.CurrentPeriod >= regulation &&
+        g.clock.PeriodSecondsLeft <= 120) {
         for (int k = 120; k >= 40; k -= 10)
             if (g.clock.PeriodSecondsLeft <= k) g.weights.GoalChance *= 0.98;
     }

@@ -178,11 +178,10 @@ void CorrectShotWeight(GameContext& ctx) {
             g.weights.GoalChance -= (3 - a) * 0.005;
         }
         Scale(g.weights.ShotWeight, 0.995);
-        // The steps act only from 120 seconds on, where the clock test always holds.
-        const int left = g.clock.PeriodSecondsLeft;
-        if (g.clock.CurrentPeriod >= regulation && left <= 120 &&
-            g.score.SideScores[P] < g.score.SideScores[D] &&
-            drawnDieTest(dice, 360, [&](int d) { return left < d + 360; })) {
+        // The steps act only from 120 seconds on, where the clock's die test (under 360 plus a die
+        // of 360) always holds and so draws nothing.
+        if (g.clock.CurrentPeriod >= regulation && g.clock.PeriodSecondsLeft <= 120 &&
+            g.score.SideScores[P] < g.score.SideScores[D]) {
             for (int k = 120; k >= 40; k -= 20)
                 if (g.clock.PeriodSecondsLeft <= k) Scale(g.weights.ShotWeight, 1.01);
         }
