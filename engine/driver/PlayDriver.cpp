@@ -8,6 +8,7 @@
 #include "engine/driver/OutcomeWeights.h"
 #include "engine/driver/PlayBookkeeping.h"
 #include "engine/driver/PlayDraw.h"
+#include "engine/driver/weights/StageHelpers.h"
 #include "engine/game/OnIce.h"
 #include "engine/game/SlotRows.h"
 
@@ -390,10 +391,8 @@ bool BeginPlay(GameContext& ctx) {
 int TeamShortHandedGoals(Game& g) {
     const int side = g.driver.ShortHandedGoalsSide;
     if (ValidSide(side)) {
-        g.driver.TeamShortHandedGoals = 0;
-        for (int slot = 1; slot <= core::kSideSlots; ++slot)
-            if (ownPlayer(g, side, slot))
-                g.driver.TeamShortHandedGoals += g.Sides.SidePlayers[side][slot].Stats[0].ShortHandedGoals;
+        g.driver.TeamShortHandedGoals =
+            stage::rosterRealSum(g, side, [](const core::StatBlockRecord& b) { return b.ShortHandedGoals; });
     }
     g.driver.ShortHandedGoalsSide = 0;
     return g.driver.TeamShortHandedGoals;

@@ -26,4 +26,14 @@ bool RowIsClear(const std::array<T, N>& row) {
     return std::memcmp(row.data(), kClear.data(), sizeof(T) * N) == 0;
 }
 
+// Whether a row (its spare entries too) holds `value` anywhere. The usual case, nobody marked,
+// is a row all zero: one block compare answers it.
+template <class T, std::size_t N>
+bool RowHolds(const std::array<T, N>& row, std::type_identity_t<T> value) {
+    if (value != 0 && RowIsClear(row)) return false;
+    bool found = false;
+    for (const T v : row) found |= v == value;
+    return found;
+}
+
 }  // namespace engine

@@ -136,17 +136,7 @@ void ChangeLines(GameContext& ctx, int side) {
     for (int k = 1; k <= 2; ++k) {
         const int slot = g.marks.ShadowPlayers[k][side];
         if (!play::ValidSlot(slot) || ((available >> slot) & 1) == 0) continue;
-        int state = 0;
-        for (int shadow = 1; shadow <= 2; ++shadow) {
-            const int target = g.marks.ShadowTargets[shadow][side];
-            if (g.marks.ShadowPlayers[shadow][side] != slot || !play::ValidSlot(target) ||
-                g.Sides.AvailableFlags[opp][target] != 0)
-                continue;
-            state = 1;
-            for (int pos = 1; pos <= 5; ++pos)
-                if (g.ice.OnIceSlots[opp][pos] == target) state = 2;
-        }
-        units.ShadowStates[static_cast<std::size_t>(slot)] = state;
+        units.ShadowStates[static_cast<std::size_t>(slot)] = lines::ShadowState(g, side, slot);
     }
 
     const int own = g.ice.SkatersOnIce[side], other = g.ice.SkatersOnIce[opp];

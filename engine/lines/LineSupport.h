@@ -97,4 +97,21 @@ inline bool InBox(const Game& g, int side, int slot) {
            g.box.MisconductSeconds[side][slot] > 0;
 }
 
+// A defenceman's shadow state: 0 none, 1 shadowing an available opponent not on the ice, 2 his
+// target is on the ice now; looked at over both of the side's shadow assignments.
+inline int ShadowState(const Game& g, int side, int slot) {
+    const int opp = play::OtherSide(side);
+    int state = 0;
+    for (int shadow = 1; shadow <= 2; ++shadow) {
+        const int target = g.marks.ShadowTargets[shadow][side];
+        if (g.marks.ShadowPlayers[shadow][side] != slot || !play::ValidSlot(target) ||
+            g.Sides.AvailableFlags[opp][target] != 0)
+            continue;
+        state = 1;
+        for (int pos = 1; pos <= 5; ++pos)
+            if (g.ice.OnIceSlots[opp][pos] == target) state = 2;
+    }
+    return state;
+}
+
 }  // namespace engine::lines

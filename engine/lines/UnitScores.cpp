@@ -237,16 +237,7 @@ void ScoreUnitsByUsage(GameContext& ctx, int side) {
             for (const Member& x : d) {
                 const int w = x.slot;
                 if (w <= 0) continue;
-                int state = 0;
-                for (int shadow = 1; shadow <= 2; ++shadow) {
-                    const int target = g.marks.ShadowTargets[shadow][side];
-                    if (g.marks.ShadowPlayers[shadow][side] != w || !play::ValidSlot(target) ||
-                        g.Sides.AvailableFlags[opp][target] != 0)
-                        continue;
-                    state = 1;
-                    for (int pos = 1; pos <= 5; ++pos)
-                        if (g.ice.OnIceSlots[opp][pos] == target) state = 2;
-                }
+                const int state = lines::ShadowState(g, side, w);
                 units.ShadowStates[static_cast<std::size_t>(w)] = state;
                 if (state == 1) ps = RoundWeight(ps * 0.2);
                 if (state == 2) ps += kShadowOnIceBonus;

@@ -445,6 +445,7 @@ constexpr PassTable kPassTable = makePassTable();
 // nothing: three forwards fix its count), and every multiset has a number of its own.
 constexpr std::array<int, 6> kSpotKey = {1, 1 << 2, 1 << 4, 1 << 6, 1 << 8, 0};
 constexpr std::size_t kFrontKeys = 1 << 10, kFrontMultisets = 56, kMaxMembers = 6;
+static_assert(ZonePassingTable::kFronts == kFrontMultisets, "a kept passing table has a place per multiset");
 
 struct FrontMultisets {
     std::array<signed char, kFrontKeys> numberOf{};    // by key; -1 for no multiset of three

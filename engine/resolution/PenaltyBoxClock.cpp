@@ -55,16 +55,6 @@ struct BoxView {
 // Per side, one bit a roster slot.
 using SideSlots = std::array<SlotBits, 3>;
 
-// Whether a side's row (slots 0..51) holds `value` anywhere. The usual case, nobody marked,
-// is a row all zero: one block compare answers it.
-template <class Row>
-bool RowHolds(const Row& row, int value) {
-    if (value != 0 && RowIsClear(row)) return false;
-    int found = 0;
-    for (const int v : row) found |= v == value;
-    return found != 0;
-}
-
 // Slots 1..50 of each side whose entry in `rows` is `value`.
 template <class Rows>
 SideSlots SlotsHolding(const Rows& rows, int value) {

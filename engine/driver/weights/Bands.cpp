@@ -4,6 +4,7 @@
 
 #include "engine/driver/OutcomeWeights.h"
 #include "engine/driver/weights/StageHelpers.h"
+#include "engine/game/SlotRows.h"
 #include "platform/Numbers.h"
 
 namespace engine {
@@ -46,11 +47,9 @@ constexpr int kDoubleMinorCode = 5;
 
 bool anyDoubleMinorInBox(const Game& g) {
     for (int side = 1; side <= 2; ++side) {
-        // Nobody serves a double minor most of the time: one dense pass over the row (the spare
-        // slots too) answers that before the slot-by-slot test.
-        int any = 0;
-        for (const int code : g.box.PenaltyKindCode[side]) any |= code == kDoubleMinorCode ? 1 : 0;
-        if (any == 0) continue;
+        // Nobody serves a double minor most of the time: one look at the row answers that before
+        // the slot-by-slot test.
+        if (!RowHolds(g.box.PenaltyKindCode[side], kDoubleMinorCode)) continue;
         for (int slot = 1; slot <= core::kSideSlots; ++slot)
             if (g.box.PenaltyKindCode[side][slot] == kDoubleMinorCode &&
                 g.Sides.SidePlayers[side][slot].TeamNumber == g.Sides.SideTeam[side])
