@@ -86,9 +86,16 @@ void SetManpower(GameContext& ctx) {
     g.ice.BaseSkaters = base;
 
     auto& on = g.ice.SkatersOnIce;
-    for (int side = 1; side <= 2; ++side) {
-        g.ice.BoxCount[side] = CountBoxed(ctx, side);
-        on[side] = std::max(3, base - g.ice.BoxCount[side]);
+    const auto& marks = g.box.ShorthandedPenalty;
+    if (RowIsClear(marks[1]) && RowIsClear(marks[2])) {
+        // Most of a game neither side has a penalty mark: both counts at once.
+        g.ice.BoxCount[1] = g.ice.BoxCount[2] = 0;
+        on[1] = on[2] = std::max(3, base);
+    } else {
+        for (int side = 1; side <= 2; ++side) {
+            g.ice.BoxCount[side] = CountBoxed(ctx, side);
+            on[side] = std::max(3, base - g.ice.BoxCount[side]);
+        }
     }
     if (!overtime && g.ice.BoxCount[1] == 0 && g.ice.BoxCount[2] == 0) {
         // Most of a game: five against five, nobody vacant, the text one of four.
