@@ -31,9 +31,9 @@ bool RowIsClear(const std::array<T, N>& row) {
 template <class T, std::size_t N>
 bool RowHolds(const std::array<T, N>& row, std::type_identity_t<T> value) {
     if (value != 0 && RowIsClear(row)) return false;
-    bool found = false;
+    int found = 0;
     for (const T v : row) found |= v == value;
-    return found;
+    return found != 0;
 }
 
 }  // namespace engine

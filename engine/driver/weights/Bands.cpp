@@ -4,7 +4,6 @@
 
 #include "engine/driver/OutcomeWeights.h"
 #include "engine/driver/weights/StageHelpers.h"
-#include "engine/game/SlotRows.h"
 #include "platform/Numbers.h"
 
 namespace engine {
@@ -47,9 +46,12 @@ constexpr int kDoubleMinorCode = 5;
 
 bool anyDoubleMinorInBox(const Game& g) {
     for (int side = 1; side <= 2; ++side) {
-        // Nobody serves a double minor most of the time: one look at the row answers that before
-        // the slot-by-slot test.
-        if (!RowHolds(g.box.PenaltyKindCode[side], kDoubleMinorCode)) continue;
+        // Nobody serves a double minor most of the time: one dense pass over the row (the spare
+        // slots too) answers that before the slot-by-slot test. Not the shared row look: kinds of
+        // penalties served stay in the row, so it is seldom clear.
+        int any = 0;
+        for (const int code : g.box.PenaltyKindCode[side]) any |= code == kDoubleMinorCode ? 1 : 0;
+        if (any == 0) continue;
         for (int slot = 1; slot <= core::kSideSlots; ++slot)
             if (g.box.PenaltyKindCode[side][slot] == kDoubleMinorCode &&
                 g.Sides.SidePlayers[side][slot].TeamNumber == g.Sides.SideTeam[side])
