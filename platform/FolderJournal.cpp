@@ -331,13 +331,17 @@ std::vector<std::pair<std::uint64_t, std::uint64_t>> ChangedRanges(const Bytes& 
     return ChangedRanges(before.data(), before.size(), after.data(), after.size());
 }
 
-std::vector<std::pair<std::uint64_t, std::uint64_t>> ChangedRanges(const std::uint8_t* b,
-                                                                   std::size_t beforeSize,
-                                                                   const std::uint8_t* a,
-                                                                   std::size_t afterSize) {
-    std::vector<std::pair<std::uint64_t, std::uint64_t>> ranges;
-    const std::size_t common = std::min(beforeSize, afterSize);
-    std::size_t i = 0;
+namespace {
+
+using Ranges = std::vector<std::pair<std::uint64_t, std::uint64_t>>;
+
+// The changed runs of [from, to), both images holding those bytes, added to `ranges` with the
+// same joining as one walk over the whole images: a run closer than the gap to the last one
+// found joins it, so walks over separate spans give what one walk over their union gives when
+// the bytes between the spans agree.
+void addChangedRanges(const std::uint8_t* b, const std::uint8_t* a, std::size_t from, std::size_t to,
+                      Ranges& ranges) {
+    std::size_t i = from;
     // Whether the eight bytes at k are the same in both.
     const auto sameWord = [&](std::size_t k) {
         std::uint64_t x, y;
@@ -345,9 +349,9 @@ std::vector<std::pair<std::uint64_t, std::uint64_t>> ChangedRanges(const std::ui
         std::memcpy(&y, a + k, 8);
         return x == y;
     };
-    while (i < common) {
+    while (i < to) {
         // Whole blocks and words first: most of a league file is unchanged.
-        while (i + 64 <= common) {
+        while (i + 64 <= to) {
             std::uint64_t diff = 0;
             for (std::size_t k = 0; k < 64; k += 8) {
                 std::uint64_t x, y;
@@ -358,9 +362,9 @@ std::vector<std::pair<std::uint64_t, std::uint64_t>> ChangedRanges(const std::ui
             if (diff != 0) break;
             i += 64;
         }
-        // The blocks may have run to the end of the shorter file.
-        if (i == common) break;
-        if (i + 8 <= common && sameWord(i)) {
+        // The blocks may have run to the end of the span.
+        if (i == to) break;
+        if (i + 8 <= to && sameWord(i)) {
             i += 8;
             continue;
         }
@@ -370,7 +374,7 @@ std::vector<std::pair<std::uint64_t, std::uint64_t>> ChangedRanges(const std::ui
         }
         const std::size_t begin = i;
         std::size_t end = i + 1;
-        for (std::size_t j = end; j < common && j - end < kJoinGap; ++j)
+        for (std::size_t j = end; j < to && j - end < kJoinGap; ++j)
             if (b[j] != a[j]) end = j + 1;
         if (!ranges.empty() && begin - ranges.back().second < kJoinGap)
             ranges.back().second = end;
@@ -378,12 +382,41 @@ std::vector<std::pair<std::uint64_t, std::uint64_t>> ChangedRanges(const std::ui
             ranges.emplace_back(begin, end);
         i = end;
     }
+}
+
+}  // namespace
+
+Ranges ChangedRanges(const std::uint8_t* b, std::size_t beforeSize, const std::uint8_t* a,
+                     std::size_t afterSize) {
+    Ranges ranges;
+    const std::size_t common = std::min(beforeSize, afterSize);
+    addChangedRanges(b, a, 0, common, ranges);
     if (afterSize > common) {
         if (!ranges.empty() && common - ranges.back().second < kJoinGap)
             ranges.back().second = afterSize;
         else
             ranges.emplace_back(common, afterSize);
     }
+    return ranges;
+}
+
+Ranges ChangedRangesWithin(const Bytes& before, const Bytes& after, Ranges spans) {
+    const std::size_t size = std::min(before.size(), after.size());
+    std::sort(spans.begin(), spans.end());
+    Ranges ranges;
+    std::uint64_t from = 0, to = 0;  // the union of the spans, overlapping and touching ones merged
+    for (const auto& [b, e] : spans) {
+        const std::uint64_t begin = std::min<std::uint64_t>(b, size), end = std::min<std::uint64_t>(e, size);
+        if (begin >= end) continue;
+        if (begin <= to && to > from) {
+            to = std::max(to, end);
+            continue;
+        }
+        if (to > from) addChangedRanges(before.data(), after.data(), from, to, ranges);
+        from = begin;
+        to = end;
+    }
+    if (to > from) addChangedRanges(before.data(), after.data(), from, to, ranges);
     return ranges;
 }
 

@@ -33,6 +33,11 @@ struct FolderStore::Entry {
     Bytes image;
     bool changed = false;  // changed since the last commit; `disk` then holds it as on disk
     Bytes disk;
+    // While changed: every span [begin, end) a change since the last commit may have touched,
+    // so the commit looks for changed bytes there only. Too many, and the whole file is looked
+    // through (`spansWhole`).
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> spans;
+    bool spansWhole = false;
     std::uint64_t stamp = 0;     // new whenever the image is read or changes
     std::shared_ptr<void> kept;  // a decoded form of the image as it was at keptStamp
     const void* keptKind = nullptr;
@@ -55,6 +60,9 @@ std::vector<FolderStore*> live;
 std::atomic<int> liveCount{0};
 
 std::atomic<std::uint64_t> nextStamp{1};
+
+// Past this many changes of a file since the last commit, the commit looks through it whole.
+constexpr std::size_t kMostSpans = 4096;
 
 // Past this many bytes of files held, a commit lets them all go.
 constexpr std::size_t kMostHeldBytes = std::size_t{64} << 20;
@@ -233,12 +241,24 @@ std::size_t FolderStore::readAt(const fs::path& file, std::uintmax_t offset, std
 
 // Keeps what bytes [offset, offset + size) and the length held before a change: for the
 // transaction's undo, and the first change since the last commit keeps the file as on disk.
-void FolderStore::change(Entry& e, std::uint64_t offset, std::uint64_t size) {
+void FolderStore::change(Entry& e, std::uint64_t offset, std::uint64_t size,
+                         const std::vector<std::pair<std::uint64_t, std::uint64_t>>* exact) {
     load(e, kDefaultReadLimit);
     e.stamp = nextStamp++;
     if (!e.changed) {
         e.disk = e.image;
         e.changed = true;
+        e.spans.clear();
+        e.spansWhole = false;
+    }
+    if (!e.spansWhole) {
+        const std::size_t adding = exact != nullptr ? exact->size() : 1;
+        if (e.spans.size() + adding > kMostSpans)
+            e.spansWhole = true;
+        else if (exact != nullptr)
+            e.spans.insert(e.spans.end(), exact->begin(), exact->end());
+        else
+            e.spans.emplace_back(offset, offset + size);
     }
     if (!anyChange_) {
         anyChange_ = true;
@@ -280,7 +300,8 @@ bool FolderStore::beginReplace(Entry& e, const std::uint8_t* data, std::size_t s
     }
     if (e.image.size() > size) last = e.image.size();
     if (first > last) first = last;
-    change(e, first, last - first);
+    // A length kept: the bytes that differ are all in the ranges found.
+    change(e, first, last - first, e.image.size() == size ? &ranges : nullptr);
     return true;
 }
 
@@ -437,7 +458,11 @@ void FolderStore::commit() {
         } else if (!e.exists && e.onDisk) {
             f.change = JournalFile::Change::Remove;
         } else if (e.exists && e.onDisk) {
-            f.ranges = ChangedRanges(e.disk, e.image);
+            // Every byte that differs lies in a span of a change; a change of the length also
+            // moved bytes no span names (a grown file's gap is filled).
+            f.ranges = !e.spansWhole && e.disk.size() == e.image.size()
+                           ? ChangedRangesWithin(e.disk, e.image, e.spans)
+                           : ChangedRanges(e.disk, e.image);
             if (f.ranges.empty() && e.disk.size() == e.image.size()) continue;
         } else {
             continue;
@@ -458,6 +483,7 @@ void FolderStore::commit() {
             e.onDisk = e.exists;
             e.disk.clear();
             e.disk.shrink_to_fit();
+            e.spans.clear();
             e.changed = false;
         }
         // A new whole file (a box file, a film) is not read again by the postings: it is read

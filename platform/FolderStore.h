@@ -110,7 +110,10 @@ private:
     bool beginReplace(Entry& e, const std::uint8_t* data, std::size_t size);
     // The file's bytes were written: it exists and is listed under its name.
     void markWritten(Entry& e);
-    void change(Entry& e, std::uint64_t offset, std::uint64_t size);
+    // Before bytes [offset, offset + size) change; `exact`, when given, names the ranges in it
+    // that do (a whole file written again mostly as it was).
+    void change(Entry& e, std::uint64_t offset, std::uint64_t size,
+                const std::vector<std::pair<std::uint64_t, std::uint64_t>>* exact = nullptr);
     void afterChange();
     void endTransaction();
     void forgetPending();

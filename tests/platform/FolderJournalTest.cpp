@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <map>
@@ -178,6 +179,38 @@ TEST(FolderJournal, ChangedRangesOfLongFilesAreThoseOfAPlainWalk) {
         EXPECT_EQ(platform::ChangedRanges(same, longer), plainWalk(same, longer)) << size;
         EXPECT_TRUE(platform::ChangedRanges(longer, same).empty()) << size;
     }
+}
+
+// Looking only where the changes fell, in spans given in any order, overlapping, touching and
+// running past the end, finds the ranges a walk over the whole files finds.
+TEST(FolderJournal, ChangedRangesWithinSpansAroundEveryChangeAreThoseOfTheWholeFiles) {
+    std::uint32_t seed = 777;
+    const auto next = [&] { return seed = seed * 1103515245u + 12345u; };
+    for (int round = 0; round < 300; ++round) {
+        Bytes before(200 + next() % 900);
+        for (auto& b : before) b = static_cast<std::uint8_t>(next() >> 24);
+        Bytes after = before;
+        std::vector<std::pair<std::uint64_t, std::uint64_t>> spans;
+        const int changes = static_cast<int>(next() % 10);
+        for (int c = 0; c < changes; ++c) {
+            const std::size_t at = next() % after.size();
+            const std::size_t run = 1 + next() % 40;
+            for (std::size_t k = at; k < std::min(after.size(), at + run); ++k)
+                if (next() % 3 != 0) after[k] ^= 0x5A;
+            // A span at least as wide as the write, sometimes much wider or past the end.
+            const std::uint64_t from = at - std::min<std::uint64_t>(at, next() % 50);
+            spans.emplace_back(from, at + run + next() % 80);
+        }
+        for (int extra = static_cast<int>(next() % 3); extra > 0; --extra) {  // spans of writes undone
+            const std::uint64_t from = next() % before.size();
+            spans.emplace_back(from, from + next() % 100);
+        }
+        std::reverse(spans.begin(), spans.end());
+        EXPECT_EQ(platform::ChangedRangesWithin(before, after, spans), platform::ChangedRanges(before, after))
+            << "round " << round;
+    }
+    const Bytes same(256, 3);
+    EXPECT_TRUE(platform::ChangedRangesWithin(same, same, {{0, 256}, {10, 10}, {300, 400}}).empty());
 }
 
 TEST(FolderJournal, ACommitMakesEveryChangeAndLeavesNoJournalOrTemporaryFile) {

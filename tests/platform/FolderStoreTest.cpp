@@ -150,6 +150,45 @@ TEST(FolderStore, BytesWrittenAsTheyStandChangeNothingAndAnyOtherWriteIsAChange)
     EXPECT_TRUE(platform::existsInFolder(tmp.path(), "SCORES"));
 }
 
+// A commit looks for changed bytes only where the group wrote: every such byte reaches the disk,
+// whichever way it was changed, and a change undone in between leaves its old bytes.
+TEST(FolderStore, ACommitWritesEveryChangedByteWhereverTheGroupChangedIt) {
+    pelvane::test::TempFolder tmp;
+    const fs::path players = tmp.path() / "HKPLAYER";
+    std::string original(4000, ' ');
+    for (std::size_t i = 0; i < original.size(); ++i) original[i] = static_cast<char>('a' + i % 23);
+    platform::writeFileAtomic(players, original);
+    FolderStore store(tmp.path());
+    store.setGroupInterval(std::chrono::hours(1));
+
+    platform::writeFileAt(players, 10, bytesOf("ABC"));
+    platform::writeFileAt(players, 100, Bytes(64, '#'));
+    platform::writeFileAt(players, 150, bytesOf("overlapping"));
+    platform::writeFileAt(players, 3000, bytesOf("XYZ"));
+    std::string whole = viewText(players);  // replaced whole, one length, two bytes moved
+    whole[2000] = '!';
+    whole[3999] = '?';
+    platform::writeFileAtomic(players, whole);
+    {
+        FolderTransaction undone(tmp.path());
+        platform::writeFileAt(players, 500, bytesOf("never"));
+    }
+    const std::string expected = viewText(players);
+    EXPECT_EQ(expected.substr(500, 5), original.substr(500, 5));
+    store.commit();
+    EXPECT_EQ(diskText(players), expected);
+
+    // The next group starts with nothing written; a grown file is looked through whole.
+    platform::writeFileAt(players, 0, bytesOf("first"));
+    store.commit();
+    EXPECT_EQ(diskText(players), viewText(players));
+    platform::writeFileAt(players, 3998, bytesOf("tail grows"));
+    platform::writeFileAt(players, 1234, bytesOf("+"));
+    store.commit();
+    EXPECT_EQ(diskText(players), viewText(players));
+    EXPECT_EQ(diskText(players).size(), 4008u);
+}
+
 TEST(FolderStore, AFailedCommitDropsTheGroupAndLeavesTheFilesAsTheLastCommitLeftThem) {
     pelvane::test::TempFolder tmp;
     platform::writeFileAtomic(tmp.path() / "SCORES", std::string("g"));
