@@ -31,8 +31,11 @@ struct FolderStore::Entry {
     bool exists = false;  // the file is there in the store's view
     bool onDisk = false;  // the file is there on disk
     Bytes image;
-    bool changed = false;  // changed since the last commit; `disk` then holds it as on disk
+    bool changed = false;  // changed since the last commit
+    // The file as on disk, kept from the first change on and brought up to date at each commit,
+    // so that a file changed after every game is not copied whole for every commit.
     Bytes disk;
+    bool diskKept = false;
     // While changed: every span [begin, end) a change since the last commit may have touched,
     // so the commit looks for changed bytes there only. Too many, and the whole file is looked
     // through (`spansWhole`).
@@ -246,7 +249,8 @@ void FolderStore::change(Entry& e, std::uint64_t offset, std::uint64_t size,
     load(e, kDefaultReadLimit);
     e.stamp = nextStamp++;
     if (!e.changed) {
-        e.disk = e.image;
+        if (!e.diskKept) e.disk = e.image;
+        e.diskKept = true;
         e.changed = true;
         e.spans.clear();
         e.spansWhole = false;
@@ -426,6 +430,7 @@ void FolderStore::forgetPending() {
         e->stamp = nextStamp++;
         e->image = std::move(e->disk);
         e->disk.clear();
+        e->diskKept = false;
         e->exists = e->onDisk;
         e->changed = false;
     }
@@ -446,6 +451,7 @@ void FolderStore::commit() {
         return;
     }
     std::vector<JournalFile> files;
+    std::vector<Entry*> changedInPlace;  // beside `files`: the entry of each changed in place
     for (auto& [key, ep] : entries_) {
         Entry& e = *ep;
         if (!e.changed) continue;
@@ -467,6 +473,7 @@ void FolderStore::commit() {
         } else {
             continue;
         }
+        changedInPlace.push_back(f.change == JournalFile::Change::Ranges ? &e : nullptr);
         files.push_back(std::move(f));
     }
     try {
@@ -475,14 +482,22 @@ void FolderStore::commit() {
         forgetPending();
         throw;
     }
+    // The kept copies as the disk now holds the files: the changed ranges written in.
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        Entry* e = changedInPlace[i];
+        if (e == nullptr) continue;
+        e->disk.resize(e->image.size());
+        for (const auto& [begin, end] : files[i].ranges)
+            std::memcpy(e->disk.data() + begin, e->image.data() + begin,
+                        static_cast<std::size_t>(end - begin));
+    }
     std::size_t held = 0;
     for (auto it = entries_.begin(); it != entries_.end();) {
         Entry& e = *it->second;
         const bool created = e.changed && e.exists && !e.onDisk;
         if (e.changed) {
             e.onDisk = e.exists;
-            e.disk.clear();
-            e.disk.shrink_to_fit();
+            if (!e.exists) e.disk.clear();  // removed
             e.spans.clear();
             e.changed = false;
         }
@@ -492,7 +507,7 @@ void FolderStore::commit() {
             it = entries_.erase(it);
             continue;
         }
-        held += e.image.size();
+        held += e.image.size() + e.disk.size();
         ++it;
     }
     // Files read and kept beyond what a league holds (every box file of a season browsed during

@@ -187,6 +187,15 @@ TEST(FolderStore, ACommitWritesEveryChangedByteWhereverTheGroupChangedIt) {
     store.commit();
     EXPECT_EQ(diskText(players), viewText(players));
     EXPECT_EQ(diskText(players).size(), 4008u);
+
+    // What a commit wrote is what the next one compares with: bytes put back as they were before
+    // the last commit are a change again.
+    const std::string before = viewText(players);
+    platform::writeFileAt(players, 2600, bytesOf("Q"));
+    store.commit();
+    platform::writeFileAt(players, 2600, Bytes(1, static_cast<std::uint8_t>(before[2600])));
+    store.commit();
+    EXPECT_EQ(diskText(players), before);
 }
 
 TEST(FolderStore, AFailedCommitDropsTheGroupAndLeavesTheFilesAsTheLastCommitLeftThem) {
