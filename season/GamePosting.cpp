@@ -1171,8 +1171,13 @@ PostingOutcome PostFinishedGame(PostingContext& ctx) {
     const std::string monthName = ctx.words.SeasonMonthNames && g.GameMonth >= 1 && g.GameMonth <= 12
                                       ? (*ctx.words.SeasonMonthNames)[static_cast<std::size_t>(g.GameMonth)]
                                       : std::string();
+    // A schedule game of autoplay gets its entry in the schedule below, and its text box score is
+    // built then, with the standings after it; any other game's is built here.
+    const bool scheduleEntry = g.AutoplayGame && !exhibition && g.CurrentGameIndex >= 1 &&
+                               static_cast<std::size_t>(g.CurrentGameIndex) <= league.ScheduleGames.size();
     // Built afresh from the game in memory, so a stored copy never holds an older game's text.
-    g.TextBoxLines = BuildBoxScoreText(BoxScoreInputOf(league, sides, g, ctx.boxLayout, monthName));
+    if (!scheduleEntry)
+        g.TextBoxLines = BuildBoxScoreText(BoxScoreInputOf(league, sides, g, ctx.boxLayout, monthName));
     if (!exhibition && !imported && rules.SaveGameFilms == 1) {
         static const core::SeasonMonthNameList kNoMonthNames{};
         g.FilmFileName =
@@ -1207,10 +1212,8 @@ PostingOutcome PostFinishedGame(PostingContext& ctx) {
         UpdateLeadersFile(league, sides);
         UpdateTop40File(league, sides, g.CalendarMonth, g.GameDay, out.BoxFileName);
     }
-    if (g.AutoplayGame && !exhibition && g.CurrentGameIndex >= 1 &&
-        static_cast<std::size_t>(g.CurrentGameIndex) <= league.ScheduleGames.size()) {
+    if (scheduleEntry) {
         writeScheduleEntry(league, sides, g, otlPoint, out.BoxFileName);
-        // Again with the standings after this game.
         g.TextBoxLines = BuildBoxScoreText(BoxScoreInputOf(league, sides, g, ctx.boxLayout, monthName));
         core::SaveSchedule(folder, league.Rules.ScheduleFileText, league.ScheduleGames, league.CalendarYear,
                            teamOf(league, 1).SeasonYear);
