@@ -512,9 +512,10 @@ auto eventPeriodTables(Game& g) {
 
 }  // namespace
 
-std::vector<std::uint8_t> PackBoxEventRecord(const StoredGame& g) {
-    std::vector<std::uint8_t> r(kBoxRecordLength, 0);
-    std::uint8_t* p = r.data();
+namespace {
+
+// Record 2 at `p`, over kBoxRecordLength bytes that are zero.
+void packEventRecordAt(std::uint8_t* p, const StoredGame& g) {
     const int scoring = std::min<int>(static_cast<int>(g.ScoringSummaryLines.size()), kBoxScoringLines);
     platform::putByte(p, kScoringCount, byteOf(scoring));
     for (int n = 0; n < scoring; ++n)
@@ -544,6 +545,13 @@ std::vector<std::uint8_t> PackBoxEventRecord(const StoredGame& g) {
                                   byteOf((*table)[period][side]));
     platform::putByte(p, kEventMarker, 99);
     platform::putI16(p, kTemplateIndex, integerOf(g.DisplayTemplateIndex));
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> PackBoxEventRecord(const StoredGame& g) {
+    std::vector<std::uint8_t> r(kBoxRecordLength, 0);
+    packEventRecordAt(r.data(), g);
     return r;
 }
 
@@ -582,9 +590,10 @@ void UnpackBoxEventRecord(const std::vector<std::uint8_t>& stored, StoredGame& g
     g.DisplayTemplateIndex = g.HasTemplate ? platform::getI16(p, kTemplateIndex) : 0;
 }
 
-std::vector<std::uint8_t> PackBoxTextRecord(const StoredGame& g, int side) {
-    std::vector<std::uint8_t> r(kBoxRecordLength, 0);
-    std::uint8_t* p = r.data();
+namespace {
+
+// Record 3 (side 1) or 4 (side 2) at `p`, over kBoxRecordLength bytes that are zero.
+void packTextRecordAt(std::uint8_t* p, const StoredGame& g, int side) {
     const int total = std::min<int>(static_cast<int>(g.PbpLines.size()), kBoxPbpLines);
     // The count of all lines stands in the visitor's record only.
     platform::putI16(p, kPbpCount, side == 1 ? integerOf(total) : 0);
@@ -598,6 +607,13 @@ std::vector<std::uint8_t> PackBoxTextRecord(const StoredGame& g, int side) {
             p, kSideChances + static_cast<std::size_t>(slot - 1),
             byteOf(g.PlayerScoringChances[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)]));
     if (g.HasResumeExtras) packExtras(p, g.Extras, static_cast<std::size_t>(side));
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> PackBoxTextRecord(const StoredGame& g, int side) {
+    std::vector<std::uint8_t> r(kBoxRecordLength, 0);
+    packTextRecordAt(r.data(), g, side);
     return r;
 }
 
@@ -621,9 +637,10 @@ void UnpackBoxTextRecord(const std::vector<std::uint8_t>& stored, int side, Stor
     if (side == 1) g.HasResumeExtras = extras;
 }
 
-std::vector<std::uint8_t> PackBoxGameRecord(const StoredGame& g) {
-    std::vector<std::uint8_t> r(kBoxRecordLength, 0);
-    std::uint8_t* p = r.data();
+namespace {
+
+// Record 1 at `p`, over kBoxRecordLength bytes that are zero.
+void packGameRecordAt(std::uint8_t* p, const StoredGame& g) {
     bool bigTeam = false;
     for (int side = 1; side <= 2; ++side) {
         const auto s = static_cast<std::size_t>(side);
@@ -725,6 +742,13 @@ std::vector<std::uint8_t> PackBoxGameRecord(const StoredGame& g) {
     platform::putByte(p, kQuickPlayed, byteOf(g.QuickPlayed));
     platform::putText(p, kInfoDate, 15, g.SaveDate);
     if (g.HasPlayState) packPlayState(p, g.Play);
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> PackBoxGameRecord(const StoredGame& g) {
+    std::vector<std::uint8_t> r(kBoxRecordLength, 0);
+    packGameRecordAt(r.data(), g);
     return r;
 }
 
@@ -852,11 +876,14 @@ void SaveBoxScoreFile(const std::filesystem::path& leagueFolder, const std::stri
                       const StoredGame& game) {
     const auto path = platform::joinBareName(leagueFolder, fileName);
     if (!path) throw platform::FileError(leagueFolder / "?", "\"" + fileName + "\" is not a bare file name.");
-    platform::Bytes bytes = PackBoxGameRecord(game);
-    bytes.reserve(kBoxRecordLength * kBoxRecords);
-    for (const auto& record :
-         {PackBoxEventRecord(game), PackBoxTextRecord(game, 1), PackBoxTextRecord(game, 2)})
-        bytes.insert(bytes.end(), record.begin(), record.end());
+    // The four records are packed in place in the one zeroed file image, not each in a zeroed
+    // record of its own that is then copied behind the others.
+    platform::Bytes bytes(kBoxRecordLength * kBoxRecords, 0);
+    std::uint8_t* p = bytes.data();
+    packGameRecordAt(p, game);
+    packEventRecordAt(p + kBoxRecordLength, game);
+    packTextRecordAt(p + 2 * kBoxRecordLength, game, 1);
+    packTextRecordAt(p + 3 * kBoxRecordLength, game, 2);
     platform::writeFileAtomic(*path, std::move(bytes));
 }
 

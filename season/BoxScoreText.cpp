@@ -1,9 +1,12 @@
 #include "season/BoxScoreText.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <exception>
+#include <iterator>
 #include <string_view>
+#include <utility>
 
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
@@ -34,6 +37,8 @@ public:
         return *this;
     }
     Lines& line(std::string_view text = {}) { return print(text).end(); }
+    // The line being written, for the writers that append their fields to it directly.
+    std::string& current() { return current_; }
     std::vector<std::string> take() { return std::move(lines_); }
 
 private:
@@ -49,6 +54,45 @@ std::string right(std::string text, std::size_t width) {
     return text.substr(text.size() - width);
 }
 
+// The appending forms of the field rules, for the lines written per player: they write into
+// the line itself instead of building and copying a string for each field.
+
+// `text` right-aligned in `width` columns; a longer text keeps its last `width` characters.
+void appendRight(std::string& s, std::string_view text, std::size_t width) {
+    if (text.size() < width)
+        s.append(width - text.size(), ' ');
+    else
+        text.remove_prefix(text.size() - width);
+    s += text;
+}
+
+// A whole number right-aligned as right(plain(v), width) puts it: the blank plain() puts
+// before a number that is not negative is never among the characters a narrower field keeps.
+void appendNumber(std::string& s, long long v, std::size_t width) {
+    char digits[24];
+    const char* end = std::to_chars(std::begin(digits), std::end(digits), v).ptr;
+    appendRight(s, std::string_view(digits, static_cast<std::size_t>(end - digits)), width);
+}
+
+// `text` cut or padded with blanks to `width`.
+void appendFixed(std::string& s, std::string_view text, std::size_t width) {
+    const std::size_t n = std::min(width, text.size());
+    s.append(text.substr(0, n));
+    s.append(width - n, ' ');
+}
+
+// Minutes right-aligned in 3, a colon and two-digit seconds.
+void appendMinutesSeconds(std::string& s, long long seconds) {
+    const long long minutes = platform::IntPart(static_cast<double>(seconds) / 60.0);
+    const long long rest = seconds - 60 * minutes;
+    appendNumber(s, minutes, 3);
+    s += ':';
+    char digits[24];
+    const char* end = std::to_chars(std::begin(digits), std::end(digits), rest).ptr;
+    if (end - digits < 2) s += '0';
+    s.append(digits, static_cast<std::size_t>(end - digits));
+}
+
 std::string fixedWidth(std::string text, std::size_t width) {
     text.resize(width, ' ');
     return text;
@@ -57,13 +101,10 @@ std::string firstChars(const std::string& text, std::size_t n) {
     return text.substr(0, std::min(n, text.size()));
 }
 
-// Minutes right-aligned in 3, a colon and two-digit seconds.
 std::string minutesSeconds(long long seconds) {
-    const long long minutes = platform::IntPart(static_cast<double>(seconds) / 60.0);
-    const long long rest = seconds - 60 * minutes;
-    std::string ss = std::to_string(rest);
-    if (ss.size() < 2) ss.insert(0, 1, '0');
-    return right(trimmed(minutes), 3) + ":" + ss;
+    std::string s;
+    appendMinutesSeconds(s, seconds);
+    return s;
 }
 std::string minutesSecondsTrimmed(long long seconds) { return platform::TrimSpaces(minutesSeconds(seconds)); }
 
@@ -115,11 +156,22 @@ std::string notablesOf(const BoxScoreInput& in, int side) {
         const auto& p = playerAt(in, side, slot);
         if (!onSideTeam(in, side, p)) continue;
         const auto& g = gameBlock(p);
-        const std::string who = " " + platform::TrimSpaces(p.ShortName) + " ";
-        auto item = [&](bool holds, long long count, const char* suffix) {
-            if (holds) text += who + trimmed(count) + suffix;
+        // Most players have nothing to note: the name is looked at only for an item that holds.
+        auto who = [&] {
+            text += ' ';
+            text += platform::TrimSpacesView(p.ShortName);
+            text += ' ';
         };
-        if (g.Goals == 3) text += who + "hat trick,";
+        auto item = [&](bool holds, long long count, const char* suffix) {
+            if (!holds) return;
+            who();
+            text += trimmed(count);
+            text += suffix;
+        };
+        if (g.Goals == 3) {
+            who();
+            text += "hat trick,";
+        }
         item(g.Goals > 3, g.Goals, " goals,");
         item(g.Assists > 2, g.Assists, " assists,");
         item(g.Takeaways > 4, g.Takeaways, " takeaways,");
@@ -279,17 +331,26 @@ void writeGoalies(Lines& out, const BoxScoreInput& in) {
     }
 }
 
-std::string positionText(const core::PlayerRecord& p) {
-    std::string codes;
-    if (p.PlaysLeftWing == 1) codes += " LW";
-    if (p.PlaysCenter == 1) codes += " C";
-    if (p.PlaysRightWing == 1) codes += " RW";
-    if (p.PlaysDefense == 1) codes += " D";
-    return fixedWidth(platform::TrimLeadingSpaces(codes), 8) + " ";
+// The positions a skater plays, blank-separated in 8 columns, and a blank.
+void appendPositions(std::string& s, const core::PlayerRecord& p) {
+    const std::size_t start = s.size();
+    const std::pair<int, std::string_view> codes[] = {
+        {p.PlaysLeftWing, "LW"}, {p.PlaysCenter, "C"}, {p.PlaysRightWing, "RW"}, {p.PlaysDefense, "D"}};
+    for (const auto& [plays, code] : codes) {
+        if (plays != 1) continue;
+        if (s.size() > start) s += ' ';
+        s += code;
+    }
+    s.resize(start + 8, ' ');
+    s += ' ';
 }
 
-std::string count(long long v, std::size_t width, const char* zero) {
-    return v == 0 ? std::string(zero) : right(plain(v), width);
+// A count right-aligned in `width`, or its own mark when it is zero.
+void appendCount(std::string& s, long long v, std::size_t width, std::string_view zero) {
+    if (v == 0)
+        s += zero;
+    else
+        appendNumber(s, v, width);
 }
 
 void writeSkaterHeader(Lines& out, bool expanded) {
@@ -306,37 +367,66 @@ void writeSkaterLine(Lines& out, const BoxScoreInput& in, int side, int slot) {
     const long long toi = in.TimeOnIce[si(side)][si(slot)];
     const long long pp = in.PowerPlaySeconds[si(side)][si(slot)];
     const long long sh = in.ShortHandedSeconds[si(side)][si(slot)];
-    std::string s =
-        count(g.Goals, 3, "  -") + count(g.Assists, 2, " -") + count(g.Goals + g.Assists, 2, " -");
-    s += g.PlusMinus == 0 ? std::string("   0")
-                          : right((g.PlusMinus > 0 ? "+" : "-") + trimmed(std::llabs(g.PlusMinus)), 4);
-    s += "   " + count(g.PenaltyMinutes, 2, " -");
-    if (x) s += count(in.PenaltyCounts[si(side)][si(slot)], 3, "  -");
-    s += "  " + count(g.ShotsOnGoal, 2, " -");
-    if (x) {
-        const int chances = in.PlayerScoringChances[si(side)][si(slot)];
-        s += " " + (chances == 0 ? std::string(" -") : right(plain(chances), 2));
-        s += count(g.MissedShots, 3, "  -");
+    std::string& s = out.tab(23).current();
+    appendCount(s, g.Goals, 3, "  -");
+    appendCount(s, g.Assists, 2, " -");
+    appendCount(s, g.Goals + g.Assists, 2, " -");
+    if (g.PlusMinus == 0) {
+        s += "   0";
+    } else {
+        char text[24] = {g.PlusMinus > 0 ? '+' : '-'};
+        const char* end = std::to_chars(text + 1, std::end(text), std::llabs(g.PlusMinus)).ptr;
+        appendRight(s, std::string_view(text, static_cast<std::size_t>(end - text)), 4);
     }
-    s += "  " + (g.Hits == 0 ? std::string(" -") : right(trimmed(g.Hits), 2));
-    if (x) s += count(g.Giveaways, 3, "  -") + count(g.Takeaways, 3, "  -") + count(g.BlockedShots, 3, "  -");
-    s += count(g.FaceoffsWon, 4, "   -") + count(g.FaceoffsLost, 3, "  -");
+    s += "   ";
+    appendCount(s, g.PenaltyMinutes, 2, " -");
+    if (x) appendCount(s, in.PenaltyCounts[si(side)][si(slot)], 3, "  -");
+    s += "  ";
+    appendCount(s, g.ShotsOnGoal, 2, " -");
+    if (x) {
+        s += ' ';
+        appendCount(s, in.PlayerScoringChances[si(side)][si(slot)], 2, " -");
+        appendCount(s, g.MissedShots, 3, "  -");
+    }
+    s += "  ";
+    appendCount(s, g.Hits, 2, " -");
+    if (x) {
+        appendCount(s, g.Giveaways, 3, "  -");
+        appendCount(s, g.Takeaways, 3, "  -");
+        appendCount(s, g.BlockedShots, 3, "  -");
+    }
+    appendCount(s, g.FaceoffsWon, 4, "   -");
+    appendCount(s, g.FaceoffsLost, 3, "  -");
     if (x) {
         const int faceoffs = g.FaceoffsWon + g.FaceoffsLost;
-        s += faceoffs == 0 ? std::string("     -")
-                           : right(platform::FormatNumber(100.0 * g.FaceoffsWon / faceoffs, "##0.0"), 6);
+        if (faceoffs == 0)
+            s += "     -";
+        else
+            appendRight(s, platform::FormatNumber(100.0 * g.FaceoffsWon / faceoffs, "##0.0"), 6);
     }
-    s += " " + minutesSeconds(toi) + count(g.Shifts, 5, "    -");
+    s += ' ';
+    appendMinutesSeconds(s, toi);
+    appendCount(s, g.Shifts, 5, "    -");
     if (x) {
-        s += g.Shifts == 0 ? std::string("     -")
-                           : minutesSeconds(static_cast<long long>(
-                                 std::floor(static_cast<double>(toi) / g.Shifts + 0.5)));
-        s += pp == 0 ? std::string("      -") : " " + minutesSeconds(pp);
-        s += sh == 0 ? std::string("     -") : minutesSeconds(sh);
-        const long long even = toi - pp - sh;
-        s += even == 0 ? std::string("      -") : " " + minutesSeconds(even);
+        if (g.Shifts == 0)
+            s += "     -";
+        else
+            appendMinutesSeconds(
+                s, static_cast<long long>(std::floor(static_cast<double>(toi) / g.Shifts + 0.5)));
+        // Each time, or its mark when it is none: "      -" and " m:ss" fill the same columns.
+        auto time = [&s](long long seconds, std::string_view none, bool blankBefore) {
+            if (seconds == 0) {
+                s += none;
+                return;
+            }
+            if (blankBefore) s += ' ';
+            appendMinutesSeconds(s, seconds);
+        };
+        time(pp, "      -", true);
+        time(sh, "     -", false);
+        time(toi - pp - sh, "      -", true);
     }
-    out.tab(23).print(s).end();
+    out.end();
 }
 
 void writeSkaters(Lines& out, const BoxScoreInput& in) {
@@ -365,7 +455,8 @@ void writeSkaters(Lines& out, const BoxScoreInput& in) {
                 out.line();
                 defenceStarted = true;
             }
-            out.print(positionText(p) + firstChars(fixedWidth(p.ShortName, 15), 12));
+            appendPositions(out.current(), p);
+            appendFixed(out.current(), p.ShortName, 12);
             writeSkaterLine(out, in, side, skaters[i]);
         }
     }

@@ -60,7 +60,8 @@ void putField(std::uint8_t* p, std::size_t off, std::size_t width, std::string_v
     std::memset(p + off + n, ' ', width - n);
 }
 
-// One frame's stored bytes at `p` (kFilmFrameWritten of them, zeroed by the caller).
+// One frame's stored bytes at `p`: every one of its kFilmFrameWritten bytes is written, so a
+// slot packed again holds nothing of the frame before.
 void packFilmFrameAt(std::uint8_t* p, const FilmFrame& f) {
     putField(p, 0, kNameWidth, f.VisitorName);
     putField(p, kNameWidth, kNameWidth, f.HomeName);
@@ -69,8 +70,13 @@ void packFilmFrameAt(std::uint8_t* p, const FilmFrame& f) {
     platform::putByte(p, 33, byteOf(f.VisitorScore));
     platform::putByte(p, 34, byteOf(f.HomeScore));
     platform::putByte(p, 35, byteOf(f.LineCount));
+    // Most of a frame's lines are blank: the whole block is blanked once and only the lines
+    // with text are copied in.
+    std::memset(p + kLinesOffset, ' ', kLineWidth * kFilmLinesPerFrame);
     for (std::size_t i = 0; i < static_cast<std::size_t>(kFilmLinesPerFrame); ++i) {
-        putField(p, kLinesOffset + i * kLineWidth, kLineWidth, platform::TrimSpacesView(f.Lines[i]));
+        const std::string_view line = platform::TrimSpacesView(f.Lines[i]);
+        if (!line.empty())
+            std::memcpy(p + kLinesOffset + i * kLineWidth, line.data(), std::min(kLineWidth, line.size()));
         platform::putByte(p, kLineSidesOffset + i, byteOf(f.LineSides[i]));
     }
     platform::putByte(p, kMarkerOffset, 99);
@@ -90,9 +96,17 @@ void WriteGameFilm(const std::filesystem::path& leagueFolder, const std::string&
     const auto path = platform::joinBareName(leagueFolder, fileName);
     if (!path) throw platform::FileError(leagueFolder / "?", "\"" + fileName + "\" is not a bare file name.");
     const std::size_t n = std::min<std::size_t>(frames.size(), kFilmFrameCapacity);
-    // Each frame fills the start of its slot; the last slot ends with its frame.
-    platform::Bytes bytes(n == 0 ? 0 : (n - 1) * kFilmRecordLength + kFilmFrameWritten, 0);
-    for (std::size_t i = 0; i < n; ++i) packFilmFrameAt(bytes.data() + i * kFilmRecordLength, frames[i]);
+    // Each frame fills the start of its slot and the rest of the slot is zero; the last slot
+    // ends with its frame. The frames are packed one by one in a slot whose zero tail stays as
+    // it is and appended from there, rather than zeroing the whole film to write over it.
+    platform::Bytes bytes;
+    bytes.reserve(n == 0 ? 0 : (n - 1) * kFilmRecordLength + kFilmFrameWritten);
+    std::array<std::uint8_t, kFilmRecordLength> slot{};
+    for (std::size_t i = 0; i < n; ++i) {
+        packFilmFrameAt(slot.data(), frames[i]);
+        const std::size_t used = i + 1 < n ? kFilmRecordLength : kFilmFrameWritten;
+        bytes.insert(bytes.end(), slot.begin(), slot.begin() + static_cast<std::ptrdiff_t>(used));
+    }
     platform::writeFileAtomic(*path, std::move(bytes));
 }
 

@@ -261,6 +261,41 @@ TEST(BoxScoreText, NotablesAtTheirThresholds) {
     EXPECT_EQ(notables(), "None");
 }
 
+// A figure wider than its column keeps its last digits there, and the fields after it stay in
+// their columns (the basic skater line; columns counted from the first statistic).
+TEST(BoxScoreText, FiguresWiderThanTheirColumnsKeepTheirLastDigits) {
+    struct Case {
+        const char* what;
+        void (*set)(season::BoxScoreInput&, core::StatBlockRecord&);
+        std::size_t column;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"assists", [](season::BoxScoreInput&, core::StatBlockRecord& g) { g.Assists = 123; }, 3, "23"},
+        {"minus", [](season::BoxScoreInput&, core::StatBlockRecord& g) { g.PlusMinus = -123; }, 7, "-123"},
+        {"plus", [](season::BoxScoreInput&, core::StatBlockRecord& g) { g.PlusMinus = 1234; }, 7, "1234 "},
+        {"penalty minutes", [](season::BoxScoreInput&, core::StatBlockRecord& g) { g.PenaltyMinutes = 150; },
+         14, "50  "},
+        {"hits", [](season::BoxScoreInput&, core::StatBlockRecord& g) { g.Hits = 321; }, 22, "21"},
+        {"faceoffs won", [](season::BoxScoreInput&, core::StatBlockRecord& g) { g.FaceoffsWon = 12345; }, 24,
+         "2345"},
+        {"time on ice",
+         [](season::BoxScoreInput& in, core::StatBlockRecord&) { in.TimeOnIce[1][1] = 6000125; }, 31,
+         " 002:05"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SeededGame game;
+        auto& p = game.load->sides->SidePlayers[1][1];
+        p.ShortName = "Widefigures";
+        c.set(game.in, p.Stats[2]);
+        std::string line = "(none)";
+        for (const auto& l : season::BuildBoxScoreText(game.in))
+            if (l.size() > 22 && l.substr(9, 12) == "Widefigures ") line = l.substr(22);
+        EXPECT_EQ(line.substr(std::min(line.size(), c.column), std::string(c.text).size()), c.text) << line;
+    }
+}
+
 // The ejections, injuries and suspension lines appear for texts longer than five characters,
 // the suspension only once the game is over.
 TEST(BoxScoreText, NoteLinesForTextsLongerThanFive) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "platform/Bytes.h"
+#include "platform/RecordFile.h"
 #include "season/GameFilm.h"
 #include "support/TempFolder.h"
 
@@ -55,6 +56,44 @@ TEST(GameFilm, FramesAtTheirOffsetsAndAShorterFilmLeavesNoStaleFrames) {
     EXPECT_EQ(std::filesystem::file_size(tmp.path() / "film.flm"), 1869u);
     season::WriteGameFilm(tmp.path(), "empty.flm", {});
     EXPECT_EQ(std::filesystem::file_size(tmp.path() / "empty.flm"), 0u);
+}
+
+// Frames of a film share nothing: a frame with every line long and a frame with one short line
+// after it, each slot's tail left zero and the last slot ending with its frame.
+TEST(GameFilm, EachSlotHoldsOnlyItsOwnFrame) {
+    season::FilmFrame full;
+    full.Lines.fill(std::string(70, 'x'));
+    full.LineSides.fill(2);
+    season::FilmFrame sparse;
+    sparse.Lines[3] = "  Goal  ";
+    pelvane::test::TempFolder tmp;
+    season::WriteGameFilm(tmp.path(), "f.flm", {full, sparse, full});
+    const auto bytes = platform::readWholeFile(tmp.path() / "f.flm");
+    ASSERT_EQ(bytes.size(), 2u * 2000u + 1869u);
+    auto text = [&](std::size_t from, std::size_t n) {
+        return std::string(bytes.begin() + static_cast<long>(from),
+                           bytes.begin() + static_cast<long>(from + n));
+    };
+    struct Case {
+        std::size_t slot;
+        std::string lines;  // the 30 lines of 60 characters
+        std::uint8_t side;
+    };
+    const std::string blank(60, ' ');
+    std::string sparseLines;
+    for (int i = 0; i < 30; ++i) sparseLines += i == 3 ? "Goal" + std::string(56, ' ') : blank;
+    for (const Case& c :
+         {Case{0, std::string(1800, 'x'), 2}, Case{1, sparseLines, 0}, Case{2, std::string(1800, 'x'), 2}}) {
+        SCOPED_TRACE(c.slot);
+        const std::size_t base = c.slot * 2000;
+        EXPECT_EQ(text(base + 36, 1800), c.lines);
+        EXPECT_EQ(bytes[base + 1836], 99);
+        EXPECT_EQ(text(base + 1837, 30), std::string(30, static_cast<char>(c.side)));
+        EXPECT_EQ(platform::getI16(bytes.data(), base + 1867), 2017);
+        if (c.slot < 2) {
+            EXPECT_EQ(text(base + 1869, 131), std::string(131, '\0'));
+        }
+    }
 }
 
 }  // namespace
