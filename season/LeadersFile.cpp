@@ -1,8 +1,10 @@
 #include "season/LeadersFile.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
+#include "platform/FolderStore.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
@@ -66,31 +68,47 @@ const LeaderEntry& LeadersTable::at(int rank, int category) const {
     return entries.at(static_cast<std::size_t>(rank)).at(static_cast<std::size_t>(category));
 }
 
+namespace {
+
+// Decodes the entries of categories 0..lastCategory from t.raw into the table's own strings,
+// which keep their storage.
+void decodeEntries(LeadersTable& t, int lastCategory) {
+    const std::uint8_t* p = t.raw.data();
+    t.Marker = p[0];
+    for (int r = 0; r <= LeadersTable::kRanks; ++r)
+        for (int c = 0; c <= lastCategory; ++c) {
+            const std::size_t n = entryIndex(r, c);
+            LeaderEntry& e = t.at(r, c);
+            e.Name.assign(platform::getTextView(p, kNameOffset + kNameWidth * n, kNameWidth));
+            e.Abbreviation.assign(platform::getTextView(p, kTeamOffset + kTeamWidth * n, kTeamWidth));
+            e.Value = platform::getI16(p, kValueOffset + 2 * n);
+            e.PlayerNumber = platform::getI16(p, kNumberOffset + 2 * n);
+        }
+}
+
+}  // namespace
+
 LeadersTable UnpackLeaders(const platform::Bytes& record) {
     LeadersTable t;
     t.raw = record;
     t.raw.resize(LeadersTable::kLength, 0);
-    const std::uint8_t* p = t.raw.data();
-    t.Marker = p[0];
-    for (int r = 0; r <= LeadersTable::kRanks; ++r)
-        for (int c = 0; c <= LeadersTable::kCategories; ++c) {
-            const std::size_t n = entryIndex(r, c);
-            LeaderEntry& e = t.at(r, c);
-            e.Name = platform::getText(p, kNameOffset + kNameWidth * n, kNameWidth);
-            e.Abbreviation = platform::getText(p, kTeamOffset + kTeamWidth * n, kTeamWidth);
-            e.Value = platform::getI16(p, kValueOffset + 2 * n);
-            e.PlayerNumber = platform::getI16(p, kNumberOffset + 2 * n);
-        }
+    decodeEntries(t, LeadersTable::kCategories);
     return t;
 }
 
-platform::Bytes PackLeaders(const LeadersTable& t) {
-    platform::Bytes out = t.raw;
-    out.resize(LeadersTable::kLength, 0);
+namespace {
+
+// The record to write, with the entries of categories 0..lastCategory packed over the table's
+// raw bytes (those of later categories stand in raw as they were read).
+platform::Bytes packEntries(const LeadersTable& t, int lastCategory) {
+    // Every field lies in the written part: the rest of the record is not copied.
+    const auto kept = static_cast<std::ptrdiff_t>(std::min(t.raw.size(), LeadersTable::kWritten));
+    platform::Bytes out(t.raw.begin(), t.raw.begin() + kept);
+    out.resize(LeadersTable::kWritten, 0);
     std::uint8_t* p = out.data();
     p[0] = t.Marker;
     for (int r = 0; r <= LeadersTable::kRanks; ++r)
-        for (int c = 0; c <= LeadersTable::kCategories; ++c) {
+        for (int c = 0; c <= lastCategory; ++c) {
             const std::size_t n = entryIndex(r, c);
             const LeaderEntry& e = t.at(r, c);
             // An unchanged text keeps its stored bytes (a never-written field stays zeros).
@@ -101,9 +119,12 @@ platform::Bytes PackLeaders(const LeadersTable& t) {
             platform::putI16(p, kValueOffset + 2 * n, e.Value);
             platform::putI16(p, kNumberOffset + 2 * n, e.PlayerNumber);
         }
-    out.resize(LeadersTable::kWritten);
     return out;
 }
+
+}  // namespace
+
+platform::Bytes PackLeaders(const LeadersTable& t) { return packEntries(t, LeadersTable::kCategories); }
 
 LeadersTable ReadLeadersFile(const std::filesystem::path& leagueFolder) {
     const auto file = platform::RecordFile::open(platform::findInFolder(leagueFolder, kLeadersFileName),
@@ -147,8 +168,9 @@ void MergeLeaders(LeadersTable& table, const core::League& league, const core::G
         for (std::size_t slot = 1; slot <= static_cast<std::size_t>(core::kSideSlots); ++slot) {
             const core::PlayerRecord& p = sides.SidePlayers[side][slot];
             if (p.PlayerNumber == 0 || p.TeamNumber != teamNumber) continue;
-            std::string name = platform::TrimSpaces(p.FirstName) + " " + platform::TrimSpaces(p.LastName);
-            if (name.size() > 25) name.resize(25);
+            // Built once the player goes on a list: most of both sides never do.
+            std::string name;
+            bool named = false;
             for (int c = 1; c <= LeadersTable::kFilled; ++c) {
                 const std::int16_t value = leaderValue(c, p, teamGames);
                 const LeaderEntry& tenth = table.at(LeadersTable::kRanks, c);
@@ -162,10 +184,16 @@ void MergeLeaders(LeadersTable& table, const core::League& league, const core::G
                     // A newcomer takes rank 10 only from a lower value (or an empty place):
                     // every player of both sides is offered each game, and a lower value
                     // taking the tenth place would push the real tenth out of the list.
-                    const bool tenthEmpty = platform::TrimSpaces(tenth.Name).empty();
                     if (qualifierCategory(c) && value == kNotQualified) continue;
-                    if (!(value > tenth.Value || (qualifierCategory(c) && tenthEmpty))) continue;
+                    if (!(value > tenth.Value ||
+                          (qualifierCategory(c) && platform::TrimSpaces(tenth.Name).empty())))
+                        continue;
                     rank = LeadersTable::kRanks;
+                }
+                if (!named) {
+                    name = platform::TrimSpaces(p.FirstName) + " " + platform::TrimSpaces(p.LastName);
+                    if (name.size() > 25) name.resize(25);
+                    named = true;
                 }
                 table.at(rank, c) = LeaderEntry{name, team.Abbreviation, value, p.PlayerNumber};
                 SortLeaderList(table, c);
@@ -176,9 +204,34 @@ void MergeLeaders(LeadersTable& table, const core::League& league, const core::G
 
 void UpdateLeadersFile(const core::League& league, const core::GameSides& sides) {
     if (sides.PlayoffGame) return;
-    LeadersTable table = ReadLeadersFile(league.LeagueFolder);
-    MergeLeaders(table, league, sides);
-    WriteLeadersFile(league.LeagueFolder, table);
+    const std::filesystem::path path = platform::findInFolder(league.LeagueFolder, kLeadersFileName);
+    platform::FolderStore* store = platform::FolderStore::covering(path);
+    if (store == nullptr) {
+        LeadersTable table = ReadLeadersFile(league.LeagueFolder);
+        MergeLeaders(table, league, sides);
+        WriteLeadersFile(league.LeagueFolder, table);
+        return;
+    }
+    // Through a run of games the decoded table is kept beside the file, so each game merges into
+    // it instead of decoding the whole file again. It is taken out while it is worked on: should
+    // the write fail, no half-merged table is left standing for the file.
+    std::shared_ptr<LeadersTable> table = store->kept<LeadersTable>(path);
+    if (table)
+        store->keep<LeadersTable>(path, nullptr);
+    else
+        table = std::make_shared<LeadersTable>(ReadLeadersFile(league.LeagueFolder));
+    // A merge changes the filled categories only, unless it sets the lists up; the entries of
+    // the others are as decoded from the bytes they stand in.
+    const int merged = table->Marker == kLeadersMarker ? LeadersTable::kFilled : LeadersTable::kCategories;
+    MergeLeaders(*table, league, sides);
+    const platform::Bytes written = packEntries(*table, merged);
+    // The file was read whole as record 1 (and so exists): the record goes in place.
+    platform::writeFileAt(path, 0, written);
+    // The merged entries as a fresh read would decode them: texts cut to their width and
+    // trimmed. The bytes past the written part stay as they were read.
+    std::copy(written.begin(), written.end(), table->raw.begin());
+    decodeEntries(*table, merged);
+    store->keep(path, std::move(table));
 }
 
 }  // namespace season

@@ -4,8 +4,10 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <vector>
 
 #include "platform/Bytes.h"
+#include "platform/FolderStore.h"
 #include "platform/RecordFile.h"
 #include "season/LeadersFile.h"
 #include "support/TempFolder.h"
@@ -266,6 +268,74 @@ TEST(LeadersFileUpdate, PlayoffGameLeavesTheFileAlone) {
     sides->PlayoffGame = true;
     season::UpdateLeadersFile(league, *sides);
     EXPECT_FALSE(std::filesystem::exists(tmp.path() / "HkLeaders"));
+}
+
+// A run of games posted while a store holds the folder writes the same file, game by game, as
+// the same games posted with every update reading the file afresh: through names stored other
+// than they were given (no first name, too long, a four-letter abbreviation) that move between
+// ranks, another writer changing the file between games, and a game undone after its update.
+TEST(LeadersFileUpdate, ARunUnderAStoreWritesWhatFreshReadsWrite) {
+    struct Player {
+        int side, slot, number;
+        const char* first;
+        const char* last;
+        int goals;
+    };
+    struct Game {
+        std::vector<Player> players;
+        bool otherWriterFirst = false;  // a window rewrites the file before the game
+        bool undone = false;            // the posting fails after the update
+    };
+    const std::vector<Game> games = {
+        {{{1, 1, 17, "", "Lund", 4}, {2, 1, 21, "Per", "Abcdefghijklmnopqrstuvwxyz", 2}}},
+        {{{1, 2, 18, "Ola", "Berg", 6}}},  // Lund moves down without being offered
+        {{{2, 1, 21, "Per", "Abcdefghijklmnopqrstuvwxyz", 8}}, true},
+        {{{1, 3, 19, "Ivo", "Sand", 9}}, false, true},
+        {{{1, 1, 17, "", "Lund", 7}, {1, 3, 19, "Ivo", "Sand", 3}}},
+    };
+    pelvane::test::TempFolder fresh, held;
+    core::League freshLeague, heldLeague;
+    freshLeague.LeagueFolder = fresh.path();
+    heldLeague.LeagueFolder = held.path();
+    for (core::League* league : {&freshLeague, &heldLeague}) {
+        league->Teams.resize(3);
+        league->Teams[1].Abbreviation = "AAA";
+        league->Teams[2].Abbreviation = "BBBB";
+        for (auto& team : league->Teams) team.ReplayWins = 10;
+    }
+    // Files that exist, as in a league: the store then keeps its decoded table from the first game.
+    for (const auto& folder : {fresh.path(), held.path()}) std::ofstream(folder / "HkLeaders");
+    platform::FolderStore store(held.path());
+    for (std::size_t g = 0; g < games.size(); ++g) {
+        auto sides = std::make_unique<core::GameSides>();
+        sides->SideTeam = {0, 1, 2};
+        for (const Player& pl : games[g].players) {
+            auto& p =
+                sides->SidePlayers[static_cast<std::size_t>(pl.side)][static_cast<std::size_t>(pl.slot)];
+            p.PlayerNumber = static_cast<std::int16_t>(pl.number);
+            p.TeamNumber = static_cast<std::int16_t>(pl.side);
+            p.FirstName = pl.first;
+            p.LastName = pl.last;
+            p.Stats[1].Goals = static_cast<std::uint8_t>(pl.goals);
+            p.Stats[1].GamesPlayed = 10;
+        }
+        if (games[g].otherWriterFirst)
+            for (const auto& folder : {fresh.path(), held.path()}) {
+                LeadersTable t = season::ReadLeadersFile(folder);
+                t.at(3, 2) = {"Edited Name", "EDT", 1, 555};
+                season::WriteLeadersFile(folder, t);
+            }
+        {
+            platform::FolderTransaction posting(held.path());
+            season::UpdateLeadersFile(heldLeague, *sides);
+            if (games[g].undone) continue;  // ends without its commit
+            posting.commit();
+        }
+        season::UpdateLeadersFile(freshLeague, *sides);
+        const platform::Bytes heldBytes = platform::readWholeFile(held.path() / "HkLeaders");
+        EXPECT_EQ(std::string(heldBytes.begin(), heldBytes.end()), fileBytes(fresh.path() / "HkLeaders"))
+            << "game " << g + 1;
+    }
 }
 
 }  // namespace
