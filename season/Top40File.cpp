@@ -1,7 +1,9 @@
 #include "season/Top40File.h"
 
+#include <algorithm>
 #include <vector>
 
+#include "platform/FolderStore.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 
@@ -235,13 +237,24 @@ void UpdateTop40File(const core::League& league, const core::GameSides& sides, i
     const std::filesystem::path path = platform::findInFolder(league.LeagueFolder, kTop40FileName);
     bool existed = false;
     platform::Bytes image = platform::readWholeFile(path, &existed);
-    bool changed = !existed || image.size() < Top40Table::kWritten;
+    bool whole = !existed || image.size() < Top40Table::kWritten;  // the file is written whole
     if (image.size() < Top40Table::kWritten) image.resize(Top40Table::kWritten, 0);
     std::uint8_t* p = image.data();
     if (p[0] != kTop40Marker) {
         blankLists(p);
-        changed = true;
+        whole = true;
     }
+    // The bytes changed in each of the record's four parts (values, names, game texts, file
+    // names): [first, last).
+    constexpr std::size_t kParts[] = {kValueOffset, kNameOffset, kGameOffset, kBoxOffset};
+    std::array<std::size_t, 4> first{}, last{};
+    first.fill(Top40Table::kWritten);
+    const auto changed = [&](std::size_t off, std::size_t width) {
+        std::size_t part = 3;
+        while (off < kParts[part]) --part;
+        first[part] = std::min(first[part], off);
+        last[part] = std::max(last[part], off + width);
+    };
     GameMerge m;
     mergeGame(
         m, [&](int r, int c) { return platform::getF32(p, kValueOffset + 4 * entryIndex(r, c)); }, league,
@@ -250,7 +263,7 @@ void UpdateTop40File(const core::League& league, const core::GameSides& sides, i
     const auto put = [&](std::size_t off, std::size_t width, const std::string& text) {
         if (platform::getTextView(p, off, width) == text) return;
         platform::putText(p, off, width, text);
-        changed = true;
+        changed(off, width);
     };
     std::string moved;
     for (int c = 1; c <= Top40Table::kFilled; ++c) {
@@ -263,7 +276,7 @@ void UpdateTop40File(const core::League& league, const core::GameSides& sides, i
             const std::size_t n = entryIndex(r, c);
             const std::int32_t oldBits = platform::getI32(p, kValueOffset + 4 * n);
             platform::putF32(p, kValueOffset + 4 * n, s.Value);
-            changed = changed || platform::getI32(p, kValueOffset + 4 * n) != oldBits;
+            if (platform::getI32(p, kValueOffset + 4 * n) != oldBits) changed(kValueOffset + 4 * n, 4);
             if (s.OldRank != 0) {
                 const std::size_t k = entryIndex(s.OldRank, c);
                 moved.assign(platform::getTextView(p, kNameOffset + kNameWidth * k, kNameWidth));
@@ -280,7 +293,19 @@ void UpdateTop40File(const core::League& league, const core::GameSides& sides, i
             }
         }
     }
-    if (changed) platform::writeFileAtomic(path, std::move(image));
+    // In a posting's store the changed parts are written in place: the store then looks for
+    // changed bytes only there, not through the whole file, and commits them with the rest of
+    // the posting. Without a store the file is replaced whole, atomically.
+    bool any = whole;
+    for (std::size_t part = 0; part < 4; ++part) any = any || first[part] < last[part];
+    if (!any) return;
+    if (whole || platform::FolderStore::covering(path) == nullptr) {
+        platform::writeFileAtomic(path, std::move(image));
+        return;
+    }
+    for (std::size_t part = 0; part < 4; ++part)
+        if (first[part] < last[part])
+            platform::writeFileAt(path, first[part], platform::Bytes(p + first[part], p + last[part]));
 }
 
 }  // namespace season

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/Bytes.h"
+#include "platform/FolderStore.h"
 #include "platform/RecordFile.h"
 #include "season/Top40File.h"
 #include "support/TempFolder.h"
@@ -150,8 +151,8 @@ TEST(Top40FileUpdate, OneFileWhateverSpelling) {
 
 // The file's update gives the bytes of the table's route (decode, merge, pack), whatever the file
 // held: full lists with ties, texts padded with zeros or led by spaces, bytes past the record, a
-// file without the marker, a short or missing one. A file the game leaves as it was is not
-// written again.
+// file without the marker, a short or missing one; in a posting's store or not. A file the game
+// leaves as it was is not written again.
 class Top40FileBytes : public ::testing::Test {
 public:
     void SetUp() override {
@@ -223,45 +224,53 @@ TEST_F(Top40FileBytes, WritesWhatTheTableRouteWrites) {
         bool exists;
         platform::Bytes bytes;
         bool play;
-        bool rewritten;
     };
     const platform::Bytes full = fullLists(30000);
     platform::Bytes unmarked = full;
     unmarked[0] = 0;
     const Case cases[] = {
-        {"full lists and bytes past the record", true, fullLists(30017), true, true},
-        {"no marker", true, unmarked, true, true},
-        {"shorter than the record", true, platform::Bytes(full.begin(), full.begin() + 9000), true, true},
-        {"missing", false, {}, true, true},
-        {"nobody enters", true, fullLists(28321), false, false},
+        {"full lists and bytes past the record", true, fullLists(30017), true},
+        {"no marker", true, unmarked, true},
+        {"shorter than the record", true, platform::Bytes(full.begin(), full.begin() + 9000), true},
+        {"missing", false, {}, true},
+        {"nobody enters", true, fullLists(28321), false},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        SetUp();
-        const auto path = tmp.path() / "HkTop40";
-        std::filesystem::remove(path);
-        if (c.exists) platform::writeFileAtomic(path, c.bytes);
-        *sides = core::GameSides{};
-        sides->SideTeam = {0, 1, 2};
-        if (c.play) playGame();
-        const platform::DiskStamp stamp = platform::diskStamp(path);
+    for (const bool inStore : {false, true})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (inStore ? ", in a posting's store" : ""));
+            SetUp();
+            const auto path = tmp.path() / "HkTop40";
+            std::filesystem::remove(path);
+            if (c.exists) platform::writeFileAtomic(path, c.bytes);
+            *sides = core::GameSides{};
+            sides->SideTeam = {0, 1, 2};
+            if (c.play) playGame();
+            const platform::DiskStamp stamp = platform::diskStamp(path);
 
-        platform::Bytes record = c.bytes;
-        record.resize(30000, 0);
-        Top40Table table = season::UnpackTop40(record);
-        season::MergeTop40(table, league, *sides, 11, 3, "BOX77.BOX");
-        platform::Bytes expected = c.bytes;
-        if (expected.size() < 28321) expected.resize(28321);
-        const platform::Bytes packed = season::PackTop40(table);
-        std::copy(packed.begin(), packed.end(), expected.begin());
+            platform::Bytes record = c.bytes;
+            record.resize(30000, 0);
+            Top40Table table = season::UnpackTop40(record);
+            season::MergeTop40(table, league, *sides, 11, 3, "BOX77.BOX");
+            platform::Bytes expected = c.bytes;
+            if (expected.size() < 28321) expected.resize(28321);
+            const platform::Bytes packed = season::PackTop40(table);
+            std::copy(packed.begin(), packed.end(), expected.begin());
 
-        season::UpdateTop40File(league, *sides, 11, 3, "BOX77.BOX");
-        const platform::Bytes got = fileBytes();
-        ASSERT_EQ(got.size(), expected.size());
-        const auto differ = std::mismatch(got.begin(), got.end(), expected.begin());
-        EXPECT_EQ(differ.first - got.begin(), got.end() - got.begin()) << "first byte that differs";
-        EXPECT_EQ(platform::diskStamp(path) != stamp, c.rewritten);
-    }
+            if (inStore) {
+                platform::FolderTransaction posting(tmp.path());
+                season::UpdateTop40File(league, *sides, 11, 3, "BOX77.BOX");
+                posting.commit();
+            } else {
+                season::UpdateTop40File(league, *sides, 11, 3, "BOX77.BOX");
+            }
+            const platform::Bytes got = fileBytes();
+            ASSERT_EQ(got.size(), expected.size());
+            const auto differ = std::mismatch(got.begin(), got.end(), expected.begin());
+            EXPECT_EQ(differ.first - got.begin(), got.end() - got.begin()) << "first byte that differs";
+            if (!c.play) {
+                EXPECT_EQ(platform::diskStamp(path), stamp);
+            }
+        }
 }
 
 }  // namespace
