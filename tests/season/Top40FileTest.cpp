@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "platform/Bytes.h"
+#include "platform/FolderStore.h"
 #include "platform/RecordFile.h"
 #include "season/Top40File.h"
 #include "support/TempFolder.h"
@@ -143,6 +147,130 @@ TEST(Top40FileUpdate, OneFileWhateverSpelling) {
     EXPECT_EQ(t.at(1, 5).Value, 31.0f);
     EXPECT_EQ(t.at(1, 5).Name, "Kase");
     EXPECT_EQ(t.at(1, 5).Game, "BBB vs AAA  3/4");
+}
+
+// The file's update gives the bytes of the table's route (decode, merge, pack), whatever the file
+// held: full lists with ties, texts padded with zeros or led by spaces, bytes past the record, a
+// file without the marker, a short or missing one; in a posting's store or not. A file the game
+// leaves as it was is not written again.
+class Top40FileBytes : public ::testing::Test {
+public:
+    void SetUp() override {
+        league.LeagueFolder = tmp.path();
+        league.Teams.resize(3);
+        league.Teams[1].Abbreviation = "AAA";
+        league.Teams[2].Abbreviation = "BB";
+        sides->SideTeam = {0, 1, 2};
+    }
+    // Lists full from rank 1 to 40 with runs of equal values; the unused lists hold other bytes.
+    static platform::Bytes fullLists(std::size_t length) {
+        platform::Bytes b(length, 0);
+        for (std::size_t i = 0; i < length; ++i) b[i] = static_cast<std::uint8_t>('a' + i % 23);
+        b[0] = season::kTop40Marker;
+        for (int r = 1; r <= 40; ++r)
+            for (int c = 1; c <= 10; ++c) {
+                const auto n = static_cast<std::size_t>(12 * (r - 1) + (c - 1));
+                platform::putF32(b.data(), 1 + 4 * n, static_cast<float>((40 - r) / 3 + c % 3));
+                const std::string name = "P" + std::to_string(c) + "-" + std::to_string(r);
+                if (r % 7 == 0) {
+                    std::memset(b.data() + 1921 + 15 * n, 0, 15);  // a field never written
+                    std::memcpy(b.data() + 1921 + 15 * n, name.data(), name.size());
+                } else {
+                    platform::putText(b.data(), 1921 + 15 * n, 15, r % 5 == 0 ? " " + name : name);
+                }
+                platform::putText(b.data(), 9121 + 20 * n, 20, "AAA vs BB   1/" + std::to_string(r));
+                platform::putText(b.data(), 18721 + 20 * n, 20, "BOX" + std::to_string(r % 9) + ".BOX");
+            }
+        return b;
+    }
+    core::PlayerRecord& player(std::size_t side, std::size_t slot, int team) {
+        auto& p = sides->SidePlayers[side][slot];
+        p.PlayerNumber = static_cast<std::int16_t>(10 * side + slot);
+        p.TeamNumber = static_cast<std::int16_t>(team);
+        p.ShortName = "N" + std::to_string(side) + "." + std::to_string(slot);
+        return p;
+    }
+    // Performances at the top, amid equal values, at the fortieth and below it, of both sides.
+    void playGame() {
+        auto& a = player(1, 1, 1);
+        a.Stats[2].Goals = 9;
+        a.Stats[2].Assists = 4;
+        a.Stats[2].Hits = 5;
+        auto& b = player(1, 2, 1);
+        b.Stats[2].Goals = 6;
+        b.Stats[2].PenaltyMinutes = 7;
+        b.Stats[2].Takeaways = 1;
+        player(1, 4, 1);                // nothing in any list
+        auto& other = player(1, 5, 2);  // not of the side's team: never offered
+        other.Stats[2].Goals = 50;
+        auto& g = player(2, 1, 2);
+        g.ShortName = "Goalkeeper Long Name";
+        g.Stats[2].Saves = 12;
+        g.GreatSaves[core::PlayerRecord::pairIndex(3)] = 3;
+        auto& d = player(2, 3, 2);
+        d.Stats[2].BlockedShots = 13;
+        d.Stats[2].Giveaways = 2;
+        d.Stats[2].Assists = 6;
+    }
+    platform::Bytes fileBytes() { return platform::readDiskFile(tmp.path() / "HkTop40"); }
+    pelvane::test::TempFolder tmp;
+    core::League league;
+    std::unique_ptr<core::GameSides> sides = std::make_unique<core::GameSides>();
+};
+
+TEST_F(Top40FileBytes, WritesWhatTheTableRouteWrites) {
+    struct Case {
+        const char* name;
+        bool exists;
+        platform::Bytes bytes;
+        bool play;
+    };
+    const platform::Bytes full = fullLists(30000);
+    platform::Bytes unmarked = full;
+    unmarked[0] = 0;
+    const Case cases[] = {
+        {"full lists and bytes past the record", true, fullLists(30017), true},
+        {"no marker", true, unmarked, true},
+        {"shorter than the record", true, platform::Bytes(full.begin(), full.begin() + 9000), true},
+        {"missing", false, {}, true},
+        {"nobody enters", true, fullLists(28321), false},
+    };
+    for (const bool inStore : {false, true})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (inStore ? ", in a posting's store" : ""));
+            SetUp();
+            const auto path = tmp.path() / "HkTop40";
+            std::filesystem::remove(path);
+            if (c.exists) platform::writeFileAtomic(path, c.bytes);
+            *sides = core::GameSides{};
+            sides->SideTeam = {0, 1, 2};
+            if (c.play) playGame();
+            const platform::DiskStamp stamp = platform::diskStamp(path);
+
+            platform::Bytes record = c.bytes;
+            record.resize(30000, 0);
+            Top40Table table = season::UnpackTop40(record);
+            season::MergeTop40(table, league, *sides, 11, 3, "BOX77.BOX");
+            platform::Bytes expected = c.bytes;
+            if (expected.size() < 28321) expected.resize(28321);
+            const platform::Bytes packed = season::PackTop40(table);
+            std::copy(packed.begin(), packed.end(), expected.begin());
+
+            if (inStore) {
+                platform::FolderTransaction posting(tmp.path());
+                season::UpdateTop40File(league, *sides, 11, 3, "BOX77.BOX");
+                posting.commit();
+            } else {
+                season::UpdateTop40File(league, *sides, 11, 3, "BOX77.BOX");
+            }
+            const platform::Bytes got = fileBytes();
+            ASSERT_EQ(got.size(), expected.size());
+            const auto differ = std::mismatch(got.begin(), got.end(), expected.begin());
+            EXPECT_EQ(differ.first - got.begin(), got.end() - got.begin()) << "first byte that differs";
+            if (!c.play) {
+                EXPECT_EQ(platform::diskStamp(path), stamp);
+            }
+        }
 }
 
 }  // namespace
