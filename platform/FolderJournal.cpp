@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <random>
@@ -335,47 +336,53 @@ namespace {
 
 using Ranges = std::vector<std::pair<std::uint64_t, std::uint64_t>>;
 
+// The first byte at or after k and before limit where the images differ; limit when none.
+std::size_t nextDifference(const std::uint8_t* b, const std::uint8_t* a, std::size_t k, std::size_t limit) {
+    // Whole blocks first: most of a league file is unchanged.
+    while (k + 64 <= limit) {
+        std::uint64_t diff = 0;
+        for (std::size_t w = 0; w < 64; w += 8) {
+            std::uint64_t x, y;
+            std::memcpy(&x, b + k + w, 8);
+            std::memcpy(&y, a + k + w, 8);
+            diff |= x ^ y;
+        }
+        if (diff != 0) break;
+        k += 64;
+    }
+    for (; k + 8 <= limit; k += 8) {
+        std::uint64_t x, y;
+        std::memcpy(&x, b + k, 8);
+        std::memcpy(&y, a + k, 8);
+        if (const std::uint64_t d = x ^ y; d != 0) {
+            // The first differing byte of the word is the one at the lowest address.
+            if constexpr (std::endian::native == std::endian::little)
+                return k + static_cast<std::size_t>(std::countr_zero(d)) / 8;
+            else
+                return k + static_cast<std::size_t>(std::countl_zero(d)) / 8;
+        }
+    }
+    for (; k < limit; ++k)
+        if (b[k] != a[k]) return k;
+    return limit;
+}
+
 // The changed runs of [from, to), both images holding those bytes, added to `ranges` with the
 // same joining as one walk over the whole images: a run closer than the gap to the last one
 // found joins it, so walks over separate spans give what one walk over their union gives when
 // the bytes between the spans agree.
 void addChangedRanges(const std::uint8_t* b, const std::uint8_t* a, std::size_t from, std::size_t to,
                       Ranges& ranges) {
-    std::size_t i = from;
-    // Whether the eight bytes at k are the same in both.
-    const auto sameWord = [&](std::size_t k) {
-        std::uint64_t x, y;
-        std::memcpy(&x, b + k, 8);
-        std::memcpy(&y, a + k, 8);
-        return x == y;
-    };
-    while (i < to) {
-        // Whole blocks and words first: most of a league file is unchanged.
-        while (i + 64 <= to) {
-            std::uint64_t diff = 0;
-            for (std::size_t k = 0; k < 64; k += 8) {
-                std::uint64_t x, y;
-                std::memcpy(&x, b + i + k, 8);
-                std::memcpy(&y, a + i + k, 8);
-                diff |= x ^ y;
-            }
-            if (diff != 0) break;
-            i += 64;
-        }
-        // The blocks may have run to the end of the span.
-        if (i == to) break;
-        if (i + 8 <= to && sameWord(i)) {
-            i += 8;
-            continue;
-        }
-        if (b[i] == a[i]) {
-            ++i;
-            continue;
-        }
+    for (std::size_t i = nextDifference(b, a, from, to); i < to; i = nextDifference(b, a, i, to)) {
         const std::size_t begin = i;
         std::size_t end = i + 1;
-        for (std::size_t j = end; j < to && j - end < kJoinGap; ++j)
-            if (b[j] != a[j]) end = j + 1;
+        // The run goes on while the next difference is closer than the gap to its end.
+        for (;;) {
+            const std::size_t limit = std::min<std::size_t>(to, end + kJoinGap);
+            const std::size_t next = nextDifference(b, a, end, limit);
+            if (next == limit) break;
+            end = next + 1;
+        }
         if (!ranges.empty() && begin - ranges.back().second < kJoinGap)
             ranges.back().second = end;
         else
