@@ -233,6 +233,9 @@ EnteredLists CheckPlayerGameRecords(core::RecordsBook& book, const core::League&
     for (int kind = 2; kind <= 3; ++kind)
         for (const CheckedCategory& c : checkedCategories()) {
             auto& list = book.Record(c.category, kind);
+            // A figure the check does not fill is 0 for everyone: it enters only below a fifth
+            // value under 0.
+            if (c.figure == RecordFigure::None && list.RecordValues[kListSize - 1] >= 0) continue;
             for (const Entrant& e : entrants) {
                 const core::PlayerRecord& p = *e.player;
                 const int value = RecordFigureValue(c.figure, p, kind);
