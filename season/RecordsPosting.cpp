@@ -4,7 +4,9 @@
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/FolderStore.h"
 #include "platform/Numbers.h"
@@ -31,6 +33,45 @@ void swapEntries(core::RecordsBookRecord& r, std::size_t a, std::size_t b) {
 std::string abbreviationOf(const core::League& league, int team) {
     if (team < 0 || static_cast<std::size_t>(team) >= league.Teams.size()) return {};
     return league.Teams[static_cast<std::size_t>(team)].Abbreviation;
+}
+
+std::string_view withoutTrailingSpaces(std::string_view s) {
+    const std::size_t last = s.find_last_not_of(' ');
+    return last == std::string_view::npos ? std::string_view() : s.substr(0, last + 1);
+}
+
+struct CheckedCategory {
+    int category = 0;
+    RecordFigure figure = RecordFigure::None;
+};
+
+// The categories the check compares, each with its figure. The names never change, so they
+// are looked up once, not for every game. A category without a name is not checked; a named
+// one the check does not fill counts 0.
+const std::vector<CheckedCategory>& checkedCategories() {
+    static const std::vector<CheckedCategory> checked = [] {
+        std::vector<CheckedCategory> list;
+        const auto& names = core::RecordCategoryNames();
+        for (int c = 1; c <= kCheckedCategories && static_cast<std::size_t>(c) < names.size(); ++c) {
+            const std::string& name = names[static_cast<std::size_t>(c)];
+            if (!name.empty()) list.push_back({c, RecordFigureOf(name)});
+        }
+        return list;
+    }();
+    return checked;
+}
+
+// Writes a list of the kept book into its slot when its packed form differs from the bytes it
+// was read from (the kept book reads as the file does, so those are the slot's), and decodes it
+// again as a reload of the file would (texts cut to their fields).
+void storeList(const std::filesystem::path& file, core::RecordsBookRecord& list, std::size_t recordNumber) {
+    const platform::Bytes bytes = platform::packRecord(list);
+    if (!std::equal(bytes.begin(), bytes.end(), list.raw.begin())) {
+        platform::writeFileAt(file, (recordNumber - 1) * core::RecordsBookRecord::kLength, bytes);
+        std::copy(bytes.begin(), bytes.end(), list.raw.begin());
+    }
+    platform::Unpacker in(list.raw.data());
+    core::RecordsBookRecord::mapFields(in, list);
 }
 
 }  // namespace
@@ -133,8 +174,8 @@ void InsertSeasonRecordEntry(core::RecordsBookRecord& r, int value, const std::s
     const auto v = platform::ClampInt16(value);
     std::size_t found = kListSize;
     for (std::size_t i = 0; i < kListSize && found == kListSize; ++i)
-        if (platform::TrimTrailingSpaces(r.RecordHolders[i]) == platform::TrimTrailingSpaces(shortName) &&
-            platform::TrimTrailingSpaces(r.RecordTeams[i]) == platform::TrimTrailingSpaces(team))
+        if (withoutTrailingSpaces(r.RecordHolders[i]) == withoutTrailingSpaces(shortName) &&
+            withoutTrailingSpaces(r.RecordTeams[i]) == withoutTrailingSpaces(team))
             found = i;
     if (found < kListSize - 1) {
         r.RecordValues[found] = v;
@@ -167,38 +208,47 @@ void InsertGameRecordEntry(core::RecordsBookRecord& r, int value, const std::str
         if (r.RecordValues[k - 1] < r.RecordValues[k]) swapEntries(r, k - 1, k);
 }
 
-void CheckPlayerGameRecords(core::RecordsBook& book, const core::League& league, const core::GameSides& sides,
-                            const core::PerSlot<std::int32_t>& timeOnIce, const RecordsDate& date) {
-    // Each category's figure is found from its name once per game, not once per player.
-    const auto& names = core::RecordCategoryNames();
-    // A category without a name is not checked; a named one the check does not fill counts 0.
-    std::array<RecordFigure, kCheckedCategories + 1> figures{};
-    std::array<bool, kCheckedCategories + 1> named{};
-    for (int c = 1; c <= kCheckedCategories && static_cast<std::size_t>(c) < names.size(); ++c) {
-        const std::string& name = names[static_cast<std::size_t>(c)];
-        named[static_cast<std::size_t>(c)] = !name.empty();
-        figures[static_cast<std::size_t>(c)] = RecordFigureOf(name);
-    }
+EnteredLists CheckPlayerGameRecords(core::RecordsBook& book, const core::League& league,
+                                    const core::GameSides& sides,
+                                    const core::PerSlot<std::int32_t>& timeOnIce, const RecordsDate& date) {
+    struct Entrant {
+        const core::PlayerRecord* player;
+        std::size_t side;
+    };
+    std::array<std::string, 3> teams;
+    std::array<std::string, 3> opponents;
+    std::vector<Entrant> entrants;
     for (std::size_t side = 1; side <= 2; ++side) {
         const int teamNumber = sides.SideTeam[side];
-        const std::string team = abbreviationOf(league, teamNumber);
-        const std::string opponent = abbreviationOf(league, sides.SideTeam[side == 1 ? 2 : 1]);
+        teams[side] = abbreviationOf(league, teamNumber);
+        opponents[side] = abbreviationOf(league, sides.SideTeam[side == 1 ? 2 : 1]);
         for (std::size_t slot = 1; slot <= static_cast<std::size_t>(core::kSideSlots); ++slot) {
             const core::PlayerRecord& p = sides.SidePlayers[side][slot];
-            if (timeOnIce[side][slot] == 0 || p.TeamNumber != teamNumber) continue;
-            for (int kind = 2; kind <= 3; ++kind)
-                for (int c = 1; c <= kCheckedCategories; ++c) {
-                    if (!named[static_cast<std::size_t>(c)]) continue;
-                    const int value = RecordFigureValue(figures[static_cast<std::size_t>(c)], p, kind);
-                    auto& list = book.Record(c, kind);
-                    if (value <= list.RecordValues[kListSize - 1]) continue;
-                    if (kind == 2)
-                        InsertSeasonRecordEntry(list, value, p.ShortName, team, opponent, date.Year);
-                    else
-                        InsertGameRecordEntry(list, value, p.ShortName, team, opponent, date);
-                }
+            if (timeOnIce[side][slot] != 0 && p.TeamNumber == teamNumber) entrants.push_back({&p, side});
         }
     }
+    // A list sees the players in the same order whichever list comes first: lists do not
+    // touch one another.
+    EnteredLists entered;
+    for (int kind = 2; kind <= 3; ++kind)
+        for (const CheckedCategory& c : checkedCategories()) {
+            auto& list = book.Record(c.category, kind);
+            // A figure the check does not fill is 0 for everyone: it enters only below a fifth
+            // value under 0.
+            if (c.figure == RecordFigure::None && list.RecordValues[kListSize - 1] >= 0) continue;
+            for (const Entrant& e : entrants) {
+                const core::PlayerRecord& p = *e.player;
+                const int value = RecordFigureValue(c.figure, p, kind);
+                if (value <= list.RecordValues[kListSize - 1]) continue;
+                if (kind == 2)
+                    InsertSeasonRecordEntry(list, value, p.ShortName, teams[e.side], opponents[e.side],
+                                            date.Year);
+                else
+                    InsertGameRecordEntry(list, value, p.ShortName, teams[e.side], opponents[e.side], date);
+                entered.set(core::RecordsBook::RecordNumber(c.category, kind));
+            }
+        }
+    return entered;
 }
 
 void PostGameRecords(const std::filesystem::path& recordsFolder, const core::League& league,
@@ -208,39 +258,30 @@ void PostGameRecords(const std::filesystem::path& recordsFolder, const core::Lea
     const std::filesystem::path file = platform::findInFolder(folder, core::kRecordsFileName);
     platform::FolderStore* store = platform::FolderStore::covering(file);
     std::shared_ptr<core::RecordsBook> book = store ? store->kept<core::RecordsBook>(file) : nullptr;
+    EnteredLists entered;
     if (!book) {
         // The whole book is read and written back, every list in its stored form.
         core::RecordsBook whole = core::LoadRecords(folder, league.LeagueFolder);
-        CheckPlayerGameRecords(whole, league, sides, timeOnIce, date);
+        entered = CheckPlayerGameRecords(whole, league, sides, timeOnIce, date);
         core::SaveRecords(folder, whole);
-        // Through a run of games the book stays decoded, as the file now reads.
-        if (store) store->keep(file, std::make_shared<core::RecordsBook>(core::LoadRecords(folder, folder)));
-        return;
+        if (!store) return;
+        // Through a run of games the book stays decoded, as the file now reads: a list no value
+        // entered was saved as it was read, so it already reads so; an entered one is decoded
+        // again below (its saved bytes written once more, unchanged).
+        book = std::make_shared<core::RecordsBook>(std::move(whole));
+    } else {
+        // Let go while it changes: should anything fail before it is kept again, the next game
+        // reads the file.
+        store->keep(file, std::shared_ptr<core::RecordsBook>());
+        entered = CheckPlayerGameRecords(*book, league, sides, timeOnIce, date);
     }
-    // Let go while it changes: should anything fail before it is kept again, the next game
-    // reads the file.
-    store->keep(file, std::shared_ptr<core::RecordsBook>());
-    CheckPlayerGameRecords(*book, league, sides, timeOnIce, date);
-    // Only a checked category's lists can change: each one whose stored bytes differ is written
-    // in place, and every checked list is read back as a reload of the file would read it.
-    const auto& names = core::RecordCategoryNames();
-    platform::Bytes slot(core::RecordsBookRecord::kLength);
-    for (int c = 1; c <= kCheckedCategories && static_cast<std::size_t>(c) < names.size(); ++c) {
-        if (names[static_cast<std::size_t>(c)].empty()) continue;
+    // Only a list a value entered can differ from what the file holds: the kept book reads as
+    // the file does, and no one else has changed the file since it was kept.
+    for (const CheckedCategory& c : checkedCategories())
         for (int kind = 2; kind <= 3; ++kind) {
-            core::RecordsBookRecord& list = book->Record(c, kind);
-            const platform::Bytes bytes = platform::packRecord(list);
-            const std::uintmax_t at =
-                (core::RecordsBook::RecordNumber(c, kind) - 1) * core::RecordsBookRecord::kLength;
-            std::fill(slot.begin(), slot.end(), std::uint8_t{0});
-            platform::readFileAt(file, at, slot.data(), slot.size());
-            if (!std::equal(bytes.begin(), bytes.end(), slot.begin())) {
-                platform::writeFileAt(file, at, bytes);
-                std::copy(bytes.begin(), bytes.end(), slot.begin());
-            }
-            list = platform::unpackRecord<core::RecordsBookRecord>(slot);
+            const std::size_t number = core::RecordsBook::RecordNumber(c.category, kind);
+            if (entered.test(number)) storeList(file, book->Record(c.category, kind), number);
         }
-    }
     store->keep(file, book);
 }
 

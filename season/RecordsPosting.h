@@ -1,6 +1,7 @@
 #pragma once
 // Single-game and season records after a league game: each player who played is compared with
 // the records book, section by section, and a better value takes its place in the list of five.
+#include <bitset>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -61,9 +62,13 @@ void InsertSeasonRecordEntry(core::RecordsBookRecord& list, int value, const std
 void InsertGameRecordEntry(core::RecordsBookRecord& list, int value, const std::string& shortName,
                            const std::string& team, const std::string& opponent, const RecordsDate& date);
 
+// The lists a check entered a value in, by their record number in the book's file.
+using EnteredLists = std::bitset<2 * core::RecordsBook::kCategories + 2>;
+
 // Compares every player of both sides who played for his side's team with the book (in memory).
-void CheckPlayerGameRecords(core::RecordsBook& book, const core::League& league, const core::GameSides& sides,
-                            const core::PerSlot<std::int32_t>& timeOnIce, const RecordsDate& date);
+EnteredLists CheckPlayerGameRecords(core::RecordsBook& book, const core::League& league,
+                                    const core::GameSides& sides,
+                                    const core::PerSlot<std::int32_t>& timeOnIce, const RecordsDate& date);
 
 // Loads the book of `recordsFolder`, checks the game's players and saves it.
 void PostGameRecords(const std::filesystem::path& recordsFolder, const core::League& league,

@@ -62,10 +62,15 @@ RecordsBook LoadRecords(fs::path& recordsFolder, const fs::path& leagueFolder) {
     RecordFile file = RecordFile::open(platform::findInFolder(recordsFolder, kRecordsFileName),
                                        RecordsBookRecord::kLength, true);
     RecordsBook book;
+    // Each list is decoded where it stays, from the slot's bytes read (a whole record's length,
+    // zero past the end of the file): a book of 800 lists is read at the first game of a run.
     for (int c = 1; c <= RecordsBook::kCategories; ++c)
-        for (int k = 2; k <= 3; ++k)
-            book.Record(c, k) =
-                platform::unpackRecord<RecordsBookRecord>(file.read(RecordsBook::RecordNumber(c, k)));
+        for (int k = 2; k <= 3; ++k) {
+            RecordsBookRecord& r = book.Record(c, k);
+            r.raw = file.read(RecordsBook::RecordNumber(c, k));
+            platform::Unpacker in(r.raw.data());
+            RecordsBookRecord::mapFields(in, r);
+        }
     return book;
 }
 

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "platform/FolderStore.h"
 #include "platform/RecordFile.h"
@@ -184,8 +185,22 @@ TEST(RecordsPosting, EachCategoryTakesItsFigure) {
     }
 }
 
-// A value equal to the fifth entry's makes no entry; one more enters.
+// A value equal to the fifth entry's makes no entry; one more enters. A category the check
+// does not fill counts 0, which enters only below a fifth value under 0.
 TEST(RecordsPosting, CheckEntersOnlyAboveTheFifth) {
+    struct Case {
+        int category;
+        int goals;
+        int fifth;
+        bool enters;
+    };
+    const Case cases[] = {
+        {1, 4, 4, false},   // goals equal to the fifth
+        {1, 5, 4, true},    // goals one more
+        {52, 5, 0, false},  // shutouts: 0 is not above 0
+        {52, 5, -1, true},  // shutouts: 0 is above a negative fifth
+        {12, 5, -3, true},  // time on ice, likewise
+    };
     core::League league;
     league.Teams.resize(3);
     auto sides = std::make_unique<core::GameSides>();
@@ -196,15 +211,16 @@ TEST(RecordsPosting, CheckEntersOnlyAboveTheFifth) {
     p.TeamNumber = 1;
     p.ShortName = "Lund";
     toi[1][1] = 900;
-    for (const int goals : {4, 5}) {
-        SCOPED_TRACE(goals);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.category << " " << c.fifth);
         core::RecordsBook book;
-        book.Record(1, 3) = listOf({8, 7, 6, 5, 4});
-        p.Stats[2].Goals = static_cast<std::uint8_t>(goals);
-        season::CheckPlayerGameRecords(book, league, *sides, toi, {3, 4, 2025});
-        const auto& goalList = book.Record(1, 3);
-        EXPECT_EQ(goalList.RecordHolders[3], "Old4");  // an equal older value stays above
-        EXPECT_EQ(goalList.RecordHolders[4], goals == 5 ? "Lund" : "Old5");
+        book.Record(c.category, 3) = listOf({8, 7, 6, 5, c.fifth});
+        p.Stats[2].Goals = static_cast<std::uint8_t>(c.goals);
+        const auto entered = season::CheckPlayerGameRecords(book, league, *sides, toi, {3, 4, 2025});
+        const auto& list = book.Record(c.category, 3);
+        EXPECT_EQ(list.RecordHolders[3], "Old4");  // an equal older value stays above
+        EXPECT_EQ(list.RecordHolders[4], c.enters ? "Lund" : "Old5");
+        EXPECT_EQ(entered.test(core::RecordsBook::RecordNumber(c.category, 3)), c.enters);
     }
 }
 
@@ -236,8 +252,8 @@ core::PerSlot<std::int32_t> playedSlots() {
 
 }  // namespace
 
-// Through a run of games the book is kept decoded between postings; the file it leaves is the
-// one that posting each game alone (reading and writing the whole book) leaves, padding that
+// Through a run of games the book is kept decoded between postings; after every game the file
+// reads as posting each game alone (reading and writing the whole book) leaves it, padding that
 // the book writes in its own form included.
 TEST(RecordsPosting, ARunOfGamesLeavesTheBookThatGamesPostedOneByOneLeave) {
     platform::Bytes start(core::RecordsBookRecord::kLength * 40, 0);
@@ -256,14 +272,21 @@ TEST(RecordsPosting, ARunOfGamesLeavesTheBookThatGamesPostedOneByOneLeave) {
             store = std::make_unique<platform::FolderStore>(folder);
             store->setGroupInterval(std::chrono::hours(1));
         }
-        for (int game = 1; game <= 6; ++game)
+        std::vector<platform::Bytes> afterEach;
+        for (int game = 1; game <= 6; ++game) {
             season::PostGameRecords(folder, league, *recordSides(game), playedSlots(), {3, game, 2025});
+            afterEach.push_back(platform::readWholeFile(folder / core::kRecordsFileName));
+        }
         if (store) store->commit();
-        return platform::readDiskFile(folder / core::kRecordsFileName);
+        afterEach.push_back(platform::readDiskFile(folder / core::kRecordsFileName));
+        return afterEach;
     };
     pelvane::test::TempFolder alone, run;
-    const platform::Bytes expected = postGames(alone.path(), false);
-    EXPECT_EQ(postGames(run.path(), true), expected);
+    const std::vector<platform::Bytes> expected = postGames(alone.path(), false);
+    const std::vector<platform::Bytes> got = postGames(run.path(), true);
+    ASSERT_EQ(got.size(), expected.size());
+    for (std::size_t i = 0; i < got.size(); ++i)
+        EXPECT_EQ(got[i], expected[i]) << "after game " << i + 1 << " (the last: the disk after the commit)";
     const core::RecordsBook book = [&] {
         std::filesystem::path folder = alone.path();
         return core::LoadRecords(folder, folder);
