@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QThread>
 #include <QTimer>
 #include <cmath>
 #include <memory>
@@ -1230,7 +1231,11 @@ void HKMAINMENU::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void HKMAINMENU::endEventLoop() { QCoreApplication::exit(0); }
+void HKMAINMENU::endEventLoop() {
+    // Only a running loop is ended: asked with none running, Qt would end every event loop the
+    // thread starts afterwards (a modal dialog's among them) the moment it starts.
+    if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
+}
 
 void HKMAINMENU::setWaitCursor(bool wait) {
     if (wait) {

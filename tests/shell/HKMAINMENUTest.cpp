@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
@@ -305,6 +306,34 @@ TEST(MainWindow, CloseBoxWritesClosedWithoutTheQuestion) {
     EXPECT_EQ(run.newsletterQuestions(), 0);
     run.window.ExitProgram();  // the program is already ending
     EXPECT_EQ(run.newsletterQuestions(), 0);
+}
+
+// The exit ends the program's running event loop, and only that: an exit with no loop running
+// leaves the loops started later (a modal dialog's) to run.
+TEST(MainWindow, ExitEndsTheRunningEventLoopAndNoLaterOne) {
+    {
+        pelvane::test::ProgramHome home;
+        ProgramRun run(home, {Answer::No});
+        QTimer::singleShot(0, &run.window, [&run] { run.window.ExitProgram(); });
+        // Should the exit not end the loop, this ends it with a code of its own (and goes with
+        // the block, so no later loop meets it).
+        QTimer fallback;
+        fallback.setSingleShot(true);
+        QObject::connect(&fallback, &QTimer::timeout, [] { QCoreApplication::exit(7); });
+        fallback.start(5000);
+        EXPECT_EQ(QCoreApplication::exec(), 0);
+    }
+    pelvane::test::ProgramHome home;
+    ProgramRun run(home, {Answer::No});
+    run.window.ExitProgram();
+    bool ran = false;
+    QEventLoop later;
+    QTimer::singleShot(0, &later, [&] {
+        ran = true;
+        later.quit();
+    });
+    later.exec();
+    EXPECT_TRUE(ran);
 }
 
 TEST(MainWindow, StatusFileThatCannotBeWrittenStopsNeitherStartNorExit) {
