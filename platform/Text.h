@@ -24,10 +24,11 @@ inline std::string_view TrimSpacesView(std::string_view s) {
 }
 
 // The text without blanks at its end (the padding of a fixed-width field), or at its start.
-inline std::string TrimTrailingSpaces(std::string_view s) {
+inline std::string_view TrimTrailingSpacesView(std::string_view s) {
     const std::size_t last = s.find_last_not_of(' ');
-    return last == std::string_view::npos ? std::string() : std::string(s.substr(0, last + 1));
+    return last == std::string_view::npos ? std::string_view() : s.substr(0, last + 1);
 }
+inline std::string TrimTrailingSpaces(std::string_view s) { return std::string(TrimTrailingSpacesView(s)); }
 inline std::string TrimLeadingSpaces(std::string_view s) {
     const std::size_t first = s.find_first_not_of(' ');
     return first == std::string_view::npos ? std::string() : std::string(s.substr(first));

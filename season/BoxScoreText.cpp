@@ -49,11 +49,6 @@ private:
 std::string plain(long long n) { return platform::NumText(n); }
 std::string trimmed(long long n) { return std::to_string(n); }
 
-std::string right(std::string text, std::size_t width) {
-    if (text.size() < width) return std::string(width - text.size(), ' ') + text;
-    return text.substr(text.size() - width);
-}
-
 // The appending forms of the field rules, for the lines written per player: they write into
 // the line itself instead of building and copying a string for each field.
 
@@ -64,6 +59,12 @@ void appendRight(std::string& s, std::string_view text, std::size_t width) {
     else
         text.remove_prefix(text.size() - width);
     s += text;
+}
+
+std::string right(std::string_view text, std::size_t width) {
+    std::string s;
+    appendRight(s, text, width);
+    return s;
 }
 
 // A whole number right-aligned as right(plain(v), width) puts it: the blank plain() puts

@@ -35,11 +35,6 @@ std::string abbreviationOf(const core::League& league, int team) {
     return league.Teams[static_cast<std::size_t>(team)].Abbreviation;
 }
 
-std::string_view withoutTrailingSpaces(std::string_view s) {
-    const std::size_t last = s.find_last_not_of(' ');
-    return last == std::string_view::npos ? std::string_view() : s.substr(0, last + 1);
-}
-
 struct CheckedCategory {
     int category = 0;
     RecordFigure figure = RecordFigure::None;
@@ -174,8 +169,9 @@ void InsertSeasonRecordEntry(core::RecordsBookRecord& r, int value, const std::s
     const auto v = platform::ClampInt16(value);
     std::size_t found = kListSize;
     for (std::size_t i = 0; i < kListSize && found == kListSize; ++i)
-        if (withoutTrailingSpaces(r.RecordHolders[i]) == withoutTrailingSpaces(shortName) &&
-            withoutTrailingSpaces(r.RecordTeams[i]) == withoutTrailingSpaces(team))
+        if (platform::TrimTrailingSpacesView(r.RecordHolders[i]) ==
+                platform::TrimTrailingSpacesView(shortName) &&
+            platform::TrimTrailingSpacesView(r.RecordTeams[i]) == platform::TrimTrailingSpacesView(team))
             found = i;
     if (found < kListSize - 1) {
         r.RecordValues[found] = v;
