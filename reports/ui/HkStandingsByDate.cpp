@@ -114,6 +114,9 @@ void HkStandingsByDate::BuildStandingsByDate() {
         return;
     }
     if (hooks_.Route) hooks_.Route("STANDINGS");
+    if (hooks_.PaintNews)
+        hooks_.PaintNews(TeamsAsOfDate(league.Teams, played, GamesIncludedByDate(played, choice_),
+                                       league.Rules.LeagueRules.OvertimeLossPoint));
 }
 
 void HkStandingsByDate::mouseMoveEvent(QMouseEvent* event) {
