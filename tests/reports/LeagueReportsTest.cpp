@@ -15,6 +15,7 @@
 #include "reports/PowerRankings.h"
 #include "reports/ReportFile.h"
 #include "reports/Standings.h"
+#include "tests/reports/GoldenReport.h"
 #include "tests/reports/LeagueFixture.h"
 #include "tests/support/TempFolder.h"
 
@@ -27,24 +28,7 @@ using reports::test::ReportsPlayers;
 // Record text is Windows-1252.
 std::string cp(const std::string& utf8) { return platform::utf8ToCp1252(utf8); }
 
-// The lines as "PVN.txt" holds them, against the stored file.
-void expectGolden(const std::vector<std::string>& lines, const std::string& name) {
-    pelvane::test::TempFolder tmp;
-    reports::WriteReportFile(tmp.path(), lines);
-    std::ifstream written(reports::ReportFilePath(tmp.path()), std::ios::binary);
-    std::stringstream text;
-    text << written.rdbuf();
-    const std::string path = std::string(PELVANE_SOURCE_DIR) + "/tests/reports/golden/" + name;
-    if (std::getenv("PELVANE_WRITE_GOLDEN") != nullptr) {
-        std::ofstream(path, std::ios::binary) << text.str();
-        GTEST_SKIP() << "golden report written";
-    }
-    std::ifstream in(path, std::ios::binary);
-    ASSERT_TRUE(in) << "no golden report: run once with PELVANE_WRITE_GOLDEN=1";
-    std::stringstream stored;
-    stored << in.rdbuf();
-    EXPECT_EQ(text.str(), stored.str()) << name;
-}
+using reports::test::expectGolden;
 
 std::vector<std::string> division(const core::League& league) {
     ReportWriter out;
