@@ -167,6 +167,20 @@ TEST(LeaderBoards, StandInValuesAndFormats) {
              b(p).Assists = 4;
          },
          2, reports::kMiscPointsPerGame, "0.9"},
+        {"points per game under 0.625 of the games",
+         [&](P& p) {
+             b(p).GamesPlayed = 6;
+             b(p).Goals = 5;
+             b(p).Assists = 4;
+         },
+         2, reports::kMiscPointsPerGame, "-999"},
+        {"points per game from 0.625 of the games",
+         [&](P& p) {
+             b(p).GamesPlayed = 7;
+             b(p).Goals = 5;
+             b(p).Assists = 4;
+         },
+         2, reports::kMiscPointsPerGame, "1.3"},
     };
     for (const Case& c : cases) {
         League l;
@@ -258,6 +272,11 @@ TEST(LeaderBoards, MvpFormulas) {
     EXPECT_EQ(reports::GoalieMvpScore(g, 2, 40, 3.0), -999);
     k.GoalsAgainst = 50;
     EXPECT_EQ(reports::GoalieMvpScore(g, 2, 70, 3.0), -999);
+    // 0.315 of the season's games: 12 of 40 are too few, 13 enough.
+    k.GamesPlayed = 12;
+    EXPECT_EQ(reports::GoalieMvpScore(g, 2, 40, 3.0), -999);
+    k.GamesPlayed = 13;
+    EXPECT_NE(reports::GoalieMvpScore(g, 2, 40, 3.0), -999);
 }
 
 TEST(LeaderBoards, FillsOnceAndReportsNoGames) {
