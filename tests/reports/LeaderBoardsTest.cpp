@@ -309,6 +309,19 @@ League displayLeague() {
     return l;
 }
 
+// A main list holds the hundred best.
+TEST(LeaderDisplay, MainListStopsAtAHundred) {
+    League l;
+    for (int i = 0; i < 105; ++i) {
+        core::StatBlockRecord& b = l.add(kTeam, ("Skater" + std::to_string(i)).c_str()).stats(2);
+        b.GamesPlayed = 10;
+        b.Goals = static_cast<std::uint8_t>(1 + i % 50);
+    }
+    LeaderBoardData d = l.fill();
+    const auto view = reports::DisplayLeaders(d, l.players, reports::IncludedTeams(2, 0, l.teams), {});
+    EXPECT_EQ(view.grids[1].grid.rows(), 101);
+}
+
 TEST(LeaderDisplay, CategoryGridsAndTheMvpRace) {
     League l = displayLeague();
     LeaderBoardData d = l.fill();
@@ -329,6 +342,7 @@ TEST(LeaderDisplay, CategoryGridsAndTheMvpRace) {
     EXPECT_EQ(view.categoryLeader[8], 25);
     EXPECT_FALSE(view.grids[6].hasRows());  // no goalie
     EXPECT_EQ(view.stripPlayers.size(), 5u);
+    EXPECT_EQ(view.grids[2].visibleRows, 6);
 
     choice.tab = 6;
     const auto mvp = reports::DisplayLeaders(d, l.players, include, choice);

@@ -212,6 +212,8 @@ TEST(PowerRankings, ShareAndRounding) {
         {2, 2, 0, 0, 11, 10, 50 + 2.0 / 4 / 2},  // 4 games: share 1.5, 2.5 rounds to 2
         {2, 2, 0, 0, 12, 10, 50 + 4.0 / 4 / 2},  // 3.5 rounds to 4
         {0, 0, 3, 3, 10, 10, 50 + 2.0 / 6 / 2},  // no decisions: share 1.5
+        {4, 0, 0, 0, 10, 10, 50 + 2.0 / 4 / 2},  // 4 games are too few for the won-lost share
+        {5, 0, 0, 0, 10, 10, 50 + 3.0 / 5 / 2},  // from 5 games: 3 x 5/5
         {0, 0, 0, 0, 10, 0, 0},                  // no games: 0 and no record
     };
     for (const Case& c : cases) {
