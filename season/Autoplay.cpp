@@ -211,8 +211,10 @@ AutoplayResult Autoplay::PlayCommandChosen() {
     core::GameRecord& g = league_.ScheduleGames[static_cast<std::size_t>(CurrentGameIndex - 1)];
     if (bothComputer(g)) {
         if (!run_) run_ = std::make_unique<PostingRun>(league_, era_);
-        AutoplayResult played = SideBySide && ComputerGameSpeed == 0 ? playComputerDay(CurrentGameIndex)
-                                                                     : playComputerGame(CurrentGameIndex);
+        // A tile's single game and a game shown play by play go alone.
+        AutoplayResult played = SideBySide && ComputerGameSpeed == 0 && !SingleGameAuto
+                                    ? playComputerDay(CurrentGameIndex)
+                                    : playComputerGame(CurrentGameIndex);
         if (!AutoplayOn) {
             const std::string problem = endRun();
             if (!problem.empty()) played.message += (played.message.empty() ? "" : "\n") + problem;

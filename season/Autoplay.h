@@ -104,7 +104,8 @@ public:
     bool AutoplayHalted = false;           // same, as the live panel names it
     int ComputerGameSpeed = 0;             // 0 "Instant", 1 "Regular - View Plays"
     // A day's computer games are played side by side and posted together (see
-    // GamePlayer::PlayAndPostDay); off, one game at a time. Only "Instant" games play so.
+    // GamePlayer::PlayAndPostDay); off, one game at a time. Only "Instant" games of a run play
+    // so, never a tile's single game.
     bool SideBySide = false;
     int CurrentGameIndex = 0;
     std::string EntryDate;  // handed to the player's posting
