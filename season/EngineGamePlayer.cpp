@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <exception>
 #include <functional>
+#include <mutex>
 #include <thread>
 #include <utility>
 
@@ -196,26 +198,20 @@ void EngineGamePlayer::PlayAndPostDay(const std::vector<GameToPlay>& games, cons
     while (day_.size() < games.size()) day_.push_back(std::make_unique<DayGameSlot>());
     core::EnsureTeamTables(league_);
 
-    // The teams are loaded and the games prepared here, one after another: the loads read and
-    // write the league in memory and its files.
-    for (std::size_t i = 0; i < games.size(); ++i) {
-        DayGameSlot& slot = *day_[i];
-        slot.dice.Seed(GameSeed(*RunSeed, games[i].scheduleIndex));
-        slot.message.clear();
-        slot.posting.SetAllTimeRecordsFolder(allTimeRecordsFolder_);
-        slot.posting.HoldPostings(true);
-        slot.ready = false;
-        try {
-            slot.ready = setUpGame(slot.game, slot.services, slot.posting, slot.dice, games[i], slot.message);
-        } catch (const std::exception& e) {
-            slot.message = e.what();
-        }
-    }
-
-    // The plays themselves only read the league, each game writing its own state.
+    // The teams are loaded and the games prepared on this thread, one after another in the
+    // day's order: the loads read and write the league in memory and its files. Each game is
+    // played on a worker as soon as it is prepared; a play reads only its own teams' records of
+    // the league and what no load writes, and writes its own state.
     std::atomic<std::size_t> next{0};
+    std::size_t prepared = 0;  // games set up so far, under `preparedMutex`
+    std::mutex preparedMutex;
+    std::condition_variable preparedChanged;
     const auto work = [&] {
         for (std::size_t i = next++; i < games.size(); i = next++) {
+            {
+                std::unique_lock lock(preparedMutex);
+                preparedChanged.wait(lock, [&] { return prepared > i; });
+            }
             DayGameSlot& slot = *day_[i];
             if (!slot.ready) continue;
             try {
@@ -239,6 +235,25 @@ void EngineGamePlayer::PlayAndPostDay(const std::vector<GameToPlay>& games, cons
         std::vector<std::jthread> pool;
         pool.reserve(workers - 1);
         for (std::size_t w = 1; w < workers; ++w) pool.emplace_back(work);
+        for (std::size_t i = 0; i < games.size(); ++i) {
+            DayGameSlot& slot = *day_[i];
+            slot.dice.Seed(GameSeed(*RunSeed, games[i].scheduleIndex));
+            slot.message.clear();
+            slot.posting.SetAllTimeRecordsFolder(allTimeRecordsFolder_);
+            slot.posting.HoldPostings(true);
+            slot.ready = false;
+            try {
+                slot.ready =
+                    setUpGame(slot.game, slot.services, slot.posting, slot.dice, games[i], slot.message);
+            } catch (const std::exception& e) {
+                slot.message = e.what();
+            }
+            {
+                const std::lock_guard lock(preparedMutex);
+                prepared = i + 1;
+            }
+            preparedChanged.notify_all();
+        }
         work();
     }
 
