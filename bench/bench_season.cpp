@@ -149,6 +149,7 @@ public:
         note(r, inner_.LastGame());
         return r;
     }
+    bool PlaysDaysSideBySide() const override { return inner_.PlaysDaysSideBySide(); }
     void PlayAndPostDay(const std::vector<season::GameToPlay>& games, const DayPosted& posted) override {
         inner_.PlayAndPostDay(games, [&](std::size_t i, const season::PlayedGameOutcome& r) {
             note(r, inner_.PlaysSideBySide(games.size()) ? inner_.DayGame(i) : inner_.LastGame());

@@ -212,9 +212,10 @@ AutoplayResult Autoplay::PlayCommandChosen() {
     if (bothComputer(g)) {
         if (!run_) run_ = std::make_unique<PostingRun>(league_, era_);
         // A tile's single game and a game shown play by play go alone.
-        AutoplayResult played = SideBySide && ComputerGameSpeed == 0 && !SingleGameAuto
-                                    ? playComputerDay(CurrentGameIndex)
-                                    : playComputerGame(CurrentGameIndex);
+        AutoplayResult played =
+            SideBySide && ComputerGameSpeed == 0 && !SingleGameAuto && player_.PlaysDaysSideBySide()
+                ? playComputerDay(CurrentGameIndex)
+                : playComputerGame(CurrentGameIndex);
         if (!AutoplayOn) {
             const std::string problem = endRun();
             if (!problem.empty()) played.message += (played.message.empty() ? "" : "\n") + problem;

@@ -49,6 +49,7 @@ public:
 
     // Whether a day of this many games is played side by side (else one game at a time).
     bool PlaysSideBySide(std::size_t games) const { return games >= 2 && !ownSeamsSet(); }
+    bool PlaysDaysSideBySide() const override { return !ownSeamsSet(); }
     // A presenter a front end put on the seams only to show the plays of a game being watched:
     // a day played side by side, which nobody watches, plays with the default presenter.
     const engine::PresenterService* WatchingPresenter = nullptr;

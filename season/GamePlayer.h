@@ -38,6 +38,9 @@ public:
     // of the league changed, and the message says why.
     virtual PlayedGameOutcome PlayAndPost(const GameToPlay& game) = 0;
 
+    // Whether PlayAndPostDay plays a day's games side by side; autoplay hands over whole days
+    // only then.
+    virtual bool PlaysDaysSideBySide() const { return false; }
     // Told after each game of a day is posted (or refused); returning false posts none of the
     // day's later games.
     using DayPosted = std::function<bool(std::size_t index, const PlayedGameOutcome& outcome)>;

@@ -32,6 +32,7 @@ public:
         out.homeGoals = 1;
         return out;
     }
+    bool PlaysDaysSideBySide() const override { return true; }
     void PlayAndPostDay(const std::vector<season::GameToPlay>& games, const DayPosted& posted) override {
         days.push_back(games);
         season::GamePlayer::PlayAndPostDay(games, posted);
