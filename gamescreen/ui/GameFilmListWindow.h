@@ -29,9 +29,9 @@ public:
     std::function<void(GameFilmWindow&)> showFilm;
 
     QListWidget* File1 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QPushButton* Command1 = nullptr;  // "Ok"
+    QLabel* hintLabel = nullptr;
+    QLabel* folderLabel = nullptr;
+    QPushButton* okButton = nullptr;  // "Ok"
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -151,11 +151,11 @@ EncyclopediaNamesDialog::EncyclopediaNamesDialog(fs::path folder,
     auto* cancel = new QPushButton("Cancel", this);
     layout->addWidget(save, core::kHistorySlotCount, 0);
     layout->addWidget(cancel, core::kHistorySlotCount, 1);
-    connect(save, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(save, &QPushButton::clicked, this, [this] { onSaveClicked(); });
     connect(cancel, &QPushButton::clicked, this, [this] { reject(); });
 }
 
-void EncyclopediaNamesDialog::Command1_Click() {
+void EncyclopediaNamesDialog::onSaveClicked() {
     std::vector<std::string> refusals;
     for (int k = 1; k <= core::kHistorySlotCount; ++k) {
         const std::string typed =

@@ -55,7 +55,7 @@ public:
     EncyclopediaNamesDialog(std::filesystem::path folder,
                             std::array<std::string, core::kHistorySlotCount>& names,
                             std::function<void()> saveSetup, QWidget* parent = nullptr);
-    void Command1_Click();  // Save
+    void onSaveClicked();  // Save
     std::array<QLineEdit*, core::kHistorySlotCount> EncText{};
 
 private:

@@ -55,7 +55,7 @@ PlayerDatabaseLayoutDialog::PlayerDatabaseLayoutDialog(core::SetupRecord& setup,
     });
     connect(MainList, &QComboBox::activated, this, &PlayerDatabaseLayoutDialog::MainList_Click);
     connect(remove, &QPushButton::clicked, this, &PlayerDatabaseLayoutDialog::DELETECommand2_Click);
-    connect(ok, &QPushButton::clicked, this, &PlayerDatabaseLayoutDialog::Command1_Click);
+    connect(ok, &QPushButton::clicked, this, &PlayerDatabaseLayoutDialog::onOkClicked);
 
     const int start = report >= 1 && report <= 100 ? report : 1;
     ReportList->setCurrentIndex(start - 1);
@@ -125,7 +125,7 @@ void PlayerDatabaseLayoutDialog::DisplayKeyReport() {
     if (selected_ >= 1) ColumnList->setCurrentRow(selected_ - 1);
 }
 
-void PlayerDatabaseLayoutDialog::Command1_Click() {
+void PlayerDatabaseLayoutDialog::onOkClicked() {
     if (saveSetup_) saveSetup_();
     before_ = setup_;
     accept();

@@ -477,7 +477,7 @@ void LeagueRulesWindow::buildDisplay() {
     logo->layout()->addWidget(assign);
     logo->layout()->addWidget(remove);
     connect(assign, &QPushButton::clicked, this, [this] { USELOGOCommand_Click(); });
-    connect(remove, &QPushButton::clicked, this, [this] { Command4_Click(); });
+    connect(remove, &QPushButton::clicked, this, [this] { onDeleteLogoClicked(); });
     QWidget* photo = frame(logo, "Player Photo Dimensions");
     list(photo, "PlayerHeigtToWidthList", "",
          {"1.1 to 1", "3.5 to 2.5 (Basketball Card)", "1 to 1 (Square)", "10 to 8", "7 to 5",
@@ -784,7 +784,7 @@ void LeagueRulesWindow::USELOGOCommand_Click() {
     rules_.LeagueLogoFile = logoFiles_[static_cast<std::size_t>(row)].substr(0, 50);
 }
 
-void LeagueRulesWindow::Command4_Click() {
+void LeagueRulesWindow::onDeleteLogoClicked() {
     rules_.LeagueLogoFile.clear();
     Image1->clear();
 }

@@ -60,7 +60,7 @@ public:
     void DisplayLeagueLogo();
     void File1_Click(int row);
     void USELOGOCommand_Click();
-    void Command4_Click();  // "Delete Logo"
+    void onDeleteLogoClicked();  // "Delete Logo"
     void LeagueWebsiteGOCommand_Click();
 
     // The form's copy of the rules.

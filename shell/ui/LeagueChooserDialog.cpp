@@ -62,38 +62,38 @@ void LeagueChooserDialog::Form_Load() {
     setWindowTitle("Active Season Folder Selection");
     if (parentWidget()) setWindowIcon(parentWidget()->windowIcon());
 
-    Label2 = new QLabel(" VOSSFIELD data drive: ", this);
+    dataDriveLabel = new QLabel(" VOSSFIELD data drive: ", this);
     Drive1 = new QComboBox(this);
     Drive1->setEditable(true);
-    Label4 = new QLabel(" Change Current League Folder - Select folder and press save. ", this);
+    changeFolderLabel = new QLabel(" Change Current League Folder - Select folder and press save. ", this);
     Dir1 = new QListWidget(this);
     PLAYERDIRLABEL = new QLabel(this);
-    Label1 = new QLabel(" Current Season Folder: ", this);
+    currentFolderLabel = new QLabel(" Current Season Folder: ", this);
     PlayerDirLabel2 = new QLabel(this);
-    Label3 = new QLabel(" Recent League Folders - Double-click to select. ", this);
+    recentFoldersLabel = new QLabel(" Recent League Folders - Double-click to select. ", this);
     RecentList = new QListWidget(this);
     OpeningCheck = new QCheckBox("Opening Screen", this);
     SAVECOMMAND = new QPushButton("&Save", this);
-    Command1 = new QPushButton("&Cancel", this);
+    cancelButton = new QPushButton("&Cancel", this);
     InstallSeasonCommand = new QPushButton("Install New Season", this);
 
     auto* drive = new QHBoxLayout;
-    drive->addWidget(Label2);
+    drive->addWidget(dataDriveLabel);
     drive->addWidget(Drive1, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(OpeningCheck);
     buttons->addStretch();
     buttons->addWidget(InstallSeasonCommand);
     buttons->addWidget(SAVECOMMAND);
-    buttons->addWidget(Command1);
+    buttons->addWidget(cancelButton);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(drive);
-    layout->addWidget(Label4);
+    layout->addWidget(changeFolderLabel);
     layout->addWidget(Dir1, 2);
     layout->addWidget(PLAYERDIRLABEL);
-    layout->addWidget(Label1);
+    layout->addWidget(currentFolderLabel);
     layout->addWidget(PlayerDirLabel2);
-    layout->addWidget(Label3);
+    layout->addWidget(recentFoldersLabel);
     layout->addWidget(RecentList, 1);
     layout->addLayout(buttons);
     resize(640, 560);
@@ -106,7 +106,7 @@ void LeagueChooserDialog::Form_Load() {
     connect(OpeningCheck, &QCheckBox::toggled, this, [this] { OpeningCheck_Click(); });
     connect(RecentList, &QListWidget::itemDoubleClicked, this, [this] { RecentList_DblClick(); });
     connect(SAVECOMMAND, &QPushButton::clicked, this, [this] { SaveCommand_Click(); });
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(cancelButton, &QPushButton::clicked, this, [this] { onCancelClicked(); });
     connect(InstallSeasonCommand, &QPushButton::clicked, this, [this] { InstallSeasonCommand_Click(); });
 }
 
@@ -237,7 +237,7 @@ void LeagueChooserDialog::SaveCommand_Click() {
     if (result.FolderFound) EXITSETUP();
 }
 
-void LeagueChooserDialog::Command1_Click() {
+void LeagueChooserDialog::onCancelClicked() {
     session_.program.NewsPainted = 0;
     state_.NewsHold = 0;
     EXITSETUP();

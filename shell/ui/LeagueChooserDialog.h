@@ -40,24 +40,24 @@ public:
     void OpeningCheck_Click();
     void RecentList_DblClick();
     void SaveCommand_Click();
-    void Command1_Click();
+    void onCancelClicked();
     void InstallSeasonCommand_Click();
     // Hides the window.
     void EXITSETUP();
 
     // --- controls ---
-    QLabel* Label2 = nullptr;
+    QLabel* dataDriveLabel = nullptr;
     QComboBox* Drive1 = nullptr;  // the data root: the one in use and the program's default
-    QLabel* Label4 = nullptr;
+    QLabel* changeFolderLabel = nullptr;
     QListWidget* Dir1 = nullptr;  // the Seasons folder itself, then its league folders
     QLabel* PLAYERDIRLABEL = nullptr;
-    QLabel* Label1 = nullptr;
+    QLabel* currentFolderLabel = nullptr;
     QLabel* PlayerDirLabel2 = nullptr;
-    QLabel* Label3 = nullptr;
+    QLabel* recentFoldersLabel = nullptr;
     QListWidget* RecentList = nullptr;
     QCheckBox* OpeningCheck = nullptr;
     QPushButton* SAVECOMMAND = nullptr;
-    QPushButton* Command1 = nullptr;
+    QPushButton* cancelButton = nullptr;
     QPushButton* InstallSeasonCommand = nullptr;
 
 protected:

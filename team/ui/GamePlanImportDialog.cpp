@@ -34,7 +34,7 @@ GamePlanImportDialog::GamePlanImportDialog(core::TeamLoad& load, int importCoach
     auto* fromLayout = new QVBoxLayout(from);
     Picker = new platform::qt::FolderPicker(from);
     fromLayout->addWidget(Picker);
-    Picker->addButton("Look In Vossfield-Data\\Hockey Folder", [this] { Command2_Click(); });
+    Picker->addButton("Look In Vossfield-Data\\Hockey Folder", [this] { onDataTreeClicked(); });
     Picker->addButton("Look In Game Folder", [this] { LookInGameCommand_Click(); });
     Picker->addButton("Look In League Folder", [this] { LookInLeagueFolderFolderCommand_Click(); });
     Picker->addButton("Look In Downloads Folder", [this] { LookInDownloadsFolderCommand_Click(); });
@@ -107,7 +107,7 @@ void GamePlanImportDialog::File1_DblClick(int row) {
     }
 }
 
-void GamePlanImportDialog::Command2_Click() { Picker->setFolder(places_.DataTree); }
+void GamePlanImportDialog::onDataTreeClicked() { Picker->setFolder(places_.DataTree); }
 void GamePlanImportDialog::LookInDownloadsFolderCommand_Click() { Picker->lookInDownloads(places_.DataTree); }
 void GamePlanImportDialog::LookInGameCommand_Click() { Picker->setFolder(places_.ProgramFolder); }
 void GamePlanImportDialog::LookInLeagueFolderFolderCommand_Click() {

@@ -23,7 +23,7 @@ public:
 
     void Form_Activate();
     void File1_DblClick(int row);
-    void Command2_Click();  // the data tree
+    void onDataTreeClicked();  // the data tree
     void LookInDownloadsFolderCommand_Click();
     void LookInGameCommand_Click();
     void LookInLeagueFolderFolderCommand_Click();

@@ -231,7 +231,7 @@ TEST_F(RulesForm, LogoFilesPreviewAssignAndDelete) {
     EXPECT_EQ(session->league.Rules.LeagueRules.LeagueLogoFile, "LeagueLogo.jpg");  // staged until Save
     w->SaveSettings();
     EXPECT_EQ(session->league.Rules.LeagueRules.LeagueLogoFile, "Crest.jpeg");
-    w->Command4_Click();
+    w->onDeleteLogoClicked();
     EXPECT_EQ(w->staged().LeagueLogoFile, "");
 }
 

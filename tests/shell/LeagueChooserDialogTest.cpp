@@ -197,7 +197,7 @@ TEST_F(LeagueChooserDialogTest, CancelAndTheCloseBoxHideTheWindowAndClearTheNews
     form.Form_Activate();
     state.NewsHold = 1;
     session.program.NewsPainted = 1;
-    form.Command1_Click();
+    form.onCancelClicked();
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(state.NewsHold, 0);
     EXPECT_EQ(session.program.NewsPainted, 0);

@@ -183,7 +183,7 @@ TEST_F(PlayerCardWindowTest, UsageIsReadOnlyDuringAGame) {
 TEST_F(PlayerCardWindowTest, CommandRefusals) {
     open(3);
     card->SSTab1->setCurrentIndex(1);  // no stored games in the league folder
-    card->Command3_Click();
+    card->onViewPrintGameLogsClicked();
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text.toStdString(), "No games played!");
     EXPECT_TRUE(reports.empty());

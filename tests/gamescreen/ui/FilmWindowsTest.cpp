@@ -35,7 +35,7 @@ TEST(FilmWindowsTest, DoubleClickOpensTheFilmAndItsCommandsStepThroughThePlays) 
 
     GameFilmListWindow list(tmp.path());
     ASSERT_EQ(list.File1->count(), 1);
-    EXPECT_EQ(list.Label2->text().toStdString(), "Games in " + tmp.path().string());
+    EXPECT_EQ(list.folderLabel->text().toStdString(), "Games in " + tmp.path().string());
     std::vector<std::string> seen;
     list.showFilm = [&](GameFilmWindow& film) {
         EXPECT_EQ(film.PlayLabel->text(), " 1 of  25");

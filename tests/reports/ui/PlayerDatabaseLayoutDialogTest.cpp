@@ -57,7 +57,7 @@ TEST(PlayerDatabaseLayoutDialog, AUserReportTakesAColumnAndLosesIt) {
     EXPECT_EQ(e.setup.reportColumn(20, 5), 0);
     EXPECT_EQ(w.ColumnList->item(4)->text(), "  5-");
     EXPECT_TRUE(dialogs.shown.empty());
-    w.Command1_Click();
+    w.onOkClicked();
     EXPECT_EQ(e.saves, 1);
 }
 
