@@ -22,16 +22,16 @@ GameFilmListWindow::GameFilmListWindow(std::filesystem::path leagueFolder, QWidg
     hintLabel->setObjectName("Label1");
     folderLabel = new QLabel(this);
     folderLabel->setObjectName("Label2");
-    File1 = new QListWidget(this);
-    File1->setObjectName("File1");
-    File1->setFont(QFont("Courier New"));
+    filmList = new QListWidget(this);
+    filmList->setObjectName("File1");
+    filmList->setFont(QFont("Courier New"));
     okButton = new QPushButton("Ok", this);
     okButton->setObjectName("Command1");
     v->addWidget(hintLabel);
-    v->addWidget(File1, 1);
+    v->addWidget(filmList, 1);
     v->addWidget(folderLabel);
     v->addWidget(okButton);
-    connect(File1, &QListWidget::itemDoubleClicked, this,
+    connect(filmList, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { OpenFilm(item->text()); });
     connect(okButton, &QPushButton::clicked, this, &QDialog::hide);
     showFilm = [](GameFilmWindow& film) { film.exec(); };
@@ -44,8 +44,9 @@ void GameFilmListWindow::showEvent(QShowEvent* event) {
 }
 
 void GameFilmListWindow::Form_Activate() {
-    File1->clear();
-    for (const std::string& name : FilmFileNames(leagueFolder_)) File1->addItem(QString::fromStdString(name));
+    filmList->clear();
+    for (const std::string& name : FilmFileNames(leagueFolder_))
+        filmList->addItem(QString::fromStdString(name));
     folderLabel->setText("Games in " + QString::fromStdString(leagueFolder_.string()));
 }
 

@@ -28,7 +28,7 @@ public:
     // Shows the film window; modal by default, tests replace it.
     std::function<void(GameFilmWindow&)> showFilm;
 
-    QListWidget* File1 = nullptr;
+    QListWidget* filmList = nullptr;
     QLabel* hintLabel = nullptr;
     QLabel* folderLabel = nullptr;
     QPushButton* okButton = nullptr;  // "Ok"

@@ -24,7 +24,7 @@ public:
     void ReportText_LostFocus();
     void ColumnList_Click(int row);
     void MainList_Click(int index);
-    void DELETECommand2_Click();
+    void onDeleteClicked();
     void onOkClicked();
     void DisplayKeyReport();
     // The close box and Escape: changes since the window opened are dropped only when the user

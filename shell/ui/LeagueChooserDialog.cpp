@@ -63,10 +63,10 @@ void LeagueChooserDialog::Form_Load() {
     if (parentWidget()) setWindowIcon(parentWidget()->windowIcon());
 
     dataDriveLabel = new QLabel(" VOSSFIELD data drive: ", this);
-    Drive1 = new QComboBox(this);
-    Drive1->setEditable(true);
+    dataRootList = new QComboBox(this);
+    dataRootList->setEditable(true);
     changeFolderLabel = new QLabel(" Change Current League Folder - Select folder and press save. ", this);
-    Dir1 = new QListWidget(this);
+    folderList = new QListWidget(this);
     PLAYERDIRLABEL = new QLabel(this);
     currentFolderLabel = new QLabel(" Current Season Folder: ", this);
     PlayerDirLabel2 = new QLabel(this);
@@ -79,7 +79,7 @@ void LeagueChooserDialog::Form_Load() {
 
     auto* drive = new QHBoxLayout;
     drive->addWidget(dataDriveLabel);
-    drive->addWidget(Drive1, 1);
+    drive->addWidget(dataRootList, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(OpeningCheck);
     buttons->addStretch();
@@ -89,7 +89,7 @@ void LeagueChooserDialog::Form_Load() {
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(drive);
     layout->addWidget(changeFolderLabel);
-    layout->addWidget(Dir1, 2);
+    layout->addWidget(folderList, 2);
     layout->addWidget(PLAYERDIRLABEL);
     layout->addWidget(currentFolderLabel);
     layout->addWidget(PlayerDirLabel2);
@@ -99,10 +99,10 @@ void LeagueChooserDialog::Form_Load() {
     resize(640, 560);
 
     // The drive list starts on the data root in use, so the first activation changes nothing.
-    setDrive1(session_.program.Folders.DataDrive);
+    setDataRoot(session_.program.Folders.DataDrive);
 
-    connect(Drive1, &QComboBox::textActivated, this, [this] { Drive1_Change(); });
-    connect(Dir1, &QListWidget::currentRowChanged, this, [this] { Dir1_Change(); });
+    connect(dataRootList, &QComboBox::textActivated, this, [this] { onDataRootChanged(); });
+    connect(folderList, &QListWidget::currentRowChanged, this, [this] { onFolderChanged(); });
     connect(OpeningCheck, &QCheckBox::toggled, this, [this] { OpeningCheck_Click(); });
     connect(RecentList, &QListWidget::itemDoubleClicked, this, [this] { RecentList_DblClick(); });
     connect(SAVECOMMAND, &QPushButton::clicked, this, [this] { SaveCommand_Click(); });
@@ -126,26 +126,26 @@ void LeagueChooserDialog::Form_Activate() {
     for (const std::string& folder : core::RecentLeagueChoices(program.Folders))
         RecentList->addItem(text(folder));
     if (program.Folders.DataDrive != drive1Value_) {
-        setDrive1(program.Folders.DataDrive);
-        Drive1_Change();
+        setDataRoot(program.Folders.DataDrive);
+        onDataRootChanged();
     }
 }
 
-void LeagueChooserDialog::setDrive1(const fs::path& dataRoot) {
-    const QSignalBlocker block(Drive1);
-    Drive1->clear();
-    Drive1->addItem(text(dataRoot.string()));
+void LeagueChooserDialog::setDataRoot(const fs::path& dataRoot) {
+    const QSignalBlocker block(dataRootList);
+    dataRootList->clear();
+    dataRootList->addItem(text(dataRoot.string()));
     const fs::path& fallback = session_.program.Folders.DefaultDataRoot;
-    if (!fallback.empty() && fallback != dataRoot) Drive1->addItem(text(fallback.string()));
-    Drive1->setCurrentIndex(0);
+    if (!fallback.empty() && fallback != dataRoot) dataRootList->addItem(text(fallback.string()));
+    dataRootList->setCurrentIndex(0);
     drive1Value_ = dataRoot;
 }
 
-void LeagueChooserDialog::Drive1_Change() {
+void LeagueChooserDialog::onDataRootChanged() {
     core::Program& program = session_.program;
     core::DataFolders& folders = program.Folders;
     std::vector<std::string> notes;
-    fs::path chosen = fs::path(utf8(Drive1->currentText().trimmed())).lexically_normal();
+    fs::path chosen = fs::path(utf8(dataRootList->currentText().trimmed())).lexically_normal();
     while (!chosen.has_filename() && chosen.has_relative_path()) chosen = chosen.parent_path();
     // Only a folder that is there is remembered: a root that cannot be entered (a disk that is
     // not mounted) leaves the data root as it was.
@@ -159,7 +159,7 @@ void LeagueChooserDialog::Drive1_Change() {
     }
     core::LoadDataDrive(folders, &notes);
     core::CreateDataFolders(folders, program.NewsPainted, &notes);
-    setDrive1(folders.DataDrive);
+    setDataRoot(folders.DataDrive);
     setDir1Path(core::DefaultLeagueFolder(folders.DataDrive));
     showNotes(notes);
 }
@@ -168,24 +168,24 @@ void LeagueChooserDialog::setDir1Path(const std::string& seasonsFolder) {
     if (seasonsFolder == dir1Path_) return;
     dir1Path_ = seasonsFolder;
     {
-        const QSignalBlocker block(Dir1);
-        Dir1->clear();
-        auto* seasons = new QListWidgetItem(text(seasonsFolder), Dir1);
+        const QSignalBlocker block(folderList);
+        folderList->clear();
+        auto* seasons = new QListWidgetItem(text(seasonsFolder), folderList);
         seasons->setData(Qt::UserRole, text(seasonsFolder));
         for (const fs::path& folder : leagueFoldersIn(seasonsFolder)) {
             std::string league = folder.string();
             core::NormalizeLeagueFolder(league);
-            auto* item = new QListWidgetItem(text("    " + folder.filename().string()), Dir1);
+            auto* item = new QListWidgetItem(text("    " + folder.filename().string()), folderList);
             item->setData(Qt::UserRole, text(league));
         }
     }
     // A new path selects the seasons folder itself, as a folder list does.
-    Dir1->setCurrentRow(0);
-    Dir1_Change();
+    folderList->setCurrentRow(0);
+    onFolderChanged();
 }
 
-void LeagueChooserDialog::Dir1_Change() {
-    const QListWidgetItem* item = Dir1->currentItem();
+void LeagueChooserDialog::onFolderChanged() {
+    const QListWidgetItem* item = folderList->currentItem();
     if (item) PLAYERDIRLABEL->setText(item->data(Qt::UserRole).toString());
 }
 

@@ -35,8 +35,8 @@ public:
 
     // --- events ---
     void Form_Activate();
-    void Drive1_Change();
-    void Dir1_Change();
+    void onDataRootChanged();
+    void onFolderChanged();
     void OpeningCheck_Click();
     void RecentList_DblClick();
     void SaveCommand_Click();
@@ -47,9 +47,9 @@ public:
 
     // --- controls ---
     QLabel* dataDriveLabel = nullptr;
-    QComboBox* Drive1 = nullptr;  // the data root: the one in use and the program's default
+    QComboBox* dataRootList = nullptr;  // the data root: the one in use and the program's default
     QLabel* changeFolderLabel = nullptr;
-    QListWidget* Dir1 = nullptr;  // the Seasons folder itself, then its league folders
+    QListWidget* folderList = nullptr;  // the Seasons folder itself, then its league folders
     QLabel* PLAYERDIRLABEL = nullptr;
     QLabel* currentFolderLabel = nullptr;
     QLabel* PlayerDirLabel2 = nullptr;
@@ -68,7 +68,7 @@ private:
     void Form_Load();
     // Shows the folders of `seasonsFolder` when it differs from what the list shows.
     void setDir1Path(const std::string& seasonsFolder);
-    void setDrive1(const std::filesystem::path& dataRoot);
+    void setDataRoot(const std::filesystem::path& dataRoot);
     void showNotes(const std::vector<std::string>& notes);
 
     core::Session& session_;

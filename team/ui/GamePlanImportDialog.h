@@ -22,7 +22,7 @@ public:
                          QWidget* parent = nullptr);
 
     void Form_Activate();
-    void File1_DblClick(int row);
+    void onCoachFileDoubleClicked(int row);
     void onDataTreeClicked();  // the data tree
     void LookInDownloadsFolderCommand_Click();
     void LookInGameCommand_Click();
@@ -34,7 +34,7 @@ public:
     bool Imported = false;
 
     platform::qt::FolderPicker* Picker = nullptr;
-    QListWidget* File1 = nullptr;
+    QListWidget* coachFileList = nullptr;
 
 private:
     void listFiles();

@@ -217,8 +217,8 @@ TEST_F(PlayerCardWindowTest, PhotoAndInjuryWindowsEditTheShownRecord) {
     std::ofstream(tmp.path() / "blank.jpg", std::ios::binary) << std::string(100, 'x');
     slot(3).PhotoName = "old.jpg";
     team::ui::PhotoAssignmentDialog photos(slot(3), tmp.path());
-    ASSERT_EQ(photos.File1->count(), 1);
-    photos.File1_Click("blank.jpg");
+    ASSERT_EQ(photos.photoFileList->count(), 1);
+    photos.onPhotoFileClicked("blank.jpg");
     photos.AssignCommand_Click();
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text.toStdString(), "Can't assign a blank image!");

@@ -38,10 +38,10 @@ ResumeGameDialog::ResumeGameDialog(std::filesystem::path leagueFolder, QWidget* 
     connect(ClearCommand, &QPushButton::clicked, this, [this] { ClearCommand_Click(); });
     connect(CancelCommand, &QPushButton::clicked, this, &QDialog::reject);
     resize(520, 360);
-    BuildList1();
+    refreshGameList();
 }
 
-void ResumeGameDialog::BuildList1() {
+void ResumeGameDialog::refreshGameList() {
     files_ = SavedGameNames(leagueFolder_);
     gameList->clear();
     for (const std::string& name : files_) gameList->addItem(qs(name));
@@ -65,7 +65,7 @@ void ResumeGameDialog::onDeleteSelectedClicked() {
     for (int i = 0; i < gameList->count() && i < static_cast<int>(files_.size()); ++i)
         if (gameList->item(i)->isSelected()) chosen.push_back(files_[static_cast<std::size_t>(i)]);
     reportFailures(DeleteSavedGames(leagueFolder_, chosen));
-    BuildList1();
+    refreshGameList();
 }
 
 void ResumeGameDialog::ClearCommand_Click() {
@@ -73,7 +73,7 @@ void ResumeGameDialog::ClearCommand_Click() {
         Answer::Yes)
         return;
     reportFailures(DeleteSavedGames(leagueFolder_, SavedGameNames(leagueFolder_)));
-    BuildList1();
+    refreshGameList();
     boxFileName_.clear();
     reject();
 }

@@ -18,8 +18,8 @@ class ResumeGameDialog : public QDialog {
 public:
     ResumeGameDialog(std::filesystem::path leagueFolder, QWidget* parent = nullptr);
 
-    // Rereads the league folder's saved games into List1.
-    void BuildList1();
+    // Rereads the league folder's saved games into gameList.
+    void refreshGameList();
     // Double-click on entry `row`: that game is the choice and the window closes.
     void onGameDoubleClicked(int row);
     // "Delete Selected Games" (after "Delete Selected Saved Games?").
@@ -40,7 +40,7 @@ private:
     void reportFailures(const std::vector<std::string>& failures);
 
     std::filesystem::path leagueFolder_;
-    std::vector<std::string> files_;  // File1: entry i of List1 is file i
+    std::vector<std::string> files_;  // entry i of gameList is file i
     std::string boxFileName_;
 };
 

@@ -228,7 +228,7 @@ TEST(CoachFileWindows, ImportListsCoachFilesAndRefusesAnotherTeamsFile) {
     w.Form_Activate();
     EXPECT_EQ(w.fileNames(), (std::vector<std::string>{"three.COA"}));
     ScopedScriptedDialogs d;
-    w.File1_DblClick(0);
+    w.onCoachFileDoubleClicked(0);
     ASSERT_EQ(d.shown.size(), 1u);
     EXPECT_EQ(d.shown[0].text, "Coach file does not match Aldmoor!");
     EXPECT_FALSE(w.Imported);
