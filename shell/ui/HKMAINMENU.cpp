@@ -650,19 +650,25 @@ void HKMAINMENU::plugInModules() {
     // The league organiser's board; a left click on a team opens its roster screen. The page
     // shown is kept from one opening to the next.
     auto organiserPage = std::make_shared<int>(1);
-    c.SetWindow("HkRosters2021", [this, organiserPage] {
+    auto openRoster = [this](int team) {
+        auto* over = findChild<QWidget*>("HkRosters2021");
+        team::ui::OpenRosterWindow(
+            session_, *state_.game, [this] { SaveSessionSetup(session_); }, over ? over : this, team,
+            [this](team::ui::HkRoster& roster) {
+                ConnectRosterCards(roster, session_, *state_.game, &state_.Career.Index);
+                ConnectPlayerCards(roster, session_, state_);
+                roster.ReportHooks = RosterReportHooksFor(session_, state_);
+                roster.EncyclopediaFolder = state_.EncyclopediaRoot;
+            });
+    };
+    // One team's roster screen, on the team of game side 1 (a team the opening screen names).
+    c.SetWindow("HkRoster", [this, openRoster] {
+        if (state_.game->Sides.GameInProgress) return;
+        openRoster(state_.game->Sides.SideTeam[1]);
+    });
+    c.SetWindow("HkRosters2021", [this, organiserPage, openRoster] {
         tools::ui::OrganiserHooks hooks;
-        hooks.OpenRoster = [this](int team) {
-            auto* over = findChild<QWidget*>("HkRosters2021");
-            team::ui::OpenRosterWindow(
-                session_, *state_.game, [this] { SaveSessionSetup(session_); }, over ? over : this, team,
-                [this](team::ui::HkRoster& roster) {
-                    ConnectRosterCards(roster, session_, *state_.game, &state_.Career.Index);
-                    ConnectPlayerCards(roster, session_, state_);
-                    roster.ReportHooks = RosterReportHooksFor(session_, state_);
-                    roster.EncyclopediaFolder = state_.EncyclopediaRoot;
-                });
-        };
+        hooks.OpenRoster = openRoster;
         hooks.OpenWindow = [this](const std::string& window, const std::string& caption) {
             return Commands().OpenWindow(window, caption);
         };
