@@ -71,11 +71,10 @@ HkSoundCustom::HkSoundCustom(core::ProgramSoundsRecord& table, core::League& lea
     RestoreDefaultsCommand = new QPushButton(QStringLiteral("Restore Default Sounds"), this);
     DefaultArenaSoundsCommand =
         new QPushButton(QStringLiteral("Set All Teams Set To Default Arena Sounds"), this);
-    Label1 =
-        new QLabel(QStringLiteral("Note: Each slot represents 10% usage.  Sound files reside in "
-                                  "vossfield-data\\hockey\\sounds. Team goal songs may be assigned on the "
-                                  "modify team form. File names must have fewer than 25 characters."),
-                   this);
+    Label1 = new QLabel(QStringLiteral("Note: Each slot represents 10% usage.  Sound files reside in "
+                                       "vossfield-data/Hockey/Sounds. Team goal songs may be assigned on the "
+                                       "modify team form. File names must have fewer than 25 characters."),
+                        this);
     Label1->setWordWrap(true);
     grid->addWidget(Label1, 1, 0, 1, 2);
     grid->addWidget(RestoreDefaultsCommand, 2, 0);

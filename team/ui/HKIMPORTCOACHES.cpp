@@ -29,12 +29,12 @@ HKIMPORTCOACHES::HKIMPORTCOACHES(core::TeamLoad& load, int importCoachTeam, plat
     auto* filesLayout = new QVBoxLayout(files);
     File1 = new QListWidget(files);
     filesLayout->addWidget(File1, 1);
-    filesLayout->addWidget(new QLabel("Double-click the file to assign it to it's proper team.", files));
+    filesLayout->addWidget(new QLabel("Double-click the file to assign it to its proper team.", files));
     auto* from = new QGroupBox("Import From:", this);
     auto* fromLayout = new QVBoxLayout(from);
     Picker = new platform::qt::FolderPicker(from);
     fromLayout->addWidget(Picker);
-    Picker->addButton("Look In Vossfield-Data\\Hockey Folder", [this] { Command2_Click(); });
+    Picker->addButton("Look In Vossfield-Data/Hockey Folder", [this] { Command2_Click(); });
     Picker->addButton("Look In Game Folder", [this] { LookInGameCommand_Click(); });
     Picker->addButton("Look In League Folder", [this] { LookInLeagueFolderFolderCommand_Click(); });
     Picker->addButton("Look In Downloads Folder", [this] { LookInDownloadsFolderCommand_Click(); });

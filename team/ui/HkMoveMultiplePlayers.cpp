@@ -65,7 +65,7 @@ HkMoveMultiplePlayers::HkMoveMultiplePlayers(core::TeamLoad& load, std::vector<i
                                              const QString& teamCaption, QWidget* parent)
     : QDialog(parent), load_(load), rowSlots_(std::move(rowSlots)), teamCaption_(teamCaption) {
     setObjectName("HkMoveMultiplePlayers");
-    setWindowTitle("Delete\\Release Multiple Players");
+    setWindowTitle("Delete/Release Multiple Players");
     auto* outer = new QVBoxLayout(this);
     TeamLabel = new QLabel(this);
     TeamLabel->setAutoFillBackground(true);

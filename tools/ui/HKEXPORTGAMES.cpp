@@ -80,7 +80,7 @@ HKEXPORTGAMES::HKEXPORTGAMES(core::League& league, core::SetupRecord& setup, Exp
     auto* frameLayout = new QVBoxLayout(frame);
     Dir1 = new platform::qt::FolderPicker(frame);
     frameLayout->addWidget(Dir1);
-    Dir1->addButton("Export To Vossfield-data\\Hockey", [this] { Dir1->setFolder(places_.DataTree); });
+    Dir1->addButton("Export To Vossfield-data/Hockey", [this] { Dir1->setFolder(places_.DataTree); });
     Dir1->addButton("Export To Downloads Folder", [this] { Dir1->lookInDownloads(places_.DataTree); });
     Dir1->addButton("Export To League Folder", [this] { Dir1->setFolder(places_.LeagueFolder); });
     Dir1->addButton("Export To Game Folder", [this] { Dir1->setFolder(places_.ProgramFolder); });

@@ -62,7 +62,7 @@ HKZIPLEAGUEFILES::HKZIPLEAGUEFILES(core::Session& session, QWidget* parent)
     Dir1 = new platform::qt::FolderPicker(saveBox);
     saveLayout->addWidget(Dir1);
     const core::DataFolders& folders = session_.program.Folders;
-    Dir1->addButton("Vossfield-Data\\Hockey Folder",
+    Dir1->addButton("Vossfield-Data/Hockey Folder",
                     [this] { Dir1->setFolder(core::HockeyFolder(session_.program.Folders.DataDrive)); });
     Dir1->addButton("Downloads Folder", [this] {
         Dir1->lookInDownloads(core::HockeyFolder(session_.program.Folders.DataDrive));
