@@ -440,6 +440,7 @@ void HKMAINMENU::plugInModules() {
     net_ =
         std::make_unique<gamescreen::ui::NetPlay>(*state_.game, session_.league, session_.program.Era, this);
     net_->setup = &session_.program.Settings.SetupData;
+    net_->monthNames = &session_.program.SeasonMonthNames;
     // Received chat is spoken when the preferences ask for it; the voice is made on first use.
     net_->speakChat = [this](const std::string& text) {
         const core::Program& program = session_.program;
@@ -945,6 +946,11 @@ void HKMAINMENU::buildMenus() {
             connect(action, &QAction::triggered, this, [this, control] { Commands().Run(control); });
         }
     }
+    // "Disconnect" is offered only while there is a network session to end.
+    if (const auto it = MenuItems.find("InternetDisconnect"); it != MenuItems.end())
+        if (auto* menu = qobject_cast<QMenu*>(it->second->parent()))
+            connect(menu, &QMenu::aboutToShow, this,
+                    [this, action = it->second] { action->setEnabled(net_ && !net_->LabelText().empty()); });
     EXITMENU = bar->addAction("Exit");
     EXITMENU->setObjectName("EXITMENU");
     connect(EXITMENU, &QAction::triggered, this, [this] { Commands().Run("EXITMENU"); });

@@ -512,6 +512,18 @@ TEST(MainWindow, TheBottomCreatePlayoffFolderButtonMakesTheFolder) {
     EXPECT_EQ(run.program.session.league.Rules.LeagueRules.PlayoffLeagueFlag, 1);
 }
 
+// Internet > Disconnect is offered only while a network session is there to end.
+TEST(MainWindow, DisconnectIsOfferedOnlyWithANetworkSession) {
+    pelvane::test::ProgramHome home;
+    ProgramRun run(home);
+    QAction* disconnect = run.window.MenuItems.at("InternetDisconnect");
+    auto* menu = qobject_cast<QMenu*>(disconnect->parent());
+    ASSERT_NE(menu, nullptr);
+    disconnect->setEnabled(true);
+    emit menu->aboutToShow();
+    EXPECT_FALSE(disconnect->isEnabled());
+}
+
 TEST(Splash, GeometryFollowsTheScreenAndTheWindow) {
     const shell::SplashGeometry g = shell::LayoutSplash(19200, 20000, 14000, 300);
     EXPECT_DOUBLE_EQ(g.splash.width, 7680);
