@@ -286,6 +286,8 @@ void HKLEAGUETOOLS::RESETCommand_Click() {
     }
     if (!problem.empty())
         dialogs().message(this, QString::fromStdString(problem), "Begin Reset", Icon::Warning);
+    else
+        dialogs().message(this, "Reset Complete!");  // as the other tools of the window say
     finished();
 }
 
