@@ -24,8 +24,8 @@
 #include "engine/driver/GamePreparation.h"
 #include "gamescreen/GameMedia.h"
 #include "gamescreen/ui/CoachedGame.h"
-#include "gamescreen/ui/HkGamescreen.h"
-#include "gamescreen/ui/HkTranslationEditor.h"
+#include "gamescreen/ui/GameWindow.h"
+#include "gamescreen/ui/NarratorTranslationWindow.h"
 #include "gamescreen/ui/NetChatPanel.h"
 #include "gamescreen/ui/NetPlay.h"
 #include "platform/Numbers.h"
@@ -42,9 +42,9 @@
 #include "season/EngineGamePlayer.h"
 #include "season/GameInProgress.h"
 #include "season/PostingClockService.h"
-#include "season/ui/HKGAMEDONE.h"
-#include "settings/ui/HKGAMEsetup.h"
-#include "settings/ui/HKRULESFORM.h"
+#include "season/ui/GameFinishedDialog.h"
+#include "settings/ui/LeagueRulesWindow.h"
+#include "settings/ui/PreferencesWindow.h"
 #include "shell/StartUp.h"
 #include "shell/ui/PlayerCards.h"
 #include "shell/ui/ReportOutput.h"
@@ -52,7 +52,7 @@
 #include "shell/ui/Unavailable.h"
 #include "team/ui/RosterOpener.h"
 #include "team/ui/StrategyOpener.h"
-#include "tools/ui/HKRESUMECHOICES.h"
+#include "tools/ui/ResumeGameDialog.h"
 
 namespace shell {
 
@@ -168,9 +168,9 @@ bool OpenGameOptionWindow(GameStartContext& context, gamescreen::ui::CoachedGame
         case 4:
             return ShowGameStrategy(session, game, parent);
         case 5: {
-            gamescreen::ui::HkTranslationEditor form(program.Translations, program.Settings.SetupData,
-                                                     program.Folders.SoundsFolder,
-                                                     program.Settings.EditionYear, voice, parent);
+            gamescreen::ui::NarratorTranslationWindow form(program.Translations, program.Settings.SetupData,
+                                                           program.Folders.SoundsFolder,
+                                                           program.Settings.EditionYear, voice, parent);
             form.exec();
             return true;
         }
@@ -179,7 +179,7 @@ bool OpenGameOptionWindow(GameStartContext& context, gamescreen::ui::CoachedGame
             hooks.saveSetup = [&session] { SaveSessionSetup(session); };
             hooks.newsRefresh = [&context] { context.state.NewsRefresh = true; };
             hooks.loadCareerSnapshots = [&session, &context] { LoadCareerSnapshots(session, context.state); };
-            settings::ui::HKRULESFORM form(session, hooks, parent);
+            settings::ui::LeagueRulesWindow form(session, hooks, parent);
             form.Form_Activate();
             form.exec();
             return true;
@@ -198,7 +198,7 @@ bool OpenGameOptionWindow(GameStartContext& context, gamescreen::ui::CoachedGame
             settings::ui::GameSetupHooks hooks;
             hooks.saveSetup = [&session] { SaveSessionSetup(session); };
             hooks.newsRefresh = [&context] { context.state.NewsRefresh = true; };
-            settings::ui::HKGAMEsetup form(session, g.Sides, setupState, hooks, parent);
+            settings::ui::PreferencesWindow form(session, g.Sides, setupState, hooks, parent);
             form.Form_Activate();
             form.exec();
             return true;
@@ -456,7 +456,7 @@ WindowOutcome GameStartDialogs::ShowPlayoffBrackets() {
 }
 
 void GameStartDialogs::ShowResumeChoices() {
-    tools::ui::HKRESUMECHOICES choices(context_.session.league.LeagueFolder, parent_);
+    tools::ui::ResumeGameDialog choices(context_.session.league.LeagueFolder, parent_);
     choices.exec();
     context_.flags.BoxFileName = choices.BoxFileName();
 }
@@ -497,7 +497,7 @@ WindowOutcome GameStartDialogs::runGameScreen(engine::Game& g, engine::PlayServi
         }
         g.Sides.SideControl[static_cast<std::size_t>(netClientSide)] = "H";
     }
-    gamescreen::ui::HkGamescreen window(
+    gamescreen::ui::GameWindow window(
         {session.league, &program.Settings.SetupData, &words, &program.SeasonMonthNames,
          program.Folders.PhotoFolder, program.Folders.RinksFolder, &templates, &context_.state.Career.Index},
         parent_);
@@ -599,7 +599,7 @@ WindowOutcome GameStartDialogs::runGameScreen(engine::Game& g, engine::PlayServi
                     season::StoredGameNow(game.context(), InProgressSaveOf(game, session.program)));
                 if (league) view.boxFileName = posting.LastOutcome().BoxFileName;
                 view.netClient = g.start.NetClient;
-                season::ui::HKGAMEDONE done(session, seasonHooks(), &window);
+                season::ui::GameFinishedDialog done(session, seasonHooks(), &window);
                 done.ShowGame(view);
                 game.showModal(done);
             });
@@ -610,7 +610,7 @@ WindowOutcome GameStartDialogs::runGameScreen(engine::Game& g, engine::PlayServi
         };
         // The Options menu's switches are preferences: toggled, saved, then heard and shown.
         // Items 4 to 8 open their windows; after any but the set-up the preferences are saved.
-        QObject::connect(&window, &gamescreen::ui::HkGamescreen::optionChosen, &game,
+        QObject::connect(&window, &gamescreen::ui::GameWindow::optionChosen, &game,
                          [this, &session, &game, &window, &voice, &posting, league](int item) {
                              if (ToggleGameOption(session, item)) game.optionSwitched(item);
                              if (item < 4 || item > 8) return;
@@ -661,7 +661,7 @@ WindowOutcome GameStartDialogs::runGameScreen(engine::Game& g, engine::PlayServi
                 DriveGameScreen(window, game);
             } else {
                 QEventLoop loop;
-                QObject::connect(&window, &gamescreen::ui::HkGamescreen::closed, &loop, &QEventLoop::quit);
+                QObject::connect(&window, &gamescreen::ui::GameWindow::closed, &loop, &QEventLoop::quit);
                 loop.exec();
             }
         }
