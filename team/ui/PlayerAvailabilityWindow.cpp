@@ -24,6 +24,8 @@ PlayerAvailabilityWindow::PlayerAvailabilityWindow(RosterScreen& screen, QWidget
     setWindowTitle("Player Availability and Usage");
     auto* grid = new QGridLayout(this);
     PLAYERList = new QListWidget(this);
+    // Wide enough for a long last name, without a scroll bar across it.
+    PLAYERList->setMinimumWidth(PLAYERList->fontMetrics().horizontalAdvance("Wwwwwwwwwwwwww") + 24);
     grid->addWidget(PLAYERList, 0, 0, 8, 1);
     TeamLabel = new QLabel(this);
     PlayerLabel = new QLabel(this);
