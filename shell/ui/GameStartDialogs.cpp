@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QString>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <exception>
@@ -36,6 +37,7 @@
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/QtMediaPlayer.h"
 #include "platform/qt/QtSpeechEngine.h"
+#include "platform/qt/ScreenFit.h"
 #include "reports/BoxBrowsing.h"
 #include "reports/ReportFile.h"
 #include "season/Autoplay.h"
@@ -656,6 +658,8 @@ WindowOutcome GameStartDialogs::runGameScreen(engine::Game& g, engine::PlayServi
         // A refused network start has been told why; the prepared game is cleared below.
         if (!netRefused) {
             window.show();
+            // The window opens inside the screen, whatever stands beneath it.
+            QTimer::singleShot(0, &window, [&window] { platform::qt::KeepOnScreen(window); });
             game.start();
             if (DriveGameScreen) {
                 DriveGameScreen(window, game);
