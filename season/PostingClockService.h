@@ -59,6 +59,7 @@ public:
     void SetGameFacts(GameFacts facts) {
         facts_ = std::move(facts);
         starsPicked_ = false;
+        postPending_ = false;
         outcome_ = PostingOutcome{};
         outcome_.message = "The game was not posted.";
     }
@@ -77,6 +78,12 @@ public:
     // nothing (its host does).
     void PostGame(engine::GameContext& ctx) override;
 
+    // Games played side by side are posted later, one after another in schedule order: while
+    // held, the end of a game picks its stars and only notes that the game waits to be posted;
+    // PostHeldGame posts it then, with the game's state as it ended.
+    void HoldPostings(bool hold) { hold_ = hold; }
+    void PostHeldGame(engine::GameContext& ctx);
+
     const PostingOutcome& LastOutcome() const { return outcome_; }
     const FinishedGame& LastGame() const { return finished_; }
     const ThreeStars& LastStars() const { return stars_; }
@@ -90,6 +97,8 @@ private:
     bool starsPicked_ = false;  // for the game now ending: a star is counted once
     PostingOutcome outcome_;
     int gamesPosted_ = 0;
+    bool hold_ = false;
+    bool postPending_ = false;  // a held game ended and waits for PostHeldGame
 };
 
 }  // namespace season
