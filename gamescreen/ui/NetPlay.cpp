@@ -200,6 +200,7 @@ void NetPlay::makeSession(NetRole role) {
         clientGame_ = std::make_unique<NetClientGame>(*session_, league_, era_, setup);
         session_->game = clientGame_.get();
         clientScreen_ = std::make_unique<NetClientScreen>(*clientGame_, *session_, setup);
+        if (monthNames) clientScreen_->setMonthNames(*monthNames);
         clientScreen_->speakChat = [this](const std::string& text) {
             if (speakChat) speakChat(text);
         };
