@@ -152,6 +152,12 @@ void SaveLeagueSchedule(core::League& league) {
                        league.CalendarYear, firstYear);
 }
 
+std::string NoScheduleText(const std::string& scheduleFileName) {
+    return std::string(kNothingMarkedMessage) + ": the schedule \"" + scheduleFileName +
+           "\" of this league holds no games (the file is missing or empty). Make or import a schedule, "
+           "then mark the games to play.";
+}
+
 Autoplay::Autoplay(core::League& league, GamePlayer& player, const core::EraTable* era)
     : league_(league), player_(player), era_(era) {}
 
@@ -193,7 +199,8 @@ AutoplayResult Autoplay::PlayCommandChosen() {
     AutoplayPaused = false;
     if (!TimerStarted && !AnyGameMarked(league_.ScheduleGames)) {
         r.step = AutoplayStep::NothingMarked;
-        r.message = kNothingMarkedMessage;
+        r.message = league_.ScheduleGames.empty() ? NoScheduleText(league_.Rules.ScheduleFileText)
+                                                  : kNothingMarkedMessage;
         return r;
     }
     AutoplayOn = true;

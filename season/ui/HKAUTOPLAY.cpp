@@ -666,7 +666,7 @@ void HKAUTOPLAY::handle(const AutoplayResult& r) {
         }
         case AutoplayStep::NothingMarked:
             Board->setButtonsEnabled(true);
-            if (!r.message.empty()) dialogs().message(this, q(r.message), q(r.message));
+            if (!r.message.empty()) dialogs().message(this, q(r.message), q(kNothingMarkedMessage));
             break;
         case AutoplayStep::AllPlayed:
             Board->setButtonsEnabled(true);

@@ -177,6 +177,15 @@ TEST_F(AutoplayLoopTest, PlayAllGamesPlaysEveryGameInDateOrderAndEnds) {
     ScriptedPlayer player(league());
     season::Autoplay a(league(), player);
     EXPECT_EQ(a.PlayCommandChosen().message, season::kNothingMarkedMessage);
+    {
+        // A schedule file that is gone or empty: the message names it and says what to do.
+        auto kept = league().ScheduleGames;
+        league().ScheduleGames.clear();
+        const std::string said = a.PlayCommandChosen().message;
+        EXPECT_NE(said.find("\"Sked.skd\" of this league holds no games"), std::string::npos) << said;
+        EXPECT_NE(said.find("Make or import a schedule"), std::string::npos) << said;
+        league().ScheduleGames = std::move(kept);
+    }
     auto first = a.PlayDay(PlayRange::All, 10, 5);
     EXPECT_EQ(first.step, AutoplayStep::Played);
     EXPECT_EQ(runTimer(a).message, season::kAllPlayedMessage);
