@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <filesystem>
 
 #include "core/records/ScheduleFiles.h"
 #include "platform/RecordFile.h"
@@ -33,9 +34,11 @@ const std::string& monthName(int month, const core::SeasonMonthNameList& names) 
 }
 
 std::string teamName(const core::League& league, int team) {
-    if (team < 1 || static_cast<std::size_t>(team) >= league.Teams.size())
-        return "team " + std::to_string(team);
-    return platform::TrimSpaces(league.Teams[static_cast<std::size_t>(team)].City);
+    // A team table that could not be read again (its folder gone) names no city: the number does.
+    const std::string city = team < 1 || static_cast<std::size_t>(team) >= league.Teams.size()
+                                 ? std::string()
+                                 : platform::TrimSpaces(league.Teams[static_cast<std::size_t>(team)].City);
+    return city.empty() ? "team " + std::to_string(team) : city;
 }
 
 }  // namespace
@@ -285,6 +288,10 @@ AutoplayResult Autoplay::playComputerGame(int index) {
     if (why.empty()) why = "the game could not be played.";
     r.message =
         teamName(league_, game.visitor) + " at " + teamName(league_, game.home) + " was not posted: " + why;
+    std::error_code ec;
+    if (!std::filesystem::is_directory(league_.LeagueFolder, ec))
+        r.message += "\nThe league folder " + league_.LeagueFolder.string() +
+                     " is no longer there. Put it back, or open another league, before playing on.";
     if (!problem.empty()) r.message += "\n" + problem;
     return r;
 }

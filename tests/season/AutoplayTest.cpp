@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -291,6 +292,29 @@ TEST_F(AutoplayLoopTest, AGameThatIsNotPostedIsAbandonedAndReported) {
         EXPECT_EQ(onFile().at(static_cast<std::size_t>(failed - 1)).Status, "U") << c.what;
         EXPECT_EQ(league().ScheduleGames.at(static_cast<std::size_t>(failed - 1)).Status, "U") << c.what;
     }
+}
+
+// The league folder deleted while the run plays, its team table read again empty: the message
+// still names the two teams (by number) and says the folder has gone and what to do.
+TEST_F(AutoplayLoopTest, AGameLostWithItsFolderNamesTheTeamsAndTheFolder) {
+    ScriptedPlayer player(league());
+    player.failOn = 1;
+    player.during = [&] {
+        std::filesystem::remove_all(league().LeagueFolder);
+        for (auto& t : league().Teams) t.City.clear();
+    };
+    season::Autoplay a(league(), player);
+    auto r = a.PlayDay(PlayRange::All, 10, 5);
+    r = r.step == AutoplayStep::Failed ? r : runTimer(a);
+    ASSERT_EQ(r.step, AutoplayStep::Failed);
+    const auto& g = league().ScheduleGames.front();
+    EXPECT_EQ(r.message.rfind("team " + std::to_string(g.VisitorTeam) + " at team " +
+                                  std::to_string(g.HomeTeam) + " was not posted",
+                              0),
+              0u)
+        << r.message;
+    EXPECT_NE(r.message.find(league().LeagueFolder.string() + " is no longer there"), std::string::npos)
+        << r.message;
 }
 
 TEST_F(AutoplayLoopTest, NowPlayingExitStopsTheTimerUntilPlayIsChosenAgain) {
