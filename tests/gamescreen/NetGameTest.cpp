@@ -270,7 +270,9 @@ TEST(NetClientFrames, AFrameThatFailsACheckChangesNoGameState) {
         t.link.host.Send(EncodeFrame(kind, payload));
         t.link.Flush();
     }
-    EXPECT_EQ(t.clientSession.told.size(), 3u);
+    // Each refused and logged; the user told once.
+    EXPECT_EQ(t.clientSession.refusedFrames, 3);
+    EXPECT_EQ(t.clientSession.told.size(), 1u);
     EXPECT_EQ(c.score.SideScores[1], 0);
     EXPECT_EQ(c.ice.OnIceSlots, ice);
     EXPECT_EQ(c.Sides.SideTeam, teams);
