@@ -211,14 +211,20 @@ TEST(NetSession, ACallerThatDoesNotIdentifyIsDroppedAtTheBound) {
     EXPECT_EQ(p.host.messageText(), kNetWaitingText);
     EXPECT_TRUE(p.host.told.empty());
 
-    // The next caller identifies: neither its own bound nor the stale one drops it.
+    // The next caller: the first one's bound, passing late while this one has not yet said who
+    // it is, leaves it ringing; once it has, its own bound does not drop it either.
     p.link.host.outbox.clear();
     p.link.client.outbox.clear();
     p.link.client.closePending = false;
-    p.call();
+    p.client.ConnectStarted();
+    p.link.host.open = p.link.client.open = true;
+    p.link.host.onConnected("10.0.0.10");
     ASSERT_EQ(armed.size(), 2u);
-    EXPECT_TRUE(p.host.peerIdentified());
     p.host.IdentifyBoundPassed(armed[0]);
+    EXPECT_EQ(p.host.status(), NetSession::Status::Ringing);
+    p.link.client.onConnected("192.168.1.10");
+    p.link.Flush();
+    EXPECT_TRUE(p.host.peerIdentified());
     p.host.IdentifyBoundPassed(armed[1]);
     EXPECT_EQ(p.host.status(), NetSession::Status::Ringing);
     EXPECT_TRUE(p.host.AcceptCall());
