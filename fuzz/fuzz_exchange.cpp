@@ -18,8 +18,8 @@
 
 #include "platform/RecordFile.h"
 #include "platform/Zip.h"
-#include "tests/support/FixtureLeague.h"
 #include "team/exchange/CoachFiles.h"
+#include "tests/support/FixtureLeague.h"
 #include "tools/exchange/GameImport.h"
 #include "tools/folders/SeasonInstall.h"
 #include "tools/mods/TeamMods.h"
