@@ -679,7 +679,7 @@ void AutoplayWindow::handle(const AutoplayResult& r) {
         }
         case AutoplayStep::NothingMarked:
             Board->setButtonsEnabled(true);
-            if (!r.message.empty()) dialogs().message(this, q(r.message), q(r.message));
+            if (!r.message.empty()) dialogs().message(this, q(r.message), q(kNothingMarkedMessage));
             break;
         case AutoplayStep::AllPlayed:
             Board->setButtonsEnabled(true);

@@ -580,6 +580,9 @@ TEST(MainWindow, ALeagueAnotherProgramHoldsIsNamedAndNotOpened) {
         core::NormalizeLeagueFolder(folder);
         EXPECT_TRUE(it->text.contains(QString::fromStdString(folder))) << it->text.toStdString();
         EXPECT_TRUE(run.program.session.program.Folders.LeagueFolder.empty());
+        // That one message says it all: nothing follows about the files of a league not opened.
+        for (const auto& shown : run.dialogs.shown)
+            EXPECT_FALSE(shown.text.contains("rules name no schedule file")) << shown.text.toStdString();
     }
     ::close(release[1]);
     ::waitpid(other, nullptr, 0);
