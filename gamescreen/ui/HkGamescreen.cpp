@@ -70,6 +70,8 @@ QString fromRecord(const std::string& s) { return QString::fromStdString(platfor
 QLabel* namedLabel(const QString& name, const QString& text, QWidget* parent) {
     auto* l = new QLabel(text, parent);
     l->setObjectName(name);
+    // Labels show names and narration: text as written, never read as markup.
+    l->setTextFormat(Qt::PlainText);
     return l;
 }
 
