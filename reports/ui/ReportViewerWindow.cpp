@@ -28,6 +28,7 @@
 #include "platform/qt/Desktop.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/LabelCanvas.h"
+#include "platform/qt/RecordText.h"
 #include "platform/qt/Twips.h"
 #include "reports/ReportFile.h"
 #include "reports/ReportFiles.h"
@@ -45,7 +46,7 @@ constexpr int kDefaultFontSetting = 12;
 constexpr int kDefaultBoxSection = 2;
 constexpr const char* kPrintFileStem = "PVN";  // "PVN.pdf": where a job goes when no printer is installed
 
-QString fromRecordText(const std::string& s) { return QString::fromStdString(platform::cp1252ToUtf8(s)); }
+using platform::qt::fromRecordText;
 
 QFont reportFont(int points) {
     QFont f(QStringLiteral("Courier New"));
