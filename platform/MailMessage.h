@@ -7,6 +7,8 @@
 
 namespace platform {
 
+// Subject, text and addresses are record text (Windows-1252); the message says them in UTF-8,
+// the subject and attachment name encoded for mail headers.
 struct MailMessage {
     std::vector<std::string> to;  // addresses
     std::string subject;
@@ -18,6 +20,10 @@ struct MailMessage {
 // The message in internet message format: headers, the text part and the attachment in base64.
 // Throws std::runtime_error naming the attachment when it cannot be read.
 std::string ComposeMail(const MailMessage& message);
+
+// A header value as mail headers carry it: plain ASCII as it is, anything else as UTF-8
+// encoded words ("=?UTF-8?B?...?="), each within the 75 characters a word may take.
+std::string EncodeMailHeaderText(const std::string& recordText);
 
 // Writes the message to `file` (replacing it). Throws std::runtime_error on failure.
 void WriteMailFile(const std::filesystem::path& file, const MailMessage& message);

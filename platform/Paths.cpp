@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "platform/FolderStore.h"
+#include "platform/Text1252.h"
 
 namespace platform {
 
@@ -73,6 +74,32 @@ bool isBareFileName(const std::string& name) {
 std::optional<fs::path> joinBareName(const fs::path& folder, const std::string& name) {
     if (!isBareFileName(name)) return std::nullopt;
     return findInFolder(folder, name);
+}
+
+std::string recordTextFileName(const std::string& recordText) { return cp1252ToUtf8(recordText); }
+
+std::string recordTextOfFileName(const std::string& onDisk) {
+    return isUtf8(onDisk) ? utf8ToCp1252(onDisk) : onDisk;
+}
+
+std::optional<fs::path> joinRecordName(const fs::path& folder, const std::string& recordText) {
+    const std::string name = recordTextFileName(recordText);
+    if (!isBareFileName(name)) return std::nullopt;
+    const fs::path current = findInFolder(folder, name);
+    if (name == recordText || existsInFolder(folder, name)) return current;
+    if (existsInFolder(folder, recordText)) return findInFolder(folder, recordText);
+    return current;
+}
+
+std::optional<fs::path> unusedRecordName(const fs::path& folder, const std::string& stem,
+                                         const std::string& extension) {
+    for (int n = 1;; ++n) {
+        const std::string name = stem + (n == 1 ? std::string() : " (" + std::to_string(n) + ")") + extension;
+        const auto path = joinRecordName(folder, name);
+        if (!path) return std::nullopt;
+        std::error_code ec;
+        if (!fs::exists(*path, ec)) return path;
+    }
 }
 
 std::string fromStoredPath(const std::string& stored) {

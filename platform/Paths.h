@@ -27,6 +27,24 @@ bool isBareFileName(const std::string& name);
 std::optional<std::filesystem::path> joinBareName(const std::filesystem::path& folder,
                                                   const std::string& name);
 
+// File names made from record text (Windows-1252) are UTF-8 on disk and in archives; older
+// versions wrote the record's bytes as they stood. `recordTextFileName` is the name to create,
+// `recordTextOfFileName` the record text a name on disk stands for (either spelling).
+std::string recordTextFileName(const std::string& recordText);
+std::string recordTextOfFileName(const std::string& onDisk);
+
+// Joins a bare file name given as record text into a folder: the existing file under its UTF-8
+// spelling, else under the older raw spelling, else the UTF-8 path to create. nullopt when the
+// name is not a bare file name.
+std::optional<std::filesystem::path> joinRecordName(const std::filesystem::path& folder,
+                                                    const std::string& recordText);
+
+// A new file for an output that must not replace an earlier one: `stem` + `extension` (record
+// text, created under the UTF-8 spelling), or with " (2)", " (3)" ... after the stem when that
+// name is taken. nullopt when the name is not a bare file name.
+std::optional<std::filesystem::path> unusedRecordName(const std::filesystem::path& folder,
+                                                      const std::string& stem, const std::string& extension);
+
 // A stored path that may use backslashes (written on another system) in this system's form.
 std::string fromStoredPath(const std::string& stored);
 

@@ -9,5 +9,10 @@ namespace platform {
 std::string cp1252ToUtf8(const std::string& s);
 // Characters with no Windows-1252 byte become '?'; invalid UTF-8 bytes become '?'.
 std::string utf8ToCp1252(const std::string& s);
+// Whether `s` is well-formed UTF-8 (plain ASCII is). Text written by older versions as raw
+// Windows-1252 bytes with any letter above 0x7F almost never is.
+bool isUtf8(const std::string& s);
+// Text that may be either: UTF-8 as it is, anything else read as Windows-1252.
+std::string anyToUtf8(const std::string& s);
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "platform/RecordFile.h"
+#include "platform/Text1252.h"
 
 namespace platform {
 
@@ -73,6 +74,10 @@ std::string shownName(const std::string& stored) {
     return out;
 }
 
+// The entry name of a file on disk: UTF-8, as archives say they hold. A file an older version
+// named with the record's raw Windows-1252 bytes gets the UTF-8 spelling of the same name.
+std::string entryNameOf(const std::filesystem::path& file) { return anyToUtf8(file.filename().string()); }
+
 }  // namespace
 
 bool MatchesFilePattern(const std::string& name, const std::string& pattern) {
@@ -107,8 +112,10 @@ bool ZipEntryNames(const std::filesystem::path& archive, std::vector<std::string
     }
     const zip_int64_t count = zip_get_num_entries(z, 0);
     for (zip_int64_t i = 0; i < count; ++i) {
-        const char* name = zip_get_name(z, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
-        names.emplace_back(name ? name : "");
+        // The stored bytes, read as UTF-8 when they are; archives written by older versions hold
+        // Windows-1252 names without saying so (a guess would read them as the old DOS set).
+        const char* name = zip_get_name(z, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW);
+        names.emplace_back(anyToUtf8(name ? name : ""));
     }
     zip_discard(z);
     return true;
@@ -260,7 +267,7 @@ bool ZipAddFiles(const std::filesystem::path& archive, const std::vector<std::fi
         for (const auto& file : files) {
             zip_source_t* source = zip_source_file(z, file.c_str(), 0, -1);
             if (!source ||
-                zip_file_add(z, file.filename().c_str(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {
+                zip_file_add(z, entryNameOf(file).c_str(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {
                 error = "The file " + file.string() + " could not be added to " + archive.string() + ": " +
                         zip_strerror(z);
                 if (source) zip_source_free(source);
@@ -308,7 +315,7 @@ bool ZipSingleFile(const std::filesystem::path& archive, const std::filesystem::
     }
     // Length -1: to the end of the file.
     zip_source_t* source = zip_source_file(z, file.c_str(), 0, -1);
-    if (!source || zip_file_add(z, file.filename().c_str(), source, ZIP_FL_ENC_UTF_8) < 0) {
+    if (!source || zip_file_add(z, entryNameOf(file).c_str(), source, ZIP_FL_ENC_UTF_8) < 0) {
         error = "The file could not be added to " + archive.string() + ": " + zip_strerror(z);
         if (source) zip_source_free(source);
         zip_discard(z);

@@ -31,10 +31,13 @@ std::string teamPart(const std::string& name) {
 // A film of that name with at least one play; `seen` is set when a file of the name exists.
 std::optional<season::LoadedFilm> readFilm(const std::filesystem::path& folder, const std::string& name,
                                            std::string& seen) {
-    if (!platform::isBareFileName(name) || !platform::existsInFolder(folder, name)) return std::nullopt;
+    // Film names hold team names: UTF-8 on disk, or raw where an older version wrote the film.
+    const auto path = platform::joinRecordName(folder, name);
+    std::error_code ec;
+    if (!path || !std::filesystem::exists(*path, ec)) return std::nullopt;
     if (seen.empty()) seen = name;
     try {
-        auto film = season::ReadGameFilm(platform::findInFolder(folder, name));
+        auto film = season::ReadGameFilm(*path);
         if (film.frames.empty()) return std::nullopt;
         return film;
     } catch (const platform::FileError&) {

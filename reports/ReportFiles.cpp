@@ -73,7 +73,8 @@ bool AsksBeforeOverwrite(const std::filesystem::path& file) {
 
 std::string ReportTextFile(const std::vector<std::string>& lines) {
     std::string text;
-    for (const auto& l : lines) text += l + "\r\n";
+    // For other programs: UTF-8, which text programs read without being told.
+    for (const auto& l : lines) text += platform::cp1252ToUtf8(l) + "\r\n";
     return text;
 }
 
@@ -107,7 +108,8 @@ void WriteSavedReport(const std::filesystem::path& file, const std::string& cont
     if (answer == SaveAnswer::Append) {
         bool existed = false;
         const platform::Bytes old = platform::readWholeFile(file, &existed);
-        bytes.assign(old.begin(), old.end());
+        // A file saved by an older version holds Windows-1252: it goes on in UTF-8 whole.
+        bytes = platform::anyToUtf8(std::string(old.begin(), old.end()));
         bytes += "\r\n\r\n";
     }
     bytes += content;

@@ -93,7 +93,7 @@ std::vector<std::uint8_t> PackFilmFrame(const FilmFrame& f) {
 
 void WriteGameFilm(const std::filesystem::path& leagueFolder, const std::string& fileName,
                    const std::vector<FilmFrame>& frames) {
-    const auto path = platform::joinBareName(leagueFolder, fileName);
+    const auto path = platform::joinRecordName(leagueFolder, fileName);
     if (!path) throw platform::FileError(leagueFolder / "?", "\"" + fileName + "\" is not a bare file name.");
     const std::size_t n = std::min<std::size_t>(frames.size(), kFilmFrameCapacity);
     // Each frame fills the start of its slot and the rest of the slot is zero; the last slot

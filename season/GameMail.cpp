@@ -7,6 +7,7 @@
 #include "platform/Paths.h"
 #include "platform/Text.h"
 #include "platform/Zip.h"
+#include "season/BoxScoreFile.h"
 
 namespace season {
 
@@ -45,23 +46,19 @@ std::string GameMailTitle(const std::string& visitorName, int visitorGoals, cons
 }
 
 MailOutcome ComposeBoxScoreMail(const std::filesystem::path& folder, const core::AddressBookRecord& book,
-                                const std::string& title) {
+                                const std::string& title, const std::string& boxFileName) {
     try {
-        std::ifstream in(platform::findInFolder(folder, "PVN.txt"), std::ios::binary);
-        if (!in) return failed();
-        std::string text, line;
-        std::size_t lines = 0;
-        while (std::getline(in, line)) {
-            if (++lines > kMaxReportLines) return failed();
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            text += "\r\n" + line;
-        }
         platform::MailMessage mail;
         mail.to = MailRecipients(book, MailKind::GameReports);
         if (mail.to.empty()) return {};
+        if (!platform::isBareFileName(boxFileName)) return failed();
+        const std::optional<StoredGame> game = LoadBoxScoreFile(folder, boxFileName);
+        if (!game || game->TextLines.empty() || game->TextLines.size() > kMaxReportLines) return failed();
+        std::string text;
+        for (const std::string& line : game->TextLines) text += "\r\n" + line;
         mail.subject = title;
         mail.text = text + std::string(12, ' ');
-        const auto file = platform::joinBareName(folder, title + ".eml");
+        const auto file = platform::unusedRecordName(folder, title + " box score", ".eml");
         if (!file) return failed();
         platform::WriteMailFile(*file, mail);
         MailOutcome out;
@@ -83,9 +80,9 @@ MailOutcome ComposeGameDataMail(const std::filesystem::path& folder, const core:
         return out;
     }
     try {
-        const auto exchange = platform::joinBareName(folder, title + ".HKX");
-        const auto archive = platform::joinBareName(folder, title + ".zip");
-        const auto messageFile = platform::joinBareName(folder, title + ".eml");
+        const auto exchange = platform::joinRecordName(folder, title + ".HKX");
+        const auto archive = platform::joinRecordName(folder, title + ".zip");
+        const auto messageFile = platform::unusedRecordName(folder, title + " game data", ".eml");
         if (!exchange || !archive || !messageFile || !platform::isBareFileName(boxFileName) ||
             !platform::existsInFolder(folder, boxFileName))
             return failed();

@@ -32,14 +32,18 @@ struct MailOutcome {
     std::string message;         // for the user: why nothing was written; empty otherwise
 };
 
-// The box score mailing: the report file "PVN.txt" of the league folder as the note text. No
-// recipient: nothing written and no message.
+// The box score mailing: the text box score of the stored game `boxFileName`, as the posting
+// wrote it, is the note text; whatever report was shown since is not. Written as "<title> box
+// score.eml". No recipient: nothing written and no message.
 MailOutcome ComposeBoxScoreMail(const std::filesystem::path& leagueFolder,
-                                const core::AddressBookRecord& book, const std::string& title);
+                                const core::AddressBookRecord& book, const std::string& title,
+                                const std::string& boxFileName);
 
 // The game data mailing: the stored game `boxFileName` copied as "<title>.HKX", zipped as
-// "<title>.zip" and attached. A zip that cannot be made fails the mailing; it is never sent with
-// an older archive.
+// "<title>.zip" and attached, written as "<title> game data.eml". A zip that cannot be made
+// fails the mailing; it is never sent with an older archive.
+//
+// Neither message replaces an earlier one: a name already taken gets a number (" (2)").
 MailOutcome ComposeGameDataMail(const std::filesystem::path& leagueFolder,
                                 const core::AddressBookRecord& book, const std::string& title,
                                 const std::string& boxFileName);

@@ -60,9 +60,13 @@ ReportRoute RouteReport(const core::SetupRecord& setup, const std::filesystem::p
         case ReportOutput::Viewer:
             route.lines = ReadReportFile(leagueFolder);
             break;
-        case ReportOutput::TextProgram:
-            route.file = ReportFilePath(leagueFolder);
+        case ReportOutput::TextProgram: {
+            route.file = leagueFolder / kTextReportFileName;
+            const platform::Bytes report = platform::readWholeFile(ReportFilePath(leagueFolder));
+            platform::writeFileAtomic(route.file,
+                                      platform::cp1252ToUtf8(std::string(report.begin(), report.end())));
             break;
+        }
         case ReportOutput::HtmlPage: {
             route.lines = ReadReportFile(leagueFolder);
             const auto page = platform::joinBareName(leagueFolder, HtmlPageName(options));

@@ -11,12 +11,13 @@
 #include <QVBoxLayout>
 
 #include "platform/Text1252.h"
+#include "platform/qt/RecordText.h"
 
 namespace gamescreen::ui {
 
 namespace {
 
-QString fromRecord(const std::string& s) { return QString::fromStdString(platform::cp1252ToUtf8(s)); }
+using platform::qt::fromRecordText;
 
 QLabel* named(const QString& name, QWidget* parent) {
     auto* l = new QLabel(parent);
@@ -117,10 +118,10 @@ void GameFilmWindow::ShowPlay() {
     }
     // Four blank lines make the top margin.
     QStringList lines = {" ", " ", " ", " "};
-    for (const std::string& line : play->lines) lines << fromRecord(line);
+    for (const std::string& line : play->lines) lines << fromRecordText(line);
     PlayText->setPlainText(lines.join('\n'));
-    TeamLabel[1]->setText(fromRecord(play->visitorName));
-    TeamLabel[2]->setText(fromRecord(play->homeName));
+    TeamLabel[1]->setText(fromRecordText(play->visitorName));
+    TeamLabel[2]->setText(fromRecordText(play->homeName));
     TeamScore[1]->setText(QString::fromStdString(play->visitorScore));
     TeamScore[2]->setText(QString::fromStdString(play->homeScore));
     QuarterLabel->setText(QString::fromStdString(play->period));

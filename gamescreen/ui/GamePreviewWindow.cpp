@@ -7,11 +7,12 @@
 
 #include "platform/Text1252.h"
 #include "platform/qt/QtColour.h"
+#include "platform/qt/RecordText.h"
 
 namespace gamescreen::ui {
 
 namespace {
-QString q(const std::string& s) { return QString::fromStdString(platform::cp1252ToUtf8(s)); }
+using platform::qt::fromRecordText;
 constexpr int kLogoSize = 96;
 }  // namespace
 
@@ -52,7 +53,7 @@ void GamePreviewWindow::Form_Activate(const std::optional<GamePreviewView>& view
         return;
     }
     for (std::size_t s = 1; s <= 2; ++s) {
-        TeamLabel[s]->setText(q(view->teams[s].text));
+        TeamLabel[s]->setText(fromRecordText(view->teams[s].text));
         TeamLabel[s]->setStyleSheet(platform::qt::colourStyle(view->teams[s].fore, view->teams[s].back));
         TeamImage[s]->hide();
         TeamImage[s]->clear();
@@ -62,8 +63,8 @@ void GamePreviewWindow::Form_Activate(const std::optional<GamePreviewView>& view
         TeamImage[s]->setPixmap(logo);
         TeamImage[s]->show();
     }
-    ArenaLabel->setText(q(view->arena));
-    GameDateLabel->setText(q(view->date));
+    ArenaLabel->setText(fromRecordText(view->arena));
+    GameDateLabel->setText(fromRecordText(view->date));
 }
 
 void GamePreviewWindow::PlayNowCommand_Click() {

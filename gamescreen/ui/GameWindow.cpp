@@ -50,6 +50,7 @@
 #include "platform/Text1252.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/QtColour.h"
+#include "platform/qt/RecordText.h"
 #include "platform/qt/ScreenFit.h"
 #include "platform/qt/Twips.h"
 
@@ -65,11 +66,13 @@ constexpr int kTickerTab = 7;
 // Play-by-play lines the window keeps on show, the newest last.
 constexpr std::size_t kPlayLogLines = 400;
 
-QString fromRecord(const std::string& s) { return QString::fromStdString(platform::cp1252ToUtf8(s)); }
+using platform::qt::fromRecordText;
 
 QLabel* namedLabel(const QString& name, const QString& text, QWidget* parent) {
     auto* l = new QLabel(text, parent);
     l->setObjectName(name);
+    // Labels show names and narration: text as written, never read as markup.
+    l->setTextFormat(Qt::PlainText);
     return l;
 }
 
@@ -114,7 +117,7 @@ void fillGrid(QTableWidget* grid, const GridModel& m) {
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c) {
             auto* item = new QTableWidgetItem(
-                fromRecord(m.cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]));
+                fromRecordText(m.cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]));
             const bool fixed = r < m.fixedRows;  // header rows in reversed colours
             item->setForeground(fixed ? back : fore);
             item->setBackground(fixed ? fore : back);
@@ -129,7 +132,7 @@ void fillGrid(QTableWidget* grid, const GridModel& m) {
 }
 
 void setColoured(QLabel* label, const ColouredText& t) {
-    label->setText(fromRecord(t.text));
+    label->setText(fromRecordText(t.text));
     label->setStyleSheet(colourStyle(t.fore, t.back));
 }
 
@@ -291,7 +294,7 @@ void GameWindow::ShowPresentedLine(const PresentedLine& line) {
     }
     const auto row = static_cast<std::size_t>(std::clamp(line.row, 0, static_cast<int>(PbpLabel.size()) - 1));
     PbpLabel[row]->setStyleSheet(colourStyle(line.fore, line.back));
-    PbpLabel[row]->setText(fromRecord(line.text));
+    PbpLabel[row]->setText(fromRecordText(line.text));
     PbpLabel[row]->show();
     if (line.icon) {
         QLabel* icon = PbpIconLabel[row];
@@ -318,11 +321,11 @@ void GameWindow::ShowPlayEnd(const PlayPresentation& play) {
     playLog_.push_back(kReplaySeparator);
     PlayByPlay->appendPlainText(QString::fromStdString(kReplaySeparator));
     PlayByPlay->verticalScrollBar()->setValue(PlayByPlay->verticalScrollBar()->maximum());
-    PlayerReturnLabel->setText(fromRecord(play.returnNote));
+    PlayerReturnLabel->setText(fromRecordText(play.returnNote));
     PlayerReturnLabel->setVisible(!play.returnNote.empty());
     if (play.resultWord.empty()) return;
     PbpStatLabel->setStyleSheet(colourStyle(platform::colours::Black, play.resultBack));
-    PbpStatLabel->setText(fromRecord(play.resultWord));
+    PbpStatLabel->setText(fromRecordText(play.resultWord));
     PbpStatLabel->show();
 }
 
@@ -406,7 +409,7 @@ void GameWindow::paintPenaltyClocks(const engine::Game& game) {
         for (int k = 1; k <= kPenaltyClocksPerSide; ++k) {
             QLabel* label = PenaltyBoxLabel[static_cast<std::size_t>(k + 10 * (side - 1))];
             const bool shown = static_cast<std::size_t>(k) <= captions.size();
-            if (shown) label->setText(fromRecord(captions[static_cast<std::size_t>(k - 1)]));
+            if (shown) label->setText(fromRecordText(captions[static_cast<std::size_t>(k - 1)]));
             label->setVisible(shown);
         }
     }
@@ -976,7 +979,7 @@ void GameWindow::RefreshGameScreen(const engine::Game& game) {
     if (sources_.league.Rules.LeagueRules.GameScoreTicker == 1) paintTicker(game);
     if (!m->fullRedraw) return;
     shown_ = *m;
-    setWindowTitle(fromRecord(m->caption));
+    setWindowTitle(fromRecordText(m->caption));
     if (IcePicture->orientation() != m->rinkOrientation) {
         // The vertical rink stands at the left of everything under the scoreboard; the
         // horizontal rink lies right of the lineups.
@@ -1095,14 +1098,14 @@ void GameWindow::paintCoachPanel(const engine::Game& game) {
         BuildCoachPanel(game, sources_.league, sources_.words, shown_.scoreboard.teams, sources_.photoFolder);
     if (!c) return;
     setColoured(CoachTabStrengthLabel, c->strength);
-    CoachLabel->setText(fromRecord(c->coachName));
+    CoachLabel->setText(fromRecordText(c->coachName));
     QPixmap photo;
     if (!c->coachPhoto.empty()) photo.load(QString::fromStdString(c->coachPhoto.string()));
     CoachImage->setPixmap(photo);
-    CoachImage->setToolTip(fromRecord(c->coachPhotoTip));
+    CoachImage->setToolTip(fromRecordText(c->coachPhotoTip));
     CoachImage->setVisible(!photo.isNull());
-    OffenseCoachFrame->setText(fromRecord(c->offenseFrame));
-    DefenseCoachFrame->setText(fromRecord(c->defenseFrame));
+    OffenseCoachFrame->setText(fromRecordText(c->offenseFrame));
+    DefenseCoachFrame->setText(fromRecordText(c->defenseFrame));
     for (std::size_t r = 1; r <= 2; ++r) {
         setColoured(TeamCompareAbbrev[r], c->compareAbbrev[r]);
         setColoured(TeamOffenseLabel[r], c->compareOffense[r]);
@@ -1112,7 +1115,7 @@ void GameWindow::paintCoachPanel(const engine::Game& game) {
     auto fill = [](QComboBox* box, const ShadowList& list) {
         const QSignalBlocker block(box);
         box->clear();
-        for (const std::string& row : list.rows) box->addItem(fromRecord(row));
+        for (const std::string& row : list.rows) box->addItem(fromRecordText(row));
         box->setCurrentIndex(list.selected);
     };
     for (std::size_t p = 1; p <= 2; ++p) {
@@ -1302,7 +1305,7 @@ void GameWindow::paintScoreboard(const GameScreenModel& m) {
     IceStatusLabel->setText(QString::fromStdString(s.strength));
     IceStatusLabel->setStyleSheet(QStringLiteral("color: %1;").arg(toQColor(s.strengthColour).name()));
     IntimidationLabel->setText(QString::fromStdString(s.intimidationText));
-    IntimidationLabel->setToolTip(fromRecord(s.intimidationTip));
+    IntimidationLabel->setToolTip(fromRecordText(s.intimidationTip));
     IntimidationLabel->setVisible(s.intimidationShown);
 }
 
@@ -1412,7 +1415,7 @@ void GameWindow::paintBoxTab(bool gameOver) {
         return;
     }
     QStringList text;
-    for (const std::string& line : lines) text << fromRecord(line);
+    for (const std::string& line : lines) text << fromRecordText(line);
     const int keep = BoxScoreText->verticalScrollBar()->value();
     BoxScoreText->setPlainText(text.join('\n'));
     BoxScoreText->verticalScrollBar()->setValue(keep);
@@ -1448,7 +1451,7 @@ void GameWindow::paintTicker(const engine::Game& game) {
 
 void GameWindow::paintPlayByPlay(const engine::Game&) {
     QStringList lines;
-    for (const std::string& line : playLog_) lines << fromRecord(line);
+    for (const std::string& line : playLog_) lines << fromRecordText(line);
     PlayByPlay->setPlainText(lines.join('\n'));
     PlayByPlay->verticalScrollBar()->setValue(PlayByPlay->verticalScrollBar()->maximum());
 }
@@ -1469,7 +1472,7 @@ void GameWindow::ShowTurn(const engine::Game& game, bool humanTurn) {
         for (int p = 1; p <= 6; ++p) {
             const std::string& e = entries[static_cast<std::size_t>(p)];
             if (e.empty()) continue;
-            auto* item = new QListWidgetItem(QString("%1-").arg(p) + fromRecord(e), PlayCallList);
+            auto* item = new QListWidgetItem(QString("%1-").arg(p) + fromRecordText(e), PlayCallList);
             item->setData(Qt::UserRole, p);
         }
         OffenseZoneCommand[7]->setEnabled(OffenseShootAllowed(game));
@@ -1478,9 +1481,10 @@ void GameWindow::ShowTurn(const engine::Game& game, bool humanTurn) {
         const QSignalBlocker blockList(ShootOutList);
         ShootOutList->clear();
         const ShootoutListView list = FillShootoutList(game);
-        for (const ShootoutListRow& row : list.rows) ShootOutList->addItem(fromRecord(row.text), row.slot);
+        for (const ShootoutListRow& row : list.rows)
+            ShootOutList->addItem(fromRecordText(row.text), row.slot);
         // The box names the proposed shooter, whether or not he is one of the rows.
-        ShootOutList->setPlaceholderText(fromRecord(list.proposedText));
+        ShootOutList->setPlaceholderText(fromRecordText(list.proposedText));
         ShootOutList->setCurrentIndex(ShootOutList->findData(game.ice.ActingSlot));
     }
     // The model's picture stays only while a human answers it.
@@ -1499,11 +1503,11 @@ void GameWindow::ShowTurn(const engine::Game& game, bool humanTurn) {
             manualEntryPanel != nullptr ? ManualEntryLinesSide(manualEntryPanel->state, game) : side;
         const auto lines = ForwardLineCaptions(game, linesSide);
         for (int u = 1; u <= 4; ++u)
-            (new QListWidgetItem(fromRecord(lines[static_cast<std::size_t>(u)]), ForwardLineList))
+            (new QListWidgetItem(fromRecordText(lines[static_cast<std::size_t>(u)]), ForwardLineList))
                 ->setData(Qt::UserRole, u);
         const auto pairs = DefencePairCaptions(game, linesSide);
         for (int u = 1; u <= 3; ++u)
-            (new QListWidgetItem(fromRecord(pairs[static_cast<std::size_t>(u)]), DefencePairList))
+            (new QListWidgetItem(fromRecordText(pairs[static_cast<std::size_t>(u)]), DefencePairList))
                 ->setData(Qt::UserRole, u);
         const QSignalBlocker b0(AutoLinesCheck[0]), b1(AutoLinesCheck[1]);
         AutoLinesCheck[0]->setChecked(game.tactics.AutoLinesAlways[static_cast<std::size_t>(side)] != 0);
@@ -1542,7 +1546,7 @@ void GameWindow::ShowTurn(const engine::Game& game, bool humanTurn) {
     ControlShape->setStyleSheet(humanTurn && !over ? "background-color: #20a040;"
                                                    : "background-color: #e02020;");
     if (over) {
-        FinalScoreLabel->setText(fromRecord(FinalScoreText(game, sources_.league)));
+        FinalScoreLabel->setText(fromRecordText(FinalScoreText(game, sources_.league)));
         ScoreLabel[1]->setText(QString::number(game.score.SideScores[1]));
         ScoreLabel[2]->setText(QString::number(game.score.SideScores[2]));
     }

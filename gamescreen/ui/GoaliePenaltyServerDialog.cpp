@@ -8,11 +8,12 @@
 #include "gamescreen/GoalieServerChoice.h"
 #include "platform/Text1252.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/RecordText.h"
 
 namespace gamescreen::ui {
 
 namespace {
-QString q(const std::string& s) { return QString::fromStdString(platform::cp1252ToUtf8(s)); }
+using platform::qt::fromRecordText;
 }  // namespace
 
 GoaliePenaltyServerDialog::GoaliePenaltyServerDialog(engine::Game& game, QWidget* parent)
@@ -35,10 +36,10 @@ GoaliePenaltyServerDialog::GoaliePenaltyServerDialog(engine::Game& game, QWidget
 
 void GoaliePenaltyServerDialog::Form_Activate() {
     const GoalieServerChoiceView view = GoalieServerChoiceOf(game_);
-    questionLabel->setText(q(view.label));
+    questionLabel->setText(fromRecordText(view.label));
     chosen_ = 0;
     PlayerList->clear();
-    for (const std::string& row : view.rows) PlayerList->addItem(q(row));
+    for (const std::string& row : view.rows) PlayerList->addItem(fromRecordText(row));
 }
 
 void GoaliePenaltyServerDialog::PlayerList_DblClick(int row) {

@@ -11,12 +11,13 @@
 #include "gamescreen/NetSession.h"
 #include "platform/Text.h"
 #include "platform/Text1252.h"
+#include "platform/qt/RecordText.h"
 
 namespace gamescreen::ui {
 
 namespace {
 
-QString fromRecord(const std::string& s) { return QString::fromStdString(platform::cp1252ToUtf8(s)); }
+using platform::qt::fromRecordText;
 
 }  // namespace
 
@@ -79,7 +80,7 @@ void NetChatPanel::ChatCommand_Click(int index) {
             break;
         case 2: {
             const std::string typed = platform::utf8ToCp1252(ChatSendText->text().toStdString());
-            ChatList->addItem(fromRecord(ChatLine(league_, game_, true, typed)));
+            ChatList->addItem(fromRecordText(ChatLine(league_, game_, true, typed)));
             ChatSendText->clear();
             session_.SendChat(typed);
             ChatList->scrollToBottom();
@@ -93,7 +94,7 @@ void NetChatPanel::ChatCommand_Click(int index) {
 void NetChatPanel::Received(const std::string& text) {
     ChatFrame->show();
     ChatFrame->raise();
-    ChatList->addItem(fromRecord(ChatLine(league_, game_, false, text)));
+    ChatList->addItem(fromRecordText(ChatLine(league_, game_, false, text)));
     ChatList->scrollToBottom();
     if (speak) speak(text);
 }

@@ -6,11 +6,12 @@
 
 #include "platform/Text1252.h"
 #include "platform/qt/QtColour.h"
+#include "platform/qt/RecordText.h"
 
 namespace gamescreen::ui {
 
 namespace {
-QString q(const std::string& s) { return QString::fromStdString(platform::cp1252ToUtf8(s)); }
+using platform::qt::fromRecordText;
 }  // namespace
 
 PeriodRecapDialog::PeriodRecapDialog(QWidget* parent) : QDialog(parent) {
@@ -51,11 +52,12 @@ PeriodRecapDialog::PeriodRecapDialog(QWidget* parent) : QDialog(parent) {
 }
 
 void PeriodRecapDialog::Form_Activate(const PeriodRecapView& view) {
-    PeridoRecapLabelQuarter->setText(q(view.title));
-    for (std::size_t h = 0; h < RecapHeaderLabel.size(); ++h) RecapHeaderLabel[h]->setText(q(view.heads[h]));
-    for (std::size_t i = 0; i < StatLabel.size(); ++i) StatLabel[i]->setText(q(view.stats[i]));
+    PeridoRecapLabelQuarter->setText(fromRecordText(view.title));
+    for (std::size_t h = 0; h < RecapHeaderLabel.size(); ++h)
+        RecapHeaderLabel[h]->setText(fromRecordText(view.heads[h]));
+    for (std::size_t i = 0; i < StatLabel.size(); ++i) StatLabel[i]->setText(fromRecordText(view.stats[i]));
     for (std::size_t s = 1; s <= 2; ++s) {
-        RecapTeamLabel[s]->setText(q(view.teams[s].text));
+        RecapTeamLabel[s]->setText(fromRecordText(view.teams[s].text));
         RecapTeamLabel[s]->setStyleSheet(platform::qt::colourStyle(view.teams[s].fore, view.teams[s].back));
         RecapScoreLabel[s]->setText(QString::number(view.scores[s]));
     }

@@ -13,16 +13,18 @@
 
 #include "platform/Text1252.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/RecordText.h"
 
 namespace gamescreen::ui {
 
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(platform::cp1252ToUtf8(s)); }
-std::string fromQ(const QString& s) { return platform::utf8ToCp1252(s.toStdString()); }
+using platform::qt::fromRecordText;
+using platform::qt::toRecordText;
 
 bool yes(QWidget* parent, const std::string& text) {
-    return platform::qt::dialogs().question(parent, q(text), q(text)) == platform::qt::Answer::Yes;
+    return platform::qt::dialogs().question(parent, fromRecordText(text), fromRecordText(text)) ==
+           platform::qt::Answer::Yes;
 }
 
 void tell(QWidget* parent, const std::string& message) {
@@ -30,7 +32,7 @@ void tell(QWidget* parent, const std::string& message) {
     if (message == PhraseEditor::kBeep)
         platform::qt::dialogs().beep();
     else
-        platform::qt::dialogs().message(parent, q(message), q(message));
+        platform::qt::dialogs().message(parent, fromRecordText(message), fromRecordText(message));
 }
 
 }  // namespace
@@ -119,11 +121,11 @@ PhraseEditorWindow::PhraseEditorWindow(PhraseEditorFiles files, QWidget* parent)
 
 void PhraseEditorWindow::Form_Activate() {
     editor_.Activate();
-    fileLabel->setText(q(editor_.FileCaption()));
+    fileLabel->setText(fromRecordText(editor_.FileCaption()));
     {
         const QSignalBlocker block(PBPlist);
         PBPlist->clear();
-        for (const std::string& item : editor_.KindList()) PBPlist->addItem(q(item));
+        for (const std::string& item : editor_.KindList()) PBPlist->addItem(fromRecordText(item));
         PBPlist->setCurrentRow(0);
     }
     fillFiles();
@@ -132,15 +134,15 @@ void PhraseEditorWindow::Form_Activate() {
 
 void PhraseEditorWindow::fillFiles() {
     PbpFileList->clear();
-    for (const std::string& name : editor_.PhraseFiles()) PbpFileList->addItem(q(name));
+    for (const std::string& name : editor_.PhraseFiles()) PbpFileList->addItem(fromRecordText(name));
 }
 
 void PhraseEditorWindow::DISPLAYpbp() {
     displaying_ = true;
-    PBPframe->setTitle(q(editor_.FrameCaption()));
+    PBPframe->setTitle(fromRecordText(editor_.FrameCaption()));
     const auto variants = editor_.Variants();
     for (int v = 1; v <= core::kPhraseVariantLimit; ++v)
-        PBPtext[static_cast<std::size_t>(v)]->setText(q(variants[static_cast<std::size_t>(v)]));
+        PBPtext[static_cast<std::size_t>(v)]->setText(fromRecordText(variants[static_cast<std::size_t>(v)]));
     displaying_ = false;
 }
 
@@ -152,22 +154,22 @@ void PhraseEditorWindow::PBPlist_Click(int index) {
 void PhraseEditorWindow::PBPtext_Change(int variant) {
     if (displaying_) return;
     QLineEdit* box = PBPtext[static_cast<std::size_t>(variant)];
-    const std::string message = editor_.SetVariant(variant, fromQ(box->text()));
+    const std::string message = editor_.SetVariant(variant, toRecordText(box->text()));
     if (message.empty()) return;
     tell(this, message);
     // The box shows what the table holds.
     displaying_ = true;
-    box->setText(q(editor_.Variants()[static_cast<std::size_t>(variant)]));
+    box->setText(fromRecordText(editor_.Variants()[static_cast<std::size_t>(variant)]));
     displaying_ = false;
 }
 
 void PhraseEditorWindow::PbpFileList_Click(int row) {
     SaveAsFrame->hide();
     if (row < 0 || row >= PbpFileList->count()) return;
-    if (!editor_.ChooseFile(fromQ(PbpFileList->item(row)->text()),
+    if (!editor_.ChooseFile(toRecordText(PbpFileList->item(row)->text()),
                             [this](const std::string& t) { return yes(this, t); }))
         return;
-    fileLabel->setText(q(editor_.FileCaption()));
+    fileLabel->setText(fromRecordText(editor_.FileCaption()));
     DISPLAYpbp();
 }
 
@@ -176,10 +178,10 @@ void PhraseEditorWindow::SaveAsCommand_Click() { SaveAsFrame->show(); }
 void PhraseEditorWindow::onCloseSaveAsClicked() { SaveAsFrame->hide(); }
 
 void PhraseEditorWindow::SmallSaveAsCommandCommand_Click() {
-    const std::string message = editor_.SaveAs(fromQ(SaveAsText->text()));
+    const std::string message = editor_.SaveAs(toRecordText(SaveAsText->text()));
     if (!message.empty()) return tell(this, message);
     SaveAsFrame->hide();
-    fileLabel->setText(q(editor_.FileCaption()));
+    fileLabel->setText(fromRecordText(editor_.FileCaption()));
     DISPLAYpbp();
     fillFiles();
 }
@@ -187,7 +189,7 @@ void PhraseEditorWindow::SmallSaveAsCommandCommand_Click() {
 void PhraseEditorWindow::DeleteCommand_Click() {
     const std::string message = editor_.Delete([this](const std::string& t) { return yes(this, t); });
     if (!message.empty()) return tell(this, message);
-    fileLabel->setText(q(editor_.FileCaption()));
+    fileLabel->setText(fromRecordText(editor_.FileCaption()));
     DISPLAYpbp();
     fillFiles();
 }
@@ -196,7 +198,8 @@ void PhraseEditorWindow::onSetDefaultClicked() { editor_.SetDefaults(); }
 
 void PhraseEditorWindow::SearchCommand_Click() {
     SearchList->clear();
-    for (const std::string& item : editor_.Search(fromQ(SEARCHText->text()))) SearchList->addItem(q(item));
+    for (const std::string& item : editor_.Search(toRecordText(SEARCHText->text())))
+        SearchList->addItem(fromRecordText(item));
 }
 
 void PhraseEditorWindow::SaveCommand_Click() {

@@ -5,12 +5,13 @@
 
 #include "platform/Text1252.h"
 #include "platform/qt/QtColour.h"
+#include "platform/qt/RecordText.h"
 
 namespace gamescreen::ui {
 
 namespace {
 
-QString fromRecord(const std::string& s) { return QString::fromStdString(platform::cp1252ToUtf8(s)); }
+using platform::qt::fromRecordText;
 
 // Each block's labels are a little less than a third of the picture wide.
 constexpr double kLabelWidthShare = 0.31 * 2130 / 2490;
@@ -53,13 +54,14 @@ void TickerPicture::paintEvent(QPaintEvent*) {
         const int left = static_cast<int>(b.leftShare * W);
         const int top = static_cast<int>(4.5 * H * (b.row - 1) + (1 - scroll_) * H);
         const QColor black(Qt::black);
-        label(left, top, fromRecord(b.header), Qt::white, &black, Qt::AlignHCenter, true);
+        label(left, top, fromRecordText(b.header), Qt::white, &black, Qt::AlignHCenter, true);
         const QColor vb = platform::qt::toQColor(b.visitor.back), hb = platform::qt::toQColor(b.home.back);
-        label(left, top + H, fromRecord(b.visitor.text), platform::qt::toQColor(b.visitor.fore), &vb,
+        label(left, top + H, fromRecordText(b.visitor.text), platform::qt::toQColor(b.visitor.fore), &vb,
               Qt::AlignLeft, false);
-        label(left, top + 2 * H, fromRecord(b.home.text), platform::qt::toQColor(b.home.fore), &hb,
+        label(left, top + 2 * H, fromRecordText(b.home.text), platform::qt::toQColor(b.home.fore), &hb,
               Qt::AlignLeft, false);
-        if (b.note) label(left, top + 3 * H, fromRecord(*b.note), black, nullptr, Qt::AlignHCenter, false);
+        if (b.note)
+            label(left, top + 3 * H, fromRecordText(*b.note), black, nullptr, Qt::AlignHCenter, false);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "platform/Text.h"
 #include "platform/Text1252.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/RecordText.h"
 
 namespace history::ui {
 
@@ -24,10 +25,10 @@ using platform::qt::dialogs;
 using platform::qt::Icon;
 
 namespace {
-QString q(const std::string& s) { return QString::fromStdString(platform::cp1252ToUtf8(s)); }
-std::string fromQ(const QString& s) { return platform::utf8ToCp1252(s.toStdString()); }
+using platform::qt::fromRecordText;
+using platform::qt::toRecordText;
 void showError(QWidget* parent, const std::exception& e) {
-    dialogs().message(parent, q(e.what()), "Encyclopedia");
+    dialogs().message(parent, fromRecordText(e.what()), "Encyclopedia");
 }
 }  // namespace
 
@@ -35,15 +36,15 @@ EncyclopediaAddSeasonsDialog::EncyclopediaAddSeasonsDialog(core::HistorySlotFile
                                                            fs::path parentFolder, QWidget* parent)
     : QDialog(parent), slot_(std::move(slot)), slotName_(std::move(slotName)) {
     setObjectName("HKENCADD");
-    setWindowTitle(q("Add Data To '" + slotName_ + "'"));
+    setWindowTitle(fromRecordText("Add Data To '" + slotName_ + "'"));
     auto* layout = new QGridLayout(this);
-    auto* label2 = new QLabel(q("Select the seasons and data types you would like to add to '" + slotName_ +
-                                "' and press Add Data."),
+    auto* label2 = new QLabel(fromRecordText("Select the seasons and data types you would like to add to '" +
+                                             slotName_ + "' and press Add Data."),
                               this);
     label2->setWordWrap(true);
     layout->addWidget(label2, 0, 0, 1, 3);
-    layout->addWidget(new QLabel(q("Current Encyclopedia: " + slotName_), this), 1, 0, 1, 3);
-    folderText = new QLineEdit(q(parentFolder.string()), this);
+    layout->addWidget(new QLabel(fromRecordText("Current Encyclopedia: " + slotName_), this), 1, 0, 1, 3);
+    folderText = new QLineEdit(fromRecordText(parentFolder.string()), this);
     layout->addWidget(folderText, 2, 0, 1, 2);
     FolderList = new QListWidget(this);
     FolderList->setSelectionMode(QAbstractItemView::MultiSelection);
@@ -83,25 +84,26 @@ EncyclopediaAddSeasonsDialog::EncyclopediaAddSeasonsDialog(core::HistorySlotFile
 void EncyclopediaAddSeasonsDialog::setIncluded(const std::vector<std::string>& entries) {
     IncludedList->clear();
     for (const std::string& e : entries)
-        if (e != messages::kNone && e.rfind("Seasons", 0) != 0) IncludedList->addItem(q(e));
+        if (e != messages::kNone && e.rfind("Seasons", 0) != 0) IncludedList->addItem(fromRecordText(e));
 }
 
 void EncyclopediaAddSeasonsDialog::onFolderChanged() {
     FolderList->clear();
     std::error_code ec;
-    const fs::path dir(fromQ(folderText->text()));
+    const fs::path dir(toRecordText(folderText->text()));
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(dir, ec))
         if (e.is_directory(ec)) names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
-    for (const std::string& n : names) FolderList->addItem(q(n));
+    for (const std::string& n : names) FolderList->addItem(fromRecordText(n));
 }
 
 void EncyclopediaAddSeasonsDialog::AddDataCommand_Click() {
     std::vector<fs::path> folders;
-    const fs::path dir(fromQ(folderText->text()));
+    const fs::path dir(toRecordText(folderText->text()));
     for (int i = 0; i < FolderList->count(); ++i)
-        if (FolderList->item(i)->isSelected()) folders.push_back(dir / fromQ(FolderList->item(i)->text()));
+        if (FolderList->item(i)->isSelected())
+            folders.push_back(dir / toRecordText(FolderList->item(i)->text()));
     if (folders.empty()) {
         dialogs().message(this, messages::kSelectFolder, " ");
         return;
@@ -111,7 +113,7 @@ void EncyclopediaAddSeasonsDialog::AddDataCommand_Click() {
         dialogs().message(this, messages::kSelectKinds, messages::kInvalidChoiceBang);
         return;
     }
-    if (dialogs().question(this, q(messages::addQuestion(players, teams, slotName_)),
+    if (dialogs().question(this, fromRecordText(messages::addQuestion(players, teams, slotName_)),
                            messages::kConfirmAddTitle) != Answer::Yes)
         return;
     try {
@@ -143,7 +145,7 @@ EncyclopediaNamesDialog::EncyclopediaNamesDialog(fs::path folder,
     for (int k = 0; k < core::kHistorySlotCount; ++k) {
         layout->addWidget(new QLabel(QString::number(k + 1), this), k, 0);
         EncText[static_cast<std::size_t>(k)] =
-            new QLineEdit(q(platform::TrimSpaces(names_[static_cast<std::size_t>(k)])), this);
+            new QLineEdit(fromRecordText(platform::TrimSpaces(names_[static_cast<std::size_t>(k)])), this);
         EncText[static_cast<std::size_t>(k)]->setMaxLength(20);
         layout->addWidget(EncText[static_cast<std::size_t>(k)], k, 1);
     }
@@ -159,7 +161,7 @@ void EncyclopediaNamesDialog::onSaveClicked() {
     std::vector<std::string> refusals;
     for (int k = 1; k <= core::kHistorySlotCount; ++k) {
         const std::string typed =
-            platform::TrimSpaces(fromQ(EncText[static_cast<std::size_t>(k - 1)]->text()));
+            platform::TrimSpaces(toRecordText(EncText[static_cast<std::size_t>(k - 1)]->text()));
         if (typed == platform::TrimSpaces(names_[static_cast<std::size_t>(k - 1)])) continue;
         try {
             const RenameOutcome out = renameSlot(folder_, names_, k, typed);
@@ -172,7 +174,7 @@ void EncyclopediaNamesDialog::onSaveClicked() {
     if (!refusals.empty()) {
         std::string text = "These names were not taken:";
         for (const std::string& r : refusals) text += "\n" + r;
-        dialogs().message(this, q(text), "Edit Encyclopedia Names");
+        dialogs().message(this, fromRecordText(text), "Edit Encyclopedia Names");
         return;  // the window stays for another try
     }
     accept();
@@ -201,15 +203,15 @@ EncyclopediaTeamAbbreviationsDialog::EncyclopediaTeamAbbreviationsDialog(fs::pat
 }
 
 void EncyclopediaTeamAbbreviationsDialog::EditCommand_Click() {
-    const std::string old = platform::TrimSpaces(fromQ(OldText->text()));
-    OldText->setText(q(old));
+    const std::string old = platform::TrimSpaces(toRecordText(OldText->text()));
+    OldText->setText(fromRecordText(old));
     if (old.empty()) {
         dialogs().message(this, messages::kNeedAbbreviation);
         return;
     }
-    const std::string replacement = fromQ(NewText->text());
+    const std::string replacement = toRecordText(NewText->text());
     const std::string question = messages::abbreviationQuestion(old, replacement);
-    if (dialogs().question(this, q(question), {}, Icon::Critical) != Answer::Yes) return;
+    if (dialogs().question(this, fromRecordText(question), {}, Icon::Critical) != Answer::Yes) return;
     try {
         renameAbbreviation(playerFile_, old, replacement);
     } catch (const std::exception& e) {
@@ -250,7 +252,7 @@ EncyclopediaPlayerNamesDialog::EncyclopediaPlayerNamesDialog(fs::path playerFile
 }
 
 void EncyclopediaPlayerNamesDialog::EditCommand_Click() {
-    auto text = [](QLineEdit* e) { return platform::TrimSpaces(fromQ(e->text())); };
+    auto text = [](QLineEdit* e) { return platform::TrimSpaces(toRecordText(e->text())); };
     const std::pair<QLineEdit*, const char*> checks[] = {{FirstNameText[0], messages::kNeedFirst},
                                                          {LastNameText[0], messages::kNeedLast},
                                                          {FirstNameText[1], messages::kNeedNewFirst},
@@ -262,7 +264,7 @@ void EncyclopediaPlayerNamesDialog::EditCommand_Click() {
         }
     const std::string question = messages::playerNameQuestion(text(FirstNameText[0]), text(LastNameText[0]),
                                                               text(FirstNameText[1]), text(LastNameText[1]));
-    if (dialogs().question(this, q(question), {}, Icon::Critical) != Answer::Yes) return;
+    if (dialogs().question(this, fromRecordText(question), {}, Icon::Critical) != Answer::Yes) return;
     try {
         renamePlayer(playerFile_, text(FirstNameText[0]), text(LastNameText[0]), text(FirstNameText[1]),
                      text(LastNameText[1]));

@@ -33,6 +33,7 @@
 #include "platform/Text1252.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/GridView.h"
+#include "platform/qt/RecordText.h"
 #include "platform/qt/ScreenFit.h"
 
 namespace history::ui {
@@ -44,8 +45,8 @@ using platform::qt::Icon;
 
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(platform::cp1252ToUtf8(s)); }
-std::string fromQ(const QString& s) { return platform::utf8ToCp1252(s.toStdString()); }
+using platform::qt::fromRecordText;
+using platform::qt::toRecordText;
 
 // The width the window was laid out for; search columns scale with the window's width over it.
 constexpr int kDesignWidthPixels = 1200;
@@ -293,7 +294,7 @@ void EncyclopediaWindow::runModal(QDialog& child) {
 void EncyclopediaWindow::Form_Activate() {
     const auto& setup = session_.program.Settings.SetupData;
     EncyclopediaList->clear();
-    for (const std::string& name : setup.EncyclopediaNames) EncyclopediaList->addItem(q(name));
+    for (const std::string& name : setup.EncyclopediaNames) EncyclopediaList->addItem(fromRecordText(name));
     const int slot = std::clamp<int>(setup.EncyclopediaSlot, 1, core::kHistorySlotCount);
     EncyclopediaList->setCurrentIndex(slot - 1);
     EncyclopediaList_Click(slot - 1);
@@ -324,17 +325,17 @@ void EncyclopediaWindow::BuildSeasonsIncludedList() {
         list = {};  // an unusable slot shows no seasons
     }
     if (list.Entries.empty()) list = SeasonList{{messages::kNone}, messages::kNone};
-    for (const std::string& e : list.Entries) SeasonsIncludedList->addItem(q(e));
+    for (const std::string& e : list.Entries) SeasonsIncludedList->addItem(fromRecordText(e));
     SeasonsIncludedList->setEnabled(true);
     SeasonsIncludedList->setCurrentIndex(SeasonsIncludedList->count() - 1);
 }
 
 void EncyclopediaWindow::SeasonsIncludedList_Click(int index) {
     if (index < 0) return;
-    const auto years = pickedYears(fromQ(SeasonsIncludedList->itemText(index)));
+    const auto years = pickedYears(toRecordText(SeasonsIncludedList->itemText(index)));
     if (!years) return;
-    StartYearText->setText(q(years->first));
-    LastYearText->setText(q(years->second));
+    StartYearText->setText(fromRecordText(years->first));
+    LastYearText->setText(fromRecordText(years->second));
     RunSearch();
     EncyclopediaList->setFocus();
 }
@@ -367,18 +368,18 @@ void EncyclopediaWindow::DisplayData() {
 
 SearchFilter EncyclopediaWindow::filter() const {
     SearchFilter f;
-    f.FirstName = fromQ(FirstText->text());
-    f.LastName = fromQ(LastText->text());
-    for (std::size_t i = 0; i < 4; ++i) f.Abbreviations[i] = fromQ(AbbrevText[i]->text());
-    f.StartYear = fromQ(StartYearText->text());
-    f.LastYear = fromQ(LastYearText->text());
+    f.FirstName = toRecordText(FirstText->text());
+    f.LastName = toRecordText(LastText->text());
+    for (std::size_t i = 0; i < 4; ++i) f.Abbreviations[i] = toRecordText(AbbrevText[i]->text());
+    f.StartYear = toRecordText(StartYearText->text());
+    f.LastYear = toRecordText(LastYearText->text());
     f.Pro = PlayerTypeCheck[0]->isChecked();
     f.College = PlayerTypeCheck[1]->isChecked();
     f.Draft = PlayerTypeCheck[2]->isChecked();
     std::string* boxes[] = {&f.Games,      &f.Goals,    &f.Assists, &f.Points,         &f.PenaltyMinutes,
                             &f.IceMinutes, &f.Fights,   &f.Shots,   &f.PowerPlayGoals, &f.Wins,
                             &f.Losses,     &f.Shutouts, &f.Saves,   &f.SavePercent};
-    for (std::size_t i = 0; i < 14; ++i) *boxes[i] = fromQ(MinimumText[i]->text());
+    for (std::size_t i = 0; i < 14; ++i) *boxes[i] = toRecordText(MinimumText[i]->text());
     return f;
 }
 
@@ -397,7 +398,7 @@ void EncyclopediaWindow::showResult(SearchResult result) {
     setGrid(HeaderGrid, totals);
     HeaderGrid->setVisible(last_.TotalsShown);
     if (!last_.Caption.empty()) {
-        RecordsFoundLabel->setText(q(last_.Caption));
+        RecordsFoundLabel->setText(fromRecordText(last_.Caption));
         RecordsFoundLabel->setStyleSheet(last_.CaptionRed ? "color: #ff0000;" : "color: #000000;");
     }
     found_ = last_.FoundRecords;
@@ -440,7 +441,7 @@ void EncyclopediaWindow::RunSearch() {
         }
         RecordsFoundLabel->clear();
     } catch (const std::exception& e) {
-        dialogs().message(this, q(e.what()), "Encyclopedia");
+        dialogs().message(this, fromRecordText(e.what()), "Encyclopedia");
     }
 }
 
@@ -504,7 +505,7 @@ void EncyclopediaWindow::DELETEFOUNDRECORDS_Click() {
                 deleteTeamSeasons(files->TeamFile, found_);
         }
     } catch (const std::exception& e) {
-        dialogs().message(this, q(e.what()), "Encyclopedia");
+        dialogs().message(this, fromRecordText(e.what()), "Encyclopedia");
     }
     forgetFound();
     Grid->grid().setRows(1);
@@ -529,7 +530,7 @@ void EncyclopediaWindow::CLEANENCYCLOPEDIA_Click() {
         cleanPlayerHistory(files->PlayerFile);
     } catch (const std::exception& e) {
         RecordsFoundLabel->clear();
-        dialogs().message(this, q(e.what()), "Encyclopedia");
+        dialogs().message(this, fromRecordText(e.what()), "Encyclopedia");
         return;
     }
     forgetFound();  // the seasons were renumbered
@@ -540,13 +541,16 @@ void EncyclopediaWindow::CLEANENCYCLOPEDIA_Click() {
 
 void EncyclopediaWindow::ERASEENCYCLOPEDIA_Click() {
     const std::string name = slotName();
-    if (dialogs().question(this, q(messages::eraseQuestion(name)), {}, Icon::Critical) != Answer::Yes) return;
-    if (dialogs().question(this, q(messages::eraseConfirmation(name)), {}, Icon::Critical) != Answer::Yes)
+    if (dialogs().question(this, fromRecordText(messages::eraseQuestion(name)), {}, Icon::Critical) !=
+        Answer::Yes)
+        return;
+    if (dialogs().question(this, fromRecordText(messages::eraseConfirmation(name)), {}, Icon::Critical) !=
+        Answer::Yes)
         return;
     try {
         if (const auto files = slotFiles()) eraseSlot(*files);
     } catch (const std::exception& e) {
-        dialogs().message(this, q(e.what()), "Encyclopedia");
+        dialogs().message(this, fromRecordText(e.what()), "Encyclopedia");
     }
     forgetFound();
     Grid->grid().setRows(1);
@@ -568,7 +572,7 @@ void EncyclopediaWindow::ADDDATA_Click() {
     EncyclopediaAddSeasonsDialog add(*files, slotName(), parent, this);
     std::vector<std::string> entries;
     for (int i = 0; i < SeasonsIncludedList->count(); ++i)
-        entries.push_back(fromQ(SeasonsIncludedList->itemText(i)));
+        entries.push_back(toRecordText(SeasonsIncludedList->itemText(i)));
     add.setIncluded(entries);
     runModal(add);
     if (add.added()) forgetFound();

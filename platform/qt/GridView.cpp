@@ -6,8 +6,8 @@
 #include <QMouseEvent>
 #include <QPalette>
 
-#include "platform/Text1252.h"
 #include "platform/qt/QtColour.h"
+#include "platform/qt/RecordText.h"
 #include "platform/qt/Twips.h"
 
 namespace platform::qt {
@@ -45,7 +45,7 @@ QVariant GridTableModel::data(const QModelIndex& index, int role) const {
     const int r = index.row(), c = index.column();
     switch (role) {
         case Qt::DisplayRole:
-            return QString::fromUtf8(cp1252ToUtf8(grid_.text(r, c)).c_str());
+            return fromRecordText(grid_.text(r, c));
         case Qt::BackgroundRole:
             return toQColor(grid_.effectiveBackColor(r, c));
         case Qt::ForegroundRole:

@@ -5,15 +5,13 @@
 #include <QPainter>
 #include <QToolTip>
 
-#include "platform/Text1252.h"
 #include "platform/qt/QtColour.h"
+#include "platform/qt/RecordText.h"
 #include "platform/qt/Twips.h"
 
 namespace platform::qt {
 
 namespace {
-
-QString toQString(const std::string& cp1252) { return QString::fromUtf8(cp1252ToUtf8(cp1252).c_str()); }
 
 Qt::Alignment toQtAlignment(LabelAlignment a) {
     switch (a) {
@@ -91,7 +89,8 @@ void LabelCanvas::paintEvent(QPaintEvent*) {
         p.setPen(toQColor(item.foreColor));
         p.save();
         p.setClipRect(r);
-        p.drawText(r, toQtAlignment(item.alignment) | Qt::AlignTop | Qt::TextWordWrap, toQString(item.text));
+        p.drawText(r, toQtAlignment(item.alignment) | Qt::AlignTop | Qt::TextWordWrap,
+                   fromRecordText(item.text));
         p.restore();
     }
 }
@@ -113,7 +112,7 @@ bool LabelCanvas::event(QEvent* event) {
         if (tip.empty())
             QToolTip::hideText();
         else
-            QToolTip::showText(help->globalPos(), toQString(tip), this);
+            QToolTip::showText(help->globalPos(), fromRecordText(tip), this);
         return true;
     }
     return QWidget::event(event);

@@ -20,6 +20,7 @@
 #include "platform/Text1252.h"
 #include "platform/qt/Desktop.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/RecordText.h"
 #include "platform/qt/ScreenFit.h"
 #include "reports/ReportFiles.h"
 #include "reports/TeamVsTeam.h"
@@ -33,8 +34,8 @@ constexpr int kDesignWidth = 760;
 constexpr int kDesignHeight = 560;
 constexpr int kShortestName = 3;  // a name of 2 characters or fewer is refused
 
-QString fromRecord(const std::string& s) { return QString::fromStdString(platform::cp1252ToUtf8(s)); }
-std::string toRecord(const QString& s) { return platform::utf8ToCp1252(s.toStdString()); }
+using platform::qt::fromRecordText;
+using platform::qt::toRecordText;
 
 }  // namespace
 
@@ -135,13 +136,14 @@ void GameRecapsWindow::Form_Activate() {
     }
     const core::League& league = session_.league;
     const auto [m, d, y] = today();
-    RecapText->setText(fromRecord(DefaultRecapName(league.Rules.LeagueFolderName, m, d, y)));
+    RecapText->setText(fromRecordText(DefaultRecapName(league.Rules.LeagueFolderName, m, d, y)));
 
     teamOrder_ = TeamVsTeamListedTeams(league.Teams);
     TeamList->clear();
     TeamList->addItem("All Teams");
     for (const int t : teamOrder_)
-        TeamList->addItem(fromRecord(platform::TrimSpaces(league.Teams[static_cast<std::size_t>(t)].City)));
+        TeamList->addItem(
+            fromRecordText(platform::TrimSpaces(league.Teams[static_cast<std::size_t>(t)].City)));
     const core::RulesRecord& rules = league.Rules.LeagueRules;
     const int choice = rules.RecapTeam < TeamList->count() ? rules.RecapTeam : 0;
     TeamList->setCurrentIndex(choice);
@@ -158,7 +160,7 @@ void GameRecapsWindow::TeamList_Click(int index) {
     played_ = ReadPlayedGamesForLogs(session_.league);
     games_ = RecapGameList(played_, session_.league.Teams, session_.program.SeasonMonthNames, team);
     BoxList->clear();
-    for (const RecapGame& g : games_) BoxList->addItem(fromRecord(g.text));
+    for (const RecapGame& g : games_) BoxList->addItem(fromRecordText(g.text));
 }
 
 void GameRecapsWindow::RecapFileTypeList_Click(int index) {
@@ -182,11 +184,12 @@ void GameRecapsWindow::ClearCommand_Click() {
 void GameRecapsWindow::failed() {
     platform::qt::dialogs().message(this, kRecapFailedText, kRecapFailedTitle);
     const auto [m, d, y] = today();
-    RecapText->setText(fromRecord(FailedRecapName(session_.league.Rules.LeagueRules.LeagueName, m, d, y)));
+    RecapText->setText(
+        fromRecordText(FailedRecapName(session_.league.Rules.LeagueRules.LeagueName, m, d, y)));
 }
 
 void GameRecapsWindow::CreateRecapReportCommand_Click() {
-    const std::string typed = toRecord(RecapText->text());
+    const std::string typed = toRecordText(RecapText->text());
     if (typed.size() < kShortestName) {
         platform::qt::dialogs().message(this, kRecapNameText, kRecapNameText);
         return;
@@ -210,7 +213,7 @@ void GameRecapsWindow::CreateRecapReportCommand_Click() {
     const core::League& league = session_.league;
     // One bare file name in the league folder; a path or ".." is refused as a bad name.
     const std::filesystem::path file =
-        SaveReportPath(league.LeagueFolder, typed, toRecord(FileExtLabel->text()));
+        SaveReportPath(league.LeagueFolder, typed, toRecordText(FileExtLabel->text()));
     if (file.empty()) return failed();
     std::error_code ec;
     // Only looked at: an absent file stays absent until the recap is written.

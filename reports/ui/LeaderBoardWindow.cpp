@@ -11,6 +11,7 @@
 #include "platform/Text.h"
 #include "platform/Text1252.h"
 #include "platform/qt/QtColour.h"
+#include "platform/qt/RecordText.h"
 #include "platform/qt/ScreenFit.h"
 #include "reports/ReportFile.h"
 
@@ -26,7 +27,7 @@ constexpr int kLabelsPerCategory = 6;
 constexpr std::uint8_t kDivisionSetMarker = 99;
 constexpr int kWebKind = 2;  // the leaders page ranks the replayed season
 
-QString fromRecord(const std::string& s) { return QString::fromStdString(platform::cp1252ToUtf8(s)); }
+using platform::qt::fromRecordText;
 
 QPushButton* button(const char* name, const char* caption, QWidget* parent, QRect at) {
     auto* b = new QPushButton(QString::fromUtf8(caption), parent);
@@ -52,7 +53,7 @@ QFont courier() {
     f.setPointSize(9);
     return f;
 }
-std::string codeText(const QString& s) { return platform::utf8ToCp1252(s.toStdString()); }
+using platform::qt::toRecordText;
 
 }  // namespace
 
@@ -133,7 +134,7 @@ LeaderBoardWindow::LeaderBoardWindow(core::Session& session, const core::PlayerT
     connect(SecondaryList, &QComboBox::activated, this, [this](int e) { SecondaryList_Click(e); });
     connect(HighlightList, &QComboBox::activated, this, [this](int) { DisplayLeadersByTab(); });
     connect(HighlightList, &QComboBox::editTextChanged, this, [this](const QString& text) {
-        setup().LeaderHighlight = codeText(text).substr(0, 3);
+        setup().LeaderHighlight = toRecordText(text).substr(0, 3);
         if (hooks_.SaveSetup) hooks_.SaveSetup();
     });
     connect(SSTab1, &QTabBar::currentChanged, this, [this](int) { SSTab1_Click(); });
@@ -156,7 +157,7 @@ LeaderBoardWindow::LeaderBoardWindow(core::Session& session, const core::PlayerT
     for (int k = 0; k < 24; ++k)
         ConferenceList->addItem(
             "Division:" +
-            fromRecord(session_.league.Rules.LeagueRules.DivisionNames[static_cast<std::size_t>(k)]));
+            fromRecordText(session_.league.Rules.LeagueRules.DivisionNames[static_cast<std::size_t>(k)]));
     if (s.LeaderBoardLists[1] != kDivisionSetMarker) {
         s.LeaderBoardLists[1] = kDivisionSetMarker;
         s.LeaderBoardLists[0] = 0;
@@ -182,7 +183,7 @@ void LeaderBoardWindow::Form_Activate() {
         HighlightList->addItem("-----");
         for (std::size_t t = 1; t < session_.league.Teams.size() && t <= 288; ++t)
             if (session_.league.Teams[t].Active == 1)
-                HighlightList->addItem(fromRecord(session_.league.Teams[t].Abbreviation));
+                HighlightList->addItem(fromRecordText(session_.league.Teams[t].Abbreviation));
         HighlightList->setEditText("---");
     }
     if (s.LeaderBoardLists[0] > 24) s.LeaderBoardLists[0] = 0;
@@ -198,7 +199,7 @@ void LeaderBoardWindow::Form_Activate() {
 
 void LeaderBoardWindow::highlight(QLabel* l, const std::string& code) {
     const std::string wanted =
-        platform::AsciiUpper(platform::TrimSpaces(codeText(HighlightList->currentText())));
+        platform::AsciiUpper(platform::TrimSpaces(toRecordText(HighlightList->currentText())));
     if (wanted.empty() || platform::AsciiUpper(platform::TrimSpaces(code)) != wanted) return;
     for (std::size_t t = 288; t >= 1; --t) {
         if (t >= session_.league.Teams.size()) continue;
@@ -215,7 +216,7 @@ void LeaderBoardWindow::DisplayLeadersByTab() {
         l->clear();
         l->setStyleSheet("color: #000000; background-color: #ffffff;");
     }
-    setup().LeaderHighlight = codeText(HighlightList->currentText()).substr(0, 3);
+    setup().LeaderHighlight = toRecordText(HighlightList->currentText()).substr(0, 3);
     setup().LeaderHighlight.resize(3, ' ');
     if (hooks_.SaveSetup) hooks_.SaveSetup();
     SortOptionMain(board, players_, SSTab1->tabText(SSTab1->currentIndex()).toStdString());
@@ -225,14 +226,14 @@ void LeaderBoardWindow::DisplayLeadersByTab() {
     std::string caption = board.Label3.substr(0, 18);
     caption.resize(18, ' ');
     QLabel* heading = MainLeaderLabel[0];
-    heading->setText(fromRecord("     " + caption + board.Label4 + " "));
+    heading->setText(fromRecordText("     " + caption + board.Label4 + " "));
     QFont f = courier();
     f.setBold(true);
     f.setUnderline(true);
     heading->setFont(f);
     for (std::size_t g = 0; g < board.List1.size() && g < kShownMainLines; ++g) {
         QLabel* l = MainLeaderLabel[g + 1];
-        l->setText(fromRecord(board.List1[g]));
+        l->setText(fromRecordText(board.List1[g]));
         highlight(l, board.List1[g].size() >= 21 ? board.List1[g].substr(18, 3) : std::string());
     }
     for (QLabel* l : SecLabel) l->setStyleSheet("color: #000000; background-color: #ffffff;");
@@ -247,7 +248,7 @@ void LeaderBoardWindow::DisplayLeadersByTab() {
         for (std::size_t g = 0; g < 5 && next < SecLabel.size(); ++g, ++next) {
             if (g >= board.List2.size()) continue;
             const std::string line = platform::TrimSpaces(board.List2[g]);
-            SecLabel[next]->setText(fromRecord(line));
+            SecLabel[next]->setText(fromRecordText(line));
             highlight(SecLabel[next], line.size() >= 18 ? line.substr(15, 3) : std::string());
         }
     }
@@ -261,7 +262,7 @@ void LeaderBoardWindow::onRefreshClicked() {
 }
 
 void LeaderBoardWindow::onExitClicked() {
-    std::string code = codeText(HighlightList->currentText()).substr(0, 3);
+    std::string code = toRecordText(HighlightList->currentText()).substr(0, 3);
     code.resize(3, ' ');
     setup().LeaderHighlight = code;
     if (hooks_.NewsRefresh) hooks_.NewsRefresh();

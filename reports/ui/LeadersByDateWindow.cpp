@@ -15,6 +15,7 @@
 #include "platform/qt/Desktop.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/GridView.h"
+#include "platform/qt/RecordText.h"
 #include "platform/qt/ScreenFit.h"
 
 namespace reports::ui {
@@ -26,7 +27,7 @@ constexpr int kDesignHeight = 640;
 // The column widths are a small screen's; shown wider so names and headings fit today's fonts.
 constexpr double kShownWidthScale = 1.4;
 
-QString fromRecord(const std::string& s) { return QString::fromStdString(platform::cp1252ToUtf8(s)); }
+using platform::qt::fromRecordText;
 
 QComboBox* combo(QWidget* parent, const char* name) {
     auto* box = new QComboBox(parent);
@@ -56,7 +57,7 @@ LeadersByDateWindow::LeadersByDateWindow(core::Session& session, GameLogsHooks h
     for (int m = 1; m <= 12; ++m) {
         const auto& names = session_.program.SeasonMonthNames;
         const QString name = static_cast<std::size_t>(m) < names.size()
-                                 ? fromRecord(names[static_cast<std::size_t>(m)])
+                                 ? fromRecordText(names[static_cast<std::size_t>(m)])
                                  : QString();
         FirstMonthList->addItem(name);
         LastMonthList->addItem(name);
@@ -145,7 +146,7 @@ void LeadersByDateWindow::Form_Activate() {
     teamNumbers_ = list.teams;
     LeagueList->clear();
     for (const std::string& text : list.texts)
-        LeagueList->addItem(fromRecord(platform::TrimTrailingSpaces(text)));
+        LeagueList->addItem(fromRecordText(platform::TrimTrailingSpaces(text)));
     LeagueList->setCurrentIndex(0);
 }
 

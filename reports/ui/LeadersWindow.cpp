@@ -22,6 +22,7 @@
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/GridView.h"
 #include "platform/qt/QtColour.h"
+#include "platform/qt/RecordText.h"
 #include "platform/qt/ScreenFit.h"
 #include "reports/ReportFile.h"
 #include "reports/ui/GenericPhoto.h"
@@ -40,7 +41,7 @@ constexpr std::size_t kLeaderTabMarkerAt = 23005;
 constexpr std::uint8_t kLeaderTabMarker = 199;
 constexpr std::uint8_t kConferenceMarker = 99;
 
-QString fromRecord(const std::string& s) { return QString::fromStdString(platform::cp1252ToUtf8(s)); }
+using platform::qt::fromRecordText;
 
 QPushButton* button(const char* name, const char* caption, QWidget* parent) {
     auto* b = new QPushButton(QString::fromUtf8(caption), parent);
@@ -279,7 +280,7 @@ void LeadersWindow::Form_Activate() {
     std::vector<std::string> names(session_.league.Rules.LeagueRules.DivisionNames.begin(),
                                    session_.league.Rules.LeagueRules.DivisionNames.end());
     ConferenceList->clear();
-    for (const std::string& entry : ConferenceEntries(names)) ConferenceList->addItem(fromRecord(entry));
+    for (const std::string& entry : ConferenceEntries(names)) ConferenceList->addItem(fromRecordText(entry));
     if (s.LeaderBoardLists[1] != kConferenceMarker) {
         s.LeaderBoardLists[1] = kConferenceMarker;
         s.LeaderBoardLists[0] = 0;
@@ -318,15 +319,16 @@ void LeadersWindow::showPicture(PictureSet& set, int p) {
                               .arg(platform::qt::toQColor(static_cast<platform::Colour>(back)).name(),
                                    platform::qt::toQColor(static_cast<platform::Colour>(fore)).name());
     const std::string last = platform::TrimSpaces(pl.LastName);
-    set.LeaderLabel->setText(fromRecord(last));
+    set.LeaderLabel->setText(fromRecordText(last));
     set.LeaderLabel->setStyleSheet(style);
-    set.TeamLabel->setText(fromRecord(
+    set.TeamLabel->setText(fromRecordText(
         at < boards_.LeaderTeamAbbreviations.size() ? boards_.LeaderTeamAbbreviations[at] : std::string()));
     set.TeamLabel->setStyleSheet(style);
     set.GridLeaderImage->setStyleSheet(
         QString("border: 1px solid %1;")
             .arg(platform::qt::toQColor(static_cast<platform::Colour>(fore)).name()));
-    set.GridLeaderImage->setToolTip(fromRecord(" " + platform::TrimSpaces(pl.FirstName) + " " + last + " "));
+    set.GridLeaderImage->setToolTip(
+        fromRecordText(" " + platform::TrimSpaces(pl.FirstName) + " " + last + " "));
     QPixmap photo;
     const auto file = leaderPhoto(session_.program.Folders.PhotoFolder, pl.PhotoName);
     if (!file || !photo.load(QString::fromStdString(file->string())))

@@ -23,6 +23,7 @@
 #include "platform/Text.h"
 #include "platform/Text1252.h"
 #include "platform/qt/GridView.h"
+#include "platform/qt/RecordText.h"
 #include "platform/qt/Twips.h"
 #include "reports/LeagueReports.h"
 
@@ -40,7 +41,7 @@ constexpr int kDivisionEntries = 24;
 // The team list's stored choice: a byte of the setup record (0 all teams, k division k).
 constexpr std::size_t kTeamChoiceAt = 13008;
 
-QString fromRecord(const std::string& s) { return QString::fromStdString(platform::cp1252ToUtf8(s)); }
+using platform::qt::fromRecordText;
 
 QPushButton* button(const char* name, const char* caption, QWidget* parent) {
     auto* b = new QPushButton(QString::fromUtf8(caption), parent);
@@ -167,13 +168,13 @@ void LeagueReportsWindow::resizeEvent(QResizeEvent* event) {
 void LeagueReportsWindow::Form_Activate() {
     DisplayLeagueLogo();
     leagueNameLabel->setText(
-        fromRecord(platform::TrimTrailingSpaces(session_.league.Rules.LeagueRules.LeagueName)));
+        fromRecordText(platform::TrimTrailingSpaces(session_.league.Rules.LeagueRules.LeagueName)));
     filling_ = true;
     TeamList->clear();
     TeamList->addItem("All Teams");
     for (int d = 1; d <= kDivisionEntries; ++d)
-        TeamList->addItem(
-            fromRecord(platform::TrimTrailingSpaces(session_.league.Rules.LeagueRules.DivisionNames[d - 1])));
+        TeamList->addItem(fromRecordText(
+            platform::TrimTrailingSpaces(session_.league.Rules.LeagueRules.DivisionNames[d - 1])));
     core::SetupRecord& setup = session_.program.Settings.SetupData;
     if (setup.byteAt(kTeamChoiceAt) > kDivisionEntries) setup.setByteAt(kTeamChoiceAt, 0);
     const int choice = setup.byteAt(kTeamChoiceAt);

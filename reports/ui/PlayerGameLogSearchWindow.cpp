@@ -14,6 +14,7 @@
 #include "platform/qt/Desktop.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/GridView.h"
+#include "platform/qt/RecordText.h"
 #include "platform/qt/ScreenFit.h"
 
 namespace reports::ui {
@@ -28,8 +29,8 @@ constexpr std::array<const char*, kPlayerLogBoxCount> kBoxNames = {
     "GText",   "AstText", "PTSText", "PPGoalsText", "SogText", "PimText",
     "HitText", "BkSText", "TkAText", "GvAText",     "GaText",  "SaveText"};
 
-QString fromRecord(const std::string& s) { return QString::fromStdString(platform::cp1252ToUtf8(s)); }
-std::string toRecord(const QString& s) { return platform::utf8ToCp1252(s.toStdString()); }
+using platform::qt::fromRecordText;
+using platform::qt::toRecordText;
 
 }  // namespace
 
@@ -113,7 +114,7 @@ void PlayerGameLogSearchWindow::Form_Activate() {
     const GameLogTeamList list = GameLogTeams(session_.league.Teams);
     teamNumbers_ = list.teams;
     TeamList->clear();
-    for (const std::string& text : list.texts) TeamList->addItem(fromRecord(text));
+    for (const std::string& text : list.texts) TeamList->addItem(fromRecordText(text));
     TeamList->setCurrentIndex(0);
     TeamList_Click(0);
 }
@@ -128,7 +129,7 @@ void PlayerGameLogSearchWindow::TeamList_Click(int entry) {
     PlayerList->addItem("All Players");
     if (teamFilter_ != 0) {
         for (const LogPlayerEntry& p : PlayerLogChoices(session_.league.Players, teamFilter_)) {
-            PlayerList->addItem(fromRecord(p.text));
+            PlayerList->addItem(fromRecordText(p.text));
             playerNumbers_.push_back(p.player);
         }
     }
@@ -147,7 +148,7 @@ void PlayerGameLogSearchWindow::onRefreshClicked() {
     filter.team = teamFilter_;
     filter.player = playerFilter_;
     for (std::size_t b = 0; b < MinimumText.size(); ++b)
-        filter.minimums[b] = toRecord(MinimumText[b]->text());
+        filter.minimums[b] = toRecordText(MinimumText[b]->text());
     filter.maxGoalsAgainstEntry = std::max(0, MaxGAList->currentIndex());
 
     const LeagueStoredGames stored(session_.league.LeagueFolder, played_);

@@ -13,6 +13,7 @@
 #include "platform/Text1252.h"
 #include "platform/qt/Desktop.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/RecordText.h"
 #include "platform/qt/ScreenFit.h"
 #include "reports/PlayerSearch.h"
 
@@ -23,8 +24,8 @@ namespace {
 constexpr int kDesignWidth = 420;
 constexpr int kDesignHeight = 520;
 
-QString fromRecord(const std::string& s) { return QString::fromStdString(platform::cp1252ToUtf8(s)); }
-std::string toRecord(const QString& s) { return platform::utf8ToCp1252(s.toStdString()); }
+using platform::qt::fromRecordText;
+using platform::qt::toRecordText;
 
 }  // namespace
 
@@ -79,9 +80,9 @@ void PlayerSearchWindow::onSearchClicked() {
         platform::qt::dialogs().message(this, QString::fromStdString(e.what()), {},
                                         platform::qt::Icon::Critical);
     }
-    PlayerSearchResult found =
-        SearchPlayers(league.Players, league.Teams, toRecord(FirstText->text()), toRecord(LastText->text()));
-    for (const std::string& line : found.Lines) playerList->addItem(fromRecord(line));
+    PlayerSearchResult found = SearchPlayers(league.Players, league.Teams, toRecordText(FirstText->text()),
+                                             toRecordText(LastText->text()));
+    for (const std::string& line : found.Lines) playerList->addItem(fromRecordText(line));
     foundPlayers_ = std::move(found.FoundPlayers);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/Text1252.h"
 #include "platform/qt/LabelCanvas.h"
 #include "platform/qt/QtColour.h"
+#include "platform/qt/RecordText.h"
 #include "platform/qt/Twips.h"
 #include "reports/ReportKinds.h"
 #include "reports/ReportPage.h"
@@ -22,7 +23,7 @@ namespace {
 
 using platform::qt::twipsToPixels;
 
-QString fromRecordText(const std::string& s) { return QString::fromStdString(platform::cp1252ToUtf8(s)); }
+using platform::qt::fromRecordText;
 
 constexpr platform::Colour kBoxButtonBack = platform::Rgb(255, 224, 192);
 constexpr int kBoxButtonHeight = 400;  // twips

@@ -21,12 +21,14 @@
 #include <exception>
 
 #include "core/league/DataFolders.h"
+#include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/Text.h"
 #include "platform/Text1252.h"
 #include "platform/qt/Desktop.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/LabelCanvas.h"
+#include "platform/qt/RecordText.h"
 #include "platform/qt/Twips.h"
 #include "reports/ReportFile.h"
 #include "reports/ReportFiles.h"
@@ -42,9 +44,9 @@ using platform::qt::twipsToPixels;
 
 constexpr int kDefaultFontSetting = 12;
 constexpr int kDefaultBoxSection = 2;
-constexpr const char* kPrintFileName = "PVN.pdf";  // where a job goes when no printer is installed
+constexpr const char* kPrintFileStem = "PVN";  // "PVN.pdf": where a job goes when no printer is installed
 
-QString fromRecordText(const std::string& s) { return QString::fromStdString(platform::cp1252ToUtf8(s)); }
+using platform::qt::fromRecordText;
 
 QFont reportFont(int points) {
     QFont f(QStringLiteral("Courier New"));
@@ -280,6 +282,12 @@ void ReportViewerWindow::ShowReport() {
             row->setGeometry(left, pageTop_ + (i - 1) * rowHeight, rowWidth, rowHeight);
         }
     }
+    // The status line sits along the bottom, under the menu and the page, for either kind.
+    if (!StatusLabel->isHidden()) {
+        const int h = StatusLabel->sizeHint().height() + 4;
+        StatusLabel->setGeometry(0, height() - h, width() - barWidth, h);
+        StatusLabel->raise();
+    }
     if (box) {
         for (int i = 1; i <= kPageLineCount; ++i) StatLabel[static_cast<std::size_t>(i)]->hide();
         SetupBoxScore2014();
@@ -294,11 +302,6 @@ void ReportViewerWindow::ShowReport() {
         label->setText(fromRecordText(row.text));
         colourRow(label, row.style != RowStyle::Plain);
         label->show();
-    }
-    if (!StatusLabel->isHidden()) {
-        const int h = StatusLabel->sizeHint().height() + 4;
-        StatusLabel->setGeometry(0, height() - h, width() - barWidth, h);
-        StatusLabel->raise();
     }
     for (std::size_t k = 0; k < 2; ++k) {
         ArrowCommand[k]->setGeometry(width() / 2 - 60 + static_cast<int>(k) * 70, menuHeight + 4, 50, 24);
@@ -402,7 +405,9 @@ void ReportViewerWindow::PRINTREPORT_Click() {
         return;
     }
     // No printer: the job becomes a PDF file beside the report, opened when a program is there.
-    const auto pdf = context.session->league.LeagueFolder / kPrintFileName;
+    // Each job gets a file of its own: an earlier print is never written over.
+    const auto pdf =
+        *platform::unusedRecordName(context.session->league.LeagueFolder, kPrintFileStem, ".pdf");
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromStdString(pdf.string()));

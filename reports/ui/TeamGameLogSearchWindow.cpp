@@ -14,6 +14,7 @@
 #include "platform/qt/Desktop.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/GridView.h"
+#include "platform/qt/RecordText.h"
 #include "platform/qt/ScreenFit.h"
 
 namespace reports::ui {
@@ -30,8 +31,8 @@ constexpr std::array<const char*, kTeamLogBoxCount> kBothNames = {
     "BothGoalsText", "BothAstText", "BothSogText",          "BothPPText",
     "BothPKText",    "BothPimText", "MaxGoalsBothTeamsText"};
 
-QString fromRecord(const std::string& s) { return QString::fromStdString(platform::cp1252ToUtf8(s)); }
-std::string toRecord(const QString& s) { return platform::utf8ToCp1252(s.toStdString()); }
+using platform::qt::fromRecordText;
+using platform::qt::toRecordText;
 
 }  // namespace
 
@@ -107,7 +108,7 @@ void TeamGameLogSearchWindow::Form_Activate() {
     const GameLogTeamList list = GameLogTeams(session_.league.Teams);
     teamNumbers_ = list.teams;
     TeamList->clear();
-    for (const std::string& text : list.texts) TeamList->addItem(fromRecord(text));
+    for (const std::string& text : list.texts) TeamList->addItem(fromRecordText(text));
     TeamList->setCurrentIndex(0);
     TeamList_Click(0);
 }
@@ -122,8 +123,8 @@ void TeamGameLogSearchWindow::onRefreshClicked() {
     TeamLogFilter filter;
     filter.team = teamFilter_;
     for (std::size_t b = 0; b < OneTeamText.size(); ++b) {
-        filter.oneTeam[b] = toRecord(OneTeamText[b]->text());
-        filter.bothTeams[b] = toRecord(BothTeamsText[b]->text());
+        filter.oneTeam[b] = toRecordText(OneTeamText[b]->text());
+        filter.bothTeams[b] = toRecordText(BothTeamsText[b]->text());
     }
     GameLogSearch found;
     {

@@ -21,6 +21,7 @@
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/GridView.h"
 #include "platform/qt/QtColour.h"
+#include "platform/qt/RecordText.h"
 #include "platform/qt/ScreenFit.h"
 #include "platform/qt/Twips.h"
 #include "reports/ReportFile.h"
@@ -36,7 +37,7 @@ constexpr int kDesignWidth = 1320;
 constexpr int kDesignHeight = 720;
 constexpr int kSideWidth = 260;
 
-QString fromRecord(const std::string& s) { return QString::fromStdString(platform::cp1252ToUtf8(s)); }
+using platform::qt::fromRecordText;
 
 QString colourStyle(std::int32_t fore, std::int32_t back) {
     const QColor f = platform::qt::toQColor(static_cast<platform::Colour>(fore));
@@ -210,7 +211,7 @@ void TeamReportsWindow::Form_Activate() {
     const auto city = [&](int t) { return Fixed(teams[static_cast<std::size_t>(t)].City, 20); };
     std::stable_sort(TeamNumbers.begin(), TeamNumbers.end(), [&](int a, int b) { return city(a) < city(b); });
     TeamList->clear();
-    for (const int t : TeamNumbers) TeamList->addItem(fromRecord(city(t)));
+    for (const int t : TeamNumbers) TeamList->addItem(fromRecordText(city(t)));
     if (TeamNumbers.empty()) return;
     TeamList->setCurrentRow(0);
     TeamList_Click(0);
@@ -256,12 +257,13 @@ void TeamReportsWindow::dressTeam() {
     }
     const std::string city = platform::TrimTrailingSpaces(t.City);
     const std::string nickname = platform::TrimSpaces(t.Nickname);
-    TeamLabel->setText(fromRecord(nickname != platform::TrimSpaces(t.City) ? city + " " + nickname : city));
+    TeamLabel->setText(
+        fromRecordText(nickname != platform::TrimSpaces(t.City) ? city + " " + nickname : city));
     const QString style = colourStyle(t.HomeForeColor, t.HomeBackColor);
     TeamLabel->setStyleSheet(style);
     HeaderLabel->setStyleSheet(style);
     LogoLabel->setStyleSheet(style);
-    LogoLabel->setText(fromRecord(platform::TrimSpaces(t.Abbreviation)));
+    LogoLabel->setText(fromRecordText(platform::TrimSpaces(t.Abbreviation)));
 }
 
 void TeamReportsWindow::DisplayTeam() {
@@ -340,10 +342,10 @@ void TeamReportsWindow::DisplayScores() {
     games = reports::DisplayScores(CurrentTeam, session_.league.PlayedGames, session_.league.ScheduleGames,
                                    session_.league.Teams, session_.program.SeasonMonthNames);
     BoxList->clear();
-    for (const std::string& line : games.lines) BoxList->addItem(fromRecord(line));
+    for (const std::string& line : games.lines) BoxList->addItem(fromRecordText(line));
     const core::TeamRecord& t = session_.league.Teams[static_cast<std::size_t>(CurrentTeam)];
-    RecordLabel->setText(fromRecord(TeamRecordLabel(t)));
-    CoachLabel->setText(fromRecord(platform::TrimTrailingSpaces(t.CoachName)));
+    RecordLabel->setText(fromRecordText(TeamRecordLabel(t)));
+    CoachLabel->setText(fromRecordText(platform::TrimTrailingSpaces(t.CoachName)));
 }
 
 void TeamReportsWindow::Grid_Click(int row, int col) {
@@ -433,7 +435,8 @@ void TeamReportsWindow::BoxList_DblClick(int entry) {
     const auto box = stored.LoadBoxScoreFile(platform::TrimSpaces(g.BoxFile));
     if (!box) {
         platform::qt::dialogs().message(
-            this, fromRecord("The box score \"" + platform::TrimSpaces(g.BoxFile) + "\" could not be read."));
+            this,
+            fromRecordText("The box score \"" + platform::TrimSpaces(g.BoxFile) + "\" could not be read."));
         return;
     }
     ReturningFromBox = true;

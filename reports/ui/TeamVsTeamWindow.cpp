@@ -16,6 +16,7 @@
 #include "platform/qt/Desktop.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/GridView.h"
+#include "platform/qt/RecordText.h"
 #include "platform/qt/ScreenFit.h"
 #include "reports/ReportFile.h"
 
@@ -31,7 +32,7 @@ constexpr double kGridTwips = 14000;
 const std::vector<double> kGameWidths = {0.095, 0.03, 0.11, 0.11, 0.17, 0.17, 0.17, 0.99};
 const std::vector<double> kPairingWidths = {0.18, 0.19, 0.07, 0.19, 0.19, 0.07, 0};
 
-QString fromRecord(const std::string& s) { return QString::fromStdString(platform::cp1252ToUtf8(s)); }
+using platform::qt::fromRecordText;
 
 void fill(platform::qt::GridView& view, const std::vector<std::string>& headings,
           const std::vector<double>& widths, const std::vector<std::vector<std::string>>& rows) {
@@ -133,7 +134,7 @@ void TeamVsTeamWindow::Form_Activate() {
     MustIncludeList->addItem(QString(99, '-'));
     for (const int t : listedTeams_) {
         const QString city =
-            fromRecord(platform::TrimSpaces(session_.league.Teams[static_cast<std::size_t>(t)].City));
+            fromRecordText(platform::TrimSpaces(session_.league.Teams[static_cast<std::size_t>(t)].City));
         TeamList->addItem(city);
         MustIncludeList->addItem(city);
     }

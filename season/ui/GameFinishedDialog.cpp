@@ -1,5 +1,6 @@
 #include "season/ui/GameFinishedDialog.h"
 
+#include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -34,6 +35,7 @@ GameFinishedDialog::GameFinishedDialog(core::Session& session, SeasonWindowHooks
     big.setPointSize(big.pointSize() + 4);
     for (int side = 1; side <= 2; ++side) {
         TeamLabel[static_cast<std::size_t>(side)] = new QLabel(this);
+        TeamLabel[static_cast<std::size_t>(side)]->setTextFormat(Qt::PlainText);
         PointsLabel[static_cast<std::size_t>(side)] = new QLabel(this);
         for (QLabel* l :
              {TeamLabel[static_cast<std::size_t>(side)], PointsLabel[static_cast<std::size_t>(side)]}) {
@@ -49,6 +51,8 @@ GameFinishedDialog::GameFinishedDialog(core::Session& session, SeasonWindowHooks
     stars->addWidget(new QLabel("Star Players", this));
     for (int s = 1; s <= 3; ++s) {
         StarLabel[static_cast<std::size_t>(s)] = new QLabel(this);
+        // A star's name is shown as written, never read as markup.
+        StarLabel[static_cast<std::size_t>(s)]->setTextFormat(Qt::PlainText);
         stars->addWidget(StarLabel[static_cast<std::size_t>(s)]);
     }
     boxButton = new QPushButton("&Box", this);
@@ -186,6 +190,19 @@ void GameFinishedDialog::showReport(const std::string& kind, const std::vector<s
     platform::qt::openFile(this, platform::findInFolder(folder, kReportFileName), "The report");
 }
 
+namespace {
+
+// A message no mail program could open is not lost: the user is told where it lies.
+void openMessage(QWidget* parent, const std::filesystem::path& file) {
+    if (platform::qt::openFile(parent, file, "The mail message")) return;
+    dialogs().message(parent,
+                      "No mail program could open the message. It is saved as " +
+                          QFile::decodeName(file.c_str()) + " for your mail program to send.",
+                      "Game Finished", Icon::Information);
+}
+
+}  // namespace
+
 void GameFinishedDialog::SendBoxScoreCommand_Click() {
     core::AddressBookRecord book;
     try {
@@ -197,14 +214,15 @@ void GameFinishedDialog::SendBoxScoreCommand_Click() {
         return;
     }
     BoxScoreSent = true;
-    const MailOutcome out = ComposeBoxScoreMail(session_.league.LeagueFolder, book, title());
+    const MailOutcome out =
+        ComposeBoxScoreMail(session_.league.LeagueFolder, book, title(), game_.boxFileName);
     if (!out.written && out.message.empty()) return;  // nobody asked for game reports
     SendBoxScoreCommand->setEnabled(false);
     if (!out.written) {
         dialogs().message(this, q(out.message), q(out.message));
         return;
     }
-    platform::qt::openFile(this, out.file, "The mail message");
+    openMessage(this, out.file);
 }
 
 void GameFinishedDialog::StatisticianCommand_Click() {
@@ -229,7 +247,7 @@ void GameFinishedDialog::StatisticianCommand_Click() {
         dialogs().message(this, q(out.message), q(out.message));
         return;
     }
-    platform::qt::openFile(this, out.file, "The mail message");
+    openMessage(this, out.file);
 }
 
 }  // namespace season::ui

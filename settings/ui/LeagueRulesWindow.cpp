@@ -25,6 +25,7 @@
 #include "platform/Text1252.h"
 #include "platform/qt/Desktop.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/RecordText.h"
 #include "settings/RulesEdit.h"
 
 namespace settings::ui {
@@ -35,8 +36,8 @@ namespace {
 
 #define RULE(expr) [](core::RulesRecord& r) -> std::uint8_t& { return r.expr; }
 
-QString q(const std::string& s) { return QString::fromStdString(platform::cp1252ToUtf8(s)); }
-std::string s1252(const QString& s) { return platform::utf8ToCp1252(s.toStdString()); }
+using platform::qt::fromRecordText;
+using platform::qt::toRecordText;
 
 QStringList numbered(int from, int to, const QString& suffix, const QString& prefix = {}) {
     QStringList items;
@@ -158,11 +159,11 @@ QLineEdit* LeagueRulesWindow::text(QWidget* box, const std::string& name, const 
     auto* e = new QLineEdit(box);
     registerControl(name, e);
     box->layout()->addWidget(e);
-    bindings_.push_back({[this, e, field] { e->setText(q(platform::TrimSpaces(field(rules_)))); },
-                         [this, e, field, width] {
-                             field(rules_) =
-                                 platform::TrimSpaces(s1252(e->text())).substr(0, std::size_t(width));
-                         }});
+    bindings_.push_back(
+        {[this, e, field] { e->setText(fromRecordText(platform::TrimSpaces(field(rules_)))); },
+         [this, e, field, width] {
+             field(rules_) = platform::TrimSpaces(toRecordText(e->text())).substr(0, std::size_t(width));
+         }});
     return e;
 }
 
@@ -297,7 +298,7 @@ void LeagueRulesWindow::buildMisc() {
         {[this, encyclopedias] {
              encyclopedias->clear();
              for (const std::string& n : session_.program.Settings.SetupData.EncyclopediaNames)
-                 encyclopedias->addItem(q(n));
+                 encyclopedias->addItem(fromRecordText(n));
              int slot = rules_.EncyclopediaSlot;
              if (slot == 0) slot = session_.program.Settings.SetupData.EncyclopediaSlot;
              encyclopedias->setCurrentIndex(slot >= 1 && slot <= encyclopedias->count() ? slot - 1 : -1);
@@ -608,7 +609,7 @@ void LeagueRulesWindow::Form_Activate() {
                 logoFiles_.push_back(entry.path().filename().string());
         std::sort(logoFiles_.begin(), logoFiles_.end());
     }
-    for (const std::string& f : logoFiles_) logoFileList->addItem(q(f));
+    for (const std::string& f : logoFiles_) logoFileList->addItem(fromRecordText(f));
     DisplayLeagueLogo();
 
     for (Binding& b : bindings_) b.show();
@@ -711,16 +712,16 @@ void LeagueRulesWindow::UpdateUsagePenaltyLabels() {
         goalies = *set.goalieLevels;
     }
     SkaterUsagePenaltiesStartLabel->setText(
-        q(SkaterUsageStartText(set && SkaterGameUsagePenaltiesCheck->isChecked(), skaters)));
+        fromRecordText(SkaterUsageStartText(set && SkaterGameUsagePenaltiesCheck->isChecked(), skaters)));
     GoalieUsagePenaltiesStartLabel->setText(
-        q(GoalieUsageStartText(set && GoalieGameUsagePenaltiesCheck->isChecked(), goalies)));
+        fromRecordText(GoalieUsageStartText(set && GoalieGameUsagePenaltiesCheck->isChecked(), goalies)));
 }
 
 void LeagueRulesWindow::fillTeamList(QListWidget* list, const std::array<std::uint8_t, 289>& marks) {
     const QSignalBlocker block(list);
     list->clear();
     for (int team : TeamRows) {
-        list->addItem(q(TeamRowText(session_.league.Teams[static_cast<std::size_t>(team)])));
+        list->addItem(fromRecordText(TeamRowText(session_.league.Teams[static_cast<std::size_t>(team)])));
         list->item(list->count() - 1)->setSelected(marks[static_cast<std::size_t>(team)] != 0);
     }
 }
@@ -799,7 +800,7 @@ void LeagueRulesWindow::LeagueWebsiteGOCommand_Click() {
                                         "League Website", platform::qt::Icon::Warning);
         return;
     }
-    if (platform::qt::dialogs().question(this, "Open " + q(*address) + " ?", "League Website") !=
+    if (platform::qt::dialogs().question(this, "Open " + fromRecordText(*address) + " ?", "League Website") !=
         platform::qt::Answer::Yes)
         return;
     platform::qt::openWebPage(this, *address);

@@ -23,6 +23,7 @@
 #include "platform/Text.h"
 #include "platform/Text1252.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/RecordText.h"
 
 namespace settings::ui {
 
@@ -30,7 +31,7 @@ namespace {
 
 #define SETUP(expr) [](core::SetupRecord& r) -> std::uint8_t& { return r.expr; }
 
-QString q(const std::string& s) { return QString::fromStdString(platform::cp1252ToUtf8(s)); }
+using platform::qt::fromRecordText;
 
 QStringList numbered(int from, int to, const QString& suffix, const QString& prefix = {}) {
     QStringList items;
@@ -371,13 +372,13 @@ void PreferencesWindow::buildReports() {
         const bool unset = t.trimmed().toUpper() == "MYNAME";
         ScreenNameText->setStyleSheet(unset ? "background: red;" : "background: white;");
     });
-    bindings_.push_back({[this] { ScreenNameText->setText(q(platform::TrimSpaces(setup().ScreenName))); },
-                         [this] {
-                             setup().ScreenName =
-                                 platform::TrimSpaces(
-                                     platform::utf8ToCp1252(ScreenNameText->text().toStdString()))
-                                     .substr(0, 20);
-                         }});
+    bindings_.push_back(
+        {[this] { ScreenNameText->setText(fromRecordText(platform::TrimSpaces(setup().ScreenName))); },
+         [this] {
+             setup().ScreenName =
+                 platform::TrimSpaces(platform::utf8ToCp1252(ScreenNameText->text().toStdString()))
+                     .substr(0, 20);
+         }});
 }
 
 void PreferencesWindow::buildGameSetup(QWidget* parent) {
@@ -426,7 +427,8 @@ void PreferencesWindow::buildGameSetup(QWidget* parent) {
 }
 
 void PreferencesWindow::Form_Activate() {
-    GameFolderLabel->setText("Game Folder: " + q(session_.program.Folders.ProgramFolder.string()));
+    GameFolderLabel->setText("Game Folder: " +
+                             fromRecordText(session_.program.Folders.ProgramFolder.string()));
     game_.GameFinished = false;
     game_.RinkPictureLoaded = false;
     if (hooks_.loadSetup) hooks_.loadSetup();
@@ -473,7 +475,8 @@ void PreferencesWindow::Form_Activate() {
         const int team = sides_.SideTeam[i];
         QString name;
         if (team >= 1 && team < static_cast<int>(session_.league.Teams.size()))
-            name = q(platform::TrimSpaces(session_.league.Teams[static_cast<std::size_t>(team)].City));
+            name = fromRecordText(
+                platform::TrimSpaces(session_.league.Teams[static_cast<std::size_t>(team)].City));
         TeamLabel[i]->setText(name);
         (sides_.SideControl[i] == "C" ? ComputerOption[i] : HumanOption[i])->setChecked(true);
         CoachFrame[i]->setEnabled(!(game_.NetClient || game_.NetHost));

@@ -10,6 +10,7 @@
 #include "platform/Text1252.h"
 #include "platform/qt/Desktop.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/RecordText.h"
 #include "reports/ui/ReportViewerWindow.h"
 #include "shell/ReportWriter.h"
 #include "shell/StartUp.h"
@@ -18,7 +19,7 @@ namespace shell {
 
 namespace {
 
-QString fromRecordText(const std::string& s) { return QString::fromStdString(platform::cp1252ToUtf8(s)); }
+using platform::qt::fromRecordText;
 
 // The report viewer reads "PVN.txt" itself; it stores preference changes through the session.
 void showRealViewer(core::Session& session, QWidget* parent, const std::string& reportKind,

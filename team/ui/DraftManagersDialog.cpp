@@ -13,6 +13,7 @@
 
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/QtColour.h"
+#include "platform/qt/RecordText.h"
 #include "team/draft/GeneralManagers.h"
 
 namespace team::ui {
@@ -92,7 +93,8 @@ void DraftManagersDialog::Form_Activate() {
     ShownGMTeam = 0;
     TeamList->blockSignals(true);
     TeamList->clear();
-    for (int team : draftTeams_) TeamList->addItem(q(draft::DraftTeamName(league_, team)));
+    for (int team : draftTeams_)
+        TeamList->addItem(platform::qt::fromRecordText(draft::DraftTeamName(league_, team)));
     TeamList->blockSignals(false);
     if (!draftTeams_.empty()) TeamList->setCurrentRow(0);
 }
@@ -108,10 +110,10 @@ void DraftManagersDialog::DisplayTeam() {
     if (team == 0) return;
     GMOption[static_cast<std::size_t>(draft::DraftManagerOf(state_, team) + 1)]->setChecked(true);
     const std::string name = draft::DraftTeamName(league_, team);
-    managersFrame->setTitle(q(name + " General Manager"));
-    preferencesFrame->setTitle(q(name + " Preferences"));
+    managersFrame->setTitle(platform::qt::fromRecordText(name + " General Manager"));
+    preferencesFrame->setTitle(platform::qt::fromRecordText(name + " Preferences"));
     const core::TeamRecord& record = league_.Teams[static_cast<std::size_t>(team)];
-    TeamLabel->setText(q(name));
+    TeamLabel->setText(platform::qt::fromRecordText(name));
     TeamLabel->setStyleSheet(platform::qt::colourStyle(record.HomeForeColor, record.HomeBackColor));
     for (int k = 1; k <= 3; ++k)
         Scroll[static_cast<std::size_t>(k)]->setValue(draft::DraftPreferenceOf(state_, team, k));

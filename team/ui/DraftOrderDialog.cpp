@@ -13,6 +13,7 @@
 #include "platform/Text.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/GridView.h"
+#include "platform/qt/RecordText.h"
 #include "team/draft/DraftOrder.h"
 
 namespace team::ui {
@@ -88,7 +89,8 @@ void DraftOrderDialog::Form_Activate() {
     {
         const QSignalBlocker block(TeamList);
         TeamList->clear();
-        for (int team : draftTeams_) TeamList->addItem(q(draft::DraftTeamName(load_.league, team)));
+        for (int team : draftTeams_)
+            TeamList->addItem(platform::qt::fromRecordText(draft::DraftTeamName(load_.league, team)));
         TeamList->setCurrentIndex(-1);
     }
     SelectedDraftTeam = 0;
@@ -148,7 +150,8 @@ void DraftOrderDialog::Grid_Click(int row, int col) {
                                      ? platform::TrimTrailingSpaces(load_.league.Players[n].ShortName)
                                      : std::string();
         if (platform::qt::dialogs().question(this, "Cancel This Selection?",
-                                             q(name + " was selected here!")) != platform::qt::Answer::Yes)
+                                             platform::qt::fromRecordText(name + " was selected here!")) !=
+            platform::qt::Answer::Yes)
             return;
         try {
             draft::CancelPick(load_, state_, col, row);

@@ -19,6 +19,7 @@
 #include "platform/qt/GridView.h"
 #include "platform/qt/QtColour.h"
 #include "platform/qt/ScreenFit.h"
+#include "platform/qt/RecordText.h"
 #include "team/draft/ComputerDraftChoice.h"
 #include "team/draft/DraftPickLoop.h"
 #include "team/draft/DraftPicksReport.h"
@@ -46,7 +47,7 @@ constexpr int kPanelHeightTwips = 4000;
 constexpr platform::Colour kHeadingBack = platform::Rgb(0, 128, 128);
 constexpr platform::Colour kHeadingText = platform::Rgb(255, 255, 255);
 
-QString q(const std::string& s) { return QString::fromStdString(platform::cp1252ToUtf8(s)); }
+using platform::qt::fromRecordText;
 
 QComboBox* comboOf(QWidget* parent, const std::vector<const char*>& items) {
     auto* box = new QComboBox(parent);
@@ -342,8 +343,8 @@ void DraftRoomWindow::Form_Activate() {
     TeamList->clear();
     ViewPicksList->clear();
     for (int t : DraftTeams) {
-        const QString name =
-            q(platform::TrimTrailingSpaces(session_.league.Teams[static_cast<std::size_t>(t)].City));
+        const QString name = fromRecordText(
+            platform::TrimTrailingSpaces(session_.league.Teams[static_cast<std::size_t>(t)].City));
         TeamList->addItem(name);
         ViewPicksList->addItem(name);
     }
@@ -378,7 +379,7 @@ void DraftRoomWindow::showTeamOnClock() {
         return;
     }
     const core::TeamRecord& t = session_.league.Teams[static_cast<std::size_t>(State.DraftTeamOnClock)];
-    TeamLabel->setText(q(platform::TrimTrailingSpaces(t.City)));
+    TeamLabel->setText(fromRecordText(platform::TrimTrailingSpaces(t.City)));
     QPalette palette = TeamLabel->palette();
     palette.setColor(QPalette::WindowText, platform::qt::toQColor(t.HomeForeColor));
     palette.setColor(QPalette::Window, platform::qt::toQColor(t.HomeBackColor));
@@ -433,7 +434,7 @@ void DraftRoomWindow::refreshHeader() {
 void DraftRoomWindow::DisplayPlayer() {
     const std::string caption = team::draft::DisplayPlayer(RatingsGrid->grid(), players(), State.SelectedSlot,
                                                            kPanelWidthTwips, kPanelHeightTwips);
-    PlayerFrame->setTitle(q(caption));
+    PlayerFrame->setTitle(fromRecordText(caption));
     RatingsGrid->refresh();
 }
 
@@ -460,7 +461,7 @@ void DraftRoomWindow::runModal(QDialog& child) {
 }
 
 void DraftRoomWindow::tell(const team::draft::DraftNotice& notice) {
-    const QString text = q(notice.text);
+    const QString text = fromRecordText(notice.text);
     dialogs().message(this, text, notice.programTitle ? QString("Pelvane Hockey") : text,
                       notice.critical ? platform::qt::Icon::Critical : platform::qt::Icon::None);
 }
@@ -542,10 +543,10 @@ void DraftRoomWindow::onDeleteClicked() {
     }
     const std::string name =
         platform::TrimSpaces(players()[static_cast<std::size_t>(State.SelectedSlot)].ShortName);
-    const QString first = "Delete " + q(name) + "?";
+    const QString first = "Delete " + fromRecordText(name) + "?";
     if (dialogs().question(this, first, first, platform::qt::Icon::Critical) != platform::qt::Answer::Yes)
         return;
-    const QString second = "Please Confirm..Delete " + q(name) + "?";
+    const QString second = "Please Confirm..Delete " + fromRecordText(name) + "?";
     if (dialogs().question(this, second, second, platform::qt::Icon::Critical) != platform::qt::Answer::Yes)
         return;
     try {
@@ -583,7 +584,7 @@ void DraftRoomWindow::ContinueCommand_Click() {
 }
 
 void DraftRoomWindow::afterLoop(const team::draft::LoopResult& loop) {
-    if (!loop.pickLabel.empty()) PickLabel->setText(q(loop.pickLabel));
+    if (!loop.pickLabel.empty()) PickLabel->setText(fromRecordText(loop.pickLabel));
     showTeamOnClock();
     DraftCommand->setEnabled(loop.stop == team::draft::DraftStop::HumanTurn);
     if (loop.notice) tell(*loop.notice);

@@ -11,11 +11,12 @@
 #include "platform/Text.h"
 #include "platform/Text1252.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/RecordText.h"
 
 namespace team::ui {
 
 namespace {
-QString q(const std::string& s) { return QString::fromStdString(platform::cp1252ToUtf8(s)); }
+using platform::qt::fromRecordText;
 }  // namespace
 
 PlayerAvailabilityWindow::PlayerAvailabilityWindow(RosterScreen& screen, QWidget* parent)
@@ -39,7 +40,8 @@ PlayerAvailabilityWindow::PlayerAvailabilityWindow(RosterScreen& screen, QWidget
     grid->addWidget(OnlyActiveInEmergenciesCheck, 1, 3);
     const auto months = [&](QComboBox* box, bool none) {
         if (none) box->addItem("None");
-        for (int m = 1; m <= 12; ++m) box->addItem(q(s_.monthNames[static_cast<std::size_t>(m)]));
+        for (int m = 1; m <= 12; ++m)
+            box->addItem(fromRecordText(s_.monthNames[static_cast<std::size_t>(m)]));
     };
     const auto days = [&](QComboBox* box, bool none) {
         if (none) box->addItem("None");
@@ -123,7 +125,8 @@ PlayerAvailabilityWindow::PlayerAvailabilityWindow(RosterScreen& screen, QWidget
     GoalieTargetStartsList = new QComboBox(this);
     numbers(GoalieTargetStartsList);
     GoaliePullAfterGoalsAllowedList = new QComboBox(this);
-    for (const std::string& item : GoaliePullItems()) GoaliePullAfterGoalsAllowedList->addItem(q(item));
+    for (const std::string& item : GoaliePullItems())
+        GoaliePullAfterGoalsAllowedList->addItem(fromRecordText(item));
     const std::pair<QComboBox*, UsageSetting> lists[] = {
         {PreferredSideList, UsageSetting::PreferredSide},
         {PullWhenFatigueBelowList, UsageSetting::PullWhenFatigueBelow},
@@ -171,8 +174,8 @@ PlayerAvailabilityWindow::PlayerAvailabilityWindow(RosterScreen& screen, QWidget
 void PlayerAvailabilityWindow::Form_Activate() {
     const core::TeamRecord& tr = s_.load.league.Teams[static_cast<std::size_t>(s_.team())];
     const core::GamePlanRecord& plan = s_.load.league.Plans[static_cast<std::size_t>(s_.team())];
-    setWindowTitle(q(platform::TrimSpaces(tr.City) + " Roster Management"));
-    TeamLabel->setText(q(platform::TrimSpaces(tr.City)));
+    setWindowTitle(fromRecordText(platform::TrimSpaces(tr.City) + " Roster Management"));
+    TeamLabel->setText(fromRecordText(platform::TrimSpaces(tr.City)));
     EstimateToiLabel->clear();
     LinesLabel->clear();
     DepthLabel->clear();
@@ -183,8 +186,8 @@ void PlayerAvailabilityWindow::Form_Activate() {
     loading_ = true;
     PLAYERList->clear();
     for (int r = 1; r <= s_.ListedSlotCount; ++r)
-        PLAYERList->addItem(
-            q(platform::TrimSpaces(s_.player(s_.ListedSlots[static_cast<std::size_t>(r)]).ShortName)));
+        PLAYERList->addItem(fromRecordText(
+            platform::TrimSpaces(s_.player(s_.ListedSlots[static_cast<std::size_t>(r)]).ShortName)));
     PLAYERList->setCurrentRow(-1);
     loading_ = false;
     ActiveCountDisplay();
@@ -256,11 +259,12 @@ void PlayerAvailabilityWindow::DisplayPlayer() {
             if (flagSetting == setting) box->setChecked(value == 1);
     DoubleShiftWhenBehindLateCheck->setChecked(p.DoubleShiftWhenBehindLate == 1);
     loading_ = false;
-    PlayerLabel->setText(q(platform::TrimSpaces(p.FirstName) + " " + platform::TrimSpaces(p.LastName)));
+    PlayerLabel->setText(
+        fromRecordText(platform::TrimSpaces(p.FirstName) + " " + platform::TrimSpaces(p.LastName)));
     const AvailabilityView v = team::DisplayPlayer(s_, s_.SelectedSlot);
-    EstimateToiLabel->setText(q(v.EstimateToi));
-    LinesLabel->setText(q(v.Lines).replace('\r', '\n'));
-    DepthLabel->setText(q(v.Depth).replace('\r', '\n'));
+    EstimateToiLabel->setText(fromRecordText(v.EstimateToi));
+    LinesLabel->setText(fromRecordText(v.Lines).replace('\r', '\n'));
+    DepthLabel->setText(fromRecordText(v.Depth).replace('\r', '\n'));
 }
 
 bool PlayerAvailabilityWindow::refuse(bool done) {

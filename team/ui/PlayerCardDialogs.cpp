@@ -13,12 +13,13 @@
 #include "platform/Text1252.h"
 #include "platform/qt/Desktop.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/RecordText.h"
 #include "team/card/CardHeader.h"
 
 namespace team::ui {
 
 namespace {
-QString q(const std::string& s) { return QString::fromStdString(platform::cp1252ToUtf8(s)); }
+using platform::qt::fromRecordText;
 std::string shownName(const core::PlayerRecord& p) {
     return platform::TrimSpaces(p.FirstName) + " " + platform::TrimSpaces(p.LastName);
 }
@@ -29,7 +30,7 @@ PhotoAssignmentDialog::PhotoAssignmentDialog(core::PlayerRecord& player, std::fi
     : QDialog(parent), player_(player), folder_(std::move(photoFolder)) {
     setObjectName("HkPlayerPhotoAssignment");
     const std::string name = shownName(player_);
-    setWindowTitle(q("Assign Photo For " + name));
+    setWindowTitle(fromRecordText("Assign Photo For " + name));
     auto* grid = new QGridLayout(this);
     photoFileList = new QListWidget(this);
     std::error_code error;
@@ -50,9 +51,9 @@ PhotoAssignmentDialog::PhotoAssignmentDialog(core::PlayerRecord& player, std::fi
     }
     if (const auto current = platform::FindPhotoFile(folder_, player_.PhotoName))
         CurrentImage->setPixmap(QPixmap(QString::fromStdString(current->string())));
-    AssignCommand = new QPushButton(q("Assign Above Photo To " + name), this);
-    DeleteCommand = new QPushButton(q("Delete Current Photo For " + name), this);
-    InternetCommand = new QPushButton(q("Find " + name + " Photos Online"), this);
+    AssignCommand = new QPushButton(fromRecordText("Assign Above Photo To " + name), this);
+    DeleteCommand = new QPushButton(fromRecordText("Delete Current Photo For " + name), this);
+    InternetCommand = new QPushButton(fromRecordText("Find " + name + " Photos Online"), this);
     ExitCommand = new QPushButton("Exit", this);
     grid->addWidget(photoFileList, 0, 0, 3, 1);
     grid->addWidget(TempImage, 0, 1);
@@ -100,11 +101,12 @@ InjuryResetDialog::InjuryResetDialog(core::PlayerRecord& player, const core::Sea
                                      QWidget* parent)
     : QDialog(parent), player_(player) {
     setObjectName("HkInjuryReset");
-    setWindowTitle(q("Reset Injury For " + shownName(player_)));
+    setWindowTitle(fromRecordText("Reset Injury For " + shownName(player_)));
     auto* grid = new QGridLayout(this);
     ReturnMonthList = new QComboBox(this);
     ReturnMonthList->addItem("Delete Injury");
-    for (int m = 1; m <= 12; ++m) ReturnMonthList->addItem(q(months[static_cast<std::size_t>(m)]));
+    for (int m = 1; m <= 12; ++m)
+        ReturnMonthList->addItem(fromRecordText(months[static_cast<std::size_t>(m)]));
     ReturnDayList = new QComboBox(this);
     for (int d = 1; d <= 31; ++d) ReturnDayList->addItem(QString::number(d));
     SuspensionText = new QLineEdit(this);

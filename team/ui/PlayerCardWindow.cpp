@@ -27,6 +27,7 @@
 #include "platform/qt/GenericPhoto.h"
 #include "platform/qt/GridView.h"
 #include "platform/qt/QtColour.h"
+#include "platform/qt/RecordText.h"
 #include "platform/qt/ScreenFit.h"
 #include "platform/qt/Twips.h"
 #include "team/card/CardGameLogs.h"
@@ -44,7 +45,7 @@ namespace {
 // The season a player without a base year is taken from.
 constexpr int kNoBaseYear = 2011;
 
-QString q(const std::string& s) { return QString::fromStdString(platform::cp1252ToUtf8(s)); }
+using platform::qt::fromRecordText;
 
 // The card's size in pixels: wide enough for the statistics grids' headings.
 constexpr int kDesignWidth = 1260;
@@ -313,7 +314,8 @@ void PlayerCardWindow::buildUsageTab() {
     grid->addWidget(InjuryExemptCheck, 4, 0, 1, 2);
     const auto months = [this](QComboBox* box, bool none) {
         if (none) box->addItem("None");
-        for (int m = 1; m <= 12; ++m) box->addItem(q(program_.SeasonMonthNames[static_cast<std::size_t>(m)]));
+        for (int m = 1; m <= 12; ++m)
+            box->addItem(fromRecordText(program_.SeasonMonthNames[static_cast<std::size_t>(m)]));
     };
     const auto days = [](QComboBox* box, bool none) {
         if (none) box->addItem("None");
@@ -377,7 +379,8 @@ void PlayerCardWindow::buildUsageTab() {
     GoalieTargetStartsList = new QComboBox(UsagePage);
     numbers(GoalieTargetStartsList);
     GoaliePullAfterGoalsAllowedList = new QComboBox(UsagePage);
-    for (const std::string& item : GoaliePullItems()) GoaliePullAfterGoalsAllowedList->addItem(q(item));
+    for (const std::string& item : GoaliePullItems())
+        GoaliePullAfterGoalsAllowedList->addItem(fromRecordText(item));
     const std::pair<QComboBox*, UsageSetting> lists[] = {
         {PreferredSideList, UsageSetting::PreferredSide},
         {PullWhenFatigueBelowList, UsageSetting::PullWhenFatigueBelow},
@@ -484,11 +487,12 @@ void PlayerCardWindow::Open(CardSubject subject) {
                 subject_.sides
                     ->SidePlayers[static_cast<std::size_t>(subject_.side)][static_cast<std::size_t>(slot)];
             PlayerList->addItem(
-                q(platform::TrimSpaces(p.LastName) + ", " + platform::TrimSpaces(p.FirstName)));
+                fromRecordText(platform::TrimSpaces(p.LastName) + ", " + platform::TrimSpaces(p.FirstName)));
         }
     loading_ = true;
     EncyclopediaList->clear();
-    for (const std::string& name : subject_.encyclopediaNames) EncyclopediaList->addItem(q(name));
+    for (const std::string& name : subject_.encyclopediaNames)
+        EncyclopediaList->addItem(fromRecordText(name));
     const int slot = program_.Settings.SetupData.EncyclopediaSlot;
     EncyclopediaList->setCurrentIndex(slot >= 1 && slot <= EncyclopediaList->count() ? slot - 1 : -1);
     HistorySeasons->setCurrentIndex(program_.Settings.SetupData.CardHistorySeasons == 1 ? 1 : 0);
@@ -535,25 +539,25 @@ void PlayerCardWindow::displayHeader() {
         }
     }
     const CardHeaderTexts h = FillCardHeader(p, in);
-    setWindowTitle(q(h.Caption));
+    setWindowTitle(fromRecordText(h.Caption));
     const std::string ranks = CardLeagueRankLine(p, subject_.ranks, program_.Settings.Words);
-    LeagueRankLabel->setText(q(ranks));
+    LeagueRankLabel->setText(fromRecordText(ranks));
     LeagueRankLabel->setVisible(!ranks.empty());
     playerLabelText_ = h.PlayerLabel;
-    PLAYERLabel->setText(q(h.PlayerLabel));
-    NicknameLabel->setText(q(h.NicknameLabel));
-    PositionLabel->setText(q(h.PositionLabel));
-    YearLabel->setText(q(h.YearLabel));
-    AgeLabel->setText(q(h.AgeLabel));
-    HeightWeightLabel->setText(q(h.HeightWeightLabel));
-    OriginalTeamLabel->setText(q(h.OriginalTeamLabel));
-    SalaryLabel->setText(q(h.SalaryLabel));
-    CollegeLabel->setText(q(h.CollegeLabel));
-    GoalieConseqLabel->setText(q(h.GoalieConseqLabel));
+    PLAYERLabel->setText(fromRecordText(h.PlayerLabel));
+    NicknameLabel->setText(fromRecordText(h.NicknameLabel));
+    PositionLabel->setText(fromRecordText(h.PositionLabel));
+    YearLabel->setText(fromRecordText(h.YearLabel));
+    AgeLabel->setText(fromRecordText(h.AgeLabel));
+    HeightWeightLabel->setText(fromRecordText(h.HeightWeightLabel));
+    OriginalTeamLabel->setText(fromRecordText(h.OriginalTeamLabel));
+    SalaryLabel->setText(fromRecordText(h.SalaryLabel));
+    CollegeLabel->setText(fromRecordText(h.CollegeLabel));
+    GoalieConseqLabel->setText(fromRecordText(h.GoalieConseqLabel));
     EnforcerLabel->setVisible(h.EnforcerShown);
-    InternetCommand->setText(q(h.InternetCommand));
-    InjuryLabel->setText(q(h.InjuryLabel));
-    InjuryLabel->setToolTip(q(h.InjuryToolTip));
+    InternetCommand->setText(fromRecordText(h.InternetCommand));
+    InjuryLabel->setText(fromRecordText(h.InjuryLabel));
+    InjuryLabel->setToolTip(fromRecordText(h.InjuryToolTip));
     InjuryLabel->setStyleSheet(h.InjuryRedBack   ? "background: red; color: white; border: 1px solid black;"
                                : h.InjuryRedText ? "color: red;"
                                                  : "");
@@ -562,7 +566,7 @@ void PlayerCardWindow::displayHeader() {
     const int team = CardDisplayTeam(subject_.CurrentTeam);
     look_ = CardClubLookOf(league_, subject_.CurrentTeam);
     QFont bannerFont = PLAYERLabel->font();
-    bannerFont.setFamily(q(look_.Font));
+    bannerFont.setFamily(fromRecordText(look_.Font));
     PLAYERLabel->setFont(bannerFont);
     QPalette pal = PLAYERLabel->palette();
     pal.setColor(QPalette::Window, platform::qt::toQColor(look_.Back));
@@ -609,20 +613,20 @@ void PlayerCardWindow::displayHeader() {
 
     // Estimated minutes and the real minutes per game.
     const core::StatBlockRecord& real = p.stats(1);
-    RealToiLabel->setText(
-        q("Real TOI: " +
-          platform::FormatNumber(real.GamesPlayed > 0
-                                     ? static_cast<double>(WholeMinutes(real.IceSeconds)) / real.GamesPlayed
-                                     : 0.0,
-                                 "#0.0")));
+    RealToiLabel->setText(fromRecordText(
+        "Real TOI: " +
+        platform::FormatNumber(real.GamesPlayed > 0
+                                   ? static_cast<double>(WholeMinutes(real.IceSeconds)) / real.GamesPlayed
+                                   : 0.0,
+                               "#0.0")));
     // The era-adjusted minutes of the loaded player; a card of no roster slot keeps the caption.
     if (subject_.sides != nullptr && (subject_.side == 1 || subject_.side == 2) && subject_.slot >= 1 &&
         subject_.slot <= 50) {
         const int year = p.BaseYear == 0 ? kNoBaseYear : p.BaseYear;
-        EstMinutesLabel->setText(
-            q(CardEstMinutesText(subject_.sides->IceMinutesPerGame[1][static_cast<std::size_t>(subject_.side)]
-                                                                  [static_cast<std::size_t>(subject_.slot)],
-                                 program_.Era.forYear(year).ProGames)));
+        EstMinutesLabel->setText(fromRecordText(
+            CardEstMinutesText(subject_.sides->IceMinutesPerGame[1][static_cast<std::size_t>(subject_.side)]
+                                                                [static_cast<std::size_t>(subject_.slot)],
+                               program_.Era.forYear(year).ProGames)));
     }
 }
 
@@ -700,13 +704,13 @@ void PlayerCardWindow::DisplayUsage() {
     OnlyActiveInEmergenciesCheck->setChecked(p.OnlyActiveInEmergencies == 1);
     const InjuryExemptLook exempt = InjuryExemptLookOf(league_.Rules.LeagueRules.InjuryExemptions);
     if (exempt.Changes) {
-        InjuryExemptCheck->setText(q(exempt.Caption));
-        InjuryExemptCheck->setToolTip(q(exempt.ToolTip));
+        InjuryExemptCheck->setText(fromRecordText(exempt.Caption));
+        InjuryExemptCheck->setToolTip(fromRecordText(exempt.ToolTip));
         InjuryExemptCheck->setEnabled(exempt.Enabled);
     }
     InjuryExemptCheck->setChecked(p.InjuryExempt == 1);
     const std::string notice = TransactionRuleNotice(league_.Rules.LeagueRules.UseTransactionDates);
-    TransactionRuleLabel->setText(q(notice));
+    TransactionRuleLabel->setText(fromRecordText(notice));
     TransactionRuleLabel->setVisible(!notice.empty());
     const std::array<int, 4> span = {p.ActiveStartMonth, p.ActiveStartDay, p.ActiveEndMonth, p.ActiveEndDay};
     for (std::size_t k = 0; k < 4; ++k) SpanLists[k]->setCurrentIndex(span[k] - 1);
@@ -738,9 +742,9 @@ void PlayerCardWindow::DisplayUsage() {
     in.ownSide = subject_.roster == nullptr || subject_.roster->net.ownSide(subject_.side);
     const CardPlayingTime time =
         onSide() ? CardPlayingTimeOf(in) : CardPlayingTime{"Estimated TOI: Not Available", {}, {}};
-    LinesLabel->setText(q(time.Lines).replace('\r', '\n'));
-    DepthLabel->setText(q(time.Depth).replace('\r', '\n'));
-    EstimateToiLabel->setText(q(time.EstimateToi));
+    LinesLabel->setText(fromRecordText(time.Lines).replace('\r', '\n'));
+    DepthLabel->setText(fromRecordText(time.Depth).replace('\r', '\n'));
+    EstimateToiLabel->setText(fromRecordText(time.EstimateToi));
     const std::pair<UsageSetting, std::uint8_t> flags[] = {
         {UsageSetting::NeverUseOnPowerPlay, p.NeverUseOnPowerPlay},
         {UsageSetting::NeverUseAsExtraAttacker, p.NeverUseAsExtraAttacker},
@@ -758,7 +762,7 @@ void PlayerCardWindow::DisplayHistory() {
     const int kind = EncyclopediaZlist->currentIndex() == 1 ? 2 : 1;
     const CardHistory h = BuildCardHistory(
         player(), {league_, subject_.career, kind, HistorySeasons->currentIndex() == 1}, grids_);
-    HistoryLabel->setText(q(h.label));
+    HistoryLabel->setText(fromRecordText(h.label));
     showGrid(HistoryGrid, h.grid);
 }
 

@@ -13,6 +13,7 @@
 #include "platform/Text.h"
 #include "platform/Text1252.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/RecordText.h"
 
 namespace team::ui {
 
@@ -20,7 +21,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(platform::cp1252ToUtf8(s)); }
+using platform::qt::fromRecordText;
 
 }  // namespace
 
@@ -72,7 +73,7 @@ void PlayerImportDialog::Form_Activate() {
     const auto& team = load_.league.Teams[static_cast<std::size_t>(load_.CurrentTeam)];
     std::string name = team.City;
     name.resize(std::max<std::size_t>(20, name.size()), ' ');
-    setWindowTitle(q("Import A Player To " + name));
+    setWindowTitle(fromRecordText("Import A Player To " + name));
     // The other leagues lie beside this one.
     FolderList->clear();
     const fs::path seasons = load_.league.LeagueFolder.parent_path();
@@ -93,11 +94,11 @@ void PlayerImportDialog::onFolderChanged(const fs::path& folder) {
         Teams = ImportTeamList(folder);
     } catch (const std::exception& e) {
         Teams.clear();
-        platform::qt::dialogs().message(this, q(e.what()));
+        platform::qt::dialogs().message(this, fromRecordText(e.what()));
     }
     TEAMLIST->blockSignals(true);
     TEAMLIST->clear();
-    for (const auto& line : Teams) TEAMLIST->addItem(q(line.text));
+    for (const auto& line : Teams) TEAMLIST->addItem(fromRecordText(line.text));
     TEAMLIST->setCurrentRow(-1);
     TEAMLIST->blockSignals(false);
     Players.clear();
@@ -111,9 +112,9 @@ void PlayerImportDialog::TeamList_Click(int row) {
     try {
         Players = ImportPlayerList(browsed_, Teams[static_cast<std::size_t>(row)].team);
     } catch (const std::exception& e) {
-        platform::qt::dialogs().message(this, q(e.what()));
+        platform::qt::dialogs().message(this, fromRecordText(e.what()));
     }
-    for (const auto& line : Players) BatterList->addItem(q(line.text));
+    for (const auto& line : Players) BatterList->addItem(fromRecordText(line.text));
 }
 
 void PlayerImportDialog::SelectAllCommand_Click() { BatterList->selectAll(); }
@@ -127,7 +128,8 @@ void PlayerImportDialog::IMPORTCommand_Click() {
             chosen.push_back(Players[static_cast<std::size_t>(row)].player);
     const AdminOutcome out = ImportPlayers(load_, chosen);
     Imported += out.count;
-    if (!out.message.empty()) platform::qt::dialogs().message(this, q(out.message), q(out.title));
+    if (!out.message.empty())
+        platform::qt::dialogs().message(this, fromRecordText(out.message), fromRecordText(out.title));
 }
 
 void PlayerImportDialog::ExitCommand_Click() {

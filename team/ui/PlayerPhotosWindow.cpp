@@ -20,6 +20,7 @@
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/MainTexture.h"
 #include "platform/qt/QtColour.h"
+#include "platform/qt/RecordText.h"
 #include "platform/qt/ScreenFit.h"
 #include "team/edit/PlayerPhotos.h"
 
@@ -27,7 +28,7 @@ namespace team::ui {
 
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(platform::cp1252ToUtf8(s)); }
+using platform::qt::fromRecordText;
 std::string fromBox(const QLineEdit* box) { return platform::utf8ToCp1252(box->text().toStdString()); }
 
 // Shown in the confirmation of the name patterns; any name makes the pattern plain.
@@ -203,12 +204,12 @@ bool PlayerPhotosWindow::loadInto(QLabel* image, const std::string& name) {
 }
 
 void PlayerPhotosWindow::Form_Activate() {
-    FolderLabel->setText(q("Photo Folder: " + folder_.string() + "/"));
+    FolderLabel->setText(fromRecordText("Photo Folder: " + folder_.string() + "/"));
     const auto team = static_cast<std::size_t>(load_.CurrentTeam);
     QString style;
     if (team < load_.league.Teams.size()) {
         const core::TeamRecord& t = load_.league.Teams[team];
-        TEAMLABEL->setText(q(platform::TrimTrailingSpaces(t.City)));
+        TEAMLABEL->setText(fromRecordText(platform::TrimTrailingSpaces(t.City)));
         style = platform::qt::colourStyle(t.HomeForeColor, t.HomeBackColor);
     }
     TEAMLABEL->setStyleSheet(style);
@@ -224,7 +225,8 @@ void PlayerPhotosWindow::Form_Activate() {
     PLAYERlist->clear();
     for (int s : order_) {
         const core::PlayerRecord& p = slot(s);
-        PLAYERlist->addItem(q(platform::TrimSpaces(p.LastName) + "," + platform::TrimSpaces(p.FirstName)));
+        PLAYERlist->addItem(
+            fromRecordText(platform::TrimSpaces(p.LastName) + "," + platform::TrimSpaces(p.FirstName)));
     }
 
     const BusyPointer busy;
@@ -239,7 +241,7 @@ void PlayerPhotosWindow::Form_Activate() {
     const auto columns = SplitPhotoColumns(names_);
     for (std::size_t k = 0; k < columns.size(); ++k) {
         const QSignalBlocker quiet(PhotoList[k]);
-        for (const std::string& name : columns[k]) PhotoList[k]->addItem(q(name));
+        for (const std::string& name : columns[k]) PhotoList[k]->addItem(fromRecordText(name));
     }
     PleaseWaitLabel->hide();
 }
@@ -251,14 +253,14 @@ void PlayerPhotosWindow::PLAYERlist_Click(int row) {
     selected_ = order_[static_cast<std::size_t>(row)];
     const core::PlayerRecord& p = slot(selected_);
     const std::string name = platform::TrimSpaces(p.FirstName) + " " + platform::TrimSpaces(p.LastName);
-    PLAYERlabel->setText(q(name));
-    FileNameLabel->setText(q("File Name: " + platform::TrimSpaces(p.PhotoName)));
-    USECommand->setText(q("Use Photo For " + name));
+    PLAYERlabel->setText(fromRecordText(name));
+    FileNameLabel->setText(fromRecordText("File Name: " + platform::TrimSpaces(p.PhotoName)));
+    USECommand->setText(fromRecordText("Use Photo For " + name));
     // Copies first: filling a box stores it back into the record.
     const std::string nickname = platform::TrimSpaces(p.Nickname);
     const std::string uniform = platform::TrimSpaces(p.UniformNumber);
-    NicknameText->setText(q(nickname));
-    UniformText->setText(q(uniform));
+    NicknameText->setText(fromRecordText(nickname));
+    UniformText->setText(fromRecordText(uniform));
     DisplayPlayerPhoto();
 
     // Clearing the selections is not a choice of photo.
@@ -282,7 +284,7 @@ void PlayerPhotosWindow::PLAYERlist_Click(int row) {
     }
     SuggestedList->clear();
     for (const std::string& s : SuggestedPhotos(names_, p.FirstName, p.LastName))
-        SuggestedList->addItem(q(s));
+        SuggestedList->addItem(fromRecordText(s));
     AVAILImage->setPixmap(LOGOImage->pixmap());
 }
 
@@ -331,7 +333,7 @@ void PlayerPhotosWindow::USECommand_Click() {
 }
 
 void PlayerPhotosWindow::AssignAllCommand_Click() {
-    const QString text = q("Assign " + chosen_ + " to ALL players?");
+    const QString text = fromRecordText("Assign " + chosen_ + " to ALL players?");
     if (platform::qt::dialogs().question(this, text, text) != platform::qt::Answer::Yes) return;
     for (int s = 1; s <= core::kSideSlots; ++s) slot(s).PhotoName = PhotoFieldText(chosen_);
 }
@@ -382,8 +384,9 @@ void PlayerPhotosWindow::DefaultPhotoCommand_Click() {
     format.yearSuffix = PlayerYearSuffixCheck->isChecked();
     format.customSuffix = fromBox(CustomSuffixText);
     format.fileType = platform::utf8ToCp1252(PhotoTypeList->currentText().toStdString());
-    const QString ask = q("Assign photo names in the format: " +
-                          core::PatternPhotoName(kSampleFirst, kSampleLast, kSampleYear, format) + "?");
+    const QString ask =
+        fromRecordText("Assign photo names in the format: " +
+                       core::PatternPhotoName(kSampleFirst, kSampleLast, kSampleYear, format) + "?");
     if (d.question(this, ask, ask) != platform::qt::Answer::Yes) return;
     for (int s = 1; s <= core::kSideSlots; ++s) {
         core::PlayerRecord& p = slot(s);

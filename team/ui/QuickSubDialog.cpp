@@ -11,11 +11,12 @@
 #include "platform/Text.h"
 #include "platform/Text1252.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/RecordText.h"
 
 namespace team::ui {
 
 namespace {
-QString q(const std::string& s) { return QString::fromStdString(platform::cp1252ToUtf8(s)); }
+using platform::qt::fromRecordText;
 }  // namespace
 
 QuickSubDialog::QuickSubDialog(RosterScreen& screen, QWidget* parent) : QDialog(parent), sub_(screen) {
@@ -53,7 +54,7 @@ QuickSubDialog::QuickSubDialog(RosterScreen& screen, QWidget* parent) : QDialog(
 void QuickSubDialog::Form_Activate(int position) {
     RosterScreen& s = sub_.s;
     const core::TeamRecord& tr = s.load.league.Teams[static_cast<std::size_t>(s.team())];
-    TeamLabel->setText(q(platform::TrimSpaces(tr.City)));
+    TeamLabel->setText(fromRecordText(platform::TrimSpaces(tr.City)));
     PullGoalieCheck->setVisible(position == 6);
     ApplySubFrame->setVisible(position != 6);
     sub_.Open(position);
@@ -63,7 +64,7 @@ void QuickSubDialog::Form_Activate(int position) {
 
 void QuickSubDialog::fillList() {
     PlayerList->clear();
-    for (const std::string& line : sub_.Lines) PlayerList->addItem(q(line));
+    for (const std::string& line : sub_.Lines) PlayerList->addItem(fromRecordText(line));
     SubLabel->setText(" Double-click to sub. ");
     setWindowTitle(" Double-click to sub. ");
 }
@@ -83,7 +84,7 @@ void QuickSubDialog::PullGoalieCheck_Click(bool checked) {
 
 void QuickSubDialog::OkCommand_Click() {
     const std::string message = sub_.OkMessage();
-    if (!message.empty()) return platform::qt::dialogs().message(this, q(message));
+    if (!message.empty()) return platform::qt::dialogs().message(this, fromRecordText(message));
     closing_ = true;
     accept();
     closing_ = false;

@@ -12,6 +12,7 @@
 #include "platform/Text.h"
 #include "platform/Text1252.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/RecordText.h"
 #include "team/admin/PlayerAdmin.h"
 
 namespace team::ui {
@@ -22,7 +23,7 @@ using platform::qt::Answer;
 using platform::qt::dialogs;
 using platform::qt::Icon;
 
-QString q(const std::string& s) { return QString::fromStdString(platform::cp1252ToUtf8(s)); }
+using platform::qt::fromRecordText;
 
 std::string padded(const std::string& s, std::size_t width) {
     std::string out = s.substr(0, width);
@@ -34,7 +35,7 @@ std::string padded(const std::string& s, std::size_t width) {
 std::string countText(std::size_t n) { return n == 1 ? " 1 Player" : " " + std::to_string(n) + " Players"; }
 
 bool ask(QWidget* w, const std::string& text, Icon icon) {
-    return dialogs().question(w, q(text), q(text), icon) == Answer::Yes;
+    return dialogs().question(w, fromRecordText(text), fromRecordText(text), icon) == Answer::Yes;
 }
 
 }  // namespace
@@ -100,7 +101,7 @@ void ReleasePlayersDialog::Form_Activate() {
     TeamList->clear();
     TeamNumbers.clear();
     for (const TradeTeamLine& line : MultipleTradeTeams(load_.league)) {
-        TeamList->addItem(q(line.text));
+        TeamList->addItem(fromRecordText(line.text));
         TeamNumbers.push_back(line.team);
     }
     TeamList->setCurrentRow(0);
@@ -115,7 +116,8 @@ void ReleasePlayersDialog::DisplayPlayers() {
         if (slot < 1 || slot > core::kSideSlots) continue;
         const core::PlayerRecord& p = load_.sides.SidePlayers[side][static_cast<std::size_t>(slot)];
         if (p.TeamNumber != load_.CurrentTeam) continue;
-        PlayerList->addItem(q(platform::TrimSpaces(p.FirstName) + " " + platform::TrimSpaces(p.LastName)));
+        PlayerList->addItem(
+            fromRecordText(platform::TrimSpaces(p.FirstName) + " " + platform::TrimSpaces(p.LastName)));
         PlayerSlots.push_back(slot);
     }
 }
@@ -145,7 +147,7 @@ void ReleasePlayersDialog::DeleteCommand_Click() {
         return;
     const AdminOutcome out = DeletePlayers(load_, chosen);
     if (!out.done && !out.message.empty()) {
-        dialogs().message(this, q(out.message), q(out.title), Icon::Critical);
+        dialogs().message(this, fromRecordText(out.message), fromRecordText(out.title), Icon::Critical);
         return;
     }
     hide();
@@ -163,7 +165,7 @@ void ReleasePlayersDialog::ReleaseCommand_Click() {
     const AdminOutcome out = ReleasePlayers(load_, chosen, ReleaseStyle::Multiple);
     if (!out.done && !out.message.empty()) {
         // The players released before the failure stay released; the rest stay listed.
-        dialogs().message(this, q(out.message), q(out.title), Icon::Critical);
+        dialogs().message(this, fromRecordText(out.message), fromRecordText(out.title), Icon::Critical);
         DisplayPlayers();
         return;
     }

@@ -27,6 +27,7 @@
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/GridView.h"
 #include "platform/qt/QtColour.h"
+#include "platform/qt/RecordText.h"
 #include "platform/qt/ScreenFit.h"
 #include "team/roster/RosterPictures.h"
 #include "team/ui/GamePlanExchange.h"
@@ -42,12 +43,12 @@ namespace team::ui {
 
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(platform::cp1252ToUtf8(s)); }
+using platform::qt::fromRecordText;
 
 using platform::qt::colourStyle;
 
 bool askYesNo(QWidget* parent, const std::string& text) {
-    return platform::qt::dialogs().question(parent, q(text)) == platform::qt::Answer::Yes;
+    return platform::qt::dialogs().question(parent, fromRecordText(text)) == platform::qt::Answer::Yes;
 }
 
 }  // namespace
@@ -434,7 +435,7 @@ void RosterWindow::fillTeamList() {
     TeamList->clear();
     TeamListTeams.clear();
     for (const auto& [name, t] : named) {
-        TeamList->addItem(q(name));
+        TeamList->addItem(fromRecordText(name));
         TeamListTeams.push_back(t);
         if (t == load_.CurrentTeam) TeamList->setCurrentIndex(TeamList->count() - 1);
     }
@@ -623,16 +624,17 @@ void RosterWindow::SaveCurrentActivesAsDressedListSub_Click(int list) {
     if (load_.sides.GameInProgress)
         core::SaveGamePlan(load_.league.LeagueFolder, load_.CurrentTeam,
                            load_.league.Plans[static_cast<std::size_t>(load_.CurrentTeam)]);
-    platform::qt::dialogs().message(this, q(message));
+    platform::qt::dialogs().message(this, fromRecordText(message));
 }
 
 void RosterWindow::LoadSavedDressedListMENU_Click(int list) {
     const std::string message = LoadDressedList(*screen_, list, [this](const std::string& text) {
-        return platform::qt::dialogs().question(this, q(text), "Please Confirm Dressed List Selection!",
+        return platform::qt::dialogs().question(this, fromRecordText(text),
+                                                "Please Confirm Dressed List Selection!",
                                                 platform::qt::Icon::Critical) == platform::qt::Answer::Yes;
     });
     if (message.empty()) return;
-    platform::qt::dialogs().message(this, q(message));
+    platform::qt::dialogs().message(this, fromRecordText(message));
     DisplayRoster();
 }
 
@@ -709,19 +711,19 @@ void RosterWindow::DisplayRoster() {
 void RosterWindow::showRoster() {
     RosterScreen& s = *screen_;
     const RosterHeaderTexts& h = s.header;
-    setWindowTitle(q(h.Caption));
-    TeamLabel->setText(q(h.TeamLabel));
+    setWindowTitle(fromRecordText(h.Caption));
+    TeamLabel->setText(fromRecordText(h.TeamLabel));
     TeamLabel->setStyleSheet(colourStyle(h.ForeColor, h.BackColor));
-    SkatersAndGoaliesLabel->setText(q(h.CountsLabel));
+    SkatersAndGoaliesLabel->setText(fromRecordText(h.CountsLabel));
     SkatersAndGoaliesLabel->setStyleSheet(h.CountsRed ? "color: red;" : "color: black;");
-    GfGaLabel->setText(q(h.GfGaLabel).replace('\r', '\n'));
+    GfGaLabel->setText(fromRecordText(h.GfGaLabel).replace('\r', '\n'));
     GfGaLabel->setVisible(!h.GfGaLabel.empty());
     GfGaLabel->setStyleSheet(colourStyle(h.BackColor, h.ForeColor));
-    DateLabel->setText(q(h.DateLabel));
-    DateLabel->setToolTip(q(h.DateToolTip));
-    TeamSalaryLabel->setText(q(h.TeamSalaryLabel));
-    TeamRatingsLabel->setText(q(h.TeamRatingsLabel));
-    DepthChartLabel->setText(q(h.DepthChartLabel));
+    DateLabel->setText(fromRecordText(h.DateLabel));
+    DateLabel->setToolTip(fromRecordText(h.DateToolTip));
+    TeamSalaryLabel->setText(fromRecordText(h.TeamSalaryLabel));
+    TeamRatingsLabel->setText(fromRecordText(h.TeamRatingsLabel));
+    DepthChartLabel->setText(fromRecordText(h.DepthChartLabel));
     const bool gridTab = s.tab() <= kMetricsTab;
     RosterGrid->setVisible(gridTab);
     s.RosterGrid.backColorFixed = h.BackColor;
@@ -772,11 +774,11 @@ void RosterWindow::showPictures() {
     const std::string email = platform::TrimSpaces(tr.Email);
     CoachLabel->setToolTip({});
     if (email.size() > 5) {
-        CoachLabel->setToolTip(q(" Email: " + email + "  "));
+        CoachLabel->setToolTip(fromRecordText(" Email: " + email + "  "));
         coach += "\n  " + email + "  ";
     }
-    CoachLabel->setText(q(coach));
-    ArenaLabel->setText(q(screen_->header.ArenaLabel));
+    CoachLabel->setText(fromRecordText(coach));
+    ArenaLabel->setText(fromRecordText(screen_->header.ArenaLabel));
 }
 
 void RosterWindow::DisplayRosterPhotoBar() {
@@ -792,7 +794,8 @@ void RosterWindow::DisplayRosterPhotoBar() {
         PlayerImageLabel[k]->setVisible(slot != 0);
         if (slot == 0) continue;
         const core::PlayerRecord& p = s.player(slot);
-        PlayerImageLabel[k]->setText(q(platform::TrimSpaces(p.LastName) + "\n" + PositionText(p)));
+        PlayerImageLabel[k]->setText(
+            fromRecordText(platform::TrimSpaces(p.LastName) + "\n" + PositionText(p)));
         PlayerImage[k]->clear();
         QPixmap photo;
         if (const auto file = PlayerPhotoFile(PhotoFolder, p.PhotoName))
@@ -812,7 +815,7 @@ void RosterWindow::DisplayLines() {
 }
 
 void RosterWindow::showLines() {
-    LinesLabel->setText(q(lines_.LinesLabel));
+    LinesLabel->setText(fromRecordText(lines_.LinesLabel));
     const std::pair<platform::qt::GridView*, platform::Grid*> views[] = {
         {ForwardLinesGrid, &lines_.ForwardLinesGrid},   {DefenseLinesGrid, &lines_.DefenseLinesGrid},
         {ExtraAttackerGrid, &lines_.ExtraAttackerGrid}, {ShootoutGrid, &lines_.ShootoutGrid},
@@ -866,23 +869,23 @@ void RosterWindow::DisplayLineUsageBox() {
 
 void RosterWindow::showUsageBox() {
     loadingControls_ = true;
-    LineUsageTeamLabel->setText(q(usage_.TeamLabel));
+    LineUsageTeamLabel->setText(fromRecordText(usage_.TeamLabel));
     for (int n = 1; n <= 4; ++n) {
-        LineUsageLabel[n]->setText(q(usage_.LineLabel[n]));
+        LineUsageLabel[n]->setText(fromRecordText(usage_.LineLabel[n]));
         LineUsageScroll[n]->setValue(std::min(usage_.LineValue[n], 25));
-        LineUsagePct[n]->setText(q(usage_.LinePct[n]));
-        LineUsageMin[n]->setText(q(usage_.LineMin[n]));
-        SpecialUsageLabel[n]->setText(q(usage_.SpecialLabel[n]));
+        LineUsagePct[n]->setText(fromRecordText(usage_.LinePct[n]));
+        LineUsageMin[n]->setText(fromRecordText(usage_.LineMin[n]));
+        SpecialUsageLabel[n]->setText(fromRecordText(usage_.SpecialLabel[n]));
         SpecialUsageScroll[n]->setValue(std::min(usage_.SpecialValue[n], 25));
-        SpecialUsagePct[n]->setText(q(usage_.SpecialPct[n]));
+        SpecialUsagePct[n]->setText(fromRecordText(usage_.SpecialPct[n]));
     }
     for (int n = 1; n <= 3; ++n) {
-        PairUsageLabel[n]->setText(q(usage_.PairLabel[n]));
+        PairUsageLabel[n]->setText(fromRecordText(usage_.PairLabel[n]));
         PairUsageScroll[n]->setValue(std::min(usage_.PairValue[n], 25));
-        PairUsagePct[n]->setText(q(usage_.PairPct[n]));
-        PairUsageMin[n]->setText(q(usage_.PairMin[n]));
+        PairUsagePct[n]->setText(fromRecordText(usage_.PairPct[n]));
+        PairUsageMin[n]->setText(fromRecordText(usage_.PairMin[n]));
     }
-    NotAvailableForThisGameLabel->setText(q(usage_.NotAvailableNote).replace('\r', '\n'));
+    NotAvailableForThisGameLabel->setText(fromRecordText(usage_.NotAvailableNote).replace('\r', '\n'));
     NotAvailableForThisGameLabel->setVisible(usage_.NotAvailableVisible);
     loadingControls_ = false;
 }

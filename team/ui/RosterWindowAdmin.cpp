@@ -18,6 +18,7 @@
 #include "platform/Text.h"
 #include "platform/Text1252.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/RecordText.h"
 #include "team/admin/PlayerAdmin.h"
 #include "team/admin/RosterStatus.h"
 #include "team/ui/PlayerImportDialog.h"
@@ -33,7 +34,7 @@ using platform::qt::Answer;
 using platform::qt::dialogs;
 using platform::qt::Icon;
 
-QString q(const std::string& s) { return QString::fromStdString(platform::cp1252ToUtf8(s)); }
+using platform::qt::fromRecordText;
 
 core::TeamLoad& loadOf(RosterWindow& w) { return w.screen().load; }
 
@@ -51,18 +52,19 @@ bool confirmLeagueFileChange(RosterWindow& w) {
     core::TeamLoad& load = loadOf(w);
     const auto warning =
         core::ConfirmLeagueFileChange(load.league.LeagueFolder, load.league.Rules.LeagueRules);
-    if (!warning.saveError.empty()) dialogs().message(&w, q(warning.saveError));
+    if (!warning.saveError.empty()) dialogs().message(&w, fromRecordText(warning.saveError));
     if (!warning.ask) return true;
-    return dialogs().question(&w, q(warning.text), q(warning.title), Icon::Critical) == Answer::Yes;
+    return dialogs().question(&w, fromRecordText(warning.text), fromRecordText(warning.title),
+                              Icon::Critical) == Answer::Yes;
 }
 
 bool ask(RosterWindow& w, const std::string& text, const std::string& title = {},
          Icon icon = Icon::Critical) {
-    return dialogs().question(&w, q(text), q(title), icon) == Answer::Yes;
+    return dialogs().question(&w, fromRecordText(text), fromRecordText(title), icon) == Answer::Yes;
 }
 
 void show(RosterWindow& w, const AdminOutcome& out) {
-    if (!out.message.empty()) dialogs().message(&w, q(out.message), q(out.title));
+    if (!out.message.empty()) dialogs().message(&w, fromRecordText(out.message), fromRecordText(out.title));
 }
 
 // Writes the team after a change, reporting a failed write.
@@ -71,8 +73,8 @@ bool saveTeam(RosterWindow& w) {
         core::SaveTeam(loadOf(w));
         return true;
     } catch (const std::exception& e) {
-        dialogs().message(&w, q(std::string("The team could not be saved: ") + e.what()), "Not saved!",
-                          Icon::Critical);
+        dialogs().message(&w, fromRecordText(std::string("The team could not be saved: ") + e.what()),
+                          "Not saved!", Icon::Critical);
         return false;
     }
 }
@@ -200,8 +202,8 @@ void DELETEPLAYER_Click(RosterWindow& w) {
     const auto& p = selected(w);
     const std::string shortName = platform::TrimSpaces(p.ShortName);
     if (ReplayGames(p) > 0) {
-        dialogs().message(&w, q(shortName + " has already played games and may not be deleted!"),
-                          q(shortName + " may not be deleted!"));
+        dialogs().message(&w, fromRecordText(shortName + " has already played games and may not be deleted!"),
+                          fromRecordText(shortName + " may not be deleted!"));
         return;
     }
     const std::string question = "Delete " + shortName + "?";
@@ -252,7 +254,7 @@ void ActiveInactiveMenu_Click(RosterWindow& w) {
     core::PlayerRecord& p = selected(w);
     if (inGame(w) && p.InjuryReturnMonth != 0) {
         const std::string text = platform::TrimSpaces(p.LastName) + " is injured!";
-        dialogs().message(&w, q(text), q(text));
+        dialogs().message(&w, fromRecordText(text), fromRecordText(text));
         return;
     }
     if (load.sides.ActiveFlags[side][static_cast<std::size_t>(slot)] == 0) {
@@ -262,16 +264,17 @@ void ActiveInactiveMenu_Click(RosterWindow& w) {
                                           ? months[static_cast<std::size_t>(month)].substr(0, 3)
                                           : "";
         dialogs().message(&w,
-                          q(platform::TrimSpaces(p.LastName) + " is not available for " + monthName + " " +
-                            std::to_string(load.GameDay) + "!"),
+                          fromRecordText(platform::TrimSpaces(p.LastName) + " is not available for " +
+                                         monthName + " " + std::to_string(load.GameDay) + "!"),
                           "Invalid Choice!");
         return;
     }
     const int month = load.GameMonth, day = load.GameDay;
     if (inGame(w) && load.league.Rules.LeagueRules.UseTransactionDates == 1 && load.sides.GameKind == "L" &&
         OutsideActiveSpan(p, month, day)) {
-        dialogs().message(&w, q(platform::TrimSpaces(p.ShortName) + " is not available for this date!"),
-                          "Not Available Today!");
+        dialogs().message(
+            &w, fromRecordText(platform::TrimSpaces(p.ShortName) + " is not available for this date!"),
+            "Not Available Today!");
         return;
     }
     auto& notDressed = load.sides.AvailableFlags[side][static_cast<std::size_t>(slot)];
@@ -304,8 +307,8 @@ void ActiveInactiveMenu_Click(RosterWindow& w) {
         try {
             core::writePlayer(load.league.LeagueFolder, static_cast<std::size_t>(p.PlayerNumber), p);
         } catch (const std::exception& e) {
-            dialogs().message(&w, q(std::string("The player could not be saved: ") + e.what()), "Not saved!",
-                              Icon::Critical);
+            dialogs().message(&w, fromRecordText(std::string("The player could not be saved: ") + e.what()),
+                              "Not saved!", Icon::Critical);
         }
     }
     redraw(w);
@@ -343,7 +346,7 @@ void DRAFTMENU_Click(RosterWindow& w) {
         const std::string text =
             platform::TrimSpaces(load.league.Teams[static_cast<std::size_t>(load.CurrentTeam)].City) +
             " has a full roster!";
-        dialogs().message(&w, q(text), q(text));
+        dialogs().message(&w, fromRecordText(text), fromRecordText(text));
         return;
     }
     if (!w.ReportHooks.OpenDraftRoom || !saveTeam(w)) return;

@@ -15,6 +15,7 @@
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/GridView.h"
 #include "platform/qt/QtColour.h"
+#include "platform/qt/RecordText.h"
 #include "team/reports/TeamGameList.h"
 #include "team/reports/TeamHistory.h"
 #include "team/ui/RosterWindow.h"
@@ -23,7 +24,7 @@ namespace team::ui {
 
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(platform::cp1252ToUtf8(s)); }
+using platform::qt::fromRecordText;
 
 QFont fixedFont() {
     QFont font("Courier New");
@@ -79,7 +80,7 @@ void RosterWindow::showHistoryAndGames() {
         const QSignalBlocker block(EncyclopediaList);
         EncyclopediaList->clear();
         for (const std::string& name : settings_.SetupData.EncyclopediaNames)
-            EncyclopediaList->addItem(q(platform::TrimSpaces(name)));
+            EncyclopediaList->addItem(fromRecordText(platform::TrimSpaces(name)));
         const int slot = settings_.SetupData.EncyclopediaSlot;
         EncyclopediaList->setCurrentIndex(slot >= 1 && slot <= 10 ? slot - 1 : -1);
         DisplayHistory();
@@ -95,14 +96,14 @@ void RosterWindow::DisplayBoxList() {
     const core::League& league = load_.league;
     const int team = load_.CurrentTeam;
     BoxList->clear();
-    HeaderLabel->setText(q(kGameListHeader));
+    HeaderLabel->setText(fromRecordText(kGameListHeader));
     if (team >= 1 && team <= 288 && static_cast<std::size_t>(team) < league.Teams.size()) {
         const core::TeamRecord& t = league.Teams[static_cast<std::size_t>(team)];
         HeaderLabel->setStyleSheet(platform::qt::colourStyle(t.HomeForeColor, t.HomeBackColor));
     }
     const TeamGameList list =
         BuildTeamGameList(team, league.PlayedGames, league.ScheduleGames, league.Teams, screen_->monthNames);
-    for (const std::string& line : list.lines) BoxList->addItem(q(line));
+    for (const std::string& line : list.lines) BoxList->addItem(fromRecordText(line));
     BoxListGames = list.BoxListGames;
     BoxListPlayedCount = list.BoxListPlayedCount;
 }

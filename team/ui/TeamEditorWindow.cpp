@@ -27,13 +27,18 @@
 #include "platform/qt/MainTexture.h"
 #include "platform/qt/QtColour.h"
 #include "platform/qt/QtMediaPlayer.h"
+#include "platform/qt/RecordText.h"
 
 namespace team::ui {
 
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(platform::TrimSpaces(s)); }
-std::string s(const QLineEdit* box) { return box->text().toStdString(); }
+using platform::qt::fromRecordText;
+
+QString q(const std::string& s) { return fromRecordText(platform::TrimSpaces(s)); }
+// A box's text as the record holds it; a text shown from the record and left alone comes back
+// byte for byte.
+std::string s(const QLineEdit* box) { return platform::qt::toRecordText(box->text()); }
 
 QLineEdit* newBox(QWidget* parent, const char* name, int maxLength) {
     auto* box = new QLineEdit(parent);
@@ -372,17 +377,16 @@ TeamEditForm TeamEditorWindow::readForm() const {
 }
 
 void TeamEditorWindow::showForm(const TeamEditForm& f) {
-    CITYText->setText(QString::fromStdString(f.City));
-    NICKNAMEText->setText(QString::fromStdString(f.Nickname));
-    AlternateNicknameText->setText(QString::fromStdString(f.AlternateNickname));
-    COACHText->setText(QString::fromStdString(f.Coach));
-    EmailText->setText(QString::fromStdString(f.Email));
-    ABBREVText->setText(QString::fromStdString(f.Abbreviation));  // runs the abbreviation check
-    ARENAText->setText(QString::fromStdString(f.Arena));
+    CITYText->setText(fromRecordText(f.City));
+    NICKNAMEText->setText(fromRecordText(f.Nickname));
+    AlternateNicknameText->setText(fromRecordText(f.AlternateNickname));
+    COACHText->setText(fromRecordText(f.Coach));
+    EmailText->setText(fromRecordText(f.Email));
+    ABBREVText->setText(fromRecordText(f.Abbreviation));  // runs the abbreviation check
+    ARENAText->setText(fromRecordText(f.Arena));
     for (std::size_t k = 0; k < 2; ++k)
-        for (std::size_t c = 0; c < 6; ++c)
-            RecordText[k][c]->setText(QString::fromStdString(f.Records[k][c]));
-    for (std::size_t i = 0; i < 3; ++i) AkaText[i + 1]->setText(QString::fromStdString(f.Aka[i]));
+        for (std::size_t c = 0; c < 6; ++c) RecordText[k][c]->setText(fromRecordText(f.Records[k][c]));
+    for (std::size_t i = 0; i < 3; ++i) AkaText[i + 1]->setText(fromRecordText(f.Aka[i]));
     TimeZoneList->setCurrentIndex(f.TimeZone);
     AnthemList->setCurrentIndex(f.Anthem <= 1 ? f.Anthem : -1);
 }
@@ -416,7 +420,7 @@ void TeamEditorWindow::Form_Activate() {
         const QSignalBlocker block(TeamList);
         TeamList->clear();
         for (int n : TeamOrder)
-            TeamList->addItem(QString::fromStdString(
+            TeamList->addItem(fromRecordText(
                 platform::TrimTrailingSpaces(load_.league.Teams[static_cast<std::size_t>(n)].City)));
         // Wide enough for the longest city beside its scroll bar, so no name is cut.
         TeamList->setMinimumWidth(
@@ -451,16 +455,16 @@ void TeamEditorWindow::DisplayTeam() {
     core::TeamRecord* t = team();
     if (!t) return;
     PrepareTeamDisplay(load_);
-    setWindowTitle("Modify " + QString::fromStdString(platform::TrimTrailingSpaces(t->City)));
+    setWindowTitle("Modify " + fromRecordText(platform::TrimTrailingSpaces(t->City)));
     applyFont();
     showForm(TeamEditFormOf(*t, load_.league.Plans[static_cast<std::size_t>(load_.CurrentTeam)]));
     LogoImage->clear();
     if (t->Active == 1) {
-        TeamLabel->setText(QString::fromStdString(platform::TrimTrailingSpaces(t->City)));
+        TeamLabel->setText(fromRecordText(platform::TrimTrailingSpaces(t->City)));
         RoadTeamLabel->setText(TeamLabel->text());
         ThirdLabel->setText(TeamLabel->text());
         paintLabels();
-        HomeGoalWavFrame->setTitle(QString::fromStdString(HomeGoalFrameCaption(*t)));
+        HomeGoalWavFrame->setTitle(fromRecordText(HomeGoalFrameCaption(*t)));
         TeamLogoFrame->setTitle("Team Logo: " + q(t->LogoFile));
         DisplayPictures();
     } else {
@@ -497,11 +501,10 @@ void TeamEditorWindow::TeamOption_Click(int index) {
 
 void TeamEditorWindow::AbbrevText_Change() {
     const core::TeamRecord* t = team();
-    const std::optional<std::string> reset =
-        CheckAbbreviation(ABBREVText->text().toStdString(), t ? t->City : std::string());
+    const std::optional<std::string> reset = CheckAbbreviation(s(ABBREVText), t ? t->City : std::string());
     if (!reset) return;
     platform::qt::dialogs().message(this, kInvalidAbbreviation, " ");
-    ABBREVText->setText(QString::fromStdString(*reset));
+    ABBREVText->setText(fromRecordText(*reset));
 }
 
 void TeamEditorWindow::ColourCommand_Click(ColourButton button) {
@@ -712,14 +715,14 @@ void TeamEditorWindow::AssignWavCommand_Click() {
         platform::qt::dialogs().message(this, kMustSelectFile);
         return;
     }
-    HomeGoalWavFrame->setTitle(QString::fromStdString(HomeGoalFrameCaption(*t)));
+    HomeGoalWavFrame->setTitle(fromRecordText(HomeGoalFrameCaption(*t)));
 }
 
 void TeamEditorWindow::DeleteWavCommand_Click() {
     core::TeamRecord* t = team();
     if (!t) return;
     DeleteHomeGoalSound(*t);
-    HomeGoalWavFrame->setTitle(QString::fromStdString(HomeGoalFrameCaption(*t)));
+    HomeGoalWavFrame->setTitle(fromRecordText(HomeGoalFrameCaption(*t)));
 }
 
 void TeamEditorWindow::onOkClicked() {

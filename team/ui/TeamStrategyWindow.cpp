@@ -30,13 +30,14 @@
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/GridView.h"
 #include "platform/qt/QtColour.h"
+#include "platform/qt/RecordText.h"
 #include "platform/qt/ScreenFit.h"
 
 namespace team::ui {
 
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(platform::cp1252ToUtf8(s)); }
+using platform::qt::fromRecordText;
 
 using platform::qt::colourStyle;
 
@@ -51,11 +52,12 @@ QScrollBar* hScroll(QWidget* parent, int min, int max, int value) {
 }
 
 void setLabel(QLabel* label, const std::optional<std::string>& text) {
-    if (text) label->setText(q(*text));
+    if (text) label->setText(fromRecordText(*text));
 }
 
 bool ask(QWidget* parent, const std::string& text, const std::string& title = {}) {
-    return platform::qt::dialogs().question(parent, q(text), q(title)) == platform::qt::Answer::Yes;
+    return platform::qt::dialogs().question(parent, fromRecordText(text), fromRecordText(title)) ==
+           platform::qt::Answer::Yes;
 }
 
 constexpr const char* kApplicationTitle = "Pelvane Hockey";
@@ -146,8 +148,9 @@ QWidget* TeamStrategyWindow::buildStrategiesTab() {
         OffenseOptions[static_cast<std::size_t>(i)] = new QRadioButton(options[i], offence);
         offenceGroup->addButton(OffenseOptions[static_cast<std::size_t>(i)], i);
         ol->addWidget(OffenseOptions[static_cast<std::size_t>(i)]);
-        connect(OffenseOptions[static_cast<std::size_t>(i)], &QRadioButton::clicked, this,
-                [this] { OffenseSystemLabel->setText(q(OffenseSystemText(controls().OffenseOption))); });
+        connect(OffenseOptions[static_cast<std::size_t>(i)], &QRadioButton::clicked, this, [this] {
+            OffenseSystemLabel->setText(fromRecordText(OffenseSystemText(controls().OffenseOption)));
+        });
     }
     OffenseOptions[0]->setChecked(true);
     OffenseSystemLabel = new QLabel("A balanced offensive system.", offence);
@@ -157,7 +160,7 @@ QWidget* TeamStrategyWindow::buildStrategiesTab() {
     ZoneEntryScroll = hScroll(offence, 1, 5, 3);
     ZoneEntryText = new QLabel("balanced zone entry", offence);
     connect(ZoneEntryScroll, &QScrollBar::valueChanged, this,
-            [this](int v) { ZoneEntryText->setText(q(team::ZoneEntryText(v))); });
+            [this](int v) { ZoneEntryText->setText(fromRecordText(team::ZoneEntryText(v))); });
     ol->addWidget(ZoneEntryScroll);
     ol->addWidget(ZoneEntryText);
     grid->addWidget(offence, 0, 0);
@@ -254,9 +257,9 @@ QWidget* TeamStrategyWindow::buildStrategiesTab() {
     DontPullGoalieCheck = new QCheckBox("Don't Automatically Pull Goalie When Human Coached", pull);
     pl->addWidget(DontPullGoalieCheck, 6, 0, 1, 2);
     connect(PullTrailingByTwoScroll, &QScrollBar::valueChanged, this,
-            [this](int v) { PullTrailingByTwoLabel->setText(q(PullGoalieText(v))); });
+            [this](int v) { PullTrailingByTwoLabel->setText(fromRecordText(PullGoalieText(v))); });
     connect(PullTrailingByOneScroll, &QScrollBar::valueChanged, this,
-            [this](int v) { PullTrailingByOneLabel->setText(q(PullGoalieText(v))); });
+            [this](int v) { PullTrailingByOneLabel->setText(fromRecordText(PullGoalieText(v))); });
     grid->addWidget(pull, 0, 2);
 
     auto* goalies = new QGroupBox("Switch Goalies", tab);
@@ -612,10 +615,10 @@ void TeamStrategyWindow::Form_Activate() {
     if (team >= 1 && team < static_cast<int>(load_.league.Teams.size())) {
         const core::TeamRecord& t = load_.league.Teams[static_cast<std::size_t>(team)];
         const std::string caption = "  " + teamName() + " - Strategy  ";
-        TeamNameLabel->setText(q(caption));
+        TeamNameLabel->setText(fromRecordText(caption));
         TeamNameLabel->setStyleSheet(colourStyle(static_cast<platform::Colour>(t.HomeForeColor),
                                                  static_cast<platform::Colour>(t.HomeBackColor)));
-        setWindowTitle(q(platform::TrimSpaces(caption)));
+        setWindowTitle(fromRecordText(platform::TrimSpaces(caption)));
     }
     DisplayLogo();
 
@@ -624,7 +627,7 @@ void TeamStrategyWindow::Form_Activate() {
         QComboBox* list = ShadowOpponentList[static_cast<std::size_t>(row)];
         QSignalBlocker block(list);
         list->clear();
-        for (const std::string& item : shadows_.OpponentItems) list->addItem(q(item));
+        for (const std::string& item : shadows_.OpponentItems) list->addItem(fromRecordText(item));
         list->setStyleSheet(colourStyle(platform::colours::Black, platform::colours::White));
     }
     LoadCoach();
@@ -674,7 +677,7 @@ void TeamStrategyWindow::showControls(const StrategyControls& c) {
     for (int p = 1; p <= 3; ++p)
         YankGoalieList[static_cast<std::size_t>(p)]->setCurrentIndex(c.YankGoalieList[p]);
     OffenseOptions[static_cast<std::size_t>(c.OffenseOption)]->setChecked(true);
-    OffenseSystemLabel->setText(q(OffenseSystemText(c.OffenseOption)));
+    OffenseSystemLabel->setText(fromRecordText(OffenseSystemText(c.OffenseOption)));
     ZoneEntryScroll->setValue(c.ZoneEntryScroll);
     DontUseLineSpecificSettingsCheck->setChecked(c.DontUseLineSpecificSettingsCheck);
     ForecheckScroll->setValue(c.ForecheckScroll);
@@ -817,7 +820,7 @@ void TeamStrategyWindow::showShadows() {
             }
             list->setEditable(false);
             const auto& items = l < 2 ? shadows_.TargetItems[r] : shadows_.OwnItems;
-            for (const std::string& item : items) list->addItem(q(item));
+            for (const std::string& item : items) list->addItem(fromRecordText(item));
             list->setCurrentIndex(shadows_.Selection[l][r]);
         }
     }
@@ -826,7 +829,7 @@ void TeamStrategyWindow::showShadows() {
 void TeamStrategyWindow::DisplayLineUsageBox() {
     team::DisplayLineUsageBox(*usageScreen_, usage_);
     filling_ = true;
-    LineUsageTeamLabel->setText(q(usage_.TeamLabel));
+    LineUsageTeamLabel->setText(fromRecordText(usage_.TeamLabel));
     const int team = load_.CurrentTeam;
     if (team >= 1 && team < static_cast<int>(load_.league.Teams.size())) {
         const core::TeamRecord& t = load_.league.Teams[static_cast<std::size_t>(team)];
@@ -834,19 +837,19 @@ void TeamStrategyWindow::DisplayLineUsageBox() {
                                                       static_cast<platform::Colour>(t.HomeBackColor)));
     }
     for (std::size_t n = 1; n <= 4; ++n) {
-        LineUsageLabel[n]->setText(q(usage_.LineLabel[n]));
+        LineUsageLabel[n]->setText(fromRecordText(usage_.LineLabel[n]));
         LineUsageScroll[n]->setValue(usage_.LineValue[n]);
-        LineUsagePct[n]->setText(q(usage_.LinePct[n]));
-        LineUsageMin[n]->setText(q(usage_.LineMin[n]));
-        SpecialUsageLabel[n]->setText(q(usage_.SpecialLabel[n]));
+        LineUsagePct[n]->setText(fromRecordText(usage_.LinePct[n]));
+        LineUsageMin[n]->setText(fromRecordText(usage_.LineMin[n]));
+        SpecialUsageLabel[n]->setText(fromRecordText(usage_.SpecialLabel[n]));
         SpecialUsageScroll[n]->setValue(usage_.SpecialValue[n]);
-        SpecialUsagePct[n]->setText(q(usage_.SpecialPct[n]));
+        SpecialUsagePct[n]->setText(fromRecordText(usage_.SpecialPct[n]));
     }
     for (std::size_t n = 1; n <= 3; ++n) {
-        PairUsageLabel[n]->setText(q(usage_.PairLabel[n]));
+        PairUsageLabel[n]->setText(fromRecordText(usage_.PairLabel[n]));
         PairUsageScroll[n]->setValue(usage_.PairValue[n]);
-        PairUsagePct[n]->setText(q(usage_.PairPct[n]));
-        PairUsageMin[n]->setText(q(usage_.PairMin[n]));
+        PairUsagePct[n]->setText(fromRecordText(usage_.PairPct[n]));
+        PairUsageMin[n]->setText(fromRecordText(usage_.PairMin[n]));
     }
     filling_ = false;
 }
@@ -878,23 +881,23 @@ void TeamStrategyWindow::DisplayDailyGrid() {
 }
 
 void TeamStrategyWindow::showDaily() {
-    DailyOpponentLabel->setText(q(daily_.OpponentText));
+    DailyOpponentLabel->setText(fromRecordText(daily_.OpponentText));
     DailyOpponentLabel->setStyleSheet(colourStyle(daily_.OpponentFore, daily_.OpponentBack));
     Grid->grid() = daily_.Grid;
     Grid->refresh();
-    DressedLabel->setText(q(daily_.DressedText));
-    GoalieLabel->setText(q(daily_.GoalieText));
+    DressedLabel->setText(fromRecordText(daily_.DressedText));
+    GoalieLabel->setText(fromRecordText(daily_.GoalieText));
     GoalieLabel->setStyleSheet(daily_.GoalieRed ? "color: red;" : "color: black;");
-    SkaterLabel->setText(q(daily_.SkaterText));
+    SkaterLabel->setText(fromRecordText(daily_.SkaterText));
     SkaterLabel->setStyleSheet(daily_.SkaterRed ? "color: red;" : "color: black;");
-    ForwardLabel->setText(q(daily_.ForwardText));
-    DefensemenLabel->setText(q(daily_.DefenceText));
-    AllActiveDateCommand->setText(q(daily_.AllActiveDateCaption));
-    AllInactiveDateCommand->setText(q(daily_.AllInactiveDateCaption));
+    ForwardLabel->setText(fromRecordText(daily_.ForwardText));
+    DefensemenLabel->setText(fromRecordText(daily_.DefenceText));
+    AllActiveDateCommand->setText(fromRecordText(daily_.AllActiveDateCaption));
+    AllInactiveDateCommand->setText(fromRecordText(daily_.AllInactiveDateCaption));
     for (QComboBox* list : {ActivatePlayerList, InactivatePlayerList}) {
         QSignalBlocker block(list);
         list->clear();
-        for (const std::string& item : daily_.SeasonPlayerItems) list->addItem(q(item));
+        for (const std::string& item : daily_.SeasonPlayerItems) list->addItem(fromRecordText(item));
         list->setCurrentIndex(-1);
     }
     {
@@ -903,10 +906,10 @@ void TeamStrategyWindow::showDaily() {
     }
     ScratchListedInLineSetList->clear();
     for (const std::string& item : daily_.ScratchListedInLineSet)
-        ScratchListedInLineSetList->addItem(q(item));
+        ScratchListedInLineSetList->addItem(fromRecordText(item));
     DressNotListedInLineSetList->clear();
     for (const std::string& item : daily_.DressNotListedInLineSet)
-        DressNotListedInLineSetList->addItem(q(item));
+        DressNotListedInLineSetList->addItem(fromRecordText(item));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -962,14 +965,15 @@ void TeamStrategyWindow::ExportGamePlanMENU_Click() {
     try {
         ExportGamePlan(load_, name);
     } catch (const std::exception& e) {
-        platform::qt::dialogs().message(this,
-                                        q("The game plan could not be exported: " + std::string(e.what())),
-                                        "Export Game Plan", platform::qt::Icon::Critical);
+        platform::qt::dialogs().message(
+            this, fromRecordText("The game plan could not be exported: " + std::string(e.what())),
+            "Export Game Plan", platform::qt::Icon::Critical);
         return;
     }
     std::string folder = load_.league.LeagueFolder.string();
     if (!folder.empty() && folder.back() != '/') folder += '/';
-    platform::qt::dialogs().message(this, q("The file " + name + " has been saved in the folder " + folder));
+    platform::qt::dialogs().message(
+        this, fromRecordText("The file " + name + " has been saved in the folder " + folder));
 }
 
 void TeamStrategyWindow::ImportGamePlanMENU_Click() {
@@ -1044,7 +1048,7 @@ void TeamStrategyWindow::Grid_Click(int row, int col) {
         const std::string text =
             platform::TrimSpaces(load_.sides.SidePlayers[load_.CurrentSide][slot].LastName) +
             " is not available for this day!";
-        platform::qt::dialogs().message(this, q(text));
+        platform::qt::dialogs().message(this, fromRecordText(text));
         return;
     }
     if (result != DailyClick::Changed) return;

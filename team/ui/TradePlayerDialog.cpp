@@ -10,13 +10,14 @@
 #include "platform/Text.h"
 #include "platform/Text1252.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/RecordText.h"
 #include "team/admin/PlayerAdmin.h"
 
 namespace team::ui {
 
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(platform::cp1252ToUtf8(s)); }
+using platform::qt::fromRecordText;
 
 std::string padded(std::string s, std::size_t width) {
     s.resize(std::max(width, s.size()), ' ');
@@ -49,10 +50,10 @@ void TradePlayerDialog::Form_Activate() {
     const std::string shortName = platform::TrimSpaces(
         load_.sides.SidePlayers[static_cast<std::size_t>(load_.CurrentSide)][static_cast<std::size_t>(slot_)]
             .ShortName);
-    const QString question = q("Trade " + shortName + " to what team?");
+    const QString question = fromRecordText("Trade " + shortName + " to what team?");
     setWindowTitle(question);
     questionLabel->setText(question);
-    TradeCommand->setText(q("Trade " + shortName));
+    TradeCommand->setText(fromRecordText("Trade " + shortName));
     std::vector<int> teams;
     for (int t = 1; t <= core::kMaxTeams && static_cast<std::size_t>(t) < load_.league.Teams.size(); ++t)
         if (load_.league.Teams[static_cast<std::size_t>(t)].Active == 1) teams.push_back(t);
@@ -63,7 +64,8 @@ void TradePlayerDialog::Form_Activate() {
     TeamList->clear();
     TeamListTeams.clear();
     for (int t : teams) {
-        TeamList->addItem(q(platform::TrimSpaces(load_.league.Teams[static_cast<std::size_t>(t)].City)));
+        TeamList->addItem(
+            fromRecordText(platform::TrimSpaces(load_.league.Teams[static_cast<std::size_t>(t)].City)));
         TeamListTeams.push_back(t);
     }
     TeamList->setCurrentRow(-1);
@@ -83,13 +85,14 @@ void TradePlayerDialog::TradeCommand_Click() {
     const int toTeam = TeamListTeams[static_cast<std::size_t>(row)];
     const std::string teamName =
         platform::TrimSpaces(load_.league.Teams[static_cast<std::size_t>(toTeam)].City);
-    if (dialogs.question(this, q("Trade " + shortName + " to " + teamName + "?"),
-                         q("Trade " + shortName + "?"),
+    if (dialogs.question(this, fromRecordText("Trade " + shortName + " to " + teamName + "?"),
+                         fromRecordText("Trade " + shortName + "?"),
                          platform::qt::Icon::Critical) != platform::qt::Answer::Yes)
         return;
     TradeQuestions ask;
     ask.allowFullRoster = [this, &dialogs](const std::string& text, const std::string& title) {
-        return dialogs.question(this, q(text), q(title)) == platform::qt::Answer::Yes;
+        return dialogs.question(this, fromRecordText(text), fromRecordText(title)) ==
+               platform::qt::Answer::Yes;
     };
     ask.resetStatistics = [this, &dialogs] {
         return dialogs.question(this, "Reset statistics to zero with his new team?") ==
@@ -97,7 +100,8 @@ void TradePlayerDialog::TradeCommand_Click() {
     };
     const AdminOutcome out = TradePlayer(load_, slot_, toTeam, ask);
     if (!out.done) {
-        if (!out.message.empty()) dialogs.message(this, q(out.message), q(out.title));
+        if (!out.message.empty())
+            dialogs.message(this, fromRecordText(out.message), fromRecordText(out.title));
         return;
     }
     Traded = true;

@@ -18,6 +18,7 @@
 #include "platform/Text1252.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/QtColour.h"
+#include "platform/qt/RecordText.h"
 #include "team/gm/Transactions.h"
 #include "team/lines/PlayerAvailability.h"
 #include "team/roster/RosterScreen.h"
@@ -26,7 +27,7 @@ namespace team::ui {
 
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(platform::cp1252ToUtf8(s)); }
+using platform::qt::fromRecordText;
 constexpr const char* kSelectPlayer = "Select A Player To Edit";
 constexpr int kDecember = 3, kJune = 9;  // list positions of the display defaults
 
@@ -128,7 +129,7 @@ TransactionsWindow::TransactionsWindow(core::League& league, const core::EraTabl
 
     // Load: the month and day lists of the active span.
     for (QComboBox* list : {StartMonthList, EndMonthList})
-        for (int m = 1; m <= 12; ++m) list->addItem(q(months_[static_cast<std::size_t>(m)]));
+        for (int m = 1; m <= 12; ++m) list->addItem(fromRecordText(months_[static_cast<std::size_t>(m)]));
     for (QComboBox* list : {StartDayList, EndDayList})
         for (int d = 1; d <= 31; ++d) list->addItem(" " + QString::number(d));
 
@@ -187,7 +188,8 @@ void TransactionsWindow::Form_Activate() {
         const QSignalBlocker block(TeamList);
         TeamList->clear();
         for (int t : TeamListOrder)
-            TeamList->addItem(q(platform::TrimSpaces(league_.Teams[static_cast<std::size_t>(t)].City)));
+            TeamList->addItem(
+                fromRecordText(platform::TrimSpaces(league_.Teams[static_cast<std::size_t>(t)].City)));
     }
     for (int p = 1; p <= 5; ++p)
         for (int part = 0; part < 4; ++part) {
@@ -196,7 +198,8 @@ void TransactionsWindow::Form_Activate() {
             list->clear();
             list->addItem("None");
             if (part % 2 == 0)
-                for (int m = 1; m <= 12; ++m) list->addItem(q(months_[static_cast<std::size_t>(m)]));
+                for (int m = 1; m <= 12; ++m)
+                    list->addItem(fromRecordText(months_[static_cast<std::size_t>(m)]));
             else
                 for (int d = 1; d <= 31; ++d) list->addItem(" " + QString::number(d));
             list->setCurrentIndex(0);
@@ -247,7 +250,7 @@ void TransactionsWindow::DisplayTeam() {
     const TransactionRoster roster = TransactionRosterOf(load_.sides, 1, load_.CurrentTeam);
     const core::TeamRecord& team = league_.Teams[static_cast<std::size_t>(load_.CurrentTeam)];
     PlayerLabel->setText(" Available Dates ");
-    RosterLabel->setText(q(TransactionRosterLabel(team.City, roster.players, roster.active)));
+    RosterLabel->setText(fromRecordText(TransactionRosterLabel(team.City, roster.players, roster.active)));
     // The team's colours reversed: its back colour on its fore colour.
     for (QLabel* label : {RosterLabel, PlayerLabel}) {
         QPalette palette = label->palette();
@@ -263,7 +266,7 @@ void TransactionsWindow::DisplayRoster() {
     RosterRowSlots = roster.RosterRowSlots;
     const QSignalBlocker block(PlayerList);
     PlayerList->clear();
-    for (const std::string& line : roster.lines) PlayerList->addItem(q(line));
+    for (const std::string& line : roster.lines) PlayerList->addItem(fromRecordText(line));
 }
 
 void TransactionsWindow::PlayerList_Click(int row) {
@@ -277,10 +280,10 @@ void TransactionsWindow::DisplayPlayer() {
     const int slot = screen_->SelectedSlot;
     if (slot == 0) return;
     const core::PlayerRecord& p = screen_->player(slot);
-    playerFrame->setTitle(
-        q(platform::TrimSpaces(league_.Teams[static_cast<std::size_t>(load_.CurrentTeam)].City)));
-    PlayerLabel->setText(q(" " + platform::TrimSpaces(p.FirstName) + " " + platform::TrimSpaces(p.LastName) +
-                           " Available Dates "));
+    playerFrame->setTitle(fromRecordText(
+        platform::TrimSpaces(league_.Teams[static_cast<std::size_t>(load_.CurrentTeam)].City)));
+    PlayerLabel->setText(fromRecordText(" " + platform::TrimSpaces(p.FirstName) + " " +
+                                        platform::TrimSpaces(p.LastName) + " Available Dates "));
     availabilityFrame->setEnabled(true);
     inactivePeriodsFrame->setEnabled(true);
     setPlayerButtons(true);

@@ -10,6 +10,7 @@
 #include "platform/Text.h"
 #include "platform/Text1252.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/RecordText.h"
 #include "team/admin/PlayerAdmin.h"
 #include "team/ui/PlayerEditorWindow.h"
 #include "team/ui/PlayerImportDialog.h"
@@ -23,7 +24,7 @@ using platform::qt::Answer;
 using platform::qt::dialogs;
 using platform::qt::Icon;
 
-QString q(const std::string& s) { return QString::fromStdString(platform::cp1252ToUtf8(s)); }
+using platform::qt::fromRecordText;
 
 void runModal(const TransactionCommandSetup& setup, QDialog& dialog) {
     if (setup.runModal)
@@ -33,7 +34,7 @@ void runModal(const TransactionCommandSetup& setup, QDialog& dialog) {
 }
 
 void show(TransactionsWindow& w, const AdminOutcome& out) {
-    if (!out.message.empty()) dialogs().message(&w, q(out.message), q(out.title));
+    if (!out.message.empty()) dialogs().message(&w, fromRecordText(out.message), fromRecordText(out.title));
 }
 
 const core::PlayerRecord& selectedPlayer(TransactionsWindow& w) {
@@ -106,8 +107,8 @@ void ImportPlayerCommand_Click(TransactionsWindow& w, const TransactionCommandSe
     try {
         core::SaveTeam(load);
     } catch (const std::exception& e) {
-        dialogs().message(&w, q(std::string("The team could not be saved: ") + e.what()), "Not saved!",
-                          Icon::Critical);
+        dialogs().message(&w, fromRecordText(std::string("The team could not be saved: ") + e.what()),
+                          "Not saved!", Icon::Critical);
         return;
     }
     w.SkipNextActivate = true;
@@ -133,12 +134,14 @@ void DeleteCommand_Click(TransactionsWindow& w) {
     const core::PlayerRecord& p = selectedPlayer(w);
     if (ReplayGames(p) > 0) {
         const std::string shortName = platform::TrimSpaces(p.ShortName);
-        dialogs().message(&w, q(shortName + " has already played games and may not be deleted!"),
-                          q(shortName + " may not be deleted!"));
+        dialogs().message(&w, fromRecordText(shortName + " has already played games and may not be deleted!"),
+                          fromRecordText(shortName + " may not be deleted!"));
         return;
     }
     const std::string question = "Delete " + fullName(p) + "?";
-    if (dialogs().question(&w, q(question), q(question), Icon::Critical) != Answer::Yes) return;
+    if (dialogs().question(&w, fromRecordText(question), fromRecordText(question), Icon::Critical) !=
+        Answer::Yes)
+        return;
     w.load().CurrentSide = 1;
     const AdminOutcome out = DeletePlayer(w.load(), w.SelectedSlot());
     show(w, out);
@@ -151,7 +154,9 @@ void ReleaseCommand_Click(TransactionsWindow& w) {
         return;
     }
     const std::string question = "Release " + fullName(selectedPlayer(w)) + "?";
-    if (dialogs().question(&w, q(question), q(question), Icon::Critical) != Answer::Yes) return;
+    if (dialogs().question(&w, fromRecordText(question), fromRecordText(question), Icon::Critical) !=
+        Answer::Yes)
+        return;
     const int teamRow = w.TeamList->currentRow();
     w.SkipNextActivate = true;
     w.load().CurrentSide = 1;

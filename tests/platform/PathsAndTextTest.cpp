@@ -64,3 +64,55 @@ TEST(Text1252, RoundTripsEveryByteThroughUtf8) {
     EXPECT_EQ(platform::utf8ToCp1252("\xE2\x98\x83"), "?");       // a snowman has no byte
     EXPECT_EQ(platform::utf8ToCp1252("ok\xFF"), "ok?");           // invalid UTF-8
 }
+
+TEST(Text1252, TellsUtf8FromOlderRawText) {
+    struct Case {
+        std::string text;
+        bool utf8;
+    };
+    const Case cases[] = {
+        {"plain", true},
+        {"\xC3\x85ldervoss", true},   // Å
+        {"\xE2\x82\xAC 5", true},     // euro sign
+        {"\xF0\x9F\x8F\x92", true},   // four bytes
+        {"\xC5ldervoss", false},      // Å as Windows-1252
+        {"Nord\xE9", false},          // é last: a lead byte without its continuation
+        {"\xC0\xAF", false},          // overlong slash
+        {"\xE0\x80\xAF", false},      // overlong in three bytes
+        {"\xED\xA0\x80", false},      // a surrogate
+        {"\xF4\x90\x80\x80", false},  // past U+10FFFF
+        {"\x80", false},              // a continuation alone
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(platform::isUtf8(c.text), c.utf8) << c.text;
+        EXPECT_EQ(platform::anyToUtf8(c.text), c.utf8 ? c.text : platform::cp1252ToUtf8(c.text)) << c.text;
+    }
+}
+
+// A file named from record text is created under its UTF-8 name; one an older version wrote
+// under the raw bytes is still found; where both exist the UTF-8 one is meant.
+TEST(Paths, RecordTextNamesAreUtf8OnDiskAndOlderRawNamesAreFound) {
+    pelvane::test::TempFolder tmp;
+    const std::string record = "\xC5ldervoss.HKM";
+    const std::string utf8 = "\xC3\x85ldervoss.HKM";
+    EXPECT_EQ(platform::joinRecordName(tmp.path(), record), tmp.path() / utf8);
+    std::ofstream(tmp.path() / record) << "old";
+    EXPECT_EQ(platform::joinRecordName(tmp.path(), record), tmp.path() / record);
+    EXPECT_EQ(platform::joinRecordName(tmp.path(), "\xC5LDERVOSS.hkm"), tmp.path() / record);
+    std::ofstream(tmp.path() / utf8) << "new";
+    EXPECT_EQ(platform::joinRecordName(tmp.path(), record), tmp.path() / utf8);
+    EXPECT_FALSE(platform::joinRecordName(tmp.path(), "a/\xC5"));
+    EXPECT_EQ(platform::recordTextOfFileName(utf8), record);
+    EXPECT_EQ(platform::recordTextOfFileName(record), record);
+}
+
+TEST(Paths, OutputsThatMustNotReplaceOthersGetNumberedNames) {
+    pelvane::test::TempFolder tmp;
+    const std::string stem = "\xC5ldervoss 5 Ivrenport 1";
+    const std::string utf8 = "\xC3\x85ldervoss 5 Ivrenport 1";
+    EXPECT_EQ(platform::unusedRecordName(tmp.path(), stem, ".eml"), tmp.path() / (utf8 + ".eml"));
+    std::ofstream(tmp.path() / (utf8 + ".eml")) << "1";
+    std::ofstream(tmp.path() / (stem + " (2).EML")) << "2";  // an older raw name, other letter case
+    EXPECT_EQ(platform::unusedRecordName(tmp.path(), stem, ".eml"), tmp.path() / (utf8 + " (3).eml"));
+    EXPECT_FALSE(platform::unusedRecordName(tmp.path(), "a/b", ".eml"));
+}

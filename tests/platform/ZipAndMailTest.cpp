@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 #include <zip.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
 
 #include "platform/MailMessage.h"
+#include "platform/Text1252.h"
 #include "platform/Zip.h"
+#include "support/MarkupNames.h"
+#include "support/PythonCheck.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -80,6 +85,76 @@ TEST(MailMessage, HeadersTextAndTheAttachmentInBase64) {
     // An attachment that cannot be read is an error, not a message without it.
     m.attachment = tmp.path() / "missing.zip";
     EXPECT_THROW(platform::ComposeMail(m), std::runtime_error);
+}
+
+std::string base64Decoded(const std::string& text) {
+    static const std::string kDigits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    unsigned bits = 0;
+    int count = 0;
+    for (char c : text) {
+        const auto v = kDigits.find(c);
+        if (v == std::string::npos) continue;  // padding
+        bits = (bits << 6) | static_cast<unsigned>(v);
+        if ((count += 6) >= 8) out += static_cast<char>((bits >> (count -= 8)) & 0xFF);
+    }
+    return out;
+}
+
+// What Python's mail parser reads back from a message: the subject, the attachment's file name
+// and the text part, one a line.
+const char* const kMailReadBack =
+    "import sys,email,email.policy\n"
+    "m=email.message_from_binary_file(open(sys.argv[1],'rb'),policy=email.policy.default)\n"
+    "parts=list(m.walk()) if m.is_multipart() else [m]\n"
+    "text=[p for p in parts if p.get_content_type()=='text/plain'][0]\n"
+    "att=[p.get_filename() for p in parts if p.get_filename()]\n"
+    "assert not m.defects, m.defects\n"
+    "sys.stdout.buffer.write((str(m['subject'])+'\\n'+(att[0] if att else '-')+'\\n'+"
+    "text.get_content().replace('\\r\\n','\\n')).encode('utf-8'))\n";
+
+// Names not in plain ASCII reach the mail program whole: the subject in encoded words, the body in
+// UTF-8 with the charset said, the attachment's name in the extended parameter form. The
+// subject is long enough to need two encoded words.
+TEST(MailMessage, NamesOutsideAsciiReadBackWholeByAMailParser) {
+    using namespace pelvane::test::markup;
+    TempFolder tmp;
+    const auto attachment = tmp.path() / (kCityUtf8 + " 5 Ivrenport 1.zip");
+    writeFile(attachment, "PK");
+    platform::MailMessage m;
+    m.to = {"ann@example.org"};
+    // The 45th byte is the first of "\xC3\xA9": a word may not end inside a character.
+    m.subject = kCity + " 115 " + kNickname + " 110 " + kLast2 + " .HKX game file";
+    m.text = "\r\n" + kFirst1 + " " + kLast1 + "\r\n" + kFirst2 + " " + kLast2 + "    ";
+    m.attachment = attachment;
+    const std::string mail = platform::ComposeMail(m);
+    // Headers are plain ASCII, each encoded word within 75 characters.
+    const std::size_t headerEnd = mail.find("\r\n\r\n");
+    for (std::size_t i = 0; i < headerEnd; ++i)
+        ASSERT_LT(static_cast<unsigned char>(mail[i]), 0x80) << mail.substr(0, headerEnd);
+    for (std::size_t at = mail.find("=?UTF-8?B?"); at != std::string::npos;
+         at = mail.find("=?UTF-8?B?", at + 1))
+        EXPECT_LE(mail.find("?=", at + 10) + 2 - at, 75u);
+    EXPECT_NE(mail.find("?=\r\n =?UTF-8?B?"), std::string::npos) << "one word only";
+    for (std::size_t at = mail.find("=?UTF-8?B?"); at != std::string::npos;
+         at = mail.find("=?UTF-8?B?", at + 1)) {
+        const std::size_t end = mail.find("?=", at + 10);
+        EXPECT_TRUE(platform::isUtf8(base64Decoded(mail.substr(at + 10, end - at - 10))))
+            << mail.substr(at, end + 2 - at);
+    }
+    EXPECT_NE(mail.find("charset=utf-8"), std::string::npos);
+    EXPECT_EQ(mail.find("windows-1252"), std::string::npos);
+
+    const auto eml = tmp.path() / "mail.eml";
+    platform::WriteMailFile(eml, m);
+    const auto read = pelvane::test::RunPythonCheck(kMailReadBack, eml);
+    if (!read) GTEST_SKIP() << "python3 is not installed";
+    const std::string& parsed = *read;
+    const std::string subjectUtf8 = platform::cp1252ToUtf8(m.subject);
+    EXPECT_EQ(parsed, subjectUtf8 + "\n" + kCityUtf8 + " 5 Ivrenport 1.zip\n\n" + kFull1Utf8 + "\n" +
+                          kFull2Utf8 + "    ");
+    // Plain ASCII subjects stay as they are.
+    EXPECT_EQ(platform::EncodeMailHeaderText("Aaaa 3 Bbbb 2"), "Aaaa 3 Bbbb 2");
 }
 
 }  // namespace

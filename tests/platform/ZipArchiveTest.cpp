@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/Paths.h"
+#include "platform/Text1252.h"
 #include "platform/Zip.h"
+#include "support/MarkupNames.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -36,7 +39,9 @@ void makeArchive(const std::filesystem::path& archive,
         char* copy = static_cast<char*>(std::malloc(bytes.size() + 1));
         bytes.copy(copy, bytes.size());
         zip_source_t* s = zip_source_buffer(z, copy, bytes.size(), 1);
-        ASSERT_GE(zip_file_add(z, name.c_str(), s, ZIP_FL_ENC_UTF_8), 0) << name;
+        // Names that are not UTF-8 are stored as raw bytes, as older versions wrote them.
+        const zip_flags_t encoding = platform::isUtf8(name) ? ZIP_FL_ENC_UTF_8 : ZIP_FL_ENC_RAW;
+        ASSERT_GE(zip_file_add(z, name.c_str(), s, encoding), 0) << name;
     }
     ASSERT_EQ(zip_close(z), 0);
 }
@@ -213,6 +218,72 @@ TEST(ZipArchive, ControlCharactersDuplicatesAndOversizedEntriesRefuseTheArchive)
     EXPECT_TRUE(platform::UnzipFlattened(tmp.path() / "ok.zip", tmp.path(), "", written, error, limit))
         << error;
     EXPECT_EQ(written.size(), 2u);
+}
+
+// What `unzip -t` says of the archive, or empty when unzip is not installed.
+std::string unzipTest(const std::filesystem::path& archive) {
+    if (std::system("command -v unzip >/dev/null 2>&1") != 0) return {};
+    const std::string command = "unzip -t '" + archive.string() + "' 2>&1";
+    std::string out;
+    if (FILE* p = popen(command.c_str(), "r")) {
+        char buf[512];
+        while (std::fgets(buf, sizeof buf, p)) out += buf;
+        if (pclose(p) != 0) out += "\nunzip -t failed";
+    }
+    return out;
+}
+
+// Files named from record text are UTF-8 on disk and in the archive, and a file an older version
+// named with raw Windows-1252 bytes goes in under the UTF-8 spelling of its name too: libzip
+// refused such names ("Invalid argument") and the archive was never written.
+TEST(ZipArchive, RecordTextNamesAreUtf8InTheArchiveFromEitherSpellingOnDisk) {
+    using namespace pelvane::test::markup;
+    TempFolder tmp;
+    const std::string film = "3 1012 Oct12 " + kCity + "5 Ivrenport1.flm";
+    const std::string mod = kCity + " \xC5LD 2000-2000 " + kLast2 + ".HKM";
+    const auto filmPath = platform::joinRecordName(tmp.path(), film);
+    ASSERT_TRUE(filmPath);
+    writeFile(*filmPath, "film");
+    writeFile(tmp.path() / mod, "older");  // raw bytes, as an older version named it
+    const auto archive = tmp.path() / "League.zip";
+    std::string error;
+    ASSERT_TRUE(platform::ZipAddFiles(archive, {*filmPath, tmp.path() / mod}, true, error)) << error;
+
+    const std::vector<std::string> expected = {platform::cp1252ToUtf8(film), platform::cp1252ToUtf8(mod)};
+    EXPECT_EQ(filmPath->filename().string(), expected[0]);
+    EXPECT_EQ(namesOf(archive), expected);
+    zip_t* z = zip_open(archive.c_str(), ZIP_RDONLY, nullptr);
+    ASSERT_NE(z, nullptr);
+    for (zip_uint64_t i = 0; i < 2; ++i)  // stored as UTF-8 and flagged so
+        EXPECT_EQ(zip_get_name(z, i, ZIP_FL_ENC_STRICT), expected[i]);
+    zip_discard(z);
+    const std::string tested = unzipTest(archive);
+    if (!tested.empty()) {
+        EXPECT_NE(tested.find("No errors detected"), std::string::npos) << tested;
+        EXPECT_NE(tested.find(kCityUtf8), std::string::npos) << tested;
+    }
+
+    // One file alone, as the mailings zip it.
+    ASSERT_TRUE(platform::ZipSingleFile(tmp.path() / "One.zip", tmp.path() / mod, error)) << error;
+    EXPECT_EQ(namesOf(tmp.path() / "One.zip"), std::vector<std::string>{expected[1]});
+}
+
+// An archive of an older version holds Windows-1252 names unflagged: they are read as such (not
+// as the old DOS character set) and unpacked under their UTF-8 spelling.
+TEST(ZipArchive, OlderRawNamesReadAsWindows1252AndUnpackUnderUtf8Names) {
+    using namespace pelvane::test::markup;
+    TempFolder tmp;
+    const auto archive = tmp.path() / "Old.zip";
+    makeArchive(archive, {{kCity + "1.jpg", "logo"}, {"HKTEAMS", "teams"}});
+    EXPECT_EQ(namesOf(archive), (std::vector<std::string>{kCityUtf8 + "1.jpg", "HKTEAMS"}));
+    std::vector<std::string> written;
+    std::string error;
+    ASSERT_TRUE(platform::UnzipFlattened(archive, tmp.path(), "*.jpg", written, error)) << error;
+    EXPECT_EQ(written, std::vector<std::string>{kCityUtf8 + "1.jpg"});
+    EXPECT_EQ(fileText(tmp.path() / (kCityUtf8 + "1.jpg")), "logo");
+    // The record text of the name on disk is the record's own text again.
+    EXPECT_EQ(platform::recordTextOfFileName(written[0]), kCity + "1.jpg");
+    EXPECT_EQ(platform::recordTextOfFileName(kCity + "1.jpg"), kCity + "1.jpg");
 }
 
 }  // namespace

@@ -3,10 +3,13 @@
 #include <QApplication>
 #include <QDialog>
 #include <QTimer>
+#include <filesystem>
+#include <fstream>
 
 #include "platform/qt/Desktop.h"
 #include "platform/qt/Dialogs.h"
 #include "tests/support/QtTestApp.h"
+#include "tests/support/TempFolder.h"
 
 using namespace platform::qt;
 
@@ -75,4 +78,36 @@ TEST(Desktop, RunModalActivatesTheParentAfterTheChildCloses) {
 
     QTimer::singleShot(0, &child, [&] { child.reject(); });
     EXPECT_EQ(runModal(child, nullptr), QDialog::Rejected);  // no activation routine: fine
+}
+
+// The desktop's opener starts and then fails (no program for the file, a browser that will not
+// run): the failure comes back, so the caller can show the file another way. Driven with stand-in
+// openers on the search path.
+TEST(Desktop, AnOpenerThatFailsAfterStartingIsAFailure) {
+    pelvane::test::qtTestApp();
+    ScopedScriptedDialogs dialogs;
+    pelvane::test::TempFolder tmp;
+    const std::string oldPath = qEnvironmentVariable("PATH").toStdString();
+    struct Case {
+        const char* script;
+        bool shown;
+    };
+    const Case cases[] = {{"exit 0", true}, {"exit 3", false}, {"exit 4", false}, {"kill -9 $$", false}};
+    const auto file = tmp.path() / "\xC3\x85ldervoss.txt";
+    std::ofstream(file) << "report";
+    for (const Case& c : cases) {
+        const auto bin = tmp.path() / "bin";
+        std::filesystem::create_directories(bin);
+        {
+            std::ofstream script(bin / "xdg-open");
+            script << "#!/bin/sh\n"
+                   << "[ -f \"$1\" ] || exit 2\n"  // the file must arrive by its own name
+                   << c.script << "\n";
+        }
+        std::filesystem::permissions(bin / "xdg-open", std::filesystem::perms::owner_all);
+        qputenv("PATH", QByteArray::fromStdString(bin.string() + ":" + oldPath));
+        EXPECT_EQ(openFile(nullptr, file), c.shown) << c.script;
+    }
+    qputenv("PATH", QByteArray::fromStdString(oldPath));
+    EXPECT_TRUE(dialogs.shown.empty());
 }

@@ -8,6 +8,7 @@
 #include "reports/CsvExport.h"
 #include "reports/ReportFiles.h"
 #include "tests/reports/CsvParse.h"
+#include "tests/support/MarkupNames.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -34,6 +35,25 @@ TEST(ReportSavePath, FolderAndNameKeepTheirCaseAndTheExtensionIsAddedOnce) {
     EXPECT_EQ(reports::SaveReportPath("/", "a", ".txt"), std::filesystem::path("/a.txt"));
     for (const char* bad : {"", "   ", "../x", "a/b"})
         EXPECT_TRUE(reports::SaveReportPath(folder, bad, ".txt").empty());
+}
+
+// A saved text report is for other programs: UTF-8, and a report appended to one an older
+// version saved in Windows-1252 leaves the whole file in UTF-8.
+TEST(ReportSaveFiles, SavedTextIsUtf8AndAnOlderFileGoesOnInUtf8) {
+    pelvane::test::TempFolder tmp;
+    const auto file = tmp.path() / "Week2.txt";
+    std::ofstream(file, std::ios::binary) << "Montr\xE9"
+                                             "al\r\n";
+    reports::WriteSavedReport(file, reports::ReportTextFile({"<b>Al Nord\xE9 & <i>"}),
+                              reports::SaveAnswer::Append);
+    EXPECT_EQ(fileBytes(file),
+              "Montr\xC3\xA9"
+              "al\r\n\r\n\r\n<b>Al Nord\xC3\xA9 & <i>\r\n");
+    reports::WriteSavedReport(file, reports::ReportTextFile({"Zo\xEB"}), reports::SaveAnswer::Append);
+    EXPECT_EQ(fileBytes(file).substr(fileBytes(file).size() - 6), "Zo\xC3\xAB\r\n");
+    EXPECT_NE(fileBytes(file).find("Montr\xC3\xA9"
+                                   "al"),
+              std::string::npos);
 }
 
 TEST(ReportSaveFiles, TextAndAppendAndTheOverwriteQuestion) {
@@ -115,6 +135,19 @@ TEST(CsvExport, FieldsAreQuotedAndOnlyExportedColumnsAreSeparated) {
     titles.setText(0, 1, "B");
     titles.setText(0, 2, "Caf\xE9");
     EXPECT_EQ(reports::CsvText(titles), "A,B,Caf\xC3\xA9\r\n");
+}
+
+// The fixture's names come back whole through a CSV reader: commas, quotes and markup in UTF-8.
+TEST(CsvExport, NamesWithCommasQuotesAndMarkupReadBackWhole) {
+    using namespace pelvane::test::markup;
+    platform::Grid grid(2, 3, 1, 0);
+    const std::string cells[2][3] = {{"City", "Nickname", "Player"},
+                                     {kCity, kNickname, kFirst1 + " " + kLast1}};
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 3; ++c) grid.setText(r, c, cells[r][c]);
+    const auto rows = reports::test::parseCsv(reports::CsvText(grid));
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1], (std::vector<std::string>{kCityUtf8, kNickname, kFull1Utf8}));
 }
 
 TEST(CsvExport, FileNameAndOverwriteQuestion) {

@@ -8,6 +8,8 @@
 
 #include "platform/Bytes.h"
 #include "reports/WebSite.h"
+#include "tests/support/MarkupNames.h"
+#include "tests/support/PythonCheck.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -307,6 +309,35 @@ TEST(WebSite, LeagueTextIsEscapedOnEveryPage) {
     EXPECT_NE(readFile(s.page("index.htm")).find("L&#233;gue &lt;i&gt;"), std::string::npos);
     EXPECT_NE(readFile(s.page("teampage2.htm")).find("<IMG SRC=\"my &quot;logo&quot;.bmp\" Align"),
               std::string::npos);
+}
+
+// Read back by an HTML parser, the pages show the names as written: the text of every page and
+// the tags the names could have made.
+TEST(WebSite, AnHtmlParserReadsTheNamesBackAsWritten) {
+    using namespace pelvane::test::markup;
+    Site s;
+    s.play(3, 0);
+    s.league.Teams[2].City = kCity;
+    s.league.Teams[2].Nickname = kNickname;
+    s.league.Teams[2].CoachName = kFirst2 + " " + kLast2;
+    ASSERT_TRUE(s.build(everything()).finished());
+    const char* const script =
+        "import sys,html.parser\n"
+        "class P(html.parser.HTMLParser):\n"
+        "  def __init__(s): super().__init__(convert_charrefs=True); s.text=''; s.tags=set()\n"
+        "  def handle_starttag(s,t,a): s.tags.add(t)\n"
+        "  def handle_data(s,d): s.text+=d\n"
+        "p=P(); p.feed(open(sys.argv[1],encoding='ascii').read()); p.close()\n"
+        "sys.stdout.buffer.write((' '.join(sorted(p.tags))+'\\n'+p.text).encode('utf-8'))\n";
+    const auto page = pelvane::test::RunPythonCheck(script, s.page("teampage2.htm"));
+    if (!page) GTEST_SKIP() << "python3 is not installed";
+    const std::string tags = " " + page->substr(0, page->find('\n')) + " ";
+    EXPECT_EQ(tags.find(" i "), std::string::npos) << tags;  // the name made no italic tag
+    EXPECT_NE(page->find(kCityUtf8), std::string::npos) << *page;
+    EXPECT_NE(page->find(kFull2Utf8), std::string::npos) << *page;
+    const auto index = pelvane::test::RunPythonCheck(script, s.page("index.htm"));
+    ASSERT_TRUE(index);
+    EXPECT_NE(index->find(kCityUtf8), std::string::npos) << *index;
 }
 
 TEST(WebSite, FailuresAreReportedAndTheBuildIsNotFinished) {

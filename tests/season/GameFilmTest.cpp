@@ -4,7 +4,9 @@
 
 #include "platform/Bytes.h"
 #include "platform/RecordFile.h"
+#include "platform/Text1252.h"
 #include "season/GameFilm.h"
+#include "support/MarkupNames.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -24,6 +26,19 @@ TEST(GameFilm, FileNameLeavesOutSeparatorsAndKeepsEveryDigit) {
     EXPECT_EQ(season::FilmFileNameFor(0, 11, 30, m, "A/B\\C", 10, "#!&", 0), "0 1130 Jul 30 ABC 10  0.flm");
     // Nothing of a team name can leave the league folder.
     EXPECT_EQ(season::FilmFileNameFor(1, 1, 1, m, "../..", 1, "x:y", 2).find('/'), std::string::npos);
+}
+
+// A film named after a city outside plain ASCII is written under the UTF-8 spelling of its name
+// (the name goes into packages and archives as it is on disk).
+TEST(GameFilm, AFilmNamedAfterACityOutsideAsciiIsWrittenUnderItsUtf8Name) {
+    using namespace pelvane::test::markup;
+    pelvane::test::TempFolder tmp;
+    const std::string name = season::FilmFileNameFor(3, 2, 12, months(), kCity, 5, "Ivrenport", 1);
+    EXPECT_EQ(name, "3 0212 Oct 12 " + kCity + " 5 Ivrenport 1.flm");
+    season::WriteGameFilm(tmp.path(), name, std::vector<season::FilmFrame>(2));
+    const auto onDisk = tmp.path() / platform::cp1252ToUtf8(name);
+    ASSERT_TRUE(std::filesystem::exists(onDisk));
+    EXPECT_EQ(season::ReadGameFilm(onDisk).frames.size(), 2u);
 }
 
 TEST(GameFilm, FramesAtTheirOffsetsAndAShorterFilmLeavesNoStaleFrames) {

@@ -3,7 +3,10 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/MailMessage.h"
+#include "season/BoxScoreFile.h"
 #include "season/GameMail.h"
+#include "support/MarkupNames.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -55,26 +58,43 @@ TEST(GameMail, RecipientsAndTitle) {
     EXPECT_EQ(season::GameMailTitle("Aaaa      ", 3, "Bbbb  ", 2), "Aaaa 3 Bbbb 2");
 }
 
-TEST(GameMail, BoxScoreMailCarriesTheReportFile) {
+// The box mailing carries the game's own text box score, as the posting stored it with the
+// game, never whatever report "PVN.txt" holds since; its text is UTF-8 whatever the names.
+TEST(GameMail, BoxScoreMailCarriesTheStoredGamesOwnBoxScore) {
+    using namespace pelvane::test::markup;
     TempFolder tmp;
-    std::ofstream(tmp.path() / "PVN.txt", std::ios::binary) << "BOX SCORE\r\nAaaa 3\r\n";
+    std::ofstream(tmp.path() / "PVN.txt", std::ios::binary) << "Pelvane 1 Ivrenport 4\r\n";
+    season::StoredGame game;
+    game.TextLines = {"BOX SCORE", kCity + " 5   Cindervale 1", kFirst2 + " " + kLast2 + " (1)"};
+    season::SaveBoxScoreFile(tmp.path(), "BOX7.BOX", game);
+    const std::string title = season::GameMailTitle(kCity, 5, "Cindervale", 1);
     // Nobody asked for game reports: nothing is written and nothing said.
-    auto out = season::ComposeBoxScoreMail(tmp.path(), bookOf({{1, "Ann Lee", "ann@ex.org", 0, 1}}),
-                                           "Aaaa 3 Bbbb 2");
+    auto out = season::ComposeBoxScoreMail(tmp.path(), bookOf({{1, "Ann Lee", "ann@ex.org", 0, 1}}), title,
+                                           "BOX7.BOX");
     EXPECT_FALSE(out.written);
     EXPECT_TRUE(out.message.empty());
-    out = season::ComposeBoxScoreMail(tmp.path(), bookOf({{1, "Ann Lee", "ann@ex.org", 1, 0}}),
-                                      "Aaaa 3 Bbbb 2");
-    ASSERT_TRUE(out.written);
+    out = season::ComposeBoxScoreMail(tmp.path(), bookOf({{1, "Ann Lee", "ann@ex.org", 1, 0}}), title,
+                                      "BOX7.BOX");
+    ASSERT_TRUE(out.written) << out.message;
     const std::string mail = fileText(out.file);
-    EXPECT_EQ(out.file.filename(), "Aaaa 3 Bbbb 2.eml");
-    EXPECT_NE(mail.find("Subject: Aaaa 3 Bbbb 2\r\n"), std::string::npos);
+    EXPECT_EQ(out.file.filename().string(), kCityUtf8 + " 5 Cindervale 1 box score.eml");
+    EXPECT_NE(mail.find("Subject: " + platform::EncodeMailHeaderText(title) + "\r\n"), std::string::npos);
     // The text begins with a line break and ends with 12 blanks.
-    EXPECT_NE(mail.find("\r\n\r\n\r\nBOX SCORE\r\nAaaa 3" + std::string(12, ' ')), std::string::npos);
-    // No report file: the failure message.
-    std::filesystem::remove(tmp.path() / "PVN.txt");
-    out = season::ComposeBoxScoreMail(tmp.path(), bookOf({{1, "Ann Lee", "ann@ex.org", 1, 0}}),
-                                      "Aaaa 3 Bbbb 2");
+    EXPECT_NE(mail.find("\r\n\r\n\r\nBOX SCORE\r\n" + kCityUtf8 + " 5   Cindervale 1\r\n" + kFull2Utf8 +
+                        " (1)" + std::string(12, ' ')),
+              std::string::npos)
+        << mail;
+    EXPECT_EQ(mail.find("Ivrenport"), std::string::npos);
+    // Sent again, it gets a name of its own.
+    const auto first = out.file;
+    out = season::ComposeBoxScoreMail(tmp.path(), bookOf({{1, "Ann Lee", "ann@ex.org", 1, 0}}), title,
+                                      "BOX7.BOX");
+    ASSERT_TRUE(out.written);
+    EXPECT_NE(out.file, first);
+    EXPECT_EQ(fileText(first), mail);
+    // No stored game: the failure message.
+    out = season::ComposeBoxScoreMail(tmp.path(), bookOf({{1, "Ann Lee", "ann@ex.org", 1, 0}}), title,
+                                      "BOX8.BOX");
     EXPECT_FALSE(out.written);
     EXPECT_EQ(out.message, season::kMailFailedMessage);
 }
@@ -102,13 +122,28 @@ TEST(GameMail, GameDataMailZipsTheStoredGameOrFailsWithNoMessage) {
     out = season::ComposeGameDataMail(tmp.path(), statistician, "T 1 U 0", "BOX1.BOX");
     EXPECT_FALSE(out.written);
     EXPECT_EQ(out.message, season::kMailFailedMessage);
-    EXPECT_FALSE(std::filesystem::exists(tmp.path() / "T 1 U 0.eml"));
+    EXPECT_FALSE(std::filesystem::exists(tmp.path() / "T 1 U 0 game data.eml"));
     // So does a stored game that is gone.
     std::filesystem::remove_all(tmp.path() / "T 1 U 0.zip");
     std::filesystem::remove(tmp.path() / "BOX1.BOX");
     out = season::ComposeGameDataMail(tmp.path(), statistician, "T 1 U 0", "BOX1.BOX");
     EXPECT_EQ(out.message, season::kMailFailedMessage);
-    EXPECT_FALSE(std::filesystem::exists(tmp.path() / "T 1 U 0.eml"));
+    EXPECT_FALSE(std::filesystem::exists(tmp.path() / "T 1 U 0 game data.eml"));
+}
+
+// Both mailings of one game go out side by side: neither message replaces the other.
+TEST(GameMail, TheTwoMailingsOfAGameKeepTheirOwnMessages) {
+    TempFolder tmp;
+    season::StoredGame game;
+    game.TextLines = {"BOX SCORE"};
+    season::SaveBoxScoreFile(tmp.path(), "BOX1.BOX", game);
+    const auto book = bookOf({{1, "Ann Lee", "ann@ex.org", 1, 1}});
+    const auto box = season::ComposeBoxScoreMail(tmp.path(), book, "T 1 U 0", "BOX1.BOX");
+    const auto data = season::ComposeGameDataMail(tmp.path(), book, "T 1 U 0", "BOX1.BOX");
+    ASSERT_TRUE(box.written && data.written);
+    EXPECT_NE(box.file, data.file);
+    EXPECT_NE(fileText(box.file).find("BOX SCORE"), std::string::npos);
+    EXPECT_NE(fileText(data.file).find(".HKX game file"), std::string::npos);
 }
 
 }  // namespace

@@ -106,7 +106,9 @@ TEST(ReportRouter, RoutesByPreference) {
 
     const shell::ReportRoute text = shell::RouteReport(setupWith(1, 0), tmp.path(), "RECORDS");
     EXPECT_EQ(text.output, ReportOutput::TextProgram);
-    EXPECT_EQ(text.file, tmp.path() / "PVN.txt");
+    // The text program gets the report in UTF-8; the report file stays as the records hold text.
+    EXPECT_EQ(text.file, tmp.path() / "PVN UTF-8.txt");
+    EXPECT_EQ(fileBytes(text.file), fileBytes(tmp.path() / "PVN.txt"));
 
     const shell::ReportRoute html = shell::RouteReport(setupWith(0, 2), tmp.path(), "BOXSCORE");
     EXPECT_EQ(html.output, ReportOutput::HtmlPage);
@@ -122,6 +124,10 @@ TEST(ReportRouter, RoutesByPreference) {
     const shell::ReportRoute none = shell::RouteReport(setupWith(7, 0), tmp.path(), "RECORDS");
     EXPECT_EQ(none.output, ReportOutput::None);
     EXPECT_TRUE(none.file.empty());
+    shell::WriteReportFile(tmp.path(), {"Nord\xE9 & <i>"});
+    const shell::ReportRoute named = shell::RouteReport(setupWith(1, 0), tmp.path(), "RECORDS");
+    EXPECT_EQ(fileBytes(named.file), "Nord\xC3\xA9 & <i>\r\n");
+    EXPECT_EQ(fileBytes(tmp.path() / "PVN.txt"), "Nord\xE9 & <i>\r\n");
 }
 
 // --- the window side ---
@@ -161,7 +167,7 @@ TEST_F(ReportOutputTest, EachPreferenceReachesItsOutput) {
     // Report kinds take the report preference, box scores the box-score preference.
     shell::StatReportXXX(*session, "BOXSCORE");
     ASSERT_EQ(urls.opened.size(), 1u);
-    EXPECT_EQ(urls.opened[0].toLocalFile().toStdString(), (tmp.path() / "PVN.txt").string());
+    EXPECT_EQ(urls.opened[0].toLocalFile().toStdString(), (tmp.path() / shell::kTextReportFileName).string());
 
     preference(2, 0);
     shell::StatReportXXX(*session, "STANDINGS");
@@ -209,7 +215,7 @@ TEST_F(ReportOutputTest, AReportTheDesktopCannotOpenIsShownInTheViewer) {
     ASSERT_EQ(viewer.shown.size(), 2u);
     EXPECT_EQ(viewer.shown[0].lines, (std::vector<std::string>{"Standings", "row"}));
     EXPECT_EQ(viewer.shown[0].status, "No program could be started to open " +
-                                          (tmp.path() / "PVN.txt").string() +
+                                          (tmp.path() / shell::kTextReportFileName).string() +
                                           "; the report is shown here instead.");
     EXPECT_NE(viewer.shown[1].status.find("TEMPPVN.htm"), std::string::npos);
     EXPECT_EQ(afterReports, 2);

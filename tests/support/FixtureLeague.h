@@ -37,6 +37,7 @@
 #include "platform/Numbers.h"
 #include "platform/RecordCodec.h"
 #include "platform/RecordFile.h"
+#include "tests/support/MarkupNames.h"
 #include "tests/support/SideFixture.h"
 
 namespace pelvane::test {
@@ -54,6 +55,9 @@ struct FixtureOptions {
     int freeAgents = 0;
     // HKRULES' PlayoffLeagueFlag.
     int playoffLeague = 0;
+    // Team 1 is markup::kCity with markup::kNickname, and its first two players carry the
+    // markup names (MarkupNames.h): text a window, page, file name or mail can garble.
+    bool markupNames = false;
 };
 
 struct FixtureLeague {
@@ -174,6 +178,11 @@ inline core::PlayerRecord FixturePlayer(int number, int team, int slot, int play
     p.ActiveEndMonth = 12;
     p.ActiveEndDay = 31;
     p.StatsKindFlag = "P";
+    if (options.markupNames && team == 1 && (slot == 1 || slot == 2)) {
+        p.FirstName = slot == 1 ? markup::kFirst1 : markup::kFirst2;
+        p.LastName = slot == 1 ? markup::kLast1 : markup::kLast2;
+        p.ShortName = p.LastName;
+    }
     p.PhotoName = p.LastName + ".jpg";
     p.HeightFeet = 6;
     p.HeightInches = byteOf(seed % 4);
@@ -297,10 +306,11 @@ inline core::TeamRecord FixtureTeam(int team, int playersPerTeam, int firstPlaye
                                     const FixtureOptions& options = {}) {
     using namespace fixture_detail;
     core::TeamRecord t = platform::unpackRecord<core::TeamRecord>({});
-    const std::string city = cityOf(team);
+    const bool markupTeam = options.markupNames && team == 1;
+    const std::string city = markupTeam ? markup::kCity : cityOf(team);
     t.Active = 1;
     t.City = city;
-    t.Nickname = kNicknames[team % static_cast<int>(std::size(kNicknames))];
+    t.Nickname = markupTeam ? markup::kNickname : kNicknames[team % static_cast<int>(std::size(kNicknames))];
     t.ThirdName = "Coach " + surnameOf(team * 7 + 1);
     std::string abbreviation;
     for (char c : city)

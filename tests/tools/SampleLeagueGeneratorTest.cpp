@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -7,9 +8,14 @@
 
 #include "core/league/SampleLeagueInstall.h"
 #include "core/records/PlayerFile.h"
+#include "core/records/TeamRecord.h"
 #include "core/settings/EraTable.h"
+#include "platform/RecordCodec.h"
 #include "platform/RecordFile.h"
+#include "platform/Text.h"
+#include "platform/Zip.h"
 #include "tests/support/TempFolder.h"
+#include "tools/mods/StockMedia.h"
 #include "tools/sample_league/SampleLeague.h"
 #include "tools/sample_league/SampleMath.h"
 #include "tools/sample_league/SampleSchedule.h"
@@ -135,4 +141,25 @@ TEST(SampleLeagueGenerator, ApportionSplitsExactlyWithinCaps) {
         EXPECT_EQ(parts, c.expected) << c.total;
     }
     EXPECT_THROW(Apportion(10, {1, 1}, {4, 5}), std::logic_error);
+}
+
+// Every club's logo as its record names it is in the shipped logo archive: a record naming a
+// file the archive does not hold gives broken pictures on the web site and no logos in packages.
+TEST(SampleLeagueGenerator, EveryTeamsLogoIsShippedUnderTheNameItsRecordGives) {
+    std::vector<std::string> entries;
+    std::string error;
+    ASSERT_TRUE(
+        platform::ZipEntryNames(fs::path(PELVANE_INSTALL_DIR) / tools::kStockLogosArchive, entries, error))
+        << error;
+    const fs::path file = fs::path(PELVANE_INSTALL_DIR) / core::kSampleLeagueFolderName / "HKTEAMS";
+    const platform::RecordFile records(file, core::TeamRecord::kLength, platform::readWholeFile(file));
+    int active = 0;
+    for (std::size_t t = 1; t <= records.recordCount(); ++t) {
+        const auto team = platform::unpackRecord<core::TeamRecord>(records.read(t));
+        if (team.Active != 1) continue;
+        ++active;
+        const std::string logo = platform::TrimSpaces(team.LogoFile);
+        EXPECT_NE(std::find(entries.begin(), entries.end(), logo), entries.end()) << logo;
+    }
+    EXPECT_EQ(active, 32);
 }

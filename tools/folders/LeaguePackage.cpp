@@ -41,7 +41,7 @@ void addOnce(std::vector<fs::path>& files, const fs::path& file) {
 }
 
 void addLeagueFile(std::vector<fs::path>& files, const fs::path& folder, const std::string& name) {
-    if (const auto path = platform::joinBareName(folder, platform::TrimTrailingSpaces(name)))
+    if (const auto path = platform::joinRecordName(folder, platform::TrimTrailingSpaces(name)))
         addOnce(files, *path);
 }
 
@@ -119,8 +119,8 @@ std::vector<fs::path> PackageFiles(const PackageSources& src, const PackageChoic
             const core::TeamRecord& team = (*src.Teams)[t];
             const std::string logo = platform::TrimTrailingSpaces(team.LogoFile);
             if (team.Active != 1 || !platform::isBareFileName(logo)) continue;
-            const fs::path inLeague = platform::findInFolder(folder, logo);
-            addOnce(files, fs::exists(inLeague) ? inLeague : platform::findInFolder(src.LogoFolder, logo));
+            const fs::path inLeague = *platform::joinRecordName(folder, logo);
+            addOnce(files, fs::exists(inLeague) ? inLeague : *platform::joinRecordName(src.LogoFolder, logo));
         }
     return files;
 }

@@ -33,13 +33,24 @@ bool startsWithHK(const std::string& name) {
     return name.size() >= 2 && platform::asciiLower(name.substr(0, 2)) == "hk";
 }
 
+// A league package as this program writes it: an archive holding the team file.
+bool holdsLeagueTeams(const fs::path& archive) {
+    std::vector<std::string> entries;
+    std::string error;
+    if (!platform::ZipEntryNames(archive, entries, error)) return false;
+    return std::any_of(entries.begin(), entries.end(), [](const std::string& stored) {
+        const auto cut = stored.find_last_of("/\\");
+        return platform::asciiLower(cut == std::string::npos ? stored : stored.substr(cut + 1)) == "hkteams";
+    });
+}
+
 }  // namespace
 
 std::vector<std::string> SeasonPackageNames(const fs::path& folder, bool displayAll) {
     std::vector<std::string> names;
     for (const std::string& name : LeagueFileNames(folder)) {
         if (!platform::MatchesFilePattern(name, "*.zip*")) continue;
-        if (displayAll || startsWithHK(name)) names.push_back(name);
+        if (displayAll || startsWithHK(name) || holdsLeagueTeams(folder / name)) names.push_back(name);
     }
     return names;
 }

@@ -9,7 +9,9 @@
 namespace tools {
 
 // The season packages of a folder: files whose name holds ".zip" (any letter case) after its
-// first character, alphabetical; only those beginning with "HK" (any case) unless `displayAll`.
+// first character, alphabetical; only those beginning with "HK" (any case) or holding a league's
+// team file "HKTEAMS" (as "Zip League Files" packs it under the league's own name) unless
+// `displayAll`.
 std::vector<std::string> SeasonPackageNames(const std::filesystem::path& folder, bool displayAll);
 
 // One pass of the date clean-up: a trailing "MM-DD-YYYY" date after a blank or "-" (as league

@@ -156,12 +156,17 @@ std::vector<std::string> ListModFiles(const std::filesystem::path& folder) {
         if (n.size() < 4 || platform::asciiLower(n.substr(n.size() - 4)) != ".hkm") continue;
         std::error_code ec;
         if (!std::filesystem::is_regular_file(folder / n, ec)) continue;
-        out.push_back(n);
+        out.push_back(platform::recordTextOfFileName(n));
     }
     std::sort(out.begin(), out.end(), [](const std::string& a, const std::string& b) {
         return platform::asciiLower(a) < platform::asciiLower(b);
     });
     return out;
+}
+
+std::optional<std::filesystem::path> ModFilePath(const std::filesystem::path& folder,
+                                                 const std::string& name) {
+    return platform::joinRecordName(folder, name);
 }
 
 TeamModRecord ModFromTeam(const core::TeamRecord& team, const core::GamePlanRecord& plan, int firstYear,
@@ -282,7 +287,9 @@ std::vector<std::string> CreateTeamMods(const TeamToolTarget& target, const std:
             continue;
         }
         std::string error;
-        if (!WriteTeamModFile(folder / name, mod, error)) {
+        const auto file = ModFilePath(folder, name);
+        if (!file || !WriteTeamModFile(*file, mod, error)) {
+            if (!file) error = "\"" + name + "\" cannot be a file name";
             failed.push_back(platform::TrimSpaces(team.City) + ": " + error);
             continue;
         }
@@ -317,7 +324,8 @@ std::vector<std::string> ImportTeamMods(const TeamToolTarget& target, const std:
         std::string missing;
         for (const std::string& file : files) {
             if (!IsModCandidate(file, team.City)) continue;
-            const std::optional<TeamModRecord> mod = ReadTeamModFile(folder / file);
+            const auto path = ModFilePath(folder, file);
+            const std::optional<TeamModRecord> mod = path ? ReadTeamModFile(*path) : std::nullopt;
             bool accepted = mod.has_value();
             if (accepted && rules.Abbreviation &&
                 platform::AsciiUpper(platform::TrimSpaces(team.Abbreviation)) !=

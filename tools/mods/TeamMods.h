@@ -70,8 +70,13 @@ int ModYearFromText(const std::string& text);
 // True when the file is a mod for a team of that city: the name's first 15 characters, trimmed,
 // equal the trimmed city exactly (case counts).
 bool IsModCandidate(const std::string& fileName, const std::string& teamCity);
-// The "*.HKM" files of a folder, sorted by name as the list shows them.
+// The "*.HKM" files of a folder, sorted by name as the list shows them. Names are record text
+// (the city they begin with compares with the team's), whichever spelling is on disk.
 std::vector<std::string> ListModFiles(const std::filesystem::path& folder);
+// The file of a mod named by record text (ModFileName, ListModFiles): UTF-8 on disk, or the raw
+// name an older version wrote. nullopt for a name that is not a bare file name.
+std::optional<std::filesystem::path> ModFilePath(const std::filesystem::path& folder,
+                                                 const std::string& name);
 
 // The mod of a team: the create column of the field table.
 TeamModRecord ModFromTeam(const core::TeamRecord& team, const core::GamePlanRecord& plan, int firstYear,

@@ -20,6 +20,7 @@
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/FolderPicker.h"
 #include "platform/qt/QtColour.h"
+#include "platform/qt/RecordText.h"
 #include "reports/ReportFile.h"
 #include "tools/dev/DevPrompter.h"
 
@@ -211,8 +212,8 @@ void TeamModsWindow::Form_Activate() {
     TeamList->clear();
     rows_ = ModTeamRows(session_.league.Teams);
     for (int t : rows_)
-        TeamList->addItem(
-            qs(platform::TrimTrailingSpaces(session_.league.Teams[static_cast<std::size_t>(t)].City)));
+        TeamList->addItem(platform::qt::fromRecordText(
+            platform::TrimTrailingSpaces(session_.league.Teams[static_cast<std::size_t>(t)].City)));
     TeamList->blockSignals(false);
 }
 
@@ -228,7 +229,8 @@ void TeamModsWindow::UpdateModFolder() {
 void TeamModsWindow::rereadModList() {
     ModFiles->blockSignals(true);
     ModFiles->clear();
-    for (const std::string& n : ListModFiles(state_.ModFolder)) ModFiles->addItem(qs(n));
+    for (const std::string& n : ListModFiles(state_.ModFolder))
+        ModFiles->addItem(platform::qt::fromRecordText(n));
     ModFiles->setCurrentRow(-1);
     ModFiles->blockSignals(false);
 }
@@ -255,8 +257,8 @@ void TeamModsWindow::TestModFont() {
 
 void TeamModsWindow::DisplayMod() {
     TestModFont();
-    const QString city = qs(platform::TrimSpaces(CurrentMod.CityName));
-    const QString font = qs(platform::TrimSpaces(CurrentMod.TeamFont));
+    const QString city = platform::qt::fromRecordText(platform::TrimSpaces(CurrentMod.CityName));
+    const QString font = platform::qt::fromRecordText(platform::TrimSpaces(CurrentMod.TeamFont));
     HomeColorLabel->setText(city);
     RoadColorLabel->setText(city);
     ThirdColorLabel->setText(city);
@@ -267,10 +269,10 @@ void TeamModsWindow::DisplayMod() {
         QString("color: %1; border: 2px solid %1; font-family: \"%2\";").arg(third, font));
     std::string abbreviation = CurrentMod.Abbreviation;
     abbreviation.resize(3, ' ');
-    AbbreviationLabel->setText(qs("Abbreviation: " + abbreviation));
+    AbbreviationLabel->setText(platform::qt::fromRecordText("Abbreviation: " + abbreviation));
     std::string aka;
     for (const std::string& a : CurrentMod.AkaAbbreviations) aka += platform::TrimSpaces(a) + " ";
-    AKALabel->setText(qs(platform::TrimSpaces("AKA: " + aka)));
+    AKALabel->setText(platform::qt::fromRecordText(platform::TrimSpaces("AKA: " + aka)));
     const ModMediaFolders media = ModMediaOf(session_);
     struct Shown {
         const std::string& name;
@@ -293,9 +295,11 @@ void TeamModsWindow::DisplayMod() {
             else
                 ModImage[i]->setPixmap(
                     pixmap.scaled(ModImage[i]->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-            ModImageNotAvailableLabel[i]->setText(qs(std::string(shown[i].found) + "\n" + name));
+            ModImageNotAvailableLabel[i]->setText(
+                platform::qt::fromRecordText(std::string(shown[i].found) + "\n" + name));
         } else {
-            ModImageNotAvailableLabel[i]->setText(qs(std::string(shown[i].missing) + "\n" + name));
+            ModImageNotAvailableLabel[i]->setText(
+                platform::qt::fromRecordText(std::string(shown[i].missing) + "\n" + name));
         }
     }
 }
@@ -311,9 +315,9 @@ void TeamModsWindow::setAssignCaption(int selected) {
     QFont f = AssignToTeamCommand->font();
     if (selected == 1) {
         AssignToTeamCommand->setEnabled(true);
-        AssignToTeamCommand->setText(
-            qs("Assign Mod To " + platform::AsciiUpper(platform::TrimSpaces(
-                                      session_.league.Teams[static_cast<std::size_t>(CurrentTeam)].City))));
+        AssignToTeamCommand->setText(platform::qt::fromRecordText(
+            "Assign Mod To " + platform::AsciiUpper(platform::TrimSpaces(
+                                   session_.league.Teams[static_cast<std::size_t>(CurrentTeam)].City))));
         f.setBold(true);
     } else {
         AssignToTeamCommand->setEnabled(false);
@@ -345,8 +349,8 @@ void TeamModsWindow::ModFiles_Click(int row) {
         AssignToTeamCommand->setEnabled(false);
         return;
     }
-    const std::optional<TeamModRecord> mod =
-        ReadTeamModFile(state_.ModFolder / ModFiles->item(row)->text().toStdString());
+    const auto path = ModFilePath(state_.ModFolder, platform::qt::toRecordText(ModFiles->item(row)->text()));
+    const std::optional<TeamModRecord> mod = path ? ReadTeamModFile(*path) : std::nullopt;
     CurrentMod = mod.value_or(TeamModRecord{});
     DisplayMod();
 }
@@ -362,7 +366,7 @@ void TeamModsWindow::CreateModsCommand_Click() {
     options.TeamYear = YearOption[0]->isChecked();
     options.FirstYearText = FirstYearText->text().toStdString();
     options.LastYearText = LastYearText->text().toStdString();
-    options.Description = DescriptionText->text().toStdString();
+    options.Description = platform::qt::toRecordText(DescriptionText->text());
     std::vector<std::string> failed;
     try {
         WaitCursorOn wait;
@@ -419,14 +423,15 @@ void TeamModsWindow::AssignToTeamCommand_Click() {
         d.message(this, "You must highlight a MOD file!");
         return;
     }
-    const std::string file = ModFiles->item(row)->text().toStdString();
+    const std::string file = platform::qt::toRecordText(ModFiles->item(row)->text());
     const std::string city =
         platform::TrimSpaces(session_.league.Teams[static_cast<std::size_t>(CurrentTeam)].City);
-    const QString question = qs("Assign " + file + " to:\n\n" + city + "?");
+    const QString question = platform::qt::fromRecordText("Assign " + file + " to:\n\n" + city + "?");
     if (d.question(this, question) != platform::qt::Answer::Yes) return;
-    const std::optional<TeamModRecord> mod = ReadTeamModFile(state_.ModFolder / file);
+    const auto path = ModFilePath(state_.ModFolder, file);
+    const std::optional<TeamModRecord> mod = path ? ReadTeamModFile(*path) : std::nullopt;
     if (!mod) {
-        d.message(this, qs(file + " is not a mod file."), "Assign Mod");
+        d.message(this, platform::qt::fromRecordText(file + " is not a mod file."), "Assign Mod");
         return;
     }
     CurrentMod = *mod;
@@ -445,11 +450,16 @@ void TeamModsWindow::DeleteModCommand_Click() {
         d.message(this, "You must select a mod to delete!");
         return;
     }
-    const std::string file = ModFiles->item(row)->text().toStdString();
-    if (d.question(this, qs("Delete " + file), "Delete Mod?") != platform::qt::Answer::Yes) return;
+    const std::string file = platform::qt::toRecordText(ModFiles->item(row)->text());
+    if (d.question(this, platform::qt::fromRecordText("Delete " + file), "Delete Mod?") !=
+        platform::qt::Answer::Yes)
+        return;
     std::error_code ec;
-    if (!std::filesystem::remove(state_.ModFolder / file, ec))
-        d.message(this, qs("Could not delete " + file + (ec ? ": " + ec.message() : std::string())),
+    const auto path = ModFilePath(state_.ModFolder, file);
+    if (!path || !std::filesystem::remove(*path, ec))
+        d.message(this,
+                  platform::qt::fromRecordText("Could not delete " + file +
+                                               (ec ? ": " + ec.message() : std::string())),
                   "Delete Mod?");
     UpdateModFolder();
 }
@@ -466,7 +476,8 @@ void TeamModsWindow::DeleteAllModsCommand_Click() {
     std::vector<std::string> kept;
     for (const std::string& n : ListModFiles(state_.ModFolder)) {
         std::error_code ec;
-        if (!std::filesystem::remove(state_.ModFolder / n, ec)) kept.push_back(n);
+        const auto path = ModFilePath(state_.ModFolder, n);
+        if (!path || !std::filesystem::remove(*path, ec)) kept.push_back(n);
     }
     UpdateModFolder();
     BlankMod();

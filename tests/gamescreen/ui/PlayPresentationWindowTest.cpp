@@ -387,3 +387,23 @@ TEST(PlayPresentationWindow, TheShotVideoPlaysItsOwnSounds) {
 }
 
 }  // namespace
+
+namespace {
+
+// A narrated line holding a name with markup characters shows as written in the panel and the
+// log: the panel's labels once read "Nord\xC3\xA9 & <i>" as markup and set the rest in italics.
+TEST(PlayPresentationWindow, NamesWithMarkupCharactersShowAsWritten) {
+    Shown f;
+    engine::Game& g = *f.s.game;
+    g.pbp.ClearPlayLines();
+    g.pbp.PbpLines[static_cast<std::size_t>(g.pbp.NewPbpLine())] = "Shot by <b>Al Nord\xE9 & <i>";
+    const PlayPresentation p =
+        gamescreen::PresentPlay(g, f.s.league, gamescreen::PresentationSettingsOf(&f.setup), 0, 24);
+    f.w.ClearPbpPanel();
+    for (const auto& line : p.lines) f.w.ShowPresentedLine(line);
+    QLabel* row = f.w.PbpLabel[0];
+    EXPECT_EQ(row->text().toStdString(), " Shot by <b>Al Nord\xC3\xA9 & <i>");
+    EXPECT_EQ(row->textFormat(), Qt::PlainText);
+}
+
+}  // namespace

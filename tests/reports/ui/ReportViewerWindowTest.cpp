@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -243,6 +244,29 @@ TEST_F(ReportViewerWindowTest, PrintWithoutAPrinterWritesAPdfAndSaysWhere) {
     EXPECT_TRUE(v->StatusLabel->text().contains(QString::fromStdString(pdf.string())));
     ASSERT_EQ(urls.opened.size(), 1u);
     EXPECT_EQ(urls.opened[0].toLocalFile().toStdString(), pdf.string());
+    // The next print gets its own file; the first stays as it was.
+    const std::string first = fileBytes(pdf);
+    v->PRINTREPORT_Click();
+    const auto second = tmp.path() / "PVN (2).pdf";
+    EXPECT_EQ(fileBytes(second).substr(0, 4), "%PDF");
+    EXPECT_EQ(fileBytes(pdf), first);
+    ASSERT_EQ(urls.opened.size(), 2u);
+    EXPECT_EQ(urls.opened[1].toLocalFile().toStdString(), second.string());
+}
+
+// A box score printed without a printer says where the file went along the bottom, and the
+// menu stays above it to get out by (the status line once covered File / Box Info / Exit).
+TEST_F(ReportViewerWindowTest, APrintedBoxScoreKeepsItsMenuAboveTheStatusLine) {
+    if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "a printer is installed";
+    auto v = open("BOX", {"Final score", "", "Visitors", "Home", "  TOTAL  4  5"});
+    v->resize(900, 650);
+    v->show();
+    ASSERT_TRUE(v->GraphicBoxShown);
+    v->PRINTREPORT_Click();
+    ASSERT_TRUE(v->StatusLabel->isVisible());
+    EXPECT_TRUE(v->StatusLabel->text().startsWith(QStringLiteral("No printer is installed")));
+    EXPECT_GT(v->StatusLabel->geometry().top(), v->MenuBar->geometry().bottom());
+    EXPECT_EQ(v->StatusLabel->geometry().bottom(), v->height() - 1);
 }
 
 TEST_F(ReportViewerWindowTest, EveryCloseClearsTheViewerFlags) {

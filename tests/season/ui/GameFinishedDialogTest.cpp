@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTextDocument>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -13,10 +14,12 @@
 #include "platform/Text.h"
 #include "platform/qt/Desktop.h"
 #include "platform/qt/Dialogs.h"
+#include "season/BoxScoreFile.h"
 #include "season/BoxScoreText.h"
 #include "season/GameMail.h"
 #include "season/ui/GameFinishedDialog.h"
 #include "tests/support/FixtureLeague.h"
+#include "tests/support/MarkupNames.h"
 #include "tests/support/QtTestApp.h"
 #include "tests/support/TempFolder.h"
 
@@ -38,7 +41,9 @@ public:
         game.stars = {"Kaloma", "", ""};
         game.boxFileName = "BOX1.BOX";
         std::ofstream(fx.folder / "PVN.txt", std::ios::binary) << "BOX SCORE\r\n";
-        std::ofstream(fx.folder / "BOX1.BOX", std::ios::binary) << std::string(1000, 'b');
+        season::StoredGame stored;
+        stored.TextLines = {"BOX SCORE OF THE GAME"};
+        season::SaveBoxScoreFile(fx.folder, "BOX1.BOX", stored);
         core::AddressBookRecord book = core::LoadAddressBook(fx.folder);
         book.MemberInUse[1] = 1;
         book.MemberNames[1] = "Ann Lee";
@@ -78,7 +83,12 @@ TEST_F(GameFinishedDialogTest, EachMailingOpensItsMessageOncePerGame) {
     w.SendBoxScoreCommand_Click();
     w.StatisticianCommand_Click();
     ASSERT_EQ(urls.opened.size(), 2u);
-    EXPECT_TRUE(urls.opened[0].toLocalFile().endsWith("Aldmoor 3 Brackwater 3.eml"));
+    EXPECT_TRUE(urls.opened[0].toLocalFile().endsWith("Aldmoor 3 Brackwater 3 box score.eml"));
+    EXPECT_TRUE(urls.opened[1].toLocalFile().endsWith("Aldmoor 3 Brackwater 3 game data.eml"));
+    // The box mail holds the game's own box score, not the report file.
+    std::ifstream boxMail(urls.opened[0].toLocalFile().toStdString(), std::ios::binary);
+    EXPECT_NE(std::string(std::istreambuf_iterator<char>(boxMail), {}).find("BOX SCORE OF THE GAME"),
+              std::string::npos);
     EXPECT_TRUE(std::filesystem::exists(fx.folder / "Aldmoor 3 Brackwater 3.zip"));
     EXPECT_TRUE(w.BoxScoreSent && w.GameDataSent);
     EXPECT_FALSE(w.SendBoxScoreCommand->isEnabled());
@@ -139,6 +149,42 @@ TEST_F(GameFinishedDialogTest, SummaryAndPlayByPlayShowTheGamesReports) {
         std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         EXPECT_NE(text.find(c.lines.back()), std::string::npos);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// What a label shows of its text: as written, or read as markup when the label takes rich text.
+bool showsAsWritten(const QLabel* label) {
+    return label->textFormat() == Qt::PlainText ||
+           (label->textFormat() == Qt::AutoText && !Qt::mightBeRichText(label->text()));
+}
+
+// No mail program opens the message: the user is told where it was saved.
+TEST_F(GameFinishedDialogTest, AMessageNoMailProgramOpensIsNamedToTheUser) {
+    urls.answer = false;
+    season::ui::GameFinishedDialog w(session, {});
+    w.ShowGame(game);
+    w.SendBoxScoreCommand_Click();
+    ASSERT_EQ(urls.opened.size(), 1u);
+    ASSERT_FALSE(dialogs.shown.empty());
+    EXPECT_TRUE(dialogs.shown.back().text.contains(urls.opened[0].toLocalFile()))
+        << dialogs.shown.back().text.toStdString();
+    EXPECT_TRUE(std::filesystem::exists(urls.opened[0].toLocalFile().toStdString()));
+}
+
+TEST_F(GameFinishedDialogTest, StarsAndCitiesWithMarkupCharactersShowAsWritten) {
+    using namespace pelvane::test::markup;
+    session.league.Teams[1].City = kCity;
+    game.stars = {kFirst2 + " " + kLast2, kLast1, ""};
+    season::ui::GameFinishedDialog w(session, {});
+    w.ShowGame(game);
+    EXPECT_EQ(w.StarLabel[1]->text().toStdString(), kFull2Utf8);
+    EXPECT_EQ(w.StarLabel[2]->text().toStdString(), "O'Brien, \"Jr\"");
+    EXPECT_TRUE(showsAsWritten(w.StarLabel[1]));
+    EXPECT_EQ(w.TeamLabel[1]->text().toStdString(), " " + kCityUtf8);
+    EXPECT_TRUE(showsAsWritten(w.TeamLabel[1]));
 }
 
 }  // namespace

@@ -11,11 +11,13 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <fstream>
+#include <iterator>
 #include <memory>
 
 #include "core/records/PlayerFile.h"
 #include "core/records/TeamFiles.h"
 #include "platform/Colour.h"
+#include "platform/Paths.h"
 #include "platform/Text.h"
 #include "platform/qt/Dialogs.h"
 #include "support/FixtureLeague.h"
@@ -334,6 +336,57 @@ TEST(TeamEditorWindow, SoundListsPlayTheClickedFile) {
     std::filesystem::remove(media.path() / "horn.wav");
     e.w->WavFileList_DblClick(horn);  // gone since the list was filled: nothing plays
     EXPECT_EQ(player.played.size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+// Names outside plain ASCII and with markup characters are shown as written, and a team whose
+// texts were not changed is written back byte for byte when the editor moves on (it once read
+// Windows-1252 as UTF-8 and stored "Montr\xEF\xBF\xBD" "al").
+TEST(TeamEditorWindow, NamesOutsideAsciiShowAsWrittenAndAnUnchangedTeamSavesByteIdentical) {
+    using namespace pelvane::test::markup;
+    pelvane::test::qtTestApp();
+    pelvane::test::TempFolder dir;
+    pelvane::test::FixtureOptions options;
+    options.markupNames = true;
+    const auto fx = pelvane::test::WriteFixtureLeague(dir.path() / "league", 3, 4, options);
+    auto ctx = pelvane::test::MakeLoadContext(&fx);
+    ctx->league.Teams[1].CoachName =
+        "Zo\xEB Montr\xE9"
+        "al";
+    ctx->league.Teams[1].Arena = "Caf\xE9 <Arena> & \"Rink\"";
+    core::SaveTeams(fx.folder, ctx->league.Teams);
+    const auto teamsFile = platform::findInFolder(fx.folder, "HKTEAMS");
+    const auto recordOf = [&](std::size_t n) {
+        std::ifstream in(teamsFile, std::ios::binary);
+        std::string bytes(std::istreambuf_iterator<char>(in), {});
+        return bytes.substr((n - 1) * core::TeamRecord::kLength, core::TeamRecord::kLength);
+    };
+    ctx->load.CurrentSide = 1;
+    TeamEditorWindow w(ctx->load);
+    w.TeamEditorScope = "LEAGUE";
+    w.Form_Activate();
+    // By character code the Windows-1252 city sorts last.
+    ASSERT_EQ(w.TeamList->count(), 3);
+    EXPECT_EQ(w.TeamList->item(2)->text().toStdString(), kCityUtf8);
+    w.TeamList->setCurrentRow(2);
+    ASSERT_EQ(ctx->load.CurrentTeam, 1);
+    const std::string before = recordOf(1);
+    EXPECT_EQ(w.CITYText->text().toStdString(), kCityUtf8);
+    EXPECT_EQ(w.NICKNAMEText->text().toStdString(), kNickname);
+    EXPECT_EQ(w.windowTitle().toStdString(), "Modify " + kCityUtf8);
+    w.TeamList->setCurrentRow(0);
+    ASSERT_NE(ctx->load.CurrentTeam, 1);
+    EXPECT_EQ(recordOf(1), before);
+    // An edited name is stored in Windows-1252.
+    w.TeamList->setCurrentRow(2);
+    w.ARENAText->setText(QString::fromUtf8("Ar\xC3\xA8ne \xE2\x82\xAC"));
+    w.TeamList->setCurrentRow(0);
+    core::League again;
+    core::LoadLeague(again, fx.folder, pelvane::test::FixtureEraTable());
+    EXPECT_EQ(platform::TrimSpaces(again.Teams[1].Arena), "Ar\xE8ne \x80");
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "platform/Text1252.h"
+#include "platform/Zip.h"
+#include "tests/support/MarkupNames.h"
 #include "tests/support/TempFolder.h"
 #include "tests/tools/folders/ZipFixture.h"
 #include "tools/folders/LeaguePackage.h"
@@ -113,6 +117,48 @@ TEST_F(LeaguePackageTest, TheFileGroupsPackEachFileOnceAndTheAddressBookOnlyByIt
               (std::vector<std::string>{"HKgameplan", "BOX1.BOX", "0 0305 Nov 5 Boston 3 Toronto 2.flm",
                                         "boston.jpg", "toronto.jpg"}));
     EXPECT_EQ(names(media, {}), (std::vector<std::string>{"HKgameplan", "boston.jpg", "toronto.jpg"}));
+}
+
+// A team named outside plain ASCII: its film and logo, on disk under their UTF-8 names (or the
+// film under the raw name an older version gave it), go into the package, and the package reads
+// back whole with unzip.
+TEST_F(LeaguePackageTest, FilmsAndLogosNamedAfterACityOutsideAsciiArePacked) {
+    using namespace pelvane::test::markup;
+    pelvane::test::TempFolder tmp;
+    const fs::path league = tmp.path() / "League";
+    teams[1].City = kCity;
+    teams[1].LogoFile = kCity + "1.jpg";
+    const std::string film = "0 0305 Nov 5 " + kCity + " 3 Toronto 2.flm";
+    WriteTestFile(league / platform::cp1252ToUtf8(film), "film");
+    WriteTestFile(league / "BOX1.BOX", "box");
+    WriteTestFile(tmp.path() / "Logos" / (kCityUtf8 + "1.jpg"), "logo");
+    core::GameRecord played = game(11, 5, 1, 3, 2, 2);
+    played.BoxFile = "BOX1.BOX";
+    core::GameRecord older = game(11, 6, 2, 1, 1, 4);
+    older.BoxFile = "BOX2.BOX";
+    WriteTestFile(league / "BOX2.BOX", "box");
+    WriteTestFile(league / ("0 0306 Nov 6 Toronto 1 " + kCity + " 4.flm"), "older film");
+    const std::vector<core::GameRecord> playedGames{played, older};
+    tools::PackageSources src;
+    src.LeagueFolder = league;
+    src.LogoFolder = tmp.path() / "Logos";
+    src.Teams = &teams;
+    src.PlayedGames = &playedGames;
+    src.MonthNames = &months;
+    tools::PackageChoice media;
+    media.BoxScores = true;
+    media.TeamLogos = true;
+    const auto files = tools::PackageFiles(src, media, {1, 2});
+    std::string error;
+    const fs::path archive = tmp.path() / "Package.zip";
+    ASSERT_TRUE(platform::ZipAddFiles(archive, files, true, error)) << error;
+    std::vector<std::string> entries;
+    ASSERT_TRUE(platform::ZipEntryNames(archive, entries, error));
+    EXPECT_EQ(entries, (std::vector<std::string>{"BOX1.BOX", platform::cp1252ToUtf8(film), "BOX2.BOX",
+                                                 "0 0306 Nov 6 Toronto 1 " + kCityUtf8 + " 4.flm",
+                                                 kCityUtf8 + "1.jpg"}));
+    if (std::system("command -v unzip >/dev/null 2>&1") == 0)
+        EXPECT_EQ(std::system(("unzip -tq '" + archive.string() + "' >/dev/null 2>&1").c_str()), 0);
 }
 
 }  // namespace

@@ -52,6 +52,17 @@ TEST(SeasonInstallNames, OnlyHkPackagesAreListedUnlessAllAreShown) {
               (std::vector<std::string>{"HK2.zip.part", "hkSeason.ZIP", "Other.zip"}));
 }
 
+// "Zip League Files" names its package after the league folder: a package holding the league's
+// team file is listed without "Display All Zip Files"; another archive is not.
+TEST(SeasonInstallNames, TheProgramsOwnLeaguePackageIsListedByItsTeamFile) {
+    pelvane::test::TempFolder tmp;
+    MakeZip(tmp.path() / "Fixture League 12-27-2026.zip", {{"HKTEAMS", "teams"}, {"HKPLAYER", "players"}});
+    MakeZip(tmp.path() / "Pictures.zip", {{"City1.jpg", "logo"}, {"HKTEAMS.txt", "notes"}});
+    MakeZip(tmp.path() / "Nested.zip", {{"League/HKTeams", "teams"}});
+    EXPECT_EQ(tools::SeasonPackageNames(tmp.path(), false),
+              (std::vector<std::string>{"Fixture League 12-27-2026.zip", "Nested.zip"}));
+}
+
 struct SeasonInstallUnpack : ::testing::Test {
     pelvane::test::TempFolder tmp;
     fs::path archive = tmp.path() / "HKLeague.zip";

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "platform/RecordFile.h"
 #include "platform/Text.h"
+#include "platform/Text1252.h"
+#include "tests/support/MarkupNames.h"
 #include "tests/tools/dev/TeamToolFixture.h"
 #include "tools/mods/TeamMods.h"
 
@@ -235,6 +238,45 @@ TEST_F(ModLeague, ImportWithoutMatchingAppliesEveryCandidateInFolderOrder) {
     EXPECT_EQ(t.ThirdColor, before.ThirdColor);
     EXPECT_EQ(t.ArenaPhotoFile, before.ArenaPhotoFile);
     EXPECT_EQ(t.GoalSoundFile, before.GoalSoundFile);
+}
+
+// A team whose city is not plain ASCII: its mod is written under the UTF-8 spelling of its name,
+// listed by its record name and found again by the import, as is one an older version wrote
+// under the raw bytes. The program once refused its own mod ("...is not a mod file.").
+TEST_F(ModLeague, ModsOfACityOutsideAsciiAreWrittenListedAndImported) {
+    using namespace pelvane::test::markup;
+    lg.team(1).City = kCity;
+    lg.team(1).Nickname = kNickname;
+    lg.saveTeams();
+    std::vector<std::string> failed;
+    tools::ModCreateOptions opt;
+    opt.TeamYear = true;
+    opt.Description = "Nord\xE9";
+    const auto written = tools::CreateTeamMods(lg.target(), {1}, mods, opt, failed);
+    ASSERT_EQ(written.size(), 1u);
+    ASSERT_TRUE(failed.empty()) << failed[0];
+    const std::string onDisk = platform::cp1252ToUtf8(written[0]);
+    EXPECT_EQ(onDisk.substr(0, kCityUtf8.size()), kCityUtf8);
+    EXPECT_TRUE(std::filesystem::is_regular_file(mods / onDisk));
+    EXPECT_EQ(tools::ListModFiles(mods), written);
+    const auto read = tools::ReadTeamModFile(*tools::ModFilePath(mods, written[0]));
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(platform::TrimSpaces(read->CityName), kCity.substr(0, 15));
+    EXPECT_EQ(platform::TrimSpaces(read->Nickname), kNickname);
+
+    // A second mod, named as an older version named it.
+    TeamModRecord older = modFor(1);
+    older.Nickname = "Older";
+    writeMod(kCity + " \xC5LD 1999-1999 Old.HKM", older);
+    const auto listed = tools::ListModFiles(mods);
+    ASSERT_EQ(listed.size(), 2u);
+    for (const std::string& name : listed) EXPECT_TRUE(tools::IsModCandidate(name, kCity)) << name;
+    const auto report = tools::ImportTeamMods(lg.target(), {1}, mods, {false, false, false}, media, fonts);
+    EXPECT_NE(std::find(report.begin(), report.end(), kCity + ": 2 files found"), report.end());
+    lg.reload();
+    // Applied in list order: the older one, whose name sorts last, is applied last.
+    EXPECT_EQ(listed[0], written[0]);
+    EXPECT_EQ(platform::TrimSpaces(lg.team(1).Nickname), "Older");
 }
 
 TEST_F(ModLeague, ImportTestsCompareWithTheTeamAsEarlierModsLeftIt) {

@@ -11,6 +11,7 @@
 #include "platform/Text.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/FolderPicker.h"
+#include "tests/support/MarkupNames.h"
 #include "tests/support/QtTestApp.h"
 #include "tests/tools/dev/TeamToolFixture.h"
 #include "tools/ui/MediaPackageDialogs.h"
@@ -101,6 +102,35 @@ TEST_F(TeamModsWindowTest, CreateShowAndAssignAMod) {
     EXPECT_EQ(lastShown().toStdString(), "Assign " + file + " to:\n\n" + t.City + "?");
     lg.reload();
     EXPECT_EQ(lg.team(team).Nickname, "Renamed");
+}
+
+// A team whose city is not plain ASCII: its mod is listed by the city as written and assigned
+// back (the window once garbled the name and then reported its own mod as not a mod file).
+TEST_F(TeamModsWindowTest, AModOfACityOutsideAsciiIsListedAsWrittenAndAssigned) {
+    using namespace pelvane::test::markup;
+    lg.team(1).City = kCity;
+    lg.saveTeams();
+    session.league = lg.ctx->league;
+    auto w = open();
+    int row = 0;
+    while (row < w->TeamList->count() && w->TeamList->item(row)->text().toStdString() != kCityUtf8) ++row;
+    ASSERT_LT(row, w->TeamList->count());
+    w->TeamList->item(row)->setSelected(true);
+    w->DescriptionText->setText(QString::fromUtf8("Nord\xC3\xA9"));
+    w->YearOption[0]->setChecked(true);
+    w->CreateModsCommand_Click();
+    ASSERT_EQ(w->ModFiles->count(), 1);
+    const std::string shown = w->ModFiles->item(0)->text().toStdString();
+    EXPECT_EQ(shown.substr(0, kCityUtf8.size()), kCityUtf8);
+    EXPECT_NE(shown.find("Nord\xC3\xA9.HKM"), std::string::npos) << shown;
+    w->ModFiles->setCurrentRow(0);
+    w->ModFiles_Click(0);
+    EXPECT_EQ(w->HomeColorLabel->text().toStdString(), kCityUtf8);
+    w->TeamList_MouseUp();
+    dialogs.answers = {platform::qt::Answer::Yes};
+    w->AssignToTeamCommand_Click();
+    EXPECT_EQ(lastShown().toStdString(), "Assign " + shown + " to:\n\n" + kCityUtf8 + "?");
+    EXPECT_EQ(dialogs.shown.size(), 1u) << lastShown().toStdString();
 }
 
 TEST_F(TeamModsWindowTest, ImportAndDeleteRefusalsAndTheReport) {

@@ -130,7 +130,8 @@ int main(int argc, char** argv) {
         const QImage upright = drawRink(colourOf(club.HomeBack));
         const fs::path v = work / "rinks" / (club.City + ".jpg");
         const fs::path h = work / "rinks" / (club.City + "-h.jpg");
-        const fs::path logo = work / "logos" / (club.City + ".jpg");
+        // Named as the team records name their logos (the city and "1.jpg").
+        const fs::path logo = work / "logos" / (club.City + "1.jpg");
         if (!upright.save(QString::fromStdString(v.string()), "JPG", 85) ||
             !upright.transformed(QTransform().rotate(90))
                  .save(QString::fromStdString(h.string()), "JPG", 85) ||

@@ -1,0 +1,18 @@
+#pragma once
+// The one conversion between record text (Windows-1252, as the league files hold it) and the
+// text windows show. Every window goes through it, so a name reads the same everywhere and a
+// text the user did not change is written back byte for byte.
+#include <QString>
+#include <string>
+
+namespace platform::qt {
+
+QString fromRecordText(const std::string& cp1252);
+// Characters with no Windows-1252 byte become '?'.
+std::string toRecordText(const QString& text);
+
+// Record text as a part of rich text (a label or page built as markup): '<', '>', '&' and
+// quotes escaped, so a name shows as written and never as markup.
+QString escapedRecordText(const std::string& cp1252);
+
+}  // namespace platform::qt

@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include <QTextDocumentFragment>
+
+#include "platform/qt/RecordText.h"
+#include "tests/support/MarkupNames.h"
+#include "tests/support/QtTestApp.h"
+
+namespace {
+
+using namespace pelvane::test::markup;
+using platform::qt::escapedRecordText;
+using platform::qt::fromRecordText;
+using platform::qt::toRecordText;
+
+// Every byte a record can hold comes back as it was: a window that shows a name and saves it
+// unchanged writes the same bytes.
+TEST(RecordText, EveryByteRoundTripsThroughTheWindowText) {
+    std::string all;
+    for (int c = 1; c < 256; ++c) all += static_cast<char>(c);
+    EXPECT_EQ(toRecordText(fromRecordText(all)), all);
+    EXPECT_EQ(fromRecordText("Montr\xE9"
+                             "al"),
+              QString::fromUtf8("Montr\xC3\xA9"
+                                "al"));
+    EXPECT_EQ(fromRecordText("\x80 \x93"
+                             "a\x94"),
+              QString::fromUtf8("\xE2\x82\xAC \xE2\x80\x9C"
+                                "a\xE2\x80\x9D"));
+    EXPECT_EQ(toRecordText(QString::fromUtf8("\xE2\x98\x83")), "?");  // no Windows-1252 byte
+}
+
+// A name with markup characters shows as written in a rich-text label only when escaped.
+TEST(RecordText, EscapedNamesShowAsWrittenInRichText) {
+    pelvane::test::qtTestApp();
+    struct Case {
+        std::string record;
+        std::string shown;  // UTF-8
+    };
+    const Case cases[] = {{kCity, kCityUtf8},
+                          {kNickname, kNickname},
+                          {kFirst2 + " " + kLast2, kFull2Utf8},
+                          {kFirst1 + " " + kLast1, kFull1Utf8}};
+    for (const Case& c : cases) {
+        const QTextDocumentFragment shown =
+            QTextDocumentFragment::fromHtml("<b>" + escapedRecordText(c.record) + "</b>");
+        EXPECT_EQ(shown.toPlainText().toStdString(), c.shown) << c.shown;
+        EXPECT_EQ(fromRecordText(c.record).toStdString(), c.shown);
+    }
+}
+
+}  // namespace
