@@ -256,36 +256,20 @@ TEST(RosterView, UsageViewComparesTheReplayWithTheRealSeasonAndProjectsIt) {
         int slot;
         const char* name;
         int realGp, replayGp, realToi, replayToi;
-        std::vector<std::string> cells;  // columns 4..13
+        const char* cells;  // columns 4..13, each followed by "|"
     };
-    const std::vector<Case> cases = {
-        {1,
-         "<b>Al Nord\xE9 & <i>",
-         79,
-         41,
-         72000,
-         36000,
-         {"41", "79", "82 !", "52%", "104% !", "600", "1200", "1200", "50%", "100%"}},
+    const Case cases[] = {
+        {1, "<b>Al Nord\xE9 & <i>", 79, 41, 72000, 36000, "41|79|82 !|52%|104% !|600|1200|1200|50%|100%|"},
         // No real games: no games pace; the minutes still shown.
-        {2, "\xC5ldervoss, N\xF8rd", 0, 10, 0, 6000, {"", "0", "", "", "", "100", "0", "", "", ""}},
+        {2, "\xC5ldervoss, N\xF8rd", 0, 10, 0, 6000, "|0||||100|0||||"},
         // Not yet in the replay.
-        {3, "Cole", 60, 0, 60000, 0, {"0", "", "", "", "", "0", "1000", "", "", ""}},
+        {3, "Cole", 60, 0, 60000, 0, "0|||||0|1000||||"},
         // 52.5% rounds up; the minutes pace (400) is over the unrounded real minutes (399.83).
-        {4,
-         "Dahl",
-         40,
-         21,
-         23990,
-         12000,
-         {"21", "40", "42 !", "53%", "105% !", "200", "400", "400 !", "50%", "100% !"}},
+        {4, "Dahl", 40, 21, 23990, 12000, "21|40|42 !|53%|105% !|200|400|400 !|50%|100% !|"},
         // 600.5 replay minutes are projected unrounded: 1201, over the real 1200.
-        {5,
-         "Eide",
-         79,
-         41,
-         72000,
-         36030,
-         {"41", "79", "82 !", "52%", "104% !", "601", "1200", "1201 !", "50%", "100% !"}},
+        {5, "Eide", 79, 41, 72000, 36030, "41|79|82 !|52%|104% !|601|1200|1201 !|50%|100% !|"},
+        // On course for exactly his real games: no warning.
+        {6, "Fors", 82, 41, 0, 0, "41|82|82|50%|100%|0|0||||"},
     };
     RosterTestTeam t;
     for (const Case& c : cases) {
@@ -307,15 +291,14 @@ TEST(RosterView, UsageViewComparesTheReplayWithTheRealSeasonAndProjectsIt) {
     t.screen->DisplayRoster();
     const platform::Grid& g = t.grid();
     ASSERT_EQ(g.cols(), 14);
-    std::vector<std::string> headers;
-    for (int c = 4; c <= 13; ++c) headers.push_back(g.text(0, c));
-    EXPECT_EQ(headers, (std::vector<std::string>{"GP", "  Real", "Pace", "Real%", " Pace%", "  TOI", "  Real",
-                                                 "Pace", "Real%", " Pace%"}));
+    std::string headers;
+    for (int c = 4; c <= 13; ++c) headers += g.text(0, c) + "|";
+    EXPECT_EQ(headers, "GP|  Real|Pace|Real%| Pace%|  TOI|  Real|Pace|Real%| Pace%|");
     const auto rowCells = [&](int slot) {
-        std::vector<std::string> cells;
+        std::string cells;
         for (int r = 1; r < g.rows(); ++r)
             if (g.text(r, 0) == std::to_string(slot))
-                for (int c = 4; c <= 13; ++c) cells.push_back(g.text(r, c));
+                for (int c = 4; c <= 13; ++c) cells += g.text(r, c) + "|";
         return cells;
     };
     for (const Case& c : cases) EXPECT_EQ(rowCells(c.slot), c.cells) << c.name;
@@ -323,7 +306,7 @@ TEST(RosterView, UsageViewComparesTheReplayWithTheRealSeasonAndProjectsIt) {
     // Before the team's first game nothing is projected in either half.
     tr.ReplayWins = tr.ReplayLosses = tr.ReplayTies = tr.ReplayOvertimeLosses = 0;
     t.screen->DisplayRoster();
-    EXPECT_EQ(rowCells(1), (std::vector<std::string>{"41", "79", "", "", "", "600", "1200", "", "", ""}));
+    EXPECT_EQ(rowCells(1), "41|79||||600|1200||||");
 }
 
 TEST(RosterHeader, CountsLineBlackAtTheLimitsAndRedOver) {
