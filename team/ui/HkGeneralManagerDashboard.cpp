@@ -16,6 +16,7 @@
 #include "core/teamload/TeamLoad.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/GridView.h"
+#include "platform/qt/MainTexture.h"
 #include "team/gm/GmDashboard.h"
 
 namespace team::ui {
@@ -138,6 +139,10 @@ HkGeneralManagerDashboard::HkGeneralManagerDashboard(core::League& league, const
     connect(DraftCommand, &QPushButton::clicked, this, [this] { DraftCommand_Click(); });
     connect(ExitCommand, &QPushButton::clicked, this, [this] { ExitCommand_Click(); });
     resize(1180, 700);
+    // The main window's icon and its texture as the background; without a texture the window
+    // keeps its plain look.
+    if (parent != nullptr) setWindowIcon(parent->window()->windowIcon());
+    platform::qt::UseMainWindowTexture(this);
 }
 
 std::vector<QCheckBox*> HkGeneralManagerDashboard::toolChecks() const {
