@@ -382,6 +382,14 @@ void AddRatingsAdjustmentFrame(HkRoster& w) {
     w.RatingsAdjustmentFrame = frame;
 }
 
+void CoachCommand_Click(HkRoster& w) {
+    if (!w.screen().net.ownSide(loadOf(w).CurrentSide)) {
+        dialogs().beep();
+        return;
+    }
+    w.GamePlanMENU_Click();
+}
+
 void AltRCommand_Click(HkRoster& w) {
     if (!w.ReportHooks.DeveloperToolsReachable || !w.ReportHooks.DeveloperToolsReachable()) return;
     w.RatingsAdjustmentFrame->show();

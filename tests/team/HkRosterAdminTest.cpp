@@ -6,12 +6,14 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
+#include <tuple>
 
 #include "core/records/PlayerFile.h"
 #include "core/settings/WordLists.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
 #include "platform/qt/Dialogs.h"
+#include "team/ui/HKTEAMSTRATEGY.h"
 #include "team/ui/HKTRADEPLAYER.h"
 #include "team/ui/HkRoster.h"
 #include "team/ui/HkRosterAdmin.h"
@@ -275,6 +277,36 @@ TEST_F(RosterAdmin, AltROpensTheRatingsAdjustmentOnlyWithTheDeveloperTools) {
     w->AltRCommand->click();
     button("CANCEL!")->click();
     EXPECT_FALSE(w->isVisible());
+}
+
+TEST_F(RosterAdmin, CoachOpensTheGamePlanButInANetworkGameOnlyForThisMachinesSide) {
+    int strategies = 0;
+    const auto closeStrategy = [&] {
+        onModal([&](QWidget* m) {
+            if (auto* s = qobject_cast<team::ui::HKTEAMSTRATEGY*>(m)) {
+                ++strategies;
+                s->done(0);
+            }
+        });
+    };
+    ASSERT_EQ(ctx->load.CurrentSide, 1);
+    closeStrategy();
+    w->CoachCommand->click();
+    EXPECT_EQ(strategies, 1);
+    EXPECT_EQ(dialogs.beeps, 0);
+
+    team::NetworkSides& net = w->screen().net;
+    for (auto [client, host, clientSide, hostSide, opens] : {std::tuple{true, false, 2, 0, false},
+                                                             {true, false, 1, 0, true},
+                                                             {false, true, 0, 2, false},
+                                                             {false, true, 0, 1, true}}) {
+        net = {client, host, clientSide, hostSide};
+        const int before = strategies, beeps = dialogs.beeps;
+        if (opens) closeStrategy();
+        w->CoachCommand->click();
+        EXPECT_EQ(strategies - before, opens ? 1 : 0) << client << clientSide << hostSide;
+        EXPECT_EQ(dialogs.beeps - beeps, opens ? 0 : 1) << client << clientSide << hostSide;
+    }
 }
 
 TEST_F(RosterAdmin, DraftPlayerOpensTheDraftRoomForTheShownTeamOutsideAGame) {
