@@ -6,10 +6,12 @@
 #include <QApplication>
 #include <QTimer>
 #include <functional>
+#include <vector>
 
 #include "platform/qt/Dialogs.h"
 #include "shell/ui/HKMAINMENU.h"
 #include "team/ui/HKIMPORTCOACHES.h"
+#include "team/ui/HKPLAYERCARD.h"
 #include "team/ui/HkDraftEligibility.h"
 #include "team/ui/HkGeneralManagerDashboard.h"
 #include "team/ui/HkTransactions.h"
@@ -59,6 +61,34 @@ TEST(GmCommands, OrganizeOpensTheTransactionsWindow) {
                   [&] { run.window.Commands().Run("TransactionsAndRosterToolsMenu"); },
                   [](auto& w) { w.OkCommand_Click(); }),
               1);
+}
+
+TEST(GmCommands, ACardOpenedFromTheTransactionsWindowPagesItsPlayerList) {
+    MainWindowRun run;
+    std::vector<int> listed, paged;
+    int cards = 0;
+    QTimer cardCloser;
+    cardCloser.setInterval(0);
+    QObject::connect(&cardCloser, &QTimer::timeout, [&] {
+        if (auto* card = qobject_cast<team::ui::HKPLAYERCARD*>(QApplication::activeModalWidget())) {
+            ++cards;
+            paged = card->subject().rowSlots;
+            card->done(0);
+        }
+    });
+    EXPECT_EQ(opensModal<team::ui::HkTransactions>(
+                  [&] { run.window.Commands().Run("TransactionsAndRosterToolsMenu"); },
+                  [&](team::ui::HkTransactions& w) {
+                      listed = w.RosterRowSlots;
+                      cardCloser.start();
+                      w.PlayerList_DblClick(1);
+                      cardCloser.stop();
+                      w.OkCommand_Click();
+                  }),
+              1);
+    EXPECT_EQ(cards, 1);
+    ASSERT_GE(listed.size(), 2u);
+    EXPECT_EQ(paged, listed);
 }
 
 TEST(GmCommands, DraftOpensTheEligibilityDialog) {
