@@ -15,6 +15,7 @@
 #include "reports/ReportFile.h"
 #include "reports/Standings.h"
 #include "tests/reports/LeagueFixture.h"
+#include "tests/support/GoldenFile.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -30,16 +31,7 @@ void expectGolden(const std::vector<std::string>& lines, const std::string& name
     std::ifstream written(reports::ReportFilePath(tmp.path()), std::ios::binary);
     std::stringstream text;
     text << written.rdbuf();
-    const std::string path = std::string(PELVANE_SOURCE_DIR) + "/tests/reports/golden/" + name;
-    if (std::getenv("PELVANE_WRITE_GOLDEN") != nullptr) {
-        std::ofstream(path, std::ios::binary) << text.str();
-        GTEST_SKIP() << "golden report written";
-    }
-    std::ifstream in(path, std::ios::binary);
-    ASSERT_TRUE(in) << "no golden report: run once with PELVANE_WRITE_GOLDEN=1";
-    std::stringstream stored;
-    stored << in.rdbuf();
-    EXPECT_EQ(text.str(), stored.str()) << name;
+    pelvane::test::ExpectGoldenText(text.str(), "tests/reports/golden/" + name);
 }
 
 std::vector<std::string> division(const core::League& league) {
