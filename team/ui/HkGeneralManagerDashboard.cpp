@@ -139,9 +139,8 @@ HkGeneralManagerDashboard::HkGeneralManagerDashboard(core::League& league, const
     connect(DraftCommand, &QPushButton::clicked, this, [this] { DraftCommand_Click(); });
     connect(ExitCommand, &QPushButton::clicked, this, [this] { ExitCommand_Click(); });
     resize(1180, 700);
-    // The main window's icon and its texture as the background; without a texture the window
-    // keeps its plain look.
-    if (parent != nullptr) setWindowIcon(parent->window()->windowIcon());
+    // The main window's texture as the background (its icon comes with it as the parent);
+    // without a texture the window keeps its plain look.
     platform::qt::UseMainWindowTexture(this);
 }
 
