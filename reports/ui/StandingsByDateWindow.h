@@ -34,13 +34,13 @@ public:
     void Form_Activate();
     void MonthList_DblClick(int row);
     void MonthView_DateDblClick(int month, int day);
-    void Command2_Click();  // "Cancel"
+    void onCancelClicked();  // "Cancel"
     // Rebuilds, prints and shows the standings of the current choice.
     void BuildStandingsByDate();
 
     QCalendarWidget* MonthView = nullptr;
     QListWidget* MonthList = nullptr;
-    QPushButton* Command2 = nullptr;
+    QPushButton* cancelButton = nullptr;
 
     const StandingsDateChoice& Choice() const { return choice_; }
     const std::string& DateText() const { return dateText_; }

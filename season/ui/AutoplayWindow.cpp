@@ -129,8 +129,8 @@ AutoplayWindow::AutoplayWindow(core::Session& session, SeasonWindowHooks hooks, 
         autoplay_->PlayHumanGame = [this](int index) { hooks_.PlayScheduledGame(this, index); };
 
     // The calendar and the play buttons.
-    Frame1 = new QGroupBox(this);
-    QGroupBox* frame1 = Frame1;
+    calendarFrame = new QGroupBox(this);
+    QGroupBox* frame1 = calendarFrame;
     LeagueNameLabel = new QLabel(frame1);
     LeagueNameLabel->setAlignment(Qt::AlignCenter);
     QFont big = LeagueNameLabel->font();
@@ -162,9 +162,9 @@ AutoplayWindow::AutoplayWindow(core::Session& session, SeasonWindowHooks hooks, 
     left->addWidget(RunProgress);
     auto* pauseExit = new QHBoxLayout;
     PauseCommand = new QPushButton("Pause", frame1);
-    Command1 = new QPushButton("Exit", frame1);
+    exitButton = new QPushButton("Exit", frame1);
     pauseExit->addWidget(PauseCommand);
-    pauseExit->addWidget(Command1);
+    pauseExit->addWidget(exitButton);
     left->addLayout(pauseExit);
     TickerCheck = new QCheckBox("Ticker (Hide Scores)", frame1);
     left->addWidget(TickerCheck);
@@ -370,7 +370,7 @@ AutoplayWindow::AutoplayWindow(core::Session& session, SeasonWindowHooks hooks, 
     resize(platform::qt::FitToScreen(QSize(1500, 860)));
 
     connect(PauseCommand, &QPushButton::clicked, this, [this] { PauseCommand_Click(); });
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(exitButton, &QPushButton::clicked, this, [this] { onExitClicked(); });
     connect(TickerCheck, &QCheckBox::clicked, this, [this] { TickerCheck_Click(); });
     connect(SelectTeamList, &QComboBox::activated, this, [this](int i) { SelectTeamList_Click(i); });
     connect(UnselectTeamList, &QComboBox::activated, this, [this](int i) { UnselectTeamList_Click(i); });
@@ -393,8 +393,8 @@ AutoplayWindow::AutoplayWindow(core::Session& session, SeasonWindowHooks hooks, 
     NowPlayingTimer.setInterval(1000);
     connect(&NowPlayingTimer, &QTimer::timeout, this, [this] { NowPlayingTimer_Timer(); });
     connect(mouseX, &QPushButton::clicked, this, [this] { MouseBoxX_Click(); });
-    Timer1.setInterval(1);
-    connect(&Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+    playTimer.setInterval(1);
+    connect(&playTimer, &QTimer::timeout, this, [this] { onPlayTimer(); });
 }
 
 AutoplayWindow::~AutoplayWindow() {
@@ -407,11 +407,11 @@ AutoplayWindow::~AutoplayWindow() {
 void AutoplayWindow::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     Form_Activate();
-    Timer1.start();
+    playTimer.start();
 }
 
 void AutoplayWindow::hideEvent(QHideEvent* e) {
-    Timer1.stop();
+    playTimer.stop();
     QDialog::hideEvent(e);
 }
 
@@ -721,7 +721,7 @@ void AutoplayWindow::beginRunProgress() {
     RunProgress->setFormat("%v of %m games played");
     RunProgress->setVisible(requested > 0);
     // The first game is played before the event loop runs again: the bar is placed and drawn now.
-    Frame1->layout()->activate();
+    calendarFrame->layout()->activate();
     RunProgress->repaint();
 }
 
@@ -890,7 +890,7 @@ void AutoplayWindow::PauseCommand_Click() {
     Board->setButtonsEnabled(true);
 }
 
-void AutoplayWindow::Command1_Click() {
+void AutoplayWindow::onExitClicked() {
     MouseBox->hide();
     SeasonCompleteLabel->hide();
     const std::string problem = autoplay_->Exit();
@@ -898,7 +898,7 @@ void AutoplayWindow::Command1_Click() {
     accept();
 }
 
-void AutoplayWindow::Timer1_Timer() {
+void AutoplayWindow::onPlayTimer() {
     if (!isVisible() || !autoplay_->TimerMayStart()) return;
     handle(autoplay_->TimerTick());
 }
@@ -1000,7 +1000,7 @@ void AutoplayWindow::setHoldControls(bool holding) {
     // A game over, or decided as a late period ends, is not offered to join.
     const engine::Game* g = HeldGame();
     JoinGameCommand->setEnabled(holding && g && !g->flow.GameOver && !decidedAtPeriodEnd(*g));
-    Frame1->setEnabled(!holding);
+    calendarFrame->setEnabled(!holding);
     Grid->setEnabled(!holding);
     if (!holding) NowPlayingTimerLabel->hide();
 }

@@ -140,7 +140,7 @@ TEST_F(StandingsByDateWindowTest, ADateAndAMonthAreShownWithTheirResultsAndNothi
     for (const std::string& l : routed[2].lines) EXPECT_EQ(l.find("May"), std::string::npos) << l;
     EXPECT_TRUE(dialogs.shown.empty());
 
-    window.Command2_Click();
+    window.onCancelClicked();
     EXPECT_EQ(titles.back(), "");
     EXPECT_FALSE(window.isVisible());
 

@@ -68,7 +68,7 @@ public:
     }
     // The timer's ticks until it starts nothing more.
     void runTimer(season::ui::AutoplayWindow& w) {
-        for (int tick = 0; tick < 100 && w.autoplay().TimerMayStart(); ++tick) w.Timer1_Timer();
+        for (int tick = 0; tick < 100 && w.autoplay().TimerMayStart(); ++tick) w.onPlayTimer();
     }
     std::string statusesOnFile() {
         std::vector<core::GameRecord> games;
@@ -162,12 +162,12 @@ TEST_F(AutoplayWindowTest, TheLeadersTabShowsTheLeadersFile) {
 TEST_F(AutoplayWindowTest, PauseUnmarksAndSavesAndTheNextOpeningResumesAtTheFirstUnplayedGame) {
     auto w = open();
     w->PlayDayCommand_Click(4);  // the first game is played at once
-    w->Timer1_Timer();           // and the second by the timer
+    w->onPlayTimer();            // and the second by the timer
     w->PauseCommand_Click();
     EXPECT_FALSE(w->autoplay().TimerMayStart());
     EXPECT_EQ(statusesOnFile(), "PPUUUU");
     EXPECT_EQ(w->RunProgress->text(), "2 of 6 games played");
-    w->Timer1_Timer();
+    w->onPlayTimer();
     EXPECT_EQ(statusesOnFile(), "PPUUUU");
     w->hide();
     w->show();
@@ -496,7 +496,7 @@ TEST_F(LivePanelTest, FollowsTheGameAndCountsAGoalsPauseDown) {
     EXPECT_TRUE(w->ClockLabel->text().isEmpty());
     std::vector<QString> countdown;
     w->HoldStarted = [&] {
-        EXPECT_FALSE(w->Frame1->isEnabled());
+        EXPECT_FALSE(w->calendarFrame->isEnabled());
         EXPECT_TRUE(w->FinishGameCommand->isEnabled());
         EXPECT_EQ(w->ScoreLabel[2]->text(), "1  ");
         countdown.push_back(w->NowPlayingTimerLabel->text());
@@ -506,7 +506,7 @@ TEST_F(LivePanelTest, FollowsTheGameAndCountsAGoalsPauseDown) {
     w->GameAutoCommand_Click(0);
     EXPECT_EQ(w->HoldCount, 1);  // the one goal, which ended the game
     EXPECT_EQ(countdown, (std::vector<QString>{":10", ":00"}));
-    EXPECT_TRUE(w->Frame1->isEnabled());
+    EXPECT_TRUE(w->calendarFrame->isEnabled());
     EXPECT_FALSE(w->FinishGameCommand->isEnabled());
     EXPECT_EQ(w->QUARTERLABEL->text(), "F");
     EXPECT_EQ(w->ClockLabel->text(), "0:00");
