@@ -115,6 +115,9 @@ void StandingsByDateWindow::BuildStandingsByDate() {
         return;
     }
     if (hooks_.Route) hooks_.Route("STANDINGS");
+    if (hooks_.PaintNews)
+        hooks_.PaintNews(TeamsAsOfDate(league.Teams, played, GamesIncludedByDate(played, choice_),
+                                       league.Rules.LeagueRules.OvertimeLossPoint));
 }
 
 void StandingsByDateWindow::mouseMoveEvent(QMouseEvent* event) {

@@ -23,6 +23,8 @@ struct StandingsByDateHooks {
     std::function<void(const std::string& title)> SetDateText;
     // "PVN.txt" holds the standings: shows them as `reportKind` ("STANDINGS").
     std::function<void(const std::string& reportKind)> Route;
+    // After the report: the opening screen painted from the teams as they stood on the choice.
+    std::function<void(const core::TeamTable& teams)> PaintNews;
 };
 
 class StandingsByDateWindow : public QDialog {

@@ -120,6 +120,8 @@ AutoplayWindow::AutoplayWindow(core::Session& session, SeasonWindowHooks hooks, 
         livePresenter_ = std::make_unique<LivePresenter>(*this, engine->Services().presenter);
         engine->Services().presenter = livePresenter_.get();
         enginePlayer_ = engine;
+        // The live panel only shows plays: a day played side by side plays without it.
+        engine->WatchingPresenter = livePresenter_.get();
         // A game the user joined is played on from where it stands on the game window.
         engine->TakeOver = [this](engine::Game& game, engine::PlayServices& services) {
             if (joinedGame_ != 0 && hooks_.PlayJoinedGame) hooks_.PlayJoinedGame(this, game, services);
@@ -620,8 +622,10 @@ void AutoplayWindow::handle(const AutoplayResult& r) {
     switch (r.step) {
         case AutoplayStep::Played: {
             const core::GameRecord& g = league.ScheduleGames.at(static_cast<std::size_t>(r.gameIndex - 1));
+            // A side-by-side step posts the day's games at once.
             if (RunProgress->isVisible())
-                RunProgress->setValue(std::min(RunProgress->maximum(), RunProgress->value() + 1));
+                RunProgress->setValue(
+                    std::min(RunProgress->maximum(), RunProgress->value() + std::max(1, r.gamesPosted)));
             auto name = [&](int t) {
                 return t >= 1 && static_cast<std::size_t>(t) < league.Teams.size()
                            ? trim(league.Teams[static_cast<std::size_t>(t)].City)
@@ -727,6 +731,9 @@ void AutoplayWindow::beginRunProgress() {
 
 void AutoplayWindow::PlayDayCommand_Click(int index) {
     if (index < 1 || index > 4) return;
+    // A month and the rest of the season play each day's games side by side, unless the live
+    // panel shows the games play by play.
+    autoplay_->SideBySide = (index == 3 || index == 4) && SSTab2->currentIndex() != 1;
     const AutoplayResult r = autoplay_->PlayDay(static_cast<PlayRange>(index), BoardMonth, BoardDay,
                                                 [this] { beginRunProgress(); });
     AutoPlayScroll->setValue(0);
@@ -900,6 +907,8 @@ void AutoplayWindow::onExitClicked() {
 
 void AutoplayWindow::onPlayTimer() {
     if (!isVisible() || !autoplay_->TimerMayStart()) return;
+    // The user turned to the live panel: the run goes on a game at a time, shown.
+    if (SSTab2->currentIndex() == 1) autoplay_->SideBySide = false;
     handle(autoplay_->TimerTick());
 }
 

@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include "core/league/DataFolders.h"
 #include "core/league/League.h"
@@ -381,6 +382,13 @@ void MainWindow::plugInModules() {
             hooks.Route = [this](const std::string& kind) {
                 QWidget* over = findChild<QDialog*>("HkStandingsByDate", Qt::FindDirectChildrenOnly);
                 StatReportXXX(session_, kind, over ? over : this, {});
+            };
+            // The opening screen shows the standings of the choice until it is next painted;
+            // the league keeps its own results.
+            hooks.PaintNews = [this](const core::TeamTable& teams) {
+                core::TeamTable stored = std::exchange(session_.league.Teams, teams);
+                PaintNews();
+                session_.league.Teams = std::move(stored);
             };
             window = new reports::ui::StandingsByDateWindow(session_, std::move(hooks), this);
         }

@@ -145,6 +145,23 @@ TEST_F(AutoplayWindowTest, PlayAllGamesPostsEveryGameAndRedrawsOncePerGame) {
     EXPECT_EQ(points, 12);
 }
 
+// With the engine's own seams "Play All Games" plays each day's games side by side: one redraw
+// a day, and the progress counts every game posted.
+TEST_F(AutoplayWindowTest, PlayAllGamesSideBySideCountsEveryPostedGame) {
+    player = std::make_unique<season::EngineGamePlayer>(session.league, session.program.Era, session.dice);
+    player->EntryDate = "12-17-2026";
+    auto w = open();
+    const int redraws = w->RedrawCount;
+    w->PlayDayCommand_Click(4);
+    EXPECT_TRUE(w->autoplay().SideBySide);
+    runTimer(*w);
+    EXPECT_EQ(dialogs.shown.back().text, "All requested games have been played.");
+    EXPECT_EQ(statusesOnFile(), "PPPPPP");
+    EXPECT_EQ(core::LoadScores(fx.folder).size(), 6u);
+    EXPECT_EQ(w->RunProgress->text(), "6 of 6 games played");
+    EXPECT_EQ(w->RedrawCount - redraws, 3);  // three days of two games
+}
+
 TEST_F(AutoplayWindowTest, TheLeadersTabShowsTheLeadersFile) {
     season::LeadersTable leaders = season::ReadLeadersFile(fx.folder);
     leaders.Marker = season::kLeadersMarker;
