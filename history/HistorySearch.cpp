@@ -583,7 +583,7 @@ SearchResult searchTeams(const std::vector<TeamRecord>& seasons, const SearchFil
         c.FaceoffsLost = own.TrailIntegers[7];
         c.Hits = own.TrailIntegers[14], c.Blocks = own.TrailIntegers[15], c.Takeaways = own.TrailIntegers[16];
         c.GoalsAgainst = opp.LeadIntegers[2], c.ShotsAgainst = opp.TrailIntegers[1];
-        c.Shutouts = t.RowWins;  // byte 1171: the club's shutouts
+        c.Shutouts = t.TeamShutouts;  // byte 1171: the club's shutouts
         c.PowerPlays = gameCounter(t, 1154), c.PowerPlayGoals = gameCounter(t, 1158);
         c.Shorthanded = gameCounter(t, 1162), c.PowerPlayGoalsAgainst = gameCounter(t, 1166);
         const double fights = counter(t, 1172);

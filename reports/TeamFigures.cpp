@@ -53,7 +53,7 @@ TeamFigures FiguresOf(const core::TeamRecord& t) {
     f.TimesShorthanded = counterI16(t, 1162);
     f.PowerPlayGoalsAgainst = counterI16(t, 1166);
     f.ShootoutWins = t.ShootoutWins;
-    f.Shutouts = t.RowWins;  // the byte at 1171 counts the games won without a goal against
+    f.Shutouts = t.TeamShutouts;  // the byte at 1171 counts the games won without a goal against
     f.Fights = t.raw.size() >= kFightsAt + 2 ? platform::getI16(t.raw.data(), kFightsAt) : 0;
     return f;
 }

@@ -250,7 +250,7 @@ void postTeamCounters(core::League& league, const core::GameSides& sides, const 
     for (std::size_t k = 1; k <= 10; ++k) {
         addTo(counterByte(team, 1132 + 2 * k), counterByte(team, 1133 + 2 * k));
     }
-    if (at(g.SideScores, o) < at(g.SideScores, s) && at(g.SideScores, o) == 0) addTo(team.RowWins, 1);
+    if (at(g.SideScores, o) < at(g.SideScores, s) && at(g.SideScores, o) == 0) addTo(team.TeamShutouts, 1);
     if (at(g.ShootoutGoals, o) < at(g.ShootoutGoals, s) && at(g.SideScores, o) == at(g.SideScores, s) &&
         shootoutHeld(g))
         addTo(team.ShootoutWins, 1);

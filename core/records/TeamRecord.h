@@ -83,7 +83,7 @@ struct TeamRecord {
     std::uint8_t TeamCountersMarker = 0;
     std::array<std::uint8_t, 56> GameCounters{};
     std::uint8_t ShootoutWins = 0;
-    std::uint8_t RowWins = 0;
+    std::uint8_t TeamShutouts = 0;  // games won without a goal against
     std::uint8_t LogoMarker = 0;
     std::uint8_t HomeTies = 0;
     std::uint8_t HomeOvertimeLosses = 0;
@@ -172,7 +172,7 @@ struct TeamRecord {
         io.field(1113, r.TeamCountersMarker);
         io.array(1114, r.GameCounters);
         io.field(1170, r.ShootoutWins);
-        io.field(1171, r.RowWins);
+        io.field(1171, r.TeamShutouts);
         io.field(1176, r.LogoMarker);
         io.field(1177, r.HomeTies);
         io.field(1178, r.HomeOvertimeLosses);

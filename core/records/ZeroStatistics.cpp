@@ -115,7 +115,7 @@ void ZeroTeam(TeamRecord& t) {
     t.SeasonCounters737 = {};
     t.SeasonCounters1076 = {};
     t.GameCounters = {};
-    t.ShootoutWins = t.RowWins = 0;
+    t.ShootoutWins = t.TeamShutouts = 0;
     for (std::size_t offset = 1172; offset < 1176; ++offset) clearUnnamedByte(t.raw, offset);  // fights
     t.HomeTies = t.HomeOvertimeLosses = 0;
     t.SeasonCounter1179 = 0;  // the streak

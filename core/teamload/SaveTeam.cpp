@@ -21,7 +21,10 @@ constexpr int kDressedLists = 5;
 // of their own.
 constexpr int kStoredUnits = 21;
 
-bool isEarlierTeamCopy(int teamNumber) { return teamNumber >= 1001 && teamNumber <= 1000 + kMaxTeams; }
+constexpr int kEarlierTeamOffset = 1000;
+bool isEarlierTeamCopy(int teamNumber) {
+    return teamNumber > kEarlierTeamOffset && teamNumber <= kEarlierTeamOffset + kMaxTeams;
+}
 
 // Brings side CurrentSide's game plan up to date in memory. False for a team number outside
 // 1..288 (nothing to save).
@@ -100,11 +103,14 @@ void preparePlayers(TeamLoad& load, std::vector<PlayerToWrite>& writes) {
             continue;
         }
         const auto number = static_cast<std::size_t>(p.PlayerNumber);
-        // A traded player's record kept for his earlier team goes back only over itself, never
-        // over the record he now plays under.
-        if (isEarlierTeamCopy(p.TeamNumber) &&
-            readPlayer(league.LeagueFolder, number).TeamNumber != p.TeamNumber)
-            continue;
+        // A release or trade leaves the record in its slot with the team's number + 1000, and
+        // this save is what puts it over the record he played under for the team. It goes over
+        // that record or over itself, never over one of another team: a copy carrying a number
+        // that now holds some other record is stale, and would wipe that record out.
+        if (isEarlierTeamCopy(p.TeamNumber)) {
+            const int onFile = readPlayer(league.LeagueFolder, number).TeamNumber;
+            if (onFile != p.TeamNumber && onFile != p.TeamNumber - kEarlierTeamOffset) continue;
+        }
         writes.push_back({number, &p});
     }
 }

@@ -14,8 +14,9 @@ using GameIceSecondsTable = PerSlot<std::int32_t>;
 // Writes side CurrentSide of team CurrentTeam: its team record, game plan and team sounds at
 // record CurrentTeam, then its roster players at their player numbers, each file replaced in
 // one atomic rewrite. During a game the plan records who was dressed: the active players and,
-// from `gameIceSeconds` when given, everyone who has been on the ice. An earlier team's copy
-// of a traded player (team 1001..1288) is never written over a current player record.
+// from `gameIceSeconds` when given, everyone who has been on the ice. The record a released or
+// traded player leaves with his team (team + 1000) goes over his old record for that team, or
+// over itself, never over a record of another team.
 // Team numbers outside 1..288 write nothing. Throws platform::FileError naming the file that
 // could not be written (files written before it stay written), and std::runtime_error when the
 // league's teams are not in memory.

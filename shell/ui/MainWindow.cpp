@@ -641,8 +641,8 @@ void MainWindow::plugInModules() {
     c.SetWindow("HkTransactions", [this] {
         if (state_.game->Sides.GameInProgress) return;
         team::ui::TransactionsHooks hooks;
-        hooks.OpenPlayerCard = [this](core::TeamLoad&, const std::vector<int>&, int slot) {
-            OpenSidePlayerCard(session_, state_, *state_.game, this, 1, slot);
+        hooks.OpenPlayerCard = [this](core::TeamLoad&, const std::vector<int>& rows, int slot) {
+            OpenSidePlayerCard(session_, state_, *state_.game, this, 1, slot, rows);
         };
         hooks.NewsRefresh = [this] { state_.NewsRefresh = true; };
         hooks = team::ui::TransactionPlayerCommands(std::move(hooks),

@@ -62,13 +62,14 @@ void ConnectPlayerCards(team::ui::RosterWindow& roster, core::Session& session, 
 }
 
 void OpenSidePlayerCard(core::Session& session, MainMenuState& state, engine::Game& game, QWidget* parent,
-                        int side, int slot) {
+                        int side, int slot, std::vector<int> rowSlots) {
     if ((side != 1 && side != 2) || slot < 1 || slot > core::kSideSlots) return;
     team::ui::CardSubject subject = baseSubject(session, state);
     subject.sides = &game.Sides;
     subject.side = side;
     subject.slot = slot;
     subject.CurrentTeam = game.Sides.SideTeam[static_cast<std::size_t>(side)];
+    subject.rowSlots = std::move(rowSlots);
     team::ui::OpenPlayerCard(session, &game, PlayerCardHooksFor(session, state), parent, std::move(subject));
 }
 

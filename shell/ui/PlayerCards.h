@@ -2,6 +2,7 @@
 // Opening the player card from the main window's windows: a roster row, a card of the card
 // view, an opening-screen link.
 #include <QWidget>
+#include <vector>
 
 #include "core/Session.h"
 #include "shell/StartUp.h"
@@ -20,9 +21,10 @@ team::ui::PlayerCardHooks PlayerCardHooksFor(core::Session& session, MainMenuSta
 // roster's side, with the roster's rows as the card's player list.
 void ConnectPlayerCards(team::ui::RosterWindow& roster, core::Session& session, MainMenuState& state);
 
-// The card of a player of a game side, from the game window: its figures live.
+// The card of a player of a game side, from the game window: its figures live. `rowSlots` are
+// the caller's list of that side's slots, which the card's player list pages through.
 void OpenSidePlayerCard(core::Session& session, MainMenuState& state, engine::Game& game, QWidget* parent,
-                        int side, int slot);
+                        int side, int slot, std::vector<int> rowSlots = {});
 
 // The card of league player `id` (his entry in the player table) on a copy of his record: no
 // side slot is overwritten.

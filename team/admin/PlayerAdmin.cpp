@@ -469,8 +469,8 @@ AdminOutcome TradePlayer(core::TeamLoad& load, int slot, int toTeam, const Trade
     }
     old.TeamNumber = static_cast<std::int16_t>(played ? sender + kEarlierTeamOffset : 0);
     teamRecord(load).RosterPlayer(slot) = static_cast<std::int16_t>(saveId);
-    // The old record goes to the file now: a team save never writes a former player's record
-    // over one the file still shows on the team.
+    // The old record goes to the file now, so that the file stops showing him on the sending
+    // team even when the window is left without saving it.
     try {
         core::writePlayer(load.league.LeagueFolder, static_cast<std::size_t>(old.PlayerNumber), old);
     } catch (const std::exception& e) {

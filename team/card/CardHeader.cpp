@@ -161,7 +161,8 @@ std::optional<std::filesystem::path> CardUniformFile(const std::filesystem::path
     constexpr std::size_t kMinUniformName = 6;
     constexpr std::uintmax_t kMinUniformBytes = 50;
     const platform::PictureKinds kinds{{platform::PictureKind::Bitmap, platform::PictureKind::Jpeg,
-                                        platform::PictureKind::Gif, platform::PictureKind::Metafile}};
+                                        platform::PictureKind::Gif, platform::PictureKind::Metafile},
+                                       platform::JpegEndings::LastFour};
     return platform::FindPhotoFile(uniformsFolder, name, {kMinUniformBytes, kMinUniformName, kinds});
 }
 

@@ -22,7 +22,6 @@ constexpr std::size_t kPowerPlayChancesAt = 1154;
 constexpr std::size_t kPowerPlayGoalsAt = 1158;
 constexpr std::size_t kShorthandedAt = 1162;
 constexpr std::size_t kPowerPlayGoalsAllowedAt = 1166;
-constexpr std::size_t kShutoutsAt = 1171;
 constexpr std::size_t kFightsAt = 1172;
 
 int int16At(const core::TeamRecord& t, std::size_t at) {
@@ -55,7 +54,7 @@ Season seasonRow(const core::TeamRecord& t, int gp, bool gameAverages) {
     // More goals than chances or times shorthanded is a damaged count: shown as every chance taken.
     const int ppChances = std::max(int16At(t, kPowerPlayChancesAt), ppGoals);
     const int shorthanded = std::max(int16At(t, kShorthandedAt), ppAllowed);
-    const int shutouts = t.raw.size() > kShutoutsAt ? t.raw[kShutoutsAt] : 0;
+    const int shutouts = t.TeamShutouts;
 
     const auto mode = [&](int total, const char* perGame) {
         if (!gameAverages) return std::to_string(total);

@@ -394,8 +394,8 @@ void RosterScreen::fillRows() {
                         static_cast<double>(replayGp) / teamGames * TeamScheduleGames + 0.5);
                     const std::string warn = pace > realGp ? " !" : "";
                     set(6, num(pace) + warn);
-                    set(7, percentText(100.0 * replayGp / realGp));
-                    set(8, percentText(100.0 * static_cast<double>(pace) / realGp) + warn);
+                    set(7, percentText(static_cast<double>(replayGp) / realGp * 100));
+                    set(8, percentText(static_cast<double>(pace) / realGp * 100) + warn);
                 }
                 set(9, num(platform::IntPart(replayToi / 60 + 0.5)));
                 set(10, num(platform::IntPart(realToi / 60 + 0.5)));

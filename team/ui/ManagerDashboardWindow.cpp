@@ -16,6 +16,7 @@
 #include "core/teamload/TeamLoad.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/GridView.h"
+#include "platform/qt/MainTexture.h"
 #include "team/gm/GmDashboard.h"
 
 namespace team::ui {
@@ -138,6 +139,9 @@ ManagerDashboardWindow::ManagerDashboardWindow(core::League& league, const core:
     connect(DraftCommand, &QPushButton::clicked, this, [this] { DraftCommand_Click(); });
     connect(ExitCommand, &QPushButton::clicked, this, [this] { ExitCommand_Click(); });
     resize(1180, 700);
+    // The main window's texture as the background (its icon comes with it as the parent);
+    // without a texture the window keeps its plain look.
+    platform::qt::UseMainWindowTexture(this);
 }
 
 std::vector<QCheckBox*> ManagerDashboardWindow::toolChecks() const {

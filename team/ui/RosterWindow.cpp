@@ -273,7 +273,10 @@ void RosterWindow::buildControls() {
     for (QCheckBox* c : {ZCheck, LineUsageCheck, DisplayAllPlayersCheck, PhotosCheck}) options->addWidget(c);
     OkCommand = new QPushButton("E&xit", this);
     HockeyCardsCommand = new QPushButton("Hockey Cards", this);
+    CoachCommand = new QPushButton("Coach", this);
+    CoachCommand->setObjectName("CoachCommand");
     options->addStretch(1);
+    options->addWidget(CoachCommand);
     options->addWidget(HockeyCardsCommand);
     options->addWidget(OkCommand);
     left->addLayout(options);
@@ -335,6 +338,7 @@ void RosterWindow::buildControls() {
     // Events.
     connect(OkCommand, &QPushButton::clicked, this, [this] { OkCommand_Click(); });
     connect(HockeyCardsCommand, &QPushButton::clicked, this, [this] { HockeyCardsCommand_Click(); });
+    connect(CoachCommand, &QPushButton::clicked, this, [this] { CoachCommand_Click(*this); });
     connect(SSTab1, &QTabBar::currentChanged, this, [this](int tab) {
         if (!loadingControls_) SSTab1_Click(tab);
     });

@@ -179,6 +179,7 @@ public:
     QLabel* NotAvailableForThisGameLabel = nullptr;
     QPushButton* OkCommand = nullptr;
     QPushButton* HockeyCardsCommand = nullptr;
+    QPushButton* CoachCommand = nullptr;
     // The developer's ratings adjustment: a hidden button answering Alt+R and the frame it shows.
     QPushButton* AltRCommand = nullptr;
     QGroupBox* RatingsAdjustmentFrame = nullptr;

@@ -386,6 +386,14 @@ void AddRatingsAdjustmentFrame(RosterWindow& w) {
     w.RatingsAdjustmentFrame = frame;
 }
 
+void CoachCommand_Click(RosterWindow& w) {
+    if (!w.screen().net.ownSide(loadOf(w).CurrentSide)) {
+        dialogs().beep();
+        return;
+    }
+    w.GamePlanMENU_Click();
+}
+
 void AltRCommand_Click(RosterWindow& w) {
     if (!w.ReportHooks.DeveloperToolsReachable || !w.ReportHooks.DeveloperToolsReachable()) return;
     w.RatingsAdjustmentFrame->show();

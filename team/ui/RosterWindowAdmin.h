@@ -33,6 +33,9 @@ void AllowComputerGMToMakeRosterChangesMENU_Click(RosterWindow& w);
 void AdjustRatingsCommand_Click(RosterWindow& w, int index);
 // The developer's ratings adjustment frame, reached with Alt+R: built hidden on the window.
 void AddRatingsAdjustmentFrame(RosterWindow& w);
+// The "Coach" button: the game plan, but in a network game only for the side this machine
+// coaches; for the other side a beep.
+void CoachCommand_Click(RosterWindow& w);
 // Alt+R: shows the frame when the developer tools are reachable, else does nothing.
 void AltRCommand_Click(RosterWindow& w);
 

@@ -183,6 +183,30 @@ TEST(CardTablesTest, SkaterAndGoalieRows) {
     EXPECT_EQ(against.rows[1], " Rep     0  0.00    0  .000");
     EXPECT_EQ(GoalieRecordTable(g).rows[0], " Real   2   1   1   0   0   0");
     EXPECT_EQ(CardColumn("12345", 3), "345");
+
+    // With time on ice the average is per 60 minutes; every decision has its own column.
+    core::PlayerRecord h;
+    h.PlaysGoal = 1;
+    core::StatBlockRecord& r = h.stats(1);
+    r.GamesPlayed = 3;
+    r.GoalsAgainst = 7;
+    r.IceSeconds = 9000;  // 150 minutes: 2.80, not 7 / 3
+    r.Saves = 93;
+    r.Wins = 1;
+    r.Ties = 2;
+    r.Shutouts = 1;
+    h.stats(2).GamesPlayed = 1;
+    h.stats(2).OvertimeLosses = 1;
+    h.stats(2).Losses = 0;
+    h.stats(3).GoalsAgainst = 2;
+    h.stats(3).Saves = 18;
+    h.stats(3).IceSeconds = 1800;
+    const CardTable games = GoalieAgainstTable(h, {1800, true, false});
+    EXPECT_EQ(games.rows,
+              (std::vector<std::string>{" Real    7  2.80   93  .930", " Rep     0  0.00    0  .000",
+                                        " Game    2  4.00   18  .900"}));
+    EXPECT_EQ(GoalieRecordTable(h).rows,
+              (std::vector<std::string>{" Real   3   1   0   2   0   1", " Rep    1   0   0   0   1   0"}));
 }
 
 struct Encyclopedia {

@@ -421,7 +421,7 @@ TEST_F(GamePostingTest, TeamCountersOfTheGame) {
         EXPECT_EQ(counter(1130), 2);
         EXPECT_EQ(t.GameCounters[1134 - 1114], 3);
         EXPECT_EQ(t.GameCounters[1136 - 1114], 6);
-        EXPECT_EQ(t.RowWins, 0);  // nobody was shut out
+        EXPECT_EQ(t.TeamShutouts, 0);  // nobody was shut out
         EXPECT_EQ(t.TeamStatsA[0].TrailIntegers[0], 30000 + (side == 1 ? 10 : 12));
         EXPECT_EQ(t.TeamStatsB[0].LeadIntegers[2], game.SideScores[static_cast<std::size_t>(other)]);
     }
@@ -467,9 +467,9 @@ TEST_F(GamePostingTest, PlayerRecordsTakeTheGame) {
         player(2, 7).InjuryReturnDay = static_cast<std::uint8_t>(game.GameDay);
         player(2, 8).InjuryReturnMonth = static_cast<std::uint8_t>(game.GameMonth);
         player(2, 8).InjuryReturnDay = static_cast<std::uint8_t>(game.GameDay + 1);
-        const int shutoutsBefore = teamOnSide(2).RowWins;
+        const int shutoutsBefore = teamOnSide(2).TeamShutouts;
         ASSERT_TRUE(post().posted);
-        EXPECT_EQ(teamOnSide(2).RowWins, shutoutsBefore + 1);
+        EXPECT_EQ(teamOnSide(2).TeamShutouts, shutoutsBefore + 1);
         const auto& goalie = player(2, kGoalie);
         EXPECT_EQ(goalie.LastGameShutout, c.lastShutout);
         EXPECT_EQ(goalie.LastShutoutShots, c.saves);
@@ -509,9 +509,9 @@ TEST_F(GamePostingTest, GoalieDecisionsFollowTheOvertimeRule) {
         game.OvertimeLossFlag = true;
         game.CurrentPeriod = 4;
         game.TieGoalieSlots = {0, kGoalie, kGoalie};
-        const int shutoutsBefore = teamOnSide(2).RowWins;
+        const int shutoutsBefore = teamOnSide(2).TeamShutouts;
         ASSERT_TRUE(post().posted);
-        EXPECT_EQ(teamOnSide(2).RowWins, shutoutsBefore);  // a one-goal loser was not shut out
+        EXPECT_EQ(teamOnSide(2).TeamShutouts, shutoutsBefore);  // a one-goal loser was not shut out
         const auto& visitor = player(1, kGoalie).Stats[1];
         EXPECT_EQ(visitor.Losses, c.losses);
         EXPECT_EQ(visitor.OvertimeLosses, c.overtimeLosses);

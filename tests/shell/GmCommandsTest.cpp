@@ -6,12 +6,14 @@
 #include <QApplication>
 #include <QTimer>
 #include <functional>
+#include <vector>
 
 #include "platform/qt/Dialogs.h"
 #include "shell/ui/MainWindow.h"
 #include "team/ui/DraftEligibilityDialog.h"
 #include "team/ui/GamePlanImportDialog.h"
 #include "team/ui/ManagerDashboardWindow.h"
+#include "team/ui/PlayerCardWindow.h"
 #include "team/ui/TransactionsWindow.h"
 #include "tests/shell/ProgramFixture.h"
 #include "tests/support/QtTestApp.h"
@@ -59,6 +61,34 @@ TEST(GmCommands, OrganizeOpensTheTransactionsWindow) {
                   [&] { run.window.Commands().Run("TransactionsAndRosterToolsMenu"); },
                   [](auto& w) { w.OkCommand_Click(); }),
               1);
+}
+
+TEST(GmCommands, ACardOpenedFromTheTransactionsWindowPagesItsPlayerList) {
+    MainWindowRun run;
+    std::vector<int> listed, paged;
+    int cards = 0;
+    QTimer cardCloser;
+    cardCloser.setInterval(0);
+    QObject::connect(&cardCloser, &QTimer::timeout, [&] {
+        if (auto* card = qobject_cast<team::ui::PlayerCardWindow*>(QApplication::activeModalWidget())) {
+            ++cards;
+            paged = card->subject().rowSlots;
+            card->done(0);
+        }
+    });
+    EXPECT_EQ(opensModal<team::ui::TransactionsWindow>(
+                  [&] { run.window.Commands().Run("TransactionsAndRosterToolsMenu"); },
+                  [&](team::ui::TransactionsWindow& w) {
+                      listed = w.RosterRowSlots;
+                      cardCloser.start();
+                      w.PlayerList_DblClick(1);
+                      cardCloser.stop();
+                      w.OkCommand_Click();
+                  }),
+              1);
+    EXPECT_EQ(cards, 1);
+    ASSERT_GE(listed.size(), 2u);
+    EXPECT_EQ(paged, listed);
 }
 
 TEST(GmCommands, DraftOpensTheEligibilityDialog) {

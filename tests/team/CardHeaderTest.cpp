@@ -197,6 +197,12 @@ TEST(CardPictures, UniformNeedsAProperNameAndFile) {
     EXPECT_TRUE(team::CardUniformFile(dir.path(), " road.jpeg "));
     EXPECT_FALSE(team::CardUniformFile(dir.path(), "gone.gif"));
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "gone.gif"));
+    // The ending is read from the last four letters: "jpeg" needs no dot; a metafile is taken.
+    for (const char* name : {"homejpeg", "home.wmf", "home.png", "home.bmp"}) write(name, 60);
+    EXPECT_TRUE(team::CardUniformFile(dir.path(), "homejpeg"));
+    EXPECT_TRUE(team::CardUniformFile(dir.path(), "HOME.WMF"));
+    EXPECT_TRUE(team::CardUniformFile(dir.path(), "home.bmp"));
+    EXPECT_FALSE(team::CardUniformFile(dir.path(), "home.png"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "RosterTestTeam.h"
+#include "support/GoldenFile.h"
 #include "team/card/CardReport.h"
 
 namespace {
@@ -39,6 +40,51 @@ TEST(CardReports, PlayerReportPrintsTheShownGrids) {
     EXPECT_NE(std::find_if(lines.begin(), lines.end(),
                            [&](const std::string& l) { return l.rfind(shotRow, 0) == 0; }),
               lines.end());
+}
+
+// The whole report for a skater with figures in every kind, in a game: against its golden file.
+TEST(CardReports, PlayerReportGolden) {
+    RosterTestTeam t;
+    core::PlayerRecord& p = t.add(3, "Nord\xE9");
+    p.FirstName = "<b>Al";
+    for (int kind = 1; kind <= 3; ++kind) {
+        core::StatBlockRecord& b = p.stats(kind);
+        const int k = kind == 3 ? 1 : 4 - kind;  // real 3x, replay 2x, the game 1x
+        b.GamesPlayed = static_cast<std::uint8_t>(kind == 3 ? 1 : 20 * k + 1);
+        b.Goals = static_cast<std::uint8_t>(7 * k);
+        b.Assists = static_cast<std::int16_t>(11 * k);
+        b.PenaltyMinutes = static_cast<std::int16_t>(4 * k + 2);
+        b.PlusMinus = static_cast<std::int16_t>(kind == 2 ? -5 : 3 * k);
+        b.ShotsOnGoal = static_cast<std::int16_t>(40 * k + 3);
+        b.PowerPlayGoals = static_cast<std::uint8_t>(2 * k);
+        b.ShortHandedGoals = static_cast<std::uint8_t>(k);
+        b.PowerPlayAssists = static_cast<std::uint8_t>(3 * k);
+        b.ShortHandedAssists = static_cast<std::uint8_t>(kind == 1 ? 1 : 0);
+        b.IceSeconds = 1100 * b.GamesPlayed + 37 * k;
+        b.PowerPlaySeconds = 150 * b.GamesPlayed;
+        b.ShortHandedSeconds = 90 * b.GamesPlayed;
+        b.FaceoffsWon = static_cast<std::int16_t>(120 * k + 1);
+        b.FaceoffsLost = static_cast<std::int16_t>(100 * k);
+        b.Hits = static_cast<std::int16_t>(25 * k);
+        b.BlockedShots = static_cast<std::int16_t>(9 * k);
+        b.Takeaways = static_cast<std::int16_t>(13 * k);
+        b.Giveaways = static_cast<std::int16_t>(10 * k);
+        b.MissedShots = static_cast<std::int16_t>(15 * k);
+        b.GameWinningGoals = static_cast<std::uint8_t>(k);
+    }
+    p.ShotsByZone[core::PlayerRecord::zoneIndex(2, 1)] = 7;
+    p.ShotsByZone[core::PlayerRecord::zoneIndex(2, 3)] = 12;
+    p.FaceoffRating = 55;
+    p.OffenseRating = 71;
+    p.PassingRating = 64;
+    p.DefenseRating = 48;
+    team::CardGrids g;
+    team::SetGrids(g, 12000, 14220);
+    team::FillCardGrids(g, p, {t.ctx->league, 1, true, true, 1260, {}});
+    g.STeamsGrid.setText(2, 6, "");  // an empty cell keeps only its fill run, 11 of its 12
+    const auto lines =
+        team::PlayerReportLines(" 2018-19 ", " 12 <b>Al Nord\xE9 & <i> - Harbor Comets", " Center ", g);
+    pelvane::test::ExpectGoldenText(pelvane::test::ReportText(lines), "tests/team/golden/player_report.txt");
 }
 
 TEST(CardReports, InjuryHistoryOfThePlayerWithHisTeam) {

@@ -249,6 +249,66 @@ TEST(RosterView, UsageAndMetricsViews) {
     EXPECT_EQ(g.text(1, 10), "10.0");  // team share 50.0
 }
 
+// Columns 4 to 13 of the Usage view, row by row: the replay against the real season in games
+// and minutes, projected over the team's schedule, with " !" where the projection runs over.
+TEST(RosterView, UsageViewComparesTheReplayWithTheRealSeasonAndProjectsIt) {
+    struct Case {
+        int slot;
+        const char* name;
+        int realGp, replayGp, realToi, replayToi;
+        const char* cells;  // columns 4..13, each followed by "|"
+    };
+    const Case cases[] = {
+        {1, "<b>Al Nord\xE9 & <i>", 79, 41, 72000, 36000, "41|79|82 !|52%|104% !|600|1200|1200|50%|100%|"},
+        // No real games: no games pace; the minutes still shown.
+        {2, "\xC5ldervoss, N\xF8rd", 0, 10, 0, 6000, "|0||||100|0||||"},
+        // Not yet in the replay.
+        {3, "Cole", 60, 0, 60000, 0, "0|||||0|1000||||"},
+        // 52.5% rounds up; the minutes pace (400) is over the unrounded real minutes (399.83).
+        {4, "Dahl", 40, 21, 23990, 12000, "21|40|42 !|53%|105% !|200|400|400 !|50%|100% !|"},
+        // 600.5 replay minutes are projected unrounded: 1201, over the real 1200.
+        {5, "Eide", 79, 41, 72000, 36030, "41|79|82 !|52%|104% !|601|1200|1201 !|50%|100% !|"},
+        // On course for exactly his real games: no warning.
+        {6, "Fors", 82, 41, 0, 0, "41|82|82|50%|100%|0|0||||"},
+    };
+    RosterTestTeam t;
+    for (const Case& c : cases) {
+        core::PlayerRecord& p = t.add(c.slot, c.name);
+        p.stats(1).GamesPlayed = static_cast<std::uint8_t>(c.realGp);
+        p.stats(2).GamesPlayed = static_cast<std::uint8_t>(c.replayGp);
+        p.stats(1).IceSeconds = c.realToi;
+        p.stats(2).IceSeconds = c.replayToi;
+        p.stats(2).Goals = 9;  // the games column is the view's own, whatever kind is chosen
+    }
+    core::TeamRecord& tr = t.ctx->league.Teams[1];
+    tr.ReplayWins = 20;
+    tr.ReplayLosses = 15;
+    tr.ReplayTies = 3;
+    tr.ReplayOvertimeLosses = 3;
+    t.ctx->era.forYear(2018).ProGames = 82;
+    t.setup.RosterSortColumns[0] = 0;
+    t.setup.RosterTab = team::kUsageTab;
+    t.screen->DisplayRoster();
+    const platform::Grid& g = t.grid();
+    ASSERT_EQ(g.cols(), 14);
+    std::string headers;
+    for (int c = 4; c <= 13; ++c) headers += g.text(0, c) + "|";
+    EXPECT_EQ(headers, "GP|  Real|Pace|Real%| Pace%|  TOI|  Real|Pace|Real%| Pace%|");
+    const auto rowCells = [&](int slot) {
+        std::string cells;
+        for (int r = 1; r < g.rows(); ++r)
+            if (g.text(r, 0) == std::to_string(slot))
+                for (int c = 4; c <= 13; ++c) cells += g.text(r, c) + "|";
+        return cells;
+    };
+    for (const Case& c : cases) EXPECT_EQ(rowCells(c.slot), c.cells) << c.name;
+
+    // Before the team's first game nothing is projected in either half.
+    tr.ReplayWins = tr.ReplayLosses = tr.ReplayTies = tr.ReplayOvertimeLosses = 0;
+    t.screen->DisplayRoster();
+    EXPECT_EQ(rowCells(1), "41|79||||600|1200||||");
+}
+
 TEST(RosterHeader, CountsLineBlackAtTheLimitsAndRedOver) {
     RosterTestTeam t;
     for (int slot = 1; slot <= 25; ++slot) t.add(slot, "P" + std::to_string(slot), "01000");

@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
+#include <tuple>
 
 #include "core/records/PlayerFile.h"
 #include "core/settings/WordLists.h"
@@ -14,6 +15,7 @@
 #include "platform/qt/Dialogs.h"
 #include "team/ui/RosterWindow.h"
 #include "team/ui/RosterWindowAdmin.h"
+#include "team/ui/TeamStrategyWindow.h"
 #include "team/ui/TradePlayerDialog.h"
 #include "tests/team/SampleTeamWindow.h"
 
@@ -275,6 +277,36 @@ TEST_F(RosterWindowAdminTest, AltROpensTheRatingsAdjustmentOnlyWithTheDeveloperT
     w->AltRCommand->click();
     button("CANCEL!")->click();
     EXPECT_FALSE(w->isVisible());
+}
+
+TEST_F(RosterWindowAdminTest, CoachOpensTheGamePlanButInANetworkGameOnlyForThisMachinesSide) {
+    int strategies = 0;
+    const auto closeStrategy = [&] {
+        onModal([&](QWidget* m) {
+            if (auto* s = qobject_cast<team::ui::TeamStrategyWindow*>(m)) {
+                ++strategies;
+                s->done(0);
+            }
+        });
+    };
+    ASSERT_EQ(ctx->load.CurrentSide, 1);
+    closeStrategy();
+    w->CoachCommand->click();
+    EXPECT_EQ(strategies, 1);
+    EXPECT_EQ(dialogs.beeps, 0);
+
+    team::NetworkSides& net = w->screen().net;
+    for (auto [client, host, clientSide, hostSide, opens] : {std::tuple{true, false, 2, 0, false},
+                                                             {true, false, 1, 0, true},
+                                                             {false, true, 0, 2, false},
+                                                             {false, true, 0, 1, true}}) {
+        net = {client, host, clientSide, hostSide};
+        const int before = strategies, beeps = dialogs.beeps;
+        if (opens) closeStrategy();
+        w->CoachCommand->click();
+        EXPECT_EQ(strategies - before, opens ? 1 : 0) << client << clientSide << hostSide;
+        EXPECT_EQ(dialogs.beeps - beeps, opens ? 0 : 1) << client << clientSide << hostSide;
+    }
 }
 
 TEST_F(RosterWindowAdminTest, DraftPlayerOpensTheDraftRoomForTheShownTeamOutsideAGame) {

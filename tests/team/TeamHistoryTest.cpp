@@ -72,7 +72,7 @@ TEST(TeamHistory, FiguresPerGameOrTotalAndPercentages) {
     put16(t, 1154, 3);                        // power-play chances below the goals
     put16(t, 1158, 5);
     put16(t, 1172, 240);
-    t.raw[1171] = 7;
+    t.TeamShutouts = 7;
     core::TeamRecord few = season(2006, "ASH", 30, 30);
     put16(few, 1166, 0);
     put16(few, 1172, 250);  // 250 fights in 60 games

@@ -166,6 +166,25 @@ TEST(SaveTeam, DuringAGameRecordsWhoDressedAndKeepsTheStoredLines) {
     }
 }
 
+TEST(SaveTeam, TheRecordAReleasedOrTradedPlayerLeavesGoesOverHisOldRecordForTheTeam) {
+    // A release or trade of player 2 gave him a new number and left his old record in slot 1 with
+    // the team's number + 1000; record 2 on file still shows him on the team.
+    SavedSide s;
+    PlayerRecord& left = s.rostered(1, 2, 1000 + kTeam);
+    left.LastName = "Zo\xEB O'Brien";  // held as stored, in Windows-1252
+    // The same record already on file, changed since (as the card or a load repair would).
+    core::writePlayer(s.tmp.path(), 3, SavedSide::onFile(3, 1000 + kTeam));
+    PlayerRecord& kept = s.rostered(2, 3, 1000 + kTeam);
+    kept.Salary = 515;
+    core::SaveTeam(s.load);
+
+    const PlayerRecord two = core::readPlayer(s.tmp.path(), 2);
+    EXPECT_EQ(two.TeamNumber, 1000 + kTeam);
+    EXPECT_EQ(two.LastName, "Zo\xEB O'Brien");
+    EXPECT_EQ(core::readPlayer(s.tmp.path(), 3).Salary, 515);
+    EXPECT_EQ(s.league.Teams[kTeam].RosterPlayer(1), 2);  // the team keeps listing it
+}
+
 TEST(SaveTeam, TradedPlayersEarlierTeamCopyNeverOverwritesHisCurrentRecord) {
     SavedSide s;
     // Record 8 on file is the earlier-team copy of player 4, who now plays for team 6.

@@ -5,8 +5,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPushButton>
 #include <fstream>
 
@@ -69,6 +72,28 @@ TEST(ManagerDashboardWindow, CoachColumnFlipsAndOtherCellsDoNothing) {
     EXPECT_EQ(g.text(3, 5), "Computer");
     EXPECT_FALSE(team::ComputerCoach(
         pelvane::test::MakeLoadContext(&lg.fx)->league.Plans[static_cast<std::size_t>(team)]));
+}
+
+TEST(ManagerDashboardWindow, TakesTheMainWindowsIconAndTextureWhenThereAreThem) {
+    WindowLeague lg;
+    {
+        team::ui::ManagerDashboardWindow plain(lg.league(), lg.ctx->era, lg.ctx->dice, *lg.ctx->sides, {});
+        EXPECT_FALSE(plain.autoFillBackground());  // no main window: its own look
+    }
+    QWidget main;
+    main.setObjectName("HKMAINMENU");
+    QPixmap icon(8, 8);
+    icon.fill(Qt::red);
+    main.setWindowIcon(QIcon(icon));
+    auto* panel = new QLabel(&main);
+    panel->setObjectName("LeaderPicture");
+    QPixmap texture(16, 8);
+    texture.fill(Qt::darkGreen);
+    panel->setPixmap(texture);
+    team::ui::ManagerDashboardWindow w(lg.league(), lg.ctx->era, lg.ctx->dice, *lg.ctx->sides, {}, &main);
+    EXPECT_EQ(w.palette().brush(QPalette::Window).texture().size(), QSize(16, 8));
+    EXPECT_TRUE(w.autoFillBackground());
+    EXPECT_EQ(w.windowIcon().pixmap(8, 8).toImage().pixelColor(2, 2), QColor(Qt::red));
 }
 
 TEST(ManagerDashboardWindow, RosterToolsAskThenReleaseAndReport) {
