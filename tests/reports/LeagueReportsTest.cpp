@@ -15,6 +15,7 @@
 #include "reports/ReportFile.h"
 #include "reports/Standings.h"
 #include "tests/reports/LeagueFixture.h"
+#include "tests/support/BuildPaths.h"
 #include "tests/support/TempFolder.h"
 
 namespace {

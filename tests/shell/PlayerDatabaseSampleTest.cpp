@@ -16,6 +16,7 @@
 #include "reports/ui/HKVIEWDATAPLAYER.h"
 #include "shell/StartUp.h"
 #include "shell/ui/HKMAINMENU.h"
+#include "tests/support/BuildPaths.h"
 #include "tests/support/QtTestApp.h"
 #include "tests/support/TempFolder.h"
 

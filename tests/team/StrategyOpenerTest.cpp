@@ -16,6 +16,7 @@
 #include "support/TempFolder.h"
 #include "team/ui/HkRoster.h"
 #include "team/ui/StrategyOpener.h"
+#include "tests/support/BuildPaths.h"
 
 namespace {
 

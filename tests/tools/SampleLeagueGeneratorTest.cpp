@@ -9,6 +9,7 @@
 #include "core/records/PlayerFile.h"
 #include "core/settings/EraTable.h"
 #include "platform/RecordFile.h"
+#include "tests/support/BuildPaths.h"
 #include "tests/support/TempFolder.h"
 #include "tools/sample_league/SampleLeague.h"
 #include "tools/sample_league/SampleMath.h"

@@ -22,6 +22,7 @@
 #include "reports/ui/HKTeamGameLogs.h"
 #include "reports/ui/HkLeadersByDate.h"
 #include "season/BoxScoreFile.h"
+#include "tests/support/BuildPaths.h"
 #include "tests/support/FixtureLeague.h"
 #include "tests/support/QtTestApp.h"
 #include "tests/support/TempFolder.h"

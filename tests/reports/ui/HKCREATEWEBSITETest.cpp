@@ -21,6 +21,7 @@
 #include "platform/qt/Dialogs.h"
 #include "reports/ui/HKCREATEWEBSITE.h"
 #include "reports/ui/HKLEADERBOARD.h"
+#include "tests/support/BuildPaths.h"
 #include "tests/support/FixtureLeague.h"
 #include "tests/support/QtTestApp.h"
 #include "tests/support/TempFolder.h"
