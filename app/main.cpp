@@ -14,7 +14,7 @@
 #include "platform/qt/DataRootLock.h"
 #include "platform/qt/Dialogs.h"
 #include "shell/StartUp.h"
-#include "shell/ui/HKMAINMENU.h"
+#include "shell/ui/MainWindow.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    shell::HKMAINMENU window(session, state);
+    shell::MainWindow window(session, state);
     window.FirstShow(notes, true);
     return app.exec();
 }

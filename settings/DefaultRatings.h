@@ -2,7 +2,7 @@
 // The default ratings generator: turns one loaded team's real statistics and a set of league
 // averages into its players' ratings. It works on the roster slots of the side the team is
 // loaded into and writes rating bytes in memory only; whoever opened it saves the team.
-// The screen (settings/ui/Hkratings) shows the averages as texts and the twelve check boxes;
+// The screen (settings/ui/DefaultRatingsWindow) shows the averages as texts and the twelve check boxes;
 // everything it computes is here.
 #include <array>
 #include <cstdint>

@@ -20,17 +20,17 @@
 #include "gamescreen/NetHostGame.h"
 #include "gamescreen/PeriodRecap.h"
 #include "gamescreen/ZoomChoice.h"
-#include "gamescreen/ui/EditGameStats.h"
-#include "gamescreen/ui/HkGamescreen.h"
-#include "gamescreen/ui/HkGoaliePenaltyServer.h"
-#include "gamescreen/ui/HkPeriodRecap.h"
-#include "gamescreen/ui/HkStartingLineups.h"
+#include "gamescreen/ui/EditGameStatsWindow.h"
+#include "gamescreen/ui/GameWindow.h"
+#include "gamescreen/ui/GoaliePenaltyServerDialog.h"
 #include "gamescreen/ui/ManualEntryPanel.h"
+#include "gamescreen/ui/PeriodRecapDialog.h"
+#include "gamescreen/ui/StartingLineupsDialog.h"
 #include "platform/qt/Dialogs.h"
 
 namespace gamescreen::ui {
 
-CoachedGame::CoachedGame(HkGamescreen& window, engine::Game& game, core::League& league,
+CoachedGame::CoachedGame(GameWindow& window, engine::Game& game, core::League& league,
                          const core::EraTable& era, core::Dice& dice, engine::PlayServices& services,
                          const core::PhraseTable* phrases, const core::SetupRecord* setup,
                          NetHostGame* netHost)
@@ -49,23 +49,23 @@ CoachedGame::CoachedGame(HkGamescreen& window, engine::Game& game, core::League&
     if (netHost != nullptr) attachNetHost(*netHost);
     timer_.setSingleShot(true);
     connect(&timer_, &QTimer::timeout, this, [this] { tick(); });
-    connect(&window_, &HkGamescreen::playCallClicked, this,
+    connect(&window_, &GameWindow::playCallClicked, this,
             [this](PlayCallPanelKind panel, int option) { click(panel, option); });
-    connect(&window_, &HkGamescreen::keyTyped, this, [this](char typed) { key(typed); });
-    connect(&window_, &HkGamescreen::unitChosen, this, [this](int line, int pair) { sendUnit(line, pair); });
-    connect(&window_, &HkGamescreen::autoLinesClicked, this,
+    connect(&window_, &GameWindow::keyTyped, this, [this](char typed) { key(typed); });
+    connect(&window_, &GameWindow::unitChosen, this, [this](int line, int pair) { sendUnit(line, pair); });
+    connect(&window_, &GameWindow::autoLinesClicked, this,
             [this](bool always, bool atFaceoffs) { setAutoLines(always, atFaceoffs); });
-    connect(&window_, &HkGamescreen::strategyMoved, this,
+    connect(&window_, &GameWindow::strategyMoved, this,
             [this](int slider, int value) { setStrategy(static_cast<StrategySlider>(slider), value); });
-    connect(&window_, &HkGamescreen::shiftOnlyClicked, this, [this](bool on) { coach_.SetShiftOnly(on); });
-    connect(&window_, &HkGamescreen::shootoutShooterChosen, this,
+    connect(&window_, &GameWindow::shiftOnlyClicked, this, [this](bool on) { coach_.SetShiftOnly(on); });
+    connect(&window_, &GameWindow::shootoutShooterChosen, this,
             [this](int slot) { chooseShootoutShooter(slot); });
-    connect(&window_, &HkGamescreen::shootoutContinueClicked, this, [this] { continueShootout(); });
-    connect(&window_, &HkGamescreen::goalieClicked, this, [this] { pullGoalie(); });
-    connect(&window_, &HkGamescreen::zoomChosen, this, [this](int index) { zoom(index); });
-    connect(&window_, &HkGamescreen::pauseClicked, this, [this] { resumeAfterZoom(); });
+    connect(&window_, &GameWindow::shootoutContinueClicked, this, [this] { continueShootout(); });
+    connect(&window_, &GameWindow::goalieClicked, this, [this] { pullGoalie(); });
+    connect(&window_, &GameWindow::zoomChosen, this, [this](int index) { zoom(index); });
+    connect(&window_, &GameWindow::pauseClicked, this, [this] { resumeAfterZoom(); });
     window_.closeRequest = [this] { return confirmClose(); };
-    if (ManualEntryPicture* panel = window_.ManualEntryPanel) {
+    if (ManualEntryPanel* panel = window_.manualEntryPanel) {
         panel->goRequest = [this] { return postManualEntry(); };
         panel->editStats = [this](int side) { editGameStats(side); };
         panel->changed = [this] { refresh(true); };
@@ -77,10 +77,10 @@ CoachedGame::CoachedGame(HkGamescreen& window, engine::Game& game, core::League&
         };
         presenter_.beforePresent = [panel](engine::GameContext& c) { UseManualEntryLog(panel->state, c); };
     }
-    connect(&window_, &HkGamescreen::optionChosen, this, [this](int item) {
+    connect(&window_, &GameWindow::optionChosen, this, [this](int item) {
         if (item == 9) window_.ReplayLastShot();
     });
-    connect(&window_, &HkGamescreen::shadowChosen, this, [this](int pair, bool target, int slot) {
+    connect(&window_, &GameWindow::shadowChosen, this, [this](int pair, bool target, int slot) {
         // The pairing of the side deciding now; nothing while a decision runs.
         engine::Game& g = ctx_.game;
         const int side = g.flow.PuckSide;
@@ -103,7 +103,7 @@ CoachedGame::CoachedGame(HkGamescreen& window, engine::Game& game, core::League&
         if (media_ != nullptr) media_->PlateTick();
     });
     // Closing the window silences every player.
-    connect(&window_, &HkGamescreen::closed, this, [this] {
+    connect(&window_, &GameWindow::closed, this, [this] {
         ambienceTimer_.stop();
         plateTimer_.stop();
         if (media_ != nullptr) media_->ScreenClosed();
@@ -163,7 +163,7 @@ void CoachedGame::start() {
     // The screen shows every play: the headless loop's fast mode must not carry over.
     ctx_.game.control.FastModeHeld = false;
     // The game is prepared now: its rules and mode decide the manual-entry switch and panel.
-    if (window_.ManualEntryPanel != nullptr) window_.ManualEntryPanel->attach(&ctx_);
+    if (window_.manualEntryPanel != nullptr) window_.manualEntryPanel->attach(&ctx_);
     // The starting lineups come up, once, at the first decision (the loop holds while they are
     // open).
     refresh(false);
@@ -200,7 +200,7 @@ void CoachedGame::refresh(bool humanTurn) {
     window_.RefreshGameScreen(ctx_.game);
     window_.ShowTurn(ctx_.game, humanTurn);
     // A new entry once the last one's play has been shown.
-    if (humanTurn && window_.ManualEntryPanel != nullptr) window_.ManualEntryPanel->showForTurn();
+    if (humanTurn && window_.manualEntryPanel != nullptr) window_.manualEntryPanel->showForTurn();
 }
 
 bool CoachedGame::postManualEntry() {
@@ -209,7 +209,7 @@ bool CoachedGame::postManualEntry() {
     bool posted = false;
     {
         engine::DecisionScope scope(ctx_.game);
-        posted = ManualEntryGo(window_.ManualEntryPanel->state, ctx_);
+        posted = ManualEntryGo(window_.manualEntryPanel->state, ctx_);
     }
     stepping_ = false;
     if (posted) afterCommand();
@@ -218,7 +218,7 @@ bool CoachedGame::postManualEntry() {
 
 void CoachedGame::editGameStats(int side) {
     if (stepping_ || over_) return;
-    HKManualEntryEditGameStats editor(&window_);
+    EditGameStatsWindow editor(&window_);
     if (editor.Open(ctx_, side)) showModal(editor);
     engine::Game& g = ctx_.game;
     ctx_.lines.SetManpower(ctx_);
@@ -459,8 +459,8 @@ engine::CommandResult CoachedGame::click(PlayCallPanelKind panel, int option) {
     const std::optional<engine::Command> command = CommandOfClick(panel, option);
     if (!command) return engine::CommandResult::NotAvailable;
     // With manual entry the attempt's result is entered on the shootout's own list first.
-    if (command->id == engine::CommandId::Shootout && window_.ManualEntryPanel != nullptr &&
-        !window_.ManualEntryPanel->shootoutEntered())
+    if (command->id == engine::CommandId::Shootout && window_.manualEntryPanel != nullptr &&
+        !window_.manualEntryPanel->shootoutEntered())
         return engine::CommandResult::NotAvailable;
     if (command->id == engine::CommandId::OffenseShoot && !OffenseShootAllowed(ctx_.game) &&
         engine::CheckCommand(ctx_.game, engine::CommandCaller{}) == engine::CommandResult::Done) {
@@ -560,7 +560,7 @@ engine::CommandResult CoachedGame::key(char typed) {
 
 engine::CommandResult CoachedGame::sendUnit(int forwardLine, int defencePair) {
     if (stepping_ || over_ || timer_.isActive()) return engine::CommandResult::NotYourTurn;
-    ManualEntryPicture* panel = window_.ManualEntryPanel;
+    ManualEntryPanel* panel = window_.manualEntryPanel;
     const int side = panel != nullptr ? ManualEntryLinesSide(panel->state, ctx_.game) : 0;
     const engine::CommandResult result = coach_.SendUnit(forwardLine, defencePair, side);
     if (result == engine::CommandResult::Done) {
@@ -603,14 +603,14 @@ void CoachedGame::afterPlayWindows() {
     const std::pair<int, std::size_t> play{g.flow.PlayNumber, g.control.FilmFrames.size()};
     if (GoalieServerChoiceDue(g) && serverOfferedAt_ != play) {
         serverOfferedAt_ = play;
-        HkGoaliePenaltyServer chooser(g, &window_);
+        GoaliePenaltyServerDialog chooser(g, &window_);
         chooser.Form_Activate();
         showModal(chooser);
         refresh(false);
     }
     if (PeriodRecapDue(g, ctx_.setup)) {
         g.clock.PeriodRecapPending = false;
-        HkPeriodRecap recap(&window_);
+        PeriodRecapDialog recap(&window_);
         recap.Form_Activate(PeriodRecapOf(g, ctx_.league));
         showModal(recap);
     }
@@ -619,7 +619,7 @@ void CoachedGame::afterPlayWindows() {
         g.clock.CurrentPeriod == 1 && g.clock.PeriodSecondsLeft == engine::play::MinutesPerPeriod(ctx_) * 60;
     if (ctx_.setup != nullptr && ctx_.setup->ShowPregameLineups != 0 && wholeFirstPeriod &&
         !g.control.StartingLineupsShown && window_.sources().words != nullptr) {
-        HkStartingLineups lineups(&window_);
+        StartingLineupsDialog lineups(&window_);
         if (lineups.DisplayStartingLineupPicture(g, ctx_.league, window_.sources().words->PositionCodes,
                                                  window_.sources().photoFolder,
                                                  g.control.StartingLineupsShown))

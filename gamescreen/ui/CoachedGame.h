@@ -26,7 +26,7 @@ class NetHostGame;
 
 namespace gamescreen::ui {
 
-class HkGamescreen;
+class GameWindow;
 
 // What a "Timeout" press that cannot be taken says (text and title alike).
 inline constexpr const char* kTimeoutsForbiddenText = "Your league rules do not allow timeouts!";
@@ -37,7 +37,7 @@ class CoachedGame : public QObject {
 
 public:
     // Everything named must outlive this object; the game is prepared and begun.
-    CoachedGame(HkGamescreen& window, engine::Game& game, core::League& league, const core::EraTable& era,
+    CoachedGame(GameWindow& window, engine::Game& game, core::League& league, const core::EraTable& era,
                 core::Dice& dice, engine::PlayServices& services, const core::PhraseTable* phrases = nullptr,
                 const core::SetupRecord* setup = nullptr, NetHostGame* netHost = nullptr);
     ~CoachedGame() override;
@@ -166,7 +166,7 @@ private:
     // it did.
     bool endIfLost();
 
-    HkGamescreen& window_;
+    GameWindow& window_;
     // The window's presenter stands in for the services' own while this game is coached; the
     // services get theirs back when the game goes.
     PlayPresenter presenter_;

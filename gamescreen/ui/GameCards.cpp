@@ -12,10 +12,10 @@
 
 #include "gamescreen/BoxScorePanel.h"
 #include "gamescreen/LineupPanel.h"
-#include "gamescreen/ui/HkGamescreen.h"
-#include "gamescreen/ui/HkPlayerCardsALL.h"
+#include "gamescreen/ui/GameWindow.h"
 #include "gamescreen/ui/LineupMouseOverPanel.h"
 #include "gamescreen/ui/MouseOverBoxPanel.h"
+#include "gamescreen/ui/PlayerCardGalleryWindow.h"
 #include "gamescreen/ui/PlayerCardView.h"
 #include "gamescreen/ui/RinkView.h"
 #include "platform/qt/Dialogs.h"
@@ -35,7 +35,7 @@ QWidget* areaOf(QWidget* w) {
 
 }  // namespace
 
-GameCards::GameCards(HkGamescreen& window, const ScreenSources& sources)
+GameCards::GameCards(GameWindow& window, const ScreenSources& sources)
     : QObject(&window), window_(window), sources_(sources) {
     core::FillPlayerWordTables(ownWords_);
     card_ = new PlayerCardView(window_.IcePicture);
@@ -192,10 +192,10 @@ void GameCards::openCardView() {
     // Nothing opens while the game waits on its pause button.
     if (window_.PauseCommand->isVisible() && window_.PauseCommand->text() == "Pause") return;
     if (cardView_ == nullptr) {
-        cardView_ = new HkPlayerCardsALL(&window_);
+        cardView_ = new PlayerCardGalleryWindow(&window_);
         cardView_->setObjectName("HkPlayerCardsALL");
         cardView_->setWindowModality(Qt::ApplicationModal);
-        connect(cardView_, &HkPlayerCardsALL::playerCardRequested, this, [this](int side, int slot) {
+        connect(cardView_, &PlayerCardGalleryWindow::playerCardRequested, this, [this](int side, int slot) {
             if (window_.openPlayerCard) window_.openPlayerCard(side, slot);
         });
     }

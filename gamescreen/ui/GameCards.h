@@ -16,8 +16,8 @@ class QPushButton;
 
 namespace gamescreen::ui {
 
-class HkGamescreen;
-class HkPlayerCardsALL;
+class GameWindow;
+class PlayerCardGalleryWindow;
 class LineupMouseOverPanel;
 class MouseOverBoxPanel;
 class PlayerCardView;
@@ -27,7 +27,7 @@ class GameCards : public QObject {
     Q_OBJECT
 
 public:
-    GameCards(HkGamescreen& window, const ScreenSources& sources);
+    GameCards(GameWindow& window, const ScreenSources& sources);
     ~GameCards() override;
 
     // The game the window shows now (null: none); cards open only for it.
@@ -51,7 +51,7 @@ public:
     const std::optional<CardTarget>& cardTarget() const { return target_; }
     MouseOverBoxPanel* boxPanel() const { return box_; }
     LineupMouseOverPanel* lineupPanel() const { return lineup_; }
-    HkPlayerCardsALL* cardView() const { return cardView_; }
+    PlayerCardGalleryWindow* cardView() const { return cardView_; }
     QPushButton* cardsCommand() const { return cardsCommand_; }
 
 protected:
@@ -60,14 +60,14 @@ protected:
 private:
     void openCard(const CardTarget& target);
 
-    HkGamescreen& window_;
+    GameWindow& window_;
     const ScreenSources& sources_;
     core::WordTables ownWords_;  // stands in when the window has no word tables
     const engine::Game* game_ = nullptr;
     PlayerCardView* card_ = nullptr;
     std::optional<CardTarget> target_;
     MouseOverBoxPanel* box_ = nullptr;
-    HkPlayerCardsALL* cardView_ = nullptr;
+    PlayerCardGalleryWindow* cardView_ = nullptr;
     QPushButton* cardsCommand_ = nullptr;
     std::array<QWidget*, 3> lineupAreas_{};  // [1..2] the lineup grids' viewports
     std::array<QWidget*, 2> unitAreas_{};    // the coach tab's forward line and defence pair lists

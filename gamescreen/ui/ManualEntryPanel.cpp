@@ -38,7 +38,7 @@ int round(double x) { return static_cast<int>(std::lround(x)); }
 
 }  // namespace
 
-ManualEntryPicture::ManualEntryPicture(QWidget* playBox) : QWidget(playBox) {
+ManualEntryPanel::ManualEntryPanel(QWidget* playBox) : QWidget(playBox) {
     setObjectName("ManualEntryPicture");
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -116,7 +116,7 @@ ManualEntryPicture::ManualEntryPicture(QWidget* playBox) : QWidget(playBox) {
     hide();
 }
 
-bool ManualEntryPicture::eventFilter(QObject* watched, QEvent* event) {
+bool ManualEntryPanel::eventFilter(QObject* watched, QEvent* event) {
     if (watched == parent() && (event->type() == QEvent::Resize || event->type() == QEvent::Show)) {
         auto* box = static_cast<QWidget*>(parent());
         setGeometry(box->rect());
@@ -129,9 +129,9 @@ bool ManualEntryPicture::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-ManualEntryUser ManualEntryPicture::user() const {
+ManualEntryUser ManualEntryPanel::user() const {
     ManualEntryUser u;
-    auto* self = const_cast<ManualEntryPicture*>(this);
+    auto* self = const_cast<ManualEntryPanel*>(this);
     u.beep = [] { platform::qt::dialogs().beep(); };
     u.ask = [self](const std::string& q) {
         const QString text = QString::fromStdString(q);
@@ -145,7 +145,7 @@ ManualEntryUser ManualEntryPicture::user() const {
     return u;
 }
 
-void ManualEntryPicture::attach(engine::GameContext* ctx) {
+void ManualEntryPanel::attach(engine::GameContext* ctx) {
     ctx_ = ctx;
     if (ctx_ == nullptr) return;
     engine::Game& g = ctx_->game;
@@ -164,7 +164,7 @@ void ManualEntryPicture::attach(engine::GameContext* ctx) {
     }
 }
 
-void ManualEntryPicture::rebuild() {
+void ManualEntryPanel::rebuild() {
     if (ctx_ == nullptr) return;
     BuildManualEntryPanel(state, *ctx_);
     state.visible = ctx_->game.modes.ManualEntry && ctx_->game.flow.PlaySituation != engine::Word::Shootout;
@@ -172,7 +172,7 @@ void ManualEntryPicture::rebuild() {
     paintState();
 }
 
-void ManualEntryPicture::showForTurn() {
+void ManualEntryPanel::showForTurn() {
     if (ctx_ != nullptr) {
         FillManualEntryShootoutList(state, ctx_->game);
         paintShootoutList();
@@ -181,7 +181,7 @@ void ManualEntryPicture::showForTurn() {
     if (!state.visible || builtForPlay_ != ctx_->game.flow.PlayNumber) rebuild();
 }
 
-void ManualEntryPicture::attachShootoutList(QListWidget* list) {
+void ManualEntryPanel::attachShootoutList(QListWidget* list) {
     ManualEntryList99 = list;
     list->setObjectName("ManualEntryList99");
     list->setSelectionMode(QAbstractItemView::NoSelection);
@@ -192,14 +192,14 @@ void ManualEntryPicture::attachShootoutList(QListWidget* list) {
             [this, list](QListWidgetItem* item) { ManualEntryList_Click(99, list->row(item)); });
 }
 
-bool ManualEntryPicture::shootoutEntered() {
+bool ManualEntryPanel::shootoutEntered() {
     if (ctx_ == nullptr) return true;
     const bool entered = ManualEntryShootoutReady(state, *ctx_, user());
     paintShootoutList();
     return entered;
 }
 
-void ManualEntryPicture::paintShootoutList() {
+void ManualEntryPanel::paintShootoutList() {
     QListWidget* list = ManualEntryList99;
     if (list == nullptr) return;
     const MeList& l = state.ShootoutList;
@@ -216,7 +216,7 @@ void ManualEntryPicture::paintShootoutList() {
     list->setVisible(l.visible);
 }
 
-void ManualEntryPicture::layoutControls() {
+void ManualEntryPanel::layoutControls() {
     const int W = width(), H = height();
     const int m = round(0.01 * W);
     auto place = [](QWidget* w, int x, int y, int wd, int ht) {
@@ -288,7 +288,7 @@ void ManualEntryPicture::layoutControls() {
     place(ManualEntryDelayedPenCheck, m, H - 2 * m - 20, 80, 20);
 }
 
-void ManualEntryPicture::paintState() {
+void ManualEntryPanel::paintState() {
     painting_ = true;
     setVisible(state.visible);
     if (state.visible) raise();
@@ -339,7 +339,7 @@ void ManualEntryPicture::paintState() {
     painting_ = false;
 }
 
-void ManualEntryPicture::ManualEntryOnOffCommand_Click() {
+void ManualEntryPanel::ManualEntryOnOffCommand_Click() {
     if (ctx_ == nullptr) return;
     SwitchManualEntry(state, *ctx_);
     builtForPlay_ = ctx_->game.flow.PlayNumber;
@@ -348,7 +348,7 @@ void ManualEntryPicture::ManualEntryOnOffCommand_Click() {
     if (changed) changed();
 }
 
-void ManualEntryPicture::ManualEntryCommand_Click(int index) {
+void ManualEntryPanel::ManualEntryCommand_Click(int index) {
     if (ctx_ == nullptr) return;
     switch (index) {
         case 0:
@@ -389,7 +389,7 @@ void ManualEntryPicture::ManualEntryCommand_Click(int index) {
     if (changed) changed();
 }
 
-void ManualEntryPicture::ManualEntryList_Click(int index, int row) {
+void ManualEntryPanel::ManualEntryList_Click(int index, int row) {
     if (ctx_ == nullptr) return;
     ClickManualEntryList(state, *ctx_, index, row, user());
     if (index == 99) {
@@ -399,19 +399,19 @@ void ManualEntryPicture::ManualEntryList_Click(int index, int row) {
     paintState();
 }
 
-void ManualEntryPicture::ManualEntryCombo_Click(int index, int item) {
+void ManualEntryPanel::ManualEntryCombo_Click(int index, int item) {
     if (ctx_ == nullptr) return;
     ManualEntryComboChosen(state, *ctx_, index, item, user());
     paintState();
 }
 
-void ManualEntryPicture::ManualEntryTimeText_Change(const QString& text) {
+void ManualEntryPanel::ManualEntryTimeText_Change(const QString& text) {
     if (ctx_ == nullptr) return;
     ManualEntryTimeChanged(state, *ctx_, text.toStdString(), user());
     paintState();
 }
 
-void ManualEntryPicture::ManualEntryDelayedPenCheck_Click(bool ticked) {
+void ManualEntryPanel::ManualEntryDelayedPenCheck_Click(bool ticked) {
     ManualEntryDelayedPenaltyClicked(state, ticked);
     paintState();
 }

@@ -1,4 +1,5 @@
 #pragma once
+// Form name: ManualEntryPicture (its objectName).
 // The manual-entry panel over the game window's play-call area, with the window's "ME:" switch:
 // paints the panel's state (gamescreen/ManualEntryPanel.h) and hands every click to its
 // routines. The panel follows the play-call area's size; the switch sits at its top right.
@@ -17,12 +18,12 @@ class QPushButton;
 
 namespace gamescreen::ui {
 
-class ManualEntryPicture : public QWidget {
+class ManualEntryPanel : public QWidget {
     Q_OBJECT
 
 public:
     // `playBox` is the play-call area the panel covers; the switch is made beside the panel.
-    explicit ManualEntryPicture(QWidget* playBox);
+    explicit ManualEntryPanel(QWidget* playBox);
 
     // The game the panel enters plays for; the switch shows only when its rules allow manual
     // entry, and never in a network game (which turns manual entry off).

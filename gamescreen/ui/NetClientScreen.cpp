@@ -4,7 +4,7 @@
 #include "engine/lines/LineupCheck.h"
 #include "gamescreen/GameCoach.h"
 #include "gamescreen/NetHostGame.h"
-#include "gamescreen/ui/HkGamescreen.h"
+#include "gamescreen/ui/GameWindow.h"
 #include "gamescreen/ui/NetChatPanel.h"
 #include "platform/qt/Dialogs.h"
 
@@ -39,28 +39,28 @@ void NetClientScreen::say(const std::string& text) {
 
 void NetClientScreen::open() {
     if (!window_) {
-        window_ = std::make_unique<HkGamescreen>(
+        window_ = std::make_unique<GameWindow>(
             ScreenSources{client_.netLeague(), setup_, &words_, &monthNames_, {}, {}, nullptr});
         window_->setWindowTitle("Pelvane Hockey - Network Game");
-        HkGamescreen* w = window_.get();
-        connect(w, &HkGamescreen::playCallClicked, this,
+        GameWindow* w = window_.get();
+        connect(w, &GameWindow::playCallClicked, this,
                 [this](PlayCallPanelKind panel, int option) { click(panel, option); });
-        connect(w, &HkGamescreen::keyTyped, this, [this](char typed) { key(typed); });
+        connect(w, &GameWindow::keyTyped, this, [this](char typed) { key(typed); });
         // The coach tab's lines and tactics set the client's own copy; they go to the host with
         // the next call.
-        connect(w, &HkGamescreen::unitChosen, this, [this](int line, int pair) {
+        connect(w, &GameWindow::unitChosen, this, [this](int line, int pair) {
             coachSetting([&](GameCoach& coach) { return coach.SendUnit(line, pair); });
         });
-        connect(w, &HkGamescreen::autoLinesClicked, this, [this](bool always, bool atFaceoffs) {
+        connect(w, &GameWindow::autoLinesClicked, this, [this](bool always, bool atFaceoffs) {
             coachSetting([&](GameCoach& coach) { return coach.SetAutoLines(always, atFaceoffs); });
         });
-        connect(w, &HkGamescreen::strategyMoved, this, [this](int slider, int value) {
+        connect(w, &GameWindow::strategyMoved, this, [this](int slider, int value) {
             coachSetting([&](GameCoach& coach) {
                 int stored = value;
                 return coach.SetStrategy(static_cast<StrategySlider>(slider), value, stored);
             });
         });
-        connect(w, &HkGamescreen::shiftOnlyClicked, this,
+        connect(w, &GameWindow::shiftOnlyClicked, this,
                 [this](bool on) { coachSetting([&](GameCoach& coach) { return coach.SetShiftOnly(on); }); });
         w->closeRequest = [this] { return closeRequested(); };
         chat_ = new NetChatPanel(session_, client_.netLeague(), client_.game(), *w);

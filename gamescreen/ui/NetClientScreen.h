@@ -18,7 +18,7 @@
 
 namespace gamescreen::ui {
 
-class HkGamescreen;
+class GameWindow;
 class NetChatPanel;
 
 class NetClientScreen : public QObject {
@@ -28,7 +28,7 @@ public:
     ~NetClientScreen() override;
 
     // The window (null until the first decision point) and its chat.
-    HkGamescreen* window() { return window_.get(); }
+    GameWindow* window() { return window_.get(); }
     NetChatPanel* chat() { return chat_; }
 
     // A click on the window's play-call panel, or a key, of this machine's side: sent to the host.
@@ -62,7 +62,7 @@ private:
     const core::SetupRecord* setup_;
     core::WordTables words_;
     core::SeasonMonthNameList monthNames_{};
-    std::unique_ptr<HkGamescreen> window_;
+    std::unique_ptr<GameWindow> window_;
     NetChatPanel* chat_ = nullptr;
     bool sent_ = false;
 };

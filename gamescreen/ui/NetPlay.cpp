@@ -26,7 +26,7 @@ QLineEdit* passphraseBox(QWidget* parent) {
 
 // ---------------------------------------------------------------------------------------------
 
-HKINTERNEThost::HKINTERNEThost(NetPlay& net, QWidget* parent) : QDialog(parent), net_(net) {
+NetHostDialog::NetHostDialog(NetPlay& net, QWidget* parent) : QDialog(parent), net_(net) {
     setObjectName("HKINTERNEThost");
     setWindowTitle(kNetWaitingText);
     auto* layout = new QVBoxLayout(this);
@@ -52,7 +52,7 @@ HKINTERNEThost::HKINTERNEThost(NetPlay& net, QWidget* parent) : QDialog(parent),
     resize(420, 150);
 }
 
-void HKINTERNEThost::refresh() {
+void NetHostDialog::refresh() {
     NetSession* s = net_.session();
     if (s == nullptr || s->role() != NetRole::Host) return;
     const bool ringing = s->status() == NetSession::Status::Ringing;
@@ -64,18 +64,18 @@ void HKINTERNEThost::refresh() {
     if (ringing && !isVisible()) show();
 }
 
-void HKINTERNEThost::ACCEPTCommand_Click() {
+void NetHostDialog::ACCEPTCommand_Click() {
     if (net_.session() != nullptr && net_.session()->AcceptCall()) hide();
 }
 
-void HKINTERNEThost::DECLINECommand_Click() {
+void NetHostDialog::DECLINECommand_Click() {
     if (net_.session() != nullptr) net_.session()->DeclineCall();
     hide();
 }
 
 // ---------------------------------------------------------------------------------------------
 
-HKINTERNETclient::HKINTERNETclient(NetPlay& net, QWidget* parent) : QDialog(parent), net_(net) {
+NetJoinDialog::NetJoinDialog(NetPlay& net, QWidget* parent) : QDialog(parent), net_(net) {
     setObjectName("HKINTERNETclient");
     setWindowTitle("Join Internet Game Session");
     auto* layout = new QVBoxLayout(this);
@@ -100,13 +100,13 @@ HKINTERNETclient::HKINTERNETclient(NetPlay& net, QWidget* parent) : QDialog(pare
     resize(420, 170);
 }
 
-void HKINTERNETclient::Form_Activate() {
+void NetJoinDialog::Form_Activate() {
     CONNECTCommand->setEnabled(true);
     IPText->clear();
     MESSAGELabel->setText(kNetEnterAddressText);
 }
 
-void HKINTERNETclient::refresh() {
+void NetJoinDialog::refresh() {
     NetSession* s = net_.session();
     if (s == nullptr || s->role() != NetRole::Client) return;
     MESSAGELabel->setText(qs(s->messageText()));
@@ -115,21 +115,21 @@ void HKINTERNETclient::refresh() {
     if (s->NetClient) hide();
 }
 
-void HKINTERNETclient::CONNECTCommand_Click() {
+void NetJoinDialog::CONNECTCommand_Click() {
     CONNECTCommand->setEnabled(false);
     MESSAGELabel->setText(kNetLocatingText);
     net_.connectTo(IPText->text(), PassphraseText->text().toStdString());
 }
 
-void HKINTERNETclient::CancelCommand_Click() {
+void NetJoinDialog::CancelCommand_Click() {
     if (net_.session() != nullptr && net_.session()->role() == NetRole::Client) net_.session()->Disconnect();
     hide();
 }
 
 // ---------------------------------------------------------------------------------------------
 
-HKINTCHOOSETEAM::HKINTCHOOSETEAM(NetPlay& net, const std::string& visitorName, const std::string& homeName,
-                                 QWidget* parent)
+NetTeamChoiceDialog::NetTeamChoiceDialog(NetPlay& net, const std::string& visitorName,
+                                         const std::string& homeName, QWidget* parent)
     : QDialog(parent), net_(net) {
     setObjectName("HKINTCHOOSETEAM");
     setWindowTitle("Choose Team For Internet Opponent");
@@ -148,7 +148,7 @@ HKINTCHOOSETEAM::HKINTCHOOSETEAM(NetPlay& net, const std::string& visitorName, c
     layout->addWidget(Command1);
 }
 
-void HKINTCHOOSETEAM::TeamCommand_Click(int side) {
+void NetTeamChoiceDialog::TeamCommand_Click(int side) {
     NetSession* s = net_.session();
     if (s == nullptr || !s->OpponentReady) {
         platform::qt::dialogs().beep();
@@ -226,7 +226,7 @@ void NetPlay::HostGameSession() {
             return;
         }
     }
-    if (hostWindow_ == nullptr) hostWindow_ = new HKINTERNEThost(*this, parent_);
+    if (hostWindow_ == nullptr) hostWindow_ = new NetHostDialog(*this, parent_);
     hostWindow_->PassphraseText->setText(qs(passphrase_));
     hostWindow_->refresh();
     hostWindow_->show();
@@ -239,7 +239,7 @@ void NetPlay::JoinGameSession() {
         return;
     }
     makeSession(NetRole::Client);
-    if (clientWindow_ == nullptr) clientWindow_ = new HKINTERNETclient(*this, parent_);
+    if (clientWindow_ == nullptr) clientWindow_ = new NetJoinDialog(*this, parent_);
     clientWindow_->Form_Activate();
     clientWindow_->PassphraseText->setText(qs(passphrase_));
     clientWindow_->show();
@@ -263,7 +263,7 @@ int NetPlay::ChooseClientSide(const std::string& visitorName, const std::string&
     if (!hosting()) return 0;
     session_->NetClientSide = 0;
     session_->NetHostSide = 0;
-    HKINTCHOOSETEAM choose(*this, visitorName, homeName, parent);
+    NetTeamChoiceDialog choose(*this, visitorName, homeName, parent);
     if (chooseHook)
         chooseHook(choose);
     else

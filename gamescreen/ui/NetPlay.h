@@ -1,4 +1,5 @@
 #pragma once
+// Form names: HKINTERNEThost, HKINTERNETclient and HKINTCHOOSETEAM (their objectNames).
 // The network game's windows and the connection behind them, for the main window's Internet
 // menu: the host's incoming-call window, the client's join window, the choose-team window of a
 // network game start, and Disconnect. One object per run, owned by the main window; the game's
@@ -28,10 +29,10 @@ class NetPlay;
 
 // "Incoming Call!": waits for a caller on the game's port, shows the caller's address, and takes
 // the call only when its user presses Accept.
-class HKINTERNEThost : public QDialog {
+class NetHostDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit HKINTERNEThost(NetPlay& net, QWidget* parent = nullptr);
+    explicit NetHostDialog(NetPlay& net, QWidget* parent = nullptr);
     void refresh();
     void ACCEPTCommand_Click();
     void DECLINECommand_Click();
@@ -46,10 +47,10 @@ private:
 };
 
 // "Join Internet Game Session": the host's address and the passphrase, Connect and Cancel.
-class HKINTERNETclient : public QDialog {
+class NetJoinDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit HKINTERNETclient(NetPlay& net, QWidget* parent = nullptr);
+    explicit NetJoinDialog(NetPlay& net, QWidget* parent = nullptr);
     void Form_Activate();
     void refresh();
     void CONNECTCommand_Click();
@@ -66,11 +67,11 @@ private:
 };
 
 // "Choose Team For Internet Opponent": which side the other machine coaches.
-class HKINTCHOOSETEAM : public QDialog {
+class NetTeamChoiceDialog : public QDialog {
     Q_OBJECT
 public:
-    HKINTCHOOSETEAM(NetPlay& net, const std::string& visitorName, const std::string& homeName,
-                    QWidget* parent = nullptr);
+    NetTeamChoiceDialog(NetPlay& net, const std::string& visitorName, const std::string& homeName,
+                        QWidget* parent = nullptr);
     void TeamCommand_Click(int side);
     int chosenSide() const { return chosen_; }
 
@@ -113,14 +114,14 @@ public:
     // 0 when none was chosen.
     int ChooseClientSide(const std::string& visitorName, const std::string& homeName, QWidget* parent);
     // How the choose-team window is shown: exec() unless set (tests answer it here).
-    std::function<void(HKINTCHOOSETEAM&)> chooseHook;
+    std::function<void(NetTeamChoiceDialog&)> chooseHook;
     // The preferences the client's game window and its box score read (may stay null).
     const core::SetupRecord* setup = nullptr;
     // Hears the chat texts the other machine sends, on either side (the main window speaks
     // them when the preference "Internet Chat" asks for it).
     std::function<void(const std::string&)> speakChat;
-    HKINTERNEThost* hostWindow() { return hostWindow_; }
-    HKINTERNETclient* clientWindow() { return clientWindow_; }
+    NetHostDialog* hostWindow() { return hostWindow_; }
+    NetJoinDialog* clientWindow() { return clientWindow_; }
     NetTcpHost* hostTransport() { return hostTcp_.get(); }
     NetTcpClient* clientTransport() { return clientTcp_.get(); }
 
@@ -147,8 +148,8 @@ private:
     std::unique_ptr<NetHostGame> hostGame_;
     std::unique_ptr<NetClientGame> clientGame_;
     std::unique_ptr<NetClientScreen> clientScreen_;
-    HKINTERNEThost* hostWindow_ = nullptr;
-    HKINTERNETclient* clientWindow_ = nullptr;
+    NetHostDialog* hostWindow_ = nullptr;
+    NetJoinDialog* clientWindow_ = nullptr;
     std::string passphrase_;
 };
 

@@ -31,7 +31,8 @@ void showError(QWidget* parent, const std::exception& e) {
 }
 }  // namespace
 
-HKENCADD::HKENCADD(core::HistorySlotFiles slot, std::string slotName, fs::path parentFolder, QWidget* parent)
+EncyclopediaAddSeasonsDialog::EncyclopediaAddSeasonsDialog(core::HistorySlotFiles slot, std::string slotName,
+                                                           fs::path parentFolder, QWidget* parent)
     : QDialog(parent), slot_(std::move(slot)), slotName_(std::move(slotName)) {
     setObjectName("HKENCADD");
     setWindowTitle(q("Add Data To '" + slotName_ + "'"));
@@ -79,13 +80,13 @@ HKENCADD::HKENCADD(core::HistorySlotFiles slot, std::string slotName, fs::path p
     Dir1_Change();
 }
 
-void HKENCADD::setIncluded(const std::vector<std::string>& entries) {
+void EncyclopediaAddSeasonsDialog::setIncluded(const std::vector<std::string>& entries) {
     IncludedList->clear();
     for (const std::string& e : entries)
         if (e != messages::kNone && e.rfind("Seasons", 0) != 0) IncludedList->addItem(q(e));
 }
 
-void HKENCADD::Dir1_Change() {
+void EncyclopediaAddSeasonsDialog::Dir1_Change() {
     FolderList->clear();
     std::error_code ec;
     const fs::path dir(fromQ(Dir1->text()));
@@ -96,7 +97,7 @@ void HKENCADD::Dir1_Change() {
     for (const std::string& n : names) FolderList->addItem(q(n));
 }
 
-void HKENCADD::AddDataCommand_Click() {
+void EncyclopediaAddSeasonsDialog::AddDataCommand_Click() {
     std::vector<fs::path> folders;
     const fs::path dir(fromQ(Dir1->text()));
     for (int i = 0; i < FolderList->count(); ++i)
@@ -132,8 +133,9 @@ void HKENCADD::AddDataCommand_Click() {
     accept();
 }
 
-HkEncEditNames::HkEncEditNames(fs::path folder, std::array<std::string, core::kHistorySlotCount>& names,
-                               std::function<void()> saveSetup, QWidget* parent)
+EncyclopediaNamesDialog::EncyclopediaNamesDialog(fs::path folder,
+                                                 std::array<std::string, core::kHistorySlotCount>& names,
+                                                 std::function<void()> saveSetup, QWidget* parent)
     : QDialog(parent), folder_(std::move(folder)), names_(names), saveSetup_(std::move(saveSetup)) {
     setObjectName("HkEncEditNames");
     setWindowTitle("Edit Encyclopedia Names");
@@ -153,7 +155,7 @@ HkEncEditNames::HkEncEditNames(fs::path folder, std::array<std::string, core::kH
     connect(cancel, &QPushButton::clicked, this, [this] { reject(); });
 }
 
-void HkEncEditNames::Command1_Click() {
+void EncyclopediaNamesDialog::Command1_Click() {
     std::vector<std::string> refusals;
     for (int k = 1; k <= core::kHistorySlotCount; ++k) {
         const std::string typed =
@@ -176,7 +178,7 @@ void HkEncEditNames::Command1_Click() {
     accept();
 }
 
-HkEditEncyclopediaTeamAbbreviations::HkEditEncyclopediaTeamAbbreviations(fs::path playerFile, QWidget* parent)
+EncyclopediaTeamAbbreviationsDialog::EncyclopediaTeamAbbreviationsDialog(fs::path playerFile, QWidget* parent)
     : QDialog(parent), playerFile_(std::move(playerFile)) {
     setObjectName("HkEditEncyclopediaTeamAbbreviations");
     setWindowTitle("Edit Encyclopedia Team Abbreviations");
@@ -198,7 +200,7 @@ HkEditEncyclopediaTeamAbbreviations::HkEditEncyclopediaTeamAbbreviations(fs::pat
     connect(exit, &QPushButton::clicked, this, [this] { reject(); });
 }
 
-void HkEditEncyclopediaTeamAbbreviations::EditCommand_Click() {
+void EncyclopediaTeamAbbreviationsDialog::EditCommand_Click() {
     const std::string old = platform::TrimSpaces(fromQ(OldText->text()));
     OldText->setText(q(old));
     if (old.empty()) {
@@ -217,7 +219,7 @@ void HkEditEncyclopediaTeamAbbreviations::EditCommand_Click() {
     dialogs().message(this, messages::kModified);
 }
 
-HkEditEncyclopediaPlayerNames::HkEditEncyclopediaPlayerNames(fs::path playerFile, QWidget* parent)
+EncyclopediaPlayerNamesDialog::EncyclopediaPlayerNamesDialog(fs::path playerFile, QWidget* parent)
     : QDialog(parent), playerFile_(std::move(playerFile)) {
     setObjectName("HkEditEncyclopediaPlayerNames");
     setWindowTitle("Edit Encyclopedia Player Names");
@@ -247,7 +249,7 @@ HkEditEncyclopediaPlayerNames::HkEditEncyclopediaPlayerNames(fs::path playerFile
     connect(exit, &QPushButton::clicked, this, [this] { reject(); });
 }
 
-void HkEditEncyclopediaPlayerNames::EditCommand_Click() {
+void EncyclopediaPlayerNamesDialog::EditCommand_Click() {
     auto text = [](QLineEdit* e) { return platform::TrimSpaces(fromQ(e->text())); };
     const std::pair<QLineEdit*, const char*> checks[] = {{FirstNameText[0], messages::kNeedFirst},
                                                          {LastNameText[0], messages::kNeedLast},

@@ -1,6 +1,7 @@
 #pragma once
-// The encyclopedia window's child windows: adding seasons of league folders, and the three name
-// editors (slot names, season team abbreviations, player names). Each works on the current slot.
+// Form names: HKENCADD, HkEncEditNames, HkEditEncyclopediaTeamAbbreviations and HkEditEncyclopediaPlayerNames
+// (their objectNames). The encyclopedia window's child windows: adding seasons of league folders, and the
+// three name editors (slot names, season team abbreviations, player names). Each works on the current slot.
 #include <QDialog>
 #include <array>
 #include <filesystem>
@@ -18,11 +19,11 @@ class QPushButton;
 namespace history::ui {
 
 // "Add Data To Encyclopedia": season folders listed from a parent folder, several chosen.
-class HKENCADD : public QDialog {
+class EncyclopediaAddSeasonsDialog : public QDialog {
     Q_OBJECT
 public:
-    HKENCADD(core::HistorySlotFiles slot, std::string slotName, std::filesystem::path parentFolder,
-             QWidget* parent = nullptr);
+    EncyclopediaAddSeasonsDialog(core::HistorySlotFiles slot, std::string slotName,
+                                 std::filesystem::path parentFolder, QWidget* parent = nullptr);
 
     // Lists the sub-folders of the folder in Dir1.
     void Dir1_Change();
@@ -48,11 +49,12 @@ private:
 };
 
 // "Edit Encyclopedia Names": the ten slot names.
-class HkEncEditNames : public QDialog {
+class EncyclopediaNamesDialog : public QDialog {
     Q_OBJECT
 public:
-    HkEncEditNames(std::filesystem::path folder, std::array<std::string, core::kHistorySlotCount>& names,
-                   std::function<void()> saveSetup, QWidget* parent = nullptr);
+    EncyclopediaNamesDialog(std::filesystem::path folder,
+                            std::array<std::string, core::kHistorySlotCount>& names,
+                            std::function<void()> saveSetup, QWidget* parent = nullptr);
     void Command1_Click();  // Save
     std::array<QLineEdit*, core::kHistorySlotCount> EncText{};
 
@@ -63,10 +65,10 @@ private:
 };
 
 // "Edit Encyclopedia Team Abbreviations".
-class HkEditEncyclopediaTeamAbbreviations : public QDialog {
+class EncyclopediaTeamAbbreviationsDialog : public QDialog {
     Q_OBJECT
 public:
-    HkEditEncyclopediaTeamAbbreviations(std::filesystem::path playerFile, QWidget* parent = nullptr);
+    EncyclopediaTeamAbbreviationsDialog(std::filesystem::path playerFile, QWidget* parent = nullptr);
     void EditCommand_Click();
     QLineEdit* OldText = nullptr;
     QLineEdit* NewText = nullptr;
@@ -76,10 +78,10 @@ private:
 };
 
 // "Edit Encyclopedia Player Names": the current name copies itself into the new-name boxes.
-class HkEditEncyclopediaPlayerNames : public QDialog {
+class EncyclopediaPlayerNamesDialog : public QDialog {
     Q_OBJECT
 public:
-    HkEditEncyclopediaPlayerNames(std::filesystem::path playerFile, QWidget* parent = nullptr);
+    EncyclopediaPlayerNamesDialog(std::filesystem::path playerFile, QWidget* parent = nullptr);
     void EditCommand_Click();
     std::array<QLineEdit*, 2> FirstNameText{};  // 0 current, 1 new
     std::array<QLineEdit*, 2> LastNameText{};

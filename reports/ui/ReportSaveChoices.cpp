@@ -1,7 +1,7 @@
 #include "reports/ui/ReportSaveChoices.h"
 
-#include "reports/ui/HKDISKCHOICE.h"
-#include "reports/ui/HkZorinSaveFile.h"
+#include "reports/ui/OverwriteOrAppendDialog.h"
+#include "reports/ui/ReportSaveAsDialog.h"
 
 namespace reports {
 
@@ -22,7 +22,7 @@ std::optional<SaveFileChoice> ChooseSaveFile(QWidget* parent, const std::filesys
         s->files.pop_front();
         return answer;
     }
-    HkZorinSaveFile window(startFolder, extension, parent);
+    ReportSaveAsDialog window(startFolder, extension, parent);
     window.exec();
     if (window.SaveFileName.empty() || window.SaveFileFolder.empty()) return std::nullopt;
     return SaveFileChoice{window.SaveFileFolder, window.SaveFileName};
@@ -36,7 +36,7 @@ SaveAnswer AskDiskChoice(QWidget* parent) {
         s->answers.pop_front();
         return a;
     }
-    HKDISKCHOICE window(parent);
+    OverwriteOrAppendDialog window(parent);
     window.exec();
     return window.DiskChoiceAnswer;
 }

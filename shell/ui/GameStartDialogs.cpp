@@ -21,8 +21,8 @@
 #include "engine/driver/GamePreparation.h"
 #include "gamescreen/GameMedia.h"
 #include "gamescreen/ui/CoachedGame.h"
-#include "gamescreen/ui/HkGamescreen.h"
-#include "gamescreen/ui/HkTranslationEditor.h"
+#include "gamescreen/ui/GameWindow.h"
+#include "gamescreen/ui/NarratorTranslationWindow.h"
 #include "gamescreen/ui/NetChatPanel.h"
 #include "gamescreen/ui/NetPlay.h"
 #include "platform/RecordFile.h"
@@ -37,9 +37,9 @@
 #include "season/EngineGamePlayer.h"
 #include "season/GameInProgress.h"
 #include "season/PostingClockService.h"
-#include "season/ui/HKGAMEDONE.h"
-#include "settings/ui/HKGAMEsetup.h"
-#include "settings/ui/HKRULESFORM.h"
+#include "season/ui/GameFinishedDialog.h"
+#include "settings/ui/LeagueRulesWindow.h"
+#include "settings/ui/PreferencesWindow.h"
 #include "shell/StartUp.h"
 #include "shell/ui/PlayerCards.h"
 #include "shell/ui/ReportOutput.h"
@@ -47,7 +47,7 @@
 #include "shell/ui/Unavailable.h"
 #include "team/ui/RosterOpener.h"
 #include "team/ui/StrategyOpener.h"
-#include "tools/ui/HKRESUMECHOICES.h"
+#include "tools/ui/ResumeGameDialog.h"
 
 namespace shell {
 
@@ -155,9 +155,9 @@ bool OpenGameOptionWindow(GameStartContext& context, gamescreen::ui::CoachedGame
         case 4:
             return ShowGameStrategy(session, game, parent);
         case 5: {
-            gamescreen::ui::HkTranslationEditor form(program.Translations, program.Settings.SetupData,
-                                                     program.Folders.SoundsFolder,
-                                                     program.Settings.EditionYear, voice, parent);
+            gamescreen::ui::NarratorTranslationWindow form(program.Translations, program.Settings.SetupData,
+                                                           program.Folders.SoundsFolder,
+                                                           program.Settings.EditionYear, voice, parent);
             form.exec();
             return true;
         }
@@ -166,7 +166,7 @@ bool OpenGameOptionWindow(GameStartContext& context, gamescreen::ui::CoachedGame
             hooks.saveSetup = [&session] { SaveSessionSetup(session); };
             hooks.newsRefresh = [&context] { context.state.NewsRefresh = true; };
             hooks.loadCareerSnapshots = [&session, &context] { LoadCareerSnapshots(session, context.state); };
-            settings::ui::HKRULESFORM form(session, hooks, parent);
+            settings::ui::LeagueRulesWindow form(session, hooks, parent);
             form.Form_Activate();
             form.exec();
             return true;
@@ -185,7 +185,7 @@ bool OpenGameOptionWindow(GameStartContext& context, gamescreen::ui::CoachedGame
             settings::ui::GameSetupHooks hooks;
             hooks.saveSetup = [&session] { SaveSessionSetup(session); };
             hooks.newsRefresh = [&context] { context.state.NewsRefresh = true; };
-            settings::ui::HKGAMEsetup form(session, g.Sides, setupState, hooks, parent);
+            settings::ui::PreferencesWindow form(session, g.Sides, setupState, hooks, parent);
             form.Form_Activate();
             form.exec();
             return true;
@@ -406,7 +406,7 @@ WindowOutcome GameStartDialogs::ShowPlayoffBrackets() {
 }
 
 void GameStartDialogs::ShowResumeChoices() {
-    tools::ui::HKRESUMECHOICES choices(context_.session.league.LeagueFolder, parent_);
+    tools::ui::ResumeGameDialog choices(context_.session.league.LeagueFolder, parent_);
     choices.exec();
     context_.flags.BoxFileName = choices.BoxFileName();
 }
@@ -447,7 +447,7 @@ WindowOutcome GameStartDialogs::runGameScreen(engine::Game& g, engine::PlayServi
         }
         g.Sides.SideControl[static_cast<std::size_t>(netClientSide)] = "H";
     }
-    gamescreen::ui::HkGamescreen window(
+    gamescreen::ui::GameWindow window(
         {session.league, &program.Settings.SetupData, &words, &program.SeasonMonthNames,
          program.Folders.PhotoFolder, program.Folders.RinksFolder, &templates, &context_.state.Career.Index},
         parent_);
@@ -540,7 +540,7 @@ WindowOutcome GameStartDialogs::runGameScreen(engine::Game& g, engine::PlayServi
                     season::StoredGameNow(game.context(), InProgressSaveOf(game, session.program)));
                 if (league) view.boxFileName = posting.LastOutcome().BoxFileName;
                 view.netClient = g.start.NetClient;
-                season::ui::HKGAMEDONE done(session, seasonHooks(), &window);
+                season::ui::GameFinishedDialog done(session, seasonHooks(), &window);
                 done.ShowGame(view);
                 game.showModal(done);
             });
@@ -551,7 +551,7 @@ WindowOutcome GameStartDialogs::runGameScreen(engine::Game& g, engine::PlayServi
         };
         // The Options menu's switches are preferences: toggled, saved, then heard and shown.
         // Items 4 to 8 open their windows; after any but the set-up the preferences are saved.
-        QObject::connect(&window, &gamescreen::ui::HkGamescreen::optionChosen, &game,
+        QObject::connect(&window, &gamescreen::ui::GameWindow::optionChosen, &game,
                          [this, &session, &game, &window, &voice](int item) {
                              if (ToggleGameOption(session, item)) game.optionSwitched(item);
                              if (item < 4 || item > 8) return;
@@ -598,7 +598,7 @@ WindowOutcome GameStartDialogs::runGameScreen(engine::Game& g, engine::PlayServi
                 DriveGameScreen(window, game);
             } else {
                 QEventLoop loop;
-                QObject::connect(&window, &gamescreen::ui::HkGamescreen::closed, &loop, &QEventLoop::quit);
+                QObject::connect(&window, &gamescreen::ui::GameWindow::closed, &loop, &QEventLoop::quit);
                 loop.exec();
             }
         }

@@ -25,7 +25,7 @@ class QPushButton;
 
 namespace gamescreen::ui {
 class CoachedGame;
-class HkGamescreen;
+class GameWindow;
 class NetPlay;
 }  // namespace gamescreen::ui
 
@@ -86,7 +86,7 @@ public:
 
     // Tests drive the shown game screen through this instead of the user: called once the
     // window shows the prepared game; the window closes when it returns.
-    std::function<void(gamescreen::ui::HkGamescreen&, gamescreen::ui::CoachedGame&)> DriveGameScreen;
+    std::function<void(gamescreen::ui::GameWindow&, gamescreen::ui::CoachedGame&)> DriveGameScreen;
     // Milliseconds between two computer decisions on the game screen.
     int GameScreenTick = 400;
     // Asks who coaches each side of a playoff game the playoff window's Play starts: "H" or "C"

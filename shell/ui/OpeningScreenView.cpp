@@ -16,7 +16,7 @@
 #include "core/records/TeamFiles.h"
 #include "core/teamload/TeamLoad.h"
 #include "gamescreen/GamePreview.h"
-#include "gamescreen/ui/HkUpcomingGamePreview.h"
+#include "gamescreen/ui/GamePreviewWindow.h"
 #include "platform/RecordFile.h"
 #include "platform/Text.h"
 #include "platform/qt/Desktop.h"
@@ -29,7 +29,7 @@
 #include "season/BoxScoreFile.h"
 #include "shell/LeaderPanels.h"
 #include "shell/OpeningLists.h"
-#include "shell/ui/HKMAINMENU.h"
+#include "shell/ui/MainWindow.h"
 #include "shell/ui/ReportOutput.h"
 
 namespace shell {
@@ -70,7 +70,7 @@ void showPicture(QLabel* label, const std::optional<std::filesystem::path>& file
 
 }  // namespace
 
-OpeningScreenView::OpeningScreenView(HKMAINMENU& window) : QObject(&window), window_(window) {
+OpeningScreenView::OpeningScreenView(MainWindow& window) : QObject(&window), window_(window) {
     QWidget* news = window.NewsPicture;
     QWidget* leader = window.LeaderPicture;
     Slab = new platform::qt::LabelCanvas(news);
@@ -581,7 +581,7 @@ void OpeningScreenView::UpcomingGamesGrid_Click(int row) {
         gamescreen::GamePreviewOf(session.league, game.ScheduleIndex + 1, game.FullDate, "League",
                                   core::HockeyFolder(session.program.Paths.DataRoot) / "Logos");
     if (!shown) return;  // a schedule entry without two teams of the league has nothing to show
-    gamescreen::ui::HkUpcomingGamePreview preview(&window_);
+    gamescreen::ui::GamePreviewWindow preview(&window_);
     preview.Form_Activate(shown);
     preview.exec();
     if (!preview.PlayNowChosen) return;

@@ -21,12 +21,12 @@ class LabelCanvas;
 
 namespace shell {
 
-class HKMAINMENU;
+class MainWindow;
 
 class OpeningScreenView : public QObject {
     Q_OBJECT
 public:
-    explicit OpeningScreenView(HKMAINMENU& window);
+    explicit OpeningScreenView(MainWindow& window);
 
     // The full paint: the standings or bracket, the games grids, the chosen panel, then the
     // once-a-run opening window.
@@ -88,7 +88,7 @@ private:
     void rebuild();
     void openBoxScore(const std::string& boxFile);
 
-    HKMAINMENU& window_;
+    MainWindow& window_;
     StandingsPaint standings_;
     SnapshotPaint snapshot_;
     PanelPaint panel_;

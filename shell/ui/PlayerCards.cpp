@@ -2,7 +2,7 @@
 
 #include "core/league/LeagueRules.h"
 #include "shell/ui/SeasonWindows.h"
-#include "team/ui/HkRoster.h"
+#include "team/ui/RosterWindow.h"
 
 namespace shell {
 
@@ -41,9 +41,9 @@ team::ui::PlayerCardHooks PlayerCardHooksFor(core::Session& session, MainMenuSta
     return hooks;
 }
 
-void ConnectPlayerCards(team::ui::HkRoster& roster, core::Session& session, MainMenuState& state) {
+void ConnectPlayerCards(team::ui::RosterWindow& roster, core::Session& session, MainMenuState& state) {
     QObject::connect(
-        &roster, &team::ui::HkRoster::playerCardRequested, &roster,
+        &roster, &team::ui::RosterWindow::playerCardRequested, &roster,
         [&roster, &session, &state](int side, int slot) {
             team::RosterScreen& screen = roster.screen();
             team::ui::CardSubject subject = baseSubject(session, state);

@@ -5,10 +5,10 @@
 
 #include "core/Session.h"
 #include "shell/StartUp.h"
-#include "team/ui/HKPLAYERCARD.h"
+#include "team/ui/PlayerCardWindow.h"
 
 namespace team::ui {
-class HkRoster;
+class RosterWindow;
 }
 
 namespace shell {
@@ -18,7 +18,7 @@ team::ui::PlayerCardHooks PlayerCardHooksFor(core::Session& session, MainMenuSta
 
 // A roster row's double-click and a card's name click open the card on that slot of the
 // roster's side, with the roster's rows as the card's player list.
-void ConnectPlayerCards(team::ui::HkRoster& roster, core::Session& session, MainMenuState& state);
+void ConnectPlayerCards(team::ui::RosterWindow& roster, core::Session& session, MainMenuState& state);
 
 // The card of a player of a game side, from the game window: its figures live.
 void OpenSidePlayerCard(core::Session& session, MainMenuState& state, engine::Game& game, QWidget* parent,

@@ -10,7 +10,7 @@
 #include "platform/Text1252.h"
 #include "platform/qt/Desktop.h"
 #include "platform/qt/Dialogs.h"
-#include "reports/ui/HKSTATREPORT.h"
+#include "reports/ui/ReportViewerWindow.h"
 #include "shell/ReportWriter.h"
 #include "shell/StartUp.h"
 

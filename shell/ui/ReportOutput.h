@@ -16,7 +16,7 @@ class QPlainTextEdit;
 namespace shell {
 
 // A plain viewer of a report's lines: read-only, fixed-pitch, titled by the report kind. The router
-// shows reports in the report viewer (reports/ui/HKSTATREPORT.h) instead.
+// shows reports in the report viewer (reports/ui/ReportViewerWindow.h) instead.
 class SimpleReportViewer : public QDialog {
     Q_OBJECT
 public:

@@ -3,15 +3,15 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "gamescreen/ui/HkPlayerCardsALL.h"
-#include "team/ui/HkRoster.h"
+#include "gamescreen/ui/PlayerCardGalleryWindow.h"
+#include "team/ui/RosterWindow.h"
 
 namespace shell {
 
-void ConnectRosterCards(team::ui::HkRoster& roster, core::Session& session, engine::Game& game,
+void ConnectRosterCards(team::ui::RosterWindow& roster, core::Session& session, engine::Game& game,
                         const core::CareerIndex* career) {
     QObject::connect(
-        &roster, &team::ui::HkRoster::hockeyCardsRequested, &roster, [&roster, &session, &game, career] {
+        &roster, &team::ui::RosterWindow::hockeyCardsRequested, &roster, [&roster, &session, &game, career] {
             const team::RosterScreen& screen = roster.screen();
             gamescreen::ui::CardViewInputs in;
             in.game = &game;
@@ -30,10 +30,10 @@ void ConnectRosterCards(team::ui::HkRoster& roster, core::Session& session, engi
                 in.back[side] = screen.header.BackColor;
                 in.fore[side] = screen.header.ForeColor;
             }
-            gamescreen::ui::HkPlayerCardsALL cards(&roster);
+            gamescreen::ui::PlayerCardGalleryWindow cards(&roster);
             // A card's name click opens the full card as a roster row's double-click does.
-            QObject::connect(&cards, &gamescreen::ui::HkPlayerCardsALL::playerCardRequested, &roster,
-                             &team::ui::HkRoster::playerCardRequested);
+            QObject::connect(&cards, &gamescreen::ui::PlayerCardGalleryWindow::playerCardRequested, &roster,
+                             &team::ui::RosterWindow::playerCardRequested);
             cards.setInputs(std::move(in));
             // Nearly the screen's width, half as high.
             const QScreen* display = QGuiApplication::primaryScreen();

@@ -6,7 +6,7 @@
 #include "engine/game/Game.h"
 
 namespace team::ui {
-class HkRoster;
+class RosterWindow;
 }
 
 namespace shell {
@@ -14,7 +14,7 @@ namespace shell {
 // Opens the cards of the roster's listed players whenever its "Hockey Cards" is pressed; `game`
 // holds the sides the roster window works on; `career` (may be null) gives the cards their career
 // lines. All must outlive the roster window.
-void ConnectRosterCards(team::ui::HkRoster& roster, core::Session& session, engine::Game& game,
+void ConnectRosterCards(team::ui::RosterWindow& roster, core::Session& session, engine::Game& game,
                         const core::CareerIndex* career = nullptr);
 
 }  // namespace shell

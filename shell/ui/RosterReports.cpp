@@ -1,8 +1,8 @@
 #include "shell/ui/RosterReports.h"
 
-#include "settings/ui/Hkratings.h"
+#include "settings/ui/DefaultRatingsWindow.h"
 #include "shell/StartUp.h"
-#include "shell/ui/DraftRoomWindow.h"
+#include "shell/ui/DraftRoomOpener.h"
 #include "shell/ui/PlayerCards.h"
 #include "shell/ui/SeasonWindows.h"
 

@@ -3,12 +3,12 @@
 #include "platform/qt/Dialogs.h"
 #include "reports/BoxBrowsing.h"
 #include "reports/ReportFile.h"
-#include "reports/ui/HkCsv.h"
+#include "reports/ui/CsvExportDialog.h"
 #include "season/EngineGamePlayer.h"
-#include "season/ui/HKAUTOPLAY.h"
-#include "season/ui/HKSCHEDULE.h"
-#include "season/ui/HkImportCsvSchedule.h"
-#include "season/ui/HkPlayoffs2011.h"
+#include "season/ui/AutoplayWindow.h"
+#include "season/ui/CsvScheduleImport.h"
+#include "season/ui/PlayoffsWindow.h"
+#include "season/ui/ScheduleEditorWindow.h"
 #include "shell/ui/ReportOutput.h"
 
 namespace shell {
@@ -45,7 +45,7 @@ season::ui::SeasonWindowHooks SeasonHooks(core::Session& session) {
         StatReportXXX(session, "BOX", parent, options);
     };
     hooks.ExportCsv = [&session](QWidget* parent, const platform::Grid& grid) {
-        reports::HkCsv csv(session.league.LeagueFolder, parent);
+        reports::CsvExportDialog csv(session.league.LeagueFolder, parent);
         csv.Grid = grid;
         csv.exec();
     };
@@ -54,7 +54,7 @@ season::ui::SeasonWindowHooks SeasonHooks(core::Session& session) {
 }
 
 void OpenScheduleWindow(core::Session& session, QWidget* parent) {
-    season::ui::HKSCHEDULE window(session, SeasonHooks(session), parent);
+    season::ui::ScheduleEditorWindow window(session, SeasonHooks(session), parent);
     window.Form_Activate();
     window.exec();
 }
@@ -67,7 +67,7 @@ bool OpenPlayoffWindow(core::Session& session, QWidget* parent, season::ui::Seas
     core::Program& program = session.program;
     season::EngineGamePlayer player(session.league, program.Era, session.dice, &program.Phrases,
                                     &program.Settings.SetupData, &program.SeasonMonthNames);
-    season::ui::HkPlayoffs2011 window(session, std::move(hooks), &player, parent);
+    season::ui::PlayoffsWindow window(session, std::move(hooks), &player, parent);
     window.Form_Activate();
     window.exec();
     return true;
@@ -78,7 +78,7 @@ void OpenAutoplayWindow(core::Session& session, QWidget* parent) {
 }
 
 void OpenAutoplayWindow(core::Session& session, QWidget* parent, season::ui::SeasonWindowHooks hooks) {
-    season::ui::HKAUTOPLAY window(session, std::move(hooks), nullptr, parent);
+    season::ui::AutoplayWindow window(session, std::move(hooks), nullptr, parent);
     window.exec();
 }
 

@@ -2,7 +2,7 @@
 // The draft order of a round-by-round draft: which team holds each pick of each round, filled
 // by hand (a first-round pick may be copied to every round, reversed in the even rounds of a
 // "Loop" draft) or at random, cleared where no pick is made yet, and a made pick cancelled (the
-// player goes back to the free agents). The draft order window (HKDRAFTORDER) shows and edits it
+// player goes back to the free agents). The draft order window (DraftOrderDialog) shows and edits it
 // through these routines; the draft room's pick loop reads it.
 #include <optional>
 #include <string>

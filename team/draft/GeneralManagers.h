@@ -1,7 +1,7 @@
 #pragma once
 // The general managers of the draft: per team a human or the computer makes the picks, and a
 // computer general manager weighs three position preferences (0 "Normal" .. 10 "High
-// Priority"). The general managers window (HKDRAFTGENERALMANAGERS) sets them in the draft state;
+// Priority"). The general managers window (DraftManagersDialog) sets them in the draft state;
 // its two menu commands also set the general manager kind every active team's game plan keeps.
 #include <vector>
 

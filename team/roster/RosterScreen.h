@@ -1,6 +1,6 @@
 #pragma once
 // The roster screen without its window: one team of one game side shown as a player grid in
-// many views, with the labels around it. The window (team/ui/HkRoster) owns one RosterScreen,
+// many views, with the labels around it. The window (team/ui/RosterWindow) owns one RosterScreen,
 // lets it fill plain grids and label texts, and draws them; tests drive it directly.
 #include <array>
 #include <cstdint>

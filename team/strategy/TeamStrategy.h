@@ -2,7 +2,7 @@
 // A team's strategy settings as the strategy window shows them: the values of its controls as
 // plain data, how a team's game plan is shown on them (LoadCoach, with its repairs) and stored
 // back from them (Save), the descriptive texts of the values, the per-side copies a game keeps,
-// and the export of a game plan file. The window (team/ui/HKTEAMSTRATEGY) draws and edits these.
+// and the export of a game plan file. The window (team/ui/TeamStrategyWindow) draws and edits these.
 #include <array>
 #include <filesystem>
 #include <optional>

@@ -13,8 +13,8 @@
 #include "platform/qt/Dialogs.h"
 #include "team/exchange/CoachFiles.h"
 #include "team/exchange/GamePlanMail.h"
-#include "team/ui/HKIMPORTCOACHES.h"
-#include "team/ui/HkExportCoachLocation.h"
+#include "team/ui/GamePlanExportFolderDialog.h"
+#include "team/ui/GamePlanImportDialog.h"
 
 namespace team::ui {
 
@@ -73,7 +73,7 @@ std::filesystem::path ExportCoachCommand(core::TeamLoad& load,
 
 bool ShowImportCoaches(core::TeamLoad& load, int team, const platform::qt::LookInPlaces& places,
                        QWidget* parent) {
-    HKIMPORTCOACHES window(load, team, places, parent);
+    GamePlanImportDialog window(load, team, places, parent);
     window.Form_Activate();
     window.exec();
     return window.Imported;

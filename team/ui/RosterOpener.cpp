@@ -3,14 +3,14 @@
 #include "core/teamload/TeamLoad.h"
 #include "engine/game/GameWords.h"
 #include "team/ui/GamePlanExchange.h"
-#include "team/ui/HkRoster.h"
+#include "team/ui/RosterWindow.h"
 
 namespace team::ui {
 
 namespace {
 
 // The roster's pictures come from the program's folders.
-void showFromFolders(HkRoster& window, const core::DataFolders& folders) {
+void showFromFolders(RosterWindow& window, const core::DataFolders& folders) {
     window.LogoFolder = folders.LogoFolder;
     window.PhotoFolder = folders.PhotoFolder;
     window.UniformFolder = folders.UniformsFolder;
@@ -20,7 +20,7 @@ void showFromFolders(HkRoster& window, const core::DataFolders& folders) {
 }  // namespace
 
 bool OpenRosterWindow(core::Session& session, engine::Game& game, std::function<void()> saveSetup,
-                      QWidget* parent, int team, const std::function<void(HkRoster&)>& prepare) {
+                      QWidget* parent, int team, const std::function<void(RosterWindow&)>& prepare) {
     core::League& league = session.league;
     if (team < 1 || team > 288 || team >= static_cast<int>(league.Teams.size()) ||
         league.Teams[static_cast<std::size_t>(team)].Active != 1) {
@@ -33,8 +33,8 @@ bool OpenRosterWindow(core::Session& session, engine::Game& game, std::function<
     core::TeamLoad load{league, session.program.Era,  session.dice,       game.Sides, team,
                         1,      game.start.GameMonth, game.start.GameDay, {}};
     core::LoadTeam(load);
-    HkRoster window(load, session.program.Settings, session.program.SeasonMonthNames, std::move(saveSetup),
-                    parent);
+    RosterWindow window(load, session.program.Settings, session.program.SeasonMonthNames,
+                        std::move(saveSetup), parent);
     showFromFolders(window, session.program.Folders);
     window.GamePlanPlaces = LookInPlacesOf(session);
     if (prepare) prepare(window);
@@ -50,8 +50,8 @@ bool OpenGameSideRosterWindow(core::Session& session, engine::Game& game, std::f
     core::TeamLoad load{session.league,       session.program.Era,    session.dice,
                         game.Sides,           game.Sides.SideTeam[s], side,
                         game.start.GameMonth, game.start.GameDay,     {}};
-    HkRoster window(load, session.program.Settings, session.program.SeasonMonthNames, std::move(saveSetup),
-                    parent);
+    RosterWindow window(load, session.program.Settings, session.program.SeasonMonthNames,
+                        std::move(saveSetup), parent);
     showFromFolders(window, session.program.Folders);
     window.GamePlanPlaces = LookInPlacesOf(session);
     RosterGameTables& tables = window.screen().game;

@@ -9,13 +9,13 @@
 
 namespace team::ui {
 
-class HkRoster;
+class RosterWindow;
 
 // Opens the roster window modally on `team` (the first active team when 0); the team list
 // inside the window switches to any other. Returns false when the league has no active team.
 // `prepare` runs on the window before it shows (the opener's own connections).
 bool OpenRosterWindow(core::Session& session, engine::Game& game, std::function<void()> saveSetup,
-                      QWidget* parent, int team = 0, const std::function<void(HkRoster&)>& prepare = {});
+                      QWidget* parent, int team = 0, const std::function<void(RosterWindow&)>& prepare = {});
 
 // Opens the roster window modally on a side of the game in progress, as the game loaded it (the
 // window saves nothing during a game). Returns false for a side that is not one of the game's.

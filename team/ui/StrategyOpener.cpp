@@ -41,7 +41,7 @@ void ShowStrategyWindow(core::TeamLoad& load, core::ProgramSettings& settings,
                         const core::SeasonMonthNameList& months, StrategyWindowHooks hooks, QWidget* parent,
                         int tab) {
     if (tab >= 0) settings.SetupData.StrategyTab = static_cast<std::uint8_t>(tab);
-    HKTEAMSTRATEGY window(load, settings, months, std::move(hooks), parent);
+    TeamStrategyWindow window(load, settings, months, std::move(hooks), parent);
     window.Form_Activate();
     window.exec();
 }

@@ -6,7 +6,7 @@
 
 #include "core/Session.h"
 #include "engine/game/Game.h"
-#include "team/ui/HKTEAMSTRATEGY.h"
+#include "team/ui/TeamStrategyWindow.h"
 
 namespace team::ui {
 

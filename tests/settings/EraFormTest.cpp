@@ -10,7 +10,7 @@
 
 #include "core/Session.h"
 #include "platform/qt/Dialogs.h"
-#include "settings/ui/HKERAFORM.h"
+#include "settings/ui/EraAveragesWindow.h"
 #include "support/FixtureLeague.h"
 #include "support/QtTestApp.h"
 #include "support/TempFolder.h"
@@ -29,7 +29,7 @@ struct EraForm : ::testing::Test {
 };
 
 TEST_F(EraForm, OpensOnTheYearBeforeTheEditionAndStoresInRangeEdits) {
-    settings::ui::HKERAFORM w(*session);
+    settings::ui::EraAveragesWindow w(*session);
     EXPECT_EQ(w.windowTitle(), "Yearly Statistical Averages");
     EXPECT_EQ(w.YearList->currentText(), "2024");
     EXPECT_EQ(w.YearLabel->text(), " 2024-2025 Season ");
@@ -52,7 +52,7 @@ TEST_F(EraForm, NoAtOkRestoresTheFileAfterAnImport) {
         f << "Year,Teams,Games,a,b,c,Goals,Assists,PIM,PP\r\n2000,30,1230,0,0,0,6.0,1.5,24,15\r\n";
     }
     const core::EraRecord before = session->program.Era.forYear(2000);
-    settings::ui::HKERAFORM w(*session);
+    settings::ui::EraAveragesWindow w(*session);
     platform::qt::ScopedScriptedDialogs dialogs;
     w.Command1_Click();
     EXPECT_EQ(session->program.Era.forYear(2000).ProGames, 82);

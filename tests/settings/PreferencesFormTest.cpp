@@ -17,7 +17,7 @@
 #include "core/settings/Setup.h"
 #include "platform/RecordFile.h"
 #include "platform/qt/Dialogs.h"
-#include "settings/ui/HKGAMEsetup.h"
+#include "settings/ui/PreferencesWindow.h"
 #include "support/QtTestApp.h"
 #include "support/TempFolder.h"
 #include "tests/support/BuildPaths.h"
@@ -25,7 +25,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using settings::ui::HKGAMEsetup;
+using settings::ui::PreferencesWindow;
 
 struct Preferences : ::testing::Test {
     pelvane::test::QtTestAppMember app;
@@ -48,13 +48,13 @@ struct Preferences : ::testing::Test {
         session->league.Teams[5].City = "Pelham";
         core::LoadSetup(session->program.Settings, context);
     }
-    std::unique_ptr<HKGAMEsetup> open() {
+    std::unique_ptr<PreferencesWindow> open() {
         settings::ui::GameSetupHooks hooks;
         hooks.loadSetup = [this] { core::LoadSetup(session->program.Settings, context); };
         hooks.saveSetup = [this] { core::SaveSetup(session->program.Settings, context); };
         hooks.prepareGame = [this] { ++prepared; };
         hooks.armGameScreen = [this](const settings::GameSetupState&) { ++armed; };
-        auto w = std::make_unique<HKGAMEsetup>(*session, *sides, game, hooks);
+        auto w = std::make_unique<PreferencesWindow>(*session, *sides, game, hooks);
         w->Form_Activate();
         return w;
     }
@@ -127,7 +127,7 @@ TEST_F(Preferences, HandlersAndImmediateFields) {
     hooks.chooseColour = [&](std::int32_t) { return answer; };
     int customSounds = 0;
     hooks.openCustomSounds = [&] { ++customSounds; };
-    HKGAMEsetup colours(*session, *sides, game, hooks);
+    PreferencesWindow colours(*session, *sides, game, hooks);
     colours.Form_Activate();
     colours.PuckBorderCommand_Click();
     EXPECT_EQ(session->program.Settings.SetupData.PuckBorderColor, 0x00FF00);

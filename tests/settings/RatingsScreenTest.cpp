@@ -9,7 +9,7 @@
 #include <filesystem>
 
 #include "platform/qt/Dialogs.h"
-#include "settings/ui/Hkratings.h"
+#include "settings/ui/DefaultRatingsWindow.h"
 #include "support/FixtureLeague.h"
 #include "support/QtTestApp.h"
 #include "support/TempFolder.h"
@@ -37,7 +37,7 @@ struct RatingsScreen : ::testing::Test {
 };
 
 TEST_F(RatingsScreen, RangeMessageKeepsTheScreenAndClearedBoxesChangeNothing) {
-    settings::ui::Hkratings w(ctx->load, tmp.path());
+    settings::ui::DefaultRatingsWindow w(ctx->load, tmp.path());
     w.Form_Activate();
     EXPECT_EQ(w.windowTitle(), "Generate Default Player Data");
     EXPECT_FALSE(w.SeasonLengthText->text().isEmpty());
@@ -63,7 +63,7 @@ TEST_F(RatingsScreen, RangeMessageKeepsTheScreenAndClearedBoxesChangeNothing) {
 }
 
 TEST_F(RatingsScreen, GoalieEstimateShowsItsLabels) {
-    settings::ui::Hkratings w(ctx->load, tmp.path());
+    settings::ui::DefaultRatingsWindow w(ctx->load, tmp.path());
     w.Form_Activate();
     w.GetShotsFromGoalies_Click();
     EXPECT_TRUE(w.AverageTeamGoalieText->text().startsWith("Average Goalie: "));
@@ -87,7 +87,7 @@ TEST_F(RatingsScreen, RosterCommandAsksTwiceBeforeOpening) {
     bool shown = false;
     QTimer::singleShot(0, [&] {
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* s = qobject_cast<settings::ui::Hkratings*>(w); s && s->isVisible()) {
+            if (auto* s = qobject_cast<settings::ui::DefaultRatingsWindow*>(w); s && s->isVisible()) {
                 shown = true;
                 s->Command1_Click();
             }

@@ -14,7 +14,7 @@
 #include "platform/RecordFile.h"
 #include "platform/qt/Desktop.h"
 #include "platform/qt/Dialogs.h"
-#include "settings/ui/HKRULESFORM.h"
+#include "settings/ui/LeagueRulesWindow.h"
 #include "support/FixtureLeague.h"
 #include "support/QtTestApp.h"
 #include "support/TempFolder.h"
@@ -22,7 +22,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using settings::ui::HKRULESFORM;
+using settings::ui::LeagueRulesWindow;
 
 struct RulesForm : ::testing::Test {
     pelvane::test::QtTestAppMember app;
@@ -44,12 +44,12 @@ struct RulesForm : ::testing::Test {
                 "Slot " + std::to_string(i + 1);
         session->program.Settings.SetupData.EncyclopediaSlot = 3;
     }
-    std::unique_ptr<HKRULESFORM> open() {
+    std::unique_ptr<LeagueRulesWindow> open() {
         settings::ui::RulesFormHooks hooks;
         hooks.saveSetup = [this] { ++setupSaves; };
         hooks.loadCareerSnapshots = [this] { ++careerRebuilds; };
         hooks.newsRefresh = [this] { ++news; };
-        auto w = std::make_unique<HKRULESFORM>(*session, hooks);
+        auto w = std::make_unique<LeagueRulesWindow>(*session, hooks);
         w->Form_Activate();
         return w;
     }

@@ -8,11 +8,11 @@
 #include <filesystem>
 
 #include "platform/qt/Dialogs.h"
-#include "shell/ui/HKMAINMENU.h"
+#include "shell/ui/MainWindow.h"
 #include "shell/ui/ReportOutput.h"
 #include "tests/shell/ProgramFixture.h"
 #include "tests/support/QtTestApp.h"
-#include "tools/ui/HkZorinsToolForm.h"
+#include "tools/ui/DeveloperToolsWindow.h"
 
 namespace {
 
@@ -21,14 +21,14 @@ struct MainWindowRun {
     platform::qt::ScopedScriptedDialogs dialogs;
     pelvane::test::ProgramHome home;
     pelvane::test::StartedProgram program{home};
-    shell::HKMAINMENU window{program.session, program.state, nullptr, nullptr};
+    shell::MainWindow window{program.session, program.state, nullptr, nullptr};
 };
 
 TEST(DeveloperCommands, CalibrationReportAndToolsWindowOnlyWithTheDeveloperFolder) {
     MainWindowRun run;
     int toolWindows = 0;
     auto closeTools = [&] {
-        if (auto* w = qobject_cast<tools::ui::HkZorinsToolForm*>(QApplication::activeModalWidget())) {
+        if (auto* w = qobject_cast<tools::ui::DeveloperToolsWindow*>(QApplication::activeModalWidget())) {
             ++toolWindows;
             w->ExitCommand->click();
         }

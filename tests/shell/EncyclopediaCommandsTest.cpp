@@ -9,9 +9,9 @@
 #include <QTabBar>
 #include <QTimer>
 
-#include "history/ui/HKENCYCLOPEDIA.h"
+#include "history/ui/EncyclopediaWindow.h"
 #include "platform/qt/Dialogs.h"
-#include "shell/ui/HKMAINMENU.h"
+#include "shell/ui/MainWindow.h"
 #include "shell/ui/ReportOutput.h"
 #include "tests/shell/ProgramFixture.h"
 #include "tests/support/QtTestApp.h"
@@ -23,7 +23,7 @@ struct MainWindowRun {
     platform::qt::ScopedScriptedDialogs dialogs;
     pelvane::test::ProgramHome home;
     pelvane::test::StartedProgram program{home};
-    shell::HKMAINMENU window{program.session, program.state, nullptr, nullptr};
+    shell::MainWindow window{program.session, program.state, nullptr, nullptr};
 };
 
 TEST(EncyclopediaCommands, BothEntriesOpenTheOneWindowWhoseChoicesReachTheLeagueAndTheRouter) {
@@ -31,7 +31,7 @@ TEST(EncyclopediaCommands, BothEntriesOpenTheOneWindowWhoseChoicesReachTheLeague
     shell::ScopedRecordedReportViewer viewer;
     int shown = 0;
     auto inWindow = [&](bool chooseSlotTwo) {
-        auto* w = qobject_cast<history::ui::HKENCYCLOPEDIA*>(QApplication::activeModalWidget());
+        auto* w = qobject_cast<history::ui::EncyclopediaWindow*>(QApplication::activeModalWidget());
         ASSERT_NE(w, nullptr);
         ++shown;
         if (chooseSlotTwo) {
@@ -48,7 +48,7 @@ TEST(EncyclopediaCommands, BothEntriesOpenTheOneWindowWhoseChoicesReachTheLeague
     QTimer::singleShot(0, [&] { inWindow(false); });
     run.window.Commands().Run("ENCYCLOPEDIAREPORTS");
     EXPECT_EQ(shown, 2);
-    EXPECT_EQ(run.window.findChildren<history::ui::HKENCYCLOPEDIA*>().size(), 1);
+    EXPECT_EQ(run.window.findChildren<history::ui::EncyclopediaWindow*>().size(), 1);
     EXPECT_EQ(run.program.session.program.Settings.SetupData.EncyclopediaSlot, 2);
     EXPECT_EQ(run.program.session.league.Rules.LeagueRules.EncyclopediaSlot, 2);
     ASSERT_EQ(viewer.shown.size(), 1u);

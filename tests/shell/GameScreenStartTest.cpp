@@ -18,16 +18,16 @@
 #include "core/records/PlayoffFile.h"
 #include "core/records/ScheduleFiles.h"
 #include "gamescreen/ui/CoachedGame.h"
-#include "gamescreen/ui/HkGamescreen.h"
+#include "gamescreen/ui/GameWindow.h"
 #include "gamescreen/ui/RinkView.h"
 #include "platform/Text.h"
 #include "platform/qt/Dialogs.h"
 #include "season/BoxScoreFile.h"
 #include "season/PlayoffBracket.h"
-#include "season/ui/HKAUTOPLAY.h"
-#include "season/ui/HKGAMEDONE.h"
-#include "season/ui/HkPlayoffs2011.h"
-#include "settings/ui/HKGAMEsetup.h"
+#include "season/ui/AutoplayWindow.h"
+#include "season/ui/GameFinishedDialog.h"
+#include "season/ui/PlayoffsWindow.h"
+#include "settings/ui/PreferencesWindow.h"
 #include "shell/GameStartCommands.h"
 #include "shell/ui/GameStartDialogs.h"
 #include "shell/ui/ReportOutput.h"
@@ -35,13 +35,13 @@
 #include "tests/support/FixtureLeague.h"
 #include "tests/support/QtTestApp.h"
 #include "tests/support/TempFolder.h"
-#include "tools/ui/HKRESUMECHOICES.h"
+#include "tools/ui/ResumeGameDialog.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using gamescreen::ui::CoachedGame;
-using gamescreen::ui::HkGamescreen;
+using gamescreen::ui::GameWindow;
 
 // The shipped sample league in a temporary folder, loaded into a session.
 struct SampleSession {
@@ -63,7 +63,7 @@ struct SampleSession {
 // Plays the shown game to its end as a user would: the first button of the picture in front of
 // him (the shootout's continue panel among them), or Continue; the computer decides for him only where the
 // engine turned the click down.
-void coachUntil(HkGamescreen& w, CoachedGame& game, const std::function<bool()>& done) {
+void coachUntil(GameWindow& w, CoachedGame& game, const std::function<bool()>& done) {
     const engine::Game& g = game.context().game;
     // A window the game opens over itself (a goalie penalty's server, a period recap) is left
     // to its defaults, as a user who closes it at once.
@@ -96,7 +96,7 @@ void coachUntil(HkGamescreen& w, CoachedGame& game, const std::function<bool()>&
             w.CPUCommand->click();
     }
 }
-void coachToTheEnd(HkGamescreen& w, CoachedGame& game) {
+void coachToTheEnd(GameWindow& w, CoachedGame& game) {
     coachUntil(w, game, [] { return false; });
 }
 
@@ -140,10 +140,10 @@ void pickTheTeamsWhenAsked() {
 Played playFromTheStartPath(SampleSession& s, void (*command)(shell::GameStartContext&)) {
     shell::GameStartDialogs dialogs(s.session, s.state, s.flags, {}, nullptr);
     Played played;
-    dialogs.DriveGameScreen = [&](HkGamescreen& w, CoachedGame& game) {
+    dialogs.DriveGameScreen = [&](GameWindow& w, CoachedGame& game) {
         played.shown = w.isVisible();
         game.modalHook = [&](QDialog& d) {
-            if (auto* done = qobject_cast<season::ui::HKGAMEDONE*>(&d)) {
+            if (auto* done = qobject_cast<season::ui::GameFinishedDialog*>(&d)) {
                 ++played.gameDoneShown;
                 played.gameDoneFirstStar = done->StarLabel[1]->text().toStdString();
                 played.gameDoneScore =
@@ -198,7 +198,7 @@ TEST(GameScreenStart, TheGameInProgressIsKeptAfterAGoalAndWhenTheWindowCloses) {
         return found;
     };
     int goalsAtClose = -1, playsAfterGoal = 0;
-    start.DriveGameScreen = [&](HkGamescreen& w, CoachedGame& game) {
+    start.DriveGameScreen = [&](GameWindow& w, CoachedGame& game) {
         const engine::Game& g = game.context().game;
         auto goals = [&g] { return g.score.SideScores[1] + g.score.SideScores[2]; };
         coachUntil(w, game, [&] { return goals() > 0; });
@@ -235,7 +235,7 @@ struct GameOnScreen {
     std::vector<std::tuple<int, int, int, int, int, int, int>> blocks;  // per side and slot
     bool operator==(const GameOnScreen&) const = default;
 };
-GameOnScreen onScreen(const HkGamescreen& w, const engine::Game& g) {
+GameOnScreen onScreen(const GameWindow& w, const engine::Game& g) {
     GameOnScreen shown{w.PeriodLabel->text().toStdString(),
                        w.ClockLabel->text().toStdString(),
                        w.ScoreLabel[1]->text().toStdString(),
@@ -267,7 +267,7 @@ TEST(GameScreenStart, ASavedGameResumesThroughTheWindowsWhereItStoppedAndIsPoste
     GameOnScreen atClose;
     int pbpAtClose = 0;
     std::string firstPbpLine;
-    start.DriveGameScreen = [&](HkGamescreen& w, CoachedGame& game) {
+    start.DriveGameScreen = [&](GameWindow& w, CoachedGame& game) {
         const engine::Game& g = game.context().game;
         coachUntil(w, game, [&] { return g.clock.CurrentPeriod == 2 && g.clock.PeriodSecondsLeft <= 600; });
         ASSERT_FALSE(game.gameOver());
@@ -288,7 +288,7 @@ TEST(GameScreenStart, ASavedGameResumesThroughTheWindowsWhereItStoppedAndIsPoste
     GameOnScreen atResume;
     bool listed = false, playsShown = false;
     core::PerSide<std::vector<core::PlayerRecord>> finalSides;
-    start.DriveGameScreen = [&](HkGamescreen& w, CoachedGame& game) {
+    start.DriveGameScreen = [&](GameWindow& w, CoachedGame& game) {
         const engine::Game& g = game.context().game;
         atResume = onScreen(w, g);
         // The window has taken the game over: its plays are shown and filmed again.
@@ -303,7 +303,7 @@ TEST(GameScreenStart, ASavedGameResumesThroughTheWindowsWhereItStoppedAndIsPoste
     };
     QTimer::singleShot(0, [&] {
         for (QWidget* top : QApplication::topLevelWidgets())
-            if (auto* choices = qobject_cast<tools::ui::HKRESUMECHOICES*>(top);
+            if (auto* choices = qobject_cast<tools::ui::ResumeGameDialog*>(top);
                 choices && choices->isVisible()) {
                 listed =
                     choices->List1->count() == 1 && choices->List1->item(0)->text().toStdString() == saved[0];
@@ -371,7 +371,7 @@ TEST(GameScreenStart, AScheduledGameWithAHumanCoachIsCoachedOnTheScreenAndPosted
     shell::GameStartDialogs dialogs(s.session, s.state, s.flags, {}, nullptr);
     platform::qt::ScopedScriptedDialogs shown;
     core::PerSide<std::string> control;
-    dialogs.DriveGameScreen = [&](HkGamescreen& w, CoachedGame& game) {
+    dialogs.DriveGameScreen = [&](GameWindow& w, CoachedGame& game) {
         control = game.context().game.Sides.SideControl;
         coachToTheEnd(w, game);
     };
@@ -405,14 +405,14 @@ TEST(GameScreenStart, AGameChosenWithPlayOnTheAutoplayBoardIsCoachedOnTheScreenA
     platform::qt::ScopedScriptedDialogs shown;
     int coached = 0;
     core::PerSide<std::string> control;
-    dialogs.DriveGameScreen = [&](HkGamescreen& w, CoachedGame& game) {
+    dialogs.DriveGameScreen = [&](GameWindow& w, CoachedGame& game) {
         ++coached;
         control = game.context().game.Sides.SideControl;
         coachToTheEnd(w, game);
     };
     int index = 0;
     std::string status;
-    onWindow<season::ui::HKAUTOPLAY>([&](season::ui::HKAUTOPLAY& board) {
+    onWindow<season::ui::AutoplayWindow>([&](season::ui::AutoplayWindow& board) {
         index = board.board().tiles.at(0).scheduleIndex;
         board.GamePlayCommand_Click(0);
         status = s.session.league.ScheduleGames.at(static_cast<std::size_t>(index - 1)).Status;
@@ -448,7 +448,7 @@ struct JoinedGame {
     std::vector<platform::qt::ScriptedDialogs::Shown> messages;
 };
 
-JoinedGame joinAtFirstGoal(SampleSession& s, const std::function<void(HkGamescreen&, CoachedGame&)>& coach) {
+JoinedGame joinAtFirstGoal(SampleSession& s, const std::function<void(GameWindow&, CoachedGame&)>& coach) {
     auto& rules = s.session.league.Rules.LeagueRules;
     rules.PauseGoals = 1;
     rules.KeyPlayPauseTime = 0;
@@ -465,7 +465,7 @@ JoinedGame joinAtFirstGoal(SampleSession& s, const std::function<void(HkGamescre
                                   g.clock.PeriodSecondsLeft,
                                   g.flow.PlayNumber};
     };
-    dialogs.DriveGameScreen = [&](HkGamescreen& w, CoachedGame& game) {
+    dialogs.DriveGameScreen = [&](GameWindow& w, CoachedGame& game) {
         ++j.coached;
         j.onScreen = momentOf(game.context().game);
         j.control = game.context().game.Sides.SideControl;
@@ -476,9 +476,9 @@ JoinedGame joinAtFirstGoal(SampleSession& s, const std::function<void(HkGamescre
         for (const auto& game : s.session.league.ScheduleGames) n += game.Status == "P";
         return n;
     };
-    onWindow<season::ui::HKAUTOPLAY>([&](season::ui::HKAUTOPLAY& board) {
+    onWindow<season::ui::AutoplayWindow>([&](season::ui::AutoplayWindow& board) {
         board.RunModal = [&](QDialog& d) {
-            j.gameDone = qobject_cast<season::ui::HKGAMEDONE*>(&d) != nullptr;
+            j.gameDone = qobject_cast<season::ui::GameFinishedDialog*>(&d) != nullptr;
         };
         board.SSTab2->setCurrentIndex(1);
         board.HoldStarted = [&] {
@@ -537,7 +537,7 @@ TEST(GameScreenStart, AComputerGameJoinedFromTheLivePanelGoesOnOnTheScreenAndIsP
 // Closing the game window of a joined game ends it unposted: the entry is unplayed again.
 TEST(GameScreenStart, AJoinedGameLeftOnTheScreenIsNotPosted) {
     SampleSession s(31);
-    const JoinedGame j = joinAtFirstGoal(s, [](HkGamescreen& w, CoachedGame& game) {
+    const JoinedGame j = joinAtFirstGoal(s, [](GameWindow& w, CoachedGame& game) {
         game.runUntilHumanTurn();
         w.close();
     });
@@ -575,17 +575,17 @@ TEST(GameScreenStart, APlayoffGameStartedWithPlayIsWatchedOnTheScreenOnlyByChoic
         return std::optional<core::PerSide<std::string>>({"", "C", "C"});  // "Neither"
     };
     int watched = 0, gameDone = 0;
-    dialogs.DriveGameScreen = [&](HkGamescreen&, CoachedGame& game) {
+    dialogs.DriveGameScreen = [&](GameWindow&, CoachedGame& game) {
         ++watched;
         game.modalHook = [&](QDialog& d) {
-            gameDone += qobject_cast<season::ui::HKGAMEDONE*>(&d) != nullptr;
+            gameDone += qobject_cast<season::ui::GameFinishedDialog*>(&d) != nullptr;
         };
         EXPECT_TRUE(game.context().game.Sides.PlayoffGame);
         EXPECT_EQ(game.context().game.start.PlayoffSeries, 1);
         for (int step = 0; step < 20000 && !game.gameOver(); ++step) game.runUntilHumanTurn();
     };
     std::vector<int> wins, watchedAfter;
-    onWindow<season::ui::HkPlayoffs2011>([&](season::ui::HkPlayoffs2011& window) {
+    onWindow<season::ui::PlayoffsWindow>([&](season::ui::PlayoffsWindow& window) {
         // Nobody watches computer games: the first game is played without the screen.
         s.session.program.Settings.SetupData.ViewComputerPlays = 0;
         window.GameCommand_Click(1);
@@ -643,7 +643,7 @@ TEST(GameScreenStart, TheOptionsSwitchesToggleAndSaveTheirPreferences) {
     platform::qt::ScopedScriptedDialogs shown;
     std::uint8_t narrator = 9, video = 9;
     bool saved = false;
-    dialogs.DriveGameScreen = [&](HkGamescreen& w, CoachedGame& game) {
+    dialogs.DriveGameScreen = [&](GameWindow& w, CoachedGame& game) {
         game.runUntilHumanTurn();
         w.OptionMenu[3]->trigger();
         w.OptionMenu[1]->trigger();
@@ -677,7 +677,7 @@ TEST(GameScreenStart, TheOptionsSwitchesToggleAndSaveTheirPreferences) {
 // by the computer or by the user, then "&Ok".
 void answerSetUpWith(int side, bool computer) {
     QTimer::singleShot(0, [side, computer] {
-        auto* form = qobject_cast<settings::ui::HKGAMEsetup*>(QApplication::activeModalWidget());
+        auto* form = qobject_cast<settings::ui::PreferencesWindow*>(QApplication::activeModalWidget());
         ASSERT_NE(form, nullptr);
         const auto s = static_cast<std::size_t>(side);
         (computer ? form->ComputerOption[s] : form->HumanOption[s])->click();
@@ -704,7 +704,7 @@ TEST(GameScreenStart, TheSetUpWindowsCoachChoiceIsTakenUpByTheRunningGame) {
     shell::GameStartDialogs dialogs(s.session, s.state, s.flags, {}, nullptr);
     platform::qt::ScopedScriptedDialogs shown;
     bool drove = false;
-    dialogs.DriveGameScreen = [&](HkGamescreen& w, CoachedGame& game) {
+    dialogs.DriveGameScreen = [&](GameWindow& w, CoachedGame& game) {
         const engine::Game& g = game.context().game;
         game.modalHook = [](QDialog&) {};
         // Resting for the user, or over: the loop asks for no further tick.
@@ -775,7 +775,7 @@ TEST(GameScreenStart, TheOptionsWindowsOpenOverTheGame) {
         }
     });
     closer.start();
-    dialogs.DriveGameScreen = [&](HkGamescreen& w, CoachedGame& game) {
+    dialogs.DriveGameScreen = [&](GameWindow& w, CoachedGame& game) {
         ASSERT_EQ(game.runUntilHumanTurn(), gamescreen::CoachStep::HumanTurn);
         for (int item = 4; item <= 8; ++item) w.OptionMenu[static_cast<std::size_t>(item)]->trigger();
         EXPECT_EQ(shown.beeps, 0);

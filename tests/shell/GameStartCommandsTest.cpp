@@ -12,16 +12,16 @@
 #include <vector>
 
 #include "core/records/ScheduleFiles.h"
-#include "gamescreen/ui/HkGamescreen.h"
+#include "gamescreen/ui/GameWindow.h"
 #include "platform/qt/Dialogs.h"
-#include "season/ui/HKAUTOPLAY.h"
-#include "season/ui/HkPlayoffs2011.h"
+#include "season/ui/AutoplayWindow.h"
+#include "season/ui/PlayoffsWindow.h"
 #include "shell/GameStartCommands.h"
 #include "shell/ui/GameStartDialogs.h"
 #include "tests/support/FixtureLeague.h"
 #include "tests/support/QtTestApp.h"
 #include "tests/support/TempFolder.h"
-#include "tools/ui/HKRESUMECHOICES.h"
+#include "tools/ui/ResumeGameDialog.h"
 
 namespace fs = std::filesystem;
 
@@ -426,7 +426,7 @@ TEST_F(GameStartTest, TheTeamPickLoadsTwoDifferentTeamsAndOpensTheGameScreen) {
     shell::GameStartDialogs dialogs(session, state, flags, {}, nullptr);
     int gameScreens = 0;
     // The screen is left at once: the game stays unfinished and nothing counts as played.
-    dialogs.DriveGameScreen = [&](gamescreen::ui::HkGamescreen& w, gamescreen::ui::CoachedGame&) {
+    dialogs.DriveGameScreen = [&](gamescreen::ui::GameWindow& w, gamescreen::ui::CoachedGame&) {
         ++gameScreens;
         EXPECT_TRUE(w.isVisible());
     };
@@ -457,17 +457,17 @@ TEST_F(GameStartTest, TheTeamPickLoadsTwoDifferentTeamsAndOpensTheGameScreen) {
     bool resumeShown = false;
     auto closeOpenWindows = [&] {
         for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (auto* autoplay = qobject_cast<season::ui::HKAUTOPLAY*>(w);
+            if (auto* autoplay = qobject_cast<season::ui::AutoplayWindow*>(w);
                 autoplay && autoplay->isVisible()) {
                 autoplayShown = true;
                 autoplay->Command1_Click();
             }
-            if (auto* playoffs = qobject_cast<season::ui::HkPlayoffs2011*>(w);
+            if (auto* playoffs = qobject_cast<season::ui::PlayoffsWindow*>(w);
                 playoffs && playoffs->isVisible()) {
                 playoffWindowShown = true;
                 playoffs->Command1_Click();
             }
-            if (auto* resume = qobject_cast<tools::ui::HKRESUMECHOICES*>(w); resume && resume->isVisible()) {
+            if (auto* resume = qobject_cast<tools::ui::ResumeGameDialog*>(w); resume && resume->isVisible()) {
                 resumeShown = true;
                 resume->CancelCommand->click();
             }

@@ -8,11 +8,11 @@
 #include <functional>
 
 #include "platform/qt/Dialogs.h"
-#include "shell/ui/HKMAINMENU.h"
-#include "team/ui/HKIMPORTCOACHES.h"
-#include "team/ui/HkDraftEligibility.h"
-#include "team/ui/HkGeneralManagerDashboard.h"
-#include "team/ui/HkTransactions.h"
+#include "shell/ui/MainWindow.h"
+#include "team/ui/DraftEligibilityDialog.h"
+#include "team/ui/GamePlanImportDialog.h"
+#include "team/ui/ManagerDashboardWindow.h"
+#include "team/ui/TransactionsWindow.h"
 #include "tests/shell/ProgramFixture.h"
 #include "tests/support/QtTestApp.h"
 
@@ -23,7 +23,7 @@ struct MainWindowRun {
     platform::qt::ScopedScriptedDialogs dialogs;
     pelvane::test::ProgramHome home;
     pelvane::test::StartedProgram program{home};
-    shell::HKMAINMENU window{program.session, program.state, nullptr, nullptr};
+    shell::MainWindow window{program.session, program.state, nullptr, nullptr};
 };
 
 // Runs `open` and closes the modal window of type W it shows; the number of such windows seen.
@@ -48,14 +48,14 @@ int opensModal(const std::function<void()>& open, const std::function<void(W&)>&
 TEST(GmCommands, CoachGmButtonOpensTheDashboard) {
     MainWindowRun run;
     EXPECT_EQ(
-        opensModal<team::ui::HkGeneralManagerDashboard>([&] { run.window.Commands().RunCaption("Coach/GM"); },
-                                                        [](auto& w) { w.ExitCommand_Click(); }),
+        opensModal<team::ui::ManagerDashboardWindow>([&] { run.window.Commands().RunCaption("Coach/GM"); },
+                                                     [](auto& w) { w.ExitCommand_Click(); }),
         1);
 }
 
 TEST(GmCommands, OrganizeOpensTheTransactionsWindow) {
     MainWindowRun run;
-    EXPECT_EQ(opensModal<team::ui::HkTransactions>(
+    EXPECT_EQ(opensModal<team::ui::TransactionsWindow>(
                   [&] { run.window.Commands().Run("TransactionsAndRosterToolsMenu"); },
                   [](auto& w) { w.OkCommand_Click(); }),
               1);
@@ -63,7 +63,7 @@ TEST(GmCommands, OrganizeOpensTheTransactionsWindow) {
 
 TEST(GmCommands, DraftOpensTheEligibilityDialog) {
     MainWindowRun run;
-    EXPECT_EQ(opensModal<team::ui::HkDraftEligibility>(
+    EXPECT_EQ(opensModal<team::ui::DraftEligibilityDialog>(
                   [&] { run.window.Commands().Run("DraftEligibilityRulesMenu"); },
                   [](auto& w) { w.Command1_Click(); }),
               1);
@@ -71,7 +71,7 @@ TEST(GmCommands, DraftOpensTheEligibilityDialog) {
 
 TEST(GmCommands, ImportOpensTheCoachFileImport) {
     MainWindowRun run;
-    EXPECT_EQ(opensModal<team::ui::HKIMPORTCOACHES>(
+    EXPECT_EQ(opensModal<team::ui::GamePlanImportDialog>(
                   [&] { run.window.Commands().Run("ImportCoachesMenu2019"); }, [](auto& w) { w.done(0); }),
               1);
 }

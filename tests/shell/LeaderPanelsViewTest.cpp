@@ -10,7 +10,7 @@
 
 #include "platform/Paths.h"
 #include "platform/qt/Dialogs.h"
-#include "shell/ui/HKMAINMENU.h"
+#include "shell/ui/MainWindow.h"
 #include "shell/ui/OpeningScreenView.h"
 #include "tests/shell/ProgramFixture.h"
 #include "tests/support/QtTestApp.h"
@@ -20,7 +20,7 @@ TEST(LeaderPanelsWindow, EveryPanelPaintsAndLinesOpenTheirPlayer) {
     platform::qt::ScopedScriptedDialogs dialogs;
     pelvane::test::ProgramHome home;
     pelvane::test::StartedProgram program(home);
-    shell::HKMAINMENU window(program.session, program.state);
+    shell::MainWindow window(program.session, program.state);
     window.FirstShow(program.notes);
     shell::OpeningScreenView& view = *window.OpeningScreen();
     const std::filesystem::path folder = program.session.league.LeagueFolder;

@@ -12,12 +12,12 @@
 #include "platform/Text.h"
 #include "platform/qt/Dialogs.h"
 #include "shell/StartUp.h"
-#include "shell/ui/HKMAINMENU.h"
+#include "shell/ui/MainWindow.h"
 #include "tests/support/BuildPaths.h"
 #include "tests/support/QtTestApp.h"
 #include "tests/support/TempFolder.h"
-#include "tools/ui/HKCREATEBLANKLEAGUE.h"
-#include "tools/ui/HkModelLeague.h"
+#include "tools/ui/BlankLeagueDialog.h"
+#include "tools/ui/ModelLeagueDialog.h"
 
 namespace fs = std::filesystem;
 
@@ -44,7 +44,7 @@ TEST(LeagueFolderCommands, AllStarModelAndBlankLeagueCommandsRunFromTheMenus) {
     ASSERT_GT(session.league.ActiveTeamCount(), 15);
     shell::MarkSeasonInstallShown(session);  // the first start's installation offer is a modal window
     const fs::path sample = session.league.LeagueFolder;
-    shell::HKMAINMENU window(session, state);
+    shell::MainWindow window(session, state);
 
     // The sample league's replayed season has not started: the command refuses without a question.
     dialogs.shown.clear();
@@ -56,7 +56,7 @@ TEST(LeagueFolderCommands, AllStarModelAndBlankLeagueCommandsRunFromTheMenus) {
 
     bool modelShown = false;
     QTimer::singleShot(0, [&] {
-        if (auto* model = shownWindow<tools::ui::HkModelLeague>()) {
+        if (auto* model = shownWindow<tools::ui::ModelLeagueDialog>()) {
             modelShown = true;
             model->CancelCommand_Click();
         }
@@ -66,7 +66,7 @@ TEST(LeagueFolderCommands, AllStarModelAndBlankLeagueCommandsRunFromTheMenus) {
 
     dialogs.shown.clear();
     QTimer::singleShot(0, [&] {
-        if (auto* blank = shownWindow<tools::ui::HKCREATEBLANKLEAGUE>()) {
+        if (auto* blank = shownWindow<tools::ui::BlankLeagueDialog>()) {
             blank->BlankFolderText->setText("Blank Test");
             blank->CreateDivisionsList->setCurrentIndex(2);
             blank->CreateTeamsPerDivisionList->setCurrentIndex(3);

@@ -8,8 +8,8 @@
 
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/GridView.h"
-#include "reports/ui/HKLEAGUEREPORTS.h"
-#include "shell/ui/HKMAINMENU.h"
+#include "reports/ui/LeagueReportsWindow.h"
+#include "shell/ui/MainWindow.h"
 #include "shell/ui/ReportOutput.h"
 #include "tests/shell/ProgramFixture.h"
 #include "tests/support/QtTestApp.h"
@@ -21,7 +21,7 @@ struct MainWindowRun {
     platform::qt::ScopedScriptedDialogs dialogs;
     pelvane::test::ProgramHome home;
     pelvane::test::StartedProgram program{home};
-    shell::HKMAINMENU window{program.session, program.state, nullptr, nullptr};
+    shell::MainWindow window{program.session, program.state, nullptr, nullptr};
 };
 
 TEST(LeagueReportCommands, EachWritesItsReportAndRoutesIt) {
@@ -56,7 +56,7 @@ TEST(LeagueReportCommands, CompareOpensTheLeagueReportsWindowAndKeepsIt) {
     MainWindowRun run;
     int shown = 0;
     auto closeIt = [&] {
-        if (auto* w = qobject_cast<reports::ui::HKLEAGUEREPORTS*>(QApplication::activeModalWidget())) {
+        if (auto* w = qobject_cast<reports::ui::LeagueReportsWindow*>(QApplication::activeModalWidget())) {
             ++shown;
             EXPECT_GT(w->Grid->grid().rows(), 1);
             w->Command1_Click();
@@ -67,7 +67,7 @@ TEST(LeagueReportCommands, CompareOpensTheLeagueReportsWindowAndKeepsIt) {
     QTimer::singleShot(0, closeIt);
     run.window.Commands().Run("TEAMCOMPAREMENU");
     EXPECT_EQ(shown, 2);
-    EXPECT_EQ(run.window.findChildren<reports::ui::HKLEAGUEREPORTS*>().size(), 1);
+    EXPECT_EQ(run.window.findChildren<reports::ui::LeagueReportsWindow*>().size(), 1);
 }
 
 }  // namespace

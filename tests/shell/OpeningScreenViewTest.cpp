@@ -14,12 +14,12 @@
 #include <filesystem>
 
 #include "core/league/DataFolders.h"
-#include "gamescreen/ui/HkGamescreen.h"
-#include "gamescreen/ui/HkUpcomingGamePreview.h"
+#include "gamescreen/ui/GamePreviewWindow.h"
+#include "gamescreen/ui/GameWindow.h"
 #include "platform/Text.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/GridView.h"
-#include "shell/ui/HKMAINMENU.h"
+#include "shell/ui/MainWindow.h"
 #include "shell/ui/OpeningScreenView.h"
 #include "shell/ui/ReportOutput.h"
 #include "tests/shell/ProgramFixture.h"
@@ -42,7 +42,7 @@ TEST(OpeningScreenWindow, ChosenWindowOncePerRunLinksSnapshotAndToggle) {
     pelvane::test::StartedProgram program(home);
     program.session.program.Settings.SetupData.OpeningScreenChoice = 5;  // the draft room
     shell::SaveSessionSetup(program.session);
-    shell::HKMAINMENU window(program.session, program.state);
+    shell::MainWindow window(program.session, program.state);
     // The draft room opens modally: each time it shows, it is closed at once and counted.
     int roomsShown = 0;
     const auto closeRoom = [&roomsShown] {
@@ -97,8 +97,7 @@ TEST(OpeningScreenWindow, ChosenWindowOncePerRunLinksSnapshotAndToggle) {
     bool previewed = false;
     QString visitor, homeSide;
     QTimer::singleShot(0, [&] {
-        if (auto* p =
-                qobject_cast<gamescreen::ui::HkUpcomingGamePreview*>(QApplication::activeModalWidget())) {
+        if (auto* p = qobject_cast<gamescreen::ui::GamePreviewWindow*>(QApplication::activeModalWidget())) {
             previewed = true;
             visitor = p->TeamLabel[1]->text();
             homeSide = p->TeamLabel[2]->text();
@@ -129,7 +128,7 @@ TEST(OpeningScreenWindow, AnUpcomingGameOfTwoComputerCoachesIsPlayedWithoutTheGa
     std::filesystem::create_directories(program.session.program.Folders.LogoFolder);
     ASSERT_TRUE(logo.save(
         QString::fromStdString((program.session.program.Folders.LogoFolder / logoName).string()), "PNG"));
-    shell::HKMAINMENU window(program.session, program.state);
+    shell::MainWindow window(program.session, program.state);
     window.FirstShow(program.notes);
     for (QLabel* image : window.LeagueLogoImage) EXPECT_TRUE(image->isVisible());
     EXPECT_LT(window.LeagueLogoImage[0]->geometry().right(), window.OpeningPicture->geometry().left());
@@ -154,9 +153,9 @@ TEST(OpeningScreenWindow, AnUpcomingGameOfTwoComputerCoachesIsPlayedWithoutTheGa
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
         for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (auto* p = qobject_cast<gamescreen::ui::HkUpcomingGamePreview*>(top); p && p->isVisible())
+            if (auto* p = qobject_cast<gamescreen::ui::GamePreviewWindow*>(top); p && p->isVisible())
                 p->PlayNowCommand_Click();
-            if (auto* screen = qobject_cast<gamescreen::ui::HkGamescreen*>(top);
+            if (auto* screen = qobject_cast<gamescreen::ui::GameWindow*>(top);
                 screen && screen->isVisible()) {
                 screenShown = true;
                 screen->close();

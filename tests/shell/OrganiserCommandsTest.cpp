@@ -6,13 +6,13 @@
 #include <QTimer>
 #include <functional>
 
-#include "gamescreen/ui/HkPlayerCardsALL.h"
+#include "gamescreen/ui/PlayerCardGalleryWindow.h"
 #include "platform/qt/Dialogs.h"
-#include "shell/ui/HKMAINMENU.h"
-#include "team/ui/HkRoster.h"
+#include "shell/ui/MainWindow.h"
+#include "team/ui/RosterWindow.h"
 #include "tests/shell/ProgramFixture.h"
 #include "tests/support/QtTestApp.h"
-#include "tools/ui/HkRosters2021.h"
+#include "tools/ui/LeagueOrganiserWindow.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ TEST(OrganiserCommands, RostersOpensTheBoardWhoseTeamsOpenTheirRosterAndCards) {
     platform::qt::ScopedScriptedDialogs dialogs;
     pelvane::test::ProgramHome home;
     pelvane::test::StartedProgram program{home};
-    shell::HKMAINMENU window{program.session, program.state, nullptr, nullptr};
+    shell::MainWindow window{program.session, program.state, nullptr, nullptr};
 
     int boards = 0, rosters = 0, cards = 0;
     // Each modal window in turn: the board clicks its first team, the roster asks for its cards,
@@ -35,17 +35,17 @@ TEST(OrganiserCommands, RostersOpensTheBoardWhoseTeamsOpenTheirRosterAndCards) {
         if (finished) return;
         QTimer::singleShot(5, &lookout, look);
         QWidget* modal = QApplication::activeModalWidget();
-        if (auto* cardView = qobject_cast<gamescreen::ui::HkPlayerCardsALL*>(modal)) {
+        if (auto* cardView = qobject_cast<gamescreen::ui::PlayerCardGalleryWindow*>(modal)) {
             ++cards;
             cardView->done(0);
-        } else if (auto* roster = qobject_cast<team::ui::HkRoster*>(modal)) {
+        } else if (auto* roster = qobject_cast<team::ui::RosterWindow*>(modal)) {
             if (cards == 0) {
                 ++rosters;
                 roster->HockeyCardsCommand_Click();
             } else {
                 roster->done(0);
             }
-        } else if (auto* board = qobject_cast<tools::ui::HkRosters2021*>(modal)) {
+        } else if (auto* board = qobject_cast<tools::ui::LeagueOrganiserWindow*>(modal)) {
             if (rosters == 0) {
                 ++boards;
                 ASSERT_FALSE(board->Board().teamSlots.empty());

@@ -13,9 +13,9 @@
 #include "core/league/DataFolders.h"
 #include "platform/RecordFile.h"
 #include "platform/qt/Dialogs.h"
-#include "reports/ui/HKVIEWDATAPLAYER.h"
+#include "reports/ui/PlayerDatabaseWindow.h"
 #include "shell/StartUp.h"
-#include "shell/ui/HKMAINMENU.h"
+#include "shell/ui/MainWindow.h"
 #include "tests/support/BuildPaths.h"
 #include "tests/support/QtTestApp.h"
 #include "tests/support/TempFolder.h"
@@ -25,7 +25,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // Every filter, list, check box and sort of the window, as a user would try them.
-void tryEverything(reports::ui::HKVIEWDATAPLAYER& w) {
+void tryEverything(reports::ui::PlayerDatabaseWindow& w) {
     for (int i = 0; i < w.ReportList->count(); ++i) {
         w.ReportList->setCurrentIndex(i);
         w.ReportList_Click(i);
@@ -80,12 +80,12 @@ TEST(PlayerDatabaseOnTheSampleLeague, LookingAtThePlayersLeavesThePlayerFileAsIt
     ASSERT_TRUE(fs::exists(players)) << players;
     const platform::Bytes before = platform::readWholeFile(players);
 
-    shell::HKMAINMENU window(session, state);
+    shell::MainWindow window(session, state);
     int rows = 0;
     bool driven = false;
     QTimer::singleShot(0, [&] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (auto* db = qobject_cast<reports::ui::HKVIEWDATAPLAYER*>(modal)) {
+        if (auto* db = qobject_cast<reports::ui::PlayerDatabaseWindow*>(modal)) {
             rows = static_cast<int>(db->Rows().rows.size());
             tryEverything(*db);
             driven = true;

@@ -14,7 +14,7 @@
 #include "platform/Paths.h"
 #include "platform/qt/Desktop.h"
 #include "platform/qt/Dialogs.h"
-#include "reports/ui/HKSTATREPORT.h"
+#include "reports/ui/ReportViewerWindow.h"
 #include "shell/ReportRouter.h"
 #include "shell/ReportWriter.h"
 #include "shell/ui/ReportOutput.h"
@@ -226,7 +226,7 @@ TEST(ReportRouterViewer, PreferenceZeroOpensTheReportViewer) {
     std::vector<QString> rows;
     std::vector<bool> reversed;
     QTimer::singleShot(0, [&] {
-        auto* viewer = qobject_cast<reports::HKSTATREPORT*>(QApplication::activeModalWidget());
+        auto* viewer = qobject_cast<reports::ReportViewerWindow*>(QApplication::activeModalWidget());
         ASSERT_NE(viewer, nullptr);
         for (int row = 1; row <= 4; ++row) {
             rows.push_back(viewer->StatLabel[static_cast<std::size_t>(row)]->text().trimmed());

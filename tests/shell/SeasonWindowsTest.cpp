@@ -10,10 +10,10 @@
 #include "core/league/DataFolders.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/GridView.h"
-#include "season/ui/HKSCHEDULE.h"
-#include "season/ui/HkPlayoffs2011.h"
+#include "season/ui/PlayoffsWindow.h"
+#include "season/ui/ScheduleEditorWindow.h"
 #include "shell/StartUp.h"
-#include "shell/ui/HKMAINMENU.h"
+#include "shell/ui/MainWindow.h"
 #include "tests/support/BuildPaths.h"
 #include "tests/support/QtTestApp.h"
 #include "tests/support/TempFolder.h"
@@ -41,12 +41,12 @@ TEST(SeasonWindows, ScheduleAndPlayoffWindowsOpenFromTheMainWindowOnTheSampleLea
                                PELVANE_INSTALL_DIR, notes);
     shell::MarkSeasonInstallShown(session);  // the first start's installation offer is a modal window
     ASSERT_GT(session.league.ActiveTeamCount(), 15);
-    shell::HKMAINMENU window(session, state);
+    shell::MainWindow window(session, state);
 
     int gridRows = 0;
     QString fileLabel;
     QTimer::singleShot(0, [&] {
-        if (auto* schedule = shownWindow<season::ui::HKSCHEDULE>()) {
+        if (auto* schedule = shownWindow<season::ui::ScheduleEditorWindow>()) {
             pelvane::test::SaveWindowPicture(*schedule, "schedule-editor");
             gridRows = schedule->Grid->grid().rows();
             fileLabel = schedule->ScheduleFileLabel->text();
@@ -60,7 +60,7 @@ TEST(SeasonWindows, ScheduleAndPlayoffWindowsOpenFromTheMainWindowOnTheSampleLea
     int listed = 0;
     std::int16_t firstHome = -1;
     QTimer::singleShot(0, [&] {
-        if (auto* playoffs = shownWindow<season::ui::HkPlayoffs2011>()) {
+        if (auto* playoffs = shownWindow<season::ui::PlayoffsWindow>()) {
             listed = playoffs->TeamList[1]->count();
             playoffs->TeamsPerBracketList->setCurrentIndex(1);
             playoffs->TeamsPerBracketList_Click();

@@ -6,11 +6,11 @@
 #include <functional>
 
 #include "platform/qt/Dialogs.h"
-#include "settings/ui/HKERAFORM.h"
-#include "settings/ui/HKGAMEsetup.h"
-#include "settings/ui/HKRULESFORM.h"
-#include "settings/ui/Hkratings.h"
-#include "shell/ui/HKMAINMENU.h"
+#include "settings/ui/DefaultRatingsWindow.h"
+#include "settings/ui/EraAveragesWindow.h"
+#include "settings/ui/LeagueRulesWindow.h"
+#include "settings/ui/PreferencesWindow.h"
+#include "shell/ui/MainWindow.h"
 #include "tests/shell/ProgramFixture.h"
 #include "tests/support/QtTestApp.h"
 
@@ -23,7 +23,7 @@ struct SettingsRun {
     platform::qt::ScopedScriptedDialogs dialogs;
     pelvane::test::ProgramHome home;
     pelvane::test::StartedProgram program{home};
-    shell::HKMAINMENU window{program.session, program.state};
+    shell::MainWindow window{program.session, program.state};
     SettingsRun() { window.FirstShow(program.notes); }
 
     // Runs `command` and closes the modal window of type W it opens; returns its caption.
@@ -44,15 +44,16 @@ struct SettingsRun {
 
 TEST(SettingsWindows, EachOpensFromTheMainWindow) {
     SettingsRun run;
-    EXPECT_EQ(run.opens<settings::ui::HKRULESFORM>("RULES", [](auto& f) { f.CancelCommand_Click(); }),
+    EXPECT_EQ(run.opens<settings::ui::LeagueRulesWindow>("RULES", [](auto& f) { f.CancelCommand_Click(); }),
               "Pelvane Hockey Rules Menu");
-    EXPECT_EQ(run.opens<settings::ui::HKERAFORM>("ERAMENU", [](auto& f) { f.OkCommand_Click(); }),
+    EXPECT_EQ(run.opens<settings::ui::EraAveragesWindow>("ERAMENU", [](auto& f) { f.OkCommand_Click(); }),
               "Yearly Statistical Averages");
-    EXPECT_EQ(run.opens<settings::ui::HKGAMEsetup>("GAMEPREFERENCES",
-                                                   [](auto& f) { f.SaveGameSetupCommand_Click(); }),
+    EXPECT_EQ(run.opens<settings::ui::PreferencesWindow>("GAMEPREFERENCES",
+                                                         [](auto& f) { f.SaveGameSetupCommand_Click(); }),
               "Pelvane Hockey Preferences");
-    EXPECT_EQ(run.opens<settings::ui::Hkratings>("GENERATEDEFAULT", [](auto& f) { f.Command1_Click(); }),
-              "Generate Default Player Data");
+    EXPECT_EQ(
+        run.opens<settings::ui::DefaultRatingsWindow>("GENERATEDEFAULT", [](auto& f) { f.Command1_Click(); }),
+        "Generate Default Player Data");
 }
 
 }  // namespace

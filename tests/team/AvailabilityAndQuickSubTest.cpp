@@ -10,8 +10,8 @@
 #include "team/lines/PlayerAvailability.h"
 #include "team/lines/PlayerUsagePreferences.h"
 #include "team/lines/QuickSub.h"
-#include "team/ui/HKAVAIL.h"
-#include "team/ui/HKQUICKSUB.h"
+#include "team/ui/PlayerAvailabilityWindow.h"
+#include "team/ui/QuickSubDialog.h"
 
 namespace {
 
@@ -71,7 +71,7 @@ TEST(PlayerAvailabilityWindow, ActivationClearsTheRosterSelectionAndEditsWaitFor
     t.add(2, "Berg");
     t.screen->DisplayRoster();
     t.screen->SelectedSlot = 2;  // highlighted on the roster
-    team::ui::HKAVAIL w(*t.screen);
+    team::ui::PlayerAvailabilityWindow w(*t.screen);
     platform::qt::ScopedScriptedDialogs dialogs;
     w.Form_Activate();
     EXPECT_EQ(t.screen->SelectedSlot, 0);
@@ -139,7 +139,7 @@ TEST(QuickSub, PullingTheGoalieAndCancel) {
 TEST(QuickSubWindow, TheCloseBoxIsCancel) {
     pelvane::test::qtTestApp();
     GameTeam g;
-    team::ui::HKQUICKSUB w(*g.screen);
+    team::ui::QuickSubDialog w(*g.screen);
     w.Form_Activate(6);
     w.PullGoalieCheck_Click(true);
     EXPECT_EQ(g.screen->game.ExtraAttacker[1], 1);

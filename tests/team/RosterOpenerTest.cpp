@@ -8,8 +8,8 @@
 #include "platform/Text.h"
 #include "support/QtTestApp.h"
 #include "support/TempFolder.h"
-#include "team/ui/HkRoster.h"
 #include "team/ui/RosterOpener.h"
+#include "team/ui/RosterWindow.h"
 #include "tests/support/BuildPaths.h"
 
 namespace {
@@ -26,7 +26,7 @@ TEST(RosterOpener, OpensOnTheFirstActiveTeamOfTheSampleLeague) {
     int rows = 0;
     QTimer::singleShot(0, [&] {
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* roster = qobject_cast<team::ui::HkRoster*>(w); roster && roster->isVisible()) {
+            if (auto* roster = qobject_cast<team::ui::RosterWindow*>(w); roster && roster->isVisible()) {
                 caption = roster->windowTitle().toStdString();
                 rows = roster->screen().ListedSlotCount;
                 roster->OkCommand_Click();

@@ -14,17 +14,17 @@
 #include "platform/Text.h"
 #include "support/QtTestApp.h"
 #include "support/TempFolder.h"
-#include "team/ui/HkRoster.h"
+#include "team/ui/RosterWindow.h"
 #include "team/ui/StrategyOpener.h"
 #include "tests/support/BuildPaths.h"
 
 namespace {
 
 // Acts on the strategy window once it is shown.
-void whenShown(std::function<void(team::ui::HKTEAMSTRATEGY&)> act) {
+void whenShown(std::function<void(team::ui::TeamStrategyWindow&)> act) {
     QTimer::singleShot(0, [act] {
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* s = qobject_cast<team::ui::HKTEAMSTRATEGY*>(w); s && s->isVisible()) act(*s);
+            if (auto* s = qobject_cast<team::ui::TeamStrategyWindow*>(w); s && s->isVisible()) act(*s);
     });
 }
 
@@ -49,7 +49,7 @@ struct Program {
 TEST(StrategyOpener, MainWindowPathSavesTheTeamWhenTheWindowCloses) {
     Program p;
     int forecheck = 0;
-    whenShown([&](team::ui::HKTEAMSTRATEGY& w) {
+    whenShown([&](team::ui::TeamStrategyWindow& w) {
         forecheck = w.ForecheckScroll->value() == 7 ? 6 : 7;
         w.ForecheckScroll->setValue(forecheck);
         w.SaveCommand_Click();
@@ -73,11 +73,12 @@ TEST(StrategyOpener, RosterMenusOpenOnTheRostersTeam) {
                         p.game->start.GameDay,
                         {}};
     core::LoadTeam(load);
-    team::ui::HkRoster roster(load, p.session.program.Settings, p.session.program.SeasonMonthNames, [] {});
+    team::ui::RosterWindow roster(load, p.session.program.Settings, p.session.program.SeasonMonthNames,
+                                  [] {});
     roster.Form_Activate();
     std::string title;
     int tab = -1;
-    whenShown([&](team::ui::HKTEAMSTRATEGY& w) {
+    whenShown([&](team::ui::TeamStrategyWindow& w) {
         title = w.windowTitle().toStdString();
         tab = w.SSTab1->currentIndex();
         w.Command3_Click();

@@ -12,8 +12,8 @@
 
 #include "gamescreen/ui/CoachedGame.h"
 #include "gamescreen/ui/GameCards.h"
-#include "gamescreen/ui/HkGamescreen.h"
-#include "gamescreen/ui/HkPeriodRecap.h"
+#include "gamescreen/ui/GameWindow.h"
+#include "gamescreen/ui/PeriodRecapDialog.h"
 #include "gamescreen/ui/PlayBoxCover.h"
 #include "platform/Text.h"
 #include "platform/qt/Dialogs.h"
@@ -25,7 +25,7 @@ namespace {
 using engine::CommandResult;
 using gamescreen::PlayCallPanelKind;
 using gamescreen::ui::CoachedGame;
-using gamescreen::ui::HkGamescreen;
+using gamescreen::ui::GameWindow;
 
 // A sample-league game in the window: the visitor coached by the computer, the home side by the
 // user, the decisions run with no pause between them.
@@ -33,7 +33,7 @@ struct Coached {
     pelvane::test::QtTestAppMember app;
     pelvane::test::SampleGame s;
     core::SetupRecord setup;
-    HkGamescreen w{{s.league, &setup, &s.words, &s.monthNames, s.tmp.path(), s.tmp.path()}};
+    GameWindow w{{s.league, &setup, &s.words, &s.monthNames, s.tmp.path(), s.tmp.path()}};
     CoachedGame game;
 
     explicit Coached(std::uint64_t seed, core::PerSide<std::string> control = {"", "C", "H"})
@@ -548,7 +548,7 @@ TEST(CoachedGame, EachPeriodsRecapComesUpAsItsPeriodEnds) {
     };
     std::vector<Shown> recaps;
     f.game.modalHook = [&](QDialog& d) {
-        if (auto* recap = qobject_cast<gamescreen::ui::HkPeriodRecap*>(&d))
+        if (auto* recap = qobject_cast<gamescreen::ui::PeriodRecapDialog*>(&d))
             recaps.push_back({recap->PeridoRecapLabelQuarter->text().toStdString(), g.clock.CurrentPeriod,
                               g.clock.PeriodSecondsLeft});
     };
@@ -581,7 +581,7 @@ TEST(CoachedGame, AZoomedThroughPeriodHasNoRecapAndTheStopPeriodHasItsOwn) {
     platform::qt::ScopedScriptedDialogs dialogs;
     std::vector<std::string> recaps;
     f.game.modalHook = [&](QDialog& d) {
-        if (auto* recap = qobject_cast<gamescreen::ui::HkPeriodRecap*>(&d))
+        if (auto* recap = qobject_cast<gamescreen::ui::PeriodRecapDialog*>(&d))
             recaps.push_back(recap->PeridoRecapLabelQuarter->text().toStdString());
     };
     ASSERT_EQ(f.game.runUntilHumanTurn(), gamescreen::CoachStep::HumanTurn);

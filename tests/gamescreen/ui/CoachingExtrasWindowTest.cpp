@@ -8,10 +8,10 @@
 
 #include "gamescreen/ShootoutShooterList.h"
 #include "gamescreen/ui/CoachedGame.h"
-#include "gamescreen/ui/HkGamescreen.h"
-#include "gamescreen/ui/HkGoaliePenaltyServer.h"
-#include "gamescreen/ui/HkPeriodRecap.h"
-#include "gamescreen/ui/HkUpcomingGamePreview.h"
+#include "gamescreen/ui/GamePreviewWindow.h"
+#include "gamescreen/ui/GameWindow.h"
+#include "gamescreen/ui/GoaliePenaltyServerDialog.h"
+#include "gamescreen/ui/PeriodRecapDialog.h"
 #include "platform/qt/Dialogs.h"
 #include "tests/gamescreen/SampleGame.h"
 #include "tests/support/QtTestApp.h"
@@ -22,7 +22,7 @@ using engine::CommandResult;
 using engine::Word;
 using gamescreen::CoachStep;
 using gamescreen::ui::CoachedGame;
-using gamescreen::ui::HkGamescreen;
+using gamescreen::ui::GameWindow;
 
 std::size_t at(int i) { return static_cast<std::size_t>(i); }
 
@@ -32,7 +32,7 @@ struct Window {
     pelvane::test::QtTestAppMember app;
     pelvane::test::SampleGame s;
     core::SetupRecord setup;
-    HkGamescreen w{{s.league, &setup, &s.words, &s.monthNames, s.tmp.path(), s.tmp.path()}};
+    GameWindow w{{s.league, &setup, &s.words, &s.monthNames, s.tmp.path(), s.tmp.path()}};
     CoachedGame game;
     platform::qt::ScopedScriptedDialogs dialogs;
     std::function<void(QDialog&)> onModal = [](QDialog&) {};
@@ -191,7 +191,7 @@ TEST(CoachingExtrasWindow, TheGoaliePenaltyServerIsChosenInItsWindowAfterThePlay
     g.box.PenaltyBoxSeconds[2][at(server)] = 120;
     g.box.PenaltyKindCode[2][at(server)] = 1;
     f.onModal = [&](QDialog& d) {
-        auto* chooser = qobject_cast<gamescreen::ui::HkGoaliePenaltyServer*>(&d);
+        auto* chooser = qobject_cast<gamescreen::ui::GoaliePenaltyServerDialog*>(&d);
         ASSERT_NE(chooser, nullptr);
         EXPECT_EQ(chooser->PlayerList->count(), 5);
         EXPECT_EQ(chooser->PlayerList->item(4)->text(), QString(37, '-'));
@@ -216,10 +216,10 @@ TEST(CoachingExtrasWindow, ThePeriodRecapAndTheStartingLineupsAreShownWhenDue) {
     f.setup.ShowPregameLineups = 1;
     f.setup.ShowPeriodRecaps = 1;
     int lineups = 0;
-    gamescreen::ui::HkPeriodRecap* recapSeen = nullptr;
+    gamescreen::ui::PeriodRecapDialog* recapSeen = nullptr;
     QString recapTitle, recapShots;
     f.onModal = [&](QDialog& d) {
-        if (auto* recap = qobject_cast<gamescreen::ui::HkPeriodRecap*>(&d)) {
+        if (auto* recap = qobject_cast<gamescreen::ui::PeriodRecapDialog*>(&d)) {
             recapSeen = recap;
             recapTitle = recap->PeridoRecapLabelQuarter->text();
             recapShots = recap->StatLabel[0]->text();
@@ -259,7 +259,7 @@ TEST(CoachingExtrasWindow, GamePreviewPlayNowAndCancel) {
     game.VisitorTeam = 1;
     game.HomeTeam = 2;
     s.league.ScheduleGames.assign(1, game);
-    gamescreen::ui::HkUpcomingGamePreview preview;
+    gamescreen::ui::GamePreviewWindow preview;
     preview.Form_Activate(gamescreen::GamePreviewOf(s.league, 1, "Oct 12", "L", s.tmp.path()));
     EXPECT_EQ(preview.GameDateLabel->text(), "Oct 12");
     EXPECT_FALSE(preview.PlayNowChosen);

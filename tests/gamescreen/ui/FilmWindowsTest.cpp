@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-#include "gamescreen/ui/HKFILM.h"
-#include "gamescreen/ui/HKGameFilmsList.h"
+#include "gamescreen/ui/GameFilmListWindow.h"
+#include "gamescreen/ui/GameFilmWindow.h"
 #include "platform/qt/Dialogs.h"
 #include "tests/support/QtTestApp.h"
 #include "tests/support/TempFolder.h"
@@ -33,11 +33,11 @@ TEST(FilmWindowsTest, DoubleClickOpensTheFilmAndItsCommandsStepThroughThePlays) 
     }
     season::WriteGameFilm(tmp.path(), "7 0203 Nov 3 Brackwater 2 Aldmoor 1.flm", frames);
 
-    HKGameFilmsList list(tmp.path());
+    GameFilmListWindow list(tmp.path());
     ASSERT_EQ(list.File1->count(), 1);
     EXPECT_EQ(list.Label2->text().toStdString(), "Games in " + tmp.path().string());
     std::vector<std::string> seen;
-    list.showFilm = [&](HKFILM& film) {
+    list.showFilm = [&](GameFilmWindow& film) {
         EXPECT_EQ(film.PlayLabel->text(), " 1 of  25");
         EXPECT_EQ(film.ClockLabel->text(), " 5:05");
         film.NextPlayCommand->click();
@@ -62,7 +62,7 @@ TEST(FilmWindowsTest, DoubleClickOpensTheFilmAndItsCommandsStepThroughThePlays) 
     // A film gone since the list was read is told in a message; nothing opens.
     platform::qt::ScopedScriptedDialogs dialogs;
     bool opened = false;
-    list.showFilm = [&](HKFILM&) { opened = true; };
+    list.showFilm = [&](GameFilmWindow&) { opened = true; };
     list.OpenFilm("gone.flm");
     EXPECT_FALSE(opened);
     ASSERT_EQ(dialogs.shown.size(), 1u);

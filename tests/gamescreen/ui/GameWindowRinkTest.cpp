@@ -16,10 +16,10 @@
 #include "core/league/CareerIndex.h"
 #include "core/records/PlayerRecord.h"
 #include "gamescreen/ui/GameCards.h"
-#include "gamescreen/ui/HkGamescreen.h"
-#include "gamescreen/ui/HkPlayerCardsALL.h"
+#include "gamescreen/ui/GameWindow.h"
 #include "gamescreen/ui/LineupMouseOverPanel.h"
 #include "gamescreen/ui/MouseOverBoxPanel.h"
+#include "gamescreen/ui/PlayerCardGalleryWindow.h"
 #include "gamescreen/ui/PlayerCardView.h"
 #include "gamescreen/ui/RinkView.h"
 #include "platform/Text.h"
@@ -31,7 +31,7 @@ namespace {
 
 using engine::Word;
 using gamescreen::RinkModel;
-using gamescreen::ui::HkGamescreen;
+using gamescreen::ui::GameWindow;
 
 struct Window {
     pelvane::test::QtTestAppMember app;
@@ -39,7 +39,7 @@ struct Window {
     platform::qt::ScopedScriptedDialogs dialogs;
     core::SetupRecord setup;
     core::CareerIndex career;  // the run's encyclopedia index; empty until a test reads one
-    HkGamescreen w{{s.league, &setup, &s.words, &s.monthNames, s.tmp.path(), s.tmp.path(), nullptr, &career}};
+    GameWindow w{{s.league, &setup, &s.words, &s.monthNames, s.tmp.path(), s.tmp.path(), nullptr, &career}};
 
     explicit Window(int orientation = 0) {
         setup.ScreenLayout = static_cast<std::uint8_t>(orientation);

@@ -15,8 +15,8 @@
 #include "gamescreen/EditGameStats.h"
 #include "gamescreen/GameCoach.h"
 #include "gamescreen/ui/CoachedGame.h"
-#include "gamescreen/ui/EditGameStats.h"
-#include "gamescreen/ui/HkGamescreen.h"
+#include "gamescreen/ui/EditGameStatsWindow.h"
+#include "gamescreen/ui/GameWindow.h"
 #include "gamescreen/ui/ManualEntryPanel.h"
 #include "platform/qt/Dialogs.h"
 #include "tests/gamescreen/SampleGame.h"
@@ -26,16 +26,16 @@ namespace {
 
 using namespace gamescreen;
 using gamescreen::ui::CoachedGame;
-using gamescreen::ui::HkGamescreen;
-using gamescreen::ui::HKManualEntryEditGameStats;
-using gamescreen::ui::ManualEntryPicture;
+using gamescreen::ui::EditGameStatsWindow;
+using gamescreen::ui::GameWindow;
+using gamescreen::ui::ManualEntryPanel;
 
 // A sample-league game in the window, in a league that allows manual entry.
 struct Window {
     pelvane::test::QtTestAppMember app;
     pelvane::test::SampleGame s;
     core::SetupRecord setup;
-    std::unique_ptr<HkGamescreen> w;
+    std::unique_ptr<GameWindow> w;
     std::unique_ptr<CoachedGame> game;
 
     explicit Window(bool onAtStart = false) : s(2031) {
@@ -43,7 +43,7 @@ struct Window {
         rules.AllowManualEntry = 1;
         rules.ManualEntryOnAtStart = onAtStart ? 1 : 0;
         s.game->modes.ManualEntry = onAtStart;
-        w = std::make_unique<HkGamescreen>(gamescreen::ui::ScreenSources{
+        w = std::make_unique<GameWindow>(gamescreen::ui::ScreenSources{
             s.league, &setup, &s.words, &s.monthNames, s.tmp.path(), s.tmp.path()});
         game =
             std::make_unique<CoachedGame>(*w, *s.game, s.league, *s.era, s.dice, s.services, nullptr, &setup);
@@ -53,12 +53,12 @@ struct Window {
         game->start();
         game->runUntilHumanTurn();
     }
-    ManualEntryPicture& panel() { return *w->ManualEntryPanel; }
+    ManualEntryPanel& panel() { return *w->manualEntryPanel; }
 };
 
 TEST(ManualEntryWindow, TheSwitchShowsThePanelOverThePlayCallsAndMakesBothSidesHuman) {
     Window f;
-    ManualEntryPicture& p = f.panel();
+    ManualEntryPanel& p = f.panel();
     EXPECT_TRUE(p.ManualEntryOnOffCommand->isVisible());
     EXPECT_EQ(p.ManualEntryOnOffCommand->text(), "ME: Off");
     EXPECT_FALSE(p.isVisible());
@@ -79,7 +79,7 @@ TEST(ManualEntryWindow, TheSwitchShowsThePanelOverThePlayCallsAndMakesBothSidesH
 TEST(ManualEntryWindow, AFaceoffEntryRunsItsPlayAndTheNextEntryStartsAfresh) {
     Window f(true);
     platform::qt::ScopedScriptedDialogs dialogs;
-    ManualEntryPicture& p = f.panel();
+    ManualEntryPanel& p = f.panel();
     ASSERT_TRUE(p.isVisible());
     ASSERT_EQ(p.ManualEntryLabel[kMeResultList]->text(), "Faceoff");
     ASSERT_EQ(p.ManualEntryList[kMeResultList]->count(), 2);
@@ -105,7 +105,7 @@ TEST(ManualEntryWindow, RefusalsOfTheControls) {
     platform::qt::ScopedScriptedDialogs dialogs;
     engine::Game& g = *f.s.game;
     f.s.league.Rules.LeagueRules.DoubleMinors = 0;
-    ManualEntryPicture& p = f.panel();
+    ManualEntryPanel& p = f.panel();
     g.flow.PlaySituation = engine::Word::NeutralZone;
     p.rebuild();
     p.ManualEntryList_Click(kMeResultList, kMePenalty);
@@ -150,7 +150,7 @@ TEST(ManualEntryWindow, LnTurnsTheLineListsToASideAndItsUnitGoesOnForThatSide) {
     platform::qt::ScopedScriptedDialogs dialogs;
     f.game->modalHook = [](QDialog&) {};
     engine::Game& g = *f.s.game;
-    ManualEntryPicture& p = f.panel();
+    ManualEntryPanel& p = f.panel();
     ASSERT_TRUE(p.isVisible());
     const int puck = g.flow.PuckSide, other = 3 - puck;
     p.ManualEntryCommand_Click(other == 1 ? 2 : 3);
@@ -174,7 +174,7 @@ TEST(ManualEntryWindow, LnTurnsTheLineListsToASideAndItsUnitGoesOnForThatSide) {
 TEST(ManualEntryWindow, TheShootoutsShootWaitsForAnEnteredResult) {
     Window f(true);
     platform::qt::ScopedScriptedDialogs dialogs;
-    ManualEntryPicture& p = f.panel();
+    ManualEntryPanel& p = f.panel();
     ASSERT_NE(p.ManualEntryList99, nullptr);
     EXPECT_EQ(p.ManualEntryList99->parentWidget(), f.w->ShootOutPlayCallPicture);
     f.s.game->flow.PlaySituation = engine::Word::Shootout;
@@ -192,7 +192,7 @@ struct Editor {
     pelvane::test::QtTestAppMember app;
     pelvane::test::SampleGame s;
     engine::GameContext c = s.ctx();
-    HKManualEntryEditGameStats w;
+    EditGameStatsWindow w;
     platform::qt::ScopedScriptedDialogs dialogs;
     Editor() { EXPECT_TRUE(w.Open(c, 1)); }
     int row(const char* label) {

@@ -12,7 +12,7 @@
 #include "gamescreen/NetClientGame.h"
 #include "gamescreen/NetHostGame.h"
 #include "gamescreen/ui/CoachedGame.h"
-#include "gamescreen/ui/HkGamescreen.h"
+#include "gamescreen/ui/GameWindow.h"
 #include "gamescreen/ui/NetChatPanel.h"
 #include "gamescreen/ui/NetClientScreen.h"
 #include "platform/Text.h"
@@ -28,7 +28,7 @@ using pelvane::test::FakeLink;
 using pelvane::test::FakeLinkWaiter;
 
 // The first visible, enabled play-call button of a window, clicked as its user would.
-bool clickFirstButton(HkGamescreen& w) {
+bool clickFirstButton(GameWindow& w) {
     for (QWidget* picture :
          {w.BalancedPlayCallPicture, w.PowerPlayPlayCallPicture, w.ShortHandPlayCallPicture,
           w.PenaltyShotPlayCallPicture, w.ShootOutPlayCallPicture, w.EmptyNetPlayCallPicture,
@@ -57,7 +57,7 @@ struct NetWindows {
     NetSession hostSession{NetRole::Host, link.host, "pw"};
     NetSession clientSession{NetRole::Client, link.client, "pw"};
     NetHostGame net{hostSession, waiter};
-    HkGamescreen w{{s.league, &setup, &s.words, &s.monthNames, s.tmp.path(), s.tmp.path()}};
+    GameWindow w{{s.league, &setup, &s.words, &s.monthNames, s.tmp.path(), s.tmp.path()}};
     std::unique_ptr<CoachedGame> game;
     std::unique_ptr<NetClientGame> client;
     std::unique_ptr<NetClientScreen> screen;

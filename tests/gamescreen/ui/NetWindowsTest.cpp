@@ -35,7 +35,7 @@ struct TwoPrograms {
         host.hostWindow()->PassphraseText->setText(hostPass);
         client.port = host.hostTransport()->port();
         client.JoinGameSession();
-        HKINTERNETclient& w = *client.clientWindow();
+        NetJoinDialog& w = *client.clientWindow();
         w.IPText->setText("  localhost ");
         w.PassphraseText->setText(clientPass);
         w.CONNECTCommand->click();
@@ -45,12 +45,12 @@ struct TwoPrograms {
 TEST(NetWindows, HostJoinAndAcceptSetTheRolesAndLabels) {
     TwoPrograms t;
     t.host.HostGameSession();
-    HKINTERNEThost& hw = *t.host.hostWindow();
+    NetHostDialog& hw = *t.host.hostWindow();
     EXPECT_TRUE(hw.isVisible());
     EXPECT_EQ(hw.windowTitle(), "Waiting For Incoming Call...");
     EXPECT_FALSE(hw.ACCEPTCommand->isEnabled());
     t.hostAndJoin("puck", "puck");
-    HKINTERNETclient& cw = *t.client.clientWindow();
+    NetJoinDialog& cw = *t.client.clientWindow();
     EXPECT_FALSE(cw.CONNECTCommand->isEnabled());
     EXPECT_EQ(cw.MESSAGELabel->text(), "Locating host computer...");
 
@@ -89,7 +89,7 @@ TEST(NetWindows, AFailedConnectSaysWhyAndEnablesConnectAgain) {
     t.client.port = t.host.hostTransport()->port();
     t.host.Disconnect();  // nobody listens any more
     t.client.JoinGameSession();
-    HKINTERNETclient& cw = *t.client.clientWindow();
+    NetJoinDialog& cw = *t.client.clientWindow();
     cw.IPText->setText("127.0.0.1");
     cw.CONNECTCommand->click();
     ASSERT_TRUE(t.until([&] { return cw.CONNECTCommand->isEnabled(); }));
@@ -100,7 +100,7 @@ TEST(NetWindows, AFailedConnectSaysWhyAndEnablesConnectAgain) {
 TEST(NetWindows, ChooseTeamWaitsForAReadyOpponentAndGivesTheClientTheSide) {
     TwoPrograms t;
     t.host.HostGameSession();
-    HKINTCHOOSETEAM w(t.host, "Riverton", "Lakeside");
+    NetTeamChoiceDialog w(t.host, "Riverton", "Lakeside");
     EXPECT_EQ(w.TeamCommand[1]->text(), "Opponent coach Riverton");
     w.TeamCommand[2]->click();
     EXPECT_EQ(w.chosenSide(), 0);

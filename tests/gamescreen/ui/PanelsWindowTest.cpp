@@ -12,7 +12,7 @@
 
 #include "gamescreen/PlayAnalysis.h"
 #include "gamescreen/StrategySliders.h"
-#include "gamescreen/ui/HkGamescreen.h"
+#include "gamescreen/ui/GameWindow.h"
 #include "tests/gamescreen/SampleGame.h"
 #include "tests/support/QtTestApp.h"
 #include "tests/support/WindowPictures.h"
@@ -20,13 +20,13 @@
 namespace {
 
 using namespace gamescreen;
-using gamescreen::ui::HkGamescreen;
+using gamescreen::ui::GameWindow;
 
 struct Window {
     pelvane::test::QtTestAppMember app;
     pelvane::test::SampleGame s{31};
     core::SetupRecord setup;
-    HkGamescreen w{{s.league, &setup, &s.words, &s.monthNames, s.tmp.path(), s.tmp.path()}};
+    GameWindow w{{s.league, &setup, &s.words, &s.monthNames, s.tmp.path(), s.tmp.path()}};
     Window() {
         w.resize(1300, 850);
         w.show();
@@ -120,7 +120,7 @@ TEST(PanelsWindow, TheCoachTabShowsTheOffenceTacticsAndReportsOnlyTheUsersMoves)
     g.tactics.SideOffensiveSystem[1] = 2;
     g.tactics.SideOffenseZoneSetting[1] = 4;
     std::vector<std::pair<int, int>> moves;
-    QObject::connect(&f.w, &HkGamescreen::strategyMoved,
+    QObject::connect(&f.w, &GameWindow::strategyMoved,
                      [&](int slider, int value) { moves.emplace_back(slider, value); });
     f.w.RefreshGameScreen(g);
     f.w.ShowTurn(g, true);

@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <fstream>
 
-#include "gamescreen/ui/HkGamescreen.h"
+#include "gamescreen/ui/GameWindow.h"
 #include "gamescreen/ui/RinkView.h"
 #include "platform/qt/Dialogs.h"
 #include "tests/gamescreen/SampleGame.h"
@@ -17,7 +17,7 @@
 namespace {
 
 using engine::Word;
-using gamescreen::ui::HkGamescreen;
+using gamescreen::ui::GameWindow;
 
 struct Window {
     pelvane::test::QtTestAppMember app;
@@ -25,7 +25,7 @@ struct Window {
     platform::qt::ScopedScriptedDialogs dialogs;
     core::SetupRecord setup;
     std::filesystem::path photos = s.tmp.path() / "photos";
-    HkGamescreen w{{s.league, &setup, &s.words, &s.monthNames, photos, s.tmp.path()}};
+    GameWindow w{{s.league, &setup, &s.words, &s.monthNames, photos, s.tmp.path()}};
 
     Window() {
         std::filesystem::create_directories(photos);

@@ -6,7 +6,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "gamescreen/ui/HKDESCRIPS.h"
+#include "gamescreen/ui/PhraseEditorWindow.h"
 #include "platform/qt/Dialogs.h"
 #include "tests/support/QtTestApp.h"
 #include "tests/support/TempFolder.h"
@@ -14,7 +14,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using gamescreen::ui::HKDESCRIPS;
+using gamescreen::ui::PhraseEditorWindow;
 using platform::qt::Answer;
 
 // The editor over a fresh program folder whose active file is the standard one.
@@ -27,7 +27,7 @@ struct Editor {
     std::string fileName = "HKpbp.HKp";
     int setupSaves = 0;
     platform::qt::ScopedScriptedDialogs dialogs;
-    HKDESCRIPS w{{table, defaults, months, fileName, tmp.path(), [this] { ++setupSaves; }}};
+    PhraseEditorWindow w{{table, defaults, months, fileName, tmp.path(), [this] { ++setupSaves; }}};
 
     Editor() { w.Form_Activate(); }
 

@@ -14,7 +14,7 @@
 #include "gamescreen/GameMedia.h"
 #include "gamescreen/PlayPresentation.h"
 #include "gamescreen/ui/CoachedGame.h"
-#include "gamescreen/ui/HkGamescreen.h"
+#include "gamescreen/ui/GameWindow.h"
 #include "tests/gamescreen/SampleGame.h"
 #include "tests/support/QtTestApp.h"
 #include "tests/support/RecordingMedia.h"
@@ -23,13 +23,13 @@
 namespace {
 
 using gamescreen::PlayPresentation;
-using gamescreen::ui::HkGamescreen;
+using gamescreen::ui::GameWindow;
 
 struct Shown {
     pelvane::test::QtTestAppMember app;
     pelvane::test::SampleGame s;
     core::SetupRecord setup;
-    HkGamescreen w{{s.league, &setup, &s.words, &s.monthNames, s.tmp.path(), s.tmp.path()}};
+    GameWindow w{{s.league, &setup, &s.words, &s.monthNames, s.tmp.path(), s.tmp.path()}};
 
     Shown() : s(31) {
         w.resize(1300, 850);
@@ -326,7 +326,7 @@ TEST(PlayPresentationWindow, AShownShotFliesAfterItsDelayOrOnceTheUserClicksOrPr
         SCOPED_TRACE(testing::Message() << c.human << "/" << c.computer);
         Coached t(c.human, c.computer);
         int optionsChosen = 0;
-        QObject::connect(&t.f.w, &HkGamescreen::optionChosen, [&optionsChosen](int) { ++optionsChosen; });
+        QObject::connect(&t.f.w, &GameWindow::optionChosen, [&optionsChosen](int) { ++optionsChosen; });
         t.start();
         for (int shot = 0; shot < 3; ++shot) {
             ASSERT_TRUE(t.untilShotWaits()) << shot;

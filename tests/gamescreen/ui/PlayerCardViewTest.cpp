@@ -11,11 +11,11 @@
 #include "gamescreen/BoxScorePanel.h"
 #include "gamescreen/MouseOverCard.h"
 #include "gamescreen/RinkRefresh.h"
-#include "gamescreen/ui/HkPlayerCardsALL.h"
-#include "gamescreen/ui/HkStartingLineups.h"
 #include "gamescreen/ui/MouseOverBoxPanel.h"
+#include "gamescreen/ui/PlayerCardGalleryWindow.h"
 #include "gamescreen/ui/PlayerCardView.h"
 #include "gamescreen/ui/RinkView.h"
+#include "gamescreen/ui/StartingLineupsDialog.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/QtColour.h"
 #include "platform/qt/Twips.h"
@@ -125,7 +125,7 @@ TEST(PlayerCardViewTest, TeamViewPagesElevenPlayersAndTipsShowOnce) {
     in.nameTipEdition = &nameTip;
     in.editionYear = 2025;
     in.saveSetup = [&] { ++saves; };
-    ui::HkPlayerCardsALL view;
+    ui::PlayerCardGalleryWindow view;
     view.setInputs(in);
     view.openIn(CardViewMode::Ice);
     saveShot(view, "all-players-ice");
@@ -148,7 +148,7 @@ TEST(PlayerCardViewTest, TeamViewPagesElevenPlayersAndTipsShowOnce) {
 
     // The name line opens the full card of that player.
     int requestedSlot = 0;
-    QObject::connect(&view, &ui::HkPlayerCardsALL::playerCardRequested,
+    QObject::connect(&view, &ui::PlayerCardGalleryWindow::playerCardRequested,
                      [&](int, int slot) { requestedSlot = slot; });
     view.show();
     ui::PlayerCardView* first = view.card(0);
@@ -173,7 +173,7 @@ TEST(PlayerCardViewTest, TeamViewPagesElevenPlayersAndTipsShowOnce) {
 TEST(PlayerCardViewTest, TeamViewBeforeAnyoneHasPlayedSaysSo) {
     Cards f;
     for (auto& row : f.s.game->energy.GameIceSeconds) row.fill(0);
-    ui::HkPlayerCardsALL view;
+    ui::PlayerCardGalleryWindow view;
     view.setInputs(f.inputs());
     view.TeamCommandClick(2);
     ASSERT_EQ(f.dialogs.shown.size(), 1u);
@@ -183,7 +183,7 @@ TEST(PlayerCardViewTest, TeamViewBeforeAnyoneHasPlayedSaysSo) {
 
 TEST(StartingLineupsWindowTest, ShownOncePerGameWithEveryStarter) {
     Cards f;
-    ui::HkStartingLineups window;
+    ui::StartingLineupsDialog window;
     bool lineupsShown = false;
     int showings = 0;
     for (int attempt = 0; attempt < 2; ++attempt)

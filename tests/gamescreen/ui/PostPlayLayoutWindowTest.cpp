@@ -8,7 +8,7 @@
 
 #include "gamescreen/PostPlayLayout.h"
 #include "gamescreen/ui/CoachedGame.h"
-#include "gamescreen/ui/HkGamescreen.h"
+#include "gamescreen/ui/GameWindow.h"
 #include "gamescreen/ui/RinkView.h"
 #include "tests/gamescreen/SampleGame.h"
 #include "tests/support/QtTestApp.h"
@@ -17,13 +17,13 @@
 namespace {
 
 using gamescreen::RinkModel;
-using gamescreen::ui::HkGamescreen;
+using gamescreen::ui::GameWindow;
 
 struct Window {
     pelvane::test::QtTestAppMember app;
     pelvane::test::SampleGame s;
     core::SetupRecord setup;
-    HkGamescreen w{{s.league, &setup, &s.words, &s.monthNames, s.tmp.path(), s.tmp.path()}};
+    GameWindow w{{s.league, &setup, &s.words, &s.monthNames, s.tmp.path(), s.tmp.path()}};
 
     explicit Window(int orientation = 0) {
         setup.ScreenLayout = static_cast<std::uint8_t>(orientation);

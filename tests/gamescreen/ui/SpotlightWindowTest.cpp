@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "gamescreen/PlayPresentation.h"
-#include "gamescreen/ui/HkGamescreen.h"
+#include "gamescreen/ui/GameWindow.h"
 #include "gamescreen/ui/PlayerCardView.h"
 #include "gamescreen/ui/RinkPicture.h"
 #include "platform/Text.h"
@@ -13,7 +13,7 @@
 namespace {
 
 using namespace gamescreen;
-using gamescreen::ui::HkGamescreen;
+using gamescreen::ui::GameWindow;
 
 TEST(SpotlightWindow, AfterAGoalTheScorerAndHisAssistsShowTheirCardsUntilTheNextPlay) {
     pelvane::test::QtTestAppMember app;
@@ -21,7 +21,7 @@ TEST(SpotlightWindow, AfterAGoalTheScorerAndHisAssistsShowTheirCardsUntilTheNext
     core::SetupRecord setup;
     setup.PostPlayPopups.fill(1);
     setup.PostPlayPopupClose = 0;  // "Click To Close"
-    HkGamescreen w{{s.league, &setup, &s.words, &s.monthNames, s.tmp.path(), s.tmp.path()}};
+    GameWindow w{{s.league, &setup, &s.words, &s.monthNames, s.tmp.path(), s.tmp.path()}};
     w.resize(1300, 850);
     w.show();
     engine::Game& g = *s.game;

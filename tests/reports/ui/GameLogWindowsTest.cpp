@@ -18,9 +18,9 @@
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/GridView.h"
 #include "reports/ReportFile.h"
-#include "reports/ui/HKPLAYERGAMELOGS.h"
-#include "reports/ui/HKTeamGameLogs.h"
-#include "reports/ui/HkLeadersByDate.h"
+#include "reports/ui/LeadersByDateWindow.h"
+#include "reports/ui/PlayerGameLogSearchWindow.h"
+#include "reports/ui/TeamGameLogSearchWindow.h"
 #include "season/BoxScoreFile.h"
 #include "tests/support/BuildPaths.h"
 #include "tests/support/FixtureLeague.h"
@@ -122,11 +122,11 @@ struct GameLogWindows : ::testing::Test {
 
 TEST_F(GameLogWindows, NothingLimitingTheSearchIsRefused) {
     platform::qt::ScopedScriptedDialogs dialogs;
-    reports::ui::HKPLAYERGAMELOGS players(session, hooks());
+    reports::ui::PlayerGameLogSearchWindow players(session, hooks());
     players.show();
     players.MinimumText[reports::kLogGoals]->setText("abc");
     players.Command2_Click();
-    reports::ui::HKTeamGameLogs teams(session, hooks());
+    reports::ui::TeamGameLogSearchWindow teams(session, hooks());
     teams.show();
     teams.OneTeamText[reports::kTeamGoals]->setText("-2");
     teams.Command2_Click();
@@ -142,7 +142,7 @@ TEST_F(GameLogWindows, NothingLimitingTheSearchIsRefused) {
 TEST_F(GameLogWindows, PlayerLogsOfATeamAndOfGoaliesWithoutGoalsAgainst) {
     const auto before = snapshot();
     platform::qt::ScopedScriptedDialogs dialogs;
-    reports::ui::HKPLAYERGAMELOGS window(session, hooks());
+    reports::ui::PlayerGameLogSearchWindow window(session, hooks());
     window.show();
     EXPECT_EQ(window.TeamList->currentIndex(), 0);
     EXPECT_FALSE(window.PlayerList->isEnabled());
@@ -187,7 +187,7 @@ TEST_F(GameLogWindows, PlayerLogsOfATeamAndOfGoaliesWithoutGoalsAgainst) {
 TEST_F(GameLogWindows, TeamLogsFindAPenaltyTotalAboveAByteAndShowTheBox) {
     const auto before = snapshot();
     platform::qt::ScopedScriptedDialogs dialogs;
-    reports::ui::HKTeamGameLogs window(session, hooks());
+    reports::ui::TeamGameLogSearchWindow window(session, hooks());
     window.show();
     window.BothTeamsText[reports::kTeamPim]->setText("256");
     window.Command2_Click();
@@ -249,7 +249,7 @@ TEST_F(GameLogWindows, LeadersByDateTotalTheRangeSortGoaliesBothWaysAndChangeNoP
     const core::LeaguePlayers playersBefore = session.league.Players;
 
     platform::qt::ScopedScriptedDialogs dialogs;
-    reports::ui::HkLeadersByDate window(session, hooks());
+    reports::ui::LeadersByDateWindow window(session, hooks());
     window.show();
     EXPECT_EQ(window.LeagueList->itemText(0), "All Teams");
     EXPECT_EQ(window.LastMonthList->currentText(), "August");

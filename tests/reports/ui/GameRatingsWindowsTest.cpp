@@ -5,8 +5,8 @@
 #include "core/settings/WordLists.h"
 #include "platform/Text.h"
 #include "platform/qt/GridView.h"
-#include "reports/ui/HKGAMERATINGS.h"
-#include "reports/ui/HKPLAYERDEFENSE.h"
+#include "reports/ui/GameTeamRatingsWindow.h"
+#include "reports/ui/PlayerDefenseWindow.h"
 #include "tests/support/BuildPaths.h"
 #include "tests/support/QtTestApp.h"
 #include "tests/support/SampleGame.h"
@@ -27,7 +27,7 @@ TEST(GameRatingsWindows, RatingsOfAStartedGameAndTheDefendersCaption) {
     game.start(league.teams[0], league.teams[1]);
 
     int calls = 0;
-    reports::ui::HKGAMERATINGS ratings(
+    reports::ui::GameTeamRatingsWindow ratings(
         [&] {
             ++calls;
             return reports::GameRatingsOf(game.ctx, league.league.Teams);
@@ -51,7 +51,7 @@ TEST(GameRatingsWindows, RatingsOfAStartedGameAndTheDefendersCaption) {
     EXPECT_EQ(calls, 2);
 
     const int side = game.ctx.game.flow.DefendingSide;
-    reports::ui::HKPLAYERDEFENSE defense([&] { return game.ctx.game.Sides.SidePlayers[side][1]; });
+    reports::ui::PlayerDefenseWindow defense([&] { return game.ctx.game.Sides.SidePlayers[side][1]; });
     defense.show();
     const core::PlayerRecord& p = game.ctx.game.Sides.SidePlayers[side][1];
     EXPECT_EQ(defense.windowTitle().toStdString(), platform::TrimTrailingSpaces(p.FirstName) + " " +

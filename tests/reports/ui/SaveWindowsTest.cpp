@@ -7,8 +7,8 @@
 #include <iterator>
 
 #include "platform/qt/Dialogs.h"
-#include "reports/ui/HkCsv.h"
-#include "reports/ui/HkZorinSaveFile.h"
+#include "reports/ui/CsvExportDialog.h"
+#include "reports/ui/ReportSaveAsDialog.h"
 #include "tests/reports/CsvParse.h"
 #include "tests/support/QtTestApp.h"
 #include "tests/support/TempFolder.h"
@@ -26,7 +26,7 @@ int rowOf(const QListWidget* list, const QString& text) {
     return -1;
 }
 
-TEST(HkZorinSaveFile, NameFolderAndExtension) {
+TEST(ReportSaveAsDialog, NameFolderAndExtension) {
     pelvane::test::qtTestApp();
     platform::qt::ScopedScriptedDialogs dialogs;
     pelvane::test::TempFolder tmp;
@@ -34,7 +34,7 @@ TEST(HkZorinSaveFile, NameFolderAndExtension) {
     std::ofstream(tmp.path() / "week1.txt") << "x";
     std::ofstream(tmp.path() / "notes.htm") << "x";
 
-    reports::HkZorinSaveFile window(tmp.path(), ".txt");
+    reports::ReportSaveAsDialog window(tmp.path(), ".txt");
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Choose file name and location."));
     ASSERT_EQ(window.File1->count(), 1);  // only files carrying the extension
     window.File1_Click(0);
@@ -66,11 +66,11 @@ TEST(HkZorinSaveFile, NameFolderAndExtension) {
     EXPECT_TRUE(window.SaveFileFolder.empty());
 }
 
-TEST(HkCsv, ExportsTheGridAndAsksBeforeReplacingAFile) {
+TEST(CsvExportDialog, ExportsTheGridAndAsksBeforeReplacingAFile) {
     pelvane::test::qtTestApp();
     platform::qt::ScopedScriptedDialogs dialogs;
     pelvane::test::TempFolder tmp;
-    reports::HkCsv window(tmp.path());
+    reports::CsvExportDialog window(tmp.path());
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Export To CSV File"));
     window.Grid.setRows(2);
     window.Grid.setCols(3);

@@ -16,8 +16,8 @@
 #include "support/QtTestApp.h"
 #include "team/draft/PlacePlayer.h"
 #include "team/gm/Transactions.h"
-#include "team/ui/HKDRAFTGENERALMANAGERS.h"
-#include "team/ui/HKDRAFTORDER.h"
+#include "team/ui/DraftManagersDialog.h"
+#include "team/ui/DraftOrderDialog.h"
 #include "tests/team/draft/DraftLeague.h"
 
 namespace {
@@ -32,13 +32,13 @@ struct DraftWindows {
     // Team order by name: Aldmoor 1, Brackwater 2, Corrin Bay 3, Dunhollow 4.
 };
 
-TEST(HKDRAFTORDER, AFirstRoundPickFillsEveryRoundAndOkSavesIt) {
+TEST(DraftOrderDialog, AFirstRoundPickFillsEveryRoundAndOkSavesIt) {
     DraftWindows w;
     w.d.state.settings().RoundCount = 4;
     w.d.state.settings().DraftStyle = team::draft::kLoopStyle;
     core::SaveDraftFiles(w.d.folder(), w.d.state.files);
     DraftState state;
-    team::ui::HKDRAFTORDER window(w.d.load(), state);
+    team::ui::DraftOrderDialog window(w.d.load(), state);
     window.Form_Activate();
     const platform::Grid& g = window.Grid->grid();
     EXPECT_EQ(g.rows(), 5);
@@ -68,7 +68,7 @@ TEST(HKDRAFTORDER, AFirstRoundPickFillsEveryRoundAndOkSavesIt) {
     EXPECT_EQ(saved.DraftRegister.RegisterByte(3, 1), 3);
 }
 
-TEST(HKDRAFTORDER, AMadePickIsCancelledOnlyWhenConfirmed) {
+TEST(DraftOrderDialog, AMadePickIsCancelledOnlyWhenConfirmed) {
     DraftWindows w;
     const int agent = w.d.freeAgent(1);
     w.d.league().Players[static_cast<std::size_t>(agent)].ShortName = "Vask           ";
@@ -83,7 +83,7 @@ TEST(HKDRAFTORDER, AMadePickIsCancelledOnlyWhenConfirmed) {
     core::SaveDraftFiles(w.d.folder(), w.d.state.files);
 
     DraftState state;
-    team::ui::HKDRAFTORDER window(w.d.load(), state);
+    team::ui::DraftOrderDialog window(w.d.load(), state);
     window.Form_Activate();
     const std::string abbreviation = platform::TrimSpaces(w.d.league().Teams[4].Abbreviation);
     EXPECT_EQ(window.Grid->grid().text(2, 1),
@@ -104,12 +104,12 @@ TEST(HKDRAFTORDER, AMadePickIsCancelledOnlyWhenConfirmed) {
     EXPECT_EQ(window.Grid->grid().text(2, 1), "Dunhollow");
 }
 
-TEST(HKDRAFTORDER, RandomOrderAndClearAskFirst) {
+TEST(DraftOrderDialog, RandomOrderAndClearAskFirst) {
     DraftWindows w;
     w.d.state.settings().RoundCount = 2;
     core::SaveDraftFiles(w.d.folder(), w.d.state.files);
     DraftState state;
-    team::ui::HKDRAFTORDER window(w.d.load(), state);
+    team::ui::DraftOrderDialog window(w.d.load(), state);
     window.Form_Activate();
     ScopedScriptedDialogs dialogs;
     dialogs.answers = {Answer::No, Answer::Yes};
@@ -133,13 +133,13 @@ int planKindOnDisk(const pelvane::test::DraftLeague& d, int team) {
         .PlanFlags[0];
 }
 
-TEST(HKDRAFTGENERALMANAGERS, ShowsATeamAndStoresItsSettingsWithOk) {
+TEST(DraftManagersDialog, ShowsATeamAndStoresItsSettingsWithOk) {
     DraftWindows w;
     w.d.state.settings().Preference(2, 2) = 6;
     w.d.state.settings().DraftGMType[2] = 1;
     core::SaveDraftFiles(w.d.folder(), w.d.state.files);
     DraftState state;
-    team::ui::HKDRAFTGENERALMANAGERS window(w.d.league(), state);
+    team::ui::DraftManagersDialog window(w.d.league(), state);
     window.Form_Activate();
     ASSERT_EQ(window.TeamList->count(), 4);
     EXPECT_EQ(window.ShownGMTeam, 1);

@@ -20,12 +20,12 @@
 #include "support/TempFolder.h"
 #include "team/exchange/CoachFiles.h"
 #include "team/gm/GmDashboard.h"
+#include "team/ui/DraftEligibilityDialog.h"
 #include "team/ui/GamePlanExchange.h"
-#include "team/ui/HKIMPORTCOACHES.h"
-#include "team/ui/HkDraftEligibility.h"
-#include "team/ui/HkExportCoachLocation.h"
-#include "team/ui/HkGeneralManagerDashboard.h"
-#include "team/ui/HkTransactions.h"
+#include "team/ui/GamePlanExportFolderDialog.h"
+#include "team/ui/GamePlanImportDialog.h"
+#include "team/ui/ManagerDashboardWindow.h"
+#include "team/ui/TransactionsWindow.h"
 
 namespace {
 
@@ -52,9 +52,9 @@ struct WindowLeague {
     }
 };
 
-TEST(HkGeneralManagerDashboard, CoachColumnFlipsAndOtherCellsDoNothing) {
+TEST(ManagerDashboardWindow, CoachColumnFlipsAndOtherCellsDoNothing) {
     WindowLeague lg;
-    team::ui::HkGeneralManagerDashboard w(lg.league(), lg.ctx->era, lg.ctx->dice, *lg.ctx->sides, {});
+    team::ui::ManagerDashboardWindow w(lg.league(), lg.ctx->era, lg.ctx->dice, *lg.ctx->sides, {});
     w.Form_Activate();
     const platform::Grid& g = w.TeamGrid->grid();
     ASSERT_EQ(g.rows(), 5);
@@ -71,10 +71,10 @@ TEST(HkGeneralManagerDashboard, CoachColumnFlipsAndOtherCellsDoNothing) {
         pelvane::test::MakeLoadContext(&lg.fx)->league.Plans[static_cast<std::size_t>(team)]));
 }
 
-TEST(HkGeneralManagerDashboard, RosterToolsAskThenReleaseAndReport) {
+TEST(ManagerDashboardWindow, RosterToolsAskThenReleaseAndReport) {
     WindowLeague lg(2, 30);
     lg.league().Rules.LeagueRules.RosterLimitFull = 26;
-    team::ui::HkGeneralManagerDashboard w(lg.league(), lg.ctx->era, lg.ctx->dice, *lg.ctx->sides, {});
+    team::ui::ManagerDashboardWindow w(lg.league(), lg.ctx->era, lg.ctx->dice, *lg.ctx->sides, {});
     w.Form_Activate();
     EXPECT_EQ(w.RosterLimitFULLlist->currentText(), "26 Players");
     {
@@ -101,10 +101,10 @@ TEST(HkGeneralManagerDashboard, RosterToolsAskThenReleaseAndReport) {
     EXPECT_FALSE(w.ReduceRostersToFULLimitCheck->isChecked());
 }
 
-TEST(HkGeneralManagerDashboard, ExitStoresTheLimitsAndANoLimitOf50BecomesZero) {
+TEST(ManagerDashboardWindow, ExitStoresTheLimitsAndANoLimitOf50BecomesZero) {
     WindowLeague lg(2, 20);
     lg.league().Rules.LeagueRules.RosterLimitFull = 50;
-    team::ui::HkGeneralManagerDashboard w(lg.league(), lg.ctx->era, lg.ctx->dice, *lg.ctx->sides, {});
+    team::ui::ManagerDashboardWindow w(lg.league(), lg.ctx->era, lg.ctx->dice, *lg.ctx->sides, {});
     w.Form_Activate();
     EXPECT_EQ(w.RosterLimitFULLlist->currentText(), "No Limit");
     w.GoalieLimitList->setCurrentIndex(3);
@@ -114,10 +114,10 @@ TEST(HkGeneralManagerDashboard, ExitStoresTheLimitsAndANoLimitOf50BecomesZero) {
     EXPECT_EQ(again->league.Rules.LeagueRules.GoalieLimit, 3);
 }
 
-TEST(HkTransactions, TheActiveBoxWritesAtOnceAndListsTheLine) {
+TEST(TransactionsWindow, TheActiveBoxWritesAtOnceAndListsTheLine) {
     WindowLeague lg(2, 20);
-    team::ui::HkTransactions w(lg.league(), lg.ctx->era, lg.ctx->dice, *lg.ctx->sides, lg.settings, lg.months,
-                               {});
+    team::ui::TransactionsWindow w(lg.league(), lg.ctx->era, lg.ctx->dice, *lg.ctx->sides, lg.settings,
+                                   lg.months, {});
     w.Form_Activate();
     ASSERT_EQ(w.TeamList->count(), 2);
     EXPECT_EQ(w.TeamList->item(0)->text(), "Aldmoor");
@@ -143,9 +143,9 @@ TEST(HkTransactions, TheActiveBoxWritesAtOnceAndListsTheLine) {
     EXPECT_EQ(saved.InactiveStartDay[1], 15);
 }
 
-TEST(HkDraftEligibility, OkStoresTheRangeAndRefusesOversizeValues) {
+TEST(DraftEligibilityDialog, OkStoresTheRangeAndRefusesOversizeValues) {
     WindowLeague lg(1, 10);
-    team::ui::HkDraftEligibility w(lg.league());
+    team::ui::DraftEligibilityDialog w(lg.league());
     w.Form_Activate();
     w.AgeMinText->setText("5");
     w.AgeMaxText->setText("3");
@@ -173,7 +173,7 @@ TEST(CoachFileWindows, ExportLocationCancelAndCloseBoxGiveCancel) {
     std::filesystem::create_directories(tmp.path() / "league" / "sub");
     platform::qt::LookInPlaces places{tmp.path(), tmp.path() / "league", tmp.path() / "data",
                                       tmp.path() / "none"};
-    team::ui::HkExportCoachLocation w(places);
+    team::ui::GamePlanExportFolderDialog w(places);
     w.Form_Activate();
     w.reject();
     EXPECT_EQ(w.CoachExportFolder, "CANCEL");
@@ -224,7 +224,7 @@ TEST(CoachFileWindows, ImportListsCoachFilesAndRefusesAnotherTeamsFile) {
     lg.ctx->sides->SideTeam[1] = 1;
     core::LoadTeam(lg.ctx->load);
     platform::qt::LookInPlaces places{drop, drop, drop, drop};
-    team::ui::HKIMPORTCOACHES w(lg.ctx->load, 1, places);
+    team::ui::GamePlanImportDialog w(lg.ctx->load, 1, places);
     w.Form_Activate();
     EXPECT_EQ(w.fileNames(), (std::vector<std::string>{"three.COA"}));
     ScopedScriptedDialogs d;

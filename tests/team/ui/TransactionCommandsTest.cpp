@@ -17,11 +17,11 @@
 #include "support/QtTestApp.h"
 #include "support/TempFolder.h"
 #include "team/edit/PlayerEditForm.h"
-#include "team/ui/HKImportPlayer.h"
-#include "team/ui/HKTRADEPLAYER.h"
-#include "team/ui/HkModifyPlayer.h"
-#include "team/ui/HkTransactionCommands.h"
-#include "team/ui/HkTransactions.h"
+#include "team/ui/PlayerEditorWindow.h"
+#include "team/ui/PlayerImportDialog.h"
+#include "team/ui/TradePlayerDialog.h"
+#include "team/ui/TransactionsWindow.h"
+#include "team/ui/TransactionsWindowCommands.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ struct Transactions {
                                      "June",    "July",      "August"};
     std::function<void(QDialog&)> modal;  // what the opened window does
     int modalsShown = 0;
-    std::unique_ptr<team::ui::HkTransactions> w;
+    std::unique_ptr<team::ui::TransactionsWindow> w;
 
     explicit Transactions(int teams = 2, int players = 20) {
         fx = pelvane::test::WriteFixtureLeague(tmp.path() / "League", teams, players);
@@ -52,9 +52,9 @@ struct Transactions {
             ++modalsShown;
             if (modal) modal(d);
         };
-        w = std::make_unique<team::ui::HkTransactions>(ctx->league, ctx->era, ctx->dice, *ctx->sides,
-                                                       settings, months,
-                                                       team::ui::TransactionPlayerCommands({}, setup));
+        w = std::make_unique<team::ui::TransactionsWindow>(ctx->league, ctx->era, ctx->dice, *ctx->sides,
+                                                           settings, months,
+                                                           team::ui::TransactionPlayerCommands({}, setup));
         w->Form_Activate();
     }
     int team() const { return w->load().CurrentTeam; }
@@ -85,7 +85,7 @@ TEST(TransactionCommands, CreateAppendsANonameCentreAndOpensTheEditorOnHim) {
     const std::size_t before = t.records();
     int editedSlot = -1;
     t.modal = [&](QDialog& d) {
-        auto* editor = qobject_cast<team::ui::HkModifyPlayer*>(&d);
+        auto* editor = qobject_cast<team::ui::PlayerEditorWindow*>(&d);
         ASSERT_NE(editor, nullptr);
         editedSlot = editor->SelectedSlot;
         EXPECT_EQ(editor->Playerlist->count(), 21);  // the new player among the team's
@@ -183,7 +183,7 @@ TEST(TransactionCommands, TradeSendsACopyToTheChosenTeamAndSavesTheSender) {
     const int receiver = sender == 1 ? 2 : 1;
     const std::size_t before = t.records();
     t.modal = [&](QDialog& d) {
-        auto* trade = qobject_cast<team::ui::HKTRADEPLAYER*>(&d);
+        auto* trade = qobject_cast<team::ui::TradePlayerDialog*>(&d);
         ASSERT_NE(trade, nullptr);
         const auto it = std::find(trade->TeamListTeams.begin(), trade->TeamListTeams.end(), receiver);
         ASSERT_NE(it, trade->TeamListTeams.end());
@@ -206,7 +206,7 @@ TEST(TransactionCommands, ModifyEditsTheSelectedPlayerAndShowsHimAgain) {
     const int s = t.select(3);
     const int number = t.slot(s).PlayerNumber;
     t.modal = [&](QDialog& d) {
-        auto* editor = qobject_cast<team::ui::HkModifyPlayer*>(&d);
+        auto* editor = qobject_cast<team::ui::PlayerEditorWindow*>(&d);
         ASSERT_NE(editor, nullptr);
         EXPECT_EQ(editor->SelectedSlot, s);
         editor->box(team::EditBox::First)->setText("Orrin");
@@ -231,7 +231,7 @@ TEST(TransactionCommands, ImportBringsPlayersFromAnotherLeagueOrRefusesAFullTeam
     const auto other = pelvane::test::WriteFixtureLeague(t.tmp.path() / "Other", 1, 3);
     const std::size_t before = t.records();
     t.modal = [&](QDialog& d) {
-        auto* import = qobject_cast<team::ui::HKImportPlayer*>(&d);
+        auto* import = qobject_cast<team::ui::PlayerImportDialog*>(&d);
         ASSERT_NE(import, nullptr);
         import->Dir1_Change(other.folder);
         ASSERT_EQ(import->TEAMLIST->count(), 1);

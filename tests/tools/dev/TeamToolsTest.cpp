@@ -10,7 +10,7 @@
 #include "core/teamload/TeamLoad.h"
 #include "platform/RecordFile.h"
 #include "platform/Text.h"
-#include "settings/ui/Hkratings.h"
+#include "settings/ui/DefaultRatingsWindow.h"
 #include "tests/support/BuildPaths.h"
 #include "tests/support/FixtureLeague.h"
 #include "tests/support/QtTestApp.h"
@@ -324,7 +324,7 @@ TEST(DefaultRatingsEveryTeam, EqualsTheRatingsWindowTeamByTeam) {
         window->sides->SideTeam[1] = static_cast<std::int16_t>(t);
         core::LoadTeam(window->load);
         if (t != 2) {
-            settings::ui::Hkratings screen(window->load, tmp.path());
+            settings::ui::DefaultRatingsWindow screen(window->load, tmp.path());
             screen.Form_Activate();
             screen.Command2_Click();  // "Select All"
             screen.GenerateData_Click();

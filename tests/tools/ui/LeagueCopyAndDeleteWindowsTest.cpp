@@ -11,9 +11,9 @@
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/FolderPicker.h"
 #include "tests/tools/ui/LeagueFolderSession.h"
-#include "tools/ui/HKCOPYDATABASE.h"
-#include "tools/ui/HKRESUMECHOICES.h"
-#include "tools/ui/HkDeleteLeagueFolders.h"
+#include "tools/ui/CopyLeagueDialog.h"
+#include "tools/ui/DeleteLeagueDialog.h"
+#include "tools/ui/ResumeGameDialog.h"
 
 namespace fs = std::filesystem;
 using platform::qt::Answer;
@@ -34,7 +34,7 @@ struct LeagueCopyWindow : ::testing::Test, pelvane::test::LeagueFolderSession {
 };
 
 TEST_F(LeagueCopyWindow, TheProposedCopyBecomesActiveAndEqualsTheOriginalFileByFile) {
-    tools::ui::HKCOPYDATABASE form(session);
+    tools::ui::CopyLeagueDialog form(session);
     EXPECT_EQ(form.Label1->text().toStdString(), folderText(alpha.folder));
     const std::string proposed = folderText(seasons() / "AlphaBackup");
     ASSERT_EQ(form.Text1->text().toStdString(), proposed);
@@ -69,7 +69,7 @@ TEST_F(LeagueCopyWindow, TheProposedCopyBecomesActiveAndEqualsTheOriginalFileByF
 TEST_F(LeagueCopyWindow, WithoutTheClosingSlashAnExistingCopyIsOverwrittenOnlyAfterYes) {
     const fs::path target = seasons() / "Spare";
     writeFile(target / "HKTEAMS", "stale");
-    tools::ui::HKCOPYDATABASE form(session);
+    tools::ui::CopyLeagueDialog form(session);
     for (const Answer answer : {Answer::No, Answer::Yes}) {
         dialogs.answers.push_back(answer);
         form.Text1->setText(QString::fromStdString(target.string() + "  "));
@@ -83,7 +83,7 @@ TEST_F(LeagueCopyWindow, WithoutTheClosingSlashAnExistingCopyIsOverwrittenOnlyAf
 }
 
 TEST_F(LeagueCopyWindow, TargetsOutsideTheSeasonsFolderOrTheLeagueItselfAreRefusedAndNothingChanges) {
-    tools::ui::HKCOPYDATABASE form(session);
+    tools::ui::CopyLeagueDialog form(session);
     const std::string outside = (home.path() / "Elsewhere").string();
     for (const std::string& target : {outside, (seasons() / "a" / "b").string(),
                                       (seasons() / ".." / "X").string(), alpha.folder.string()}) {
@@ -102,7 +102,7 @@ struct DeleteFolderWindow : ::testing::Test, pelvane::test::LeagueFolderSession 
 };
 
 TEST_F(DeleteFolderWindow, RefusalsForTheSeasonsFolderOtherBranchesAndTheActiveLeague) {
-    tools::ui::HkDeleteLeagueFolders form(session);
+    tools::ui::DeleteLeagueDialog form(session);
     EXPECT_EQ(form.Dir1->folder(), seasons());
     fs::create_directories(home.path() / "Other");
     const struct {
@@ -125,7 +125,7 @@ TEST_F(DeleteFolderWindow, RefusalsForTheSeasonsFolderOtherBranchesAndTheActiveL
 TEST_F(DeleteFolderWindow, AFolderGoesOnlyAfterBothQuestionsAndASubfolderIsReported) {
     const fs::path old = seasons() / "Old";
     writeFile(old / "HKTEAMS", "t");
-    tools::ui::HkDeleteLeagueFolders form(session);
+    tools::ui::DeleteLeagueDialog form(session);
     const std::string ask = "Delete?\r" + old.string();
     for (const std::deque<Answer>& answers : {std::deque<Answer>{Answer::No}, {Answer::Yes, Answer::No}}) {
         dialogs.answers = answers;
@@ -163,7 +163,7 @@ struct ResumeChoicesWindow : ::testing::Test {
         for (const char* name : {"12-18-2026 Oct-12 B at C.HAL", "12-17-2026 Ex A at B.HAL", "SCORES"})
             writeFile(league.path() / name, "x");
     }
-    static std::vector<std::string> listed(const tools::ui::HKRESUMECHOICES& form) {
+    static std::vector<std::string> listed(const tools::ui::ResumeGameDialog& form) {
         std::vector<std::string> names;
         for (int i = 0; i < form.List1->count(); ++i)
             names.push_back(form.List1->item(i)->text().toStdString());
@@ -172,7 +172,7 @@ struct ResumeChoicesWindow : ::testing::Test {
 };
 
 TEST_F(ResumeChoicesWindow, ListsTheSavedGamesAndADoubleClickChoosesOne) {
-    tools::ui::HKRESUMECHOICES form(league.path());
+    tools::ui::ResumeGameDialog form(league.path());
     EXPECT_EQ(listed(form),
               (std::vector<std::string>{"12-17-2026 Ex A at B.HAL", "12-18-2026 Oct-12 B at C.HAL"}));
     form.List1_DblClick(1);
@@ -181,7 +181,7 @@ TEST_F(ResumeChoicesWindow, ListsTheSavedGamesAndADoubleClickChoosesOne) {
 }
 
 TEST_F(ResumeChoicesWindow, DeletingSelectedAndAllSavedGames) {
-    tools::ui::HKRESUMECHOICES form(league.path());
+    tools::ui::ResumeGameDialog form(league.path());
     // Nothing selected: asked, nothing deleted.
     form.Command1_Click();
     EXPECT_EQ(listed(form).size(), 2u);

@@ -9,8 +9,8 @@
 #include "platform/qt/Dialogs.h"
 #include "tests/support/QtTestApp.h"
 #include "tests/tools/folders/FolderSessionFixture.h"
-#include "tools/ui/HKCREATEBLANKLEAGUE.h"
-#include "tools/ui/HkModelLeague.h"
+#include "tools/ui/BlankLeagueDialog.h"
+#include "tools/ui/ModelLeagueDialog.h"
 
 namespace fs = std::filesystem;
 
@@ -23,7 +23,7 @@ protected:
 };
 
 TEST_F(LeagueFolderWindowsTest, BlankLeagueWindowListsItsChoicesAndCreatesTheLeagueChosen) {
-    tools::ui::HKCREATEBLANKLEAGUE window(session);
+    tools::ui::BlankLeagueDialog window(session);
     EXPECT_EQ(window.windowTitle(), "Create Blank Data Base");
     ASSERT_EQ(window.TeamYearList->count(), 2050 - 1920 + 1);
     EXPECT_EQ(window.TeamYearList->currentText(), QString::number(core::EditionYear - 1));
@@ -64,7 +64,7 @@ TEST_F(LeagueFolderWindowsTest, BlankLeagueWindowListsItsChoicesAndCreatesTheLea
 
 TEST_F(LeagueFolderWindowsTest, ModelWindowStartsFromTheActiveLeagueAndAsksForTheOriginalFirst) {
     const auto draft = activeFixture("Draft", 2, 5);
-    tools::ui::HkModelLeague window(session);
+    tools::ui::ModelLeagueDialog window(session);
     window.Form_Activate();
     EXPECT_EQ(fs::path(window.OldText->text().toStdString()), draft.folder / "");
     EXPECT_EQ(fs::path(window.NewText->text().toStdString()), seasons() / "New Folder");

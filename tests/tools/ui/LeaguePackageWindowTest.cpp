@@ -16,7 +16,7 @@
 #include "platform/qt/Dialogs.h"
 #include "tests/tools/folders/ZipFixture.h"
 #include "tests/tools/ui/LeagueFolderSession.h"
-#include "tools/ui/HKZIPLEAGUEFILES.h"
+#include "tools/ui/ZipLeagueDialog.h"
 
 namespace fs = std::filesystem;
 using pelvane::test::ReadTestFile;
@@ -35,7 +35,7 @@ struct LeaguePackageWindow : ::testing::Test, pelvane::test::LeagueFolderSession
         std::sort(names.begin(), names.end());
         return names;
     }
-    void uncheckAll(tools::ui::HKZIPLEAGUEFILES& form) {
+    void uncheckAll(tools::ui::ZipLeagueDialog& form) {
         for (QCheckBox* c :
              {form.PlayerCheck, form.ScheduleCheck, form.CoachesCheck, form.RulesCheck, form.RecordsCheck,
               form.AddressBookCheck, form.BoxScoreCheck, form.TeamLogosCheck})
@@ -48,7 +48,7 @@ TEST_F(LeaguePackageWindow,
     for (const char* name : {"HKADDRESSBOOK", "BOX7.BOX", "old.ZIP", "1 0305 Nov 5 A 3 B 2.flm", "HkLeaders"})
         WriteTestFile(alpha.folder / name, "x");
     session.league.Rules.LeagueRules.ZipIncludeDate = 0;
-    tools::ui::HKZIPLEAGUEFILES form(session);
+    tools::ui::ZipLeagueDialog form(session);
     EXPECT_FALSE(form.IncludeDateInName->isChecked());
     EXPECT_EQ(form.Text1->text(), "Alpha");
     uncheckAll(form);
@@ -96,7 +96,7 @@ TEST_F(LeaguePackageWindow, ChosenGamesBringTheirBoxScoresAndAnExistingArchiveIs
         WriteTestFile(alpha.folder / g.BoxFile, "box");
     }
     core::SaveScores(alpha.folder, played);
-    tools::ui::HKZIPLEAGUEFILES form(session);
+    tools::ui::ZipLeagueDialog form(session);
     ASSERT_EQ(form.GameGrid->rowCount(), 3);
     EXPECT_EQ(form.GameGrid->item(0, 0)->text(), "3");
     EXPECT_EQ(form.GameGrid->item(0, 1)->text(), "Yes");
@@ -131,7 +131,7 @@ TEST_F(LeaguePackageWindow, ChosenGamesBringTheirBoxScoresAndAnExistingArchiveIs
 
 TEST_F(LeaguePackageWindow, IncludeDateIsStoredInTheRulesAndRenamesThePackage) {
     session.league.Rules.LeagueRules.ZipIncludeDate = 0;
-    tools::ui::HKZIPLEAGUEFILES form(session);
+    tools::ui::ZipLeagueDialog form(session);
     form.Text1->setText("typed");
     form.IncludeDateInName->click();
     const std::string text = form.Text1->text().toStdString();

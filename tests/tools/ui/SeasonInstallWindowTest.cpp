@@ -14,7 +14,7 @@
 #include "platform/qt/FolderPicker.h"
 #include "tests/tools/folders/ZipFixture.h"
 #include "tests/tools/ui/LeagueFolderSession.h"
-#include "tools/ui/HKINSTALLFORM.h"
+#include "tools/ui/SeasonInstallDialog.h"
 
 namespace fs = std::filesystem;
 using pelvane::test::ReadTestFile;
@@ -42,7 +42,7 @@ struct SeasonInstallWindow : ::testing::Test, pelvane::test::LeagueFolderSession
         EXPECT_TRUE(platform::ZipAddFiles(program() / name, files, true, error)) << error;
         return program() / name;
     }
-    int rowOf(const tools::ui::HKINSTALLFORM& form, const std::string& name) const {
+    int rowOf(const tools::ui::SeasonInstallDialog& form, const std::string& name) const {
         for (int i = 0; i < form.ZipFileList->count(); ++i)
             if (form.ZipFileList->item(i)->text().toStdString() == name) return i;
         return -1;
@@ -55,7 +55,7 @@ TEST_F(SeasonInstallWindow, ADatedPackageInstallsAsTheCleanFolderKeepingTeamSoun
     const fs::path target = seasons() / "HKLeague";
     WriteTestFile(target / "HKTeamSounds", std::string(400, 'K'));  // a league installed before
     int activations = 0;
-    tools::ui::HKINSTALLFORM form(session, [&] { ++activations; });
+    tools::ui::SeasonInstallDialog form(session, [&] { ++activations; });
     EXPECT_EQ(activations, 1);
     EXPECT_EQ(form.Dir1->folder(), program());
     EXPECT_TRUE(form.RemoveDateSuffixWhenInstallingCheck->isChecked());
@@ -88,7 +88,7 @@ TEST_F(SeasonInstallWindow, ADatedPackageInstallsAsTheCleanFolderKeepingTeamSoun
 
 TEST_F(SeasonInstallWindow, AnUnsafePackageInstallsNothingAndSaysWhy) {
     pelvane::test::MakeZip(program() / "HKBad.zip", {{"HKTEAMS", "t"}, {"../x", "escape"}});
-    tools::ui::HKINSTALLFORM form(session);
+    tools::ui::SeasonInstallDialog form(session);
     form.ZipFileList_Click(rowOf(form, "HKBad.zip"));
     EXPECT_FALSE(form.Command1_Click());
     ASSERT_EQ(dialogs.shown.size(), 1u);
@@ -102,7 +102,7 @@ TEST_F(SeasonInstallWindow, AnUnsafePackageInstallsNothingAndSaysWhy) {
 TEST_F(SeasonInstallWindow, NothingChosenOrANoChangesNothing) {
     writePackage("HKLeague.zip");
     WriteTestFile(program() / "Other.zip", "x");
-    tools::ui::HKINSTALLFORM form(session);
+    tools::ui::SeasonInstallDialog form(session);
     EXPECT_EQ(rowOf(form, "Other.zip"), -1);
     form.ZipDisplayAllZipFilesCheck->click();
     EXPECT_GE(rowOf(form, "Other.zip"), 0);

@@ -1,0 +1,76 @@
+#include "gamescreen/ui/GamePreviewWindow.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+
+#include "platform/Text1252.h"
+#include "platform/qt/QtColour.h"
+
+namespace gamescreen::ui {
+
+namespace {
+QString q(const std::string& s) { return QString::fromStdString(platform::cp1252ToUtf8(s)); }
+constexpr int kLogoSize = 96;
+}  // namespace
+
+GamePreviewWindow::GamePreviewWindow(QWidget* parent) : QDialog(parent) {
+    setObjectName("HkUpcomingGamePreview");
+    setWindowTitle("Game Preview");
+    auto* grid = new QGridLayout(this);
+    for (int side = 1; side <= 2; ++side) {
+        const auto s = static_cast<std::size_t>(side);
+        TeamImage[s] = new QLabel(this);
+        TeamImage[s]->setFixedSize(kLogoSize, kLogoSize);
+        TeamImage[s]->setScaledContents(true);
+        TeamImage[s]->hide();
+        TeamLabel[s] = new QLabel(this);
+        TeamLabel[s]->setAlignment(Qt::AlignCenter);
+        grid->addWidget(TeamImage[s], 0, (side - 1) * 2);
+        grid->addWidget(TeamLabel[s], 1, (side - 1) * 2);
+    }
+    grid->addWidget(new QLabel("at", this), 1, 1, Qt::AlignCenter);
+    ArenaLabel = new QLabel(this);
+    GameDateLabel = new QLabel(this);
+    ArenaLabel->setAlignment(Qt::AlignCenter);
+    GameDateLabel->setAlignment(Qt::AlignCenter);
+    grid->addWidget(ArenaLabel, 2, 0, 1, 3);
+    grid->addWidget(GameDateLabel, 3, 0, 1, 3);
+    PlayNowCommand = new QPushButton("Play Now!", this);
+    OkCommand = new QPushButton("Cancel", this);
+    grid->addWidget(PlayNowCommand, 4, 0);
+    grid->addWidget(OkCommand, 4, 2);
+    connect(PlayNowCommand, &QPushButton::clicked, this, [this] { PlayNowCommand_Click(); });
+    connect(OkCommand, &QPushButton::clicked, this, [this] { OkCommand_Click(); });
+}
+
+void GamePreviewWindow::Form_Activate(const std::optional<GamePreviewView>& view) {
+    PlayNowChosen = false;
+    if (!view) {
+        hide();
+        return;
+    }
+    for (std::size_t s = 1; s <= 2; ++s) {
+        TeamLabel[s]->setText(q(view->teams[s].text));
+        TeamLabel[s]->setStyleSheet(platform::qt::colourStyle(view->teams[s].fore, view->teams[s].back));
+        TeamImage[s]->hide();
+        TeamImage[s]->clear();
+        if (!view->logos[s]) continue;
+        const QPixmap logo(QString::fromStdString(view->logos[s]->string()));
+        if (logo.isNull()) continue;  // an unreadable picture leaves the logo hidden
+        TeamImage[s]->setPixmap(logo);
+        TeamImage[s]->show();
+    }
+    ArenaLabel->setText(q(view->arena));
+    GameDateLabel->setText(q(view->date));
+}
+
+void GamePreviewWindow::PlayNowCommand_Click() {
+    PlayNowChosen = true;
+    hide();
+}
+
+void GamePreviewWindow::OkCommand_Click() { hide(); }
+
+}  // namespace gamescreen::ui

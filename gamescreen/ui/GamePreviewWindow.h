@@ -1,0 +1,36 @@
+#pragma once
+// Form name: HkUpcomingGamePreview (its objectName).
+// "Game Preview": a scheduled game before it is played; "Play Now!" asks the opener to start it.
+#include <QDialog>
+#include <array>
+
+#include "gamescreen/GamePreview.h"
+
+class QLabel;
+class QPushButton;
+
+namespace gamescreen::ui {
+
+class GamePreviewWindow : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit GamePreviewWindow(QWidget* parent = nullptr);
+
+    // Fills the window; with no game to show it hides itself.
+    void Form_Activate(const std::optional<GamePreviewView>& view);
+    void PlayNowCommand_Click();
+    void OkCommand_Click();
+
+    // Set by "Play Now!"; "Cancel" and the close box leave it off.
+    bool PlayNowChosen = false;
+
+    std::array<QLabel*, 3> TeamImage{};  // [1] visitor, [2] home
+    std::array<QLabel*, 3> TeamLabel{};
+    QLabel* ArenaLabel = nullptr;
+    QLabel* GameDateLabel = nullptr;
+    QPushButton* PlayNowCommand = nullptr;
+    QPushButton* OkCommand = nullptr;
+};
+
+}  // namespace gamescreen::ui

@@ -1,0 +1,386 @@
+#pragma once
+// Form name: HkGamescreen (its objectName).
+// The game window: paints the game screen model (gamescreen/GameScreenModel.h) of the game it
+// is shown for and reports play-call clicks; the decision loop acts on them. It is the
+// engine's view of the game screen, and never changes the game or the league.
+#include <QMainWindow>
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "core/league/CareerIndex.h"
+#include "core/settings/DisplayTemplates.h"
+#include "engine/game/GameView.h"
+#include "gamescreen/GameRink.h"
+#include "gamescreen/GameScreenModel.h"
+#include "gamescreen/IcePhotos.h"
+#include "gamescreen/PlayAnalysis.h"
+#include "gamescreen/PlayPresentation.h"
+#include "gamescreen/ShooterPanel.h"
+#include "gamescreen/Ticker.h"
+#include "gamescreen/ui/RinkView.h"
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QHBoxLayout;
+class QKeyEvent;
+class QCloseEvent;
+class QListWidget;
+class QLabel;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QScrollBar;
+class QTabWidget;
+class QTableWidget;
+class QWidget;
+class QEvent;
+
+namespace gamescreen::ui {
+
+class GameCards;
+class PlayerCardView;
+class RinkPicture;
+class TickerPicture;
+
+// What the window reads besides the game; the pointers may be null (defaults stand in).
+struct ScreenSources {
+    const core::League& league;
+    const core::SetupRecord* setup = nullptr;
+    const core::WordTables* words = nullptr;
+    const core::SeasonMonthNameList* monthNames = nullptr;
+    std::filesystem::path photoFolder;                    // the player photos
+    std::filesystem::path rinksFolder;                    // the teams' own rink pictures
+    const core::DisplayTemplateSet* templates = nullptr;  // the rink's zone templates; null: the factory's
+    // The run's encyclopedia index, read by the cards' career line; null: no career lines.
+    const core::CareerIndex* career = nullptr;
+};
+
+class PlayBoxCover;
+class ManualEntryPanel;
+
+class GameWindow : public QMainWindow, public engine::GameView {
+    Q_OBJECT
+
+public:
+    explicit GameWindow(ScreenSources sources, QWidget* parent = nullptr);
+    ~GameWindow() override;
+
+    // Values the game state does not carry yet; the next refresh shows them.
+    ScreenExtras extras;
+
+    // --- engine::GameView ---
+    bool IsGameScreenVisible() const override;
+    bool IsStartingLineupsVisible() const override { return false; }
+    void DisableScoreboardPlateTimer() override {}
+    void DisplayScoreboard(const engine::Game& game) override;
+    void SetDefaultMousePointer() override;
+    void HideGoalLamp() override;
+    void HideReplayFrame() override {}
+    void HidePlayCallPictures() override;
+    void SetControlShapeRed() override;
+    void ShowContinueCommand() override;
+    void RedrawFirstPbpLabel(const engine::Game& game) override;
+    void RefreshGameScreen(const engine::Game& game) override;
+    void DisplayRatingsAndPenaltyBox(const engine::Game& game) override;
+    void ShowFinalClock(const engine::Game& game) override;
+    void ShowGameOverMessage() override;
+
+    // While held, the engine's calls to draw (refreshes, the scoreboard, the grids, the
+    // play-by-play) change nothing: a zoom plays on unseen. Releasing does not redraw.
+    void HoldDrawing(bool held) { drawingHeld_ = held; }
+
+    // The decision the user answers now: the picture of the rush, the shooter or the offensive
+    // zone where the model leaves the choice to the window, the continue box, the turn
+    // indicator, and the final score once the game is over.
+    void ShowTurn(const engine::Game& game, bool humanTurn);
+
+    // The play being shown, a step at a time (gamescreen/PlayPresenter.h): a fresh panel, one
+    // line written (the panel scrolls first when the line says so), the result under the text.
+    void ClearPbpPanel();
+    void ShowPresentedLine(const PresentedLine& line);
+    void ShowPlayEnd(const PlayPresentation& play);
+    // The play's player cards over the rink (the after-play spotlights), and their closing.
+    void ShowSpotlights(const engine::Game& game, const SpotlightShow& show);
+    void HideSpotlights();
+    // The logged shot of a shown line, as "Display Shot Video" asks: its scene drawn on the rink
+    // (the shooting side comes back; 0, drawing nothing, when the line has no logged shot), then
+    // flown with its frames
+    // kept and its sounds through `sounds` (silent when null; `lineSounds` holds the play's
+    // line codes, which the flight may silence). The last one is played again on request
+    // (false, after a beep, when there is none).
+    int DrawShotVideoScene(const engine::Game& game, const ShotLog& shots, int line, core::Dice& dice);
+    void FlyShotVideo(const engine::Game& game, core::Dice& dice, std::array<int, 101>* lineSounds,
+                      VideoSounds* sounds);
+    // "Click Or Press Any Key To Shoot" over the play-by-play: up while a shot waits for the
+    // user, with the rink, the lineups and the rink switch out of reach and the video switch
+    // refused; its click or any key takes it down.
+    void ShowClickToShoot();
+    void HideClickToShoot();
+    bool ClickToShootShown() const;
+    // The skaters' formation a shown line asks for, drawn on the rink with the screen's dice
+    // (`firstLine` starts the play afresh); the pause it wants, or -1 when nothing moved.
+    int ShowPostPlayLayout(const engine::Game& game, const PresentedLine& line, bool firstLine,
+                           core::Dice& dice);
+    bool ReplayLastShot();
+
+    // The play-call analysis of the decision on show (gamescreen/PlayAnalysis.h): asked on a
+    // redraw with whether the analysis tab is current and whether the window is wide. Unset:
+    // the tab shows that no analysis is available.
+    std::function<PlayAnalysis(bool tabShown, bool wide)> analysisSource;
+
+    // The text box score of the game so far, for the "Box" tab. Unset: the tab stays empty.
+    std::function<std::vector<std::string>()> boxSource;
+
+    // The folder of the team and league logos; empty shows none.
+    std::filesystem::path logoFolder;
+    // The folder of the teams' uniform pictures; empty shows none.
+    std::filesystem::path uniformFolder;
+
+    // Told once the spotlight tip has been shown, so the preferences remember it.
+    std::function<void()> cardTipSeen;
+    // A card's name click in the all-players view opens the player's full card.
+    std::function<void(int side, int slot)> openPlayerCard;
+
+    // Asked when the user closes the window; false keeps it open. Unset: the window closes.
+    std::function<bool()> closeRequest;
+
+    // The rink the last full refresh drew, and the cards and panels over the window.
+    const GameRink& rink() const { return rink_; }
+    GameCards* cards() const { return cards_; }
+    // What the window reads besides the game (the word tables, the photo folder).
+    const ScreenSources& sources() const { return sources_; }
+
+    // The model the last full refresh painted (tests read what the window was told to show).
+    const GameScreenModel& shownModel() const { return shown_; }
+
+    // --- controls, named as the window knows them ---
+    std::array<QLabel*, 3> TeamLabel{};   // [1..2]
+    std::array<QLabel*, 3> ScoreLabel{};  // [1..2]
+    std::array<QLabel*, 3> ShotsLabel{};  // [1..2]
+    std::array<QLabel*, 3> PowerPlayLabel{};
+    QLabel* PowerPlayShotsLabel = nullptr;  // beside the power-play label of the side that has it
+    // The penalty clocks beside the game clock: [1..6] the visitor's, [11..16] the home side's.
+    std::array<QLabel*, 17> PenaltyBoxLabel{};
+    QLabel* PeriodLabel = nullptr;
+    QLabel* ClockLabel = nullptr;
+    QLabel* IceQualityLabel = nullptr;
+    QLabel* IceStatusLabel = nullptr;
+    QLabel* IntimidationLabel = nullptr;
+    QLabel* PlayCallLabel = nullptr;
+    QLabel* LineChangeLabel = nullptr;
+    QLabel* ControlShape = nullptr;
+    QLabel* ShootOutRoundLabel = nullptr;
+    // The shooter's picture in the shootout and penalty-shot play-call boxes.
+    QLabel* ShootOutImage = nullptr;
+    QLabel* PenaltyShotImage = nullptr;
+    std::array<QLabel*, 2> PowerPlayStatPictureLabel{};
+    QWidget* PowerPlayStatPicture = nullptr;
+    QWidget* BalancedPlayCallPicture = nullptr;
+    QWidget* PowerPlayPlayCallPicture = nullptr;
+    QWidget* ShortHandPlayCallPicture = nullptr;
+    QWidget* PenaltyShotPlayCallPicture = nullptr;
+    QWidget* ShootOutPlayCallPicture = nullptr;
+    QWidget* EmptyNetPlayCallPicture = nullptr;
+    // The computer's shooter waits here for the other side's human: the shooting team over
+    // "Continue Shootout" or "Penalty Shot" in its colours, and "1-Continue".
+    QWidget* PenaltyShootoutContinuePicture = nullptr;
+    QLabel* PenaltyShootoutContinueLabel = nullptr;
+    QPushButton* PenaltyShootoutContinueCommand = nullptr;
+    std::array<QPushButton*, 5> OffenseCommand{};    // [1..4]
+    std::array<QPushButton*, 3> PowerPlayCommand{};  // [1..2]
+    std::array<QPushButton*, 4> ShortHandCommand{};  // [1..3]
+    QPushButton* PenaltyShotCommand = nullptr;
+    QPushButton* ShootOutCommand = nullptr;
+    // The shooting side's shooters who may still shoot; item data: the roster slot.
+    QComboBox* ShootOutList = nullptr;
+    std::array<QPushButton*, 4> EmptyNetCommand{};  // [1..3] shoot, advance, clear
+    QWidget* RushPlayCallPicture = nullptr;
+    QWidget* ShooterPlayCallPicture = nullptr;
+    QWidget* OffensePlayCallPicture = nullptr;
+    std::array<QPushButton*, 4> RushCommand{};          // [1..3] rush, setup, clear
+    std::array<QPushButton*, 5> ShooterCommand{};       // [1..4] shoot, penetrate, pass, clear
+    QListWidget* PlayCallList = nullptr;                // item data: the on-ice position
+    std::array<QPushButton*, 12> OffenseZoneCommand{};  // [7..11] shoot, pass, dump, retreat, continue
+    QPushButton* CPUCommand = nullptr;
+    QPushButton* ContinueCommand = nullptr;
+    QPushButton* ClickToShootCommand = nullptr;  // the shot prompt, inside the play-by-play
+    QLabel* FinalScoreLabel = nullptr;
+    // The coach tab's line control: double-click sends a unit on.
+    QListWidget* ForwardLineList = nullptr;  // item data: the line 1..4
+    QListWidget* DefencePairList = nullptr;  // item data: the pair 1..3
+    std::array<QCheckBox*, 2> AutoLinesCheck{};
+    // The coach tab's defence tactics.
+    QLabel* CoachTabStrengthLabel = nullptr;
+    QScrollBar* AggressivenessScroll = nullptr;  // 1..5
+    QScrollBar* ForecheckScroll = nullptr;       // 1..7, 1..3 shorthanded
+    QLabel* ForecheckLabel = nullptr;
+    QScrollBar* DefDepthScroll = nullptr;    // 1..5
+    QCheckBox* ChangesApplyCheck = nullptr;  // [0] "Auto-Lines", [1] "Auto-Lines FO"
+    // The coach tab's offence tactics: the system (row 0 "Balanced" .. 3 "Defensive") and the
+    // zone entry, 1 "Dump/Chase" .. 5 "Skate/Pass".
+    QListWidget* OffenseSystemList = nullptr;
+    QScrollBar* OffenseZoneScroll = nullptr;
+    QPushButton* PauseCommand = nullptr;
+    QPushButton* PullGoalieCommand = nullptr;  // "Goalie": pull the goalie or put him back
+    QPushButton* TimeoutCommand = nullptr;
+    QPlainTextEdit* PlayByPlay = nullptr;
+    // The panel of the plays being shown: a row per line, its ticker icon at the right end.
+    std::array<QLabel*, 26> PbpLabel{};
+    std::array<QLabel*, 26> PbpIconLabel{};
+    QLabel* PbpStatLabel = nullptr;       // the play's result under its text
+    QLabel* PlayerReturnLabel = nullptr;  // players back from the box, beside the result
+    QLabel* GoalLamp = nullptr;           // the red frame round the rink after a goal
+    PlayBoxCover* HidePicture = nullptr;  // the cover over the play calls once the game is over
+    // The manual-entry panel over the play calls, with its "ME:" switch.
+    ManualEntryPanel* manualEntryPanel = nullptr;
+    QTabWidget* LineupTab = nullptr;
+    QPlainTextEdit* BoxScoreText = nullptr;  // the "Box" tab
+    std::array<QTableWidget*, 3> TeamGrid{};
+    std::array<QTableWidget*, 3> TeamRatingGrid{};
+    std::array<QTableWidget*, 3> PenaltyBoxGrid{};
+    std::array<QTableWidget*, 7> SkaterStatGrid{};  // [1..6]: game, real, replay; side 1 then 2
+    TickerPicture* Ticker = nullptr;
+    QLabel* TickerNotAvailableLabel = nullptr;
+    QScrollBar* TickerScroll = nullptr;
+    RinkView* IcePicture = nullptr;         // the rink with its markers and the puck
+    QLabel* RushPlayersLabel = nullptr;     // the players of the rush, on the rush picture
+    QWidget* PlayerShootPicture = nullptr;  // the shooter panel, over the rink
+    QLabel* PlayerShootLabel = nullptr;
+    QLabel* TeamPlayerShootLabel = nullptr;
+    QLabel* PlayerShootAbbrevLabel = nullptr;
+    QLabel* PlayerShootRatingLabel = nullptr;
+    QLabel* PlayerShootImage = nullptr;
+    QTableWidget* PlayerShootGrid = nullptr;
+    std::array<QLabel*, 6> ShooterScoringLabel{};  // [1..5]
+    QLabel* PlayPotentialLabel = nullptr;
+    std::array<PlayerCardView*, 4> CardPicture{};  // [1..3] the spotlight cards, made when first shown
+    QTableWidget* AnalGrid = nullptr;              // the analysis tab's grid
+    QLabel* AnalNotAvailableForInteretPicture = nullptr;
+    QTableWidget* ShootOutGrid = nullptr;  // the shootout's rounds, under the play box
+    QAction* TraceMenu = nullptr;          // "Trace Next Play"
+    QLabel* LinePotentialLabel = nullptr;  // the play box's potential line
+    std::array<QLabel*, 3> TeamImage{};    // [1..2] the team logos at the scoreboard's ends
+    QLabel* LeagueLogoImage = nullptr;
+    // [1..2] each side's uniform picture, which the on-ice photos show with "Display Uniform
+    // Instead Of Photo"; beside the team logo with the horizontal rink, out of sight with the
+    // vertical one.
+    std::array<QLabel*, 3> HiddenUniformImage{};
+    // The coach tab's coach, team compare rows and shadow pairings ([1..2] each).
+    QLabel* CoachLabel = nullptr;
+    QLabel* CoachImage = nullptr;
+    QLabel* OffenseCoachFrame = nullptr;
+    QLabel* DefenseCoachFrame = nullptr;
+    std::array<QLabel*, 3> TeamCompareAbbrev{}, TeamOffenseLabel{}, TeamDefenseLabel{};
+    std::array<QComboBox*, 3> ShadowOffenseList{}, ShadowDefenseList{};
+    // The player photos: [1..12] beside the rink markers, and outside the rink in its border.
+    std::array<QLabel*, 13> OlabImage{}, HorOlabImage{};
+    const RinkPhotos& photos() const { return photos_; }
+    std::array<QAction*, 10> OptionMenu{};
+    std::array<QAction*, 13> ZoomMenu{};
+
+signals:
+    // A play-call option was clicked: the panel it sits on and the option's index there.
+    void playCallClicked(gamescreen::PlayCallPanelKind panel, int option);
+    // A key typed on the window ('\r' for Enter), for the game's key commands.
+    void keyTyped(char key);
+    // A forward line (1..4) or a defence pair (1..3) chosen to go on; 0 for the other half.
+    void unitChosen(int forwardLine, int defencePair);
+    // The auto-lines check boxes changed.
+    void autoLinesClicked(bool always, bool atFaceoffs);
+    // A tactics slider moved (gamescreen::StrategySlider as int), or the shift-only box clicked.
+    void strategyMoved(int slider, int value);
+    void shiftOnlyClicked(bool shiftOnly);
+    // A shadow pairing chosen: pair 1..2, the opposing forward (target) or the own skater, the
+    // roster slot (0 none).
+    void shadowChosen(int pair, bool target, int slot);
+    // A shootout shooter picked from the list (his roster slot).
+    void shootoutShooterChosen(int slot);
+    // "1-Continue" on the continue panel.
+    void shootoutContinueClicked();
+    // "Goalie" clicked; a "Zoom" menu item (0..12) chosen; "Continue" at a zoom's stop point.
+    void goalieClicked();
+    void zoomChosen(int index);
+    void pauseClicked();
+    // An Options entry: 1 "Shot Video", 2 "Sound Effects", 3 "Narrator" (the preference is
+    // toggled and saved by whoever owns it), 4 "Strategy", 5 "Edit Narrator Translations",
+    // 6 "Rules", 7 "Box", 8 "Setup" (whoever owns the windows opens them), 9 "Shot Video
+    // Replay (R)".
+    void optionChosen(int item);
+    // The window was closed (its close request, if any, agreed).
+    void closed();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // The scoreboard's shots rows, visitor [1] and home [2]: the power-play shots label moves
+    // between them.
+    std::array<QHBoxLayout*, 3> shotsRows_{};
+    void buildScoreboard(QWidget* parent);
+    QWidget* buildPlayBox();
+    QWidget* buildPbpPanel(QWidget* parent);
+    QWidget* buildLineupTab();
+    void paintScoreboard(const GameScreenModel& m);
+    void paintMenus(const Menus& m);
+    void paintPlayCall(const GameScreenModel& m);
+    void paintGameOver(const GameScreenModel& m);
+    void paintBoxTab(bool gameOver);
+    void paintGrids(const GameScreenModel& m);
+    void paintTicker(const engine::Game& game);
+    void buildShooterPanel();
+    void paintShooter(const ShooterPanel& panel);
+    void placeShooter();
+    void paintRinkPicture(const engine::Game& game, int orientation);
+    void attachRinkAndCards();
+    void paintRink(const engine::Game& game);
+    void buildPhotos();
+    void paintPhotos(const engine::Game& game);
+    void moveMarkerPhotos();
+    void paintPlayByPlay(const engine::Game& game);
+    void paintPenaltyClocks(const engine::Game& game);
+    QWidget* buildAnalysisPage();
+    void paintAnalysis();
+    void paintShootout(const engine::Game& game);
+    void buildShootoutImages();
+    void paintShootoutImages(const engine::Game& game);
+    // The continue panel shown while the computer's shooter waits, hidden otherwise; true
+    // while it is shown.
+    bool showShootoutContinue(const engine::Game& game);
+    void paintCoachPanel(const engine::Game& game);
+    void paintTeamPictures(const engine::Game& game);
+    void paintUniformHolders(const engine::Game& game);
+    void paintScoreboardLook(const engine::Game& game);
+    std::optional<GameScreenModel> modelOf(const engine::Game& game) const;
+
+    ScreenSources sources_;
+    ReplayFrames lastShotFrames_;
+    ShotLog videoLog_;  // the shot whose scene is drawn, flown next
+    int videoLine_ = 0;
+    VideoSettings videoSettings_;
+    QWidget* playBox_ = nullptr;
+    GameScreenModel shown_;
+    ShooterPanel shooter_;
+    GameRink rink_;
+    RinkPhotos photos_;
+    GameCards* cards_ = nullptr;
+    QHBoxLayout* middle_ = nullptr;  // the lineup tab and the horizontal rink
+    QHBoxLayout* body_ = nullptr;    // the upright rink beside everything below the scoreboard
+    std::optional<std::filesystem::path> rinkPicturePath_;  // the rink picture shown; empty: the stock rink
+    const engine::Game* lastGame_ = nullptr;
+    bool drawingHeld_ = false;
+    bool finalBoxShown_ = false;              // the finished game's box score is on its tab
+    std::vector<std::string> playLog_;        // the plays' lines shown, kept once the engine clears them
+    std::vector<std::string> lastPlayBlock_;  // the last play's lines
+    bool cardTipShown_ = false;               // "Did You Know?" is told once
+    std::array<std::vector<int>, 3> shadowTargetSlots_{}, shadowPlayerSlots_{};  // the lists' rows
+    std::array<std::optional<std::filesystem::path>, 3> shownPictures_{};        // [0] league, [1..2] teams
+    // [1..2] the side's uniform holder counts as shown (it may stand out of sight), and its file.
+    std::array<bool, 3> uniformHeld_{};
+    std::array<std::filesystem::path, 3> uniformFiles_{};
+};
+
+}  // namespace gamescreen::ui

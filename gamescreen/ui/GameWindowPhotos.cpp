@@ -1,0 +1,106 @@
+// The game window's player photos: beside the rink markers for the key players of the
+// situation, and along the rink's border for every player on the ice (gamescreen/IcePhotos.h).
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <algorithm>
+#include <cmath>
+
+#include "gamescreen/ui/GameWindow.h"
+#include "gamescreen/ui/PlayerCardView.h"
+
+namespace gamescreen::ui {
+
+namespace {
+
+int pixels(double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
+
+QPixmap genericPicture(int kind, QSize size) {
+    QPixmap picture(size);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    PaintGenericPhoto(p, QRectF(QPointF(0, 0), QSizeF(size)), static_cast<GenericPicture>(kind));
+    return picture;
+}
+
+// Shows one photo as decided; a file that will not decode falls back to the generic picture
+// (hidden when that is off), so a broken file never leaves a stale or empty frame on the rink.
+// A uniform photo shows the picture its side's holder has.
+void showPhoto(QLabel* label, const ShownPhoto& photo, QPoint origin, bool generic,
+               const std::array<QLabel*, 3>& uniforms) {
+    if (!photo.visible || photo.width <= 0 || photo.height <= 0) {
+        label->hide();
+        return;
+    }
+    const QSize size(std::max(1, pixels(photo.width)), std::max(1, pixels(photo.height)));
+    QPixmap picture;
+    if (photo.picture == PhotoPicture::Photo) picture.load(QString::fromStdString(photo.file.string()));
+    if (photo.picture == PhotoPicture::Uniform && (photo.uniformSide == 1 || photo.uniformSide == 2))
+        picture = uniforms[static_cast<std::size_t>(photo.uniformSide)]->pixmap();
+    if (picture.isNull() && (photo.picture == PhotoPicture::Generic || generic))
+        picture = genericPicture(photo.picture == PhotoPicture::Generic ? photo.generic : 1, size);
+    if (picture.isNull()) {
+        label->hide();
+        return;
+    }
+    label->setPixmap(picture);
+    label->setToolTip(QString::fromLatin1(photo.tooltip.c_str()));
+    label->setGeometry(QRect(origin + QPoint(pixels(photo.left), pixels(photo.top)), size));
+    label->show();
+    label->raise();
+}
+
+}  // namespace
+
+void GameWindow::buildPhotos() {
+    for (std::size_t m = 1; m <= kMarkers; ++m) {
+        OlabImage[m] = new QLabel(IcePicture);
+        OlabImage[m]->setObjectName(QString("OlabImage_%1").arg(m));
+        // The border photos stand in the rink view's margin beside the rink, never over the
+        // panels next to the view.
+        HorOlabImage[m] = new QLabel(IcePicture);
+        HorOlabImage[m]->setObjectName(QString("HorOlabImage_%1").arg(m));
+        for (QLabel* l : {OlabImage[m], HorOlabImage[m]}) {
+            l->setScaledContents(true);
+            l->hide();
+        }
+    }
+}
+
+void GameWindow::paintPhotos(const engine::Game& game) {
+    PhotoInputs in = PhotoInputsFor(game, sources_.league, sources_.setup, rink_.model, RinkGameExtras{},
+                                    sources_.photoFolder);
+    const QRectF ice = IcePicture->iceRect();
+    in.iceWidth = rink_.model.PictureWidth;
+    in.iceHeight = rink_.model.PictureHeight;
+    in.iceImageWidth = rink_.model.ImageWidth;
+    in.windowHeight = height() * kTwipsPerPixel;
+    in.iceLeft = ice.left() * kTwipsPerPixel;
+    in.iceTop = ice.top() * kTwipsPerPixel;
+    in.uniformLoaded = uniformHeld_;
+    RefreshRinkPhotos(photos_, rink_.model, in, sources_.setup != nullptr ? sources_.setup->BorderPhotos : 0);
+    if (in.fastMode) return;
+    const bool generic = in.genericFallback == 1;
+    for (std::size_t m = 1; m <= kMarkers; ++m) {
+        showPhoto(OlabImage[m], photos_.onIce[m], ice.topLeft().toPoint(), generic, HiddenUniformImage);
+        showPhoto(HorOlabImage[m], photos_.border[m], QPoint(0, 0), generic, HiddenUniformImage);
+    }
+}
+
+// After a shown line's layout: each marker's photo follows its marker, keeping its picture and
+// whether it shows.
+void GameWindow::moveMarkerPhotos() {
+    const QPoint origin = IcePicture->iceRect().topLeft().toPoint();
+    for (std::size_t m = 1; m <= kMarkers; ++m) {
+        const ShownPhoto& photo = photos_.onIce[m];
+        if (!photo.visible) {
+            OlabImage[m]->hide();
+            continue;
+        }
+        OlabImage[m]->move(origin + QPoint(pixels(photo.left), pixels(photo.top)));
+        OlabImage[m]->raise();
+    }
+}
+
+}  // namespace gamescreen::ui

@@ -1,0 +1,112 @@
+// The game window's rink and cards: the markers and the puck drawn after every full refresh,
+// the rush players caption, and the cards and panels attached to the window.
+#include <QLabel>
+#include <QLayout>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "gamescreen/ui/GameCards.h"
+#include "gamescreen/ui/GameWindow.h"
+#include "platform/Text1252.h"
+#include "platform/qt/QtColour.h"
+
+namespace gamescreen::ui {
+
+GameWindow::~GameWindow() {
+    // The cards watch the window's controls: they go before the controls do.
+    delete cards_;
+}
+
+void GameWindow::attachRinkAndCards() {
+    RushPlayersLabel = new QLabel(RushPlayCallPicture);
+    RushPlayersLabel->setObjectName("RushPlayersLabel");
+    RushPlayersLabel->setAlignment(Qt::AlignCenter);
+    if (auto* column = qobject_cast<QVBoxLayout*>(RushPlayCallPicture->layout()))
+        column->insertWidget(1, RushPlayersLabel);
+    cards_ = new GameCards(*this, sources_);
+    buildPhotos();
+    buildShootoutImages();
+}
+
+void GameWindow::paintRink(const engine::Game& game) {
+    // The rink takes its size from the layout the refresh has just settled.
+    if (QLayout* layout = centralWidget()->layout()) layout->activate();
+    RinkSettings settings;
+    if (sources_.setup != nullptr)
+        settings = RinkSettingsFrom(*sources_.setup, sources_.league.Rules.LeagueRules);
+    settings.RinkOrientation = shown_.rinkOrientation;
+    rink_.Refresh(game, &sources_.league, settings, sources_.templates, IcePicture->widthTwips(),
+                  IcePicture->heightTwips());
+    // The photos may nudge a marker away from the rink's edge before the markers are painted.
+    paintPhotos(game);
+    IcePicture->setModel(rink_.model);
+    cards_->setGame(&game);
+
+    const int side = game.flow.PuckSide;
+    if (game.flow.PlaySituation == engine::Word::Rush && side >= 1 && side <= 2) {
+        const ColouredText& team = shown_.scoreboard.teams[static_cast<std::size_t>(side)];
+        RushPlayersLabel->setText(QString::fromLatin1(RushPlayersCaption(game).c_str()));
+        RushPlayersLabel->setStyleSheet(platform::qt::colourStyle(team.fore, team.back));
+    }
+}
+
+int GameWindow::DrawShotVideoScene(const engine::Game& game, const ShotLog& shots, int line,
+                                   core::Dice& dice) {
+    if (!shots.Has(line)) return 0;
+    videoSettings_ = VideoSettings{};
+    if (const core::SetupRecord* s = sources_.setup; s != nullptr) {
+        if (s->ShotSpeed > 0) videoSettings_.puckSpeed = s->ShotSpeed;
+        videoSettings_.soundOn = s->SoundOn == 1;
+        videoSettings_.homeGoalsOnly = s->HomeGoalSoundsOnly == 1;
+    }
+    // The flight moves the markers of its own copy of the log's scene; the rink keeps the
+    // play's picture for the next refresh.
+    videoLog_ = shots;
+    videoLine_ = line;
+    IcePicture->drawShotScene({game, videoLog_, line, videoSettings_, nullptr, nullptr}, dice);
+    // The scene fills in a shooting side the log lacked; the flight takes the road side then.
+    return std::clamp(videoLog_.Sides[static_cast<std::size_t>(line)], 1, 2);
+}
+
+void GameWindow::FlyShotVideo(const engine::Game& game, core::Dice& dice, std::array<int, 101>* lineSounds,
+                              VideoSounds* sounds) {
+    lastShotFrames_ = ReplayFrames{};
+    IcePicture->flyShot({game, videoLog_, videoLine_, videoSettings_, lineSounds, sounds}, dice,
+                        lastShotFrames_);
+}
+
+int GameWindow::ShowPostPlayLayout(const engine::Game& game, const PresentedLine& line, bool firstLine,
+                                   core::Dice& dice) {
+    // The layout works on the picture shown, so the refresh's own model is left for the next one.
+    RinkModel model = IcePicture->model();
+    if (firstLine) BeginPostPlayLayouts(model);
+    if (!line.move.any()) return -1;
+    const RinkInputs in{game, &sources_.league, {}};
+    const int pbpPause = sources_.setup != nullptr ? sources_.setup->PbpPause : 0;
+    PostPlayDisplay display;
+    display.photos = &photos_;
+    display.windowHeight = height() * kTwipsPerPixel;
+    const int pause = gamescreen::ShowPostPlayLayout(model, in, PostPlayFactsOf(game, &sources_.league),
+                                                     line.move, pbpPause, dice, &display);
+    IcePicture->setModel(model);
+    if (pause < 0) return pause;
+    moveMarkerPhotos();
+    if (display.lineupSide == 1 || display.lineupSide == 2) {
+        QTableWidget* grid = TeamGrid[static_cast<std::size_t>(display.lineupSide)];
+        for (int pos = 1; pos <= 5 && pos < grid->rowCount() && grid->columnCount() > 2; ++pos) {
+            const PostPlayLineupLine& row = display.lineup[static_cast<std::size_t>(pos)];
+            if (!row.written) continue;
+            for (int c : {1, 2}) {
+                QTableWidgetItem* item = grid->item(pos, c);
+                if (item == nullptr) grid->setItem(pos, c, item = new QTableWidgetItem);
+                item->setText(QString::fromStdString(platform::cp1252ToUtf8(c == 1 ? row.name : row.energy)));
+            }
+        }
+    }
+    return pause;
+}
+
+bool GameWindow::ReplayLastShot() { return IcePicture->replayShot(lastShotFrames_); }
+
+}  // namespace gamescreen::ui

@@ -1,0 +1,56 @@
+#include "gamescreen/ui/GoaliePenaltyServerDialog.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "gamescreen/GoalieServerChoice.h"
+#include "platform/Text1252.h"
+#include "platform/qt/Dialogs.h"
+
+namespace gamescreen::ui {
+
+namespace {
+QString q(const std::string& s) { return QString::fromStdString(platform::cp1252ToUtf8(s)); }
+}  // namespace
+
+GoaliePenaltyServerDialog::GoaliePenaltyServerDialog(engine::Game& game, QWidget* parent)
+    : QDialog(parent), game_(game) {
+    setObjectName("HkGoaliePenaltyServer");
+    setWindowTitle("Choose Skater To Serve Penalty");
+    auto* layout = new QVBoxLayout(this);
+    Label1 = new QLabel("Choose skater to serve goalie penalty", this);
+    Label1->setWordWrap(true);
+    PlayerList = new QListWidget(this);
+    PlayerList->setObjectName("PlayerList");
+    CancelCommand = new QPushButton("Cancel", this);
+    layout->addWidget(Label1);
+    layout->addWidget(PlayerList);
+    layout->addWidget(CancelCommand);
+    connect(PlayerList, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* item) { PlayerList_DblClick(PlayerList->row(item)); });
+    connect(CancelCommand, &QPushButton::clicked, this, [this] { CancelCommand_Click(); });
+}
+
+void GoaliePenaltyServerDialog::Form_Activate() {
+    const GoalieServerChoiceView view = GoalieServerChoiceOf(game_);
+    Label1->setText(q(view.label));
+    chosen_ = 0;
+    PlayerList->clear();
+    for (const std::string& row : view.rows) PlayerList->addItem(q(row));
+}
+
+void GoaliePenaltyServerDialog::PlayerList_DblClick(int row) {
+    if (ChooseGoalieServer(game_, row) == GoalieServerOutcome::NoSkater) {
+        platform::qt::dialogs().message(this, kNoSkaterMessage, kNoSkaterTitle);
+        return;
+    }
+    chosen_ = game_.participants.PlayedOnIceSlots[static_cast<std::size_t>(game_.penalty.GoalieServerSide)]
+                                                 [static_cast<std::size_t>(row + 1)];
+    accept();
+}
+
+void GoaliePenaltyServerDialog::CancelCommand_Click() { reject(); }
+
+}  // namespace gamescreen::ui

@@ -1,0 +1,64 @@
+#include "gamescreen/ui/PeriodRecapDialog.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+
+#include "platform/Text1252.h"
+#include "platform/qt/QtColour.h"
+
+namespace gamescreen::ui {
+
+namespace {
+QString q(const std::string& s) { return QString::fromStdString(platform::cp1252ToUtf8(s)); }
+}  // namespace
+
+PeriodRecapDialog::PeriodRecapDialog(QWidget* parent) : QDialog(parent) {
+    setObjectName("HkPeriodRecap");
+    setWindowTitle("Period Recap");
+    auto* grid = new QGridLayout(this);
+    PeridoRecapLabelQuarter = new QLabel(this);
+    PeridoRecapLabelQuarter->setAlignment(Qt::AlignCenter);
+    QFont big = PeridoRecapLabelQuarter->font();
+    big.setBold(true);
+    big.setPointSize(big.pointSize() + 3);
+    PeridoRecapLabelQuarter->setFont(big);
+    grid->addWidget(PeridoRecapLabelQuarter, 0, 0, 1, 6);
+    for (std::size_t h = 0; h < RecapHeaderLabel.size(); ++h) {
+        RecapHeaderLabel[h] = new QLabel(this);
+        RecapHeaderLabel[h]->setAlignment(Qt::AlignCenter);
+        grid->addWidget(RecapHeaderLabel[h], 1, static_cast<int>(h) + 2);
+    }
+    for (int side = 1; side <= 2; ++side) {
+        const auto s = static_cast<std::size_t>(side);
+        RecapTeamLabel[s] = new QLabel(this);
+        RecapScoreLabel[s] = new QLabel(this);
+        RecapScoreLabel[s]->setAlignment(Qt::AlignCenter);
+        RecapScoreLabel[s]->setFont(big);
+        grid->addWidget(RecapTeamLabel[s], 1 + side, 0);
+        grid->addWidget(RecapScoreLabel[s], 1 + side, 1);
+    }
+    for (std::size_t i = 0; i < StatLabel.size(); ++i) {
+        StatLabel[i] = new QLabel(this);
+        StatLabel[i]->setAlignment(Qt::AlignCenter);
+        StatLabel[i]->setObjectName(QString("StatLabel%1").arg(i));
+        grid->addWidget(StatLabel[i], 2 + static_cast<int>(i % 2), 2 + static_cast<int>(i / 2));
+    }
+    HidePeriodRecapPictureCommand = new QPushButton("Continue", this);
+    grid->addWidget(HidePeriodRecapPictureCommand, 4, 0, 1, 6);
+    connect(HidePeriodRecapPictureCommand, &QPushButton::clicked, this,
+            [this] { HidePeriodRecapPictureCommand_Click(); });
+}
+
+void PeriodRecapDialog::Form_Activate(const PeriodRecapView& view) {
+    PeridoRecapLabelQuarter->setText(q(view.title));
+    for (std::size_t h = 0; h < RecapHeaderLabel.size(); ++h) RecapHeaderLabel[h]->setText(q(view.heads[h]));
+    for (std::size_t i = 0; i < StatLabel.size(); ++i) StatLabel[i]->setText(q(view.stats[i]));
+    for (std::size_t s = 1; s <= 2; ++s) {
+        RecapTeamLabel[s]->setText(q(view.teams[s].text));
+        RecapTeamLabel[s]->setStyleSheet(platform::qt::colourStyle(view.teams[s].fore, view.teams[s].back));
+        RecapScoreLabel[s]->setText(QString::number(view.scores[s]));
+    }
+}
+
+}  // namespace gamescreen::ui

@@ -1,0 +1,31 @@
+#pragma once
+// Form name: HkPeriodRecap (its objectName).
+// "Period Recap": the period that has just ended, for both teams; "Continue" hides it.
+#include <QDialog>
+#include <array>
+
+#include "gamescreen/PeriodRecap.h"
+
+class QLabel;
+class QPushButton;
+
+namespace gamescreen::ui {
+
+class PeriodRecapDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit PeriodRecapDialog(QWidget* parent = nullptr);
+
+    void Form_Activate(const PeriodRecapView& view);
+    void HidePeriodRecapPictureCommand_Click() { hide(); }
+
+    QLabel* PeridoRecapLabelQuarter = nullptr;
+    std::array<QLabel*, 5> RecapHeaderLabel{};
+    std::array<QLabel*, 10> StatLabel{};
+    std::array<QLabel*, 3> RecapTeamLabel{};  // [1..2]
+    std::array<QLabel*, 3> RecapScoreLabel{};
+    QPushButton* HidePeriodRecapPictureCommand = nullptr;
+};
+
+}  // namespace gamescreen::ui

@@ -1,0 +1,212 @@
+#include "gamescreen/ui/PhraseEditorWindow.h"
+
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "platform/Text1252.h"
+#include "platform/qt/Dialogs.h"
+
+namespace gamescreen::ui {
+
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(platform::cp1252ToUtf8(s)); }
+std::string fromQ(const QString& s) { return platform::utf8ToCp1252(s.toStdString()); }
+
+bool yes(QWidget* parent, const std::string& text) {
+    return platform::qt::dialogs().question(parent, q(text), q(text)) == platform::qt::Answer::Yes;
+}
+
+void tell(QWidget* parent, const std::string& message) {
+    if (message.empty()) return;
+    if (message == PhraseEditor::kBeep)
+        platform::qt::dialogs().beep();
+    else
+        platform::qt::dialogs().message(parent, q(message), q(message));
+}
+
+}  // namespace
+
+PhraseEditorWindow::PhraseEditorWindow(PhraseEditorFiles files, QWidget* parent)
+    : QDialog(parent), editor_(std::move(files)) {
+    setObjectName("HKDESCRIPS");
+    setWindowTitle("Pelvane Hockey Play-By-Play");
+    auto* outer = new QHBoxLayout(this);
+    auto* left = new QVBoxLayout;
+    PBPlist = new QListWidget(this);
+    PBPlist->setObjectName("PBPlist");
+    left->addWidget(PBPlist, 1);
+    Label8 = new QLabel(this);
+    left->addWidget(Label8);
+    PbpFileList = new QListWidget(this);
+    PbpFileList->setObjectName("PbpFileList");
+    PbpFileList->setMaximumHeight(120);
+    left->addWidget(PbpFileList);
+    SaveAsFrame = new QGroupBox("Save As Name", this);
+    auto* sa = new QHBoxLayout(SaveAsFrame);
+    SaveAsText = new QLineEdit("NewPbpFile", SaveAsFrame);
+    SmallSaveAsCommandCommand = new QPushButton("Save", SaveAsFrame);
+    Label2 = new QPushButton("X", SaveAsFrame);
+    sa->addWidget(SaveAsText);
+    sa->addWidget(new QLabel(".HKp", SaveAsFrame));
+    sa->addWidget(SmallSaveAsCommandCommand);
+    sa->addWidget(Label2);
+    SaveAsFrame->hide();
+    left->addWidget(SaveAsFrame);
+    auto* fileButtons = new QHBoxLayout;
+    SaveAsCommand = new QPushButton("Save As", this);
+    DeleteCommand = new QPushButton("Delete", this);
+    Command1 = new QPushButton("Set Default PBP", this);
+    for (QPushButton* b : {SaveAsCommand, DeleteCommand, Command1}) fileButtons->addWidget(b);
+    left->addLayout(fileButtons);
+    outer->addLayout(left, 1);
+
+    auto* right = new QVBoxLayout;
+    PBPframe = new QGroupBox(this);
+    auto* boxes = new QGridLayout(PBPframe);
+    boxes->addWidget(new QLabel("10% Usage Each", PBPframe), 0, 0, 1, 2);
+    for (int v = 1; v <= core::kPhraseVariantLimit; ++v) {
+        auto*& box = PBPtext[static_cast<std::size_t>(v)];
+        box = new QLineEdit(PBPframe);
+        box->setObjectName(QString("PBPtext%1").arg(v));
+        box->setMaxLength(static_cast<int>(kPhraseWidth));
+        boxes->addWidget(box, 1 + (v - 1) % 10, (v - 1) / 10);
+        connect(box, &QLineEdit::textChanged, this, [this, v] { PBPtext_Change(v); });
+    }
+    right->addWidget(PBPframe);
+    auto* search = new QHBoxLayout;
+    SEARCHText = new QLineEdit(this);
+    SearchCommand = new QPushButton("Search PBP", this);
+    SearchCommand->setToolTip(" Search Play-By-Play For This Phrase. ");
+    search->addWidget(SEARCHText);
+    search->addWidget(SearchCommand);
+    right->addLayout(search);
+    SearchList = new QListWidget(this);
+    SearchList->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    right->addWidget(SearchList, 1);
+    auto* closing = new QHBoxLayout;
+    SAVECommand = new QPushButton("&Save", this);
+    CANCELCommand = new QPushButton("&Cancel", this);
+    closing->addStretch();
+    closing->addWidget(SAVECommand);
+    closing->addWidget(CANCELCommand);
+    right->addLayout(closing);
+    outer->addLayout(right, 2);
+
+    connect(PBPlist, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0) PBPlist_Click(row);
+    });
+    connect(PbpFileList, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { PbpFileList_Click(PbpFileList->row(item)); });
+    connect(SaveAsCommand, &QPushButton::clicked, this, [this] { SaveAsCommand_Click(); });
+    connect(Label2, &QPushButton::clicked, this, [this] { Label2_Click(); });
+    connect(SmallSaveAsCommandCommand, &QPushButton::clicked, this,
+            [this] { SmallSaveAsCommandCommand_Click(); });
+    connect(DeleteCommand, &QPushButton::clicked, this, [this] { DeleteCommand_Click(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(SearchCommand, &QPushButton::clicked, this, [this] { SearchCommand_Click(); });
+    connect(SAVECommand, &QPushButton::clicked, this, [this] { SaveCommand_Click(); });
+    connect(CANCELCommand, &QPushButton::clicked, this, [this] { CancelCommand_Click(); });
+}
+
+void PhraseEditorWindow::Form_Activate() {
+    editor_.Activate();
+    Label8->setText(q(editor_.FileCaption()));
+    {
+        const QSignalBlocker block(PBPlist);
+        PBPlist->clear();
+        for (const std::string& item : editor_.KindList()) PBPlist->addItem(q(item));
+        PBPlist->setCurrentRow(0);
+    }
+    fillFiles();
+    DISPLAYpbp();
+}
+
+void PhraseEditorWindow::fillFiles() {
+    PbpFileList->clear();
+    for (const std::string& name : editor_.PhraseFiles()) PbpFileList->addItem(q(name));
+}
+
+void PhraseEditorWindow::DISPLAYpbp() {
+    displaying_ = true;
+    PBPframe->setTitle(q(editor_.FrameCaption()));
+    const auto variants = editor_.Variants();
+    for (int v = 1; v <= core::kPhraseVariantLimit; ++v)
+        PBPtext[static_cast<std::size_t>(v)]->setText(q(variants[static_cast<std::size_t>(v)]));
+    displaying_ = false;
+}
+
+void PhraseEditorWindow::PBPlist_Click(int index) {
+    editor_.ShowKind(index + 1);
+    DISPLAYpbp();
+}
+
+void PhraseEditorWindow::PBPtext_Change(int variant) {
+    if (displaying_) return;
+    QLineEdit* box = PBPtext[static_cast<std::size_t>(variant)];
+    const std::string message = editor_.SetVariant(variant, fromQ(box->text()));
+    if (message.empty()) return;
+    tell(this, message);
+    // The box shows what the table holds.
+    displaying_ = true;
+    box->setText(q(editor_.Variants()[static_cast<std::size_t>(variant)]));
+    displaying_ = false;
+}
+
+void PhraseEditorWindow::PbpFileList_Click(int row) {
+    SaveAsFrame->hide();
+    if (row < 0 || row >= PbpFileList->count()) return;
+    if (!editor_.ChooseFile(fromQ(PbpFileList->item(row)->text()),
+                            [this](const std::string& t) { return yes(this, t); }))
+        return;
+    Label8->setText(q(editor_.FileCaption()));
+    DISPLAYpbp();
+}
+
+void PhraseEditorWindow::SaveAsCommand_Click() { SaveAsFrame->show(); }
+
+void PhraseEditorWindow::Label2_Click() { SaveAsFrame->hide(); }
+
+void PhraseEditorWindow::SmallSaveAsCommandCommand_Click() {
+    const std::string message = editor_.SaveAs(fromQ(SaveAsText->text()));
+    if (!message.empty()) return tell(this, message);
+    SaveAsFrame->hide();
+    Label8->setText(q(editor_.FileCaption()));
+    DISPLAYpbp();
+    fillFiles();
+}
+
+void PhraseEditorWindow::DeleteCommand_Click() {
+    const std::string message = editor_.Delete([this](const std::string& t) { return yes(this, t); });
+    if (!message.empty()) return tell(this, message);
+    Label8->setText(q(editor_.FileCaption()));
+    DISPLAYpbp();
+    fillFiles();
+}
+
+void PhraseEditorWindow::Command1_Click() { editor_.SetDefaults(); }
+
+void PhraseEditorWindow::SearchCommand_Click() {
+    SearchList->clear();
+    for (const std::string& item : editor_.Search(fromQ(SEARCHText->text()))) SearchList->addItem(q(item));
+}
+
+void PhraseEditorWindow::SaveCommand_Click() {
+    editor_.Save();
+    hide();
+}
+
+void PhraseEditorWindow::CancelCommand_Click() {
+    editor_.Cancel();
+    hide();
+}
+
+}  // namespace gamescreen::ui

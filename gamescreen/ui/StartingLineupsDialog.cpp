@@ -1,0 +1,100 @@
+#include "gamescreen/ui/StartingLineupsDialog.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+#include "gamescreen/ui/PlayerCardView.h"
+
+namespace gamescreen::ui {
+
+namespace {
+
+constexpr int kPhotoHeight = 72;
+
+// The generic picture of the starter's place (skater, defenceman or goalie).
+QPixmap genericPhoto(int kind, int height, int width) {
+    QPixmap pm(width, height);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    PaintGenericPhoto(p, QRectF(0, 0, width, height), static_cast<GenericPicture>(kind));
+    return pm;
+}
+
+QString text(const std::string& s) {
+    return QString::fromLatin1(s.c_str()).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
+
+}  // namespace
+
+StartingLineupsDialog::StartingLineupsDialog(QWidget* parent) : QDialog(parent) {
+    setObjectName("HkStartingLineups");
+    setWindowTitle(QStringLiteral("Starting Lineups"));
+    auto* grid = new QGridLayout(this);
+    for (int side = 0; side < 2; ++side) {
+        const int column = side * 2;
+        teams_[static_cast<std::size_t>(side)] = new QLabel(this);
+        coaches_[static_cast<std::size_t>(side)] = new QLabel(this);
+        QFont big = font();
+        big.setPointSize(14);
+        big.setBold(true);
+        teams_[static_cast<std::size_t>(side)]->setFont(big);
+        for (QLabel* l : {teams_[static_cast<std::size_t>(side)], coaches_[static_cast<std::size_t>(side)]}) {
+            l->setAlignment(Qt::AlignCenter);
+            l->setAutoFillBackground(true);
+        }
+        grid->addWidget(teams_[static_cast<std::size_t>(side)], 0, column, 1, 2);
+        grid->addWidget(coaches_[static_cast<std::size_t>(side)], 1, column, 1, 2);
+        for (int p = 0; p < 6; ++p) {
+            const auto i = static_cast<std::size_t>(side * 6 + p);
+            photos_[i] = new QLabel(this);
+            players_[i] = new QLabel(this);
+            texts_[i] = new QLabel(this);
+            players_[i]->setAutoFillBackground(true);
+            auto* box = new QVBoxLayout;
+            box->addWidget(players_[i]);
+            box->addWidget(texts_[i]);
+            // The visitor's photos line up on the left, the home side's on the right.
+            grid->addWidget(photos_[i], 2 + p, side == 0 ? column : column + 1);
+            grid->addLayout(box, 2 + p, side == 0 ? column + 1 : column);
+        }
+    }
+    hide_ = new QPushButton(QStringLiteral("Hide"), this);
+    grid->addWidget(hide_, 8, 0, 1, 4, Qt::AlignCenter);
+    connect(hide_, &QPushButton::clicked, this, &StartingLineupsDialog::HideStartingLineupCommandClick);
+}
+
+bool StartingLineupsDialog::DisplayStartingLineupPicture(engine::Game& game, const core::League& league,
+                                                         const std::array<std::string, 46>& positionCodes,
+                                                         const std::filesystem::path& photoFolder,
+                                                         bool& lineupsShown) {
+    if (!StartingLineupsDue(game, lineupsShown)) return false;
+    view_ = BuildStartingLineups(game, league, positionCodes, photoFolder);
+    for (int side = 1; side <= 2; ++side) {
+        const auto s = static_cast<std::size_t>(side);
+        teams_[s - 1]->setText(text(view_.teamNames[s]));
+        coaches_[s - 1]->setText(text(view_.coachNames[s]));
+    }
+    const int photoWidth = static_cast<int>(kPhotoHeight / 1.5);
+    for (std::size_t i = 0; i < view_.starters.size(); ++i) {
+        const StarterView& st = view_.starters[i];
+        texts_[i]->clear();
+        photos_[i]->hide();
+        if (st.slot == 0) continue;
+        players_[i]->setText(text(st.nameLine));
+        texts_[i]->setText(text(st.statsText));
+        QPixmap photo;
+        if (!st.photoFile.empty()) photo.load(QString::fromStdString(st.photoFile.string()));
+        if (photo.isNull()) photo = genericPhoto(st.genericPicture, kPhotoHeight, photoWidth);
+        photos_[i]->setPixmap(photo.scaled(photoWidth, kPhotoHeight));
+        photos_[i]->show();
+    }
+    lineupsShown = true;
+    return true;
+}
+
+void StartingLineupsDialog::HideStartingLineupCommandClick() { hide(); }
+
+}  // namespace gamescreen::ui

@@ -1,0 +1,91 @@
+#pragma once
+// Form name: HKLEADERBOARD (its objectName).
+// The leader board: the league's players ranked per tab of statistics in a main list and the
+// tab's secondary categories, for all teams or one division, real or replayed season, with one
+// team's lines in its colours, and a custom leaders report. No command shows it: the web site
+// builder loads it hidden for its leaders page, and that load saves the setup.
+#include <QDialog>
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/Session.h"
+#include "core/league/PlayerTable.h"
+#include "reports/LeaderLists.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QTabBar;
+
+namespace reports::ui {
+
+struct LeaderBoardHooks {
+    std::function<void()> SaveSetup;
+    std::function<void()> LoadSetup;  // reads the setup and the league rules again
+    std::function<void(const std::string& kind)> Route;
+    std::function<void()> NewsRefresh;  // the main window rebuilds its opening-screen news
+};
+
+class LeaderBoardWindow : public QDialog {
+    Q_OBJECT
+public:
+    // Runs the load step: the board is built for the stored division and kind.
+    LeaderBoardWindow(core::Session& session, const core::PlayerTable& players, LeaderBoardHooks hooks,
+                      QWidget* parent = nullptr);
+
+    void Form_Activate();
+    void DisplayLeadersByTab();
+    void Command6_Click();  // Refresh
+    void Command2_Click();  // Exit
+    void ConferenceList_Click(int entry);
+    void LeaderZlist_Click(int entry);
+    void PrimaryList_Click(int entry);
+    void SecondaryList_Click(int entry);
+    void SSTab1_Click();
+    void Command4_Click();  // Select All Categories
+    void Command5_Click();  // Clear Choices
+    void VIEWCommand_Click();
+
+    // The custom report's lines for the checked groups (what "Build/View Report" writes).
+    std::vector<std::string> ViewCommandRoutine();
+    // The leaders page's report: every group, the stored counts, the replayed season (stored).
+    std::vector<std::string> WebLeadersReport();
+
+    LeaderBoardState board;
+    QTabBar* SSTab1 = nullptr;
+    QWidget* LeaderPicture = nullptr;
+    std::array<QLabel*, 51> MainLeaderLabel{};
+    std::array<QLabel*, 72> SecLabel{};
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QGroupBox* Frame4 = nullptr;
+    QComboBox* ConferenceList = nullptr;
+    QComboBox* LeaderZlist = nullptr;
+    QComboBox* HighlightList = nullptr;
+    QPushButton* Command6 = nullptr;
+    QPushButton* Command2 = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    std::array<QCheckBox*, kLeaderBoardTabs + 1> LeaderCheck{};  // [1..9]
+    QPushButton* Command4 = nullptr;
+    QPushButton* Command5 = nullptr;
+    QComboBox* PrimaryList = nullptr;
+    QComboBox* SecondaryList = nullptr;
+    QPushButton* VIEWCommand = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void highlight(QLabel* label, const std::string& code);
+    core::SetupRecord& setup();
+
+    core::Session& session_;
+    const core::PlayerTable& players_;
+    LeaderBoardHooks hooks_;
+};
+
+}  // namespace reports::ui

@@ -1,0 +1,312 @@
+#include "reports/ui/LeagueReportsWindow.h"
+
+#include <QComboBox>
+#include <QFontMetricsF>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QShowEvent>
+#include <QTabBar>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "core/league/LeagueLogo.h"
+#include "platform/Paths.h"
+#include "platform/Text.h"
+#include "platform/Text1252.h"
+#include "platform/qt/GridView.h"
+#include "platform/qt/Twips.h"
+#include "reports/LeagueReports.h"
+
+namespace reports::ui {
+
+namespace {
+
+// The designed size, in pixels: wide and low enough that a 768-line screen shows the grids at
+// their own widths or wider.
+constexpr int kDesignWidth = 1320;
+constexpr int kDesignHeight = 640;
+// The grids' widths were made for a font whose digits are 5.5 pixels wide; a wider font widens them.
+constexpr double kDesignDigitWidth = 5.5;
+constexpr int kDivisionEntries = 24;
+// The team list's stored choice: a byte of the setup record (0 all teams, k division k).
+constexpr std::size_t kTeamChoiceAt = 13008;
+
+QString fromRecord(const std::string& s) { return QString::fromStdString(platform::cp1252ToUtf8(s)); }
+
+QPushButton* button(const char* name, const char* caption, QWidget* parent) {
+    auto* b = new QPushButton(QString::fromUtf8(caption), parent);
+    b->setObjectName(name);
+    return b;
+}
+
+}  // namespace
+
+LeagueReportsWindow::LeagueReportsWindow(core::Session& session, LeagueReportsHooks hooks, QWidget* parent)
+    : QDialog(parent), session_(session), hooks_(std::move(hooks)) {
+    setObjectName("HKLEAGUEREPORTS");
+    setWindowTitle("Pelvane Hockey League Reports");
+
+    Label1 = new QLabel(this);
+    Label1->setObjectName("Label1");
+    QFont title = Label1->font();
+    title.setPointSize(title.pointSize() + 6);
+    title.setBold(true);
+    Label1->setFont(title);
+    Label1->setAutoFillBackground(true);
+    LeagueLogoImage = new QLabel(this);
+    LeagueLogoImage->setObjectName("LeagueLogoImage");
+    LeagueLogoImage->setFixedSize(64, 64);
+    LeagueLogoImage->setScaledContents(true);
+
+    SSTab = new QTabBar(this);
+    SSTab->setObjectName("SSTab");
+    for (const char* tab : {"General", "Goals", "Penalties"}) SSTab->addTab(tab);
+    Grid = new platform::qt::GridView(this);
+    Grid->setObjectName("Grid");
+    TotalGrid = new platform::qt::GridView(this);
+    TotalGrid->setObjectName("TotalGrid");
+    TotalGrid->grid().setFixedRows(0);
+    TotalGrid->grid().setRows(1);
+    TotalGrid->grid().setFixedCols(0);
+    TotalGrid->setFixedHeight(platform::qt::twipsToPixels(platform::Grid::kDefaultRowHeight) + 6);
+    TotalGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    TotalGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The league line scrolls sideways with the grid, so its columns stay under the grid's.
+    connect(Grid->horizontalScrollBar(), &QScrollBar::valueChanged, TotalGrid->horizontalScrollBar(),
+            &QScrollBar::setValue);
+
+    Frame1 = new QGroupBox("Teams", this);
+    Frame1->setObjectName("Frame1");
+    TeamList = new QComboBox(Frame1);
+    TeamList->setObjectName("TeamList");
+    (new QVBoxLayout(Frame1))->addWidget(TeamList);
+    Frame2 = new QGroupBox("General Report", this);
+    Frame2->setObjectName("Frame2");
+    GeneralOption[1] = new QRadioButton("Totals", Frame2);
+    GeneralOption[0] = new QRadioButton("Averages", Frame2);
+    GeneralOption[0]->setChecked(true);
+    auto* options = new QHBoxLayout(Frame2);
+    options->addWidget(GeneralOption[1]);
+    options->addWidget(GeneralOption[0]);
+
+    Command1 = button("Command1", "&Cancel", this);
+    Command2 = button("Command2", "&Standings", this);
+    Command3 = button("Command3", "&Power Rankings", this);
+    Command4 = button("Command4", "&Refresh", this);
+    Command5 = button("Command5", "View/Print", this);
+    Command6 = button("Command6", "&Injuries", this);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(Label1, 1);
+    top->addWidget(LeagueLogoImage);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(Frame1);
+    bottom->addWidget(Frame2);
+    bottom->addStretch(1);
+    for (QPushButton* b : {Command2, Command3, Command6, Command4, Command5, Command1}) bottom->addWidget(b);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(SSTab);
+    layout->addWidget(Grid, 1);
+    layout->addWidget(TotalGrid);
+    layout->addLayout(bottom);
+
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+    connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
+    connect(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
+    for (QRadioButton* o : GeneralOption)
+        connect(o, &QRadioButton::toggled, this, [this](bool on) {
+            if (on && !filling_) GeneralOption_Click();
+        });
+    connect(SSTab, &QTabBar::currentChanged, this, [this] {
+        if (!filling_) SSTab_Click();
+    });
+    connect(TeamList, &QComboBox::activated, this, [this](int entry) { TeamList_Click(entry); });
+    connect(Grid, &platform::qt::GridView::cellClicked, this,
+            [this](int row, int col) { Grid_Click(row, col); });
+
+    // Window load: 85% of the screen's height at the designed proportions, within 98% of its width.
+    LayoutWidth = kDesignWidth;
+    const QRect screen = QGuiApplication::primaryScreen()
+                             ? QGuiApplication::primaryScreen()->availableGeometry()
+                             : QRect(0, 0, 1366, 768);
+    double h = screen.height() * 0.85;
+    double w = static_cast<double>(kDesignWidth) / kDesignHeight * h;
+    if (w > screen.width() * 0.98) {
+        w = screen.width() * 0.98;
+        h = static_cast<double>(kDesignHeight) / kDesignWidth * w;
+    }
+    resize(static_cast<int>(w), static_cast<int>(h));
+    SelectedTeams = SelectTeams(0);
+}
+
+void LeagueReportsWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) Form_Activate();
+}
+
+void LeagueReportsWindow::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    if (Grid && Grid->grid().rows() > 0 && isVisible()) rebuildGrid();
+}
+
+void LeagueReportsWindow::Form_Activate() {
+    DisplayLeagueLogo();
+    Label1->setText(fromRecord(platform::TrimTrailingSpaces(session_.league.Rules.LeagueRules.LeagueName)));
+    filling_ = true;
+    TeamList->clear();
+    TeamList->addItem("All Teams");
+    for (int d = 1; d <= kDivisionEntries; ++d)
+        TeamList->addItem(
+            fromRecord(platform::TrimTrailingSpaces(session_.league.Rules.LeagueRules.DivisionNames[d - 1])));
+    core::SetupRecord& setup = session_.program.Settings.SetupData;
+    if (setup.byteAt(kTeamChoiceAt) > kDivisionEntries) setup.setByteAt(kTeamChoiceAt, 0);
+    const int choice = setup.byteAt(kTeamChoiceAt);
+    TeamList->setCurrentIndex(choice);
+    filling_ = false;
+    // Choosing the entry from code runs its handler, as a user's choice does.
+    TeamList_Click(choice);
+    if (Grid->grid().rows() < 3) rebuildGrid();
+}
+
+void LeagueReportsWindow::DisplayLeagueLogo() {
+    LeagueLogoImage->hide();
+    LeagueLogoImage->clear();
+    const auto file = core::LeagueLogoFile(session_.program.Folders.LogoFolder,
+                                           session_.league.Rules.LeagueRules.LeagueLogoFile);
+    if (!file) return;
+    QPixmap picture;
+    // A file that is no picture leaves the logo hidden, without a message.
+    if (!picture.load(QString::fromStdString(file->string()))) return;
+    LeagueLogoImage->setPixmap(picture);
+    LeagueLogoImage->show();
+}
+
+void LeagueReportsWindow::Command1_Click() {
+    if (hooks_.SaveSetup) hooks_.SaveSetup();
+    hide();
+}
+
+void LeagueReportsWindow::Command2_Click() { route(StandingsReport(session_)); }
+
+void LeagueReportsWindow::Command3_Click() { route(PowerRankingsReport(session_)); }
+
+void LeagueReportsWindow::Command4_Click() { rebuildGrid(); }
+
+void LeagueReportsWindow::Command5_Click() {
+    if (hooks_.SaveSetup) hooks_.SaveSetup();
+    const platform::Grid& g = Grid->grid();
+    std::vector<std::vector<std::string>> cells(static_cast<std::size_t>(g.rows()));
+    std::vector<int> widths;
+    for (int c = 0; c < g.cols(); ++c) widths.push_back(g.colWidth(c));
+    for (int r = 0; r < g.rows(); ++r)
+        for (int c = 0; c < g.cols(); ++c) cells[static_cast<std::size_t>(r)].push_back(g.text(r, c));
+    route(GridPrintout(cells, widths, g.row()));
+}
+
+void LeagueReportsWindow::Command6_Click() { route(InjuryReport(session_)); }
+
+void LeagueReportsWindow::GeneralOption_Click() { rebuildGrid(); }
+
+void LeagueReportsWindow::SSTab_Click() { rebuildGrid(); }
+
+void LeagueReportsWindow::TeamList_Click(int entry) {
+    if (entry < 0 || entry > kDivisionEntries) return;
+    session_.program.Settings.SetupData.setByteAt(kTeamChoiceAt, static_cast<std::uint8_t>(entry));
+    SelectedTeams = SelectTeams(entry);
+    rebuildGrid();
+}
+
+void LeagueReportsWindow::Grid_Click(int row, int col) {
+    platform::Grid& g = Grid->grid();
+    // A heading click selects the whole column, leaving the current row at the first data row.
+    if (row == 0 && g.rows() > 1) g.setRow(1);
+    if (g.row() > 1 || col < 0 || g.rows() < 2) return;
+    // The direction alternates with every sorting click, whatever the column: ascending first.
+    const bool ascending = sortClicks_++ % 2 == 0;
+    g.sortRows(1, g.rows() - 1, col,
+               ascending ? platform::SortMode::GenericAscending : platform::SortMode::GenericDescending);
+    g.setRow(1);
+    LastSortColumn = col;
+    LastSortAscending = ascending;
+    Grid->refresh();
+}
+
+void LeagueReportsWindow::DisplayGrid() {
+    showGrid(
+        BuildGeneralGrid(session_.league, SelectedTeams, GeneralOption[0]->isChecked(), Grid->grid().rows()));
+}
+
+void LeagueReportsWindow::DisplayGoalsGrid() {
+    showGrid(BuildGoalsGrid(session_.league.Teams, SelectedTeams, Grid->grid().rows()));
+}
+
+void LeagueReportsWindow::DisplayPenaltyGrid() {
+    showGrid(BuildPenaltyGrid(session_.league.Teams, SelectedTeams, Grid->grid().rows()));
+}
+
+void LeagueReportsWindow::rebuildGrid() {
+    switch (SSTab->currentIndex()) {
+        case 0:
+            DisplayGrid();
+            break;
+        case 1:
+            DisplayGoalsGrid();
+            break;
+        case 2:
+            DisplayPenaltyGrid();
+            break;
+        default:
+            break;
+    }
+}
+
+void LeagueReportsWindow::showGrid(const ComparisonGrid& built) {
+    platform::Grid& g = Grid->grid();
+    platform::Grid& t = TotalGrid->grid();
+    const int columns = static_cast<int>(built.cells[0].size());
+    g.clear();
+    g.setCols(columns);
+    g.setRows(static_cast<int>(built.cells.size()));
+    t.clear();
+    t.setCols(columns);
+    t.setRows(1);
+    t.backColor = g.backColorFixed;
+    t.foreColor = g.foreColorFixed;
+    // Every column widens with the window by the same factor, so the league line stays aligned.
+    const double digit = QFontMetricsF(Grid->font()).horizontalAdvance(QLatin1Char('0'));
+    const double scale =
+        static_cast<double>(width()) / LayoutWidth * std::max(1.0, digit / kDesignDigitWidth);
+    for (int c = 0; c < columns; ++c) {
+        const int w = static_cast<int>(std::lround(built.widths[static_cast<std::size_t>(c)] * scale));
+        g.setColWidth(c, w);
+        t.setColWidth(c, w);
+        t.setText(0, c, built.totals[static_cast<std::size_t>(c)]);
+    }
+    for (int r = 0; r < g.rows(); ++r)
+        for (int c = 0; c < columns; ++c)
+            g.setText(r, c, built.cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+    if (g.rows() > 1) g.setRow(1);
+    Grid->refresh();
+    TotalGrid->refresh();
+}
+
+void LeagueReportsWindow::route(const ReportText& report) {
+    if (hooks_.Route) hooks_.Route(report);
+    // The window becomes active again when the report closes.
+    Form_Activate();
+}
+
+}  // namespace reports::ui

@@ -1,0 +1,147 @@
+#include "reports/ui/PlayerDatabaseLayoutDialog.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+#include "platform/qt/Dialogs.h"
+#include "reports/PlayerDbLayoutEdit.h"
+
+namespace reports::ui {
+
+PlayerDatabaseLayoutDialog::PlayerDatabaseLayoutDialog(core::SetupRecord& setup,
+                                                       const core::WordTables& words, int report,
+                                                       std::function<void()> saveSetup, QWidget* parent)
+    : QDialog(parent), setup_(setup), words_(words), saveSetup_(std::move(saveSetup)), before_(setup) {
+    setObjectName("HKVIEWDATAPREFERENCES");
+    setWindowTitle("Report Layout");
+    auto* grid = new QGridLayout(this);
+    ReportList = new QComboBox(this);
+    for (int r = 1; r <= 100; ++r)
+        ReportList->addItem(QString::fromStdString(std::to_string(r) + " " +
+                                                   setup_.PlayerDbReportNames[static_cast<std::size_t>(r)]));
+    ReportText = new QLineEdit(this);
+    ReportText->setMaxLength(20);
+    ColumnList = new QListWidget(this);
+    ColumnList->setMinimumWidth(220);
+    MainList = new QComboBox(this);
+    for (int code : PlayerDbOfferedCodes(words_))
+        MainList->addItem(QString::fromStdString(words_.StatCategoryNames[static_cast<std::size_t>(code)]));
+    MainList->setCurrentIndex(-1);
+    auto* remove = new QPushButton("Delete Column", this);
+    auto* ok = new QPushButton("&Ok", this);
+    grid->addWidget(ReportList, 0, 0, 1, 2);
+    grid->addWidget(new QLabel("Report Name", this), 1, 0);
+    grid->addWidget(ReportText, 1, 1);
+    grid->addWidget(new QLabel("Column/Statistic", this), 2, 0);
+    grid->addWidget(ColumnList, 3, 0, 1, 2);
+    grid->addWidget(remove, 4, 0);
+    grid->addWidget(ok, 4, 1);
+    grid->addWidget(new QLabel("Statistical Categories Available", this), 0, 2);
+    grid->addWidget(MainList, 1, 2);
+    grid->addWidget(
+        new QLabel("To enter a statistic, highlight the column at left and click on a statistic from above.",
+                   this),
+        2, 2);
+
+    connect(ReportList, &QComboBox::activated, this, &PlayerDatabaseLayoutDialog::ReportList_Click);
+    connect(ReportText, &QLineEdit::editingFinished, this, &PlayerDatabaseLayoutDialog::ReportText_LostFocus);
+    connect(ColumnList, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0) ColumnList_Click(row);
+    });
+    connect(MainList, &QComboBox::activated, this, &PlayerDatabaseLayoutDialog::MainList_Click);
+    connect(remove, &QPushButton::clicked, this, &PlayerDatabaseLayoutDialog::DELETECommand2_Click);
+    connect(ok, &QPushButton::clicked, this, &PlayerDatabaseLayoutDialog::Command1_Click);
+
+    const int start = report >= 1 && report <= 100 ? report : 1;
+    ReportList->setCurrentIndex(start - 1);
+    ReportList_Click(start - 1);
+}
+
+bool PlayerDatabaseLayoutDialog::refused() {
+    if (const auto message = PlayerDbEditRefusal(current_)) {
+        platform::qt::dialogs().message(this, QString::fromStdString(*message));
+        return true;
+    }
+    return false;
+}
+
+void PlayerDatabaseLayoutDialog::ReportList_Click(int index) {
+    current_ = index >= 0 ? index + 1 : 1;
+    std::string name = setup_.PlayerDbReportNames[static_cast<std::size_t>(current_)];
+    while (!name.empty() && name.back() == ' ') name.pop_back();
+    ReportText->setText(QString::fromStdString(name));
+    DisplayKeyReport();
+}
+
+void PlayerDatabaseLayoutDialog::ReportText_LostFocus() {
+    std::string stored = setup_.PlayerDbReportNames[static_cast<std::size_t>(current_)];
+    while (!stored.empty() && stored.back() == ' ') stored.pop_back();
+    if (ReportText->text().toStdString() == stored) return;
+    if (refused()) {
+        ReportText->setText(QString::fromStdString(stored));
+        return;
+    }
+    const auto name = PlayerDbReportName(current_, ReportText->text().toStdString());
+    if (!name) {
+        platform::qt::dialogs().message(this, "A report needs a name");
+        ReportText->setText(QString::fromStdString(stored));
+        return;
+    }
+    setup_.PlayerDbReportNames[static_cast<std::size_t>(current_)] = *name;
+    ReportList->setItemText(current_ - 1, QString::fromStdString(std::to_string(current_) + " " + *name));
+}
+
+void PlayerDatabaseLayoutDialog::ColumnList_Click(int row) {
+    if (refused()) return;
+    selected_ = row + 1;
+}
+
+void PlayerDatabaseLayoutDialog::MainList_Click(int index) {
+    if (index < 0 || refused() || selected_ < 1) return;
+    PlayerDbSetColumn(setup_, current_, selected_, MainList->itemText(index).toStdString(), words_);
+    DisplayKeyReport();
+}
+
+void PlayerDatabaseLayoutDialog::DELETECommand2_Click() {
+    // A column chosen on another report is not one of this report's.
+    if (selected_ < 1 || refused()) return;
+    setup_.reportColumn(current_, selected_) = 0;
+    DisplayKeyReport();
+}
+
+void PlayerDatabaseLayoutDialog::DisplayKeyReport() {
+    const QSignalBlocker quiet(ColumnList);
+    ColumnList->clear();
+    for (int c = 1; c <= kPlayerDbEditedColumns; ++c) {
+        std::int16_t& code = setup_.reportColumn(current_, c);
+        if (code < 0 || code > 400) code = 0;
+        ColumnList->addItem(QString::fromStdString(PlayerDbLayoutRow(c, code, words_)));
+    }
+    if (selected_ >= 1) ColumnList->setCurrentRow(selected_ - 1);
+}
+
+void PlayerDatabaseLayoutDialog::Command1_Click() {
+    if (saveSetup_) saveSetup_();
+    before_ = setup_;
+    accept();
+}
+
+void PlayerDatabaseLayoutDialog::reject() {
+    const bool changed = before_.PlayerDbReportNames != setup_.PlayerDbReportNames ||
+                         before_.PlayerDbReportColumns != setup_.PlayerDbReportColumns;
+    if (changed) {
+        if (platform::qt::dialogs().question(this, "Discard the changes to the report layouts?") !=
+            platform::qt::Answer::Yes)
+            return;
+        setup_.PlayerDbReportNames = before_.PlayerDbReportNames;
+        setup_.PlayerDbReportColumns = before_.PlayerDbReportColumns;
+    }
+    QDialog::reject();
+}
+
+}  // namespace reports::ui

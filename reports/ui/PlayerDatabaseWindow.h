@@ -1,0 +1,127 @@
+#pragma once
+// Form name: HKVIEWDATAPLAYER (its objectName).
+// The player database window: every player of the league in one grid, chosen by team,
+// position, name, years and minimum boxes, real or replay, in one of the setup's report
+// layouts; sorted by a header click, printed, exported as CSV, and a row opens the card.
+#include <QDialog>
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "reports/PlayerDbRows.h"
+#include "reports/ReportWriter.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace platform::qt {
+class GridView;
+}
+
+namespace reports::ui {
+
+struct PlayerDatabaseHooks {
+    std::function<void()> SaveSetup;
+    std::function<void(int player)> OpenPlayerCard;       // the player's own record number
+    std::function<void(const ReportText& report)> Route;  // "View/Print"
+    // " Recent Leagues ": each entry as shown and the folder it switches to, the active league first.
+    std::function<std::vector<std::pair<std::string, std::string>>()> RecentLeagues;
+    // Makes a folder the active league and loads its player table; reports a refusal itself and
+    // then answers nothing, else the new league folder.
+    std::function<std::optional<std::filesystem::path>(const std::string& folder)> SwitchLeague;
+};
+
+struct PlayerDatabaseSources {
+    const std::vector<core::PlayerRecord>* players = nullptr;
+    const core::TeamTable* teams = nullptr;
+    core::SetupRecord* setup = nullptr;
+    const core::RulesRecord* rules = nullptr;
+    const core::EraTable* era = nullptr;
+    const core::WordTables* words = nullptr;
+    std::filesystem::path leagueFolder;
+    std::filesystem::path logoFolder;
+};
+
+class PlayerDatabaseWindow : public QDialog {
+    Q_OBJECT
+public:
+    PlayerDatabaseWindow(PlayerDatabaseSources sources, PlayerDatabaseHooks hooks, QWidget* parent = nullptr);
+
+    // Rebuilds the rows from the boxes' current texts.
+    void DisplayData();
+    // "&Refresh": refuses the high-game reports for real statistics.
+    void RefreshReport();
+    void ReportList_Click(int index);
+    void TeamList_Click(int index);
+    void MinimumChanged(PlayerDbMinimum box);
+    // "Clear Skater Minimums" (with the name and year boxes) and "Clear Goalie Minimums": the
+    // boxes and their stored values go back to no limit; the rows stay until the next display.
+    void ClearSkaterFilter_Click();
+    void ClearGoalieFilter_Click();
+    // A header click: the left button sorts highest first, the right one lowest first.
+    void HeaderClick(int column, bool rightButton);
+    void DataGrid_DblClick(int row);
+    void PrintCommand_Click();
+    void CsvCommand_Click();
+    // "&Layout": the report layout editor, then the grid again with the edited layouts.
+    void PreferencesCommand_Click();
+    // A recent league chosen: the window goes on with that league's players, or stays on its
+    // own when the switch is refused.
+    void RecentList_Click(int index);
+    // "Opening Screen": this window becomes, or stops being, the program's opening choice.
+    void OpeningCheck_Click(bool checked);
+    // The league logo beside the CSV button; hidden when the rules name no picture of the logo
+    // folder.
+    void DisplayLeagueLogo();
+
+    // What the user sees and types, for tests and the handlers.
+    platform::qt::GridView* DATAgrid = nullptr;
+    QComboBox* ReportList = nullptr;  // reports 1..100 by name; the item's data is the report
+    QComboBox* Zlist = nullptr;       // "Real Stats", "Replay Stats"
+    QComboBox* TEAMlist = nullptr;
+    QComboBox* RecentList = nullptr;  // the item's data is the league folder
+    QComboBox* PositionList = nullptr;
+    QCheckBox* PositionCheck = nullptr;
+    QCheckBox* AgeCheck = nullptr;
+    QCheckBox* SalaryCheck = nullptr;
+    QCheckBox* FreeAgentsCheck = nullptr;
+    // Adds the next search's players to the rows shown; only "&Refresh" rebuilds then.
+    QCheckBox* ComboSearchCheck = nullptr;
+    QCheckBox* OpeningCheck = nullptr;
+    QLabel* LeagueLogoImage = nullptr;
+    QLineEdit* FirstNameText = nullptr;
+    QLineEdit* LastNameText = nullptr;
+    QLineEdit* FirstYearText = nullptr;
+    QLineEdit* LastYearText = nullptr;
+    QLineEdit* PrintMaxText = nullptr;
+    QPushButton* ClearSkaterFilterCommand = nullptr;
+    QPushButton* ClearGoalieFilterCommand = nullptr;
+    std::array<QLineEdit*, kPlayerDbMinimumCount> Minimums{};
+
+    const PlayerDbGrid& Rows() const { return grid_; }
+    int CurrentReport() const;
+
+private:
+    PlayerDbSearch search() const;
+    void showGrid();
+    void fillReportList();
+    void fillTeamList();
+    void fillRecentList();
+
+    PlayerDatabaseSources src_;
+    PlayerDatabaseHooks hooks_;
+    PlayerDbGrid grid_;
+    std::vector<int> teamOrder_;
+    bool loading_ = true;
+    bool forceDisplay_ = false;  // a refresh rebuilds even in "Combo Search" mode
+    bool skipRefresh_ = false;   // while the clear buttons empty their boxes
+};
+
+}  // namespace reports::ui

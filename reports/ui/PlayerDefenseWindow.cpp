@@ -1,0 +1,45 @@
+#include "reports/ui/PlayerDefenseWindow.h"
+
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include "platform/Text1252.h"
+#include "platform/qt/GridView.h"
+#include "reports/GameRatings.h"
+
+namespace reports::ui {
+
+PlayerDefenseWindow::PlayerDefenseWindow(std::function<core::PlayerRecord()> defender, QWidget* parent)
+    : QDialog(parent), defender_(std::move(defender)) {
+    setObjectName("HKPLAYERDEFENSE");
+    setWindowTitle("Player Defense");
+    Grid = new platform::qt::GridView(this);
+    Grid->setObjectName("Grid");
+    Command1 = new QPushButton("&Ok", this);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Grid, 1);
+    layout->addWidget(Command1, 0, Qt::AlignHCenter);
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    resize(360, 240);
+}
+
+void PlayerDefenseWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) Form_Activate();
+}
+
+void PlayerDefenseWindow::Form_Activate() {
+    if (parentWidget()) setWindowIcon(parentWidget()->windowIcon());
+    const core::PlayerRecord p = defender_ ? defender_() : core::PlayerRecord{};
+    setWindowTitle(
+        QString::fromStdString(platform::cp1252ToUtf8(PlayerDefenseCaption(p.FirstName, p.LastName))));
+    platform::Grid& g = Grid->grid();
+    g.clear();
+    g.setText(0, 0, "Man");
+    Grid->refresh();
+}
+
+void PlayerDefenseWindow::Command1_Click() { hide(); }
+
+}  // namespace reports::ui

@@ -1,0 +1,134 @@
+#include "reports/ui/StandingsByDateWindow.h"
+
+#include <QCalendarWidget>
+#include <QDate>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include "core/records/ScheduleFiles.h"
+#include "platform/qt/Dialogs.h"
+#include "reports/ReportFile.h"
+
+namespace reports::ui {
+
+namespace {
+
+constexpr int kFirstRealYear = 1850;
+constexpr int kLastRealYear = 2100;
+
+}  // namespace
+
+StandingsByDateWindow::StandingsByDateWindow(core::Session& session, StandingsByDateHooks hooks,
+                                             QWidget* parent)
+    : QDialog(parent), session_(session), hooks_(std::move(hooks)) {
+    setObjectName("HkStandingsByDate");
+    setWindowTitle("Standings By Date");
+    if (parent) setWindowIcon(parent->windowIcon());
+    setMouseTracking(true);
+
+    MonthView = new QCalendarWidget(this);
+    MonthView->setObjectName("MonthView");
+    MonthList = new QListWidget(this);
+    MonthList->setObjectName("MonthList");
+    const core::SeasonMonthNameList& names = session_.program.SeasonMonthNames;
+    for (std::size_t m = 1; m <= 12; ++m) MonthList->addItem(QString::fromStdString(names[m]));
+    Command2 = new QPushButton("Cancel", this);
+    Command2->setObjectName("Command2");
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel("Double-click date to view standings on date selected.", this));
+    layout->addWidget(MonthView);
+    layout->addWidget(new QLabel("Double-click month to view records by month.", this));
+    layout->addWidget(MonthList);
+    layout->addWidget(Command2, 0, Qt::AlignRight);
+
+    // The calendar has no double-click of its own: activating a date (double-click or Enter) picks it.
+    connect(MonthView, &QCalendarWidget::activated, this,
+            [this](QDate date) { MonthView_DateDblClick(date.month(), date.day()); });
+    connect(MonthList, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* item) { MonthList_DblClick(MonthList->row(item)); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+}
+
+void StandingsByDateWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    Form_Activate();
+}
+
+void StandingsByDateWindow::Form_Activate() {
+    int year =
+        session_.program.Settings.EditionYear > 0 ? session_.program.Settings.EditionYear : core::EditionYear;
+    const core::TeamTable& teams = session_.league.Teams;
+    for (std::size_t t = 1; t < teams.size(); ++t) {
+        if (teams[t].Active != 1) continue;
+        if (teams[t].SeasonYear > kFirstRealYear && teams[t].SeasonYear < kLastRealYear)
+            year = teams[t].SeasonYear;
+        break;
+    }
+    const QDate shown = MonthView->selectedDate();
+    MonthView->setCurrentPage(year, shown.isValid() ? shown.month() : 1);
+}
+
+void StandingsByDateWindow::MonthList_DblClick(int row) {
+    if (row < 0 || row >= 12) return;
+    choice_.Kind = StandingsDateChoice::Mode::Month;
+    choice_.Month = StandingsListMonth(row);
+    dateText_ = MonthList->item(row)->text().toStdString();
+    if (hooks_.SetDateText) hooks_.SetDateText(dateText_);
+    BuildStandingsByDate();
+}
+
+void StandingsByDateWindow::MonthView_DateDblClick(int month, int day) {
+    choice_.Kind = StandingsDateChoice::Mode::Date;
+    choice_.Month = month;
+    choice_.Day = day;
+    dateText_ = StandingsDateTitle(session_.program.SeasonMonthNames, month, day);
+    if (hooks_.SetDateText) hooks_.SetDateText(dateText_);
+    moveFocusToCancel_ = true;
+    if (!IsStandingsDate(month, day)) {
+        platform::qt::dialogs().message(this, "Please select a date to view!",
+                                        "Please select a date to view!");
+        return;
+    }
+    BuildStandingsByDate();
+}
+
+void StandingsByDateWindow::BuildStandingsByDate() {
+    const core::League& league = session_.league;
+    std::vector<core::GameRecord> played;
+    try {
+        played = core::LoadScores(league.LeagueFolder);
+    } catch (const std::exception&) {
+        played = league.PlayedGames;
+    }
+    const std::vector<std::string> lines = StandingsByDateReport(
+        league, played, choice_, dateText_, session_.program.Settings.SetupData.StandingsTeamName);
+    try {
+        WriteReportFile(league.LeagueFolder, lines);
+    } catch (const std::exception& e) {
+        platform::qt::dialogs().message(this, QString::fromStdString(e.what()), {},
+                                        platform::qt::Icon::Critical);
+        return;
+    }
+    if (hooks_.Route) hooks_.Route("STANDINGS");
+}
+
+void StandingsByDateWindow::mouseMoveEvent(QMouseEvent* event) {
+    QDialog::mouseMoveEvent(event);
+    if (!moveFocusToCancel_) return;
+    moveFocusToCancel_ = false;
+    Command2->setFocus();
+}
+
+void StandingsByDateWindow::Command2_Click() {
+    dateText_.clear();
+    if (hooks_.SetDateText) hooks_.SetDateText("");
+    moveFocusToCancel_ = false;
+    hide();
+}
+
+}  // namespace reports::ui

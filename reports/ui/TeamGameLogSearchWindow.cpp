@@ -1,0 +1,164 @@
+#include "reports/ui/TeamGameLogSearchWindow.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include "platform/Text1252.h"
+#include "platform/qt/Desktop.h"
+#include "platform/qt/Dialogs.h"
+#include "platform/qt/GridView.h"
+#include "platform/qt/ScreenFit.h"
+
+namespace reports::ui {
+
+namespace {
+
+constexpr int kDesignWidth = 900;
+constexpr int kDesignHeight = 600;
+constexpr std::array<const char*, kTeamLogBoxCount> kBoxLabels = {"Goals", "Ast", "Sog",      "PP",
+                                                                  "SH",    "Pim", "Max Goals"};
+constexpr std::array<const char*, kTeamLogBoxCount> kOneNames = {
+    "GoalsText", "AstText", "SogText", "PPText", "PKtext", "PimText", "MaxGoalsOneTeamText"};
+constexpr std::array<const char*, kTeamLogBoxCount> kBothNames = {
+    "BothGoalsText", "BothAstText", "BothSogText",          "BothPPText",
+    "BothPKText",    "BothPimText", "MaxGoalsBothTeamsText"};
+
+QString fromRecord(const std::string& s) { return QString::fromStdString(platform::cp1252ToUtf8(s)); }
+std::string toRecord(const QString& s) { return platform::utf8ToCp1252(s.toStdString()); }
+
+}  // namespace
+
+TeamGameLogSearchWindow::TeamGameLogSearchWindow(core::Session& session, GameLogsHooks hooks, QWidget* parent)
+    : QDialog(parent), session_(session), hooks_(std::move(hooks)) {
+    setObjectName("HKTeamGameLogs");
+    setWindowTitle("Box Search: Teams");
+    if (parent) setWindowIcon(parent->windowIcon());
+
+    TeamList = new QComboBox(this);
+    TeamList->setObjectName("TeamList");
+    auto* choices = new QHBoxLayout;
+    choices->addWidget(new QLabel("Teams", this));
+    choices->addWidget(TeamList, 1);
+    choices->addStretch(1);
+
+    auto* frame = new QGroupBox("Search Filter and Minimums", this);
+    auto* boxes = new QGridLayout(frame);
+    boxes->addWidget(new QLabel("One Team", frame), 1, 0);
+    boxes->addWidget(new QLabel("Both Teams", frame), 2, 0);
+    for (std::size_t b = 0; b < OneTeamText.size(); ++b) {
+        const int col = static_cast<int>(b) + 1;
+        boxes->addWidget(new QLabel(kBoxLabels[b], frame), 0, col, Qt::AlignHCenter);
+        OneTeamText[b] = new QLineEdit(frame);
+        OneTeamText[b]->setObjectName(kOneNames[b]);
+        BothTeamsText[b] = new QLineEdit(frame);
+        BothTeamsText[b]->setObjectName(kBothNames[b]);
+        OneTeamText[b]->setMaximumWidth(60);
+        BothTeamsText[b]->setMaximumWidth(60);
+        boxes->addWidget(OneTeamText[b], 1, col);
+        boxes->addWidget(BothTeamsText[b], 2, col);
+    }
+
+    Command2 = new QPushButton("&Refresh", this);
+    Command3 = new QPushButton("&Clear Filter", this);
+    Command4 = new QPushButton("View/Print/Disk", this);
+    Command1 = new QPushButton("E&xit", this);
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {Command2, Command3, Command4, Command1}) buttons->addWidget(b);
+    buttons->addStretch(1);
+
+    Grid = new platform::qt::GridView(this);
+    Grid->setObjectName("Grid");
+    LayOutGameLogGrid(*Grid, TeamGameLogColumns(), {});
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(choices);
+    layout->addWidget(frame);
+    layout->addLayout(buttons);
+    layout->addWidget(Grid, 1);
+    layout->addWidget(new QLabel("Double click to view box.", this));
+
+    connect(TeamList, qOverload<int>(&QComboBox::activated), this, [this](int i) { TeamList_Click(i); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Grid, &platform::qt::GridView::cellDoubleClicked, this,
+            [this](int row, int) { Grid_DblClick(row); });
+    resize(platform::qt::FitToScreen(QSize(kDesignWidth, kDesignHeight)));
+}
+
+TeamGameLogSearchWindow::~TeamGameLogSearchWindow() = default;
+
+void TeamGameLogSearchWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) Form_Activate();
+}
+
+void TeamGameLogSearchWindow::Form_Activate() {
+    played_ = ReadPlayedGamesForLogs(session_.league);
+    const GameLogTeamList list = GameLogTeams(session_.league.Teams);
+    teamNumbers_ = list.teams;
+    TeamList->clear();
+    for (const std::string& text : list.texts) TeamList->addItem(fromRecord(text));
+    TeamList->setCurrentIndex(0);
+    TeamList_Click(0);
+}
+
+void TeamGameLogSearchWindow::TeamList_Click(int entry) {
+    teamFilter_ = entry > 0 && static_cast<std::size_t>(entry) < teamNumbers_.size()
+                      ? teamNumbers_[static_cast<std::size_t>(entry)]
+                      : 0;
+}
+
+void TeamGameLogSearchWindow::Command2_Click() {
+    TeamLogFilter filter;
+    filter.team = teamFilter_;
+    for (std::size_t b = 0; b < OneTeamText.size(); ++b) {
+        filter.oneTeam[b] = toRecord(OneTeamText[b]->text());
+        filter.bothTeams[b] = toRecord(BothTeamsText[b]->text());
+    }
+    GameLogSearch found;
+    {
+        platform::qt::WaitCursor wait;
+        found = SearchTeamGameLogs(played_, session_.league.Teams, session_.program.SeasonMonthNames, filter);
+    }
+    if (found.needsMinimum) {
+        // The grid keeps its rows with every cell but the headings emptied.
+        std::vector<GameLogRow> blank(rows_.size());
+        LayOutGameLogGrid(*Grid, TeamGameLogColumns(), blank);
+        rows_.clear();
+        rowGames_.clear();
+        platform::qt::dialogs().message(this, kNeedMinimumText, kNeedMinimumText);
+        return;
+    }
+    rows_ = std::move(found.rows);
+    rowGames_.clear();
+    for (const GameLogRow& r : rows_) rowGames_.push_back(r.game);
+    LayOutGameLogGrid(*Grid, TeamGameLogColumns(), rows_);
+}
+
+void TeamGameLogSearchWindow::Command3_Click() {
+    for (QLineEdit* box : OneTeamText) box->clear();
+    for (QLineEdit* box : BothTeamsText) box->clear();
+}
+
+void TeamGameLogSearchWindow::Command4_Click() {
+    RouteGameLogsReport(this, session_.league,
+                        TeamGameLogsReport(rows_, GameLogColumnTwips(TeamGameLogColumns())), hooks_);
+}
+
+void TeamGameLogSearchWindow::Command1_Click() { hide(); }
+
+void TeamGameLogSearchWindow::Grid_DblClick(int row) {
+    if (row < 1 || static_cast<std::size_t>(row) > rowGames_.size()) return;
+    RouteGameLogBox(this, session_.league, played_, rowGames_[static_cast<std::size_t>(row - 1)], hooks_);
+}
+
+}  // namespace reports::ui

@@ -1,0 +1,131 @@
+#include "reports/ui/WebsiteExportWindow.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <ctime>
+
+#include "platform/qt/Dialogs.h"
+#include "reports/WebTeamStats.h"
+#include "reports/ui/LeaderBoardWindow.h"
+
+namespace reports::ui {
+
+namespace {
+
+QCheckBox* check(const char* name, const char* caption, QWidget* parent, int y) {
+    auto* c = new QCheckBox(caption, parent);
+    c->setObjectName(name);
+    c->setGeometry(16, y, 200, 24);
+    return c;
+}
+
+std::string nowStamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return WebUpdateStamp(local);
+}
+
+}  // namespace
+
+WebsiteExportWindow::WebsiteExportWindow(core::Session& session, const core::PlayerTable& players,
+                                         CreateWebsiteHooks hooks, QWidget* parent)
+    : QDialog(parent), session_(session), players_(players), hooks_(std::move(hooks)) {
+    setObjectName("HKCREATEWEBSITE");
+    setWindowTitle("Create Website");
+    if (parent) setWindowIcon(parent->windowIcon());
+    setFixedSize(420, 300);
+
+    Frame1 = new QGroupBox("Reports To Include", this);
+    Frame1->setObjectName("Frame1");
+    Frame1->setGeometry(12, 12, 250, 200);
+    StandingsCheck = check("StandingsCheck", "Standings", Frame1, 24);
+    RecordsCheck = check("RecordsCheck", "League Records", Frame1, 52);
+    LeadersCheck = check("LeadersCheck", "League Leaders", Frame1, 80);
+    TeamCompareCheck = check("TeamCompareCheck", "Team Compare Charts", Frame1, 108);
+    TeamPagesCheck = check("TeamPagesCheck", "Team Pages", Frame1, 136);
+    SkedCheck = check("SkedCheck", "Upcoming Games", Frame1, 164);
+    // No page of upcoming games exists: the choice is shown but offers nothing yet.
+    SkedCheck->setEnabled(false);
+    for (QCheckBox* c : {StandingsCheck, RecordsCheck, LeadersCheck, TeamCompareCheck, TeamPagesCheck})
+        c->setChecked(true);
+
+    Label2 = new QLabel("Boxscores", this);
+    Label2->setObjectName("Label2");
+    Label2->setGeometry(280, 24, 128, 20);
+    GameList = new QComboBox(this);
+    GameList->setObjectName("GameList");
+    GameList->setGeometry(280, 46, 128, 26);
+    GameList->addItems({"None", "Last 10", "Last 20", "Last 30", "Last 40", "Last 50", "All Games"});
+    GameList->setCurrentIndex(0);
+
+    Command1 = new QPushButton("&Build Website", this);
+    Command1->setObjectName("Command1");
+    Command1->setGeometry(40, 236, 150, 36);
+    Command2 = new QPushButton("&Cancel", this);
+    Command2->setObjectName("Command2");
+    Command2->setGeometry(230, 236, 150, 36);
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+}
+
+WebSiteChoices WebsiteExportWindow::Choices() const {
+    WebSiteChoices c;
+    c.Standings = StandingsCheck->isChecked();
+    c.Records = RecordsCheck->isChecked();
+    c.Leaders = LeadersCheck->isChecked();
+    c.TeamCompare = TeamCompareCheck->isChecked();
+    c.TeamPages = TeamPagesCheck->isChecked();
+    c.GameList = GameList->currentIndex();
+    return c;
+}
+
+void WebsiteExportWindow::Command1_Click() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    // The leader board is loaded hidden first: its load reads and saves the setup.
+    if (!LeaderBoard) {
+        LeaderBoardHooks hooks;
+        hooks.SaveSetup = hooks_.SaveSetup;
+        hooks.LoadSetup = hooks_.LoadSetup;
+        LeaderBoard = new LeaderBoardWindow(session_, players_, std::move(hooks), this);
+    }
+    try {
+        if (hooks_.ReloadLeague) hooks_.ReloadLeague();
+    } catch (const std::exception& e) {
+        QApplication::restoreOverrideCursor();
+        platform::qt::dialogs().message(this, QString("The league could not be read: ") + e.what(),
+                                        "Create Website", platform::qt::Icon::Warning);
+        return;
+    }
+    const WebSiteChoices choices = Choices();
+
+    WebSiteReports reports;
+    reports.Records = hooks_.RecordsReport;
+    reports.Leaders = [this] { return LeaderBoard->WebLeadersReport(); };
+    std::map<int, std::vector<std::string>> teamStats;
+    if (choices.TeamPages) teamStats = WebTeamStats(session_);
+    reports.TeamStats = [&teamStats](int team) {
+        const auto it = teamStats.find(team);
+        return it == teamStats.end() ? std::vector<std::string>{} : it->second;
+    };
+    const LeagueStoredGames games(session_.league.LeagueFolder, session_.league.PlayedGames);
+    const WebSiteResult result = BuildWebsite(session_.league, choices, reports, games, nowStamp());
+    QApplication::restoreOverrideCursor();
+
+    if (result.finished()) {
+        platform::qt::dialogs().message(this, kWebsiteFinished, kWebsiteFinished);
+    } else {
+        QString text = "The website is not complete:";
+        for (const auto& f : result.failures) text += "\r" + QString::fromStdString(f);
+        platform::qt::dialogs().message(this, text, "Create Website", platform::qt::Icon::Warning);
+    }
+    hide();
+}
+
+void WebsiteExportWindow::Command2_Click() { hide(); }
+
+}  // namespace reports::ui

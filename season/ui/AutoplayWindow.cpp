@@ -1,0 +1,1143 @@
+#include "season/ui/AutoplayWindow.h"
+
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QImageReader>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <exception>
+#include <utility>
+#include <vector>
+
+#include "core/league/DataFolders.h"
+#include "core/league/LeagueRules.h"
+#include "core/records/ScheduleFiles.h"
+#include "engine/game/GameContext.h"
+#include "engine/game/OnIce.h"
+#include "engine/game/PresenterService.h"
+#include "platform/Paths.h"
+#include "platform/PictureFiles.h"
+#include "platform/Text.h"
+#include "platform/qt/Dialogs.h"
+#include "platform/qt/QtColour.h"
+#include "platform/qt/ScreenFit.h"
+#include "season/AutoplayLeaders.h"
+#include "season/BoxScoreFile.h"
+#include "season/EngineGamePlayer.h"
+#include "season/GameInProgress.h"
+#include "season/PostingClockService.h"
+#include "season/ui/GameFinishedDialog.h"
+
+namespace season::ui {
+
+namespace {
+
+using platform::qt::Answer;
+using platform::qt::dialogs;
+using platform::qt::Icon;
+
+constexpr int kStandingsColumns = 36;
+constexpr int kStandingsRows = 13;
+
+std::string trim(const std::string& s) { return platform::TrimSpaces(s); }
+
+void setCell(QTableWidget* grid, int row, int column, const std::string& text) {
+    auto* item = grid->item(row, column);
+    if (!item) {
+        item = new QTableWidgetItem;
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        grid->setItem(row, column, item);
+    }
+    item->setText(q(text));
+}
+
+int daysIn(int month, int year) { return QDate(year, month, 1).daysInMonth(); }
+
+// The scratch stored game of the live panel's Box.
+constexpr const char* kLiveBoxFile = "Temp.box";
+
+// A game decided as a period from the fourth on ends is over for the user: he may not join it.
+bool decidedAtPeriodEnd(const engine::Game& g) {
+    return g.score.SideScores[1] != g.score.SideScores[2] && g.clock.PeriodEndMarks[0] == 1 &&
+           g.clock.CurrentPeriod >= 4;
+}
+
+}  // namespace
+
+// Stands in for the presenter of the engine's player: the play goes to the presenter as before,
+// then to the live panel with the lines the presenter may have emptied from the game.
+class LivePresenter : public engine::PresenterService {
+public:
+    LivePresenter(AutoplayWindow& window, engine::PresenterService* previous)
+        : previous(previous), window_(window) {}
+    void ShowPlayResult(engine::GameContext& ctx) override {
+        const engine::PlayBuffers& pbp = ctx.game.pbp;
+        lines_.clear();
+        for (int i = 1; i <= pbp.PbpLineCount; ++i)
+            lines_.push_back(pbp.PbpLines[static_cast<std::size_t>(i)]);
+        if (previous) previous->ShowPlayResult(ctx);
+        window_.HoldForKeyPlay(ctx, lines_);
+    }
+    engine::PresenterService* previous;
+
+private:
+    AutoplayWindow& window_;
+    std::vector<std::string> lines_;
+};
+
+AutoplayWindow::AutoplayWindow(core::Session& session, SeasonWindowHooks hooks, GamePlayer* player,
+                               QWidget* parent)
+    : QDialog(parent), session_(session), hooks_(std::move(hooks)) {
+    setObjectName("HKAUTOPLAY");
+    setWindowTitle("Pelvane Hockey Scheduled Games");
+    if (!player) {
+        core::Program& program = session_.program;
+        auto engine =
+            std::make_unique<EngineGamePlayer>(session_.league, program.Era, session_.dice, &program.Phrases,
+                                               &program.Settings.SetupData, &program.SeasonMonthNames);
+        engine->SetAllTimeRecordsFolder(core::HockeyFolder(program.Paths.DataRoot));
+        ownPlayer_ = std::move(engine);
+        player = ownPlayer_.get();
+    }
+    autoplay_ = std::make_unique<Autoplay>(session_.league, *player, &session_.program.Era);
+    if (auto* engine = dynamic_cast<EngineGamePlayer*>(player)) {
+        livePresenter_ = std::make_unique<LivePresenter>(*this, engine->Services().presenter);
+        engine->Services().presenter = livePresenter_.get();
+        enginePlayer_ = engine;
+        // A game the user joined is played on from where it stands on the game window.
+        engine->TakeOver = [this](engine::Game& game, engine::PlayServices& services) {
+            if (joinedGame_ != 0 && hooks_.PlayJoinedGame) hooks_.PlayJoinedGame(this, game, services);
+        };
+    }
+    if (hooks_.PlayScheduledGame)
+        autoplay_->PlayHumanGame = [this](int index) { hooks_.PlayScheduledGame(this, index); };
+
+    // The calendar and the play buttons.
+    Frame1 = new QGroupBox(this);
+    QGroupBox* frame1 = Frame1;
+    LeagueNameLabel = new QLabel(frame1);
+    LeagueNameLabel->setAlignment(Qt::AlignCenter);
+    QFont big = LeagueNameLabel->font();
+    big.setBold(true);
+    big.setPointSize(big.pointSize() + 2);
+    LeagueNameLabel->setFont(big);
+    MonthView = new QCalendarWidget(frame1);
+    MonthView->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    DateLabel = new QLabel("Today", frame1);
+    DateLabel->setAlignment(Qt::AlignCenter);
+    DateLabel->setFont(big);
+    const char* captions[] = {"", "Play Day", "Play Through", "Play Month", "Play All Games"};
+    auto* left = new QVBoxLayout(frame1);
+    left->addWidget(LeagueNameLabel);
+    left->addWidget(MonthView);
+    left->addWidget(DateLabel);
+    for (int i = 1; i <= 4; ++i) {
+        PlayDayCommand[static_cast<std::size_t>(i)] = new QPushButton(captions[i], frame1);
+        left->addWidget(PlayDayCommand[static_cast<std::size_t>(i)]);
+        connect(PlayDayCommand[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
+                [this, i] { PlayDayCommand_Click(i); });
+    }
+    RunProgress = new QProgressBar(frame1);
+    RunProgress->setRange(0, 1);
+    RunProgress->setValue(0);
+    RunProgress->setTextVisible(true);
+    RunProgress->setAlignment(Qt::AlignCenter);
+    RunProgress->hide();
+    left->addWidget(RunProgress);
+    auto* pauseExit = new QHBoxLayout;
+    PauseCommand = new QPushButton("Pause", frame1);
+    Command1 = new QPushButton("Exit", frame1);
+    pauseExit->addWidget(PauseCommand);
+    pauseExit->addWidget(Command1);
+    left->addLayout(pauseExit);
+    TickerCheck = new QCheckBox("Ticker (Hide Scores)", frame1);
+    left->addWidget(TickerCheck);
+    left->addWidget(new QLabel("Select All Games For:", frame1));
+    SelectTeamList = new QComboBox(frame1);
+    left->addWidget(SelectTeamList);
+    left->addWidget(new QLabel("Deselect All Games For:", frame1));
+    UnselectTeamList = new QComboBox(frame1);
+    left->addWidget(UnselectTeamList);
+    SeasonCompleteLabel = new QLabel("Season Complete", frame1);
+    SeasonCompleteLabel->setAlignment(Qt::AlignCenter);
+    SeasonCompleteLabel->setStyleSheet("color: #FFFFFF; background-color: #FF0000; font-weight: bold;");
+    SeasonCompleteLabel->hide();
+    left->addWidget(SeasonCompleteLabel);
+    left->addStretch();
+
+    // The board of tiles with its scroll bar, and the day's game list under it.
+    Board = new AutoplayTileBoard(this);
+    Board->logoOf = [this](int team) { return logoOf(team); };
+    Board->clicked = [this](int tile, AutoplayTileBoard::Part part) {
+        switch (part) {
+            case AutoplayTileBoard::Part::Play:
+                GamePlayCommand_Click(tile);
+                break;
+            case AutoplayTileBoard::Part::Auto:
+                GameAutoCommand_Click(tile);
+                break;
+            case AutoplayTileBoard::Part::Box:
+                GameBoxCommand_Click(tile);
+                break;
+            case AutoplayTileBoard::Part::VisitorCoach:
+                VisitorGameCoachCommand_Click(tile);
+                break;
+            case AutoplayTileBoard::Part::HomeCoach:
+                HomeGameCoachCommand_Click(tile);
+                break;
+            case AutoplayTileBoard::Part::None:
+                break;
+        }
+    };
+    Board->boxHovered = [this](int tile) { GameBox_MouseMove(tile); };
+    AutoPlayScroll = new QScrollBar(Qt::Vertical, this);
+    AutoPlayScroll->setMaximum(0);
+    Grid = new QTableWidget(1, 8, this);
+    Grid->verticalHeader()->hide();
+    Grid->horizontalHeader()->hide();
+    Grid->setSelectionMode(QAbstractItemView::NoSelection);
+    Grid->setMaximumHeight(130);
+    Grid->verticalHeader()->setMinimumSectionSize(1);
+    Grid->verticalHeader()->setDefaultSectionSize(QFontMetrics(Grid->font()).height() + 4);
+    Grid->setWordWrap(false);
+    auto* boardRow = new QHBoxLayout;
+    boardRow->addWidget(Board, 1);
+    boardRow->addWidget(AutoPlayScroll);
+    auto* centre = new QVBoxLayout;
+    centre->addLayout(boardRow, 1);
+    centre->addWidget(Grid);
+
+    // Standings, and the lower tabs: leaders, the live panel, highlights.
+    SSTab1 = new QTabBar(this);
+    for (const char* tab : {"Divisions 1-6", "Divisions 7-12", "Divisions 13-18", "Divisions 19-24"})
+        SSTab1->addTab(tab);
+    StandingsGrid = new QTableWidget(kStandingsRows, kStandingsColumns, this);
+    StandingsGrid->verticalHeader()->hide();
+    StandingsGrid->horizontalHeader()->hide();
+    StandingsGrid->setSelectionMode(QAbstractItemView::NoSelection);
+    StandingsGrid->setWordWrap(false);
+    QFont small = StandingsGrid->font();
+    small.setPointSize(std::max(6, small.pointSize() - 1));
+    StandingsGrid->setFont(small);
+    // Rows as high as the text, so that a division of twelve teams is seen whole.
+    const int smallRow = QFontMetrics(small).height() + 3;
+    StandingsGrid->verticalHeader()->setDefaultSectionSize(smallRow);
+    StandingsGrid->verticalHeader()->setMinimumSectionSize(1);
+    SSTab2 = new QTabWidget(this);
+    auto* leaders = new QWidget;
+    auto* leaderLayout = new QGridLayout(leaders);
+    for (int k = 0; k < kLeaderGrids; ++k) {
+        QTableWidget* g = new QTableWidget(kLeaderGridRanks + 1, 3, leaders);
+        g->verticalHeader()->hide();
+        g->horizontalHeader()->hide();
+        g->setSelectionMode(QAbstractItemView::NoSelection);
+        g->setWordWrap(false);
+        g->setFont(small);
+        g->verticalHeader()->setMinimumSectionSize(1);
+        g->verticalHeader()->setDefaultSectionSize(smallRow);
+        // The title and five ranks are seen whole; the grid never scrolls.
+        g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        g->setMinimumHeight((kLeaderGridRanks + 1) * smallRow + 2 * g->frameWidth());
+        // The tab takes the room the board leaves it, whatever the grids' own wishes.
+        g->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        LeaderGrid[static_cast<std::size_t>(k)] = g;
+        leaderLayout->addWidget(g, k / 2, k % 2);
+    }
+    SSTab2->addTab(leaders, "Leaders");
+    NowPlayingFrame = new QGroupBox("Now Playing");
+    NowPlayingLabel = new QLabel(NowPlayingFrame);
+    NowPlayingLabel->setFont(big);
+    auto* scoreboard = new QGridLayout;
+    for (int side = 1; side <= 2; ++side) {
+        const auto i = static_cast<std::size_t>(side);
+        ScoreboardBK[i] = new QLabel(QString::fromUtf8("\u25BA"), NowPlayingFrame);
+        ScoreboardBK[i]->hide();
+        TeamImage[i] = new QLabel(NowPlayingFrame);
+        TeamImage[i]->setFixedSize(32, 32);
+        TeamImage[i]->setScaledContents(true);
+        // Empty until the panel is set up for a game.
+        TeamLabel[i] = new QLabel(NowPlayingFrame);
+        ScoreLabel[i] = new QLabel(NowPlayingFrame);
+        for (QLabel* l : {TeamLabel[i], ScoreLabel[i]}) {
+            l->setAutoFillBackground(true);
+            l->setFont(big);
+        }
+        scoreboard->addWidget(ScoreboardBK[i], side - 1, 0);
+        scoreboard->addWidget(TeamImage[i], side - 1, 1);
+        scoreboard->addWidget(TeamLabel[i], side - 1, 2);
+        scoreboard->addWidget(ScoreLabel[i], side - 1, 3);
+    }
+    QUARTERLABEL = new QLabel(NowPlayingFrame);
+    ClockLabel = new QLabel(NowPlayingFrame);
+    NowPlayingTimerLabel = new QLabel("0", NowPlayingFrame);
+    NowPlayingTimerLabel->hide();
+    for (QLabel* l : {QUARTERLABEL, ClockLabel, NowPlayingTimerLabel}) l->setFont(big);
+    scoreboard->addWidget(QUARTERLABEL, 0, 4);
+    scoreboard->addWidget(ClockLabel, 1, 4);
+    scoreboard->addWidget(NowPlayingTimerLabel, 0, 5, 2, 1);
+    scoreboard->setColumnStretch(2, 1);
+    // The score, period and clock keep room for their widest texts: the names take the rest.
+    const QFontMetrics bigMetrics(big);
+    for (std::size_t side = 1; side <= 2; ++side)
+        ScoreLabel[side]->setMinimumWidth(bigMetrics.horizontalAdvance("99  "));
+    QUARTERLABEL->setMinimumWidth(bigMetrics.horizontalAdvance(" 5 "));
+    ClockLabel->setMinimumWidth(bigMetrics.horizontalAdvance("15:00 "));
+    NowPlayingTimerLabel->setMinimumWidth(bigMetrics.horizontalAdvance(":00 "));
+    PbpList = new QListWidget(NowPlayingFrame);
+    ContinueCommand = new QPushButton("Continue", NowPlayingFrame);
+    ContinueCommand->setToolTip(" Continue To Next Pause Situation. ");
+    JoinGameCommand = new QPushButton("Join", NowPlayingFrame);
+    JoinGameCommand->setToolTip(" Join the current game in progress. ");
+    BoxCommand = new QPushButton("Box", NowPlayingFrame);
+    BoxCommand->setToolTip(" View Boxscore. ");
+    FinishGameCommand = new QPushButton("Finish", NowPlayingFrame);
+    FinishGameCommand->setToolTip(" Finish This Game Without Pausing. ");
+    NextPlayCommand = new QPushButton("Next", NowPlayingFrame);
+    NextPlayCommand->setToolTip(" Move  Forward to next play. ");
+    ExitCommand = new QPushButton("Exit", NowPlayingFrame);
+    NotAvailableLabel = new QLabel("  No Games Selected  ", NowPlayingFrame);
+    NotAvailableLabel->setAlignment(Qt::AlignCenter);
+    NotAvailableLabel->setFont(big);
+    auto* live = new QVBoxLayout(NowPlayingFrame);
+    live->addWidget(NotAvailableLabel);
+    live->addLayout(scoreboard);
+    live->addWidget(PbpList, 1);
+    live->addWidget(NowPlayingLabel);
+    auto* liveButtons = new QHBoxLayout;
+    for (QPushButton* b :
+         {ContinueCommand, JoinGameCommand, BoxCommand, FinishGameCommand, NextPlayCommand, ExitCommand}) {
+        liveButtons->addWidget(b);
+        b->setEnabled(false);
+    }
+    live->addLayout(liveButtons);
+    SSTab2->addTab(NowPlayingFrame, "Live");
+    HighlightGrid = new QListWidget;
+    SSTab2->addTab(HighlightGrid, "Highlights");
+    MouseBox = new QGroupBox(this);
+    MouseVisitorLabel = new QLabel(MouseBox);
+    MouseVisitorRecord = new QLabel(MouseBox);
+    MouseHomeLabel = new QLabel(MouseBox);
+    MouseHomeRecord = new QLabel(MouseBox);
+    GameBoxStatLabel = new QLabel(MouseBox);
+    QFont fixed("Monospace");
+    fixed.setStyleHint(QFont::TypeWriter);
+    GameBoxStatLabel->setFont(fixed);
+    GameBoxStatLabel->setTextFormat(Qt::PlainText);
+    auto* mouseX = new QPushButton(" X ", MouseBox);
+    auto* mouse = new QGridLayout(MouseBox);
+    mouse->addWidget(MouseVisitorLabel, 0, 0);
+    mouse->addWidget(MouseVisitorRecord, 0, 1);
+    mouse->addWidget(MouseHomeLabel, 1, 0);
+    mouse->addWidget(MouseHomeRecord, 1, 1);
+    mouse->addWidget(GameBoxStatLabel, 2, 0, 1, 2);
+    mouse->addWidget(mouseX, 3, 1, Qt::AlignRight);
+    MouseBox->hide();
+    // The calendar on the left; the board with the leaders, live and highlights tabs beside it,
+    // and the standings across the width below them.
+    auto* side = new QVBoxLayout;
+    side->addWidget(SSTab2, 1);
+    side->addWidget(MouseBox);
+    auto* top = new QHBoxLayout;
+    top->addLayout(centre, 3);
+    top->addLayout(side, 2);
+    auto* standings = new QVBoxLayout;
+    standings->setSpacing(0);
+    standings->addWidget(SSTab1);
+    standings->addWidget(StandingsGrid, 1);
+    auto* main = new QVBoxLayout;
+    main->addLayout(top, 3);
+    main->addLayout(standings, 2);
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(frame1);
+    layout->addLayout(main, 1);
+    resize(platform::qt::FitToScreen(QSize(1500, 860)));
+
+    connect(PauseCommand, &QPushButton::clicked, this, [this] { PauseCommand_Click(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(TickerCheck, &QCheckBox::clicked, this, [this] { TickerCheck_Click(); });
+    connect(SelectTeamList, &QComboBox::activated, this, [this](int i) { SelectTeamList_Click(i); });
+    connect(UnselectTeamList, &QComboBox::activated, this, [this](int i) { UnselectTeamList_Click(i); });
+    connect(MonthView, &QCalendarWidget::selectionChanged, this, [this] { MonthView_DateClick(); });
+    connect(Grid, &QTableWidget::cellClicked, this, [this](int r, int c) { Grid_Click(r, c); });
+    connect(SSTab1, &QTabBar::tabBarClicked, this, [this](int tab) { SSTab1_Click(tab); });
+    connect(AutoPlayScroll, &QScrollBar::valueChanged, this, [this](int v) { Board->setFirstRow(v); });
+    connect(ContinueCommand, &QPushButton::clicked, this, [this] { ContinueCommand_Click(); });
+    connect(FinishGameCommand, &QPushButton::clicked, this, [this] { FinishGameCommand_Click(); });
+    connect(NextPlayCommand, &QPushButton::clicked, this, [this] { NextPlayCommand_Click(); });
+    connect(JoinGameCommand, &QPushButton::clicked, this, [this] { JoinGameCommand_Click(); });
+    connect(BoxCommand, &QPushButton::clicked, this, [this] { BoxCommand_Click(); });
+    connect(ExitCommand, &QPushButton::clicked, this, [this] { ExitCommand_Click(); });
+    // Leaving the "Live" tab lets a held game go on.
+    connect(SSTab2, &QTabWidget::currentChanged, this, [this](int tab) {
+        if (tab == 1) return;
+        pauseCountdownActive_ = false;
+        autoplay_->AutoplayHold = false;
+    });
+    NowPlayingTimer.setInterval(1000);
+    connect(&NowPlayingTimer, &QTimer::timeout, this, [this] { NowPlayingTimer_Timer(); });
+    connect(mouseX, &QPushButton::clicked, this, [this] { MouseBoxX_Click(); });
+    Timer1.setInterval(1);
+    connect(&Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+}
+
+AutoplayWindow::~AutoplayWindow() {
+    // The player may outlive the window: it gets its own presenter back.
+    if (enginePlayer_ && livePresenter_)
+        enginePlayer_->Services().presenter = static_cast<LivePresenter&>(*livePresenter_).previous;
+    if (enginePlayer_) enginePlayer_->TakeOver = nullptr;
+}
+
+void AutoplayWindow::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    Form_Activate();
+    Timer1.start();
+}
+
+void AutoplayWindow::hideEvent(QHideEvent* e) {
+    Timer1.stop();
+    QDialog::hideEvent(e);
+}
+
+void AutoplayWindow::closeEvent(QCloseEvent* e) {
+    // Closing the window is its Exit: marked games go back to unplayed and are saved.
+    const std::string problem = autoplay_->Exit();
+    if (!problem.empty()) dialogs().message(this, q(problem), "Schedule", Icon::Warning);
+    QDialog::closeEvent(e);
+}
+
+void AutoplayWindow::Form_Activate() {
+    core::League& league = session_.league;
+    const auto& rules = league.Rules.LeagueRules;
+    autoplay_->Activated();
+    autoplay_->ComputerGameSpeed = session_.program.Settings.SetupData.ViewComputerPlays;
+    SeasonCompleteLabel->hide();
+    LeagueNameLabel->setText(q(trim(rules.LeagueName)));
+    settingTickerCheck_ = true;
+    TickerCheck->setChecked(rules.GameScoreTicker == 1);
+    settingTickerCheck_ = false;
+
+    try {
+        core::LoadSchedule(league.LeagueFolder, league.Rules.ScheduleFileText,
+                           core::ScheduleViewOf(league.Teams), league.ScheduleGames, league.CalendarYear);
+    } catch (const std::exception& e) {
+        dialogs().message(this, QString::fromStdString(e.what()), "Schedule", Icon::Warning);
+    }
+    // Marks on file are left over from a run that ended without unmarking (the posting saves the
+    // schedule with the run's marks, and a killed run never gets to Pause or Exit). No run goes on
+    // past an activation, so they would only make the next Play request play them too.
+    UnmarkAll(league.ScheduleGames);
+    ListTeams.clear();
+    const QSignalBlocker blockSelect(SelectTeamList);
+    const QSignalBlocker blockUnselect(UnselectTeamList);
+    SelectTeamList->clear();
+    UnselectTeamList->clear();
+    for (std::size_t t = 1; t < league.Teams.size() && t <= static_cast<std::size_t>(core::kMaxTeams); ++t) {
+        if (league.Teams[t].Active != 1) continue;
+        ListTeams.push_back(static_cast<int>(t));
+        const QString name = q(league.Teams[t].City.substr(0, 20));
+        SelectTeamList->addItem(name);
+        UnselectTeamList->addItem(name);
+    }
+    SelectTeamList->setCurrentIndex(-1);
+    UnselectTeamList->setCurrentIndex(-1);
+
+    RunProgress->hide();
+    SeasonCompleteFlag = SeasonComplete(league.ScheduleGames);
+    // The first date with a game to play; a complete season stays on its last date, so that the
+    // calendar, the play buttons and the date label all name the day the board shows.
+    const BoardDate first = FirstOpenDate(league.ScheduleGames);
+    if (SeasonCompleteFlag && !league.ScheduleGames.empty())
+        moveCalendar(league.ScheduleGames.back().Month, league.ScheduleGames.back().Day);
+    else
+        moveCalendar(first.month, first.day);
+    UpdateAutoplayCalendarDates();
+    DisplayStandings();
+    if (SeasonCompleteFlag) {
+        SeasonCompleteLabel->show();
+        DisplaySked();
+    }
+}
+
+void AutoplayWindow::moveCalendar(int month, int day) {
+    if (month < 1 || month > 12) return;
+    // The season's second calendar year begins in January.
+    const int year = session_.league.CalendarYear + (month <= 8 ? 1 : 0);
+    const int validYear = year >= 1753 ? year : 2000;
+    calendarBeingSet_ = true;
+    MonthView->setSelectedDate(QDate(validYear, month, std::clamp(day, 1, daysIn(month, validYear))));
+    calendarBeingSet_ = false;
+    BoardMonth = month;
+    BoardDay = day;
+}
+
+void AutoplayWindow::setBoardDate(int month, int day) {
+    moveCalendar(month, day);
+    const auto captions = PlayCaptions(month, day, session_.program.SeasonMonthNames);
+    for (int i = 0; i < 3; ++i)
+        PlayDayCommand[static_cast<std::size_t>(i + 1)]->setText(q(captions[static_cast<std::size_t>(i)]));
+    DateLabel->setText(q(DateLabelText(month, day, session_.program.SeasonMonthNames)));
+}
+
+void AutoplayWindow::UpdateAutoplayCalendarDates() {
+    const QDate d = MonthView->selectedDate();
+    setBoardDate(d.month(), d.day());
+    DisplaySked();
+}
+
+void AutoplayWindow::DisplaySked() {
+    ++RedrawCount;
+    core::League& league = session_.league;
+    board_ = BuildDayBoard(league, BoardMonth, BoardDay, SeasonCompleteFlag, TickerCheck->isChecked(),
+                           session_.program.SeasonMonthNames);
+    if (!board_.dateLabel.empty()) DateLabel->setText(q(board_.dateLabel));
+    Grid->clearContents();
+    Grid->setRowCount(static_cast<int>(board_.rows.size()));
+    for (int r = 0; r < static_cast<int>(board_.rows.size()); ++r)
+        for (int c = 0; c < 8; ++c)
+            setCell(Grid, r, c, board_.rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+    Board->setTiles(board_.tiles);
+    fitColumns();
+    Board->setButtonsEnabled(!autoplay_->AutoplayOn);
+    AutoPlayScroll->setMaximum(board_.scrollMaximum);
+    // The leaders are read afresh on every redraw: each posted game may have changed them.
+    const auto leaders = BuildLeaderGrids(ReadLeadersFile(league.LeagueFolder), board_.scoresHidden);
+    for (int k = 0; k < kLeaderGrids; ++k) {
+        QTableWidget* g = LeaderGrid[static_cast<std::size_t>(k)];
+        const LeaderGridRows& shown = leaders[static_cast<std::size_t>(k)];
+        g->clearContents();
+        setCell(g, 0, 0, shown.title);
+        for (int r = 0; r < kLeaderGridRanks; ++r)
+            for (int c = 0; c < 3; ++c)
+                setCell(g, r + 1, c, shown.rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+        const double widths[] = {0.52, 0.21, 0.25};
+        for (int c = 0; c < 3; ++c)
+            g->setColumnWidth(c, static_cast<int>(g->viewport()->width() * widths[c] + 0.5));
+    }
+    if (board_.scoresHidden) return;
+    // Each posted game adds its highlights to the file: the new ones go to the top of the list.
+    const auto lines = ReadHighlights(league.LeagueFolder);
+    const int shown = HighlightGrid->count();
+    const int total = static_cast<int>(lines.size());
+    if (total < shown) {
+        // A file begun afresh (a new season) replaces the list.
+        HighlightGrid->clear();
+        for (const std::string& line : lines) HighlightGrid->addItem(q(line));
+    } else {
+        for (int k = total - shown - 1; k >= 0; --k)
+            HighlightGrid->insertItem(0, q(lines[static_cast<std::size_t>(k)]));
+    }
+}
+
+void AutoplayWindow::DisplayStandings() {
+    // Only the tabs that hold a division in use; the shown tab moves to the first of them.
+    const auto tabsInUse = StandingsTabsInUse(session_.league);
+    {
+        const QSignalBlocker block(SSTab1);
+        for (int t = 0; t < kStandingsTabs; ++t)
+            SSTab1->setTabVisible(t, tabsInUse[static_cast<std::size_t>(t)]);
+        if (!tabsInUse[static_cast<std::size_t>(std::clamp(SSTab1->currentIndex(), 0, kStandingsTabs - 1))])
+            for (int t = 0; t < kStandingsTabs; ++t)
+                if (tabsInUse[static_cast<std::size_t>(t)]) {
+                    SSTab1->setCurrentIndex(t);
+                    break;
+                }
+    }
+    standings_ = BuildStandings(session_.league, SSTab1->currentIndex(), board_.scoresHidden,
+                                session_.program.Settings.SetupData.StandingsTeamName == 1,
+                                height() > 0 && static_cast<double>(width()) / height() > 1.3);
+    StandingsGrid->clearContents();
+    for (int b = 0; b < 6; ++b) {
+        const int c = 6 * b;
+        const StandingsBlock& block = standings_.blocks[static_cast<std::size_t>(b)];
+        if (block.header.empty()) continue;
+        setCell(StandingsGrid, 0, c, block.header);
+        for (int k = 1; k <= 5; ++k)
+            setCell(StandingsGrid, 0, c + k, standings_.headings[static_cast<std::size_t>(k)]);
+        for (int r = 0; r < static_cast<int>(block.rows.size()) && r < kStandingsRows - 1; ++r)
+            for (int k = 0; k < 6; ++k)
+                setCell(StandingsGrid, r + 1, c + k,
+                        block.rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(k)]);
+    }
+    fitColumns();
+}
+
+void AutoplayWindow::resizeEvent(QResizeEvent* e) {
+    QDialog::resizeEvent(e);
+    fitColumns();
+}
+
+void AutoplayWindow::fitColumns() {
+    // The game list's columns as wide as their texts; the list scrolls sideways when they are
+    // wider than it.
+    Grid->resizeColumnsToContents();
+    // Columns as wide as their texts in the grid's font; a division without teams takes no room,
+    // and the room left over goes to the team names.
+    const QFontMetrics metrics(StandingsGrid->font());
+    const int pad = 2 * metrics.averageCharWidth();
+    int used = 0, names = 0;
+    for (int b = 0; b < 6; ++b) {
+        const int c = 6 * b;
+        const bool hidden = standings_.blocks[static_cast<std::size_t>(b)].header.empty();
+        for (int k = 0; k < 6; ++k) {
+            StandingsGrid->setColumnHidden(c + k, hidden);
+            if (hidden) continue;
+            int widest = 0;
+            for (int r = 0; r < StandingsGrid->rowCount(); ++r)
+                if (const QTableWidgetItem* item = StandingsGrid->item(r, c + k))
+                    widest = std::max(widest, metrics.horizontalAdvance(item->text()));
+            if (k > 0) widest = std::max(widest, metrics.horizontalAdvance("999"));
+            StandingsGrid->setColumnWidth(c + k, widest + pad);
+            used += widest + pad;
+        }
+        names += hidden ? 0 : 1;
+    }
+    const int spare = StandingsGrid->viewport()->width() - used - 4;
+    if (spare > 0 && names > 0)
+        for (int b = 0; b < 6; ++b)
+            if (!standings_.blocks[static_cast<std::size_t>(b)].header.empty())
+                StandingsGrid->setColumnWidth(6 * b, StandingsGrid->columnWidth(6 * b) + spare / names);
+}
+
+void AutoplayWindow::handle(const AutoplayResult& r) {
+    core::League& league = session_.league;
+    switch (r.step) {
+        case AutoplayStep::Played: {
+            const core::GameRecord& g = league.ScheduleGames.at(static_cast<std::size_t>(r.gameIndex - 1));
+            if (RunProgress->isVisible())
+                RunProgress->setValue(std::min(RunProgress->maximum(), RunProgress->value() + 1));
+            auto name = [&](int t) {
+                return t >= 1 && static_cast<std::size_t>(t) < league.Teams.size()
+                           ? trim(league.Teams[static_cast<std::size_t>(t)].City)
+                           : std::string();
+            };
+            NowPlayingLabel->setText(q(name(g.VisitorTeam) + " " + std::to_string(r.outcome.visitorGoals) +
+                                       "\n" + name(g.HomeTeam) + " " + std::to_string(r.outcome.homeGoals) +
+                                       "\nFinal"));
+            // One redraw per game: on the game's date, which may be a new one.
+            if (g.Month != BoardMonth || g.Day != BoardDay) setBoardDate(g.Month, g.Day);
+            SeasonCompleteFlag = SeasonComplete(league.ScheduleGames);
+            DisplaySked();
+            DisplayStandings();
+            if (SeasonCompleteFlag) SeasonCompleteLabel->show();
+            // A game the user chose to follow ("Regular - View Plays") or joined on the game
+            // window closes with its result.
+            const bool joined = r.gameIndex == std::exchange(joinedGame_, 0);
+            if (joined) {
+                // The live panel stood at the moment of the join: it shows the final now.
+                ScoreLabel[1]->setText(QString::number(r.outcome.visitorGoals) + "  ");
+                ScoreLabel[2]->setText(QString::number(r.outcome.homeGoals) + "  ");
+                QUARTERLABEL->setText("F");
+                ClockLabel->setText("0:00");
+            }
+            if (autoplay_->ComputerGameSpeed == 1 || joined) {
+                FinishedGameView view;
+                // The summary, the play-by-play and the stars come from the game as it was stored.
+                if (const auto stored = LoadBoxScoreFile(league.LeagueFolder, trim(g.BoxFile))) {
+                    view = FinishedGameViewOf(league, *stored);
+                    // The score shown is the one posted, the shootout's goal in it.
+                    view.shootoutRound = 1;
+                }
+                view.visitor = g.VisitorTeam;
+                view.home = g.HomeTeam;
+                view.visitorGoals = r.outcome.visitorGoals;
+                view.homeGoals = r.outcome.homeGoals;
+                view.boxFileName = trim(g.BoxFile);
+                view.gameKind = "L";
+                GameFinishedDialog done(session_, hooks_, this);
+                done.ShowGame(view);
+                RunModal(done);
+            }
+            break;
+        }
+        case AutoplayStep::NothingMarked:
+            Board->setButtonsEnabled(true);
+            if (!r.message.empty()) dialogs().message(this, q(r.message), q(r.message));
+            break;
+        case AutoplayStep::AllPlayed:
+            Board->setButtonsEnabled(true);
+            if (!r.message.empty()) {
+                dialogs().message(this, q(r.message), q(r.message));
+                // The requested days are done: the board goes on to the next day to play.
+                showOpenDate();
+            }
+            break;
+        case AutoplayStep::HumanGame: {
+            // The game window has closed: the board shows the game's day with its result.
+            const core::GameRecord& g = league.ScheduleGames.at(static_cast<std::size_t>(r.gameIndex - 1));
+            if (g.Month != BoardMonth || g.Day != BoardDay) setBoardDate(g.Month, g.Day);
+            SeasonCompleteFlag = SeasonComplete(league.ScheduleGames);
+            DisplaySked();
+            DisplayStandings();
+            if (SeasonCompleteFlag) SeasonCompleteLabel->show();
+            Board->setButtonsEnabled(true);
+            if (!r.message.empty())
+                dialogs().message(this, q(r.message), "Pelvane Hockey Scheduled Games", Icon::Warning);
+            break;
+        }
+        case AutoplayStep::Failed:
+            joinedGame_ = 0;
+            DisplaySked();
+            DisplayStandings();
+            dialogs().message(this, q(r.message), "Pelvane Hockey Scheduled Games", Icon::Warning);
+            break;
+        case AutoplayStep::Busy:
+        case AutoplayStep::Idle:
+            break;
+    }
+}
+
+void AutoplayWindow::showOpenDate() {
+    const auto& games = session_.league.ScheduleGames;
+    SeasonCompleteFlag = SeasonComplete(games);
+    BoardDate date = FirstOpenDate(games);
+    if (SeasonCompleteFlag && !games.empty()) date = {games.back().Month, games.back().Day};
+    if (date.month == BoardMonth && date.day == BoardDay) return;
+    setBoardDate(date.month, date.day);
+    DisplaySked();
+}
+
+void AutoplayWindow::beginRunProgress() {
+    int requested = 0;
+    for (const core::GameRecord& g : session_.league.ScheduleGames) requested += g.Status == "N" ? 1 : 0;
+    RunProgress->setRange(0, std::max(1, requested));
+    RunProgress->setValue(0);
+    RunProgress->setFormat("%v of %m games played");
+    RunProgress->setVisible(requested > 0);
+    // The first game is played before the event loop runs again: the bar is placed and drawn now.
+    Frame1->layout()->activate();
+    RunProgress->repaint();
+}
+
+void AutoplayWindow::PlayDayCommand_Click(int index) {
+    if (index < 1 || index > 4) return;
+    const AutoplayResult r = autoplay_->PlayDay(static_cast<PlayRange>(index), BoardMonth, BoardDay,
+                                                [this] { beginRunProgress(); });
+    AutoPlayScroll->setValue(0);
+    handle(r);
+}
+
+int AutoplayWindow::tileGame(int tile) const {
+    if (tile < 0 || tile >= static_cast<int>(board_.tiles.size())) return 0;
+    return board_.tiles[static_cast<std::size_t>(tile)].scheduleIndex;
+}
+
+void AutoplayWindow::GamePlayCommand_Click(int tile) {
+    const int game = tileGame(tile);
+    if (game == 0) return;
+    core::GameRecord& g = session_.league.ScheduleGames[static_cast<std::size_t>(game - 1)];
+    if (g.Status == "P") return;
+    g.Status = "N";
+    // The user coaches a game chosen with Play.
+    if (g.CoachFlags[0] == "C" && g.CoachFlags[1] == "C") g.CoachFlags = {"H", "H"};
+    autoplay_->PlayRequested(false);
+    handle(autoplay_->PlayCommandChosen());
+}
+
+void AutoplayWindow::GameAutoCommand_Click(int tile) {
+    const int game = tileGame(tile);
+    if (game == 0) return;
+    core::GameRecord& g = session_.league.ScheduleGames[static_cast<std::size_t>(game - 1)];
+    if (g.Status == "P") return;
+    g.Status = "N";
+    autoplay_->PlayRequested(true);
+    handle(autoplay_->PlayCommandChosen());
+    Board->setButtonsEnabled(true);
+}
+
+void AutoplayWindow::GameBoxCommand_Click(int tile) {
+    const int game = tileGame(tile);
+    if (game == 0) return;
+    const std::string box = trim(session_.league.ScheduleGames[static_cast<std::size_t>(game - 1)].BoxFile);
+    if (box.empty()) {
+        dialogs().beep();
+        return;
+    }
+    if (hooks_.ShowBoxScore) hooks_.ShowBoxScore(this, box);
+}
+
+void AutoplayWindow::GameBox_MouseMove(int tile) {
+    const int game = tileGame(tile);
+    if (game == 0 || (MouseBox->isVisible() && previewGame_ == game)) return;
+    if (TickerCheck->isChecked()) return;
+    previewGame_ = game;
+    // A game whose box file is missing or short shows a blank box, never the previous game.
+    const auto preview = BuildBoxPreview(session_.league, game);
+    MouseVisitorLabel->setText(preview ? q(preview->visitorLabel) : QString());
+    MouseHomeLabel->setText(preview ? q(preview->homeLabel) : QString());
+    MouseVisitorRecord->setText(preview ? q(preview->visitorRecord) : QString());
+    MouseHomeRecord->setText(preview ? q(preview->homeRecord) : QString());
+    QStringList lines;
+    if (preview)
+        for (const std::string& line : preview->lines) lines << q(line);
+    GameBoxStatLabel->setText(lines.join('\n'));
+    MouseBox->show();
+}
+
+void AutoplayWindow::MouseBoxX_Click() { MouseBox->hide(); }
+
+void AutoplayWindow::saveSchedule() {
+    try {
+        SaveLeagueSchedule(session_.league);
+    } catch (const std::exception& e) {
+        dialogs().message(this, QString::fromStdString(e.what()), "Schedule", Icon::Warning);
+    }
+}
+
+void AutoplayWindow::VisitorGameCoachCommand_Click(int tile) {
+    const int game = tileGame(tile);
+    if (game == 0) return;
+    std::string& flag = session_.league.ScheduleGames[static_cast<std::size_t>(game - 1)].CoachFlags[0];
+    flag = flag == "C" ? "H" : flag == "H" ? "C" : flag;
+    saveSchedule();
+    DisplaySked();
+}
+
+void AutoplayWindow::HomeGameCoachCommand_Click(int tile) {
+    const int game = tileGame(tile);
+    if (game == 0) return;
+    std::string& flag = session_.league.ScheduleGames[static_cast<std::size_t>(game - 1)].CoachFlags[1];
+    flag = flag == "C" ? "H" : flag == "H" ? "C" : flag;
+    saveSchedule();
+    DisplaySked();
+}
+
+void AutoplayWindow::Grid_Click(int row, int column) {
+    if (row < 1 || row >= static_cast<int>(board_.rowGame.size())) return;
+    const int game = board_.rowGame[static_cast<std::size_t>(row)];
+    if (game == 0) return;
+    core::GameRecord& g = session_.league.ScheduleGames[static_cast<std::size_t>(game - 1)];
+    const bool played = g.Status == "P";
+    const char* playedText = "This game has been played";
+    switch (column) {
+        case 0:
+            if (played)
+                dialogs().message(this, playedText, playedText);
+            else if (g.Status == "U")
+                g.Status = "N";
+            else if (g.Status == "N")
+                g.Status = "U";
+            DisplaySked();
+            return;
+        case 1:
+        case 3:
+            return;  // the roster window opens from the main window in this version
+        case 2:
+        case 4: {
+            if (played) {
+                dialogs().message(this, playedText, playedText);
+                return;
+            }
+            std::string& flag = g.CoachFlags[column == 2 ? 0 : 1];
+            flag = flag == "C" ? "H" : flag == "H" ? "C" : flag;
+            DisplaySked();
+            return;
+        }
+        default:
+            if (played) {
+                autoplay_->Activated();
+                autoplay_->AutoplayPaused = true;
+                if (hooks_.ShowBoxScore) hooks_.ShowBoxScore(this, trim(g.BoxFile));
+            } else {
+                const char* text = "This game has not been played";
+                dialogs().message(this, text, text);
+            }
+    }
+}
+
+void AutoplayWindow::SelectTeamList_Click(int entry) {
+    if (entry < 0 || entry >= static_cast<int>(ListTeams.size())) return;
+    core::League& league = session_.league;
+    const int team = ListTeams[static_cast<std::size_t>(entry)];
+    const std::string question =
+        "Play all games for " + trim(league.Teams[static_cast<std::size_t>(team)].City.substr(0, 20)) + "?";
+    if (dialogs().question(this, q(question), q(question)) != Answer::Yes) return;
+    for (core::GameRecord& g : league.ScheduleGames)
+        if (g.Status == "U" && (g.VisitorTeam == team || g.HomeTeam == team)) g.Status = "N";
+    autoplay_->PlayRequested(false);
+    beginRunProgress();
+    handle(autoplay_->PlayCommandChosen());
+}
+
+void AutoplayWindow::UnselectTeamList_Click(int entry) {
+    if (entry < 0 || entry >= static_cast<int>(ListTeams.size())) return;
+    const int team = ListTeams[static_cast<std::size_t>(entry)];
+    for (core::GameRecord& g : session_.league.ScheduleGames)
+        if (g.Status == "N" && (g.VisitorTeam == team || g.HomeTeam == team)) g.Status = "U";
+    DisplaySked();
+}
+
+void AutoplayWindow::PauseCommand_Click() {
+    const std::string problem = autoplay_->Pause();
+    if (!problem.empty()) dialogs().message(this, q(problem), "Schedule", Icon::Warning);
+    DisplaySked();
+    Board->setButtonsEnabled(true);
+}
+
+void AutoplayWindow::Command1_Click() {
+    MouseBox->hide();
+    SeasonCompleteLabel->hide();
+    const std::string problem = autoplay_->Exit();
+    if (!problem.empty()) dialogs().message(this, q(problem), "Schedule", Icon::Warning);
+    accept();
+}
+
+void AutoplayWindow::Timer1_Timer() {
+    if (!isVisible() || !autoplay_->TimerMayStart()) return;
+    handle(autoplay_->TimerTick());
+}
+
+void AutoplayWindow::TickerCheck_Click() {
+    core::League& league = session_.league;
+    league.Rules.LeagueRules.GameScoreTicker = TickerCheck->isChecked() ? 1 : 0;
+    try {
+        core::SaveLeagueRules(league.LeagueFolder, league.Rules.LeagueRules);
+    } catch (const std::exception& e) {
+        dialogs().message(this, QString::fromStdString(e.what()), "League rules", Icon::Warning);
+    }
+    if (settingTickerCheck_) return;
+    DisplaySked();
+    DisplayStandings();
+}
+
+void AutoplayWindow::SSTab1_Click(int tab) {
+    if (tab >= 0) SSTab1->setCurrentIndex(tab);
+    DisplayStandings();
+}
+
+void AutoplayWindow::MonthView_DateClick() {
+    if (calendarBeingSet_ || !isVisible()) return;
+    UpdateAutoplayCalendarDates();
+}
+
+void AutoplayWindow::HoldForKeyPlay(engine::GameContext& ctx, const std::vector<std::string>& playLines) {
+    if (!isVisible() || SSTab2->currentIndex() != 1) return;
+    const engine::Game& g = ctx.game;
+    pauseCountdownActive_ = false;
+    autoplay_->AutoplayHold = false;
+    if (panelGame_ != autoplay_->CurrentGameIndex) {
+        // The first play of a game sets the panel up for it.
+        panelGame_ = autoplay_->CurrentGameIndex;
+        NotAvailableLabel->hide();
+        PbpList->clear();
+        keyPlays_.StartGame(g);
+        const core::League& league = session_.league;
+        for (int side = 1; side <= 2; ++side) {
+            const auto i = static_cast<std::size_t>(side);
+            const int team = g.Sides.SideTeam[i];
+            QPalette colours = TeamLabel[i]->palette();
+            if (team >= 1 && static_cast<std::size_t>(team) < league.Teams.size()) {
+                const core::TeamRecord& t = league.Teams[static_cast<std::size_t>(team)];
+                // Both sides show their home colours.
+                colours.setColor(QPalette::Window, platform::qt::toQColor(t.HomeBackColor));
+                colours.setColor(QPalette::WindowText, platform::qt::toQColor(t.HomeForeColor));
+                TeamLabel[i]->setText(q(" " + trim(t.City)));
+            }
+            TeamLabel[i]->setPalette(colours);
+            ScoreLabel[i]->setPalette(colours);
+            const QPixmap* logo = logoOf(team);
+            TeamImage[i]->setVisible(logo != nullptr);
+            if (logo) TeamImage[i]->setPixmap(*logo);
+        }
+        for (QPushButton* b : {ContinueCommand, JoinGameCommand, NextPlayCommand, ExitCommand})
+            b->setEnabled(false);
+        // The game plays on without the event loop: the panel is laid out for it now.
+        NowPlayingFrame->layout()->activate();
+    }
+    for (const std::string& line : playLines) {
+        const std::string text = trim(line);
+        if (!text.empty()) PbpList->addItem(q(text));
+    }
+    if (PbpList->count() > 0) PbpList->scrollToBottom();
+    refreshNowPlayingPanel(ctx);
+
+    const bool hold =
+        keyPlays_.HoldAfterPlay(g, session_.league.Rules.LeagueRules, engine::play::RegulationPeriods(ctx),
+                                autoplay_->FinishRequested);
+    NowPlayingFrame->repaint();
+    if (!hold) return;
+    // The run's games posted so far are saved before it waits on the user.
+    if (const std::string problem = autoplay_->CommitPending(); !problem.empty())
+        dialogs().message(this, q(problem), "Pelvane Hockey Scheduled Games", Icon::Warning);
+    ++HoldCount;
+    autoplay_->AutoplayHold = true;
+    const int seconds = session_.league.Rules.LeagueRules.KeyPlayPauseTime;
+    if (seconds >= 1) {
+        NowPlayingTimerLabel->setText(QString(":%1").arg(seconds, 2, 10, QChar('0')));
+        pauseCountdownActive_ = true;
+        NowPlayingTimerLabel->show();
+        NowPlayingTimer.start();
+    }
+    liveCtx_ = &ctx;
+    setHoldControls(true);
+    if (HoldStarted) HoldStarted();
+    while (autoplay_->AutoplayHold) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    liveCtx_ = nullptr;
+    setHoldControls(false);
+}
+
+void AutoplayWindow::setHoldControls(bool holding) {
+    ScoreboardBK[1]->setVisible(holding && ScoreboardBK[1]->property("puck").toBool());
+    ScoreboardBK[2]->setVisible(holding && ScoreboardBK[2]->property("puck").toBool());
+    for (QPushButton* b : {ContinueCommand, NextPlayCommand, ExitCommand, FinishGameCommand, BoxCommand})
+        b->setEnabled(holding);
+    // A game over, or decided as a late period ends, is not offered to join.
+    const engine::Game* g = HeldGame();
+    JoinGameCommand->setEnabled(holding && g && !g->flow.GameOver && !decidedAtPeriodEnd(*g));
+    Frame1->setEnabled(!holding);
+    Grid->setEnabled(!holding);
+    if (!holding) NowPlayingTimerLabel->hide();
+}
+
+void AutoplayWindow::refreshNowPlayingPanel(const engine::GameContext& ctx) {
+    const engine::Game& g = ctx.game;
+    for (int side = 1; side <= 2; ++side) {
+        const auto i = static_cast<std::size_t>(side);
+        ScoreLabel[i]->setText(QString::number(g.score.SideScores[i]) + "  ");
+        ScoreboardBK[i]->setProperty("puck", g.flow.PuckSide == side);
+    }
+    QUARTERLABEL->setText(q(NowPlayingPeriod(g.clock.CurrentPeriod, g.flow.GameOver)));
+    ClockLabel->setText(g.flow.GameOver ? QString("0:00")
+                                        : q(NowPlayingClock(g.clock.PeriodSecondsLeft, g.clock.ClockTenths)));
+}
+
+void AutoplayWindow::NowPlayingTimer_Timer() {
+    const QString text = NowPlayingTimerLabel->text();
+    const int n = text.right(2).toInt();
+    if (n <= 0 || !pauseCountdownActive_) {
+        NowPlayingTimerLabel->hide();
+        return;
+    }
+    NowPlayingTimerLabel->setText(QString(":%1").arg(n - 1, 2, 10, QChar('0')));
+    if (n - 1 == 0) {
+        pauseCountdownActive_ = false;
+        autoplay_->AutoplayHold = false;
+        NowPlayingTimer.stop();
+    }
+}
+
+void AutoplayWindow::NextPlayCommand_Click() {
+    keyPlays_.StepToNextPlay = true;
+    pauseCountdownActive_ = false;
+    autoplay_->AutoplayHold = false;
+}
+
+const engine::Game* AutoplayWindow::HeldGame() const { return liveCtx_ ? &liveCtx_->game : nullptr; }
+
+void AutoplayWindow::JoinGameCommand_Click() {
+    engine::GameContext* ctx = liveCtx_;
+    const int index = autoplay_->CurrentGameIndex;
+    const bool scheduled =
+        index >= 1 && static_cast<std::size_t>(index) <= session_.league.ScheduleGames.size();
+    if (!ctx || !scheduled || !autoplay_->AutoplayHold || ctx->game.flow.GameOver ||
+        decidedAtPeriodEnd(ctx->game) || !hooks_.PlayJoinedGame || !enginePlayer_) {
+        dialogs().beep();
+        return;
+    }
+    engine::Game& g = ctx->game;
+    // The run ends with this game; both sides are the user's, here and on the schedule entry
+    // (in memory: the posting writes it).
+    autoplay_->AutoplayOn = false;
+    g.Sides.SideControl[1] = "H";
+    g.Sides.SideControl[2] = "H";
+    session_.league.ScheduleGames[static_cast<std::size_t>(index - 1)].CoachFlags = {"H", "H"};
+    // The game window shows every play from here.
+    g.modes.FastMode = 0;
+    joinedGame_ = index;
+    // The hold ends at once: the next decision is the user's, and the game player hands the
+    // game to the game window there.
+    pauseCountdownActive_ = false;
+    NowPlayingTimer.stop();
+    autoplay_->AutoplayHold = false;
+}
+
+void AutoplayWindow::BoxCommand_Click() {
+    if (!liveCtx_ || !autoplay_->AutoplayHold) {
+        dialogs().beep();
+        return;
+    }
+    const core::Program& program = session_.program;
+    InProgressSave save;
+    save.Today = TodayText();
+    const int month = liveCtx_->game.start.GameMonth;
+    if (month >= 1 && month <= 12)
+        save.SeasonMonthName = program.SeasonMonthNames[static_cast<std::size_t>(month)];
+    save.Layout = BoxLayoutOf(program.Settings.SetupData);
+    std::vector<std::string> lines;
+    try {
+        SaveStoredGameNow(*liveCtx_, kLiveBoxFile, save);
+        // The box score shown is the one read back from the stored copy.
+        const auto stored = LoadBoxScoreFile(session_.league.LeagueFolder, kLiveBoxFile);
+        if (!stored) {
+            dialogs().beep();
+            return;
+        }
+        lines = stored->TextLines;
+    } catch (const std::exception& e) {
+        dialogs().message(this, QString::fromStdString(e.what()), "Pelvane Hockey Scheduled Games",
+                          Icon::Warning);
+        return;
+    }
+    if (hooks_.ShowReport) hooks_.ShowReport(this, "BOX", lines);
+}
+
+void AutoplayWindow::ContinueCommand_Click() {
+    if (!autoplay_->GameRunning()) {
+        dialogs().beep();
+        return;
+    }
+    autoplay_->AutoplayHold = false;
+}
+
+void AutoplayWindow::FinishGameCommand_Click() {
+    pauseCountdownActive_ = false;
+    autoplay_->AutoplayHold = false;
+    autoplay_->FinishRequested = true;
+}
+
+void AutoplayWindow::ExitCommand_Click() {
+    pauseCountdownActive_ = false;
+    const std::string problem = autoplay_->ExitNowPlaying();
+    if (!problem.empty()) dialogs().message(this, q(problem), "Schedule", Icon::Warning);
+    DisplaySked();
+    hide();
+}
+
+const QPixmap* AutoplayWindow::logoOf(int team) {
+    auto it = logos_.find(team);
+    if (it == logos_.end()) {
+        QPixmap logo;
+        const core::League& league = session_.league;
+        if (team >= 1 && static_cast<std::size_t>(team) < league.Teams.size()) {
+            const std::string name = trim(league.Teams[static_cast<std::size_t>(team)].LogoFile);
+            const auto& folder = session_.program.Folders.LogoFolder;
+            const bool picture = platform::IsPictureName(name, platform::kRecordPictures);
+            // Only a real picture file is read; a missing one is never created.
+            if (picture && !folder.empty() && platform::isBareFileName(name) &&
+                platform::existsInFolder(folder, name)) {
+                const QString path = QString::fromStdString(platform::findInFolder(folder, name).string());
+                if (QFileInfo(path).size() > 10) logo.load(path);
+            }
+        }
+        it = logos_.emplace(team, logo).first;
+    }
+    return it->second.isNull() ? nullptr : &it->second;
+}
+
+}  // namespace season::ui

@@ -1,0 +1,207 @@
+#pragma once
+// Form name: HKAUTOPLAY (its objectName).
+// "Pelvane Hockey Scheduled Games": the season's calendar, the day's board of game tiles and game
+// list, the standings and the live panel. The window marks games and drives the autoplay loop
+// (season/Autoplay.h) from its timer; what it shows is built by season/AutoplayBoard.h.
+#include <QDialog>
+#include <QPixmap>
+#include <QTimer>
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Session.h"
+#include "season/Autoplay.h"
+#include "season/AutoplayBoard.h"
+#include "season/GamePlayer.h"
+#include "season/NowPlaying.h"
+#include "season/ui/AutoplayTileBoard.h"
+#include "season/ui/SeasonWindowHooks.h"
+
+class QCalendarWidget;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QProgressBar;
+class QPushButton;
+class QScrollBar;
+class QTabBar;
+class QTabWidget;
+class QTableWidget;
+
+namespace engine {
+struct Game;
+struct GameContext;
+class PresenterService;
+}  // namespace engine
+
+namespace season {
+class EngineGamePlayer;
+}  // namespace season
+
+namespace season::ui {
+
+class AutoplayWindow : public QDialog {
+    Q_OBJECT
+public:
+    // `player` plays and posts each game; nullptr gives the engine's player over the session.
+    AutoplayWindow(core::Session& session, SeasonWindowHooks hooks, GamePlayer* player = nullptr,
+                   QWidget* parent = nullptr);
+    ~AutoplayWindow() override;
+
+    // The window became active: the loop stops; the schedule is read afresh and the board goes
+    // to the first date with a game to play.
+    void Form_Activate();
+    // Redraws the day board (the game list, the tiles, the highlights) for the board's date.
+    void DisplaySked();
+    void DisplayStandings();
+    // Takes the calendar's date as the board's date: captions, date label, board.
+    void UpdateAutoplayCalendarDates();
+
+    // Handlers.
+    void PlayDayCommand_Click(int index);  // 1..4
+    void GamePlayCommand_Click(int tile);
+    void GameAutoCommand_Click(int tile);
+    void GameBoxCommand_Click(int tile);
+    void GameBox_MouseMove(int tile);
+    void VisitorGameCoachCommand_Click(int tile);
+    void HomeGameCoachCommand_Click(int tile);
+    void Grid_Click(int row, int column);
+    void SelectTeamList_Click(int entry);
+    void UnselectTeamList_Click(int entry);
+    void PauseCommand_Click();
+    void Command1_Click();  // "Exit"
+    void Timer1_Timer();
+    void TickerCheck_Click();
+    void SSTab1_Click(int tab);
+    void MonthView_DateClick();
+    void ContinueCommand_Click();
+    void FinishGameCommand_Click();
+    void ExitCommand_Click();  // the live panel's "Exit"
+    void NextPlayCommand_Click();
+    // "Join": the user takes the held game over on the game window, both sides his to coach;
+    // the game goes on from where it stands and is posted at its end as its schedule game.
+    void JoinGameCommand_Click();
+    // "Box": the held game as it stands is kept as the stored game "Temp.box" and its box score
+    // shown; the game itself is only read.
+    void BoxCommand_Click();
+    void NowPlayingTimer_Timer();
+    void MouseBoxX_Click();
+
+    // Called after every play of a computer game played here: while the "Live" tab is shown it
+    // adds the play to the live panel and holds the game on a key play until a button, the
+    // countdown or leaving the tab releases it.
+    void HoldForKeyPlay(engine::GameContext& ctx, const std::vector<std::string>& playLines);
+    // Tests answer a hold here (it runs once the hold is set up, before the wait).
+    std::function<void()> HoldStarted;
+    int HoldCount = 0;  // holds since the window was made
+    // The game being held, null outside a hold.
+    const engine::Game* HeldGame() const;
+
+    Autoplay& autoplay() { return *autoplay_; }
+    const DayBoard& board() const { return board_; }
+    // Board date: calendar month and day.
+    int BoardMonth = 0;
+    int BoardDay = 0;
+    bool SeasonCompleteFlag = false;
+    int RedrawCount = 0;         // board redraws since the window was made
+    std::vector<int> ListTeams;  // team number of each entry of the team lists
+
+    // Controls.
+    QCalendarWidget* MonthView = nullptr;
+    QLabel* DateLabel = nullptr;
+    QLabel* LeagueNameLabel = nullptr;
+    QLabel* SeasonCompleteLabel = nullptr;
+    std::array<QPushButton*, 5> PlayDayCommand{};  // 1..4
+    QPushButton* PauseCommand = nullptr;
+    QPushButton* Command1 = nullptr;
+    QCheckBox* TickerCheck = nullptr;
+    QComboBox* SelectTeamList = nullptr;
+    QComboBox* UnselectTeamList = nullptr;
+    AutoplayTileBoard* Board = nullptr;
+    QScrollBar* AutoPlayScroll = nullptr;
+    QTableWidget* Grid = nullptr;
+    QTabBar* SSTab1 = nullptr;
+    QTableWidget* StandingsGrid = nullptr;
+    std::array<QTableWidget*, 8> LeaderGrid{};  // the leaders tab: categories 1..8
+    QTabWidget* SSTab2 = nullptr;
+    QGroupBox* NowPlayingFrame = nullptr;
+    QLabel* NowPlayingLabel = nullptr;
+    QLabel* NotAvailableLabel = nullptr;  // until the panel follows a game
+    QListWidget* PbpList = nullptr;
+    QPushButton* ContinueCommand = nullptr;
+    QPushButton* JoinGameCommand = nullptr;
+    QPushButton* BoxCommand = nullptr;
+    QPushButton* FinishGameCommand = nullptr;
+    QPushButton* NextPlayCommand = nullptr;
+    QPushButton* ExitCommand = nullptr;
+    std::array<QLabel*, 3> TeamLabel{};  // 1 visitor, 2 home
+    std::array<QLabel*, 3> TeamImage{};
+    std::array<QLabel*, 3> ScoreLabel{};
+    std::array<QLabel*, 3> ScoreboardBK{};  // marks the side with the puck
+    QLabel* ClockLabel = nullptr;
+    QLabel* QUARTERLABEL = nullptr;
+    QLabel* NowPlayingTimerLabel = nullptr;
+    QTimer NowPlayingTimer;
+    QGroupBox* Frame1 = nullptr;
+    QListWidget* HighlightGrid = nullptr;
+    QGroupBox* MouseBox = nullptr;
+    QLabel* MouseVisitorLabel = nullptr;
+    QLabel* MouseHomeLabel = nullptr;
+    QLabel* MouseVisitorRecord = nullptr;
+    QLabel* MouseHomeRecord = nullptr;
+    QLabel* GameBoxStatLabel = nullptr;
+    QTimer Timer1;
+    // The run's games played out of the games it was asked to play.
+    QProgressBar* RunProgress = nullptr;
+    // Runs the "Game Finished" dialog after a game the user chose to follow; tests replace it.
+    ModalRunner RunModal = execModal();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
+
+private:
+    void handle(const AutoplayResult& r);
+    // The board goes to the first date with a game to play (the last date of a complete season).
+    void showOpenDate();
+    // A run starts: the marked games are the games requested.
+    void beginRunProgress();
+    void fitColumns();
+    void setBoardDate(int month, int day);
+    void moveCalendar(int month, int day);
+    int tileGame(int tile) const;
+    void saveSchedule();
+    const QPixmap* logoOf(int team);
+
+    core::Session& session_;
+    SeasonWindowHooks hooks_;
+    std::unique_ptr<GamePlayer> ownPlayer_;
+    std::unique_ptr<Autoplay> autoplay_;
+    DayBoard board_;
+    StandingsPanel standings_;
+    int previewGame_ = 0;
+    bool calendarBeingSet_ = false;
+    bool settingTickerCheck_ = false;
+    std::map<int, QPixmap> logos_;  // decoded once; a null pixmap stands for "no logo"
+    void refreshNowPlayingPanel(const engine::GameContext& ctx);
+    void setHoldControls(bool holding);
+    // The live panel's play reporter on the engine's presenter seam, when the player is the
+    // engine's own; it hands each play on to the presenter it stands in for.
+    std::unique_ptr<engine::PresenterService> livePresenter_;
+    EngineGamePlayer* enginePlayer_ = nullptr;
+    KeyPlayWatch keyPlays_;
+    int panelGame_ = -1;                      // the schedule game the live panel was set up for
+    engine::GameContext* liveCtx_ = nullptr;  // the game of the hold in force
+    int joinedGame_ = 0;                      // the schedule game the user joined, 0 none
+    bool pauseCountdownActive_ = false;
+};
+
+}  // namespace season::ui

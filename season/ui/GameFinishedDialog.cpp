@@ -1,0 +1,235 @@
+#include "season/ui/GameFinishedDialog.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <exception>
+
+#include "platform/Paths.h"
+#include "platform/Text.h"
+#include "platform/qt/Desktop.h"
+#include "platform/qt/Dialogs.h"
+#include "platform/qt/QtColour.h"
+#include "season/GameMail.h"
+
+namespace season::ui {
+
+namespace {
+
+using platform::qt::dialogs;
+using platform::qt::Icon;
+
+}  // namespace
+
+GameFinishedDialog::GameFinishedDialog(core::Session& session, SeasonWindowHooks hooks, QWidget* parent)
+    : QDialog(parent), session_(session), hooks_(std::move(hooks)) {
+    setObjectName("HKGAMEDONE");
+    setWindowTitle("Game Finished");
+    auto* scores = new QGridLayout;
+    QFont big = font();
+    big.setBold(true);
+    big.setPointSize(big.pointSize() + 4);
+    for (int side = 1; side <= 2; ++side) {
+        TeamLabel[static_cast<std::size_t>(side)] = new QLabel(this);
+        PointsLabel[static_cast<std::size_t>(side)] = new QLabel(this);
+        for (QLabel* l :
+             {TeamLabel[static_cast<std::size_t>(side)], PointsLabel[static_cast<std::size_t>(side)]}) {
+            l->setFont(big);
+            l->setAutoFillBackground(true);
+            l->setMinimumHeight(36);
+        }
+        PointsLabel[static_cast<std::size_t>(side)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        scores->addWidget(TeamLabel[static_cast<std::size_t>(side)], side - 1, 0);
+        scores->addWidget(PointsLabel[static_cast<std::size_t>(side)], side - 1, 1);
+    }
+    auto* stars = new QVBoxLayout;
+    stars->addWidget(new QLabel("Star Players", this));
+    for (int s = 1; s <= 3; ++s) {
+        StarLabel[static_cast<std::size_t>(s)] = new QLabel(this);
+        stars->addWidget(StarLabel[static_cast<std::size_t>(s)]);
+    }
+    Command2 = new QPushButton("&Box", this);
+    Command3 = new QPushButton("Summary", this);
+    PlayByPlayCommand = new QPushButton("Play-By-Play", this);
+    Command1 = new QPushButton("&Ok", this);
+    EmailFrame = new QGroupBox("Email Options", this);
+    SendBoxScoreCommand = new QPushButton("Send Box To League Members", EmailFrame);
+    StatisticianCommand = new QPushButton("Send Game Data To League Statistician", EmailFrame);
+    auto* mail = new QVBoxLayout(EmailFrame);
+    mail->addWidget(SendBoxScoreCommand);
+    mail->addWidget(StatisticianCommand);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(Command2);
+    buttons->addWidget(Command3);
+    buttons->addWidget(PlayByPlayCommand);
+    buttons->addStretch();
+    buttons->addWidget(Command1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(scores);
+    layout->addLayout(stars);
+    layout->addWidget(EmailFrame);
+    layout->addLayout(buttons);
+
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    connect(PlayByPlayCommand, &QPushButton::clicked, this, [this] { PlayByPlayCommand_Click(); });
+    connect(SendBoxScoreCommand, &QPushButton::clicked, this, [this] { SendBoxScoreCommand_Click(); });
+    connect(StatisticianCommand, &QPushButton::clicked, this, [this] { StatisticianCommand_Click(); });
+}
+
+FinishedGameView FinishedGameViewOf(const core::League& league, const StoredGame& stored) {
+    FinishedGameView view;
+    view.visitor = stored.SideTeam[1];
+    view.home = stored.SideTeam[2];
+    view.visitorGoals = stored.SideScores[1];
+    view.homeGoals = stored.SideScores[2];
+    view.visitorShootoutGoals = stored.ShootoutGoals[1];
+    view.homeShootoutGoals = stored.ShootoutGoals[2];
+    view.shootoutRound = stored.ShootoutRound;
+    view.gameKind = stored.GameKind;
+    for (std::size_t k = 0; k < 3; ++k) {
+        const int side = stored.StarSides[k];
+        const int slot = stored.StarSlots[k];
+        if (side < 1 || side > 2 || slot < 1 || slot > core::kSideSlots) continue;
+        const int number =
+            stored.PlayerNumbers[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)];
+        if (number >= 1 && static_cast<std::size_t>(number) < league.Players.size())
+            view.stars[k] = platform::TrimSpaces(league.Players[static_cast<std::size_t>(number)].LastName);
+    }
+    for (const StoredLogEntry& e : stored.PlayLog)
+        view.summary.push_back({e.Period, e.Clock, e.Team, e.Strength, e.Kind, e.Text});
+    view.pbpLines = stored.PbpLines;
+    return view;
+}
+
+void GameFinishedDialog::ShowGame(const FinishedGameView& game) {
+    game_ = game;
+    // Each game may be mailed once; the flags of the game before do not carry over.
+    BoxScoreSent = false;
+    GameDataSent = false;
+    const core::TeamTable& teams = session_.league.Teams;
+    const int sideTeams[3] = {0, game.visitor, game.home};
+    const int goals[3] = {0, game.visitorGoals, game.homeGoals};
+    const int shootout[3] = {0, game.visitorShootoutGoals, game.homeShootoutGoals};
+    for (int side = 1; side <= 2; ++side) {
+        const int t = sideTeams[side];
+        const bool valid = t >= 1 && static_cast<std::size_t>(t) < teams.size();
+        QLabel* name = TeamLabel[static_cast<std::size_t>(side)];
+        QLabel* points = PointsLabel[static_cast<std::size_t>(side)];
+        name->setText(valid ? " " + q(platform::TrimTrailingSpaces(teams[static_cast<std::size_t>(t)].City))
+                            : QString());
+        // The shootout's winner is credited one goal.
+        const int shown =
+            goals[side] + (game.shootoutRound > 1 && shootout[side] > shootout[3 - side] ? 1 : 0);
+        // Right-aligned: two blanks and the score, its last four characters.
+        const std::string text = "  " + std::to_string(shown);
+        points->setText(q(text.substr(text.size() > 4 ? text.size() - 4 : 0)));
+        if (valid) {
+            const core::TeamRecord& team = teams[static_cast<std::size_t>(t)];
+            const QString style = platform::qt::colourStyle(team.HomeForeColor, team.HomeBackColor);
+            name->setStyleSheet(style);
+            points->setStyleSheet(style);
+        }
+    }
+    for (int s = 1; s <= 3; ++s)
+        StarLabel[static_cast<std::size_t>(s)]->setText(
+            q(platform::TrimSpaces(game.stars[static_cast<std::size_t>(s - 1)])));
+    const bool mailable = !game.netClient && game.gameKind != "E";
+    EmailFrame->setEnabled(mailable);
+    SendBoxScoreCommand->setEnabled(mailable);
+    StatisticianCommand->setEnabled(mailable);
+}
+
+std::string GameFinishedDialog::title() const {
+    const core::TeamTable& teams = session_.league.Teams;
+    auto name = [&](int t) {
+        return t >= 1 && static_cast<std::size_t>(t) < teams.size() ? teams[static_cast<std::size_t>(t)].City
+                                                                    : std::string();
+    };
+    return GameMailTitle(name(game_.visitor), game_.visitorGoals, name(game_.home), game_.homeGoals);
+}
+
+void GameFinishedDialog::Command1_Click() { accept(); }
+
+void GameFinishedDialog::Command2_Click() {
+    if (hooks_.ShowBoxScore && !game_.boxFileName.empty()) hooks_.ShowBoxScore(this, game_.boxFileName);
+}
+
+void GameFinishedDialog::Command3_Click() { showReport("FINEPRINTz", BuildGameSummaryText(game_.summary)); }
+
+void GameFinishedDialog::PlayByPlayCommand_Click() {
+    const core::TeamTable& teams = session_.league.Teams;
+    auto abbreviation = [&](int t) {
+        return t >= 1 && static_cast<std::size_t>(t) < teams.size()
+                   ? platform::TrimSpaces(teams[static_cast<std::size_t>(t)].Abbreviation)
+                   : std::string();
+    };
+    showReport("PLAYBYPLAY",
+               BuildPlayByPlayText(abbreviation(game_.visitor), abbreviation(game_.home), game_.pbpLines));
+}
+
+void GameFinishedDialog::showReport(const std::string& kind, const std::vector<std::string>& lines) {
+    if (hooks_.ShowReport) {
+        hooks_.ShowReport(this, kind, lines);
+        return;
+    }
+    // No report viewer above this window: the report file opens in the desktop's text viewer.
+    const auto& folder = session_.league.LeagueFolder;
+    if (const auto failure = WriteReportLines(folder, lines)) {
+        dialogs().message(this, q(*failure), "Game Finished", Icon::Warning);
+        return;
+    }
+    platform::qt::openFile(this, platform::findInFolder(folder, kReportFileName), "The report");
+}
+
+void GameFinishedDialog::SendBoxScoreCommand_Click() {
+    core::AddressBookRecord book;
+    try {
+        book = core::LoadAddressBook(session_.league.LeagueFolder);
+    } catch (const std::exception&) {
+        BoxScoreSent = true;
+        SendBoxScoreCommand->setEnabled(false);
+        dialogs().message(this, kMailFailedMessage, kMailFailedMessage);
+        return;
+    }
+    BoxScoreSent = true;
+    const MailOutcome out = ComposeBoxScoreMail(session_.league.LeagueFolder, book, title());
+    if (!out.written && out.message.empty()) return;  // nobody asked for game reports
+    SendBoxScoreCommand->setEnabled(false);
+    if (!out.written) {
+        dialogs().message(this, q(out.message), q(out.message));
+        return;
+    }
+    platform::qt::openFile(this, out.file, "The mail message");
+}
+
+void GameFinishedDialog::StatisticianCommand_Click() {
+    core::AddressBookRecord book;
+    try {
+        book = core::LoadAddressBook(session_.league.LeagueFolder);
+    } catch (const std::exception&) {
+        GameDataSent = true;
+        StatisticianCommand->setEnabled(false);
+        dialogs().message(this, kMailFailedMessage, kMailFailedMessage);
+        return;
+    }
+    GameDataSent = true;
+    const MailOutcome out =
+        ComposeGameDataMail(session_.league.LeagueFolder, book, title(), game_.boxFileName);
+    if (!out.written && out.message == kNoStatisticianMessage) {
+        dialogs().message(this, kNoStatisticianMessage, kNoStatisticianMessage);
+        return;
+    }
+    StatisticianCommand->setEnabled(false);
+    if (!out.written) {
+        dialogs().message(this, q(out.message), q(out.message));
+        return;
+    }
+    platform::qt::openFile(this, out.file, "The mail message");
+}
+
+}  // namespace season::ui

@@ -1,0 +1,108 @@
+#pragma once
+// Form name: HkPlayoffs2011 (its objectName).
+// "Playoffs": the sixteen seed places, the fifteen series of the bracket with their buttons, the
+// series settings, the tools and the series detail panel with its calendar.
+#include <QDialog>
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/Session.h"
+#include "season/PlayoffPlay.h"
+#include "season/ui/SeasonWindowHooks.h"
+
+class QCalendarWidget;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace season::ui {
+
+class PlayoffsWindow : public QDialog {
+    Q_OBJECT
+public:
+    // `player` plays and posts computer games; nullptr until the game side supplies one, and the
+    // play buttons then say so after their checks.
+    PlayoffsWindow(core::Session& session, SeasonWindowHooks hooks, PlayoffGamePlayer* player = nullptr,
+                   QWidget* parent = nullptr);
+
+    void Form_Activate();
+    void DisplayGames();
+    void ShowPlayoffDetail();
+    void AutoPlayPlayoffGame();
+
+    // Handlers.
+    void TeamList_Click(int k);
+    void RoundList_Click(int round);
+    void SwapHomeIceAdvantageCommand_Click(int series);
+    void ReSeedCheck_Click();
+    void TeamsPerBracketList_Click();
+    void PairingsCommand_Click();
+    void ClearSeedingCommand_Click();
+    void Command2_Click();  // "Clear Playoffs"
+    void ViewBracketsCommand_Click();
+    void BoxCommand_Click(int series);
+    void GameCommand_Click(int series);
+    void AutoPlayCommand_Click(int series);
+    void QuickPlayRoundCommand_Click();
+    void QuickPlayBracketCommand_Click();
+    void MonthView_DateClick(int month, int day);
+    void PlayoffBoxList_DblClick(int row);
+    void XplayoffLabel_Click();
+    void Command1_Click();  // "E&xit"
+
+    // State.
+    int SelectedSeries = 0;
+    bool PlayoffQuickPlay = false;
+    // Set when a game of the current play request was not played or not posted (reported).
+    bool GameFailed = false;
+    bool IgnoreListClicks = false;
+    bool StartDateDefaulted = false;
+    std::vector<int> SortedTeamNumbers;
+    std::vector<int> TeamListTeams;  // item i of a seed list shows team TeamListTeams[i]; [0] = 0
+
+    // Controls, indexed as the bracket numbers them (entry 0 unused).
+    std::array<QComboBox*, 17> TeamList{};
+    std::array<QLabel*, 17> Label1{};
+    std::array<QLabel*, 16> VisitorLabel{};
+    std::array<QLabel*, 16> HomeLabel{};
+    std::array<QPushButton*, 16> GameCommand{};
+    std::array<QPushButton*, 16> AutoPlayCommand{};
+    std::array<QPushButton*, 16> BoxCommand{};
+    std::array<QComboBox*, 5> RoundList{};
+    std::array<QPushButton*, 16> SwapHomeIceAdvantageCommand{};  // 13..15
+    QGroupBox* PlayoffFrame = nullptr;
+    QListWidget* PlayoffBoxList = nullptr;
+    QCalendarWidget* MonthView = nullptr;
+    QPushButton* XplayoffLabel = nullptr;
+    QPushButton* QuickPlayRoundCommand = nullptr;
+    QPushButton* QuickPlayBracketCommand = nullptr;
+    QComboBox* TeamsPerBracketList = nullptr;
+    QCheckBox* ReSeedCheck = nullptr;
+    QPushButton* ViewBracketsCommand = nullptr;
+    QPushButton* Command2 = nullptr;
+    QPushButton* PairingsCommand = nullptr;
+    QPushButton* ClearSeedingCommand = nullptr;
+    QPushButton* Command1 = nullptr;
+
+private:
+    core::PlayoffRecord& playoffs();
+    void save();
+    void load();
+    void reloadGames();
+    bool findStartDate();
+    // Plays the selected series' next game: on the game window, or by the computer player.
+    bool playOneGame(bool onScreen);
+    bool watchingComputerGames() const;
+
+    core::Session& session_;
+    SeasonWindowHooks hooks_;
+    PlayoffGamePlayer* player_;
+    bool calendarBeingSet_ = false;
+};
+
+}  // namespace season::ui

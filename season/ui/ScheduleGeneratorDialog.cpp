@@ -1,0 +1,98 @@
+#include "season/ui/ScheduleGeneratorDialog.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/records/ScheduleFiles.h"
+#include "platform/Numbers.h"
+#include "platform/qt/Dialogs.h"
+#include "season/ScheduleGenerator.h"
+#include "season/ui/LeagueScheduleFile.h"
+#include "season/ui/SeasonWindowHooks.h"
+
+namespace season::ui {
+
+using platform::qt::Answer;
+using platform::qt::dialogs;
+using platform::qt::Icon;
+
+ScheduleGeneratorDialog::ScheduleGeneratorDialog(core::Session& session, QWidget* parent)
+    : QDialog(parent), session_(session) {
+    setObjectName("HKCOMPUTERSCHEDULE");
+    setWindowTitle("Computer Generate  Schedule");
+    auto* layout = new QVBoxLayout(this);
+    auto* frame = new QGroupBox("Computer Scheduler", this);
+    auto* form = new QFormLayout(frame);
+    GAMETEXT = new QLineEdit("82", frame);
+    DIVISIONTEXT = new QLineEdit("4", frame);
+    MonthList = new QComboBox(frame);
+    DayList = new QComboBox(frame);
+    form->addRow("Games/Team", GAMETEXT);
+    form->addRow("Divisional Games/Opp", DIVISIONTEXT);
+    auto* start = new QHBoxLayout;
+    start->addWidget(MonthList);
+    start->addWidget(DayList);
+    form->addRow("Start", start);
+    layout->addWidget(frame);
+    auto* buttons = new QHBoxLayout;
+    GENERATECommand = new QPushButton("&Generate Schedule", this);
+    Command1 = new QPushButton("&Cancel", this);
+    buttons->addWidget(GENERATECommand);
+    buttons->addWidget(Command1);
+    layout->addLayout(buttons);
+
+    for (int m = 1; m <= 12; ++m)
+        MonthList->addItem(q(session_.program.SeasonMonthNames[static_cast<std::size_t>(m)]));
+    for (int d = 1; d <= 31; ++d) DayList->addItem(QString::number(d));
+    MonthList->setCurrentIndex(1);  // 30 October
+    DayList->setCurrentIndex(29);
+    connect(GENERATECommand, &QPushButton::clicked, this, [this] { GENERATECommand_Click(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+}
+
+void ScheduleGeneratorDialog::GENERATECommand_Click() {
+    if (dialogs().question(this, "Overwrite Existing Schedule?", "Overwrite Existing Schedule?",
+                           Icon::Critical) != Answer::Yes)
+        return;
+    ScheduleRequest request;
+    request.GamesPerTeam = platform::LeadingNumber(GAMETEXT->text().toStdString());
+    request.DivisionalGames = platform::LeadingNumber(DIVISIONTEXT->text().toStdString());
+    const int item = MonthList->currentIndex();
+    request.startMonth = item + 9 > 12 ? item + 9 - 12 : item + 9;
+    request.startDay = DayList->currentIndex() + 1;
+
+    core::League& league = session_.league;
+    setWindowTitle("Please Wait..");
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ScheduleResult result = COMPUTERGENERATESCHEDULE(request, GeneratorTeamsOf(league.Teams), session_.dice);
+    QApplication::restoreOverrideCursor();
+    if (result.refused) {
+        setWindowTitle("Computer Generate  Schedule");
+        dialogs().message(this, QString::fromStdString(result.message));
+        return;
+    }
+    setWindowTitle("Please Wait.." + QString(result.attempts, '.'));
+    league.ScheduleGames = std::move(result.games);
+    // The save writes exactly these games, in one replace of the file.
+    if (saveLeagueSchedule(this, league)) loadLeagueSchedule(this, league);
+    setWindowTitle("");
+    const QString message = QString::fromStdString(result.message);
+    dialogs().message(this, QString(message).replace('\r', '\n'), message.section('\r', 0, 0));
+    hide();
+    accept();
+}
+
+void ScheduleGeneratorDialog::Command1_Click() {
+    saveLeagueSchedule(this, session_.league);
+    hide();
+    reject();
+}
+
+}  // namespace season::ui

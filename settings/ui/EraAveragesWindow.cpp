@@ -1,0 +1,170 @@
+#include "settings/ui/EraAveragesWindow.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/league/DataFolders.h"
+#include "platform/qt/Dialogs.h"
+#include "settings/EraAverages.h"
+
+namespace settings::ui {
+
+namespace {
+QString q(const std::string& s) { return QString::fromStdString(s); }
+}  // namespace
+
+EraAveragesWindow::EraAveragesWindow(core::Session& session, QWidget* parent)
+    : QDialog(parent), session_(session) {
+    setObjectName("HKERAFORM");
+    setWindowTitle("Yearly Statistical Averages");
+    setModal(true);
+    auto* outer = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    top->addWidget(new QLabel("Year", this));
+    YearList = new QComboBox(this);
+    YearList->setObjectName("YearList");
+    for (int y = core::EraTable::kFirstYear; y <= core::EraTable::kLastFileYear; ++y)
+        YearList->addItem(QString::number(y));
+    top->addWidget(YearList);
+    YearLabel = new QLabel(this);
+    YearLabel->setObjectName("YearLabel");
+    top->addWidget(YearLabel, 1);
+    outer->addLayout(top);
+
+    Frame1 = new QGroupBox("League Averages", this);
+    Frame1->setObjectName("Frame1");
+    auto* grid = new QGridLayout(Frame1);
+    grid->addWidget(new QLabel("Pro", Frame1), 0, 1);
+    grid->addWidget(new QLabel("College", Frame1), 0, 2);
+    struct Row {
+        const char* label;
+        const char* name;
+        std::array<QLineEdit*, 2>* boxes;
+        EraBox box;
+    };
+    const Row rows[] = {
+        {"Games/Team", "GText", &GText, EraBox::Games},
+        {"Goals/Game/Team", "GoalsText", &GoalsText, EraBox::Goals},
+        {"Assists/Goal", "AstText", &AstText, EraBox::Assists},
+        {"PIM/Game/Team", "PimText", &PimText, EraBox::Pim},
+        {"Power Play%", "PowerPlayText", &PowerPlayText, EraBox::PowerPlay},
+        {"Save%", "SavePctText", &SavePctText, EraBox::SavePct},
+    };
+    int r = 1;
+    for (const Row& row : rows) {
+        grid->addWidget(new QLabel(row.label, Frame1), r, 0);
+        for (int c = 0; c < 2; ++c) {
+            auto* e = new QLineEdit(Frame1);
+            e->setObjectName(QString(row.name) + QString::number(c));
+            (*row.boxes)[static_cast<std::size_t>(c)] = e;
+            grid->addWidget(e, r, c + 1);
+            const EraBox box = row.box;
+            auto store = [this, e, box, c] {
+                if (!filling_) StoreEraBox(session_.program.Era, ShownYear, box, c, e->text().toStdString());
+            };
+            // Assists are taken when the box is left, the others at each change.
+            if (box == EraBox::Assists)
+                connect(e, &QLineEdit::editingFinished, this, store);
+            else
+                connect(e, &QLineEdit::textChanged, this, store);
+        }
+        ++r;
+    }
+    grid->addWidget(new QLabel("Fights/Game/Team", Frame1), r, 0);
+    FightsPerGameText = new QLineEdit(Frame1);
+    FightsPerGameText->setObjectName("FightsPerGameText");
+    grid->addWidget(FightsPerGameText, r, 1);
+    connect(FightsPerGameText, &QLineEdit::textChanged, this, [this] {
+        if (!filling_)
+            StoreEraBox(session_.program.Era, ShownYear, EraBox::Fights, 0,
+                        FightsPerGameText->text().toStdString());
+    });
+    outer->addWidget(Frame1);
+
+    Label5 = new QLabel(this);
+    Label5->setObjectName("Label5");
+    Label5->setText("HkEra file location:" + q(session_.program.Folders.ProgramFolder.string()));
+    outer->addWidget(Label5);
+    auto* note = new QLabel(
+        "Note: The highlighted era is for display purposes only. A league era may be selected from the "
+        "league "
+        "rules form.",
+        this);
+    note->setWordWrap(true);
+    outer->addWidget(note);
+    auto* buttons = new QHBoxLayout;
+    Command1 = new QPushButton("Input Era Data", this);
+    Command1->setObjectName("Command1");
+    OkCommand = new QPushButton("&Ok", this);
+    OkCommand->setObjectName("OkCommand");
+    buttons->addWidget(Command1);
+    buttons->addStretch();
+    buttons->addWidget(OkCommand);
+    outer->addLayout(buttons);
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(OkCommand, &QPushButton::clicked, this, [this] { OkCommand_Click(); });
+    connect(YearList, qOverload<int>(&QComboBox::activated), this, [this](int i) { YearList_Click(i); });
+
+    YearList->setCurrentIndex(core::EditionYear - 1 - core::EraTable::kFirstYear);
+    ShownYear = core::EditionYear - 1;
+    DisplayYear();
+}
+
+void EraAveragesWindow::YearList_Click(int index) {
+    if (index < 0) return;
+    ShownYear = YearList->itemText(index).toInt();
+    DisplayYear();
+}
+
+void EraAveragesWindow::DisplayYear() {
+    const EraYearTexts t = DisplayYearTexts(session_.program.Era, ShownYear);
+    YearLabel->setText(q(t.YearLabel));
+    Frame1->setTitle(q(t.FrameCaption));
+    filling_ = true;
+    for (int c = 0; c < 2; ++c) {
+        GText[c]->setText(q(t.Games[c]));
+        GoalsText[c]->setText(q(t.Goals[c]));
+        AstText[c]->setText(q(t.Assists[c]));
+        PimText[c]->setText(q(t.Pim[c]));
+        PowerPlayText[c]->setText(q(t.PowerPlay[c]));
+        SavePctText[c]->setText(q(t.SavePct[c]));
+    }
+    FightsPerGameText->setText(q(t.Fights));
+    filling_ = false;
+    // Showing the values counts as typing them into the boxes that store at each change.
+    ApplyShownYear(session_.program.Era, ShownYear, t);
+}
+
+void EraAveragesWindow::OkCommand_Click() {
+    core::Program& program = session_.program;
+    const auto answer = platform::qt::dialogs().question(this, "Save Era Changes?", "Save Era Changes?",
+                                                         platform::qt::Icon::Critical);
+    try {
+        if (answer == platform::qt::Answer::Yes)
+            core::SaveEraTable(program.Era, program.Folders.ProgramFolder);
+        else
+            core::LoadEraTable(program.Era, program.Folders.ProgramFolder, program.InstallFolder,
+                               core::EditionYear);
+    } catch (const std::exception& e) {
+        platform::qt::dialogs().message(this, q(e.what()), "Yearly Statistical Averages",
+                                        platform::qt::Icon::Critical);
+    }
+    hide();
+    accept();
+}
+
+void EraAveragesWindow::Command1_Click() {
+    const EraImportReport report =
+        ImportEraData(session_.program.Era, session_.program.Folders.ProgramFolder);
+    if (report.messages.empty()) return;
+    QString text;
+    for (const std::string& m : report.messages) text += q(m) + "\n";
+    platform::qt::dialogs().message(this, text.trimmed(), "Input Era Data", platform::qt::Icon::Warning);
+}
+
+}  // namespace settings::ui

@@ -1,0 +1,43 @@
+#pragma once
+// Form name: HKERAFORM (its objectName).
+// The era averages form ("Yearly Statistical Averages"): one year's professional and college
+// averages, edited in the era table in memory; "&Ok" saves the table or reads it back.
+#include <QDialog>
+#include <array>
+
+#include "core/Session.h"
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace settings::ui {
+
+class EraAveragesWindow : public QDialog {
+    Q_OBJECT
+public:
+    explicit EraAveragesWindow(core::Session& session, QWidget* parent = nullptr);
+
+    void YearList_Click(int index);
+    void DisplayYear();
+    void OkCommand_Click();
+    void Command1_Click();  // "Input Era Data"
+
+    int ShownYear = 0;
+    QComboBox* YearList = nullptr;
+    QLabel* YearLabel = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    QLabel* Label5 = nullptr;
+    std::array<QLineEdit*, 2> GText{}, GoalsText{}, AstText{}, PimText{}, PowerPlayText{}, SavePctText{};
+    QLineEdit* FightsPerGameText = nullptr;
+    QPushButton* Command1 = nullptr;
+    QPushButton* OkCommand = nullptr;
+
+private:
+    core::Session& session_;
+    bool filling_ = false;
+};
+
+}  // namespace settings::ui

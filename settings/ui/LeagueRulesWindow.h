@@ -1,0 +1,124 @@
+#pragma once
+// Form name: HKRULESFORM (its objectName).
+// The league rules form ("Pelvane Hockey Rules Menu"): every rule of the active league on seven
+// tabs. It reads the rules file afresh at each activation and edits a copy of the record; only
+// "Save" writes the file, so "Cancel" leaves the league as it was.
+#include <QDialog>
+#include <array>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/Session.h"
+#include "settings/ui/FormParts.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QWidget;
+
+namespace settings::ui {
+
+// What the form needs from the main window.
+struct RulesFormHooks {
+    std::function<void()> saveSetup;                 // writes the program's setup record
+    std::function<void()> loadCareerSnapshots;       // rebuilds the opening screen's career index
+    std::function<void()> newsRefresh;               // asks the main window to rebuild its news
+    std::function<void()> releaseOpeningScreenHold;  // the opening screen may reload the rules
+};
+
+class LeagueRulesWindow : public QDialog {
+    Q_OBJECT
+public:
+    LeagueRulesWindow(core::Session& session, RulesFormHooks hooks, QWidget* parent = nullptr);
+
+    void Form_Activate();
+    void SaveSettings();
+    void SaveCommand_Click();
+    void CancelCommand_Click();
+
+    // Handlers that act on the form's copy at once.
+    void playoffOTTypelist_Click(int index);
+    void Shootoutlist_Click(int index);
+    void AutoLinesCheck_Click(bool checked);
+    void AlternateRealityCheck_Click(bool checked);
+    void UsageList_Click(bool skaters, int level, int index);  // level 1..3
+    void UsageCheck_Click();
+    void UpdateUsagePenaltyLabels();
+    void TeamList_Click(int row);  // row 0 is the top row
+    void PauseTeamList_Click(int row);
+    void SelectAllTeamsFavoriteCommand_Click();
+    void ClearFavoriteTeamSelectionCommand_Click();
+    void SelectAllPauseTeamsCommand_Click();
+    void ClearAllPauseTeamsCommand_Click();
+    void DisplayLeagueLogo();
+    void File1_Click(int row);
+    void USELOGOCommand_Click();
+    void Command4_Click();  // "Delete Logo"
+    void LeagueWebsiteGOCommand_Click();
+
+    // The form's copy of the rules.
+    const core::RulesRecord& staged() const { return rules_; }
+    // A control by its name (tests, the main window).
+    QWidget* control(const std::string& name) const;
+    template <class T>
+    T* get(const std::string& name) const {
+        return qobject_cast<T*>(control(name));
+    }
+
+    QTabWidget* SSTab1 = nullptr;
+    QLabel* AlternateRealityModeLabel = nullptr;
+    QListWidget* TeamList = nullptr;
+    QListWidget* PauseTeamList = nullptr;
+    QListWidget* File1 = nullptr;
+    QLabel* Image1 = nullptr;
+    QLabel* SkaterUsagePenaltiesStartLabel = nullptr;
+    QLabel* GoalieUsagePenaltiesStartLabel = nullptr;
+    QCheckBox* AlternateRealityCheck = nullptr;
+    QComboBox* PlayoffShootoutlist = nullptr;
+    std::array<QComboBox*, 4> SkaterUsageList{};  // 1..3
+    std::array<QComboBox*, 4> GoalieUsageList{};
+    QCheckBox* SkaterGameUsagePenaltiesCheck = nullptr;
+    QCheckBox* GoalieGameUsagePenaltiesCheck = nullptr;
+
+private:
+    using Binding = FormBinding;
+    using Byte = std::function<std::uint8_t&(core::RulesRecord&)>;
+    QWidget* page(const QString& title);
+    QWidget* frame(QWidget* parent, const QString& title);
+    QCheckBox* check(QWidget* box, const std::string& name, const QString& caption, Byte field);
+    QComboBox* list(QWidget* box, const std::string& name, const QString& label, const QStringList& items,
+                    Byte field, int offset = 0);
+    QRadioButton* option(QWidget* box, const std::string& name, const QString& caption, Byte field);
+    QLineEdit* text(QWidget* box, const std::string& name, const QString& label,
+                    std::function<std::string&(core::RulesRecord&)> field, int width);
+    void note(QWidget* box, const QString& text);
+    void buildGeneral();
+    void buildPenalties();
+    void buildMisc();
+    void buildUsage();
+    void buildDisplay();
+    void buildQuickPlay();
+    void buildManualEntry();
+    void fillTeamList(QListWidget* list, const std::array<std::uint8_t, 289>& marks);
+    void teamClick(QListWidget* list, std::array<std::uint8_t, 289>& marks, int row);
+    void registerControl(const std::string& name, QWidget* w);
+
+    core::Session& session_;
+    RulesFormHooks hooks_;
+    core::RulesRecord rules_;
+    std::vector<Binding> bindings_;
+    ControlRegistry controls_;
+    std::vector<int> TeamRows;
+    int FormLoading = 0;
+    int EncyclopediaAtOpen = 0;
+    std::vector<std::string> logoFiles_;
+};
+
+}  // namespace settings::ui

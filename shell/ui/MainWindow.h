@@ -1,0 +1,148 @@
+#pragma once
+// Form name: HKMAINMENU (its objectName).
+// The main window: lives for the whole run. Its command bar and menus start everything the
+// user does; its activation (Form_Activate) runs when it is first shown and again after each
+// modal window opened from it closes. Every way the program ends goes through here.
+#include <QMainWindow>
+#include <array>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/Session.h"
+#include "platform/SpeechEngine.h"
+#include "shell/GameStartCommands.h"
+#include "shell/MainCommands.h"
+#include "shell/StartUp.h"
+
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QPixmap;
+class QPushButton;
+
+namespace gamescreen::ui {
+class NetPlay;
+}
+
+namespace reports {
+struct LeaderBoardData;
+}
+
+namespace shell {
+
+class GameStartDialogs;
+class OpeningScreenView;
+class Splash;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    // The session has been started (StartProgramSession); the window's load builds the
+    // controls, lays them out and shows the splash.
+    // `voices` lists the speech voices at start-up; nullptr asks Qt's text-to-speech module.
+    MainWindow(core::Session& session, MainMenuState& state, QWidget* parent = nullptr,
+               platform::SpeechVoices* voices = nullptr);
+    ~MainWindow() override;
+
+    // Shows the window, the start-up notes, then runs the first activation.
+    void FirstShow(const std::vector<std::string>& startNotes, bool maximized = false);
+
+    // The activation sequence; a call made while one runs (a window it opened closing) is not
+    // nested.
+    void Form_Activate();
+    // The orderly exit: status "Closed", tables released, the newsletter question once per
+    // edition, then the event loop ends.
+    void ExitProgram();
+    // The "Seasons" label: closes the network and leaves through the orderly exit.
+    void Label1_Click();
+    void MainCommand_Click(int index);
+    void MainCommand_MouseMove(int index);
+    void SetNews();
+    void PaintNews();
+    // Starts schedule game `scheduleIndex` (1-based) from the opening screen.
+    void PlayScheduledGame(int scheduleIndex);
+    OpeningScreenView* OpeningScreen() { return opening_; }
+    // Shows each note once per run.
+    void ShowNotes(const std::vector<std::string>& notes);
+
+    MainCommands& Commands() { return *commands_; }
+    gamescreen::ui::NetPlay& Net() { return *net_; }
+    core::Session& session() { return session_; }
+    MainMenuState& state() { return state_; }
+    bool Exiting() const { return exiting_; }
+
+    // --- controls, by the system's names ---
+    std::vector<QPushButton*> MainCommand;       // 0..16
+    std::vector<QAction*> ReportsPlayerSubMenu;  // 1..11 (0 unused)
+    std::map<std::string, QMenu*> Menus;         // top menus by control name
+    std::map<std::string, QAction*> MenuItems;   // menu items by control name
+    QAction* EXITMENU = nullptr;
+    QLabel* YearLabel = nullptr;
+    QLabel* CurrentLabel = nullptr;
+    QLabel* WinsockLabel = nullptr;
+    QFrame* OpeningPicture = nullptr;
+    QLabel* Label1 = nullptr;                  // "Seasons"
+    std::array<QLabel*, 2> LeagueLogoImage{};  // the league logo either side of the opening picture
+    QLabel* NewsPicture = nullptr;
+    QLabel* LeaderPicture = nullptr;
+    QLabel* HockeyBackgroundImage = nullptr;
+    QPushButton* PlayoffBracketsCommand = nullptr;
+    QPushButton* SwitchToRegularSeasonCommand = nullptr;
+    QPushButton* CreatePlayoffFolderCommand = nullptr;
+    QPushButton* ZorinsToolsCommand = nullptr;
+    QPushButton* Command1 = nullptr;
+    QPushButton* EndCommand = nullptr;
+    Splash* SplashPicture = nullptr;
+
+protected:
+    // Closing the window (close box, system shut-down): status "Closed" and the end, without
+    // the newsletter question.
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Form_Load();
+    // The commands whose routines and windows other modules provide.
+    void plugInModules();
+    // A report window's player: his record goes to slot 1 of game side 1, where the card reads him.
+    void OpenPlayerCardFor(const core::PlayerRecord& player);
+    void buildMenus();
+    void buildControls();
+    void layoutWindow();
+    void runActivation();
+    void setWaitCursor(bool wait);
+    void endEventLoop();
+    // The leaders window's boards, filled once per opening; the league and the played games they
+    // were filled from (another league or new games refill them).
+    std::shared_ptr<reports::LeaderBoardData> leaderBoards_;
+    std::filesystem::path leaderBoardsFolder_;
+    std::size_t leaderBoardsGames_ = 0;
+
+    core::Session& session_;
+    MainMenuState& state_;
+    std::unique_ptr<MainCommands> commands_;
+    GameStartFlags gameStartFlags_;
+    std::unique_ptr<GameStartDialogs> play_;
+    std::unique_ptr<gamescreen::ui::NetPlay> net_;
+    std::unique_ptr<platform::SpeechEngine> chatVoice_;  // speaks received network chat
+    OpeningScreenView* opening_ = nullptr;
+    std::unique_ptr<QPixmap> texture_;
+    std::unique_ptr<platform::SpeechVoices> ownVoices_;
+    platform::SpeechVoices* voices_ = nullptr;
+    QWidget* canvas_ = nullptr;
+    std::set<std::string> notesShown_;
+    bool activating_ = false;
+    bool exiting_ = false;
+    int waitDepth_ = 0;
+};
+
+// The button height of the command bar: 32 twips per point of its font, in pixels.
+int CommandButtonHeight(double fontPointSize);
+
+}  // namespace shell

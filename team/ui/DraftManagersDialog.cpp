@@ -1,0 +1,158 @@
+#include "team/ui/DraftManagersDialog.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include "platform/qt/Dialogs.h"
+#include "platform/qt/QtColour.h"
+#include "team/draft/GeneralManagers.h"
+
+namespace team::ui {
+
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+DraftManagersDialog::DraftManagersDialog(core::League& league, draft::DraftState& state, QWidget* parent)
+    : QDialog(parent), league_(league), state_(state) {
+    setObjectName("HKDRAFTGENERALMANAGERS");
+    setWindowTitle("Pelvane Hockey General Managers");
+    resize(640, 420);
+    auto* layout = new QHBoxLayout(this);
+    auto* bar = new QMenuBar(this);
+    QMenu* tools = bar->addMenu("&Tools");
+    tools->addAction("All &Computer General Managers", this, [this] { ALLCOMPUTERGM_Click(); });
+    tools->addAction("All &Human General Managers", this, [this] { ALLHUMANGM_Click(); });
+    layout->setMenuBar(bar);
+
+    TeamList = new QListWidget(this);
+    TeamList->setMinimumWidth(200);
+    layout->addWidget(TeamList);
+
+    Frame1 = new QGroupBox("General Managers", this);
+    auto* frame1Layout = new QVBoxLayout(Frame1);
+    TeamLabel = new QLabel(Frame1);
+    TeamLabel->setAlignment(Qt::AlignCenter);
+    TeamLabel->setAutoFillBackground(true);
+    frame1Layout->addWidget(TeamLabel);
+
+    Frame2 = new QGroupBox("General Manager", Frame1);
+    auto* frame2Layout = new QHBoxLayout(Frame2);
+    GMOption[1] = new QRadioButton("Human", Frame2);
+    GMOption[2] = new QRadioButton("Computer", Frame2);
+    frame2Layout->addWidget(GMOption[1]);
+    frame2Layout->addWidget(GMOption[2]);
+    frame1Layout->addWidget(Frame2);
+
+    Frame3 = new QGroupBox("Preferences", Frame1);
+    auto* grid = new QGridLayout(Frame3);
+    grid->addWidget(new QLabel("Normal", Frame3), 0, 1);
+    grid->addWidget(new QLabel("High Priority", Frame3), 0, 2, Qt::AlignRight);
+    const char* kinds[] = {"", "Offense", "Defense", "Goaltending"};
+    for (int k = 1; k <= 3; ++k) {
+        grid->addWidget(new QLabel(kinds[k], Frame3), k, 0);
+        auto* scroll = new QScrollBar(Qt::Horizontal, Frame3);
+        scroll->setRange(0, draft::kHighestPreference);
+        scroll->setSingleStep(1);
+        scroll->setPageStep(1);
+        scroll->setMinimumWidth(220);
+        grid->addWidget(scroll, k, 1, 1, 2);
+        Scroll[static_cast<std::size_t>(k)] = scroll;
+        connect(scroll, &QScrollBar::valueChanged, this, [this, k] { Scroll_Change(k); });
+    }
+    frame1Layout->addWidget(Frame3);
+    Command1 = new QPushButton("&Ok", Frame1);
+    frame1Layout->addWidget(Command1);
+    layout->addWidget(Frame1, 1);
+
+    connect(TeamList, &QListWidget::currentRowChanged, this, [this](int row) { TeamList_Click(row); });
+    for (int k = 1; k <= 2; ++k)
+        connect(GMOption[static_cast<std::size_t>(k)], &QRadioButton::clicked, this,
+                [this, k] { GMOption_Click(k); });
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+}
+
+void DraftManagersDialog::Form_Activate() {
+    try {
+        state_.files = core::LoadDraftFiles(league_.LeagueFolder);
+    } catch (const std::exception& e) {
+        platform::qt::dialogs().message(this, q(e.what()));
+    }
+    draftTeams_ = draft::DraftTeamsOf(league_);
+    ShownGMTeam = 0;
+    TeamList->blockSignals(true);
+    TeamList->clear();
+    for (int team : draftTeams_) TeamList->addItem(q(draft::DraftTeamName(league_, team)));
+    TeamList->blockSignals(false);
+    if (!draftTeams_.empty()) TeamList->setCurrentRow(0);
+}
+
+void DraftManagersDialog::TeamList_Click(int index) {
+    if (index < 0 || index >= static_cast<int>(draftTeams_.size())) return;
+    ShownGMTeam = draftTeams_[static_cast<std::size_t>(index)];
+    DisplayTeam();
+}
+
+void DraftManagersDialog::DisplayTeam() {
+    const int team = ShownGMTeam;
+    if (team == 0) return;
+    GMOption[static_cast<std::size_t>(draft::DraftManagerOf(state_, team) + 1)]->setChecked(true);
+    const std::string name = draft::DraftTeamName(league_, team);
+    Frame1->setTitle(q(name + " General Manager"));
+    Frame3->setTitle(q(name + " Preferences"));
+    const core::TeamRecord& record = league_.Teams[static_cast<std::size_t>(team)];
+    TeamLabel->setText(q(name));
+    TeamLabel->setStyleSheet(platform::qt::colourStyle(record.HomeForeColor, record.HomeBackColor));
+    for (int k = 1; k <= 3; ++k)
+        Scroll[static_cast<std::size_t>(k)]->setValue(draft::DraftPreferenceOf(state_, team, k));
+}
+
+void DraftManagersDialog::GMOption_Click(int k) {
+    draft::SetDraftManager(state_, ShownGMTeam, k - 1);
+    DisplayTeam();
+}
+
+void DraftManagersDialog::Scroll_Change(int k) {
+    draft::SetDraftPreference(state_, ShownGMTeam, k, Scroll[static_cast<std::size_t>(k)]->value());
+}
+
+void DraftManagersDialog::setAll(int kind) {
+    try {
+        draft::SetAllDraftManagers(league_, state_, draftTeams_, kind);
+    } catch (const std::exception& e) {
+        platform::qt::dialogs().message(this, q(e.what()));
+    }
+    DisplayTeam();
+}
+
+void DraftManagersDialog::ALLCOMPUTERGM_Click() { setAll(draft::kComputerGM); }
+void DraftManagersDialog::ALLHUMANGM_Click() { setAll(draft::kHumanGM); }
+
+void DraftManagersDialog::Command1_Click() {
+    try {
+        core::SaveDraftFiles(league_.LeagueFolder, state_.files);
+    } catch (const std::exception& e) {
+        platform::qt::dialogs().message(this, q(e.what()));
+        return;
+    }
+    accept();
+}
+
+void ShowDraftGeneralManagers(core::League& league, QWidget* parent) {
+    draft::DraftState state;
+    DraftManagersDialog window(league, state, parent);
+    window.Form_Activate();
+    window.exec();
+}
+
+}  // namespace team::ui

@@ -1,0 +1,58 @@
+#pragma once
+// Form name: HKDRAFTGENERALMANAGERS (its objectName).
+// "Pelvane Hockey General Managers": per team, whether a human or the computer makes its draft
+// picks, and a computer general manager's position preferences. The settings reach the draft
+// files with Ok; the two menu commands also set every active team's game plan at once.
+#include <QDialog>
+#include <array>
+#include <vector>
+
+#include "core/league/League.h"
+#include "team/draft/DraftState.h"
+
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+
+namespace team::ui {
+
+class DraftManagersDialog : public QDialog {
+    Q_OBJECT
+public:
+    // The draft room hands over its draft state; the main window's menu a fresh one.
+    DraftManagersDialog(core::League& league, draft::DraftState& state, QWidget* parent = nullptr);
+
+    void Form_Activate();
+    void DisplayTeam();
+    void TeamList_Click(int index);
+    void GMOption_Click(int k);
+    void Scroll_Change(int k);
+    void ALLCOMPUTERGM_Click();
+    void ALLHUMANGM_Click();
+    void Command1_Click();
+
+    QListWidget* TeamList = nullptr;
+    QGroupBox *Frame1 = nullptr, *Frame2 = nullptr, *Frame3 = nullptr;
+    std::array<QRadioButton*, 3> GMOption{};  // [1] "Human", [2] "Computer"
+    std::array<QScrollBar*, 4> Scroll{};      // [1] Offense, [2] Defense, [3] Goaltending
+    QLabel* TeamLabel = nullptr;
+    QPushButton* Command1 = nullptr;
+
+    int ShownGMTeam = 0;
+    const std::vector<int>& DraftTeams() const { return draftTeams_; }
+
+private:
+    void setAll(int kind);
+
+    core::League& league_;
+    draft::DraftState& state_;
+    std::vector<int> draftTeams_;
+};
+
+// Opens the window modally on the league's draft files (the main window's "General Managers").
+void ShowDraftGeneralManagers(core::League& league, QWidget* parent);
+
+}  // namespace team::ui

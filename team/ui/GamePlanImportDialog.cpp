@@ -1,0 +1,117 @@
+#include "team/ui/GamePlanImportDialog.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <system_error>
+
+#include "platform/Paths.h"
+#include "platform/qt/Dialogs.h"
+#include "team/exchange/CoachFiles.h"
+
+namespace team::ui {
+
+namespace {
+constexpr const char* kApplicationTitle = "Pelvane Hockey";
+}
+
+GamePlanImportDialog::GamePlanImportDialog(core::TeamLoad& load, int importCoachTeam,
+                                           platform::qt::LookInPlaces places, QWidget* parent)
+    : QDialog(parent), load_(load), importCoachTeam_(importCoachTeam), places_(std::move(places)) {
+    setObjectName("HKIMPORTCOACHES");
+    setWindowTitle("Import Coaches");
+    auto* layout = new QHBoxLayout(this);
+    auto* files = new QGroupBox("Available Coach Files", this);
+    auto* filesLayout = new QVBoxLayout(files);
+    File1 = new QListWidget(files);
+    filesLayout->addWidget(File1, 1);
+    filesLayout->addWidget(new QLabel("Double-click the file to assign it to it's proper team.", files));
+    auto* from = new QGroupBox("Import From:", this);
+    auto* fromLayout = new QVBoxLayout(from);
+    Picker = new platform::qt::FolderPicker(from);
+    fromLayout->addWidget(Picker);
+    Picker->addButton("Look In Vossfield-Data\\Hockey Folder", [this] { Command2_Click(); });
+    Picker->addButton("Look In Game Folder", [this] { LookInGameCommand_Click(); });
+    Picker->addButton("Look In League Folder", [this] { LookInLeagueFolderFolderCommand_Click(); });
+    Picker->addButton("Look In Downloads Folder", [this] { LookInDownloadsFolderCommand_Click(); });
+    auto* exit = new QPushButton("Exit", from);
+    fromLayout->addWidget(exit);
+    layout->addWidget(files, 1);
+    layout->addWidget(from, 1);
+    connect(exit, &QPushButton::clicked, this, [this] {
+        hide();
+        done(QDialog::Rejected);
+    });
+    connect(Picker, &platform::qt::FolderPicker::folderChanged, this, [this] { listFiles(); });
+    connect(File1, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* item) { File1_DblClick(File1->row(item)); });
+    resize(720, 480);
+}
+
+void GamePlanImportDialog::Form_Activate() {
+    if (SkipActiveateImportCoaches) {
+        SkipActiveateImportCoaches = false;
+        return;
+    }
+    if (!Picker->setFolder(places_.LeagueFolder)) listFiles();
+}
+
+void GamePlanImportDialog::listFiles() {
+    File1->clear();
+    std::vector<std::string> names;
+    for (const std::string& name : platform::folderEntryNames(Picker->folder())) {
+        std::error_code ec;
+        const std::string lower = platform::asciiLower(name);
+        if (lower.size() > 4 && lower.ends_with(".coa") &&
+            std::filesystem::is_regular_file(Picker->folder() / name, ec))
+            names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    for (const std::string& name : names) File1->addItem(QString::fromStdString(name));
+}
+
+std::vector<std::string> GamePlanImportDialog::fileNames() const {
+    std::vector<std::string> out;
+    for (int i = 0; i < File1->count(); ++i) out.push_back(File1->item(i)->text().toStdString());
+    return out;
+}
+
+void GamePlanImportDialog::File1_DblClick(int row) {
+    if (row < 0 || row >= File1->count()) return;
+    const auto file = Picker->folder() / File1->item(row)->text().toStdString();
+    const CoachImportResult r = ImportCoachFile(load_, file, importCoachTeam_);
+    auto& d = platform::qt::dialogs();
+    switch (r.status) {
+        case CoachImportStatus::Applied:
+            Imported = true;
+            SkipActiveateImportCoaches = true;
+            d.message(this, QString::fromStdString(r.message));
+            listFiles();
+            if (importCoachTeam_ > 0) {
+                hide();
+                done(QDialog::Accepted);
+            }
+            return;
+        case CoachImportStatus::WrongTeam:
+            d.message(this, QString::fromStdString(r.message), kApplicationTitle);
+            return;
+        case CoachImportStatus::NotACoachFile:
+        case CoachImportStatus::WriteFailed:
+            d.message(this, QString::fromStdString(r.message), kApplicationTitle,
+                      platform::qt::Icon::Critical);
+            return;
+    }
+}
+
+void GamePlanImportDialog::Command2_Click() { Picker->setFolder(places_.DataTree); }
+void GamePlanImportDialog::LookInDownloadsFolderCommand_Click() { Picker->lookInDownloads(places_.DataTree); }
+void GamePlanImportDialog::LookInGameCommand_Click() { Picker->setFolder(places_.ProgramFolder); }
+void GamePlanImportDialog::LookInLeagueFolderFolderCommand_Click() {
+    Picker->setFolder(places_.LeagueFolder);
+}
+
+}  // namespace team::ui

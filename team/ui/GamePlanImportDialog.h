@@ -1,0 +1,47 @@
+#pragma once
+// Form name: HKIMPORTCOACHES (its objectName).
+// "Import Coaches": lists the coach files (".coa") of a folder; double-clicking one applies it to
+// its team (Import Game Plan from a roster or the strategy window accepts that team's files
+// only) and deletes it.
+#include <QDialog>
+#include <string>
+
+#include "core/teamload/TeamLoad.h"
+#include "platform/qt/FolderPicker.h"
+
+class QListWidget;
+
+namespace team::ui {
+
+class GamePlanImportDialog : public QDialog {
+    Q_OBJECT
+public:
+    // `importCoachTeam` 0 takes any team's file (the team is loaded into side 1 of `load` and
+    // saved); a team number takes only that team's, which `load` holds in side 1 already.
+    GamePlanImportDialog(core::TeamLoad& load, int importCoachTeam, platform::qt::LookInPlaces places,
+                         QWidget* parent = nullptr);
+
+    void Form_Activate();
+    void File1_DblClick(int row);
+    void Command2_Click();  // the data tree
+    void LookInDownloadsFolderCommand_Click();
+    void LookInGameCommand_Click();
+    void LookInLeagueFolderFolderCommand_Click();
+
+    // The coach files listed, in the list's order.
+    std::vector<std::string> fileNames() const;
+    // True once a file was applied.
+    bool Imported = false;
+
+    platform::qt::FolderPicker* Picker = nullptr;
+    QListWidget* File1 = nullptr;
+
+private:
+    void listFiles();
+    core::TeamLoad& load_;
+    int importCoachTeam_;
+    platform::qt::LookInPlaces places_;
+    bool SkipActiveateImportCoaches = false;
+};
+
+}  // namespace team::ui

@@ -1,0 +1,310 @@
+#include "team/ui/PlayerAvailabilityWindow.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+#include "platform/Text.h"
+#include "platform/Text1252.h"
+#include "platform/qt/Dialogs.h"
+
+namespace team::ui {
+
+namespace {
+QString q(const std::string& s) { return QString::fromStdString(platform::cp1252ToUtf8(s)); }
+}  // namespace
+
+PlayerAvailabilityWindow::PlayerAvailabilityWindow(RosterScreen& screen, QWidget* parent)
+    : QDialog(parent), s_(screen) {
+    setObjectName("HKAVAIL");
+    setWindowTitle("Player Availability and Usage");
+    auto* grid = new QGridLayout(this);
+    PLAYERList = new QListWidget(this);
+    grid->addWidget(PLAYERList, 0, 0, 8, 1);
+    TeamLabel = new QLabel(this);
+    PlayerLabel = new QLabel(this);
+    grid->addWidget(TeamLabel, 0, 1);
+    grid->addWidget(PlayerLabel, 0, 2);
+    ActiveCheck = new QCheckBox("Active", this);
+    AlwaysActiveWhenAvailableCheck = new QCheckBox("Always Active When Available", this);
+    OnlyActiveInEmergenciesCheck = new QCheckBox("Only Active In Emergencies", this);
+    grid->addWidget(ActiveCheck, 1, 1);
+    grid->addWidget(AlwaysActiveWhenAvailableCheck, 1, 2);
+    grid->addWidget(OnlyActiveInEmergenciesCheck, 1, 3);
+    const auto months = [&](QComboBox* box, bool none) {
+        if (none) box->addItem("None");
+        for (int m = 1; m <= 12; ++m) box->addItem(q(s_.monthNames[static_cast<std::size_t>(m)]));
+    };
+    const auto days = [&](QComboBox* box, bool none) {
+        if (none) box->addItem("None");
+        for (int d = 1; d <= 31; ++d) box->addItem(" " + QString::number(d));
+    };
+    StartMonthList = new QComboBox(this);
+    StartDayList = new QComboBox(this);
+    EndMonthList = new QComboBox(this);
+    EndDayList = new QComboBox(this);
+    months(StartMonthList, false);
+    months(EndMonthList, false);
+    days(StartDayList, false);
+    days(EndDayList, false);
+    grid->addWidget(new QLabel("Start", this), 2, 1);
+    grid->addWidget(StartMonthList, 2, 2);
+    grid->addWidget(StartDayList, 2, 3);
+    grid->addWidget(new QLabel("End", this), 3, 1);
+    grid->addWidget(EndMonthList, 3, 2);
+    grid->addWidget(EndDayList, 3, 3);
+    const std::pair<QComboBox*, AvailabilityField> spans[] = {
+        {StartMonthList, AvailabilityField::ActiveStartMonth},
+        {StartDayList, AvailabilityField::ActiveStartDay},
+        {EndMonthList, AvailabilityField::ActiveEndMonth},
+        {EndDayList, AvailabilityField::ActiveEndDay}};
+    for (const auto& [box, field] : spans) {
+        const AvailabilityField f = field;
+        connect(box, qOverload<int>(&QComboBox::activated), this,
+                [this, f](int item) { SpanList_Click(f, item); });
+    }
+    for (int k = 1; k <= 5; ++k)
+        for (int part = 0; part < 4; ++part) {
+            auto* box = new QComboBox(this);
+            if (part % 2 == 0)
+                months(box, true);
+            else
+                days(box, true);
+            InactiveLists[k][part] = box;
+            grid->addWidget(box, 3 + k, 1 + part);
+            connect(box, qOverload<int>(&QComboBox::activated), this,
+                    [this, k, part](int item) { InactiveList_Click(k, part, item); });
+        }
+    Command2 = new QPushButton("Clear Inactive Dates", this);
+    grid->addWidget(Command2, 9, 1);
+    EstimateToiLabel = new QLabel(this);
+    LinesLabel = new QLabel(this);
+    DepthLabel = new QLabel(this);
+    grid->addWidget(EstimateToiLabel, 10, 1);
+    grid->addWidget(LinesLabel, 11, 1);
+    grid->addWidget(DepthLabel, 11, 2);
+    ActivateAdditionalPlayersCheck = new QCheckBox("Allow Computer GM To Make Roster Changes", this);
+    UseDailyLinesIfAvailableCheck = new QCheckBox("Use Daily Dressed (If Available)", this);
+    CountsLabel = new QLabel(this);
+    grid->addWidget(ActivateAdditionalPlayersCheck, 12, 1, 1, 2);
+    grid->addWidget(UseDailyLinesIfAvailableCheck, 13, 1, 1, 2);
+    grid->addWidget(CountsLabel, 14, 1, 1, 3);
+    Command1 = new QPushButton("&Ok", this);
+    grid->addWidget(Command1, 15, 3);
+
+    // Usage, subbing and goalie preferences.
+    const UsageSetting levels[] = {UsageSetting::OffensiveZone, UsageSetting::Penetrate,
+                                   UsageSetting::Deflect, UsageSetting::Rush};
+    const char* levelLabels[] = {"Offensive Zone", "Penetrate", "Deflect", "Rush"};
+    grid->addWidget(new QLabel("SOG Aggressiveness", this), 0, 4);
+    for (int k = 0; k < 4; ++k) {
+        UsageList[static_cast<std::size_t>(k)] = new QComboBox(this);
+        UsageList[static_cast<std::size_t>(k)]->addItems(
+            {"Very Conservative", "Conservative", "Real Life", "Aggressive", "Very Aggressive"});
+        grid->addWidget(new QLabel(levelLabels[k], this), 1 + k, 4);
+        grid->addWidget(UsageList[static_cast<std::size_t>(k)], 1 + k, 5);
+        const UsageSetting setting = levels[k];
+        connect(UsageList[static_cast<std::size_t>(k)], qOverload<int>(&QComboBox::activated), this,
+                [this, setting](int item) { UsageControl_Click(setting, item); });
+    }
+    const auto numbers = [this](QComboBox* box) {
+        for (int n = 0; n <= 100; ++n) box->addItem(QStringLiteral("%1").arg(n, 3));
+    };
+    PreferredSideList = new QComboBox(this);
+    PreferredSideList->addItems({"Either", "Left", "Right"});
+    PullWhenFatigueBelowList = new QComboBox(this);
+    numbers(PullWhenFatigueBelowList);
+    GoalieTargetStartsList = new QComboBox(this);
+    numbers(GoalieTargetStartsList);
+    GoaliePullAfterGoalsAllowedList = new QComboBox(this);
+    for (const std::string& item : GoaliePullItems()) GoaliePullAfterGoalsAllowedList->addItem(q(item));
+    const std::pair<QComboBox*, UsageSetting> lists[] = {
+        {PreferredSideList, UsageSetting::PreferredSide},
+        {PullWhenFatigueBelowList, UsageSetting::PullWhenFatigueBelow},
+        {GoalieTargetStartsList, UsageSetting::GoalieTargetStarts},
+        {GoaliePullAfterGoalsAllowedList, UsageSetting::GoaliePullAfterGoals}};
+    const char* listLabels[] = {"Preferred Side", "Pull When Fatigue Below", "Target Starts", "Pull"};
+    int row = 5;
+    for (std::size_t k = 0; k < 4; ++k) {
+        grid->addWidget(new QLabel(listLabels[k], this), row, 4);
+        grid->addWidget(lists[k].first, row++, 5);
+        const UsageSetting setting = lists[k].second;
+        connect(lists[k].first, qOverload<int>(&QComboBox::activated), this,
+                [this, setting](int item) { UsageControl_Click(setting, item); });
+    }
+    const std::pair<const char*, UsageSetting> checks[] = {
+        {"Never On Power Play", UsageSetting::NeverUseOnPowerPlay},
+        {"Never Use As Extra Attacker", UsageSetting::NeverUseAsExtraAttacker},
+        {"Never On Penalty Kill", UsageSetting::NeverUseOnPenaltyKill},
+        {"Never Late  With Lead", UsageSetting::NeverUseLateWithLead},
+        {"Never Use On Faceoffs", UsageSetting::NeverUseOnFaceoffs},
+        {"Never Pull In Games Started", UsageSetting::GoalieNeverPullInStarts}};
+    for (const auto& [caption, setting] : checks) {
+        auto* box = new QCheckBox(caption, this);
+        grid->addWidget(box, row++, 4, 1, 2);
+        UsageChecks.emplace_back(box, setting);
+        const UsageSetting s = setting;
+        connect(box, &QCheckBox::clicked, this, [this, s](bool on) { UsageControl_Click(s, on ? 1 : 0); });
+    }
+    DoubleShiftWhenBehindLateCheck = new QCheckBox("Double Shift When Behind Late", this);
+    DoubleShiftWhenBehindLateCheck->setEnabled(false);
+    grid->addWidget(DoubleShiftWhenBehindLateCheck, row, 4, 1, 2);
+
+    connect(PLAYERList, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (!loading_ && row >= 0) PLAYERList_Click(row);
+    });
+    connect(ActiveCheck, &QCheckBox::clicked, this, [this](bool on) { ActiveCheck_Click(on); });
+    connect(AlwaysActiveWhenAvailableCheck, &QCheckBox::clicked, this,
+            [this](bool on) { AlwaysActiveWhenAvailableCheck_Click(on); });
+    connect(OnlyActiveInEmergenciesCheck, &QCheckBox::clicked, this,
+            [this](bool on) { OnlyActiveInEmergenciesCheck_Click(on); });
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+}
+
+void PlayerAvailabilityWindow::Form_Activate() {
+    const core::TeamRecord& tr = s_.load.league.Teams[static_cast<std::size_t>(s_.team())];
+    const core::GamePlanRecord& plan = s_.load.league.Plans[static_cast<std::size_t>(s_.team())];
+    setWindowTitle(q(platform::TrimSpaces(tr.City) + " Roster Management"));
+    TeamLabel->setText(q(platform::TrimSpaces(tr.City)));
+    EstimateToiLabel->clear();
+    LinesLabel->clear();
+    DepthLabel->clear();
+    PlayerLabel->clear();
+    // The roster's highlighted player is not the one this window edits: nobody is chosen
+    // until the user picks a name in the list.
+    s_.SelectedSlot = 0;
+    loading_ = true;
+    PLAYERList->clear();
+    for (int r = 1; r <= s_.ListedSlotCount; ++r)
+        PLAYERList->addItem(
+            q(platform::TrimSpaces(s_.player(s_.ListedSlots[static_cast<std::size_t>(r)]).ShortName)));
+    PLAYERList->setCurrentRow(-1);
+    loading_ = false;
+    ActiveCountDisplay();
+    UseDailyLinesIfAvailableCheck->setChecked(plan.UseDailyDressed == 1);
+    ActivateAdditionalPlayersCheck->setChecked(plan.ComputerGmRosterChanges == 1);
+    const bool locked = s_.load.sides.GameInProgress && s_.load.sides.FirstPlayRun;
+    for (QWidget* w : std::initializer_list<QWidget*>{ActiveCheck, AlwaysActiveWhenAvailableCheck,
+                                                      OnlyActiveInEmergenciesCheck, StartMonthList,
+                                                      StartDayList, EndMonthList, EndDayList, Command2})
+        w->setEnabled(!locked);
+}
+
+void PlayerAvailabilityWindow::ActiveCountDisplay() {
+    const ActiveCounts c = team::ActiveCountDisplay(s_);
+    CountsLabel->setText(
+        QStringLiteral("Active Forwards: %1  Active Defensemen: %2  Active Goalies: %3  Active "
+                       "Skaters: %4  Total Active: %5\nInjured Forwards: %6  Injured Defensemen: %7  "
+                       "Injured Goalies: %8")
+            .arg(c.forwards)
+            .arg(c.defencemen)
+            .arg(c.goalies)
+            .arg(c.skaters())
+            .arg(c.total())
+            .arg(c.injuredForwards)
+            .arg(c.injuredDefencemen)
+            .arg(c.injuredGoalies));
+}
+
+void PlayerAvailabilityWindow::PLAYERList_Click(int item) {
+    if (item < 0 || item >= s_.ListedSlotCount) return;
+    s_.SelectedSlot = s_.ListedSlots[static_cast<std::size_t>(item + 1)];
+    DisplayPlayer();
+}
+
+void PlayerAvailabilityWindow::DisplayPlayer() {
+    if (s_.SelectedSlot == 0) return;
+    const core::PlayerRecord& p = s_.player(s_.SelectedSlot);
+    loading_ = true;
+    StartMonthList->setCurrentIndex(p.ActiveStartMonth - 1);
+    StartDayList->setCurrentIndex(p.ActiveStartDay - 1);
+    EndMonthList->setCurrentIndex(p.ActiveEndMonth - 1);
+    EndDayList->setCurrentIndex(p.ActiveEndDay - 1);
+    ActiveCheck->setChecked(p.InactiveMark != 99);
+    AlwaysActiveWhenAvailableCheck->setChecked(p.AlwaysActiveWhenAvailable == 1);
+    OnlyActiveInEmergenciesCheck->setChecked(p.OnlyActiveInEmergencies == 1);
+    const std::array<const std::array<std::uint8_t, 5>*, 4> parts = {
+        &p.InactiveStartMonth, &p.InactiveStartDay, &p.InactiveStopMonth, &p.InactiveStopDay};
+    for (int k = 1; k <= 5; ++k)
+        for (int part = 0; part < 4; ++part)
+            InactiveLists[k][part]->setCurrentIndex((*parts[part])[static_cast<std::size_t>(k - 1)]);
+    loading_ = false;
+    const UsagePreferencesView u = ShowUsagePreferences(s_, s_.SelectedSlot);
+    loading_ = true;
+    for (std::size_t k = 0; k < 4; ++k) UsageList[k]->setCurrentIndex(u.AggressivenessItems[k]);
+    PreferredSideList->setCurrentIndex(u.PreferredSideItem);
+    PullWhenFatigueBelowList->setCurrentIndex(u.PullWhenFatigueBelowItem);
+    GoalieTargetStartsList->setCurrentIndex(u.GoalieTargetStartsItem);
+    GoalieTargetStartsList->setStyleSheet(u.TargetStartsRed ? "color: red;" : "color: black;");
+    GoaliePullAfterGoalsAllowedList->setCurrentIndex(u.GoaliePullAfterGoalsItem);
+    const std::pair<UsageSetting, std::uint8_t> flags[] = {
+        {UsageSetting::NeverUseOnPowerPlay, p.NeverUseOnPowerPlay},
+        {UsageSetting::NeverUseAsExtraAttacker, p.NeverUseAsExtraAttacker},
+        {UsageSetting::NeverUseOnPenaltyKill, p.NeverUseOnPenaltyKill},
+        {UsageSetting::NeverUseLateWithLead, p.NeverUseLateWithLead},
+        {UsageSetting::NeverUseOnFaceoffs, p.NeverUseOnFaceoffs},
+        {UsageSetting::GoalieNeverPullInStarts, p.GoalieNeverPullInStarts}};
+    for (const auto& [box, setting] : UsageChecks)
+        for (const auto& [flagSetting, value] : flags)
+            if (flagSetting == setting) box->setChecked(value == 1);
+    DoubleShiftWhenBehindLateCheck->setChecked(p.DoubleShiftWhenBehindLate == 1);
+    loading_ = false;
+    PlayerLabel->setText(q(platform::TrimSpaces(p.FirstName) + " " + platform::TrimSpaces(p.LastName)));
+    const AvailabilityView v = team::DisplayPlayer(s_, s_.SelectedSlot);
+    EstimateToiLabel->setText(q(v.EstimateToi));
+    LinesLabel->setText(q(v.Lines).replace('\r', '\n'));
+    DepthLabel->setText(q(v.Depth).replace('\r', '\n'));
+}
+
+bool PlayerAvailabilityWindow::refuse(bool done) {
+    if (!done) platform::qt::dialogs().message(this, kHighlightPlayer);
+    return !done;
+}
+
+void PlayerAvailabilityWindow::ActiveCheck_Click(bool checked) {
+    if (refuse(SetActive(s_, checked))) return DisplayPlayer();
+    ActiveCountDisplay();
+}
+
+void PlayerAvailabilityWindow::AlwaysActiveWhenAvailableCheck_Click(bool checked) {
+    if (refuse(SetAlwaysActiveWhenAvailable(s_, checked))) return;
+    DisplayPlayer();
+    ActiveCountDisplay();
+}
+
+void PlayerAvailabilityWindow::OnlyActiveInEmergenciesCheck_Click(bool checked) {
+    refuse(SetOnlyActiveInEmergencies(s_, checked));
+}
+
+void PlayerAvailabilityWindow::SpanList_Click(AvailabilityField field, int item) {
+    refuse(SetActiveSpan(s_, field, item));
+}
+
+void PlayerAvailabilityWindow::InactiveList_Click(int period, int part, int item) {
+    SetInactivePart(s_, period, part, item);
+}
+
+void PlayerAvailabilityWindow::UsageControl_Click(UsageSetting setting, int value) {
+    if (!SetUsagePreference(s_, setting, value) && setting != UsageSetting::GoalieTargetStarts)
+        platform::qt::dialogs().message(this, kHighlightPlayer);
+}
+
+void PlayerAvailabilityWindow::Command2_Click() {
+    if (!ClearInactiveDates(s_)) return platform::qt::dialogs().beep();
+    DisplayPlayer();
+}
+
+void PlayerAvailabilityWindow::Command1_Click() {
+    core::GamePlanRecord& plan = s_.load.league.Plans[static_cast<std::size_t>(s_.team())];
+    plan.UseDailyDressed = UseDailyLinesIfAvailableCheck->isChecked() ? 1 : 0;
+    plan.ComputerGmRosterChanges = ActivateAdditionalPlayersCheck->isChecked() ? 1 : 0;
+    hide();
+    accept();
+}
+
+}  // namespace team::ui

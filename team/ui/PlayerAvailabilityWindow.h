@@ -1,0 +1,70 @@
+#pragma once
+// Form name: HKAVAIL (its objectName).
+// The player availability window ("<team> Roster Management"): each player's active state,
+// active span and inactive periods, with the team's counts and two roster-management switches.
+#include <QDialog>
+#include <array>
+
+#include "team/lines/PlayerAvailability.h"
+#include "team/lines/PlayerUsagePreferences.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace team::ui {
+
+class PlayerAvailabilityWindow : public QDialog {
+    Q_OBJECT
+public:
+    PlayerAvailabilityWindow(RosterScreen& screen, QWidget* parent = nullptr);
+
+    void Form_Activate();
+    void PLAYERList_Click(int item);
+    void ActiveCheck_Click(bool checked);
+    void AlwaysActiveWhenAvailableCheck_Click(bool checked);
+    void OnlyActiveInEmergenciesCheck_Click(bool checked);
+    void SpanList_Click(AvailabilityField field, int item);
+    void InactiveList_Click(int period, int part, int item);
+    void Command2_Click();  // "Clear Inactive Dates"
+    void Command1_Click();  // "&Ok"
+    void UsageControl_Click(UsageSetting setting, int value);
+
+    QListWidget* PLAYERList = nullptr;
+    QCheckBox* ActiveCheck = nullptr;
+    QCheckBox* AlwaysActiveWhenAvailableCheck = nullptr;
+    QCheckBox* OnlyActiveInEmergenciesCheck = nullptr;
+    QComboBox* StartMonthList = nullptr;
+    QComboBox* StartDayList = nullptr;
+    QComboBox* EndMonthList = nullptr;
+    QComboBox* EndDayList = nullptr;
+    std::array<std::array<QComboBox*, 4>, 6> InactiveLists{};  // period 1..5, entry 0..3
+    QCheckBox* ActivateAdditionalPlayersCheck = nullptr;
+    QCheckBox* UseDailyLinesIfAvailableCheck = nullptr;
+    QLabel* EstimateToiLabel = nullptr;
+    QLabel* LinesLabel = nullptr;
+    QLabel* DepthLabel = nullptr;
+    QLabel* PlayerLabel = nullptr;
+    QLabel* TeamLabel = nullptr;
+    QLabel* CountsLabel = nullptr;
+    QPushButton* Command1 = nullptr;
+    std::array<QComboBox*, 4> UsageList{};
+    QComboBox* PreferredSideList = nullptr;
+    QComboBox* PullWhenFatigueBelowList = nullptr;
+    QComboBox* GoalieTargetStartsList = nullptr;
+    QComboBox* GoaliePullAfterGoalsAllowedList = nullptr;
+    std::vector<std::pair<QCheckBox*, UsageSetting>> UsageChecks;
+    QCheckBox* DoubleShiftWhenBehindLateCheck = nullptr;
+    QPushButton* Command2 = nullptr;
+
+private:
+    void DisplayPlayer();
+    void ActiveCountDisplay();
+    bool refuse(bool done);
+    RosterScreen& s_;
+    bool loading_ = false;
+};
+
+}  // namespace team::ui

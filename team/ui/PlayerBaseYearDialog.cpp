@@ -1,0 +1,36 @@
+#include "team/ui/PlayerBaseYearDialog.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace team::ui {
+
+PlayerBaseYearDialog::PlayerBaseYearDialog(core::PlayerRecord& player, QWidget* parent)
+    : QDialog(parent), player_(player) {
+    setObjectName("HKPlayerBaseYear");
+    setWindowTitle("Change Player Base Year");
+    if (parent != nullptr) setWindowIcon(parent->window()->windowIcon());
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel("Double-click year to modify player's base year.", this));
+    YearList = new QListWidget(this);
+    for (int year = kFirstYear; year <= kLastYear; ++year) YearList->addItem(QString::number(year));
+    layout->addWidget(YearList, 1);
+    Command1 = new QPushButton("Cancel", this);
+    layout->addWidget(Command1);
+    connect(YearList, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* item) { YearList_DblClick(YearList->row(item)); });
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    resize(260, 360);
+}
+
+void PlayerBaseYearDialog::YearList_DblClick(int row) {
+    if (row < 0 || row >= YearList->count()) return;
+    player_.BaseYear = static_cast<std::int16_t>(YearList->item(row)->text().toInt());
+    hide();
+}
+
+void PlayerBaseYearDialog::Command1_Click() { hide(); }
+
+}  // namespace team::ui

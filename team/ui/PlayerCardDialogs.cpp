@@ -1,0 +1,135 @@
+#include "team/ui/PlayerCardDialogs.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPushButton>
+
+#include "platform/PictureFiles.h"
+#include "platform/Text.h"
+#include "platform/Text1252.h"
+#include "platform/qt/Desktop.h"
+#include "platform/qt/Dialogs.h"
+#include "team/card/CardHeader.h"
+
+namespace team::ui {
+
+namespace {
+QString q(const std::string& s) { return QString::fromStdString(platform::cp1252ToUtf8(s)); }
+std::string shownName(const core::PlayerRecord& p) {
+    return platform::TrimSpaces(p.FirstName) + " " + platform::TrimSpaces(p.LastName);
+}
+}  // namespace
+
+PhotoAssignmentDialog::PhotoAssignmentDialog(core::PlayerRecord& player, std::filesystem::path photoFolder,
+                                             QWidget* parent)
+    : QDialog(parent), player_(player), folder_(std::move(photoFolder)) {
+    setObjectName("HkPlayerPhotoAssignment");
+    const std::string name = shownName(player_);
+    setWindowTitle(q("Assign Photo For " + name));
+    auto* grid = new QGridLayout(this);
+    File1 = new QListWidget(this);
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_, error)) {
+        const std::string file = entry.path().filename().string();
+        if (entry.is_regular_file() &&
+            platform::IsPictureName(
+                file, platform::PictureKinds{platform::PictureKind::Jpeg, platform::PictureKind::Bitmap}))
+            File1->addItem(QString::fromStdString(file));
+    }
+    File1->sortItems();
+    TempImage = new QLabel(this);
+    CurrentImage = new QLabel(this);
+    for (QLabel* l : {TempImage, CurrentImage}) {
+        l->setFixedSize(120, 160);
+        l->setFrameShape(QFrame::Box);
+        l->setScaledContents(true);
+    }
+    if (const auto current = platform::FindPhotoFile(folder_, player_.PhotoName))
+        CurrentImage->setPixmap(QPixmap(QString::fromStdString(current->string())));
+    AssignCommand = new QPushButton(q("Assign Above Photo To " + name), this);
+    DeleteCommand = new QPushButton(q("Delete Current Photo For " + name), this);
+    InternetCommand = new QPushButton(q("Find " + name + " Photos Online"), this);
+    ExitCommand = new QPushButton("Exit", this);
+    grid->addWidget(File1, 0, 0, 3, 1);
+    grid->addWidget(TempImage, 0, 1);
+    grid->addWidget(new QLabel("Current Photo", this), 1, 2);
+    grid->addWidget(CurrentImage, 0, 2);
+    grid->addWidget(AssignCommand, 1, 1);
+    grid->addWidget(DeleteCommand, 2, 2);
+    grid->addWidget(InternetCommand, 3, 1);
+    grid->addWidget(ExitCommand, 3, 2);
+    connect(File1, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { File1_Click(item->text().toStdString()); });
+    connect(AssignCommand, &QPushButton::clicked, this, [this] { AssignCommand_Click(); });
+    connect(DeleteCommand, &QPushButton::clicked, this, [this] { DeleteCommand_Click(); });
+    connect(InternetCommand, &QPushButton::clicked, this, [this] { InternetCommand_Click(); });
+    connect(ExitCommand, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void PhotoAssignmentDialog::InternetCommand_Click() {
+    const std::string address = PhotoSearchAddress(ImageSearchBase, player_);
+    platform::qt::WaitCursor wait;
+    if (address.empty() || !platform::qt::openWebPage(this, address))
+        platform::qt::dialogs().message(this, "Unable To Find Find Page!", "Unable To Find Find Page!");
+}
+
+void PhotoAssignmentDialog::File1_Click(const std::string& name) {
+    choice_ = ChoosePhotoFile(folder_, name);
+    QPixmap picture;
+    if (choice_.size > 0 && !picture.load(QString::fromStdString((folder_ / name).string())))
+        choice_.size = 0;
+    TempImage->setPixmap(picture);
+}
+
+void PhotoAssignmentDialog::AssignCommand_Click() {
+    if (!AssignPhoto(player_, choice_))
+        return platform::qt::dialogs().message(this, kBlankImage, kBlankImage);
+    accept();
+}
+
+void PhotoAssignmentDialog::DeleteCommand_Click() {
+    player_.PhotoName = kBlankPhoto;
+    accept();
+}
+
+InjuryResetDialog::InjuryResetDialog(core::PlayerRecord& player, const core::SeasonMonthNameList& months,
+                                     QWidget* parent)
+    : QDialog(parent), player_(player) {
+    setObjectName("HkInjuryReset");
+    setWindowTitle(q("Reset Injury For " + shownName(player_)));
+    auto* grid = new QGridLayout(this);
+    ReturnMonthList = new QComboBox(this);
+    ReturnMonthList->addItem("Delete Injury");
+    for (int m = 1; m <= 12; ++m) ReturnMonthList->addItem(q(months[static_cast<std::size_t>(m)]));
+    ReturnDayList = new QComboBox(this);
+    for (int d = 1; d <= 31; ++d) ReturnDayList->addItem(QString::number(d));
+    SuspensionText = new QLineEdit(this);
+    SaveCommand = new QPushButton("Save", this);
+    CancelCommand = new QPushButton("Cancel", this);
+    grid->addWidget(new QLabel("Return Month", this), 0, 0);
+    grid->addWidget(ReturnMonthList, 0, 1);
+    grid->addWidget(new QLabel("Return Day", this), 1, 0);
+    grid->addWidget(ReturnDayList, 1, 1);
+    grid->addWidget(new QLabel("Current Suspension", this), 2, 0);
+    grid->addWidget(SuspensionText, 2, 1);
+    grid->addWidget(SaveCommand, 3, 0);
+    grid->addWidget(CancelCommand, 3, 1);
+    ReturnMonthList->setCurrentIndex(player_.InjuryReturnMonth <= 12 ? player_.InjuryReturnMonth : 0);
+    ReturnDayList->setCurrentIndex(
+        player_.InjuryReturnDay >= 1 && player_.InjuryReturnDay <= 31 ? player_.InjuryReturnDay - 1 : -1);
+    SuspensionText->setText(QString::number(player_.SuspensionGames));
+    connect(SaveCommand, &QPushButton::clicked, this, [this] { SaveCommand_Click(); });
+    connect(CancelCommand, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void InjuryResetDialog::SaveCommand_Click() {
+    SaveInjuryReset(player_, ReturnMonthList->currentIndex(), ReturnDayList->currentIndex(),
+                    SuspensionText->text().toStdString());
+    accept();
+}
+
+}  // namespace team::ui

@@ -1,0 +1,938 @@
+#include "team/ui/PlayerCardWindow.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+
+#include "core/records/ScheduleFiles.h"
+#include "platform/Numbers.h"
+#include "platform/PictureFiles.h"
+#include "platform/Text.h"
+#include "platform/Text1252.h"
+#include "platform/qt/Desktop.h"
+#include "platform/qt/Dialogs.h"
+#include "platform/qt/GenericPhoto.h"
+#include "platform/qt/GridView.h"
+#include "platform/qt/QtColour.h"
+#include "platform/qt/ScreenFit.h"
+#include "platform/qt/Twips.h"
+#include "team/card/CardGameLogs.h"
+#include "team/card/CardHeader.h"
+#include "team/card/CardHistory.h"
+#include "team/card/CardPlayingTime.h"
+#include "team/card/CardReport.h"
+#include "team/ui/PlayerBaseYearDialog.h"
+#include "team/ui/PlayerCardDialogs.h"
+
+namespace team::ui {
+
+namespace {
+
+// The season a player without a base year is taken from.
+constexpr int kNoBaseYear = 2011;
+
+QString q(const std::string& s) { return QString::fromStdString(platform::cp1252ToUtf8(s)); }
+
+// The card's size in pixels: wide enough for the statistics grids' headings.
+constexpr int kDesignWidth = 1260;
+constexpr int kDesignHeight = 840;
+// The ratings and player list column at the right.
+constexpr int kRightColumn = 170;
+// The statistics tab's width in twips that the grids are laid out for.
+constexpr double kTabTwips = 12300;
+constexpr double kWindowTwips = 14220;
+
+// Clicks on a label: the card's photo and injury status act as buttons.
+class ClickFilter : public QObject {
+public:
+    ClickFilter(QObject* parent, std::function<void()> act) : QObject(parent), act_(std::move(act)) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonRelease) act_();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> act_;
+};
+
+QLabel* captionLabel(const char* text, QWidget* parent) {
+    auto* l = new QLabel(text, parent);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    return l;
+}
+
+}  // namespace
+
+PlayerCardWindow::PlayerCardWindow(core::League& league, core::Program& program, const engine::Game* game,
+                                   PlayerCardHooks hooks, QWidget* parent)
+    : QDialog(parent), league_(league), program_(program), game_(game), hooks_(std::move(hooks)) {
+    setObjectName("HKPLAYERCARD");
+    auto* outer = new QHBoxLayout(this);
+    auto* left = new QVBoxLayout;
+    auto* right = new QVBoxLayout;
+    outer->addLayout(left, 1);
+    outer->addLayout(right, 0);
+
+    // Header: banner, photo and the labels around it.
+    PLAYERLabel = new QLabel(this);
+    PLAYERLabel->setObjectName("PLAYERLabel");
+    QFont banner = PLAYERLabel->font();
+    banner.setFamily("Arial");
+    banner.setPointSize(16);
+    banner.setBold(true);
+    PLAYERLabel->setFont(banner);
+    PLAYERLabel->setAutoFillBackground(true);
+    left->addWidget(PLAYERLabel);
+    auto* header = new QHBoxLayout;
+    left->addLayout(header);
+    PlayerImage = new QLabel(this);
+    PlayerImage->setFixedSize(94, 127);
+    PlayerImage->setFrameShape(QFrame::Box);
+    PlayerImage->setScaledContents(true);
+    PlayerImage->installEventFilter(new ClickFilter(PlayerImage, [this] { PlayerImage_Click(); }));
+    header->addWidget(PlayerImage);
+    auto* column1 = new QVBoxLayout;
+    auto* column2 = new QVBoxLayout;
+    auto* column3 = new QVBoxLayout;
+    header->addLayout(column1);
+    header->addLayout(column2);
+    header->addLayout(column3);
+    const auto label = [this](QVBoxLayout* column) {
+        auto* l = new QLabel(this);
+        column->addWidget(l);
+        return l;
+    };
+    YearLabel = label(column1);
+    AgeLabel = label(column1);
+    HeightWeightLabel = label(column1);
+    OriginalTeamLabel = label(column1);
+    column1->addStretch();
+    PositionLabel = label(column2);
+    NicknameLabel = label(column2);
+    auto* pictures = new QHBoxLayout;
+    column2->addLayout(pictures);
+    TeamImage = new QLabel(this);
+    TeamImage->setObjectName("TeamImage");
+    for (std::size_t k : {std::size_t{1}, std::size_t{2}}) {
+        UniformImage[k] = new QLabel(this);
+        UniformImage[k]->setObjectName(k == 1 ? "UniformImage1" : "UniformImage2");
+        UniformImage[k]->setFixedSize(48, 67);
+    }
+    TeamImage->setFixedSize(67, 67);
+    for (QLabel* l : {UniformImage[1], TeamImage, UniformImage[2]}) {
+        l->setScaledContents(true);
+        pictures->addWidget(l);
+    }
+    pictures->addStretch();
+    LeagueRankLabel = new QLabel(this);
+    LeagueRankLabel->setObjectName("LeagueRankLabel");
+    LeagueRankLabel->hide();
+    column2->addWidget(LeagueRankLabel, 0, Qt::AlignHCenter);
+    GoalieConseqLabel = label(column2);
+    EstMinutesLabel = label(column2);
+    column2->addStretch();
+    EnforcerLabel = label(column3);
+    EnforcerLabel->setText(" Enforcer! ");
+    CollegeLabel = label(column3);
+    SalaryLabel = label(column3);
+    InjuryLabel = label(column3);
+    InjuryLabel->setObjectName("InjuryLabel");
+    InjuryLabel->installEventFilter(new ClickFilter(InjuryLabel, [this] { InjuryLabel_Click(); }));
+    YearLabel->installEventFilter(new ClickFilter(YearLabel, [this] { YearLabel_Click(); }));
+    InjuryHistoryCommand = new QPushButton("Injury History", this);
+    InjuryHistoryCommand->hide();
+    column3->addWidget(InjuryHistoryCommand);
+    column3->addStretch();
+
+    Statsgrid = new platform::qt::GridView(this);
+    Statsgrid->setObjectName("Statsgrid");
+    Statsgrid->setFixedHeight(112);
+    left->addWidget(Statsgrid);
+
+    SSTab1 = new QTabWidget(this);
+    SSTab1->setObjectName("SSTab1");
+    left->addWidget(SSTab1, 1);
+    buildStatsTab();
+    auto* logs = new QWidget;
+    auto* logLayout = new QVBoxLayout(logs);
+    Command3 = new QPushButton("View/Print Game Logs", logs);
+    logLayout->addWidget(Command3, 0, Qt::AlignLeft);
+    GameLogGrid = new platform::qt::GridView(logs);
+    GameLogGrid->setObjectName("GameLogGrid");
+    logLayout->addWidget(GameLogGrid, 1);
+    SSTab1->addTab(logs, "Game Logs");
+    buildUsageTab();
+    buildHistoryTab();
+
+    RatingsGrid = new platform::qt::GridView(this);
+    RatingsGrid->setObjectName("RatingsGrid");
+    RatingsGrid->setFixedWidth(kRightColumn);
+    right->addWidget(RatingsGrid, 2);
+    PlayerList = new QListWidget(this);
+    PlayerList->setFixedWidth(kRightColumn);
+    right->addWidget(PlayerList, 1);
+    ViewPrintPlayerReportCommand = new QPushButton("View/Print Player Report", this);
+    InternetCommand = new QPushButton("Internet", this);
+    Command1 = new QPushButton("&Ok", this);
+    for (QPushButton* b : {ViewPrintPlayerReportCommand, InternetCommand, Command1}) right->addWidget(b);
+
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    connect(InternetCommand, &QPushButton::clicked, this, [this] { InternetCommand_Click(); });
+    connect(ViewPrintPlayerReportCommand, &QPushButton::clicked, this,
+            [this] { ViewPrintPlayerReportCommand_Click(); });
+    connect(InjuryHistoryCommand, &QPushButton::clicked, this, [this] { InjuryHistoryCommand_Click(); });
+    connect(PlayerList, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { PlayerList_Click(PlayerList->row(item)); });
+    connect(SSTab1, &QTabWidget::currentChanged, this, [this](int tab) { SSTab1_Click(tab); });
+    connect(GameLogGrid, &platform::qt::GridView::cellClicked, this, [this](int row, int) {
+        if (row > 0) GameLogGrid_Click(row);
+    });
+    connect(GameLogGrid, &platform::qt::GridView::cellPressed, this,
+            [this](int row, int col, Qt::MouseButton b) {
+                if (row == 0 && (b == Qt::LeftButton || b == Qt::RightButton))
+                    HeaderGrid_MouseDown(col, b == Qt::LeftButton);
+            });
+
+    resize(platform::qt::FitToScreen(QSize(kDesignWidth, kDesignHeight)));
+}
+
+PlayerCardWindow::~PlayerCardWindow() = default;
+
+void PlayerCardWindow::buildStatsTab() {
+    auto* page = new QWidget;
+    auto* grid = new QGridLayout(page);
+    const auto view = [page](const char* name) {
+        auto* v = new platform::qt::GridView(page);
+        v->setObjectName(name);
+        return v;
+    };
+    StatsGrid2 = view("StatsGrid2");
+    STeamsGrid = view("STeamsGrid");
+    PenaltiesGrid = view("PenaltiesGrid");
+    ShotGrid = view("ShotGrid");
+    GoalieGrid = view("GoalieGrid");
+    OtherGrid = view("OtherGrid");
+    OnIceMetricsGrid = view("OnIceMetricsGrid");
+    grid->addWidget(captionLabel("Misc Stats", page), 0, 0, 1, 2);
+    grid->addWidget(StatsGrid2, 1, 0, 1, 3);
+    grid->addWidget(captionLabel("Special Teams", page), 2, 0);
+    grid->addWidget(captionLabel("Penalties", page), 2, 1);
+    grid->addWidget(STeamsGrid, 3, 0);
+    grid->addWidget(PenaltiesGrid, 3, 1, 1, 2);
+    grid->addWidget(captionLabel("Shots", page), 4, 0);
+    auto* metricsCaption = new QHBoxLayout;
+    metricsCaption->addWidget(captionLabel("Advanced (EV)", page));
+    MetricsInfoLabel = new QLabel(" ? ", page);
+    MetricsInfoLabel->setObjectName("MetricsInfoLabel");
+    MetricsInfoLabel->setFrameShape(QFrame::Box);
+    MetricsInfoLabel->setCursor(Qt::PointingHandCursor);
+    MetricsInfoLabel->installEventFilter(
+        new ClickFilter(MetricsInfoLabel, [this] { MetricsInfoLabel_Click(); }));
+    metricsCaption->addWidget(MetricsInfoLabel);
+    metricsCaption->addStretch();
+    grid->addLayout(metricsCaption, 4, 2);
+    grid->addWidget(ShotGrid, 5, 0, 1, 2);
+    grid->addWidget(OnIceMetricsGrid, 5, 2);
+    grid->addWidget(captionLabel("Goalie", page), 6, 0);
+    grid->addWidget(GoalieGrid, 7, 0, 1, 3);
+    grid->addWidget(captionLabel("Other", page), 8, 0);
+    grid->addWidget(OtherGrid, 9, 0, 1, 3);
+    for (platform::qt::GridView* v : {StatsGrid2, STeamsGrid, PenaltiesGrid, GoalieGrid})
+        v->setMinimumHeight(80);
+    ShotGrid->setMinimumHeight(60);
+    OnIceMetricsGrid->setMinimumHeight(150);
+    OtherGrid->setMinimumHeight(44);
+    SSTab1->addTab(platform::qt::ScrollWhenSmall(page), "Stats");
+    buildMetricsFrame();
+}
+
+void PlayerCardWindow::buildMetricsFrame() {
+    // The help floats over the card, beside the metrics grid, until its " X " closes it.
+    MetricsFrame = new QFrame(this);
+    MetricsFrame->setObjectName("MetricsFrame");
+    MetricsFrame->setFrameShape(QFrame::Box);
+    MetricsFrame->setAutoFillBackground(true);
+    auto* layout = new QVBoxLayout(MetricsFrame);
+    layout->setSpacing(1);
+    auto* top = new QHBoxLayout;
+    top->addWidget(captionLabel(kMetricsHelpTitle, MetricsFrame));
+    top->addStretch();
+    MetricFrameX = new QLabel(" X ", MetricsFrame);
+    MetricFrameX->setObjectName("MetricFrameX");
+    MetricFrameX->setFrameShape(QFrame::Box);
+    MetricFrameX->setCursor(Qt::PointingHandCursor);
+    MetricFrameX->installEventFilter(new ClickFilter(MetricFrameX, [this] { MetricFrameX_Click(); }));
+    top->addWidget(MetricFrameX);
+    layout->addLayout(top);
+    for (const MetricHelp& help : kMetricsHelp) {
+        QLabel* heading = captionLabel(help.Heading, MetricsFrame);
+        auto* description = new QLabel(help.Description, MetricsFrame);
+        description->setWordWrap(true);
+        MetricsLabel.push_back(heading);
+        MetricDescriptionLabel.push_back(description);
+        layout->addWidget(heading);
+        layout->addWidget(description);
+    }
+    MetricsFrame->setFixedWidth(380);
+    MetricsFrame->adjustSize();
+    MetricsFrame->hide();
+}
+
+void PlayerCardWindow::buildUsageTab() {
+    UsagePage = new QWidget;
+    auto* grid = new QGridLayout(UsagePage);
+    ActiveCheck = new QCheckBox("Active", UsagePage);
+    AlwaysActiveWhenAvailableCheck = new QCheckBox("Always Active When Available", UsagePage);
+    OnlyActiveInEmergenciesCheck = new QCheckBox("Only Active In Emergencies", UsagePage);
+    InjuryExemptCheck = new QCheckBox("Injury Exempt", UsagePage);
+    InjuryExemptCheck->setObjectName("InjuryExemptCheck");
+    TransactionRuleLabel = new QLabel(UsagePage);
+    TransactionRuleLabel->setObjectName("TransactionRuleLabel");
+    TransactionRuleLabel->setStyleSheet("color: red;");
+    TransactionRuleLabel->hide();
+    grid->addWidget(captionLabel("Roster Availability", UsagePage), 0, 0, 1, 2);
+    grid->addWidget(ActiveCheck, 1, 0, 1, 2);
+    grid->addWidget(AlwaysActiveWhenAvailableCheck, 2, 0, 1, 2);
+    grid->addWidget(OnlyActiveInEmergenciesCheck, 3, 0, 1, 2);
+    grid->addWidget(InjuryExemptCheck, 4, 0, 1, 2);
+    const auto months = [this](QComboBox* box, bool none) {
+        if (none) box->addItem("None");
+        for (int m = 1; m <= 12; ++m) box->addItem(q(program_.SeasonMonthNames[static_cast<std::size_t>(m)]));
+    };
+    const auto days = [](QComboBox* box, bool none) {
+        if (none) box->addItem("None");
+        for (int d = 1; d <= 31; ++d) box->addItem(QStringLiteral(" %1").arg(d));
+    };
+    const AvailabilityField spans[] = {AvailabilityField::ActiveStartMonth, AvailabilityField::ActiveStartDay,
+                                       AvailabilityField::ActiveEndMonth, AvailabilityField::ActiveEndDay};
+    grid->addWidget(new QLabel("Start", UsagePage), 5, 0);
+    grid->addWidget(new QLabel("End", UsagePage), 6, 0);
+    auto* startRow = new QHBoxLayout;
+    auto* endRow = new QHBoxLayout;
+    for (std::size_t k = 0; k < 4; ++k) {
+        SpanLists[k] = new QComboBox(UsagePage);
+        (k % 2 == 0) ? months(SpanLists[k], false) : days(SpanLists[k], false);
+        (k < 2 ? startRow : endRow)->addWidget(SpanLists[k]);
+        const AvailabilityField field = spans[k];
+        connect(SpanLists[k], qOverload<int>(&QComboBox::activated), this,
+                [this, field](int item) { SpanList_Click(field, item); });
+    }
+    grid->addLayout(startRow, 5, 1);
+    grid->addLayout(endRow, 6, 1);
+    grid->addWidget(captionLabel("Additional Inactive Periods", UsagePage), 7, 0, 1, 2);
+    for (int k = 1; k <= 5; ++k) {
+        auto* row = new QHBoxLayout;
+        for (int part = 0; part < 4; ++part) {
+            QComboBox* box = new QComboBox(UsagePage);
+            (part % 2 == 0) ? months(box, true) : days(box, true);
+            InactiveLists[static_cast<std::size_t>(k)][static_cast<std::size_t>(part)] = box;
+            row->addWidget(box);
+            connect(box, qOverload<int>(&QComboBox::activated), this,
+                    [this, k, part](int item) { InactiveList_Click(k, part, item); });
+        }
+        grid->addLayout(row, 7 + k, 0, 1, 2);
+    }
+    ClearInactiveCommand = new QPushButton("Clear Inactive Dates", UsagePage);
+    grid->addWidget(ClearInactiveCommand, 13, 0);
+
+    // Usage preferences, subbing and goalie.
+    grid->addWidget(captionLabel("Usage Preferences", UsagePage), 0, 2, 1, 2);
+    grid->addWidget(new QLabel("SOG Aggressiveness", UsagePage), 1, 2);
+    const UsageSetting levels[] = {UsageSetting::OffensiveZone, UsageSetting::Penetrate,
+                                   UsageSetting::Deflect, UsageSetting::Rush};
+    const char* levelLabels[] = {"Offensive Zone", "Penetrate", "Deflect", "Rush"};
+    for (int k = 0; k < 4; ++k) {
+        QComboBox* box = new QComboBox(UsagePage);
+        box->addItems({"Very Conservative", "Conservative", "Real Life", "Aggressive", "Very Aggressive"});
+        UsageList[static_cast<std::size_t>(k)] = box;
+        grid->addWidget(new QLabel(levelLabels[k], UsagePage), 2 + k, 2);
+        grid->addWidget(box, 2 + k, 3);
+        const UsageSetting setting = levels[k];
+        connect(box, qOverload<int>(&QComboBox::activated), this,
+                [this, setting](int item) { UsageControl_Click(setting, item); });
+    }
+    const auto numbers = [](QComboBox* box) {
+        for (int n = 0; n <= 100; ++n) box->addItem(QStringLiteral("%1").arg(n, 3));
+    };
+    PreferredSideList = new QComboBox(UsagePage);
+    PreferredSideList->addItems({"Either", "Left", "Right"});
+    PullWhenFatigueBelowList = new QComboBox(UsagePage);
+    numbers(PullWhenFatigueBelowList);
+    GoalieTargetStartsList = new QComboBox(UsagePage);
+    numbers(GoalieTargetStartsList);
+    GoaliePullAfterGoalsAllowedList = new QComboBox(UsagePage);
+    for (const std::string& item : GoaliePullItems()) GoaliePullAfterGoalsAllowedList->addItem(q(item));
+    const std::pair<QComboBox*, UsageSetting> lists[] = {
+        {PreferredSideList, UsageSetting::PreferredSide},
+        {PullWhenFatigueBelowList, UsageSetting::PullWhenFatigueBelow},
+        {GoalieTargetStartsList, UsageSetting::GoalieTargetStarts},
+        {GoaliePullAfterGoalsAllowedList, UsageSetting::GoaliePullAfterGoals}};
+    const char* listLabels[] = {"Preferred Side", "Pull When Fatigue Below", "Goalie Target Starts", "Pull"};
+    for (std::size_t k = 0; k < 4; ++k) {
+        grid->addWidget(new QLabel(listLabels[k], UsagePage), 6 + static_cast<int>(k), 2);
+        grid->addWidget(lists[k].first, 6 + static_cast<int>(k), 3);
+        const UsageSetting setting = lists[k].second;
+        connect(lists[k].first, qOverload<int>(&QComboBox::activated), this,
+                [this, setting](int item) { UsageControl_Click(setting, item); });
+    }
+    const std::pair<const char*, UsageSetting> checks[] = {
+        {"Never Use On Power Play", UsageSetting::NeverUseOnPowerPlay},
+        {"Never Use As Extra Attacker", UsageSetting::NeverUseAsExtraAttacker},
+        {"Never Use On Penalty Kill", UsageSetting::NeverUseOnPenaltyKill},
+        {"Never Use Late With Lead", UsageSetting::NeverUseLateWithLead},
+        {"Never Use On Faceoffs", UsageSetting::NeverUseOnFaceoffs},
+        {"Never Pull In Games Started", UsageSetting::GoalieNeverPullInStarts}};
+    int row = 10;
+    for (const auto& [text, setting] : checks) {
+        auto* box = new QCheckBox(text, UsagePage);
+        UsageChecks.emplace_back(box, setting);
+        grid->addWidget(box, row++, 2, 1, 2);
+        connect(box, &QCheckBox::clicked, this,
+                [this, setting = setting](bool on) { UsageControl_Click(setting, on ? 1 : 0); });
+    }
+    grid->addWidget(
+        new QLabel("Line and depth settings take precedence over subbing preferences.", UsagePage), row++, 2,
+        1, 2);
+
+    // Playing time.
+    grid->addWidget(captionLabel("Playing Time", UsagePage), 0, 4);
+    EstimateToiLabel = new QLabel(UsagePage);
+    RealToiLabel = new QLabel(UsagePage);
+    grid->addWidget(EstimateToiLabel, 1, 4);
+    grid->addWidget(RealToiLabel, 2, 4);
+    grid->addWidget(captionLabel("Lines", UsagePage), 3, 4);
+    LinesLabel = new QLabel(UsagePage);
+    LinesLabel->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    grid->addWidget(LinesLabel, 4, 4, 4, 1);
+    grid->addWidget(captionLabel("Depth Chart", UsagePage), 8, 4);
+    DepthLabel = new QLabel(UsagePage);
+    DepthLabel->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    grid->addWidget(DepthLabel, 9, 4, 6, 1);
+    grid->setRowStretch(row, 1);
+
+    connect(ActiveCheck, &QCheckBox::clicked, this, [this](bool on) { ActiveCheck_Click(on); });
+    connect(AlwaysActiveWhenAvailableCheck, &QCheckBox::clicked, this,
+            [this](bool on) { AlwaysActiveWhenAvailableCheck_Click(on); });
+    connect(OnlyActiveInEmergenciesCheck, &QCheckBox::clicked, this,
+            [this](bool on) { OnlyActiveInEmergenciesCheck_Click(on); });
+    connect(InjuryExemptCheck, &QCheckBox::clicked, this, [this](bool on) { InjuryExemptCheck_Click(on); });
+    connect(ClearInactiveCommand, &QPushButton::clicked, this, [this] { ClearInactiveCommand_Click(); });
+    // The notice stands above the tab's frames, where it is seen before any date is set.
+    auto* usage = new QWidget;
+    auto* usageLayout = new QVBoxLayout(usage);
+    usageLayout->setContentsMargins(0, 0, 0, 0);
+    usageLayout->addWidget(TransactionRuleLabel, 0, Qt::AlignHCenter);
+    usageLayout->addWidget(UsagePage, 1);
+    SSTab1->addTab(platform::qt::ScrollWhenSmall(usage), "Usage");
+}
+
+void PlayerCardWindow::buildHistoryTab() {
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    auto* choices = new QHBoxLayout;
+    EncyclopediaList = new QComboBox(page);
+    HistorySeasons = new QComboBox(page);
+    HistorySeasons->addItems({"All Seasons", "Previous Seasons"});
+    EncyclopediaZlist = new QComboBox(page);
+    EncyclopediaZlist->addItems({"Real History", "Replay History"});
+    HistoryLabel = captionLabel("Replay History", page);
+    connect(EncyclopediaZlist, qOverload<int>(&QComboBox::activated), this, [this](int) { DisplayPlayer(); });
+    connect(HistorySeasons, qOverload<int>(&QComboBox::activated), this,
+            [this](int item) { HistorySeasons_Click(item); });
+    connect(EncyclopediaList, qOverload<int>(&QComboBox::activated), this,
+            [this](int item) { EncyclopediaList_Click(item); });
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{EncyclopediaList, HistorySeasons, EncyclopediaZlist, HistoryLabel})
+        choices->addWidget(w);
+    choices->addStretch();
+    layout->addLayout(choices);
+    HistoryGrid = new platform::qt::GridView(page);
+    HistoryGrid->setObjectName("HistoryGrid");
+    layout->addWidget(HistoryGrid, 1);
+    SSTab1->addTab(page, "History");
+}
+
+core::PlayerRecord& PlayerCardWindow::player() {
+    if (onSide())
+        return subject_.sides
+            ->SidePlayers[static_cast<std::size_t>(subject_.side)][static_cast<std::size_t>(subject_.slot)];
+    return subject_.detached;
+}
+
+void PlayerCardWindow::Open(CardSubject subject) {
+    subject_ = std::move(subject);
+    PlayerList->clear();
+    if (subject_.rowSlots.size() > 1 && onSide())
+        for (int slot : subject_.rowSlots) {
+            const core::PlayerRecord& p =
+                subject_.sides
+                    ->SidePlayers[static_cast<std::size_t>(subject_.side)][static_cast<std::size_t>(slot)];
+            PlayerList->addItem(
+                q(platform::TrimSpaces(p.LastName) + ", " + platform::TrimSpaces(p.FirstName)));
+        }
+    loading_ = true;
+    EncyclopediaList->clear();
+    for (const std::string& name : subject_.encyclopediaNames) EncyclopediaList->addItem(q(name));
+    const int slot = program_.Settings.SetupData.EncyclopediaSlot;
+    EncyclopediaList->setCurrentIndex(slot >= 1 && slot <= EncyclopediaList->count() ? slot - 1 : -1);
+    HistorySeasons->setCurrentIndex(program_.Settings.SetupData.CardHistorySeasons == 1 ? 1 : 0);
+    loading_ = false;
+    DisplayPlayer();
+}
+
+void PlayerCardWindow::showGrid(platform::qt::GridView* view, const platform::Grid& grid) {
+    view->grid() = grid;
+    view->refresh();
+}
+
+void PlayerCardWindow::DisplayPlayer() {
+    if (onSide() && (subject_.slot < 1 || subject_.slot > 51)) return;
+    displayHeader();
+    displayGrids();
+    switch (SSTab1->currentIndex()) {
+        case 1:
+            DisplayGameLogs();
+            break;
+        case 2:
+            DisplayUsage();
+            break;
+        case 3:
+            DisplayHistory();
+            break;
+        default:
+            break;
+    }
+    ViewPrintPlayerReportCommand->setVisible(SSTab1->currentIndex() == 0);
+}
+
+void PlayerCardWindow::displayHeader() {
+    core::PlayerRecord& p = player();
+    const core::League& league = league_;
+    CardHeaderInputs in{league, subject_.CurrentTeam, onSide() && subject_.slot <= 50, gameInProgress(), 0,
+                        0};
+    if (onSide()) {
+        const auto side = static_cast<std::size_t>(subject_.side),
+                   slot = static_cast<std::size_t>(subject_.slot);
+        if (game_ != nullptr && gameInProgress()) {
+            in.GameInjuryStatus = game_->injury.GameInjuryStatus[side][slot];
+            in.Stamina = static_cast<int>(std::lround(game_->energy.PlayerEnergy[side][slot]));
+        }
+    }
+    const CardHeaderTexts h = FillCardHeader(p, in);
+    setWindowTitle(q(h.Caption));
+    const std::string ranks = CardLeagueRankLine(p, subject_.ranks, program_.Settings.Words);
+    LeagueRankLabel->setText(q(ranks));
+    LeagueRankLabel->setVisible(!ranks.empty());
+    playerLabelText_ = h.PlayerLabel;
+    PLAYERLabel->setText(q(h.PlayerLabel));
+    NicknameLabel->setText(q(h.NicknameLabel));
+    PositionLabel->setText(q(h.PositionLabel));
+    YearLabel->setText(q(h.YearLabel));
+    AgeLabel->setText(q(h.AgeLabel));
+    HeightWeightLabel->setText(q(h.HeightWeightLabel));
+    OriginalTeamLabel->setText(q(h.OriginalTeamLabel));
+    SalaryLabel->setText(q(h.SalaryLabel));
+    CollegeLabel->setText(q(h.CollegeLabel));
+    GoalieConseqLabel->setText(q(h.GoalieConseqLabel));
+    EnforcerLabel->setVisible(h.EnforcerShown);
+    InternetCommand->setText(q(h.InternetCommand));
+    InjuryLabel->setText(q(h.InjuryLabel));
+    InjuryLabel->setToolTip(q(h.InjuryToolTip));
+    InjuryLabel->setStyleSheet(h.InjuryRedBack   ? "background: red; color: white; border: 1px solid black;"
+                               : h.InjuryRedText ? "color: red;"
+                                                 : "");
+
+    // The club's font and colours on the banner; the grids' fixed cells take them too.
+    const int team = CardDisplayTeam(subject_.CurrentTeam);
+    look_ = CardClubLookOf(league_, subject_.CurrentTeam);
+    QFont bannerFont = PLAYERLabel->font();
+    bannerFont.setFamily(q(look_.Font));
+    PLAYERLabel->setFont(bannerFont);
+    QPalette pal = PLAYERLabel->palette();
+    pal.setColor(QPalette::Window, platform::qt::toQColor(look_.Back));
+    pal.setColor(QPalette::WindowText, platform::qt::toQColor(look_.Fore));
+    PLAYERLabel->setPalette(pal);
+
+    // The injury history button: only a roster player with entries for his team. A missing
+    // history file reads as empty and is not made here.
+    InjuryHistoryCommand->setVisible(
+        onSide() && subject_.slot <= 50 && !teamAbbreviation().empty() &&
+        HasInjuryHistory(injuryHistoryFile(), p.FirstName, p.LastName, teamAbbreviation()));
+
+    // The photo by its stored name; a player without a usable one gets the generic picture
+    // of his position.
+    const auto photo = platform::FindPhotoFile(program_.Folders.PhotoFolder, p.PhotoName);
+    QPixmap picture;
+    const bool generic = !photo || !picture.load(QString::fromStdString(photo->string()));
+    if (generic) {
+        picture = QPixmap(PlayerImage->size() * 2);
+        QPainter painter(&picture);
+        platform::qt::PaintGenericPhoto(painter, QRectF(picture.rect()),
+                                        static_cast<platform::qt::GenericPhotoKind>(h.GenericPhoto));
+    }
+    PlayerImage->setPixmap(picture);
+    PlayerImage->setProperty("genericPhoto", generic);
+
+    // The club's logo and its two uniforms; each stays hidden without a usable picture.
+    const auto showPicture = [](QLabel* label, const std::optional<std::filesystem::path>& file) {
+        QPixmap picture;
+        const bool shown = file && picture.load(QString::fromStdString(file->string()));
+        label->setPixmap(picture);
+        label->setVisible(shown);
+    };
+    const core::TeamRecord* club =
+        team >= 1 && team <= 288 && static_cast<std::size_t>(team) < league_.Teams.size()
+            ? &league_.Teams[static_cast<std::size_t>(team)]
+            : nullptr;
+    showPicture(TeamImage, club ? platform::FindPhotoFile(program_.Folders.LogoFolder, club->LogoFile)
+                                : std::optional<std::filesystem::path>{});
+    for (std::size_t k : {std::size_t{1}, std::size_t{2}})
+        showPicture(UniformImage[k],
+                    club ? CardUniformFile(program_.Folders.UniformsFolder, club->UniformFiles[k - 1])
+                         : std::optional<std::filesystem::path>{});
+
+    // Estimated minutes and the real minutes per game.
+    const core::StatBlockRecord& real = p.stats(1);
+    RealToiLabel->setText(
+        q("Real TOI: " +
+          platform::FormatNumber(real.GamesPlayed > 0
+                                     ? static_cast<double>(WholeMinutes(real.IceSeconds)) / real.GamesPlayed
+                                     : 0.0,
+                                 "#0.0")));
+    // The era-adjusted minutes of the loaded player; a card of no roster slot keeps the caption.
+    if (subject_.sides != nullptr && (subject_.side == 1 || subject_.side == 2) && subject_.slot >= 1 &&
+        subject_.slot <= 50) {
+        const int year = p.BaseYear == 0 ? kNoBaseYear : p.BaseYear;
+        EstMinutesLabel->setText(
+            q(CardEstMinutesText(subject_.sides->IceMinutesPerGame[1][static_cast<std::size_t>(subject_.side)]
+                                                                  [static_cast<std::size_t>(subject_.slot)],
+                                 program_.Era.forYear(year).ProGames)));
+    }
+}
+
+void PlayerCardWindow::displayGrids() {
+    core::PlayerRecord& p = player();
+    CardContext in{league_,
+                   CardDisplayTeam(subject_.CurrentTeam),
+                   gameInProgress(),
+                   gameInProgress() && subject_.sides->GameKind == "L",
+                   0,
+                   {}};
+    if (onSide() && game_ != nullptr && in.GameInProgress)
+        in.GameIceSeconds = game_->energy.GameIceSeconds[static_cast<std::size_t>(subject_.side)]
+                                                        [static_cast<std::size_t>(subject_.slot)];
+    if (subject_.career != nullptr && league_.Rules.LeagueRules.DisplayCareerStats == 1)
+        in.career = GatherCareerTotals(p, *subject_.career, HistorySeasons->currentIndex() == 1);
+    // The grids fill the width the window gives them (less the ratings column), as their
+    // proportions were designed; the ratings grid fills its own column.
+    const double tabTwips =
+        std::max(kTabTwips, static_cast<double>(platform::qt::pixelsToTwips(width() - kRightColumn - 40)));
+    SetGrids(grids_, tabTwips,
+             static_cast<double>(platform::qt::pixelsToTwips(kRightColumn - 4)) * kWindowTwips / 1995);
+    FillCardGrids(grids_, p, in);
+    // The club's colours on the fixed cells of the statistics grids, and behind their cells.
+    for (platform::Grid* g :
+         {&grids_.ShotGrid, &grids_.Statsgrid, &grids_.StatsGrid2, &grids_.STeamsGrid, &grids_.PenaltiesGrid,
+          &grids_.OtherGrid, &grids_.RatingsGrid, &grids_.GoalieGrid, &grids_.OnIceMetricsGrid}) {
+        g->foreColorFixed = look_.Fore;
+        g->backColorFixed = look_.Back;
+        g->backColorBkg = look_.Back;
+    }
+    showGrid(Statsgrid, grids_.Statsgrid);
+    showGrid(RatingsGrid, grids_.RatingsGrid);
+    showGrid(StatsGrid2, grids_.StatsGrid2);
+    showGrid(STeamsGrid, grids_.STeamsGrid);
+    showGrid(PenaltiesGrid, grids_.PenaltiesGrid);
+    showGrid(ShotGrid, grids_.ShotGrid);
+    showGrid(GoalieGrid, grids_.GoalieGrid);
+    showGrid(OtherGrid, grids_.OtherGrid);
+    showGrid(OnIceMetricsGrid, grids_.OnIceMetricsGrid);
+}
+
+void PlayerCardWindow::DisplayGameLogs() {
+    GameLogInputs in{
+        league_, program_.SeasonMonthNames, CardDisplayTeam(subject_.CurrentTeam), gameInProgress(), {}, {}};
+    if (!in.GameInProgress) {
+        in.playedGames = core::LoadScores(league_.LeagueFolder);
+        const std::filesystem::path folder = league_.LeagueFolder;
+        in.loadGame = [folder](const std::string& name) { return season::LoadBoxScoreFile(folder, name); };
+    }
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    showGrid(GameLogGrid, BuildGameLogs(player(), in,
+                                        std::max(12030.0, static_cast<double>(platform::qt::pixelsToTwips(
+                                                              width() - kRightColumn - 60)))));
+    QGuiApplication::restoreOverrideCursor();
+}
+
+bool PlayerCardWindow::usageEditable() const {
+    return subject_.roster != nullptr && onSide() && subject_.slot <= 50 && !gameInProgress();
+}
+
+// The availability and usage routines act on the roster's chosen player: the card's player.
+bool PlayerCardWindow::selectForEdit() {
+    if (!usageEditable()) return false;
+    subject_.roster->SelectedSlot = subject_.slot;
+    return true;
+}
+
+void PlayerCardWindow::DisplayUsage() {
+    const core::PlayerRecord& p = player();
+    UsagePage->setEnabled(usageEditable());
+    loading_ = true;
+    ActiveCheck->setChecked(p.InactiveMark != 99);
+    AlwaysActiveWhenAvailableCheck->setChecked(p.AlwaysActiveWhenAvailable == 1);
+    OnlyActiveInEmergenciesCheck->setChecked(p.OnlyActiveInEmergencies == 1);
+    const InjuryExemptLook exempt = InjuryExemptLookOf(league_.Rules.LeagueRules.InjuryExemptions);
+    if (exempt.Changes) {
+        InjuryExemptCheck->setText(q(exempt.Caption));
+        InjuryExemptCheck->setToolTip(q(exempt.ToolTip));
+        InjuryExemptCheck->setEnabled(exempt.Enabled);
+    }
+    InjuryExemptCheck->setChecked(p.InjuryExempt == 1);
+    const std::string notice = TransactionRuleNotice(league_.Rules.LeagueRules.UseTransactionDates);
+    TransactionRuleLabel->setText(q(notice));
+    TransactionRuleLabel->setVisible(!notice.empty());
+    const std::array<int, 4> span = {p.ActiveStartMonth, p.ActiveStartDay, p.ActiveEndMonth, p.ActiveEndDay};
+    for (std::size_t k = 0; k < 4; ++k) SpanLists[k]->setCurrentIndex(span[k] - 1);
+    const std::array<const std::array<std::uint8_t, 5>*, 4> parts = {
+        &p.InactiveStartMonth, &p.InactiveStartDay, &p.InactiveStopMonth, &p.InactiveStopDay};
+    for (std::size_t k = 1; k <= 5; ++k)
+        for (std::size_t part = 0; part < 4; ++part)
+            InactiveLists[k][part]->setCurrentIndex((*parts[part])[k - 1]);
+    if (selectForEdit() || (subject_.roster != nullptr && onSide() && subject_.slot <= 50)) {
+        subject_.roster->SelectedSlot = subject_.slot;
+        const UsagePreferencesView u = ShowUsagePreferences(*subject_.roster, subject_.slot);
+        for (std::size_t k = 0; k < 4; ++k) UsageList[k]->setCurrentIndex(u.AggressivenessItems[k]);
+        PreferredSideList->setCurrentIndex(u.PreferredSideItem);
+        PullWhenFatigueBelowList->setCurrentIndex(u.PullWhenFatigueBelowItem);
+        GoalieTargetStartsList->setCurrentIndex(u.GoalieTargetStartsItem);
+        GoalieTargetStartsList->setStyleSheet(u.TargetStartsRed ? "color: red;" : "color: black;");
+        GoaliePullAfterGoalsAllowedList->setCurrentIndex(u.GoaliePullAfterGoalsItem);
+    }
+    // The lines and depth charts of a loaded player show with or without the roster window; the
+    // estimate only over it.
+    CardPlayingTimeInputs in;
+    in.sides = subject_.sides;
+    in.side = subject_.side;
+    in.slot = subject_.slot;
+    in.player = &p;
+    in.unitNames =
+        subject_.roster != nullptr ? &subject_.roster->words.UnitNames : &program_.Settings.Words.UnitNames;
+    in.rosterOpen = subject_.roster != nullptr;
+    in.ownSide = subject_.roster == nullptr || subject_.roster->net.ownSide(subject_.side);
+    const CardPlayingTime time =
+        onSide() ? CardPlayingTimeOf(in) : CardPlayingTime{"Estimated TOI: Not Available", {}, {}};
+    LinesLabel->setText(q(time.Lines).replace('\r', '\n'));
+    DepthLabel->setText(q(time.Depth).replace('\r', '\n'));
+    EstimateToiLabel->setText(q(time.EstimateToi));
+    const std::pair<UsageSetting, std::uint8_t> flags[] = {
+        {UsageSetting::NeverUseOnPowerPlay, p.NeverUseOnPowerPlay},
+        {UsageSetting::NeverUseAsExtraAttacker, p.NeverUseAsExtraAttacker},
+        {UsageSetting::NeverUseOnPenaltyKill, p.NeverUseOnPenaltyKill},
+        {UsageSetting::NeverUseLateWithLead, p.NeverUseLateWithLead},
+        {UsageSetting::NeverUseOnFaceoffs, p.NeverUseOnFaceoffs},
+        {UsageSetting::GoalieNeverPullInStarts, p.GoalieNeverPullInStarts}};
+    for (const auto& [box, setting] : UsageChecks)
+        for (const auto& [flagSetting, value] : flags)
+            if (flagSetting == setting) box->setChecked(value == 1);
+    loading_ = false;
+}
+
+void PlayerCardWindow::DisplayHistory() {
+    const int kind = EncyclopediaZlist->currentIndex() == 1 ? 2 : 1;
+    const CardHistory h = BuildCardHistory(
+        player(), {league_, subject_.career, kind, HistorySeasons->currentIndex() == 1}, grids_);
+    HistoryLabel->setText(q(h.label));
+    showGrid(HistoryGrid, h.grid);
+}
+
+void PlayerCardWindow::Command1_Click() { accept(); }
+
+void PlayerCardWindow::EncyclopediaList_Click(int item) {
+    if (loading_ || item < 0 || item > 9) return;
+    if (hooks_.ChooseEncyclopedia) hooks_.ChooseEncyclopedia(item + 1);
+    DisplayPlayer();
+}
+
+void PlayerCardWindow::HistorySeasons_Click(int item) {
+    if (loading_) return;
+    program_.Settings.SetupData.CardHistorySeasons = static_cast<std::uint8_t>(item == 1 ? 1 : 0);
+    if (hooks_.SaveSetup) hooks_.SaveSetup();
+    DisplayPlayer();
+}
+
+void PlayerCardWindow::Command3_Click() {
+    const std::vector<std::string> lines = GameLogReportLines(GameLogGrid->grid(), playerLabelText_);
+    if (lines.empty()) return platform::qt::dialogs().message(this, kNoGamesPlayed, kNoGamesPlayed);
+    if (hooks_.ShowReport) hooks_.ShowReport(this, "GAMELOGS", lines);
+}
+
+void PlayerCardWindow::GameLogGrid_Click(int row) {
+    const platform::Grid& log = GameLogGrid->grid();
+    if (row <= 0 || row >= log.rows() || gameInProgress()) return;
+    const auto index = static_cast<std::size_t>(platform::LeadingNumber(log.text(row, log.cols() - 1)));
+    const std::vector<core::GameRecord> played = core::LoadScores(league_.LeagueFolder);
+    if (index < 1 || index > played.size()) return;
+    if (hooks_.ShowBoxScore) hooks_.ShowBoxScore(this, platform::TrimSpaces(played[index - 1].BoxFile));
+}
+
+void PlayerCardWindow::HeaderGrid_MouseDown(int col, bool leftButton) {
+    SortGameLogs(GameLogGrid->grid(), col, leftButton);
+    GameLogGrid->refresh();
+}
+
+void PlayerCardWindow::PlayerList_Click(int item) {
+    if (item < 0 || static_cast<std::size_t>(item) >= subject_.rowSlots.size()) return;
+    subject_.slot = subject_.rowSlots[static_cast<std::size_t>(item)];
+    if (subject_.roster != nullptr) subject_.roster->SelectedSlot = subject_.slot;
+    DisplayPlayer();
+}
+
+void PlayerCardWindow::InternetCommand_Click() {
+    const std::string address = CardWebSearchAddress(WebSearchBase, player());
+    if (address.empty() || !platform::qt::openWebPage(this, address))
+        platform::qt::dialogs().message(this, "Unable To Find Find Page!", "Unable To Find Find Page!");
+}
+
+void PlayerCardWindow::ViewPrintPlayerReportCommand_Click() {
+    if (hooks_.ShowReport)
+        hooks_.ShowReport(this, "PLAYERREPORT",
+                          PlayerReportLines(YearLabel->text().toStdString(), playerLabelText_,
+                                            PositionLabel->text().toStdString(), grids_));
+}
+
+std::vector<std::string> PlayerCardWindow::injuryHistoryFile() const {
+    std::vector<std::string> lines;
+    std::ifstream in(league_.LeagueFolder / "HkInjuryHistory");
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::string PlayerCardWindow::teamAbbreviation() const {
+    const int team = CardDisplayTeam(subject_.CurrentTeam);
+    if (team < 1 || team > 288 || static_cast<std::size_t>(team) >= league_.Teams.size()) return {};
+    return league_.Teams[static_cast<std::size_t>(team)].Abbreviation;
+}
+
+void PlayerCardWindow::InjuryHistoryCommand_Click() {
+    const core::PlayerRecord& p = player();
+    if (hooks_.ShowReport)
+        hooks_.ShowReport(this, "INJURIES",
+                          InjuryHistoryLines(league_.Rules.LeagueRules.LeagueName, injuryHistoryFile(),
+                                             p.FirstName, p.LastName, teamAbbreviation()));
+}
+
+void PlayerCardWindow::InjuryLabel_Click() {
+    if (InjuryLabel->text().isEmpty()) return;
+    if (gameInProgress()) {
+        const QString text = "You may not reset an injury during a game!";
+        return platform::qt::dialogs().message(this, text, text);
+    }
+    if (!onSide()) return;
+    InjuryResetDialog reset(player(), program_.SeasonMonthNames, this);
+    reset.exec();
+    DisplayPlayer();
+}
+
+void PlayerCardWindow::YearLabel_Click() {
+    if (subject_.roster == nullptr || !onSide()) return;
+    PlayerBaseYearDialog years(player(), this);
+    years.exec();
+    DisplayPlayer();
+}
+
+void PlayerCardWindow::PlayerImage_Click() {
+    // Photos are assigned to the team the roster window has loaded, and saved with it.
+    if (subject_.roster == nullptr || !onSide()) return;
+    PhotoAssignmentDialog photos(player(), program_.Folders.PhotoFolder, this);
+    photos.exec();
+}
+
+void PlayerCardWindow::SSTab1_Click(int) {
+    if (!loading_) DisplayPlayer();
+}
+
+void PlayerCardWindow::ActiveCheck_Click(bool checked) {
+    if (loading_ || !selectForEdit()) return;
+    SetActive(*subject_.roster, checked);
+    DisplayUsage();
+}
+
+void PlayerCardWindow::AlwaysActiveWhenAvailableCheck_Click(bool checked) {
+    if (loading_ || !selectForEdit()) return;
+    SetAlwaysActiveWhenAvailable(*subject_.roster, checked);
+    DisplayUsage();
+}
+
+void PlayerCardWindow::OnlyActiveInEmergenciesCheck_Click(bool checked) {
+    if (loading_ || !selectForEdit()) return;
+    SetOnlyActiveInEmergencies(*subject_.roster, checked);
+}
+
+void PlayerCardWindow::InjuryExemptCheck_Click(bool checked) {
+    if (loading_ || !selectForEdit()) return;
+    player().InjuryExempt = checked ? 1 : 0;
+}
+
+void PlayerCardWindow::MetricsInfoLabel_Click() {
+    // Right edge just left of the metrics grid, centred on the tabs' height.
+    const QPoint gridLeft = OnIceMetricsGrid->mapTo(this, QPoint(0, 0));
+    const QPoint tabs = SSTab1->mapTo(this, QPoint(0, 0));
+    const int top = tabs.y() + SSTab1->height() / 2 - MetricsFrame->height() / 2;
+    MetricsFrame->move(std::max(0, gridLeft.x() - MetricsFrame->width() - 2),
+                       std::clamp(top, 0, std::max(0, height() - MetricsFrame->height())));
+    MetricsFrame->raise();
+    MetricsFrame->show();
+}
+
+void PlayerCardWindow::MetricFrameX_Click() { MetricsFrame->hide(); }
+
+void PlayerCardWindow::UsageControl_Click(UsageSetting setting, int value) {
+    if (loading_ || !selectForEdit()) return;
+    SetUsagePreference(*subject_.roster, setting, value);
+    if (setting == UsageSetting::GoalieTargetStarts) DisplayUsage();
+}
+
+void PlayerCardWindow::SpanList_Click(AvailabilityField field, int item) {
+    if (loading_ || !selectForEdit()) return;
+    SetActiveSpan(*subject_.roster, field, item);
+}
+
+void PlayerCardWindow::InactiveList_Click(int period, int part, int item) {
+    if (loading_ || !selectForEdit()) return;
+    SetInactivePart(*subject_.roster, period, part, item);
+}
+
+void PlayerCardWindow::ClearInactiveCommand_Click() {
+    if (!selectForEdit()) return;
+    ClearInactiveDates(*subject_.roster);
+    DisplayUsage();
+}
+
+void OpenPlayerCard(core::Session& session, const engine::Game* game, PlayerCardHooks hooks, QWidget* parent,
+                    CardSubject subject) {
+    PlayerCardWindow card(session.league, session.program, game, std::move(hooks), parent);
+    card.Open(std::move(subject));
+    card.exec();
+}
+
+}  // namespace team::ui

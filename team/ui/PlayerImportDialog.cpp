@@ -1,0 +1,138 @@
+#include "team/ui/PlayerImportDialog.h"
+
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <system_error>
+
+#include "platform/Text.h"
+#include "platform/Text1252.h"
+#include "platform/qt/Dialogs.h"
+
+namespace team::ui {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(platform::cp1252ToUtf8(s)); }
+
+}  // namespace
+
+PlayerImportDialog::PlayerImportDialog(core::TeamLoad& load, QWidget* parent) : QDialog(parent), load_(load) {
+    setObjectName("HKImportPlayer");
+    setModal(true);
+    auto* top = new QVBoxLayout(this);
+    Dir1 = new QLineEdit(this);
+    FolderList = new QListWidget(this);
+    TEAMLIST = new QListWidget(this);
+    HeadingLabel = new QLabel(kImportPlayerHeading, this);
+    BatterList = new QListWidget(this);
+    BatterList->setSelectionMode(QAbstractItemView::MultiSelection);
+    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    HeadingLabel->setFont(fixed);
+    BatterList->setFont(fixed);
+    TEAMLIST->setFont(fixed);
+    SelectAllCommand = new QPushButton("Select All", this);
+    DeselectAllCommand = new QPushButton("Deselect All", this);
+    ImportCommand = new QPushButton("Import", this);
+    ExitCommand = new QPushButton("Exit", this);
+    auto* lists = new QHBoxLayout;
+    auto* folders = new QVBoxLayout;
+    folders->addWidget(Dir1);
+    folders->addWidget(FolderList);
+    lists->addLayout(folders, 1);
+    lists->addWidget(TEAMLIST, 1);
+    top->addLayout(lists);
+    top->addWidget(HeadingLabel);
+    top->addWidget(BatterList, 1);
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {SelectAllCommand, DeselectAllCommand, ImportCommand, ExitCommand})
+        buttons->addWidget(b);
+    top->addLayout(buttons);
+    connect(Dir1, &QLineEdit::editingFinished, this,
+            [this] { Dir1_Change(fs::path(Dir1->text().toStdString())); });
+    connect(FolderList, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        Dir1_Change(browsed_.parent_path() / item->text().toStdString());
+    });
+    connect(TEAMLIST, &QListWidget::currentRowChanged, this, [this](int row) { TeamList_Click(row); });
+    connect(SelectAllCommand, &QPushButton::clicked, this, [this] { SelectAllCommand_Click(); });
+    connect(DeselectAllCommand, &QPushButton::clicked, this, [this] { DeselectAllCommand_Click(); });
+    connect(ImportCommand, &QPushButton::clicked, this, [this] { IMPORTCommand_Click(); });
+    connect(ExitCommand, &QPushButton::clicked, this, [this] { ExitCommand_Click(); });
+    resize(760, 620);
+}
+
+void PlayerImportDialog::Form_Activate() {
+    const auto& team = load_.league.Teams[static_cast<std::size_t>(load_.CurrentTeam)];
+    std::string name = team.City;
+    name.resize(std::max<std::size_t>(20, name.size()), ' ');
+    setWindowTitle(q("Import A Player To " + name));
+    // The other leagues lie beside this one.
+    FolderList->clear();
+    const fs::path seasons = load_.league.LeagueFolder.parent_path();
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(seasons, ec))
+        if (entry.is_directory(ec)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    for (const auto& n : names) FolderList->addItem(QString::fromStdString(n));
+    Imported = 0;
+    Dir1_Change(load_.league.LeagueFolder);
+}
+
+void PlayerImportDialog::Dir1_Change(const fs::path& folder) {
+    browsed_ = folder;
+    Dir1->setText(QString::fromStdString(folder.string()));
+    try {
+        Teams = ImportTeamList(folder);
+    } catch (const std::exception& e) {
+        Teams.clear();
+        platform::qt::dialogs().message(this, q(e.what()));
+    }
+    TEAMLIST->blockSignals(true);
+    TEAMLIST->clear();
+    for (const auto& line : Teams) TEAMLIST->addItem(q(line.text));
+    TEAMLIST->setCurrentRow(-1);
+    TEAMLIST->blockSignals(false);
+    Players.clear();
+    BatterList->clear();
+}
+
+void PlayerImportDialog::TeamList_Click(int row) {
+    Players.clear();
+    BatterList->clear();
+    if (row < 0 || row >= static_cast<int>(Teams.size())) return;
+    try {
+        Players = ImportPlayerList(browsed_, Teams[static_cast<std::size_t>(row)].team);
+    } catch (const std::exception& e) {
+        platform::qt::dialogs().message(this, q(e.what()));
+    }
+    for (const auto& line : Players) BatterList->addItem(q(line.text));
+}
+
+void PlayerImportDialog::SelectAllCommand_Click() { BatterList->selectAll(); }
+
+void PlayerImportDialog::DeselectAllCommand_Click() { BatterList->clearSelection(); }
+
+void PlayerImportDialog::IMPORTCommand_Click() {
+    std::vector<core::PlayerRecord> chosen;
+    for (int row = 0; row < BatterList->count() && row < static_cast<int>(Players.size()); ++row)
+        if (BatterList->item(row)->isSelected())
+            chosen.push_back(Players[static_cast<std::size_t>(row)].player);
+    const AdminOutcome out = ImportPlayers(load_, chosen);
+    Imported += out.count;
+    if (!out.message.empty()) platform::qt::dialogs().message(this, q(out.message), q(out.title));
+}
+
+void PlayerImportDialog::ExitCommand_Click() {
+    hide();
+    accept();
+}
+
+}  // namespace team::ui

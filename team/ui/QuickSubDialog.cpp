@@ -1,0 +1,105 @@
+#include "team/ui/QuickSubDialog.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "platform/Text.h"
+#include "platform/Text1252.h"
+#include "platform/qt/Dialogs.h"
+
+namespace team::ui {
+
+namespace {
+QString q(const std::string& s) { return QString::fromStdString(platform::cp1252ToUtf8(s)); }
+}  // namespace
+
+QuickSubDialog::QuickSubDialog(RosterScreen& screen, QWidget* parent) : QDialog(parent), sub_(screen) {
+    setObjectName("HKQUICKSUB");
+    setWindowTitle("Quick Sub");
+    auto* layout = new QVBoxLayout(this);
+    TeamLabel = new QLabel(this);
+    SubLabel = new QLabel("  Double-click to enter a sub.  ", this);
+    PlayerList = new QListWidget(this);
+    QFont mono("Monospace");
+    mono.setStyleHint(QFont::TypeWriter);
+    PlayerList->setFont(mono);
+    PullGoalieCheck = new QCheckBox("Pull Goalie", this);
+    ApplySubFrame = new QWidget(this);
+    auto* frame = new QHBoxLayout(ApplySubFrame);
+    frame->addWidget(new QLabel("Sub Preference", ApplySubFrame));
+    frame->addWidget(new QRadioButton("This Line", ApplySubFrame));
+    frame->addWidget(new QRadioButton("This Shift Only", ApplySubFrame));
+    OkCommand = new QPushButton("Ok", this);
+    Command1 = new QPushButton("Cancel", this);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{TeamLabel, SubLabel, PlayerList, PullGoalieCheck, ApplySubFrame})
+        layout->addWidget(w);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(OkCommand);
+    buttons->addWidget(Command1);
+    layout->addLayout(buttons);
+    connect(PlayerList, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* item) { PlayerList_DblClick(PlayerList->row(item)); });
+    connect(PullGoalieCheck, &QCheckBox::clicked, this, [this](bool on) { PullGoalieCheck_Click(on); });
+    connect(OkCommand, &QPushButton::clicked, this, [this] { OkCommand_Click(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+}
+
+void QuickSubDialog::Form_Activate(int position) {
+    RosterScreen& s = sub_.s;
+    const core::TeamRecord& tr = s.load.league.Teams[static_cast<std::size_t>(s.team())];
+    TeamLabel->setText(q(platform::TrimSpaces(tr.City)));
+    PullGoalieCheck->setVisible(position == 6);
+    ApplySubFrame->setVisible(position != 6);
+    sub_.Open(position);
+    PullGoalieCheck->setChecked(sub_.PullGoalie);
+    fillList();
+}
+
+void QuickSubDialog::fillList() {
+    PlayerList->clear();
+    for (const std::string& line : sub_.Lines) PlayerList->addItem(q(line));
+    SubLabel->setText(" Double-click to sub. ");
+    setWindowTitle(" Double-click to sub. ");
+}
+
+void QuickSubDialog::PlayerList_DblClick(int item) {
+    if (!sub_.Substitute(item)) return;
+    closing_ = true;
+    accept();
+    closing_ = false;
+}
+
+void QuickSubDialog::PullGoalieCheck_Click(bool checked) {
+    sub_.PullGoalie = checked;
+    sub_.DisplaySubs();
+    fillList();
+}
+
+void QuickSubDialog::OkCommand_Click() {
+    const std::string message = sub_.OkMessage();
+    if (!message.empty()) return platform::qt::dialogs().message(this, q(message));
+    closing_ = true;
+    accept();
+    closing_ = false;
+}
+
+void QuickSubDialog::Command1_Click() {
+    sub_.Cancel();
+    closing_ = true;
+    QDialog::reject();
+    closing_ = false;
+}
+
+void QuickSubDialog::reject() {
+    // Leaving by the close box must not leave a goalie half pulled: it is Cancel.
+    if (!closing_) sub_.Cancel();
+    QDialog::reject();
+}
+
+}  // namespace team::ui

@@ -1,0 +1,231 @@
+#pragma once
+// Form name: HkRoster (its objectName).
+// The roster window: one team of one game side in its player grid, with the line, depth-chart
+// and usage panels beside it. Its opener loads the team into the side and shows it; Exit saves
+// the team outside a game. Handlers are public so tests can drive the window as a user would.
+#include <QDialog>
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "core/settings/Setup.h"
+#include "platform/qt/FolderPicker.h"
+#include "team/lines/DailyGoalie.h"
+#include "team/lines/LineEditing.h"
+#include "team/roster/RosterScreen.h"
+#include "team/ui/RosterReportHooks.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QBoxLayout;
+class QMenuBar;
+class QGroupBox;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+class QTabBar;
+class QTabWidget;
+
+namespace platform::qt {
+class GridView;
+}
+
+namespace team::ui {
+
+class PlayerEditorWindow;
+
+class RosterWindow : public QDialog {
+    Q_OBJECT
+public:
+    // `saveSetup` writes the program preferences (every preference change ends with it).
+    RosterWindow(core::TeamLoad& load, core::ProgramSettings& settings,
+                 const core::SeasonMonthNameList& months, std::function<void()> saveSetup,
+                 QWidget* parent = nullptr);
+    ~RosterWindow() override;
+
+    RosterScreen& screen() { return *screen_; }
+    LineGrids& lineGrids() { return lines_; }
+    DepthGrids& depthGrids() { return depth_; }
+    LineUsageBoxTexts& usageBox() { return usage_; }
+    // The media folders the team's and players' pictures are looked for in.
+    std::filesystem::path LogoFolder, PhotoFolder, UniformFolder, ArenaFolder;
+    // Where the game-plan export and import windows look.
+    platform::qt::LookInPlaces GamePlanPlaces;
+
+    // --- the window's events ---
+    void Form_Activate();
+    void OkCommand_Click();
+    void SSTab1_Click(int tab);
+    void TeamList_Click(int item);
+    void DisplayOption_Click(int option);
+    void DisplayAllPlayersCheck_MouseUp(bool checked);
+    void ZCheck_Click(bool checked);
+    void LineUsageCheck_Click(bool checked);
+    void PhotosCheck_Click(bool checked);
+    void RosterGrid_Click(int row);
+    void RosterGridHeader_Click(int col);
+    void LineGrid_Press(LineGrid grid, int row, int col, MouseButton button);
+    void DepthGrid_Click(DepthChart chart, int row, int col);
+    void UsageScroll_Change(UsageGroup group, int index, int value);
+    void Autofill(LinePart part);
+    // "Modify Player": the player editor on the highlighted player, in the roster's order.
+    void ModifyPlayerMenu_Click();
+    void MODIFYTEAMMENU_Click();
+    void PLAYERPHOTOSMENU_Click();
+    void DEFAULTRATINGS_Click();
+    void AutofillDepthMenu(DepthPart part);
+    void GoalieDailyGrid_MouseDown(int row, MouseButton button);
+    void ClearDailyGoalieCommand_Click();
+    void SaveCurrentActivesAsDressedListSub_Click(int list);
+    void LoadSavedDressedListMENU_Click(int list);
+    void LoadPreviousGameDressedListMENU_Click();
+    void DefaultPlayerUsageMenu_Click();
+    void RosterManagementMenu_Click();
+    void GamePlanMENU_Click();
+    // The game-plan exchange of the Coach menu.
+    void ExportGamePlanMENU_Click();
+    void ImportGamePlanMENU_Click();
+    void EMAILGAMEPLAN_Click();
+    void DailyDressedListsMENU_Click();
+    void DisplayDailyGoalieGrid();
+    // "Hockey Cards": the all-players card view on the listed players; refused with a beep on
+    // the history and games tabs.
+    void HockeyCardsCommand_Click();
+    // The "Reports" menu (RosterWindowReports.cpp).
+    void RosterReportMenu_Click();
+    void SalaryReportMenu_Click();
+    void DraftReportMenu_Click();
+    void GamePlanReportMenu_Click();
+    void CurrentInjuriesMenu_Click();
+    void InjuryHistoryMenu_Click();
+    void RealVsReplayMenu_Click();
+    RosterReportHooks ReportHooks;
+    // The "History" and "Games" tabs (RosterWindowHistoryTabs.cpp).
+    void DisplayBoxList();
+    void BoxList_DblClick(int row);
+    void DisplayHistory();
+    void TeamStatsTypeList_Click(int index);
+    void EncyclopediaList_Click(int index);
+    // The folder of the encyclopedia files the History tab reads.
+    std::filesystem::path EncyclopediaFolder;
+    QWidget* GamesBox = nullptr;
+    QLabel* HeaderLabel = nullptr;
+    QListWidget* BoxList = nullptr;
+    QWidget* HistoryBox = nullptr;
+    QComboBox* TeamStatsTypeList = nullptr;
+    QComboBox* EncyclopediaList = nullptr;
+    platform::qt::GridView* Grid = nullptr;
+    // Line r of the game list's played part shows this played game (1-based).
+    std::vector<int> BoxListGames;
+    int BoxListPlayedCount = 0;
+    int BoxListSelectedRow = -1;
+
+    // Redraws, as the window's public routines.
+    void DisplayRoster();
+    void DisplayLines();
+    void DisplayDepthCharts();
+    void DisplayLineUsageBox();
+
+    // Controls, named as the window's.
+    QTabBar* SSTab1 = nullptr;
+    platform::qt::GridView* RosterGrid = nullptr;
+    QLabel* TeamLabel = nullptr;
+    QLabel* SkatersAndGoaliesLabel = nullptr;
+    QLabel* GfGaLabel = nullptr;
+    QLabel* DateLabel = nullptr;
+    QLabel* TeamSalaryLabel = nullptr;
+    QLabel* TeamRatingsLabel = nullptr;
+    QLabel* LinesLabel = nullptr;
+    QLabel* DepthChartLabel = nullptr;
+    QLabel* TeamImage = nullptr;
+    QLabel* CoachLabel = nullptr;
+    QLabel* CoachImage = nullptr;
+    QLabel* ArenaLabel = nullptr;
+    QLabel* ArenaImage = nullptr;
+    std::array<QLabel*, 3> UniformImage{};  // 1..2
+    QWidget* PlayerPhotoBox = nullptr;
+    std::array<QLabel*, 13> PlayerImage{};         // 1..12
+    std::array<QLabel*, 13> PlayerImageLabel{};    // 1..12
+    std::array<QRadioButton*, 5> DisplayOption{};  // 1..4
+    QCheckBox* ZCheck = nullptr;
+    QCheckBox* LineUsageCheck = nullptr;
+    QCheckBox* DisplayAllPlayersCheck = nullptr;
+    QCheckBox* PhotosCheck = nullptr;
+    QComboBox* TeamList = nullptr;
+    QComboBox* ThreeManEvenList = nullptr;
+    QTabWidget* Linestab = nullptr;
+    QTabWidget* DepthTab = nullptr;
+    platform::qt::GridView* ForwardLinesGrid = nullptr;
+    platform::qt::GridView* DefenseLinesGrid = nullptr;
+    platform::qt::GridView* ExtraAttackerGrid = nullptr;
+    platform::qt::GridView* ShootoutGrid = nullptr;
+    platform::qt::GridView* GoalieDailyGrid = nullptr;
+    platform::qt::GridView* Even3ForwardGrid = nullptr;
+    platform::qt::GridView* Even3DefenseGrid = nullptr;
+    platform::qt::GridView* EvenDepthGrid = nullptr;
+    platform::qt::GridView* PowerDepthGrid = nullptr;
+    platform::qt::GridView* PenaltyDepthGrid = nullptr;
+    platform::qt::GridView* GoalieGrid = nullptr;
+    QWidget* LineupStrategyBox = nullptr;
+    QLabel* LineUsageTeamLabel = nullptr;
+    std::array<QLabel*, 5> LineUsageLabel{}, LineUsagePct{}, LineUsageMin{};
+    std::array<QLabel*, 4> PairUsageLabel{}, PairUsagePct{}, PairUsageMin{};
+    std::array<QLabel*, 5> SpecialUsageLabel{}, SpecialUsagePct{};
+    std::array<QScrollBar*, 5> LineUsageScroll{};
+    std::array<QScrollBar*, 4> PairUsageScroll{};
+    std::array<QScrollBar*, 5> SpecialUsageScroll{};
+    QLabel* NotAvailableForThisGameLabel = nullptr;
+    QPushButton* OkCommand = nullptr;
+    QPushButton* HockeyCardsCommand = nullptr;
+    // The developer's ratings adjustment: a hidden button answering Alt+R and the frame it shows.
+    QPushButton* AltRCommand = nullptr;
+    QGroupBox* RatingsAdjustmentFrame = nullptr;
+    // The team number of each TeamList item.
+    std::vector<int> TeamListTeams;
+
+signals:
+    // A player row was double-clicked: the opener shows that player's card (the card widget lives
+    // in the game screen's folder, which this one may not reach).
+    void playerCardRequested(int side, int slot);
+    // "Hockey Cards" was pressed: the opener shows the cards of the listed rows (the card view,
+    // like the card widget, lives in the game screen's folder).
+    void hockeyCardsRequested();
+
+protected:
+    // The grids' columns are fitted to the grids' widths, which are known only once the window
+    // has its size: they are fitted again whenever the roster grid's width changes.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    int fittedWidth_ = -1;
+    void buildControls();
+    void showRoster();
+    void showLines();
+    void showDepth();
+    void showUsageBox();
+    void fillTeamList();
+    void showPictures();
+    void DisplayRosterPhotoBar();
+    void changed();  // a preference changed: save it
+    void openStrategy(int tab);
+    void addReportsMenu(QMenuBar* menus);
+    void buildHistoryAndGames(QBoxLayout* layout);
+    void showHistoryAndGames();
+    bool keepGameListOnce_ = false;  // a box score was opened from the list: keep it as it is once
+    void showReport(const std::string& kind, const std::vector<std::string>& lines, bool holdNews);
+
+    core::TeamLoad& load_;
+    core::ProgramSettings& settings_;
+    std::function<void()> saveSetup_;
+    std::unique_ptr<RosterScreen> screen_;
+    LineGrids lines_;
+    DepthGrids depth_;
+    LineUsageBoxTexts usage_;
+    DailyGoalieGrid daily_;
+    bool loadingControls_ = false;                      // controls set from code must not run their handlers
+    std::unique_ptr<PlayerEditorWindow> modifyPlayer_;  // kept between openings, as its choices are
+};
+
+}  // namespace team::ui

@@ -1,0 +1,417 @@
+#include "team/ui/RosterWindowAdmin.h"
+
+#include <QAction>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "core/league/LeagueRules.h"
+#include "core/records/PlayerFile.h"
+#include "core/teamload/ComputerGM.h"
+#include "core/teamload/GeneralManager.h"
+#include "core/teamload/SaveTeam.h"
+#include "platform/Text.h"
+#include "platform/Text1252.h"
+#include "platform/qt/Dialogs.h"
+#include "team/admin/PlayerAdmin.h"
+#include "team/admin/RosterStatus.h"
+#include "team/ui/PlayerImportDialog.h"
+#include "team/ui/ReleasePlayersDialog.h"
+#include "team/ui/RosterWindow.h"
+#include "team/ui/TradePlayerDialog.h"
+
+namespace team::ui {
+
+namespace {
+
+using platform::qt::Answer;
+using platform::qt::dialogs;
+using platform::qt::Icon;
+
+QString q(const std::string& s) { return QString::fromStdString(platform::cp1252ToUtf8(s)); }
+
+core::TeamLoad& loadOf(RosterWindow& w) { return w.screen().load; }
+
+bool inGame(RosterWindow& w) { return loadOf(w).sides.GameInProgress; }
+
+// The commands that change the league's files are refused with a beep during a game.
+bool refusedInGame(RosterWindow& w) {
+    if (!inGame(w)) return false;
+    dialogs().beep();
+    return true;
+}
+
+// The league-file warning, asked once per edition; true to go on.
+bool confirmLeagueFileChange(RosterWindow& w) {
+    core::TeamLoad& load = loadOf(w);
+    const auto warning =
+        core::ConfirmLeagueFileChange(load.league.LeagueFolder, load.league.Rules.LeagueRules);
+    if (!warning.saveError.empty()) dialogs().message(&w, q(warning.saveError));
+    if (!warning.ask) return true;
+    return dialogs().question(&w, q(warning.text), q(warning.title), Icon::Critical) == Answer::Yes;
+}
+
+bool ask(RosterWindow& w, const std::string& text, const std::string& title = {},
+         Icon icon = Icon::Critical) {
+    return dialogs().question(&w, q(text), q(title), icon) == Answer::Yes;
+}
+
+void show(RosterWindow& w, const AdminOutcome& out) {
+    if (!out.message.empty()) dialogs().message(&w, q(out.message), q(out.title));
+}
+
+// Writes the team after a change, reporting a failed write.
+bool saveTeam(RosterWindow& w) {
+    try {
+        core::SaveTeam(loadOf(w));
+        return true;
+    } catch (const std::exception& e) {
+        dialogs().message(&w, q(std::string("The team could not be saved: ") + e.what()), "Not saved!",
+                          Icon::Critical);
+        return false;
+    }
+}
+
+core::PlayerRecord& selected(RosterWindow& w) {
+    const core::TeamLoad& load = loadOf(w);
+    return loadOf(w).sides.SidePlayers[static_cast<std::size_t>(load.CurrentSide)]
+                                      [static_cast<std::size_t>(w.screen().SelectedSlot)];
+}
+
+bool hasSelection(RosterWindow& w) {
+    return w.screen().SelectedSlot >= 1 && w.screen().SelectedSlot <= core::kSideSlots;
+}
+
+void redraw(RosterWindow& w) {
+    w.screen().SelectedSlot = 0;
+    w.DisplayRoster();
+    w.DisplayLines();
+    w.DisplayDepthCharts();  // a player who left has no depth places any more
+}
+
+}  // namespace
+
+void AddRosterAdminMenus(RosterWindow& w, QMenu* admin, QMenu* coach) {
+    RosterWindow* p = &w;
+    admin->addAction("Create Player", p, [p] { CREATEPLAYER_Click(*p); });
+    admin->addAction("Copy Player", p, [p] { COPYPLAYER_Click(*p); });
+    admin->addAction("Release Player", p, [p] { RELEASEPLAYER_Click(*p); });
+    admin->addAction("Delete Player", p, [p] { DELETEPLAYER_Click(*p); });
+    admin->addAction("Trade Player", p, [p] { TRADEPLAYER_Click(*p); });
+    admin->addAction("Import Players", p, [p] { ImportPlayerMenu_Click(*p); });
+    admin->addAction("Active/Inactive", p, [p] { ActiveInactiveMenu_Click(*p); });
+    admin->addAction("Draft Player", p, [p] { DRAFTMENU_Click(*p); });
+    admin->addSeparator();
+    admin->addAction("Release All Players", p, [p] { ReleaseAllPlayersMenu_Click(*p); });
+    admin->addAction("Delete\\Release Multiple Players", p,
+                     [p] { DeleteReleaseMultiplePlayersMenu_Click(*p); });
+    coach->addAction("Set All Players Active", p, [p] { SetAllPlayersActiveMenu_Click(*p); });
+    coach->addAction("Set Roster To League Limit", p, [p] { RosterLimitMenuMain_Click(*p); });
+    QAction* allowGm = coach->addAction("Allow Computer GM To Make Roster Changes");
+    allowGm->setCheckable(true);
+    allowGm->setObjectName("AllowComputerGMToMakeRosterChangesMENU");
+    QObject::connect(allowGm, &QAction::triggered, p,
+                     [p] { AllowComputerGMToMakeRosterChangesMENU_Click(*p); });
+    // Shows the permission of the team on screen each time the menu opens.
+    QObject::connect(coach, &QMenu::aboutToShow, p, [p, allowGm] {
+        const core::TeamLoad& load = p->screen().load;
+        allowGm->setChecked(
+            load.CurrentTeam >= 1 &&
+            load.league.Plans[static_cast<std::size_t>(load.CurrentTeam)].ComputerGmRosterChanges == 1);
+    });
+}
+
+void CREATEPLAYER_Click(RosterWindow& w) {
+    if (refusedInGame(w) || !confirmLeagueFileChange(w)) return;
+    const AdminOutcome out = CreatePlayer(loadOf(w));
+    if (!out.done) {
+        show(w, out);
+        return;
+    }
+    // The new player is shown in the editor at once; what the user enters there is saved too.
+    w.screen().SelectedSlot = out.slot;
+    w.ModifyPlayerMenu_Click();
+    w.screen().SelectedSlot = 0;
+    saveTeam(w);
+    w.DisplayRoster();
+}
+
+void COPYPLAYER_Click(RosterWindow& w) {
+    if (refusedInGame(w) || !confirmLeagueFileChange(w)) return;
+    const AdminOutcome out = CopyPlayer(loadOf(w), hasSelection(w) ? w.screen().SelectedSlot : 0);
+    show(w, out);
+    if (out.done) redraw(w);
+}
+
+void RELEASEPLAYER_Click(RosterWindow& w) {
+    if (refusedInGame(w) || !confirmLeagueFileChange(w)) return;
+    if (!hasSelection(w)) {
+        dialogs().message(&w, "You must highlight a player to release!", "No player highlighted!");
+        return;
+    }
+    const auto& p = selected(w);
+    const std::string question =
+        "Release " + platform::TrimSpaces(p.FirstName) + " " + platform::TrimSpaces(p.LastName) + "?";
+    if (!ask(w, question, question)) return;
+    const AdminOutcome out = ReleasePlayer(loadOf(w), w.screen().SelectedSlot, ReleaseStyle::RosterWindow);
+    show(w, out);
+    // The team's roster list follows the player file at once.
+    if (out.done) saveTeam(w);
+    redraw(w);
+}
+
+void ReleaseAllPlayersMenu_Click(RosterWindow& w) {
+    if (refusedInGame(w)) return;
+    core::TeamLoad& load = loadOf(w);
+    const std::string name =
+        platform::TrimSpaces(load.league.Teams[static_cast<std::size_t>(load.CurrentTeam)].City);
+    const std::string question = "Release all " + name + " players to the free agent pool?";
+    if (!ask(w, question, question)) return;
+    if (!ask(w, "Please confirm! " + question, "Please confirm! " + question)) return;
+    const AdminOutcome out = ReleaseAllPlayers(load);
+    show(w, out);
+    if (out.done) saveTeam(w);
+    w.screen().SelectedSlot = 0;
+    w.DisplayRoster();
+}
+
+void DeleteReleaseMultiplePlayersMenu_Click(RosterWindow& w) {
+    if (refusedInGame(w)) return;
+    const RosterScreen& s = w.screen();
+    std::vector<int> rowSlots(s.ListedSlots.begin() + 1, s.ListedSlots.begin() + 1 + s.ListedSlotCount);
+    ReleasePlayersDialog window(loadOf(w), std::move(rowSlots), w.TeamLabel->text(), &w);
+    window.TeamLabel->setPalette(w.TeamLabel->palette());
+    window.Form_Activate();
+    window.exec();
+    redraw(w);
+}
+
+void DELETEPLAYER_Click(RosterWindow& w) {
+    if (refusedInGame(w) || !confirmLeagueFileChange(w)) return;
+    if (!hasSelection(w)) {
+        dialogs().message(&w, "You must highlight a player!");
+        return;
+    }
+    const auto& p = selected(w);
+    const std::string shortName = platform::TrimSpaces(p.ShortName);
+    if (ReplayGames(p) > 0) {
+        dialogs().message(&w, q(shortName + " has already played games and may not be deleted!"),
+                          q(shortName + " may not be deleted!"));
+        return;
+    }
+    const std::string question = "Delete " + shortName + "?";
+    if (!ask(w, question, question) || !ask(w, "PLEASE CONFIRM! " + question, question)) return;
+    const AdminOutcome out = DeletePlayer(loadOf(w), w.screen().SelectedSlot);
+    show(w, out);
+    if (out.done) saveTeam(w);
+    redraw(w);
+}
+
+void TRADEPLAYER_Click(RosterWindow& w) {
+    if (refusedInGame(w) || !confirmLeagueFileChange(w)) return;
+    if (!hasSelection(w)) {
+        dialogs().message(&w, "You must highlight a player!");
+        return;
+    }
+    TradePlayerDialog trade(loadOf(w), w.screen().SelectedSlot, &w);
+    trade.Form_Activate();
+    trade.exec();
+    // The sender's old record goes to the file with the team, so both teams agree on disk.
+    if (trade.Traded) saveTeam(w);
+    redraw(w);
+}
+
+void ImportPlayerMenu_Click(RosterWindow& w) {
+    if (refusedInGame(w) || !confirmLeagueFileChange(w)) return;
+    core::TeamLoad& load = loadOf(w);
+    if (ImportRoomSlot(load) == 0) {
+        dialogs().message(&w, "This team is full!", "This team is full!");
+        return;
+    }
+    if (!saveTeam(w)) return;
+    PlayerImportDialog import(load, &w);
+    import.Form_Activate();
+    import.exec();
+    core::LoadTeam(load);
+    w.DisplayRoster();
+}
+
+void ActiveInactiveMenu_Click(RosterWindow& w) {
+    if (!hasSelection(w)) {
+        dialogs().message(&w, "You must highlight a player!");
+        return;
+    }
+    core::TeamLoad& load = loadOf(w);
+    const int slot = w.screen().SelectedSlot;
+    const auto side = static_cast<std::size_t>(load.CurrentSide);
+    core::PlayerRecord& p = selected(w);
+    if (inGame(w) && p.InjuryReturnMonth != 0) {
+        const std::string text = platform::TrimSpaces(p.LastName) + " is injured!";
+        dialogs().message(&w, q(text), q(text));
+        return;
+    }
+    if (load.sides.ActiveFlags[side][static_cast<std::size_t>(slot)] == 0) {
+        const auto& months = w.screen().monthNames;
+        const int month = load.GameMonth;
+        const std::string monthName = month >= 1 && month < static_cast<int>(months.size())
+                                          ? months[static_cast<std::size_t>(month)].substr(0, 3)
+                                          : "";
+        dialogs().message(&w,
+                          q(platform::TrimSpaces(p.LastName) + " is not available for " + monthName + " " +
+                            std::to_string(load.GameDay) + "!"),
+                          "Invalid Choice!");
+        return;
+    }
+    const int month = load.GameMonth, day = load.GameDay;
+    if (inGame(w) && load.league.Rules.LeagueRules.UseTransactionDates == 1 && load.sides.GameKind == "L" &&
+        OutsideActiveSpan(p, month, day)) {
+        dialogs().message(&w, q(platform::TrimSpaces(p.ShortName) + " is not available for this date!"),
+                          "Not Available Today!");
+        return;
+    }
+    auto& notDressed = load.sides.AvailableFlags[side][static_cast<std::size_t>(slot)];
+    const bool dailyLineups =
+        load.league.Plans[static_cast<std::size_t>(load.CurrentTeam)].UseDailyDressed == 1;
+    if (inGame(w) && dailyLineups && notDressed == 1) {
+        const std::string question = platform::TrimSpaces(p.LastName) +
+                                     " is marked as unavailable in the daily lineup for this date. Allow him "
+                                     "to be activated?";
+        for (int i = DailyLineupMarks(p, month, day); i > 0; --i)
+            if (!ask(w, question, question, Icon::Question)) return;
+    }
+    if (notDressed == 0) {
+        notDressed = 1;
+        p.InactiveMark = 99;
+        if (inGame(w))
+            for (int unit = 1; unit <= core::kUnitCount; ++unit) {
+                load.sides
+                    .LineMembership[static_cast<std::size_t>(unit)][side][static_cast<std::size_t>(slot)] = 0;
+                load.sides
+                    .PairMembership[static_cast<std::size_t>(unit)][side][static_cast<std::size_t>(slot)] = 0;
+            }
+    } else {
+        notDressed = 0;
+        p.InactiveMark = 0;
+    }
+    if (dailyLineups) RecordDailyLineupStatus(p, p.InactiveMark == 0, month, day);
+    // Outside a game the status goes to the player file at once.
+    if (!inGame(w)) {
+        try {
+            core::writePlayer(load.league.LeagueFolder, static_cast<std::size_t>(p.PlayerNumber), p);
+        } catch (const std::exception& e) {
+            dialogs().message(&w, q(std::string("The player could not be saved: ") + e.what()), "Not saved!",
+                              Icon::Critical);
+        }
+    }
+    redraw(w);
+}
+
+void SetAllPlayersActiveMenu_Click(RosterWindow& w) {
+    if (!ask(w, "Set All Players To Active Status?", "", Icon::Question)) return;
+    core::TeamLoad& load = loadOf(w);
+    const auto side = static_cast<std::size_t>(load.CurrentSide);
+    for (std::size_t slot = 1; slot <= core::kSideSlots; ++slot) {
+        core::PlayerRecord& p = load.sides.SidePlayers[side][slot];
+        if (p.TeamNumber != load.CurrentTeam) continue;
+        p.InactiveMark = 0;
+        load.sides.AvailableFlags[side][slot] = 0;
+    }
+    w.DisplayRoster();
+}
+
+void AllowComputerGMToMakeRosterChangesMENU_Click(RosterWindow& w) {
+    if (loadOf(w).CurrentTeam < 1) return;
+    ToggleComputerGmRosterChanges(loadOf(w));
+    w.DisplayRoster();
+}
+
+void AdjustRatingsCommand_Click(RosterWindow& w, int index) {
+    if (index < 1 || index > 4) return;
+    NudgeTeamRatings(loadOf(w), static_cast<RatingNudge>(index));
+    w.DisplayRoster();
+}
+
+void DRAFTMENU_Click(RosterWindow& w) {
+    if (refusedInGame(w) || !confirmLeagueFileChange(w)) return;
+    core::TeamLoad& load = loadOf(w);
+    if (!RosterHasDraftRoom(load)) {
+        const std::string text =
+            platform::TrimSpaces(load.league.Teams[static_cast<std::size_t>(load.CurrentTeam)].City) +
+            " has a full roster!";
+        dialogs().message(&w, q(text), q(text));
+        return;
+    }
+    if (!w.ReportHooks.OpenDraftRoom || !saveTeam(w)) return;
+    const int team = load.CurrentTeam;
+    w.ReportHooks.OpenDraftRoom(&w, team);
+    // The draft room writes the league files; the side is read back from them.
+    load.CurrentTeam = team;
+    core::LoadTeam(load);
+    w.DisplayRoster();
+}
+
+void AddRatingsAdjustmentFrame(RosterWindow& w) {
+    RosterWindow* p = &w;
+    // Out of sight: the button answers only to its access key.
+    w.AltRCommand = new QPushButton("&R AltCommand", &w);
+    w.AltRCommand->setGeometry(-9999, -9999, 10, 10);
+    QObject::connect(w.AltRCommand, &QPushButton::clicked, p, [p] { AltRCommand_Click(*p); });
+
+    auto* frame = new QGroupBox("Ratings Adjustment Frame", &w);
+    frame->setObjectName("RatingsAdjustmentFrame");
+    auto* buttons = new QGridLayout(frame);
+    const char* captions[] = {"Offense +1", "Offense -1", "Defense +1", "Defense -1"};
+    for (int i = 1; i <= 4; ++i) {
+        auto* b = new QPushButton(captions[i - 1], frame);
+        buttons->addWidget(b, (i - 1) / 2, (i - 1) % 2);
+        QObject::connect(b, &QPushButton::clicked, p, [p, i] { AdjustRatingsCommand_Click(*p, i); });
+    }
+    auto* hideButton = new QPushButton("Hide", frame);
+    auto* cancel = new QPushButton("CANCEL!", frame);
+    buttons->addWidget(hideButton, 2, 0);
+    buttons->addWidget(cancel, 2, 1);
+    QObject::connect(hideButton, &QPushButton::clicked, frame, &QWidget::hide);
+    QObject::connect(cancel, &QPushButton::clicked, p, [p] { p->hide(); });
+    frame->adjustSize();
+    frame->move(12, 40);
+    frame->hide();
+    w.RatingsAdjustmentFrame = frame;
+}
+
+void AltRCommand_Click(RosterWindow& w) {
+    if (!w.ReportHooks.DeveloperToolsReachable || !w.ReportHooks.DeveloperToolsReachable()) return;
+    w.RatingsAdjustmentFrame->show();
+    w.RatingsAdjustmentFrame->raise();
+}
+
+void RosterLimitMenuMain_Click(RosterWindow& w) {
+    if (refusedInGame(w)) return;
+    core::TeamLoad& load = loadOf(w);
+    if (load.league.Rules.LeagueRules.SkaterLimit == 0) {
+        const char* text = "This league does not have an opening day roster limit!";
+        dialogs().message(&w, text, text);
+        return;
+    }
+    std::string question =
+        "Have the computer General Manager promote & demote players to arrive at the roster limit?";
+    const auto& plan = load.league.Plans[static_cast<std::size_t>(load.CurrentTeam)];
+    if (plan.UseDailyDressed == 1)
+        question += " Note: Daily lineup settings will override general player status settings.";
+    if (!ask(w, question, "Continue?", Icon::Question)) return;
+    const auto side = static_cast<std::size_t>(load.CurrentSide);
+    for (std::size_t slot = 1; slot <= core::kSideSlots; ++slot) {
+        load.sides.AvailableFlags[side][slot] = 0;
+        load.sides.SidePlayers[side][slot].InactiveMark = 0;
+    }
+    load.sides.GmUserRequest = 1;
+    core::SetRosterToLeagueLimit(load);
+    load.sides.GmUserRequest = 0;
+    w.DisplayRoster();
+}
+
+}  // namespace team::ui

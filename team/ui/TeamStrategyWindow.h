@@ -1,0 +1,196 @@
+#pragma once
+// Form name: HKTEAMSTRATEGY (its objectName).
+// The team strategy window: one team's game plan (`load.CurrentTeam`, its players loaded in
+// `load.CurrentSide`) on five tabs: strategies, line strategy with line usage, daily dressed,
+// third-period adjustments and shadow strategies. Save (also Enter and Esc) stores the strategy
+// controls into the plan; grid, usage, shadow and daily choices are written at the click. Nothing
+// is written to disk except an exported game plan. Handlers are public so tests can drive it.
+#include <QDialog>
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "core/settings/Setup.h"
+#include "team/lines/LineEditing.h"
+#include "team/strategy/DailyLineups.h"
+#include "team/strategy/LineStrategy.h"
+#include "team/strategy/ShadowStrategy.h"
+#include "team/strategy/TeamStrategy.h"
+
+class QButtonGroup;
+class QCalendarWidget;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+class QTabWidget;
+
+namespace platform::qt {
+class GridView;
+}
+
+namespace team::ui {
+
+// What the window needs from the program around it besides the team.
+struct StrategyWindowHooks {
+    std::function<void()> SaveSetup;  // writes the program preferences
+    // During a game, Save hands the side's eight strategy values to the game.
+    std::function<void(int side, const SideStrategyValues&)> ApplySideStrategy;
+    // On a network client, Save sends the plan to the host.
+    std::function<void()> SendClientCoach;
+    // Shows the game plan import window for the team; empty where there is none yet.
+    std::function<void(int team)> ImportGamePlan;
+    // Today's date for the export's file name: month, day, year.
+    std::function<std::array<int, 3>()> Today;
+    bool NetClient = false;
+    std::filesystem::path LogoFolder;
+};
+
+class TeamStrategyWindow : public QDialog {
+    Q_OBJECT
+public:
+    TeamStrategyWindow(core::TeamLoad& load, core::ProgramSettings& settings,
+                       const core::SeasonMonthNameList& months, StrategyWindowHooks hooks,
+                       QWidget* parent = nullptr);
+    ~TeamStrategyWindow() override;
+
+    // --- the window's events ---
+    void Form_Activate();
+    void SaveCommand_Click();
+    void Command3_Click();
+    void SSTab1_Click(int tab);
+    void ExportGamePlanMENU_Click();
+    void ImportGamePlanMENU_Click();
+    void GenerateDefaultGamePlanMENU_Click();
+    void DefaultAllTeamStrategiesCommand_Click();
+    void Command1_Click();  // "Default Line Specific Strategies For This Team"
+    void LineGrid_Click(LineStrategyGrid grid, int row, int col);
+    void UsageScroll_Change(UsageGroup group, int index, int value);
+    void ShadowOpponentList_Click(int row, int item);
+    void ShadowPlayerList_Click(ShadowList list, int row, int item);
+    void ClearShadowsCommand_Click();
+    void Grid_Click(int row, int col);  // the daily grid
+    void DailyCommand_Click(DailyCommand command);
+    void ActivatePlayerList_Click(int item);
+    void InactivatePlayerList_Click(int item);
+    void DailyLinePreferenceList_Click(int item);
+    void UseDailyLinesIfAvailableCheck_Click(bool on);
+    void ActivateAdditionalPlayersCheck_Click(int index, bool on);
+    void MonthView_DateClick(int seasonMonth, int day);
+
+    // --- public routines ---
+    void LoadCoach();
+    void DisplayCoach();
+    void DisplayLineUsageBox();
+    void DisplayDailyTab();
+    void DisplayDailyGrid();
+    void DisplayLogo();
+
+    StrategyControls controls() const;  // the controls' values as they stand
+    DailyTab& daily() { return daily_; }
+    bool DailyLineupsChanged = false;
+
+    // Controls, named as the window's.
+    QLabel* TeamImage = nullptr;
+    QLabel* TeamNameLabel = nullptr;
+    QPushButton* SaveCommand = nullptr;
+    QPushButton* Command3 = nullptr;
+    QMenu* ToolsMenu = nullptr;
+    QTabWidget* SSTab1 = nullptr;
+    // Strategies
+    std::array<QRadioButton*, 4> OffenseOptions{};  // Balanced, Point, Cycle Low, Defensive
+    QLabel* OffenseSystemLabel = nullptr;
+    QScrollBar *ZoneEntryScroll = nullptr, *ForecheckScroll = nullptr, *PKForecheckScroll = nullptr;
+    QScrollBar *dzDepthScroll = nullptr, *PKdzDepthScroll = nullptr;
+    QScrollBar *dzAggressivenessScroll = nullptr, *PKdzAggressivenessScroll = nullptr;
+    QLabel *ZoneEntryText = nullptr, *ForecheckLabel = nullptr, *ForecheckText = nullptr;
+    QLabel *PKForecheckLabel = nullptr, *PKForecheckText = nullptr;
+    QLabel *dzDepthText = nullptr, *PKdzDepthText = nullptr;
+    QLabel *dzAggressivenessText = nullptr, *PKdzAggressivenessText = nullptr;
+    QScrollBar* BreakoutScroll = nullptr;
+    std::array<QScrollBar*, 8> BreakoutAdjScroll{};
+    QCheckBox* DontPullGoalieCheck = nullptr;
+    QScrollBar *PullTrailingByTwoScroll = nullptr, *PullTrailingByOneScroll = nullptr;
+    QLabel *PullTrailingByTwoLabel = nullptr, *PullTrailingByOneLabel = nullptr;
+    QCheckBox *WaitForPossessionTrailingByTwo = nullptr, *WaitForPossessionTrailingByOne = nullptr;
+    std::array<QComboBox*, 4> YankGoalieList{};  // 1..3
+    std::array<QRadioButton*, 2> FaceoffOption{};
+    QComboBox* DefenseRosterCountList = nullptr;
+    std::array<QCheckBox*, 2> ActivateAdditionalPlayersCheck{};
+    QPushButton* DefaultAllTeamStrategiesCommand = nullptr;
+    // Line Strategy
+    platform::qt::GridView *LinesGrid = nullptr, *PPLinesGrid = nullptr, *PKLinesGrid = nullptr;
+    QCheckBox* DontUseLineSpecificSettingsCheck = nullptr;
+    QPushButton* Command1 = nullptr;
+    QComboBox *StartingFWDLineList = nullptr, *StartingDEFPairList = nullptr;
+    QRadioButton *BalancedMatchingOption = nullptr, *DefVsScoringOption = nullptr;
+    QRadioButton *RotateLinesOption = nullptr, *FillFromDepthOption = nullptr;
+    QComboBox *OffZoneFWDLineList = nullptr, *OffZoneDEFLineList = nullptr;
+    QComboBox *DefZoneFWDLineList = nullptr, *DefZoneDEFLineList = nullptr;
+    QLabel* LineUsageTeamLabel = nullptr;
+    std::array<QLabel*, 5> LineUsageLabel{}, LineUsagePct{}, LineUsageMin{};
+    std::array<QLabel*, 4> PairUsageLabel{}, PairUsagePct{}, PairUsageMin{};
+    std::array<QLabel*, 5> SpecialUsageLabel{}, SpecialUsagePct{};
+    std::array<QScrollBar*, 5> LineUsageScroll{};
+    std::array<QScrollBar*, 4> PairUsageScroll{};
+    std::array<QScrollBar*, 5> SpecialUsageScroll{};
+    // Daily Dressed
+    QCalendarWidget* MonthView = nullptr;
+    QLabel* DailyOpponentLabel = nullptr;
+    platform::qt::GridView* Grid = nullptr;
+    QComboBox* RosterDisplayList = nullptr;
+    QWidget *Frame17 = nullptr, *Frame18 = nullptr;
+    QPushButton *AllActiveDateCommand = nullptr, *AllInactiveDateCommand = nullptr;
+    QPushButton *AllActiveSeasonCommand = nullptr, *AllInactiveSeasonCommand = nullptr;
+    QComboBox *ActivatePlayerList = nullptr, *InactivatePlayerList = nullptr;
+    QComboBox* DailyLinePreferenceList = nullptr;
+    QCheckBox* UseDailyLinesIfAvailableCheck = nullptr;
+    QListWidget *ScratchListedInLineSetList = nullptr, *DressNotListedInLineSetList = nullptr;
+    QLabel *DressedLabel = nullptr, *GoalieLabel = nullptr, *SkaterLabel = nullptr;
+    QLabel *ForwardLabel = nullptr, *DefensemenLabel = nullptr;
+    // 3rd Period Adjustments
+    std::array<QCheckBox*, 4> IncreaseForecheckTrailingOneCheck{}, IncreaseForecheckTrailingTwoCheck{};
+    std::array<QCheckBox*, 4> DecreaseForecheckLeadingOneCheck{}, DecreaseForecheckLeadingTwoCheck{};
+    QCheckBox *NeverMoreThanTwoCheck = nullptr, *NeverLessThanOneCheck = nullptr;
+    QCheckBox *NeverChangeByTwoCheck = nullptr, *DontUseWhenHumanCoachedCheck = nullptr;
+    // Shadow Strategy
+    std::array<QComboBox*, 6> ShadowOpponentList{};                // rows 1..5
+    std::array<std::array<QComboBox*, 6>, 4> ShadowPlayerLists{};  // [ShadowList][row]
+    QPushButton* ClearShadowsCommand = nullptr;
+    QLabel* NoShadowLabel = nullptr;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void reject() override;
+
+private:
+    void buildControls();
+    QWidget* buildStrategiesTab();
+    QWidget* buildLineStrategyTab();
+    QWidget* buildDailyTab();
+    QWidget* buildThirdPeriodTab();
+    QWidget* buildShadowTab();
+    void showControls(const StrategyControls& c);
+    void showLineGrids();
+    void showShadows();
+    void showDaily();
+    void hideWindow();
+    std::string teamName() const;
+
+    core::TeamLoad& load_;
+    core::ProgramSettings& settings_;
+    StrategyWindowHooks hooks_;
+    std::unique_ptr<RosterScreen> usageScreen_;  // the roster's usage box logic on this team
+    LineUsageBoxTexts usage_;
+    LineStrategyGrids grids_;
+    ShadowRows shadows_;
+    DailyTab daily_;
+    QButtonGroup *matchingGroup_ = nullptr, *rotateGroup_ = nullptr;
+    bool filling_ = false;  // controls set from code must not run their handlers
+};
+
+}  // namespace team::ui

@@ -1,0 +1,113 @@
+#include "team/ui/TradePlayerDialog.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "platform/Text.h"
+#include "platform/Text1252.h"
+#include "platform/qt/Dialogs.h"
+#include "team/admin/PlayerAdmin.h"
+
+namespace team::ui {
+
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(platform::cp1252ToUtf8(s)); }
+
+std::string padded(std::string s, std::size_t width) {
+    s.resize(std::max(width, s.size()), ' ');
+    return s;
+}
+
+}  // namespace
+
+TradePlayerDialog::TradePlayerDialog(core::TeamLoad& load, int slot, QWidget* parent)
+    : QDialog(parent), load_(load), slot_(slot) {
+    setObjectName("HKTRADEPLAYER");
+    setModal(true);
+    auto* top = new QVBoxLayout(this);
+    Label1 = new QLabel(this);
+    TeamList = new QListWidget(this);
+    TradeCommand = new QPushButton(this);
+    CancelCommand = new QPushButton("&Cancel", this);
+    top->addWidget(Label1);
+    top->addWidget(TeamList);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(TradeCommand);
+    buttons->addWidget(CancelCommand);
+    top->addLayout(buttons);
+    connect(TradeCommand, &QPushButton::clicked, this, [this] { TradeCommand_Click(); });
+    connect(CancelCommand, &QPushButton::clicked, this, [this] { CancelCommand_Click(); });
+    resize(360, 420);
+}
+
+void TradePlayerDialog::Form_Activate() {
+    const std::string shortName = platform::TrimSpaces(
+        load_.sides.SidePlayers[static_cast<std::size_t>(load_.CurrentSide)][static_cast<std::size_t>(slot_)]
+            .ShortName);
+    const QString question = q("Trade " + shortName + " to what team?");
+    setWindowTitle(question);
+    Label1->setText(question);
+    TradeCommand->setText(q("Trade " + shortName));
+    std::vector<int> teams;
+    for (int t = 1; t <= core::kMaxTeams && static_cast<std::size_t>(t) < load_.league.Teams.size(); ++t)
+        if (load_.league.Teams[static_cast<std::size_t>(t)].Active == 1) teams.push_back(t);
+    const auto name = [this](int t) {
+        return padded(load_.league.Teams[static_cast<std::size_t>(t)].City, 20);
+    };
+    std::stable_sort(teams.begin(), teams.end(), [&](int a, int b) { return name(a) < name(b); });
+    TeamList->clear();
+    TeamListTeams.clear();
+    for (int t : teams) {
+        TeamList->addItem(q(platform::TrimSpaces(load_.league.Teams[static_cast<std::size_t>(t)].City)));
+        TeamListTeams.push_back(t);
+    }
+    TeamList->setCurrentRow(-1);
+    TeamList->clearSelection();
+}
+
+void TradePlayerDialog::TradeCommand_Click() {
+    auto& dialogs = platform::qt::dialogs();
+    const int row = TeamList->currentRow();
+    const auto& player =
+        load_.sides.SidePlayers[static_cast<std::size_t>(load_.CurrentSide)][static_cast<std::size_t>(slot_)];
+    const std::string shortName = platform::TrimSpaces(player.ShortName);
+    if (row < 0 || row >= static_cast<int>(TeamListTeams.size()) || TeamList->selectedItems().isEmpty()) {
+        dialogs.message(this, "You must select a new team!", "No team selected!");
+        return;
+    }
+    const int toTeam = TeamListTeams[static_cast<std::size_t>(row)];
+    const std::string teamName =
+        platform::TrimSpaces(load_.league.Teams[static_cast<std::size_t>(toTeam)].City);
+    if (dialogs.question(this, q("Trade " + shortName + " to " + teamName + "?"),
+                         q("Trade " + shortName + "?"),
+                         platform::qt::Icon::Critical) != platform::qt::Answer::Yes)
+        return;
+    TradeQuestions ask;
+    ask.allowFullRoster = [this, &dialogs](const std::string& text, const std::string& title) {
+        return dialogs.question(this, q(text), q(title)) == platform::qt::Answer::Yes;
+    };
+    ask.resetStatistics = [this, &dialogs] {
+        return dialogs.question(this, "Reset statistics to zero with his new team?") ==
+               platform::qt::Answer::Yes;
+    };
+    const AdminOutcome out = TradePlayer(load_, slot_, toTeam, ask);
+    if (!out.done) {
+        if (!out.message.empty()) dialogs.message(this, q(out.message), q(out.title));
+        return;
+    }
+    Traded = true;
+    hide();
+    accept();
+}
+
+void TradePlayerDialog::CancelCommand_Click() {
+    hide();
+    reject();
+}
+
+}  // namespace team::ui

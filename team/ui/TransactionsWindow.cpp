@@ -1,0 +1,365 @@
+#include "team/ui/TransactionsWindow.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "core/teamload/SaveTeam.h"
+#include "platform/Text.h"
+#include "platform/Text1252.h"
+#include "platform/qt/Dialogs.h"
+#include "platform/qt/QtColour.h"
+#include "team/gm/Transactions.h"
+#include "team/lines/PlayerAvailability.h"
+#include "team/roster/RosterScreen.h"
+
+namespace team::ui {
+
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(platform::cp1252ToUtf8(s)); }
+constexpr const char* kSelectPlayer = "Select A Player To Edit";
+constexpr int kDecember = 3, kJune = 9;  // list positions of the display defaults
+
+void setPosition(QComboBox* list, int position) {
+    const QSignalBlocker block(list);
+    list->setCurrentIndex(position >= 0 && position < list->count() ? position : -1);
+}
+
+}  // namespace
+
+TransactionsWindow::TransactionsWindow(core::League& league, const core::EraTable& era, core::Dice& dice,
+                                       core::GameSides& sides, core::ProgramSettings& settings,
+                                       const core::SeasonMonthNameList& months, TransactionsHooks hooks,
+                                       QWidget* parent)
+    : QDialog(parent),
+      league_(league),
+      load_{league, era, dice, sides, 0, 1, gameMonth_, gameDay_, {}},
+      settings_(settings),
+      months_(months),
+      screen_(std::make_unique<RosterScreen>(load_, settings.SetupData, months, settings.Words)),
+      hooks_(std::move(hooks)) {
+    setObjectName("HkTransactions");
+    setWindowTitle("Transactions And Roster Tools");
+    auto* outer = new QVBoxLayout(this);
+    Frame1 = new QGroupBox(kSelectPlayer, this);
+    outer->addWidget(Frame1);
+    auto* body = new QHBoxLayout(Frame1);
+
+    auto* teams = new QVBoxLayout;
+    teams->addWidget(new QLabel("Team", Frame1));
+    TeamList = new QListWidget(Frame1);
+    teams->addWidget(TeamList, 1);
+    body->addLayout(teams, 1);
+
+    auto* players = new QVBoxLayout;
+    RosterLabel = new QLabel(Frame1);
+    RosterLabel->setAutoFillBackground(true);
+    players->addWidget(RosterLabel);
+    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    auto* heading = new QLabel(" Players                   Pos        G   TOI", Frame1);
+    heading->setFont(fixed);
+    players->addWidget(heading);
+    PlayerList = new QListWidget(Frame1);
+    PlayerList->setFont(fixed);
+    players->addWidget(PlayerList, 1);
+    body->addLayout(players, 2);
+
+    auto* right = new QVBoxLayout;
+    PlayerLabel = new QLabel(Frame1);
+    PlayerLabel->setAutoFillBackground(true);
+    right->addWidget(PlayerLabel);
+    Frame2 = new QGroupBox("Roster Availability", Frame1);
+    auto* span = new QGridLayout(Frame2);
+    ActiveCheck = new QCheckBox("Active", Frame2);
+    span->addWidget(ActiveCheck, 0, 0, 1, 3);
+    StartMonthList = new QComboBox(Frame2);
+    StartDayList = new QComboBox(Frame2);
+    EndMonthList = new QComboBox(Frame2);
+    EndDayList = new QComboBox(Frame2);
+    span->addWidget(new QLabel("Start", Frame2), 1, 0);
+    span->addWidget(StartMonthList, 1, 1);
+    span->addWidget(StartDayList, 1, 2);
+    span->addWidget(new QLabel("End", Frame2), 2, 0);
+    span->addWidget(EndMonthList, 2, 1);
+    span->addWidget(EndDayList, 2, 2);
+    right->addWidget(Frame2);
+    Frame5 = new QGroupBox("Additional Inactive Periods", Frame1);
+    auto* periods = new QGridLayout(Frame5);
+    for (int p = 1; p <= 5; ++p) {
+        for (int part = 0; part < 4; ++part) {
+            auto* list = new QComboBox(Frame5);
+            InactiveLists[static_cast<std::size_t>(p)][static_cast<std::size_t>(part)] = list;
+            periods->addWidget(list, p - 1, part < 2 ? part : part + 1);
+            connect(list, &QComboBox::currentIndexChanged, this,
+                    [this, p, part](int position) { InactivePart_Click(p, part, position); });
+        }
+        periods->addWidget(new QLabel("to", Frame5), p - 1, 2);
+    }
+    Command1 = new QPushButton("Clear Inactive Dates", Frame5);
+    periods->addWidget(Command1, 5, 0, 1, 5);
+    right->addWidget(Frame5);
+
+    auto* commands = new QGridLayout;
+    CreateCommand = new QPushButton("Create New Player", Frame1);
+    ImportPlayerCommand = new QPushButton("Import Player", Frame1);
+    ModifyRatingsCommand = new QPushButton("Modify", Frame1);
+    DeleteCommand = new QPushButton("Delete", Frame1);
+    ReleaseCommand = new QPushButton("Release", Frame1);
+    TradeCommand = new QPushButton("Trade", Frame1);
+    OKCommand = new QPushButton("Exit", Frame1);
+    const std::array<QPushButton*, 7> buttons = {CreateCommand, ImportPlayerCommand, ModifyRatingsCommand,
+                                                 DeleteCommand, ReleaseCommand,      TradeCommand,
+                                                 OKCommand};
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        commands->addWidget(buttons[i], static_cast<int>(i / 2), static_cast<int>(i % 2));
+    right->addLayout(commands);
+    right->addStretch(1);
+    body->addLayout(right, 2);
+
+    // Load: the month and day lists of the active span.
+    for (QComboBox* list : {StartMonthList, EndMonthList})
+        for (int m = 1; m <= 12; ++m) list->addItem(q(months_[static_cast<std::size_t>(m)]));
+    for (QComboBox* list : {StartDayList, EndDayList})
+        for (int d = 1; d <= 31; ++d) list->addItem(" " + QString::number(d));
+
+    connect(TeamList, &QListWidget::currentRowChanged, this, [this](int row) { TeamList_Click(row); });
+    connect(PlayerList, &QListWidget::currentRowChanged, this, [this](int row) { PlayerList_Click(row); });
+    connect(PlayerList, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* item) { PlayerList_DblClick(PlayerList->row(item)); });
+    connect(ActiveCheck, &QCheckBox::toggled, this, [this](bool on) { ActiveCheck_Click(on); });
+    connect(StartMonthList, &QComboBox::currentIndexChanged, this,
+            [this](int i) { StartMonthList_Click(i); });
+    connect(StartDayList, &QComboBox::currentIndexChanged, this, [this](int i) { StartDayList_Click(i); });
+    connect(EndMonthList, &QComboBox::currentIndexChanged, this, [this](int i) { EndMonthList_Click(i); });
+    connect(EndDayList, &QComboBox::currentIndexChanged, this, [this](int i) { EndDayList_Click(i); });
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(OKCommand, &QPushButton::clicked, this, [this] { OkCommand_Click(); });
+    connect(CreateCommand, &QPushButton::clicked, this, [this] { run(hooks_.Create, "Create New Player"); });
+    connect(ImportPlayerCommand, &QPushButton::clicked, this,
+            [this] { run(hooks_.Import, "Import Player"); });
+    connect(DeleteCommand, &QPushButton::clicked, this, [this] { run(hooks_.Delete, "Delete Player"); });
+    connect(ReleaseCommand, &QPushButton::clicked, this, [this] { run(hooks_.Release, "Release Player"); });
+    connect(TradeCommand, &QPushButton::clicked, this, [this] { run(hooks_.Trade, "Trade Player"); });
+    connect(ModifyRatingsCommand, &QPushButton::clicked, this,
+            [this] { run(hooks_.Modify, "Modify Player Ratings"); });
+    resize(1200, 680);
+}
+
+TransactionsWindow::~TransactionsWindow() = default;
+
+int TransactionsWindow::SelectedSlot() const { return screen_->SelectedSlot; }
+
+void TransactionsWindow::run(const TransactionCommand& command, const char* caption) {
+    if (!command) {
+        platform::qt::dialogs().message(this, QString(caption) + " is not available in this version.");
+        return;
+    }
+    command(*this);
+}
+
+void TransactionsWindow::setPlayerButtons(bool enabled) {
+    ModifyRatingsCommand->setText("Modify Player Ratings");
+    DeleteCommand->setText("Delete Player");
+    ReleaseCommand->setText("Release Player");
+    TradeCommand->setText("Trade Player");
+    for (QPushButton* b : {ModifyRatingsCommand, DeleteCommand, ReleaseCommand, TradeCommand})
+        b->setEnabled(enabled);
+}
+
+void TransactionsWindow::Form_Activate() {
+    if (SkipNextActivate) {
+        SkipNextActivate = false;
+        return;
+    }
+    screen_->SelectedSlot = 0;
+    TeamListOrder = TeamsByCity(league_);
+    {
+        const QSignalBlocker block(TeamList);
+        TeamList->clear();
+        for (int t : TeamListOrder)
+            TeamList->addItem(q(platform::TrimSpaces(league_.Teams[static_cast<std::size_t>(t)].City)));
+    }
+    for (int p = 1; p <= 5; ++p)
+        for (int part = 0; part < 4; ++part) {
+            QComboBox* list = InactiveLists[static_cast<std::size_t>(p)][static_cast<std::size_t>(part)];
+            const QSignalBlocker block(list);
+            list->clear();
+            list->addItem("None");
+            if (part % 2 == 0)
+                for (int m = 1; m <= 12; ++m) list->addItem(q(months_[static_cast<std::size_t>(m)]));
+            else
+                for (int d = 1; d <= 31; ++d) list->addItem(" " + QString::number(d));
+            list->setCurrentIndex(0);
+        }
+    setPosition(StartMonthList, kDecember);
+    setPosition(EndMonthList, kJune);
+    setPosition(StartDayList, 0);
+    setPosition(EndDayList, 30);
+    load_.CurrentSide = 1;
+    if (load_.CurrentTeam > 0) core::LoadTeam(load_);
+    DisplayRoster();
+    if (TeamList->count() > 0) {
+        const QSignalBlocker block(TeamList);
+        TeamList->setCurrentRow(0);
+    }
+    TeamList_Click(TeamList->count() > 0 ? 0 : -1);
+}
+
+void TransactionsWindow::saveTeam() {
+    if (load_.CurrentTeam < 1 || load_.CurrentTeam > core::kMaxTeams) return;
+    load_.CurrentSide = 1;
+    try {
+        core::SaveTeam(load_);
+    } catch (const std::exception& e) {
+        platform::qt::dialogs().message(this, QString::fromStdString(e.what()), "Save Team",
+                                        platform::qt::Icon::Critical);
+    }
+}
+
+void TransactionsWindow::TeamList_Click(int row) {
+    if (row < 0 || row >= static_cast<int>(TeamListOrder.size())) return;
+    DisplayTeam();
+    Frame2->setEnabled(false);
+    Frame5->setEnabled(false);
+}
+
+void TransactionsWindow::DisplayTeam() {
+    saveTeam();
+    const int row = TeamList->currentRow();
+    if (row < 0 || row >= static_cast<int>(TeamListOrder.size())) return;
+    load_.CurrentTeam = TeamListOrder[static_cast<std::size_t>(row)];
+    load_.CurrentSide = 1;
+    load_.sides.SideTeam[1] = static_cast<std::int16_t>(load_.CurrentTeam);
+    core::LoadTeam(load_);
+    DisplayRoster();
+    Frame1->setTitle(kSelectPlayer);
+    screen_->SelectedSlot = 0;
+    const TransactionRoster roster = TransactionRosterOf(load_.sides, 1, load_.CurrentTeam);
+    const core::TeamRecord& team = league_.Teams[static_cast<std::size_t>(load_.CurrentTeam)];
+    PlayerLabel->setText(" Available Dates ");
+    RosterLabel->setText(q(TransactionRosterLabel(team.City, roster.players, roster.active)));
+    // The team's colours reversed: its back colour on its fore colour.
+    for (QLabel* label : {RosterLabel, PlayerLabel}) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, platform::qt::toQColor(team.HomeBackColor));
+        palette.setColor(QPalette::Window, platform::qt::toQColor(team.HomeForeColor));
+        label->setPalette(palette);
+    }
+    setPlayerButtons(false);
+}
+
+void TransactionsWindow::DisplayRoster() {
+    const TransactionRoster roster = TransactionRosterOf(load_.sides, 1, load_.CurrentTeam);
+    RosterRowSlots = roster.RosterRowSlots;
+    const QSignalBlocker block(PlayerList);
+    PlayerList->clear();
+    for (const std::string& line : roster.lines) PlayerList->addItem(q(line));
+}
+
+void TransactionsWindow::PlayerList_Click(int row) {
+    if (row < 0 || row >= static_cast<int>(RosterRowSlots.size())) return;
+    screen_->SelectedSlot = RosterRowSlots[static_cast<std::size_t>(row)];
+    DisplayPlayer();
+}
+
+void TransactionsWindow::DisplayPlayer() {
+    Frame1->setTitle(kSelectPlayer);
+    const int slot = screen_->SelectedSlot;
+    if (slot == 0) return;
+    const core::PlayerRecord& p = screen_->player(slot);
+    Frame1->setTitle(
+        q(platform::TrimSpaces(league_.Teams[static_cast<std::size_t>(load_.CurrentTeam)].City)));
+    PlayerLabel->setText(q(" " + platform::TrimSpaces(p.FirstName) + " " + platform::TrimSpaces(p.LastName) +
+                           " Available Dates "));
+    Frame2->setEnabled(true);
+    Frame5->setEnabled(true);
+    setPlayerButtons(true);
+    setPosition(StartMonthList, p.ActiveStartMonth - 1);
+    setPosition(EndMonthList, p.ActiveEndMonth - 1);
+    setPosition(StartDayList, p.ActiveStartDay - 1);
+    setPosition(EndDayList, p.ActiveEndDay - 1);
+    settingActiveBox_ = true;
+    ActiveCheck->setChecked(p.InactiveMark == 0);
+    settingActiveBox_ = false;
+    for (int k = 1; k <= 5; ++k) {
+        const auto i = static_cast<std::size_t>(k - 1);
+        const std::array<int, 4> values = {p.InactiveStartMonth[i], p.InactiveStartDay[i],
+                                           p.InactiveStopMonth[i], p.InactiveStopDay[i]};
+        for (std::size_t part = 0; part < 4; ++part)
+            setPosition(InactiveLists[static_cast<std::size_t>(k)][part], values[part]);
+    }
+}
+
+void TransactionsWindow::ActiveCheck_Click(bool checked) {
+    if (settingActiveBox_ || screen_->SelectedSlot == 0) return;
+    SetActive(*screen_, checked);
+    const int saved = PlayerList->currentRow();
+    DisplayRoster();
+    DisplayTeam();
+    PlayerList->setCurrentRow(saved);
+    PlayerList_Click(saved);
+}
+
+void TransactionsWindow::StartMonthList_Click(int position) {
+    if (position >= 0) SetActiveSpan(*screen_, AvailabilityField::ActiveStartMonth, position);
+}
+void TransactionsWindow::StartDayList_Click(int position) {
+    if (position >= 0) SetActiveSpan(*screen_, AvailabilityField::ActiveStartDay, position);
+}
+void TransactionsWindow::EndMonthList_Click(int position) {
+    if (position >= 0) SetActiveSpan(*screen_, AvailabilityField::ActiveEndMonth, position);
+}
+void TransactionsWindow::EndDayList_Click(int position) {
+    if (position >= 0) SetActiveSpan(*screen_, AvailabilityField::ActiveEndDay, position);
+}
+void TransactionsWindow::InactivePart_Click(int period, int part, int position) {
+    if (position >= 0) SetInactivePart(*screen_, period, part, position);
+}
+
+void TransactionsWindow::Command1_Click() {
+    if (ClearInactiveDates(*screen_)) DisplayPlayer();
+}
+
+void TransactionsWindow::PlayerList_DblClick(int row) {
+    if (row < 0 || row >= static_cast<int>(RosterRowSlots.size()) || !hooks_.OpenPlayerCard) return;
+    const int savedTeam = TeamList->currentRow();
+    SkipNextActivate = true;
+    const int slot = RosterRowSlots[static_cast<std::size_t>(row)];
+    screen_->SelectedSlot = slot;
+    hooks_.OpenPlayerCard(load_, RosterRowSlots, slot);
+    SkipNextActivate = false;
+    screen_->SelectedSlot = 0;
+    {
+        const QSignalBlocker block(TeamList);
+        TeamList->setCurrentRow(savedTeam);
+    }
+    TeamList_Click(savedTeam);
+    PlayerList->setCurrentRow(row);
+    PlayerList_Click(row);
+}
+
+void TransactionsWindow::OkCommand_Click() {
+    saveTeam();
+    if (hooks_.NewsRefresh) hooks_.NewsRefresh();
+    hide();
+    done(QDialog::Accepted);
+}
+
+void TransactionsWindow::closeEvent(QCloseEvent* event) {
+    platform::qt::dialogs().beep();
+    event->ignore();
+}
+
+void TransactionsWindow::reject() { platform::qt::dialogs().beep(); }
+
+}  // namespace team::ui

@@ -1,0 +1,197 @@
+#include "team/ui/TransactionsWindowCommands.h"
+
+#include <QDialog>
+#include <QListWidget>
+#include <QSignalBlocker>
+#include <exception>
+#include <string>
+
+#include "core/teamload/SaveTeam.h"
+#include "platform/Text.h"
+#include "platform/Text1252.h"
+#include "platform/qt/Dialogs.h"
+#include "team/admin/PlayerAdmin.h"
+#include "team/ui/PlayerEditorWindow.h"
+#include "team/ui/PlayerImportDialog.h"
+#include "team/ui/TradePlayerDialog.h"
+
+namespace team::ui {
+
+namespace {
+
+using platform::qt::Answer;
+using platform::qt::dialogs;
+using platform::qt::Icon;
+
+QString q(const std::string& s) { return QString::fromStdString(platform::cp1252ToUtf8(s)); }
+
+void runModal(const TransactionCommandSetup& setup, QDialog& dialog) {
+    if (setup.runModal)
+        setup.runModal(dialog);
+    else
+        dialog.exec();
+}
+
+void show(TransactionsWindow& w, const AdminOutcome& out) {
+    if (!out.message.empty()) dialogs().message(&w, q(out.message), q(out.title));
+}
+
+const core::PlayerRecord& selectedPlayer(TransactionsWindow& w) {
+    return w.load().sides.SidePlayers[1][static_cast<std::size_t>(w.SelectedSlot())];
+}
+
+std::string fullName(const core::PlayerRecord& p) {
+    return platform::TrimSpaces(p.FirstName) + " " + platform::TrimSpaces(p.LastName);
+}
+
+// Puts the team list back where the command found it; choosing the team again saves what the
+// command changed and shows the team afresh, with no player selected.
+void showTeamAgain(TransactionsWindow& w, int teamRow) {
+    {
+        const QSignalBlocker block(w.TeamList);
+        w.TeamList->setCurrentRow(teamRow);
+    }
+    w.TeamList_Click(teamRow);
+}
+
+void showPlayerAgain(TransactionsWindow& w, int playerRow) {
+    if (playerRow >= 0 && playerRow < w.PlayerList->count()) w.PlayerList->setCurrentRow(playerRow);
+}
+
+void editPlayer(TransactionsWindow& w, int slot, const TransactionCommandSetup& setup) {
+    PlayerEditorWindow editor(w.load(), setup.salaryRule, &w);
+    editor.SelectedSlot = slot;
+    editor.RosterOrder = w.RosterRowSlots;
+    editor.Form_Activate();
+    runModal(setup, editor);
+}
+
+}  // namespace
+
+TransactionsHooks TransactionPlayerCommands(TransactionsHooks hooks, TransactionCommandSetup setup) {
+    hooks.Create = [setup](TransactionsWindow& w) { CreateCommand_Click(w, setup); };
+    hooks.Import = [setup](TransactionsWindow& w) { ImportPlayerCommand_Click(w, setup); };
+    hooks.Delete = [](TransactionsWindow& w) { DeleteCommand_Click(w); };
+    hooks.Release = [](TransactionsWindow& w) { ReleaseCommand_Click(w); };
+    hooks.Trade = [setup](TransactionsWindow& w) { TradeCommand_Click(w, setup); };
+    hooks.Modify = [setup](TransactionsWindow& w) { ModifyRatingsCommand_Click(w, setup); };
+    return hooks;
+}
+
+void CreateCommand_Click(TransactionsWindow& w, const TransactionCommandSetup& setup) {
+    const int teamRow = w.TeamList->currentRow();
+    w.SkipNextActivate = true;
+    w.load().CurrentSide = 1;
+    const AdminOutcome out = CreatePlayer(w.load());
+    if (!out.done) {
+        w.SkipNextActivate = false;
+        show(w, out);
+        return;
+    }
+    w.DisplayRoster();  // the editor steps through the team's players, the new one included
+    editPlayer(w, out.slot, setup);
+    showTeamAgain(w, teamRow);
+    w.SkipNextActivate = false;
+}
+
+void ImportPlayerCommand_Click(TransactionsWindow& w, const TransactionCommandSetup& setup) {
+    const int teamRow = w.TeamList->currentRow();
+    const int playerRow = w.PlayerList->currentRow();
+    core::TeamLoad& load = w.load();
+    load.CurrentSide = 1;
+    if (load.CurrentTeam < 1 || ImportRoomSlot(load) == 0) {
+        dialogs().message(&w, "This team is full!", "This team is full!");
+        return;
+    }
+    try {
+        core::SaveTeam(load);
+    } catch (const std::exception& e) {
+        dialogs().message(&w, q(std::string("The team could not be saved: ") + e.what()), "Not saved!",
+                          Icon::Critical);
+        return;
+    }
+    w.SkipNextActivate = true;
+    {
+        PlayerImportDialog import(load, &w);
+        import.Form_Activate();
+        runModal(setup, import);
+    }
+    // The import wrote the team with its new players; take them from the files.
+    load.CurrentSide = 1;
+    core::LoadTeam(load);
+    showTeamAgain(w, teamRow);
+    showPlayerAgain(w, playerRow);
+    w.SkipNextActivate = false;
+}
+
+void DeleteCommand_Click(TransactionsWindow& w) {
+    if (w.SelectedSlot() == 0) {
+        dialogs().message(&w, "You must highlight a player!");
+        return;
+    }
+    const int teamRow = w.TeamList->currentRow();
+    const core::PlayerRecord& p = selectedPlayer(w);
+    if (ReplayGames(p) > 0) {
+        const std::string shortName = platform::TrimSpaces(p.ShortName);
+        dialogs().message(&w, q(shortName + " has already played games and may not be deleted!"),
+                          q(shortName + " may not be deleted!"));
+        return;
+    }
+    const std::string question = "Delete " + fullName(p) + "?";
+    if (dialogs().question(&w, q(question), q(question), Icon::Critical) != Answer::Yes) return;
+    w.load().CurrentSide = 1;
+    const AdminOutcome out = DeletePlayer(w.load(), w.SelectedSlot());
+    show(w, out);
+    showTeamAgain(w, teamRow);
+}
+
+void ReleaseCommand_Click(TransactionsWindow& w) {
+    if (w.SelectedSlot() == 0) {
+        dialogs().message(&w, "You must highlight a player to release!", "No player highlighted!");
+        return;
+    }
+    const std::string question = "Release " + fullName(selectedPlayer(w)) + "?";
+    if (dialogs().question(&w, q(question), q(question), Icon::Critical) != Answer::Yes) return;
+    const int teamRow = w.TeamList->currentRow();
+    w.SkipNextActivate = true;
+    w.load().CurrentSide = 1;
+    // Lines, depth orders and starting goalies are the roster window's business: left as they are.
+    const AdminOutcome out = ReleasePlayer(w.load(), w.SelectedSlot(), ReleaseStyle::Plain);
+    show(w, out);
+    showTeamAgain(w, teamRow);
+    w.SkipNextActivate = false;
+}
+
+void TradeCommand_Click(TransactionsWindow& w, const TransactionCommandSetup& setup) {
+    if (w.SelectedSlot() == 0) {
+        dialogs().message(&w, "You must highlight a player!");
+        return;
+    }
+    const int teamRow = w.TeamList->currentRow();
+    w.SkipNextActivate = true;
+    w.load().CurrentSide = 1;
+    {
+        TradePlayerDialog trade(w.load(), w.SelectedSlot(), &w);
+        trade.Form_Activate();
+        runModal(setup, trade);
+    }
+    // Showing the team again writes the sender's old record, so both teams agree on disk.
+    showTeamAgain(w, teamRow);
+    w.SkipNextActivate = false;
+}
+
+void ModifyRatingsCommand_Click(TransactionsWindow& w, const TransactionCommandSetup& setup) {
+    if (w.SelectedSlot() == 0) {
+        dialogs().beep();
+        return;
+    }
+    const int teamRow = w.TeamList->currentRow();
+    const int playerRow = w.PlayerList->currentRow();
+    w.SkipNextActivate = true;
+    editPlayer(w, w.SelectedSlot(), setup);
+    showTeamAgain(w, teamRow);
+    showPlayerAgain(w, playerRow);
+    w.SkipNextActivate = false;
+}
+
+}  // namespace team::ui

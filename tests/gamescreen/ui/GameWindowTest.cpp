@@ -1,0 +1,291 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <cstdlib>
+
+#include "gamescreen/ui/GameWindow.h"
+#include "gamescreen/ui/RinkPicture.h"
+#include "gamescreen/ui/TickerPicture.h"
+#include "tests/gamescreen/SampleGame.h"
+#include "tests/support/QtTestApp.h"
+#include "tests/support/SmallScreen.h"
+
+namespace {
+
+using engine::Word;
+using gamescreen::ui::GameWindow;
+
+struct Window {
+    pelvane::test::QtTestAppMember app;
+    pelvane::test::SampleGame s;
+    core::SetupRecord setup;
+    GameWindow w{{s.league, &setup, &s.words, &s.monthNames, s.tmp.path(), s.tmp.path()}};
+
+    Window() {
+        w.resize(1300, 850);
+        w.show();
+    }
+    QString cell(QTableWidget* grid, int r, int c) {
+        return grid->item(r, c) ? grid->item(r, c)->text() : QString();
+    }
+};
+
+TEST(GameWindow, PaintsTheScoreboardPanelsAndGridsOfTheGame) {
+    Window f;
+    engine::Game& g = *f.s.game;
+    g.clock.PeriodSecondsLeft = 725;
+    g.clock.CurrentPeriod = 2;
+    f.w.RefreshGameScreen(g);
+    EXPECT_TRUE(f.w.windowTitle().startsWith("Pelvane Hockey      October 8    2024-25 "));
+    EXPECT_EQ(f.w.ClockLabel->text(), "12:05");
+    EXPECT_EQ(f.w.PeriodLabel->text(), "2");
+    EXPECT_EQ(f.w.IceStatusLabel->text(), "5-5");
+    EXPECT_TRUE(f.w.BalancedPlayCallPicture->isVisible());
+    EXPECT_EQ(f.w.OffenseCommand[1]->text(), "1-Balanced");
+    EXPECT_EQ(f.w.OffenseCommand[4]->text(), "4-Clear");
+    EXPECT_TRUE(f.w.PlayCallLabel->text().startsWith("Faceoff - "));
+    EXPECT_EQ(f.cell(f.w.TeamGrid[1], 1, 0), "LW");
+    EXPECT_EQ(f.cell(f.w.TeamGrid[2], 1, 0), QString(99, '-'));  // the computer's home lines stay hidden
+    EXPECT_EQ(f.cell(f.w.TeamRatingGrid[1], 0, 0), "Offense");
+    EXPECT_EQ(f.w.PenaltyBoxGrid[1]->rowCount(), 1);
+
+    // A power play for the home side in the neutral zone.
+    g.flow.PlaySituation = Word::NeutralZone;
+    g.flow.PuckSide = 2;
+    g.ice.SkatersOnIce = {0, 4, 5};
+    g.box.PenaltyBoxSeconds[1][3] = 120;
+    g.box.PenaltyKindCode[1][3] = 1;
+    f.w.RefreshGameScreen(g);
+    EXPECT_TRUE(f.w.PowerPlayPlayCallPicture->isVisible());
+    EXPECT_FALSE(f.w.BalancedPlayCallPicture->isVisible());
+    EXPECT_EQ(f.w.PowerPlayCommand[1]->text(), "1-Power Play");
+    EXPECT_TRUE(f.w.PowerPlayLabel[2]->isVisible());
+    EXPECT_FALSE(f.w.PowerPlayLabel[1]->isVisible());
+    // The power play's shots sit beside its label: left of the home side's, right of the visitor's.
+    auto shotsBesideLabel = [&f](std::size_t side) {
+        QApplication::processEvents();
+        const QRect shots = f.w.PowerPlayShotsLabel->geometry(), label = f.w.PowerPlayLabel[side]->geometry();
+        return f.w.PowerPlayShotsLabel->isVisible() &&
+               (side == 2 ? shots.right() < label.left() : shots.left() > label.right()) &&
+               std::abs(shots.center().x() - label.center().x()) < 200;
+    };
+    EXPECT_TRUE(shotsBesideLabel(2));
+    g.ice.SkatersOnIce = {0, 5, 4};
+    f.w.RefreshGameScreen(g);
+    EXPECT_TRUE(shotsBesideLabel(1));
+    g.ice.SkatersOnIce = {0, 4, 5};
+    f.w.RefreshGameScreen(g);
+    EXPECT_EQ(f.w.IceStatusLabel->text(), "4-5");
+    EXPECT_EQ(f.w.PenaltyBoxGrid[1]->rowCount(), 2);
+    EXPECT_EQ(f.cell(f.w.PenaltyBoxGrid[1], 1, 1), "2:00");
+    EXPECT_EQ(f.cell(f.w.PenaltyBoxGrid[1], 1, 3), "Minor");
+
+    QSignalSpy clicks(&f.w, &GameWindow::playCallClicked);
+    f.w.PowerPlayCommand[2]->click();
+    ASSERT_EQ(clicks.size(), 1);
+    EXPECT_EQ(clicks[0][0].value<gamescreen::PlayCallPanelKind>(), gamescreen::PlayCallPanelKind::PowerPlay);
+    EXPECT_EQ(clicks[0][1].toInt(), 2);
+}
+
+TEST(GameWindow, ShooterPanelStandsAtTheShootingSidesEnd) {
+    Window f;
+    engine::Game& g = *f.s.game;
+    g.flow.PlaySituation = Word::OffenseShooter;
+    g.flow.PuckSide = 2;
+    g.ice.ActingSlot = f.s.slotAt(2, 2);
+    g.marks.CoveringDefenderSlot = f.s.slotAt(1, 4);
+    f.w.RefreshGameScreen(g);
+    ASSERT_TRUE(f.w.PlayerShootPicture->isVisible());
+    EXPECT_TRUE(f.w.PlayerShootLabel->text().endsWith(" C"));
+    EXPECT_TRUE(f.w.PlayerShootRatingLabel->text().startsWith("Inside "));
+    EXPECT_TRUE(f.w.ShooterScoringLabel[3]->text().startsWith("Goalie: "));
+    EXPECT_TRUE(f.w.PlayPotentialLabel->text().startsWith("Defended by "));
+    EXPECT_EQ(f.cell(f.w.PlayerShootGrid, 0, 1), " GP   G Ast Pts PIM  +/-    S%");
+    EXPECT_EQ(f.cell(f.w.PlayerShootGrid, 3, 0), "Game");
+    const QRect box = f.w.PlayerShootPicture->geometry();
+    EXPECT_GT(box.left(), f.w.IcePicture->width() / 2);  // the home side shoots at the right end
+    g.flow.PlaySituation = Word::OffenseZone;
+    f.w.RefreshGameScreen(g);
+    EXPECT_FALSE(f.w.PlayerShootPicture->isVisible());
+}
+
+TEST(GameWindow, ARefreshThatMustNotDrawChangesNothing) {
+    Window f;
+    engine::Game& g = *f.s.game;
+    f.w.RefreshGameScreen(g);
+    const QString title = f.w.windowTitle();
+    const QString clock = f.w.ClockLabel->text();
+    for (auto set : {+[](engine::Game& x) { x.modes.FastMode = true; },
+                     +[](engine::Game& x) { x.Sides.GameInProgress = false; }}) {
+        engine::Game& x = *f.s.game;
+        x.clock.PeriodSecondsLeft = 30;
+        set(x);
+        f.w.RefreshGameScreen(x);
+        f.w.DisplayRatingsAndPenaltyBox(x);
+        EXPECT_EQ(f.w.windowTitle(), title);
+        EXPECT_EQ(f.w.ClockLabel->text(), clock);
+        x.modes.FastMode = false;
+        x.Sides.GameInProgress = true;
+    }
+}
+
+TEST(GameWindow, TickerTabShowsNotAvailableInAnExhibition) {
+    Window f;
+    engine::Game& g = *f.s.game;
+    f.s.league.Rules.LeagueRules.GameScoreTicker = 1;
+    g.Sides.GameKind = "E";
+    f.w.RefreshGameScreen(g);
+    f.w.LineupTab->setCurrentIndex(7);  // choosing the tab redraws the window
+    EXPECT_TRUE(f.w.TickerNotAvailableLabel->isVisible());
+    EXPECT_FALSE(f.w.Ticker->isVisible());
+    g.Sides.GameKind = "L";
+    f.w.RefreshGameScreen(g);
+    EXPECT_TRUE(f.w.Ticker->isVisible());
+    // The sample league's other games of the date are still to come.
+    ASSERT_FALSE(f.w.Ticker->ticker().blocks.empty());
+    EXPECT_EQ(f.w.Ticker->ticker().blocks[0].header, "Later");
+}
+
+TEST(GameWindow, PaintsBothRinkOrientations) {
+    Window f;
+    for (std::uint8_t layout : {0, 1}) {
+        f.setup.ScreenLayout = layout;
+        f.w.RefreshGameScreen(*f.s.game);
+        EXPECT_EQ(f.w.IcePicture->orientation(), layout);
+        // The vertical rink stands left of the lineups, the horizontal one right of them.
+        EXPECT_EQ(f.w.IcePicture->x() < f.w.LineupTab->x(), layout == 1) << int(layout);
+        // The upright rink runs down beside the play-by-play; the horizontal one stays above it.
+        QApplication::processEvents();
+        const int rinkFoot = f.w.IcePicture->mapTo(&f.w, QPoint(0, f.w.IcePicture->height())).y();
+        const int pbpTop = f.w.PlayByPlay->mapTo(&f.w, QPoint(0, 0)).y();
+        EXPECT_EQ(rinkFoot > pbpTop, layout == 1) << int(layout);
+        EXPECT_EQ(f.w.OptionMenu[0]->text(),
+                  layout == 0 ? "Switch To Vertical Rink" : "Switch To Horizontal Rink");
+        const QImage picture = f.w.IcePicture->grab().toImage();
+        ASSERT_FALSE(picture.isNull());
+        // The ice is white-blue behind the net, where no marker stands at a faceoff, and the long
+        // side of the rink follows the layout.
+        const QRectF ice = f.w.IcePicture->iceRect();
+        const QPointF behindNet =
+            layout == 0 ? QPointF(ice.left() + 0.03 * ice.width(), ice.top() + 0.75 * ice.height())
+                        : QPointF(ice.left() + 0.75 * ice.width(), ice.top() + 0.03 * ice.height());
+        const QColor centre = picture.pixelColor(behindNet.toPoint());
+        EXPECT_GT(centre.lightness(), 200) << int(layout);
+        const QColor edge = layout == 0 ? picture.pixelColor(picture.width() / 2, 1)
+                                        : picture.pixelColor(1, picture.height() / 2);
+        EXPECT_LT(edge.lightness(), 100) << int(layout);
+    }
+}
+
+TEST(GameWindow, HomeTeamsOwnRinkPictureForItsOrientation) {
+    Window f;
+    QImage ice(40, 20, QImage::Format_RGB32);
+    ice.fill(Qt::cyan);
+    ASSERT_TRUE(ice.save(QString::fromStdString((f.s.tmp.path() / "Gardens.bmp").string()), "BMP"));
+    f.s.team(2).HorizontalIceFile = "Gardens.bmp";
+    f.w.RefreshGameScreen(*f.s.game);
+    EXPECT_TRUE(f.w.IcePicture->hasPicture());
+    f.setup.ScreenLayout = 1;  // no picture named for the vertical rink
+    f.w.RefreshGameScreen(*f.s.game);
+    EXPECT_FALSE(f.w.IcePicture->hasPicture());
+}
+
+}  // namespace
+
+#include "engine/control/HeadlessGame.h"
+
+namespace {
+
+// Where the game ended: score, plays, period, clock, situation and the play log, as text.
+std::string finalState(const engine::Game& g) {
+    std::string out = std::to_string(g.score.SideScores[1]) + "-" + std::to_string(g.score.SideScores[2]) +
+                      " plays " + std::to_string(g.flow.PlayNumber) + " period " +
+                      std::to_string(g.clock.CurrentPeriod) + " " +
+                      std::to_string(g.clock.PeriodSecondsLeft) + " " +
+                      std::string(engine::Text(g.flow.PlaySituation)) + "\n";
+    for (int i = 1; i <= g.log.PlayLogIndex; ++i) {
+        const engine::PlayLogEntry& e = g.log.PlayLog[static_cast<std::size_t>(i)];
+        out += std::string(e.Clock.view()) + std::string(e.Kind.view()) + std::string(e.Text.view()) + "\n";
+    }
+    return out;
+}
+
+TEST(GameWindow, WatchingAComputerGameLeavesItAsTheHeadlessGame) {
+    pelvane::test::SampleGame headless;
+    engine::GameContext quiet = headless.ctx();
+    const engine::HeadlessResult quietEnd = engine::PlayGameHeadless(quiet);
+
+    Window f;  // the same league, teams and seed
+    pelvane::test::SampleGame& s = f.s;
+    engine::Game& g = *s.game;
+    engine::GameContext watched{g, s.league, *s.era, s.dice, s.services, f.w, s.wait, nullptr, &f.setup};
+    EXPECT_EQ(engine::PlayGameHeadless(watched), quietEnd);
+    EXPECT_EQ(finalState(g), finalState(*headless.game));
+}
+
+// The window keeps its own size on a common screen: the coach page, the tallest once filled,
+// scrolls instead of making the whole window taller.
+TEST(GameWindow, TheFilledCoachPageDoesNotMakeTheWindowTaller) {
+    Window f;
+    engine::Game& g = *f.s.game;
+    g.Sides.SideControl[1] = "H";
+    f.w.RefreshGameScreen(g);
+    f.w.ShowTurn(g, true);
+    QApplication::processEvents();
+    EXPECT_LE(f.w.minimumSizeHint().height(), 850);
+    EXPECT_EQ(f.w.height(), 850);
+}
+
+}  // namespace
+
+namespace {
+
+// The shot prompt lies over the play-by-play's lines, wholly inside the part of the box the
+// scroll bar leaves, whatever the window's size.
+TEST(GameWindow, TheShotPromptLiesOverThePlayByPlayLinesAboveItsScrollBar) {
+    Window f;
+    f.w.RefreshGameScreen(*f.s.game);
+    for (const QSize size : {QSize(1300, 850), QSize(1366, 740), QSize(1000, 700)}) {
+        SCOPED_TRACE(size.width());
+        f.w.resize(size);
+        QApplication::processEvents();
+        // Long lines bring up the box's horizontal scroll bar.
+        f.w.PlayByPlay->setPlainText(QString(400, 'x') + "\n" + QString(400, 'y'));
+        QApplication::processEvents();
+        f.w.ShowClickToShoot();
+        const QRect prompt = f.w.ClickToShootCommand->geometry();
+        const QRect lines = f.w.PlayByPlay->viewport()->geometry();
+        EXPECT_TRUE(f.w.ClickToShootShown());
+        EXPECT_TRUE(lines.contains(prompt))
+            << prompt.top() << " " << prompt.bottom() << " in " << lines.top() << " " << lines.bottom();
+        f.w.HideClickToShoot();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The game window opens within a 1366 x 768 screen with the coach page filled, the tallest state.
+TEST(GameWindow, FitsASmallScreenWithTheCoachPageFilled) {
+    pelvane::test::QtTestAppMember app;
+    pelvane::test::SampleGame s;
+    core::SetupRecord setup;
+    GameWindow w{{s.league, &setup, &s.words, &s.monthNames, s.tmp.path(), s.tmp.path()}};
+    w.show();
+    engine::Game& g = *s.game;
+    g.Sides.SideControl[1] = "H";
+    w.RefreshGameScreen(g);
+    w.ShowTurn(g, true);
+    QApplication::processEvents();
+    pelvane::test::ExpectFitsSmallScreen(w);
+}
+
+}  // namespace

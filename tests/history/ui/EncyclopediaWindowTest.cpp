@@ -1,0 +1,249 @@
+// The encyclopedia window driven through its handlers: slot choice and season list, the searches
+// of the three tabs, deleting found seasons, printouts through the shell's hook, the tools' and
+// editors' messages.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTabBar>
+
+#include "core/Session.h"
+#include "history/ui/EncyclopediaDialogs.h"
+#include "history/ui/EncyclopediaWindow.h"
+#include "platform/qt/Dialogs.h"
+#include "platform/qt/GridView.h"
+#include "tests/history/HistoryFixture.h"
+#include "tests/support/QtTestApp.h"
+#include "tests/support/TempFolder.h"
+
+namespace fs = std::filesystem;
+using namespace history;
+using history::testing::goalie;
+using history::testing::skater;
+using history::testing::team;
+using history::ui::EncyclopediaWindow;
+
+namespace {
+
+struct EncyclopediaWindowTest : ::testing::Test {
+    pelvane::test::QtTestAppMember app;
+    pelvane::test::TempFolder dir;
+    platform::qt::ScopedScriptedDialogs dialogs;
+    core::Session session;
+    int setupSaves = 0;
+    std::vector<int> slotsChosen;
+    std::vector<std::string> reportKinds;
+    std::vector<std::vector<std::string>> reports;
+    std::vector<std::function<void(QDialog&)>> children;  // answers for child windows, in turn
+    std::unique_ptr<EncyclopediaWindow> window;
+
+    void SetUp() override {
+        auto& setup = session.program.Settings.SetupData;
+        for (int n = 1; n <= core::kHistorySlotCount; ++n)
+            setup.EncyclopediaNames[static_cast<std::size_t>(n - 1)] =
+                n == 1 ? "HKencyclopedia" : "HKencyclopedia " + std::to_string(n);
+        setup.EncyclopediaSlot = 1;
+        setup.EncyclopediaValue = 3;
+        ui::EncyclopediaHooks hooks;
+        hooks.SaveSetup = [this] { ++setupSaves; };
+        hooks.SlotChosen = [this](int slot) { slotsChosen.push_back(slot); };
+        hooks.ShowReport = [this](QWidget*, const std::string& kind, const std::vector<std::string>& lines) {
+            reportKinds.push_back(kind);
+            reports.push_back(lines);
+        };
+        hooks.RunModal = [this](QDialog& child) {
+            ASSERT_FALSE(children.empty()) << child.objectName().toStdString();
+            auto answer = children.front();
+            children.erase(children.begin());
+            answer(child);
+        };
+        window = std::make_unique<EncyclopediaWindow>(session, dir.path(), std::move(hooks));
+    }
+
+    core::HistorySlotFiles files(int slot = 1) const {
+        return *core::historySlotFiles(dir.path(), slot,
+                                       session.program.Settings.SetupData.EncyclopediaNames);
+    }
+
+    void fill() {
+        auto a = skater("Ari", "Able", 1995, 82);
+        a.stats(2).Goals = 40;
+        auto b = skater("Bo", "Bell", 1995, 81);
+        b.stats(2).Goals = 30;
+        auto g = goalie("Gus", "Gate", 1995);
+        core::appendPlayerSeasons(files().PlayerFile, {a, b, g});
+        auto t1 = team("Halifax", "HLX", 1995);
+        history::testing::setTeamGoals(t1, 250, 2000, 200, 1800);
+        core::appendTeamSeasons(files().TeamFile, {t1, team("Bayport", "BAY", 1995)});
+    }
+
+    std::vector<std::string> seasonEntries() const {
+        std::vector<std::string> out;
+        for (int i = 0; i < window->SeasonsIncludedList->count(); ++i)
+            out.push_back(window->SeasonsIncludedList->itemText(i).toStdString());
+        return out;
+    }
+};
+
+}  // namespace
+
+TEST_F(EncyclopediaWindowTest, ANewSlotShowsNoneAndLeavesItsTwoFiles) {
+    window->Form_Activate();
+    EXPECT_EQ(seasonEntries(), std::vector<std::string>{"None"});
+    EXPECT_TRUE(fs::exists(files().PlayerFile));
+    EXPECT_EQ(fs::file_size(files().TeamFile), 0u);
+    EXPECT_EQ(slotsChosen, std::vector<int>{1});
+    EXPECT_EQ(window->EncyclopediaList->count(), 10);
+    EXPECT_EQ(window->MaxRecordList->count(), 20);
+    EXPECT_EQ(window->MaxRecordList->currentText(), "3");
+    window->MaxRecordList_Click(6);
+    EXPECT_EQ(session.program.Settings.SetupData.EncyclopediaValue, 7);
+}
+
+TEST_F(EncyclopediaWindowTest, PickingSeasonsSetsTheYearsAndSearches) {
+    fill();
+    window->Form_Activate();
+    EXPECT_EQ(seasonEntries(), (std::vector<std::string>{"1995 (Players-3, Teams-2)", "Seasons: All 1"}));
+    window->SeasonsIncludedList_Click(0);
+    EXPECT_EQ(window->StartYearText->text(), "1995");
+    EXPECT_EQ(window->LastYearText->text(), "1995");
+    EXPECT_EQ(window->Grid->grid().rows(), 3);  // two skaters
+    EXPECT_EQ(window->RecordsFoundLabel->text(), "2 Records Found");
+    window->SeasonsIncludedList_Click(1);
+    EXPECT_TRUE(window->StartYearText->text().isEmpty());
+    EXPECT_TRUE(window->LastYearText->text().isEmpty());
+
+    // Clear Filter empties the boxes but leaves the check boxes and the display choice.
+    window->MinimumText[0]->setText("82");
+    window->GoalieOption->setChecked(true);
+    window->Command4_Click();
+    EXPECT_TRUE(window->MinimumText[0]->text().isEmpty());
+    EXPECT_TRUE(window->GoalieOption->isChecked());
+    EXPECT_TRUE(window->PlayerTypeCheck[0]->isChecked());
+}
+
+TEST_F(EncyclopediaWindowTest, AHeadingClickSortsTheRowsUpThenDown) {
+    fill();
+    core::appendPlayerSeasons(files().PlayerFile, {[] {
+                                  auto c = skater("Cy", "Cole", 1995, 70);
+                                  c.stats(2).Goals = 35;
+                                  return c;
+                              }()});
+    window->Form_Activate();
+    window->Command2_Click();
+    const platform::Grid& g = window->Grid->grid();
+    int goals = -1;
+    for (int c = 0; c < g.cols(); ++c)
+        if (g.text(0, c) == "     G") goals = c;
+    ASSERT_GE(goals, 0);
+    auto column = [&] {
+        std::vector<std::string> out;
+        for (int r = 1; r < g.rows(); ++r) out.push_back(g.text(r, goals));
+        return out;
+    };
+    window->Grid_Click(0, goals);
+    EXPECT_EQ(column(), (std::vector<std::string>{"30", "35", "40"}));
+    window->Grid_Click(0, goals);
+    EXPECT_EQ(column(), (std::vector<std::string>{"40", "35", "30"}));
+    window->Grid_Click(2, 0);  // a lower row sorts nothing
+    EXPECT_EQ(column(), (std::vector<std::string>{"40", "35", "30"}));
+}
+
+TEST_F(EncyclopediaWindowTest, DeleteFoundRecordsMarksOnlyTheRowsShown) {
+    fill();
+    window->Form_Activate();
+    window->DELETEFOUNDRECORDS_Click();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text, "No records found to delete!");
+
+    window->MinimumText[0]->setText("82");
+    window->Command2_Click();
+    ASSERT_EQ(window->foundRecords(), std::vector<std::size_t>{1});
+    dialogs.answers = {platform::qt::Answer::Yes, platform::qt::Answer::No};
+    window->DELETEFOUNDRECORDS_Click();
+    EXPECT_EQ(core::readPlayerHistory(files().PlayerFile).Seasons[0].TeamNumber, 3);  // No changed nothing
+    window->DELETEFOUNDRECORDS_Click();
+    EXPECT_EQ(dialogs.shown.back().text, "Confirm..Delete all found records?");
+    const auto seasons = core::readPlayerHistory(files().PlayerFile).Seasons;
+    EXPECT_EQ(seasons[0].TeamNumber, 0);
+    EXPECT_EQ(seasons[1].TeamNumber, 3);
+    EXPECT_EQ(window->Grid->grid().rows(), 1);
+    EXPECT_EQ(seasonEntries().front(), "1995 (Players-2, Teams-2)");
+
+    // A slot change forgets what was found.
+    window->Command2_Click();
+    window->EncyclopediaList_Click(1);
+    window->EncyclopediaList_Click(0);
+    window->DELETEFOUNDRECORDS_Click();
+    EXPECT_EQ(dialogs.shown.back().text, "No records found to delete!");
+
+    window->EncTab->setCurrentIndex(2);
+    window->DELETEFOUNDRECORDS_Click();
+    EXPECT_EQ(dialogs.shown.back().text, "Not available for league records.");
+    EXPECT_EQ(dialogs.shown.back().title, "Invalid Choice");
+}
+
+TEST_F(EncyclopediaWindowTest, TabsSearchTeamsAndBuildTheRecordBookAndPrintThem) {
+    fill();
+    window->Form_Activate();
+    window->TeamStatsTypeList->setCurrentRow(1);
+    window->EncTab->setCurrentIndex(1);
+    EXPECT_EQ(window->Label2->text(), "Team Name");
+    EXPECT_EQ(window->Grid->grid().rows(), 3);
+    EXPECT_TRUE(window->HeaderGrid->isVisibleTo(window.get()));
+    window->Command3_Click();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reportKinds[0], "DATA");
+    EXPECT_EQ(reports[0].size(), 4u);  // header, two seasons, totals
+    EXPECT_EQ(reports[0][3].substr(0, 5), "Total");
+
+    window->EncTab->setCurrentIndex(2);
+    EXPECT_EQ(window->RecordGrid[0]->grid().text(0, 1), "Skater Records");
+    EXPECT_EQ(window->RecordGrid[0]->grid().text(2, 0), "40");
+    window->Command3_Click();
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[1][0].substr(41, 21), "       Goalie Records");
+    EXPECT_EQ(reports[1][0].substr(83, 19), "       Team Records");
+}
+
+TEST_F(EncyclopediaWindowTest, ToolsAskAndReportInTheSystemsWords) {
+    fill();
+    core::appendPlayerSeasons(files().PlayerFile, {skater("Ari", "Able", 1995, 82)});
+    window->Form_Activate();
+    dialogs.answers = {platform::qt::Answer::Yes};
+    window->CLEANENCYCLOPEDIA_Click();
+    EXPECT_EQ(dialogs.shown.front().text, "Clean encyclopedia and remove duplicate entries?");
+    EXPECT_EQ(dialogs.shown.back().text, "Cleanup Complete!");
+
+    dialogs.answers = {platform::qt::Answer::Yes, platform::qt::Answer::No};
+    window->ERASEENCYCLOPEDIA_Click();
+    EXPECT_TRUE(fs::exists(files().PlayerFile));
+    dialogs.answers = {platform::qt::Answer::Yes, platform::qt::Answer::Yes};
+    window->ERASEENCYCLOPEDIA_Click();
+    const auto& shown = dialogs.shown;
+    EXPECT_EQ(shown[shown.size() - 2].text, "Delete the current encyclopedia: HKencyclopedia?");
+    EXPECT_EQ(shown.back().text, "Please confirm. Delete the current encyclopedia: HKencyclopedia?");
+    EXPECT_EQ(seasonEntries(), std::vector<std::string>{"None"});
+
+    // A refused slot name is said, never dropped in silence.
+    children.push_back([](QDialog& d) {
+        auto& editor = dynamic_cast<ui::EncyclopediaNamesDialog&>(d);
+        editor.EncText[1]->setText("HKENCYCLOPEDIA");
+        editor.Command1_Click();
+    });
+    window->EditNames_Click();
+    EXPECT_NE(dialogs.shown.back().text.toStdString().find("already has the name"), std::string::npos);
+    EXPECT_EQ(session.program.Settings.SetupData.EncyclopediaNames[1], "HKencyclopedia 2");
+
+    // The add window refuses an empty choice.
+    children.push_back([](QDialog& d) {
+        auto& add = dynamic_cast<ui::EncyclopediaAddSeasonsDialog&>(d);
+        add.AddDataCommand_Click();
+    });
+    window->ADDDATA_Click();
+    EXPECT_EQ(dialogs.shown.back().text, "You must select at least one season folder.");
+}

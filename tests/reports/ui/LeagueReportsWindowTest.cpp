@@ -1,0 +1,196 @@
+// The league reports window offscreen, driven through its handlers: the grids by tab and team
+// choice, heading-click sorting, the printout of the rows above the current one, the reports its
+// buttons route, and a run over the sample league that leaves every league file as it was.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTabBar>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+
+#include "core/Session.h"
+#include "core/records/PlayerFile.h"
+#include "platform/qt/GridView.h"
+#include "reports/LeagueReports.h"
+#include "reports/ui/LeagueReportsWindow.h"
+#include "tests/reports/LeagueFixture.h"
+#include "tests/support/BuildPaths.h"
+#include "tests/support/FixtureLeague.h"
+#include "tests/support/QtTestApp.h"
+#include "tests/support/TempFolder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct LeagueReportsWindowTest : ::testing::Test {
+    pelvane::test::QtTestAppMember app;
+    pelvane::test::TempFolder tmp;
+    core::Session session;
+    std::vector<reports::ReportText> routed;
+    int setupSaves = 0;
+    std::unique_ptr<reports::ui::LeagueReportsWindow> window;
+
+    void SetUp() override {
+        session.league = reports::test::ReportsLeague();
+        session.league.LeagueFolder = tmp.path();
+        const char* months[] = {"September", "October", "November", "December", "January", "February",
+                                "March",     "April",   "May",      "June",     "July",    "August"};
+        for (std::size_t m = 1; m <= 12; ++m) session.program.SeasonMonthNames[m] = months[m - 1];
+    }
+    void open() {
+        reports::ui::LeagueReportsHooks hooks;
+        hooks.SaveSetup = [this] { ++setupSaves; };
+        hooks.Route = [this](const reports::ReportText& r) { routed.push_back(r); };
+        window = std::make_unique<reports::ui::LeagueReportsWindow>(session, hooks);
+        window->show();
+    }
+    const platform::Grid& grid() const { return window->Grid->grid(); }
+    std::vector<std::string> column(int c) const {
+        std::vector<std::string> v;
+        for (int r = 1; r < grid().rows(); ++r) v.push_back(grid().text(r, c));
+        return v;
+    }
+};
+
+TEST_F(LeagueReportsWindowTest, OpensOnTheGeneralGridOfAllTeams) {
+    session.program.Settings.SetupData.setByteAt(13008, 30);  // out of range: "All Teams"
+    open();
+    EXPECT_EQ(window->windowTitle(), "Pelvane Hockey League Reports");
+    EXPECT_EQ(window->Label1->text(), "Fixture League");
+    EXPECT_EQ(window->TeamList->count(), 25);
+    EXPECT_EQ(window->TeamList->currentText(), "All Teams");
+    EXPECT_EQ(session.program.Settings.SetupData.byteAt(13008), 0);
+    EXPECT_TRUE(window->GeneralOption[0]->isChecked());  // "Averages"
+    EXPECT_EQ(grid().rows(), 10);
+    EXPECT_EQ(grid().text(0, 8), "       G");
+    EXPECT_EQ(column(0).front(), "Aldmoor");
+    EXPECT_EQ(window->TotalGrid->grid().text(0, 0), "Total");
+    EXPECT_EQ(window->TotalGrid->grid().colWidth(8), grid().colWidth(8));
+    EXPECT_EQ(grid().colWidth(27), 0);
+    EXPECT_FALSE(window->LeagueLogoImage->isVisible());  // no logo file
+}
+
+TEST_F(LeagueReportsWindowTest, TabsAndTeamChoiceRebuildTheGrid) {
+    open();
+    window->SSTab->setCurrentIndex(1);
+    EXPECT_EQ(grid().cols(), 15);
+    EXPECT_EQ(grid().text(0, 13), "   Tot");
+    window->SSTab->setCurrentIndex(2);
+    EXPECT_EQ(grid().cols(), 9);
+    EXPECT_EQ(grid().text(0, 8), " PIM/G");
+    window->TeamList_Click(2);  // division 2: slots 13-24
+    EXPECT_EQ(column(0), (std::vector<std::string>{"Eskerby", "Fallowfield Heights"}));
+    EXPECT_EQ(session.program.Settings.SetupData.byteAt(13008), 2);
+    window->SSTab->setCurrentIndex(0);
+    window->GeneralOption[1]->setChecked(true);  // "Totals"
+    EXPECT_EQ(column(8), (std::vector<std::string>{"50", "30"}));
+    window->Command1_Click();
+    EXPECT_EQ(setupSaves, 1);
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(LeagueReportsWindowTest, HeadingClicksAlternateTheDirection) {
+    open();
+    window->Grid_Click(0, 3);  // " W": ascending
+    EXPECT_EQ(column(3).front(), "3");
+    EXPECT_EQ(column(3).back(), "22");
+    EXPECT_TRUE(window->LastSortAscending);
+    window->Grid_Click(0, 4);  // "   L": descending, whatever column is clicked
+    EXPECT_EQ(column(4).front(), "18");
+    EXPECT_EQ(column(4).back(), "2");
+    EXPECT_FALSE(window->LastSortAscending);
+    EXPECT_EQ(window->LastSortColumn, 4);
+    // A click lower down does not sort.
+    const auto before = column(0);
+    window->Grid->grid().setRow(3);
+    window->Grid_Click(3, 5);
+    EXPECT_EQ(column(0), before);
+}
+
+TEST_F(LeagueReportsWindowTest, ViewPrintPrintsTheRowsAboveTheCurrentOne) {
+    open();
+    window->Grid->grid().setRow(2);
+    window->Command5_Click();
+    ASSERT_EQ(routed.size(), 1u);
+    EXPECT_EQ(routed[0].kind, "DATABASE");
+    ASSERT_EQ(routed[0].lines.size(), 2u);
+    EXPECT_EQ(routed[0].lines[1].substr(0, 7), "Aldmoor");
+    window->Grid->grid().setRow(1);
+    window->Command5_Click();
+    EXPECT_EQ(routed[1].lines.size(), 10u);
+    EXPECT_EQ(setupSaves, 2);
+}
+
+TEST_F(LeagueReportsWindowTest, ButtonsRouteTheirReports) {
+    core::LeaguePlayers players = reports::test::ReportsPlayers();
+    players[4].InjuryReturnMonth = 3;  // Rurik Aal of Dunmore, back in November
+    players[4].InjuryReturnDay = 14;
+    players[5].InjuryReturnMonth = 12;
+    players[5].InjuryReturnDay = 2;
+    players[5].LastName = "Morgenstern-Ald";  // the line passes column 29
+    players[5].FirstName = "Stiganderolafur";
+    core::saveLeaguePlayers(tmp.path(), players);
+    session.league.Teams[4].RosterPlayer(1) = 4;
+    session.league.Teams[2].RosterPlayer(3) = 5;
+    open();
+    window->Command2_Click();
+    window->Command3_Click();
+    window->Command6_Click();
+    ASSERT_EQ(routed.size(), 3u);
+    EXPECT_EQ(routed[0].kind, "STANDINGS");
+    EXPECT_EQ(routed[0].lines[0], "Fixture League Standings");
+    EXPECT_EQ(routed[1].lines[0], "Fixture League Power Rankings");
+    EXPECT_EQ(routed[2].kind, "DATABASE");
+    EXPECT_EQ(routed[2].lines,
+              (std::vector<std::string>{"Fixture League Injuries", "", "Morgenstern-Ald,Stiganderolafur C D",
+                                        std::string(29, ' ') + "Bra  August 2",
+                                        "Aal,Rurik C                  Dun  November 14"}));
+}
+
+// The sample league: opening the window, every tab and choice, and every report leave each league
+// file byte for byte as it was.
+TEST(LeagueReportsSample, BuildingEverythingChangesNoLeagueFile) {
+    pelvane::test::QtTestAppMember app;
+    pelvane::test::TempFolder tmp;
+    const fs::path folder = tmp.path() / "league";
+    fs::copy(fs::path(PELVANE_INSTALL_DIR) / "Pelvane Sample League", folder, fs::copy_options::recursive);
+    auto snapshot = [&] {
+        std::map<std::string, std::string> files;
+        for (const auto& e : fs::directory_iterator(folder)) {
+            std::ifstream in(e.path(), std::ios::binary);
+            files[e.path().filename().string()] = {std::istreambuf_iterator<char>(in), {}};
+        }
+        return files;
+    };
+    core::Session session;
+    session.program.Era = pelvane::test::FixtureEraTable();
+    core::LoadLeague(session.league, folder, session.program.Era);
+    const auto before = snapshot();
+
+    std::vector<reports::ReportText> routed;
+    reports::ui::LeagueReportsHooks hooks;
+    hooks.Route = [&](const reports::ReportText& r) { routed.push_back(r); };
+    reports::ui::LeagueReportsWindow window(session, hooks);
+    window.show();
+    for (int tab = 0; tab < 3; ++tab) {
+        window.SSTab->setCurrentIndex(tab);
+        for (int entry = 0; entry <= 3; ++entry) window.TeamList_Click(entry);
+        window.Command5_Click();
+    }
+    window.Command2_Click();
+    window.Command3_Click();
+    window.Command6_Click();
+    for (auto build : {reports::DivisionStandingsReport, reports::ConferenceStandingsReport,
+                       reports::PowerRankingsReport, reports::AllStarTeamsReport, reports::MvpAwardReport})
+        routed.push_back(build(session));
+    EXPECT_EQ(routed.size(), 11u);
+    EXPECT_EQ(snapshot(), before);
+}
+
+}  // namespace

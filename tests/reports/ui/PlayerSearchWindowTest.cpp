@@ -1,0 +1,117 @@
+// The player search window offscreen on the sample league: a lower-case name beginning finds the
+// players it should, an edit held only in memory survives the search, a double-click hands the
+// line's player to the card, and no league file changes.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/Session.h"
+#include "platform/Text.h"
+#include "reports/ui/PlayerSearchWindow.h"
+#include "tests/support/BuildPaths.h"
+#include "tests/support/FixtureLeague.h"
+#include "tests/support/QtTestApp.h"
+#include "tests/support/TempFolder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct PlayerSearchWindowTest : ::testing::Test {
+    pelvane::test::QtTestAppMember app;
+    pelvane::test::TempFolder tmp;
+    fs::path folder;
+    core::Session session;
+    std::vector<core::PlayerRecord> cards;
+    std::unique_ptr<reports::ui::PlayerSearchWindow> window;
+
+    void SetUp() override {
+        folder = tmp.path() / "league";
+        fs::copy(fs::path(PELVANE_INSTALL_DIR) / "Pelvane Sample League", folder,
+                 fs::copy_options::recursive);
+        session.program.Era = pelvane::test::FixtureEraTable();
+        core::LoadLeague(session.league, folder, session.program.Era);
+        reports::ui::PlayerSearchHooks hooks;
+        hooks.OpenPlayerCard = [this](const core::PlayerRecord& p) { cards.push_back(p); };
+        window = std::make_unique<reports::ui::PlayerSearchWindow>(session, hooks);
+        window->show();
+    }
+    std::map<std::string, std::string> snapshot() const {
+        std::map<std::string, std::string> files;
+        for (const auto& e : fs::directory_iterator(folder)) {
+            if (!e.is_regular_file()) continue;
+            std::ifstream in(e.path(), std::ios::binary);
+            files[e.path().filename().string()] = {std::istreambuf_iterator<char>(in), {}};
+        }
+        return files;
+    }
+    static std::string upperTrimmed(const std::string& s) {
+        return platform::AsciiUpper(platform::TrimSpaces(s));
+    }
+};
+
+TEST_F(PlayerSearchWindowTest, LowerCaseBeginningFindsThePlayersAndOpensTheCard) {
+    const auto before = snapshot();
+    // A last name of a rostered player of the sample league, its first three letters in lower case.
+    const core::LeaguePlayers& players = session.league.Players;
+    std::size_t sample = 0;
+    for (std::size_t p = 1; p < players.size() && !sample; ++p)
+        if (players[p].TeamNumber >= 1 && players[p].TeamNumber <= 288 &&
+            platform::TrimSpaces(players[p].LastName).size() >= 3)
+            sample = p;
+    ASSERT_NE(sample, 0u);
+    const std::string prefix = upperTrimmed(players[sample].LastName).substr(0, 3);
+    window->LastText->setText(" " + QString::fromStdString(prefix).toLower() + " ");
+    window->Command2_Click();
+
+    const auto& found = window->FoundPlayers();
+    ASSERT_EQ(static_cast<std::size_t>(window->List1->count()), found.size());
+    EXPECT_NE(std::find(found.begin(), found.end(), sample), found.end());
+    for (std::size_t n = 0; n < found.size(); ++n) {
+        EXPECT_EQ(upperTrimmed(players[found[n]].LastName).substr(0, 3), prefix);
+        if (n) {
+            EXPECT_LT(found[n - 1], found[n]);
+        }
+    }
+    // Every player the table holds with that beginning and a team of the league is listed.
+    std::size_t rostered = 0;
+    for (std::size_t p = 1; p < players.size(); ++p)
+        if (players[p].TeamNumber >= 1 && players[p].TeamNumber <= 288 && players[p].BaseYear >= 1800 &&
+            session.league.Teams[static_cast<std::size_t>(players[p].TeamNumber)].Active == 1 &&
+            upperTrimmed(players[p].LastName).rfind(prefix, 0) == 0)
+            ++rostered;
+    EXPECT_GE(found.size(), rostered);
+
+    const int last = window->List1->count() - 1;
+    window->List1_DblClick(last);
+    ASSERT_EQ(cards.size(), 1u);
+    EXPECT_EQ(cards[0].LastName, players[found.back()].LastName);
+    EXPECT_EQ(cards[0].FirstName, players[found.back()].FirstName);
+    window->List1_DblClick(last + 1);  // past the list: nothing opens
+    EXPECT_EQ(cards.size(), 1u);
+
+    EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(PlayerSearchWindowTest, AnEditHeldInMemorySurvivesTheSearch) {
+    core::LeaguePlayers& players = session.league.Players;
+    std::size_t p = 1;
+    while (p < players.size() && !(players[p].TeamNumber >= 1 && players[p].TeamNumber <= 288)) ++p;
+    ASSERT_LT(p, players.size());
+    players[p].LastName = "Zzyzxedited";
+    window->LastText->setText("zzyzx");
+    window->Command2_Click();
+    ASSERT_EQ(window->List1->count(), 1);
+    EXPECT_EQ(window->FoundPlayers()[0], p);
+    EXPECT_TRUE(window->List1->item(0)->text().startsWith("Zzyzxedited,"));
+    EXPECT_EQ(core::readLeaguePlayers(folder).size(), players.size());
+}
+
+}  // namespace

@@ -1,0 +1,410 @@
+// The report viewer window offscreen: its page, scrolling, font sizes, saves, printing, box-score
+// arrows and the ways it closes.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+#include "core/Session.h"
+#include "platform/Paths.h"
+#include "platform/Text.h"
+#include "platform/qt/Desktop.h"
+#include "platform/qt/Dialogs.h"
+#include "platform/qt/LabelCanvas.h"
+#include "platform/qt/Twips.h"
+#include "reports/BoxScreen.h"
+#include "reports/ReportFile.h"
+#include "reports/ReportFiles.h"
+#include "reports/ui/ReportSaveChoices.h"
+#include "reports/ui/ReportViewerWindow.h"
+#include "tests/reports/BoxFixture.h"
+#include "tests/support/FixtureLeague.h"
+#include "tests/support/QtTestApp.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+std::string fileBytes(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Pages of a PDF written by Qt: one "/Type /Page" object per page ("/Pages" is the tree).
+int pdfPages(const std::string& pdf) {
+    int pages = 0;
+    for (std::size_t at = pdf.find("/Type /Page"); at != std::string::npos;
+         at = pdf.find("/Type /Page", at + 1))
+        if (at + 11 >= pdf.size() || pdf[at + 11] != 's') ++pages;
+    return pages;
+}
+
+class ReportViewerWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        pelvane::test::qtTestApp();
+        session = std::make_unique<core::Session>();
+        session->league.LeagueFolder = tmp.path();
+        session->program.Settings.SetupData.ReportFontSize = 12;
+        session->program.Settings.SetupData.BoxScoreSetting = 1;
+    }
+    std::unique_ptr<reports::ReportViewerWindow> open(const std::string& kind,
+                                                      const std::vector<std::string>& lines,
+                                                      reports::StatReportContext context = {}) {
+        reports::WriteReportFile(tmp.path(), lines);
+        context.session = session.get();
+        context.SaveSetup = [this] { ++setupSaves; };
+        auto viewer = std::make_unique<reports::ReportViewerWindow>(std::move(context));
+        viewer->resize(1000, 700);
+        viewer->Form_Activate(kind);
+        return viewer;
+    }
+    static QString rowText(const reports::ReportViewerWindow& v, int row) {
+        return v.StatLabel[static_cast<std::size_t>(row)]->text();
+    }
+    static std::string boxTitle(const reports::ReportViewerWindow& v) {
+        return v.BoxPicture->items().empty() ? std::string() : v.BoxPicture->items().front().text;
+    }
+    static bool reversed(const reports::ReportViewerWindow& v, int row) {
+        return v.StatLabel[static_cast<std::size_t>(row)]->palette().color(QPalette::Window) == Qt::black;
+    }
+
+    pelvane::test::TempFolder tmp;
+    std::unique_ptr<core::Session> session;
+    int setupSaves = 0;
+    platform::qt::ScopedScriptedDialogs dialogs;
+    platform::qt::ScopedRecordedUrls urls;
+    reports::ScopedScriptedSaveChoices saves;
+};
+
+TEST_F(ReportViewerWindowTest, ThreeLineDatabaseReportRendersWithHeaderRowsReversed) {
+    auto v = open("DATABASE", {"League Injuries", "Bo Lund      knee", "Name         GP   FO%"});
+    EXPECT_EQ(v->windowTitle(), QStringLiteral("Pelvane Hockey Stat Report"));
+    EXPECT_EQ(v->ViewerLineCount(), 3);
+    EXPECT_EQ(v->TopLine, 0);
+    EXPECT_EQ(v->VScroll1->maximum(), 3);
+    EXPECT_TRUE(rowText(*v, 1).trimmed().isEmpty());  // line 0
+    EXPECT_FALSE(reversed(*v, 1));
+    EXPECT_TRUE(rowText(*v, 2).startsWith(QStringLiteral(" League Injuries ")));
+    EXPECT_TRUE(reversed(*v, 2));
+    EXPECT_FALSE(reversed(*v, 3));
+    EXPECT_TRUE(reversed(*v, 4));  // ends "FO%"
+    for (int row = 5; row <= 100; ++row) EXPECT_FALSE(reversed(*v, row)) << row;
+
+    // Drawn offscreen: the title row is white on black, the empty row above it white.
+    v->show();
+    const QImage image = v->grab().toImage();
+    const QLabel* title = v->StatLabel[2];
+    const QLabel* empty = v->StatLabel[1];
+    EXPECT_EQ(image.pixelColor(title->geometry().right() - 3, title->geometry().center().y()),
+              QColor(Qt::black));
+    EXPECT_EQ(image.pixelColor(empty->geometry().right() - 3, empty->geometry().center().y()),
+              QColor(Qt::white));
+    v->EXITPRINT_Click();
+    EXPECT_FALSE(v->isVisible());
+    EXPECT_FALSE(v->ReportViewerOpen);
+}
+
+TEST_F(ReportViewerWindowTest, WheelListSpreadsOverALongReport) {
+    std::vector<std::string> lines;
+    for (int i = 1; i <= 1000; ++i) lines.push_back("Line " + std::to_string(i));
+    auto v = open("STANDINGS", lines);
+    struct Case {
+        int entry, top;
+    };
+    for (const Case c : {Case{25, 500}, Case{1, 20}, Case{50, 1000}, Case{0, 1}}) {
+        v->WheelList_Click(c.entry);
+        EXPECT_EQ(v->TopLine, c.top) << c.entry;
+        EXPECT_EQ(v->VScroll1->value(), c.top);
+        EXPECT_TRUE(
+            rowText(*v, 1).startsWith(QString::fromStdString(" Line " + std::to_string(c.top) + " ")));
+    }
+    // A turn of the wheel moves one entry.
+    v->WheelList->setCurrentIndex(24);
+    QWheelEvent down(QPointF(50, 50), QPointF(50, 50), {}, QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QApplication::sendEvent(v.get(), &down);
+    EXPECT_EQ(v->WheelList->currentIndex(), 25);
+    EXPECT_EQ(v->TopLine, 500);
+    QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+    QApplication::sendEvent(v.get(), &up);
+    EXPECT_EQ(v->TopLine, 480);
+    // The bar moves the page line by line.
+    v->VScroll1->setValue(998);
+    EXPECT_TRUE(rowText(*v, 3).startsWith(QStringLiteral(" Line 1000 ")));
+    EXPECT_TRUE(rowText(*v, 4).trimmed().isEmpty());
+}
+
+TEST_F(ReportViewerWindowTest, ReportFontSizeIsStoredAndUsed) {
+    auto v = open("DATA", {"Title"});
+    EXPECT_EQ(v->StatLabel[1]->font().pointSize(), 14);
+    v->FontSizeSetting_Click(9);  // "14"
+    EXPECT_EQ(session->program.Settings.SetupData.ReportFontSize, 14);
+    EXPECT_EQ(v->StatLabel[1]->font().pointSize(), 16);
+    v->FontSizeSetting_Click(1);  // "6"
+    EXPECT_EQ(v->StatLabel[1]->font().pointSize(), 8);
+    // Rows never overlap.
+    EXPECT_GE(v->StatLabel[2]->y(), v->StatLabel[1]->y() + v->StatLabel[1]->height());
+    v->BoxFontMenu_Click(2);
+    EXPECT_EQ(session->program.Settings.SetupData.BoxScoreSetting, 2);
+    EXPECT_TRUE(v->BoxFontMenu[2]->isChecked());
+    EXPECT_FALSE(v->BoxFontMenu[1]->isChecked());
+    EXPECT_EQ(setupSaves, 3);
+}
+
+TEST_F(ReportViewerWindowTest, SaveAsTextKeepsTheFolderAndAddsTheExtensionOnce) {
+    const auto folder = tmp.path() / "My Reports";
+    std::filesystem::create_directories(folder);
+    auto v = open("DATA", {"Week One", ".hidden", "  3 Aldmoor"});
+    saves.files.push_back(reports::SaveFileChoice{folder, "Week1"});
+    v->DISKPRINT_Click();
+    EXPECT_EQ(saves.lastExtension, ".txt");
+    // The name as typed, with the extension added.
+    EXPECT_EQ(fileBytes(folder / "Week1.txt"), "Week One\r\n.hidden\r\n  3 Aldmoor\r\n");
+    EXPECT_FALSE(std::filesystem::exists(folder / "WEEK1.TXT"));
+
+    // The same file typed in another case with its extension: asked (beep first), then appended.
+    saves.files.push_back(reports::SaveFileChoice{folder, "week1.txt"});
+    saves.answers.push_back(reports::SaveAnswer::Append);
+    v->DISKPRINT_Click();
+    EXPECT_EQ(saves.diskQuestions, 1);
+    EXPECT_EQ(dialogs.beeps, 1);
+    EXPECT_EQ(fileBytes(folder / "Week1.txt"),
+              "Week One\r\n.hidden\r\n  3 Aldmoor\r\n\r\n\r\nWeek One\r\n.hidden\r\n  3 Aldmoor\r\n");
+    EXPECT_FALSE(std::filesystem::exists(folder / "week1.txt.txt"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "week1.txt"));
+
+    // Cancel at either question writes nothing.
+    saves.files.push_back(reports::SaveFileChoice{folder, "WEEK1.TXT"});
+    saves.answers.push_back(reports::SaveAnswer::Cancel);
+    v->DISKPRINT_Click();
+    v->DISKPRINT_Click();  // the save-as window cancelled
+    EXPECT_EQ(fileBytes(folder / "Week1.txt").size(), 68u);
+
+    // A folder that cannot be written is reported.
+    saves.files.push_back(reports::SaveFileChoice{tmp.path() / "gone", "x"});
+    v->DISKPRINT_Click();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_TRUE(dialogs.shown[0].text.startsWith(QStringLiteral("The report could not be saved.")));
+}
+
+TEST_F(ReportViewerWindowTest, SaveAsHtmlWritesThePage) {
+    const std::vector<std::string> lines = {"Leaders <top>", ".x", "Lind\xE9n  12"};
+    auto v = open("LEADERS", lines);
+    saves.files.push_back(reports::SaveFileChoice{tmp.path(), "box1"});
+    v->HTMLREPORTMENU_Click();
+    EXPECT_EQ(saves.lastExtension, ".htm");
+    EXPECT_EQ(fileBytes(tmp.path() / "box1.htm"), reports::HtmlStatReport(lines));
+    EXPECT_FALSE(std::filesystem::exists(tmp.path() / "BOX1.HTM"));
+    EXPECT_EQ(dialogs.beeps, 0);
+}
+
+TEST_F(ReportViewerWindowTest, PrintingToPdfAndItsFailure) {
+    std::vector<std::string> narrow(1000, std::string(70, 'x'));
+    std::vector<std::string> wide = narrow;
+    wide[500] = std::string(71, 'x');
+    auto printTo = [this](const std::vector<std::string>& lines, const std::filesystem::path& pdf) {
+        auto v = open("STANDINGS", lines);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(pdf.string()));
+        return v->HKStatReportPrint(printer);
+    };
+    ASSERT_TRUE(printTo(narrow, tmp.path() / "narrow.pdf"));
+    ASSERT_TRUE(printTo(wide, tmp.path() / "wide.pdf"));
+    const std::string a = fileBytes(tmp.path() / "narrow.pdf"), b = fileBytes(tmp.path() / "wide.pdf");
+    EXPECT_EQ(a.substr(0, 4), "%PDF");
+    EXPECT_GT(pdfPages(a), 1);
+    // One line of 71 characters sets the whole job in the smaller type: fewer pages.
+    EXPECT_LT(pdfPages(b), pdfPages(a));
+    EXPECT_TRUE(dialogs.shown.empty());
+
+    EXPECT_FALSE(printTo(narrow, tmp.path() / "missing" / "x.pdf"));
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_TRUE(dialogs.shown[0].text.startsWith(QStringLiteral("The report could not be printed.")));
+}
+
+TEST_F(ReportViewerWindowTest, PrintWithoutAPrinterWritesAPdfAndSaysWhere) {
+    if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "a printer is installed";
+    auto v = open("DATA", {"Title", "line"});
+    v->PRINTREPORT_Click();
+    const auto pdf = tmp.path() / "PVN.pdf";
+    EXPECT_EQ(fileBytes(pdf).substr(0, 4), "%PDF");
+    EXPECT_TRUE(v->StatusLabel->text().contains(QString::fromStdString(pdf.string())));
+    ASSERT_EQ(urls.opened.size(), 1u);
+    EXPECT_EQ(urls.opened[0].toLocalFile().toStdString(), pdf.string());
+}
+
+TEST_F(ReportViewerWindowTest, EveryCloseClearsTheViewerFlags) {
+    auto v = open("DATA", {"Title", "", "x"});
+    v->show();
+    v->StatLabel_Click(1);  // also an empty row
+    EXPECT_FALSE(v->isVisible());
+    EXPECT_FALSE(v->ReportViewerOpen);
+    v->Form_Activate("DATA");
+    v->show();
+    EXPECT_TRUE(v->ReportViewerOpen);
+    QMouseEvent right(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::RightButton,
+                      Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(v.get(), &right);
+    EXPECT_FALSE(v->isVisible());
+    EXPECT_FALSE(v->ReportViewerOpen);
+}
+
+TEST_F(ReportViewerWindowTest, BoxScoreArrowsStepThroughAPostedLeague) {
+    pelvane::test::WriteFixtureLeague(tmp.path(), 3, 20, {.gamesPerPair = 0});
+    core::LoadLeague(session->league, tmp.path(), pelvane::test::FixtureEraTable());
+    session->league.PlayedGames.clear();
+    for (int n = 1; n <= 3; ++n) {
+        core::GameRecord g;
+        g.VisitorTeam = static_cast<std::int16_t>(n == 2 ? 2 : 1);
+        g.HomeTeam = static_cast<std::int16_t>(n == 2 ? 3 : 2);
+        g.BoxFile = "BOX" + std::to_string(n) + ".BOX";
+        session->league.PlayedGames.push_back(g);
+        reports::test::BoxFileContents box;
+        box.teams = {g.VisitorTeam, g.HomeTeam};
+        box.goals = {n, 1};
+        box.lines = {"Final score, game " + std::to_string(n), "", "Visitors", "Home", "  TOTAL  4  5"};
+        reports::test::writeBoxFile(tmp.path() / g.BoxFile, box);
+    }
+    reports::BoxList list = reports::BoxListForTeam(session->league.PlayedGames, 1);
+    ASSERT_EQ(list.BoxListGames, (std::vector<int>{1, 3}));
+    reports::StatReportContext context;
+    context.RosterWindowVisible = true;
+    context.CurrentTeam = 1;
+    context.boxList = &list;
+    auto v = open("ROSTER", {"Roster"}, context);
+    EXPECT_TRUE(v->ArrowCommand[1]->isVisibleTo(v.get()));
+    EXPECT_FALSE(v->BoxInfoMenu->isEnabled());
+    // The tip about the arrows is shown once per edition.
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("Did You Know?"));
+    EXPECT_EQ(session->program.Settings.SetupData.TipEditionShown, core::EditionYear);
+    v->Form_Activate("ROSTER");
+    EXPECT_EQ(dialogs.shown.size(), 1u);
+
+    v->ArrowCommand_Click(0);  // nothing selected: "<" beeps
+    EXPECT_EQ(dialogs.beeps, 1);
+    v->ArrowCommand_Click(1);
+    EXPECT_EQ(v->ReportKind, "BOX");
+    EXPECT_EQ(reports::ReadReportFile(tmp.path()).front(), "Final score, game 1");
+    // A box score is drawn: its first line is the title of "Complete", the first section shown.
+    EXPECT_TRUE(v->GraphicBoxShown);
+    EXPECT_EQ(boxTitle(*v), "Final score, game 1");
+    const std::string visitor = platform::TrimSpaces(session->league.Teams[1].City);
+    const std::string home = platform::TrimSpaces(session->league.Teams[2].City);
+    EXPECT_EQ(v->HeadlineLabel->text().toStdString(), visitor + " 1 " + home + " 1");
+    v->ArrowCommand_Click(1);
+    EXPECT_EQ(boxTitle(*v), "Final score, game 3");
+    EXPECT_EQ(list.selectedRow, 1);
+    v->ArrowCommand_Click(1);  // past the end
+    EXPECT_EQ(dialogs.beeps, 2);
+    EXPECT_EQ(list.selectedRow, 1);
+
+    EXPECT_TRUE(v->BoxInfoMenu->isEnabled());
+    v->BoxInfoMenu_Click();
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_EQ(dialogs.shown[1].title, QStringLiteral("Box Information"));
+    EXPECT_TRUE(dialogs.shown[1].text.startsWith(QStringLiteral("Game Date: 10-12-2025")));
+
+    // In a game, or with the player card open, no arrows.
+    context.GameInProgress = true;
+    auto inGame = open("ROSTER", {"Roster"}, context);
+    EXPECT_FALSE(inGame->ArrowCommand[0]->isVisibleTo(inGame.get()));
+}
+
+TEST_F(ReportViewerWindowTest, GraphicalBoxScoreSectionsFontsScrollAndFilm) {
+    pelvane::test::WriteFixtureLeague(tmp.path(), 3, 20, {.gamesPerPair = 0});
+    core::LoadLeague(session->league, tmp.path(), pelvane::test::FixtureEraTable());
+    // Teams past a byte's range: 260 at 270.
+    auto& teams = session->league.Teams;
+    teams.resize(271, teams[1]);
+    teams[260].City = "Lake-Fenwick";
+    teams[270].City = "Port Avery";
+    const auto media = tmp.path() / "media";
+    std::filesystem::create_directories(media);
+    session->program.Folders.LogoFolder = media;
+    session->program.Folders.ArenasFolder = media;
+    session->program.Folders.PhotoFolder = media;
+    teams[260].LogoFile = "crest260.bmp";
+    QImage logo(8, 8, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    ASSERT_TRUE(logo.save(QString::fromStdString((media / "crest260.bmp").string())));
+    teams[270].ArenaPhotoFile = "Rink.jpg";  // not there: hidden, and not created
+
+    reports::test::BoxFileContents box;
+    box.teams = {260, 270};
+    box.goals = {2, 2};
+    box.period = 4;
+    box.shootoutGoals = {2, 1};
+    box.shootoutRound = 2;
+    box.winningSide = 1;
+    box.lines = {"Lake-Fenwick at Port Avery", "", "Visitors", "Home", "", "Scoring Summary"};
+    reports::test::writeBoxFile(tmp.path() / "BOX1.BOX", box);
+    reports::StatReportContext context;
+    context.BoxGame = reports::ReadStoredBoxGame(tmp.path() / "BOX1.BOX");
+
+    auto& s = session->program.Settings.SetupData;
+    s.BoxSectionMark = 0;
+    s.BoxScoreSetting = 5;  // out of range: painted Small, then stored as Small
+    auto v = open("BOX", box.lines, context);
+    const std::size_t leagueFiles = platform::folderEntryNames(tmp.path()).size();
+    EXPECT_TRUE(v->GraphicBoxShown);
+    EXPECT_EQ(v->HeadlineLabel->text(), QStringLiteral("Lake-Fenwick 3 Port Avery 2"));
+    EXPECT_TRUE(v->TeamImage[0]->isVisibleTo(v.get()));
+    EXPECT_EQ(v->BoxButton[7]->text(), QStringLiteral("Lake-Fenwick"));
+    EXPECT_EQ(v->BoxButton[8]->text(), QStringLiteral("Port Avery"));
+    EXPECT_EQ(s.BoxSectionMark, 99);
+    EXPECT_EQ(s.BoxScoreScreenChoice, 1);
+    EXPECT_EQ(s.BoxScoreSetting, 0);
+    EXPECT_EQ(v->BoxScreen.section, "Complete");
+    EXPECT_FALSE(v->StatLabel[2]->isVisibleTo(v.get()));
+    // The period grid: team, 1 to 4, the shootout, " Final" and the spacer.
+    EXPECT_EQ(v->BoxGrid.header.size(), 8u);
+    EXPECT_EQ(v->BoxGrid.visitors[6], "    3");
+    const double small =
+        reports::BoxFontFor(platform::qt::pixelsToTwips(v->BackgroundPicture->width()), 0).points;
+    EXPECT_DOUBLE_EQ(v->BoxPicture->items().front().fontSize, small);
+    EXPECT_FALSE(v->ArenaImage->isVisibleTo(v.get()));
+
+    // The scroll range follows the surface; the wheel moves the surface, not the text.
+    EXPECT_EQ(v->VScroll1->maximum(),
+              reports::BoxScrollMax(v->BoxPainted.surfaceHeight,
+                                    platform::qt::pixelsToTwips(v->BackgroundPicture->height())));
+    v->VScroll1->setValue(v->VScroll1->maximum());
+    EXPECT_LT(v->BoxPicture->y(), 0);
+
+    // A section button paints its section and is kept in the setup.
+    const int saves = setupSaves;
+    v->BoxButton_Click(4);
+    EXPECT_EQ(s.BoxScoreScreenChoice, 4);
+    EXPECT_GT(setupSaves, saves);
+    EXPECT_EQ(v->BoxPicture->y(), 0);
+    const auto& items = v->BoxPicture->items();
+    EXPECT_TRUE(std::any_of(items.begin(), items.end(), [](const auto& i) { return i.text == " TOA"; }));
+    EXPECT_EQ(v->BoxButton[4]->palette().color(QPalette::Window), QColor(Qt::black));
+
+    // The film: the search box beside the grid, and a message naming the film looked for.
+    v->BoxButton_Click(9);
+    EXPECT_TRUE(v->SearchFrame->isVisibleTo(v.get()));
+    ASSERT_EQ(v->BoxPicture->items().size(), 1u);
+    EXPECT_NE(v->BoxPicture->items()[0].text.find(".flm"), std::string::npos);
+    v->SearchText->setText(QStringLiteral("goal"));
+    EXPECT_EQ(v->BoxPicture->items().size(), 1u);
+    v->BoxButton_Click(2);
+    EXPECT_FALSE(v->SearchFrame->isVisibleTo(v.get()));
+    EXPECT_EQ(platform::folderEntryNames(tmp.path()).size(), leagueFiles);
+    EXPECT_EQ(platform::folderEntryNames(media).size(), 1u);
+}
+
+}  // namespace

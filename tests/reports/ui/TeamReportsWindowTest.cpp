@@ -1,0 +1,189 @@
+// The team reports window offscreen, driven through its handlers on the sample league: every team,
+// tab and statistics kind, the header sort kept per tab, the one-team and all-teams reports, and
+// the league files left as they were.
+#include <gtest/gtest.h>
+
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTabBar>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+
+#include "core/Session.h"
+#include "platform/Text.h"
+#include "platform/qt/GridView.h"
+#include "reports/ReportFile.h"
+#include "reports/ReportWriter.h"
+#include "reports/ui/TeamReportsWindow.h"
+#include "tests/support/BuildPaths.h"
+#include "tests/support/FixtureLeague.h"
+#include "tests/support/QtTestApp.h"
+#include "tests/support/TempFolder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct TeamReportsWindowTest : ::testing::Test {
+    pelvane::test::QtTestAppMember app;
+    pelvane::test::TempFolder tmp;
+    fs::path folder;
+    core::Session session;
+    std::vector<std::pair<std::string, reports::ui::TeamReportRoute>> routed;
+    int setupSaves = 0;
+    std::unique_ptr<reports::ui::TeamReportsWindow> window;
+
+    void SetUp() override {
+        folder = tmp.path() / "league";
+        fs::copy(fs::path(PELVANE_INSTALL_DIR) / "Pelvane Sample League", folder,
+                 fs::copy_options::recursive);
+        session.program.Era = pelvane::test::FixtureEraTable();
+        core::LoadLeague(session.league, folder, session.program.Era);
+        const char* months[] = {"September", "October", "November", "December", "January", "February",
+                                "March",     "April",   "May",      "June",     "July",    "August"};
+        for (std::size_t m = 1; m <= 12; ++m) session.program.SeasonMonthNames[m] = months[m - 1];
+    }
+    void open() {
+        reports::ui::TeamReportsHooks hooks;
+        hooks.SaveSetup = [this] { ++setupSaves; };
+        hooks.Route = [this](const std::string& kind, const reports::ui::TeamReportRoute& r) {
+            routed.emplace_back(kind, r);
+        };
+        window = std::make_unique<reports::ui::TeamReportsWindow>(session, hooks);
+        window->show();
+    }
+    // Every league file but the report file, by name.
+    std::map<std::string, std::string> snapshot() const {
+        std::map<std::string, std::string> files;
+        for (const auto& e : fs::directory_iterator(folder)) {
+            if (platform::AsciiUpper(e.path().filename().string()) == "PVN.TXT") continue;
+            std::ifstream in(e.path(), std::ios::binary);
+            files[e.path().filename().string()] = {std::istreambuf_iterator<char>(in), {}};
+        }
+        return files;
+    }
+    std::vector<std::string> reportLines() const {
+        std::ifstream in(reports::ReportFilePath(folder), std::ios::binary);
+        std::vector<std::string> lines;
+        for (std::string l; std::getline(in, l);) {
+            if (!l.empty() && l.back() == '\r') l.pop_back();
+            lines.push_back(l);
+        }
+        return lines;
+    }
+};
+
+TEST_F(TeamReportsWindowTest, SteppingThroughTeamsTabsAndKindsChangesNoLeagueFile) {
+    const auto before = snapshot();
+    open();
+    ASSERT_GT(window->TeamList->count(), 1);
+    // The list is in City order (the 20 characters, byte order).
+    for (int i = 1; i < window->TeamList->count(); ++i)
+        EXPECT_LE(window->TeamList->item(i - 1)->text().toStdString(),
+                  window->TeamList->item(i)->text().toStdString());
+    EXPECT_EQ(window->CurrentTeam, window->TeamNumbers[0]);
+
+    for (int entry = 0; entry < window->TeamList->count(); ++entry) {
+        window->TeamList->setCurrentRow(entry);
+        window->TeamList_Click(entry);
+        for (int tab = 0; tab < reports::kTeamReportTabCount; ++tab) {
+            window->SSTab1->setCurrentIndex(tab);
+            const platform::Grid& g = window->Grid->grid();
+            if (g.rows() > 1) {
+                EXPECT_EQ(g.text(0, 0), platform::AsciiUpper(reports::kTeamReportTabCaptions[tab]));
+            }
+        }
+        window->RealOption->setChecked(true);
+        window->RealOption_Click();
+        window->ComputerOption->setChecked(true);
+        window->ComputerOption_Click();
+    }
+    window->ViewPrintGameScoreCommand_Click();
+    ASSERT_FALSE(routed.empty());
+    EXPECT_EQ(routed.back().first, "DATA");
+    EXPECT_TRUE(routed.back().second.NoBoxArrows);
+    EXPECT_EQ(reportLines().at(1), reports::kTeamGameListHeading);
+    EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(TeamReportsWindowTest, HeaderClickSortsAndKeepsTheColumnForTheTab) {
+    open();
+    window->SSTab1->setCurrentIndex(reports::kTeamStatsTab);
+    const platform::Grid& g = window->Grid->grid();
+    ASSERT_GT(g.rows(), 2);
+    EXPECT_EQ(window->LastSortDirection, 2);  // the first display sorts descending
+    const int saves = setupSaves;
+    window->Grid_Click(0, 6);  // "P"
+    EXPECT_EQ(window->LastSortDirection, 1);
+    for (int r = 2; r < g.rows(); ++r)
+        EXPECT_LE(platform::LeadingNumber(g.text(r - 1, 6)), platform::LeadingNumber(g.text(r, 6)));
+    EXPECT_GT(setupSaves, saves);
+    const auto& setup = session.program.Settings.SetupData;
+    EXPECT_EQ(setup.TeamReportSortColumn[reports::kTeamStatsTab], 6);
+    EXPECT_EQ(setup.TeamReportSortOrder[reports::kTeamStatsTab], 1);
+
+    // A click below the first data row does not sort; another tab keeps its own column.
+    window->Grid_Click(3, 8);
+    EXPECT_EQ(setup.TeamReportSortColumn[reports::kTeamStatsTab], 6);
+    window->SSTab1->setCurrentIndex(reports::kTeamRosterTab);
+    EXPECT_EQ(setup.TeamReportSortColumn[reports::kTeamRosterTab], 0);
+    window->SSTab1->setCurrentIndex(reports::kTeamStatsTab);
+    EXPECT_EQ(setup.TeamReportSortColumn[reports::kTeamStatsTab], 6);
+}
+
+TEST_F(TeamReportsWindowTest, OneTeamAndAllTeamsReports) {
+    open();
+    window->TeamList->setCurrentRow(1);
+    window->TeamList_Click(1);
+    const int chosen = window->CurrentTeam;
+    const std::string city =
+        platform::TrimSpaces(session.league.Teams[static_cast<std::size_t>(chosen)].City);
+
+    window->Command2_Click();
+    ASSERT_EQ(routed.size(), 1u);
+    EXPECT_EQ(routed[0].first, "TEAMREPORT");
+    EXPECT_EQ(routed[0].second.OneTeamCity, city);
+    EXPECT_EQ(reportLines().at(0).substr(0, 11),
+              reports::Fixed(session.league.Teams[static_cast<std::size_t>(chosen)].City, 11));
+
+    window->AllTeamsOption->setChecked(true);
+    window->Command2_Click();
+    ASSERT_EQ(routed.size(), 2u);
+    EXPECT_FALSE(routed[1].second.OneTeamCity.has_value());
+    // Each team's block starts with its City and ends with one empty line, in list order.
+    const auto lines = reportLines();
+    std::vector<std::string> heads;
+    bool atStart = true;
+    for (const std::string& l : lines) {
+        if (atStart && !l.empty()) heads.push_back(l.substr(0, 11));
+        atStart = l.empty();
+    }
+    ASSERT_EQ(heads.size(), window->TeamNumbers.size());
+    for (std::size_t i = 0; i < heads.size(); ++i)
+        EXPECT_EQ(
+            heads[i],
+            reports::Fixed(session.league.Teams[static_cast<std::size_t>(window->TeamNumbers[i])].City, 11));
+    EXPECT_TRUE(lines.back().empty());
+    EXPECT_TRUE(std::is_sorted(heads.begin(), heads.end()));
+    // The team chosen before is shown again.
+    EXPECT_EQ(window->CurrentTeam, chosen);
+}
+
+TEST(TeamReportsEmptyLeague, OpensWithEmptyLists) {
+    pelvane::test::QtTestAppMember app;
+    core::Session session;
+    session.league.Teams.assign(core::kTeamTableSize, core::TeamRecord{});
+    reports::ui::TeamReportsWindow window(session, {});
+    window.show();
+    EXPECT_EQ(window.TeamList->count(), 0);
+    EXPECT_EQ(window.BoxList->count(), 0);
+    EXPECT_EQ(window.CurrentTeam, 0);
+    window.Command2_Click();
+    window.ViewPrintGameScoreCommand_Click();
+}
+
+}  // namespace

@@ -1,0 +1,165 @@
+// The "Create Website" window and the hidden leader board offscreen, on a copy of the sample
+// league: a build with every choice writes the site and says "Website finished!", the board's
+// hidden load saves the setup and follows the league's hidden real statistics, and headless
+// Chromium loads the front page, every link of which reaches a written page.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTabBar>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "core/league/League.h"
+#include "core/league/PlayerTable.h"
+#include "platform/qt/Dialogs.h"
+#include "reports/ui/LeaderBoardWindow.h"
+#include "reports/ui/WebsiteExportWindow.h"
+#include "tests/support/BuildPaths.h"
+#include "tests/support/FixtureLeague.h"
+#include "tests/support/QtTestApp.h"
+#include "tests/support/TempFolder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+struct WebsiteExportWindowTest : ::testing::Test {
+    pelvane::test::QtTestAppMember app;
+    pelvane::test::TempFolder tmp;
+    fs::path folder;
+    core::Session session;
+    core::PlayerTable players;
+    platform::qt::ScopedScriptedDialogs dialogs;
+    int setupSaves = 0;
+    int setupLoads = 0;
+
+    void SetUp() override {
+        folder = tmp.path() / "league";
+        fs::copy(fs::path(PELVANE_INSTALL_DIR) / "Pelvane Sample League", folder,
+                 fs::copy_options::recursive);
+        session.program.Era = pelvane::test::FixtureEraTable();
+        core::LoadLeague(session.league, folder, session.program.Era);
+        players = core::LoadDataBase(folder, session.league.Teams, session.program.Era);
+    }
+    reports::ui::LeaderBoardHooks boardHooks() {
+        reports::ui::LeaderBoardHooks h;
+        h.SaveSetup = [this] { ++setupSaves; };
+        h.LoadSetup = [this] { ++setupLoads; };
+        return h;
+    }
+    std::unique_ptr<reports::ui::WebsiteExportWindow> window() {
+        reports::ui::CreateWebsiteHooks h;
+        h.SaveSetup = [this] { ++setupSaves; };
+        h.LoadSetup = [this] { ++setupLoads; };
+        h.RecordsReport = [] { return std::vector<std::string>{"Records"}; };
+        return std::make_unique<reports::ui::WebsiteExportWindow>(session, players, h);
+    }
+    fs::path site() const { return folder / "WEBSITE"; }
+};
+
+TEST_F(WebsiteExportWindowTest, BuildWithEveryChoiceWritesTheSiteAndSaysFinished) {
+    auto w = window();
+    w->show();
+    w->GameList->setCurrentIndex(1);  // "Last 10"
+    w->Command1->click();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text, "Website finished!");
+    EXPECT_EQ(dialogs.shown[0].title, "Website finished!");
+    EXPECT_FALSE(w->isVisible());
+    for (const char* page : {"index.htm", "records.htm", "teamcharts.htm", "leaders.htm"})
+        EXPECT_TRUE(fs::exists(site() / page)) << page;
+    for (std::size_t t = 1; t < session.league.Teams.size(); ++t) {
+        if (session.league.Teams[t].Active != 1) continue;
+        EXPECT_TRUE(fs::exists(site() / ("teampage" + std::to_string(t) + ".htm"))) << t;
+    }
+    // The leaders page holds the board's report under its red headings; the board stays hidden.
+    EXPECT_NE(readFile(site() / "leaders.htm").find("<H2>    League Leaders: "), std::string::npos);
+    EXPECT_NE(readFile(site() / "leaders.htm").find("     Scoring           GP   G Ast Pts"),
+              std::string::npos);
+    ASSERT_NE(w->LeaderBoard, nullptr);
+    EXPECT_FALSE(w->LeaderBoard->isVisible());
+    EXPECT_EQ(session.program.Settings.SetupData.LeadersStatKind, 2);
+    EXPECT_GT(setupSaves, 0);
+    EXPECT_GT(setupLoads, 0);
+}
+
+TEST_F(WebsiteExportWindowTest, LeaderBoardLoadFollowsTheStoredChoicesAndHiddenRealStatistics) {
+    core::SetupRecord& s = session.program.Settings.SetupData;
+    s.LeadersStatKind = 1;
+    s.LeaderBoardLists = {3, 99};  // division 3, already set
+    {
+        reports::ui::LeaderBoardWindow board(session, players, boardHooks());
+        EXPECT_EQ(board.board.LoopControl, 1);
+        EXPECT_EQ(board.board.division, 3);
+        EXPECT_TRUE(board.LeaderZlist->isEnabled());
+        EXPECT_GT(setupSaves, 0);
+        EXPECT_FALSE(board.isVisible());
+    }
+    session.league.Rules.LeagueRules.HideRealStats = 1;
+    s.LeaderBoardLists = {3, 0};  // never set: the division starts at all teams
+    reports::ui::LeaderBoardWindow board(session, players, boardHooks());
+    EXPECT_EQ(board.board.LoopControl, 2);
+    EXPECT_EQ(s.LeadersStatKind, 2);
+    EXPECT_EQ(board.LeaderZlist->currentIndex(), 1);
+    EXPECT_FALSE(board.LeaderZlist->isEnabled());
+    EXPECT_EQ(board.board.division, 0);
+    EXPECT_EQ(s.LeaderBoardLists[1], 99);
+}
+
+// Chromium is part of the build's dependencies: a machine without it fails this test.
+std::string chromiumProgram() {
+    for (const char* name : {"/usr/bin/chromium", "/usr/bin/chromium-browser"})
+        if (fs::exists(name)) return name;
+    return {};
+}
+
+std::string runCapture(const std::string& command) {
+    std::string out;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buf[4096];
+        while (std::size_t n = std::fread(buf, 1, sizeof buf, pipe)) out.append(buf, n);
+        pclose(pipe);
+    }
+    return out;
+}
+
+TEST_F(WebsiteExportWindowTest, HeadlessBrowserLoadsTheFrontPageAndEveryLinkReachesAPage) {
+    const std::string chromium = chromiumProgram();
+    ASSERT_FALSE(chromium.empty()) << "chromium is not installed (scripts/install-deps.sh installs it)";
+    auto w = window();
+    w->GameList->setCurrentIndex(6);
+    w->Command1->click();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    const fs::path index = site() / "index.htm";
+    const std::string profile = (tmp.path() / "browser").string();
+    const std::string dom =
+        runCapture("'" + chromium + "' --headless --no-sandbox --disable-gpu --user-data-dir='" + profile +
+                   "' --dump-dom 'file://" + index.string() + "' 2>/dev/null");
+    ASSERT_NE(dom.find("<pre>"), std::string::npos) << dom.substr(0, 400);
+    // The links as the browser parsed them.
+    std::set<std::string> links;
+    const std::regex href("href=\"([^\"]+)\"");
+    for (auto it = std::sregex_iterator(dom.begin(), dom.end(), href); it != std::sregex_iterator(); ++it)
+        links.insert((*it)[1].str());
+    EXPECT_TRUE(links.count("records.htm"));
+    EXPECT_TRUE(links.count("leaders.htm"));
+    EXPECT_TRUE(links.count("teamcharts.htm"));
+    EXPECT_GT(links.size(), 3u);
+    for (const auto& link : links) EXPECT_TRUE(fs::is_regular_file(site() / link)) << link;
+}
+
+}  // namespace

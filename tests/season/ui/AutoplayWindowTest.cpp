@@ -1,0 +1,630 @@
+// The autoplay window offscreen on a fixture league of four teams with three days of computer
+// games (October 5, 7 and 9, two games a day), played and posted by the engine's game player.
+#include <gtest/gtest.h>
+
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "core/records/ScheduleFiles.h"
+#include "core/records/TeamFiles.h"
+#include "engine/game/GameContext.h"
+#include "engine/resolution/ResolutionService.h"
+#include "platform/Text.h"
+#include "platform/qt/Dialogs.h"
+#include "season/BoxScoreFile.h"
+#include "season/EngineGamePlayer.h"
+#include "season/LeadersFile.h"
+#include "season/ShortGameResolution.h"
+#include "season/ui/AutoplayWindow.h"
+#include "season/ui/GameFinishedDialog.h"
+#include "tests/support/FixtureLeague.h"
+#include "tests/support/QtTestApp.h"
+#include "tests/support/SmallScreen.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/WindowPictures.h"
+
+namespace {
+
+using platform::qt::Answer;
+
+class AutoplayWindowTest : public ::testing::Test {
+public:
+    void SetUp() override {
+        pelvane::test::qtTestApp();
+        pelvane::test::FixtureOptions options;
+        options.gamesPerPair = 1;
+        fx = pelvane::test::WriteFixtureLeague(tmp.path(), 4, 22, options);
+        core::LoadLeague(session.league, fx.folder, pelvane::test::FixtureEraTable());
+        session.league.PlayedGames = core::LoadScores(fx.folder);
+        session.program.Era = pelvane::test::FixtureEraTable();
+        const char* months[] = {"September", "October", "November", "December", "January", "February",
+                                "March",     "April",   "May",      "June",     "July",    "August"};
+        for (std::size_t m = 1; m <= 12; ++m) session.program.SeasonMonthNames[m] = months[m - 1];
+        player =
+            std::make_unique<season::EngineGamePlayer>(session.league, session.program.Era, session.dice);
+        player->EntryDate = "12-17-2026";
+        player->Services().resolution = &shortGame;
+        hooks.ShowBoxScore = [this](QWidget*, const std::string& box) { boxes.push_back(box); };
+    }
+    std::unique_ptr<season::ui::AutoplayWindow> open() {
+        auto w = std::make_unique<season::ui::AutoplayWindow>(session, hooks, player.get());
+        w->show();  // the activation runs as the window is shown
+        return w;
+    }
+    // The timer's ticks until it starts nothing more.
+    void runTimer(season::ui::AutoplayWindow& w) {
+        for (int tick = 0; tick < 100 && w.autoplay().TimerMayStart(); ++tick) w.Timer1_Timer();
+    }
+    std::string statusesOnFile() {
+        std::vector<core::GameRecord> games;
+        std::int16_t year = 0;
+        core::LoadSchedule(fx.folder, session.league.Rules.ScheduleFileText,
+                           core::ScheduleViewOf(session.league.Teams), games, year);
+        std::string s;
+        for (const auto& g : games) s += g.Status;
+        return s;
+    }
+
+    pelvane::test::TempFolder tmp;
+    pelvane::test::FixtureLeague fx;
+    core::Session session;
+    season::ui::SeasonWindowHooks hooks;
+    platform::qt::ScopedScriptedDialogs dialogs;
+    pelvane::test::ShortGameResolution shortGame;
+    std::unique_ptr<season::EngineGamePlayer> player;
+    std::vector<std::string> boxes;
+};
+
+TEST_F(AutoplayWindowTest, OpensOnTheFirstOpenDateWithItsPlayCaptions) {
+    auto w = open();
+    EXPECT_EQ(w->windowTitle(), "Pelvane Hockey Scheduled Games");
+    pelvane::test::ExpectFitsSmallScreen(*w);
+    EXPECT_EQ(w->BoardMonth, 10);
+    EXPECT_EQ(w->BoardDay, 5);
+    EXPECT_EQ(w->MonthView->selectedDate().month(), 10);
+    EXPECT_EQ(w->MonthView->selectedDate().day(), 5);
+    EXPECT_EQ(w->PlayDayCommand[1]->text(), "Play Oct 5");
+    EXPECT_EQ(w->PlayDayCommand[2]->text(), "Play Through Oct 5");
+    EXPECT_EQ(w->PlayDayCommand[3]->text(), "Play October");
+    EXPECT_EQ(w->PlayDayCommand[4]->text(), "Play All Games");
+    EXPECT_EQ(w->DateLabel->text(), "October 5");
+    // The day's two games: a list row and a tile each, both offering Play and Auto.
+    ASSERT_EQ(w->Grid->rowCount(), 3);
+    EXPECT_EQ(w->Grid->item(1, 0)->text(), "Unplayed");
+    ASSERT_EQ(w->Board->tiles().size(), 2u);
+    for (const auto& tile : w->Board->tiles()) EXPECT_FALSE(tile.played);
+    // The board's three columns are seen whole.
+    EXPECT_LE(w->Board->tileRect(2).right(), w->Board->width());
+    EXPECT_FALSE(w->SeasonCompleteLabel->isVisible());
+    // Four active teams in the first division of the standings.
+    EXPECT_EQ(w->StandingsGrid->item(1, 5)->text(), "0");
+    EXPECT_FALSE(w->StandingsGrid->item(4, 0)->text().isEmpty());
+}
+
+TEST_F(AutoplayWindowTest, PlayAllGamesPostsEveryGameAndRedrawsOncePerGame) {
+    auto w = open();
+    const int redraws = w->RedrawCount;
+    w->PlayDayCommand_Click(4);
+    runTimer(*w);
+    EXPECT_EQ(dialogs.shown.back().text, "All requested games have been played.");
+    EXPECT_EQ(statusesOnFile(), "PPPPPP");
+    for (const auto& g : session.league.ScheduleGames) {
+        const std::string box = platform::TrimSpaces(g.BoxFile);
+        ASSERT_FALSE(box.empty());
+        EXPECT_TRUE(std::filesystem::exists(fx.folder / box)) << box;
+    }
+    EXPECT_EQ(core::LoadScores(fx.folder).size(), 6u);
+    EXPECT_EQ(w->RedrawCount - redraws, 6);
+    EXPECT_TRUE(w->SeasonCompleteLabel->isVisible());
+    // The run counted its games out of the six requested.
+    EXPECT_TRUE(w->RunProgress->isVisible());
+    EXPECT_EQ(w->RunProgress->text(), "6 of 6 games played");
+    // The board followed the games to their last day, each tile showing its result.
+    EXPECT_EQ(w->BoardDay, 9);
+    for (const auto& tile : w->Board->tiles()) EXPECT_TRUE(tile.played);
+    EXPECT_EQ(w->Grid->item(1, 0)->text(), "  0-1");
+    pelvane::test::SaveWindowPicture(*w, "autoplay-played");
+    // The home side won every game: the standings rank from the league in memory.
+    int points = 0;
+    for (int row = 1; row <= 4; ++row) points += w->StandingsGrid->item(row, 5)->text().toInt();
+    EXPECT_EQ(points, 12);
+}
+
+TEST_F(AutoplayWindowTest, TheLeadersTabShowsTheLeadersFile) {
+    season::LeadersTable leaders = season::ReadLeadersFile(fx.folder);
+    leaders.Marker = season::kLeadersMarker;
+    leaders.at(1, 2) = {"Ann Able", "ABC", 7, 1};
+    leaders.at(1, 5) = {"Bo Baker", "XYZ", 9123, 2};
+    season::WriteLeadersFile(fx.folder, leaders);
+    auto w = open();
+    EXPECT_EQ(w->LeaderGrid[1]->item(0, 0)->text(), "Goals");
+    EXPECT_EQ(w->LeaderGrid[1]->item(1, 0)->text().trimmed(), "Ann Able");
+    EXPECT_EQ(w->LeaderGrid[1]->item(1, 2)->text(), "7");
+    EXPECT_EQ(w->LeaderGrid[4]->item(1, 2)->text(), ".912");
+    EXPECT_TRUE(w->LeaderGrid[1]->item(2, 0)->text().isEmpty());
+}
+
+TEST_F(AutoplayWindowTest, PauseUnmarksAndSavesAndTheNextOpeningResumesAtTheFirstUnplayedGame) {
+    auto w = open();
+    w->PlayDayCommand_Click(4);  // the first game is played at once
+    w->Timer1_Timer();           // and the second by the timer
+    w->PauseCommand_Click();
+    EXPECT_FALSE(w->autoplay().TimerMayStart());
+    EXPECT_EQ(statusesOnFile(), "PPUUUU");
+    EXPECT_EQ(w->RunProgress->text(), "2 of 6 games played");
+    w->Timer1_Timer();
+    EXPECT_EQ(statusesOnFile(), "PPUUUU");
+    w->hide();
+    w->show();
+    EXPECT_EQ(w->BoardDay, 7);
+    EXPECT_EQ(w->PlayDayCommand[1]->text(), "Play Oct 7");
+    w->PlayDayCommand_Click(1);
+    runTimer(*w);
+    EXPECT_EQ(statusesOnFile(), "PPPPUU");
+    // Closing the window is its Exit: nothing stays marked.
+    w->close();
+    EXPECT_EQ(statusesOnFile(), "PPPPUU");
+}
+
+TEST_F(AutoplayWindowTest, APlayedDayMovesTheCalendarOnAndACompleteSeasonReopensOnItsLastDay) {
+    auto w = open();
+    w->PlayDayCommand_Click(1);  // October 5
+    runTimer(*w);
+    EXPECT_EQ(dialogs.shown.back().text, "All requested games have been played.");
+    EXPECT_EQ(w->RunProgress->text(), "2 of 2 games played");
+    // The board, the calendar and the buttons go on to the next day with games to play.
+    EXPECT_EQ(std::make_pair(w->BoardMonth, w->BoardDay), std::make_pair(10, 7));
+    EXPECT_EQ(w->MonthView->selectedDate().day(), 7);
+    EXPECT_EQ(w->PlayDayCommand[1]->text(), "Play Oct 7");
+    EXPECT_EQ(w->DateLabel->text(), "October 7");
+    for (const auto& tile : w->Board->tiles()) EXPECT_FALSE(tile.played);
+
+    // The whole season played, the window opened again: everything names the last day.
+    w->PlayDayCommand_Click(4);
+    runTimer(*w);
+    w->hide();
+    w->show();
+    EXPECT_TRUE(w->SeasonCompleteLabel->isVisible());
+    EXPECT_FALSE(w->RunProgress->isVisible());
+    EXPECT_EQ(std::make_pair(w->BoardMonth, w->BoardDay), std::make_pair(10, 9));
+    EXPECT_EQ(w->MonthView->selectedDate().month(), 10);
+    EXPECT_EQ(w->MonthView->selectedDate().day(), 9);
+    EXPECT_EQ(w->PlayDayCommand[1]->text(), "Play Oct 9");
+    EXPECT_EQ(w->DateLabel->text(), "October 9");
+    for (const auto& tile : w->Board->tiles()) EXPECT_TRUE(tile.played);
+    // Each played tile's star line has a row of its own inside the tile, clear of its Box button.
+    for (int tile = 0; tile < static_cast<int>(w->Board->tiles().size()); ++tile) {
+        const QRect star = w->Board->starRect(tile);
+        EXPECT_TRUE(w->Board->tileRect(tile).contains(star)) << tile;
+        EXPECT_FALSE(star.intersects(w->Board->partRect(tile, season::ui::AutoplayTileBoard::Part::Box)))
+            << tile;
+        EXPECT_GE(star.width(), w->Board->tileWidth() - 16) << tile;
+    }
+}
+
+TEST_F(AutoplayWindowTest, HighlightsFollowTheFileNewestFirst) {
+    const auto file = fx.folder / "HkHighlights.txt";
+    auto write = [&](const std::vector<std::string>& lines) {
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        for (const std::string& l : lines) out << '"' << l << "\"\r\n";
+    };
+    write({"h1", "h2"});
+    auto w = open();
+    auto shown = [&] {
+        std::vector<std::string> items;
+        for (int i = 0; i < w->HighlightGrid->count(); ++i)
+            items.push_back(w->HighlightGrid->item(i)->text().toStdString());
+        return items;
+    };
+    EXPECT_EQ(shown(), (std::vector<std::string>{"h2", "h1"}));
+    // Each redraw after a posting brings the file's new lines to the top.
+    write({"h1", "h2", "h3", "h4", "h5"});
+    w->DisplaySked();
+    EXPECT_EQ(shown(), (std::vector<std::string>{"h5", "h4", "h3", "h2", "h1"}));
+    w->DisplaySked();
+    EXPECT_EQ(w->HighlightGrid->count(), 5);
+    // A file begun afresh replaces the list.
+    write({"n1"});
+    w->DisplaySked();
+    EXPECT_EQ(shown(), (std::vector<std::string>{"n1"}));
+}
+
+TEST_F(AutoplayWindowTest, StandingsOfferOnlyTabsInUseAndFitTheirTexts) {
+    auto w = open();
+    // Four teams in one division: only the first tab.
+    EXPECT_TRUE(w->SSTab1->isTabVisible(0));
+    for (int t = 1; t < 4; ++t) EXPECT_FALSE(w->SSTab1->isTabVisible(t)) << t;
+    // Long names and three-digit points are shown whole.
+    session.league.Teams[1].City = "Aldervale Northshore";
+    session.league.Teams[1].ReplayWins = 150;
+    core::SaveTeams(fx.folder, session.league.Teams);
+    w->DisplayStandings();
+    const QFontMetrics metrics(w->StandingsGrid->font());
+    int checked = 0;
+    for (int r = 0; r < w->StandingsGrid->rowCount(); ++r)
+        for (int c = 0; c < w->StandingsGrid->columnCount(); ++c) {
+            const QTableWidgetItem* item = w->StandingsGrid->item(r, c);
+            if (!item || item->text().trimmed().isEmpty() || w->StandingsGrid->isColumnHidden(c)) continue;
+            EXPECT_LE(metrics.horizontalAdvance(item->text().trimmed()), w->StandingsGrid->columnWidth(c))
+                << item->text().toStdString();
+            ++checked;
+        }
+    EXPECT_GT(checked, 20);
+    bool found = false;
+    for (int r = 1; r <= 4; ++r) found |= w->StandingsGrid->item(r, 5)->text() == "300";
+    EXPECT_TRUE(found);
+}
+
+TEST(AutoplayTileText, FitFontShrinksATextToItsWidthDownToSixPoints) {
+    pelvane::test::qtTestApp();
+    QFont font;
+    font.setPointSizeF(10);
+    const QString star = "Lennart Brockolm (OT)";
+    const int natural = QFontMetrics(font).horizontalAdvance(star);
+    struct Case {
+        int width;
+        bool fits;
+    };
+    for (const Case c : {Case{natural + 5, true}, Case{natural * 3 / 4, true}, Case{natural / 4, false}}) {
+        const QFont fitted = season::ui::FitFont(font, star, c.width);
+        const int advance = QFontMetrics(fitted).horizontalAdvance(star);
+        if (c.fits) {
+            EXPECT_LE(QFontMetricsF(fitted).horizontalAdvance(star), c.width) << c.width;
+            EXPECT_GT(fitted.pointSizeF(), 6.0) << c.width;
+        } else {
+            EXPECT_EQ(fitted.pointSizeF(), 6.0);  // the rest is elided
+            EXPECT_GT(advance, c.width);
+        }
+    }
+    EXPECT_EQ(season::ui::FitFont(font, star, natural + 5).pointSizeF(), 10.0);
+}
+
+TEST_F(AutoplayWindowTest, TileButtonsAndTheGameList) {
+    auto w = open();
+    // Auto plays the tile's game alone and says nothing at the end.
+    const std::size_t shown = dialogs.shown.size();
+    w->GameAutoCommand_Click(1);
+    EXPECT_EQ(dialogs.shown.size(), shown);
+    EXPECT_EQ(session.league.ScheduleGames[1].Status, "P");
+    EXPECT_EQ(session.league.ScheduleGames[0].Status, "U");
+    // Box of the played tile shows its stored box score.
+    w->GameBoxCommand_Click(1);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], platform::TrimSpaces(session.league.ScheduleGames[1].BoxFile));
+    // The list's status column marks and unmarks; a played game says so.
+    w->Grid_Click(1, 0);
+    EXPECT_EQ(session.league.ScheduleGames[0].Status, "N");
+    w->Grid_Click(1, 0);
+    EXPECT_EQ(session.league.ScheduleGames[0].Status, "U");
+    w->Grid_Click(2, 0);
+    EXPECT_EQ(dialogs.shown.back().text, "This game has been played");
+    w->Grid_Click(1, 6);
+    EXPECT_EQ(dialogs.shown.back().text, "This game has not been played");
+    // A coach button switches the flag and saves it.
+    w->VisitorGameCoachCommand_Click(0);
+    EXPECT_EQ(session.league.ScheduleGames[0].CoachFlags[0], "H");
+    // Play hands a human-coached game to the game screen, which this version lacks: the game
+    // stays unplayed and the run ends.
+    w->GamePlayCommand_Click(0);
+    EXPECT_EQ(session.league.ScheduleGames[0].Status, "U");
+    EXPECT_TRUE(dialogs.shown.back().text.contains("human coach"));
+    EXPECT_FALSE(w->autoplay().TimerMayStart());
+}
+
+TEST_F(AutoplayWindowTest, BoxPreviewReadsTheBoxFileAndNeverCreatesIt) {
+    auto w = open();
+    w->PlayDayCommand_Click(1);
+    runTimer(*w);
+    // Back from the next day to play to the day just played.
+    w->MonthView->setSelectedDate(QDate(w->MonthView->selectedDate().year(), 10, 5));
+    ASSERT_TRUE(w->Board->tiles().at(0).played);
+    w->GameBox_MouseMove(0);
+    EXPECT_TRUE(w->MouseBox->isVisible());
+    EXPECT_TRUE(w->GameBoxStatLabel->text().contains("SOG"));
+    EXPECT_FALSE(w->MouseVisitorLabel->text().isEmpty());
+    // The second game's box file is gone: a blank box, not the first game's, and no new file.
+    const std::filesystem::path box =
+        fx.folder / platform::TrimSpaces(session.league.ScheduleGames[1].BoxFile);
+    std::filesystem::remove(box);
+    w->GameBox_MouseMove(1);
+    EXPECT_TRUE(w->GameBoxStatLabel->text().isEmpty());
+    EXPECT_TRUE(w->MouseVisitorLabel->text().isEmpty());
+    EXPECT_FALSE(std::filesystem::exists(box));
+    w->MouseBoxX_Click();
+    EXPECT_FALSE(w->MouseBox->isVisible());
+}
+
+TEST_F(AutoplayWindowTest, SelectAndDeselectATeamsGames) {
+    auto w = open();
+    // Team 1's three games are played, the others stay unplayed.
+    dialogs.answers = {Answer::Yes};
+    w->SelectTeamList_Click(0);
+    runTimer(*w);
+    int played = 0;
+    for (const auto& g : session.league.ScheduleGames) {
+        const bool teamOne = g.VisitorTeam == 1 || g.HomeTeam == 1;
+        EXPECT_EQ(g.Status, teamOne ? "P" : "U");
+        played += g.Status == "P";
+    }
+    EXPECT_EQ(played, 3);
+    // Deselect leaves played and unmarked games alone and unmarks the team's marked ones.
+    for (auto& g : session.league.ScheduleGames)
+        if (g.Status == "U") g.Status = "N";
+    w->UnselectTeamList_Click(1);
+    for (const auto& g : session.league.ScheduleGames) {
+        if (g.Status == "P") continue;
+        EXPECT_EQ(g.Status, g.VisitorTeam == 2 || g.HomeTeam == 2 ? "U" : "N");
+    }
+}
+
+TEST_F(AutoplayWindowTest, FollowingComputerGamesEndsTheRunWithTheGameFinishedDialog) {
+    session.program.Settings.SetupData.ViewComputerPlays = 1;  // "Regular - View Plays"
+    auto w = open();
+    std::vector<QString> finished;
+    w->RunModal = [&](QDialog& d) {
+        auto& done = dynamic_cast<season::ui::GameFinishedDialog&>(d);
+        finished.push_back(done.PointsLabel[1]->text() + "-" + done.PointsLabel[2]->text());
+    };
+    w->PlayDayCommand_Click(4);
+    runTimer(*w);
+    EXPECT_EQ(finished, (std::vector<QString>{"  0-  1"}));
+    EXPECT_EQ(statusesOnFile(), "PUUUUU");
+}
+
+// The dialog after a followed game names its stars by their last names, from the stored game.
+TEST_F(AutoplayWindowTest, TheGameFinishedDialogNamesTheStarsByTheirLastNames) {
+    session.program.Settings.SetupData.ViewComputerPlays = 1;
+    engine::PlayServices engineDefaults;
+    player->Services().resolution = engineDefaults.resolution;  // a whole game: every star played
+    auto w = open();
+    std::vector<QString> stars;
+    w->RunModal = [&](QDialog& d) {
+        auto& done = dynamic_cast<season::ui::GameFinishedDialog&>(d);
+        for (int k = 1; k <= 3; ++k) stars.push_back(done.StarLabel[static_cast<std::size_t>(k)]->text());
+    };
+    w->PlayDayCommand_Click(4);
+    runTimer(*w);
+    std::set<QString> lastNames;
+    for (const core::PlayerRecord& p : session.league.Players)
+        lastNames.insert(QString::fromStdString(platform::TrimSpaces(p.LastName)));
+    ASSERT_EQ(stars.size(), 3u);
+    for (const QString& star : stars)
+        EXPECT_TRUE(lastNames.count(star) == 1 && !star.isEmpty()) << star.toStdString();
+}
+
+TEST_F(AutoplayWindowTest, LogosAreDecodedOnceAndOnlyFromPictureFiles) {
+    const auto logos = tmp.path() / "Logos";
+    std::filesystem::create_directories(logos);
+    session.program.Folders.LogoFolder = logos;
+    QImage picture(16, 16, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(QString::fromStdString((logos / "one.bmp").string())));
+    ASSERT_TRUE(picture.save(QString::fromStdString((logos / "two.png").string())));
+    session.league.Teams[1].LogoFile = "one.bmp";
+    session.league.Teams[2].LogoFile = "two.png";    // not one of the board's picture kinds
+    session.league.Teams[3].LogoFile = "three.gif";  // missing
+    auto w = open();
+    const QPixmap* first = w->Board->logoOf(1);
+    ASSERT_NE(first, nullptr);
+    std::filesystem::remove(logos / "one.bmp");
+    EXPECT_EQ(w->Board->logoOf(1), first);  // kept from the first decoding
+    EXPECT_EQ(w->Board->logoOf(2), nullptr);
+    EXPECT_EQ(w->Board->logoOf(3), nullptr);
+    EXPECT_FALSE(std::filesystem::exists(logos / "three.gif"));
+}
+
+TEST_F(AutoplayWindowTest, MarksLeftOnFileByAStoppedRunAreNotPlayedByTheNextRequest) {
+    // A run killed after its first game: the posting saved the schedule with the run's marks.
+    auto& games = session.league.ScheduleGames;
+    games[0].Status = "P";
+    for (std::size_t i = 1; i < games.size(); ++i) games[i].Status = "N";
+    season::SaveLeagueSchedule(session.league);
+    auto w = open();
+    EXPECT_EQ(w->BoardDay, 5);
+    EXPECT_TRUE(w->Grid->item(2, 0)->text().startsWith("Unplayed"));
+    w->PlayDayCommand_Click(1);
+    runTimer(*w);
+    EXPECT_EQ(statusesOnFile(), "PPUUUU");
+}
+
+TEST_F(AutoplayWindowTest, AHumanCoachedGameGoesToTheGameWindowAndIsPostedThere) {
+    // The game window's stand-in posts the game as the window's posting does.
+    std::vector<int> onWindow;
+    hooks.PlayScheduledGame = [this, &onWindow](QWidget*, int index) {
+        onWindow.push_back(index);
+        const core::GameRecord& e = session.league.ScheduleGames.at(static_cast<std::size_t>(index - 1));
+        season::GameToPlay game;
+        game.visitor = e.VisitorTeam;
+        game.home = e.HomeTeam;
+        game.calendarMonth = e.Month;
+        game.seasonMonth = season::AutoplaySeasonMonth(e.Month);
+        game.day = e.Day;
+        game.scheduleIndex = index;
+        ASSERT_TRUE(player->PlayAndPost(game).posted);
+    };
+    auto w = open();
+    const std::size_t shown = dialogs.shown.size();
+    const int game = w->board().tiles.at(0).scheduleIndex;
+    w->GamePlayCommand_Click(0);
+    EXPECT_EQ(onWindow, std::vector<int>{game});
+    const core::GameRecord& entry = session.league.ScheduleGames.at(static_cast<std::size_t>(game - 1));
+    EXPECT_EQ(entry.Status, "P");
+    EXPECT_EQ(entry.CoachFlags[0], "H");  // Play makes the user coach the game
+    EXPECT_EQ(dialogs.shown.size(), shown);
+    // The run ended with the game, and the board shows its result.
+    EXPECT_FALSE(w->autoplay().TimerMayStart());
+    EXPECT_TRUE(w->Board->tiles().at(0).played);
+    EXPECT_EQ(core::LoadScores(fx.folder).size(), 1u);
+}
+
+// The live panel: all teams paused on goals, ten seconds a pause.
+class LivePanelTest : public AutoplayWindowTest {
+public:
+    void SetUp() override {
+        AutoplayWindowTest::SetUp();
+        auto& rules = session.league.Rules.LeagueRules;
+        rules.PauseGoals = 1;
+        rules.KeyPlayPauseTime = 10;
+        rules.PauseTeams.fill(255);
+    }
+};
+
+TEST_F(LivePanelTest, FollowsTheGameAndCountsAGoalsPauseDown) {
+    auto w = open();
+    w->SSTab2->setCurrentIndex(1);
+    // Before a game is followed the panel says so and shows no made-up teams or scores.
+    EXPECT_TRUE(w->NotAvailableLabel->isVisible());
+    for (std::size_t side = 1; side <= 2; ++side) {
+        EXPECT_TRUE(w->TeamLabel[side]->text().isEmpty());
+        EXPECT_TRUE(w->ScoreLabel[side]->text().isEmpty());
+    }
+    EXPECT_TRUE(w->ClockLabel->text().isEmpty());
+    std::vector<QString> countdown;
+    w->HoldStarted = [&] {
+        EXPECT_FALSE(w->Frame1->isEnabled());
+        EXPECT_TRUE(w->FinishGameCommand->isEnabled());
+        EXPECT_EQ(w->ScoreLabel[2]->text(), "1  ");
+        countdown.push_back(w->NowPlayingTimerLabel->text());
+        for (int tick = 0; tick < 10; ++tick) w->NowPlayingTimer_Timer();
+        countdown.push_back(w->NowPlayingTimerLabel->text());
+    };
+    w->GameAutoCommand_Click(0);
+    EXPECT_EQ(w->HoldCount, 1);  // the one goal, which ended the game
+    EXPECT_EQ(countdown, (std::vector<QString>{":10", ":00"}));
+    EXPECT_TRUE(w->Frame1->isEnabled());
+    EXPECT_FALSE(w->FinishGameCommand->isEnabled());
+    EXPECT_EQ(w->QUARTERLABEL->text(), "F");
+    EXPECT_EQ(w->ClockLabel->text(), "0:00");
+    const core::GameRecord& g =
+        session.league.ScheduleGames.at(static_cast<std::size_t>(w->board().tiles.at(0).scheduleIndex - 1));
+    EXPECT_EQ(w->TeamLabel[1]->text().trimmed().toStdString(),
+              platform::TrimSpaces(session.league.Teams.at(static_cast<std::size_t>(g.VisitorTeam)).City));
+    EXPECT_GT(w->PbpList->count(), 0);
+    EXPECT_FALSE(w->NotAvailableLabel->isVisible());
+    EXPECT_EQ(g.Status, "P");
+}
+
+TEST_F(LivePanelTest, FinishStopsTheRunAndAnotherTabNeverHolds) {
+    auto w = open();
+    w->SSTab2->setCurrentIndex(1);
+    w->HoldStarted = [&] { w->FinishGameCommand->click(); };
+    w->PlayDayCommand_Click(4);
+    runTimer(*w);
+    EXPECT_EQ(w->HoldCount, 1);
+    int played = 0;
+    for (const auto& game : session.league.ScheduleGames) played += game.Status == "P";
+    EXPECT_EQ(played, 1);  // the next marked game did not start by itself
+    // A new request plays on; on the "Leaders" tab nothing holds.
+    w->SSTab2->setCurrentIndex(0);
+    w->PlayDayCommand_Click(4);
+    runTimer(*w);
+    EXPECT_EQ(w->HoldCount, 1);
+    EXPECT_EQ(statusesOnFile(), "PPPPPP");
+}
+
+// A game with a visitor goal on its third play, after which it goes on, and two home goals
+// that end it on the eighth.
+class GoalThenEndResolution : public engine::ResolutionService {
+public:
+    void ResolvePlay(engine::GameContext& ctx) override {
+        engine::Game& g = ctx.game;
+        ++plays_;
+        if (plays_ == 3) {
+            g.score.SideScores[1] = 1;
+            g.Sides.SidePlayers[1][1].Stats[2].Goals = 1;
+            g.endStage.SideShots[1] = 1;
+        }
+        if (plays_ == 8) {
+            g.score.SideScores[2] = 2;
+            g.Sides.SidePlayers[2][1].Stats[2].Goals = 2;
+            g.endStage.SideShots[2] = 2;
+            g.flow.GameOver = true;
+        }
+    }
+
+private:
+    int plays_ = 0;
+};
+
+TEST_F(LivePanelTest, BoxKeepsTheHeldGameAsTempBoxAndTheGamePlaysOnUntouched) {
+    GoalThenEndResolution resolution;
+    player->Services().resolution = &resolution;
+    std::vector<std::pair<std::string, std::vector<std::string>>> reports;
+    hooks.ShowReport = [&](QWidget*, const std::string& kind, const std::vector<std::string>& lines) {
+        reports.emplace_back(kind, lines);
+    };
+    auto w = open();
+    w->SSTab2->setCurrentIndex(1);
+    EXPECT_FALSE(w->BoxCommand->isEnabled());
+    EXPECT_EQ(w->JoinGameCommand->toolTip(), " Join the current game in progress. ");
+    EXPECT_EQ(w->BoxCommand->toolTip(), " View Boxscore. ");
+    int holds = 0;
+    w->HoldStarted = [&] {
+        ++holds;
+        const engine::Game* g = w->HeldGame();
+        ASSERT_NE(g, nullptr);
+        if (g->flow.GameOver) {
+            // The game is over: nothing is left to join.
+            EXPECT_FALSE(w->JoinGameCommand->isEnabled());
+            w->ContinueCommand->click();
+            return;
+        }
+        EXPECT_TRUE(w->BoxCommand->isEnabled());
+        const core::Dice diceBefore = session.dice;
+        const int play = g->flow.PlayNumber, seconds = g->clock.PeriodSecondsLeft,
+                  lines = g->pbp.PbpLineCount;
+        // No game window here: Join only beeps.
+        const int beeps = dialogs.beeps;
+        w->JoinGameCommand->click();
+        EXPECT_EQ(dialogs.beeps, beeps + 1);
+        EXPECT_EQ(g->Sides.SideControl[1], "C");
+        w->BoxCommand->click();
+        // The box read the game and drew no dice.
+        core::Dice before = diceBefore, after = session.dice;
+        EXPECT_EQ(before.Fraction(), after.Fraction());
+        EXPECT_EQ(g->flow.PlayNumber, play);
+        EXPECT_EQ(g->clock.PeriodSecondsLeft, seconds);
+        EXPECT_EQ(g->pbp.PbpLineCount, lines);
+        EXPECT_TRUE(w->autoplay().AutoplayHold);
+        const auto stored = season::LoadBoxScoreFile(fx.folder, "Temp.box");
+        ASSERT_TRUE(stored.has_value());
+        EXPECT_EQ(stored->SideScores[1], 1);
+        EXPECT_EQ(stored->SideScores[2], 0);
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_EQ(reports[0].first, "BOX");
+        EXPECT_FALSE(reports[0].second.empty());
+        EXPECT_EQ(reports[0].second, stored->TextLines);
+        w->ContinueCommand->click();
+    };
+    w->GameAutoCommand_Click(0);
+    EXPECT_EQ(holds, 2);  // the visitor goal, then the end
+    const core::GameRecord& g =
+        session.league.ScheduleGames.at(static_cast<std::size_t>(w->board().tiles.at(0).scheduleIndex - 1));
+    EXPECT_EQ(g.Status, "P");
+    EXPECT_EQ(g.VisitorScore, 1);
+    EXPECT_EQ(g.HomeScore, 2);
+    EXPECT_EQ(g.CoachFlags[0], "C");
+    EXPECT_EQ(core::LoadScores(fx.folder).size(), 1u);
+    // Outside a hold the box does nothing.
+    const int beeps = dialogs.beeps;
+    w->BoxCommand_Click();
+    EXPECT_EQ(dialogs.beeps, beeps + 1);
+    EXPECT_EQ(reports.size(), 1u);
+}
+
+}  // namespace

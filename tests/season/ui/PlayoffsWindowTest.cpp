@@ -1,0 +1,400 @@
+// The playoff window offscreen: seeds, pairings, settings, the report, the detail panel and quick
+// play against a stand-in for the game engine that posts each game the way posting does.
+#include <gtest/gtest.h>
+
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <map>
+#include <set>
+
+#include "core/records/ScheduleFiles.h"
+#include "core/teamload/TeamLoadRecords.h"
+#include "platform/Numbers.h"
+#include "platform/qt/Dialogs.h"
+#include "season/EngineGamePlayer.h"
+#include "season/PlayoffBracket.h"
+#include "season/ShortGameResolution.h"
+#include "season/ui/PlayoffsWindow.h"
+#include "tests/support/FixtureLeague.h"
+#include "tests/support/QtTestApp.h"
+#include "tests/support/SmallScreen.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+using platform::qt::Answer;
+
+// Posts a game as posting does for the bracket: the home side of the game wins 3-1; the win,
+// the game's entry, its date, the next date two days on, and the played game in "SCORES".
+class PostingStandIn : public season::PlayoffGamePlayer {
+public:
+    explicit PostingStandIn(core::Session& session) : session_(session) {}
+    season::PlayedGameOutcome PlayAndPost(const season::PlayoffGameSetup& g) override {
+        if (failOn != 0 && posted + 1 == failOn) return {false, "The game stopped before its end.", "", 0, 0};
+        core::PlayoffRecord& p = session_.league.Playoffs;
+        const auto s = static_cast<std::size_t>(g.series);
+        if (p.SeriesHome[s] == g.home)
+            ++p.SeriesHomeWins[s];
+        else
+            ++p.SeriesVisitorWins[s];
+        const std::size_t e = core::PlayoffRecord::gameEntry(g.gameNumber, g.series);
+        p.GameMonths[e] = static_cast<std::uint8_t>(g.seasonMonth);
+        p.GameDays[e] = static_cast<std::uint8_t>(g.day);
+        p.GameBoxFiles[e] = "BOX" + std::to_string(++posted) + ".BOX";
+        p.SeriesDateMonth[s] = static_cast<std::uint8_t>(g.calendarMonth);
+        p.SeriesDateDay[s] = static_cast<std::uint8_t>(g.day);
+        int month = g.seasonMonth, day = g.day;
+        core::AdvanceSeasonDay(month, day);
+        core::AdvanceSeasonDay(month, day);
+        p.SeriesStartMonth[s] = static_cast<std::uint8_t>(month + 8 > 12 ? month - 4 : month + 8);
+        p.SeriesStartDay[s] = static_cast<std::uint8_t>(day);
+        core::GameRecord r = platform::unpackRecord<core::GameRecord>({});
+        r.Month = static_cast<std::uint8_t>(g.calendarMonth);
+        r.Day = static_cast<std::uint8_t>(g.day);
+        r.VisitorTeam = static_cast<std::int16_t>(g.visitor);
+        r.HomeTeam = static_cast<std::int16_t>(g.home);
+        r.VisitorScore = 1;
+        r.HomeScore = 3;
+        r.Status = "P";
+        r.PlayoffFlag = "Y";
+        r.GameKindLetter = "P";
+        r.PlayoffGameNumber = static_cast<std::uint8_t>(g.series);
+        session_.league.PlayedGames.push_back(r);
+        core::SaveScores(session_.league.LeagueFolder, session_.league.PlayedGames);
+        core::SavePlayoffs(p, session_.league.LeagueFolder);
+        return {true, "", "BOX" + std::to_string(posted) + ".BOX", 1, 3};
+    }
+    int posted = 0;
+    int failOn = 0;  // the game (counted from 1) that fails to play; 0 none
+
+private:
+    core::Session& session_;
+};
+
+class PlayoffsWindowTest : public ::testing::Test {
+public:
+    void SetUp() override {
+        pelvane::test::qtTestApp();
+        fx = pelvane::test::WriteFixtureLeague(tmp.path(), 16, 2, {});
+        core::LoadLeague(session.league, fx.folder, pelvane::test::FixtureEraTable());
+        const char* months[] = {"September", "October", "November", "December", "January", "February",
+                                "March",     "April",   "May",      "June",     "July",    "August"};
+        for (std::size_t m = 1; m <= 12; ++m) session.program.SeasonMonthNames[m] = months[m - 1];
+        hooks.ShowReport = [this](QWidget*, const std::string& kind, const std::vector<std::string>& lines) {
+            reports.push_back({kind, lines});
+        };
+        hooks.ShowBoxScore = [this](QWidget*, const std::string& box) { boxes.push_back(box); };
+    }
+    std::unique_ptr<season::ui::PlayoffsWindow> open(season::PlayoffGamePlayer* player = nullptr) {
+        auto w = std::make_unique<season::ui::PlayoffsWindow>(session, hooks, player);
+        w->Form_Activate();
+        return w;
+    }
+    // Seeds place k with the team whose list item is `item`, as a click on the seed list does.
+    void seed(season::ui::PlayoffsWindow& w, int place, int team) {
+        const auto& items = w.TeamListTeams;
+        const auto it = std::find(items.begin(), items.end(), team);
+        w.TeamList[static_cast<std::size_t>(place)]->setCurrentIndex(static_cast<int>(it - items.begin()));
+        w.TeamList_Click(place);
+    }
+    void seedAll(season::ui::PlayoffsWindow& w) {
+        w.TeamsPerBracketList->setCurrentIndex(1);
+        w.TeamsPerBracketList_Click();
+        for (int k = 1; k <= 16; ++k) seed(w, k, k);
+        w.PairingsCommand_Click();
+    }
+
+    pelvane::test::TempFolder tmp;
+    pelvane::test::FixtureLeague fx;
+    core::Session session;
+    season::ui::SeasonWindowHooks hooks;
+    platform::qt::ScopedScriptedDialogs dialogs;
+    std::vector<std::pair<std::string, std::vector<std::string>>> reports;
+    std::vector<std::string> boxes;
+};
+
+TEST_F(PlayoffsWindowTest, SeedsPairAndTheBoardShowsTheSeries) {
+    auto w = open();
+    pelvane::test::ExpectFitsSmallScreen(*w);
+    EXPECT_EQ(w->TeamList[1]->count(), 17);  // the blank item and 16 teams by name
+    seedAll(*w);
+    const auto& p = session.league.Playoffs;
+    EXPECT_EQ(p.SeriesHome[1], 1);
+    EXPECT_EQ(p.SeriesVisitor[1], 8);
+    EXPECT_EQ(p.SeriesHome[4], 3);
+    EXPECT_EQ(p.SeriesVisitor[4], 6);
+    EXPECT_TRUE(w->VisitorLabel[1]->text().endsWith(" 0"));
+    EXPECT_TRUE(w->GameCommand[1]->isEnabled());
+    EXPECT_FALSE(w->GameCommand[9]->isEnabled());
+    EXPECT_FALSE(w->SwapHomeIceAdvantageCommand[13]->isVisible());
+    // The record on disk holds the pairing.
+    core::PlayoffRecord onDisk;
+    std::vector<std::int16_t> active(session.league.Teams.size(), 1);
+    core::LoadPlayoffs(onDisk, fx.folder, session.league.LeagueYear(), active);
+    EXPECT_EQ(onDisk.SeriesHome[1], 1);
+
+    w->ViewBracketsCommand_Click();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].first, "DATA");
+    EXPECT_EQ(reports[0].second.size(), 47u);
+
+    // Round 2 of the board: a feeder still open refuses the series.
+    w->GameCommand_Click(9);
+    EXPECT_EQ(dialogs.shown.back().text, "The Previous Round Has Not Been Completed!");
+    w->GameCommand_Click(1);
+    EXPECT_EQ(dialogs.shown.back().text, "Playing playoff games is not available in this version.");
+}
+
+TEST_F(PlayoffsWindowTest, DetailPanelStartDateAndCalendar) {
+    auto w = open();
+    seedAll(*w);
+    // No played game bounds the start: April 10 with its message, and no panel.
+    w->BoxCommand_Click(1);
+    EXPECT_EQ(dialogs.shown.back().title, "Start Date: April 10");
+    EXPECT_FALSE(w->PlayoffFrame->isVisible());
+    w->show();
+    w->BoxCommand_Click(1);
+    EXPECT_TRUE(w->PlayoffFrame->isVisible());
+    ASSERT_EQ(w->PlayoffBoxList->count(), 1);
+    EXPECT_EQ(w->PlayoffBoxList->item(0)->text(), "Next: April 10");
+    w->MonthView_DateClick(4, 20);
+    EXPECT_EQ(w->PlayoffBoxList->item(0)->text(), "Next: April 20");
+    w->PlayoffBoxList_DblClick(0);  // the "Next" line does nothing
+    EXPECT_TRUE(boxes.empty());
+    w->BoxCommand_Click(12);  // an empty series only beeps
+    EXPECT_EQ(dialogs.beeps, 1);
+}
+
+TEST_F(PlayoffsWindowTest, SettingsRefusalsAndClearing) {
+    auto w = open();
+    seedAll(*w);
+    session.league.Playoffs.SeriesHomeWins[9] = 1;
+    w->RoundList[2]->setCurrentIndex(2);
+    w->RoundList_Click(2);
+    EXPECT_EQ(dialogs.shown.back().text, "You may not change series length after the round has started!");
+    EXPECT_EQ(w->RoundList[2]->currentIndex(), 3);
+    session.league.Playoffs.SeriesHomeWins[9] = 0;
+    w->RoundList[2]->setCurrentIndex(2);
+    w->RoundList_Click(2);
+    EXPECT_EQ(session.league.Playoffs.WinsNeeded[2], 3);
+
+    // Watching computer games refuses every computer play path.
+    session.program.Settings.SetupData.ViewComputerPlays = 1;
+    PostingStandIn player(session);
+    auto played = open(&player);
+    played->QuickPlayRoundCommand_Click();
+    EXPECT_EQ(dialogs.shown.back().title, "Invalid Choice!");
+    played->QuickPlayBracketCommand_Click();
+    EXPECT_EQ(dialogs.shown.back().title, "Invalid Choice!");
+    EXPECT_EQ(player.posted, 0);
+
+    dialogs.answers = {Answer::Yes};
+    w->Command2_Click();
+    EXPECT_EQ(session.league.Playoffs.SeriesHome[1], 0);
+    EXPECT_EQ(session.league.Playoffs.Seeds[1], 1);
+}
+
+TEST_F(PlayoffsWindowTest, QuickPlayBracketPlaysAndPostsEveryGame) {
+    PostingStandIn player(session);
+    auto w = open(&player);
+    seedAll(*w);
+    dialogs.answers = {Answer::Yes};
+    w->QuickPlayBracketCommand_Click();
+    EXPECT_EQ(dialogs.shown.back().text, "Bracket Complete!");
+    const auto& p = session.league.Playoffs;
+    // The game's home side always wins: every best-of-7 goes the distance, the series' home team winning.
+    for (int s = 1; s <= 15; ++s) {
+        EXPECT_EQ(p.SeriesHomeWins[static_cast<std::size_t>(s)], 4) << s;
+        EXPECT_EQ(p.SeriesVisitorWins[static_cast<std::size_t>(s)], 3) << s;
+    }
+    EXPECT_EQ(player.posted, 15 * 7);
+    EXPECT_FALSE(w->AutoPlayCommand[15]->isEnabled());
+    auto scores = core::LoadScores(fx.folder);
+    ASSERT_EQ(scores.size(), 105u);
+    std::set<int> series;
+    for (const auto& g : scores) series.insert(g.PlayoffGameNumber);
+    EXPECT_EQ(series.size(), 15u);
+    // Game order of series 1: H,H,R,R,H,R,H at the series' home team's rink.
+    std::string order;
+    for (const auto& g : scores)
+        if (g.PlayoffGameNumber == 1) order += g.HomeTeam == p.SeriesHome[1] ? 'H' : 'R';
+    EXPECT_EQ(order, "HHRRHRH");
+
+    // Clear Playoffs takes every playoff game back out of "SCORES".
+    dialogs.answers = {Answer::Yes};
+    w->Command2_Click();
+    EXPECT_TRUE(core::LoadScores(fx.folder).empty());
+}
+
+TEST_F(PlayoffsWindowTest, QuickPlayRoundEndsWithTheRoundMessage) {
+    PostingStandIn player(session);
+    auto w = open(&player);
+    seedAll(*w);
+    dialogs.answers = {Answer::Yes};
+    w->QuickPlayRoundCommand_Click();
+    EXPECT_EQ(dialogs.shown.back().text, "Round 1 Complete!");
+    for (int s = 1; s <= 8; ++s) EXPECT_FALSE(w->AutoPlayCommand[static_cast<std::size_t>(s)]->isEnabled());
+    EXPECT_TRUE(w->AutoPlayCommand[9]->isEnabled());
+    EXPECT_EQ(player.posted, 8 * 7);
+}
+
+// A third game that fails to play is reported and nothing is played after it.
+void expectStopsAtFailedGame(PlayoffsWindowTest& t, void (season::ui::PlayoffsWindow::*click)()) {
+    PostingStandIn player(t.session);
+    player.failOn = 3;
+    auto w = t.open(&player);
+    t.seedAll(*w);
+    t.dialogs.shown.clear();
+    t.dialogs.answers = {Answer::Yes};
+    ((*w).*click)();
+    EXPECT_EQ(player.posted, 2);
+    ASSERT_FALSE(t.dialogs.shown.empty());
+    EXPECT_TRUE(t.dialogs.shown.back().text.contains("was not played: The game stopped before its end."));
+    for (const auto& shown : t.dialogs.shown) EXPECT_FALSE(shown.text.contains("Complete!"));
+}
+
+TEST_F(PlayoffsWindowTest, AFailedGameStopsQuickPlayRound) {
+    expectStopsAtFailedGame(*this, &season::ui::PlayoffsWindow::QuickPlayRoundCommand_Click);
+}
+
+TEST_F(PlayoffsWindowTest, AFailedGameStopsQuickPlayBracket) {
+    expectStopsAtFailedGame(*this, &season::ui::PlayoffsWindow::QuickPlayBracketCommand_Click);
+}
+
+TEST_F(PlayoffsWindowTest, AutoPlaysAWholeSeriesThroughTheEnginePlayer) {
+    session.program.Era = pelvane::test::FixtureEraTable();
+    season::EngineGamePlayer player(session.league, session.program.Era, session.dice);
+    player.EntryDate = "04-10-2001";
+    pelvane::test::ShortGameResolution shortGame;  // the home side wins every game 1-0
+    player.Services().resolution = &shortGame;
+    auto w = open(&player);
+    seedAll(*w);
+    dialogs.answers = {Answer::Yes};
+    w->AutoPlayCommand_Click(1);
+    EXPECT_EQ(dialogs.shown.back().text, "Series Complete!");
+    const auto& p = session.league.Playoffs;
+    EXPECT_EQ(p.SeriesHomeWins[1], 4);
+    EXPECT_EQ(p.SeriesVisitorWins[1], 3);
+    // The winner moved on to round 2, and every game is in "SCORES" with its series.
+    EXPECT_TRUE(p.SeriesVisitor[9] == p.SeriesHome[1] || p.SeriesHome[9] == p.SeriesHome[1]);
+    const auto scores = core::LoadScores(fx.folder);
+    ASSERT_EQ(scores.size(), 7u);
+    for (const auto& g : scores) EXPECT_EQ(g.PlayoffGameNumber, 1);
+    // The bracket on file holds the result too.
+    core::PlayoffRecord onFile;
+    std::vector<std::int16_t> active(session.league.Teams.size(), 0);
+    for (std::size_t t = 1; t < session.league.Teams.size(); ++t) active[t] = session.league.Teams[t].Active;
+    core::LoadPlayoffs(onFile, fx.folder, session.league.LeagueYear(), active);
+    EXPECT_EQ(onFile.SeriesHomeWins[1], 4);
+}
+
+TEST_F(PlayoffsWindowTest, PlayHandsTheSeriesNextGameToTheGameWindow) {
+    PostingStandIn standIn(session);
+    std::vector<season::GameToPlay> handed;
+    bool cancel = false;
+    hooks.PlayPlayoffGame = [&](QWidget*, const season::GameToPlay& g) {
+        handed.push_back(g);
+        return cancel ? season::PlayedGameOutcome{} : standIn.PlayAndPost(g);
+    };
+    auto w = open();
+    seedAll(*w);
+    auto& p = session.league.Playoffs;
+    p.SeriesStartMonth[1] = 4;  // April 20
+    p.SeriesStartDay[1] = 20;
+    for (int n = 0; n < 3; ++n) w->GameCommand_Click(1);
+    ASSERT_EQ(handed.size(), 3u);
+    for (int n = 0; n < 3; ++n) {
+        EXPECT_EQ(handed[static_cast<std::size_t>(n)].series, 1);
+        EXPECT_EQ(handed[static_cast<std::size_t>(n)].round, 1);
+        EXPECT_EQ(handed[static_cast<std::size_t>(n)].gameNumber, n + 1);
+    }
+    // Games 1 and 2 at the series' home team's rink, game 3 at the road team's.
+    EXPECT_EQ(handed[0].home, p.SeriesHome[1]);
+    EXPECT_EQ(handed[1].home, p.SeriesHome[1]);
+    EXPECT_EQ(handed[2].home, p.SeriesVisitor[1]);
+    EXPECT_EQ(handed[0].calendarMonth, 4);
+    EXPECT_EQ(handed[0].day, 20);
+    EXPECT_EQ(p.SeriesHomeWins[1], 2);
+    EXPECT_EQ(p.SeriesVisitorWins[1], 1);
+    EXPECT_TRUE(w->HomeLabel[1]->text().endsWith(" 2"));
+    // A game the user cancels or leaves changes nothing and says nothing more.
+    cancel = true;
+    const std::size_t shown = dialogs.shown.size();
+    w->GameCommand_Click(1);
+    EXPECT_EQ(handed.size(), 4u);
+    EXPECT_EQ(handed[3].gameNumber, 4);
+    EXPECT_EQ(p.SeriesHomeWins[1] + p.SeriesVisitorWins[1], 3);
+    EXPECT_EQ(dialogs.shown.size(), shown);
+}
+
+// The whole bracket by the engine's own game, on sixteen full rosters: every series is played
+// to its end and posted.
+TEST(PlayoffRealGames, QuickPlayBracketPlaysEverySeriesToItsEnd) {
+    pelvane::test::qtTestApp();
+    pelvane::test::TempFolder tmp;
+    pelvane::test::FixtureOptions options;
+    options.gamesPerPair = 0;
+    const auto fx = pelvane::test::WriteFixtureLeague(tmp.path(), 16, 22, options);
+    core::Session session;
+    session.program.Era = pelvane::test::FixtureEraTable();
+    core::LoadLeague(session.league, fx.folder, session.program.Era);
+    session.dice = core::Dice(2024);
+    season::EngineGamePlayer player(session.league, session.program.Era, session.dice);
+    player.EntryDate = "04-10-2001";
+    platform::qt::ScopedScriptedDialogs dialogs;
+    season::ui::PlayoffsWindow w(session, {}, &player);
+    w.Form_Activate();
+    w.TeamsPerBracketList->setCurrentIndex(1);
+    w.TeamsPerBracketList_Click();
+    for (int k = 1; k <= 16; ++k) {
+        const auto& items = w.TeamListTeams;
+        w.TeamList[static_cast<std::size_t>(k)]->setCurrentIndex(
+            static_cast<int>(std::find(items.begin(), items.end(), k) - items.begin()));
+        w.TeamList_Click(k);
+    }
+    w.PairingsCommand_Click();
+    dialogs.answers = {Answer::Yes};
+    w.QuickPlayBracketCommand_Click();
+    ASSERT_FALSE(dialogs.shown.empty());
+    EXPECT_EQ(dialogs.shown.back().text, "Bracket Complete!");
+    for (const auto& shown : dialogs.shown)
+        EXPECT_FALSE(shown.text.contains("was not played")) << shown.text.toStdString();
+
+    const core::PlayoffRecord& p = session.league.Playoffs;
+    int games = 0;
+    std::set<int> champions;
+    for (int s = 1; s <= 15; ++s) {
+        const auto i = static_cast<std::size_t>(s);
+        const int needed = p.WinsNeeded[static_cast<std::size_t>(season::PlayoffRoundOf(s))];
+        EXPECT_TRUE(season::SeriesDecided(p, s)) << s;
+        EXPECT_EQ(std::max(p.SeriesHomeWins[i], p.SeriesVisitorWins[i]), needed) << s;
+        EXPECT_LT(std::min(p.SeriesHomeWins[i], p.SeriesVisitorWins[i]), needed) << s;
+        games += p.SeriesHomeWins[i] + p.SeriesVisitorWins[i];
+    }
+    // Each round's winners are the next round's teams.
+    for (int s = 9; s <= 15; ++s) {
+        const auto i = static_cast<std::size_t>(s);
+        EXPECT_NE(p.SeriesHome[i], 0) << s;
+        EXPECT_NE(p.SeriesVisitor[i], 0) << s;
+    }
+    const auto scores = core::LoadScores(fx.folder);
+    ASSERT_EQ(static_cast<int>(scores.size()), games);
+    std::map<int, int> perSeries;
+    for (const auto& g : scores) {
+        EXPECT_EQ(g.GameKindLetter, "P");
+        EXPECT_NE(g.VisitorScore, g.HomeScore);
+        ++perSeries[g.PlayoffGameNumber];
+    }
+    EXPECT_EQ(perSeries.size(), 15u);
+    for (const auto& [s, n] : perSeries) {
+        const auto i = static_cast<std::size_t>(s);
+        EXPECT_EQ(n, p.SeriesHomeWins[i] + p.SeriesVisitorWins[i]) << s;
+    }
+}
+
+}  // namespace

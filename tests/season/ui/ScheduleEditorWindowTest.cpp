@@ -1,0 +1,256 @@
+// The schedule window and its dialogs offscreen, on a small fixture league.
+#include <gtest/gtest.h>
+
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <fstream>
+
+#include "core/records/ScheduleFiles.h"
+#include "platform/qt/Dialogs.h"
+#include "platform/qt/GridView.h"
+#include "season/ScheduleEditing.h"
+#include "season/ui/CsvScheduleImport.h"
+#include "season/ui/ScheduleEditorWindow.h"
+#include "season/ui/ScheduleGeneratorDialog.h"
+#include "season/ui/ScheduleNameDialog.h"
+#include "season/ui/ScheduledGameDialog.h"
+#include "tests/support/FixtureLeague.h"
+#include "tests/support/QtTestApp.h"
+#include "tests/support/SmallScreen.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+using platform::qt::Answer;
+
+class ScheduleEditorWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        pelvane::test::qtTestApp();
+        fx = pelvane::test::WriteFixtureLeague(tmp.path(), 4, 3);
+        core::LoadLeague(session.league, fx.folder, pelvane::test::FixtureEraTable());
+        const char* months[] = {"September", "October", "November", "December", "January", "February",
+                                "March",     "April",   "May",      "June",     "July",    "August"};
+        for (std::size_t m = 1; m <= 12; ++m) session.program.SeasonMonthNames[m] = months[m - 1];
+        season::ui::SeasonWindowHooks hooks;
+        hooks.ShowReport = [this](QWidget*, const std::string& kind, const std::vector<std::string>& lines) {
+            reports.push_back({kind, lines});
+        };
+        hooks.ExportCsv = [this](QWidget*, const platform::Grid& grid) { exported = grid; };
+        window = std::make_unique<season::ui::ScheduleEditorWindow>(session, hooks);
+        window->Form_Activate();
+    }
+    const platform::Grid& grid() { return window->Grid->grid(); }
+    std::vector<core::GameRecord> fileGames() {
+        std::vector<core::GameRecord> games;
+        std::int16_t year = 0;
+        core::LoadSchedule(fx.folder, session.league.Rules.ScheduleFileText,
+                           core::ScheduleViewOf(session.league.Teams), games, year);
+        return games;
+    }
+
+    pelvane::test::TempFolder tmp;
+    pelvane::test::FixtureLeague fx;
+    core::Session session;
+    platform::qt::ScopedScriptedDialogs dialogs;
+    std::vector<std::pair<std::string, std::vector<std::string>>> reports;
+    platform::Grid exported{0, 0, 0, 0};
+    std::unique_ptr<season::ui::ScheduleEditorWindow> window;
+};
+
+TEST_F(ScheduleEditorWindowTest, OpensOnTheEarliestUnplayedDayWithItsGames) {
+    pelvane::test::ExpectFitsSmallScreen(*window);
+    EXPECT_EQ(window->ShownMonth, 10);
+    EXPECT_EQ(window->ShownDay, 5);
+    EXPECT_EQ(window->MonthView->selectedDate().day(), 5);
+    ASSERT_EQ(grid().rows(), 3);  // the header and two games
+    EXPECT_EQ(grid().text(0, 0), "Status");
+    EXPECT_EQ(grid().text(1, 0), "Unplayed");
+    EXPECT_EQ(window->ScheduleFileLabel->text(), "File: SKED.SKD");
+    EXPECT_EQ(window->TEAMList[1]->count(), 4);
+    window->MonthView_DateClick(10, 6, 2000);
+    EXPECT_EQ(grid().rows(), 1);
+}
+
+TEST_F(ScheduleEditorWindowTest, AddGameCoachFlagsAndTeamList) {
+    window->Command1_Click();
+    EXPECT_EQ(dialogs.shown.back().text, "You must select two teams for a game!");
+    window->TEAMList[1]->setCurrentRow(0);
+    window->TEAMList[2]->setCurrentRow(0);
+    window->Command1_Click();
+    EXPECT_EQ(dialogs.shown.back().text, "You must select two different teams for a game!");
+    window->TEAMList[2]->setCurrentRow(2);
+    window->Command1_Click();
+    EXPECT_EQ(grid().rows(), 4);
+    EXPECT_EQ(session.league.ScheduleGames.size(), 13u);
+    EXPECT_EQ(fileGames().size(), 12u);  // nothing written until Save
+
+    window->Grid_DblClick(3, 2);
+    EXPECT_EQ(session.league.ScheduleGames.back().CoachFlags[0], "H");
+    EXPECT_EQ(grid().text(3, 2), "H");
+
+    window->SkedTeamList_Click(0);
+    EXPECT_EQ(window->BoxList->count(), 7);
+    EXPECT_TRUE(window->Label4->text().startsWith(" 7 Games Scheduled For "));
+    window->BoxList_DblClick(0);
+    EXPECT_EQ(dialogs.shown.back().text, "This game has not been played");
+    window->PrintCommand_Click();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].first, "DATA");
+    EXPECT_EQ(reports[0].second.size(), 9u);
+
+    window->SAVECommand_Click();
+    EXPECT_EQ(fileGames().size(), 13u);
+}
+
+TEST_F(ScheduleEditorWindowTest, SingleGameEditorAsksAboutDoubleBookingAndDeletes) {
+    int opened = 0;
+    window->runModal = [&](QDialog& d) {
+        auto& editor = dynamic_cast<season::ui::ScheduledGameDialog&>(d);
+        ++opened;
+        EXPECT_EQ(editor.MonthList->currentText(), "October");
+        EXPECT_EQ(editor.DayList->currentText(), "5");
+        if (opened == 1) {
+            editor.DayList->setCurrentIndex(6);  // 7 October: both teams already play
+            dialogs.answers = {Answer::Yes, Answer::No};
+            editor.SaveCommand_Click();
+            EXPECT_EQ(dialogs.shown.size(), 2u);
+            EXPECT_TRUE(editor.isVisible() || editor.result() == 0);
+            dialogs.answers = {Answer::Yes, Answer::Yes};
+            editor.SaveCommand_Click();
+        } else {
+            dialogs.answers = {Answer::Yes, Answer::Yes};
+            editor.DeleteCommand_Click();
+        }
+    };
+    window->Grid_DblClick(1, 1);
+    EXPECT_EQ(opened, 1);
+    auto games = fileGames();
+    ASSERT_EQ(games.size(), 12u);
+    int onSeventh = 0;
+    for (const auto& g : games) onSeventh += g.Month == 10 && g.Day == 7;
+    EXPECT_EQ(onSeventh, 3);
+    window->Grid_DblClick(1, 0);
+    EXPECT_EQ(fileGames().size(), 11u);
+    EXPECT_EQ(session.league.ScheduleGames.size(), 11u);
+}
+
+TEST_F(ScheduleEditorWindowTest, GeneratorShuffleEraseAndExport) {
+    window->runModal = [&](QDialog& d) {
+        auto& gen = dynamic_cast<season::ui::ScheduleGeneratorDialog&>(d);
+        gen.GAMETEXT->setText("11");
+        gen.GENERATECommand_Click();
+        EXPECT_EQ(dialogs.shown.back().text, "Schedules must be an even number of games between 10 and 98.");
+        gen.GAMETEXT->setText("12");
+        gen.DIVISIONTEXT->setText("2");
+        gen.GENERATECommand_Click();
+    };
+    window->COMPUTERGENERATESCHEDULE_Click();
+    EXPECT_TRUE(dialogs.shown.back().text.startsWith("Schedule"));
+    auto games = fileGames();
+    EXPECT_GT(games.size(), 0u);
+    EXPECT_LE(games.size(), 24u);
+
+    window->ShuffleCurrentScheduleMENU_Click();
+    EXPECT_EQ(dialogs.shown.back().text, "New Schedule Complete!");
+    EXPECT_EQ(session.league.ScheduleGames.size(), games.size());
+
+    window->ExportCSVScheduleMenu_Click();
+    EXPECT_EQ(exported.rows(), static_cast<int>(games.size()));
+    EXPECT_EQ(exported.cols(), 4);
+    EXPECT_FALSE(exported.text(0, 0).empty());  // a month name; rows keep schedule order
+
+    dialogs.answers = {Answer::Yes};
+    window->ERASESCHEDULE_Click();
+    EXPECT_TRUE(fileGames().empty());
+    EXPECT_EQ(grid().rows(), 1);
+}
+
+TEST_F(ScheduleEditorWindowTest, NewAndRenamedScheduleFiles) {
+    window->runModal = [&](QDialog& d) {
+        auto& dialog = dynamic_cast<season::ui::ScheduleNameDialog&>(d);
+        EXPECT_EQ(dialog.Text1->text(), "Sked");
+        dialog.Text1->setText("Season2");
+        dialog.Command1_Click();
+    };
+    window->EditScheduleNameMenu_Click();
+    EXPECT_EQ(session.league.Rules.ScheduleFileText, "Season2.skd");
+    // The old games moved with the name; the rules load makes an empty default file again.
+    EXPECT_EQ(std::filesystem::file_size(fx.folder / "Sked.skd"), 0u);
+    EXPECT_EQ(fileGames().size(), 12u);
+
+    // A new blank schedule over a file holding games asks first; No keeps it.
+    window->runModal = [&](QDialog& d) {
+        auto& dialog = dynamic_cast<season::ui::ScheduleNameDialog&>(d);
+        EXPECT_EQ(dialog.Text1->text(), "NewSchedule");
+        dialog.Text1->setText("Season2");
+        dialogs.answers = {Answer::No};
+        dialog.Command1_Click();
+        dialog.Text1->setText("Blank");
+        dialog.Command1_Click();
+    };
+    window->CreateNewBlankScheduleMenu_Click();
+    EXPECT_EQ(session.league.Rules.ScheduleFileText, "Blank.skd");
+    EXPECT_TRUE(session.league.ScheduleGames.empty());
+    EXPECT_EQ(std::filesystem::file_size(fx.folder / "Season2.skd"), 12u * 200 - 2);
+    EXPECT_EQ(window->ScheduleFileList->count(), 3);
+}
+
+TEST_F(ScheduleEditorWindowTest, ImportCsvScheduleReplacesTheScheduleOnlyWhenAskedTo) {
+    const core::TeamTable& teams = session.league.Teams;
+    {
+        std::ofstream csv(fx.folder / "New.csv", std::ios::binary);
+        csv << "November,3," << season::TeamNameOf(teams, 1) << "," << season::TeamNameOf(teams, 2) << "\r\n"
+            << "\"Nov\",\"5\",\"" << season::TeamNameOf(teams, 4) << "\",\"" << season::TeamNameOf(teams, 3)
+            << "\"\r\n";
+        std::ofstream bad(fx.folder / "Bad.csv", std::ios::binary);
+        bad << "Nov,3,Nowhere,Team1\r\n";
+    }
+    const std::size_t before = fileGames().size();
+    dialogs.inputs = {QString("missing.csv"), QString("new.CSV"), QString("Bad.csv"), QString("New.csv")};
+    dialogs.answers = {Answer::No, Answer::Yes, Answer::Yes};
+    EXPECT_FALSE(season::ui::ImportCsvSchedule(session, nullptr));
+    EXPECT_EQ(dialogs.shown.back().text, "missing.csv was not found in the league folder.");
+    EXPECT_FALSE(season::ui::ImportCsvSchedule(session, nullptr));  // answered No
+    EXPECT_EQ(dialogs.shown.back().text.toStdString(), "Import new.CSV from " + fx.folder.string() + "?");
+    EXPECT_FALSE(season::ui::ImportCsvSchedule(session, nullptr));  // a bad team: nothing changes
+    EXPECT_EQ(dialogs.shown.back().text, "Invalid Team: Nowhere");
+    EXPECT_EQ(fileGames().size(), before);
+    EXPECT_EQ(session.league.ScheduleGames.size(), before);
+    EXPECT_TRUE(season::ui::ImportCsvSchedule(session, nullptr));
+    EXPECT_EQ(dialogs.shown.back().text, "Imported 2 games!");
+    const auto games = fileGames();
+    ASSERT_EQ(games.size(), 2u);
+    EXPECT_EQ(games[1].VisitorTeam, 4);
+    EXPECT_EQ(games[1].Day, 5);
+    EXPECT_EQ(session.league.ScheduleGames.size(), 2u);
+}
+
+TEST_F(ScheduleEditorWindowTest, AScheduleExportedByTheWindowImportsBackUnchanged) {
+    const auto before = fileGames();
+    window->ExportCSVScheduleMenu_Click();
+    std::string csv;
+    for (int r = 0; r < exported.rows(); ++r)
+        csv += exported.text(r, 0) + "," + exported.text(r, 1) + "," + exported.text(r, 2) + "," +
+               exported.text(r, 3) + "\r\n";
+    std::ofstream(fx.folder / "Back.csv", std::ios::binary) << csv;
+    dialogs.inputs = {QString("Back.csv")};
+    EXPECT_TRUE(season::ui::ImportCsvSchedule(session, nullptr));
+    EXPECT_EQ(dialogs.shown.back().text.toStdString(),
+              "Imported " + std::to_string(before.size()) + " games!");
+    const auto after = fileGames();
+    ASSERT_EQ(after.size(), before.size());
+    for (std::size_t g = 0; g < before.size(); ++g) {
+        EXPECT_EQ(after[g].Month, before[g].Month) << g;
+        EXPECT_EQ(after[g].Day, before[g].Day) << g;
+        EXPECT_EQ(after[g].Year, before[g].Year) << g;
+        EXPECT_EQ(after[g].VisitorTeam, before[g].VisitorTeam) << g;
+        EXPECT_EQ(after[g].HomeTeam, before[g].HomeTeam) << g;
+        EXPECT_EQ(after[g].Status, "U") << g;
+    }
+}
+
+}  // namespace

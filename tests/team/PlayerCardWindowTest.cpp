@@ -1,0 +1,296 @@
+// The player card window driven through its handlers: what it shows of a roster player, the
+// usage edits it makes through the roster's routines, and the commands' refusals.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <fstream>
+
+#include "RosterTestTeam.h"
+#include "core/Session.h"
+#include "core/league/LeaderGrids.h"
+#include "platform/qt/Desktop.h"
+#include "platform/qt/Dialogs.h"
+#include "platform/qt/GridView.h"
+#include "support/QtTestApp.h"
+#include "support/TempFolder.h"
+#include "team/ui/PlayerCardDialogs.h"
+#include "team/ui/PlayerCardWindow.h"
+
+namespace {
+
+using pelvane::test::RosterTestTeam;
+
+struct PlayerCardWindowTest : ::testing::Test {
+    pelvane::test::QtTestAppMember app;
+    pelvane::test::TempFolder tmp;
+    RosterTestTeam t;
+    core::Program program;
+    platform::qt::ScopedScriptedDialogs dialogs;
+    std::vector<std::pair<std::string, std::vector<std::string>>> reports;
+    std::unique_ptr<team::ui::PlayerCardWindow> card;
+    int chosenEncyclopedia = 0;
+    int setupSaves = 0;
+
+    PlayerCardWindowTest() {
+        program.SeasonMonthNames = t.months;
+        t.ctx->league.LeagueFolder = tmp.path();
+        core::PlayerRecord& p = t.add(3, "Lamb");
+        p.stats(1).GamesPlayed = 3, p.stats(1).Goals = 7, p.stats(1).ShotsOnGoal = 50;
+        p.stats(1).IceSeconds = 3725;
+        t.add(5, "Reed", "00010");
+        team::ui::PlayerCardHooks hooks;
+        hooks.ShowReport = [this](QWidget*, const std::string& kind, const std::vector<std::string>& lines) {
+            reports.emplace_back(kind, lines);
+        };
+        hooks.ChooseEncyclopedia = [this](int slot) { chosenEncyclopedia = slot; };
+        hooks.SaveSetup = [this] { ++setupSaves; };
+        card = std::make_unique<team::ui::PlayerCardWindow>(t.ctx->league, program, nullptr, hooks);
+    }
+    void open(int slot) {
+        team::ui::CardSubject s;
+        s.sides = t.ctx->sides.get();
+        s.side = 1;
+        s.slot = slot;
+        s.CurrentTeam = 1;
+        s.rowSlots = {3, 5};
+        s.roster = t.screen.get();
+        card->Open(std::move(s));
+    }
+    core::PlayerRecord& slot(int k) { return t.ctx->sides->SidePlayers[1][static_cast<std::size_t>(k)]; }
+};
+
+TEST_F(PlayerCardWindowTest, ShowsTheRosterPlayerAndSwitchesThroughItsList) {
+    open(3);
+    EXPECT_EQ(card->windowTitle().toStdString(), "Al Lamb");
+    EXPECT_EQ(card->PLAYERLabel->text().toStdString(), " Al Lamb - Harbor Comets");
+    const platform::Grid& s = card->Statsgrid->grid();
+    EXPECT_EQ(s.text(1, 8), "14.0");
+    EXPECT_EQ(s.text(1, 11), "62");
+    EXPECT_EQ(s.text(1, 12), "20.7");
+    ASSERT_EQ(card->PlayerList->count(), 2);
+    card->PlayerList_Click(1);
+    EXPECT_EQ(card->windowTitle().toStdString(), "Al Reed");
+    EXPECT_EQ(card->Statsgrid->grid().text(1, 1), "");
+}
+
+TEST_F(PlayerCardWindowTest, PhotoAndLeagueRankInTheHeader) {
+    // No photo of his own: the generic picture stands in, and no rank line without a table.
+    open(3);
+    EXPECT_TRUE(card->PlayerImage->property("genericPhoto").toBool());
+    EXPECT_FALSE(card->PlayerImage->pixmap().isNull());
+    EXPECT_TRUE(card->LeagueRankLabel->isHidden());
+    // The club's colours on the fixed cells of the statistics grids, not on the history's.
+    t.ctx->league.Teams[1].HomeBackColor = platform::Rgb(0, 0, 128);
+    card->DisplayPlayer();
+    EXPECT_EQ(card->Statsgrid->grid().backColorFixed, platform::Rgb(0, 0, 128));
+    EXPECT_EQ(card->ShotGrid->grid().backColorFixed, platform::Rgb(0, 0, 128));
+    EXPECT_NE(card->HistoryGrid->grid().backColorFixed, platform::Rgb(0, 0, 128));
+
+    program.Folders.PhotoFolder = tmp.path();
+    QImage photo(8, 8, QImage::Format_RGB32);
+    photo.fill(Qt::blue);
+    ASSERT_TRUE(photo.save(QString::fromStdString((tmp.path() / "p3.bmp").string())));
+    slot(3).PhotoName = "p3.bmp";
+    slot(3).PlayerNumber = 3;
+    core::LoadStatCategoryLabels(program.Settings.Words);
+    platform::Grid ranking;
+    ranking.setCols(core::kLeaderGridColumns);
+    ranking.setRows(2);
+    ranking.setText(1, core::kPlayerGridId, "3");
+    ranking.setText(1, core::kPlayerGridTeam, "1");
+    ranking.setText(1, core::kPlayerGridGoalsKey, std::to_string(core::LeaderKey(7, 3)));
+    core::PlayerTable table;
+    team::ui::CardSubject s;
+    s.sides = t.ctx->sides.get();
+    s.side = 1;
+    s.slot = 3;
+    s.CurrentTeam = 1;
+    s.ranks = {&ranking, &table, 1};
+    card->Open(std::move(s));
+    EXPECT_FALSE(card->PlayerImage->property("genericPhoto").toBool());
+    EXPECT_EQ(card->PlayerImage->pixmap().toImage().pixelColor(0, 0), QColor(Qt::blue));
+    EXPECT_FALSE(card->LeagueRankLabel->isHidden());
+    EXPECT_EQ(card->LeagueRankLabel->text().toStdString(), "   Goals 1st   ");
+}
+
+TEST_F(PlayerCardWindowTest, UsageNoticesAndMetricsHelp) {
+    t.ctx->league.Rules.LeagueRules.InjuryExemptions = 0;
+    t.ctx->league.Rules.LeagueRules.UseTransactionDates = 0;
+    open(3);
+    card->SSTab1->setCurrentIndex(2);
+    EXPECT_EQ(card->InjuryExemptCheck->text().toStdString(), "Injury Exempt(NA)");
+    EXPECT_FALSE(card->InjuryExemptCheck->isEnabled());
+    EXPECT_FALSE(card->TransactionRuleLabel->isHidden());
+    t.ctx->league.Rules.LeagueRules.InjuryExemptions = 1;
+    t.ctx->league.Rules.LeagueRules.UseTransactionDates = 1;
+    card->DisplayPlayer();
+    EXPECT_EQ(card->InjuryExemptCheck->text().toStdString(), "Injury Exempt");
+    EXPECT_TRUE(card->InjuryExemptCheck->isEnabled());
+    EXPECT_TRUE(card->TransactionRuleLabel->isHidden());
+    card->InjuryExemptCheck_Click(true);
+    EXPECT_EQ(slot(3).InjuryExempt, 1);
+    card->InjuryExemptCheck_Click(false);
+    EXPECT_EQ(slot(3).InjuryExempt, 0);
+
+    // The " ? " opens the help beside the metrics grid; redrawing keeps it; " X " closes it.
+    card->SSTab1->setCurrentIndex(0);
+    EXPECT_TRUE(card->MetricsFrame->isHidden());
+    card->MetricsInfoLabel_Click();
+    EXPECT_FALSE(card->MetricsFrame->isHidden());
+    ASSERT_EQ(card->MetricsLabel.size(), 9u);
+    EXPECT_EQ(card->MetricsLabel[4]->text().toStdString(), "PDO");
+    card->DisplayPlayer();
+    EXPECT_FALSE(card->MetricsFrame->isHidden());
+    card->MetricFrameX_Click();
+    EXPECT_TRUE(card->MetricsFrame->isHidden());
+}
+
+TEST_F(PlayerCardWindowTest, UsageEditsGoToTheShownRecord) {
+    slot(3).GoaliePullAfterGoals = 11;
+    open(3);
+    card->SSTab1->setCurrentIndex(2);
+    EXPECT_TRUE(card->UsagePage->isEnabled());
+    // A pull byte beyond the list shows the team's setting, and is stored so.
+    EXPECT_EQ(card->GoaliePullAfterGoalsAllowedList->currentText().toStdString(), "Team Setting");
+    EXPECT_EQ(slot(3).GoaliePullAfterGoals, 0);
+    card->UsageControl_Click(team::UsageSetting::Deflect, 4);  // "Very Aggressive"
+    EXPECT_EQ(slot(3).DeflectUsage, 5);
+    card->ActiveCheck_Click(false);
+    EXPECT_EQ(slot(3).InactiveMark, 99);
+    EXPECT_EQ(t.ctx->sides->AvailableFlags[1][3], 1);
+    EXPECT_FALSE(card->ActiveCheck->isChecked());
+    EXPECT_EQ(slot(5).InactiveMark, 0);  // only the card's player
+    card->ActiveCheck_Click(true);
+    EXPECT_EQ(slot(3).InactiveMark, 0);
+}
+
+TEST_F(PlayerCardWindowTest, UsageIsReadOnlyDuringAGame) {
+    t.ctx->sides->GameInProgress = true;
+    open(3);
+    card->SSTab1->setCurrentIndex(2);
+    EXPECT_FALSE(card->UsagePage->isEnabled());
+    card->ActiveCheck_Click(false);
+    EXPECT_EQ(slot(3).InactiveMark, 0);
+}
+
+TEST_F(PlayerCardWindowTest, CommandRefusals) {
+    open(3);
+    card->SSTab1->setCurrentIndex(1);  // no stored games in the league folder
+    card->Command3_Click();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text.toStdString(), "No games played!");
+    EXPECT_TRUE(reports.empty());
+    t.ctx->sides->GameInProgress = true;
+    card->DisplayPlayer();
+    card->InjuryLabel_Click();
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_EQ(dialogs.shown[1].text.toStdString(), "You may not reset an injury during a game!");
+}
+
+TEST_F(PlayerCardWindowTest, ReportsGoToTheReportViewer) {
+    t.ctx->league.Teams[1].Abbreviation = "HAR";
+    std::ofstream(tmp.path() / "HkInjuryHistory") << "October 3,HAR,C,Al Reed,October 9,Flu\r\n";
+    open(3);
+    EXPECT_TRUE(card->InjuryHistoryCommand->isHidden());
+    card->ViewPrintPlayerReportCommand_Click();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].first, "PLAYERREPORT");
+    EXPECT_EQ(reports[0].second[0], card->YearLabel->text().toStdString() + "     " +
+                                        card->PLAYERLabel->text().toStdString() + "     " +
+                                        card->PositionLabel->text().toStdString());
+    card->PlayerList_Click(1);
+    EXPECT_FALSE(card->InjuryHistoryCommand->isHidden());
+    card->InjuryHistoryCommand_Click();
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[1].first, "INJURIES");
+    EXPECT_EQ(reports[1].second.size(), 4u);
+}
+
+TEST_F(PlayerCardWindowTest, PhotoAndInjuryWindowsEditTheShownRecord) {
+    std::ofstream(tmp.path() / "blank.jpg", std::ios::binary) << std::string(100, 'x');
+    slot(3).PhotoName = "old.jpg";
+    team::ui::PhotoAssignmentDialog photos(slot(3), tmp.path());
+    ASSERT_EQ(photos.File1->count(), 1);
+    photos.File1_Click("blank.jpg");
+    photos.AssignCommand_Click();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text.toStdString(), "Can't assign a blank image!");
+    EXPECT_EQ(slot(3).PhotoName, "old.jpg");
+    photos.DeleteCommand_Click();
+    EXPECT_EQ(slot(3).PhotoName, "Blank.jpg");
+    {
+        platform::qt::ScopedRecordedUrls urls;
+        EXPECT_TRUE(photos.InternetCommand->text().startsWith("Find "));
+        EXPECT_TRUE(photos.InternetCommand->text().endsWith(" Photos Online"));
+        photos.ImageSearchBase = "https://images.example/?q=";
+        photos.InternetCommand_Click();
+        ASSERT_EQ(urls.opened.size(), 1u);
+        EXPECT_TRUE(urls.opened[0].toString().endsWith("hockey Images"))
+            << urls.opened[0].toString().toStdString();
+        photos.ImageSearchBase = "file:///etc/";  // only a web address is opened
+        photos.InternetCommand_Click();
+        EXPECT_EQ(urls.opened.size(), 1u);
+        ASSERT_EQ(dialogs.shown.size(), 2u);
+        EXPECT_EQ(dialogs.shown[1].text.toStdString(), "Unable To Find Find Page!");
+    }
+
+    slot(3).InjuryReturnMonth = 4, slot(3).InjuryReturnDay = 10, slot(3).SuspensionGames = 3;
+    team::ui::InjuryResetDialog reset(slot(3), t.months);
+    EXPECT_EQ(reset.ReturnMonthList->currentText().toStdString(), "December");
+    EXPECT_EQ(reset.SuspensionText->text().toStdString(), "3");
+    reset.ReturnMonthList->setCurrentIndex(0);
+    reset.SuspensionText->setText("150");
+    reset.SaveCommand_Click();
+    EXPECT_EQ(slot(3).InjuryReturnMonth, 0);
+    EXPECT_EQ(slot(3).SuspensionGames, 3);
+}
+
+TEST_F(PlayerCardWindowTest, HistoryChoicesAreKept) {
+    open(3);
+    card->SSTab1->setCurrentIndex(3);
+    EXPECT_EQ(card->HistoryLabel->text().toStdString(), "Records Found: 0");
+    card->HistorySeasons_Click(1);
+    EXPECT_EQ(program.Settings.SetupData.CardHistorySeasons, 1);
+    EXPECT_EQ(setupSaves, 1);
+    card->EncyclopediaList_Click(2);
+    EXPECT_EQ(chosenEncyclopedia, 3);
+}
+
+TEST_F(PlayerCardWindowTest, WebSearchOpensOnlyAWebAddress) {
+    platform::qt::ScopedRecordedUrls urls;
+    slot(3).BaseYear = 2020;
+    open(3);
+    card->WebSearchBase = "https://search.example/?q=";
+    card->InternetCommand_Click();
+    ASSERT_EQ(urls.opened.size(), 1u);
+    EXPECT_EQ(urls.opened[0].toString(QUrl::FullyEncoded).toStdString(),
+              "https://search.example/?q=hockey%20statistics%20Al%20Lamb%20Hockey%202020");
+    card->WebSearchBase = "file:///tmp/x?";
+    card->InternetCommand_Click();
+    EXPECT_EQ(urls.opened.size(), 1u);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text.toStdString(), "Unable To Find Find Page!");
+}
+
+TEST_F(PlayerCardWindowTest, LeaguePlayerShownFromACopy) {
+    team::ui::CardSubject s;
+    s.detached = slot(3);
+    s.detached.TeamNumber = 1001;  // the record his earlier team keeps
+    s.CurrentTeam = 1001;
+    const core::PlayerRecord before = slot(1);
+    card->Open(std::move(s));
+    EXPECT_EQ(card->PLAYERLabel->text().toStdString(), " Al Lamb - Harbor Comets");
+    EXPECT_EQ(card->subject().detached.TeamNumber, 1001);
+    EXPECT_EQ(slot(1).LastName, before.LastName);
+    card->SSTab1->setCurrentIndex(2);
+    EXPECT_FALSE(card->UsagePage->isEnabled());
+}
+
+}  // namespace

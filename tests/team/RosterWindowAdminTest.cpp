@@ -1,0 +1,302 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+
+#include "core/records/PlayerFile.h"
+#include "core/settings/WordLists.h"
+#include "platform/Paths.h"
+#include "platform/Text.h"
+#include "platform/qt/Dialogs.h"
+#include "team/ui/RosterWindow.h"
+#include "team/ui/RosterWindowAdmin.h"
+#include "team/ui/TradePlayerDialog.h"
+#include "tests/team/SampleTeamWindow.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The roster window on team 1 of the sample league, its questions answered by script.
+struct RosterWindowAdminTest : pelvane::test::SampleTeamWindow {
+    platform::qt::ScopedScriptedDialogs dialogs;
+    std::unique_ptr<team::ui::RosterWindow> w;
+
+    void SetUp() override {
+        openSampleLeague();
+        core::LoadStatCategoryLabels(settings.Words);
+        core::LoadInjuryNames(settings.Words);
+        core::FillUnitAndCrowdNames(settings.Words);
+        loadFirstTeam();
+        w = std::make_unique<team::ui::RosterWindow>(ctx->load, settings, months, [] {});
+        w->Form_Activate();
+    }
+    fs::path folder() const { return tmp.path() / "league"; }
+    std::size_t records() const {
+        return static_cast<std::size_t>(fs::file_size(platform::findInFolder(folder(), "HKPLAYER")) / 1500);
+    }
+    core::PlayerRecord& slot(int s) { return ctx->sides->SidePlayers[1][static_cast<std::size_t>(s)]; }
+    // The first slot holding one of the team's players with (or without) replay games.
+    int teamSlot(bool played) {
+        for (int s = 1; s <= 50; ++s)
+            if (slot(s).TeamNumber == 1 && (slot(s).stats(2).GamesPlayed > 0) == played) return s;
+        return 0;
+    }
+    // Gives the first of the team's players replay games (the sample league has played none) and
+    // returns his slot.
+    int playedSlot() {
+        const int s = teamSlot(false);
+        slot(s).stats(2).GamesPlayed = 5;
+        core::writePlayer(folder(), static_cast<std::size_t>(slot(s).PlayerNumber), slot(s));
+        return s;
+    }
+    std::vector<QString> texts() const {
+        std::vector<QString> out;
+        for (const auto& s : dialogs.shown) out.push_back(s.text);
+        return out;
+    }
+    // Runs `step` on the next modal window once it is up.
+    static void onModal(std::function<void(QWidget*)> step) {
+        QTimer::singleShot(0, [step] {
+            if (QWidget* m = QApplication::activeModalWidget()) step(m);
+        });
+    }
+};
+
+TEST_F(RosterWindowAdminTest, CreateOpensTheEditorOnANewNonameCentreAndSavesHim) {
+    const std::size_t before = records();
+    onModal([](QWidget* m) { static_cast<QDialog*>(m)->reject(); });  // the editor, cancelled
+    team::ui::CREATEPLAYER_Click(*w);
+    ASSERT_EQ(records(), before + 1);
+    const core::PlayerRecord p = core::readPlayer(folder(), before + 1);
+    EXPECT_EQ(p.LastName, "Noname");
+    EXPECT_EQ(p.TeamNumber, 1);
+    EXPECT_EQ(p.PlaysCenter, 1);
+    EXPECT_EQ(w->screen().SelectedSlot, 0);
+}
+
+TEST_F(RosterWindowAdminTest, ReleaseAndDeleteAskFirstAndRefuseAPlayerWhoHasPlayed) {
+    const int played = playedSlot();
+    const int fresh = teamSlot(false);
+    ASSERT_NE(played, 0);
+    w->screen().SelectedSlot = played;
+    team::ui::DELETEPLAYER_Click(*w);
+    const std::string shortName = platform::TrimSpaces(slot(played).ShortName);
+    EXPECT_EQ(texts().back().toStdString(), shortName + " has already played games and may not be deleted!");
+    EXPECT_EQ(slot(played).TeamNumber, 1);
+
+    dialogs.answers = {platform::qt::Answer::No};
+    team::ui::RELEASEPLAYER_Click(*w);  // answered No: nothing changes
+    EXPECT_EQ(slot(played).TeamNumber, 1);
+
+    const std::size_t before = records();
+    w->screen().SelectedSlot = played;
+    team::ui::RELEASEPLAYER_Click(*w);
+    EXPECT_EQ(records(), before + 1);
+    EXPECT_EQ(core::readPlayer(folder(), before + 1).TeamNumber, 999);
+    EXPECT_EQ(core::readPlayer(folder(), static_cast<std::size_t>(slot(played).PlayerNumber)).TeamNumber,
+              1001);
+    EXPECT_EQ(w->screen().SelectedSlot, 0);
+
+    if (fresh != 0) {
+        w->screen().SelectedSlot = fresh;
+        team::ui::DELETEPLAYER_Click(*w);
+        EXPECT_EQ(core::readPlayer(folder(), static_cast<std::size_t>(slot(fresh).PlayerNumber)).TeamNumber,
+                  0);
+    }
+    w->screen().SelectedSlot = 0;
+    team::ui::RELEASEPLAYER_Click(*w);
+    EXPECT_EQ(texts().back(), "You must highlight a player to release!");
+}
+
+TEST_F(RosterWindowAdminTest, TradeThroughTheDialogSendsACopyToTheChosenTeam) {
+    const int s = playedSlot();
+    ASSERT_NE(s, 0);
+    const auto oldNumber = slot(s).PlayerNumber;
+    const std::size_t before = records();
+    w->screen().SelectedSlot = s;
+    onModal([](QWidget* m) {
+        auto* trade = qobject_cast<team::ui::TradePlayerDialog*>(m);
+        ASSERT_NE(trade, nullptr);
+        trade->TradeCommand_Click();  // no team chosen yet: refused, the dialog stays
+        const auto it = std::find(trade->TeamListTeams.begin(), trade->TeamListTeams.end(), 2);
+        trade->TeamList->setCurrentRow(static_cast<int>(it - trade->TeamListTeams.begin()));
+        trade->TradeCommand_Click();
+    });
+    team::ui::TRADEPLAYER_Click(*w);
+    EXPECT_NE(std::find(texts().begin(), texts().end(), "You must select a new team!"), texts().end());
+    ASSERT_EQ(records(), before + 1);
+    EXPECT_EQ(core::readPlayer(folder(), before + 1).TeamNumber, 2);
+    EXPECT_EQ(core::readPlayer(folder(), static_cast<std::size_t>(oldNumber)).TeamNumber, 1001);
+}
+
+TEST_F(RosterWindowAdminTest, SetRosterToLeagueLimitIsRefusedDuringAGame) {
+    ctx->sides->GameInProgress = true;
+    ctx->sides->AvailableFlags[1][3] = 1;
+    team::ui::RosterLimitMenuMain_Click(*w);
+    EXPECT_EQ(dialogs.beeps, 1);
+    EXPECT_TRUE(ctx->sides->GameInProgress);
+    EXPECT_EQ(ctx->sides->AvailableFlags[1][3], 1);
+    team::ui::CREATEPLAYER_Click(*w);
+    EXPECT_EQ(dialogs.beeps, 2);
+    team::ui::DeleteReleaseMultiplePlayersMenu_Click(*w);  // beeps before any window opens
+    EXPECT_EQ(dialogs.beeps, 3);
+}
+
+TEST_F(RosterWindowAdminTest, ActiveInactiveWritesTheStatusAtOnce) {
+    const int s = teamSlot(false);
+    ctx->sides->ActiveFlags[1][static_cast<std::size_t>(s)] = 1;
+    ctx->sides->AvailableFlags[1][static_cast<std::size_t>(s)] = 0;
+    const auto number = static_cast<std::size_t>(slot(s).PlayerNumber);
+    w->screen().SelectedSlot = s;
+    team::ui::ActiveInactiveMenu_Click(*w);
+    EXPECT_EQ(core::readPlayer(folder(), number).InactiveMark, 99);
+    w->screen().SelectedSlot = s;
+    team::ui::ActiveInactiveMenu_Click(*w);
+    EXPECT_EQ(core::readPlayer(folder(), number).InactiveMark, 0);
+}
+
+TEST_F(RosterWindowAdminTest, GenerateDefaultRatingsHandsTheShownTeamToTheRatingsWindow) {
+    int calls = 0;
+    int team = 0;
+    w->ReportHooks.GenerateDefaultRatings = [&](core::TeamLoad& load, QWidget* parent) {
+        ++calls;
+        team = load.CurrentTeam;
+        EXPECT_EQ(parent, w.get());
+        load.sides.SidePlayers[1][1].OffenseRating = 77;  // what the window rates, the roster shows
+        return true;
+    };
+    QAction* item = nullptr;
+    for (QAction* a : w->findChildren<QAction*>())
+        if (a->text() == "Generate Default Player Ratings") item = a;
+    ASSERT_NE(item, nullptr);
+    item->trigger();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(team, 1);
+    EXPECT_EQ(slot(1).OffenseRating, 77);
+}
+
+TEST_F(RosterWindowAdminTest, ActiveInactiveInAGameAsksForEachDailyLineupMarkAndKeepsTheLineupDates) {
+    const int s = teamSlot(false);
+    const auto k = static_cast<std::size_t>(s);
+    core::TeamLoad& load = ctx->load;
+    load.sides.GameInProgress = true;
+    load.GameMonth = 11;
+    load.GameDay = 9;
+    load.league.Plans[static_cast<std::size_t>(load.CurrentTeam)].UseDailyDressed = 1;
+    load.sides.ActiveFlags[1][k] = 1;
+    load.sides.AvailableFlags[1][k] = 1;  // scratched today
+    slot(s).InjuryReturnMonth = 0;
+    slot(s).MissedGameDates.fill(0);
+    slot(s).MissedGameDates[3] = 1109;
+    slot(s).MissedGameDates[7] = 1109;
+    slot(s).MissedGameDates[8] = 1110;
+
+    // Marked twice for today: No at the second question still stops the command.
+    dialogs.answers = {platform::qt::Answer::Yes, platform::qt::Answer::No};
+    w->screen().SelectedSlot = s;
+    team::ui::ActiveInactiveMenu_Click(*w);
+    EXPECT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_EQ(load.sides.AvailableFlags[1][k], 1);
+    EXPECT_EQ(slot(s).MissedGameDates[3], 1109);
+
+    // Yes to both: dressed, and every entry of today's date is gone; another date stays.
+    dialogs.answers = {platform::qt::Answer::Yes, platform::qt::Answer::Yes};
+    w->screen().SelectedSlot = s;
+    team::ui::ActiveInactiveMenu_Click(*w);
+    EXPECT_EQ(load.sides.AvailableFlags[1][k], 0);
+    EXPECT_EQ(slot(s).InactiveMark, 0);
+    EXPECT_EQ(std::count(slot(s).MissedGameDates.begin(), slot(s).MissedGameDates.end(), 1109), 0);
+    EXPECT_EQ(slot(s).MissedGameDates[8], 1110);
+
+    // Scratched again in the game: he leaves every line and today goes into the first free entry.
+    load.sides.LineMembership[2][1][k] = 1;
+    load.sides.PairMembership[5][1][k] = 2;
+    w->screen().SelectedSlot = s;
+    team::ui::ActiveInactiveMenu_Click(*w);
+    EXPECT_EQ(load.sides.AvailableFlags[1][k], 1);
+    EXPECT_EQ(slot(s).InactiveMark, 99);
+    EXPECT_EQ(load.sides.LineMembership[2][1][k], 0);
+    EXPECT_EQ(load.sides.PairMembership[5][1][k], 0);
+    EXPECT_EQ(slot(s).MissedGameDates[0], 1109);
+}
+
+TEST_F(RosterWindowAdminTest, ActiveInactiveInALeagueGameRefusesAPlayerOutsideHisActiveSpan) {
+    const int s = teamSlot(false);
+    const auto k = static_cast<std::size_t>(s);
+    core::TeamLoad& load = ctx->load;
+    load.sides.GameInProgress = true;
+    load.sides.GameKind = "L";
+    load.league.Rules.LeagueRules.UseTransactionDates = 1;
+    load.GameMonth = 11;
+    load.GameDay = 9;
+    load.sides.ActiveFlags[1][k] = 1;
+    load.sides.AvailableFlags[1][k] = 1;
+    slot(s).InjuryReturnMonth = 0;
+    slot(s).ActiveStartMonth = 11;
+    slot(s).ActiveStartDay = 10;  // joins the day after
+    slot(s).ActiveEndMonth = 12;
+    slot(s).ActiveEndDay = 31;
+    w->screen().SelectedSlot = s;
+    team::ui::ActiveInactiveMenu_Click(*w);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].title.toStdString(), "Not Available Today!");
+    EXPECT_TRUE(dialogs.shown[0].text.endsWith(" is not available for this date!"));
+    EXPECT_EQ(load.sides.AvailableFlags[1][k], 1);
+}
+
+TEST_F(RosterWindowAdminTest, AltROpensTheRatingsAdjustmentOnlyWithTheDeveloperTools) {
+    w->show();
+    bool reachable = false;
+    w->ReportHooks.DeveloperToolsReachable = [&reachable] { return reachable; };
+    team::ui::AltRCommand_Click(*w);
+    EXPECT_FALSE(w->RatingsAdjustmentFrame->isVisible());
+    reachable = true;
+    w->AltRCommand->click();
+    ASSERT_TRUE(w->RatingsAdjustmentFrame->isVisible());
+
+    const int s = teamSlot(false);
+    slot(s).DefenseRating = 40;
+    const auto button = [&](const QString& caption) {
+        for (QPushButton* b : w->RatingsAdjustmentFrame->findChildren<QPushButton*>())
+            if (b->text() == caption) return b;
+        return static_cast<QPushButton*>(nullptr);
+    };
+    ASSERT_NE(button("Defense +1"), nullptr);
+    button("Defense +1")->click();
+    EXPECT_EQ(slot(s).DefenseRating, 41);
+    button("Hide")->click();
+    EXPECT_FALSE(w->RatingsAdjustmentFrame->isVisible());
+    EXPECT_TRUE(w->isVisible());
+    w->AltRCommand->click();
+    button("CANCEL!")->click();
+    EXPECT_FALSE(w->isVisible());
+}
+
+TEST_F(RosterWindowAdminTest, DraftPlayerOpensTheDraftRoomForTheShownTeamOutsideAGame) {
+    std::vector<int> teams;
+    w->ReportHooks.OpenDraftRoom = [&](QWidget* parent, int team) {
+        EXPECT_EQ(parent, w.get());
+        teams.push_back(team);
+    };
+    team::ui::DRAFTMENU_Click(*w);
+    EXPECT_EQ(teams, std::vector<int>{1});
+    EXPECT_EQ(ctx->load.CurrentTeam, 1);
+
+    ctx->load.sides.GameInProgress = true;
+    team::ui::DRAFTMENU_Click(*w);
+    EXPECT_EQ(teams.size(), 1u) << "refused during a game";
+    ctx->load.sides.GameInProgress = false;
+
+    for (int s = 1; s <= 50; ++s) slot(s).TeamNumber = 1;
+    team::ui::DRAFTMENU_Click(*w);
+    EXPECT_EQ(teams.size(), 1u);
+    ASSERT_FALSE(dialogs.shown.empty());
+    EXPECT_TRUE(dialogs.shown.back().text.endsWith(" has a full roster!"));
+}
+
+}  // namespace

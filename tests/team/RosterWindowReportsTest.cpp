@@ -1,0 +1,171 @@
+// The roster window's "Reports" menu offscreen on a team of the sample league: each entry hands
+// its report to the router under its kind.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <filesystem>
+
+#include "core/records/HistoryFiles.h"
+#include "core/settings/WordLists.h"
+#include "platform/qt/Dialogs.h"
+#include "platform/qt/GridView.h"
+#include "support/QtTestApp.h"
+#include "team/SampleTeamWindow.h"
+#include "team/reports/TeamGameList.h"
+#include "team/ui/RosterWindow.h"
+
+namespace {
+
+struct RosterWindowReportsTest : pelvane::test::SampleTeamWindow {
+    struct Shown {
+        std::string kind;
+        std::vector<std::string> lines;
+        bool holdNews;
+    };
+    std::vector<Shown> shown;
+
+    void SetUp() override {
+        openSampleLeague();
+        core::LoadInjuryNames(settings.Words);
+        loadFirstTeam();
+    }
+    std::unique_ptr<team::ui::RosterWindow> open() {
+        auto w = std::make_unique<team::ui::RosterWindow>(ctx->load, settings, months, [] {});
+        w->ReportHooks.ShowReport = [this](QWidget*, const std::string& kind,
+                                           const std::vector<std::string>& lines, bool holdNews) {
+            shown.push_back({kind, lines, holdNews});
+        };
+        w->Form_Activate();
+        return w;
+    }
+};
+
+TEST_F(RosterWindowReportsTest, EachEntryRoutesItsKindAndHoldsTheNewsWhereItShould) {
+    auto w = open();
+    struct Case {
+        void (team::ui::RosterWindow::*click)();
+        const char* kind;
+        bool holdNews;
+    };
+    const Case cases[] = {{&team::ui::RosterWindow::RosterReportMenu_Click, "ROSTER", false},
+                          {&team::ui::RosterWindow::SalaryReportMenu_Click, "SALARY", true},
+                          {&team::ui::RosterWindow::DraftReportMenu_Click, "DRAFTLOG", true},
+                          {&team::ui::RosterWindow::GamePlanReportMenu_Click, "GAMEPLAN", false},
+                          {&team::ui::RosterWindow::CurrentInjuriesMenu_Click, "DATABASE", false},
+                          {&team::ui::RosterWindow::InjuryHistoryMenu_Click, "INJURIES", false},
+                          {&team::ui::RosterWindow::RealVsReplayMenu_Click, "REALVSREPLAY", true}};
+    for (const Case& c : cases) {
+        shown.clear();
+        ((*w).*c.click)();
+        ASSERT_EQ(shown.size(), 1u) << c.kind;
+        EXPECT_EQ(shown[0].kind, c.kind);
+        EXPECT_EQ(shown[0].holdNews, c.holdNews) << c.kind;
+        EXPECT_FALSE(shown[0].lines.empty()) << c.kind;
+    }
+    // The roster report prints the grid as shown: its heading row and one line per listed player.
+    shown.clear();
+    w->RosterReportMenu_Click();
+    EXPECT_EQ(static_cast<int>(shown[0].lines.size()), 2 + w->screen().RosterGrid.rows());
+    // The injury history file is made when the league has none yet.
+    EXPECT_TRUE(std::filesystem::exists(ctx->league.LeagueFolder / "HkInjuryHistory"));
+}
+
+TEST_F(RosterWindowReportsTest, RealVersusReplayIsRefusedWhereRealStatisticsAreHidden) {
+    ctx->league.Rules.LeagueRules.HideRealStats = 1;
+    auto w = open();
+    platform::qt::ScopedScriptedDialogs dialogs;
+    w->RealVsReplayMenu_Click();
+    EXPECT_TRUE(shown.empty());
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text, "Real Stat Are Hidden For This League!");
+    EXPECT_EQ(dialogs.shown[0].title, "Real Stat Are Hidden For This League!");
+}
+
+}  // namespace
+
+namespace {
+
+core::GameRecord playedGame(int visitor, int home, const std::string& box) {
+    core::GameRecord g;
+    g.VisitorTeam = static_cast<std::int16_t>(visitor);
+    g.HomeTeam = static_cast<std::int16_t>(home);
+    g.VisitorScore = 2;
+    g.HomeScore = 3;
+    g.Month = 2;
+    g.Day = 9;
+    g.BoxFile = box;
+    g.Status = "P";
+    return g;
+}
+
+TEST_F(RosterWindowReportsTest, GamesTabListsTheTeamsGamesAndOpensAPlayedOnesBoxScore) {
+    ctx->league.PlayedGames = {playedGame(2, 3, "BOX1.BOX"), playedGame(2, 1, "BOX2.BOX  ")};
+    core::GameRecord unplayed = playedGame(1, 3, "");
+    unplayed.Status = "U";
+    ctx->league.ScheduleGames = {unplayed};
+    std::vector<std::string> opened;
+    auto w = open();
+    w->ReportHooks.ShowBoxScore = [&](QWidget*, const std::string& box) { opened.push_back(box); };
+    w->SSTab1_Click(team::kGamesTab);
+    EXPECT_TRUE(w->GamesBox->isVisibleTo(w.get()));
+    EXPECT_FALSE(w->RosterGrid->isVisibleTo(w.get()));
+    ASSERT_EQ(w->BoxList->count(), 2);
+    EXPECT_EQ(w->BoxListPlayedCount, 1);
+    EXPECT_EQ(w->HeaderLabel->text().toStdString(), team::kGameListHeader);
+    EXPECT_EQ(w->BoxList->item(0)->text().mid(24, 12).toStdString(), " W 3-2      ");
+
+    platform::qt::ScopedScriptedDialogs dialogs;
+    w->BoxList_DblClick(1);  // a game still to play: nothing, silently
+    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(dialogs.beeps, 0);
+    w->BoxList_DblClick(0);
+    EXPECT_EQ(opened, std::vector<std::string>{"BOX2.BOX"});
+    EXPECT_EQ(w->BoxListSelectedRow, 0);
+    // The first rebuild after a box score keeps the list; the next one rebuilds it.
+    ctx->league.PlayedGames.push_back(playedGame(1, 3, "BOX3.BOX"));
+    w->DisplayBoxList();
+    EXPECT_EQ(w->BoxList->count(), 2);
+    w->DisplayBoxList();
+    EXPECT_EQ(w->BoxList->count(), 3);
+    // No box score while a game is being played.
+    ctx->sides->GameInProgress = true;
+    w->BoxList_DblClick(0);
+    EXPECT_EQ(dialogs.beeps, 1);
+    EXPECT_EQ(opened.size(), 1u);
+    ctx->sides->GameInProgress = false;
+}
+
+TEST_F(RosterWindowReportsTest, HistoryTabShowsTheTeamsSeasonsOfTheChosenEncyclopedia) {
+    const std::filesystem::path folder = tmp.path() / "encyclopedia";
+    std::filesystem::create_directories(folder);
+    settings.SetupData.EncyclopediaNames[1] = "Classic";
+    settings.SetupData.EncyclopediaSlot = 2;
+    core::TeamRecord season = ctx->league.Teams[1];
+    season.SeasonYear = 1999;
+    season.ReplayWins = 41;
+    season.ReplayLosses = 41;
+    season.TeamStatsA[0].LeadIntegers[2] = 246;
+    core::TeamRecord earlier = season;
+    earlier.SeasonYear = 1990;
+    core::appendTeamSeasons(folder / "Classic-Team", {season, earlier});
+    auto w = open();
+    w->EncyclopediaFolder = folder;
+    int chosen = 0;
+    w->ReportHooks.ChooseEncyclopedia = [&](int slot) { chosen = slot; };
+    w->SSTab1_Click(team::kHistoryTab);
+    EXPECT_TRUE(w->HistoryBox->isVisibleTo(w.get()));
+    EXPECT_EQ(w->EncyclopediaList->currentIndex(), 1);
+    const platform::Grid& g = w->Grid->grid();
+    ASSERT_EQ(g.rows(), 3);
+    EXPECT_EQ(g.text(1, 0), "1990");
+    EXPECT_EQ(g.text(2, 8), "3.00");
+    w->TeamStatsTypeList->setCurrentIndex(1);  // "Totals"
+    EXPECT_EQ(w->Grid->grid().text(2, 8), "246");
+    // Another encyclopedia: the choice is handed on and the grid shows that one's (none here).
+    w->EncyclopediaList_Click(0);
+    EXPECT_EQ(chosen, 1);
+}
+
+}  // namespace

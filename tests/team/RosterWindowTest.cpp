@@ -1,0 +1,244 @@
+// The roster window offscreen on a team of the sample league.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QSignalSpy>
+#include <filesystem>
+
+#include "core/records/PlayerFile.h"
+#include "core/teamload/TeamLoad.h"
+#include "platform/Paths.h"
+#include "platform/RecordFile.h"
+#include "platform/Text.h"
+#include "platform/qt/Dialogs.h"
+#include "platform/qt/GridView.h"
+#include "support/FixtureLeague.h"
+#include "support/QtTestApp.h"
+#include "support/SmallScreen.h"
+#include "support/TempFolder.h"
+#include "team/SampleTeamWindow.h"
+#include "team/ui/RosterWindow.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct RosterWindowTest : pelvane::test::SampleTeamWindow {
+    void SetUp() override {
+        openSampleLeague();
+        core::LoadStatCategoryLabels(settings.Words);
+        core::LoadInjuryNames(settings.Words);
+        core::FillUnitAndCrowdNames(settings.Words);
+        settings.SetupData.RosterDisplayOption = 1;
+        loadFirstTeam();
+    }
+    std::unique_ptr<team::ui::RosterWindow> open() {
+        auto w =
+            std::make_unique<team::ui::RosterWindow>(ctx->load, settings, months, [this] { ++setupSaves; });
+        w->Form_Activate();
+        return w;
+    }
+    std::vector<int> rows(team::ui::RosterWindow& w) {
+        std::vector<int> listed;
+        for (int r = 1; r <= w.screen().ListedSlotCount; ++r)
+            listed.push_back(w.screen().ListedSlots[static_cast<std::size_t>(r)]);
+        return listed;
+    }
+    platform::Bytes playerFile() {
+        return platform::readWholeFile(platform::findInFolder(tmp.path() / "league", "HKPLAYER"));
+    }
+};
+
+TEST_F(RosterWindowTest, CaptionTeamLabelAndCounts) {
+    core::TeamRecord& tr = ctx->league.Teams[1];
+    tr.ReplayWins = 30;
+    tr.ReplayLosses = 20;
+    tr.ReplayOvertimeLosses = 5;
+    auto w = open();
+    const std::string city = platform::TrimSpaces(tr.City);
+    EXPECT_EQ(w->windowTitle().toStdString(), city + " Roster");
+    const std::string label = w->TeamLabel->text().toStdString();
+    EXPECT_EQ(label.rfind(" " + std::to_string(tr.SeasonYear) + "-", 0), 0u) << label;
+    EXPECT_NE(label.find(city + " " + platform::TrimSpaces(tr.Nickname) + "  30-20-"), std::string::npos)
+        << label;
+    EXPECT_FALSE(w->SkatersAndGoaliesLabel->text().isEmpty());
+    // Goals per game with the league ranks, one line each.
+    const std::string goals = w->screen().header.GfGaLabel;
+    EXPECT_EQ(goals.rfind("GF ", 0), 0u) << goals;
+    EXPECT_NE(goals.find(")\rGA "), std::string::npos) << goals;
+    EXPECT_TRUE(w->GfGaLabel->isVisibleTo(w.get()));
+    // Every listed row belongs to the team and the grid has the stats view's columns.
+    EXPECT_EQ(w->RosterGrid->grid().cols(), 23);
+    for (int slot : rows(*w)) EXPECT_EQ(ctx->sides->SidePlayers[1][slot].TeamNumber, 1);
+}
+
+TEST_F(RosterWindowTest, HeaderSortsDescendingThenAscendingAndTheChoiceComesBack) {
+    auto w = open();
+    const auto goals = [&](int slot) { return ctx->sides->SidePlayers[1][slot].stats(1).Goals; };
+    w->RosterGridHeader_Click(5);
+    const std::vector<int> down = rows(*w);
+    for (std::size_t i = 1; i < down.size(); ++i) EXPECT_GE(goals(down[i - 1]), goals(down[i]));
+    w->RosterGridHeader_Click(5);
+    const std::vector<int> up = rows(*w);
+    for (std::size_t i = 1; i < up.size(); ++i) EXPECT_LE(goals(up[i - 1]), goals(up[i]));
+    EXPECT_GE(setupSaves, 2);
+    EXPECT_EQ(settings.SetupData.RosterSortColumns[0], 5);
+    w->OkCommand_Click();
+
+    auto again = open();
+    const std::vector<int> reopened = rows(*again);
+    for (std::size_t i = 1; i < reopened.size(); ++i) EXPECT_GE(goals(reopened[i - 1]), goals(reopened[i]));
+    // A click on a row selects the player shown there.
+    again->RosterGrid_Click(2);
+    EXPECT_EQ(again->screen().SelectedSlot, reopened[1]);
+}
+
+TEST_F(RosterWindowTest, ExitSavesTheTeamAndOnlyTheChangedPlayerBytesChange) {
+    auto w = open();
+    w->OkCommand_Click();
+    const platform::Bytes before = playerFile();
+
+    auto again = open();
+    const int slot = again->screen().ListedSlots[3];
+    again->RosterGrid_Click(3);
+    again->LineGrid_Press(team::LineGrid::ExtraAttacker, 1, 1, team::MouseButton::Left);
+    again->OkCommand_Click();
+    const platform::Bytes after = playerFile();
+
+    ASSERT_EQ(before.size(), after.size());
+    const std::size_t record = static_cast<std::size_t>(ctx->sides->SidePlayers[1][slot].PlayerNumber - 1) *
+                               1500;  // record n is player n
+    std::vector<std::size_t> changed;
+    for (std::size_t i = 0; i < after.size(); ++i)
+        if (before[i] != after[i]) changed.push_back(i);
+    ASSERT_FALSE(changed.empty());
+    for (std::size_t i : changed) {
+        // The new first place of the extra-attacker order, and the player who held it before.
+        EXPECT_EQ(i % 1500, 763u) << i;
+    }
+    EXPECT_EQ(after[record + 763], 15);
+}
+
+TEST_F(RosterWindowTest, DressedListSavedDuringAGameGoesToThePlanFileAtOnce) {
+    auto w = open();
+    ctx->sides->GameInProgress = true;
+    platform::qt::ScopedScriptedDialogs dialogs;
+    const auto planFile = [&] {
+        return platform::readWholeFile(platform::findInFolder(tmp.path() / "league", "HKgameplan"));
+    };
+    const platform::Bytes before = planFile();
+    w->SaveCurrentActivesAsDressedListSub_Click(3);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text.toStdString(), "Dressed List 3 Saved!");
+    const platform::Bytes after = planFile();
+    ASSERT_EQ(before.size(), after.size());
+    int dressed = 0;
+    for (int slot = 1; slot <= 50; ++slot) dressed += after[31190 + 5 * (slot - 1) + 2];  // team 1's record
+    EXPECT_GT(dressed, 15);
+    for (std::size_t i = 0; i < after.size(); ++i)
+        if (before[i] != after[i]) {
+            EXPECT_TRUE(i >= 31190 && i < 31440) << i;
+        }
+}
+
+TEST_F(RosterWindowTest, PreferencesAreSavedAsTheyChange) {
+    auto w = open();
+    w->SSTab1_Click(team::kGoaliesTab);
+    EXPECT_EQ(settings.SetupData.RosterTab, team::kGoaliesTab);
+    EXPECT_EQ(w->RosterGrid->grid().text(0, 5), "Rate");
+    w->PhotosCheck_Click(true);
+    w->LineUsageCheck_Click(true);
+    EXPECT_EQ(settings.SetupData.ShowPhotoBar, 0);
+    EXPECT_EQ(settings.SetupData.RosterSetting, 1);
+    w->DisplayOption_Click(4);
+    w->SSTab1_Click(team::kSkatersTab);
+    EXPECT_EQ(w->RosterGrid->grid().text(0, 7), "Current Lines");
+    EXPECT_GE(setupSaves, 5);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RosterWindowTest, PhotoBarOnThePlayerTabsOnlyAndExclusiveWithTheUsageBox) {
+    auto w = open();
+    w->PhotosCheck_Click(true);
+    EXPECT_TRUE(w->PlayerPhotoBox->isVisibleTo(w.get()));
+    EXPECT_TRUE(w->PlayerImage[1]->isVisibleTo(w.get()));  // a generic picture where no photo exists
+    w->SSTab1_Click(team::kUsageTab);
+    EXPECT_FALSE(w->PlayerPhotoBox->isVisibleTo(w.get()));
+    w->SSTab1_Click(team::kSkatersTab);
+    w->LineUsageCheck_Click(true);
+    EXPECT_FALSE(w->PlayerPhotoBox->isVisibleTo(w.get()));
+    EXPECT_TRUE(w->LineupStrategyBox->isVisibleTo(w.get()));
+    EXPECT_EQ(settings.SetupData.ShowPhotoBar, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The roster grid's columns are fitted to the grid's width, which is known only once the window
+// is shown at its size; a wider window gives the player names more room.
+TEST_F(RosterWindowTest, ColumnsFollowTheGridsWidthOnceShown) {
+    auto w = open();
+    w->resize(600, 700);
+    w->show();
+    QApplication::processEvents();
+    const int narrow = w->RosterGrid->columnWidth(3);
+    w->resize(1400, 900);
+    QApplication::processEvents();
+    EXPECT_GT(w->RosterGrid->columnWidth(3), narrow);
+    w->hide();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RosterWindowTest, DoubleClickOnAPlayerRowAsksForHisCard) {
+    auto w = open();
+    std::vector<std::pair<int, int>> asked;
+    QObject::connect(w.get(), &team::ui::RosterWindow::playerCardRequested,
+                     [&](int side, int slot) { asked.emplace_back(side, slot); });
+    const std::vector<int> listed = rows(*w);
+    ASSERT_GE(listed.size(), 2u);
+    emit w->RosterGrid->cellDoubleClicked(2, 3);
+    emit w->RosterGrid->cellDoubleClicked(0, 3);  // the header row sorts, it opens nothing
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], std::make_pair(w->screen().side(), listed[1]));
+    EXPECT_EQ(w->screen().SelectedSlot, listed[1]);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RosterWindowTest, HockeyCardsAskForTheCardsOfTheListOnThePlayerTabsOnly) {
+    auto w = open();
+    platform::qt::ScopedScriptedDialogs dialogs;
+    QSignalSpy asked(w.get(), &team::ui::RosterWindow::hockeyCardsRequested);
+    for (int tab : {team::kSkatersTab, team::kMetricsTab, team::kHistoryTab, team::kGamesTab}) {
+        w->SSTab1_Click(tab);
+        const int before = static_cast<int>(asked.size());
+        w->HockeyCardsCommand_Click();
+        EXPECT_EQ(static_cast<int>(asked.size()) - before, tab < team::kHistoryTab ? 1 : 0) << tab;
+    }
+    EXPECT_EQ(dialogs.beeps, 2);
+}
+
+}  // namespace
+
+namespace {
+
+// The roster opens within a 1366 x 768 screen; its grids scroll rather than push the window past it.
+TEST_F(RosterWindowTest, FitsASmallScreen) {
+    auto w = open();
+    w->show();
+    QApplication::processEvents();
+    pelvane::test::ExpectFitsSmallScreen(*w);
+}
+
+}  // namespace

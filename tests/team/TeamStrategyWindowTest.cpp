@@ -1,0 +1,272 @@
+// The team strategy window offscreen on a team of the sample league.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <filesystem>
+
+#include "core/teamload/DefaultStrategy.h"
+#include "core/teamload/TeamLoadPhases.h"
+#include "platform/RecordFile.h"
+#include "platform/Text.h"
+#include "platform/qt/Dialogs.h"
+#include "platform/qt/GridView.h"
+#include "support/FixtureLeague.h"
+#include "support/QtTestApp.h"
+#include "support/SmallScreen.h"
+#include "support/TempFolder.h"
+#include "team/SampleTeamWindow.h"
+#include "team/ui/TeamStrategyWindow.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct TeamStrategyWindowTest : pelvane::test::SampleTeamWindow {
+    std::vector<std::pair<int, team::SideStrategyValues>> applied;
+
+    void SetUp() override {
+        openSampleLeague();
+        loadFirstTeam();
+    }
+    core::GamePlanRecord& plan() { return ctx->league.Plans[1]; }
+    std::unique_ptr<team::ui::TeamStrategyWindow> open() {
+        team::ui::StrategyWindowHooks hooks;
+        hooks.SaveSetup = [this] { ++setupSaves; };
+        hooks.ApplySideStrategy = [this](int side, const team::SideStrategyValues& v) {
+            applied.push_back({side, v});
+        };
+        hooks.Today = [] { return std::array<int, 3>{11, 5, 2025}; };
+        auto w = std::make_unique<team::ui::TeamStrategyWindow>(ctx->load, settings, months, hooks);
+        w->Form_Activate();
+        return w;
+    }
+};
+
+TEST_F(TeamStrategyWindowTest, AllZeroPlanShowsTheDefaultsWithTheInitialForecheckCaptions) {
+    plan() = core::GamePlanRecord{};
+    auto w = open();
+    // The default plan went in; the forecheck scroll already stood at 4, so its captions stay.
+    EXPECT_EQ(plan().Forecheck, 4);
+    EXPECT_EQ(w->ForecheckLabel->text(), "Forecheck: 1 - 2");
+    EXPECT_EQ(w->ForecheckText->text(), "1 to 2 forecheckers used (balanced system)");
+    EXPECT_EQ(w->PKdzAggressivenessScroll->value(), 2);
+    EXPECT_EQ(w->PKdzAggressivenessText->text(),
+              "Slightly lower opponent shooting %. Lower potential turnovers.");
+    EXPECT_TRUE(w->OffenseOptions[0]->isChecked());
+    // The default plan's third-period checks: under 5 minutes both trailing, under 10 by two.
+    EXPECT_TRUE(w->IncreaseForecheckTrailingOneCheck[1]->isChecked());
+    EXPECT_TRUE(w->IncreaseForecheckTrailingTwoCheck[1]->isChecked());
+    EXPECT_TRUE(w->IncreaseForecheckTrailingTwoCheck[2]->isChecked());
+    EXPECT_FALSE(w->IncreaseForecheckTrailingOneCheck[2]->isChecked());
+    EXPECT_EQ(w->windowTitle().toStdString().find(" - Strategy") != std::string::npos, true);
+}
+
+TEST_F(TeamStrategyWindowTest, EscSavesTheControlsIntoThePlan) {
+    auto w = open();
+    w->ForecheckScroll->setValue(6);
+    EXPECT_EQ(w->ForecheckLabel->text(), "Forecheck: 2-3");
+    w->OffenseOptions[1]->setChecked(true);
+    w->PullTrailingByOneScroll->setValue(119);
+    EXPECT_EQ(w->PullTrailingByOneLabel->text(), "Under 1:59");
+    w->BalancedMatchingOption->setChecked(true);
+    w->StartingFWDLineList->setCurrentIndex(2);
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(w.get(), &esc);
+    EXPECT_EQ(plan().Forecheck, 6);
+    EXPECT_EQ(plan().OffensiveSystem, 1);
+    EXPECT_EQ(plan().PullTrailingByOne, 119);
+    EXPECT_EQ(core::PlanImageByte(plan(), core::kBalancedMatchingOffset), 255);
+    EXPECT_EQ(plan().StartingLine, 3);
+    EXPECT_TRUE(applied.empty());  // no game: the per-side copies are left alone
+    EXPECT_FALSE(w->isVisible());
+}
+
+TEST_F(TeamStrategyWindowTest, CancelDropsTheControlsButKeepsGridClicks) {
+    auto w = open();
+    plan().LineForecheck[0] = 7;
+    w->LineGrid_Click(team::LineStrategyGrid::Lines, 1, 7);  // "3" steps round to "0"
+    EXPECT_EQ(plan().LineForecheck[0], 1);
+    EXPECT_EQ(w->LinesGrid->grid().text(1, 7), "0");
+    const int before = plan().Forecheck;
+    w->ForecheckScroll->setValue(before == 7 ? 1 : 7);
+    w->Command3_Click();
+    EXPECT_EQ(plan().Forecheck, before);
+    EXPECT_EQ(plan().LineForecheck[0], 1);
+}
+
+TEST_F(TeamStrategyWindowTest, ExportWritesTheTeamsPlanFile) {
+    platform::qt::ScopedScriptedDialogs dialogs;
+    auto w = open();
+    w->ExportGamePlanMENU_Click();
+    const std::string city = platform::TrimSpaces(ctx->league.Teams[1].City);
+    const fs::path file = tmp.path() / "league" / (city + " 11-05-2025 Hockey.coa");
+    ASSERT_TRUE(fs::exists(file));
+    EXPECT_EQ(fs::file_size(file), 32000u);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_TRUE(dialogs.shown[0].text.startsWith(
+        QString::fromStdString("The file " + city + " 11-05-2025 Hockey.coa")));
+    // The record's team number is the team's.
+    const platform::Bytes bytes = platform::readWholeFile(file);
+    EXPECT_EQ(bytes[0] | (bytes[1] << 8), 1);
+}
+
+TEST_F(TeamStrategyWindowTest, DuringAGameToolsAreOffAndSaveUpdatesTheSide) {
+    ctx->sides->GameInProgress = true;
+    auto w = open();
+    EXPECT_FALSE(w->ToolsMenu->isEnabled());
+    EXPECT_EQ(w->ShadowOpponentList[1]->currentText(), "Not Available");
+    EXPECT_FALSE(w->ShadowPlayerLists[0][3]->isEnabled());
+    EXPECT_FALSE(w->NoShadowLabel->isHidden());
+    w->ForecheckScroll->setValue(2);
+    w->SaveCommand_Click();
+    ASSERT_EQ(applied.size(), 1u);
+    EXPECT_EQ(applied[0].first, 1);
+    EXPECT_EQ(applied[0].second.Forecheck, 2);
+}
+
+TEST_F(TeamStrategyWindowTest, TabPreferenceIsRepairedAndKept) {
+    settings.SetupData.StrategyTab = 7;
+    auto w = open();
+    EXPECT_EQ(settings.SetupData.StrategyTab, 1);
+    EXPECT_EQ(setupSaves, 1);
+    EXPECT_EQ(w->SSTab1->currentIndex(), 1);
+    w->SSTab1->setCurrentIndex(4);
+    EXPECT_EQ(settings.SetupData.StrategyTab, 4);
+    EXPECT_EQ(setupSaves, 2);
+}
+
+TEST_F(TeamStrategyWindowTest, DailyScratchAsksToUseDailyLineupsOnSave) {
+    platform::qt::ScopedScriptedDialogs dialogs;
+    plan().UseDailyDressed = 0;
+    auto w = open();
+    ASSERT_GE(w->daily().RowCount, 1);
+    const int slot = w->daily().GridRowSlots[1];
+    const int code = w->daily().dateCode();
+    const std::string before = w->daily().Grid.text(1, 0);
+    w->Grid_Click(1, 0);
+    core::PlayerRecord& p = ctx->sides->SidePlayers[1][slot];
+    const bool scratched =
+        std::find(p.MissedGameDates.begin(), p.MissedGameDates.end(), code) != p.MissedGameDates.end();
+    EXPECT_EQ(scratched, before == "Dress");
+    EXPECT_TRUE(w->DailyLineupsChanged);
+    dialogs.answers.push_back(platform::qt::Answer::Yes);
+    w->SaveCommand_Click();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].title, "Daily Lineups Not Selected!");
+    EXPECT_EQ(plan().UseDailyDressed, 1);
+}
+
+TEST_F(TeamStrategyWindowTest, ShadowOpponentListsItsDressedSkaters) {
+    auto w = open();
+    const int opponent = 2;
+    int item = -1;
+    for (int i = 0; i < w->ShadowOpponentList[3]->count(); ++i)
+        if (w->ShadowOpponentList[3]->itemText(i).trimmed().toStdString() ==
+            platform::TrimSpaces(ctx->league.Teams[opponent].City))
+            item = i;
+    ASSERT_GT(item, 0);
+    w->ShadowOpponentList_Click(3, item);
+    EXPECT_EQ(plan().ShadowOpponents[2], opponent);
+    EXPECT_EQ(ctx->sides->SideTeam[2], opponent);
+    EXPECT_EQ(ctx->load.CurrentSide, 1);
+    EXPECT_EQ(ctx->load.CurrentTeam, 1);
+    QComboBox* targets = w->ShadowPlayerLists[0][3];
+    ASSERT_GT(targets->count(), 1);
+    EXPECT_EQ(targets->itemText(0), "None");
+    w->ShadowPlayerList_Click(team::ShadowList::Offense1, 3, 1);
+    EXPECT_NE(plan().ShadowOffence[2], 0);
+    // A row without an opponent offers nobody.
+    EXPECT_EQ(w->ShadowPlayerLists[0][1]->count(), 0);
+}
+
+TEST_F(TeamStrategyWindowTest, UsageScrollsWriteAtOnceAndOpeningChangesNothing) {
+    plan().LineUsageShares = {15, 10, 6, 3, 15, 10, 6, 15, 10, 15, 10};
+    auto w = open();
+    EXPECT_EQ(plan().LineUsageShares,
+              (std::array<std::uint8_t, 11>{15, 10, 6, 3, 15, 10, 6, 15, 10, 15, 10}));
+    EXPECT_EQ(w->LineUsagePct[1]->text(), "44%");
+    EXPECT_EQ(w->LineUsageMin[4]->text(), "5 Min");
+    EXPECT_EQ(w->PairUsagePct[1]->text(), "48%");
+    EXPECT_EQ(w->SpecialUsagePct[2]->text(), "40%");
+    w->LineUsageScroll[2]->setValue(25);
+    EXPECT_EQ(plan().LineUsageShares[1], 25);
+    EXPECT_EQ(w->LineUsagePct[2]->text(), "51%");  // 25 of 49
+    EXPECT_EQ(w->PairUsagePct[1]->text(), "48%");
+    w->Command3_Click();  // Cancel keeps what the scroll bar wrote
+    EXPECT_EQ(plan().LineUsageShares[1], 25);
+}
+
+TEST_F(TeamStrategyWindowTest, DefaultQuestionsAnsweredNoChangeNothing) {
+    platform::qt::ScopedScriptedDialogs dialogs;
+    auto w = open();
+    plan().Forecheck = 6;
+    plan().ShadowOpponents[0] = 2;
+    dialogs.answers = {platform::qt::Answer::No, platform::qt::Answer::No};
+    w->DefaultAllTeamStrategiesCommand_Click();
+    w->ClearShadowsCommand_Click();
+    EXPECT_EQ(plan().Forecheck, 6);
+    EXPECT_EQ(plan().ShadowOpponents[0], 2);
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_EQ(dialogs.shown[0].text, "Default All Team Strategies?");
+    dialogs.answers = {platform::qt::Answer::Yes, platform::qt::Answer::Yes};
+    w->DefaultAllTeamStrategiesCommand_Click();
+    w->ClearShadowsCommand_Click();
+    EXPECT_EQ(plan().Forecheck, 4);
+    EXPECT_EQ(w->ForecheckScroll->value(), 4);
+    EXPECT_EQ(plan().ShadowOpponents[0], 0);
+}
+
+TEST_F(TeamStrategyWindowTest, LogoShowsOnlyAPictureOfAKnownKind) {
+    const fs::path logos = tmp.path() / "logos";
+    fs::create_directories(logos);
+    const auto write = [&](const char* name, std::size_t bytes) {
+        platform::writeFileAtomic(logos / name, platform::Bytes(bytes, 0x42));
+    };
+    write("small.bmp", 10);
+    write("logo.png", 200);
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(QString::fromStdString((logos / "team.bmp").string()), "BMP"));
+    struct Case {
+        const char* file;
+        bool shown;
+    };
+    // A 10-byte file and a PNG stay hidden; an unreadable picture too.
+    for (const Case& c : {Case{"small.bmp", false}, Case{"logo.png", false}, Case{"missing.jpg", false},
+                          Case{"team.bmp", true}}) {
+        ctx->league.Teams[1].LogoFile = c.file;
+        team::ui::StrategyWindowHooks hooks;
+        hooks.LogoFolder = logos;
+        team::ui::TeamStrategyWindow w(ctx->load, settings, months, hooks);
+        w.Form_Activate();
+        EXPECT_EQ(!w.TeamImage->isHidden(), c.shown) << c.file;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Every tab of the game plan fits a 1366 x 768 screen: the tallest pages scroll.
+TEST_F(TeamStrategyWindowTest, FitsASmallScreenOnEveryTab) {
+    auto w = open();
+    w->show();
+    auto* tabs = w->findChild<QTabWidget*>();
+    ASSERT_NE(tabs, nullptr);
+    for (int t = 0; t < tabs->count(); ++t) {
+        tabs->setCurrentIndex(t);
+        QApplication::processEvents();
+        SCOPED_TRACE(tabs->tabText(t).toStdString());
+        pelvane::test::ExpectFitsSmallScreen(*w);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,132 @@
+// The player editor window driven through its handlers.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+
+#include "core/teamload/SlotRatingNotes.h"
+#include "platform/qt/Dialogs.h"
+#include "support/QtTestApp.h"
+#include "team/RosterTestTeam.h"
+#include "team/ui/PlayerEditorWindow.h"
+
+namespace {
+
+using pelvane::test::RosterTestTeam;
+using team::EditBox;
+
+struct Editor {
+    RosterTestTeam t;
+    std::unique_ptr<team::ui::PlayerEditorWindow> w;
+    Editor() {
+        pelvane::test::qtTestApp();
+        t.add(1, "Ames").Stats[0].GamesPlayed = 40;
+        t.add(2, "Berg", "00001").Stats[0].GamesPlayed = 12;
+        t.player(2).Stats[1].GamesPlayed = 5;
+        w = std::make_unique<team::ui::PlayerEditorWindow>(t.ctx->load, team::kShowPlayerValue);
+        w->SelectedSlot = 1;
+        w->RosterOrder = {2, 1};
+        w->Form_Activate();
+    }
+    QString text(EditBox b) { return w->box(b)->text(); }
+};
+
+TEST(PlayerEditorWindow, ShowsTheSlotListsTheOrderAndMirrorsTheGoalieBoxes) {
+    Editor e;
+    ASSERT_EQ(e.w->Playerlist->count(), 2);
+    EXPECT_EQ(e.w->Playerlist->item(0)->text().toStdString(), "Berg, Al");
+    EXPECT_EQ(e.text(EditBox::GP).toStdString(), "40");
+    EXPECT_EQ(e.w->gGPtext->text().toStdString(), "40");
+    EXPECT_EQ(e.w->PlayerLabel->text().toStdString(), "Al Ames");
+    e.w->gGPtext->setText("41");
+    EXPECT_EQ(e.text(EditBox::GP).toStdString(), "41");
+    e.w->box(EditBox::Ast)->setText("9");
+    EXPECT_EQ(e.w->gAtext->text().toStdString(), "9");
+}
+
+TEST(PlayerEditorWindow, DatabaseRatingsLabelShowsTheSlotsListing) {
+    core::SlotRatingNotes() = {};
+    Editor e;
+    EXPECT_EQ(e.w->DBratingsLabel->text().toStdString(), "");  // not rated in this run
+    core::SlotRatingNotes()[1][2] = " 0 Off: 7 Def: 5 ";
+    e.w->PlayerList_Click(0);  // to Berg in slot 2
+    EXPECT_EQ(e.w->DBratingsLabel->text().toStdString(), "0 Off: 7 Def: 5");
+    e.w->PlayerList_Click(1);
+    EXPECT_EQ(e.w->DBratingsLabel->text().toStdString(), "");
+}
+
+TEST(PlayerEditorWindow, SwitchesStoreTheShownPlayerAndKindFirst) {
+    Editor e;
+    platform::qt::ScopedScriptedDialogs dialogs;
+    e.w->box(EditBox::GP)->setText("44");
+    e.w->PlayerList_Click(0);  // to Berg: Ames is stored without a question
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(e.t.player(1).Stats[0].GamesPlayed, 44);
+    EXPECT_EQ(e.text(EditBox::GP).toStdString(), "12");
+
+    e.w->Computeropt->setChecked(true);
+    e.w->Computeropt_Click();
+    EXPECT_TRUE(e.w->NotAvailableForReplayLabel->isVisibleTo(e.w.get()));
+    EXPECT_EQ(e.text(EditBox::GP).toStdString(), "5");
+    e.w->box(EditBox::GP)->setText("6");
+    e.w->Realopt->setChecked(true);
+    e.w->Realopt_Click();
+    EXPECT_EQ(e.t.player(2).Stats[1].GamesPlayed, 6);
+    EXPECT_EQ(e.t.player(2).Stats[0].GamesPlayed, 12);
+
+    // With special editing allowed a switch asks first; No drops the typing.
+    e.w->AllStatEditingCheck->setChecked(true);
+    e.w->AllStatEditingCheck_Click(true);
+    EXPECT_TRUE(e.w->Frame2->isEnabled());
+    e.w->box(EditBox::GP)->setText("70");
+    dialogs.answers.push_back(platform::qt::Answer::No);
+    e.w->PlayerList_Click(1);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text.toStdString(), "Save Al Berg?");
+    EXPECT_EQ(e.t.player(2).Stats[0].GamesPlayed, 12);
+}
+
+TEST(PlayerEditorWindow, SaveNeedsAPositionAndCancelAsksFirst) {
+    Editor e;
+    platform::qt::ScopedScriptedDialogs dialogs;
+    for (QCheckBox* c : e.w->PositionCheck) c->setChecked(false);
+    e.w->box(EditBox::Weight)->setText("190");
+    e.w->Command2_Click();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text.toStdString(), "You must specify at least one position!");
+    EXPECT_EQ(dialogs.shown[0].title.toStdString(), "Invalid Data!");
+    EXPECT_NE(e.t.player(1).BodyWeight, 190);
+
+    dialogs.answers.push_back(platform::qt::Answer::No);
+    e.w->show();
+    e.w->Command1_Click();
+    EXPECT_TRUE(e.w->isVisible());
+    e.w->Command1_Click();  // Yes
+    EXPECT_FALSE(e.w->isVisible());
+    EXPECT_NE(e.t.player(1).BodyWeight, 190);
+
+    e.w->PositionCheck[3]->setChecked(true);
+    e.w->Command2_Click();
+    EXPECT_EQ(e.t.player(1).BodyWeight, 190);
+    EXPECT_EQ(e.t.player(1).PlaysDefense, 1);
+}
+
+TEST(PlayerEditorWindow, ToolsFillTheBoxesOrShowTheirMessage) {
+    Editor e;
+    platform::qt::ScopedScriptedDialogs dialogs;
+    e.w->ProjectionAdjustmentCommand_Click(1);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text.toStdString(), "'Allow Special Real Stat Editing' is not selected!");
+    e.w->AllStatEditingCheck->setChecked(true);
+    e.w->ProjectionAdjustmentCommand_Click(1);  // +10 %
+    EXPECT_EQ(e.text(EditBox::GP).toStdString(), "44");
+    EXPECT_EQ(e.w->gGPtext->text().toStdString(), "44");
+    EXPECT_EQ(e.text(EditBox::GWG).toStdString(), "0");
+}
+
+}  // namespace

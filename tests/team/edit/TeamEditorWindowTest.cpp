@@ -1,0 +1,339 @@
+// The team editor window driven through its handlers, dialogs answered by script.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <fstream>
+#include <memory>
+
+#include "core/records/PlayerFile.h"
+#include "core/records/TeamFiles.h"
+#include "platform/Colour.h"
+#include "platform/Text.h"
+#include "platform/qt/Dialogs.h"
+#include "support/FixtureLeague.h"
+#include "support/QtTestApp.h"
+#include "support/RecordingMedia.h"
+#include "support/TempFolder.h"
+#include "team/ui/TeamEditorWindow.h"
+
+namespace {
+
+using team::ui::TeamEditorWindow;
+
+// Three teams on file whose cities sort as 3, 2, 1 by character code.
+struct Editor {
+    pelvane::test::TempFolder dir;
+    pelvane::test::FixtureLeague fx;
+    std::unique_ptr<pelvane::test::FixtureLoadContext> ctx;
+    std::unique_ptr<TeamEditorWindow> w;
+    explicit Editor(const std::string& scope = "LEAGUE", int team = 0,
+                    const team::TeamMediaFolders& folders = {}) {
+        pelvane::test::qtTestApp();
+        fx = pelvane::test::WriteFixtureLeague(dir.path() / "league", 3, 4);
+        ctx = pelvane::test::MakeLoadContext(&fx);
+        ctx->league.Teams[1].City = "zeeland";
+        ctx->league.Teams[2].City = "Bayside";
+        ctx->league.Teams[3].City = "Ashford";
+        core::SaveTeams(fx.folder, ctx->league.Teams);
+        ctx->load.CurrentTeam = team;
+        ctx->load.CurrentSide = 1;
+        if (team > 0) core::LoadTeam(ctx->load);
+        w = std::make_unique<TeamEditorWindow>(ctx->load);
+        w->TeamEditorScope = scope;
+        w->Folders = folders;
+        w->Form_Activate();
+    }
+    core::TeamRecord& team(int n) { return ctx->league.Teams[static_cast<std::size_t>(n)]; }
+    core::TeamRecord fileTeam(int n) {
+        core::League again;
+        core::LoadLeague(again, fx.folder, pelvane::test::FixtureEraTable());
+        return again.Teams[static_cast<std::size_t>(n)];
+    }
+};
+
+TEST(TeamEditorWindow, LeagueScopeListsByCityShowsTheFirstAndSavesEachTeamLeft) {
+    Editor e;
+    ASSERT_EQ(e.w->TeamList->count(), 3);
+    EXPECT_EQ(e.w->TeamList->item(0)->text().toStdString(), "Ashford");
+    EXPECT_EQ(e.w->TeamList->item(2)->text().toStdString(), "zeeland");
+    EXPECT_TRUE(e.w->TeamList->isEnabled());
+    EXPECT_EQ(e.ctx->load.CurrentTeam, 3);
+    EXPECT_EQ(e.w->windowTitle().toStdString(), "Modify Ashford");
+    EXPECT_EQ(e.w->CITYText->text().toStdString(), "Ashford");
+
+    e.w->COACHText->setText("Ines Morrow");
+    e.w->CITYText->setText("");  // walking away keeps the stored city
+    e.w->TeamList->setCurrentRow(1);
+    EXPECT_EQ(e.ctx->load.CurrentTeam, 2);
+    EXPECT_EQ(e.w->CITYText->text().toStdString(), "Bayside");
+    const core::TeamRecord left = e.fileTeam(3);
+    EXPECT_EQ(platform::TrimSpaces(left.CoachName), "Ines Morrow");
+    EXPECT_EQ(platform::TrimSpaces(left.City), "Ashford");
+
+    // Ok writes the team shown; a blank city box keeps its city there too.
+    e.w->CITYText->setText(" ");
+    e.w->ARENAText->setText("North Rink");
+    e.w->Command1_Click();
+    const core::TeamRecord saved = e.fileTeam(2);
+    EXPECT_EQ(platform::TrimSpaces(saved.City), "Bayside");
+    EXPECT_EQ(platform::TrimSpaces(saved.Arena), "North Rink");
+    EXPECT_EQ(saved.Active, 1);
+}
+
+TEST(TeamEditorWindow, TeamScopeStaysOnItsTeamAndTheCloseBoxIsRefused) {
+    platform::qt::ScopedScriptedDialogs dialogs;
+    Editor e("TEAM", 1);
+    EXPECT_FALSE(e.w->TeamList->isEnabled());
+    EXPECT_EQ(e.w->TeamList->count(), 3);
+    e.w->TeamList_Click(0);
+    EXPECT_EQ(e.ctx->load.CurrentTeam, 1);
+    EXPECT_EQ(e.w->CITYText->text().toStdString(), "zeeland");
+    e.w->show();
+    EXPECT_FALSE(e.w->close());
+    EXPECT_EQ(dialogs.beeps, 1);
+    EXPECT_TRUE(e.w->isVisible());
+    e.w->Command2_Click();
+    EXPECT_FALSE(e.w->isVisible());
+}
+
+TEST(TeamEditorWindow, AbbreviationWithARefusedCharacterIsResetToTheCity) {
+    platform::qt::ScopedScriptedDialogs dialogs;
+    Editor e;
+    e.w->ABBREVText->setText("A#");
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text.toStdString(), "Invalid abbreviation!");
+    EXPECT_EQ(e.w->ABBREVText->text().toStdString(), "Ash");
+}
+
+TEST(TeamEditorWindow, ColoursFromTheDialogCancelKeepsAndReverseTwiceRestores) {
+    platform::qt::ScopedScriptedDialogs dialogs;
+    Editor e;
+    core::TeamRecord& t = e.team(3);
+    t.RoadForeColor = platform::Rgb(1, 2, 3);
+    t.RoadBackColor = platform::Rgb(4, 5, 6);
+    t.ThirdColor = platform::Rgb(9, 9, 9);
+    const std::int32_t homeFore = t.HomeForeColor;
+    const std::int32_t homeBack = t.HomeBackColor;
+
+    dialogs.colours = {platform::Rgb(200, 10, 20), std::nullopt, platform::Rgb(0, 128, 0)};
+    e.w->ColourCommand_Click(TeamEditorWindow::HomeFore);
+    e.w->ColourCommand_Click(TeamEditorWindow::HomeBack);  // cancelled
+    e.w->ColourCommand_Click(TeamEditorWindow::Third);
+    // Each dialog opens on the field's colour.
+    EXPECT_EQ(dialogs.colourStarts, (std::vector<std::int32_t>{homeFore, homeBack, platform::Rgb(9, 9, 9)}));
+    EXPECT_EQ(t.HomeForeColor, platform::Rgb(200, 10, 20));
+    EXPECT_EQ(t.HomeBackColor, homeBack);
+    EXPECT_EQ(t.ThirdColor, platform::Rgb(0, 128, 0));
+    EXPECT_TRUE(e.w->TeamLabel->styleSheet().contains("#c80a14"));
+
+    const auto colours = [&t] {
+        return std::make_tuple(t.HomeForeColor, t.HomeBackColor, t.RoadForeColor, t.RoadBackColor,
+                               t.ThirdColor);
+    };
+    const auto before = colours();
+    e.w->ReverseHomeRoadColorsCommand_Click();
+    EXPECT_EQ(t.HomeForeColor, platform::Rgb(1, 2, 3));
+    EXPECT_TRUE(e.w->RoadTeamLabel->styleSheet().contains("#c80a14"));
+    e.w->ReverseHomeRoadColorsCommand_Click();
+    EXPECT_EQ(colours(), before);
+}
+
+TEST(TeamEditorWindow, TeamFontIsStoredByNameAndABlankOneBecomesArial) {
+    platform::qt::ScopedScriptedDialogs dialogs;
+    Editor e;
+    std::string& font = e.ctx->league.Plans[3].TeamFont;
+    struct Case {
+        std::optional<QString> answer;
+        std::string want;
+    };
+    const Case cases[] = {
+        {QString("Some Font Not Installed"), "Some Font Not Installed"},  // kept: replaced only when drawn
+        {std::nullopt, "Some Font Not Installed"},                        // cancel
+        {QString(40, 'F'), std::string(30, 'F')},                         // cut to its field
+        {QString("  "), "Arial"},
+    };
+    for (const Case& c : cases) {
+        dialogs.fonts = {c.answer};
+        e.w->TeamFontCommand_Click();
+        EXPECT_EQ(platform::TrimSpaces(font), c.want);
+    }
+    EXPECT_EQ(e.w->TeamLabel->font().family().toStdString(), "Arial");
+}
+
+TEST(TeamEditorWindow, BaseYearNeedsEraDataAndAsksAboutThePlayers) {
+    platform::qt::ScopedScriptedDialogs dialogs;
+    Editor e;
+    core::TeamRecord& t = e.team(3);
+    auto& side = e.ctx->sides->SidePlayers[1];
+    e.ctx->era.forYear(1950).ProGoalsPerGame = 0;  // games but no goals: no era data
+    const std::int16_t year = t.SeasonYear;
+    e.w->YEARLIST->setCurrentRow(1950 - 1900);
+    e.w->YEARCommand_Click();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text.toStdString(), "You must select a year that already contains era data!");
+    EXPECT_EQ(t.SeasonYear, year);
+
+    side[1].BaseYear = 1999;
+    dialogs.answers = {platform::qt::Answer::No, platform::qt::Answer::Yes};
+    e.w->YEARLIST->setCurrentRow(1980 - 1900);
+    e.w->YEARCommand_Click();
+    EXPECT_EQ(dialogs.shown.back().text.toStdString(), "Change player years to 1980?");
+    EXPECT_EQ(t.SeasonYear, 1980);
+    EXPECT_EQ(side[1].BaseYear, 1999);
+    e.w->YEARLIST->setCurrentRow(1985 - 1900);
+    e.w->YEARCommand_Click();
+    EXPECT_EQ(t.SeasonYear, 1985);
+    EXPECT_EQ(side[1].BaseYear, 1985);
+    EXPECT_EQ(side[50].BaseYear, 1985);
+
+    e.w->YEARLIST->setCurrentRow(-1);
+    e.w->YEARCommand_Click();
+    EXPECT_EQ(dialogs.beeps, 1);
+
+    e.w->SkedScroll->setValue(10);
+    EXPECT_EQ(e.w->SkedLabel->text().toStdString(), "10");
+    EXPECT_EQ(t.ScheduleStrength, 10);
+    EXPECT_EQ(side[7].ScheduleStrength, 10);
+}
+
+TEST(TeamEditorWindow, TypeOptionsShowAndStoreTheLetter) {
+    Editor e;
+    core::TeamRecord& t = e.team(3);
+    const std::pair<const char*, int> cases[] = {{"P", 1}, {"D", 2}, {"C", 3}, {"A", 0}};
+    for (const auto& [letter, option] : cases) {
+        t.TeamKind = letter;
+        e.w->DisplayTeam();
+        for (int i = 1; i <= 3; ++i)
+            EXPECT_EQ(e.w->TeamOption[static_cast<std::size_t>(i)]->isChecked(), i == option) << letter;
+        EXPECT_EQ(t.TeamKind, letter);
+    }
+    e.w->TeamOption[2]->click();
+    EXPECT_EQ(t.TeamKind, "D");
+}
+
+TEST(TeamEditorWindow, LeagueDirectoryKeepsTheUnsavedEdits) {
+    Editor e;
+    e.team(3).ThirdColor = platform::Rgb(7, 7, 7);
+    e.w->COACHText->setText("Unsaved Coach");
+    int shown = 0;
+    e.w->ViewLeagueDirectory = [&] {
+        ++shown;
+        e.team(3) = e.fileTeam(3);  // the report reads the team file again
+    };
+    e.w->LeagueDirectoryMENU_Click();
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(e.team(3).ThirdColor, platform::Rgb(7, 7, 7));
+    EXPECT_EQ(e.w->COACHText->text().toStdString(), "Unsaved Coach");
+}
+
+// A media folder with one logo, one rink picture and three sounds.
+team::TeamMediaFolders mediaFolders(const std::filesystem::path& root) {
+    std::filesystem::create_directories(root);
+    for (const char* f : {"crest.jpg", "rink.bmp", "horn.wav", "cheer.WAV", "song.mp3"})
+        std::ofstream(root / f, std::ios::binary) << std::string(64, 'x');
+    return {root, root, root, root, root, root};
+}
+
+TEST(TeamEditorWindow, PicturesAreAssignedAndDeletedByName) {
+    pelvane::test::TempFolder media;
+    Editor e("LEAGUE", 0, mediaFolders(media.path()));
+    core::TeamRecord& t = e.team(3);
+    QListWidget* logos = e.w->PictureList[static_cast<std::size_t>(team::TeamPicture::Logo)];
+    ASSERT_EQ(logos->count(), 2);
+    logos->setCurrentRow(0);
+    e.w->AssignPictureCommand_Click(team::TeamPicture::Logo);
+    EXPECT_EQ(t.LogoFile, "crest.jpg");
+    EXPECT_EQ(e.w->TeamLogoFrame->title().toStdString(), "Team Logo: crest.jpg");
+    QListWidget* rinks = e.w->PictureList[static_cast<std::size_t>(team::TeamPicture::VerticalIce)];
+    rinks->setCurrentRow(1);
+    e.w->AssignPictureCommand_Click(team::TeamPicture::VerticalIce);
+    EXPECT_EQ(t.VerticalIceFile, "rink.bmp");
+    t.HorizontalIceFile = "flat.jpg";
+    e.w->DeletePictureCommand_Click(team::TeamPicture::VerticalIce);
+    EXPECT_EQ(t.VerticalIceFile, "");
+    EXPECT_EQ(t.HorizontalIceFile, "flat.jpg");
+    e.w->PictureList[static_cast<std::size_t>(team::TeamPicture::Coach)]->setCurrentRow(-1);
+    t.CoachPhotoFile = "old.jpg";
+    e.w->AssignPictureCommand_Click(team::TeamPicture::Coach);  // nothing chosen blanks the field
+    EXPECT_EQ(t.CoachPhotoFile, "");
+
+    // Changing tabs stores the typed names that are not blank and redisplays.
+    e.w->CITYText->setText("");
+    e.w->COACHText->setText("Tab Coach");
+    e.w->IceImageTab->setCurrentIndex(4);
+    EXPECT_EQ(platform::TrimSpaces(t.City), "Ashford");
+    EXPECT_EQ(platform::TrimSpaces(t.CoachName), "Tab Coach");
+    EXPECT_EQ(e.w->CITYText->text().toStdString(), "Ashford");
+}
+
+TEST(TeamEditorWindow, ArenaSoundsAndTheGoalSound) {
+    platform::qt::ScopedScriptedDialogs dialogs;
+    pelvane::test::TempFolder media;
+    Editor e("LEAGUE", 0, mediaFolders(media.path()));
+    core::TeamRecord& t = e.team(3);
+    core::TeamSoundsRecord& sounds = e.ctx->league.TeamSounds[3];
+    ASSERT_EQ(e.w->SoundOptionList[0]->count(), 4);  // the no-sound line and three files
+    ASSERT_EQ(e.w->WavFileList->count(), 2);         // the goal sound plays wave files only
+
+    e.w->SoundEffectList_Click(6);
+    e.w->SoundOptionList[9]->setCurrentIndex(e.w->SoundOptionList[9]->findText("song.mp3"));
+    e.w->SoundOptionList_Click(9);
+    e.w->SoundOptionList[2]->setCurrentIndex(0);
+    e.w->SoundOptionList_Click(2);
+    EXPECT_EQ(platform::TrimSpaces(sounds.sound(6, 9)), "song.mp3");
+    EXPECT_EQ(sounds.sound(6, 2), std::string(50, '-'));
+    e.w->SoundEffectList_Click(0);
+    e.w->SoundEffectList_Click(6);
+    EXPECT_EQ(e.w->SoundOptionList[9]->currentText().toStdString(), "song.mp3");
+
+    dialogs.answers = {platform::qt::Answer::No, platform::qt::Answer::Yes};
+    e.w->DefaultArenaSoundsCommand_Click();
+    EXPECT_EQ(platform::TrimSpaces(sounds.sound(6, 9)), "song.mp3");
+    EXPECT_EQ(dialogs.shown.size(), 1u);
+    e.w->DefaultArenaSoundsCommand_Click();
+    EXPECT_NE(platform::TrimSpaces(sounds.sound(6, 9)), "song.mp3");
+    EXPECT_EQ(dialogs.shown.back().text.toStdString(), "Arena Sounds Reset!");
+
+    e.w->WavFileList->setCurrentRow(-1);
+    e.w->AssignWavCommand_Click();
+    EXPECT_EQ(dialogs.shown.back().text.toStdString(), "You must select a file!");
+    e.w->WavFileList->setCurrentRow(
+        e.w->WavFileList->row(e.w->WavFileList->findItems("horn.wav", Qt::MatchExactly)[0]));
+    e.w->AssignWavCommand_Click();
+    EXPECT_EQ(t.GoalSoundFile, "horn");
+    EXPECT_EQ(e.w->HomeGoalWavFrame->title().toStdString(), "Home Goal Wav(horn.wav)");
+    e.w->DeleteWavCommand_Click();
+    EXPECT_EQ(t.GoalSoundFlag, 0);
+    EXPECT_EQ(e.w->HomeGoalWavFrame->title().toStdString(), "Home Goal Wav(None)");
+}
+
+TEST(TeamEditorWindow, SoundListsPlayTheClickedFile) {
+    pelvane::test::TempFolder media;
+    Editor e("LEAGUE", 0, mediaFolders(media.path()));
+    pelvane::test::RecordingPlayer player;
+    e.w->SoundPlayer = &player;
+    e.w->SoundList_Click(0);  // the no-sound line
+    EXPECT_TRUE(player.played.empty());
+    const int song = e.w->SoundList->row(e.w->SoundList->findItems("song.mp3", Qt::MatchExactly)[0]);
+    e.w->SoundList_Click(song);
+    EXPECT_EQ(player.played, (std::vector<std::string>{"song.mp3"}));
+    EXPECT_EQ(player.volume, 100);
+    player.volume = 40;
+    const int horn = e.w->WavFileList->row(e.w->WavFileList->findItems("horn.wav", Qt::MatchExactly)[0]);
+    e.w->WavFileList_DblClick(horn);
+    EXPECT_EQ(player.played.back(), "horn.wav");
+    EXPECT_EQ(player.volume, 40);  // the test play leaves the volume alone
+    std::filesystem::remove(media.path() / "horn.wav");
+    e.w->WavFileList_DblClick(horn);  // gone since the list was filled: nothing plays
+    EXPECT_EQ(player.played.size(), 2u);
+}
+
+}  // namespace

@@ -1,0 +1,241 @@
+// The draft room driven through its handlers on a fixture league with free agents, the dialogs
+// answered by script.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <fstream>
+#include <iterator>
+
+#include "core/Session.h"
+#include "core/records/PlayerFile.h"
+#include "platform/qt/Dialogs.h"
+#include "platform/qt/GridView.h"
+#include "support/FixtureLeague.h"
+#include "support/QtTestApp.h"
+#include "support/TempFolder.h"
+#include "team/draft/DraftState.h"
+#include "team/ui/DraftRoomWindow.h"
+
+namespace {
+
+using platform::qt::Answer;
+using platform::qt::ScopedScriptedDialogs;
+
+std::string fileBytes(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+struct DraftRoomLeague {
+    pelvane::test::QtTestAppMember app;
+    pelvane::test::TempFolder tmp;
+    pelvane::test::FixtureLeague fx;
+    core::Session session;
+    std::unique_ptr<core::GameSides> sides = std::make_unique<core::GameSides>();
+    int month = 1, day = 1;
+    int setupSaves = 0;
+    std::vector<std::pair<std::string, std::vector<std::string>>> reports;
+    int csvRows = 0;
+    std::vector<std::string> cards;
+
+    DraftRoomLeague() {
+        pelvane::test::FixtureOptions options;
+        options.freeAgents = 6;
+        options.seasonYear = 1977;
+        fx = pelvane::test::WriteFixtureLeague(tmp.path() / "League", 3, 8, options);
+        session.program.Era = pelvane::test::FixtureEraTable();
+        core::LoadLeague(session.league, fx.folder, session.program.Era);
+        session.league.Rules.LeagueRules.DraftEligibility = {0, 9999, 0, 999, 0, 99, 0, 9999};
+    }
+    team::ui::DraftRoomHooks hooks() {
+        team::ui::DraftRoomHooks h;
+        h.SaveSetup = [this] { ++setupSaves; };
+        h.ShowReport = [this](QWidget*, const std::string& kind, const std::vector<std::string>& lines) {
+            reports.emplace_back(kind, lines);
+        };
+        h.ExportCsv = [this](QWidget*, const platform::Grid& g) { csvRows = g.rows(); };
+        h.OpenPlayerCard = [this](QWidget*, const core::PlayerRecord& p) { cards.push_back(p.LastName); };
+        return h;
+    }
+    std::filesystem::path playerFile() const { return fx.folder / core::kPlayerFileName; }
+    int firstAgent() const { return fx.teams * fx.playersPerTeam + 1; }
+};
+
+int rowOf(const platform::Grid& g, int player) {
+    for (int r = 1; r < g.rows(); ++r)
+        if (g.text(r, 0) == std::to_string(player)) return r;
+    return -1;
+}
+
+TEST(DraftRoomWindow, OpeningAndClosingRewritesNoPlayer) {
+    DraftRoomLeague lg;
+    // A free agent of a season the draft cannot place: repaired in memory only.
+    const int odd = lg.firstAgent() + 1;
+    core::PlayerRecord p = core::readPlayer(lg.fx.folder, static_cast<std::size_t>(odd));
+    p.BaseYear = 1905;
+    core::writePlayer(lg.fx.folder, static_cast<std::size_t>(odd), p);
+    const std::string before = fileBytes(lg.playerFile());
+    ScopedScriptedDialogs d;
+    {
+        team::ui::DraftRoomWindow w(lg.session, *lg.sides, lg.month, lg.day, lg.hooks());
+        w.Form_Activate();
+        EXPECT_EQ(w.windowTitle(), "Pelvane Hockey Draft");
+        const platform::Grid& g = w.Grid->grid();
+        EXPECT_EQ(g.rows(), 7);  // the six free agents under the heading row
+        EXPECT_EQ(g.text(1, 0), std::to_string(lg.fx.playerCount));
+        EXPECT_EQ(w.HeaderGrid->grid().text(0, 1), "All Players");
+        EXPECT_EQ(w.TeamList->count(), 3);
+        // Showing a 1977 player converts his hitting in memory only.
+        w.Grid_Click(rowOf(g, lg.firstAgent()));
+        EXPECT_EQ(w.State.SelectedSlot, lg.firstAgent());
+        EXPECT_EQ(w.players()[static_cast<std::size_t>(lg.firstAgent())].HittingFixMarker, 99);
+        EXPECT_FALSE(w.PlayerFrame->title().isEmpty());
+        EXPECT_EQ(w.players()[static_cast<std::size_t>(odd)].BaseYear, 2008);
+        w.Command1_Click();
+    }
+    EXPECT_EQ(fileBytes(lg.playerFile()), before);
+    EXPECT_FALSE(std::filesystem::exists(lg.fx.folder / "TEMPPLAYER"));
+    EXPECT_TRUE(d.shown.empty());
+    // Ok wrote the draft settings with a repaired pause choice and the draft mode.
+    const core::DraftFiles saved = core::LoadDraftFiles(lg.fx.folder);
+    EXPECT_EQ(saved.DraftLogHeader.PauseChoice, 3);
+    EXPECT_EQ(saved.DraftLogHeader.DraftMode, 1);
+}
+
+TEST(DraftRoomWindow, FilterBoxesStoreClampedAndRebuild) {
+    DraftRoomLeague lg;
+    ScopedScriptedDialogs d;
+    team::ui::DraftRoomWindow w(lg.session, *lg.sides, lg.month, lg.day, lg.hooks());
+    w.Form_Activate();
+    EXPECT_EQ(lg.setupSaves, 0);  // activation fills the boxes without storing them
+    w.MinGamesText->setText("256");
+    EXPECT_EQ(lg.session.program.Settings.SetupData.AgentMinGames, 255);
+    EXPECT_EQ(w.Grid->grid().rows(), 1);  // nobody has 256 games
+    w.MaxAgeText->setText("300");
+    EXPECT_EQ(lg.session.program.Settings.SetupData.AgentMaxAge, 255);
+    EXPECT_EQ(lg.setupSaves, 2);
+    w.MinGamesText->setText("");
+    EXPECT_EQ(w.Grid->grid().rows(), 7);
+    w.PositionList->setCurrentIndex(4);  // "Goalies"
+    w.DisplayAgents();
+    EXPECT_LT(w.Grid->grid().rows(), 7);
+}
+
+TEST(DraftRoomWindow, RefusalsSuggestionAndEmptyDraftOrder) {
+    DraftRoomLeague lg;
+    ScopedScriptedDialogs d;
+    team::ui::DraftRoomWindow w(lg.session, *lg.sides, lg.month, lg.day, lg.hooks());
+    w.Form_Activate();
+    w.Command4_Click();
+    w.Command8_Click();
+    w.Command5_Click();
+    w.DraftCommand_Click();
+    ASSERT_EQ(d.shown.size(), 4u);
+    EXPECT_EQ(d.shown[0].text, "You must specify a player!");
+    EXPECT_EQ(d.shown[1].text, "You must specify a player!");
+    EXPECT_EQ(d.shown[2].text, "You must specify a team!");
+    EXPECT_EQ(d.shown[3].text, "You must specify a team!");
+    // A team on the clock: the computer's suggestion is shown, nobody is placed.
+    w.TeamList_Click(0);
+    EXPECT_EQ(w.State.DraftTeamOnClock, w.DraftTeams[0]);
+    EXPECT_FALSE(w.TeamLabel->text().isEmpty());
+    w.Command5_Click();
+    EXPECT_GT(w.State.SelectedSlot, lg.fx.teams * lg.fx.playersPerTeam);
+    EXPECT_EQ(w.players()[static_cast<std::size_t>(w.State.SelectedSlot)].TeamNumber, 999);
+    EXPECT_TRUE(w.PlayerFrame->title().contains(
+        QString::fromStdString(w.players()[static_cast<std::size_t>(w.State.SelectedSlot)].LastName)));
+    // No rounds in the order: the draft is complete at once.
+    w.ContinueCommand_Click();
+    ASSERT_EQ(d.shown.size(), 5u);
+    EXPECT_EQ(d.shown[4].text, "Round-By-Round Draft Is Complete!");
+}
+
+TEST(DraftRoomWindow, ManualSigningAndComputerDraftToTheEnd) {
+    DraftRoomLeague lg;
+    ScopedScriptedDialogs d;
+    team::ui::DraftRoomWindow w(lg.session, *lg.sides, lg.month, lg.day, lg.hooks());
+    w.Form_Activate();
+    // Sign one free agent by hand onto the first team of the list.
+    const int agent = lg.firstAgent();
+    w.TeamList_Click(0);
+    const int team = w.State.DraftTeamOnClock;
+    w.Grid_Click(rowOf(w.Grid->grid(), agent));
+    w.DraftCommand_Click();
+    EXPECT_EQ(core::readPlayer(lg.fx.folder, static_cast<std::size_t>(agent)).TeamNumber, team);
+    EXPECT_EQ(rowOf(w.Grid->grid(), agent), -1);
+    EXPECT_EQ(w.State.SelectedSlot, 0);
+    EXPECT_TRUE(d.shown.empty());
+    // Two rounds of two computer picks each, in one press of Continue Draft.
+    team::draft::DraftState& s = w.State;
+    s.settings().DraftMode = 2;
+    s.settings().RoundCount = 2;
+    for (int round = 1; round <= 2; ++round)
+        for (int pick = 1; pick <= 2; ++pick)
+            s.SetPickTeam(round, pick, w.DraftTeams[static_cast<std::size_t>(pick)]);
+    for (int t : w.DraftTeams) s.settings().DraftGMType[static_cast<std::size_t>(t)] = 1;
+    w.ContinueCommand_Click();
+    ASSERT_EQ(d.shown.size(), 1u);
+    EXPECT_EQ(d.shown[0].text, "Round-By-Round Draft Is Complete!");
+    EXPECT_EQ(w.Grid->grid().rows(), 2);  // one of the six free agents is left
+    const core::DraftFiles saved = core::LoadDraftFiles(lg.fx.folder);
+    for (int round = 1; round <= 2; ++round)
+        for (int pick = 1; pick <= 2; ++pick) {
+            const int player = s.PickPlayer(round, pick);
+            ASSERT_GT(player, 0);
+            EXPECT_EQ(core::readPlayer(lg.fx.folder, static_cast<std::size_t>(player)).TeamNumber,
+                      w.DraftTeams[static_cast<std::size_t>(pick)]);
+        }
+    EXPECT_EQ(saved.DraftLogHeader.RoundCount, 2);
+}
+
+TEST(DraftRoomWindow, DeleteAsksTwice) {
+    DraftRoomLeague lg;
+    ScopedScriptedDialogs d;
+    team::ui::DraftRoomWindow w(lg.session, *lg.sides, lg.month, lg.day, lg.hooks());
+    w.Form_Activate();
+    const int agent = lg.firstAgent();
+    w.Grid_Click(rowOf(w.Grid->grid(), agent));
+    d.answers = {Answer::Yes, Answer::No};
+    w.Command8_Click();
+    EXPECT_EQ(core::readPlayer(lg.fx.folder, static_cast<std::size_t>(agent)).TeamNumber, 999);
+    d.answers = {Answer::No};
+    w.Command8_Click();
+    EXPECT_EQ(d.shown.size(), 3u);
+    d.answers = {Answer::Yes, Answer::Yes};
+    w.Command8_Click();
+    EXPECT_EQ(d.shown.size(), 5u);
+    EXPECT_TRUE(d.shown[4].text.startsWith("Please Confirm..Delete "));
+    EXPECT_EQ(core::readPlayer(lg.fx.folder, static_cast<std::size_t>(agent)).TeamNumber, 0);
+    EXPECT_EQ(rowOf(w.Grid->grid(), agent), -1);
+}
+
+TEST(DraftRoomWindow, ReportCsvAndCardGoThroughTheHooks) {
+    DraftRoomLeague lg;
+    ScopedScriptedDialogs d;
+    team::ui::DraftRoomWindow w(lg.session, *lg.sides, lg.month, lg.day, lg.hooks());
+    w.Form_Activate();
+    w.Command7_Click();
+    ASSERT_EQ(lg.reports.size(), 1u);
+    EXPECT_EQ(lg.reports[0].first, "DATABASE");
+    EXPECT_EQ(lg.reports[0].second.size(), 7u);  // heading and six players
+    EXPECT_EQ(lg.setupSaves, 1);
+    w.CsvCommand_Click();
+    EXPECT_EQ(lg.csvRows, 7);
+    w.ViewPicksList_Click(1);
+    ASSERT_EQ(lg.reports.size(), 2u);
+    EXPECT_EQ(lg.reports[1].first, "DRAFTLOG");
+    w.Grid_Click(1);
+    const int shown = w.State.SelectedSlot;
+    w.Command4_Click();
+    ASSERT_EQ(lg.cards.size(), 1u);
+    EXPECT_EQ(lg.cards[0], w.players()[static_cast<std::size_t>(shown)].LastName);
+    EXPECT_TRUE(d.shown.empty());
+}
+
+}  // namespace

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include "platform/qt/Dialogs.h"
+#include "support/TempFolder.h"
+#include "tests/support/QtTestApp.h"
+#include "tools/ui/AddressBookWindow.h"
+
+namespace {
+
+using tools::ui::AddressBookWindow;
+
+std::string rtrim(std::string s) {
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\0')) s.pop_back();
+    return s;
+}
+
+struct AddressBookWindowTest : ::testing::Test {
+    pelvane::test::QtTestAppMember app;
+    pelvane::test::TempFolder league;
+    platform::qt::ScopedScriptedDialogs dialogs;
+
+    std::unique_ptr<AddressBookWindow> open() {
+        auto window = std::make_unique<AddressBookWindow>(league.path());
+        window->Form_Activate();
+        return window;
+    }
+    static std::vector<std::string> listed(const AddressBookWindow& w) {
+        std::vector<std::string> names;
+        for (int i = 0; i < w.MemberList->count(); ++i)
+            names.push_back(w.MemberList->item(i)->text().toStdString());
+        return names;
+    }
+};
+
+TEST_F(AddressBookWindowTest, FiftyMembersFillTheBookAndADeletedPlaceIsTakenFirst) {
+    auto w = open();
+    for (int n = 1; n <= 50; ++n) w->AddCommand_Click();
+    EXPECT_EQ(w->MemberList->count(), 50);
+    EXPECT_TRUE(dialogs.shown.empty());
+    w->AddCommand_Click();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text.toStdString(), "The league address book is full!");
+    EXPECT_EQ(w->MemberList->count(), 50);
+
+    // Members 1 to 5 named, then member 3 deleted: the next new member takes place 3.
+    for (int row = 0; row < 5; ++row) {
+        w->MemberList_Click(row);
+        w->MemberText->setText(QString("Member %1").arg(row + 1));
+        w->MemberText_LostFocus();
+    }
+    w->MemberList_Click(2);
+    w->DeleteCommand_Click();
+    EXPECT_EQ(w->CurrentMember, 3);
+    EXPECT_TRUE(w->MemberText->text().isEmpty());
+    EXPECT_EQ(w->MemberList->count(), 49);
+    w->AddCommand_Click();
+    EXPECT_EQ(w->CurrentMember, 3);
+    const auto names = listed(*w);
+    ASSERT_GE(names.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + 4),
+              (std::vector<std::string>{"Member 1", "Member 2", "Noname", "Member 4"}));
+}
+
+TEST_F(AddressBookWindowTest, EditsReachTheFileOnlyWhenSaved) {
+    core::AddressBookRecord stored = core::LoadAddressBook(league.path());
+    stored.MemberInUse[4] = 1;
+    stored.MemberNames[4] = "  Pat Keeper";
+    stored.MemberEmails[4] = "pat@example.org";
+    stored.MemberStatistician[4] = 2;  // more than 1 counts as not the statistician
+    core::SaveAddressBook(league.path(), stored);
+
+    auto w = open();
+    w->DeleteCommand_Click();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text.toStdString(), "You must highlight a member to delete!");
+    ASSERT_EQ(w->MemberSlots, std::vector<int>{4});
+    w->MemberList_Click(0);
+    EXPECT_EQ(w->MemberText->text().toStdString(), "Pat Keeper");
+    EXPECT_FALSE(w->LeagueStatisticianCheck->isChecked());
+    w->AutoReportCheck->setChecked(true);
+    w->EmailText->setText(" new@example.org ");
+    w->EmailText_LostFocus();
+    w->LeagueNameText->setText("Friday League   ");
+    w->Command1_Click();  // Cancel writes nothing
+    EXPECT_EQ(rtrim(core::LoadAddressBook(league.path()).MemberEmails[4]), "pat@example.org");
+
+    w = open();
+    w->MemberList_Click(0);
+    w->AutoReportCheck->setChecked(true);
+    w->EmailText->setText(" new@example.org ");
+    w->EmailText_LostFocus();
+    w->LeagueNameText->setText("Friday League   ");
+    w->Command2_Click();
+    const core::AddressBookRecord saved = core::LoadAddressBook(league.path());
+    EXPECT_EQ(rtrim(saved.MemberEmails[4]), "new@example.org");
+    EXPECT_EQ(saved.MemberAutoReport[4], 1);
+    EXPECT_EQ(saved.MemberStatistician[4], 0);  // shown as unticked, stored so
+    EXPECT_EQ(rtrim(saved.AddressBookLeagueName), "Friday League");
+}
+
+}  // namespace

@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <fstream>
+
+#include "core/league/League.h"
+#include "core/league/LeagueRules.h"
+#include "core/records/PlayerFile.h"
+#include "platform/qt/Dialogs.h"
+#include "tests/support/FixtureLeague.h"
+#include "tests/support/QtTestApp.h"
+#include "tests/support/TempFolder.h"
+#include "tools/season/PlayoffModule.h"
+#include "tools/ui/LeagueToolsWindow.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::qt::Answer;
+using tools::ui::LeagueToolsWindow;
+
+struct LeagueToolsWindowTest : ::testing::Test {
+    pelvane::test::QtTestAppMember app;
+    pelvane::test::TempFolder tmp;
+    pelvane::test::FixtureLeague fx;
+    core::Session session;
+    platform::qt::ScopedScriptedDialogs dialogs;
+    int reloaded = 0;
+    std::unique_ptr<LeagueToolsWindow> form;
+
+    LeagueToolsWindowTest() {
+        pelvane::test::FixtureOptions o;
+        o.playedGames = 2;
+        fx = pelvane::test::WriteFixtureLeague(tmp.path() / "Pro", 2, 3, o);
+        core::LoadLeague(session.league, fx.folder, pelvane::test::FixtureEraTable());
+        session.program.Paths.DataRoot = tmp.path();
+        tools::ui::LeagueToolsHooks hooks;
+        hooks.ReloadLeague = [this] {
+            ++reloaded;
+            core::LoadLeague(session.league, fx.folder, pelvane::test::FixtureEraTable());
+        };
+        form = std::make_unique<LeagueToolsWindow>(session, hooks);
+        form->Form_Activate();
+        form->show();
+    }
+    QString lastShown() const { return dialogs.shown.empty() ? QString() : dialogs.shown.back().text; }
+};
+
+TEST_F(LeagueToolsWindowTest, ActivationClearsTheOneOffBoxesAndFollowsThePlayoffMarks) {
+    EXPECT_EQ(form->windowTitle(), "Pelvane Hockey League Tools");
+    EXPECT_EQ(form->YearList->count(), 151);
+    EXPECT_EQ(form->YearList->itemText(150), "2050");
+    EXPECT_EQ(form->YearList->currentIndex(), -1);
+    EXPECT_EQ(form->TeamTypeList->currentIndex(), -1);
+    EXPECT_FALSE(form->DeletePlayoffFolderCommand->isEnabled());  // no module
+
+    form->ZEROCheck->setChecked(true);
+    form->EncyclopediaCheck->setChecked(true);
+    form->CustomSuffixText->setText("x");
+    session.league.Rules.LeagueRules.PlayoffModuleExists = 1;
+    form->Form_Activate();
+    EXPECT_FALSE(form->ZEROCheck->isChecked());
+    EXPECT_TRUE(form->EncyclopediaCheck->isChecked());  // kept between showings
+    EXPECT_TRUE(form->CustomSuffixText->text().isEmpty());
+    EXPECT_TRUE(form->DeletePlayoffFolderCommand->isEnabled());
+    session.league.Rules.LeagueRules.PlayoffLeagueFlag = 1;  // inside a module
+    form->Form_Activate();
+    EXPECT_FALSE(form->DeletePlayoffFolderCommand->isEnabled());
+}
+
+TEST_F(LeagueToolsWindowTest, PhotoBoxesExcludeEachOtherAndTheCommandRefusesNoneOrTwo) {
+    form->FirstLastCheck->click();
+    form->LastFirstCheck->click();
+    EXPECT_FALSE(form->FirstLastCheck->isChecked());
+    EXPECT_TRUE(form->LastFirstCheck->isChecked());
+    form->PlayerYearPrefixCheck->setChecked(true);
+    EXPECT_FALSE(form->PlayerYearSuffixCheck->isEnabled());
+    form->CustomSuffixText->setText("-x");
+    EXPECT_FALSE(form->PlayerYearPrefixCheck->isChecked());
+    EXPECT_FALSE(form->PlayerYearPrefixCheck->isEnabled());
+    form->CustomSuffixText->clear();
+    EXPECT_TRUE(form->PlayerYearSuffixCheck->isEnabled());
+
+    form->LastFirstCheck->setChecked(false);
+    form->Command3_Click();
+    EXPECT_EQ(lastShown(), "You must select a photo format!");
+    form->FirstLastCheck->setChecked(true);
+    form->ComaLastFirstCheck->setChecked(true);  // set from code: both stay
+    form->Command3_Click();
+    EXPECT_EQ(lastShown(), "You may select only one photo format!");
+    EXPECT_TRUE(form->isVisible());
+
+    form->ComaLastFirstCheck->setChecked(false);
+    form->PlayerYearSuffixCheck->setChecked(true);
+    dialogs.answers = {Answer::Yes};
+    form->Command3_Click();
+    EXPECT_EQ(dialogs.shown[dialogs.shown.size() - 2].text,
+              "Assign photo names in the format: Harlan_Voss-1957.jpg?");
+    EXPECT_EQ(lastShown(), "Player Photos Have Been Reset!");
+    EXPECT_FALSE(form->isVisible());
+    const core::PlayerRecord p = core::readPlayer(fx.folder, 1);
+    EXPECT_EQ(p.PhotoName, p.FirstName + "_" + p.LastName + "-" + std::to_string(p.BaseYear) + ".jpg");
+}
+
+TEST_F(LeagueToolsWindowTest, PlayerYearNeedsAYearAndEveryCommandAsksFirst) {
+    form->PlayerYearResetCheck->setChecked(true);
+    form->SetupToolsCommand_Click();
+    EXPECT_EQ(lastShown(), "You must select a year for the players!");
+    EXPECT_TRUE(form->isVisible());
+
+    form->YearList->setCurrentIndex(104);  // 2004
+    dialogs.answers = {Answer::No};
+    form->SetupToolsCommand_Click();
+    EXPECT_EQ(lastShown(), "Execute Team Setup Tools?");
+    EXPECT_NE(core::readPlayer(fx.folder, 1).BaseYear, 2004);
+    form->SetupToolsCommand_Click();  // answered Yes
+    EXPECT_EQ(core::readPlayer(fx.folder, 1).BaseYear, 2004);
+    EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(LeagueToolsWindowTest, BeginResetWithStatisticsAloneAndTheDraftTools) {
+    std::ofstream(fx.folder / "Game1.HAL") << "saved";
+    form->ZEROCheck->setChecked(true);
+    dialogs.answers = {Answer::No};
+    form->RESETCommand_Click();
+    EXPECT_EQ(lastShown(), "Reset League?");
+    EXPECT_EQ(session.league.ScheduleGames[0].Status, "P");
+
+    form->RESETCommand_Click();
+    EXPECT_EQ(reloaded, 1);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(form->Label2->text().isEmpty());
+    for (const core::GameRecord& g : session.league.ScheduleGames) EXPECT_EQ(g.Status, "U");
+    EXPECT_TRUE(fs::exists(fx.folder / "Game1.HAL"));
+
+    form->Form_Activate();
+    form->ReleaseALLPlayersCheck->setChecked(true);
+    form->Command1_Click();
+    EXPECT_EQ(lastShown(), "Draft Tools Complete!");
+    EXPECT_EQ(core::readPlayer(fx.folder, 1).TeamNumber, 999);
+    EXPECT_EQ(session.league.Teams[1].RosterPlayer(1), 0);
+}
+
+TEST_F(LeagueToolsWindowTest, DeletePlayoffFolderAsksAndClearsTheMark) {
+    core::RulesRecord rules = tools::ReadRulesRecord(fx.folder);
+    rules.PlayoffModuleExists = 1;
+    core::SaveLeagueRules(fx.folder, rules);
+    session.league.Rules.LeagueRules.PlayoffModuleExists = 1;
+    fs::create_directories(tmp.path() / "Pro-Playoffs");
+    form->Form_Activate();
+    form->DeletePlayoffFolderCommand->click();
+    EXPECT_EQ(lastShown(), "Delete League Playoff Folder?");
+    EXPECT_FALSE(fs::exists(tmp.path() / "Pro-Playoffs"));
+    EXPECT_EQ(tools::ReadRulesRecord(fx.folder).PlayoffModuleExists, 0);
+    EXPECT_EQ(session.league.Rules.LeagueRules.PlayoffModuleExists, 0);
+}
+
+}  // namespace

@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <fstream>
+
+#include "platform/Text.h"
+#include "platform/qt/Dialogs.h"
+#include "platform/qt/FolderPicker.h"
+#include "tests/support/QtTestApp.h"
+#include "tests/tools/dev/TeamToolFixture.h"
+#include "tools/ui/MediaPackageDialogs.h"
+#include "tools/ui/TeamModsWindow.h"
+
+namespace {
+
+struct TeamModsWindowTest : ::testing::Test {
+    pelvane::test::QtTestAppMember app;
+    pelvane::test::TeamToolLeague lg{3};
+    core::Session session;
+    tools::ui::ModWindowState state;
+    platform::qt::ScopedScriptedDialogs dialogs;
+    int routed = 0;
+    std::filesystem::path mods;
+
+    TeamModsWindowTest() {
+        session.league = lg.ctx->league;
+        session.program.Era = lg.ctx->era;
+        session.program.Paths.DataRoot = lg.tmp.path();
+        const auto media = lg.tmp.path() / "Media";
+        core::DataFolders& f = session.program.Folders;
+        f.LogoFolder = media / "Logos";
+        f.UniformsFolder = media / "Uniforms";
+        f.PhotoFolder = media / "Photos";
+        f.SoundsFolder = media / "Sounds";
+        f.RinksFolder = media / "Rinks";
+        mods = lg.tmp.path() / "Mods";
+        std::filesystem::create_directories(mods);
+        state.ModFolder = mods;
+    }
+    std::unique_ptr<tools::ui::TeamModsWindow> open() {
+        tools::ui::ModWindowHooks hooks;
+        hooks.RouteReport = [this] { ++routed; };
+        auto w = std::make_unique<tools::ui::TeamModsWindow>(session, hooks, state);
+        w->Form_Activate();
+        return w;
+    }
+    QString lastShown() const { return dialogs.shown.empty() ? QString() : dialogs.shown.back().text; }
+};
+
+TEST_F(TeamModsWindowTest, AssignButtonFollowsTheTeamSelection) {
+    auto w = open();
+    ASSERT_EQ(w->TeamList->count(), 3);
+    EXPECT_EQ(w->ModFolderLabel->text().toStdString(), mods.string());
+    w->TeamList->item(1)->setSelected(true);
+    const std::string city = session.league.Teams[static_cast<std::size_t>(w->teamRows()[1])].City;
+    EXPECT_EQ(w->AssignToTeamCommand->text().toStdString(), "Assign Mod To " + platform::AsciiUpper(city));
+    EXPECT_TRUE(w->AssignToTeamCommand->font().bold());
+    EXPECT_FALSE(w->AssignToTeamCommand->isEnabled()) << "no mod file listed";
+    w->TeamList->item(2)->setSelected(true);
+    EXPECT_EQ(w->AssignToTeamCommand->text(), "Assign Mod To Team - No Team Selected");
+    EXPECT_FALSE(w->AssignToTeamCommand->font().bold());
+}
+
+TEST_F(TeamModsWindowTest, CreateShowAndAssignAMod) {
+    auto w = open();
+    w->CreateModsCommand_Click();
+    EXPECT_EQ(lastShown(), "No Teams Selected!");
+    w->TeamList->item(0)->setSelected(true);
+    const int team = w->teamRows()[0];
+    w->DescriptionText->setText("Retro");
+    w->YearOption[0]->setChecked(true);
+    w->CreateModsCommand_Click();
+    ASSERT_EQ(w->ModFiles->count(), 1);
+    const std::string file = w->ModFiles->item(0)->text().toStdString();
+    EXPECT_NE(file.find("2000-2000 Retro.HKM"), std::string::npos);
+
+    w->ModFiles->setCurrentRow(0);
+    const core::TeamRecord& t = session.league.Teams[static_cast<std::size_t>(team)];
+    std::string abbreviation = t.Abbreviation;
+    abbreviation.resize(3, ' ');
+    EXPECT_EQ(w->AbbreviationLabel->text().toStdString(), "Abbreviation: " + abbreviation);
+    EXPECT_EQ(w->ModImageNotAvailableLabel[0]->text().toStdString(), "Logo Not Available\n" + t.LogoFile);
+    EXPECT_EQ(w->HomeColorLabel->text().toStdString(), t.City);
+
+    // The mod, changed on disk, assigned back to the team after the question.
+    tools::TeamModRecord mod = *tools::ReadTeamModFile(mods / file);
+    mod.Nickname = "Renamed";
+    std::string error;
+    ASSERT_TRUE(tools::WriteTeamModFile(mods / file, mod, error));
+    w->TeamList_MouseUp();
+    ASSERT_TRUE(w->AssignToTeamCommand->isEnabled());
+    dialogs.answers = {platform::qt::Answer::No};
+    w->AssignToTeamCommand_Click();
+    EXPECT_NE(session.league.Teams[static_cast<std::size_t>(team)].Nickname, "Renamed");
+    w->AssignToTeamCommand_Click();
+    EXPECT_EQ(lastShown().toStdString(), "Assign " + file + " to:\n\n" + t.City + "?");
+    lg.reload();
+    EXPECT_EQ(lg.team(team).Nickname, "Renamed");
+}
+
+TEST_F(TeamModsWindowTest, ImportAndDeleteRefusalsAndTheReport) {
+    auto w = open();
+    w->ImportModsCommand_Click();
+    EXPECT_EQ(lastShown().toStdString(),
+              "No HKM MOD files Available in " + platform::AsciiUpper(mods.string()) + "!");
+    w->TeamList->item(0)->setSelected(true);
+    w->CreateModsCommand_Click();
+    w->TeamList->clearSelection();
+    w->ImportModsCommand_Click();
+    EXPECT_EQ(lastShown(), "No Teams Selected!");
+    w->TeamList->item(0)->setSelected(true);
+    w->ImportModsCommand_Click();
+    EXPECT_EQ(routed, 1);
+
+    w->DeleteModCommand_Click();
+    EXPECT_EQ(lastShown(), "You must select a mod to delete!");
+    dialogs.answers = {platform::qt::Answer::No};
+    w->DeleteAllModsCommand_Click();
+    EXPECT_EQ(w->ModFiles->count(), 1);
+    w->DeleteAllModsCommand_Click();
+    EXPECT_EQ(w->ModFiles->count(), 0);
+    EXPECT_TRUE(tools::ListModFiles(mods).empty());
+    w->DeleteAllModsCommand_Click();
+    EXPECT_EQ(lastShown(), "There are no HKM files in this folder!");
+}
+
+TEST_F(TeamModsWindowTest, PackageWindowsNameCreateAndListPackages) {
+    tools::ui::MediaPackageCreateDialog create(session, state);
+    create.Form_Activate();
+    EXPECT_EQ(create.IncludeCheck[4]->text(), "Hockey-VictorySongs.zip");
+    create.DescriptionText->setText("Blue");
+    EXPECT_EQ(create.IncludeCheck[0]->text(), "Hockey-Logos-Blue.zip");
+    EXPECT_EQ(create.IncludeCheck[4]->text(), "Hockey-GoalSounds-Blue.zip");
+    create.CreateZipsCommand_Click();
+    EXPECT_EQ(lastShown(), "Please select one or more teams!");
+    create.TeamList->item(0)->setSelected(true);
+    create.CreateZipsCommand_Click();
+    EXPECT_EQ(lastShown(), "Please select zip files to create!");
+
+    const int team = create.teamRows()[0];
+    std::filesystem::create_directories(session.program.Folders.LogoFolder);
+    const std::string logo = session.league.Teams[static_cast<std::size_t>(team)].LogoFile;
+    std::ofstream(session.program.Folders.LogoFolder / logo, std::ios::binary) << "a logo picture";
+    create.IncludeCheck[0]->setChecked(true);
+    create.CreateZipsCommand_Click();
+    EXPECT_TRUE(lastShown().startsWith("Zip Files Created: 1\n\nTeams Included: 1"))
+        << lastShown().toStdString();
+    EXPECT_TRUE(std::filesystem::exists(mods / "Hockey-Logos-Blue.zip"));
+
+    tools::ui::MediaPackageInstallDialog install(session, state);
+    ASSERT_EQ(install.ZipFileList->count(), 1);
+    install.InstallZipsCommand_Click();
+    EXPECT_EQ(lastShown(), "You must select at least one file to install!");
+    install.ZipFileList->item(0)->setSelected(true);
+    dialogs.answers = {platform::qt::Answer::Yes};
+    install.InstallZipsCommand_Click();
+    EXPECT_EQ(lastShown(), "Zips Installed!");
+}
+
+}  // namespace

@@ -1,0 +1,228 @@
+#include "tools/ui/AddressBookWindow.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "platform/qt/Dialogs.h"
+
+namespace tools::ui {
+
+namespace {
+
+constexpr const char* kApplicationTitle = "Pelvane Hockey";
+constexpr std::size_t kNameWidth = 70;
+constexpr std::size_t kLeagueNameWidth = 40;
+
+std::string trimRight(std::string s) {
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\0')) s.pop_back();
+    return s;
+}
+
+std::string trim(std::string s) {
+    s = trimRight(std::move(s));
+    const auto first = s.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : s.substr(first);
+}
+
+// A line edit that tells when it loses the focus, as the book takes a typed value then.
+class FocusLineEdit : public QLineEdit {
+public:
+    FocusLineEdit(std::function<void()> lost, QWidget* parent) : QLineEdit(parent), lost_(std::move(lost)) {}
+
+protected:
+    void focusOutEvent(QFocusEvent* e) override {
+        QLineEdit::focusOutEvent(e);
+        if (lost_) lost_();
+    }
+
+private:
+    std::function<void()> lost_;
+};
+
+}  // namespace
+
+AddressBookWindow::AddressBookWindow(std::filesystem::path leagueFolder, QWidget* parent)
+    : QDialog(parent), leagueFolder_(std::move(leagueFolder)) {
+    setObjectName("HKADDRESSBOOK");
+    setWindowTitle("League Address Book");
+    auto* layout = new QVBoxLayout(this);
+    auto* members = new QGroupBox("League Members", this);
+    auto* membersLayout = new QHBoxLayout(members);
+    MemberList = new QListWidget(members);
+    membersLayout->addWidget(MemberList, 1);
+    auto* fields = new QVBoxLayout;
+    fields->addWidget(new QLabel("Name", members));
+    MemberText = new FocusLineEdit([this] { MemberText_LostFocus(); }, members);
+    fields->addWidget(MemberText);
+    fields->addWidget(new QLabel("Email", members));
+    EmailText = new FocusLineEdit([this] { EmailText_LostFocus(); }, members);
+    fields->addWidget(EmailText);
+    auto* status = new QGroupBox("Status", members);
+    auto* statusLayout = new QVBoxLayout(status);
+    AutoReportCheck = new QCheckBox("Send Automatic Game Reports", status);
+    LeagueStatisticianCheck = new QCheckBox("League Statistician", status);
+    statusLayout->addWidget(AutoReportCheck);
+    statusLayout->addWidget(LeagueStatisticianCheck);
+    fields->addWidget(status);
+    auto* memberButtons = new QHBoxLayout;
+    auto* add = new QPushButton("&Add Member", members);
+    auto* remove = new QPushButton("&Delete Member", members);
+    memberButtons->addWidget(add);
+    memberButtons->addWidget(remove);
+    fields->addLayout(memberButtons);
+    fields->addStretch(1);
+    membersLayout->addLayout(fields, 1);
+    layout->addWidget(members, 1);
+    layout->addWidget(new QLabel("League Name", this));
+    LeagueNameText = new QLineEdit(this);
+    layout->addWidget(LeagueNameText);
+    Label1 = new QLabel(this);
+    layout->addWidget(Label1);
+    auto* buttons = new QHBoxLayout;
+    auto* save = new QPushButton("&Save Changes", this);
+    auto* cancel = new QPushButton("&Cancel", this);
+    buttons->addStretch(1);
+    buttons->addWidget(save);
+    buttons->addWidget(cancel);
+    layout->addLayout(buttons);
+
+    connect(MemberList, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0) MemberList_Click(row);
+    });
+    connect(add, &QPushButton::clicked, this, [this] { AddCommand_Click(); });
+    connect(remove, &QPushButton::clicked, this, [this] { DeleteCommand_Click(); });
+    // A tick counts at once: a box keeps its state until the next member is shown.
+    connect(AutoReportCheck, &QCheckBox::toggled, this, [this] { AutoReportCheck_LostFocus(); });
+    connect(LeagueStatisticianCheck, &QCheckBox::toggled, this,
+            [this] { LeagueStatisticianCheck_LostFocus(); });
+    connect(save, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(cancel, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    resize(640, 460);
+}
+
+void AddressBookWindow::Form_Activate() {
+    Label1->setText(QString::fromStdString("League Folder: " + leagueFolder_.string()));
+    CurrentMember = 0;
+    AddressBook = core::LoadAddressBook(leagueFolder_);
+    BuildMemberList();
+    DisplayMember();
+}
+
+void AddressBookWindow::BuildMemberList() {
+    LeagueNameText->setText(QString::fromStdString(trimRight(AddressBook.AddressBookLeagueName)));
+    const QSignalBlocker block(MemberList);
+    MemberList->clear();
+    MemberSlots.clear();
+    for (int slot = 1; slot <= core::kAddressBookPlaces; ++slot) {
+        const auto s = static_cast<std::size_t>(slot);
+        if (AddressBook.MemberInUse[s] != 1) continue;
+        MemberList->addItem(QString::fromStdString(trimRight(AddressBook.MemberNames[s])));
+        MemberSlots.push_back(slot);
+    }
+}
+
+void AddressBookWindow::DisplayMember() {
+    MemberText->clear();
+    EmailText->clear();
+    if (CurrentMember < 1) return;
+    const auto s = static_cast<std::size_t>(CurrentMember);
+    MemberText->setText(QString::fromStdString(trim(AddressBook.MemberNames[s])));
+    EmailText->setText(QString::fromStdString(trim(AddressBook.MemberEmails[s])));
+    if (AddressBook.MemberStatistician[s] > 1) AddressBook.MemberStatistician[s] = 0;
+    const QSignalBlocker a(AutoReportCheck);
+    const QSignalBlocker b(LeagueStatisticianCheck);
+    LeagueStatisticianCheck->setChecked(AddressBook.MemberStatistician[s] == 1);
+    AutoReportCheck->setChecked(AddressBook.MemberAutoReport[s] == 1);
+}
+
+void AddressBookWindow::MemberList_Click(int row) {
+    if (row < 0 || static_cast<std::size_t>(row) >= MemberSlots.size()) return;
+    CurrentMember = MemberSlots[static_cast<std::size_t>(row)];
+    DisplayMember();
+}
+
+void AddressBookWindow::AddCommand_Click() {
+    int slot = 0;
+    for (int k = 1; k <= core::kAddressBookPlaces && slot == 0; ++k)
+        if (AddressBook.MemberInUse[static_cast<std::size_t>(k)] == 0) slot = k;
+    if (slot == 0) {
+        platform::qt::dialogs().message(this, kAddressBookFullMessage, kApplicationTitle);
+        return;
+    }
+    CurrentMember = slot;
+    const auto s = static_cast<std::size_t>(slot);
+    AddressBook.MemberInUse[s] = 1;
+    AddressBook.MemberNames[s] = "Noname";
+    AddressBook.MemberEmails[s].clear();
+    AddressBook.MemberAutoReport[s] = 0;
+    DisplayMember();
+    BuildMemberList();
+}
+
+void AddressBookWindow::DeleteCommand_Click() {
+    if (CurrentMember == 0) {
+        platform::qt::dialogs().message(this, kNoMemberToDeleteMessage, kApplicationTitle);
+        return;
+    }
+    const auto s = static_cast<std::size_t>(CurrentMember);
+    AddressBook.MemberInUse[s] = 0;
+    AddressBook.MemberAutoReport[s] = 0;
+    AddressBook.MemberStatistician[s] = 0;
+    AddressBook.MemberNames[s].clear();
+    AddressBook.MemberEmails[s].clear();
+    BuildMemberList();
+    DisplayMember();
+}
+
+void AddressBookWindow::MemberText_LostFocus() {
+    if (CurrentMember > 0)
+        AddressBook.MemberNames[static_cast<std::size_t>(CurrentMember)] =
+            trim(MemberText->text().toStdString()).substr(0, kNameWidth);
+    BuildMemberList();
+}
+
+void AddressBookWindow::EmailText_LostFocus() {
+    if (CurrentMember > 0)
+        AddressBook.MemberEmails[static_cast<std::size_t>(CurrentMember)] =
+            trim(EmailText->text().toStdString()).substr(0, kNameWidth);
+    BuildMemberList();
+}
+
+void AddressBookWindow::AutoReportCheck_LostFocus() {
+    if (CurrentMember > 0)
+        AddressBook.MemberAutoReport[static_cast<std::size_t>(CurrentMember)] =
+            AutoReportCheck->isChecked() ? 1 : 0;
+}
+
+void AddressBookWindow::LeagueStatisticianCheck_LostFocus() {
+    if (CurrentMember > 0)
+        AddressBook.MemberStatistician[static_cast<std::size_t>(CurrentMember)] =
+            LeagueStatisticianCheck->isChecked() ? 1 : 0;
+}
+
+void AddressBookWindow::Command2_Click() {
+    AddressBook.AddressBookLeagueName =
+        trimRight(LeagueNameText->text().toStdString()).substr(0, kLeagueNameWidth);
+    try {
+        core::SaveAddressBook(leagueFolder_, AddressBook);
+    } catch (const std::exception& e) {
+        platform::qt::dialogs().message(this, QString::fromStdString(e.what()), kApplicationTitle,
+                                        platform::qt::Icon::Critical);
+        return;
+    }
+    hide();
+    done(QDialog::Accepted);
+}
+
+void AddressBookWindow::Command1_Click() {
+    hide();
+    done(QDialog::Rejected);
+}
+
+}  // namespace tools::ui

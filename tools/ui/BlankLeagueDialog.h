@@ -1,0 +1,50 @@
+#pragma once
+// Form name: HKCREATEBLANKLEAGUE (its objectName).
+// "Create Blank Data Base": the window that starts a league from nothing. The user names the new
+// folder, the year of the blank teams and how many divisions of how many teams to lay out; the
+// creation itself is tools::folders::CreateBlankLeague. Both buttons only hide the window, so the
+// choices of one use are there the next time it is shown.
+#include <QDialog>
+
+#include "core/Session.h"
+#include "tools/folders/BlankLeague.h"
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace tools::ui {
+
+class BlankLeagueDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit BlankLeagueDialog(core::Session& session, QWidget* parent = nullptr);
+
+    // Every showing: the seasons folder the new league goes into.
+    void Form_Activate();
+    void Command2_Click();  // "C&reate League"
+    void Command1_Click();  // "&Cancel"
+
+    // What the last "C&reate League" did (nothing created until then).
+    const tools::folders::BlankLeagueOutcome& outcome() const { return outcome_; }
+
+    QLineEdit* BlankFolderText = nullptr;
+    QLabel* Label1 = nullptr;
+    QComboBox* TeamYearList = nullptr;
+    QGroupBox* NewFolderOptionsFrame = nullptr;
+    QComboBox* CreateDivisionsList = nullptr;
+    QComboBox* CreateTeamsPerDivisionList = nullptr;
+    QPushButton* Command2 = nullptr;
+    QPushButton* Command1 = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    core::Session& session_;
+    tools::folders::BlankLeagueOutcome outcome_;
+};
+
+}  // namespace tools::ui

@@ -1,0 +1,34 @@
+#pragma once
+// Form name: HKCOPYDATABASE (its objectName).
+// "Copy Data Base": copies every file of the active league folder into another folder inside the
+// seasons folder and makes the copy the active league.
+#include <QDialog>
+
+#include "core/Session.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace tools::ui {
+
+class CopyLeagueDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit CopyLeagueDialog(core::Session& session, QWidget* parent = nullptr);
+
+    // Fills the current folder and proposes "<league>Backup/" as the target (every showing).
+    void Form_Activate();
+    // "Copy &Data Base": true when the copy was made and became the active league.
+    bool Command2_Click();
+
+    QLabel* Label1 = nullptr;  // the active league folder
+    QLineEdit* Text1 = nullptr;
+    QPushButton* Command2 = nullptr;
+    QPushButton* Command1 = nullptr;
+
+private:
+    core::Session& session_;
+};
+
+}  // namespace tools::ui

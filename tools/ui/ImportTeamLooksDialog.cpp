@@ -1,0 +1,60 @@
+#include "tools/ui/ImportTeamLooksDialog.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "platform/qt/FolderPicker.h"
+#include "team/ui/GamePlanExchange.h"
+#include "tools/mods/TeamColorsImport.h"
+#include "tools/ui/DeveloperToolsWindow.h"
+
+namespace tools::ui {
+
+ImportTeamLooksDialog::ImportTeamLooksDialog(core::Session& session, ModWindowHooks hooks, QWidget* parent)
+    : QDialog(parent), session_(session), hooks_(std::move(hooks)) {
+    setObjectName("HkImportTeamColorsNicknamesLogos");
+    setWindowTitle("Import Colors, Nicknames, Logos");
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel("Current League:", this));
+    CurrentLeagueLabel = new QLabel(this);
+    CurrentLeagueLabel->setWordWrap(true);
+    layout->addWidget(CurrentLeagueLabel);
+    layout->addWidget(new QLabel(
+        "Double-click a folder to import team nicknames, abbreviations, colors, and logos.", this));
+    Picker = new platform::qt::FolderPicker(this);
+    layout->addWidget(Picker, 1);
+    auto* buttons = new QHBoxLayout;
+    Command2 = new QPushButton("Import", this);
+    Command1 = new QPushButton("Cancel", this);
+    buttons->addWidget(Command2);
+    buttons->addWidget(Command1);
+    layout->addLayout(buttons);
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(Command1, &QPushButton::clicked, this, [this] {
+        hide();
+        done(QDialog::Rejected);
+    });
+    resize(560, 520);
+}
+
+void ImportTeamLooksDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    Form_Activate();
+}
+
+void ImportTeamLooksDialog::Form_Activate() {
+    CurrentLeagueLabel->setText(qs(" " + session_.league.LeagueFolder.string() + " "));
+    Picker->setFolder(team::ui::LookInPlacesOf(session_).SeasonsFolder);
+}
+
+void ImportTeamLooksDialog::Command2_Click() {
+    DialogPrompter prompter(this);
+    if (!ImportTeamColorsCommand(ModTargetOf(session_), Picker->folder(), prompter)) return;
+    if (hooks_.TeamsChanged) hooks_.TeamsChanged();
+    hide();
+    done(QDialog::Accepted);
+}
+
+}  // namespace tools::ui

@@ -1,0 +1,120 @@
+#include "tools/ui/ModelLeagueDialog.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <filesystem>
+
+#include "platform/qt/Dialogs.h"
+#include "platform/qt/FolderPicker.h"
+#include "tools/folders/NewLeagueFolder.h"
+
+namespace fs = std::filesystem;
+
+namespace tools::ui {
+
+namespace {
+
+QString text(const std::string& s) { return QString::fromStdString(s); }
+
+constexpr const char* kExplanation =
+    "The Model League form may be used to quickly update a draft league with player data from a new season "
+    "file. The Original League folder must be the league you would like to model with new data. TIP: Before "
+    "modeling open the New Data folder, use Tools to release all players and then Draft\\Draft Players and "
+    "select Tools\\Delete Partial Players.";
+
+// A frame of a text box over its folder list; a move of the list copies its folder into the box.
+QGroupBox* folderFrame(QWidget* parent, const char* caption, const char* textName, QLineEdit*& box,
+                       platform::qt::FolderPicker*& list) {
+    auto* frame = new QGroupBox(caption, parent);
+    auto* layout = new QVBoxLayout(frame);
+    box = new QLineEdit(frame);
+    box->setObjectName(textName);
+    list = new platform::qt::FolderPicker(frame);
+    layout->addWidget(box);
+    layout->addWidget(list);
+    QObject::connect(list, &platform::qt::FolderPicker::folderChanged, box,
+                     [box, list] { box->setText(QString::fromStdString(list->folder().string())); });
+    return frame;
+}
+
+}  // namespace
+
+ModelLeagueDialog::ModelLeagueDialog(core::Session& session, QWidget* parent)
+    : QDialog(parent), session_(session) {
+    setObjectName("HkModelLeague");
+    setWindowTitle("Model League");
+    auto* layout = new QVBoxLayout(this);
+    Label1 = new QLabel(kExplanation, this);
+    Label1->setWordWrap(true);
+    layout->addWidget(Label1);
+
+    auto* frames = new QHBoxLayout;
+    frames->addWidget(folderFrame(this, "Original League Folder", "OldText", OldText, OldDir));
+    frames->addWidget(folderFrame(this, "Use New Data From", "SourceText", SourceText, FromDir));
+    frames->addWidget(folderFrame(this, "Create New League Folder", "NewText", NewText, NewDir));
+    OldDir->setObjectName("OldDir");
+    FromDir->setObjectName("FromDir");
+    NewDir->setObjectName("NewDir");
+    layout->addLayout(frames, 1);
+
+    auto* buttons = new QHBoxLayout;
+    Command1 = new QPushButton("&Begin Model", this);
+    Command1->setObjectName("Command1");
+    CancelCommand = new QPushButton("&Cancel", this);
+    CancelCommand->setObjectName("CancelCommand");
+    buttons->addWidget(Command1);
+    buttons->addWidget(CancelCommand);
+    layout->addLayout(buttons);
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(CancelCommand, &QPushButton::clicked, this, [this] { CancelCommand_Click(); });
+}
+
+void ModelLeagueDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    Form_Activate();
+}
+
+void ModelLeagueDialog::Form_Activate() {
+    const fs::path seasons = folders::SeasonsFolder(session_);
+    const std::string league = session_.league.LeagueFolder.string();
+    OldDir->setFolder(session_.league.LeagueFolder);
+    OldText->setText(text(league));
+    FromDir->setFolder(seasons);
+    NewDir->setFolder(seasons);
+    // The lists' moves above rewrite the boxes; the boxes' starting texts come last.
+    OldText->setText(text(league));
+    SourceText->setText(text(seasons.string()));
+    NewText->setText(text((seasons / "New Folder").string()));
+}
+
+void ModelLeagueDialog::Command1_Click() {
+    folders::ModelLeagueHooks hooks;
+    hooks.Message = [this](const std::string& t, const std::string& title) {
+        platform::qt::dialogs().message(this, text(t), text(title));
+    };
+    hooks.AskCritical = [this](const std::string& t, const std::string& title) {
+        return platform::qt::dialogs().question(this, text(t), text(title), platform::qt::Icon::Critical) ==
+               platform::qt::Answer::Yes;
+    };
+    hooks.WaitCursor = [](bool on) {
+        if (on)
+            QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+        else
+            QApplication::restoreOverrideCursor();
+    };
+    outcome_ = folders::BuildModelLeague(
+        session_,
+        {OldText->text().toStdString(), SourceText->text().toStdString(), NewText->text().toStdString()},
+        hooks);
+    if (outcome_.Built) hide();
+}
+
+void ModelLeagueDialog::CancelCommand_Click() { hide(); }
+
+}  // namespace tools::ui

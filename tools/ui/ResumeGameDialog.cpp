@@ -1,0 +1,88 @@
+#include "tools/ui/ResumeGameDialog.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <utility>
+
+#include "platform/qt/Dialogs.h"
+#include "tools/folders/SavedGames.h"
+#include "tools/ui/FolderToolText.h"
+
+using platform::qt::Answer;
+using platform::qt::dialogs;
+using platform::qt::Icon;
+
+namespace tools::ui {
+
+ResumeGameDialog::ResumeGameDialog(std::filesystem::path leagueFolder, QWidget* parent)
+    : QDialog(parent), leagueFolder_(std::move(leagueFolder)) {
+    setObjectName("HKRESUMECHOICES");
+    setWindowTitle("Resume Game");
+    auto* grid = new QGridLayout(this);
+    List1 = new QListWidget(this);
+    List1->setSelectionMode(QAbstractItemView::MultiSelection);
+    grid->addWidget(List1, 0, 0, 1, 3);
+    Label1 = new QLabel("Double click to resume game.", this);
+    grid->addWidget(Label1, 1, 0, 1, 3);
+    Command1 = new QPushButton("Delete Selected Games", this);
+    ClearCommand = new QPushButton("Delete All Saved Games", this);
+    CancelCommand = new QPushButton("Exit", this);
+    grid->addWidget(Command1, 2, 0);
+    grid->addWidget(ClearCommand, 2, 1);
+    grid->addWidget(CancelCommand, 2, 2);
+    connect(List1, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* item) { List1_DblClick(List1->row(item)); });
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(ClearCommand, &QPushButton::clicked, this, [this] { ClearCommand_Click(); });
+    connect(CancelCommand, &QPushButton::clicked, this, &QDialog::reject);
+    resize(520, 360);
+    BuildList1();
+}
+
+void ResumeGameDialog::BuildList1() {
+    files_ = SavedGameNames(leagueFolder_);
+    List1->clear();
+    for (const std::string& name : files_) List1->addItem(qs(name));
+}
+
+void ResumeGameDialog::List1_DblClick(int row) {
+    if (row < 0 || row >= static_cast<int>(files_.size())) return;
+    boxFileName_ = files_[static_cast<std::size_t>(row)];
+    accept();
+}
+
+void ResumeGameDialog::Command1_Click() {
+    if (List1->count() == 0) {
+        dialogs().beep();
+        return;
+    }
+    if (dialogs().question(this, "Delete Selected Saved Games?", "Delete Selected Saved Games?",
+                           Icon::Critical) != Answer::Yes)
+        return;
+    std::vector<std::string> chosen;
+    for (int i = 0; i < List1->count() && i < static_cast<int>(files_.size()); ++i)
+        if (List1->item(i)->isSelected()) chosen.push_back(files_[static_cast<std::size_t>(i)]);
+    reportFailures(DeleteSavedGames(leagueFolder_, chosen));
+    BuildList1();
+}
+
+void ResumeGameDialog::ClearCommand_Click() {
+    if (dialogs().question(this, "Clear All Saved Games?", "Clear All Saved Games?", Icon::Critical) !=
+        Answer::Yes)
+        return;
+    reportFailures(DeleteSavedGames(leagueFolder_, SavedGameNames(leagueFolder_)));
+    BuildList1();
+    boxFileName_.clear();
+    reject();
+}
+
+void ResumeGameDialog::reportFailures(const std::vector<std::string>& failures) {
+    if (failures.empty()) return;
+    std::string text;
+    for (const std::string& f : failures) text += (text.empty() ? "" : "\r") + f;
+    dialogs().message(this, qs(text), "Resume Game", Icon::Warning);
+}
+
+}  // namespace tools::ui

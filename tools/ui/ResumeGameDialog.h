@@ -1,0 +1,47 @@
+#pragma once
+// Form name: HKRESUMECHOICES (its objectName).
+// "Resume Game": the active league's saved games in progress ("*.HAL"); a double-click picks the
+// game to resume, and saved games no longer wanted are deleted here.
+#include <QDialog>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace tools::ui {
+
+class ResumeGameDialog : public QDialog {
+    Q_OBJECT
+public:
+    ResumeGameDialog(std::filesystem::path leagueFolder, QWidget* parent = nullptr);
+
+    // Rereads the league folder's saved games into List1.
+    void BuildList1();
+    // Double-click on entry `row`: that game is the choice and the window closes.
+    void List1_DblClick(int row);
+    // "Delete Selected Games" (after "Delete Selected Saved Games?").
+    void Command1_Click();
+    // "Delete All Saved Games" (after "Clear All Saved Games?"); the window closes.
+    void ClearCommand_Click();
+
+    // The chosen saved game's file name; empty when none was chosen.
+    const std::string& BoxFileName() const { return boxFileName_; }
+
+    QListWidget* List1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QPushButton* Command1 = nullptr;
+    QPushButton* ClearCommand = nullptr;
+    QPushButton* CancelCommand = nullptr;
+
+private:
+    void reportFailures(const std::vector<std::string>& failures);
+
+    std::filesystem::path leagueFolder_;
+    std::vector<std::string> files_;  // File1: entry i of List1 is file i
+    std::string boxFileName_;
+};
+
+}  // namespace tools::ui

@@ -1,0 +1,177 @@
+#include "tools/ui/SeasonInstallDialog.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <filesystem>
+#include <utility>
+
+#include "core/league/LeagueRules.h"
+#include "platform/Text.h"
+#include "platform/qt/Dialogs.h"
+#include "platform/qt/FolderPicker.h"
+#include "tools/folders/LeagueFolderFiles.h"
+#include "tools/folders/SeasonInstall.h"
+#include "tools/ui/FolderToolText.h"
+
+namespace fs = std::filesystem;
+using platform::qt::Answer;
+using platform::qt::dialogs;
+using platform::qt::Icon;
+
+namespace tools::ui {
+
+namespace {
+constexpr const char* kSeasonsLabel = "/vossfield-data/Hockey/Seasons/";
+}
+
+SeasonInstallDialog::SeasonInstallDialog(core::Session& session, std::function<void()> onActivate,
+                                         QWidget* parent)
+    : QDialog(parent), session_(session), onActivate_(std::move(onActivate)) {
+    setObjectName("HKINSTALLFORM");
+    setWindowTitle("Pelvane Hockey Season Installation");
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(new QLabel("Install From:", this), 0, 0);
+    Dir1 = new platform::qt::FolderPicker(this);
+    grid->addWidget(Dir1, 1, 0, 4, 1);
+    LookInGameCommand = Dir1->addButton("Look In Game Folder", [this] {
+        if (Dir1->setFolder(session_.program.Folders.ProgramFolder)) Dir1_Change();
+    });
+    LookInDownloadsFolderCommand = Dir1->addButton("Look In Downloads Folder", [this] {
+        Dir1->lookInDownloads(SeasonsFolder(session_.program.Folders));
+        Dir1_Change();
+    });
+    LookInSeasonFolderCommand = Dir1->addButton("Look In Seasons Folder", [this] {
+        if (Dir1->setFolder(SeasonsFolder(session_.program.Folders))) Dir1_Change();
+    });
+    connect(Dir1, &platform::qt::FolderPicker::folderChanged, this, [this] { Dir1_Change(); });
+
+    grid->addWidget(new QLabel("Highlight Season To Install:", this), 0, 1);
+    ZipFileList = new QListWidget(this);
+    grid->addWidget(ZipFileList, 1, 1);
+    ZipDisplayAllZipFilesCheck = new QCheckBox("Display All Zip Files", this);
+    grid->addWidget(ZipDisplayAllZipFilesCheck, 2, 1);
+    RemoveDateSuffixWhenInstallingCheck = new QCheckBox("Remove Date Suffix (if any) When Installing", this);
+    grid->addWidget(RemoveDateSuffixWhenInstallingCheck, 3, 1);
+    auto* target = new QGridLayout;
+    target->addWidget(new QLabel("Install To:", this), 0, 0);
+    NewFolderText = new QLineEdit(this);
+    target->addWidget(NewFolderText, 0, 1);
+    GameDirLabel = new QLabel(kSeasonsLabel, this);
+    target->addWidget(GameDirLabel, 1, 0, 1, 2);
+    grid->addLayout(target, 4, 1);
+    Command1 = new QPushButton("Begin Installation", this);
+    Command2 = new QPushButton("Cancel", this);
+    grid->addWidget(Command1, 5, 0);
+    grid->addWidget(Command2, 5, 1, Qt::AlignRight);
+
+    connect(ZipFileList, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { ZipFileList_Click(ZipFileList->row(item)); });
+    // The list follows the check box only when it is clicked with the mouse.
+    connect(ZipDisplayAllZipFilesCheck, &QCheckBox::clicked, this, [this] { BuildZipFileList(); });
+    connect(NewFolderText, &QLineEdit::textChanged, this, [this] { NewFolderText_Change(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
+    resize(820, 460);
+    Form_Activate();
+}
+
+void SeasonInstallDialog::Form_Activate() {
+    RemoveDateSuffixWhenInstallingCheck->setChecked(session_.program.Settings.SetupData.ZipSetting == 1);
+    GameDirLabel->setText(kSeasonsLabel);
+    if (onActivate_) onActivate_();
+    Dir1->setFolder(session_.program.Folders.ProgramFolder);
+    Dir1_Change();
+}
+
+void SeasonInstallDialog::Dir1_Change() {
+    NewFolderText->clear();
+    BuildZipFileList();
+}
+
+void SeasonInstallDialog::BuildZipFileList() {
+    ZipFileList->clear();
+    for (const std::string& name :
+         SeasonPackageNames(Dir1->folder(), ZipDisplayAllZipFilesCheck->isChecked()))
+        ZipFileList->addItem(qs(name));
+}
+
+bool SeasonInstallDialog::removeDateSuffix() const {
+    return RemoveDateSuffixWhenInstallingCheck->isChecked();
+}
+
+void SeasonInstallDialog::NewFolderText_Change() {
+    const std::string text = ss(NewFolderText->text());
+    const std::string cleaned = CleanFolderName(text, removeDateSuffix());
+    if (cleaned == text) return;
+    const QSignalBlocker block(NewFolderText);
+    NewFolderText->setText(qs(cleaned));
+}
+
+void SeasonInstallDialog::ZipFileList_Click(int row) {
+    if (row < 0 || row >= ZipFileList->count()) return;
+    ZipFileList->setCurrentRow(row);
+    NewFolderText->setText(qs(FolderNameForPackage(ss(ZipFileList->item(row)->text()), removeDateSuffix())));
+    GameDirLabel->setText(QString(kSeasonsLabel) + NewFolderText->text());
+}
+
+bool SeasonInstallDialog::Command1_Click() {
+    const char* kNothingChosen = "You must select a season to install!";
+    if (platform::TrimSpaces(ss(NewFolderText->text())).empty() || ZipFileList->currentRow() < 0) {
+        dialogs().message(this, kNothingChosen, kNothingChosen);
+        return false;
+    }
+    const std::string name = FinalFolderName(ss(NewFolderText->text()), removeDateSuffix());
+    {
+        const QSignalBlocker block(NewFolderText);
+        NewFolderText->setText(qs(name));
+    }
+    const fs::path seasons = SeasonsFolder(session_.program.Folders);
+    const auto target = SeasonFolderFor(seasons, name);
+    if (!target) {
+        dialogs().message(this,
+                          qs("\"" + name + "\" cannot be a league folder's name: use one plain folder name."),
+                          "Season Installation", Icon::Critical);
+        return false;
+    }
+    const fs::path archive = Dir1->folder() / ss(ZipFileList->currentItem()->text());
+
+    if (FolderHoldsFiles(*target) &&
+        dialogs().question(this, "Directory already exists, overwrite?",
+                           "Directory already exists, overwrite?", Icon::Critical) != Answer::Yes)
+        return false;
+
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const SeasonInstallOutcome installed = InstallSeasonPackage(archive, *target);
+    QApplication::restoreOverrideCursor();
+    if (!installed.ok) {
+        std::string text =
+            "The season " + archive.filename().string() + " was not installed. " + installed.error;
+        if (!installed.written.empty())
+            text += " " + std::to_string(installed.written.size()) + " of its files were written into " +
+                    LeagueFolderText(*target) + ".";
+        dialogs().message(this, qs(text + " The active league is unchanged."), "Season Installation",
+                          Icon::Critical);
+        return false;
+    }
+    if (!SwitchToLeagueFolder(session_, LeagueFolderText(*target), this)) return false;
+
+    // The installed league asks the league-file-change question again before its first roster change.
+    core::RulesRecord& rules = session_.league.Rules.LeagueRules;
+    rules.EditionStamp = 0;
+    try {
+        core::SaveLeagueRules(*target, rules);
+    } catch (const std::exception& e) {
+        dialogs().message(this, qs(e.what()), "Season Installation", Icon::Warning);
+    }
+    dialogs().message(this, "Installation Complete!", "Season Installed");
+    accept();
+    return true;
+}
+
+}  // namespace tools::ui

@@ -1,0 +1,61 @@
+#pragma once
+// Form name: HKINSTALLFORM (its objectName).
+// "Pelvane Hockey Season Installation": unpacks a season package (a ZIP of league files) into a
+// new folder inside the seasons folder and makes it the active league.
+#include <QDialog>
+#include <functional>
+#include <string>
+
+#include "core/Session.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace platform::qt {
+class FolderPicker;
+}
+
+namespace tools::ui {
+
+class SeasonInstallDialog : public QDialog {
+    Q_OBJECT
+public:
+    // `onActivate` runs at every showing (the main window marks its opening screen for a rebuild
+    // and no game as in progress).
+    SeasonInstallDialog(core::Session& session, std::function<void()> onActivate = {},
+                        QWidget* parent = nullptr);
+
+    // Every showing: the list goes to the program folder, the folder name is emptied.
+    void Form_Activate();
+    // Rebuilds ZipFileList from the list's folder.
+    void BuildZipFileList();
+    // A package chosen in the list: its name, cleaned, is the new folder's name.
+    void ZipFileList_Click(int row);
+    // "Begin Installation": true when the package was installed and became the active league.
+    bool Command1_Click();
+
+    platform::qt::FolderPicker* Dir1 = nullptr;
+    QListWidget* ZipFileList = nullptr;
+    QLineEdit* NewFolderText = nullptr;
+    QLabel* GameDirLabel = nullptr;
+    QCheckBox* ZipDisplayAllZipFilesCheck = nullptr;
+    QCheckBox* RemoveDateSuffixWhenInstallingCheck = nullptr;
+    QPushButton* Command1 = nullptr;
+    QPushButton* Command2 = nullptr;
+    QPushButton* LookInGameCommand = nullptr;
+    QPushButton* LookInDownloadsFolderCommand = nullptr;
+    QPushButton* LookInSeasonFolderCommand = nullptr;
+
+private:
+    void NewFolderText_Change();
+    void Dir1_Change();
+    bool removeDateSuffix() const;
+
+    core::Session& session_;
+    std::function<void()> onActivate_;
+};
+
+}  // namespace tools::ui
