@@ -6,4 +6,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 scripts/build.sh "$@"
+# Leaks inside system libraries the windows load are not ours.
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp"
 ctest --test-dir "${PELVANE_BUILD_DIR:-build}" --output-on-failure -j "${JOBS:-$(nproc)}"
