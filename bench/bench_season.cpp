@@ -5,13 +5,18 @@
 // teams' real statistics) and the era averages of the league's year, and the season means of
 // the league calibration factors the games were prepared with.
 //
-//     bench_season [--keep-league=DIR] [--short-games] [--games=N] [--seed=N] [benchmark flags]
+//     bench_season [--keep-league=DIR] [--short-games] [--games=N] [--seed=N] [--threads=N]
+//                  [--one-at-a-time] [benchmark flags]
 //
 // --keep-league copies the league as the last run left it into DIR (created, emptied first), so
 // its files can be inspected. --short-games ends each game after its first plays with a 1-0 home
 // win, which times loading, the loop and the posting alone. --games=N plays only the schedule's
 // first N games, once, short enough to run under a profiler. --seed=N seeds the season's dice
 // with N instead of the fixed seed, so two seeds show how far the league figures move by chance.
+// The season plays each day's games side by side on --threads=N worker threads (default: the
+// machine's hardware threads), as "play the rest of the season" does; --one-at-a-time plays and
+// posts one game after another with the one dice, as autoplay with a live panel does. Each run
+// reports games per second, the threads used and the bytes the season wrote.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -42,6 +47,21 @@ const fs::path kSampleLeague = fs::path(PELVANE_INSTALL_DIR) / "Pelvane Sample L
 fs::path keepFolder;
 bool shortGames = false;
 std::uint64_t seed = 20251217;  // the dice of the season; --seed=N plays it with others
+int threads = 0;                // 0: the machine's hardware threads
+bool oneAtATime = false;
+
+// Bytes this process has handed to the system's write calls so far.
+double bytesWritten() {
+    std::FILE* f = std::fopen("/proc/self/io", "r");
+    if (!f) return 0;
+    char name[64];
+    unsigned long long value = 0;
+    double written = 0;
+    while (std::fscanf(f, "%63s %llu", name, &value) == 2)
+        if (std::string(name) == "wchar:") written = static_cast<double>(value);
+    std::fclose(f);
+    return written;
+}
 
 struct SeasonTotals {
     double teamGames = 0;
@@ -127,7 +147,20 @@ public:
     explicit NotingPlayer(season::EngineGamePlayer& inner) : inner_(inner) {}
     season::PlayedGameOutcome PlayAndPost(const season::GameToPlay& game) override {
         season::PlayedGameOutcome r = inner_.PlayAndPost(game);
-        const engine::CalibrationState& c = inner_.LastGame().calibration;
+        note(r, inner_.LastGame());
+        return r;
+    }
+    bool PlaysDaysSideBySide() const override { return inner_.PlaysDaysSideBySide(); }
+    void PlayAndPostDay(const std::vector<season::GameToPlay>& games, const DayPosted& posted) override {
+        inner_.PlayAndPostDay(games, [&](std::size_t i, const season::PlayedGameOutcome& r) {
+            note(r, inner_.PlaysSideBySide(games.size()) ? inner_.DayGame(i) : inner_.LastGame());
+            return posted(i, r);
+        });
+    }
+
+private:
+    static void note(const season::PlayedGameOutcome& r, const engine::Game& game) {
+        const engine::CalibrationState& c = game.calibration;
         if (r.posted && c.CalibrationActive) {
             ++calibration.games;
             calibration.shotRate += c.ShotRateFactor;
@@ -136,10 +169,7 @@ public:
             calibration.shooting += c.ShootingFactor;
             calibration.powerPlay += c.PowerPlayFactor;
         }
-        return r;
     }
-
-private:
     season::EngineGamePlayer& inner_;
 };
 
@@ -173,14 +203,19 @@ void BM_AutoplaySeason(benchmark::State& state) {
         core::Dice dice(seed);
         season::EngineGamePlayer player(league, era, dice, &phrases.table, nullptr, &phrases.months);
         player.EntryDate = "12-17-2026";
+        player.SetThreads(threads);
+        player.RunSeed = seed;
         pelvane::test::ShortGameResolution shortGame;
         if (shortGames) player.Services().resolution = &shortGame;
         // As the autoplay window runs it: a second's games committed together.
         calibration = CalibrationMeans{};
         NotingPlayer noting(player);
         season::Autoplay autoplay(league, noting, &era);
+        autoplay.SideBySide = !oneAtATime;
         const auto limit = static_cast<std::size_t>(state.range(0));
         if (limit < league.ScheduleGames.size()) league.ScheduleGames.resize(limit);
+        const double writtenBefore = bytesWritten();
+        const auto started = std::chrono::steady_clock::now();
         state.ResumeTiming();
 
         season::AutoplayResult r = autoplay.PlayDay(season::PlayRange::All, 10, 1);
@@ -199,6 +234,9 @@ void BM_AutoplaySeason(benchmark::State& state) {
         }
 
         state.PauseTiming();
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        const double written = bytesWritten() - writtenBefore;
         if (r.step != season::AutoplayStep::AllPlayed) {
             state.SkipWithError(("the season stopped: " + r.message).c_str());
             break;
@@ -209,6 +247,9 @@ void BM_AutoplaySeason(benchmark::State& state) {
         lastYear = league.LeagueYear();
         lastEra = era;
         state.counters["games"] = playedGames;
+        state.counters["games_per_s"] = seconds > 0 ? playedGames / seconds : 0;
+        state.counters["threads"] = oneAtATime ? 1 : player.Threads();
+        state.counters["MB_written"] = written / 1e6;
         if (!keepFolder.empty()) {
             fs::remove_all(keepFolder);
             fs::create_directories(keepFolder.parent_path().empty() ? fs::path(".")
@@ -290,6 +331,10 @@ int main(int argc, char** argv) {
             fixedGames = std::atoi(arg.c_str() + 8);
         else if (arg.rfind("--seed=", 0) == 0)
             seed = std::strtoull(arg.c_str() + 7, nullptr, 10);
+        else if (arg.rfind("--threads=", 0) == 0)
+            threads = std::atoi(arg.c_str() + 10);
+        else if (arg == "--one-at-a-time")
+            oneAtATime = true;
         else if (arg == "--short-games")
             shortGames = true;
         else

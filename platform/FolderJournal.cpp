@@ -223,6 +223,9 @@ std::vector<Step> parseJournal(const fs::path& folder, const Bytes& text, bool& 
     return steps;
 }
 
+// A new file is written (and checksummed) in pieces of this many bytes.
+constexpr std::size_t kWrittenPiece = 64 * 1024;
+
 // A whole write at an offset; 0 or the error number.
 int writeAllAt(int fd, const std::uint8_t* data, std::size_t size, std::uint64_t offset) {
     std::size_t done = 0;
@@ -462,16 +465,17 @@ void CommitJournal(const fs::path& folder, const std::vector<JournalFile>& files
                     if (const int e = hookSays(f.path)) fail(f.path, e, "could not be saved");
                     made[i].temp = createTempFileFor(f.path);
                     int e = hookSays(f.path);
-                    if (e == 0) e = writeAllAt(made[i].temp.fd, image.data(), image.size(), 0);
+                    // The checksum is taken piece by piece as each piece is written, while its
+                    // bytes are still at hand, not in a second pass over the whole file.
+                    std::uint32_t crc = 0;
+                    for (std::size_t at = 0; e == 0 && at < image.size(); at += kWrittenPiece) {
+                        const std::size_t n = std::min(kWrittenPiece, image.size() - at);
+                        e = writeAllAt(made[i].temp.fd, image.data() + at, n, at);
+                        crc = Crc32(image.data() + at, n, crc);
+                    }
                     if (e == 0 && ::fsync(made[i].temp.fd) != 0) e = errno;
                     if (e != 0) fail(f.path, e, "could not be saved");
-                    Step s{StepKind::Rename,
-                           f.path,
-                           image.size(),
-                           nullptr,
-                           0,
-                           made[i].temp.path,
-                           Crc32(image.data(), image.size())};
+                    Step s{StepKind::Rename, f.path, image.size(), nullptr, 0, made[i].temp.path, crc};
                     steps.push_back(s);
                     break;
                 }

@@ -11,8 +11,7 @@ namespace reports {
 
 namespace {
 
-constexpr int kGroups = 24;         // 12-slot divisions of the 288 team slots
-constexpr int kLeaderBonus = 1000;  // more than any points total: leaders rank first
+constexpr int kGroups = 24;  // 12-slot divisions of the 288 team slots
 
 const core::TeamRecord& teamAt(const core::League& league, int t) {
     return league.Teams[static_cast<std::size_t>(t)];

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
+#include <utility>
 
 #include "core/records/ScheduleFiles.h"
 #include "platform/RecordFile.h"
@@ -209,7 +211,11 @@ AutoplayResult Autoplay::PlayCommandChosen() {
     core::GameRecord& g = league_.ScheduleGames[static_cast<std::size_t>(CurrentGameIndex - 1)];
     if (bothComputer(g)) {
         if (!run_) run_ = std::make_unique<PostingRun>(league_, era_);
-        AutoplayResult played = playComputerGame(CurrentGameIndex);
+        // A tile's single game and a game shown play by play go alone.
+        AutoplayResult played =
+            SideBySide && ComputerGameSpeed == 0 && !SingleGameAuto && player_.PlaysDaysSideBySide()
+                ? playComputerDay(CurrentGameIndex)
+                : playComputerGame(CurrentGameIndex);
         if (!AutoplayOn) {
             const std::string problem = endRun();
             if (!problem.empty()) played.message += (played.message.empty() ? "" : "\n") + problem;
@@ -232,22 +238,25 @@ AutoplayResult Autoplay::PlayCommandChosen() {
     return r;
 }
 
+GameToPlay Autoplay::gameToPlay(int index) const {
+    GameToPlay game;
+    const core::GameRecord& g = league_.ScheduleGames[static_cast<std::size_t>(index - 1)];
+    game.visitor = g.VisitorTeam;
+    game.home = g.HomeTeam;
+    game.calendarMonth = g.Month;
+    game.seasonMonth = AutoplaySeasonMonth(g.Month);
+    game.day = g.Day;
+    // The season's second calendar year begins in January.
+    game.gameYear = league_.CalendarYear + (game.seasonMonth >= 5 ? 1 : 0);
+    game.scheduleIndex = index;
+    return game;
+}
+
 AutoplayResult Autoplay::playComputerGame(int index) {
     AutoplayResult r;
     r.gameIndex = index;
     const auto i = static_cast<std::size_t>(index - 1);
-    GameToPlay game;
-    {
-        const core::GameRecord& g = league_.ScheduleGames[i];
-        game.visitor = g.VisitorTeam;
-        game.home = g.HomeTeam;
-        game.calendarMonth = g.Month;
-        game.seasonMonth = AutoplaySeasonMonth(g.Month);
-        game.day = g.Day;
-        // The season's second calendar year begins in January.
-        game.gameYear = league_.CalendarYear + (game.seasonMonth >= 5 ? 1 : 0);
-        game.scheduleIndex = index;
-    }
+    const GameToPlay game = gameToPlay(index);
     // "Regular - View Plays" ends the run with this game.
     if (ComputerGameSpeed == 1) AutoplayOn = false;
     FinishRequested = false;
@@ -263,11 +272,76 @@ AutoplayResult Autoplay::playComputerGame(int index) {
     core::GameRecord& g = league_.ScheduleGames[i];
     if (r.outcome.posted && g.Status == "P") {
         r.step = AutoplayStep::Played;
+        r.gamesPosted = 1;
         if (ComputerGameSpeed == 1 && UnmarkAll(league_.ScheduleGames) > 0) saveSchedule(r.message);
         return r;
     }
+    return abandon(std::move(r), game);
+}
+
+AutoplayResult Autoplay::playComputerDay(int index) {
+    std::vector<GameToPlay> games;
+    {
+        // The games of the date in the order one-at-a-time play takes them: each is the next
+        // marked game once those before it are played; a team's second game waits for the next
+        // round.
+        std::vector<std::size_t> taken;
+        std::vector<bool> busy(league_.Teams.size() + 1, false);
+        const int date = DateKey(league_.ScheduleGames[static_cast<std::size_t>(index - 1)]);
+        for (int next = index; next != 0; next = NextMarkedGame(league_.ScheduleGames)) {
+            core::GameRecord& g = league_.ScheduleGames[static_cast<std::size_t>(next - 1)];
+            if (!bothComputer(g) || DateKey(g) != date) break;
+            const auto team = [&](int t) {
+                return static_cast<std::size_t>(std::clamp<int>(t, 0, static_cast<int>(busy.size()) - 1));
+            };
+            if (busy[team(g.VisitorTeam)] || busy[team(g.HomeTeam)]) break;
+            busy[team(g.VisitorTeam)] = busy[team(g.HomeTeam)] = true;
+            games.push_back(gameToPlay(next));
+            taken.push_back(static_cast<std::size_t>(next - 1));
+            g.Status = "Q";  // looked past while the rest of the day is gathered
+        }
+        for (std::size_t i : taken) league_.ScheduleGames[i].Status = "N";
+    }
+    AutoplayResult r;
+    r.gameIndex = index;
+    FinishRequested = false;
+    gameRunning_ = true;
+    std::optional<std::size_t> failed;
+    try {
+        player_.PlayAndPostDay(games, [&](std::size_t i, const PlayedGameOutcome& outcome) {
+            r.outcome = outcome;
+            r.gameIndex = games[i].scheduleIndex;
+            const core::GameRecord& g = league_.ScheduleGames[static_cast<std::size_t>(r.gameIndex - 1)];
+            if (outcome.posted && g.Status == "P") {
+                ++r.gamesPosted;
+                return true;
+            }
+            failed = i;
+            return false;
+        });
+    } catch (const std::exception& e) {
+        r.outcome = PlayedGameOutcome{};
+        r.outcome.message = e.what();
+        failed = 0;
+        for (std::size_t i = 0; i < games.size(); ++i)
+            if (league_.ScheduleGames[static_cast<std::size_t>(games[i].scheduleIndex - 1)].Status != "P") {
+                failed = i;
+                break;
+            }
+    }
+    gameRunning_ = false;
+    if (!failed) {
+        r.step = AutoplayStep::Played;
+        return r;
+    }
+    r.gameIndex = games[*failed].scheduleIndex;
+    return abandon(std::move(r), games[*failed]);
+}
+
+AutoplayResult Autoplay::abandon(AutoplayResult r, const GameToPlay& game) {
     // A game that did not finish or was not posted is abandoned, never replayed in a loop: it
     // goes back to unplayed, the schedule is saved and the run ends with the reason.
+    core::GameRecord& g = league_.ScheduleGames[static_cast<std::size_t>(game.scheduleIndex - 1)];
     AutoplayOn = false;
     if (g.Status == "N") g.Status = "U";
     std::string problem;

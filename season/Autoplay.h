@@ -74,9 +74,10 @@ enum class AutoplayStep {
 
 struct AutoplayResult {
     AutoplayStep step = AutoplayStep::Idle;
-    int gameIndex = 0;    // the schedule game it concerns (1-based), 0 none
-    std::string message;  // the message for the user, empty when none is due
-    PlayedGameOutcome outcome;
+    int gameIndex = 0;          // the schedule game it concerns (1-based), 0 none
+    std::string message;        // the message for the user, empty when none is due
+    PlayedGameOutcome outcome;  // of the step's last game
+    int gamesPosted = 0;        // games the step posted
 };
 
 inline constexpr const char* kNothingMarkedMessage = "No games are marked to play";
@@ -102,6 +103,10 @@ public:
     bool NowPlayingExitRequested = false;  // the now-playing panel's Exit: no further game
     bool AutoplayHalted = false;           // same, as the live panel names it
     int ComputerGameSpeed = 0;             // 0 "Instant", 1 "Regular - View Plays"
+    // A day's computer games are played side by side and posted together (see
+    // GamePlayer::PlayAndPostDay); off, one game at a time. Only "Instant" games of a run play
+    // so, never a tile's single game.
+    bool SideBySide = false;
     int CurrentGameIndex = 0;
     std::string EntryDate;  // handed to the player's posting
     // Plays the schedule game (1-based) with a human coach on the game window, which posts it;
@@ -136,6 +141,12 @@ public:
 
 private:
     AutoplayResult playComputerGame(int index);
+    // The marked computer games of the next game's date, from `index` on in play order, that
+    // share no team, played side by side and posted in that order.
+    AutoplayResult playComputerDay(int index);
+    GameToPlay gameToPlay(int index) const;
+    // A game that did not finish or was not posted goes back to unplayed and the run ends.
+    AutoplayResult abandon(AutoplayResult r, const GameToPlay& game);
     AutoplayResult playHumanGame(int index);
     void saveSchedule(std::string& problem);
     // The run is over: its games are committed and the league's files let go.

@@ -1,9 +1,17 @@
 #include "season/EngineGamePlayer.h"
 
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <exception>
+#include <functional>
+#include <mutex>
+#include <thread>
 #include <utility>
 
 #include "core/teamload/SideRatings.h"
 #include "core/teamload/TeamLoad.h"
+#include "core/teamload/TeamLoadRecords.h"
 #include "engine/control/HeadlessGame.h"
 #include "engine/driver/GamePreparation.h"
 #include "engine/game/GameContext.h"
@@ -30,19 +38,20 @@ EngineGamePlayer::EngineGamePlayer(core::League& league, const core::EraTable& e
 EngineGamePlayer::~EngineGamePlayer() = default;
 
 void EngineGamePlayer::SetAllTimeRecordsFolder(const std::filesystem::path& folder) {
+    allTimeRecordsFolder_ = folder;
     posting_->SetAllTimeRecordsFolder(folder);
 }
 
-PlayedGameOutcome EngineGamePlayer::PlayAndPost(const GameToPlay& game) {
-    PlayedGameOutcome out;
+bool EngineGamePlayer::setUpGame(engine::Game& g, engine::PlayServices& services,
+                                 PostingClockService& posting, core::Dice& dice, const GameToPlay& game,
+                                 std::string& message) {
     const auto validTeam = [this](int t) {
         return t >= 1 && static_cast<std::size_t>(t) < league_.Teams.size() && t <= core::kMaxTeams;
     };
     if (!validTeam(game.visitor) || !validTeam(game.home) || game.visitor == game.home) {
-        out.message = "The game's teams are not two teams of the league.";
-        return out;
+        message = "The game's teams are not two teams of the league.";
+        return false;
     }
-    engine::Game& g = *game_;
     // Nothing of the previous game's sides may leak into this one.
     core::ClearGameSides(g.Sides);
     // The teams are loaded for a game under way, as the game window loads them: the load keeps
@@ -64,7 +73,7 @@ PlayedGameOutcome EngineGamePlayer::PlayAndPost(const GameToPlay& game) {
     const int teams[3] = {0, game.visitor, game.home};
     for (int side = 1; side <= 2; ++side) {
         g.Sides.SideTeam[static_cast<std::size_t>(side)] = static_cast<std::int16_t>(teams[side]);
-        core::TeamLoad load{league_,         era_, dice_, g.Sides, teams[side], side, g.start.GameMonth,
+        core::TeamLoad load{league_,         era_, dice, g.Sides, teams[side], side, g.start.GameMonth,
                             g.start.GameDay, {}};
         load.FromStoredCopy = true;
         core::LoadTeam(load);
@@ -80,14 +89,41 @@ PlayedGameOutcome EngineGamePlayer::PlayAndPost(const GameToPlay& game) {
     facts.Words.SeasonMonthNames = monthNames_;
     // Set here even when a caller put its own clock on the seam: the posting then reports that
     // the game was not posted instead of the previous game's outcome.
-    posting_->SetGameFacts(std::move(facts));
+    posting.SetGameFacts(std::move(facts));
 
     engine::NullGameView view;
     engine::NoWaitService wait;
-    engine::GameContext ctx{g, league_, era_, dice_, *services_, view, wait, phrases_, setup_};
+    engine::GameContext ctx{g, league_, era_, dice, services, view, wait, phrases_, setup_};
     engine::PrepareGame(ctx);
     g.modes.FastMode = true;
     engine::BeginGamePlay(ctx);
+    return true;
+}
+
+PlayedGameOutcome EngineGamePlayer::outcomeOf(const engine::Game& g,
+                                              const PostingClockService& posting) const {
+    PlayedGameOutcome out;
+    out.visitorGoals = g.score.SideScores[1];
+    out.homeGoals = g.score.SideScores[2];
+    const PostingOutcome& posted = posting.LastOutcome();
+    // The score as posted: a shootout's winner has its one goal more.
+    if (posted.posted && !league_.PlayedGames.empty()) {
+        out.visitorGoals = league_.PlayedGames.back().VisitorScore;
+        out.homeGoals = league_.PlayedGames.back().HomeScore;
+    }
+    out.posted = posted.posted;
+    out.message = posted.message;
+    out.boxFileName = posted.BoxFileName;
+    return out;
+}
+
+PlayedGameOutcome EngineGamePlayer::PlayAndPost(const GameToPlay& game) {
+    PlayedGameOutcome out;
+    engine::Game& g = *game_;
+    if (!setUpGame(g, *services_, *posting_, dice_, game, out.message)) return out;
+    engine::NullGameView view;
+    engine::NoWaitService wait;
+    engine::GameContext ctx{g, league_, era_, dice_, *services_, view, wait, phrases_, setup_};
     engine::HeadlessResult result = engine::PlayGameHeadless(ctx);
     bool takenOver = false;
     // The user took the game over: the game window plays the rest; its end posts the game
@@ -104,18 +140,139 @@ PlayedGameOutcome EngineGamePlayer::PlayAndPost(const GameToPlay& game) {
         out.message = takenOver ? "The game was left before its end." : "The game stopped before its end.";
         return out;
     }
-    out.visitorGoals = g.score.SideScores[1];
-    out.homeGoals = g.score.SideScores[2];
-    const PostingOutcome& posted = posting_->LastOutcome();
-    // The score as posted: a shootout's winner has its one goal more.
-    if (posted.posted && !league_.PlayedGames.empty()) {
-        out.visitorGoals = league_.PlayedGames.back().VisitorScore;
-        out.homeGoals = league_.PlayedGames.back().HomeScore;
+    return outcomeOf(g, *posting_);
+}
+
+// One game of a day played side by side: its own state, seams, posting clock and dice.
+struct EngineGamePlayer::DayGameSlot {
+    engine::Game game;
+    engine::PlayServices services;
+    PostingClockService posting;
+    core::Dice dice{0};
+    bool ready = false;   // set up and waiting to be played
+    std::string message;  // why it was not played
+    DayGameSlot() { services.clock = &posting; }
+};
+
+int EngineGamePlayer::Threads() const {
+    if (threads_ > 0) return threads_;
+    return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+}
+
+std::uint64_t EngineGamePlayer::GameSeed(std::uint64_t runSeed, int scheduleIndex) {
+    // splitmix64 of the run seed and the game's number: nearby numbers give unrelated seeds.
+    std::uint64_t z = runSeed + 0x9E3779B97F4A7C15ull * (static_cast<std::uint64_t>(scheduleIndex) + 1);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+const engine::Game& EngineGamePlayer::DayGame(std::size_t index) const { return day_.at(index)->game; }
+
+bool EngineGamePlayer::ownSeamsSet() const {
+    const engine::PlayServices& s = *services_;
+    // The default seams are members of the PlayServices: a seam is a caller's own when it
+    // points outside the object.
+    const auto own = [&s](const void* seam) {
+        const std::less<const void*> before;
+        const auto* begin = reinterpret_cast<const unsigned char*>(&s);
+        return before(seam, begin) || !before(seam, begin + sizeof s);
+    };
+    return own(s.resolution) || own(s.participants) || own(s.penalties) || own(s.lines) ||
+           own(s.puckNarration) || own(s.shotNarration) || own(s.flowNarration) || own(s.media) ||
+           own(s.network) || own(s.roster) || (own(s.presenter) && s.presenter != WatchingPresenter) ||
+           s.clock != posting_.get();
+}
+
+void EngineGamePlayer::PlayAndPostDay(const std::vector<GameToPlay>& games, const DayPosted& posted) {
+    if (!PlaysSideBySide(games.size())) {
+        GamePlayer::PlayAndPostDay(games, posted);
+        return;
     }
-    out.posted = posted.posted;
-    out.message = posted.message;
-    out.boxFileName = posted.BoxFileName;
-    return out;
+    if (!RunSeed) {
+        // 48 bits of the player's dice, drawn once for the run.
+        const auto high = static_cast<std::uint64_t>(dice_.Fraction() * 16777216.0f);
+        const auto low = static_cast<std::uint64_t>(dice_.Fraction() * 16777216.0f);
+        RunSeed = (high << 24) | low;
+    }
+    while (day_.size() < games.size()) day_.push_back(std::make_unique<DayGameSlot>());
+    core::EnsureTeamTables(league_);
+
+    // The teams are loaded and the games prepared on this thread, one after another in the
+    // day's order: the loads read and write the league in memory and its files. Each game is
+    // played on a worker as soon as it is prepared; a play reads only its own teams' records of
+    // the league and what no load writes, and writes its own state.
+    std::atomic<std::size_t> next{0};
+    std::size_t prepared = 0;  // games set up so far, under `preparedMutex`
+    std::mutex preparedMutex;
+    std::condition_variable preparedChanged;
+    const auto work = [&] {
+        for (std::size_t i = next++; i < games.size(); i = next++) {
+            {
+                std::unique_lock lock(preparedMutex);
+                preparedChanged.wait(lock, [&] { return prepared > i; });
+            }
+            DayGameSlot& slot = *day_[i];
+            if (!slot.ready) continue;
+            try {
+                engine::NullGameView view;
+                engine::NoWaitService wait;
+                engine::GameContext ctx{slot.game, league_, era_,     slot.dice, slot.services,
+                                        view,      wait,    phrases_, setup_};
+                if (engine::PlayGameHeadless(ctx) != engine::HeadlessResult::GameOver ||
+                    !slot.game.flow.GameOver) {
+                    slot.ready = false;
+                    slot.message = "The game stopped before its end.";
+                }
+            } catch (const std::exception& e) {
+                slot.ready = false;
+                slot.message = e.what();
+            }
+        }
+    };
+    const std::size_t workers = std::min(games.size(), static_cast<std::size_t>(Threads()));
+    {
+        std::vector<std::jthread> pool;
+        pool.reserve(workers - 1);
+        for (std::size_t w = 1; w < workers; ++w) pool.emplace_back(work);
+        for (std::size_t i = 0; i < games.size(); ++i) {
+            DayGameSlot& slot = *day_[i];
+            slot.dice.Seed(GameSeed(*RunSeed, games[i].scheduleIndex));
+            slot.message.clear();
+            slot.posting.SetAllTimeRecordsFolder(allTimeRecordsFolder_);
+            slot.posting.HoldPostings(true);
+            slot.ready = false;
+            try {
+                slot.ready =
+                    setUpGame(slot.game, slot.services, slot.posting, slot.dice, games[i], slot.message);
+            } catch (const std::exception& e) {
+                slot.message = e.what();
+            }
+            {
+                const std::lock_guard lock(preparedMutex);
+                prepared = i + 1;
+            }
+            preparedChanged.notify_all();
+        }
+        work();
+    }
+
+    // Posted one after another in the day's order, each with the dice its game ended with.
+    for (std::size_t i = 0; i < games.size(); ++i) {
+        DayGameSlot& slot = *day_[i];
+        PlayedGameOutcome out;
+        if (slot.ready) {
+            engine::NullGameView view;
+            engine::NoWaitService wait;
+            engine::GameContext ctx{slot.game, league_, era_,     slot.dice, slot.services,
+                                    view,      wait,    phrases_, setup_};
+            slot.posting.PostHeldGame(ctx);
+            out = outcomeOf(slot.game, slot.posting);
+        } else {
+            out.message = slot.message;
+        }
+        if (!posted(i, out)) return;
+    }
 }
 
 }  // namespace season

@@ -2,10 +2,13 @@
 // The game player of the program: loads both teams into the game's sides, prepares and begins
 // the game and plays it to its end with no window (engine::PlayGameHeadless); the engine's end of
 // game posts it through the posting clock seam.
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/Dice.h"
 #include "core/league/League.h"
@@ -17,6 +20,7 @@
 namespace engine {
 struct Game;
 class PlayServices;
+class PresenterService;
 }  // namespace engine
 
 namespace season {
@@ -33,6 +37,32 @@ public:
     ~EngineGamePlayer() override;
 
     PlayedGameOutcome PlayAndPost(const GameToPlay& game) override;
+    // The day's games side by side: each game's teams are loaded and the game prepared in the
+    // order given, then the games are played at once on worker threads, each with dice of its
+    // own seeded from the run's seed and its schedule number, and posted in the order given.
+    // The same run seed gives the same games and postings whatever the number of threads. A
+    // game of the day reads the league's figures as the day began, not as an earlier posting of
+    // the same day left them. A front end's own seams (Services) other than the posting clock
+    // are not shared between threads: with any of them set (but WatchingPresenter) the day is
+    // played one game at a time.
+    void PlayAndPostDay(const std::vector<GameToPlay>& games, const DayPosted& posted) override;
+
+    // Whether a day of this many games is played side by side (else one game at a time).
+    bool PlaysSideBySide(std::size_t games) const { return games >= 2 && !ownSeamsSet(); }
+    bool PlaysDaysSideBySide() const override { return !ownSeamsSet(); }
+    // A presenter a front end put on the seams only to show the plays of a game being watched:
+    // a day played side by side, which nobody watches, plays with the default presenter.
+    const engine::PresenterService* WatchingPresenter = nullptr;
+    // Worker threads for a day's games; 0 (the default) takes the machine's hardware threads.
+    void SetThreads(int threads) { threads_ = threads; }
+    int Threads() const;
+    // The seed the day's games draw their dice from; unset, it is drawn once from the player's
+    // dice when the first day is played.
+    std::optional<std::uint64_t> RunSeed;
+    // The dice seed of one game of the run.
+    static std::uint64_t GameSeed(std::uint64_t runSeed, int scheduleIndex);
+    // During PlayAndPostDay's report of game `index`: that game as played.
+    const engine::Game& DayGame(std::size_t index) const;
 
     // The date the posting stamps on its records ("MM-DD-YYYY"); today's date unless set.
     std::string EntryDate;
@@ -55,6 +85,14 @@ public:
     const PostingClockService& Posting() const { return *posting_; }
 
 private:
+    struct DayGameSlot;
+    // Checks the teams, loads both sides and prepares and begins the game; false with `message`
+    // set when the teams are not two of the league.
+    bool setUpGame(engine::Game& g, engine::PlayServices& services, PostingClockService& posting,
+                   core::Dice& dice, const GameToPlay& game, std::string& message);
+    PlayedGameOutcome outcomeOf(const engine::Game& g, const PostingClockService& posting) const;
+    bool ownSeamsSet() const;
+
     core::League& league_;
     const core::EraTable& era_;
     core::Dice& dice_;
@@ -64,6 +102,9 @@ private:
     std::unique_ptr<engine::Game> game_;
     std::unique_ptr<engine::PlayServices> services_;
     std::unique_ptr<PostingClockService> posting_;
+    std::filesystem::path allTimeRecordsFolder_;
+    int threads_ = 0;
+    std::vector<std::unique_ptr<DayGameSlot>> day_;
 };
 
 }  // namespace season

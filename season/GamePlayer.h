@@ -2,7 +2,10 @@
 // Playing one game without the game screen and posting it: what the season's autoplay and the
 // playoff bracket hand each game to. The engine's player is the one the program uses; tests put
 // a scripted one in its place.
+#include <cstddef>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace season {
 
@@ -34,6 +37,20 @@ public:
     // Plays the game with both sides coached by the computer and posts it. Not posted: nothing
     // of the league changed, and the message says why.
     virtual PlayedGameOutcome PlayAndPost(const GameToPlay& game) = 0;
+
+    // Whether PlayAndPostDay plays a day's games side by side; autoplay hands over whole days
+    // only then.
+    virtual bool PlaysDaysSideBySide() const { return false; }
+    // Told after each game of a day is posted (or refused); returning false posts none of the
+    // day's later games.
+    using DayPosted = std::function<bool(std::size_t index, const PlayedGameOutcome& outcome)>;
+    // Plays the games of one day (no team in two of them) and posts them one after another in
+    // the order given. A player that can plays them side by side first; this one plays and posts
+    // each in turn.
+    virtual void PlayAndPostDay(const std::vector<GameToPlay>& games, const DayPosted& posted) {
+        for (std::size_t i = 0; i < games.size(); ++i)
+            if (!posted(i, PlayAndPost(games[i]))) return;
+    }
 };
 
 }  // namespace season

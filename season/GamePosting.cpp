@@ -4,9 +4,11 @@
 #include <cerrno>
 #include <cmath>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
 #include "core/records/NewsTicker.h"
+#include "core/records/ScheduleEntry.h"
 #include "core/records/ScheduleFiles.h"
 #include "core/settings/WordLists.h"
 #include "core/teamload/SaveTeam.h"
@@ -17,6 +19,7 @@
 #include "platform/Paths.h"
 #include "platform/RecordCodec.h"
 #include "platform/RecordFile.h"
+#include "platform/Text.h"
 #include "season/BoxScoreFile.h"
 #include "season/GameHighlights.h"
 #include "season/LeadersFile.h"
@@ -27,6 +30,16 @@
 namespace season {
 
 namespace {
+
+namespace fs = std::filesystem;
+
+// Kept beside "SCORES" under a store: the number the next box score file takes, so a run of
+// postings does not look through the folder and every game for it.
+struct NextBoxNumber {
+    std::size_t number = 0;
+};
+// Kept beside the schedule file under a store: its bytes are those a posting's save left.
+struct ScheduleAsPosted {};
 
 constexpr int kGoalieSecondsForStreak = 3001;  // a full game in net, for the shutout streak
 constexpr int kSavesForStreak = 10;
@@ -429,7 +442,8 @@ void appendPlayedGame(const std::filesystem::path& leagueFolder, std::size_t n,
 
 std::string boxFileNameFor(std::size_t n) { return "BOX" + std::to_string(n) + ".BOX"; }
 
-void writeScheduleEntry(core::League& league, const core::GameSides& sides, const FinishedGame& g,
+// Returns whether other entries changed too (the marked games after a watched one).
+bool writeScheduleEntry(core::League& league, const core::GameSides& sides, const FinishedGame& g,
                         int overtimeLossPoint, const std::string& boxFileName) {
     auto& e = league.ScheduleGames.at(static_cast<std::size_t>(g.CurrentGameIndex - 1));
     e.OvertimeKind = 0;
@@ -455,7 +469,9 @@ void writeScheduleEntry(core::League& league, const core::GameSides& sides, cons
     if (at(sides.SideControl, 1) == "H" || at(sides.SideControl, 2) == "H" || g.HumanWatching) {
         for (auto& other : league.ScheduleGames)
             if (other.Status == "N") other.Status = "U";
+        return true;
     }
+    return false;
 }
 
 core::GameRecord playedGameRecord(core::League& league, const core::GameSides& sides, const FinishedGame& g,
@@ -640,6 +656,8 @@ StoredGame storedGameOf(const core::League& league, const core::GameSides& sides
         const auto s = static_cast<std::size_t>(side);
         for (std::size_t period = 1; period <= static_cast<std::size_t>(kPeriodSlots); ++period)
             b.ShotsByPeriod[period][s] = g.ShotsByPeriod[period][s];
+        for (std::size_t period = 1; period <= static_cast<std::size_t>(kPeriodSlots); ++period)
+            b.PeriodScoringChances[period][s] = g.ScoringChancesByPeriod[period][s];
         b.ScoringChances[s] = g.ScoringChances[s];
         const std::size_t used = std::min<std::size_t>(g.GoaliesUsed[s].size(), 3);
         for (std::size_t k = 0; k < used; ++k) b.GoaliesUsed[s][k] = g.GoaliesUsed[s][k];
@@ -1056,6 +1074,9 @@ void TakeEngineState(const engine::Game& game, FinishedGame& finished) {
         for (std::size_t period = 1; period <= static_cast<std::size_t>(kPeriodSlots); ++period)
             finished.ShotsByPeriod[period][side] = game.marks.ShotsByPeriod[side][period];
         for (std::size_t period = 1; period <= static_cast<std::size_t>(kPeriodSlots); ++period)
+            finished.ScoringChancesByPeriod[period][side] =
+                game.endStage.ScoringChancesByPeriod[side * engine::kPeriodSlots + period];
+        for (std::size_t period = 1; period <= static_cast<std::size_t>(kPeriodSlots); ++period)
             finished.GoalsByPeriod[period][side] = game.endStage.GoalsByPeriod[period][side];
         // The engine keeps fewer scorers per side than the goal list holds.
         for (std::size_t goal = 1; goal < game.endStage.GoalScorers.size(); ++goal)
@@ -1204,19 +1225,39 @@ PostingOutcome PostFinishedGame(PostingContext& ctx) {
     out.PlayedGameCount = static_cast<int>(onFile);
     // The number after the played games, or past any box number already used (a box file or a
     // game naming one) when that is higher: a number is never given twice.
-    out.BoxFileName = boxFileNameFor(std::max(
-        onFile + 1,
-        static_cast<std::size_t>(NextBoxFileNumber(folder, league.PlayedGames, league.ScheduleGames))));
+    // Under a store the last posting left the next number beside "SCORES"; it stands while the
+    // file is as that posting left it.
+    const fs::path scoresFile = platform::findInFolder(folder, core::kScoresFileName);
+    platform::FolderStore* store = platform::FolderStore::covering(scoresFile);
+    const std::shared_ptr<NextBoxNumber> keptNumber =
+        store ? store->kept<NextBoxNumber>(scoresFile) : nullptr;
+    const std::size_t boxNumber =
+        std::max(onFile + 1, keptNumber ? keptNumber->number
+                                        : static_cast<std::size_t>(NextBoxFileNumber(
+                                              folder, league.PlayedGames, league.ScheduleGames)));
+    out.BoxFileName = boxFileNameFor(boxNumber);
     if (kind == "L") {
         saveSides(ctx);
         UpdateLeadersFile(league, sides);
         UpdateTop40File(league, sides, g.CalendarMonth, g.GameDay, out.BoxFileName);
     }
     if (scheduleEntry) {
-        writeScheduleEntry(league, sides, g, otlPoint, out.BoxFileName);
+        const bool othersChanged = writeScheduleEntry(league, sides, g, otlPoint, out.BoxFileName);
         g.TextBoxLines = BuildBoxScoreText(BoxScoreInputOf(league, sides, g, ctx.boxLayout, monthName));
-        core::SaveSchedule(folder, league.Rules.ScheduleFileText, league.ScheduleGames, league.CalendarYear,
-                           teamOf(league, 1).SeasonYear);
+        // Under a store, a schedule file still as the last posting saved it needs this game's
+        // entry alone: a run's postings change nothing else of the schedule.
+        const auto scheduleFile =
+            platform::joinBareName(folder, platform::TrimSpaces(league.Rules.ScheduleFileText));
+        platform::FolderStore* scheduleStore =
+            scheduleFile ? platform::FolderStore::covering(*scheduleFile) : nullptr;
+        const bool asPosted = scheduleStore && scheduleStore->kept<ScheduleAsPosted>(*scheduleFile);
+        if (othersChanged || !asPosted ||
+            !core::SaveScheduleEntry(folder, league.Rules.ScheduleFileText, league.ScheduleGames,
+                                     static_cast<std::size_t>(g.CurrentGameIndex - 1), league.CalendarYear,
+                                     teamOf(league, 1).SeasonYear))
+            core::SaveSchedule(folder, league.Rules.ScheduleFileText, league.ScheduleGames,
+                               league.CalendarYear, teamOf(league, 1).SeasonYear);
+        if (scheduleStore) scheduleStore->keep(*scheduleFile, std::make_shared<ScheduleAsPosted>());
     }
     if (kind == "L" || sides.PlayoffGame) {
         const std::size_t n = onFile + 1;
@@ -1225,6 +1266,7 @@ PostingOutcome PostFinishedGame(PostingContext& ctx) {
         league.PlayedGames.push_back(playedGameRecord(league, sides, g, otlPoint, rules.PeriodFormat[0],
                                                       sideAssists, out.BoxFileName));
         appendPlayedGame(folder, n, league.PlayedGames.back());
+        if (store) store->keep(scoresFile, std::make_shared<NextBoxNumber>(NextBoxNumber{boxNumber + 1}));
         SaveBoxScoreFile(folder, out.BoxFileName,
                          imported ? *g.ImportedGame : storedGameOf(league, sides, g));
         out.PlayedGameCount = static_cast<int>(n);

@@ -70,7 +70,8 @@ struct FinishedGame {
     PerSlot<int> IncidentsThisGame{};
     PerSlot<bool> MisconductThisGame{};
     // What only the text box score shows.
-    std::array<PerSide<int>, kPeriodSlots + 1> ShotsByPeriod{};  // [period 1..10][side]
+    std::array<PerSide<int>, kPeriodSlots + 1> ShotsByPeriod{};           // [period 1..10][side]
+    std::array<PerSide<int>, kPeriodSlots + 1> ScoringChancesByPeriod{};  // [period 1..10][side]
     std::vector<std::string> ScoringSummaryLines;
     std::array<PerSide<std::string>, kShootoutRounds + 1> ShootoutLines{};  // [round][side]
     std::vector<std::string> PenaltySummaryLines;

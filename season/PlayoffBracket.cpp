@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string_view>
 #include <system_error>
 
 #include "core/records/ScheduleFiles.h"
@@ -275,15 +276,24 @@ std::size_t RemovePlayoffGamesFromScores(const std::filesystem::path& leagueFold
 int NextBoxFileNumber(const std::filesystem::path& leagueFolder,
                       const std::vector<core::GameRecord>& playedGames,
                       const std::vector<core::GameRecord>& scheduleGames) {
-    auto numberOf = [](std::string name) -> int {
-        name = platform::AsciiUpper(platform::TrimSpaces(name));
-        if (name.size() < 8 || name.rfind("BOX", 0) != 0 || name.substr(name.size() - 4) != ".BOX") return 0;
-        const std::string digits = name.substr(3, name.size() - 7);
+    // Read in place: a season's postings look at every game's box name.
+    auto numberOf = [](std::string_view stored) -> int {
+        const std::string_view name = platform::TrimSpacesView(stored);
+        const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+        const auto is = [&](std::string_view part, std::size_t at) {
+            for (std::size_t k = 0; k < part.size(); ++k)
+                if (upper(name[at + k]) != part[k]) return false;
+            return true;
+        };
+        if (name.size() < 8 || !is("BOX", 0) || !is(".BOX", name.size() - 4)) return 0;
+        const std::string_view digits = name.substr(3, name.size() - 7);
         if (digits.empty() || digits.size() > 9 || !std::all_of(digits.begin(), digits.end(), [](char c) {
                 return std::isdigit(static_cast<unsigned char>(c));
             }))
             return 0;
-        return std::stoi(digits);
+        int n = 0;
+        for (char c : digits) n = n * 10 + (c - '0');
+        return n;
     };
     int highest = 0;
     for (const std::string& name : platform::folderEntryNames(leagueFolder))

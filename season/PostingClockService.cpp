@@ -94,7 +94,20 @@ void PostingClockService::PickThreeStars(engine::GameContext& ctx) {
     }
 }
 
+void PostingClockService::PostHeldGame(engine::GameContext& ctx) {
+    if (!postPending_) return;
+    postPending_ = false;
+    const bool hold = std::exchange(hold_, false);
+    PostGame(ctx);
+    hold_ = hold;
+}
+
 void PostingClockService::PostGame(engine::GameContext& ctx) {
+    if (hold_) {
+        if (!starsPicked_) PickThreeStars(ctx);
+        postPending_ = true;
+        return;
+    }
     engine::Game& game = ctx.game;
     GameFacts facts = std::exchange(facts_, GameFacts{});
     outcome_ = PostingOutcome{};

@@ -57,6 +57,7 @@ public:
     void SetGameFacts(GameFacts facts) {
         facts_ = std::move(facts);
         starsPicked_ = false;
+        postPending_ = false;
         outcome_ = PostingOutcome{};
         outcome_.message = "The game was not posted.";
     }
@@ -67,6 +68,12 @@ public:
     // Posts the game with its stars (picked now when they were not yet); a network client posts
     // nothing (its host does).
     void PostGame(engine::GameContext& ctx) override;
+
+    // Games played side by side are posted later, one after another in schedule order: while
+    // held, the end of a game picks its stars and only notes that the game waits to be posted;
+    // PostHeldGame posts it then, with the game's state as it ended.
+    void HoldPostings(bool hold) { hold_ = hold; }
+    void PostHeldGame(engine::GameContext& ctx);
 
     const PostingOutcome& LastOutcome() const { return outcome_; }
     const FinishedGame& LastGame() const { return finished_; }
@@ -81,6 +88,8 @@ private:
     bool starsPicked_ = false;  // for the game now ending: a star is counted once
     PostingOutcome outcome_;
     int gamesPosted_ = 0;
+    bool hold_ = false;
+    bool postPending_ = false;  // a held game ended and waits for PostHeldGame
 };
 
 }  // namespace season

@@ -372,7 +372,8 @@ void fightMisconducts(GameContext& ctx, int side, int pos, int slot) {
     }
 }
 
-// Step 3 for the skater at (side, pos).
+// One skater marked as penalised, at (side, pos). Each is charged in turn once the call is on
+// the log, so the fight's resolution after them finds every fighter's major and line in place.
 void penalizePlayer(GameContext& ctx, int side, int pos) {
     Game& g = ctx.game;
     const core::RulesRecord& rules = ctx.rules();

@@ -93,7 +93,7 @@ void SetPossession(GameContext& ctx, std::string& s, std::string_view name) {
 enum class LinkStart { Pass, Possession, To };
 
 struct LinkForm {
-    bool possessionAfterSeparator = false;  // step 4 of the link
+    bool possessionAfterSeparator = false;  // a ".." line is followed by the receiver having the puck
     int followChance = 0;                   // 1 in n a "looks to make a play" line; 0 none
     bool followNamed = false;               // the follow-up line begins with the receiver
     bool followTagged = false;

@@ -18,9 +18,10 @@ namespace engine::branch {
 inline void AddTo(std::uint8_t& field, long long n) { field = platform::ClampByte(field + n); }
 inline void AddTo(std::int16_t& field, long long n) { field = platform::ClampInt16(field + n); }
 
-// The player in a roster slot; a stray slot reads and writes a scratch record nobody keeps.
+// The player in a roster slot; a stray slot reads and writes a scratch record nobody keeps,
+// blanked at each use and one per thread, so games played side by side never meet in it.
 inline core::PlayerRecord& PlayerAt(Game& g, int side, int slot) {
-    static core::PlayerRecord scratch;
+    thread_local core::PlayerRecord scratch;
     if (!play::ValidSide(side) || !play::ValidSlot(slot)) {
         scratch = core::PlayerRecord{};
         return scratch;

@@ -18,22 +18,22 @@ GameFilmListWindow::GameFilmListWindow(std::filesystem::path leagueFolder, QWidg
     setWindowTitle("Game Films");
     resize(560, 480);
     auto* v = new QVBoxLayout(this);
-    Label1 = new QLabel("Double-click to view game.", this);
-    Label1->setObjectName("Label1");
-    Label2 = new QLabel(this);
-    Label2->setObjectName("Label2");
-    File1 = new QListWidget(this);
-    File1->setObjectName("File1");
-    File1->setFont(QFont("Courier New"));
-    Command1 = new QPushButton("Ok", this);
-    Command1->setObjectName("Command1");
-    v->addWidget(Label1);
-    v->addWidget(File1, 1);
-    v->addWidget(Label2);
-    v->addWidget(Command1);
-    connect(File1, &QListWidget::itemDoubleClicked, this,
+    hintLabel = new QLabel("Double-click to view game.", this);
+    hintLabel->setObjectName("Label1");
+    folderLabel = new QLabel(this);
+    folderLabel->setObjectName("Label2");
+    filmList = new QListWidget(this);
+    filmList->setObjectName("File1");
+    filmList->setFont(QFont("Courier New"));
+    okButton = new QPushButton("Ok", this);
+    okButton->setObjectName("Command1");
+    v->addWidget(hintLabel);
+    v->addWidget(filmList, 1);
+    v->addWidget(folderLabel);
+    v->addWidget(okButton);
+    connect(filmList, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { OpenFilm(item->text()); });
-    connect(Command1, &QPushButton::clicked, this, &QDialog::hide);
+    connect(okButton, &QPushButton::clicked, this, &QDialog::hide);
     showFilm = [](GameFilmWindow& film) { film.exec(); };
     Form_Activate();
 }
@@ -44,9 +44,10 @@ void GameFilmListWindow::showEvent(QShowEvent* event) {
 }
 
 void GameFilmListWindow::Form_Activate() {
-    File1->clear();
-    for (const std::string& name : FilmFileNames(leagueFolder_)) File1->addItem(QString::fromStdString(name));
-    Label2->setText("Games in " + QString::fromStdString(leagueFolder_.string()));
+    filmList->clear();
+    for (const std::string& name : FilmFileNames(leagueFolder_))
+        filmList->addItem(QString::fromStdString(name));
+    folderLabel->setText("Games in " + QString::fromStdString(leagueFolder_.string()));
 }
 
 void GameFilmListWindow::OpenFilm(const QString& fileName) {

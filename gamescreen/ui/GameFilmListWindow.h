@@ -28,10 +28,10 @@ public:
     // Shows the film window; modal by default, tests replace it.
     std::function<void(GameFilmWindow&)> showFilm;
 
-    QListWidget* File1 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QPushButton* Command1 = nullptr;  // "Ok"
+    QListWidget* filmList = nullptr;
+    QLabel* hintLabel = nullptr;
+    QLabel* folderLabel = nullptr;
+    QPushButton* okButton = nullptr;  // "Ok"
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -88,7 +88,7 @@ GameFilmWindow::GameFilmWindow(FilmViewer viewer, QWidget* parent)
     button(NextPlayCommand, "NextPlayCommand", "&Next Play");
     button(LastPlayCommand, "LastPlayCommand", "&Last Play");
     buttons->addStretch();
-    button(Command1, "Command1", "&Cancel");
+    button(cancelButton, "Command1", "&Cancel");
     v->addLayout(buttons);
 
     connect(FirstPlayCommand, &QPushButton::clicked, this, [this] { step(viewer_.First()); });
@@ -96,7 +96,7 @@ GameFilmWindow::GameFilmWindow(FilmViewer viewer, QWidget* parent)
     connect(NextPlayCommand, &QPushButton::clicked, this, [this] { step(viewer_.Next()); });
     connect(LastPlayCommand, &QPushButton::clicked, this, [this] { step(viewer_.Last()); });
     connect(HScroll, &QScrollBar::valueChanged, this, [this](int value) { step(viewer_.SetScroll(value)); });
-    connect(Command1, &QPushButton::clicked, this, &QDialog::hide);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::hide);
     ShowPlay();
 }
 

@@ -28,7 +28,7 @@ public:
     QPushButton* PreviousPlayCommand = nullptr;
     QPushButton* NextPlayCommand = nullptr;
     QPushButton* LastPlayCommand = nullptr;
-    QPushButton* Command1 = nullptr;  // "&Cancel"
+    QPushButton* cancelButton = nullptr;  // "&Cancel"
     QScrollBar* HScroll = nullptr;
     std::array<QLabel*, 3> TeamLabel{};  // [1..2]
     std::array<QLabel*, 3> TeamScore{};

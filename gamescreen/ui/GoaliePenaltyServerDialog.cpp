@@ -20,12 +20,12 @@ GoaliePenaltyServerDialog::GoaliePenaltyServerDialog(engine::Game& game, QWidget
     setObjectName("HkGoaliePenaltyServer");
     setWindowTitle("Choose Skater To Serve Penalty");
     auto* layout = new QVBoxLayout(this);
-    Label1 = new QLabel("Choose skater to serve goalie penalty", this);
-    Label1->setWordWrap(true);
+    questionLabel = new QLabel("Choose skater to serve goalie penalty", this);
+    questionLabel->setWordWrap(true);
     PlayerList = new QListWidget(this);
     PlayerList->setObjectName("PlayerList");
     CancelCommand = new QPushButton("Cancel", this);
-    layout->addWidget(Label1);
+    layout->addWidget(questionLabel);
     layout->addWidget(PlayerList);
     layout->addWidget(CancelCommand);
     connect(PlayerList, &QListWidget::itemDoubleClicked, this,
@@ -35,7 +35,7 @@ GoaliePenaltyServerDialog::GoaliePenaltyServerDialog(engine::Game& game, QWidget
 
 void GoaliePenaltyServerDialog::Form_Activate() {
     const GoalieServerChoiceView view = GoalieServerChoiceOf(game_);
-    Label1->setText(q(view.label));
+    questionLabel->setText(q(view.label));
     chosen_ = 0;
     PlayerList->clear();
     for (const std::string& row : view.rows) PlayerList->addItem(q(row));

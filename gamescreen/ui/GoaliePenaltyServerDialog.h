@@ -27,7 +27,7 @@ public:
     // The slot chosen (0 while none).
     int chosenSlot() const { return chosen_; }
 
-    QLabel* Label1 = nullptr;
+    QLabel* questionLabel = nullptr;
     QListWidget* PlayerList = nullptr;
     QPushButton* CancelCommand = nullptr;
 

@@ -142,10 +142,10 @@ NetTeamChoiceDialog::NetTeamChoiceDialog(NetPlay& net, const std::string& visito
         TeamCommand[static_cast<std::size_t>(side)] = b;
         layout->addWidget(b);
     }
-    Command1 = new QPushButton("&Cancel", this);
-    Command1->setObjectName("Command1");
-    connect(Command1, &QPushButton::clicked, this, [this] { reject(); });
-    layout->addWidget(Command1);
+    cancelButton = new QPushButton("&Cancel", this);
+    cancelButton->setObjectName("Command1");
+    connect(cancelButton, &QPushButton::clicked, this, [this] { reject(); });
+    layout->addWidget(cancelButton);
 }
 
 void NetTeamChoiceDialog::TeamCommand_Click(int side) {

@@ -76,7 +76,7 @@ public:
     int chosenSide() const { return chosen_; }
 
     std::array<QPushButton*, 3> TeamCommand{};
-    QPushButton* Command1 = nullptr;
+    QPushButton* cancelButton = nullptr;
 
 private:
     NetPlay& net_;

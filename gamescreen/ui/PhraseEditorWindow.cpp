@@ -44,8 +44,8 @@ PhraseEditorWindow::PhraseEditorWindow(PhraseEditorFiles files, QWidget* parent)
     PBPlist = new QListWidget(this);
     PBPlist->setObjectName("PBPlist");
     left->addWidget(PBPlist, 1);
-    Label8 = new QLabel(this);
-    left->addWidget(Label8);
+    fileLabel = new QLabel(this);
+    left->addWidget(fileLabel);
     PbpFileList = new QListWidget(this);
     PbpFileList->setObjectName("PbpFileList");
     PbpFileList->setMaximumHeight(120);
@@ -54,18 +54,18 @@ PhraseEditorWindow::PhraseEditorWindow(PhraseEditorFiles files, QWidget* parent)
     auto* sa = new QHBoxLayout(SaveAsFrame);
     SaveAsText = new QLineEdit("NewPbpFile", SaveAsFrame);
     SmallSaveAsCommandCommand = new QPushButton("Save", SaveAsFrame);
-    Label2 = new QPushButton("X", SaveAsFrame);
+    closeSaveAsButton = new QPushButton("X", SaveAsFrame);
     sa->addWidget(SaveAsText);
     sa->addWidget(new QLabel(".HKp", SaveAsFrame));
     sa->addWidget(SmallSaveAsCommandCommand);
-    sa->addWidget(Label2);
+    sa->addWidget(closeSaveAsButton);
     SaveAsFrame->hide();
     left->addWidget(SaveAsFrame);
     auto* fileButtons = new QHBoxLayout;
     SaveAsCommand = new QPushButton("Save As", this);
     DeleteCommand = new QPushButton("Delete", this);
-    Command1 = new QPushButton("Set Default PBP", this);
-    for (QPushButton* b : {SaveAsCommand, DeleteCommand, Command1}) fileButtons->addWidget(b);
+    setDefaultButton = new QPushButton("Set Default PBP", this);
+    for (QPushButton* b : {SaveAsCommand, DeleteCommand, setDefaultButton}) fileButtons->addWidget(b);
     left->addLayout(fileButtons);
     outer->addLayout(left, 1);
 
@@ -107,11 +107,11 @@ PhraseEditorWindow::PhraseEditorWindow(PhraseEditorFiles files, QWidget* parent)
     connect(PbpFileList, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { PbpFileList_Click(PbpFileList->row(item)); });
     connect(SaveAsCommand, &QPushButton::clicked, this, [this] { SaveAsCommand_Click(); });
-    connect(Label2, &QPushButton::clicked, this, [this] { Label2_Click(); });
+    connect(closeSaveAsButton, &QPushButton::clicked, this, [this] { onCloseSaveAsClicked(); });
     connect(SmallSaveAsCommandCommand, &QPushButton::clicked, this,
             [this] { SmallSaveAsCommandCommand_Click(); });
     connect(DeleteCommand, &QPushButton::clicked, this, [this] { DeleteCommand_Click(); });
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(setDefaultButton, &QPushButton::clicked, this, [this] { onSetDefaultClicked(); });
     connect(SearchCommand, &QPushButton::clicked, this, [this] { SearchCommand_Click(); });
     connect(SAVECommand, &QPushButton::clicked, this, [this] { SaveCommand_Click(); });
     connect(CANCELCommand, &QPushButton::clicked, this, [this] { CancelCommand_Click(); });
@@ -119,7 +119,7 @@ PhraseEditorWindow::PhraseEditorWindow(PhraseEditorFiles files, QWidget* parent)
 
 void PhraseEditorWindow::Form_Activate() {
     editor_.Activate();
-    Label8->setText(q(editor_.FileCaption()));
+    fileLabel->setText(q(editor_.FileCaption()));
     {
         const QSignalBlocker block(PBPlist);
         PBPlist->clear();
@@ -167,19 +167,19 @@ void PhraseEditorWindow::PbpFileList_Click(int row) {
     if (!editor_.ChooseFile(fromQ(PbpFileList->item(row)->text()),
                             [this](const std::string& t) { return yes(this, t); }))
         return;
-    Label8->setText(q(editor_.FileCaption()));
+    fileLabel->setText(q(editor_.FileCaption()));
     DISPLAYpbp();
 }
 
 void PhraseEditorWindow::SaveAsCommand_Click() { SaveAsFrame->show(); }
 
-void PhraseEditorWindow::Label2_Click() { SaveAsFrame->hide(); }
+void PhraseEditorWindow::onCloseSaveAsClicked() { SaveAsFrame->hide(); }
 
 void PhraseEditorWindow::SmallSaveAsCommandCommand_Click() {
     const std::string message = editor_.SaveAs(fromQ(SaveAsText->text()));
     if (!message.empty()) return tell(this, message);
     SaveAsFrame->hide();
-    Label8->setText(q(editor_.FileCaption()));
+    fileLabel->setText(q(editor_.FileCaption()));
     DISPLAYpbp();
     fillFiles();
 }
@@ -187,12 +187,12 @@ void PhraseEditorWindow::SmallSaveAsCommandCommand_Click() {
 void PhraseEditorWindow::DeleteCommand_Click() {
     const std::string message = editor_.Delete([this](const std::string& t) { return yes(this, t); });
     if (!message.empty()) return tell(this, message);
-    Label8->setText(q(editor_.FileCaption()));
+    fileLabel->setText(q(editor_.FileCaption()));
     DISPLAYpbp();
     fillFiles();
 }
 
-void PhraseEditorWindow::Command1_Click() { editor_.SetDefaults(); }
+void PhraseEditorWindow::onSetDefaultClicked() { editor_.SetDefaults(); }
 
 void PhraseEditorWindow::SearchCommand_Click() {
     SearchList->clear();

@@ -27,10 +27,10 @@ public:
     void PBPtext_Change(int variant);
     void PbpFileList_Click(int row);
     void SaveAsCommand_Click();
-    void Label2_Click();
+    void onCloseSaveAsClicked();
     void SmallSaveAsCommandCommand_Click();
     void DeleteCommand_Click();
-    void Command1_Click();
+    void onSetDefaultClicked();
     void SearchCommand_Click();
     void SaveCommand_Click();
     void CancelCommand_Click();
@@ -40,15 +40,15 @@ public:
     QListWidget* PBPlist = nullptr;
     QGroupBox* PBPframe = nullptr;
     std::array<QLineEdit*, 21> PBPtext{};  // [1..20]
-    QLabel* Label8 = nullptr;
+    QLabel* fileLabel = nullptr;
     QListWidget* PbpFileList = nullptr;
     QPushButton* SaveAsCommand = nullptr;
     QGroupBox* SaveAsFrame = nullptr;
     QLineEdit* SaveAsText = nullptr;
     QPushButton* SmallSaveAsCommandCommand = nullptr;
-    QPushButton* Label2 = nullptr;  // "X"
+    QPushButton* closeSaveAsButton = nullptr;  // "X"
     QPushButton* DeleteCommand = nullptr;
-    QPushButton* Command1 = nullptr;  // "Set Default PBP"
+    QPushButton* setDefaultButton = nullptr;  // "Set Default PBP"
     QLineEdit* SEARCHText = nullptr;
     QPushButton* SearchCommand = nullptr;
     QListWidget* SearchList = nullptr;

@@ -43,8 +43,8 @@ EncyclopediaAddSeasonsDialog::EncyclopediaAddSeasonsDialog(core::HistorySlotFile
     label2->setWordWrap(true);
     layout->addWidget(label2, 0, 0, 1, 3);
     layout->addWidget(new QLabel(q("Current Encyclopedia: " + slotName_), this), 1, 0, 1, 3);
-    Dir1 = new QLineEdit(q(parentFolder.string()), this);
-    layout->addWidget(Dir1, 2, 0, 1, 2);
+    folderText = new QLineEdit(q(parentFolder.string()), this);
+    layout->addWidget(folderText, 2, 0, 1, 2);
     FolderList = new QListWidget(this);
     FolderList->setSelectionMode(QAbstractItemView::MultiSelection);
     layout->addWidget(FolderList, 3, 0, 1, 2);
@@ -72,12 +72,12 @@ EncyclopediaAddSeasonsDialog::EncyclopediaAddSeasonsDialog(core::HistorySlotFile
     CancelCommand = new QPushButton("&Cancel", this);
     layout->addWidget(AddDataCommand, 6, 1);
     layout->addWidget(CancelCommand, 6, 2);
-    connect(Dir1, &QLineEdit::editingFinished, this, [this] { Dir1_Change(); });
+    connect(folderText, &QLineEdit::editingFinished, this, [this] { onFolderChanged(); });
     connect(select, &QPushButton::clicked, this, [this] { FolderList->selectAll(); });
     connect(deselect, &QPushButton::clicked, this, [this] { FolderList->clearSelection(); });
     connect(AddDataCommand, &QPushButton::clicked, this, [this] { AddDataCommand_Click(); });
     connect(CancelCommand, &QPushButton::clicked, this, [this] { reject(); });
-    Dir1_Change();
+    onFolderChanged();
 }
 
 void EncyclopediaAddSeasonsDialog::setIncluded(const std::vector<std::string>& entries) {
@@ -86,10 +86,10 @@ void EncyclopediaAddSeasonsDialog::setIncluded(const std::vector<std::string>& e
         if (e != messages::kNone && e.rfind("Seasons", 0) != 0) IncludedList->addItem(q(e));
 }
 
-void EncyclopediaAddSeasonsDialog::Dir1_Change() {
+void EncyclopediaAddSeasonsDialog::onFolderChanged() {
     FolderList->clear();
     std::error_code ec;
-    const fs::path dir(fromQ(Dir1->text()));
+    const fs::path dir(fromQ(folderText->text()));
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(dir, ec))
         if (e.is_directory(ec)) names.push_back(e.path().filename().string());
@@ -99,7 +99,7 @@ void EncyclopediaAddSeasonsDialog::Dir1_Change() {
 
 void EncyclopediaAddSeasonsDialog::AddDataCommand_Click() {
     std::vector<fs::path> folders;
-    const fs::path dir(fromQ(Dir1->text()));
+    const fs::path dir(fromQ(folderText->text()));
     for (int i = 0; i < FolderList->count(); ++i)
         if (FolderList->item(i)->isSelected()) folders.push_back(dir / fromQ(FolderList->item(i)->text()));
     if (folders.empty()) {
@@ -151,11 +151,11 @@ EncyclopediaNamesDialog::EncyclopediaNamesDialog(fs::path folder,
     auto* cancel = new QPushButton("Cancel", this);
     layout->addWidget(save, core::kHistorySlotCount, 0);
     layout->addWidget(cancel, core::kHistorySlotCount, 1);
-    connect(save, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(save, &QPushButton::clicked, this, [this] { onSaveClicked(); });
     connect(cancel, &QPushButton::clicked, this, [this] { reject(); });
 }
 
-void EncyclopediaNamesDialog::Command1_Click() {
+void EncyclopediaNamesDialog::onSaveClicked() {
     std::vector<std::string> refusals;
     for (int k = 1; k <= core::kHistorySlotCount; ++k) {
         const std::string typed =

@@ -25,15 +25,15 @@ public:
     EncyclopediaAddSeasonsDialog(core::HistorySlotFiles slot, std::string slotName,
                                  std::filesystem::path parentFolder, QWidget* parent = nullptr);
 
-    // Lists the sub-folders of the folder in Dir1.
-    void Dir1_Change();
+    // Lists the sub-folders of the folder in folderText.
+    void onFolderChanged();
     void AddDataCommand_Click();
     // The years already in the slot.
     void setIncluded(const std::vector<std::string>& entries);
     // True once seasons were added (the slot's files changed).
     bool added() const { return added_; }
 
-    QLineEdit* Dir1 = nullptr;
+    QLineEdit* folderText = nullptr;
     QListWidget* FolderList = nullptr;
     QListWidget* IncludedList = nullptr;
     QCheckBox* PlayerDataCheck = nullptr;
@@ -55,7 +55,7 @@ public:
     EncyclopediaNamesDialog(std::filesystem::path folder,
                             std::array<std::string, core::kHistorySlotCount>& names,
                             std::function<void()> saveSetup, QWidget* parent = nullptr);
-    void Command1_Click();  // Save
+    void onSaveClicked();  // Save
     std::array<QLineEdit*, core::kHistorySlotCount> EncText{};
 
 private:

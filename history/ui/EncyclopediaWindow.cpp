@@ -129,13 +129,13 @@ EncyclopediaWindow::EncyclopediaWindow(core::Session& session, fs::path folder, 
 
     auto* filterBox = new QGroupBox("Filter", this);
     auto* filterLayout = new QGridLayout(filterBox);
-    Label2 = new QLabel("First Name", filterBox);
-    Label4 = new QLabel("Last Name", filterBox);
+    firstFilterLabel = new QLabel("First Name", filterBox);
+    secondFilterLabel = new QLabel("Last Name", filterBox);
     FirstText = new QLineEdit(filterBox);
     LastText = new QLineEdit(filterBox);
-    filterLayout->addWidget(Label2, 0, 0);
+    filterLayout->addWidget(firstFilterLabel, 0, 0);
     filterLayout->addWidget(FirstText, 0, 1, 1, 4);
-    filterLayout->addWidget(Label4, 1, 0);
+    filterLayout->addWidget(secondFilterLabel, 1, 0);
     filterLayout->addWidget(LastText, 1, 1, 1, 4);
     filterLayout->addWidget(new QLabel("Team Abbrev", filterBox), 2, 0);
     for (int i = 0; i < 4; ++i) {
@@ -167,9 +167,9 @@ EncyclopediaWindow::EncyclopediaWindow(core::Session& session, fs::path folder, 
     displayLayout->addWidget(SkaterOption);
     displayLayout->addWidget(GoalieOption);
     filterLayout->addWidget(display, 5, 0, 1, 5);
-    Command4 = new QPushButton("Clear Filter", filterBox);
-    Command4->setToolTip(" Clear The Search Filter ");
-    filterLayout->addWidget(Command4, 6, 0, 1, 5);
+    clearFilterButton = new QPushButton("Clear Filter", filterBox);
+    clearFilterButton->setToolTip(" Clear The Search Filter ");
+    filterLayout->addWidget(clearFilterButton, 6, 0, 1, 5);
     side->addWidget(filterBox);
 
     auto* minimums = new QGroupBox("Minimums", this);
@@ -220,12 +220,12 @@ EncyclopediaWindow::EncyclopediaWindow(core::Session& session, fs::path folder, 
     right->addWidget(Pages, 1);
 
     auto* buttons = new QHBoxLayout;
-    Command2 = new QPushButton("&Refresh", this);
-    Command3 = new QPushButton("View/Print", this);
+    refreshButton = new QPushButton("&Refresh", this);
+    viewPrintButton = new QPushButton("View/Print", this);
     CsvCommand = new QPushButton("CSV", this);
     CsvCommand->setToolTip(" Export Current List To A CSV File ");
-    Command1 = new QPushButton("E&xit", this);
-    for (QPushButton* b : {Command2, Command3, CsvCommand, Command1}) buttons->addWidget(b);
+    exitButton = new QPushButton("E&xit", this);
+    for (QPushButton* b : {refreshButton, viewPrintButton, CsvCommand, exitButton}) buttons->addWidget(b);
     right->addLayout(buttons);
 
     connect(EncyclopediaList, &QComboBox::activated, this, [this](int i) { EncyclopediaList_Click(i); });
@@ -235,11 +235,11 @@ EncyclopediaWindow::EncyclopediaWindow(core::Session& session, fs::path folder, 
     connect(PlayerZList, &QListWidget::currentRowChanged, this, [this](int i) { PlayerZList_Click(i); });
     connect(EncTab, &QTabBar::currentChanged, this, [this](int t) { EncTab_Click(t); });
     connect(Grid, &platform::qt::GridView::cellClicked, this, [this](int r, int c) { Grid_Click(r, c); });
-    connect(Command1, &QPushButton::clicked, this, [this] { hide(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    connect(exitButton, &QPushButton::clicked, this, [this] { hide(); });
+    connect(refreshButton, &QPushButton::clicked, this, [this] { onRefreshClicked(); });
+    connect(viewPrintButton, &QPushButton::clicked, this, [this] { onViewPrintClicked(); });
     connect(CsvCommand, &QPushButton::clicked, this, [this] { CsvCommand_Click(); });
-    connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+    connect(clearFilterButton, &QPushButton::clicked, this, [this] { onClearFilterClicked(); });
 
     // The load: records max from the setup, the report lists' first choices, an empty grid.
     const int max = session_.program.Settings.SetupData.EncyclopediaValue;
@@ -344,8 +344,8 @@ void EncyclopediaWindow::PlayerZList_Click(int index) {
 void EncyclopediaWindow::EncTab_Click(int tab) {
     if (loading_) return;
     DeleteFoundAction->setEnabled(tab != 2);
-    Label2->setText(tab == 1 ? "Team Name" : "First Name");
-    Label4->setVisible(tab != 1);
+    firstFilterLabel->setText(tab == 1 ? "Team Name" : "First Name");
+    secondFilterLabel->setVisible(tab != 1);
     LastText->setVisible(tab != 1);
     Pages->setCurrentIndex(tab == 2 ? 1 : 0);
     DisplayData();
@@ -436,7 +436,7 @@ void EncyclopediaWindow::RunSearch() {
     }
 }
 
-void EncyclopediaWindow::Command2_Click() { RunSearch(); }
+void EncyclopediaWindow::onRefreshClicked() { RunSearch(); }
 
 void EncyclopediaWindow::Grid_Click(int row, int col) {
     platform::Grid& g = Grid->grid();
@@ -449,7 +449,7 @@ void EncyclopediaWindow::Grid_Click(int row, int col) {
     Grid->refresh();
 }
 
-void EncyclopediaWindow::Command3_Click() {
+void EncyclopediaWindow::onViewPrintClicked() {
     if (!hooks_.ShowReport) return;
     const int tab = EncTab->currentIndex();
     if (tab == 2) {
@@ -468,7 +468,7 @@ void EncyclopediaWindow::CsvCommand_Click() {
     Form_Activate();
 }
 
-void EncyclopediaWindow::Command4_Click() {
+void EncyclopediaWindow::onClearFilterClicked() {
     for (QLineEdit* e : {FirstText, LastText, StartYearText, LastYearText}) e->clear();
     for (QLineEdit* e : AbbrevText) e->clear();
     for (QLineEdit* e : MinimumText) e->clear();

@@ -68,10 +68,10 @@ public:
     void PlayerZList_Click(int index);
     void EncTab_Click(int tab);
     void Grid_Click(int row, int col);
-    void Command2_Click();  // Refresh
-    void Command3_Click();  // View/Print
+    void onRefreshClicked();    // Refresh
+    void onViewPrintClicked();  // View/Print
     void CsvCommand_Click();
-    void Command4_Click();  // Clear Filter
+    void onClearFilterClicked();  // Clear Filter
     void DELETEFOUNDRECORDS_Click();
     void CLEANENCYCLOPEDIA_Click();
     void ERASEENCYCLOPEDIA_Click();
@@ -97,8 +97,8 @@ public:
     QListWidget* PlayerZList = nullptr;
     QListWidget* PlayerSingleCareerList = nullptr;
     QListWidget* TeamStatsTypeList = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label4 = nullptr;
+    QLabel* firstFilterLabel = nullptr;
+    QLabel* secondFilterLabel = nullptr;
     QLineEdit* FirstText = nullptr;
     QLineEdit* LastText = nullptr;
     std::array<QLineEdit*, 4> AbbrevText{};
@@ -109,10 +109,10 @@ public:
     QRadioButton* GoalieOption = nullptr;
     // GP, G, Ast, Pts, PIM, Toi, Fight, SOG, PPG, W, L, SO, Sv, Sv%.
     std::array<QLineEdit*, 14> MinimumText{};
-    QPushButton* Command1 = nullptr;
-    QPushButton* Command2 = nullptr;
-    QPushButton* Command3 = nullptr;
-    QPushButton* Command4 = nullptr;
+    QPushButton* exitButton = nullptr;
+    QPushButton* refreshButton = nullptr;
+    QPushButton* viewPrintButton = nullptr;
+    QPushButton* clearFilterButton = nullptr;
     QPushButton* CsvCommand = nullptr;
     QAction* DeleteFoundAction = nullptr;
 

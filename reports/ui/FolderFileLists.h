@@ -15,8 +15,8 @@ namespace reports {
 
 struct FolderFileControls {
     QLabel* FolderLabel = nullptr;
-    QListWidget* Dir1 = nullptr;   // ".." and the subfolders
-    QListWidget* File1 = nullptr;  // files whose names contain the extension, in any case
+    QListWidget* folderList = nullptr;  // ".." and the subfolders
+    QListWidget* fileList = nullptr;    // files whose names contain the extension, in any case
     QLineEdit* FileNameText = nullptr;
     QLabel* FileNameExtLabel = nullptr;
     QPushButton* SaveCommand = nullptr;
@@ -41,15 +41,15 @@ public:
     FolderFileWindow(const std::string& extension, QWidget* parent);
 
     void ShowFolder(const std::filesystem::path& folder);
-    void Dir1_DoubleClick(int row);
-    void File1_Click(int row);
+    void onFolderDoubleClicked(int row);
+    void onFileClicked(int row);
     virtual void SaveCommand_Click() = 0;
     virtual void CancelCommand_Click() = 0;
 
     std::filesystem::path Folder;  // the folder shown
     FolderFileControls controls;
-    QListWidget* const Dir1;
-    QListWidget* const File1;
+    QListWidget* const folderList;
+    QListWidget* const fileList;
     QLineEdit* const FileNameText;
 
 protected:

@@ -63,11 +63,11 @@ GameRecapsWindow::GameRecapsWindow(core::Session& session, GameRecapsHooks hooks
     FileExtLabel = new QLabel(".txt", this);
     CreateRecapReportCommand = new QPushButton("Create Recap Report", this);
     ExitCommand = new QPushButton("Exit", this);
-    auto* Label6 = new QLabel(
+    auto* folderNote = new QLabel(
         "The recap file is created in the league folder. Paste it into an e-mail in a fixed-width font "
         "such as Courier to keep its layout.",
         this);
-    Label6->setWordWrap(true);
+    folderNote->setWordWrap(true);
 
     auto* layout = new QVBoxLayout(this);
     auto* teamRow = new QHBoxLayout;
@@ -93,7 +93,7 @@ GameRecapsWindow::GameRecapsWindow(core::Session& session, GameRecapsHooks hooks
     file->addWidget(RecapText, 1, 1);
     file->addWidget(FileExtLabel, 1, 2);
     layout->addLayout(file);
-    layout->addWidget(Label6);
+    layout->addWidget(folderNote);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(CreateRecapReportCommand);
     buttons->addStretch(1);

@@ -15,11 +15,11 @@ GameTeamRatingsWindow::GameTeamRatingsWindow(std::function<GameRatingsInputs()> 
     setWindowTitle("Team Ratings");
     Grid = new platform::qt::GridView(this);
     Grid->setObjectName("Grid");
-    Command1 = new QPushButton("&Ok", this);
+    okButton = new QPushButton("&Ok", this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Grid, 1);
-    layout->addWidget(Command1, 0, Qt::AlignHCenter);
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    layout->addWidget(okButton, 0, Qt::AlignHCenter);
+    connect(okButton, &QPushButton::clicked, this, [this] { onOkClicked(); });
     resize(420, 330);
 }
 
@@ -34,6 +34,6 @@ void GameTeamRatingsWindow::Form_Activate() {
     Grid->refresh();
 }
 
-void GameTeamRatingsWindow::Command1_Click() { hide(); }
+void GameTeamRatingsWindow::onOkClicked() { hide(); }
 
 }  // namespace reports::ui

@@ -26,10 +26,10 @@ public:
                           QWidget* parent = nullptr);
 
     void Form_Activate();
-    void Command1_Click();
+    void onOkClicked();
 
     platform::qt::GridView* Grid = nullptr;
-    QPushButton* Command1 = nullptr;
+    QPushButton* okButton = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -89,43 +89,43 @@ LeaderBoardWindow::LeaderBoardWindow(core::Session& session, const core::PlayerT
         l->setAutoFillBackground(true);
         SecLabel[static_cast<std::size_t>(i)] = l;
     }
-    Label3 = label({}, this, QRect(0, 0, 0, 0));
-    Label3->hide();
-    Label4 = label({}, this, QRect(0, 0, 0, 0));
-    Label4->hide();
+    tabCaptionLabel = label({}, this, QRect(0, 0, 0, 0));
+    tabCaptionLabel->hide();
+    columnHeadingLabel = label({}, this, QRect(0, 0, 0, 0));
+    columnHeadingLabel->hide();
 
-    Frame4 = new QGroupBox("Division", this);
-    Frame4->setObjectName("Frame4");
-    Frame4->setGeometry(1000, 8, 190, 230);
-    ConferenceList = combo("ConferenceList", Frame4, QRect(8, 22, 174, 26));
-    LeaderZlist = combo("LeaderZlist", Frame4, QRect(8, 54, 174, 26));
-    label("Highlight Team", Frame4, QRect(8, 86, 174, 18));
-    HighlightList = combo("HighlightList", Frame4, QRect(8, 106, 174, 26), true);
+    divisionFrame = new QGroupBox("Division", this);
+    divisionFrame->setObjectName("Frame4");
+    divisionFrame->setGeometry(1000, 8, 190, 230);
+    ConferenceList = combo("ConferenceList", divisionFrame, QRect(8, 22, 174, 26));
+    LeaderZlist = combo("LeaderZlist", divisionFrame, QRect(8, 54, 174, 26));
+    label("Highlight Team", divisionFrame, QRect(8, 86, 174, 18));
+    HighlightList = combo("HighlightList", divisionFrame, QRect(8, 106, 174, 26), true);
     HighlightList->setToolTip("Click to change highlighted team");
-    Command6 = button("Command6", "Refresh", Frame4, QRect(8, 150, 174, 30));
-    Command2 = button("Command2", "E&xit ", Frame4, QRect(8, 188, 174, 30));
+    refreshButton = button("Command6", "Refresh", divisionFrame, QRect(8, 150, 174, 30));
+    exitButton = button("Command2", "E&xit ", divisionFrame, QRect(8, 188, 174, 30));
 
-    Frame1 = new QGroupBox("Custom Report", this);
-    Frame1->setObjectName("Frame1");
-    Frame1->setGeometry(1000, 246, 190, 424);
+    customReportFrame = new QGroupBox("Custom Report", this);
+    customReportFrame->setObjectName("Frame1");
+    customReportFrame->setGeometry(1000, 246, 190, 424);
     for (int i = 1; i <= kLeaderBoardTabs; ++i) {
-        auto* c = new QCheckBox("Basic", Frame1);
+        auto* c = new QCheckBox("Basic", customReportFrame);
         c->setObjectName(QString("LeaderCheck%1").arg(i));
         c->setGeometry(8, 20 + 22 * (i - 1), 174, 20);
         LeaderCheck[static_cast<std::size_t>(i)] = c;
     }
-    Command4 = button("Command4", "Select &All Categories", Frame1, QRect(8, 220, 174, 26));
-    Command5 = button("Command5", "&Clear Choices", Frame1, QRect(8, 250, 174, 26));
-    label("Primary Leaders", Frame1, QRect(8, 282, 174, 18));
-    PrimaryList = combo("PrimaryList", Frame1, QRect(8, 300, 174, 26));
-    label("Secondary Leaders", Frame1, QRect(8, 330, 174, 18));
-    SecondaryList = combo("SecondaryList", Frame1, QRect(8, 348, 174, 26));
-    VIEWCommand = button("VIEWCommand", "Build/View Report", Frame1, QRect(8, 384, 174, 30));
+    selectAllButton = button("Command4", "Select &All Categories", customReportFrame, QRect(8, 220, 174, 26));
+    clearChoicesButton = button("Command5", "&Clear Choices", customReportFrame, QRect(8, 250, 174, 26));
+    label("Primary Leaders", customReportFrame, QRect(8, 282, 174, 18));
+    PrimaryList = combo("PrimaryList", customReportFrame, QRect(8, 300, 174, 26));
+    label("Secondary Leaders", customReportFrame, QRect(8, 330, 174, 18));
+    SecondaryList = combo("SecondaryList", customReportFrame, QRect(8, 348, 174, 26));
+    VIEWCommand = button("VIEWCommand", "Build/View Report", customReportFrame, QRect(8, 384, 174, 30));
 
-    connect(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
-    connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
+    connect(refreshButton, &QPushButton::clicked, this, [this] { onRefreshClicked(); });
+    connect(exitButton, &QPushButton::clicked, this, [this] { onExitClicked(); });
+    connect(selectAllButton, &QPushButton::clicked, this, [this] { onSelectAllClicked(); });
+    connect(clearChoicesButton, &QPushButton::clicked, this, [this] { onClearChoicesClicked(); });
     connect(VIEWCommand, &QPushButton::clicked, this, [this] { VIEWCommand_Click(); });
     connect(ConferenceList, &QComboBox::activated, this, [this](int e) { ConferenceList_Click(e); });
     connect(LeaderZlist, &QComboBox::activated, this, [this](int e) { LeaderZlist_Click(e); });
@@ -219,8 +219,8 @@ void LeaderBoardWindow::DisplayLeadersByTab() {
     setup().LeaderHighlight.resize(3, ' ');
     if (hooks_.SaveSetup) hooks_.SaveSetup();
     SortOptionMain(board, players_, SSTab1->tabText(SSTab1->currentIndex()).toStdString());
-    Label3->setText(QString::fromStdString(board.Label3));
-    Label4->setText(QString::fromStdString(board.Label4));
+    tabCaptionLabel->setText(QString::fromStdString(board.Label3));
+    columnHeadingLabel->setText(QString::fromStdString(board.Label4));
     for (QLabel* l : SecLabel) l->clear();
     std::string caption = board.Label3.substr(0, 18);
     caption.resize(18, ' ');
@@ -253,14 +253,14 @@ void LeaderBoardWindow::DisplayLeadersByTab() {
     }
 }
 
-void LeaderBoardWindow::Command6_Click() {
+void LeaderBoardWindow::onRefreshClicked() {
     board.LoopControl = LeaderZlist->currentIndex() + 1;
     setup().LeadersStatKind = static_cast<std::uint8_t>(board.LoopControl);
     if (hooks_.SaveSetup) hooks_.SaveSetup();
     DisplayLeadersByTab();
 }
 
-void LeaderBoardWindow::Command2_Click() {
+void LeaderBoardWindow::onExitClicked() {
     std::string code = codeText(HighlightList->currentText()).substr(0, 3);
     code.resize(3, ' ');
     setup().LeaderHighlight = code;
@@ -307,11 +307,11 @@ void LeaderBoardWindow::SecondaryList_Click(int entry) {
 
 void LeaderBoardWindow::SSTab1_Click() { DisplayLeadersByTab(); }
 
-void LeaderBoardWindow::Command4_Click() {
+void LeaderBoardWindow::onSelectAllClicked() {
     for (int i = 1; i <= kLeaderBoardTabs; ++i) LeaderCheck[static_cast<std::size_t>(i)]->setChecked(true);
 }
 
-void LeaderBoardWindow::Command5_Click() {
+void LeaderBoardWindow::onClearChoicesClicked() {
     for (int i = 1; i <= kLeaderBoardTabs; ++i) LeaderCheck[static_cast<std::size_t>(i)]->setChecked(false);
 }
 

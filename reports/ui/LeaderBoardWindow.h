@@ -39,15 +39,15 @@ public:
 
     void Form_Activate();
     void DisplayLeadersByTab();
-    void Command6_Click();  // Refresh
-    void Command2_Click();  // Exit
+    void onRefreshClicked();  // Refresh
+    void onExitClicked();     // Exit
     void ConferenceList_Click(int entry);
     void LeaderZlist_Click(int entry);
     void PrimaryList_Click(int entry);
     void SecondaryList_Click(int entry);
     void SSTab1_Click();
-    void Command4_Click();  // Select All Categories
-    void Command5_Click();  // Clear Choices
+    void onSelectAllClicked();     // Select All Categories
+    void onClearChoicesClicked();  // Clear Choices
     void VIEWCommand_Click();
 
     // The custom report's lines for the checked groups (what "Build/View Report" writes).
@@ -60,18 +60,18 @@ public:
     QWidget* LeaderPicture = nullptr;
     std::array<QLabel*, 51> MainLeaderLabel{};
     std::array<QLabel*, 72> SecLabel{};
-    QLabel* Label3 = nullptr;
-    QLabel* Label4 = nullptr;
-    QGroupBox* Frame4 = nullptr;
+    QLabel* tabCaptionLabel = nullptr;
+    QLabel* columnHeadingLabel = nullptr;
+    QGroupBox* divisionFrame = nullptr;
     QComboBox* ConferenceList = nullptr;
     QComboBox* LeaderZlist = nullptr;
     QComboBox* HighlightList = nullptr;
-    QPushButton* Command6 = nullptr;
-    QPushButton* Command2 = nullptr;
-    QGroupBox* Frame1 = nullptr;
+    QPushButton* refreshButton = nullptr;
+    QPushButton* exitButton = nullptr;
+    QGroupBox* customReportFrame = nullptr;
     std::array<QCheckBox*, kLeaderBoardTabs + 1> LeaderCheck{};  // [1..9]
-    QPushButton* Command4 = nullptr;
-    QPushButton* Command5 = nullptr;
+    QPushButton* selectAllButton = nullptr;
+    QPushButton* clearChoicesButton = nullptr;
     QComboBox* PrimaryList = nullptr;
     QComboBox* SecondaryList = nullptr;
     QPushButton* VIEWCommand = nullptr;

@@ -86,24 +86,24 @@ LeadersWindow::LeadersWindow(core::Session& session, const core::LeaguePlayers& 
     frameLayout->addWidget(NoGamesPlayedLabel);
     frameLayout->addWidget(pages_, 1);
 
-    auto* frame4 = new QGroupBox("Conference", this);
-    frame4->setObjectName("Frame4");
-    LeaderZlist = new QComboBox(frame4);
+    auto* conferenceFrame = new QGroupBox("Conference", this);
+    conferenceFrame->setObjectName("Frame4");
+    LeaderZlist = new QComboBox(conferenceFrame);
     LeaderZlist->setObjectName("LeaderZlist");
     LeaderZlist->addItems({"Real Statistics", "Replay Statistics"});
-    ConferenceList = new QComboBox(frame4);
+    ConferenceList = new QComboBox(conferenceFrame);
     ConferenceList->setObjectName("ConferenceList");
-    Command6 = button("Command6", "Refresh", frame4);
-    auto* f4 = new QHBoxLayout(frame4);
+    refreshButton = button("Command6", "Refresh", conferenceFrame);
+    auto* f4 = new QHBoxLayout(conferenceFrame);
     f4->addWidget(LeaderZlist);
     f4->addWidget(ConferenceList);
-    f4->addWidget(Command6);
+    f4->addWidget(refreshButton);
 
-    auto* frame1 = new QGroupBox("Custom Report", this);
-    frame1->setObjectName("Frame1");
-    PrimaryList = new QComboBox(frame1);
+    auto* customReportFrame = new QGroupBox("Custom Report", this);
+    customReportFrame->setObjectName("Frame1");
+    PrimaryList = new QComboBox(customReportFrame);
     PrimaryList->setObjectName("PrimaryList");
-    SecondaryList = new QComboBox(frame1);
+    SecondaryList = new QComboBox(customReportFrame);
     SecondaryList->setObjectName("SecondaryList");
     SecondaryList->addItem("None");
     for (int n = 5; n <= 50; n += 5) {
@@ -111,32 +111,32 @@ LeadersWindow::LeadersWindow(core::Session& session, const core::LeaguePlayers& 
         SecondaryList->addItem(QString("Top %1").arg(n));
     }
     PrimaryList->addItem("All");
-    CustomLeaderList = new QListWidget(frame1);
+    CustomLeaderList = new QListWidget(customReportFrame);
     CustomLeaderList->setObjectName("CustomLeaderList");
     CustomLeaderList->setSelectionMode(QAbstractItemView::MultiSelection);
     CustomLeaderList->setFlow(QListView::LeftToRight);
     CustomLeaderList->setWrapping(true);
     CustomLeaderList->setFixedHeight(48);
     for (const char* caption : kLeaderTabCaptions) CustomLeaderList->addItem(caption);
-    VIEWCommand = button("VIEWCommand", "Build/View Report", frame1);
-    Command4 = button("Command4", "Select All Categories", frame1);
-    Command5 = button("Command5", "Clear Choices", frame1);
-    auto* f1 = new QGridLayout(frame1);
-    f1->addWidget(new QLabel("Primary Leaders", frame1), 0, 0);
+    VIEWCommand = button("VIEWCommand", "Build/View Report", customReportFrame);
+    selectAllButton = button("Command4", "Select All Categories", customReportFrame);
+    clearChoicesButton = button("Command5", "Clear Choices", customReportFrame);
+    auto* f1 = new QGridLayout(customReportFrame);
+    f1->addWidget(new QLabel("Primary Leaders", customReportFrame), 0, 0);
     f1->addWidget(PrimaryList, 1, 0);
-    f1->addWidget(new QLabel("Secondary Leaders", frame1), 0, 1);
+    f1->addWidget(new QLabel("Secondary Leaders", customReportFrame), 0, 1);
     f1->addWidget(SecondaryList, 1, 1);
     f1->addWidget(CustomLeaderList, 0, 2, 2, 1);
     f1->addWidget(VIEWCommand, 0, 3);
-    f1->addWidget(Command4, 0, 4);
-    f1->addWidget(Command5, 1, 4);
+    f1->addWidget(selectAllButton, 0, 4);
+    f1->addWidget(clearChoicesButton, 1, 4);
     f1->setColumnStretch(2, 1);
-    Command2 = button("Command2", "E&xit ", this);
+    exitButton = button("Command2", "E&xit ", this);
 
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(frame4);
-    bottom->addWidget(frame1, 1);
-    bottom->addWidget(Command2, 0, Qt::AlignBottom);
+    bottom->addWidget(conferenceFrame);
+    bottom->addWidget(customReportFrame, 1);
+    bottom->addWidget(exitButton, 0, Qt::AlignBottom);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(SSTab1);
     layout->addWidget(LeaderFrame, 1);
@@ -157,11 +157,11 @@ LeadersWindow::LeadersWindow(core::Session& session, const core::LeaguePlayers& 
     connect(SecondaryList, &QComboBox::currentIndexChanged, this, [this] {
         if (!filling_) SecondaryList_Click();
     });
-    connect(Command6, &QPushButton::clicked, this, [this] { DisplayLeaders(); });
-    connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
-    connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
+    connect(refreshButton, &QPushButton::clicked, this, [this] { DisplayLeaders(); });
+    connect(selectAllButton, &QPushButton::clicked, this, [this] { onSelectAllClicked(); });
+    connect(clearChoicesButton, &QPushButton::clicked, this, [this] { onClearChoicesClicked(); });
     connect(VIEWCommand, &QPushButton::clicked, this, [this] { VIEWCommand_Click(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(exitButton, &QPushButton::clicked, this, [this] { onExitClicked(); });
 
     // Load: the stored tab and statistics kind.
     resize(platform::qt::FitToScreen(QSize(kDesignWidth, kDesignHeight)));
@@ -426,11 +426,11 @@ void LeadersWindow::SecondaryList_Click() {
     if (hooks_.SaveSetup) hooks_.SaveSetup();
 }
 
-void LeadersWindow::Command4_Click() { CustomLeaderList->selectAll(); }
+void LeadersWindow::onSelectAllClicked() { CustomLeaderList->selectAll(); }
 
-void LeadersWindow::Command5_Click() { CustomLeaderList->clearSelection(); }
+void LeadersWindow::onClearChoicesClicked() { CustomLeaderList->clearSelection(); }
 
-void LeadersWindow::Command2_Click() { hide(); }
+void LeadersWindow::onExitClicked() { hide(); }
 
 void LeadersWindow::VIEWCommand_Click() {
     std::vector<int> tabs;

@@ -49,10 +49,10 @@ public:
     void ConferenceList_Click();
     void PrimaryList_Click();
     void SecondaryList_Click();
-    void Command4_Click();  // "Select All Categories"
-    void Command5_Click();  // "Clear Choices"
+    void onSelectAllClicked();     // "Select All Categories"
+    void onClearChoicesClicked();  // "Clear Choices"
     void VIEWCommand_Click();
-    void Command2_Click();  // "E&xit ": hides the window
+    void onExitClicked();  // "E&xit ": hides the window
     void Grid_DblClick(int grid, int row);
 
     QTabBar* SSTab1 = nullptr;
@@ -62,14 +62,14 @@ public:
     QLabel* NoGamesPlayedLabel = nullptr;
     QComboBox* LeaderZlist = nullptr;
     QComboBox* ConferenceList = nullptr;
-    QPushButton* Command6 = nullptr;
+    QPushButton* refreshButton = nullptr;
     QComboBox* PrimaryList = nullptr;
     QComboBox* SecondaryList = nullptr;
     QListWidget* CustomLeaderList = nullptr;
     QPushButton* VIEWCommand = nullptr;
-    QPushButton* Command4 = nullptr;
-    QPushButton* Command5 = nullptr;
-    QPushButton* Command2 = nullptr;
+    QPushButton* selectAllButton = nullptr;
+    QPushButton* clearChoicesButton = nullptr;
+    QPushButton* exitButton = nullptr;
 
     LeaderTabView view;  // what is shown now
 

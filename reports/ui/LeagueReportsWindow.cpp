@@ -55,13 +55,13 @@ LeagueReportsWindow::LeagueReportsWindow(core::Session& session, LeagueReportsHo
     setObjectName("HKLEAGUEREPORTS");
     setWindowTitle("Pelvane Hockey League Reports");
 
-    Label1 = new QLabel(this);
-    Label1->setObjectName("Label1");
-    QFont title = Label1->font();
+    leagueNameLabel = new QLabel(this);
+    leagueNameLabel->setObjectName("Label1");
+    QFont title = leagueNameLabel->font();
     title.setPointSize(title.pointSize() + 6);
     title.setBold(true);
-    Label1->setFont(title);
-    Label1->setAutoFillBackground(true);
+    leagueNameLabel->setFont(title);
+    leagueNameLabel->setAutoFillBackground(true);
     LeagueLogoImage = new QLabel(this);
     LeagueLogoImage->setObjectName("LeagueLogoImage");
     LeagueLogoImage->setFixedSize(64, 64);
@@ -84,35 +84,37 @@ LeagueReportsWindow::LeagueReportsWindow(core::Session& session, LeagueReportsHo
     connect(Grid->horizontalScrollBar(), &QScrollBar::valueChanged, TotalGrid->horizontalScrollBar(),
             &QScrollBar::setValue);
 
-    Frame1 = new QGroupBox("Teams", this);
-    Frame1->setObjectName("Frame1");
-    TeamList = new QComboBox(Frame1);
+    teamsFrame = new QGroupBox("Teams", this);
+    teamsFrame->setObjectName("Frame1");
+    TeamList = new QComboBox(teamsFrame);
     TeamList->setObjectName("TeamList");
-    (new QVBoxLayout(Frame1))->addWidget(TeamList);
-    Frame2 = new QGroupBox("General Report", this);
-    Frame2->setObjectName("Frame2");
-    GeneralOption[1] = new QRadioButton("Totals", Frame2);
-    GeneralOption[0] = new QRadioButton("Averages", Frame2);
+    (new QVBoxLayout(teamsFrame))->addWidget(TeamList);
+    generalReportFrame = new QGroupBox("General Report", this);
+    generalReportFrame->setObjectName("Frame2");
+    GeneralOption[1] = new QRadioButton("Totals", generalReportFrame);
+    GeneralOption[0] = new QRadioButton("Averages", generalReportFrame);
     GeneralOption[0]->setChecked(true);
-    auto* options = new QHBoxLayout(Frame2);
+    auto* options = new QHBoxLayout(generalReportFrame);
     options->addWidget(GeneralOption[1]);
     options->addWidget(GeneralOption[0]);
 
-    Command1 = button("Command1", "&Cancel", this);
-    Command2 = button("Command2", "&Standings", this);
-    Command3 = button("Command3", "&Power Rankings", this);
-    Command4 = button("Command4", "&Refresh", this);
-    Command5 = button("Command5", "View/Print", this);
-    Command6 = button("Command6", "&Injuries", this);
+    cancelButton = button("Command1", "&Cancel", this);
+    standingsButton = button("Command2", "&Standings", this);
+    powerRankingsButton = button("Command3", "&Power Rankings", this);
+    refreshButton = button("Command4", "&Refresh", this);
+    viewPrintButton = button("Command5", "View/Print", this);
+    injuriesButton = button("Command6", "&Injuries", this);
 
     auto* top = new QHBoxLayout;
-    top->addWidget(Label1, 1);
+    top->addWidget(leagueNameLabel, 1);
     top->addWidget(LeagueLogoImage);
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(Frame1);
-    bottom->addWidget(Frame2);
+    bottom->addWidget(teamsFrame);
+    bottom->addWidget(generalReportFrame);
     bottom->addStretch(1);
-    for (QPushButton* b : {Command2, Command3, Command6, Command4, Command5, Command1}) bottom->addWidget(b);
+    for (QPushButton* b :
+         {standingsButton, powerRankingsButton, injuriesButton, refreshButton, viewPrintButton, cancelButton})
+        bottom->addWidget(b);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(SSTab);
@@ -120,12 +122,12 @@ LeagueReportsWindow::LeagueReportsWindow(core::Session& session, LeagueReportsHo
     layout->addWidget(TotalGrid);
     layout->addLayout(bottom);
 
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
-    connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
-    connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
-    connect(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
+    connect(cancelButton, &QPushButton::clicked, this, [this] { onCancelClicked(); });
+    connect(standingsButton, &QPushButton::clicked, this, [this] { onStandingsClicked(); });
+    connect(powerRankingsButton, &QPushButton::clicked, this, [this] { onPowerRankingsClicked(); });
+    connect(refreshButton, &QPushButton::clicked, this, [this] { onRefreshClicked(); });
+    connect(viewPrintButton, &QPushButton::clicked, this, [this] { onViewPrintClicked(); });
+    connect(injuriesButton, &QPushButton::clicked, this, [this] { onInjuriesClicked(); });
     for (QRadioButton* o : GeneralOption)
         connect(o, &QRadioButton::toggled, this, [this](bool on) {
             if (on && !filling_) GeneralOption_Click();
@@ -164,7 +166,8 @@ void LeagueReportsWindow::resizeEvent(QResizeEvent* event) {
 
 void LeagueReportsWindow::Form_Activate() {
     DisplayLeagueLogo();
-    Label1->setText(fromRecord(platform::TrimTrailingSpaces(session_.league.Rules.LeagueRules.LeagueName)));
+    leagueNameLabel->setText(
+        fromRecord(platform::TrimTrailingSpaces(session_.league.Rules.LeagueRules.LeagueName)));
     filling_ = true;
     TeamList->clear();
     TeamList->addItem("All Teams");
@@ -194,18 +197,18 @@ void LeagueReportsWindow::DisplayLeagueLogo() {
     LeagueLogoImage->show();
 }
 
-void LeagueReportsWindow::Command1_Click() {
+void LeagueReportsWindow::onCancelClicked() {
     if (hooks_.SaveSetup) hooks_.SaveSetup();
     hide();
 }
 
-void LeagueReportsWindow::Command2_Click() { route(StandingsReport(session_)); }
+void LeagueReportsWindow::onStandingsClicked() { route(StandingsReport(session_)); }
 
-void LeagueReportsWindow::Command3_Click() { route(PowerRankingsReport(session_)); }
+void LeagueReportsWindow::onPowerRankingsClicked() { route(PowerRankingsReport(session_)); }
 
-void LeagueReportsWindow::Command4_Click() { rebuildGrid(); }
+void LeagueReportsWindow::onRefreshClicked() { rebuildGrid(); }
 
-void LeagueReportsWindow::Command5_Click() {
+void LeagueReportsWindow::onViewPrintClicked() {
     if (hooks_.SaveSetup) hooks_.SaveSetup();
     const platform::Grid& g = Grid->grid();
     std::vector<std::vector<std::string>> cells(static_cast<std::size_t>(g.rows()));
@@ -216,7 +219,7 @@ void LeagueReportsWindow::Command5_Click() {
     route(GridPrintout(cells, widths, g.row()));
 }
 
-void LeagueReportsWindow::Command6_Click() { route(InjuryReport(session_)); }
+void LeagueReportsWindow::onInjuriesClicked() { route(InjuryReport(session_)); }
 
 void LeagueReportsWindow::GeneralOption_Click() { rebuildGrid(); }
 

@@ -41,12 +41,12 @@ public:
     void Form_Activate();
     void DisplayLeagueLogo();
 
-    void Command1_Click();  // Cancel
-    void Command2_Click();  // Standings
-    void Command3_Click();  // Power Rankings
-    void Command4_Click();  // Refresh
-    void Command5_Click();  // View/Print
-    void Command6_Click();  // Injuries
+    void onCancelClicked();         // Cancel
+    void onStandingsClicked();      // Standings
+    void onPowerRankingsClicked();  // Power Rankings
+    void onRefreshClicked();        // Refresh
+    void onViewPrintClicked();      // View/Print
+    void onInjuriesClicked();       // Injuries
     void GeneralOption_Click();
     void SSTab_Click();
     void TeamList_Click(int entry);
@@ -59,18 +59,18 @@ public:
     QTabBar* SSTab = nullptr;
     platform::qt::GridView* Grid = nullptr;
     platform::qt::GridView* TotalGrid = nullptr;
-    QGroupBox* Frame1 = nullptr;
-    QGroupBox* Frame2 = nullptr;
+    QGroupBox* teamsFrame = nullptr;
+    QGroupBox* generalReportFrame = nullptr;
     std::array<QRadioButton*, 2> GeneralOption{};  // 0 "Averages", 1 "Totals"
     QComboBox* TeamList = nullptr;
-    QPushButton* Command1 = nullptr;
-    QPushButton* Command2 = nullptr;
-    QPushButton* Command3 = nullptr;
-    QPushButton* Command4 = nullptr;
-    QPushButton* Command5 = nullptr;
-    QPushButton* Command6 = nullptr;
+    QPushButton* cancelButton = nullptr;
+    QPushButton* standingsButton = nullptr;
+    QPushButton* powerRankingsButton = nullptr;
+    QPushButton* refreshButton = nullptr;
+    QPushButton* viewPrintButton = nullptr;
+    QPushButton* injuriesButton = nullptr;
     QLabel* LeagueLogoImage = nullptr;
-    QLabel* Label1 = nullptr;
+    QLabel* leagueNameLabel = nullptr;
 
     std::vector<bool> SelectedTeams;
     int LayoutWidth = 0;  // the designed width, in pixels

@@ -14,9 +14,9 @@ class OverwriteOrAppendDialog : public QDialog {
 public:
     explicit OverwriteOrAppendDialog(QWidget* parent = nullptr);
     SaveAnswer DiskChoiceAnswer = SaveAnswer::Cancel;  // closing the window any other way cancels
-    QPushButton* Command1 = nullptr;                   // "&Overwrite file"
-    QPushButton* Command2 = nullptr;                   // "&Add to existing file"
-    QPushButton* Command3 = nullptr;                   // "&Cancel"
+    QPushButton* overwriteButton = nullptr;            // "&Overwrite file"
+    QPushButton* appendButton = nullptr;               // "&Add to existing file"
+    QPushButton* cancelButton = nullptr;               // "&Cancel"
 };
 
 }  // namespace reports

@@ -54,8 +54,8 @@ PlayerDatabaseLayoutDialog::PlayerDatabaseLayoutDialog(core::SetupRecord& setup,
         if (row >= 0) ColumnList_Click(row);
     });
     connect(MainList, &QComboBox::activated, this, &PlayerDatabaseLayoutDialog::MainList_Click);
-    connect(remove, &QPushButton::clicked, this, &PlayerDatabaseLayoutDialog::DELETECommand2_Click);
-    connect(ok, &QPushButton::clicked, this, &PlayerDatabaseLayoutDialog::Command1_Click);
+    connect(remove, &QPushButton::clicked, this, &PlayerDatabaseLayoutDialog::onDeleteClicked);
+    connect(ok, &QPushButton::clicked, this, &PlayerDatabaseLayoutDialog::onOkClicked);
 
     const int start = report >= 1 && report <= 100 ? report : 1;
     ReportList->setCurrentIndex(start - 1);
@@ -107,7 +107,7 @@ void PlayerDatabaseLayoutDialog::MainList_Click(int index) {
     DisplayKeyReport();
 }
 
-void PlayerDatabaseLayoutDialog::DELETECommand2_Click() {
+void PlayerDatabaseLayoutDialog::onDeleteClicked() {
     // A column chosen on another report is not one of this report's.
     if (selected_ < 1 || refused()) return;
     setup_.reportColumn(current_, selected_) = 0;
@@ -125,7 +125,7 @@ void PlayerDatabaseLayoutDialog::DisplayKeyReport() {
     if (selected_ >= 1) ColumnList->setCurrentRow(selected_ - 1);
 }
 
-void PlayerDatabaseLayoutDialog::Command1_Click() {
+void PlayerDatabaseLayoutDialog::onOkClicked() {
     if (saveSetup_) saveSetup_();
     before_ = setup_;
     accept();

@@ -24,8 +24,8 @@ public:
     void ReportText_LostFocus();
     void ColumnList_Click(int row);
     void MainList_Click(int index);
-    void DELETECommand2_Click();
-    void Command1_Click();
+    void onDeleteClicked();
+    void onOkClicked();
     void DisplayKeyReport();
     // The close box and Escape: changes since the window opened are dropped only when the user
     // agrees.

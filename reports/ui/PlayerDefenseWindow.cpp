@@ -16,11 +16,11 @@ PlayerDefenseWindow::PlayerDefenseWindow(std::function<core::PlayerRecord()> def
     setWindowTitle("Player Defense");
     Grid = new platform::qt::GridView(this);
     Grid->setObjectName("Grid");
-    Command1 = new QPushButton("&Ok", this);
+    okButton = new QPushButton("&Ok", this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Grid, 1);
-    layout->addWidget(Command1, 0, Qt::AlignHCenter);
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    layout->addWidget(okButton, 0, Qt::AlignHCenter);
+    connect(okButton, &QPushButton::clicked, this, [this] { onOkClicked(); });
     resize(360, 240);
 }
 
@@ -40,6 +40,6 @@ void PlayerDefenseWindow::Form_Activate() {
     Grid->refresh();
 }
 
-void PlayerDefenseWindow::Command1_Click() { hide(); }
+void PlayerDefenseWindow::onOkClicked() { hide(); }
 
 }  // namespace reports::ui

@@ -23,10 +23,10 @@ public:
     explicit PlayerDefenseWindow(std::function<core::PlayerRecord()> defender, QWidget* parent = nullptr);
 
     void Form_Activate();
-    void Command1_Click();
+    void onOkClicked();
 
     platform::qt::GridView* Grid = nullptr;
-    QPushButton* Command1 = nullptr;
+    QPushButton* okButton = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -70,12 +70,13 @@ PlayerGameLogSearchWindow::PlayerGameLogSearchWindow(core::Session& session, Gam
     boxes->addWidget(new QLabel("Maximum GA", frame), 0, last, Qt::AlignHCenter);
     boxes->addWidget(MaxGAList, 1, last);
 
-    Command2 = new QPushButton("&Refresh", this);
-    Command3 = new QPushButton("&Clear Filter", this);
-    Command4 = new QPushButton("View/Print", this);
-    Command1 = new QPushButton("E&xit", this);
+    refreshButton = new QPushButton("&Refresh", this);
+    clearFilterButton = new QPushButton("&Clear Filter", this);
+    viewPrintButton = new QPushButton("View/Print", this);
+    exitButton = new QPushButton("E&xit", this);
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {Command2, Command3, Command4, Command1}) buttons->addWidget(b);
+    for (QPushButton* b : {refreshButton, clearFilterButton, viewPrintButton, exitButton})
+        buttons->addWidget(b);
     buttons->addStretch(1);
 
     Grid = new platform::qt::GridView(this);
@@ -91,10 +92,10 @@ PlayerGameLogSearchWindow::PlayerGameLogSearchWindow(core::Session& session, Gam
 
     connect(TeamList, qOverload<int>(&QComboBox::activated), this, [this](int i) { TeamList_Click(i); });
     connect(PlayerList, qOverload<int>(&QComboBox::activated), this, [this](int i) { PlayerList_Click(i); });
-    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
-    connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(refreshButton, &QPushButton::clicked, this, [this] { onRefreshClicked(); });
+    connect(clearFilterButton, &QPushButton::clicked, this, [this] { onClearFilterClicked(); });
+    connect(viewPrintButton, &QPushButton::clicked, this, [this] { onViewPrintClicked(); });
+    connect(exitButton, &QPushButton::clicked, this, [this] { onExitClicked(); });
     connect(Grid, &platform::qt::GridView::cellDoubleClicked, this,
             [this](int row, int) { Grid_DblClick(row); });
     resize(platform::qt::FitToScreen(QSize(kDesignWidth, kDesignHeight)));
@@ -141,7 +142,7 @@ void PlayerGameLogSearchWindow::PlayerList_Click(int entry) {
         playerFilter_ = playerNumbers_[static_cast<std::size_t>(entry - 1)];
 }
 
-void PlayerGameLogSearchWindow::Command2_Click() {
+void PlayerGameLogSearchWindow::onRefreshClicked() {
     PlayerLogFilter filter;
     filter.team = teamFilter_;
     filter.player = playerFilter_;
@@ -166,16 +167,16 @@ void PlayerGameLogSearchWindow::Command2_Click() {
     LayOutGameLogGrid(*Grid, PlayerGameLogColumns(), rows_);
 }
 
-void PlayerGameLogSearchWindow::Command3_Click() {
+void PlayerGameLogSearchWindow::onClearFilterClicked() {
     for (QLineEdit* box : MinimumText) box->clear();
 }
 
-void PlayerGameLogSearchWindow::Command4_Click() {
+void PlayerGameLogSearchWindow::onViewPrintClicked() {
     RouteGameLogsReport(this, session_.league,
                         PlayerGameLogsReport(rows_, GameLogColumnTwips(PlayerGameLogColumns())), hooks_);
 }
 
-void PlayerGameLogSearchWindow::Command1_Click() { hide(); }
+void PlayerGameLogSearchWindow::onExitClicked() { hide(); }
 
 void PlayerGameLogSearchWindow::Grid_DblClick(int row) {
     if (row < 1 || static_cast<std::size_t>(row) > rowGames_.size()) return;

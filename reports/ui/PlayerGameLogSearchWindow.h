@@ -33,10 +33,10 @@ public:
     void Form_Activate();
     void TeamList_Click(int entry);
     void PlayerList_Click(int entry);
-    void Command2_Click();  // "&Refresh": the search
-    void Command3_Click();  // "&Clear Filter"
-    void Command4_Click();  // "View/Print"
-    void Command1_Click();  // "E&xit"
+    void onRefreshClicked();      // "&Refresh": the search
+    void onClearFilterClicked();  // "&Clear Filter"
+    void onViewPrintClicked();    // "View/Print"
+    void onExitClicked();         // "E&xit"
     void Grid_DblClick(int row);
 
     QComboBox* TeamList = nullptr;
@@ -45,10 +45,10 @@ public:
     // GText, AstText, PTSText, PPGoalsText, SogText, PimText, HitText, BkSText, TkAText, GvAText,
     // GaText, SaveText: in the order of reports::PlayerLogBox.
     std::array<QLineEdit*, kPlayerLogBoxCount> MinimumText{};
-    QPushButton* Command2 = nullptr;
-    QPushButton* Command3 = nullptr;
-    QPushButton* Command4 = nullptr;
-    QPushButton* Command1 = nullptr;
+    QPushButton* refreshButton = nullptr;
+    QPushButton* clearFilterButton = nullptr;
+    QPushButton* viewPrintButton = nullptr;
+    QPushButton* exitButton = nullptr;
     platform::qt::GridView* Grid = nullptr;
 
     const std::vector<int>& RowGames() const { return rowGames_; }

@@ -44,31 +44,31 @@ PlayerSearchWindow::PlayerSearchWindow(core::Session& session, PlayerSearchHooks
     grid->addWidget(FirstText, 0, 1);
     grid->addWidget(new QLabel("Last Name", frame), 1, 0);
     grid->addWidget(LastText, 1, 1);
-    Command2 = new QPushButton("&Search", frame);
-    Command1 = new QPushButton("E&xit", frame);
-    Command2->setDefault(true);
-    grid->addWidget(Command2, 0, 2);
-    grid->addWidget(Command1, 1, 2);
+    searchButton = new QPushButton("&Search", frame);
+    exitButton = new QPushButton("E&xit", frame);
+    searchButton->setDefault(true);
+    grid->addWidget(searchButton, 0, 2);
+    grid->addWidget(exitButton, 1, 2);
 
-    List1 = new QListWidget(this);
-    List1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    playerList = new QListWidget(this);
+    playerList->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(frame);
-    layout->addWidget(List1, 1);
+    layout->addWidget(playerList, 1);
     layout->addWidget(new QLabel("Double-click to view player stats and ratings.", this));
 
-    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(List1, &QListWidget::itemDoubleClicked, this,
-            [this](QListWidgetItem* item) { List1_DblClick(List1->row(item)); });
+    connect(searchButton, &QPushButton::clicked, this, [this] { onSearchClicked(); });
+    connect(exitButton, &QPushButton::clicked, this, [this] { onExitClicked(); });
+    connect(playerList, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* item) { onPlayerDoubleClicked(playerList->row(item)); });
     resize(platform::qt::FitToScreen(QSize(kDesignWidth, kDesignHeight)));
 }
 
 PlayerSearchWindow::~PlayerSearchWindow() = default;
 
-void PlayerSearchWindow::Command2_Click() {
-    List1->clear();
+void PlayerSearchWindow::onSearchClicked() {
+    playerList->clear();
     foundPlayers_.clear();
     platform::qt::WaitCursor wait;
     core::League& league = session_.league;
@@ -81,13 +81,13 @@ void PlayerSearchWindow::Command2_Click() {
     }
     PlayerSearchResult found =
         SearchPlayers(league.Players, league.Teams, toRecord(FirstText->text()), toRecord(LastText->text()));
-    for (const std::string& line : found.Lines) List1->addItem(fromRecord(line));
+    for (const std::string& line : found.Lines) playerList->addItem(fromRecord(line));
     foundPlayers_ = std::move(found.FoundPlayers);
 }
 
-void PlayerSearchWindow::Command1_Click() { hide(); }
+void PlayerSearchWindow::onExitClicked() { hide(); }
 
-void PlayerSearchWindow::List1_DblClick(int entry) {
+void PlayerSearchWindow::onPlayerDoubleClicked(int entry) {
     if (entry < 0 || static_cast<std::size_t>(entry) >= foundPlayers_.size()) return;
     const std::size_t p = foundPlayers_[static_cast<std::size_t>(entry)];
     if (p >= session_.league.Players.size() || !hooks_.OpenPlayerCard) return;

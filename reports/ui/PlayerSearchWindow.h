@@ -27,15 +27,15 @@ public:
     PlayerSearchWindow(core::Session& session, PlayerSearchHooks hooks, QWidget* parent = nullptr);
     ~PlayerSearchWindow() override;
 
-    void Command2_Click();  // "&Search"
-    void Command1_Click();  // "E&xit"
-    void List1_DblClick(int entry);
+    void onSearchClicked();  // "&Search"
+    void onExitClicked();    // "E&xit"
+    void onPlayerDoubleClicked(int entry);
 
     QLineEdit* FirstText = nullptr;
     QLineEdit* LastText = nullptr;
-    QPushButton* Command2 = nullptr;
-    QPushButton* Command1 = nullptr;
-    QListWidget* List1 = nullptr;
+    QPushButton* searchButton = nullptr;
+    QPushButton* exitButton = nullptr;
+    QListWidget* playerList = nullptr;
 
     // Player numbers of the list's lines, line n at entry n.
     const std::vector<std::size_t>& FoundPlayers() const { return foundPlayers_; }

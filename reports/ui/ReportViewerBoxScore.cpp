@@ -293,10 +293,10 @@ void ReportViewerWindow::DisplayBoxScore2014() {
 
 void ReportViewerWindow::placeBoxSurface() {
     const int surfaceHeight = twipsToPixels(BoxPainted.surfaceHeight);
-    const QSignalBlocker block(VScroll1);
-    VScroll1->setRange(0, BoxPainted.scrollMax);
-    const int position = std::clamp(VScroll1->value(), 0, BoxPainted.scrollMax);
-    VScroll1->setValue(position);
+    const QSignalBlocker block(pageScroll);
+    pageScroll->setRange(0, BoxPainted.scrollMax);
+    const int position = std::clamp(pageScroll->value(), 0, BoxPainted.scrollMax);
+    pageScroll->setValue(position);
     const int topTwips = BoxPictureTop(position + 1, BoxPainted.surfaceHeight,
                                        platform::qt::pixelsToTwips(BackgroundPicture->height()));
     BoxPicture->setGeometry(0, twipsToPixels(topTwips), BackgroundPicture->width(),
@@ -315,8 +315,8 @@ void ReportViewerWindow::BoxButton_Click(int index) {
     setup().BoxScoreScreenChoice = static_cast<std::uint8_t>(index);
     saveSetup();
     {
-        const QSignalBlocker block(VScroll1);
-        VScroll1->setValue(0);
+        const QSignalBlocker block(pageScroll);
+        pageScroll->setValue(0);
     }
     DisplayBoxScore2014();
 }

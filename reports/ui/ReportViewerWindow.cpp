@@ -118,9 +118,9 @@ ReportViewerWindow::ReportViewerWindow(StatReportContext ctx, QWidget* parent)
         StatLabel[static_cast<std::size_t>(i)] = row;
     }
 
-    VScroll1 = new QScrollBar(Qt::Vertical, this);
-    connect(VScroll1, &QScrollBar::valueChanged, this, [this](int v) { VScroll1_Change(v); });
-    connect(VScroll1, &QScrollBar::sliderMoved, this, [this](int v) { VScroll1_Scroll(v); });
+    pageScroll = new QScrollBar(Qt::Vertical, this);
+    connect(pageScroll, &QScrollBar::valueChanged, this, [this](int v) { onScrollChanged(v); });
+    connect(pageScroll, &QScrollBar::sliderMoved, this, [this](int v) { onScrollMoved(v); });
 
     // The wheel list is never shown: the wheel and the arrow keys change its selection.
     WheelList = new QComboBox(this);
@@ -201,9 +201,9 @@ void ReportViewerWindow::Form_Activate(const std::string& reportKind) {
     loadReport();
     TopLine = 0;
     {
-        const QSignalBlocker block(VScroll1);
-        VScroll1->setRange(0, std::max(ViewerLineCount(), 1));
-        VScroll1->setValue(TopLine);
+        const QSignalBlocker block(pageScroll);
+        pageScroll->setRange(0, std::max(ViewerLineCount(), 1));
+        pageScroll->setValue(TopLine);
     }
     ShowReport();
 
@@ -220,10 +220,10 @@ void ReportViewerWindow::ShowReport() {
     if (StatLabel.empty()) return;
     const int points = fontPoints();
     const QFont font = reportFont(points);
-    const int barWidth = VScroll1->sizeHint().width();
+    const int barWidth = pageScroll->sizeHint().width();
     const int menuHeight = MenuBar->sizeHint().height();
     MenuBar->setGeometry(0, 0, width(), menuHeight);
-    VScroll1->setGeometry(width() - barWidth, menuHeight, barWidth, height() - menuHeight);
+    pageScroll->setGeometry(width() - barWidth, menuHeight, barWidth, height() - menuHeight);
     const int rowHeight = std::max(twipsToPixels(RowHeightTwips(points)), QFontMetrics(font).height());
     // A box score is drawn section by section; every other report as text rows.
     const bool box = IsBoxKind(ReportKind);
@@ -307,7 +307,7 @@ void ReportViewerWindow::ShowReport() {
     ViewerScrolled = false;
 }
 
-void ReportViewerWindow::VScroll1_Change(int position) {
+void ReportViewerWindow::onScrollChanged(int position) {
     if (GraphicBoxShown) {
         placeBoxSurface();
         return;
@@ -317,7 +317,7 @@ void ReportViewerWindow::VScroll1_Change(int position) {
     if (!(BeginsWithBox(ReportKind) && GraphicBoxShown && position != 1)) ShowReport();
 }
 
-void ReportViewerWindow::VScroll1_Scroll(int position) {
+void ReportViewerWindow::onScrollMoved(int position) {
     if (GraphicBoxShown) {
         placeBoxSurface();
         return;
@@ -328,8 +328,8 @@ void ReportViewerWindow::VScroll1_Scroll(int position) {
 }
 
 void ReportViewerWindow::WheelList_Click(int selection) {
-    const int target = WheelTarget(VScroll1->maximum(), selection);
-    if (VScroll1->value() != target) VScroll1->setValue(target);  // runs the bar's change
+    const int target = WheelTarget(pageScroll->maximum(), selection);
+    if (pageScroll->value() != target) pageScroll->setValue(target);  // runs the bar's change
     ViewerScrolled = true;
     if (!BeginsWithBox(ReportKind)) ShowReport();
     ViewerScrolled = false;
@@ -455,8 +455,8 @@ void ReportViewerWindow::ArrowCommand_Click(int k) {
     BoxInfoMenu->setEnabled(context.BoxGame->HasInfo);
     loadReport();
     {
-        const QSignalBlocker block(VScroll1);
-        VScroll1->setMaximum(std::max(ViewerLineCount(), 1));
+        const QSignalBlocker block(pageScroll);
+        pageScroll->setMaximum(std::max(ViewerLineCount(), 1));
     }
     ShowReport();
 }

@@ -58,8 +58,8 @@ public:
     void setStatus(const QString& text);
 
     // Handlers (the controls and menus call them; tests drive them).
-    void VScroll1_Change(int position);
-    void VScroll1_Scroll(int position);
+    void onScrollChanged(int position);
+    void onScrollMoved(int position);
     void WheelList_Click(int selection);
     void StatLabel_Click(int row);
     void FontSizeSetting_Click(int item);  // 1..9: "6".."14"
@@ -90,7 +90,7 @@ public:
 
     // Controls; StatLabel[0] is unused so rows keep their numbers 1..100.
     std::vector<QLabel*> StatLabel;
-    QScrollBar* VScroll1 = nullptr;
+    QScrollBar* pageScroll = nullptr;
     QComboBox* WheelList = nullptr;
     std::array<QPushButton*, 2> ArrowCommand{};
     QLabel* HeadlineLabel = nullptr;

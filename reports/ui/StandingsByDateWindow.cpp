@@ -36,22 +36,22 @@ StandingsByDateWindow::StandingsByDateWindow(core::Session& session, StandingsBy
     MonthList->setObjectName("MonthList");
     const core::SeasonMonthNameList& names = session_.program.SeasonMonthNames;
     for (std::size_t m = 1; m <= 12; ++m) MonthList->addItem(QString::fromStdString(names[m]));
-    Command2 = new QPushButton("Cancel", this);
-    Command2->setObjectName("Command2");
+    cancelButton = new QPushButton("Cancel", this);
+    cancelButton->setObjectName("Command2");
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel("Double-click date to view standings on date selected.", this));
     layout->addWidget(MonthView);
     layout->addWidget(new QLabel("Double-click month to view records by month.", this));
     layout->addWidget(MonthList);
-    layout->addWidget(Command2, 0, Qt::AlignRight);
+    layout->addWidget(cancelButton, 0, Qt::AlignRight);
 
     // The calendar has no double-click of its own: activating a date (double-click or Enter) picks it.
     connect(MonthView, &QCalendarWidget::activated, this,
             [this](QDate date) { MonthView_DateDblClick(date.month(), date.day()); });
     connect(MonthList, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { MonthList_DblClick(MonthList->row(item)); });
-    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(cancelButton, &QPushButton::clicked, this, [this] { onCancelClicked(); });
 }
 
 void StandingsByDateWindow::showEvent(QShowEvent* event) {
@@ -115,16 +115,19 @@ void StandingsByDateWindow::BuildStandingsByDate() {
         return;
     }
     if (hooks_.Route) hooks_.Route("STANDINGS");
+    if (hooks_.PaintNews)
+        hooks_.PaintNews(TeamsAsOfDate(league.Teams, played, GamesIncludedByDate(played, choice_),
+                                       league.Rules.LeagueRules.OvertimeLossPoint));
 }
 
 void StandingsByDateWindow::mouseMoveEvent(QMouseEvent* event) {
     QDialog::mouseMoveEvent(event);
     if (!moveFocusToCancel_) return;
     moveFocusToCancel_ = false;
-    Command2->setFocus();
+    cancelButton->setFocus();
 }
 
-void StandingsByDateWindow::Command2_Click() {
+void StandingsByDateWindow::onCancelClicked() {
     dateText_.clear();
     if (hooks_.SetDateText) hooks_.SetDateText("");
     moveFocusToCancel_ = false;

@@ -23,6 +23,8 @@ struct StandingsByDateHooks {
     std::function<void(const std::string& title)> SetDateText;
     // "PVN.txt" holds the standings: shows them as `reportKind` ("STANDINGS").
     std::function<void(const std::string& reportKind)> Route;
+    // After the report: the opening screen painted from the teams as they stood on the choice.
+    std::function<void(const core::TeamTable& teams)> PaintNews;
 };
 
 class StandingsByDateWindow : public QDialog {
@@ -34,13 +36,13 @@ public:
     void Form_Activate();
     void MonthList_DblClick(int row);
     void MonthView_DateDblClick(int month, int day);
-    void Command2_Click();  // "Cancel"
+    void onCancelClicked();  // "Cancel"
     // Rebuilds, prints and shows the standings of the current choice.
     void BuildStandingsByDate();
 
     QCalendarWidget* MonthView = nullptr;
     QListWidget* MonthList = nullptr;
-    QPushButton* Command2 = nullptr;
+    QPushButton* cancelButton = nullptr;
 
     const StandingsDateChoice& Choice() const { return choice_; }
     const std::string& DateText() const { return dateText_; }

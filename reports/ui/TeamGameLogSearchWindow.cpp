@@ -65,12 +65,13 @@ TeamGameLogSearchWindow::TeamGameLogSearchWindow(core::Session& session, GameLog
         boxes->addWidget(BothTeamsText[b], 2, col);
     }
 
-    Command2 = new QPushButton("&Refresh", this);
-    Command3 = new QPushButton("&Clear Filter", this);
-    Command4 = new QPushButton("View/Print/Disk", this);
-    Command1 = new QPushButton("E&xit", this);
+    refreshButton = new QPushButton("&Refresh", this);
+    clearFilterButton = new QPushButton("&Clear Filter", this);
+    viewPrintButton = new QPushButton("View/Print/Disk", this);
+    exitButton = new QPushButton("E&xit", this);
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {Command2, Command3, Command4, Command1}) buttons->addWidget(b);
+    for (QPushButton* b : {refreshButton, clearFilterButton, viewPrintButton, exitButton})
+        buttons->addWidget(b);
     buttons->addStretch(1);
 
     Grid = new platform::qt::GridView(this);
@@ -85,10 +86,10 @@ TeamGameLogSearchWindow::TeamGameLogSearchWindow(core::Session& session, GameLog
     layout->addWidget(new QLabel("Double click to view box.", this));
 
     connect(TeamList, qOverload<int>(&QComboBox::activated), this, [this](int i) { TeamList_Click(i); });
-    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
-    connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(refreshButton, &QPushButton::clicked, this, [this] { onRefreshClicked(); });
+    connect(clearFilterButton, &QPushButton::clicked, this, [this] { onClearFilterClicked(); });
+    connect(viewPrintButton, &QPushButton::clicked, this, [this] { onViewPrintClicked(); });
+    connect(exitButton, &QPushButton::clicked, this, [this] { onExitClicked(); });
     connect(Grid, &platform::qt::GridView::cellDoubleClicked, this,
             [this](int row, int) { Grid_DblClick(row); });
     resize(platform::qt::FitToScreen(QSize(kDesignWidth, kDesignHeight)));
@@ -117,7 +118,7 @@ void TeamGameLogSearchWindow::TeamList_Click(int entry) {
                       : 0;
 }
 
-void TeamGameLogSearchWindow::Command2_Click() {
+void TeamGameLogSearchWindow::onRefreshClicked() {
     TeamLogFilter filter;
     filter.team = teamFilter_;
     for (std::size_t b = 0; b < OneTeamText.size(); ++b) {
@@ -144,17 +145,17 @@ void TeamGameLogSearchWindow::Command2_Click() {
     LayOutGameLogGrid(*Grid, TeamGameLogColumns(), rows_);
 }
 
-void TeamGameLogSearchWindow::Command3_Click() {
+void TeamGameLogSearchWindow::onClearFilterClicked() {
     for (QLineEdit* box : OneTeamText) box->clear();
     for (QLineEdit* box : BothTeamsText) box->clear();
 }
 
-void TeamGameLogSearchWindow::Command4_Click() {
+void TeamGameLogSearchWindow::onViewPrintClicked() {
     RouteGameLogsReport(this, session_.league,
                         TeamGameLogsReport(rows_, GameLogColumnTwips(TeamGameLogColumns())), hooks_);
 }
 
-void TeamGameLogSearchWindow::Command1_Click() { hide(); }
+void TeamGameLogSearchWindow::onExitClicked() { hide(); }
 
 void TeamGameLogSearchWindow::Grid_DblClick(int row) {
     if (row < 1 || static_cast<std::size_t>(row) > rowGames_.size()) return;

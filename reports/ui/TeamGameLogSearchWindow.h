@@ -31,20 +31,20 @@ public:
     // Every showing: the played games read again, "All Teams" chosen.
     void Form_Activate();
     void TeamList_Click(int entry);
-    void Command2_Click();  // "&Refresh": the search
-    void Command3_Click();  // "&Clear Filter"
-    void Command4_Click();  // "View/Print/Disk"
-    void Command1_Click();  // "E&xit"
+    void onRefreshClicked();      // "&Refresh": the search
+    void onClearFilterClicked();  // "&Clear Filter"
+    void onViewPrintClicked();    // "View/Print/Disk"
+    void onExitClicked();         // "E&xit"
     void Grid_DblClick(int row);
 
     QComboBox* TeamList = nullptr;
     // "One Team" and "Both Teams" rows, in the order of reports::TeamLogBox (the last the maximum).
     std::array<QLineEdit*, kTeamLogBoxCount> OneTeamText{};
     std::array<QLineEdit*, kTeamLogBoxCount> BothTeamsText{};
-    QPushButton* Command2 = nullptr;
-    QPushButton* Command3 = nullptr;
-    QPushButton* Command4 = nullptr;
-    QPushButton* Command1 = nullptr;
+    QPushButton* refreshButton = nullptr;
+    QPushButton* clearFilterButton = nullptr;
+    QPushButton* viewPrintButton = nullptr;
+    QPushButton* exitButton = nullptr;
     platform::qt::GridView* Grid = nullptr;
 
     const std::vector<int>& RowGames() const { return rowGames_; }

@@ -88,27 +88,27 @@ TeamReportsWindow::TeamReportsWindow(core::Session& session, TeamReportsHooks ho
     PlayoffModuleLabel = new QLabel("Playoffs", this);
     PlayoffModuleLabel->setObjectName("PlayoffModuleLabel");
 
-    Frame2 = new QGroupBox("Statistics", this);
-    Frame2->setObjectName("Frame2");
-    RealOption = new QRadioButton("Real", Frame2);
+    statisticsFrame = new QGroupBox("Statistics", this);
+    statisticsFrame->setObjectName("Frame2");
+    RealOption = new QRadioButton("Real", statisticsFrame);
     RealOption->setObjectName("RealOption");
-    ComputerOption = new QRadioButton("Replay", Frame2);
+    ComputerOption = new QRadioButton("Replay", statisticsFrame);
     ComputerOption->setObjectName("ComputerOption");
-    auto* kinds = new QHBoxLayout(Frame2);
+    auto* kinds = new QHBoxLayout(statisticsFrame);
     kinds->addWidget(RealOption);
     kinds->addWidget(ComputerOption);
-    Frame1 = new QGroupBox("Build Report", this);
-    Frame1->setObjectName("Frame1");
-    AllTeamsOption = new QRadioButton("All Teams", Frame1);
+    buildReportFrame = new QGroupBox("Build Report", this);
+    buildReportFrame->setObjectName("Frame1");
+    AllTeamsOption = new QRadioButton("All Teams", buildReportFrame);
     AllTeamsOption->setObjectName("AllTeamsOption");
-    OneTeamOption = new QRadioButton("One Team", Frame1);
+    OneTeamOption = new QRadioButton("One Team", buildReportFrame);
     OneTeamOption->setObjectName("OneTeamOption");
     OneTeamOption->setChecked(true);
-    Command2 = button("Command2", "View/Print", Frame1);
-    auto* build = new QGridLayout(Frame1);
+    viewPrintButton = button("Command2", "View/Print", buildReportFrame);
+    auto* build = new QGridLayout(buildReportFrame);
     build->addWidget(AllTeamsOption, 0, 0);
     build->addWidget(OneTeamOption, 0, 1);
-    build->addWidget(Command2, 1, 0, 1, 2);
+    build->addWidget(viewPrintButton, 1, 0, 1, 2);
 
     RosterGrid = new platform::qt::GridView(this);
     RosterGrid->setObjectName("RosterGrid");
@@ -125,7 +125,7 @@ TeamReportsWindow::TeamReportsWindow(core::Session& session, TeamReportsHooks ho
     BoxList->setObjectName("BoxList");
     BoxList->setFont(fixed);
     ViewPrintGameScoreCommand = button("ViewPrintGameScoreCommand", "View/Print Scores", this);
-    Command1 = button("Command1", "&Ok", this);
+    okButton = button("Command1", "&Ok", this);
 
     auto* side = new QVBoxLayout;
     side->addWidget(TeamList, 2);
@@ -135,8 +135,8 @@ TeamReportsWindow::TeamReportsWindow(core::Session& session, TeamReportsHooks ho
     picture->addWidget(RecordLabel, 1, 1);
     picture->addWidget(CoachLabel, 2, 1);
     side->addLayout(picture);
-    side->addWidget(Frame2);
-    side->addWidget(Frame1);
+    side->addWidget(statisticsFrame);
+    side->addWidget(buildReportFrame);
     side->addWidget(RosterGrid, 3);
     auto* sideBox = new QWidget(this);
     sideBox->setLayout(side);
@@ -148,7 +148,7 @@ TeamReportsWindow::TeamReportsWindow(core::Session& session, TeamReportsHooks ho
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(ViewPrintGameScoreCommand);
-    buttons->addWidget(Command1);
+    buttons->addWidget(okButton);
     auto* main = new QVBoxLayout;
     main->addLayout(titleRow);
     main->addWidget(SSTab1);
@@ -170,8 +170,8 @@ TeamReportsWindow::TeamReportsWindow(core::Session& session, TeamReportsHooks ho
             [this](int row, int col) { Grid_Click(row, col); });
     connect(RosterGrid, &platform::qt::GridView::cellClicked, this,
             [this](int row, int) { RosterGrid_Click(row); });
-    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(viewPrintButton, &QPushButton::clicked, this, [this] { onViewPrintClicked(); });
+    connect(okButton, &QPushButton::clicked, this, [this] { onOkClicked(); });
     connect(ViewPrintGameScoreCommand, &QPushButton::clicked, this,
             [this] { ViewPrintGameScoreCommand_Click(); });
     connect(BoxList, &QListWidget::itemDoubleClicked, this,
@@ -377,7 +377,7 @@ void TeamReportsWindow::writeAndRoute(const std::vector<std::string>& lines, con
     if (hooks_.Route) hooks_.Route(kind, route);
 }
 
-void TeamReportsWindow::Command2_Click() {
+void TeamReportsWindow::onViewPrintClicked() {
     if (CurrentTeam == 0) return;
     const int teamRow = TeamList->currentRow();
     const int boxRow = BoxList->currentRow();
@@ -411,7 +411,7 @@ void TeamReportsWindow::Command2_Click() {
     if (boxRow >= 0 && boxRow < BoxList->count()) BoxList->setCurrentRow(boxRow);
 }
 
-void TeamReportsWindow::Command1_Click() { hide(); }
+void TeamReportsWindow::onOkClicked() { hide(); }
 
 void TeamReportsWindow::ViewPrintGameScoreCommand_Click() {
     if (CurrentTeam == 0) return;

@@ -63,8 +63,8 @@ public:
     void ComputerOption_Click();
     void Grid_Click(int row, int col);
     void RosterGrid_Click(int row);
-    void Command2_Click();  // "View/Print": one team or all teams
-    void Command1_Click();  // "&Ok"
+    void onViewPrintClicked();  // "View/Print": one team or all teams
+    void onOkClicked();         // "&Ok"
     void ViewPrintGameScoreCommand_Click();
     void BoxList_DblClick(int entry);
 
@@ -77,15 +77,15 @@ public:
     platform::qt::GridView* RosterGrid = nullptr;
     QListWidget* BoxList = nullptr;
     QLabel* HeaderLabel = nullptr;
-    QGroupBox* Frame2 = nullptr;
+    QGroupBox* statisticsFrame = nullptr;
     QRadioButton* RealOption = nullptr;
     QRadioButton* ComputerOption = nullptr;
-    QGroupBox* Frame1 = nullptr;
+    QGroupBox* buildReportFrame = nullptr;
     QRadioButton* AllTeamsOption = nullptr;
     QRadioButton* OneTeamOption = nullptr;
-    QPushButton* Command2 = nullptr;
+    QPushButton* viewPrintButton = nullptr;
     QPushButton* ViewPrintGameScoreCommand = nullptr;
-    QPushButton* Command1 = nullptr;
+    QPushButton* okButton = nullptr;
     QLabel* LogoImage = nullptr;
     QLabel* LogoLabel = nullptr;
     QLabel* RecordLabel = nullptr;

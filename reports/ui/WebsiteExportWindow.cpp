@@ -40,37 +40,37 @@ WebsiteExportWindow::WebsiteExportWindow(core::Session& session, const core::Pla
     if (parent) setWindowIcon(parent->windowIcon());
     setFixedSize(420, 300);
 
-    Frame1 = new QGroupBox("Reports To Include", this);
-    Frame1->setObjectName("Frame1");
-    Frame1->setGeometry(12, 12, 250, 200);
-    StandingsCheck = check("StandingsCheck", "Standings", Frame1, 24);
-    RecordsCheck = check("RecordsCheck", "League Records", Frame1, 52);
-    LeadersCheck = check("LeadersCheck", "League Leaders", Frame1, 80);
-    TeamCompareCheck = check("TeamCompareCheck", "Team Compare Charts", Frame1, 108);
-    TeamPagesCheck = check("TeamPagesCheck", "Team Pages", Frame1, 136);
-    SkedCheck = check("SkedCheck", "Upcoming Games", Frame1, 164);
+    reportsFrame = new QGroupBox("Reports To Include", this);
+    reportsFrame->setObjectName("Frame1");
+    reportsFrame->setGeometry(12, 12, 250, 200);
+    StandingsCheck = check("StandingsCheck", "Standings", reportsFrame, 24);
+    RecordsCheck = check("RecordsCheck", "League Records", reportsFrame, 52);
+    LeadersCheck = check("LeadersCheck", "League Leaders", reportsFrame, 80);
+    TeamCompareCheck = check("TeamCompareCheck", "Team Compare Charts", reportsFrame, 108);
+    TeamPagesCheck = check("TeamPagesCheck", "Team Pages", reportsFrame, 136);
+    SkedCheck = check("SkedCheck", "Upcoming Games", reportsFrame, 164);
     // No page of upcoming games exists: the choice is shown but offers nothing yet.
     SkedCheck->setEnabled(false);
     for (QCheckBox* c : {StandingsCheck, RecordsCheck, LeadersCheck, TeamCompareCheck, TeamPagesCheck})
         c->setChecked(true);
 
-    Label2 = new QLabel("Boxscores", this);
-    Label2->setObjectName("Label2");
-    Label2->setGeometry(280, 24, 128, 20);
+    boxScoresLabel = new QLabel("Boxscores", this);
+    boxScoresLabel->setObjectName("Label2");
+    boxScoresLabel->setGeometry(280, 24, 128, 20);
     GameList = new QComboBox(this);
     GameList->setObjectName("GameList");
     GameList->setGeometry(280, 46, 128, 26);
     GameList->addItems({"None", "Last 10", "Last 20", "Last 30", "Last 40", "Last 50", "All Games"});
     GameList->setCurrentIndex(0);
 
-    Command1 = new QPushButton("&Build Website", this);
-    Command1->setObjectName("Command1");
-    Command1->setGeometry(40, 236, 150, 36);
-    Command2 = new QPushButton("&Cancel", this);
-    Command2->setObjectName("Command2");
-    Command2->setGeometry(230, 236, 150, 36);
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    buildButton = new QPushButton("&Build Website", this);
+    buildButton->setObjectName("Command1");
+    buildButton->setGeometry(40, 236, 150, 36);
+    cancelButton = new QPushButton("&Cancel", this);
+    cancelButton->setObjectName("Command2");
+    cancelButton->setGeometry(230, 236, 150, 36);
+    connect(buildButton, &QPushButton::clicked, this, [this] { onBuildClicked(); });
+    connect(cancelButton, &QPushButton::clicked, this, [this] { onCancelClicked(); });
 }
 
 WebSiteChoices WebsiteExportWindow::Choices() const {
@@ -84,7 +84,7 @@ WebSiteChoices WebsiteExportWindow::Choices() const {
     return c;
 }
 
-void WebsiteExportWindow::Command1_Click() {
+void WebsiteExportWindow::onBuildClicked() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     // The leader board is loaded hidden first: its load reads and saves the setup.
     if (!LeaderBoard) {
@@ -126,6 +126,6 @@ void WebsiteExportWindow::Command1_Click() {
     hide();
 }
 
-void WebsiteExportWindow::Command2_Click() { hide(); }
+void WebsiteExportWindow::onCancelClicked() { hide(); }
 
 }  // namespace reports::ui

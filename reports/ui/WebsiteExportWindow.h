@@ -37,21 +37,21 @@ public:
     WebsiteExportWindow(core::Session& session, const core::PlayerTable& players, CreateWebsiteHooks hooks,
                         QWidget* parent = nullptr);
 
-    void Command1_Click();  // Build Website
-    void Command2_Click();  // Cancel
+    void onBuildClicked();   // Build Website
+    void onCancelClicked();  // Cancel
     WebSiteChoices Choices() const;
 
-    QGroupBox* Frame1 = nullptr;
+    QGroupBox* reportsFrame = nullptr;
     QCheckBox* StandingsCheck = nullptr;
     QCheckBox* RecordsCheck = nullptr;
     QCheckBox* LeadersCheck = nullptr;
     QCheckBox* TeamCompareCheck = nullptr;
     QCheckBox* TeamPagesCheck = nullptr;
     QCheckBox* SkedCheck = nullptr;
-    QLabel* Label2 = nullptr;
+    QLabel* boxScoresLabel = nullptr;
     QComboBox* GameList = nullptr;
-    QPushButton* Command1 = nullptr;
-    QPushButton* Command2 = nullptr;
+    QPushButton* buildButton = nullptr;
+    QPushButton* cancelButton = nullptr;
     LeaderBoardWindow* LeaderBoard = nullptr;  // loaded hidden by the first build
 
 private:

@@ -120,6 +120,8 @@ AutoplayWindow::AutoplayWindow(core::Session& session, SeasonWindowHooks hooks, 
         livePresenter_ = std::make_unique<LivePresenter>(*this, engine->Services().presenter);
         engine->Services().presenter = livePresenter_.get();
         enginePlayer_ = engine;
+        // The live panel only shows plays: a day played side by side plays without it.
+        engine->WatchingPresenter = livePresenter_.get();
         // A game the user joined is played on from where it stands on the game window.
         engine->TakeOver = [this](engine::Game& game, engine::PlayServices& services) {
             if (joinedGame_ != 0 && hooks_.PlayJoinedGame) hooks_.PlayJoinedGame(this, game, services);
@@ -129,8 +131,8 @@ AutoplayWindow::AutoplayWindow(core::Session& session, SeasonWindowHooks hooks, 
         autoplay_->PlayHumanGame = [this](int index) { hooks_.PlayScheduledGame(this, index); };
 
     // The calendar and the play buttons.
-    Frame1 = new QGroupBox(this);
-    QGroupBox* frame1 = Frame1;
+    calendarFrame = new QGroupBox(this);
+    QGroupBox* frame1 = calendarFrame;
     LeagueNameLabel = new QLabel(frame1);
     LeagueNameLabel->setAlignment(Qt::AlignCenter);
     QFont big = LeagueNameLabel->font();
@@ -162,9 +164,9 @@ AutoplayWindow::AutoplayWindow(core::Session& session, SeasonWindowHooks hooks, 
     left->addWidget(RunProgress);
     auto* pauseExit = new QHBoxLayout;
     PauseCommand = new QPushButton("Pause", frame1);
-    Command1 = new QPushButton("Exit", frame1);
+    exitButton = new QPushButton("Exit", frame1);
     pauseExit->addWidget(PauseCommand);
-    pauseExit->addWidget(Command1);
+    pauseExit->addWidget(exitButton);
     left->addLayout(pauseExit);
     TickerCheck = new QCheckBox("Ticker (Hide Scores)", frame1);
     left->addWidget(TickerCheck);
@@ -370,7 +372,7 @@ AutoplayWindow::AutoplayWindow(core::Session& session, SeasonWindowHooks hooks, 
     resize(platform::qt::FitToScreen(QSize(1500, 860)));
 
     connect(PauseCommand, &QPushButton::clicked, this, [this] { PauseCommand_Click(); });
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(exitButton, &QPushButton::clicked, this, [this] { onExitClicked(); });
     connect(TickerCheck, &QCheckBox::clicked, this, [this] { TickerCheck_Click(); });
     connect(SelectTeamList, &QComboBox::activated, this, [this](int i) { SelectTeamList_Click(i); });
     connect(UnselectTeamList, &QComboBox::activated, this, [this](int i) { UnselectTeamList_Click(i); });
@@ -393,8 +395,8 @@ AutoplayWindow::AutoplayWindow(core::Session& session, SeasonWindowHooks hooks, 
     NowPlayingTimer.setInterval(1000);
     connect(&NowPlayingTimer, &QTimer::timeout, this, [this] { NowPlayingTimer_Timer(); });
     connect(mouseX, &QPushButton::clicked, this, [this] { MouseBoxX_Click(); });
-    Timer1.setInterval(1);
-    connect(&Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+    playTimer.setInterval(1);
+    connect(&playTimer, &QTimer::timeout, this, [this] { onPlayTimer(); });
 }
 
 AutoplayWindow::~AutoplayWindow() {
@@ -407,11 +409,11 @@ AutoplayWindow::~AutoplayWindow() {
 void AutoplayWindow::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     Form_Activate();
-    Timer1.start();
+    playTimer.start();
 }
 
 void AutoplayWindow::hideEvent(QHideEvent* e) {
-    Timer1.stop();
+    playTimer.stop();
     QDialog::hideEvent(e);
 }
 
@@ -620,8 +622,10 @@ void AutoplayWindow::handle(const AutoplayResult& r) {
     switch (r.step) {
         case AutoplayStep::Played: {
             const core::GameRecord& g = league.ScheduleGames.at(static_cast<std::size_t>(r.gameIndex - 1));
+            // A side-by-side step posts the day's games at once.
             if (RunProgress->isVisible())
-                RunProgress->setValue(std::min(RunProgress->maximum(), RunProgress->value() + 1));
+                RunProgress->setValue(
+                    std::min(RunProgress->maximum(), RunProgress->value() + std::max(1, r.gamesPosted)));
             auto name = [&](int t) {
                 return t >= 1 && static_cast<std::size_t>(t) < league.Teams.size()
                            ? trim(league.Teams[static_cast<std::size_t>(t)].City)
@@ -721,12 +725,15 @@ void AutoplayWindow::beginRunProgress() {
     RunProgress->setFormat("%v of %m games played");
     RunProgress->setVisible(requested > 0);
     // The first game is played before the event loop runs again: the bar is placed and drawn now.
-    Frame1->layout()->activate();
+    calendarFrame->layout()->activate();
     RunProgress->repaint();
 }
 
 void AutoplayWindow::PlayDayCommand_Click(int index) {
     if (index < 1 || index > 4) return;
+    // A month and the rest of the season play each day's games side by side, unless the live
+    // panel shows the games play by play.
+    autoplay_->SideBySide = (index == 3 || index == 4) && SSTab2->currentIndex() != 1;
     const AutoplayResult r = autoplay_->PlayDay(static_cast<PlayRange>(index), BoardMonth, BoardDay,
                                                 [this] { beginRunProgress(); });
     AutoPlayScroll->setValue(0);
@@ -890,7 +897,7 @@ void AutoplayWindow::PauseCommand_Click() {
     Board->setButtonsEnabled(true);
 }
 
-void AutoplayWindow::Command1_Click() {
+void AutoplayWindow::onExitClicked() {
     MouseBox->hide();
     SeasonCompleteLabel->hide();
     const std::string problem = autoplay_->Exit();
@@ -898,8 +905,10 @@ void AutoplayWindow::Command1_Click() {
     accept();
 }
 
-void AutoplayWindow::Timer1_Timer() {
+void AutoplayWindow::onPlayTimer() {
     if (!isVisible() || !autoplay_->TimerMayStart()) return;
+    // The user turned to the live panel: the run goes on a game at a time, shown.
+    if (SSTab2->currentIndex() == 1) autoplay_->SideBySide = false;
     handle(autoplay_->TimerTick());
 }
 
@@ -1000,7 +1009,7 @@ void AutoplayWindow::setHoldControls(bool holding) {
     // A game over, or decided as a late period ends, is not offered to join.
     const engine::Game* g = HeldGame();
     JoinGameCommand->setEnabled(holding && g && !g->flow.GameOver && !decidedAtPeriodEnd(*g));
-    Frame1->setEnabled(!holding);
+    calendarFrame->setEnabled(!holding);
     Grid->setEnabled(!holding);
     if (!holding) NowPlayingTimerLabel->hide();
 }

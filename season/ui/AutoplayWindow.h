@@ -75,8 +75,8 @@ public:
     void SelectTeamList_Click(int entry);
     void UnselectTeamList_Click(int entry);
     void PauseCommand_Click();
-    void Command1_Click();  // "Exit"
-    void Timer1_Timer();
+    void onExitClicked();  // "Exit"
+    void onPlayTimer();
     void TickerCheck_Click();
     void SSTab1_Click(int tab);
     void MonthView_DateClick();
@@ -119,7 +119,7 @@ public:
     QLabel* SeasonCompleteLabel = nullptr;
     std::array<QPushButton*, 5> PlayDayCommand{};  // 1..4
     QPushButton* PauseCommand = nullptr;
-    QPushButton* Command1 = nullptr;
+    QPushButton* exitButton = nullptr;
     QCheckBox* TickerCheck = nullptr;
     QComboBox* SelectTeamList = nullptr;
     QComboBox* UnselectTeamList = nullptr;
@@ -148,7 +148,7 @@ public:
     QLabel* QUARTERLABEL = nullptr;
     QLabel* NowPlayingTimerLabel = nullptr;
     QTimer NowPlayingTimer;
-    QGroupBox* Frame1 = nullptr;
+    QGroupBox* calendarFrame = nullptr;
     QListWidget* HighlightGrid = nullptr;
     QGroupBox* MouseBox = nullptr;
     QLabel* MouseVisitorLabel = nullptr;
@@ -156,7 +156,7 @@ public:
     QLabel* MouseVisitorRecord = nullptr;
     QLabel* MouseHomeRecord = nullptr;
     QLabel* GameBoxStatLabel = nullptr;
-    QTimer Timer1;
+    QTimer playTimer;
     // The run's games played out of the games it was asked to play.
     QProgressBar* RunProgress = nullptr;
     // Runs the "Game Finished" dialog after a game the user chose to follow; tests replace it.

@@ -51,10 +51,10 @@ GameFinishedDialog::GameFinishedDialog(core::Session& session, SeasonWindowHooks
         StarLabel[static_cast<std::size_t>(s)] = new QLabel(this);
         stars->addWidget(StarLabel[static_cast<std::size_t>(s)]);
     }
-    Command2 = new QPushButton("&Box", this);
-    Command3 = new QPushButton("Summary", this);
+    boxButton = new QPushButton("&Box", this);
+    summaryButton = new QPushButton("Summary", this);
     PlayByPlayCommand = new QPushButton("Play-By-Play", this);
-    Command1 = new QPushButton("&Ok", this);
+    okButton = new QPushButton("&Ok", this);
     EmailFrame = new QGroupBox("Email Options", this);
     SendBoxScoreCommand = new QPushButton("Send Box To League Members", EmailFrame);
     StatisticianCommand = new QPushButton("Send Game Data To League Statistician", EmailFrame);
@@ -62,20 +62,20 @@ GameFinishedDialog::GameFinishedDialog(core::Session& session, SeasonWindowHooks
     mail->addWidget(SendBoxScoreCommand);
     mail->addWidget(StatisticianCommand);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(Command2);
-    buttons->addWidget(Command3);
+    buttons->addWidget(boxButton);
+    buttons->addWidget(summaryButton);
     buttons->addWidget(PlayByPlayCommand);
     buttons->addStretch();
-    buttons->addWidget(Command1);
+    buttons->addWidget(okButton);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(scores);
     layout->addLayout(stars);
     layout->addWidget(EmailFrame);
     layout->addLayout(buttons);
 
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    connect(okButton, &QPushButton::clicked, this, [this] { onOkClicked(); });
+    connect(boxButton, &QPushButton::clicked, this, [this] { onBoxClicked(); });
+    connect(summaryButton, &QPushButton::clicked, this, [this] { onSummaryClicked(); });
     connect(PlayByPlayCommand, &QPushButton::clicked, this, [this] { PlayByPlayCommand_Click(); });
     connect(SendBoxScoreCommand, &QPushButton::clicked, this, [this] { SendBoxScoreCommand_Click(); });
     connect(StatisticianCommand, &QPushButton::clicked, this, [this] { StatisticianCommand_Click(); });
@@ -153,13 +153,13 @@ std::string GameFinishedDialog::title() const {
     return GameMailTitle(name(game_.visitor), game_.visitorGoals, name(game_.home), game_.homeGoals);
 }
 
-void GameFinishedDialog::Command1_Click() { accept(); }
+void GameFinishedDialog::onOkClicked() { accept(); }
 
-void GameFinishedDialog::Command2_Click() {
+void GameFinishedDialog::onBoxClicked() {
     if (hooks_.ShowBoxScore && !game_.boxFileName.empty()) hooks_.ShowBoxScore(this, game_.boxFileName);
 }
 
-void GameFinishedDialog::Command3_Click() { showReport("FINEPRINTz", BuildGameSummaryText(game_.summary)); }
+void GameFinishedDialog::onSummaryClicked() { showReport("FINEPRINTz", BuildGameSummaryText(game_.summary)); }
 
 void GameFinishedDialog::PlayByPlayCommand_Click() {
     const core::TeamTable& teams = session_.league.Teams;

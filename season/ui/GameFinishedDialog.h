@@ -44,9 +44,9 @@ public:
     // Shows a newly finished game: every mailing may be made once for it.
     void ShowGame(const FinishedGameView& game);
 
-    void Command1_Click();  // "&Ok"
-    void Command2_Click();  // "&Box"
-    void Command3_Click();  // "Summary"
+    void onOkClicked();       // "&Ok"
+    void onBoxClicked();      // "&Box"
+    void onSummaryClicked();  // "Summary"
     void PlayByPlayCommand_Click();
     void SendBoxScoreCommand_Click();
     void StatisticianCommand_Click();
@@ -57,9 +57,9 @@ public:
     std::array<QLabel*, 3> TeamLabel{};    // [1], [2]
     std::array<QLabel*, 3> PointsLabel{};  // [1], [2]
     std::array<QLabel*, 4> StarLabel{};    // [1..3]
-    QPushButton* Command1 = nullptr;
-    QPushButton* Command2 = nullptr;
-    QPushButton* Command3 = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* boxButton = nullptr;
+    QPushButton* summaryButton = nullptr;
     QPushButton* PlayByPlayCommand = nullptr;
     QGroupBox* EmailFrame = nullptr;
     QPushButton* SendBoxScoreCommand = nullptr;

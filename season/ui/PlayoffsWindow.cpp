@@ -73,10 +73,10 @@ PlayoffsWindow::PlayoffsWindow(core::Session& session, SeasonWindowHooks hooks, 
         auto* box = new QGroupBox("Seedings", this);
         auto* grid = new QGridLayout(box);
         for (int k = frame * 8 + 1; k <= frame * 8 + 8; ++k) {
-            Label1[ix(k)] = new QLabel(QString::number((k - 1) % 8 + 1), box);
+            seedLabels[ix(k)] = new QLabel(QString::number((k - 1) % 8 + 1), box);
             TeamList[ix(k)] = new QComboBox(box);
             TeamList[ix(k)]->setMinimumWidth(150);
-            grid->addWidget(Label1[ix(k)], (k - 1) % 8, 0);
+            grid->addWidget(seedLabels[ix(k)], (k - 1) % 8, 0);
             grid->addWidget(TeamList[ix(k)], (k - 1) % 8, 1);
             connect(TeamList[ix(k)], &QComboBox::activated, this, [this, k] { TeamList_Click(k); });
         }
@@ -136,7 +136,7 @@ PlayoffsWindow::PlayoffsWindow(core::Session& session, SeasonWindowHooks hooks, 
     TeamsPerBracketList = new QComboBox(tools);
     ReSeedCheck = new QCheckBox("Re-Seed Between Rounds", tools);
     ViewBracketsCommand = new QPushButton("View/Print Brackets", tools);
-    Command2 = new QPushButton("Clear Playoffs", tools);
+    clearPlayoffsButton = new QPushButton("Clear Playoffs", tools);
     PairingsCommand = new QPushButton("Set Pairings", tools);
     ClearSeedingCommand = new QPushButton("Clear Seedings", tools);
     auto* perBracket = new QHBoxLayout;
@@ -145,13 +145,13 @@ PlayoffsWindow::PlayoffsWindow(core::Session& session, SeasonWindowHooks hooks, 
     toolLayout->addWidget(QuickPlayRoundCommand);
     toolLayout->addWidget(QuickPlayBracketCommand);
     toolLayout->addLayout(perBracket);
-    for (QWidget* w : std::initializer_list<QWidget*>{ReSeedCheck, ViewBracketsCommand, Command2,
+    for (QWidget* w : std::initializer_list<QWidget*>{ReSeedCheck, ViewBracketsCommand, clearPlayoffsButton,
                                                       PairingsCommand, ClearSeedingCommand})
         toolLayout->addWidget(w);
     right->addWidget(tools);
     right->addStretch();
-    Command1 = new QPushButton("E&xit", this);
-    right->addWidget(Command1);
+    exitButton = new QPushButton("E&xit", this);
+    right->addWidget(exitButton);
     outer->addLayout(right);
 
     // The series detail panel floats over the board beside the series it shows.
@@ -175,10 +175,10 @@ PlayoffsWindow::PlayoffsWindow(core::Session& session, SeasonWindowHooks hooks, 
     connect(TeamsPerBracketList, &QComboBox::activated, this, [this] { TeamsPerBracketList_Click(); });
     connect(ReSeedCheck, &QCheckBox::clicked, this, [this] { ReSeedCheck_Click(); });
     connect(ViewBracketsCommand, &QPushButton::clicked, this, [this] { ViewBracketsCommand_Click(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(clearPlayoffsButton, &QPushButton::clicked, this, [this] { onClearPlayoffsClicked(); });
     connect(PairingsCommand, &QPushButton::clicked, this, [this] { PairingsCommand_Click(); });
     connect(ClearSeedingCommand, &QPushButton::clicked, this, [this] { ClearSeedingCommand_Click(); });
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(exitButton, &QPushButton::clicked, this, [this] { onExitClicked(); });
     connect(XplayoffLabel, &QPushButton::clicked, this, [this] { XplayoffLabel_Click(); });
     connect(MonthView, &QCalendarWidget::clicked, this,
             [this](QDate d) { MonthView_DateClick(d.month(), d.day()); });
@@ -260,10 +260,10 @@ void PlayoffsWindow::DisplayGames() {
         const int rank = (k - 1) % 8 + 1;
         const bool head = k == 1 || k == 9 || (fourPerBracket && (k == 5 || k == 13));
         TeamList[ix(k)]->setStyleSheet(head ? "QComboBox { background: #ffffc0; font-weight: bold; }" : "");
-        Label1[ix(k)]->setText(QString::number(fourPerBracket && rank > 4 ? rank - 4 : rank));
-        QFont f = Label1[ix(k)]->font();
-        f.setBold(Label1[ix(k)]->text() == "1");
-        Label1[ix(k)]->setFont(f);
+        seedLabels[ix(k)]->setText(QString::number(fourPerBracket && rank > 4 ? rank - 4 : rank));
+        QFont f = seedLabels[ix(k)]->font();
+        f.setBold(seedLabels[ix(k)]->text() == "1");
+        seedLabels[ix(k)]->setFont(f);
     }
     for (int s = 13; s <= 15; ++s) SwapHomeIceAdvantageCommand[ix(s)]->setVisible(SwapOffered(p, s));
 
@@ -429,7 +429,7 @@ void PlayoffsWindow::ClearSeedingCommand_Click() {
     DisplayGames();
 }
 
-void PlayoffsWindow::Command2_Click() {
+void PlayoffsWindow::onClearPlayoffsClicked() {
     const char* question = "Clear all pairings and results (stats will not be reset)?";
     if (dialogs().question(this, question, question) != Answer::Yes) return;
     PlayoffFrame->hide();
@@ -680,7 +680,7 @@ void PlayoffsWindow::PlayoffBoxList_DblClick(int row) {
 
 void PlayoffsWindow::XplayoffLabel_Click() { PlayoffFrame->hide(); }
 
-void PlayoffsWindow::Command1_Click() {
+void PlayoffsWindow::onExitClicked() {
     PlayoffFrame->hide();
     save();
     accept();

@@ -43,7 +43,7 @@ public:
     void TeamsPerBracketList_Click();
     void PairingsCommand_Click();
     void ClearSeedingCommand_Click();
-    void Command2_Click();  // "Clear Playoffs"
+    void onClearPlayoffsClicked();  // "Clear Playoffs"
     void ViewBracketsCommand_Click();
     void BoxCommand_Click(int series);
     void GameCommand_Click(int series);
@@ -53,7 +53,7 @@ public:
     void MonthView_DateClick(int month, int day);
     void PlayoffBoxList_DblClick(int row);
     void XplayoffLabel_Click();
-    void Command1_Click();  // "E&xit"
+    void onExitClicked();  // "E&xit"
 
     // State.
     int SelectedSeries = 0;
@@ -67,7 +67,7 @@ public:
 
     // Controls, indexed as the bracket numbers them (entry 0 unused).
     std::array<QComboBox*, 17> TeamList{};
-    std::array<QLabel*, 17> Label1{};
+    std::array<QLabel*, 17> seedLabels{};
     std::array<QLabel*, 16> VisitorLabel{};
     std::array<QLabel*, 16> HomeLabel{};
     std::array<QPushButton*, 16> GameCommand{};
@@ -84,10 +84,10 @@ public:
     QComboBox* TeamsPerBracketList = nullptr;
     QCheckBox* ReSeedCheck = nullptr;
     QPushButton* ViewBracketsCommand = nullptr;
-    QPushButton* Command2 = nullptr;
+    QPushButton* clearPlayoffsButton = nullptr;
     QPushButton* PairingsCommand = nullptr;
     QPushButton* ClearSeedingCommand = nullptr;
-    QPushButton* Command1 = nullptr;
+    QPushButton* exitButton = nullptr;
 
 private:
     core::PlayoffRecord& playoffs();

@@ -77,20 +77,20 @@ ScheduleEditorWindow::ScheduleEditorWindow(core::Session& session, SeasonWindowH
         TEAMList[side] = new QListWidget(build);
         buildLayout->addWidget(TEAMList[side], 1, static_cast<int>(side) - 1);
     }
-    Command1 = new QPushButton("&Add Game", build);
-    buildLayout->addWidget(Command1, 2, 0, 1, 2);
+    addGameButton = new QPushButton("&Add Game", build);
+    buildLayout->addWidget(addGameButton, 2, 0, 1, 2);
     left->addWidget(build);
     middle->addLayout(left);
 
     auto* view = new QGroupBox("View Schedule", this);
     auto* viewLayout = new QVBoxLayout(view);
     SkedTeamList = new QComboBox(view);
-    Label4 = new QLabel(view);
+    teamScheduleLabel = new QLabel(view);
     BoxList = new QListWidget(view);
     BoxList->setFont(QFont("Courier New"));
     PrintCommand = new QPushButton("Print", view);
     viewLayout->addWidget(SkedTeamList);
-    viewLayout->addWidget(Label4);
+    viewLayout->addWidget(teamScheduleLabel);
     viewLayout->addWidget(BoxList, 1);
     viewLayout->addWidget(PrintCommand);
     middle->addWidget(view, 1);
@@ -115,7 +115,7 @@ ScheduleEditorWindow::ScheduleEditorWindow(core::Session& session, SeasonWindowH
     connect(ScheduleFileList, &QComboBox::activated, this, [this](int row) { ScheduleFileList_Click(row); });
     connect(SkedTeamList, &QComboBox::activated, this, [this](int row) { SkedTeamList_Click(row); });
     connect(FavoriteTeamList, &QComboBox::activated, this, [this](int row) { FavoriteTeamList_Click(row); });
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(addGameButton, &QPushButton::clicked, this, [this] { onAddGameClicked(); });
     connect(Grid, &platform::qt::GridView::cellDoubleClicked, this,
             [this](int r, int c) { Grid_DblClick(r, c); });
     connect(BoxList, &QListWidget::itemDoubleClicked, this,
@@ -168,7 +168,7 @@ void ScheduleEditorWindow::Form_Activate() {
         SkipActivateSchedule = false;
         return;
     }
-    Label4->clear();
+    teamScheduleLabel->clear();
     UpdateScheduleLists();
     BuildTeamLists();
     DisplaySked();
@@ -277,7 +277,7 @@ void ScheduleEditorWindow::SkedTeamList_Click(int row) {
         BoxList->addItem(q(line.text));
         BoxListGames.push_back(line.game);
     }
-    Label4->setText(q(TeamScheduleCaption(lines.size(), session_.league.Teams, CurrentTeam)));
+    teamScheduleLabel->setText(q(TeamScheduleCaption(lines.size(), session_.league.Teams, CurrentTeam)));
 }
 
 void ScheduleEditorWindow::FavoriteTeamList_Click(int row) {
@@ -287,7 +287,7 @@ void ScheduleEditorWindow::FavoriteTeamList_Click(int row) {
     DisplaySked();
 }
 
-void ScheduleEditorWindow::Command1_Click() {
+void ScheduleEditorWindow::onAddGameClicked() {
     auto teamOf = [this](std::size_t side) {
         const int row = TEAMList[side]->currentRow();
         return row < 0 || row >= static_cast<int>(ListTeamNumbers.size())
@@ -436,7 +436,7 @@ void ScheduleEditorWindow::EditScheduleNameMenu_Click() {
     core::League& league = session_.league;
     std::string edited = league.Rules.ScheduleFileText;
     ScheduleNameDialog dialog(session_, "MODIFY", edited, this);
-    dialog.Text1->setText(q(edited.size() > 4 ? edited.substr(0, edited.size() - 4) : edited));
+    dialog.nameText->setText(q(edited.size() > 4 ? edited.substr(0, edited.size() - 4) : edited));
     runModal(dialog);
     UpdateScheduleLists();
 }
@@ -444,7 +444,7 @@ void ScheduleEditorWindow::EditScheduleNameMenu_Click() {
 void ScheduleEditorWindow::CreateNewBlankScheduleMenu_Click() {
     std::string edited = session_.league.Rules.ScheduleFileText;
     ScheduleNameDialog dialog(session_, "NEW", edited, this);
-    dialog.Text1->setText("NewSchedule");
+    dialog.nameText->setText("NewSchedule");
     runModal(dialog);
     UpdateScheduleLists();
 }

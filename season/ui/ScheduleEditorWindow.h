@@ -39,7 +39,7 @@ public:
     void ScheduleFileList_Click(int row);
     void SkedTeamList_Click(int row);
     void FavoriteTeamList_Click(int row);
-    void Command1_Click();  // "&Add Game"
+    void onAddGameClicked();  // "&Add Game"
     void Grid_DblClick(int row, int col);
     void BoxList_DblClick(int row);
     void MonthView_DateClick(int month, int day, int year);
@@ -76,8 +76,8 @@ public:
     QPushButton* PrintCommand = nullptr;
     QListWidget* BoxList = nullptr;
     QComboBox* SkedTeamList = nullptr;
-    QLabel* Label4 = nullptr;
-    QPushButton* Command1 = nullptr;
+    QLabel* teamScheduleLabel = nullptr;
+    QPushButton* addGameButton = nullptr;
     std::array<QListWidget*, 3> TEAMList{};  // [1] visitor, [2] home
     platform::qt::GridView* Grid = nullptr;
     QCalendarWidget* MonthView = nullptr;

@@ -43,9 +43,9 @@ ScheduleGeneratorDialog::ScheduleGeneratorDialog(core::Session& session, QWidget
     layout->addWidget(frame);
     auto* buttons = new QHBoxLayout;
     GENERATECommand = new QPushButton("&Generate Schedule", this);
-    Command1 = new QPushButton("&Cancel", this);
+    cancelButton = new QPushButton("&Cancel", this);
     buttons->addWidget(GENERATECommand);
-    buttons->addWidget(Command1);
+    buttons->addWidget(cancelButton);
     layout->addLayout(buttons);
 
     for (int m = 1; m <= 12; ++m)
@@ -54,7 +54,7 @@ ScheduleGeneratorDialog::ScheduleGeneratorDialog(core::Session& session, QWidget
     MonthList->setCurrentIndex(1);  // 30 October
     DayList->setCurrentIndex(29);
     connect(GENERATECommand, &QPushButton::clicked, this, [this] { GENERATECommand_Click(); });
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(cancelButton, &QPushButton::clicked, this, [this] { onCancelClicked(); });
 }
 
 void ScheduleGeneratorDialog::GENERATECommand_Click() {
@@ -89,7 +89,7 @@ void ScheduleGeneratorDialog::GENERATECommand_Click() {
     accept();
 }
 
-void ScheduleGeneratorDialog::Command1_Click() {
+void ScheduleGeneratorDialog::onCancelClicked() {
     saveLeagueSchedule(this, session_.league);
     hide();
     reject();

@@ -18,14 +18,14 @@ public:
     explicit ScheduleGeneratorDialog(core::Session& session, QWidget* parent = nullptr);
 
     void GENERATECommand_Click();
-    void Command1_Click();
+    void onCancelClicked();
 
     QLineEdit* GAMETEXT = nullptr;
     QLineEdit* DIVISIONTEXT = nullptr;
     QComboBox* MonthList = nullptr;
     QComboBox* DayList = nullptr;
     QPushButton* GENERATECommand = nullptr;
-    QPushButton* Command1 = nullptr;
+    QPushButton* cancelButton = nullptr;
 
 private:
     core::Session& session_;

@@ -27,27 +27,27 @@ ScheduleNameDialog::ScheduleNameDialog(core::Session& session, std::string mode,
     setObjectName("HKNEWSCHEDULE");
     setWindowTitle("Edit Schedule Name");
     auto* layout = new QVBoxLayout(this);
-    Label1 = new QLabel("Schedule Name", this);
-    layout->addWidget(Label1);
+    nameLabel = new QLabel("Schedule Name", this);
+    layout->addWidget(nameLabel);
     auto* row = new QHBoxLayout;
-    Text1 = new QLineEdit("ScheduleName", this);
-    Label2 = new QLabel(".skd", this);
-    row->addWidget(Text1);
-    row->addWidget(Label2);
+    nameText = new QLineEdit("ScheduleName", this);
+    extensionLabel = new QLabel(".skd", this);
+    row->addWidget(nameText);
+    row->addWidget(extensionLabel);
     layout->addLayout(row);
     auto* buttons = new QHBoxLayout;
-    Command1 = new QPushButton("&Ok", this);
-    Command2 = new QPushButton("&Cancel", this);
-    buttons->addWidget(Command1);
-    buttons->addWidget(Command2);
+    okButton = new QPushButton("&Ok", this);
+    cancelButton = new QPushButton("&Cancel", this);
+    buttons->addWidget(okButton);
+    buttons->addWidget(cancelButton);
     layout->addLayout(buttons);
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(okButton, &QPushButton::clicked, this, [this] { onOkClicked(); });
+    connect(cancelButton, &QPushButton::clicked, this, [this] { onCancelClicked(); });
 }
 
-void ScheduleNameDialog::Command1_Click() {
+void ScheduleNameDialog::onOkClicked() {
     core::League& league = session_.league;
-    const std::string newName = ScheduleNameFromText(fromQ(Text1->text()));
+    const std::string newName = ScheduleNameFromText(fromQ(nameText->text()));
     if (ScheduleNameMode == "NEW") {
         if (ScheduleFileHoldsGames(league.LeagueFolder, newName) &&
             dialogs().question(
@@ -78,6 +78,6 @@ void ScheduleNameDialog::Command1_Click() {
     accept();
 }
 
-void ScheduleNameDialog::Command2_Click() { reject(); }
+void ScheduleNameDialog::onCancelClicked() { reject(); }
 
 }  // namespace season::ui

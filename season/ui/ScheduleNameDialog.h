@@ -20,14 +20,14 @@ public:
     ScheduleNameDialog(core::Session& session, std::string mode, std::string& editedScheduleName,
                        QWidget* parent = nullptr);
 
-    void Command1_Click();
-    void Command2_Click();
+    void onOkClicked();
+    void onCancelClicked();
 
-    QLineEdit* Text1 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QPushButton* Command1 = nullptr;
-    QPushButton* Command2 = nullptr;
+    QLineEdit* nameText = nullptr;
+    QLabel* nameLabel = nullptr;
+    QLabel* extensionLabel = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
 
 private:
     core::Session& session_;

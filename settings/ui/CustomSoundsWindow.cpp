@@ -73,13 +73,13 @@ CustomSoundsWindow::CustomSoundsWindow(core::ProgramSoundsRecord& table, core::L
     RestoreDefaultsCommand = new QPushButton(QStringLiteral("Restore Default Sounds"), this);
     DefaultArenaSoundsCommand =
         new QPushButton(QStringLiteral("Set All Teams Set To Default Arena Sounds"), this);
-    Label1 =
+    noteLabel =
         new QLabel(QStringLiteral("Note: Each slot represents 10% usage.  Sound files reside in "
                                   "vossfield-data\\hockey\\sounds. Team goal songs may be assigned on the "
                                   "modify team form. File names must have fewer than 25 characters."),
                    this);
-    Label1->setWordWrap(true);
-    grid->addWidget(Label1, 1, 0, 1, 2);
+    noteLabel->setWordWrap(true);
+    grid->addWidget(noteLabel, 1, 0, 1, 2);
     grid->addWidget(RestoreDefaultsCommand, 2, 0);
     grid->addWidget(DefaultArenaSoundsCommand, 2, 1);
     grid->addWidget(OkCommand, 3, 1);

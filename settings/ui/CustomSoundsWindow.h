@@ -53,7 +53,7 @@ public:
     QPushButton* OkCommand = nullptr;
     QPushButton* RestoreDefaultsCommand = nullptr;
     QPushButton* DefaultArenaSoundsCommand = nullptr;
-    QLabel* Label1 = nullptr;
+    QLabel* noteLabel = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;

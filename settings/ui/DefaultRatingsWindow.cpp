@@ -27,27 +27,28 @@ DefaultRatingsWindow::DefaultRatingsWindow(core::TeamLoad& load, std::filesystem
     setWindowTitle(kTitle);
     setModal(true);
     auto* outer = new QHBoxLayout(this);
-    Shape1 = new QFrame(this);
-    Shape1->setObjectName("Shape1");
-    Shape1->setFrameShape(QFrame::Box);
-    Shape1->setLineWidth(3);
-    auto* inner = new QHBoxLayout(Shape1);
-    outer->addWidget(Shape1);
+    ratingsBorder = new QFrame(this);
+    ratingsBorder->setObjectName("Shape1");
+    ratingsBorder->setFrameShape(QFrame::Box);
+    ratingsBorder->setLineWidth(3);
+    auto* inner = new QHBoxLayout(ratingsBorder);
+    outer->addWidget(ratingsBorder);
 
-    auto* Frame2 = new QGroupBox("League/Team Averages", Shape1);
-    auto* grid = new QGridLayout(Frame2);
+    auto* averagesFrame = new QGroupBox("League/Team Averages", ratingsBorder);
+    auto* grid = new QGridLayout(averagesFrame);
     auto box = [&](const char* name, int row, int col) {
-        auto* e = new QLineEdit(Frame2);
+        auto* e = new QLineEdit(averagesFrame);
         e->setObjectName(name);
         grid->addWidget(e, row, col);
         return e;
     };
-    grid->addWidget(new QLabel("League", Frame2), 0, 1);
-    grid->addWidget(new QLabel("Team", Frame2), 0, 2);
-    grid->addWidget(new QLabel("Shots.................................................", Frame2), 1, 0);
+    grid->addWidget(new QLabel("League", averagesFrame), 0, 1);
+    grid->addWidget(new QLabel("Team", averagesFrame), 0, 2);
+    grid->addWidget(new QLabel("Shots.................................................", averagesFrame), 1,
+                    0);
     LeagueShotsText = box("LeagueShotsText", 1, 1);
     TeamShotsText = box("TeamShotsText", 1, 2);
-    grid->addWidget(new QLabel("Shots Allowed.....", Frame2), 2, 0);
+    grid->addWidget(new QLabel("Shots Allowed.....", averagesFrame), 2, 0);
     TeamShotsAllowedText = box("TeamShotsAllowedText", 2, 2);
     const std::pair<const char*, QLineEdit**> rows[] = {{"Goals/GP", &GoalperGText},
                                                         {"Assists/Goal", &ASTperGoalText},
@@ -58,25 +59,25 @@ DefaultRatingsWindow::DefaultRatingsWindow(core::TeamLoad& load, std::filesystem
                            "SavePctText"};
     int r = 3;
     for (std::size_t i = 0; i < 5; ++i, ++r) {
-        grid->addWidget(new QLabel(rows[i].first, Frame2), r, 0);
+        grid->addWidget(new QLabel(rows[i].first, averagesFrame), r, 0);
         *rows[i].second = box(names[i], r, 1);
     }
-    auto* command4 = new QPushButton("Get Team Shot Totals From Individual Stats", Frame2);
-    command4->setObjectName("Command4");
-    grid->addWidget(command4, r++, 0, 1, 3);
-    auto* fromGoalies = new QPushButton("Estimate Team Shots Allowed From Goalie Ratings", Frame2);
+    auto* teamShotTotalsButton = new QPushButton("Get Team Shot Totals From Individual Stats", averagesFrame);
+    teamShotTotalsButton->setObjectName("Command4");
+    grid->addWidget(teamShotTotalsButton, r++, 0, 1, 3);
+    auto* fromGoalies = new QPushButton("Estimate Team Shots Allowed From Goalie Ratings", averagesFrame);
     fromGoalies->setObjectName("GetShotsFromGoalies");
     grid->addWidget(fromGoalies, r++, 0, 1, 3);
-    AverageTeamGoalieText = new QLabel("Average Goalie: 0.0", Frame2);
+    AverageTeamGoalieText = new QLabel("Average Goalie: 0.0", averagesFrame);
     AverageTeamGoalieText->setObjectName("AverageTeamGoalieText");
     grid->addWidget(AverageTeamGoalieText, r++, 0, 1, 3);
-    EstSavePercentLabel = new QLabel("Est. Save%: 00.0%", Frame2);
+    EstSavePercentLabel = new QLabel("Est. Save%: 00.0%", averagesFrame);
     EstSavePercentLabel->setObjectName("EstSavePercentLabel");
     grid->addWidget(EstSavePercentLabel, r++, 0, 1, 3);
-    inner->addWidget(Frame2);
+    inner->addWidget(averagesFrame);
 
-    auto* Frame1 = new QGroupBox("Generate Ratings", Shape1);
-    auto* checks = new QVBoxLayout(Frame1);
+    auto* generateFrame = new QGroupBox("Generate Ratings", ratingsBorder);
+    auto* checks = new QVBoxLayout(generateFrame);
     const char* checkNames[] = {"DefenseCheck",     "OffenseCheck",    "PassingCheck",
                                 "ScoringCheck",     "SkatingCheck",    "SportsmanshipCheck",
                                 "HitsBksTkACheck",  "DurabilityCheck", "PenaltyShotCheck",
@@ -86,32 +87,32 @@ DefaultRatingsWindow::DefaultRatingsWindow(core::TeamLoad& load, std::filesystem
                                      SkatingCheck,     FaceoffCheck,       HitsBksTkACheck, PenaltyShotCheck,
                                      PenaltyKillCheck, SportsmanshipCheck, DurabilityCheck, GoalieCheck};
     for (int box = 0; box < kRatingBoxCount; ++box) {
-        auto* c = new QCheckBox(kRatingBoxCaptions[static_cast<std::size_t>(box)], Frame1);
+        auto* c = new QCheckBox(kRatingBoxCaptions[static_cast<std::size_t>(box)], generateFrame);
         c->setObjectName(checkNames[box]);
         c->setChecked(gen_.checks[static_cast<std::size_t>(box)]);
         Checks[static_cast<std::size_t>(box)] = c;
     }
     for (RatingBox box : screenOrder) checks->addWidget(Checks[static_cast<std::size_t>(box)]);
-    auto* all = new QPushButton("Select All", Frame1);
+    auto* all = new QPushButton("Select All", generateFrame);
     all->setObjectName("Command2");
-    auto* none = new QPushButton("Unselect All", Frame1);
+    auto* none = new QPushButton("Unselect All", generateFrame);
     none->setObjectName("Command3");
     checks->addWidget(all);
     checks->addWidget(none);
-    auto* generate = new QPushButton("&Generate Data", Frame1);
+    auto* generate = new QPushButton("&Generate Data", generateFrame);
     generate->setObjectName("GenerateData");
-    auto* cancel = new QPushButton("&Cancel", Frame1);
+    auto* cancel = new QPushButton("&Cancel", generateFrame);
     cancel->setObjectName("Command1");
     checks->addWidget(generate);
     checks->addWidget(cancel);
-    inner->addWidget(Frame1);
+    inner->addWidget(generateFrame);
 
-    connect(command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+    connect(teamShotTotalsButton, &QPushButton::clicked, this, [this] { onTeamShotTotalsClicked(); });
     connect(fromGoalies, &QPushButton::clicked, this, [this] { GetShotsFromGoalies_Click(); });
-    connect(all, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    connect(none, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    connect(all, &QPushButton::clicked, this, [this] { onSelectAllClicked(); });
+    connect(none, &QPushButton::clicked, this, [this] { onUnselectAllClicked(); });
     connect(generate, &QPushButton::clicked, this, [this] { GenerateData_Click(); });
-    connect(cancel, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(cancel, &QPushButton::clicked, this, [this] { onCancelClicked(); });
     // An edit of the estimated shots allowed turns it back to black.
     connect(TeamShotsAllowedText, &QLineEdit::textEdited, this,
             [this] { TeamShotsAllowedText->setStyleSheet("color: black;"); });
@@ -147,10 +148,10 @@ void DefaultRatingsWindow::Form_Activate() {
     gen_.SetupHkRatingsScreen();
     showInputs();
     const std::int32_t c = gen_.ShapeColour;  // red in the low byte
-    Shape1->setStyleSheet(QString("QFrame#Shape1 { border: 3px solid rgb(%1,%2,%3); }")
-                              .arg(c & 0xFF)
-                              .arg((c >> 8) & 0xFF)
-                              .arg((c >> 16) & 0xFF));
+    ratingsBorder->setStyleSheet(QString("QFrame#Shape1 { border: 3px solid rgb(%1,%2,%3); }")
+                                     .arg(c & 0xFF)
+                                     .arg((c >> 8) & 0xFF)
+                                     .arg((c >> 16) & 0xFF));
 }
 
 void DefaultRatingsWindow::GenerateData_Click() {
@@ -165,20 +166,20 @@ void DefaultRatingsWindow::GenerateData_Click() {
     accept();
 }
 
-void DefaultRatingsWindow::Command1_Click() {
+void DefaultRatingsWindow::onCancelClicked() {
     hide();
     reject();
 }
 
-void DefaultRatingsWindow::Command2_Click() {
+void DefaultRatingsWindow::onSelectAllClicked() {
     for (QCheckBox* c : Checks) c->setChecked(true);
 }
 
-void DefaultRatingsWindow::Command3_Click() {
+void DefaultRatingsWindow::onUnselectAllClicked() {
     for (QCheckBox* c : Checks) c->setChecked(false);
 }
 
-void DefaultRatingsWindow::Command4_Click() {
+void DefaultRatingsWindow::onTeamShotTotalsClicked() {
     readInputs();
     gen_.EstimateSogAllowed();
     showInputs();

@@ -27,10 +27,10 @@ public:
 
     void Form_Activate();  // SetupHkRatingsScreen and show the averages
     void GenerateData_Click();
-    void Command1_Click();  // "&Cancel"
-    void Command2_Click();  // "Select All"
-    void Command3_Click();  // "Unselect All"
-    void Command4_Click();  // team shots from the players' statistics
+    void onCancelClicked();          // "&Cancel"
+    void onSelectAllClicked();       // "Select All"
+    void onUnselectAllClicked();     // "Unselect All"
+    void onTeamShotTotalsClicked();  // team shots from the players' statistics
     void GetShotsFromGoalies_Click();
 
     DefaultRatingsGenerator& generator() { return gen_; }
@@ -46,7 +46,7 @@ public:
     QLabel* AverageTeamGoalieText = nullptr;
     QLabel* EstSavePercentLabel = nullptr;
     std::array<QCheckBox*, kRatingBoxCount> Checks{};  // in RatingBox order
-    QFrame* Shape1 = nullptr;
+    QFrame* ratingsBorder = nullptr;
 
 private:
     void showInputs();

@@ -36,11 +36,11 @@ EraAveragesWindow::EraAveragesWindow(core::Session& session, QWidget* parent)
     top->addWidget(YearLabel, 1);
     outer->addLayout(top);
 
-    Frame1 = new QGroupBox("League Averages", this);
-    Frame1->setObjectName("Frame1");
-    auto* grid = new QGridLayout(Frame1);
-    grid->addWidget(new QLabel("Pro", Frame1), 0, 1);
-    grid->addWidget(new QLabel("College", Frame1), 0, 2);
+    averagesFrame = new QGroupBox("League Averages", this);
+    averagesFrame->setObjectName("Frame1");
+    auto* grid = new QGridLayout(averagesFrame);
+    grid->addWidget(new QLabel("Pro", averagesFrame), 0, 1);
+    grid->addWidget(new QLabel("College", averagesFrame), 0, 2);
     struct Row {
         const char* label;
         const char* name;
@@ -57,9 +57,9 @@ EraAveragesWindow::EraAveragesWindow(core::Session& session, QWidget* parent)
     };
     int r = 1;
     for (const Row& row : rows) {
-        grid->addWidget(new QLabel(row.label, Frame1), r, 0);
+        grid->addWidget(new QLabel(row.label, averagesFrame), r, 0);
         for (int c = 0; c < 2; ++c) {
-            auto* e = new QLineEdit(Frame1);
+            auto* e = new QLineEdit(averagesFrame);
             e->setObjectName(QString(row.name) + QString::number(c));
             (*row.boxes)[static_cast<std::size_t>(c)] = e;
             grid->addWidget(e, r, c + 1);
@@ -75,8 +75,8 @@ EraAveragesWindow::EraAveragesWindow(core::Session& session, QWidget* parent)
         }
         ++r;
     }
-    grid->addWidget(new QLabel("Fights/Game/Team", Frame1), r, 0);
-    FightsPerGameText = new QLineEdit(Frame1);
+    grid->addWidget(new QLabel("Fights/Game/Team", averagesFrame), r, 0);
+    FightsPerGameText = new QLineEdit(averagesFrame);
     FightsPerGameText->setObjectName("FightsPerGameText");
     grid->addWidget(FightsPerGameText, r, 1);
     connect(FightsPerGameText, &QLineEdit::textChanged, this, [this] {
@@ -84,12 +84,12 @@ EraAveragesWindow::EraAveragesWindow(core::Session& session, QWidget* parent)
             StoreEraBox(session_.program.Era, ShownYear, EraBox::Fights, 0,
                         FightsPerGameText->text().toStdString());
     });
-    outer->addWidget(Frame1);
+    outer->addWidget(averagesFrame);
 
-    Label5 = new QLabel(this);
-    Label5->setObjectName("Label5");
-    Label5->setText("HkEra file location:" + q(session_.program.Folders.ProgramFolder.string()));
-    outer->addWidget(Label5);
+    folderLabel = new QLabel(this);
+    folderLabel->setObjectName("Label5");
+    folderLabel->setText("HkEra file location:" + q(session_.program.Folders.ProgramFolder.string()));
+    outer->addWidget(folderLabel);
     auto* note = new QLabel(
         "Note: The highlighted era is for display purposes only. A league era may be selected from the "
         "league "
@@ -98,15 +98,15 @@ EraAveragesWindow::EraAveragesWindow(core::Session& session, QWidget* parent)
     note->setWordWrap(true);
     outer->addWidget(note);
     auto* buttons = new QHBoxLayout;
-    Command1 = new QPushButton("Input Era Data", this);
-    Command1->setObjectName("Command1");
+    inputEraDataButton = new QPushButton("Input Era Data", this);
+    inputEraDataButton->setObjectName("Command1");
     OkCommand = new QPushButton("&Ok", this);
     OkCommand->setObjectName("OkCommand");
-    buttons->addWidget(Command1);
+    buttons->addWidget(inputEraDataButton);
     buttons->addStretch();
     buttons->addWidget(OkCommand);
     outer->addLayout(buttons);
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(inputEraDataButton, &QPushButton::clicked, this, [this] { onInputEraDataClicked(); });
     connect(OkCommand, &QPushButton::clicked, this, [this] { OkCommand_Click(); });
     connect(YearList, qOverload<int>(&QComboBox::activated), this, [this](int i) { YearList_Click(i); });
 
@@ -124,7 +124,7 @@ void EraAveragesWindow::YearList_Click(int index) {
 void EraAveragesWindow::DisplayYear() {
     const EraYearTexts t = DisplayYearTexts(session_.program.Era, ShownYear);
     YearLabel->setText(q(t.YearLabel));
-    Frame1->setTitle(q(t.FrameCaption));
+    averagesFrame->setTitle(q(t.FrameCaption));
     filling_ = true;
     for (int c = 0; c < 2; ++c) {
         GText[c]->setText(q(t.Games[c]));
@@ -158,7 +158,7 @@ void EraAveragesWindow::OkCommand_Click() {
     accept();
 }
 
-void EraAveragesWindow::Command1_Click() {
+void EraAveragesWindow::onInputEraDataClicked() {
     const EraImportReport report =
         ImportEraData(session_.program.Era, session_.program.Folders.ProgramFolder);
     if (report.messages.empty()) return;

@@ -23,16 +23,16 @@ public:
     void YearList_Click(int index);
     void DisplayYear();
     void OkCommand_Click();
-    void Command1_Click();  // "Input Era Data"
+    void onInputEraDataClicked();  // "Input Era Data"
 
     int ShownYear = 0;
     QComboBox* YearList = nullptr;
     QLabel* YearLabel = nullptr;
-    QGroupBox* Frame1 = nullptr;
-    QLabel* Label5 = nullptr;
+    QGroupBox* averagesFrame = nullptr;
+    QLabel* folderLabel = nullptr;
     std::array<QLineEdit*, 2> GText{}, GoalsText{}, AstText{}, PimText{}, PowerPlayText{}, SavePctText{};
     QLineEdit* FightsPerGameText = nullptr;
-    QPushButton* Command1 = nullptr;
+    QPushButton* inputEraDataButton = nullptr;
     QPushButton* OkCommand = nullptr;
 
 private:

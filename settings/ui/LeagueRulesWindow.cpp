@@ -459,17 +459,17 @@ void LeagueRulesWindow::buildDisplay() {
     list(salary, "SalaryValueList", "", {"QMX Value", "User\\Real Salary"}, RULE(SalaryValue));
 
     QWidget* logo = frame(p, "League Logo");
-    File1 = new QListWidget(logo);
-    File1->setToolTip(" Press ctrl key and begin typing name to quickly locate a file. ");
-    registerControl("File1", File1);
-    logo->layout()->addWidget(File1);
-    connect(File1, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* i) { File1_Click(File1->row(i)); });
-    Image1 = new QLabel(logo);
-    Image1->setFixedSize(160, 160);
-    Image1->setScaledContents(true);
-    registerControl("Image1", Image1);
-    logo->layout()->addWidget(Image1);
+    logoFileList = new QListWidget(logo);
+    logoFileList->setToolTip(" Press ctrl key and begin typing name to quickly locate a file. ");
+    registerControl("File1", logoFileList);
+    logo->layout()->addWidget(logoFileList);
+    connect(logoFileList, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* i) { onLogoFileClicked(logoFileList->row(i)); });
+    logoImage = new QLabel(logo);
+    logoImage->setFixedSize(160, 160);
+    logoImage->setScaledContents(true);
+    registerControl("Image1", logoImage);
+    logo->layout()->addWidget(logoImage);
     auto* assign = new QPushButton("Assign Logo", logo);
     auto* remove = new QPushButton("Delete Logo", logo);
     registerControl("USELOGOCommand", assign);
@@ -477,7 +477,7 @@ void LeagueRulesWindow::buildDisplay() {
     logo->layout()->addWidget(assign);
     logo->layout()->addWidget(remove);
     connect(assign, &QPushButton::clicked, this, [this] { USELOGOCommand_Click(); });
-    connect(remove, &QPushButton::clicked, this, [this] { Command4_Click(); });
+    connect(remove, &QPushButton::clicked, this, [this] { onDeleteLogoClicked(); });
     QWidget* photo = frame(logo, "Player Photo Dimensions");
     list(photo, "PlayerHeigtToWidthList", "",
          {"1.1 to 1", "3.5 to 2.5 (Basketball Card)", "1 to 1 (Square)", "10 to 8", "7 to 5",
@@ -598,7 +598,7 @@ void LeagueRulesWindow::Form_Activate() {
     rules_ = league.Rules.LeagueRules;
 
     // The logo files of the shared logo folder.
-    File1->clear();
+    logoFileList->clear();
     logoFiles_.clear();
     std::error_code ec;
     const fs::path folder = session_.program.Folders.LogoFolder;
@@ -608,7 +608,7 @@ void LeagueRulesWindow::Form_Activate() {
                 logoFiles_.push_back(entry.path().filename().string());
         std::sort(logoFiles_.begin(), logoFiles_.end());
     }
-    for (const std::string& f : logoFiles_) File1->addItem(q(f));
+    for (const std::string& f : logoFiles_) logoFileList->addItem(q(f));
     DisplayLeagueLogo();
 
     for (Binding& b : bindings_) b.show();
@@ -752,15 +752,16 @@ void LeagueRulesWindow::ClearAllPauseTeamsCommand_Click() {
 }
 
 void LeagueRulesWindow::DisplayLeagueLogo() {
-    Image1->clear();
+    logoImage->clear();
     const std::string name = platform::TrimSpaces(rules_.LeagueLogoFile);
     if (name.empty()) return;
     const auto file = platform::joinBareName(session_.program.Folders.LogoFolder, name);
     QPixmap pix;
-    if (file && fs::exists(*file) && pix.load(QString::fromStdString(file->string()))) Image1->setPixmap(pix);
+    if (file && fs::exists(*file) && pix.load(QString::fromStdString(file->string())))
+        logoImage->setPixmap(pix);
 }
 
-void LeagueRulesWindow::File1_Click(int row) {
+void LeagueRulesWindow::onLogoFileClicked(int row) {
     if (row < 0 || row >= static_cast<int>(logoFiles_.size())) return;
     const std::string& name = logoFiles_[static_cast<std::size_t>(row)];
     std::error_code ec;
@@ -769,14 +770,14 @@ void LeagueRulesWindow::File1_Click(int row) {
     if (ec) return;  // the preview stays as it was
     QPixmap pix;
     if (LogoPreviewQualifies(name, size) && pix.load(QString::fromStdString(file.string())))
-        Image1->setPixmap(pix);
+        logoImage->setPixmap(pix);
     else
-        Image1->clear();
+        logoImage->clear();
 }
 
 void LeagueRulesWindow::USELOGOCommand_Click() {
-    const int row = File1->currentRow();
-    if (row < 0 || File1->currentItem() == nullptr || !File1->currentItem()->isSelected()) {
+    const int row = logoFileList->currentRow();
+    if (row < 0 || logoFileList->currentItem() == nullptr || !logoFileList->currentItem()->isSelected()) {
         platform::qt::dialogs().message(this, "You must highlight a logo!", "You must highlight a logo!");
         return;
     }
@@ -784,9 +785,9 @@ void LeagueRulesWindow::USELOGOCommand_Click() {
     rules_.LeagueLogoFile = logoFiles_[static_cast<std::size_t>(row)].substr(0, 50);
 }
 
-void LeagueRulesWindow::Command4_Click() {
+void LeagueRulesWindow::onDeleteLogoClicked() {
     rules_.LeagueLogoFile.clear();
-    Image1->clear();
+    logoImage->clear();
 }
 
 void LeagueRulesWindow::LeagueWebsiteGOCommand_Click() {

@@ -58,9 +58,9 @@ public:
     void SelectAllPauseTeamsCommand_Click();
     void ClearAllPauseTeamsCommand_Click();
     void DisplayLeagueLogo();
-    void File1_Click(int row);
+    void onLogoFileClicked(int row);
     void USELOGOCommand_Click();
-    void Command4_Click();  // "Delete Logo"
+    void onDeleteLogoClicked();  // "Delete Logo"
     void LeagueWebsiteGOCommand_Click();
 
     // The form's copy of the rules.
@@ -76,8 +76,8 @@ public:
     QLabel* AlternateRealityModeLabel = nullptr;
     QListWidget* TeamList = nullptr;
     QListWidget* PauseTeamList = nullptr;
-    QListWidget* File1 = nullptr;
-    QLabel* Image1 = nullptr;
+    QListWidget* logoFileList = nullptr;
+    QLabel* logoImage = nullptr;
     QLabel* SkaterUsagePenaltiesStartLabel = nullptr;
     QLabel* GoalieUsagePenaltiesStartLabel = nullptr;
     QCheckBox* AlternateRealityCheck = nullptr;

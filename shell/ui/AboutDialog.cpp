@@ -27,17 +27,17 @@ AboutDialog::AboutDialog(QWidget* mainWindow) : QDialog(mainWindow) {
     CurrentFileLabel =
         new QLabel(AboutEditionText(core::EditionYear, kVersionMajor, kVersionMinor, kVersionRevision), this);
     CurrentFileLabel->setObjectName("CurrentFileLabel");
-    Label1 = new QLabel("Visit our web site for news about the game and new seasons.", this);
-    Label1->setWordWrap(true);
-    Command1 = new QPushButton("Ok", this);
-    Command1->setDefault(true);
-    connect(Command1, &QPushButton::clicked, this, &QDialog::hide);
+    webSiteLabel = new QLabel("Visit our web site for news about the game and new seasons.", this);
+    webSiteLabel->setWordWrap(true);
+    okButton = new QPushButton("Ok", this);
+    okButton->setDefault(true);
+    connect(okButton, &QPushButton::clicked, this, &QDialog::hide);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(NoticeLabel);
     layout->addWidget(CurrentFileLabel);
-    layout->addWidget(Label1);
-    layout->addWidget(Command1, 0, Qt::AlignRight);
+    layout->addWidget(webSiteLabel);
+    layout->addWidget(okButton, 0, Qt::AlignRight);
     setMinimumWidth(420);
 }
 

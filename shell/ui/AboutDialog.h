@@ -23,8 +23,8 @@ public:
 
     QLabel* NoticeLabel = nullptr;
     QLabel* CurrentFileLabel = nullptr;
-    QLabel* Label1 = nullptr;
-    QPushButton* Command1 = nullptr;  // "Ok": hides the box
+    QLabel* webSiteLabel = nullptr;
+    QPushButton* okButton = nullptr;  // "Ok": hides the box
 };
 
 }  // namespace shell

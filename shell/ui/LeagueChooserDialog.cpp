@@ -62,51 +62,51 @@ void LeagueChooserDialog::Form_Load() {
     setWindowTitle("Active Season Folder Selection");
     if (parentWidget()) setWindowIcon(parentWidget()->windowIcon());
 
-    Label2 = new QLabel(" VOSSFIELD data drive: ", this);
-    Drive1 = new QComboBox(this);
-    Drive1->setEditable(true);
-    Label4 = new QLabel(" Change Current League Folder - Select folder and press save. ", this);
-    Dir1 = new QListWidget(this);
+    dataDriveLabel = new QLabel(" VOSSFIELD data drive: ", this);
+    dataRootList = new QComboBox(this);
+    dataRootList->setEditable(true);
+    changeFolderLabel = new QLabel(" Change Current League Folder - Select folder and press save. ", this);
+    folderList = new QListWidget(this);
     PLAYERDIRLABEL = new QLabel(this);
-    Label1 = new QLabel(" Current Season Folder: ", this);
+    currentFolderLabel = new QLabel(" Current Season Folder: ", this);
     PlayerDirLabel2 = new QLabel(this);
-    Label3 = new QLabel(" Recent League Folders - Double-click to select. ", this);
+    recentFoldersLabel = new QLabel(" Recent League Folders - Double-click to select. ", this);
     RecentList = new QListWidget(this);
     OpeningCheck = new QCheckBox("Opening Screen", this);
     SAVECOMMAND = new QPushButton("&Save", this);
-    Command1 = new QPushButton("&Cancel", this);
+    cancelButton = new QPushButton("&Cancel", this);
     InstallSeasonCommand = new QPushButton("Install New Season", this);
 
     auto* drive = new QHBoxLayout;
-    drive->addWidget(Label2);
-    drive->addWidget(Drive1, 1);
+    drive->addWidget(dataDriveLabel);
+    drive->addWidget(dataRootList, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(OpeningCheck);
     buttons->addStretch();
     buttons->addWidget(InstallSeasonCommand);
     buttons->addWidget(SAVECOMMAND);
-    buttons->addWidget(Command1);
+    buttons->addWidget(cancelButton);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(drive);
-    layout->addWidget(Label4);
-    layout->addWidget(Dir1, 2);
+    layout->addWidget(changeFolderLabel);
+    layout->addWidget(folderList, 2);
     layout->addWidget(PLAYERDIRLABEL);
-    layout->addWidget(Label1);
+    layout->addWidget(currentFolderLabel);
     layout->addWidget(PlayerDirLabel2);
-    layout->addWidget(Label3);
+    layout->addWidget(recentFoldersLabel);
     layout->addWidget(RecentList, 1);
     layout->addLayout(buttons);
     resize(640, 560);
 
     // The drive list starts on the data root in use, so the first activation changes nothing.
-    setDrive1(session_.program.Folders.DataDrive);
+    setDataRoot(session_.program.Folders.DataDrive);
 
-    connect(Drive1, &QComboBox::textActivated, this, [this] { Drive1_Change(); });
-    connect(Dir1, &QListWidget::currentRowChanged, this, [this] { Dir1_Change(); });
+    connect(dataRootList, &QComboBox::textActivated, this, [this] { onDataRootChanged(); });
+    connect(folderList, &QListWidget::currentRowChanged, this, [this] { onFolderChanged(); });
     connect(OpeningCheck, &QCheckBox::toggled, this, [this] { OpeningCheck_Click(); });
     connect(RecentList, &QListWidget::itemDoubleClicked, this, [this] { RecentList_DblClick(); });
     connect(SAVECOMMAND, &QPushButton::clicked, this, [this] { SaveCommand_Click(); });
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(cancelButton, &QPushButton::clicked, this, [this] { onCancelClicked(); });
     connect(InstallSeasonCommand, &QPushButton::clicked, this, [this] { InstallSeasonCommand_Click(); });
 }
 
@@ -126,26 +126,26 @@ void LeagueChooserDialog::Form_Activate() {
     for (const std::string& folder : core::RecentLeagueChoices(program.Folders))
         RecentList->addItem(text(folder));
     if (program.Folders.DataDrive != drive1Value_) {
-        setDrive1(program.Folders.DataDrive);
-        Drive1_Change();
+        setDataRoot(program.Folders.DataDrive);
+        onDataRootChanged();
     }
 }
 
-void LeagueChooserDialog::setDrive1(const fs::path& dataRoot) {
-    const QSignalBlocker block(Drive1);
-    Drive1->clear();
-    Drive1->addItem(text(dataRoot.string()));
+void LeagueChooserDialog::setDataRoot(const fs::path& dataRoot) {
+    const QSignalBlocker block(dataRootList);
+    dataRootList->clear();
+    dataRootList->addItem(text(dataRoot.string()));
     const fs::path& fallback = session_.program.Folders.DefaultDataRoot;
-    if (!fallback.empty() && fallback != dataRoot) Drive1->addItem(text(fallback.string()));
-    Drive1->setCurrentIndex(0);
+    if (!fallback.empty() && fallback != dataRoot) dataRootList->addItem(text(fallback.string()));
+    dataRootList->setCurrentIndex(0);
     drive1Value_ = dataRoot;
 }
 
-void LeagueChooserDialog::Drive1_Change() {
+void LeagueChooserDialog::onDataRootChanged() {
     core::Program& program = session_.program;
     core::DataFolders& folders = program.Folders;
     std::vector<std::string> notes;
-    fs::path chosen = fs::path(utf8(Drive1->currentText().trimmed())).lexically_normal();
+    fs::path chosen = fs::path(utf8(dataRootList->currentText().trimmed())).lexically_normal();
     while (!chosen.has_filename() && chosen.has_relative_path()) chosen = chosen.parent_path();
     // Only a folder that is there is remembered: a root that cannot be entered (a disk that is
     // not mounted) leaves the data root as it was.
@@ -159,7 +159,7 @@ void LeagueChooserDialog::Drive1_Change() {
     }
     core::LoadDataDrive(folders, &notes);
     core::CreateDataFolders(folders, program.NewsPainted, &notes);
-    setDrive1(folders.DataDrive);
+    setDataRoot(folders.DataDrive);
     setDir1Path(core::DefaultLeagueFolder(folders.DataDrive));
     showNotes(notes);
 }
@@ -168,24 +168,24 @@ void LeagueChooserDialog::setDir1Path(const std::string& seasonsFolder) {
     if (seasonsFolder == dir1Path_) return;
     dir1Path_ = seasonsFolder;
     {
-        const QSignalBlocker block(Dir1);
-        Dir1->clear();
-        auto* seasons = new QListWidgetItem(text(seasonsFolder), Dir1);
+        const QSignalBlocker block(folderList);
+        folderList->clear();
+        auto* seasons = new QListWidgetItem(text(seasonsFolder), folderList);
         seasons->setData(Qt::UserRole, text(seasonsFolder));
         for (const fs::path& folder : leagueFoldersIn(seasonsFolder)) {
             std::string league = folder.string();
             core::NormalizeLeagueFolder(league);
-            auto* item = new QListWidgetItem(text("    " + folder.filename().string()), Dir1);
+            auto* item = new QListWidgetItem(text("    " + folder.filename().string()), folderList);
             item->setData(Qt::UserRole, text(league));
         }
     }
     // A new path selects the seasons folder itself, as a folder list does.
-    Dir1->setCurrentRow(0);
-    Dir1_Change();
+    folderList->setCurrentRow(0);
+    onFolderChanged();
 }
 
-void LeagueChooserDialog::Dir1_Change() {
-    const QListWidgetItem* item = Dir1->currentItem();
+void LeagueChooserDialog::onFolderChanged() {
+    const QListWidgetItem* item = folderList->currentItem();
     if (item) PLAYERDIRLABEL->setText(item->data(Qt::UserRole).toString());
 }
 
@@ -237,7 +237,7 @@ void LeagueChooserDialog::SaveCommand_Click() {
     if (result.FolderFound) EXITSETUP();
 }
 
-void LeagueChooserDialog::Command1_Click() {
+void LeagueChooserDialog::onCancelClicked() {
     session_.program.NewsPainted = 0;
     state_.NewsHold = 0;
     EXITSETUP();

@@ -35,29 +35,29 @@ public:
 
     // --- events ---
     void Form_Activate();
-    void Drive1_Change();
-    void Dir1_Change();
+    void onDataRootChanged();
+    void onFolderChanged();
     void OpeningCheck_Click();
     void RecentList_DblClick();
     void SaveCommand_Click();
-    void Command1_Click();
+    void onCancelClicked();
     void InstallSeasonCommand_Click();
     // Hides the window.
     void EXITSETUP();
 
     // --- controls ---
-    QLabel* Label2 = nullptr;
-    QComboBox* Drive1 = nullptr;  // the data root: the one in use and the program's default
-    QLabel* Label4 = nullptr;
-    QListWidget* Dir1 = nullptr;  // the Seasons folder itself, then its league folders
+    QLabel* dataDriveLabel = nullptr;
+    QComboBox* dataRootList = nullptr;  // the data root: the one in use and the program's default
+    QLabel* changeFolderLabel = nullptr;
+    QListWidget* folderList = nullptr;  // the Seasons folder itself, then its league folders
     QLabel* PLAYERDIRLABEL = nullptr;
-    QLabel* Label1 = nullptr;
+    QLabel* currentFolderLabel = nullptr;
     QLabel* PlayerDirLabel2 = nullptr;
-    QLabel* Label3 = nullptr;
+    QLabel* recentFoldersLabel = nullptr;
     QListWidget* RecentList = nullptr;
     QCheckBox* OpeningCheck = nullptr;
     QPushButton* SAVECOMMAND = nullptr;
-    QPushButton* Command1 = nullptr;
+    QPushButton* cancelButton = nullptr;
     QPushButton* InstallSeasonCommand = nullptr;
 
 protected:
@@ -68,7 +68,7 @@ private:
     void Form_Load();
     // Shows the folders of `seasonsFolder` when it differs from what the list shows.
     void setDir1Path(const std::string& seasonsFolder);
-    void setDrive1(const std::filesystem::path& dataRoot);
+    void setDataRoot(const std::filesystem::path& dataRoot);
     void showNotes(const std::vector<std::string>& notes);
 
     core::Session& session_;

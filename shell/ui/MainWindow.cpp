@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include "core/league/DataFolders.h"
 #include "core/league/League.h"
@@ -381,6 +382,13 @@ void MainWindow::plugInModules() {
             hooks.Route = [this](const std::string& kind) {
                 QWidget* over = findChild<QDialog*>("HkStandingsByDate", Qt::FindDirectChildrenOnly);
                 StatReportXXX(session_, kind, over ? over : this, {});
+            };
+            // The opening screen shows the standings of the choice until it is next painted;
+            // the league keeps its own results.
+            hooks.PaintNews = [this](const core::TeamTable& teams) {
+                core::TeamTable stored = std::exchange(session_.league.Teams, teams);
+                PaintNews();
+                session_.league.Teams = std::move(stored);
             };
             window = new reports::ui::StandingsByDateWindow(session_, std::move(hooks), this);
         }
@@ -882,7 +890,8 @@ void MainWindow::Form_Load() {
 
     // Out of sight: the developer button answers only to its access key, the others are
     // reached from code.
-    for (QPushButton* b : {ZorinsToolsCommand, Command1, EndCommand}) b->setGeometry(-9999, -9999, 10, 10);
+    for (QPushButton* b : {ZorinsToolsCommand, calibrationReportButton, EndCommand})
+        b->setGeometry(-9999, -9999, 10, 10);
     WinsockLabel->setText("");
     CurrentLabel->setText("");
 
@@ -988,7 +997,7 @@ void MainWindow::buildControls() {
     CreatePlayoffFolderCommand = button("CreatePlayoffFolderCommand", "Create Playoff Folder");
     CreatePlayoffFolderCommand->hide();
     ZorinsToolsCommand = button("ZorinsToolsCommand", "Zorins Tools Alt-&T");
-    Command1 = button("Command1", "&L Test");
+    calibrationReportButton = button("Command1", "&L Test");
     EndCommand = button("EndCommand", "");
 
     CurrentLabel = new QLabel(canvas_);
@@ -1003,10 +1012,10 @@ void MainWindow::buildControls() {
     OpeningPicture = new QFrame(canvas_);
     OpeningPicture->setObjectName("OpeningPicture");
     OpeningPicture->setFrameShape(QFrame::StyledPanel);
-    Label1 = new QLabel("Seasons", OpeningPicture);
-    Label1->setObjectName("Label1");
-    Label1->setAlignment(Qt::AlignCenter);
-    Label1->installEventFilter(this);
+    seasonsLabel = new QLabel("Seasons", OpeningPicture);
+    seasonsLabel->setObjectName("Label1");
+    seasonsLabel->setAlignment(Qt::AlignCenter);
+    seasonsLabel->installEventFilter(this);
     for (std::size_t i = 0; i < LeagueLogoImage.size(); ++i) {
         LeagueLogoImage[i] = new QLabel(canvas_);
         LeagueLogoImage[i]->setObjectName(QString("LeagueLogoImage%1").arg(i));
@@ -1049,7 +1058,7 @@ void MainWindow::layoutWindow() {
     const auto logos = LeagueLogoPlaces(pictureLeft, rowTop, pictureWidth, rowHeight);
     CurrentLabel->setGeometry(gap, rowTop, std::max(0, logos[0].left - 2 * gap), rowHeight);
     OpeningPicture->setGeometry(pictureLeft, rowTop, pictureWidth, rowHeight);
-    Label1->setGeometry(OpeningPicture->rect());
+    seasonsLabel->setGeometry(OpeningPicture->rect());
     for (std::size_t i = 0; i < logos.size(); ++i)
         LeagueLogoImage[i]->setGeometry(logos[i].left, logos[i].top, logos[i].size, logos[i].size);
     int x = logos[1].left + logos[1].size + gap;
@@ -1116,7 +1125,7 @@ void MainWindow::runActivation() {
 
     LeaderPicture->setGeometry(LeaderPicture->x(), NewsPicture->y(), NewsPicture->width(),
                                NewsPicture->height());
-    Command1->setGeometry(-999, -999, 100, 100);
+    calibrationReportButton->setGeometry(-999, -999, 100, 100);
     try {
         core::ReloadSetup(session_, notes);
     } catch (const std::exception& e) {
@@ -1190,8 +1199,8 @@ void MainWindow::MainCommand_MouseMove(int index) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Label1 && event->type() == QEvent::MouseButtonRelease) {
-        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) Label1_Click();
+    if (watched == seasonsLabel && event->type() == QEvent::MouseButtonRelease) {
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) onSeasonsLabelClicked();
         return true;
     }
     if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) {
@@ -1201,7 +1210,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-void MainWindow::Label1_Click() {
+void MainWindow::onSeasonsLabelClicked() {
     state_.ReceivedLength = 0;
     Commands().Run(kCloseNetwork);
     ExitProgram();

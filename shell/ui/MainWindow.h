@@ -59,7 +59,7 @@ public:
     // edition, then the event loop ends.
     void ExitProgram();
     // The "Seasons" label: closes the network and leaves through the orderly exit.
-    void Label1_Click();
+    void onSeasonsLabelClicked();
     void MainCommand_Click(int index);
     void MainCommand_MouseMove(int index);
     void SetNews();
@@ -86,7 +86,7 @@ public:
     QLabel* CurrentLabel = nullptr;
     QLabel* WinsockLabel = nullptr;
     QFrame* OpeningPicture = nullptr;
-    QLabel* Label1 = nullptr;                  // "Seasons"
+    QLabel* seasonsLabel = nullptr;            // "Seasons"
     std::array<QLabel*, 2> LeagueLogoImage{};  // the league logo either side of the opening picture
     QLabel* NewsPicture = nullptr;
     QLabel* LeaderPicture = nullptr;
@@ -95,7 +95,7 @@ public:
     QPushButton* SwitchToRegularSeasonCommand = nullptr;
     QPushButton* CreatePlayoffFolderCommand = nullptr;
     QPushButton* ZorinsToolsCommand = nullptr;
-    QPushButton* Command1 = nullptr;
+    QPushButton* calibrationReportButton = nullptr;
     QPushButton* EndCommand = nullptr;
     Splash* SplashPicture = nullptr;
 

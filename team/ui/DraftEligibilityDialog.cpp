@@ -36,7 +36,7 @@ DraftEligibilityDialog::DraftEligibilityDialog(core::League& league, QWidget* pa
     layout->addWidget(frame);
     auto* ok = new QPushButton("Ok", this);
     layout->addWidget(ok);
-    connect(ok, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(ok, &QPushButton::clicked, this, [this] { onOkClicked(); });
 }
 
 void DraftEligibilityDialog::Form_Activate() {
@@ -47,7 +47,7 @@ void DraftEligibilityDialog::Form_Activate() {
     }
 }
 
-void DraftEligibilityDialog::Command1_Click() {
+void DraftEligibilityDialog::onOkClicked() {
     EligibilityTexts t;
     for (std::size_t r = 0; r < 4; ++r) {
         t.Min[r] = mins()[r]->text().toStdString();

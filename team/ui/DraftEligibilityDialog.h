@@ -19,7 +19,7 @@ public:
     void Form_Activate();
     // Stores the range and hides the window; an entry outside 16 bits or a failed write is
     // reported and the window stays.
-    void Command1_Click();
+    void onOkClicked();
 
     QLineEdit *AgeMinText = nullptr, *AgeMaxText = nullptr;
     QLineEdit *GMinText = nullptr, *GMaxText = nullptr;

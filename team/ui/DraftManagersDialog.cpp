@@ -39,29 +39,29 @@ DraftManagersDialog::DraftManagersDialog(core::League& league, draft::DraftState
     TeamList->setMinimumWidth(200);
     layout->addWidget(TeamList);
 
-    Frame1 = new QGroupBox("General Managers", this);
-    auto* frame1Layout = new QVBoxLayout(Frame1);
-    TeamLabel = new QLabel(Frame1);
+    managersFrame = new QGroupBox("General Managers", this);
+    auto* frame1Layout = new QVBoxLayout(managersFrame);
+    TeamLabel = new QLabel(managersFrame);
     TeamLabel->setAlignment(Qt::AlignCenter);
     TeamLabel->setAutoFillBackground(true);
     frame1Layout->addWidget(TeamLabel);
 
-    Frame2 = new QGroupBox("General Manager", Frame1);
-    auto* frame2Layout = new QHBoxLayout(Frame2);
-    GMOption[1] = new QRadioButton("Human", Frame2);
-    GMOption[2] = new QRadioButton("Computer", Frame2);
+    managerFrame = new QGroupBox("General Manager", managersFrame);
+    auto* frame2Layout = new QHBoxLayout(managerFrame);
+    GMOption[1] = new QRadioButton("Human", managerFrame);
+    GMOption[2] = new QRadioButton("Computer", managerFrame);
     frame2Layout->addWidget(GMOption[1]);
     frame2Layout->addWidget(GMOption[2]);
-    frame1Layout->addWidget(Frame2);
+    frame1Layout->addWidget(managerFrame);
 
-    Frame3 = new QGroupBox("Preferences", Frame1);
-    auto* grid = new QGridLayout(Frame3);
-    grid->addWidget(new QLabel("Normal", Frame3), 0, 1);
-    grid->addWidget(new QLabel("High Priority", Frame3), 0, 2, Qt::AlignRight);
+    preferencesFrame = new QGroupBox("Preferences", managersFrame);
+    auto* grid = new QGridLayout(preferencesFrame);
+    grid->addWidget(new QLabel("Normal", preferencesFrame), 0, 1);
+    grid->addWidget(new QLabel("High Priority", preferencesFrame), 0, 2, Qt::AlignRight);
     const char* kinds[] = {"", "Offense", "Defense", "Goaltending"};
     for (int k = 1; k <= 3; ++k) {
-        grid->addWidget(new QLabel(kinds[k], Frame3), k, 0);
-        auto* scroll = new QScrollBar(Qt::Horizontal, Frame3);
+        grid->addWidget(new QLabel(kinds[k], preferencesFrame), k, 0);
+        auto* scroll = new QScrollBar(Qt::Horizontal, preferencesFrame);
         scroll->setRange(0, draft::kHighestPreference);
         scroll->setSingleStep(1);
         scroll->setPageStep(1);
@@ -70,16 +70,16 @@ DraftManagersDialog::DraftManagersDialog(core::League& league, draft::DraftState
         Scroll[static_cast<std::size_t>(k)] = scroll;
         connect(scroll, &QScrollBar::valueChanged, this, [this, k] { Scroll_Change(k); });
     }
-    frame1Layout->addWidget(Frame3);
-    Command1 = new QPushButton("&Ok", Frame1);
-    frame1Layout->addWidget(Command1);
-    layout->addWidget(Frame1, 1);
+    frame1Layout->addWidget(preferencesFrame);
+    okButton = new QPushButton("&Ok", managersFrame);
+    frame1Layout->addWidget(okButton);
+    layout->addWidget(managersFrame, 1);
 
     connect(TeamList, &QListWidget::currentRowChanged, this, [this](int row) { TeamList_Click(row); });
     for (int k = 1; k <= 2; ++k)
         connect(GMOption[static_cast<std::size_t>(k)], &QRadioButton::clicked, this,
                 [this, k] { GMOption_Click(k); });
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(okButton, &QPushButton::clicked, this, [this] { onOkClicked(); });
 }
 
 void DraftManagersDialog::Form_Activate() {
@@ -108,8 +108,8 @@ void DraftManagersDialog::DisplayTeam() {
     if (team == 0) return;
     GMOption[static_cast<std::size_t>(draft::DraftManagerOf(state_, team) + 1)]->setChecked(true);
     const std::string name = draft::DraftTeamName(league_, team);
-    Frame1->setTitle(q(name + " General Manager"));
-    Frame3->setTitle(q(name + " Preferences"));
+    managersFrame->setTitle(q(name + " General Manager"));
+    preferencesFrame->setTitle(q(name + " Preferences"));
     const core::TeamRecord& record = league_.Teams[static_cast<std::size_t>(team)];
     TeamLabel->setText(q(name));
     TeamLabel->setStyleSheet(platform::qt::colourStyle(record.HomeForeColor, record.HomeBackColor));
@@ -138,7 +138,7 @@ void DraftManagersDialog::setAll(int kind) {
 void DraftManagersDialog::ALLCOMPUTERGM_Click() { setAll(draft::kComputerGM); }
 void DraftManagersDialog::ALLHUMANGM_Click() { setAll(draft::kHumanGM); }
 
-void DraftManagersDialog::Command1_Click() {
+void DraftManagersDialog::onOkClicked() {
     try {
         core::SaveDraftFiles(league_.LeagueFolder, state_.files);
     } catch (const std::exception& e) {

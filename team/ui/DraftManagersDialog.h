@@ -32,14 +32,14 @@ public:
     void Scroll_Change(int k);
     void ALLCOMPUTERGM_Click();
     void ALLHUMANGM_Click();
-    void Command1_Click();
+    void onOkClicked();
 
     QListWidget* TeamList = nullptr;
-    QGroupBox *Frame1 = nullptr, *Frame2 = nullptr, *Frame3 = nullptr;
+    QGroupBox *managersFrame = nullptr, *managerFrame = nullptr, *preferencesFrame = nullptr;
     std::array<QRadioButton*, 3> GMOption{};  // [1] "Human", [2] "Computer"
     std::array<QScrollBar*, 4> Scroll{};      // [1] Offense, [2] Defense, [3] Goaltending
     QLabel* TeamLabel = nullptr;
-    QPushButton* Command1 = nullptr;
+    QPushButton* okButton = nullptr;
 
     int ShownGMTeam = 0;
     const std::vector<int>& DraftTeams() const { return draftTeams_; }

@@ -58,8 +58,8 @@ DraftOrderDialog::DraftOrderDialog(core::TeamLoad& load, draft::DraftState& stat
     styleLayout->addWidget(DraftStyle[2]);
     controls->addWidget(style);
     controls->addStretch();
-    Command1 = new QPushButton("&Ok", this);
-    controls->addWidget(Command1);
+    okButton = new QPushButton("&Ok", this);
+    controls->addWidget(okButton);
     layout->addLayout(controls);
 
     Grid = new platform::qt::GridView(this);
@@ -72,7 +72,7 @@ DraftOrderDialog::DraftOrderDialog(core::TeamLoad& load, draft::DraftState& stat
     for (int k = 1; k <= 2; ++k)
         connect(DraftStyle[static_cast<std::size_t>(k)], &QRadioButton::clicked, this,
                 [this, k] { DraftStyle_Click(k); });
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(okButton, &QPushButton::clicked, this, [this] { onOkClicked(); });
     connect(Grid, &platform::qt::GridView::cellClicked, this, [this](int r, int c) { Grid_Click(r, c); });
 }
 
@@ -173,7 +173,7 @@ void DraftOrderDialog::DraftStyle_Click(int k) {
     state_.settings().DraftStyle = static_cast<std::uint8_t>(k);
 }
 
-void DraftOrderDialog::Command1_Click() {
+void DraftOrderDialog::onOkClicked() {
     try {
         core::SaveDraftFiles(load_.league.LeagueFolder, state_.files);
     } catch (const std::exception& e) {

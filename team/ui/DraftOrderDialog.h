@@ -34,7 +34,7 @@ public:
     void TeamList_Click(int index);
     void RoundsList_Click(int index);
     void DraftStyle_Click(int k);
-    void Command1_Click();
+    void onOkClicked();
     void CLEARDRAFTGRID_Click();
     void RANDOMDRAFTORDER_Click();
 
@@ -42,7 +42,7 @@ public:
     QComboBox* TeamList = nullptr;
     QComboBox* RoundsList = nullptr;
     std::array<QRadioButton*, 3> DraftStyle{};  // [1] "Loop", [2] "Standard"
-    QPushButton* Command1 = nullptr;
+    QPushButton* okButton = nullptr;
 
     int SelectedDraftTeam = 0;
     const std::vector<int>& DraftTeams() const { return draftTeams_; }

@@ -135,11 +135,11 @@ void DraftRoomWindow::buildWindow() {
     filters->addLayout(years, 1, 9, 1, 3);
     filters->addWidget(ComboSearchCheck, 2, 0, 1, 2);
     filters->addWidget(SalaryCheck, 2, 2, 1, 2);
-    Command6 = new QPushButton("Refresh", filterFrame);
-    Command7 = new QPushButton("View/Print", filterFrame);
+    refreshButton = new QPushButton("Refresh", filterFrame);
+    viewPrintButton = new QPushButton("View/Print", filterFrame);
     CSVCommand = new QPushButton("CSV", filterFrame);
-    filters->addWidget(Command6, 2, 5);
-    filters->addWidget(Command7, 2, 7);
+    filters->addWidget(refreshButton, 2, 5);
+    filters->addWidget(viewPrintButton, 2, 7);
     filters->addWidget(CSVCommand, 2, 9);
     left->addWidget(filterFrame);
 
@@ -162,17 +162,17 @@ void DraftRoomWindow::buildWindow() {
     TeamList = new QComboBox(this);
     TeamList->setPlaceholderText("Draft Team");
     right->addWidget(TeamList);
-    Frame1 = new QGroupBox("On The Clock", this);
-    auto* clock = new QVBoxLayout(Frame1);
-    TeamLabel = new QLabel(Frame1);
+    onTheClockFrame = new QGroupBox("On The Clock", this);
+    auto* clock = new QVBoxLayout(onTheClockFrame);
+    TeamLabel = new QLabel(onTheClockFrame);
     TeamLabel->setAutoFillBackground(true);
     TeamLabel->setAlignment(Qt::AlignCenter);
-    PickLabel = new QLabel("Pick", Frame1);
-    OpeningCheck = new QCheckBox("Opening Screen", Frame1);
+    PickLabel = new QLabel("Pick", onTheClockFrame);
+    OpeningCheck = new QCheckBox("Opening Screen", onTheClockFrame);
     clock->addWidget(TeamLabel);
     clock->addWidget(PickLabel);
     clock->addWidget(OpeningCheck);
-    right->addWidget(Frame1);
+    right->addWidget(onTheClockFrame);
 
     auto* modes = new QGroupBox(this);
     auto* modeRow = new QGridLayout(modes);
@@ -194,14 +194,14 @@ void DraftRoomWindow::buildWindow() {
 
     DraftCommand = new QPushButton("Draft", this);
     ContinueCommand = new QPushButton("Continue Draft", this);
-    Command5 = new QPushButton("Computer Suggest", this);
-    Command2 = new QPushButton("Modify Draft &Order", this);
-    Command3 = new QPushButton("General Managers", this);
+    computerSuggestButton = new QPushButton("Computer Suggest", this);
+    draftOrderButton = new QPushButton("Modify Draft &Order", this);
+    generalManagersButton = new QPushButton("General Managers", this);
     auto* commands = new QGridLayout;
     commands->addWidget(ContinueCommand, 0, 0);
-    commands->addWidget(Command5, 0, 1);
-    commands->addWidget(Command2, 1, 0);
-    commands->addWidget(Command3, 1, 1);
+    commands->addWidget(computerSuggestButton, 0, 1);
+    commands->addWidget(draftOrderButton, 1, 0);
+    commands->addWidget(generalManagersButton, 1, 1);
     right->addLayout(commands);
     ViewPicksList = new QComboBox(this);
     ViewPicksList->setPlaceholderText("View Team Picks");
@@ -216,25 +216,25 @@ void DraftRoomWindow::buildWindow() {
     RatingsGrid->grid().setFixedCols(0);
     panel->addWidget(RatingsGrid, 1);
     auto* panelButtons = new QHBoxLayout;
-    Command4 = new QPushButton("View", PlayerFrame);
-    Command8 = new QPushButton("Delete", PlayerFrame);
+    viewButton = new QPushButton("View", PlayerFrame);
+    deleteButton = new QPushButton("Delete", PlayerFrame);
     panelButtons->addWidget(DraftCommand);
-    panelButtons->addWidget(Command4);
-    panelButtons->addWidget(Command8);
+    panelButtons->addWidget(viewButton);
+    panelButtons->addWidget(deleteButton);
     panel->addLayout(panelButtons);
     right->addWidget(PlayerFrame, 1);
-    Command1 = new QPushButton("&Ok", this);
-    right->addWidget(Command1);
+    okButton = new QPushButton("&Ok", this);
+    right->addWidget(okButton);
 
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
-    connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
-    connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
-    connect(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
-    connect(Command7, &QPushButton::clicked, this, [this] { Command7_Click(); });
+    connect(okButton, &QPushButton::clicked, this, [this] { onOkClicked(); });
+    connect(draftOrderButton, &QPushButton::clicked, this, [this] { onModifyDraftOrderClicked(); });
+    connect(generalManagersButton, &QPushButton::clicked, this, [this] { onGeneralManagersClicked(); });
+    connect(viewButton, &QPushButton::clicked, this, [this] { onViewClicked(); });
+    connect(computerSuggestButton, &QPushButton::clicked, this, [this] { onComputerSuggestClicked(); });
+    connect(refreshButton, &QPushButton::clicked, this, [this] { onRefreshClicked(); });
+    connect(viewPrintButton, &QPushButton::clicked, this, [this] { onViewPrintClicked(); });
     connect(CSVCommand, &QPushButton::clicked, this, [this] { CsvCommand_Click(); });
-    connect(Command8, &QPushButton::clicked, this, [this] { Command8_Click(); });
+    connect(deleteButton, &QPushButton::clicked, this, [this] { onDeleteClicked(); });
     connect(DraftCommand, &QPushButton::clicked, this, [this] { DraftCommand_Click(); });
     connect(ContinueCommand, &QPushButton::clicked, this, [this] { ContinueCommand_Click(); });
     connect(TeamList, qOverload<int>(&QComboBox::activated), this, [this](int i) { TeamList_Click(i); });
@@ -469,7 +469,7 @@ void DraftRoomWindow::notAvailable(const char* command) {
     dialogs().message(this, text, text);
 }
 
-void DraftRoomWindow::Command1_Click() {
+void DraftRoomWindow::onOkClicked() {
     State.DraftTeamOnClock = 0;
     AgentsLoaded = false;
     State.files.DraftLogHeader.DraftMode = DraftOption[2]->isChecked() ? 2 : 1;
@@ -477,7 +477,7 @@ void DraftRoomWindow::Command1_Click() {
     accept();
 }
 
-void DraftRoomWindow::Command2_Click() {
+void DraftRoomWindow::onModifyDraftOrderClicked() {
     saveDraftFiles();
     core::TeamLoad load = teamLoad();
     DraftOrderDialog order(load, State, this);
@@ -487,7 +487,7 @@ void DraftRoomWindow::Command2_Click() {
     DisplayAgents();
 }
 
-void DraftRoomWindow::Command3_Click() {
+void DraftRoomWindow::onGeneralManagersClicked() {
     saveDraftFiles();
     ListState.SkipAgentDisplay = true;
     DraftManagersDialog managers(session_.league, State, this);
@@ -496,7 +496,7 @@ void DraftRoomWindow::Command3_Click() {
     Form_Activate();
 }
 
-void DraftRoomWindow::Command4_Click() {
+void DraftRoomWindow::onViewClicked() {
     saveDraftFiles();
     if (State.SelectedSlot <= 0 || static_cast<std::size_t>(State.SelectedSlot) >= players().size()) {
         dialogs().message(this, "You must specify a player!");
@@ -509,7 +509,7 @@ void DraftRoomWindow::Command4_Click() {
     Form_Activate();
 }
 
-void DraftRoomWindow::Command5_Click() {
+void DraftRoomWindow::onComputerSuggestClicked() {
     if (State.DraftTeamOnClock == 0) {
         dialogs().message(this, "You must specify a team!");
         return;
@@ -520,9 +520,9 @@ void DraftRoomWindow::Command5_Click() {
     DisplayPlayer();
 }
 
-void DraftRoomWindow::Command6_Click() { DisplayAgents(true); }
+void DraftRoomWindow::onRefreshClicked() { DisplayAgents(true); }
 
-void DraftRoomWindow::Command7_Click() {
+void DraftRoomWindow::onViewPrintClicked() {
     if (hooks_.SaveSetup) hooks_.SaveSetup();
     if (!hooks_.ShowReport) return notAvailable("The report viewer");
     hooks_.ShowReport(this, team::draft::kFreeAgentReportKind,
@@ -534,7 +534,7 @@ void DraftRoomWindow::CsvCommand_Click() {
     hooks_.ExportCsv(this, team::draft::FreeAgentCsvGrid(Grid->grid()));
 }
 
-void DraftRoomWindow::Command8_Click() {
+void DraftRoomWindow::onDeleteClicked() {
     if (State.SelectedSlot <= 0 || static_cast<std::size_t>(State.SelectedSlot) >= players().size()) {
         dialogs().message(this, "You must specify a player!");
         return;

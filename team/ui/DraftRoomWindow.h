@@ -78,15 +78,15 @@ public:
     // Shows the team on the clock in the "On The Clock" frame.
     void showTeamOnClock();
 
-    void Command1_Click();  // Ok
-    void Command2_Click();  // Modify Draft Order
-    void Command3_Click();  // General Managers
-    void Command4_Click();  // View
-    void Command5_Click();  // Computer Suggest
-    void Command6_Click();  // Refresh
-    void Command7_Click();  // View/Print
+    void onOkClicked();                // Ok
+    void onModifyDraftOrderClicked();  // Modify Draft Order
+    void onGeneralManagersClicked();   // General Managers
+    void onViewClicked();              // View
+    void onComputerSuggestClicked();   // Computer Suggest
+    void onRefreshClicked();           // Refresh
+    void onViewPrintClicked();         // View/Print
     void CsvCommand_Click();
-    void Command8_Click();  // Delete
+    void onDeleteClicked();  // Delete
     void DraftCommand_Click();
     void ContinueCommand_Click();
     void TeamList_Click(int index);
@@ -101,14 +101,16 @@ public:
 
     QComboBox* TeamList = nullptr;
     QComboBox* ViewPicksList = nullptr;
-    QGroupBox* Frame1 = nullptr;
+    QGroupBox* onTheClockFrame = nullptr;
     QLabel* TeamLabel = nullptr;
     QLabel* PickLabel = nullptr;
     QCheckBox* OpeningCheck = nullptr;
     std::array<QRadioButton*, 3> DraftOption{};  // 1..2
     std::array<QRadioButton*, 4> PauseOption{};  // 1..3
-    QPushButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr, *Command4 = nullptr;
-    QPushButton *Command5 = nullptr, *Command6 = nullptr, *Command7 = nullptr, *Command8 = nullptr;
+    QPushButton *okButton = nullptr, *draftOrderButton = nullptr, *generalManagersButton = nullptr,
+                *viewButton = nullptr;
+    QPushButton *computerSuggestButton = nullptr, *refreshButton = nullptr, *viewPrintButton = nullptr,
+                *deleteButton = nullptr;
     QPushButton *CSVCommand = nullptr, *DraftCommand = nullptr, *ContinueCommand = nullptr;
     platform::qt::GridView* Grid = nullptr;
     platform::qt::GridView* HeaderGrid = nullptr;

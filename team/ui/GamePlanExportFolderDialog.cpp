@@ -16,7 +16,7 @@ GamePlanExportFolderDialog::GamePlanExportFolderDialog(platform::qt::LookInPlace
     Picker = new platform::qt::FolderPicker(frame);
     inner->addWidget(Picker);
     layout->addWidget(frame);
-    Picker->addButton("Export Vossfield-Data\\Hockey Folder", [this] { Command1_Click(); });
+    Picker->addButton("Export Vossfield-Data\\Hockey Folder", [this] { onDataTreeClicked(); });
     Picker->addButton("Export To Highlighted Folder", [this] { HighlightFolderCommand_Click(); });
     Picker->addButton("Export To Game Folder", [this] { LookInGameCommand_Click(); });
     Picker->addButton("Export To League Folder", [this] { LookInLeagueFolderFolderCommand_Click(); });
@@ -38,7 +38,7 @@ void GamePlanExportFolderDialog::choose(const std::filesystem::path& folder) {
     done(QDialog::Accepted);
 }
 
-void GamePlanExportFolderDialog::Command1_Click() { choose(places_.DataTree); }
+void GamePlanExportFolderDialog::onDataTreeClicked() { choose(places_.DataTree); }
 void GamePlanExportFolderDialog::HighlightFolderCommand_Click() { choose(Picker->highlighted()); }
 void GamePlanExportFolderDialog::LookInGameCommand_Click() { choose(places_.ProgramFolder); }
 void GamePlanExportFolderDialog::LookInLeagueFolderFolderCommand_Click() { choose(places_.LeagueFolder); }

@@ -19,7 +19,7 @@ public:
     GamePlanExportFolderDialog(platform::qt::LookInPlaces places, QWidget* parent = nullptr);
 
     void Form_Activate();
-    void Command1_Click();  // the data tree
+    void onDataTreeClicked();  // the data tree
     void HighlightFolderCommand_Click();
     void LookInGameCommand_Click();
     void LookInLeagueFolderFolderCommand_Click();

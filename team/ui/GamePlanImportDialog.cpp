@@ -27,14 +27,14 @@ GamePlanImportDialog::GamePlanImportDialog(core::TeamLoad& load, int importCoach
     auto* layout = new QHBoxLayout(this);
     auto* files = new QGroupBox("Available Coach Files", this);
     auto* filesLayout = new QVBoxLayout(files);
-    File1 = new QListWidget(files);
-    filesLayout->addWidget(File1, 1);
+    coachFileList = new QListWidget(files);
+    filesLayout->addWidget(coachFileList, 1);
     filesLayout->addWidget(new QLabel("Double-click the file to assign it to it's proper team.", files));
     auto* from = new QGroupBox("Import From:", this);
     auto* fromLayout = new QVBoxLayout(from);
     Picker = new platform::qt::FolderPicker(from);
     fromLayout->addWidget(Picker);
-    Picker->addButton("Look In Vossfield-Data\\Hockey Folder", [this] { Command2_Click(); });
+    Picker->addButton("Look In Vossfield-Data\\Hockey Folder", [this] { onDataTreeClicked(); });
     Picker->addButton("Look In Game Folder", [this] { LookInGameCommand_Click(); });
     Picker->addButton("Look In League Folder", [this] { LookInLeagueFolderFolderCommand_Click(); });
     Picker->addButton("Look In Downloads Folder", [this] { LookInDownloadsFolderCommand_Click(); });
@@ -47,8 +47,8 @@ GamePlanImportDialog::GamePlanImportDialog(core::TeamLoad& load, int importCoach
         done(QDialog::Rejected);
     });
     connect(Picker, &platform::qt::FolderPicker::folderChanged, this, [this] { listFiles(); });
-    connect(File1, &QListWidget::itemDoubleClicked, this,
-            [this](QListWidgetItem* item) { File1_DblClick(File1->row(item)); });
+    connect(coachFileList, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* item) { onCoachFileDoubleClicked(coachFileList->row(item)); });
     resize(720, 480);
 }
 
@@ -61,7 +61,7 @@ void GamePlanImportDialog::Form_Activate() {
 }
 
 void GamePlanImportDialog::listFiles() {
-    File1->clear();
+    coachFileList->clear();
     std::vector<std::string> names;
     for (const std::string& name : platform::folderEntryNames(Picker->folder())) {
         std::error_code ec;
@@ -71,18 +71,19 @@ void GamePlanImportDialog::listFiles() {
             names.push_back(name);
     }
     std::sort(names.begin(), names.end());
-    for (const std::string& name : names) File1->addItem(QString::fromStdString(name));
+    for (const std::string& name : names) coachFileList->addItem(QString::fromStdString(name));
 }
 
 std::vector<std::string> GamePlanImportDialog::fileNames() const {
     std::vector<std::string> out;
-    for (int i = 0; i < File1->count(); ++i) out.push_back(File1->item(i)->text().toStdString());
+    for (int i = 0; i < coachFileList->count(); ++i)
+        out.push_back(coachFileList->item(i)->text().toStdString());
     return out;
 }
 
-void GamePlanImportDialog::File1_DblClick(int row) {
-    if (row < 0 || row >= File1->count()) return;
-    const auto file = Picker->folder() / File1->item(row)->text().toStdString();
+void GamePlanImportDialog::onCoachFileDoubleClicked(int row) {
+    if (row < 0 || row >= coachFileList->count()) return;
+    const auto file = Picker->folder() / coachFileList->item(row)->text().toStdString();
     const CoachImportResult r = ImportCoachFile(load_, file, importCoachTeam_);
     auto& d = platform::qt::dialogs();
     switch (r.status) {
@@ -107,7 +108,7 @@ void GamePlanImportDialog::File1_DblClick(int row) {
     }
 }
 
-void GamePlanImportDialog::Command2_Click() { Picker->setFolder(places_.DataTree); }
+void GamePlanImportDialog::onDataTreeClicked() { Picker->setFolder(places_.DataTree); }
 void GamePlanImportDialog::LookInDownloadsFolderCommand_Click() { Picker->lookInDownloads(places_.DataTree); }
 void GamePlanImportDialog::LookInGameCommand_Click() { Picker->setFolder(places_.ProgramFolder); }
 void GamePlanImportDialog::LookInLeagueFolderFolderCommand_Click() {

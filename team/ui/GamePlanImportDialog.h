@@ -22,8 +22,8 @@ public:
                          QWidget* parent = nullptr);
 
     void Form_Activate();
-    void File1_DblClick(int row);
-    void Command2_Click();  // the data tree
+    void onCoachFileDoubleClicked(int row);
+    void onDataTreeClicked();  // the data tree
     void LookInDownloadsFolderCommand_Click();
     void LookInGameCommand_Click();
     void LookInLeagueFolderFolderCommand_Click();
@@ -34,7 +34,7 @@ public:
     bool Imported = false;
 
     platform::qt::FolderPicker* Picker = nullptr;
-    QListWidget* File1 = nullptr;
+    QListWidget* coachFileList = nullptr;
 
 private:
     void listFiles();

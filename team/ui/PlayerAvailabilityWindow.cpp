@@ -79,8 +79,8 @@ PlayerAvailabilityWindow::PlayerAvailabilityWindow(RosterScreen& screen, QWidget
             connect(box, qOverload<int>(&QComboBox::activated), this,
                     [this, k, part](int item) { InactiveList_Click(k, part, item); });
         }
-    Command2 = new QPushButton("Clear Inactive Dates", this);
-    grid->addWidget(Command2, 9, 1);
+    clearInactiveDatesButton = new QPushButton("Clear Inactive Dates", this);
+    grid->addWidget(clearInactiveDatesButton, 9, 1);
     EstimateToiLabel = new QLabel(this);
     LinesLabel = new QLabel(this);
     DepthLabel = new QLabel(this);
@@ -93,8 +93,8 @@ PlayerAvailabilityWindow::PlayerAvailabilityWindow(RosterScreen& screen, QWidget
     grid->addWidget(ActivateAdditionalPlayersCheck, 12, 1, 1, 2);
     grid->addWidget(UseDailyLinesIfAvailableCheck, 13, 1, 1, 2);
     grid->addWidget(CountsLabel, 14, 1, 1, 3);
-    Command1 = new QPushButton("&Ok", this);
-    grid->addWidget(Command1, 15, 3);
+    okButton = new QPushButton("&Ok", this);
+    grid->addWidget(okButton, 15, 3);
 
     // Usage, subbing and goalie preferences.
     const UsageSetting levels[] = {UsageSetting::OffensiveZone, UsageSetting::Penetrate,
@@ -162,8 +162,8 @@ PlayerAvailabilityWindow::PlayerAvailabilityWindow(RosterScreen& screen, QWidget
             [this](bool on) { AlwaysActiveWhenAvailableCheck_Click(on); });
     connect(OnlyActiveInEmergenciesCheck, &QCheckBox::clicked, this,
             [this](bool on) { OnlyActiveInEmergenciesCheck_Click(on); });
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(okButton, &QPushButton::clicked, this, [this] { onOkClicked(); });
+    connect(clearInactiveDatesButton, &QPushButton::clicked, this, [this] { onClearInactiveDatesClicked(); });
 }
 
 void PlayerAvailabilityWindow::Form_Activate() {
@@ -189,9 +189,9 @@ void PlayerAvailabilityWindow::Form_Activate() {
     UseDailyLinesIfAvailableCheck->setChecked(plan.UseDailyDressed == 1);
     ActivateAdditionalPlayersCheck->setChecked(plan.ComputerGmRosterChanges == 1);
     const bool locked = s_.load.sides.GameInProgress && s_.load.sides.FirstPlayRun;
-    for (QWidget* w : std::initializer_list<QWidget*>{ActiveCheck, AlwaysActiveWhenAvailableCheck,
-                                                      OnlyActiveInEmergenciesCheck, StartMonthList,
-                                                      StartDayList, EndMonthList, EndDayList, Command2})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             ActiveCheck, AlwaysActiveWhenAvailableCheck, OnlyActiveInEmergenciesCheck, StartMonthList,
+             StartDayList, EndMonthList, EndDayList, clearInactiveDatesButton})
         w->setEnabled(!locked);
 }
 
@@ -294,12 +294,12 @@ void PlayerAvailabilityWindow::UsageControl_Click(UsageSetting setting, int valu
         platform::qt::dialogs().message(this, kHighlightPlayer);
 }
 
-void PlayerAvailabilityWindow::Command2_Click() {
+void PlayerAvailabilityWindow::onClearInactiveDatesClicked() {
     if (!ClearInactiveDates(s_)) return platform::qt::dialogs().beep();
     DisplayPlayer();
 }
 
-void PlayerAvailabilityWindow::Command1_Click() {
+void PlayerAvailabilityWindow::onOkClicked() {
     core::GamePlanRecord& plan = s_.load.league.Plans[static_cast<std::size_t>(s_.team())];
     plan.UseDailyDressed = UseDailyLinesIfAvailableCheck->isChecked() ? 1 : 0;
     plan.ComputerGmRosterChanges = ActivateAdditionalPlayersCheck->isChecked() ? 1 : 0;

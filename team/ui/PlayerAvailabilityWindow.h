@@ -28,8 +28,8 @@ public:
     void OnlyActiveInEmergenciesCheck_Click(bool checked);
     void SpanList_Click(AvailabilityField field, int item);
     void InactiveList_Click(int period, int part, int item);
-    void Command2_Click();  // "Clear Inactive Dates"
-    void Command1_Click();  // "&Ok"
+    void onClearInactiveDatesClicked();  // "Clear Inactive Dates"
+    void onOkClicked();                  // "&Ok"
     void UsageControl_Click(UsageSetting setting, int value);
 
     QListWidget* PLAYERList = nullptr;
@@ -49,7 +49,7 @@ public:
     QLabel* PlayerLabel = nullptr;
     QLabel* TeamLabel = nullptr;
     QLabel* CountsLabel = nullptr;
-    QPushButton* Command1 = nullptr;
+    QPushButton* okButton = nullptr;
     std::array<QComboBox*, 4> UsageList{};
     QComboBox* PreferredSideList = nullptr;
     QComboBox* PullWhenFatigueBelowList = nullptr;
@@ -57,7 +57,7 @@ public:
     QComboBox* GoaliePullAfterGoalsAllowedList = nullptr;
     std::vector<std::pair<QCheckBox*, UsageSetting>> UsageChecks;
     QCheckBox* DoubleShiftWhenBehindLateCheck = nullptr;
-    QPushButton* Command2 = nullptr;
+    QPushButton* clearInactiveDatesButton = nullptr;
 
 private:
     void DisplayPlayer();

@@ -17,11 +17,11 @@ PlayerBaseYearDialog::PlayerBaseYearDialog(core::PlayerRecord& player, QWidget* 
     YearList = new QListWidget(this);
     for (int year = kFirstYear; year <= kLastYear; ++year) YearList->addItem(QString::number(year));
     layout->addWidget(YearList, 1);
-    Command1 = new QPushButton("Cancel", this);
-    layout->addWidget(Command1);
+    cancelButton = new QPushButton("Cancel", this);
+    layout->addWidget(cancelButton);
     connect(YearList, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { YearList_DblClick(YearList->row(item)); });
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(cancelButton, &QPushButton::clicked, this, [this] { onCancelClicked(); });
     resize(260, 360);
 }
 
@@ -31,6 +31,6 @@ void PlayerBaseYearDialog::YearList_DblClick(int row) {
     hide();
 }
 
-void PlayerBaseYearDialog::Command1_Click() { hide(); }
+void PlayerBaseYearDialog::onCancelClicked() { hide(); }
 
 }  // namespace team::ui

@@ -20,10 +20,10 @@ public:
     explicit PlayerBaseYearDialog(core::PlayerRecord& player, QWidget* parent = nullptr);
 
     void YearList_DblClick(int row);
-    void Command1_Click();
+    void onCancelClicked();
 
     QListWidget* YearList = nullptr;
-    QPushButton* Command1 = nullptr;
+    QPushButton* cancelButton = nullptr;
 
 private:
     core::PlayerRecord& player_;

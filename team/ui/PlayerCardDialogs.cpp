@@ -31,16 +31,16 @@ PhotoAssignmentDialog::PhotoAssignmentDialog(core::PlayerRecord& player, std::fi
     const std::string name = shownName(player_);
     setWindowTitle(q("Assign Photo For " + name));
     auto* grid = new QGridLayout(this);
-    File1 = new QListWidget(this);
+    photoFileList = new QListWidget(this);
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(folder_, error)) {
         const std::string file = entry.path().filename().string();
         if (entry.is_regular_file() &&
             platform::IsPictureName(
                 file, platform::PictureKinds{platform::PictureKind::Jpeg, platform::PictureKind::Bitmap}))
-            File1->addItem(QString::fromStdString(file));
+            photoFileList->addItem(QString::fromStdString(file));
     }
-    File1->sortItems();
+    photoFileList->sortItems();
     TempImage = new QLabel(this);
     CurrentImage = new QLabel(this);
     for (QLabel* l : {TempImage, CurrentImage}) {
@@ -54,7 +54,7 @@ PhotoAssignmentDialog::PhotoAssignmentDialog(core::PlayerRecord& player, std::fi
     DeleteCommand = new QPushButton(q("Delete Current Photo For " + name), this);
     InternetCommand = new QPushButton(q("Find " + name + " Photos Online"), this);
     ExitCommand = new QPushButton("Exit", this);
-    grid->addWidget(File1, 0, 0, 3, 1);
+    grid->addWidget(photoFileList, 0, 0, 3, 1);
     grid->addWidget(TempImage, 0, 1);
     grid->addWidget(new QLabel("Current Photo", this), 1, 2);
     grid->addWidget(CurrentImage, 0, 2);
@@ -62,8 +62,8 @@ PhotoAssignmentDialog::PhotoAssignmentDialog(core::PlayerRecord& player, std::fi
     grid->addWidget(DeleteCommand, 2, 2);
     grid->addWidget(InternetCommand, 3, 1);
     grid->addWidget(ExitCommand, 3, 2);
-    connect(File1, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { File1_Click(item->text().toStdString()); });
+    connect(photoFileList, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { onPhotoFileClicked(item->text().toStdString()); });
     connect(AssignCommand, &QPushButton::clicked, this, [this] { AssignCommand_Click(); });
     connect(DeleteCommand, &QPushButton::clicked, this, [this] { DeleteCommand_Click(); });
     connect(InternetCommand, &QPushButton::clicked, this, [this] { InternetCommand_Click(); });
@@ -77,7 +77,7 @@ void PhotoAssignmentDialog::InternetCommand_Click() {
         platform::qt::dialogs().message(this, "Unable To Find Find Page!", "Unable To Find Find Page!");
 }
 
-void PhotoAssignmentDialog::File1_Click(const std::string& name) {
+void PhotoAssignmentDialog::onPhotoFileClicked(const std::string& name) {
     choice_ = ChoosePhotoFile(folder_, name);
     QPixmap picture;
     if (choice_.size > 0 && !picture.load(QString::fromStdString((folder_ / name).string())))

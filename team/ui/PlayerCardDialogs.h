@@ -22,7 +22,7 @@ class PhotoAssignmentDialog : public QDialog {
 public:
     PhotoAssignmentDialog(core::PlayerRecord& player, std::filesystem::path photoFolder,
                           QWidget* parent = nullptr);
-    void File1_Click(const std::string& name);
+    void onPhotoFileClicked(const std::string& name);
     void AssignCommand_Click();
     void DeleteCommand_Click();
     // "Find <name> Photos Online": the player's photos searched on the web.
@@ -31,7 +31,7 @@ public:
     // The image search's address, up to where the query begins.
     std::string ImageSearchBase = "https://duckduckgo.com/?iax=images&ia=images&q=";
 
-    QListWidget* File1 = nullptr;
+    QListWidget* photoFileList = nullptr;
     QLabel* TempImage = nullptr;
     QLabel* CurrentImage = nullptr;
     QPushButton* AssignCommand = nullptr;

@@ -170,8 +170,8 @@ PlayerCardWindow::PlayerCardWindow(core::League& league, core::Program& program,
     buildStatsTab();
     auto* logs = new QWidget;
     auto* logLayout = new QVBoxLayout(logs);
-    Command3 = new QPushButton("View/Print Game Logs", logs);
-    logLayout->addWidget(Command3, 0, Qt::AlignLeft);
+    viewPrintGameLogsButton = new QPushButton("View/Print Game Logs", logs);
+    logLayout->addWidget(viewPrintGameLogsButton, 0, Qt::AlignLeft);
     GameLogGrid = new platform::qt::GridView(logs);
     GameLogGrid->setObjectName("GameLogGrid");
     logLayout->addWidget(GameLogGrid, 1);
@@ -188,11 +188,11 @@ PlayerCardWindow::PlayerCardWindow(core::League& league, core::Program& program,
     right->addWidget(PlayerList, 1);
     ViewPrintPlayerReportCommand = new QPushButton("View/Print Player Report", this);
     InternetCommand = new QPushButton("Internet", this);
-    Command1 = new QPushButton("&Ok", this);
-    for (QPushButton* b : {ViewPrintPlayerReportCommand, InternetCommand, Command1}) right->addWidget(b);
+    okButton = new QPushButton("&Ok", this);
+    for (QPushButton* b : {ViewPrintPlayerReportCommand, InternetCommand, okButton}) right->addWidget(b);
 
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    connect(okButton, &QPushButton::clicked, this, [this] { onOkClicked(); });
+    connect(viewPrintGameLogsButton, &QPushButton::clicked, this, [this] { onViewPrintGameLogsClicked(); });
     connect(InternetCommand, &QPushButton::clicked, this, [this] { InternetCommand_Click(); });
     connect(ViewPrintPlayerReportCommand, &QPushButton::clicked, this,
             [this] { ViewPrintPlayerReportCommand_Click(); });
@@ -762,7 +762,7 @@ void PlayerCardWindow::DisplayHistory() {
     showGrid(HistoryGrid, h.grid);
 }
 
-void PlayerCardWindow::Command1_Click() { accept(); }
+void PlayerCardWindow::onOkClicked() { accept(); }
 
 void PlayerCardWindow::EncyclopediaList_Click(int item) {
     if (loading_ || item < 0 || item > 9) return;
@@ -777,7 +777,7 @@ void PlayerCardWindow::HistorySeasons_Click(int item) {
     DisplayPlayer();
 }
 
-void PlayerCardWindow::Command3_Click() {
+void PlayerCardWindow::onViewPrintGameLogsClicked() {
     const std::vector<std::string> lines = GameLogReportLines(GameLogGrid->grid(), playerLabelText_);
     if (lines.empty()) return platform::qt::dialogs().message(this, kNoGamesPlayed, kNoGamesPlayed);
     if (hooks_.ShowReport) hooks_.ShowReport(this, "GAMELOGS", lines);

@@ -73,8 +73,8 @@ public:
     void DisplayPlayer();
 
     // Commands.
-    void Command1_Click();  // "&Ok"
-    void Command3_Click();  // "View/Print Game Logs"
+    void onOkClicked();                 // "&Ok"
+    void onViewPrintGameLogsClicked();  // "View/Print Game Logs"
     void GameLogGrid_Click(int row);
     void HeaderGrid_MouseDown(int col, bool leftButton);
     void PlayerList_Click(int item);
@@ -126,7 +126,7 @@ public:
     QPushButton* InjuryHistoryCommand = nullptr;
     QPushButton* InternetCommand = nullptr;
     QPushButton* ViewPrintPlayerReportCommand = nullptr;
-    QPushButton* Command1 = nullptr;
+    QPushButton* okButton = nullptr;
     QListWidget* PlayerList = nullptr;
     QTabWidget* SSTab1 = nullptr;
     platform::qt::GridView* Statsgrid = nullptr;
@@ -139,7 +139,7 @@ public:
     platform::qt::GridView* OtherGrid = nullptr;
     platform::qt::GridView* OnIceMetricsGrid = nullptr;
     // Game logs.
-    QPushButton* Command3 = nullptr;
+    QPushButton* viewPrintGameLogsButton = nullptr;
     platform::qt::GridView* GameLogGrid = nullptr;
     // Usage.
     QWidget* UsagePage = nullptr;

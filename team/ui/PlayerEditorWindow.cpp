@@ -152,10 +152,10 @@ PlayerEditorWindow::PlayerEditorWindow(core::TeamLoad& load, int salaryRule, QWi
     statTypeLayout->addWidget(Realopt);
     statTypeLayout->addWidget(Computeropt);
     left->addWidget(statType);
-    Command1 = new QPushButton("&Cancel", this);
-    Command2 = new QPushButton("&Save", this);
-    left->addWidget(Command1);
-    left->addWidget(Command2);
+    cancelButton = new QPushButton("&Cancel", this);
+    saveButton = new QPushButton("&Save", this);
+    left->addWidget(cancelButton);
+    left->addWidget(saveButton);
     top->addLayout(left);
 
     // A block of labelled boxes, `columns` pairs to a row.
@@ -226,17 +226,17 @@ PlayerEditorWindow::PlayerEditorWindow(core::TeamLoad& load, int salaryRule, QWi
     NotAvailableForReplayLabel->setStyleSheet("color: white; background-color: red;");
     NotAvailableForReplayLabel->setVisible(false);
     f3->addWidget(NotAvailableForReplayLabel);
-    Frame2 = new QGroupBox("Create Stats Based On Attributes", frame3);
-    auto* f2 = new QGridLayout(Frame2);
-    GameList = new QComboBox(Frame2);
-    ToiList = new QComboBox(Frame2);
+    statsFromAttributesFrame = new QGroupBox("Create Stats Based On Attributes", frame3);
+    auto* f2 = new QGridLayout(statsFromAttributesFrame);
+    GameList = new QComboBox(statsFromAttributesFrame);
+    ToiList = new QComboBox(statsFromAttributesFrame);
     for (int i = 0; i <= 99; ++i) {
         GameList->addItem(QString::number(i));
         ToiList->addItem(QString::number(i));
     }
-    f2->addWidget(new QLabel("Games", Frame2), 0, 0);
+    f2->addWidget(new QLabel("Games", statsFromAttributesFrame), 0, 0);
     f2->addWidget(GameList, 0, 1);
-    f2->addWidget(new QLabel("TOI/G", Frame2), 1, 0);
+    f2->addWidget(new QLabel("TOI/G", statsFromAttributesFrame), 1, 0);
     f2->addWidget(ToiList, 1, 1);
     // Top to bottom: scoring, passing, defence, hitting, penalties, fighting, goalie.
     const std::pair<int, const char*> order[] = {{0, "Scoring"}, {1, "Passing"}, {2, "Defense"},
@@ -244,18 +244,18 @@ PlayerEditorWindow::PlayerEditorWindow(core::TeamLoad& load, int salaryRule, QWi
                                                  {5, "Goalie"}};
     int r = 2;
     for (const auto& [index, caption] : order) {
-        auto* list = new QComboBox(Frame2);
+        auto* list = new QComboBox(statsFromAttributesFrame);
         if (index == 4)
             for (const char* t : kFighting) list->addItem(t);
         else
             for (const char* t : kLevels) list->addItem(t);
         AttributeList[static_cast<std::size_t>(index)] = list;
-        f2->addWidget(new QLabel(caption, Frame2), r, 0);
+        f2->addWidget(new QLabel(caption, statsFromAttributesFrame), r, 0);
         f2->addWidget(list, r++, 1);
     }
-    CreateStatsCommand = new QPushButton("Create Stats", Frame2);
+    CreateStatsCommand = new QPushButton("Create Stats", statsFromAttributesFrame);
     f2->addWidget(CreateStatsCommand, r, 0, 1, 2);
-    f3->addWidget(Frame2);
+    f3->addWidget(statsFromAttributesFrame);
     AdjustRealStatsFrame = new QGroupBox("Real Playing Time Adjustment", frame3);
     auto* adj = new QGridLayout(AdjustRealStatsFrame);
     ProjectionText = new QLineEdit("10", AdjustRealStatsFrame);
@@ -273,7 +273,7 @@ PlayerEditorWindow::PlayerEditorWindow(core::TeamLoad& load, int salaryRule, QWi
     adj->addWidget(note2, 3, 0, 1, 2);
     f3->addWidget(AdjustRealStatsFrame);
     f3->addStretch(1);
-    Frame2->setEnabled(false);
+    statsFromAttributesFrame->setEnabled(false);
     AdjustRealStatsFrame->setEnabled(false);
     top->addWidget(frame3);
 
@@ -282,8 +282,8 @@ PlayerEditorWindow::PlayerEditorWindow(core::TeamLoad& load, int salaryRule, QWi
     connect(Realopt, &QRadioButton::clicked, this, [this] { Realopt_Click(); });
     connect(Computeropt, &QRadioButton::clicked, this, [this] { Computeropt_Click(); });
     connect(AllStatEditingCheck, &QCheckBox::clicked, this, [this](bool c) { AllStatEditingCheck_Click(c); });
-    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(saveButton, &QPushButton::clicked, this, [this] { onSaveClicked(); });
+    connect(cancelButton, &QPushButton::clicked, this, [this] { onCancelClicked(); });
     connect(CreateStatsCommand, &QPushButton::clicked, this, [this] { CreateStatsCommand_Click(); });
     connect(minus, &QPushButton::clicked, this, [this] { ProjectionAdjustmentCommand_Click(0); });
     connect(plus, &QPushButton::clicked, this, [this] { ProjectionAdjustmentCommand_Click(1); });
@@ -388,11 +388,11 @@ void PlayerEditorWindow::Realopt_Click() {
 void PlayerEditorWindow::Computeropt_Click() { Realopt_Click(); }
 
 void PlayerEditorWindow::AllStatEditingCheck_Click(bool checked) {
-    Frame2->setEnabled(checked);
+    statsFromAttributesFrame->setEnabled(checked);
     AdjustRealStatsFrame->setEnabled(checked);
 }
 
-void PlayerEditorWindow::Command2_Click() {
+void PlayerEditorWindow::onSaveClicked() {
     const bool any =
         std::any_of(PositionCheck.begin(), PositionCheck.end(), [](QCheckBox* c) { return c->isChecked(); });
     if (!any) {
@@ -403,7 +403,7 @@ void PlayerEditorWindow::Command2_Click() {
     hide();
 }
 
-void PlayerEditorWindow::Command1_Click() {
+void PlayerEditorWindow::onCancelClicked() {
     if (platform::qt::dialogs().question(this, "Exit without saving?", "Exit without saving?") ==
         platform::qt::Answer::No)
         return;

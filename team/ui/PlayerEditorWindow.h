@@ -39,8 +39,8 @@ public:
     void Realopt_Click();
     void Computeropt_Click();
     void AllStatEditingCheck_Click(bool checked);
-    void Command2_Click();  // Save
-    void Command1_Click();  // Cancel
+    void onSaveClicked();    // Save
+    void onCancelClicked();  // Cancel
     void CreateStatsCommand_Click();
     void ProjectionAdjustmentCommand_Click(int index);
 
@@ -50,12 +50,12 @@ public:
     QListWidget* Playerlist = nullptr;
     QRadioButton* Realopt = nullptr;
     QRadioButton* Computeropt = nullptr;
-    QPushButton* Command2 = nullptr;
-    QPushButton* Command1 = nullptr;
+    QPushButton* saveButton = nullptr;
+    QPushButton* cancelButton = nullptr;
     std::array<QCheckBox*, 5> PositionCheck{};
     QCheckBox* EnforcerCheck = nullptr;
     QCheckBox* AllStatEditingCheck = nullptr;
-    QGroupBox* Frame2 = nullptr;
+    QGroupBox* statsFromAttributesFrame = nullptr;
     QGroupBox* AdjustRealStatsFrame = nullptr;
     QComboBox* GameList = nullptr;
     QComboBox* ToiList = nullptr;

@@ -28,7 +28,7 @@ PlayerImportDialog::PlayerImportDialog(core::TeamLoad& load, QWidget* parent) : 
     setObjectName("HKImportPlayer");
     setModal(true);
     auto* top = new QVBoxLayout(this);
-    Dir1 = new QLineEdit(this);
+    folderText = new QLineEdit(this);
     FolderList = new QListWidget(this);
     TEAMLIST = new QListWidget(this);
     HeadingLabel = new QLabel(kImportPlayerHeading, this);
@@ -44,7 +44,7 @@ PlayerImportDialog::PlayerImportDialog(core::TeamLoad& load, QWidget* parent) : 
     ExitCommand = new QPushButton("Exit", this);
     auto* lists = new QHBoxLayout;
     auto* folders = new QVBoxLayout;
-    folders->addWidget(Dir1);
+    folders->addWidget(folderText);
     folders->addWidget(FolderList);
     lists->addLayout(folders, 1);
     lists->addWidget(TEAMLIST, 1);
@@ -55,10 +55,10 @@ PlayerImportDialog::PlayerImportDialog(core::TeamLoad& load, QWidget* parent) : 
     for (QPushButton* b : {SelectAllCommand, DeselectAllCommand, ImportCommand, ExitCommand})
         buttons->addWidget(b);
     top->addLayout(buttons);
-    connect(Dir1, &QLineEdit::editingFinished, this,
-            [this] { Dir1_Change(fs::path(Dir1->text().toStdString())); });
+    connect(folderText, &QLineEdit::editingFinished, this,
+            [this] { onFolderChanged(fs::path(folderText->text().toStdString())); });
     connect(FolderList, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        Dir1_Change(browsed_.parent_path() / item->text().toStdString());
+        onFolderChanged(browsed_.parent_path() / item->text().toStdString());
     });
     connect(TEAMLIST, &QListWidget::currentRowChanged, this, [this](int row) { TeamList_Click(row); });
     connect(SelectAllCommand, &QPushButton::clicked, this, [this] { SelectAllCommand_Click(); });
@@ -83,12 +83,12 @@ void PlayerImportDialog::Form_Activate() {
     std::sort(names.begin(), names.end());
     for (const auto& n : names) FolderList->addItem(QString::fromStdString(n));
     Imported = 0;
-    Dir1_Change(load_.league.LeagueFolder);
+    onFolderChanged(load_.league.LeagueFolder);
 }
 
-void PlayerImportDialog::Dir1_Change(const fs::path& folder) {
+void PlayerImportDialog::onFolderChanged(const fs::path& folder) {
     browsed_ = folder;
-    Dir1->setText(QString::fromStdString(folder.string()));
+    folderText->setText(QString::fromStdString(folder.string()));
     try {
         Teams = ImportTeamList(folder);
     } catch (const std::exception& e) {

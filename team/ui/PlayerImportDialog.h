@@ -25,14 +25,14 @@ public:
     // Caption, the folder list at the folder holding the league, and its team list.
     void Form_Activate();
     // The browsed folder changed: its teams are listed.
-    void Dir1_Change(const std::filesystem::path& folder);
+    void onFolderChanged(const std::filesystem::path& folder);
     void TeamList_Click(int row);
     void SelectAllCommand_Click();
     void DeselectAllCommand_Click();
     void IMPORTCommand_Click();
     void ExitCommand_Click();
 
-    QLineEdit* Dir1 = nullptr;
+    QLineEdit* folderText = nullptr;
     QListWidget* FolderList = nullptr;
     QListWidget* TEAMLIST = nullptr;
     QLabel* HeadingLabel = nullptr;

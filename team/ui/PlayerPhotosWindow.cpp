@@ -66,9 +66,9 @@ PlayerPhotosWindow::PlayerPhotosWindow(core::TeamLoad& load, std::filesystem::pa
     PLAYERlabel = new QLabel("Player", this);
     PLAYERlabel->setFont(big);
     LOGOImage = new QLabel(this);
-    Label1 = new QLabel("No Photo Available", this);
+    noPhotoLabel = new QLabel("No Photo Available", this);
     AVAILImage = new QLabel(this);
-    for (QLabel* l : {LOGOImage, Label1, AVAILImage}) {
+    for (QLabel* l : {LOGOImage, noPhotoLabel, AVAILImage}) {
         l->setFixedSize(120, 160);
         l->setFrameShape(QFrame::Box);
         l->setScaledContents(true);
@@ -82,7 +82,7 @@ PlayerPhotosWindow::PlayerPhotosWindow(core::TeamLoad& load, std::filesystem::pa
     UniformText->setMaximumWidth(40);
     auto* photoRow = new QHBoxLayout;
     photoRow->addWidget(LOGOImage);
-    photoRow->addWidget(Label1);
+    photoRow->addWidget(noPhotoLabel);
     auto* boxes = new QGridLayout;
     boxes->addWidget(new QLabel("Nickname", this), 0, 0);
     boxes->addWidget(NicknameText, 0, 1);
@@ -133,8 +133,8 @@ PlayerPhotosWindow::PlayerPhotosWindow(core::TeamLoad& load, std::filesystem::pa
     AssignAllCommand = new QPushButton("Assign Photo To All Players", this);
     DELETECOMMAND = new QPushButton("Delete This Photo Assignment", this);
     DELETEALLCommand = new QPushButton("Delete All Assignments For This Team", this);
-    Command1 = new QPushButton("&Ok", this);
-    for (QPushButton* b : {USECommand, AssignAllCommand, DELETECOMMAND, DELETEALLCommand, Command1})
+    okButton = new QPushButton("&Ok", this);
+    for (QPushButton* b : {USECommand, AssignAllCommand, DELETECOMMAND, DELETEALLCommand, okButton})
         buttons->addWidget(b);
     middle->addLayout(buttons);
     right->addLayout(middle, 1);
@@ -179,7 +179,7 @@ PlayerPhotosWindow::PlayerPhotosWindow(core::TeamLoad& load, std::filesystem::pa
     connect(DefaultPhotoCommand, &QPushButton::clicked, this, [this] { DefaultPhotoCommand_Click(); });
     connect(NicknameText, &QLineEdit::textChanged, this, [this] { NicknameText_Change(); });
     connect(UniformText, &QLineEdit::textChanged, this, [this] { UniformText_Change(); });
-    connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
     // Opens at its designed size, or at the screen's size on a smaller screen.
     resize(platform::qt::FitToScreen(sizeHint()));
     platform::qt::UseMainWindowTexture(this);
@@ -287,13 +287,13 @@ void PlayerPhotosWindow::PLAYERlist_Click(int row) {
 }
 
 void PlayerPhotosWindow::DisplayPlayerPhoto() {
-    Label1->setText({});
-    Label1->show();
+    noPhotoLabel->setText({});
+    noPhotoLabel->show();
     LOGOImage->hide();
     LOGOImage->clear();
     if (selected_ < 1) return;
     if (loadInto(LOGOImage, slot(selected_).PhotoName)) {
-        Label1->hide();
+        noPhotoLabel->hide();
         LOGOImage->show();
     }
 }
@@ -327,7 +327,7 @@ void PlayerPhotosWindow::USECommand_Click() {
     core::PlayerRecord& p = slot(selected_);
     p.PhotoName = PhotoFieldText(chosen_);
     LOGOImage->show();
-    if (loadInto(LOGOImage, p.PhotoName)) Label1->hide();
+    if (loadInto(LOGOImage, p.PhotoName)) noPhotoLabel->hide();
 }
 
 void PlayerPhotosWindow::AssignAllCommand_Click() {

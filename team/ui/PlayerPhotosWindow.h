@@ -46,7 +46,7 @@ public:
     QListWidget* PLAYERlist = nullptr;
     QLabel* PLAYERlabel = nullptr;
     QLabel* LOGOImage = nullptr;
-    QLabel* Label1 = nullptr;
+    QLabel* noPhotoLabel = nullptr;
     QLabel* FileNameLabel = nullptr;
     QLineEdit* NicknameText = nullptr;
     QLineEdit* UniformText = nullptr;
@@ -60,7 +60,7 @@ public:
     QPushButton* AssignAllCommand = nullptr;
     QPushButton* DELETECOMMAND = nullptr;
     QPushButton* DELETEALLCommand = nullptr;
-    QPushButton* Command1 = nullptr;
+    QPushButton* okButton = nullptr;
     // "Reset All Player Photos"
     QCheckBox* FirstLastCheck = nullptr;
     QCheckBox* LastFirstCheck = nullptr;

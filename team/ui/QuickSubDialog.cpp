@@ -35,19 +35,19 @@ QuickSubDialog::QuickSubDialog(RosterScreen& screen, QWidget* parent) : QDialog(
     frame->addWidget(new QRadioButton("This Line", ApplySubFrame));
     frame->addWidget(new QRadioButton("This Shift Only", ApplySubFrame));
     OkCommand = new QPushButton("Ok", this);
-    Command1 = new QPushButton("Cancel", this);
+    cancelButton = new QPushButton("Cancel", this);
     for (QWidget* w :
          std::initializer_list<QWidget*>{TeamLabel, SubLabel, PlayerList, PullGoalieCheck, ApplySubFrame})
         layout->addWidget(w);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(OkCommand);
-    buttons->addWidget(Command1);
+    buttons->addWidget(cancelButton);
     layout->addLayout(buttons);
     connect(PlayerList, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { PlayerList_DblClick(PlayerList->row(item)); });
     connect(PullGoalieCheck, &QCheckBox::clicked, this, [this](bool on) { PullGoalieCheck_Click(on); });
     connect(OkCommand, &QPushButton::clicked, this, [this] { OkCommand_Click(); });
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(cancelButton, &QPushButton::clicked, this, [this] { onCancelClicked(); });
 }
 
 void QuickSubDialog::Form_Activate(int position) {
@@ -89,7 +89,7 @@ void QuickSubDialog::OkCommand_Click() {
     closing_ = false;
 }
 
-void QuickSubDialog::Command1_Click() {
+void QuickSubDialog::onCancelClicked() {
     sub_.Cancel();
     closing_ = true;
     QDialog::reject();

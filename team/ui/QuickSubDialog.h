@@ -24,7 +24,7 @@ public:
     void PlayerList_DblClick(int item);
     void PullGoalieCheck_Click(bool checked);
     void OkCommand_Click();
-    void Command1_Click();  // Cancel
+    void onCancelClicked();  // Cancel
 
     QLabel* TeamLabel = nullptr;
     QLabel* SubLabel = nullptr;
@@ -32,7 +32,7 @@ public:
     QCheckBox* PullGoalieCheck = nullptr;
     QWidget* ApplySubFrame = nullptr;
     QPushButton* OkCommand = nullptr;
-    QPushButton* Command1 = nullptr;
+    QPushButton* cancelButton = nullptr;
 
 protected:
     void reject() override;  // the close box and Escape

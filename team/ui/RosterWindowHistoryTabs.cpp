@@ -119,7 +119,11 @@ void RosterWindow::BoxList_DblClick(int row) {
     if (ReportHooks.ShowBoxScore)
         ReportHooks.ShowBoxScore(
             this, platform::TrimTrailingSpaces(played[static_cast<std::size_t>(game) - 1].BoxFile));
+    // Back from the box score (which may have stepped to other games and their teams) the
+    // roster's own club is the current team again, loaded as side 1.
     load_.CurrentTeam = team;
+    load_.CurrentSide = 1;
+    load_.sides.SideTeam[1] = static_cast<std::int16_t>(team);
 }
 
 void RosterWindow::DisplayHistory() {

@@ -309,16 +309,16 @@ TeamEditorWindow::TeamEditorWindow(core::TeamLoad& load, QWidget* parent) : QDia
     sl->addWidget(SkedScroll, 1);
     sl->addWidget(SkedLabel);
 
-    Command1 = new QPushButton("&Ok", this);
-    Command1->setObjectName("Command1");
-    Command2 = new QPushButton("&Cancel", this);
-    Command2->setObjectName("Command2");
+    okButton = new QPushButton("&Ok", this);
+    okButton->setObjectName("Command1");
+    cancelButton = new QPushButton("&Cancel", this);
+    cancelButton->setObjectName("Command2");
     connect(SoundList, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { SoundList_Click(SoundList->row(item)); });
     connect(WavFileList, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { WavFileList_DblClick(WavFileList->row(item)); });
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(okButton, &QPushButton::clicked, this, [this] { onOkClicked(); });
+    connect(cancelButton, &QPushButton::clicked, this, [this] { onCancelClicked(); });
 
     auto* middle = new QVBoxLayout;
     middle->addWidget(names);
@@ -333,8 +333,8 @@ TeamEditorWindow::TeamEditorWindow(core::TeamLoad& load, QWidget* parent) : QDia
     right->addLayout(logoRow);
     auto* okRow = new QHBoxLayout;
     okRow->addStretch();
-    okRow->addWidget(Command1);
-    okRow->addWidget(Command2);
+    okRow->addWidget(okButton);
+    okRow->addWidget(cancelButton);
     right->addLayout(okRow);
     auto* columns = new QHBoxLayout;
     columns->addWidget(TeamList);
@@ -722,12 +722,12 @@ void TeamEditorWindow::DeleteWavCommand_Click() {
     HomeGoalWavFrame->setTitle(QString::fromStdString(HomeGoalFrameCaption(*t)));
 }
 
-void TeamEditorWindow::Command1_Click() {
+void TeamEditorWindow::onOkClicked() {
     SaveTeamEditor(readForm(), load_.league, load_.CurrentTeam);
     accept();
 }
 
-void TeamEditorWindow::Command2_Click() { reject(); }
+void TeamEditorWindow::onCancelClicked() { reject(); }
 
 void TeamEditorWindow::playSound(const std::string& name, bool fullVolume) {
     // Only a bare name of a file inside the sound folder is played.

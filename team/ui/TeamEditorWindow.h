@@ -76,8 +76,8 @@ public:
     void AssignWavCommand_Click();
     void DeleteWavCommand_Click();
     void DisplaySound();
-    void Command1_Click();  // Ok
-    void Command2_Click();  // Cancel
+    void onOkClicked();      // Ok
+    void onCancelClicked();  // Cancel
 
     QListWidget* TeamList = nullptr;
     QLineEdit *CITYText = nullptr, *NICKNAMEText = nullptr, *AlternateNicknameText = nullptr,
@@ -108,8 +108,8 @@ public:
     int SelectedSoundEffect = 0;
     QLabel* SkedLabel = nullptr;
     QScrollBar* SkedScroll = nullptr;
-    QPushButton* Command1 = nullptr;
-    QPushButton* Command2 = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
 
     // The team's number of each line of the team list.
     std::vector<int> TeamOrder;

@@ -126,11 +126,11 @@ void TeamStrategyWindow::buildControls() {
     buttons->addStretch();
     SaveCommand = new QPushButton("Save", this);
     SaveCommand->setDefault(true);
-    Command3 = new QPushButton("Cancel", this);
+    cancelButton = new QPushButton("Cancel", this);
     connect(SaveCommand, &QPushButton::clicked, this, [this] { SaveCommand_Click(); });
-    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    connect(cancelButton, &QPushButton::clicked, this, [this] { onCancelClicked(); });
     buttons->addWidget(SaveCommand);
-    buttons->addWidget(Command3);
+    buttons->addWidget(cancelButton);
     top->addLayout(buttons);
 }
 
@@ -324,9 +324,10 @@ QWidget* TeamStrategyWindow::buildLineStrategyTab() {
         if (!filling_) DisplayCoach();
     });
     left->addWidget(DontUseLineSpecificSettingsCheck);
-    Command1 = new QPushButton("Default Line Specific Strategies For This Team", tab);
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    left->addWidget(Command1);
+    defaultLineStrategiesButton = new QPushButton("Default Line Specific Strategies For This Team", tab);
+    connect(defaultLineStrategiesButton, &QPushButton::clicked, this,
+            [this] { onDefaultLineStrategiesClicked(); });
+    left->addWidget(defaultLineStrategiesButton);
     layout->addLayout(left, 3);
 
     auto* right = new QVBoxLayout;
@@ -434,31 +435,31 @@ QWidget* TeamStrategyWindow::buildDailyTab() {
         cl->addWidget(*l);
     }
     left->addWidget(counts);
-    Frame18 = new QGroupBox("Daily Lineup Preferences", tab);
-    auto* f18 = new QVBoxLayout(Frame18);
-    f18->addWidget(new QLabel("Line Set Preference For Date", Frame18));
-    DailyLinePreferenceList = new QComboBox(Frame18);
+    lineupPreferencesFrame = new QGroupBox("Daily Lineup Preferences", tab);
+    auto* f18 = new QVBoxLayout(lineupPreferencesFrame);
+    f18->addWidget(new QLabel("Line Set Preference For Date", lineupPreferencesFrame));
+    DailyLinePreferenceList = new QComboBox(lineupPreferencesFrame);
     DailyLinePreferenceList->addItem(QString(54, '-'));
     for (int s = 1; s <= 5; ++s) DailyLinePreferenceList->addItem(QStringLiteral("Line Set %1").arg(s));
     connect(DailyLinePreferenceList, qOverload<int>(&QComboBox::activated), this,
             [this](int i) { DailyLinePreferenceList_Click(i); });
     f18->addWidget(DailyLinePreferenceList);
-    UseDailyLinesIfAvailableCheck = new QCheckBox("Use Daily Dressed List", Frame18);
+    UseDailyLinesIfAvailableCheck = new QCheckBox("Use Daily Dressed List", lineupPreferencesFrame);
     connect(UseDailyLinesIfAvailableCheck, &QCheckBox::clicked, this,
             [this](bool on) { UseDailyLinesIfAvailableCheck_Click(on); });
     f18->addWidget(UseDailyLinesIfAvailableCheck);
-    ActivateAdditionalPlayersCheck[0] =
-        new QCheckBox("Allow Computer GM To Make Roster Changes (Subject To League Rules)", Frame18);
+    ActivateAdditionalPlayersCheck[0] = new QCheckBox(
+        "Allow Computer GM To Make Roster Changes (Subject To League Rules)", lineupPreferencesFrame);
     connect(ActivateAdditionalPlayersCheck[0], &QCheckBox::clicked, this,
             [this](bool on) { ActivateAdditionalPlayersCheck_Click(0, on); });
     f18->addWidget(ActivateAdditionalPlayersCheck[0]);
-    f18->addWidget(new QLabel("SCRATCH  listed in line set:", Frame18));
-    ScratchListedInLineSetList = new QListWidget(Frame18);
+    f18->addWidget(new QLabel("SCRATCH  listed in line set:", lineupPreferencesFrame));
+    ScratchListedInLineSetList = new QListWidget(lineupPreferencesFrame);
     f18->addWidget(ScratchListedInLineSetList);
-    f18->addWidget(new QLabel("DRESS not listed in line set:", Frame18));
-    DressNotListedInLineSetList = new QListWidget(Frame18);
+    f18->addWidget(new QLabel("DRESS not listed in line set:", lineupPreferencesFrame));
+    DressNotListedInLineSetList = new QListWidget(lineupPreferencesFrame);
     f18->addWidget(DressNotListedInLineSetList);
-    left->addWidget(Frame18);
+    left->addWidget(lineupPreferencesFrame);
     layout->addLayout(left, 1);
 
     auto* right = new QVBoxLayout;
@@ -476,12 +477,12 @@ QWidget* TeamStrategyWindow::buildDailyTab() {
     connect(Grid, &platform::qt::GridView::cellClicked, this,
             [this](int row, int col) { Grid_Click(row, col); });
     right->addWidget(Grid, 1);
-    Frame17 = new QGroupBox("Daily Lineup Tools - Set Available Players", tab);
-    auto* f17 = new QGridLayout(Frame17);
-    AllActiveDateCommand = new QPushButton("All Active - Date", Frame17);
-    AllInactiveDateCommand = new QPushButton("All Dressed - Date", Frame17);
-    AllActiveSeasonCommand = new QPushButton("All DRESS - Season", Frame17);
-    AllInactiveSeasonCommand = new QPushButton("All SCRATCH - Season", Frame17);
+    lineupToolsFrame = new QGroupBox("Daily Lineup Tools - Set Available Players", tab);
+    auto* f17 = new QGridLayout(lineupToolsFrame);
+    AllActiveDateCommand = new QPushButton("All Active - Date", lineupToolsFrame);
+    AllInactiveDateCommand = new QPushButton("All Dressed - Date", lineupToolsFrame);
+    AllActiveSeasonCommand = new QPushButton("All DRESS - Season", lineupToolsFrame);
+    AllInactiveSeasonCommand = new QPushButton("All SCRATCH - Season", lineupToolsFrame);
     const std::pair<QPushButton*, DailyCommand> commands[] = {
         {AllActiveDateCommand, DailyCommand::AllActiveDate},
         {AllInactiveDateCommand, DailyCommand::AllInactiveDate},
@@ -493,17 +494,17 @@ QWidget* TeamStrategyWindow::buildDailyTab() {
         f17->addWidget(button, at / 2, at % 2);
         ++at;
     }
-    f17->addWidget(new QLabel("Activate Player - Season(When Healthy)", Frame17), 2, 0);
-    ActivatePlayerList = new QComboBox(Frame17);
+    f17->addWidget(new QLabel("Activate Player - Season(When Healthy)", lineupToolsFrame), 2, 0);
+    ActivatePlayerList = new QComboBox(lineupToolsFrame);
     connect(ActivatePlayerList, qOverload<int>(&QComboBox::activated), this,
             [this](int i) { ActivatePlayerList_Click(i); });
     f17->addWidget(ActivatePlayerList, 2, 1);
-    f17->addWidget(new QLabel("Inactivate Player - Season", Frame17), 3, 0);
-    InactivatePlayerList = new QComboBox(Frame17);
+    f17->addWidget(new QLabel("Inactivate Player - Season", lineupToolsFrame), 3, 0);
+    InactivatePlayerList = new QComboBox(lineupToolsFrame);
     connect(InactivatePlayerList, qOverload<int>(&QComboBox::activated), this,
             [this](int i) { InactivatePlayerList_Click(i); });
     f17->addWidget(InactivatePlayerList, 3, 1);
-    right->addWidget(Frame17);
+    right->addWidget(lineupToolsFrame);
     layout->addLayout(right, 2);
     return tab;
 }
@@ -602,7 +603,8 @@ void TeamStrategyWindow::Form_Activate() {
     const bool ruleAllows = load_.league.Rules.LeagueRules.RosterRuleFlag == 1;
     for (QCheckBox* c : ActivateAdditionalPlayersCheck) c->setEnabled(ruleAllows);
     DailyLineupsChanged = false;
-    for (QWidget* w : {static_cast<QWidget*>(MonthView), static_cast<QWidget*>(Grid), Frame17, Frame18})
+    for (QWidget* w : {static_cast<QWidget*>(MonthView), static_cast<QWidget*>(Grid), lineupToolsFrame,
+                       lineupPreferencesFrame})
         w->setEnabled(!inGame);
     NoShadowLabel->setVisible(inGame);
 
@@ -934,7 +936,7 @@ void TeamStrategyWindow::SaveCommand_Click() {
     hideWindow();
 }
 
-void TeamStrategyWindow::Command3_Click() { hideWindow(); }
+void TeamStrategyWindow::onCancelClicked() { hideWindow(); }
 
 void TeamStrategyWindow::hideWindow() {
     hide();
@@ -992,7 +994,7 @@ void TeamStrategyWindow::DefaultAllTeamStrategiesCommand_Click() {
     DisplayCoach();
 }
 
-void TeamStrategyWindow::Command1_Click() {
+void TeamStrategyWindow::onDefaultLineStrategiesClicked() {
     if (!ask(this, "Default Line Specific Strategies?")) return;
     core::DefaultLineStrategy(load_);
     DisplayLineUsageBox();

@@ -61,13 +61,13 @@ public:
     // --- the window's events ---
     void Form_Activate();
     void SaveCommand_Click();
-    void Command3_Click();
+    void onCancelClicked();
     void SSTab1_Click(int tab);
     void ExportGamePlanMENU_Click();
     void ImportGamePlanMENU_Click();
     void GenerateDefaultGamePlanMENU_Click();
     void DefaultAllTeamStrategiesCommand_Click();
-    void Command1_Click();  // "Default Line Specific Strategies For This Team"
+    void onDefaultLineStrategiesClicked();  // "Default Line Specific Strategies For This Team"
     void LineGrid_Click(LineStrategyGrid grid, int row, int col);
     void UsageScroll_Change(UsageGroup group, int index, int value);
     void ShadowOpponentList_Click(int row, int item);
@@ -98,7 +98,7 @@ public:
     QLabel* TeamImage = nullptr;
     QLabel* TeamNameLabel = nullptr;
     QPushButton* SaveCommand = nullptr;
-    QPushButton* Command3 = nullptr;
+    QPushButton* cancelButton = nullptr;
     QMenu* ToolsMenu = nullptr;
     QTabWidget* SSTab1 = nullptr;
     // Strategies
@@ -125,7 +125,7 @@ public:
     // Line Strategy
     platform::qt::GridView *LinesGrid = nullptr, *PPLinesGrid = nullptr, *PKLinesGrid = nullptr;
     QCheckBox* DontUseLineSpecificSettingsCheck = nullptr;
-    QPushButton* Command1 = nullptr;
+    QPushButton* defaultLineStrategiesButton = nullptr;
     QComboBox *StartingFWDLineList = nullptr, *StartingDEFPairList = nullptr;
     QRadioButton *BalancedMatchingOption = nullptr, *DefVsScoringOption = nullptr;
     QRadioButton *RotateLinesOption = nullptr, *FillFromDepthOption = nullptr;
@@ -143,7 +143,7 @@ public:
     QLabel* DailyOpponentLabel = nullptr;
     platform::qt::GridView* Grid = nullptr;
     QComboBox* RosterDisplayList = nullptr;
-    QWidget *Frame17 = nullptr, *Frame18 = nullptr;
+    QWidget *lineupToolsFrame = nullptr, *lineupPreferencesFrame = nullptr;
     QPushButton *AllActiveDateCommand = nullptr, *AllInactiveDateCommand = nullptr;
     QPushButton *AllActiveSeasonCommand = nullptr, *AllInactiveSeasonCommand = nullptr;
     QComboBox *ActivatePlayerList = nullptr, *InactivatePlayerList = nullptr;

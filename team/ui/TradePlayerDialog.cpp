@@ -30,11 +30,11 @@ TradePlayerDialog::TradePlayerDialog(core::TeamLoad& load, int slot, QWidget* pa
     setObjectName("HKTRADEPLAYER");
     setModal(true);
     auto* top = new QVBoxLayout(this);
-    Label1 = new QLabel(this);
+    questionLabel = new QLabel(this);
     TeamList = new QListWidget(this);
     TradeCommand = new QPushButton(this);
     CancelCommand = new QPushButton("&Cancel", this);
-    top->addWidget(Label1);
+    top->addWidget(questionLabel);
     top->addWidget(TeamList);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(TradeCommand);
@@ -51,7 +51,7 @@ void TradePlayerDialog::Form_Activate() {
             .ShortName);
     const QString question = q("Trade " + shortName + " to what team?");
     setWindowTitle(question);
-    Label1->setText(question);
+    questionLabel->setText(question);
     TradeCommand->setText(q("Trade " + shortName));
     std::vector<int> teams;
     for (int t = 1; t <= core::kMaxTeams && static_cast<std::size_t>(t) < load_.league.Teams.size(); ++t)

@@ -23,7 +23,7 @@ public:
     void TradeCommand_Click();
     void CancelCommand_Click();
 
-    QLabel* Label1 = nullptr;
+    QLabel* questionLabel = nullptr;
     QListWidget* TeamList = nullptr;
     QPushButton* TradeCommand = nullptr;
     QPushButton* CancelCommand = nullptr;

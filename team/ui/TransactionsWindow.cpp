@@ -51,72 +51,72 @@ TransactionsWindow::TransactionsWindow(core::League& league, const core::EraTabl
     setObjectName("HkTransactions");
     setWindowTitle("Transactions And Roster Tools");
     auto* outer = new QVBoxLayout(this);
-    Frame1 = new QGroupBox(kSelectPlayer, this);
-    outer->addWidget(Frame1);
-    auto* body = new QHBoxLayout(Frame1);
+    playerFrame = new QGroupBox(kSelectPlayer, this);
+    outer->addWidget(playerFrame);
+    auto* body = new QHBoxLayout(playerFrame);
 
     auto* teams = new QVBoxLayout;
-    teams->addWidget(new QLabel("Team", Frame1));
-    TeamList = new QListWidget(Frame1);
+    teams->addWidget(new QLabel("Team", playerFrame));
+    TeamList = new QListWidget(playerFrame);
     teams->addWidget(TeamList, 1);
     body->addLayout(teams, 1);
 
     auto* players = new QVBoxLayout;
-    RosterLabel = new QLabel(Frame1);
+    RosterLabel = new QLabel(playerFrame);
     RosterLabel->setAutoFillBackground(true);
     players->addWidget(RosterLabel);
     const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    auto* heading = new QLabel(" Players                   Pos        G   TOI", Frame1);
+    auto* heading = new QLabel(" Players                   Pos        G   TOI", playerFrame);
     heading->setFont(fixed);
     players->addWidget(heading);
-    PlayerList = new QListWidget(Frame1);
+    PlayerList = new QListWidget(playerFrame);
     PlayerList->setFont(fixed);
     players->addWidget(PlayerList, 1);
     body->addLayout(players, 2);
 
     auto* right = new QVBoxLayout;
-    PlayerLabel = new QLabel(Frame1);
+    PlayerLabel = new QLabel(playerFrame);
     PlayerLabel->setAutoFillBackground(true);
     right->addWidget(PlayerLabel);
-    Frame2 = new QGroupBox("Roster Availability", Frame1);
-    auto* span = new QGridLayout(Frame2);
-    ActiveCheck = new QCheckBox("Active", Frame2);
+    availabilityFrame = new QGroupBox("Roster Availability", playerFrame);
+    auto* span = new QGridLayout(availabilityFrame);
+    ActiveCheck = new QCheckBox("Active", availabilityFrame);
     span->addWidget(ActiveCheck, 0, 0, 1, 3);
-    StartMonthList = new QComboBox(Frame2);
-    StartDayList = new QComboBox(Frame2);
-    EndMonthList = new QComboBox(Frame2);
-    EndDayList = new QComboBox(Frame2);
-    span->addWidget(new QLabel("Start", Frame2), 1, 0);
+    StartMonthList = new QComboBox(availabilityFrame);
+    StartDayList = new QComboBox(availabilityFrame);
+    EndMonthList = new QComboBox(availabilityFrame);
+    EndDayList = new QComboBox(availabilityFrame);
+    span->addWidget(new QLabel("Start", availabilityFrame), 1, 0);
     span->addWidget(StartMonthList, 1, 1);
     span->addWidget(StartDayList, 1, 2);
-    span->addWidget(new QLabel("End", Frame2), 2, 0);
+    span->addWidget(new QLabel("End", availabilityFrame), 2, 0);
     span->addWidget(EndMonthList, 2, 1);
     span->addWidget(EndDayList, 2, 2);
-    right->addWidget(Frame2);
-    Frame5 = new QGroupBox("Additional Inactive Periods", Frame1);
-    auto* periods = new QGridLayout(Frame5);
+    right->addWidget(availabilityFrame);
+    inactivePeriodsFrame = new QGroupBox("Additional Inactive Periods", playerFrame);
+    auto* periods = new QGridLayout(inactivePeriodsFrame);
     for (int p = 1; p <= 5; ++p) {
         for (int part = 0; part < 4; ++part) {
-            auto* list = new QComboBox(Frame5);
+            auto* list = new QComboBox(inactivePeriodsFrame);
             InactiveLists[static_cast<std::size_t>(p)][static_cast<std::size_t>(part)] = list;
             periods->addWidget(list, p - 1, part < 2 ? part : part + 1);
             connect(list, &QComboBox::currentIndexChanged, this,
                     [this, p, part](int position) { InactivePart_Click(p, part, position); });
         }
-        periods->addWidget(new QLabel("to", Frame5), p - 1, 2);
+        periods->addWidget(new QLabel("to", inactivePeriodsFrame), p - 1, 2);
     }
-    Command1 = new QPushButton("Clear Inactive Dates", Frame5);
-    periods->addWidget(Command1, 5, 0, 1, 5);
-    right->addWidget(Frame5);
+    clearInactiveDatesButton = new QPushButton("Clear Inactive Dates", inactivePeriodsFrame);
+    periods->addWidget(clearInactiveDatesButton, 5, 0, 1, 5);
+    right->addWidget(inactivePeriodsFrame);
 
     auto* commands = new QGridLayout;
-    CreateCommand = new QPushButton("Create New Player", Frame1);
-    ImportPlayerCommand = new QPushButton("Import Player", Frame1);
-    ModifyRatingsCommand = new QPushButton("Modify", Frame1);
-    DeleteCommand = new QPushButton("Delete", Frame1);
-    ReleaseCommand = new QPushButton("Release", Frame1);
-    TradeCommand = new QPushButton("Trade", Frame1);
-    OKCommand = new QPushButton("Exit", Frame1);
+    CreateCommand = new QPushButton("Create New Player", playerFrame);
+    ImportPlayerCommand = new QPushButton("Import Player", playerFrame);
+    ModifyRatingsCommand = new QPushButton("Modify", playerFrame);
+    DeleteCommand = new QPushButton("Delete", playerFrame);
+    ReleaseCommand = new QPushButton("Release", playerFrame);
+    TradeCommand = new QPushButton("Trade", playerFrame);
+    OKCommand = new QPushButton("Exit", playerFrame);
     const std::array<QPushButton*, 7> buttons = {CreateCommand, ImportPlayerCommand, ModifyRatingsCommand,
                                                  DeleteCommand, ReleaseCommand,      TradeCommand,
                                                  OKCommand};
@@ -142,7 +142,7 @@ TransactionsWindow::TransactionsWindow(core::League& league, const core::EraTabl
     connect(StartDayList, &QComboBox::currentIndexChanged, this, [this](int i) { StartDayList_Click(i); });
     connect(EndMonthList, &QComboBox::currentIndexChanged, this, [this](int i) { EndMonthList_Click(i); });
     connect(EndDayList, &QComboBox::currentIndexChanged, this, [this](int i) { EndDayList_Click(i); });
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(clearInactiveDatesButton, &QPushButton::clicked, this, [this] { onClearInactiveDatesClicked(); });
     connect(OKCommand, &QPushButton::clicked, this, [this] { OkCommand_Click(); });
     connect(CreateCommand, &QPushButton::clicked, this, [this] { run(hooks_.Create, "Create New Player"); });
     connect(ImportPlayerCommand, &QPushButton::clicked, this,
@@ -229,8 +229,8 @@ void TransactionsWindow::saveTeam() {
 void TransactionsWindow::TeamList_Click(int row) {
     if (row < 0 || row >= static_cast<int>(TeamListOrder.size())) return;
     DisplayTeam();
-    Frame2->setEnabled(false);
-    Frame5->setEnabled(false);
+    availabilityFrame->setEnabled(false);
+    inactivePeriodsFrame->setEnabled(false);
 }
 
 void TransactionsWindow::DisplayTeam() {
@@ -242,7 +242,7 @@ void TransactionsWindow::DisplayTeam() {
     load_.sides.SideTeam[1] = static_cast<std::int16_t>(load_.CurrentTeam);
     core::LoadTeam(load_);
     DisplayRoster();
-    Frame1->setTitle(kSelectPlayer);
+    playerFrame->setTitle(kSelectPlayer);
     screen_->SelectedSlot = 0;
     const TransactionRoster roster = TransactionRosterOf(load_.sides, 1, load_.CurrentTeam);
     const core::TeamRecord& team = league_.Teams[static_cast<std::size_t>(load_.CurrentTeam)];
@@ -273,16 +273,16 @@ void TransactionsWindow::PlayerList_Click(int row) {
 }
 
 void TransactionsWindow::DisplayPlayer() {
-    Frame1->setTitle(kSelectPlayer);
+    playerFrame->setTitle(kSelectPlayer);
     const int slot = screen_->SelectedSlot;
     if (slot == 0) return;
     const core::PlayerRecord& p = screen_->player(slot);
-    Frame1->setTitle(
+    playerFrame->setTitle(
         q(platform::TrimSpaces(league_.Teams[static_cast<std::size_t>(load_.CurrentTeam)].City)));
     PlayerLabel->setText(q(" " + platform::TrimSpaces(p.FirstName) + " " + platform::TrimSpaces(p.LastName) +
                            " Available Dates "));
-    Frame2->setEnabled(true);
-    Frame5->setEnabled(true);
+    availabilityFrame->setEnabled(true);
+    inactivePeriodsFrame->setEnabled(true);
     setPlayerButtons(true);
     setPosition(StartMonthList, p.ActiveStartMonth - 1);
     setPosition(EndMonthList, p.ActiveEndMonth - 1);
@@ -326,7 +326,7 @@ void TransactionsWindow::InactivePart_Click(int period, int part, int position) 
     if (position >= 0) SetInactivePart(*screen_, period, part, position);
 }
 
-void TransactionsWindow::Command1_Click() {
+void TransactionsWindow::onClearInactiveDatesClicked() {
     if (ClearInactiveDates(*screen_)) DisplayPlayer();
 }
 

@@ -68,7 +68,7 @@ public:
     void EndDayList_Click(int position);
     void InactivePart_Click(int period, int part,
                             int position);  // part 0..3: start month, day, stop month, day
-    void Command1_Click();
+    void onClearInactiveDatesClicked();
     void OkCommand_Click();
 
     std::vector<int> TeamListOrder;
@@ -78,12 +78,12 @@ public:
 
     QListWidget *TeamList = nullptr, *PlayerList = nullptr;
     QLabel *RosterLabel = nullptr, *PlayerLabel = nullptr;
-    QGroupBox *Frame1 = nullptr, *Frame2 = nullptr, *Frame5 = nullptr;
+    QGroupBox *playerFrame = nullptr, *availabilityFrame = nullptr, *inactivePeriodsFrame = nullptr;
     QCheckBox* ActiveCheck = nullptr;
     QComboBox *StartMonthList = nullptr, *StartDayList = nullptr, *EndMonthList = nullptr,
               *EndDayList = nullptr;
     std::array<std::array<QComboBox*, 4>, 6> InactiveLists{};  // [period 1..5][part]
-    QPushButton *Command1 = nullptr, *CreateCommand = nullptr, *ImportPlayerCommand = nullptr,
+    QPushButton *clearInactiveDatesButton = nullptr, *CreateCommand = nullptr, *ImportPlayerCommand = nullptr,
                 *DeleteCommand = nullptr, *ReleaseCommand = nullptr, *TradeCommand = nullptr,
                 *ModifyRatingsCommand = nullptr, *OKCommand = nullptr;
 

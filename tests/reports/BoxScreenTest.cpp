@@ -4,6 +4,7 @@
 
 #include "reports/BoxScreen.h"
 #include "tests/reports/BoxScreenFixture.h"
+#include "tests/reports/GoldenReport.h"
 
 namespace {
 
@@ -30,6 +31,8 @@ TEST(BoxScoreGrid, ColumnsFinalCellsAndTheShootout) {
     // A narrow window puts one more blank before "Final"; a wider one scales the columns.
     const auto narrow = reports::MakeBoxScoreGrid(game(3, 1, 2), teams, 13000, 11000);
     EXPECT_EQ(narrow.header[4], "  Final");
+    EXPECT_EQ(reports::MakeBoxScoreGrid(game(3, 1, 2), teams, 14200, 11000).header[4], "  Final");  // 1.29
+    EXPECT_EQ(reports::MakeBoxScoreGrid(game(3, 1, 2), teams, 14400, 11000).header[4], " Final");   // 1.31
     EXPECT_EQ(narrow.widths[0], 1728);
 
     struct Case {
@@ -130,6 +133,22 @@ TEST(BoxScreenFrame, SectionsPaintTheirPaintersAndTheFooterFollows) {
     // An empty report paints nothing at all.
     d.lines.clear();
     EXPECT_FALSE(reports::DisplayBoxScore2014(d, state, 1, geometry).painted);
+}
+
+// The whole "Complete" section as painted: each label's place, width, alignment and text, so
+// that every painter's left edge, widths and cut columns are held against a stored copy.
+TEST(BoxScreenFrame, CompleteSectionAsPainted) {
+    auto d = goldenData();
+    reports::BoxScreenGeometry geometry;
+    geometry.gridLeft = 4000;  // the score grid centred under the headline
+    reports::BoxScreenState state;
+    state.section = "Complete";
+    const auto paint = reports::DisplayBoxScore2014(d, state, 1, geometry);
+    std::vector<std::string> lines;
+    for (const auto& l : paint.labels)
+        lines.push_back(std::to_string(l.left) + " " + std::to_string(l.top) + " " + std::to_string(l.width) +
+                        " " + std::to_string(static_cast<int>(l.alignment)) + " |" + l.text + "|");
+    reports::test::expectGolden(lines, "box_complete.txt");
 }
 
 }  // namespace

@@ -158,12 +158,18 @@ TEST(ComparisonGrids, PenaltyRowsAndLeagueRate) {
     core::TeamRecord& t = league.Teams[4];
     platform::putI16(t.GameCounters.data(), 1116 - 1114, 30);  // minors
     platform::putI16(t.GameCounters.data(), 1114 - 1114, 4);   // majors
+    platform::putI16(t.GameCounters.data(), 1120 - 1114, 6);   // misconducts
+    platform::putI16(t.GameCounters.data(), 1122 - 1114, 2);   // game misconducts
+    platform::putI16(t.raw.data(), 1172, 12);                  // fights
     t.TeamStatsA[0].LeadIntegers[4] = 84;                      // penalty minutes
     const auto g = reports::BuildPenaltyGrid(league.Teams, reports::SelectTeams(1), 2);
     EXPECT_EQ(rowOf(g, "Dunmore"),
-              (std::vector<std::string>{"Dunmore", "8", "30", "4", "0", "0", "0", "84", "10.50"}));
-    EXPECT_EQ(g.totals[7], "21.0");
-    EXPECT_EQ(g.totals[8], "2.40");  // 84 minutes in 35 games
+              (std::vector<std::string>{"Dunmore", "8", "30", "4", "6", "2", "12", "84", "10.50"}));
+    EXPECT_EQ(rowOf(g, "Corran"),
+              (std::vector<std::string>{"Corran", "9", "0", "0", "0", "0", "0", "0", "0.00"}));
+    // Averages over the four teams; the league's minutes per game.
+    EXPECT_EQ(g.totals,
+              (std::vector<std::string>{"Total", "", "7.5", "1.0", "1.5", ".5", "3.0", "21.0", "2.40"}));
 }
 
 TEST(ComparisonGrids, SelectingADivisionListsItsTwelveSlots) {

@@ -59,4 +59,42 @@ TEST(GameRatings, PlayerDefenseCaptionTrimsTheNames) {
     EXPECT_EQ(reports::PlayerDefenseCaption("Ola    ", "Berg   "), "Ola Berg Defense");
 }
 
+// Each row read at half a step from its own centre, so that moving a centre or changing a step
+// turns a word: levels 3.5 and 6.5, then 4.5 and 5.5, round to "Below Average" and "Above Average".
+TEST(GameRatings, EveryRowByItsOwnCentreAndStep) {
+    struct Row {
+        int row;
+        int input;  // index among the stored inputs, -1 for the units
+        double centre, step;
+    };
+    const Row rows[] = {{1, -1, 25, 2}, {2, 0, 12, 1}, {3, 1, 22, 2}, {4, 2, 18, 1.5},    {5, -1, 18, 2},
+                        {6, 3, 25, 2},  {7, 4, 25, 2}, {8, 5, 18, 2}, {9, 6, 11.25, 1.5}, {10, 7, 22.5, 2}};
+    for (const double steps : {1.5, 0.5}) {
+        reports::GameRatingsInputs in;
+        for (const Row& r : rows) {
+            const double below = r.centre - steps * r.step, above = r.centre + steps * r.step;
+            if (r.row == 1)
+                in.UnitOffense = {below * 10, above * 10};
+            else if (r.row == 5)
+                in.UnitPassing = {below, above};
+            else
+                in.TeamRatingInputs[static_cast<std::size_t>(r.input)] = {below, above};
+        }
+        const platform::Grid g = reports::GameRatingsGrid(in, kWords);
+        for (const Row& r : rows) {
+            EXPECT_EQ(g.text(r.row, 1), "Below Average") << "row " << r.row << " at " << steps << " steps";
+            EXPECT_EQ(g.text(r.row, 2), "Above Average") << "row " << r.row << " at " << steps << " steps";
+        }
+        EXPECT_EQ(g.colWidth(1), 1600);
+        EXPECT_EQ(g.colWidth(2), 1600);
+    }
+    // The two rows of one centre and step read their own inputs.
+    reports::GameRatingsInputs in;
+    in.TeamRatingInputs[3] = {33, 17};  // "Defense-Man"
+    const platform::Grid g = reports::GameRatingsGrid(in, kWords);
+    EXPECT_EQ(g.text(6, 1), "Excellent");
+    EXPECT_EQ(g.text(6, 2), "Very Poor");
+    EXPECT_EQ(g.text(7, 1), "Very Poor");
+}
+
 }  // namespace

@@ -168,6 +168,20 @@ TEST(LeaderBoards, StandInValuesAndFormats) {
              b(p).Assists = 4;
          },
          2, reports::kMiscPointsPerGame, "0.9"},
+        {"points per game under 0.625 of the games",
+         [&](P& p) {
+             b(p).GamesPlayed = 6;
+             b(p).Goals = 5;
+             b(p).Assists = 4;
+         },
+         2, reports::kMiscPointsPerGame, "-999"},
+        {"points per game from 0.625 of the games",
+         [&](P& p) {
+             b(p).GamesPlayed = 7;
+             b(p).Goals = 5;
+             b(p).Assists = 4;
+         },
+         2, reports::kMiscPointsPerGame, "1.3"},
     };
     for (const Case& c : cases) {
         League l;
@@ -259,6 +273,11 @@ TEST(LeaderBoards, MvpFormulas) {
     EXPECT_EQ(reports::GoalieMvpScore(g, 2, 40, 3.0), -999);
     k.GoalsAgainst = 50;
     EXPECT_EQ(reports::GoalieMvpScore(g, 2, 70, 3.0), -999);
+    // 0.315 of the season's games: 12 of 40 are too few, 13 enough.
+    k.GamesPlayed = 12;
+    EXPECT_EQ(reports::GoalieMvpScore(g, 2, 40, 3.0), -999);
+    k.GamesPlayed = 13;
+    EXPECT_NE(reports::GoalieMvpScore(g, 2, 40, 3.0), -999);
 }
 
 TEST(LeaderBoards, FillsOnceAndReportsNoGames) {
@@ -291,6 +310,19 @@ League displayLeague() {
     return l;
 }
 
+// A main list holds the hundred best.
+TEST(LeaderDisplay, MainListStopsAtAHundred) {
+    League l;
+    for (int i = 0; i < 105; ++i) {
+        core::StatBlockRecord& b = l.add(kTeam, ("Skater" + std::to_string(i)).c_str()).stats(2);
+        b.GamesPlayed = 10;
+        b.Goals = static_cast<std::uint8_t>(1 + i % 50);
+    }
+    LeaderBoardData d = l.fill();
+    const auto view = reports::DisplayLeaders(d, l.players, reports::IncludedTeams(2, 0, l.teams), {});
+    EXPECT_EQ(view.grids[1].grid.rows(), 101);
+}
+
 TEST(LeaderDisplay, CategoryGridsAndTheMvpRace) {
     League l = displayLeague();
     LeaderBoardData d = l.fill();
@@ -311,6 +343,7 @@ TEST(LeaderDisplay, CategoryGridsAndTheMvpRace) {
     EXPECT_EQ(view.categoryLeader[8], 25);
     EXPECT_FALSE(view.grids[6].hasRows());  // no goalie
     EXPECT_EQ(view.stripPlayers.size(), 5u);
+    EXPECT_EQ(view.grids[2].visibleRows, 6);
 
     choice.tab = 6;
     const auto mvp = reports::DisplayLeaders(d, l.players, include, choice);

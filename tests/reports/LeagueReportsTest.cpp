@@ -9,11 +9,13 @@
 #include <sstream>
 
 #include "platform/Text.h"
+#include "platform/Text1252.h"
 #include "reports/AwardLists.h"
 #include "reports/LeagueReports.h"
 #include "reports/PowerRankings.h"
 #include "reports/ReportFile.h"
 #include "reports/Standings.h"
+#include "tests/reports/GoldenReport.h"
 #include "tests/reports/LeagueFixture.h"
 #include "tests/support/BuildPaths.h"
 #include "tests/support/TempFolder.h"
@@ -24,24 +26,10 @@ using reports::ReportWriter;
 using reports::test::ReportsLeague;
 using reports::test::ReportsPlayers;
 
-// The lines as "PVN.txt" holds them, against the stored file.
-void expectGolden(const std::vector<std::string>& lines, const std::string& name) {
-    pelvane::test::TempFolder tmp;
-    reports::WriteReportFile(tmp.path(), lines);
-    std::ifstream written(reports::ReportFilePath(tmp.path()), std::ios::binary);
-    std::stringstream text;
-    text << written.rdbuf();
-    const std::string path = std::string(PELVANE_SOURCE_DIR) + "/tests/reports/golden/" + name;
-    if (std::getenv("PELVANE_WRITE_GOLDEN") != nullptr) {
-        std::ofstream(path, std::ios::binary) << text.str();
-        GTEST_SKIP() << "golden report written";
-    }
-    std::ifstream in(path, std::ios::binary);
-    ASSERT_TRUE(in) << "no golden report: run once with PELVANE_WRITE_GOLDEN=1";
-    std::stringstream stored;
-    stored << in.rdbuf();
-    EXPECT_EQ(text.str(), stored.str()) << name;
-}
+// Record text is Windows-1252.
+std::string cp(const std::string& utf8) { return platform::utf8ToCp1252(utf8); }
+
+using reports::test::expectGolden;
 
 std::vector<std::string> division(const core::League& league) {
     ReportWriter out;
@@ -225,6 +213,8 @@ TEST(PowerRankings, ShareAndRounding) {
         {2, 2, 0, 0, 11, 10, 50 + 2.0 / 4 / 2},  // 4 games: share 1.5, 2.5 rounds to 2
         {2, 2, 0, 0, 12, 10, 50 + 4.0 / 4 / 2},  // 3.5 rounds to 4
         {0, 0, 3, 3, 10, 10, 50 + 2.0 / 6 / 2},  // no decisions: share 1.5
+        {4, 0, 0, 0, 10, 10, 50 + 2.0 / 4 / 2},  // 4 games are too few for the won-lost share
+        {5, 0, 0, 0, 10, 10, 50 + 3.0 / 5 / 2},  // from 5 games: 3 x 5/5
         {0, 0, 0, 0, 10, 0, 0},                  // no games: 0 and no record
     };
     for (const Case& c : cases) {
@@ -291,6 +281,80 @@ TEST(Awards, MvpValuesAndGolden) {
     expectGolden(lines, "mvp_standings.txt");
     EXPECT_EQ(lines[0], "    MVP Award Standings");
     EXPECT_EQ(lines[10], " 10 ");
+}
+
+// One goalie at a time on Gorse (22-18: 40 games, a winning share of 0.55 and its factor 1.05),
+// 920 saves on 1000 shots: the share of the team's games he played and his shutout rate decide
+// his bonuses, and half of the games or fewer leaves him his skater value.
+TEST(Awards, MvpGoalieScoreByGamesAndShutouts) {
+    const core::League league = ReportsLeague();
+    struct Case {
+        int games, shutouts, goals, assists;
+        int value;
+    };
+    const Case cases[] = {
+        {36, 5, 0, 0, 57},  // 0.9 of the games: both bonuses; 0.139 shutouts a game: 1.15
+        {35, 4, 0, 0, 53},  // 0.875: both; 0.114: 1.1
+        {31, 0, 0, 0, 39},  // 0.775: only the bonus above three quarters
+        {21, 2, 0, 0, 25},  // 0.525: no bonus; 0.095: 1.05
+        {20, 0, 1, 2, 4},   // exactly half: his skater value, 3.7 x 1.05
+    };
+    for (const Case& c : cases) {
+        core::LeaguePlayers players(1);
+        core::PlayerRecord g =
+            reports::test::goalie(49, cp("Zoë").c_str(), "O'Brien", c.games, 80, 920, c.shutouts);
+        g.stats(2).Goals = static_cast<std::uint8_t>(c.goals);
+        g.stats(2).Assists = static_cast<std::int16_t>(c.assists);
+        players.push_back(g);
+        const auto mvp = reports::ComputeLeagueMvp(players, players, league.Teams);
+        EXPECT_EQ(mvp[1].Value, c.value) << c.games << " games";
+        EXPECT_EQ(mvp[1].Name, cp("Zoë O'Brien G - Gor"));
+    }
+}
+
+// A skater of 30 goals and 40 assists (91) on teams of each winning share, and the position text
+// of his flags.
+TEST(Awards, MvpTeamFactorsAndPositionText) {
+    struct Case {
+        int wins, losses, ties;
+        int value;
+    };
+    const Case cases[] = {
+        {71, 29, 0, 105}, {7, 3, 0, 100}, {6, 4, 0, 96}, {5, 5, 0, 91},
+        {0, 0, 4, 91},    {4, 6, 0, 86},  {3, 7, 0, 82}, {29, 71, 0, 77},
+    };
+    for (const Case& c : cases) {
+        core::League league = ReportsLeague();
+        reports::test::setTeam(league,
+                               {7, cp("<b>Al Nordé & <i>").c_str(), c.wins, c.losses, c.ties, 0, 0, 0});
+        core::LeaguePlayers players(1);
+        players.push_back(reports::test::skater(7, cp("Nørd").c_str(), cp("Åldervoss").c_str(), 30, 40));
+        const auto mvp = reports::ComputeLeagueMvp(players, players, league.Teams);
+        EXPECT_EQ(mvp[1].Value, c.value) << c.wins << "-" << c.losses << "-" << c.ties;
+    }
+    struct Flags {
+        int lw, c, rw, d, g;
+        const char* text;
+    };
+    const Flags flags[] = {{1, 1, 1, 1, 0, "F D"},
+                           {0, 1, 1, 0, 0, "C RW"},
+                           {1, 0, 1, 0, 0, "LW RW"},
+                           {0, 0, 0, 0, 1, "G"},
+                           {1, 1, 1, 0, 0, "F"}};
+    const core::League league = ReportsLeague();
+    for (const Flags& f : flags) {
+        core::PlayerRecord p = reports::test::skater(4, cp("Nørd").c_str(), cp("Åldervoss").c_str(), 1, 1);
+        p.PlaysLeftWing = static_cast<std::uint8_t>(f.lw);
+        p.PlaysCenter = static_cast<std::uint8_t>(f.c);
+        p.PlaysRightWing = static_cast<std::uint8_t>(f.rw);
+        p.PlaysDefense = static_cast<std::uint8_t>(f.d);
+        p.PlaysGoal = static_cast<std::uint8_t>(f.g);
+        p.stats(2).GamesPlayed = 1;  // a goalie short of half the games keeps his skater value
+        core::LeaguePlayers players(1);
+        players.push_back(p);
+        EXPECT_EQ(reports::ComputeLeagueMvp(players, players, league.Teams)[1].Name,
+                  cp("Nørd Åldervoss ") + f.text + " - Dun");
+    }
 }
 
 }  // namespace

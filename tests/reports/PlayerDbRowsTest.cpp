@@ -141,6 +141,35 @@ TEST(PlayerDbRows, TeamChoicesAndStatisticsKinds) {
         << "replay statistics list the merged record, not the earlier team's";
 }
 
+// Who the replayed statistics list, at the bounds of the record's tests, and the name of a
+// player known by his initial.
+TEST(PlayerDbRows, RecordTestsAtTheirBounds) {
+    SmallLeague l;
+    l.add("Year2050", 1, 1, 0).BaseYear = 2050;
+    l.add("Year2051", 1, 1, 0).BaseYear = 2051;
+    l.add("Year1800", 1, 1, 0).BaseYear = 1800;
+    l.add("FreeAgent", 999, 1, 0);
+    l.add("EarlierTeam", 1000, 1, 0);
+    l.add("Initial", 1, 1, 0).ShortName = "Initial A";  // two longer than the last name
+    l.add("Spelled", 1, 1, 0).ShortName = "Spelled A.";
+    reports::PlayerDbSearch s;
+    s.kind = 2;
+    auto names = column(l.grid(s), 1);
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"FreeAgent,Ann", "Initial,A", "Spelled,Ann", "Year1800,Ann",
+                                               "Year2050,Ann"}));
+
+    // Time on ice per game is tested from the first game on.
+    SmallLeague t;
+    PlayerRecord& once = t.add("Once", 1, 1, 0);
+    once.stats(2).GamesPlayed = 1;
+    once.stats(2).IceSeconds = 30 * 60;
+    PlayerRecord& regular = t.add("Regular", 1, 1, 0);
+    regular.stats(2).IceSeconds = 10 * 45 * 60;
+    s.minimum(PlayerDbMinimum::ToiPerGame) = "40";
+    EXPECT_EQ(column(t.grid(s), 1), (std::vector<std::string>{"Regular,Ann"}));
+}
+
 TEST(PlayerDbRows, NameAndYearBoxes) {
     SmallLeague l;
     l.add("Smith", 1, 1, 0).FirstName = "Jo Ann";

@@ -115,6 +115,7 @@ TEST(ReportPage, TypeSizes) {
     EXPECT_EQ(reports::PrintFontPoints({}), 9);
     // Rows never overlap between 8 and 16 points.
     for (int pt = 8; pt <= 16; ++pt) EXPECT_GT(reports::RowHeightTwips(pt), pt * 20);
+    EXPECT_EQ(reports::RowHeightTwips(10), 262);  // 26 twips a point and 2
 }
 
 }  // namespace

@@ -138,6 +138,20 @@ TEST(TeamGameList, UnplayedGamesFollowAndArrowsStepThePlayedOnes) {
     EXPECT_TRUE(reports::StepBoxList(arrows, false).beep);
 }
 
+// The printed list: the club's name and its heading over every line of the list.
+TEST(TeamGameList, GameScoresReportHeadsTheList) {
+    core::TeamRecord t;
+    t.City = "  Harbor City        ";
+    reports::TeamGameList list;
+    list.lines = {"Oct 5   line one", "Oct 6 @ line two"};
+    EXPECT_EQ(reports::GameScoresReport(t, list),
+              (std::vector<std::string>{
+                  "Harbor City Game Scores",
+                  " Date                    Result           Record      SOG     PIM      PP  "
+                  "   PK      TOA       FOW",
+                  "Oct 5   line one", "Oct 6 @ line two"}));
+}
+
 TEST(TeamGameList, EmptyTeamAndRecordLabel) {
     core::TeamRecord t;
     EXPECT_EQ(reports::TeamRecordLabel(t), "Record: 0-0-0-0");

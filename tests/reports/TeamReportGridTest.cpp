@@ -376,7 +376,9 @@ TEST(TeamReportGrid, DiskStatsWidths) {
         {"", reports::kTeamRatingsTab, 1},      {"Fights", reports::kTeamPenaltiesTab, 7},
         {" GP", reports::kTeamStatsTab, 4},     {"      G", reports::kTeamPer60Tab, 6},
         {"  TOI", reports::kTeamGameAveTab, 6}, {"Inj Return", reports::kTeamStatusTab, 15},
-        {"   A", reports::kTeamStatsTab, 4},
+        {"   A", reports::kTeamStatsTab, 4},    {"   SA", reports::kTeamGoaliesTab, 6},
+        {" GAA", reports::kTeamGoaliesTab, 6},  {"Hits", reports::kTeamStatsTab, 5},
+        {"SHIP", reports::kTeamRatingsTab, 5},
     };
     for (const WidthCase& c : cases)
         EXPECT_EQ(reports::TeamDiskColumnWidth(c.header, c.tab), c.width) << "'" << c.header << "'";

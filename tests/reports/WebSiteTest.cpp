@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/Bytes.h"
 #include "reports/WebSite.h"
 #include "tests/support/TempFolder.h"
 
@@ -217,6 +218,52 @@ TEST(WebSite, TeamChartsByFightsWithNamesCutAt11) {
     const std::vector<std::string> expected = {"               GP  W  Fights", "A Long Team    10  5       9",
                                                "Short          10234       2", ""};
     EXPECT_EQ(reports::WebTeamChartsReport(g), expected);
+}
+
+// The page from the league's own comparison grid: the heading without a rule, the titles laid
+// out like a row (W, L, T and OL three wide, Fights eight, the penalty attempt and goal columns
+// left out), the teams that played by their fights, escaped after their names were cut and padded.
+TEST(WebSite, TeamChartsPageFromTheComparisonGrid) {
+    Site s;
+    const std::pair<int, int> fights[] = {{1, 3}, {2, 11}, {13, 7}};
+    for (const auto& [team, count] : fights) {
+        core::TeamRecord& t = s.league.Teams[static_cast<std::size_t>(team)];
+        t.raw.assign(core::TeamRecord::kLength, 0);
+        platform::putI16(t.raw.data(), 1172, static_cast<std::int16_t>(count));
+    }
+    reports::WebSiteChoices charts;
+    charts.TeamCompare = true;
+    ASSERT_TRUE(s.build(charts).finished());
+    const std::vector<std::string> page = {
+        "<htmL>",
+        "<HEAD>",
+        "<TITLE>Test League</TITLE>",
+        "<FONT  COLOR=BLUE>",
+        "<H1>Test League Team Charts</H1>",
+        "</FONT>",
+        "<FONT   FACE=COURIER NEW>",
+        "<BODY>",
+        "<PRE>",
+        "<BASEFONT FACE=COURIER NEW>",
+        "               GP  Pts  W  L  T OL  SoW    G   GA  Ast  SOG   SA  Cha  Opp  FO%   S%  PIM  Sv%   So "
+        "Hits  BkS  TkA   PP  PP%   PK  PK%  Fights",
+        "&lt;b&gt;&amp;            4    2  1  3  0  0    0   20    7    0    0    0    0    0  0.0  0.0    0 "
+        ".000 "
+        "   0    0    0    0    0  0.0    0  0.0      11",
+        "Delta           4    4  2  2  0  0    0  130    7    0    0    0    0    0  0.0  0.0    0 .000    0 "
+        "   0    0    0    0  0.0    0  0.0       7",
+        "Alpha           5    7  3  1  0  1    0   10    7    0    0    0    0    0  0.0  0.0    0 .000    0 "
+        "   0    0    0    0  0.0    0  0.0       3",
+        "",
+        "</PRE>",
+        "</FONT>",
+        "<HR>",
+        "<ADDRESS>",
+        "</ADDRESS>",
+        "</BODY>",
+        "</HEAD>",
+        "</htmL>"};
+    EXPECT_EQ(readLines(s.page("teamcharts.htm")), page);
 }
 
 TEST(WebSite, BoxPagesAreNamedAfterTheirBoxFiles) {

@@ -5,17 +5,21 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "core/records/PlayerFile.h"
 #include "core/records/RecordsBook.h"
 #include "core/records/ScheduleFiles.h"
 #include "core/teamload/TeamLoad.h"
 #include "platform/Bytes.h"
+#include "platform/Paths.h"
 #include "platform/Text.h"
 #include "season/BoxScoreFile.h"
 #include "season/GamePosting.h"
 #include "season/LeadersFile.h"
+#include "season/PostingRun.h"
 #include "season/Top40File.h"
 #include "support/FixtureLeague.h"
 #include "support/TempFolder.h"
@@ -731,6 +735,42 @@ TEST_F(GamePostingTest, ABoxNumberAlreadyUsedIsNeverGivenAgain) {
     ASSERT_TRUE(out.posted) << out.message;
     EXPECT_EQ(out.BoxFileName, "BOX5.BOX");
     EXPECT_EQ(fileBytes(fx.folder / "BOX4.BOX"), "an older game");
+}
+
+// A run of postings keeps the next box number instead of looking for it, and writes each game's
+// schedule entry in place once the run wrote the schedule whole: the box names and the schedule
+// file are those of postings on their own.
+TEST_F(GamePostingTest, ARunOfPostingsGivesTheNamesAndScheduleOfPostingsOnTheirOwn) {
+    std::ofstream(fx.folder / "BOX4.BOX") << "an older game";
+    auto& schedule = league().ScheduleGames;
+    schedule.push_back(schedule.at(1));
+    schedule.push_back(schedule.at(0));
+    for (core::GameRecord& g : schedule) g.Status = "N";
+    const auto keptGame = game;
+    const auto keptSides = std::make_unique<core::GameSides>(sides());
+    std::vector<std::string> names;
+    {
+        season::PostingRun run(league(), nullptr);
+        for (int index : {1, 3, 2}) {
+            game = keptGame;
+            sides() = *keptSides;
+            game.CurrentGameIndex = index;
+            game.AutoplayGame = true;
+            overtimeHomeWin();
+            const auto out = post();
+            ASSERT_TRUE(out.posted) << out.message;
+            names.push_back(out.BoxFileName);
+        }
+        ASSERT_EQ(run.End(), "");
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"BOX5.BOX", "BOX6.BOX", "BOX7.BOX"}));
+    const std::string name = platform::TrimSpaces(league().Rules.ScheduleFileText);
+    const std::string inPlace = fileBytes(platform::findInFolder(fx.folder, name));
+    TempFolder whole;
+    auto copy = schedule;
+    core::SaveSchedule(whole.path(), name, copy, league().CalendarYear, league().Teams.at(1).SeasonYear);
+    EXPECT_EQ(inPlace, fileBytes(platform::findInFolder(whole.path(), name)));
+    EXPECT_EQ(schedule[2].BoxFile.substr(0, 8), "BOX6.BOX");
 }
 
 TEST_F(GamePostingTest, GameIsPostedOnce) {

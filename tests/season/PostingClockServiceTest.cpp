@@ -10,6 +10,7 @@
 #include "core/teamload/TeamLoad.h"
 #include "engine/clock/GameClock.h"
 #include "engine/game/GameContext.h"
+#include "season/BoxScoreFile.h"
 #include "season/LeadersFile.h"
 #include "season/PostingClockService.h"
 #include "support/FixtureLeague.h"
@@ -209,16 +210,30 @@ TEST(PostingClockService, TakesShotsSummaryAndShootoutFromTheEngine) {
 }
 
 // The scoring chances the resolution counted reach the posted game, each team's season chances
-// for and against, and the box score's team and player rows.
+// for and against, the box score's team and player rows, and the stored game's chances by period.
 TEST(PostingClockService, PostsTheGamesScoringChances) {
     FinishedLeagueGame env;
     engine::Game& g = *env.game;
     g.endStage.TeamScoringChances = {0, 9, 14};
     g.endStage.PlayerScoringChances[1][4] = 3;
     g.endStage.PlayerScoringChances[2][5] = 6;
+    g.endStage.ScoringChancesByPeriod[1 * engine::kPeriodSlots + 1] = 2;
+    g.endStage.ScoringChancesByPeriod[1 * engine::kPeriodSlots + 4] = 7;  // the overtime
+    g.endStage.ScoringChancesByPeriod[2 * engine::kPeriodSlots + 2] = 5;
+    g.endStage.ScoringChancesByPeriod[2 * engine::kPeriodSlots + 10] = 1;  // the last period stored
     auto ctx = env.context();
     ctx.clock.EndGame(ctx);
     ASSERT_TRUE(env.posting.LastOutcome().posted) << env.posting.LastOutcome().message;
+    std::string message;
+    const auto stored =
+        season::LoadBoxScoreFile(env.fx.folder, env.posting.LastOutcome().BoxFileName, &message);
+    ASSERT_TRUE(stored) << message;
+    for (std::size_t period = 1; period <= 10; ++period) {
+        const int visitor = period == 1 ? 2 : period == 4 ? 7 : 0;
+        const int home = period == 2 ? 5 : period == 10 ? 1 : 0;
+        EXPECT_EQ(stored->PeriodScoringChances[period][1], visitor) << "period " << period;
+        EXPECT_EQ(stored->PeriodScoringChances[period][2], home) << "period " << period;
+    }
     const auto& f = env.posting.LastGame();
     EXPECT_EQ(f.ScoringChances[1], 9);
     EXPECT_EQ(f.ScoringChances[2], 14);

@@ -33,8 +33,8 @@ TEST_F(EraForm, OpensOnTheYearBeforeTheEditionAndStoresInRangeEdits) {
     EXPECT_EQ(w.windowTitle(), "Yearly Statistical Averages");
     EXPECT_EQ(w.YearList->currentText(), "2024");
     EXPECT_EQ(w.YearLabel->text(), " 2024-2025 Season ");
-    EXPECT_EQ(w.Frame1->title(), " 2024-2025 Season  Average");
-    EXPECT_TRUE(w.Label5->text().startsWith("HkEra file location:"));
+    EXPECT_EQ(w.averagesFrame->title(), " 2024-2025 Season  Average");
+    EXPECT_TRUE(w.folderLabel->text().startsWith("HkEra file location:"));
 
     w.PimText[0]->setText("25");
     EXPECT_DOUBLE_EQ(session->program.Era.forYear(2024).ProPimPerGame, 50);
@@ -54,7 +54,7 @@ TEST_F(EraForm, NoAtOkRestoresTheFileAfterAnImport) {
     const core::EraRecord before = session->program.Era.forYear(2000);
     settings::ui::EraAveragesWindow w(*session);
     platform::qt::ScopedScriptedDialogs dialogs;
-    w.Command1_Click();
+    w.onInputEraDataClicked();
     EXPECT_EQ(session->program.Era.forYear(2000).ProGames, 82);
     EXPECT_EQ(session->program.Era.forYear(1999).ProGames, 0);
     dialogs.answers.push_back(platform::qt::Answer::No);

@@ -51,7 +51,7 @@ TEST_F(RatingsScreen, RangeMessageKeepsTheScreenAndClearedBoxesChangeNothing) {
     EXPECT_EQ(slot(1).OffenseRating, offence);
 
     w.SeasonLengthText->setText("150");  // the end of the range is allowed
-    w.Command3_Click();
+    w.onUnselectAllClicked();
     for (QCheckBox* c : w.Checks) EXPECT_FALSE(c->isChecked());
     std::vector<std::uint8_t> before;
     for (int s = 1; s <= 50; ++s) before.push_back(slot(s).OffenseRating + slot(s).GoalieRating);
@@ -69,7 +69,7 @@ TEST_F(RatingsScreen, GoalieEstimateShowsItsLabels) {
     EXPECT_TRUE(w.AverageTeamGoalieText->text().startsWith("Average Goalie: "));
     EXPECT_TRUE(w.EstSavePercentLabel->text().startsWith("Est. Save%: "));
     EXPECT_TRUE(w.EstSavePercentLabel->text().endsWith("%"));
-    w.Command2_Click();
+    w.onSelectAllClicked();
     w.GenerateData_Click();
     EXPECT_TRUE(w.isHidden());
 }
@@ -89,7 +89,7 @@ TEST_F(RatingsScreen, RosterCommandAsksTwiceBeforeOpening) {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* s = qobject_cast<settings::ui::DefaultRatingsWindow*>(w); s && s->isVisible()) {
                 shown = true;
-                s->Command1_Click();
+                s->onCancelClicked();
             }
     });
     EXPECT_TRUE(settings::ui::AskAndOpenDefaultRatings(ctx->load, tmp.path(), nullptr));

@@ -218,20 +218,20 @@ TEST_F(RulesForm, LogoFilesPreviewAssignAndDelete) {
         std::ofstream(logos / "notes.txt") << "not a picture";
     }
     auto w = open();
-    ASSERT_EQ(w->File1->count(), 2);  // pictures only
-    EXPECT_EQ(w->File1->item(0)->text(), "Crest.jpeg");
-    w->File1->setCurrentRow(1);
-    w->File1_Click(1);
-    EXPECT_TRUE(w->Image1->pixmap().isNull());
-    w->File1->setCurrentRow(0);
-    w->File1_Click(0);  // a .jpeg file is listed and may be assigned, but not previewed
-    EXPECT_TRUE(w->Image1->pixmap().isNull());
+    ASSERT_EQ(w->logoFileList->count(), 2);  // pictures only
+    EXPECT_EQ(w->logoFileList->item(0)->text(), "Crest.jpeg");
+    w->logoFileList->setCurrentRow(1);
+    w->onLogoFileClicked(1);
+    EXPECT_TRUE(w->logoImage->pixmap().isNull());
+    w->logoFileList->setCurrentRow(0);
+    w->onLogoFileClicked(0);  // a .jpeg file is listed and may be assigned, but not previewed
+    EXPECT_TRUE(w->logoImage->pixmap().isNull());
     w->USELOGOCommand_Click();
     EXPECT_EQ(w->staged().LeagueLogoFile, "Crest.jpeg");
     EXPECT_EQ(session->league.Rules.LeagueRules.LeagueLogoFile, "LeagueLogo.jpg");  // staged until Save
     w->SaveSettings();
     EXPECT_EQ(session->league.Rules.LeagueRules.LeagueLogoFile, "Crest.jpeg");
-    w->Command4_Click();
+    w->onDeleteLogoClicked();
     EXPECT_EQ(w->staged().LeagueLogoFile, "");
 }
 

@@ -38,7 +38,7 @@ TEST(DeveloperCommands, CalibrationReportAndToolsWindowOnlyWithTheDeveloperFolde
     {
         shell::ScopedRecordedReportViewer viewer;
         QTimer::singleShot(0, closeTools);
-        run.window.Command1->click();
+        run.window.calibrationReportButton->click();
         run.window.ZorinsToolsCommand->click();
         QApplication::processEvents();
         EXPECT_TRUE(viewer.shown.empty());
@@ -48,7 +48,7 @@ TEST(DeveloperCommands, CalibrationReportAndToolsWindowOnlyWithTheDeveloperFolde
     }
     std::filesystem::create_directories(run.home.paths.DataRoot / "VbVantrel");
     shell::ScopedRecordedReportViewer viewer;
-    run.window.Command1->click();
+    run.window.calibrationReportButton->click();
     ASSERT_EQ(viewer.shown.size(), 1u);
     EXPECT_EQ(viewer.shown[0].kind, "DATABASE");
     ASSERT_GT(viewer.shown[0].lines.size(), 3u);

@@ -37,11 +37,11 @@ TEST(EncyclopediaCommands, BothEntriesOpenTheOneWindowWhoseChoicesReachTheLeague
         if (chooseSlotTwo) {
             w->EncyclopediaList_Click(1);
             w->EncTab->setCurrentIndex(2);
-            w->Command3_Click();
+            w->onViewPrintClicked();
         } else {
             EXPECT_EQ(w->EncTab->currentIndex(), 2);  // kept from the first showing
         }
-        w->Command1->click();
+        w->exitButton->click();
     };
     QTimer::singleShot(0, [&] { inWindow(true); });
     run.window.Commands().RunCaption("Encyclopedia");

@@ -305,9 +305,9 @@ TEST(GameScreenStart, ASavedGameResumesThroughTheWindowsWhereItStoppedAndIsPoste
         for (QWidget* top : QApplication::topLevelWidgets())
             if (auto* choices = qobject_cast<tools::ui::ResumeGameDialog*>(top);
                 choices && choices->isVisible()) {
-                listed =
-                    choices->List1->count() == 1 && choices->List1->item(0)->text().toStdString() == saved[0];
-                choices->List1_DblClick(0);
+                listed = choices->gameList->count() == 1 &&
+                         choices->gameList->item(0)->text().toStdString() == saved[0];
+                choices->onGameDoubleClicked(0);
             }
     });
     shell::RESUMEGAMEMENU(start.context());
@@ -416,7 +416,7 @@ TEST(GameScreenStart, AGameChosenWithPlayOnTheAutoplayBoardIsCoachedOnTheScreenA
         index = board.board().tiles.at(0).scheduleIndex;
         board.GamePlayCommand_Click(0);
         status = s.session.league.ScheduleGames.at(static_cast<std::size_t>(index - 1)).Status;
-        board.Command1_Click();
+        board.onExitClicked();
     });
     shell::SCHEDULEDGAME(dialogs.context());
     ASSERT_GT(index, 0);
@@ -497,7 +497,7 @@ JoinedGame joinAtFirstGoal(SampleSession& s, const std::function<void(GameWindow
         j.entry = s.session.league.ScheduleGames.at(static_cast<std::size_t>(index - 1));
         j.runGoesOn = board.autoplay().TimerMayStart();
         j.shownScore = board.ScoreLabel[1]->text().trimmed() + "-" + board.ScoreLabel[2]->text().trimmed();
-        board.Command1_Click();
+        board.onExitClicked();
     });
     shell::SCHEDULEDGAME(dialogs.context());
     j.scoresAfter = core::LoadScores(s.session.league.LeagueFolder).size();
@@ -595,7 +595,7 @@ TEST(GameScreenStart, APlayoffGameStartedWithPlayIsWatchedOnTheScreenOnlyByChoic
         window.GameCommand_Click(1);
         wins.push_back(league.Playoffs.SeriesHomeWins[1] + league.Playoffs.SeriesVisitorWins[1]);
         watchedAfter.push_back(watched);
-        window.Command1_Click();
+        window.onExitClicked();
     });
     shell::TOURNAMENTGAMEMENU(dialogs.context());
     EXPECT_EQ(wins, (std::vector<int>{1, 2}));

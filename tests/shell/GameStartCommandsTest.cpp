@@ -460,12 +460,12 @@ TEST_F(GameStartTest, TheTeamPickLoadsTwoDifferentTeamsAndOpensTheGameScreen) {
             if (auto* autoplay = qobject_cast<season::ui::AutoplayWindow*>(w);
                 autoplay && autoplay->isVisible()) {
                 autoplayShown = true;
-                autoplay->Command1_Click();
+                autoplay->onExitClicked();
             }
             if (auto* playoffs = qobject_cast<season::ui::PlayoffsWindow*>(w);
                 playoffs && playoffs->isVisible()) {
                 playoffWindowShown = true;
-                playoffs->Command1_Click();
+                playoffs->onExitClicked();
             }
             if (auto* resume = qobject_cast<tools::ui::ResumeGameDialog*>(w); resume && resume->isVisible()) {
                 resumeShown = true;

@@ -65,7 +65,7 @@ TEST(GmCommands, DraftOpensTheEligibilityDialog) {
     MainWindowRun run;
     EXPECT_EQ(opensModal<team::ui::DraftEligibilityDialog>(
                   [&] { run.window.Commands().Run("DraftEligibilityRulesMenu"); },
-                  [](auto& w) { w.Command1_Click(); }),
+                  [](auto& w) { w.onOkClicked(); }),
               1);
 }
 

@@ -73,14 +73,14 @@ TEST_F(LeagueChooserDialogTest, ActivationShowsTheSeasonsFoldersTheActiveLeagueA
     EXPECT_EQ(str(form.PlayerDirLabel2->text()), " " + folderText(alpha.folder) + " ");
     // The folder list moved to the Seasons folder, so the selection shows the folder itself.
     EXPECT_EQ(str(form.PLAYERDIRLABEL->text()), core::DefaultLeagueFolder(paths.DataRoot));
-    ASSERT_EQ(form.Dir1->count(), 3);
-    EXPECT_NE(str(form.Dir1->item(1)->text()).find("Alpha"), std::string::npos);
-    EXPECT_NE(str(form.Dir1->item(2)->text()).find("Beta"), std::string::npos);
+    ASSERT_EQ(form.folderList->count(), 3);
+    EXPECT_NE(str(form.folderList->item(1)->text()).find("Alpha"), std::string::npos);
+    EXPECT_NE(str(form.folderList->item(2)->text()).find("Beta"), std::string::npos);
     ASSERT_EQ(form.RecentList->count(), 19);  // 20 entries less the 3-character one
     EXPECT_EQ(str(form.RecentList->item(0)->text()), folderText(alpha.folder));
     EXPECT_EQ(str(form.RecentList->item(18)->text()), "/leagues/Old 20/");
     EXPECT_TRUE(form.OpeningCheck->isChecked());
-    EXPECT_EQ(str(form.Drive1->currentText()), paths.DataRoot.string());
+    EXPECT_EQ(str(form.dataRootList->currentText()), paths.DataRoot.string());
 }
 
 TEST_F(LeagueChooserDialogTest, SaveRefusesTheSeasonsFolderAndMakesALeagueBelowItActive) {
@@ -101,7 +101,7 @@ TEST_F(LeagueChooserDialogTest, SaveRefusesTheSeasonsFolderAndMakesALeagueBelowI
     }
 
     platform::qt::ScopedScriptedDialogs dialogs;
-    form.Dir1->setCurrentRow(rowOf(form.Dir1, "Beta"));
+    form.folderList->setCurrentRow(rowOf(form.folderList, "Beta"));
     EXPECT_EQ(str(form.PLAYERDIRLABEL->text()), folderText(beta.folder));
     form.SaveCommand_Click();
     EXPECT_TRUE(dialogs.shown.empty());
@@ -175,18 +175,18 @@ TEST_F(LeagueChooserDialogTest, AnotherDataRootIsRememberedAndGetsItsFolderTree)
     pelvane::test::TempFolder other;
     shell::LeagueChooserDialog form(session, state);
     form.Form_Activate();
-    form.Drive1->setEditText(QString::fromStdString(other.path().string()));
-    form.Drive1_Change();
+    form.dataRootList->setEditText(QString::fromStdString(other.path().string()));
+    form.onDataRootChanged();
     EXPECT_EQ(session.program.Folders.DataDrive, other.path());
     EXPECT_TRUE(fs::is_directory(other.path() / "vossfield-data" / "Hockey" / "Seasons"));
     EXPECT_EQ(core::DelimitedReader::fromFile(core::DataDriveFile(paths.ProgramFolder)).next(),
               other.path().string());
     EXPECT_EQ(str(form.PLAYERDIRLABEL->text()), core::DefaultLeagueFolder(other.path()));
-    EXPECT_EQ(form.Dir1->count(), 1);
+    EXPECT_EQ(form.folderList->count(), 1);
 
     // A folder that is not there leaves the data root as it was.
-    form.Drive1->setEditText(QString::fromStdString((home.path() / "no such disk").string()));
-    form.Drive1_Change();
+    form.dataRootList->setEditText(QString::fromStdString((home.path() / "no such disk").string()));
+    form.onDataRootChanged();
     EXPECT_EQ(session.program.Folders.DataDrive, other.path());
     EXPECT_FALSE(fs::exists(home.path() / "no such disk"));
 }
@@ -197,7 +197,7 @@ TEST_F(LeagueChooserDialogTest, CancelAndTheCloseBoxHideTheWindowAndClearTheNews
     form.Form_Activate();
     state.NewsHold = 1;
     session.program.NewsPainted = 1;
-    form.Command1_Click();
+    form.onCancelClicked();
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(state.NewsHold, 0);
     EXPECT_EQ(session.program.NewsPainted, 0);

@@ -70,7 +70,7 @@ TEST(LeagueFolderCommands, AllStarModelAndBlankLeagueCommandsRunFromTheMenus) {
             blank->BlankFolderText->setText("Blank Test");
             blank->CreateDivisionsList->setCurrentIndex(2);
             blank->CreateTeamsPerDivisionList->setCurrentIndex(3);
-            blank->Command2_Click();
+            blank->onCreateLeagueClicked();
         }
     });
     window.Commands().Run("CREATEBLANKLEAGUEMENU");

@@ -59,7 +59,7 @@ TEST(LeagueReportCommands, CompareOpensTheLeagueReportsWindowAndKeepsIt) {
         if (auto* w = qobject_cast<reports::ui::LeagueReportsWindow*>(QApplication::activeModalWidget())) {
             ++shown;
             EXPECT_GT(w->Grid->grid().rows(), 1);
-            w->Command1_Click();
+            w->onCancelClicked();
         }
     };
     QTimer::singleShot(0, closeIt);

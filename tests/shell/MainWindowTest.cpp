@@ -286,11 +286,11 @@ TEST(MainWindow, GrabbedWindowShowsTheCommandBar) {
 TEST(MainWindow, SeasonsLabelLeavesThroughTheOrderlyExit) {
     pelvane::test::ProgramHome home;
     ProgramRun run(home, {Answer::No});
-    EXPECT_EQ(run.window.Label1->text(), "Seasons");
+    EXPECT_EQ(run.window.seasonsLabel->text(), "Seasons");
     int closed = 0;
     run.window.Commands().Set(shell::kCloseNetwork, [&] { ++closed; });
     run.program.state.ReceivedLength = 12;
-    QTest::mouseClick(run.window.Label1, Qt::LeftButton);
+    QTest::mouseClick(run.window.seasonsLabel, Qt::LeftButton);
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(run.program.state.ReceivedLength, 0);
     EXPECT_EQ(home.status(), "\"Closed\"\r\n");
@@ -479,7 +479,7 @@ TEST(About, EditionAndVersionLine) {
     EXPECT_EQ(shell::AboutEditionText(2025, 1, 0, 2), "2025 Edition   0-2-1");
     shell::AboutDialog about(nullptr);
     EXPECT_EQ(about.windowTitle(), "Pelvane Hockey");
-    EXPECT_EQ(about.Command1->text(), "Ok");
+    EXPECT_EQ(about.okButton->text(), "Ok");
     EXPECT_TRUE(about.CurrentFileLabel->text().startsWith("2025 Edition   "));
 }
 
@@ -533,7 +533,7 @@ TEST(MainWindow, TheFirstStartOffersTheSeasonInstallationOnceAndTheMenuOpensItAg
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (auto* form = qobject_cast<tools::ui::SeasonInstallDialog*>(w); form && form->isVisible()) {
                 ++installShown;
-                form->Command2->click();
+                form->cancelButton->click();
             }
         }
     });

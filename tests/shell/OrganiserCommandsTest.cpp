@@ -51,7 +51,7 @@ TEST(OrganiserCommands, RostersOpensTheBoardWhoseTeamsOpenTheirRosterAndCards) {
                 ASSERT_FALSE(board->Board().teamSlots.empty());
                 board->TeamLabel_MouseDown(1, Qt::LeftButton);
             } else {
-                board->Command4_Click();
+                board->onExitClicked();
             }
         }
     };

@@ -71,7 +71,7 @@ TEST(SeasonWindows, ScheduleAndPlayoffWindowsOpenFromTheMainWindowOnTheSampleLea
             playoffs->PairingsCommand_Click();
             firstHome = session.league.Playoffs.SeriesHome[1];
             pelvane::test::SaveWindowPicture(*playoffs, "playoff-window");
-            playoffs->Command1_Click();
+            playoffs->onExitClicked();
         }
     });
     window.Commands().Run("TOURNAMENTGAMEMENU");

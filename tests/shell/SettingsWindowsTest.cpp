@@ -51,9 +51,9 @@ TEST(SettingsWindows, EachOpensFromTheMainWindow) {
     EXPECT_EQ(run.opens<settings::ui::PreferencesWindow>("GAMEPREFERENCES",
                                                          [](auto& f) { f.SaveGameSetupCommand_Click(); }),
               "Pelvane Hockey Preferences");
-    EXPECT_EQ(
-        run.opens<settings::ui::DefaultRatingsWindow>("GENERATEDEFAULT", [](auto& f) { f.Command1_Click(); }),
-        "Generate Default Player Data");
+    EXPECT_EQ(run.opens<settings::ui::DefaultRatingsWindow>("GENERATEDEFAULT",
+                                                            [](auto& f) { f.onCancelClicked(); }),
+              "Generate Default Player Data");
 }
 
 }  // namespace

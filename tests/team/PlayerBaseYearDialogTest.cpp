@@ -30,7 +30,7 @@ TEST(PlayerBaseYearDialog, OffersEveryYearOnceAndStoresTheDoubleClickedOne) {
         EXPECT_FALSE(dialog.isVisible());
     }
     team::ui::PlayerBaseYearDialog dialog(player);
-    dialog.Command1->click();
+    dialog.cancelButton->click();
     EXPECT_EQ(player.BaseYear, 2000);  // "Cancel" changes nothing
 }
 

@@ -183,7 +183,7 @@ TEST_F(PlayerCardWindowTest, UsageIsReadOnlyDuringAGame) {
 TEST_F(PlayerCardWindowTest, CommandRefusals) {
     open(3);
     card->SSTab1->setCurrentIndex(1);  // no stored games in the league folder
-    card->Command3_Click();
+    card->onViewPrintGameLogsClicked();
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text.toStdString(), "No games played!");
     EXPECT_TRUE(reports.empty());
@@ -217,8 +217,8 @@ TEST_F(PlayerCardWindowTest, PhotoAndInjuryWindowsEditTheShownRecord) {
     std::ofstream(tmp.path() / "blank.jpg", std::ios::binary) << std::string(100, 'x');
     slot(3).PhotoName = "old.jpg";
     team::ui::PhotoAssignmentDialog photos(slot(3), tmp.path());
-    ASSERT_EQ(photos.File1->count(), 1);
-    photos.File1_Click("blank.jpg");
+    ASSERT_EQ(photos.photoFileList->count(), 1);
+    photos.onPhotoFileClicked("blank.jpg");
     photos.AssignCommand_Click();
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text.toStdString(), "Can't assign a blank image!");

@@ -107,7 +107,15 @@ TEST_F(RosterWindowReportsTest, GamesTabListsTheTeamsGamesAndOpensAPlayedOnesBox
     ctx->league.ScheduleGames = {unplayed};
     std::vector<std::string> opened;
     auto w = open();
-    w->ReportHooks.ShowBoxScore = [&](QWidget*, const std::string& box) { opened.push_back(box); };
+    // The viewer leaves another club current, as its arena picture and arrows may.
+    w->ReportHooks.ShowBoxScore = [&](QWidget*, const std::string& box) {
+        opened.push_back(box);
+        ctx->load.CurrentTeam = 3;
+        ctx->load.CurrentSide = 2;
+        ctx->sides->SideTeam[1] = 3;
+    };
+    const int rosterTeam = ctx->load.CurrentTeam;
+    ASSERT_NE(rosterTeam, 3);
     w->SSTab1_Click(team::kGamesTab);
     EXPECT_TRUE(w->GamesBox->isVisibleTo(w.get()));
     EXPECT_FALSE(w->RosterGrid->isVisibleTo(w.get()));
@@ -123,6 +131,9 @@ TEST_F(RosterWindowReportsTest, GamesTabListsTheTeamsGamesAndOpensAPlayedOnesBox
     w->BoxList_DblClick(0);
     EXPECT_EQ(opened, std::vector<std::string>{"BOX2.BOX"});
     EXPECT_EQ(w->BoxListSelectedRow, 0);
+    EXPECT_EQ(ctx->load.CurrentTeam, rosterTeam);  // the hand-back to the roster's club
+    EXPECT_EQ(ctx->load.CurrentSide, 1);
+    EXPECT_EQ(ctx->sides->SideTeam[1], rosterTeam);
     // The first rebuild after a box score keeps the list; the next one rebuilds it.
     ctx->league.PlayedGames.push_back(playedGame(1, 3, "BOX3.BOX"));
     w->DisplayBoxList();

@@ -81,7 +81,7 @@ TEST(StrategyOpener, RosterMenusOpenOnTheRostersTeam) {
     whenShown([&](team::ui::TeamStrategyWindow& w) {
         title = w.windowTitle().toStdString();
         tab = w.SSTab1->currentIndex();
-        w.Command3_Click();
+        w.onCancelClicked();
     });
     roster.DailyDressedListsMENU_Click();
     EXPECT_EQ(title, platform::TrimSpaces(p.session.league.Teams[3].City) + " - Strategy");

@@ -97,7 +97,7 @@ TEST_F(TeamStrategyWindowTest, CancelDropsTheControlsButKeepsGridClicks) {
     EXPECT_EQ(w->LinesGrid->grid().text(1, 7), "0");
     const int before = plan().Forecheck;
     w->ForecheckScroll->setValue(before == 7 ? 1 : 7);
-    w->Command3_Click();
+    w->onCancelClicked();
     EXPECT_EQ(plan().Forecheck, before);
     EXPECT_EQ(plan().LineForecheck[0], 1);
 }
@@ -200,7 +200,7 @@ TEST_F(TeamStrategyWindowTest, UsageScrollsWriteAtOnceAndOpeningChangesNothing) 
     EXPECT_EQ(plan().LineUsageShares[1], 25);
     EXPECT_EQ(w->LineUsagePct[2]->text(), "51%");  // 25 of 49
     EXPECT_EQ(w->PairUsagePct[1]->text(), "48%");
-    w->Command3_Click();  // Cancel keeps what the scroll bar wrote
+    w->onCancelClicked();  // Cancel keeps what the scroll bar wrote
     EXPECT_EQ(plan().LineUsageShares[1], 25);
 }
 

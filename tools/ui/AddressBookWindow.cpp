@@ -82,8 +82,8 @@ AddressBookWindow::AddressBookWindow(std::filesystem::path leagueFolder, QWidget
     layout->addWidget(new QLabel("League Name", this));
     LeagueNameText = new QLineEdit(this);
     layout->addWidget(LeagueNameText);
-    Label1 = new QLabel(this);
-    layout->addWidget(Label1);
+    leagueFolderLabel = new QLabel(this);
+    layout->addWidget(leagueFolderLabel);
     auto* buttons = new QHBoxLayout;
     auto* save = new QPushButton("&Save Changes", this);
     auto* cancel = new QPushButton("&Cancel", this);
@@ -101,13 +101,13 @@ AddressBookWindow::AddressBookWindow(std::filesystem::path leagueFolder, QWidget
     connect(AutoReportCheck, &QCheckBox::toggled, this, [this] { AutoReportCheck_LostFocus(); });
     connect(LeagueStatisticianCheck, &QCheckBox::toggled, this,
             [this] { LeagueStatisticianCheck_LostFocus(); });
-    connect(save, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    connect(cancel, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(save, &QPushButton::clicked, this, [this] { onSaveChangesClicked(); });
+    connect(cancel, &QPushButton::clicked, this, [this] { onCancelClicked(); });
     resize(640, 460);
 }
 
 void AddressBookWindow::Form_Activate() {
-    Label1->setText(QString::fromStdString("League Folder: " + leagueFolder_.string()));
+    leagueFolderLabel->setText(QString::fromStdString("League Folder: " + leagueFolder_.string()));
     CurrentMember = 0;
     AddressBook = core::LoadAddressBook(leagueFolder_);
     BuildMemberList();
@@ -206,7 +206,7 @@ void AddressBookWindow::LeagueStatisticianCheck_LostFocus() {
             LeagueStatisticianCheck->isChecked() ? 1 : 0;
 }
 
-void AddressBookWindow::Command2_Click() {
+void AddressBookWindow::onSaveChangesClicked() {
     AddressBook.AddressBookLeagueName =
         trimRight(LeagueNameText->text().toStdString()).substr(0, kLeagueNameWidth);
     try {
@@ -220,7 +220,7 @@ void AddressBookWindow::Command2_Click() {
     done(QDialog::Accepted);
 }
 
-void AddressBookWindow::Command1_Click() {
+void AddressBookWindow::onCancelClicked() {
     hide();
     done(QDialog::Rejected);
 }

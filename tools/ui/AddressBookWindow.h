@@ -35,8 +35,8 @@ public:
     void EmailText_LostFocus();
     void AutoReportCheck_LostFocus();
     void LeagueStatisticianCheck_LostFocus();
-    void Command2_Click();  // Save Changes
-    void Command1_Click();  // Cancel
+    void onSaveChangesClicked();  // Save Changes
+    void onCancelClicked();       // Cancel
 
     const core::AddressBookRecord& book() const { return AddressBook; }
     int CurrentMember = 0;
@@ -49,7 +49,7 @@ public:
     QCheckBox* AutoReportCheck = nullptr;
     QCheckBox* LeagueStatisticianCheck = nullptr;
     QLineEdit* LeagueNameText = nullptr;
-    QLabel* Label1 = nullptr;
+    QLabel* leagueFolderLabel = nullptr;
 
 private:
     std::filesystem::path leagueFolder_;

@@ -29,9 +29,9 @@ BlankLeagueDialog::BlankLeagueDialog(core::Session& session, QWidget* parent)
     setWindowTitle("Create Blank Data Base");
     auto* layout = new QVBoxLayout(this);
 
-    Label1 = new QLabel("New Folder", this);
-    Label1->setObjectName("Label1");
-    layout->addWidget(Label1);
+    newFolderLabel = new QLabel("New Folder", this);
+    newFolderLabel->setObjectName("Label1");
+    layout->addWidget(newFolderLabel);
     layout->addWidget(new QLabel("Enter a new league folder name.", this));
     BlankFolderText = new QLineEdit(this);
     BlankFolderText->setObjectName("BlankFolderText");
@@ -64,15 +64,15 @@ BlankLeagueDialog::BlankLeagueDialog(core::Session& session, QWidget* parent)
     layout->addWidget(NewFolderOptionsFrame);
 
     auto* buttons = new QHBoxLayout;
-    Command2 = new QPushButton("C&reate League", this);
-    Command2->setObjectName("Command2");
-    Command1 = new QPushButton("&Cancel", this);
-    Command1->setObjectName("Command1");
-    buttons->addWidget(Command2);
-    buttons->addWidget(Command1);
+    createLeagueButton = new QPushButton("C&reate League", this);
+    createLeagueButton->setObjectName("Command2");
+    cancelButton = new QPushButton("&Cancel", this);
+    cancelButton->setObjectName("Command1");
+    buttons->addWidget(createLeagueButton);
+    buttons->addWidget(cancelButton);
     layout->addLayout(buttons);
-    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(createLeagueButton, &QPushButton::clicked, this, [this] { onCreateLeagueClicked(); });
+    connect(cancelButton, &QPushButton::clicked, this, [this] { onCancelClicked(); });
 }
 
 void BlankLeagueDialog::showEvent(QShowEvent* event) {
@@ -81,10 +81,10 @@ void BlankLeagueDialog::showEvent(QShowEvent* event) {
 }
 
 void BlankLeagueDialog::Form_Activate() {
-    Label1->setText(text(folders::LeagueFolderText(folders::SeasonsFolder(session_))));
+    newFolderLabel->setText(text(folders::LeagueFolderText(folders::SeasonsFolder(session_))));
 }
 
-void BlankLeagueDialog::Command2_Click() {
+void BlankLeagueDialog::onCreateLeagueClicked() {
     folders::BlankLeagueHooks hooks;
     hooks.Message = [this](const std::string& t, const std::string& title) {
         platform::qt::dialogs().message(this, text(t), text(title));
@@ -106,6 +106,6 @@ void BlankLeagueDialog::Command2_Click() {
     if (outcome_.Created) hide();
 }
 
-void BlankLeagueDialog::Command1_Click() { hide(); }
+void BlankLeagueDialog::onCancelClicked() { hide(); }
 
 }  // namespace tools::ui

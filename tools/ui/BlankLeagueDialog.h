@@ -24,20 +24,20 @@ public:
 
     // Every showing: the seasons folder the new league goes into.
     void Form_Activate();
-    void Command2_Click();  // "C&reate League"
-    void Command1_Click();  // "&Cancel"
+    void onCreateLeagueClicked();  // "C&reate League"
+    void onCancelClicked();        // "&Cancel"
 
     // What the last "C&reate League" did (nothing created until then).
     const tools::folders::BlankLeagueOutcome& outcome() const { return outcome_; }
 
     QLineEdit* BlankFolderText = nullptr;
-    QLabel* Label1 = nullptr;
+    QLabel* newFolderLabel = nullptr;
     QComboBox* TeamYearList = nullptr;
     QGroupBox* NewFolderOptionsFrame = nullptr;
     QComboBox* CreateDivisionsList = nullptr;
     QComboBox* CreateTeamsPerDivisionList = nullptr;
-    QPushButton* Command2 = nullptr;
-    QPushButton* Command1 = nullptr;
+    QPushButton* createLeagueButton = nullptr;
+    QPushButton* cancelButton = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;

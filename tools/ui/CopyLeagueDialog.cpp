@@ -27,35 +27,35 @@ CopyLeagueDialog::CopyLeagueDialog(core::Session& session, QWidget* parent)
     auto* grid = new QGridLayout(this);
     grid->addWidget(new QLabel("Copy current data base.", this), 0, 0, 1, 2);
     grid->addWidget(new QLabel("Current Folder:", this), 1, 0);
-    Label1 = new QLabel(this);
-    Label1->setAutoFillBackground(true);
-    Label1->setStyleSheet("color: white; background-color: rgb(0, 0, 128); padding: 2px;");
-    grid->addWidget(Label1, 1, 1);
+    leagueFolderLabel = new QLabel(this);
+    leagueFolderLabel->setAutoFillBackground(true);
+    leagueFolderLabel->setStyleSheet("color: white; background-color: rgb(0, 0, 128); padding: 2px;");
+    grid->addWidget(leagueFolderLabel, 1, 1);
     grid->addWidget(new QLabel("Copy To:", this), 2, 0);
-    Text1 = new QLineEdit(this);
-    Text1->setMinimumWidth(420);
-    grid->addWidget(Text1, 2, 1);
-    Command2 = new QPushButton("Copy &Data Base", this);
-    Command1 = new QPushButton("&Cancel", this);
-    grid->addWidget(Command2, 3, 0);
-    grid->addWidget(Command1, 3, 1, Qt::AlignRight);
-    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    connect(Command1, &QPushButton::clicked, this, &QDialog::reject);
+    targetFolderText = new QLineEdit(this);
+    targetFolderText->setMinimumWidth(420);
+    grid->addWidget(targetFolderText, 2, 1);
+    copyButton = new QPushButton("Copy &Data Base", this);
+    cancelButton = new QPushButton("&Cancel", this);
+    grid->addWidget(copyButton, 3, 0);
+    grid->addWidget(cancelButton, 3, 1, Qt::AlignRight);
+    connect(copyButton, &QPushButton::clicked, this, [this] { onCopyClicked(); });
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     Form_Activate();
 }
 
 void CopyLeagueDialog::Form_Activate() {
     const std::string league = session_.program.Folders.LeagueFolder;
-    Label1->setText(qs(platform::TrimTrailingSpaces(league)));
+    leagueFolderLabel->setText(qs(platform::TrimTrailingSpaces(league)));
     // The copy goes into the seasons folder under the league's name with "Backup" added; for a
     // league in the seasons folder that is the folder beside it.
     const fs::path seasons = SeasonsFolder(session_.program.Folders);
     const std::string name = fs::path(LeagueFolderText(league)).parent_path().filename().string();
-    Text1->setText(qs(ProposedCopyTarget(LeagueFolderText(seasons / name))));
+    targetFolderText->setText(qs(ProposedCopyTarget(LeagueFolderText(seasons / name))));
 }
 
-bool CopyLeagueDialog::Command2_Click() {
-    std::string target = platform::TrimTrailingSpaces(ss(Text1->text()));
+bool CopyLeagueDialog::onCopyClicked() {
+    std::string target = platform::TrimTrailingSpaces(ss(targetFolderText->text()));
     const fs::path seasons = SeasonsFolder(session_.program.Folders);
 
     // Typed as a folder ("…/"), or naming a file: a folder that is there is not copied into.
@@ -67,7 +67,7 @@ bool CopyLeagueDialog::Command2_Click() {
         return false;
     }
     if (target.empty() || target.back() != '/') target += '/';
-    Text1->setText(qs(target));
+    targetFolderText->setText(qs(target));
 
     const fs::path targetFolder = fs::path(target).parent_path();
     const std::string source = LeagueFolderText(session_.program.Folders.LeagueFolder);

@@ -20,12 +20,12 @@ public:
     // Fills the current folder and proposes "<league>Backup/" as the target (every showing).
     void Form_Activate();
     // "Copy &Data Base": true when the copy was made and became the active league.
-    bool Command2_Click();
+    bool onCopyClicked();
 
-    QLabel* Label1 = nullptr;  // the active league folder
-    QLineEdit* Text1 = nullptr;
-    QPushButton* Command2 = nullptr;
-    QPushButton* Command1 = nullptr;
+    QLabel* leagueFolderLabel = nullptr;  // the active league folder
+    QLineEdit* targetFolderText = nullptr;
+    QPushButton* copyButton = nullptr;
+    QPushButton* cancelButton = nullptr;
 
 private:
     core::Session& session_;

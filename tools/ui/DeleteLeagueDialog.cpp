@@ -24,8 +24,8 @@ DeleteLeagueDialog::DeleteLeagueDialog(core::Session& session, QWidget* parent)
     setObjectName("HkDeleteLeagueFolders");
     setWindowTitle("Delete League Folder");
     auto* layout = new QVBoxLayout(this);
-    Dir1 = new platform::qt::FolderPicker(this);
-    layout->addWidget(Dir1);
+    folderPicker = new platform::qt::FolderPicker(this);
+    layout->addWidget(folderPicker);
     auto* row = new QHBoxLayout;
     DeleteCommand = new QPushButton("Delete Highlighted Folder", this);
     ExitCommand = new QPushButton("Exit", this);
@@ -38,10 +38,10 @@ DeleteLeagueDialog::DeleteLeagueDialog(core::Session& session, QWidget* parent)
     Form_Activate();
 }
 
-void DeleteLeagueDialog::Form_Activate() { Dir1->setFolder(SeasonsFolder(session_.program.Folders)); }
+void DeleteLeagueDialog::Form_Activate() { folderPicker->setFolder(SeasonsFolder(session_.program.Folders)); }
 
 bool DeleteLeagueDialog::DeleteCommand_Click() {
-    const fs::path folder = Dir1->folder();
+    const fs::path folder = folderPicker->folder();
     const fs::path seasons = SeasonsFolder(session_.program.Folders);
     switch (CheckLeagueFolderDelete(folder, seasons, session_.program.Folders.LeagueFolder)) {
         case DeleteRefusal::NotASeasonFolder:
@@ -69,7 +69,7 @@ bool DeleteLeagueDialog::DeleteCommand_Click() {
         dialogs().message(this, qs(LeftBehindText(folder, outcome)), "Delete Season Folder?", Icon::Warning);
         return false;
     }
-    Dir1->setFolder(seasons);
+    folderPicker->setFolder(seasons);
     return true;
 }
 

@@ -24,7 +24,7 @@ public:
     // "Delete Highlighted Folder" on the list's current folder: true when it was removed.
     bool DeleteCommand_Click();
 
-    platform::qt::FolderPicker* Dir1 = nullptr;
+    platform::qt::FolderPicker* folderPicker = nullptr;
     QPushButton* DeleteCommand = nullptr;
     QPushButton* ExitCommand = nullptr;
 

@@ -117,7 +117,8 @@ DeveloperToolsWindow::DeveloperToolsWindow(core::Session& session, ToolFormHooks
         addButton(frame, "ImportTransactionsCommand", "Import Transactions", playerTool(ImportTransactions));
     c = "Tarrow Import Positions and Depth";
     TarrowPostionsCommand = addButton(frame, "TarrowPostionsCommand", c, teamTool(ImportPositionsAndDepth));
-    Command1 = addButton(frame, "Command1", "Import Missed Shots", playerTool(ImportMissedShots));
+    importMissedShotsButton =
+        addButton(frame, "Command1", "Import Missed Shots", playerTool(ImportMissedShots));
     c = "*** Import TEAM  OPP SOG Stats ***   UPDATE League ERA Data";
     ImprtTeamSOGStatsCommand =
         addButton(frame, "ImprtTeamSOGStatsCommand", c, teamTool(ImportTeamRecordsAndShots));
@@ -147,8 +148,9 @@ DeveloperToolsWindow::DeveloperToolsWindow(core::Session& session, ToolFormHooks
         addButton(frame, "ImportSpecialStatsCommand",
                   "Import Special Stats (Hits, BkS, MsS, etc)      'HK----HockeySkatersAdvanced.csv'",
                   playerTool(ImportAdvancedStats));
-    Command3 = addButton(frame, "Command3", "Import Sweater Numbers  Stats HK____SweaterNumbers",
-                         playerTool(ImportSweaterNumbers));
+    importSweaterNumbersButton =
+        addButton(frame, "Command3", "Import Sweater Numbers  Stats HK____SweaterNumbers",
+                  playerTool(ImportSweaterNumbers));
     HockeyReferenceCommand = addButton(
         frame, "HockeyReferenceCommand",
         "Import Seasons 'HK____Skaters' and  'HK____Goalies' IMPORTANT NOTES! Edit European Characters",

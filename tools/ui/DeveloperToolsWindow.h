@@ -54,7 +54,7 @@ public:
     QPushButton* LookForCentersOnlyWithFewFaceoffsCommand = nullptr;
     QPushButton* ImportTransactionsCommand = nullptr;
     QPushButton* TarrowPostionsCommand = nullptr;
-    QPushButton* Command1 = nullptr;
+    QPushButton* importMissedShotsButton = nullptr;
     QPushButton* ImprtTeamSOGStatsCommand = nullptr;
     QPushButton* GenerateDefaultRatingsUsingHKRatingsCommand = nullptr;
     QPushButton* CorrectSkaterAndGoalieTOICommand = nullptr;
@@ -64,7 +64,7 @@ public:
     QPushButton* ImportPenaltyStatsCommand = nullptr;
     QPushButton* ImportFightStatsCommand = nullptr;
     QPushButton* ImportSpecialStatsCommand = nullptr;
-    QPushButton* Command3 = nullptr;
+    QPushButton* importSweaterNumbersButton = nullptr;
     QPushButton* HockeyReferenceCommand = nullptr;
     // Tab 1, "Misc CSV Tools".
     QPushButton* ImportLinesCommand = nullptr;

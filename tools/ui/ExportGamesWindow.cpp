@@ -78,12 +78,16 @@ ExportGamesWindow::ExportGamesWindow(core::League& league, core::SetupRecord& se
     right->addWidget(MyNameText);
     auto* frame = new QGroupBox("Export Folder:", this);
     auto* frameLayout = new QVBoxLayout(frame);
-    Dir1 = new platform::qt::FolderPicker(frame);
-    frameLayout->addWidget(Dir1);
-    Dir1->addButton("Export To Vossfield-data\\Hockey", [this] { Dir1->setFolder(places_.DataTree); });
-    Dir1->addButton("Export To Downloads Folder", [this] { Dir1->lookInDownloads(places_.DataTree); });
-    Dir1->addButton("Export To League Folder", [this] { Dir1->setFolder(places_.LeagueFolder); });
-    Dir1->addButton("Export To Game Folder", [this] { Dir1->setFolder(places_.ProgramFolder); });
+    folderPicker = new platform::qt::FolderPicker(frame);
+    frameLayout->addWidget(folderPicker);
+    folderPicker->addButton("Export To Vossfield-data\\Hockey",
+                            [this] { folderPicker->setFolder(places_.DataTree); });
+    folderPicker->addButton("Export To Downloads Folder",
+                            [this] { folderPicker->lookInDownloads(places_.DataTree); });
+    folderPicker->addButton("Export To League Folder",
+                            [this] { folderPicker->setFolder(places_.LeagueFolder); });
+    folderPicker->addButton("Export To Game Folder",
+                            [this] { folderPicker->setFolder(places_.ProgramFolder); });
     right->addWidget(frame, 1);
     auto* buttons = new QHBoxLayout;
     auto* begin = new QPushButton("&Begin Export", this);
@@ -94,9 +98,9 @@ ExportGamesWindow::ExportGamesWindow(core::League& league, core::SetupRecord& se
     layout->addLayout(left, 3);
     layout->addLayout(right, 2);
 
-    connect(all, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(none, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    connect(begin, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    connect(all, &QPushButton::clicked, this, [this] { onSelectAllClicked(); });
+    connect(none, &QPushButton::clicked, this, [this] { onSelectNoneClicked(); });
+    connect(begin, &QPushButton::clicked, this, [this] { onBeginExportClicked(); });
     connect(cancel, &QPushButton::clicked, this, [this] {
         hide();
         done(QDialog::Rejected);
@@ -107,7 +111,7 @@ ExportGamesWindow::ExportGamesWindow(core::League& league, core::SetupRecord& se
 }
 
 bool ExportGamesWindow::Form_Activate() {
-    Dir1->setFolder(places_.LeagueFolder);
+    folderPicker->setFolder(places_.LeagueFolder);
     league_.PlayedGames = core::LoadScores(league_.LeagueFolder);
     MyNameText->setText(QString::fromStdString(trim(league_.Rules.LeagueRules.UserName)));
     const std::string today = hooks_.Today ? hooks_.Today() : std::string();
@@ -172,11 +176,11 @@ void ExportGamesWindow::GameGrid_Click(int row, int column) {
     setMark(row, !marked(row));
 }
 
-void ExportGamesWindow::Command1_Click() {
+void ExportGamesWindow::onSelectAllClicked() {
     for (std::size_t r = 1; r < ExportMarks.size(); ++r) setMark(static_cast<int>(r), true);
 }
 
-void ExportGamesWindow::Command2_Click() {
+void ExportGamesWindow::onSelectNoneClicked() {
     for (std::size_t r = 1; r < ExportMarks.size(); ++r) setMark(static_cast<int>(r), false);
 }
 
@@ -189,7 +193,7 @@ void ExportGamesWindow::MyNameText_Change() {
     }
 }
 
-void ExportGamesWindow::Command3_Click() {
+void ExportGamesWindow::onBeginExportClicked() {
     const std::string typed = ExportText->text().toStdString();
     const auto name = exchange::ExportFileNameOf(typed);
     auto& d = platform::qt::dialogs();
@@ -200,7 +204,7 @@ void ExportGamesWindow::Command3_Click() {
     std::vector<int> records;
     for (std::size_t r = 1; r < ExportMarks.size(); ++r)
         if (ExportMarks[r]) records.push_back(rows_[r - 1].ScoresRecord);
-    const auto file = Dir1->folder() / *name;
+    const auto file = folderPicker->folder() / *name;
     try {
         LastExport = exchange::ExportGames(league_.LeagueFolder, league_.PlayedGames, records, file);
         LastExport.file = file;

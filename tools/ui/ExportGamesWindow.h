@@ -33,9 +33,9 @@ public:
     bool Form_Activate();
     void DisplayGames();
     void GameGrid_Click(int row, int column);
-    void Command1_Click();  // Select All
-    void Command2_Click();  // Select None
-    void Command3_Click();  // Begin Export
+    void onSelectAllClicked();    // Select All
+    void onSelectNoneClicked();   // Select None
+    void onBeginExportClicked();  // Begin Export
     void MyNameText_Change();
 
     // Rows of the grid (below its header), newest game first.
@@ -45,7 +45,7 @@ public:
     QTableWidget* GameGrid = nullptr;
     QLineEdit* ExportText = nullptr;
     QLineEdit* MyNameText = nullptr;
-    platform::qt::FolderPicker* Dir1 = nullptr;
+    platform::qt::FolderPicker* folderPicker = nullptr;
     exchange::ExportOutcome LastExport;
 
 private:

@@ -31,11 +31,14 @@ ImportGamesWindow::ImportGamesWindow(exchange::ImportContext& ctx, platform::qt:
     auto* right = new QVBoxLayout;
     auto* frame = new QGroupBox("Import Folder:", this);
     auto* frameLayout = new QVBoxLayout(frame);
-    Dir1 = new platform::qt::FolderPicker(frame);
-    frameLayout->addWidget(Dir1);
-    Dir1->addButton("Look In Downloads Folder", [this] { Dir1->lookInDownloads(places_.DataTree); });
-    Dir1->addButton("Look In League Folder", [this] { Dir1->setFolder(places_.LeagueFolder); });
-    Dir1->addButton("Look In Game Folder", [this] { Dir1->setFolder(places_.ProgramFolder); });
+    folderPicker = new platform::qt::FolderPicker(frame);
+    frameLayout->addWidget(folderPicker);
+    folderPicker->addButton("Look In Downloads Folder",
+                            [this] { folderPicker->lookInDownloads(places_.DataTree); });
+    folderPicker->addButton("Look In League Folder",
+                            [this] { folderPicker->setFolder(places_.LeagueFolder); });
+    folderPicker->addButton("Look In Game Folder",
+                            [this] { folderPicker->setFolder(places_.ProgramFolder); });
     right->addWidget(frame, 1);
     auto* buttons = new QHBoxLayout;
     auto* begin = new QPushButton("&Begin Import", this);
@@ -44,14 +47,14 @@ ImportGamesWindow::ImportGamesWindow(exchange::ImportContext& ctx, platform::qt:
     buttons->addWidget(cancel);
     right->addLayout(buttons);
     layout->addLayout(right, 2);
-    connect(begin, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(begin, &QPushButton::clicked, this, [this] { onBeginImportClicked(); });
     connect(cancel, &QPushButton::clicked, this, [this] {
         hide();
         done(QDialog::Rejected);
     });
     connect(ImportGrid, &QTableWidget::cellClicked, this,
             [this](int r, int c) { ImportGrid_Click(r + 1, c); });
-    connect(Dir1, &platform::qt::FolderPicker::folderChanged, this, [this] {
+    connect(folderPicker, &platform::qt::FolderPicker::folderChanged, this, [this] {
         ImportMarks.assign(1, false);
         DisplayImportGrid();
     });
@@ -60,15 +63,15 @@ ImportGamesWindow::ImportGamesWindow(exchange::ImportContext& ctx, platform::qt:
 
 void ImportGamesWindow::Form_Activate() {
     ImportMarks.assign(1, false);
-    if (!Dir1->setFolder(places_.LeagueFolder)) DisplayImportGrid();
+    if (!folderPicker->setFolder(places_.LeagueFolder)) DisplayImportGrid();
 }
 
 void ImportGamesWindow::DisplayImportGrid() {
     files_.clear();
-    for (const std::string& name : platform::folderEntryNames(Dir1->folder())) {
+    for (const std::string& name : platform::folderEntryNames(folderPicker->folder())) {
         std::error_code ec;
         if (platform::asciiLower(name).find(".hkx") != std::string::npos &&
-            std::filesystem::is_regular_file(Dir1->folder() / name, ec))
+            std::filesystem::is_regular_file(folderPicker->folder() / name, ec))
             files_.push_back(name);
     }
     std::sort(files_.begin(), files_.end());
@@ -81,7 +84,7 @@ void ImportGamesWindow::DisplayImportGrid() {
     ImportGrid->setColumnWidth(1, 330);
     for (std::size_t i = 0; i < files_.size(); ++i) {
         const int r = static_cast<int>(i);
-        const auto length = platform::diskFileLength(Dir1->folder() / files_[i]).value_or(0);
+        const auto length = platform::diskFileLength(folderPicker->folder() / files_[i]).value_or(0);
         ImportGrid->setItem(r, 0, new QTableWidgetItem(marked(r + 1) ? "Yes" : ""));
         ImportGrid->setItem(r, 1, new QTableWidgetItem(QString::fromStdString(files_[i])));
         ImportGrid->setItem(r, 2,
@@ -101,11 +104,11 @@ void ImportGamesWindow::ImportGrid_Click(int row, int column) {
     if (auto* item = ImportGrid->item(row - 1, 0)) item->setText(on ? "Yes" : "");
 }
 
-void ImportGamesWindow::Command2_Click() {
+void ImportGamesWindow::onBeginImportClicked() {
     auto& d = platform::qt::dialogs();
     std::vector<std::filesystem::path> marked;
     for (std::size_t r = 1; r < ImportMarks.size() && r <= files_.size(); ++r)
-        if (ImportMarks[r]) marked.push_back(Dir1->folder() / files_[r - 1]);
+        if (ImportMarks[r]) marked.push_back(folderPicker->folder() / files_[r - 1]);
     if (marked.empty()) {
         d.message(this, exchange::kNothingMarkedMessage);
         return;

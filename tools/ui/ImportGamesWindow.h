@@ -23,7 +23,7 @@ public:
     void Form_Activate();
     void DisplayImportGrid();
     void ImportGrid_Click(int row, int column);
-    void Command2_Click();  // Begin Import
+    void onBeginImportClicked();  // Begin Import
 
     // The files listed, in grid order (row 1 first).
     const std::vector<std::string>& files() const { return files_; }
@@ -31,7 +31,7 @@ public:
     exchange::ImportRunOutcome LastRun;
 
     QTableWidget* ImportGrid = nullptr;
-    platform::qt::FolderPicker* Dir1 = nullptr;
+    platform::qt::FolderPicker* folderPicker = nullptr;
 
 private:
     exchange::ImportContext& ctx_;

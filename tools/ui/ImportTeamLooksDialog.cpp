@@ -26,13 +26,13 @@ ImportTeamLooksDialog::ImportTeamLooksDialog(core::Session& session, ModWindowHo
     Picker = new platform::qt::FolderPicker(this);
     layout->addWidget(Picker, 1);
     auto* buttons = new QHBoxLayout;
-    Command2 = new QPushButton("Import", this);
-    Command1 = new QPushButton("Cancel", this);
-    buttons->addWidget(Command2);
-    buttons->addWidget(Command1);
+    importButton = new QPushButton("Import", this);
+    cancelButton = new QPushButton("Cancel", this);
+    buttons->addWidget(importButton);
+    buttons->addWidget(cancelButton);
     layout->addLayout(buttons);
-    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    connect(Command1, &QPushButton::clicked, this, [this] {
+    connect(importButton, &QPushButton::clicked, this, [this] { onImportClicked(); });
+    connect(cancelButton, &QPushButton::clicked, this, [this] {
         hide();
         done(QDialog::Rejected);
     });
@@ -49,7 +49,7 @@ void ImportTeamLooksDialog::Form_Activate() {
     Picker->setFolder(team::ui::LookInPlacesOf(session_).SeasonsFolder);
 }
 
-void ImportTeamLooksDialog::Command2_Click() {
+void ImportTeamLooksDialog::onImportClicked() {
     DialogPrompter prompter(this);
     if (!ImportTeamColorsCommand(ModTargetOf(session_), Picker->folder(), prompter)) return;
     if (hooks_.TeamsChanged) hooks_.TeamsChanged();

@@ -17,12 +17,12 @@ public:
     ImportTeamLooksDialog(core::Session& session, ModWindowHooks hooks, QWidget* parent = nullptr);
 
     void Form_Activate();
-    void Command2_Click();
+    void onImportClicked();
 
     QLabel* CurrentLeagueLabel = nullptr;
     platform::qt::FolderPicker* Picker = nullptr;
-    QPushButton* Command2 = nullptr;  // "Import"
-    QPushButton* Command1 = nullptr;  // "Cancel"
+    QPushButton* importButton = nullptr;  // "Import"
+    QPushButton* cancelButton = nullptr;  // "Cancel"
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -24,8 +24,8 @@ ImportTeamsDialog::ImportTeamsDialog(core::Session& session, int singleTeamSlot,
     setObjectName("HkImportTeams2021");
     setWindowTitle("Import Teams");
     auto* layout = new QVBoxLayout(this);
-    Dir1 = new QComboBox(this);
-    layout->addWidget(Dir1);
+    leagueFolderList = new QComboBox(this);
+    layout->addWidget(leagueFolderList);
     SelectTeamsToImportLabel = new QLabel(this);
     layout->addWidget(SelectTeamsToImportLabel);
     ImportTeamList = new QListWidget(this);
@@ -48,8 +48,9 @@ ImportTeamsDialog::ImportTeamsDialog(core::Session& session, int singleTeamSlot,
     connect(ClearCommand, &QPushButton::clicked, this, &ImportTeamsDialog::ClearCommand_Click);
     connect(IMPORTCommand, &QPushButton::clicked, this, &ImportTeamsDialog::IMPORTCommand_Click);
     connect(ExitCommand, &QPushButton::clicked, this, &QDialog::reject);
-    connect(Dir1, qOverload<int>(&QComboBox::activated), this, [this](int index) {
-        if (index >= 0) FillTeamList(fs::path(organiserRecordText(Dir1->itemData(index).toString())));
+    connect(leagueFolderList, qOverload<int>(&QComboBox::activated), this, [this](int index) {
+        if (index >= 0)
+            FillTeamList(fs::path(organiserRecordText(leagueFolderList->itemData(index).toString())));
     });
     resize(460, 520);
 }
@@ -58,13 +59,14 @@ void ImportTeamsDialog::Form_Activate() {
     const fs::path root = session_.program.Folders.DataDrive.empty() ? session_.program.Paths.DataRoot
                                                                      : session_.program.Folders.DataDrive;
     const fs::path seasons = core::DefaultLeagueFolder(root);
-    const QSignalBlocker block(Dir1);
-    Dir1->clear();
-    Dir1->addItem("", QString());
+    const QSignalBlocker block(leagueFolderList);
+    leagueFolderList->clear();
+    leagueFolderList->addItem("", QString());
     std::error_code ec;
     for (fs::directory_iterator it(seasons, ec), end; !ec && it != end; it.increment(ec))
         if (it->is_directory(ec))
-            Dir1->addItem(organiserText(it->path().filename().string()), organiserText(it->path().string()));
+            leagueFolderList->addItem(organiserText(it->path().filename().string()),
+                                      organiserText(it->path().string()));
     SelectTeamsToImportLabel->setText(
         organiserText(ImportLabel(CountActiveTeams(session_.league.Teams), singleTeamSlot_ > 0)));
 }

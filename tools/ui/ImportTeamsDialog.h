@@ -31,7 +31,7 @@ public:
     void ClearCommand_Click();
     void IMPORTCommand_Click();
 
-    QComboBox* Dir1 = nullptr;
+    QComboBox* leagueFolderList = nullptr;
     QListWidget* ImportTeamList = nullptr;
     QLabel* SelectTeamsToImportLabel = nullptr;
     QPushButton* SelectAllCommand = nullptr;

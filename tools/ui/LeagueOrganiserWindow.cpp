@@ -145,7 +145,7 @@ LeagueOrganiserWindow::LeagueOrganiserWindow(core::Session& session, OrganiserHo
             [this] { openWindow("HKLEAGUETOOLS", "Tools"); });
     connect(RulesCommand, &QPushButton::clicked, this, [this] { openWindow("HKRULESFORM", "Rules"); });
     button(FreeAgentsCommand, "Free Agents", &LeagueOrganiserWindow::FreeAgentsMenu_Click);
-    button(ExitCommand, "Exit", &LeagueOrganiserWindow::Command4_Click);
+    button(ExitCommand, "Exit", &LeagueOrganiserWindow::onExitClicked);
     layout->addLayout(controls);
 
     // Loading: the stored choice sets the box without drawing the board twice.
@@ -554,7 +554,7 @@ void LeagueOrganiserWindow::RecentList_Click(int index) {
     reportAddressBookFailure();
 }
 
-void LeagueOrganiserWindow::Command4_Click() {
+void LeagueOrganiserWindow::onExitClicked() {
     // Only a book read from the active league goes back to it.
     if (!addressBookFolder_.empty() && addressBookFolder_ == session_.league.LeagueFolder) {
         try {

@@ -87,7 +87,7 @@ public:
     // Heading `index` (division 1..24) changed: the division takes its name from it in memory.
     void DivLabel_Change(int index);
     void RecentList_Click(int index);
-    void Command4_Click();  // "Exit"
+    void onExitClicked();  // "Exit"
 
     int CurrentTeam = 0;
     int DivisionPage = 1;

@@ -78,8 +78,8 @@ LeagueToolsWindow::LeagueToolsWindow(core::Session& session, LeagueToolsHooks ho
     CustomSuffixText = new QLineEdit(this);
     PhotoTypeList = new QComboBox(this);
     PhotoTypeList->addItems({"jpg", "bmp"});
-    Command3 = new QPushButton("Default Photo Names", this);
-    Label1 = new QLabel("Note: Photo Names May Not Exceed 25 Characters.", this);
+    defaultPhotoNamesButton = new QPushButton("Default Photo Names", this);
+    photoNamesNoteLabel = new QLabel("Note: Photo Names May Not Exceed 25 Characters.", this);
     int row = 0;
     for (QCheckBox* box : {FirstLastCheck, LastFirstCheck, ComaFirstLastCheck, ComaLastFirstCheck,
                            PlayerYearPrefixCheck, PlayerYearSuffixCheck})
@@ -88,8 +88,8 @@ LeagueToolsWindow::LeagueToolsWindow(core::Session& session, LeagueToolsHooks ho
     photo->addWidget(CustomSuffixText, row++, 1);
     photo->addWidget(new QLabel("Photo File Type", this), row, 0);
     photo->addWidget(PhotoTypeList, row++, 1);
-    photo->addWidget(Command3, row++, 0, 1, 2);
-    photo->addWidget(Label1, row, 0, 1, 2);
+    photo->addWidget(defaultPhotoNamesButton, row++, 0, 1, 2);
+    photo->addWidget(photoNamesNoteLabel, row, 0, 1, 2);
 
     auto* resetFrame = new QGroupBox("Reset Statistics", this);
     auto* reset = new QGridLayout(resetFrame);
@@ -101,14 +101,14 @@ LeagueToolsWindow::LeagueToolsWindow(core::Session& session, LeagueToolsHooks ho
     SetAllActiveCheck = check("Set All Players Active");
     DeleteSavedGamesCheck = check("Delete Saved Games And Game Films");
     RESETCommand = new QPushButton("Begin Reset", this);
-    Label2 = new QLabel(this);
+    progressLabel = new QLabel(this);
     DeletePlayoffFolderCommand = new QPushButton("Delete Playoff Folder For This League", this);
     row = 0;
     for (QCheckBox* box : {EncyclopediaCheck, ZEROCheck, RECORDCheck, AllTimeRecordCheck, InjuryCheck,
                            SetAllActiveCheck, DeleteSavedGamesCheck})
         reset->addWidget(box, row++, 0);
     reset->addWidget(RESETCommand, row++, 0);
-    reset->addWidget(Label2, row++, 0);
+    reset->addWidget(progressLabel, row++, 0);
     reset->addWidget(DeletePlayoffFolderCommand, row, 0);
 
     auto* draftFrame = new QGroupBox("Draft Tools", this);
@@ -116,11 +116,11 @@ LeagueToolsWindow::LeagueToolsWindow(core::Session& session, LeagueToolsHooks ho
     ReleaseInactivePlayersCheck = check("Release INACTIVE Players");
     ReleaseALLPlayersCheck = check("Release ALL Players");
     DeleteALLTeamsCheck = check("Delete All Teams");
-    Command1 = new QPushButton("Execute Draft Tools", this);
+    executeDraftToolsButton = new QPushButton("Execute Draft Tools", this);
     draft->addWidget(ReleaseInactivePlayersCheck, 0, 0);
     draft->addWidget(ReleaseALLPlayersCheck, 1, 0);
     draft->addWidget(DeleteALLTeamsCheck, 2, 0);
-    draft->addWidget(Command1, 3, 0);
+    draft->addWidget(executeDraftToolsButton, 3, 0);
 
     EXITCommand = new QPushButton("Cancel", this);
     grid->addWidget(teamFrame, 0, 0);
@@ -135,9 +135,9 @@ LeagueToolsWindow::LeagueToolsWindow(core::Session& session, LeagueToolsHooks ho
     PhotoTypeList->setCurrentIndex(0);
 
     connect(SetupToolsCommand, &QPushButton::clicked, this, [this] { SetupToolsCommand_Click(); });
-    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    connect(defaultPhotoNamesButton, &QPushButton::clicked, this, [this] { onDefaultPhotoNamesClicked(); });
     connect(RESETCommand, &QPushButton::clicked, this, [this] { RESETCommand_Click(); });
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(executeDraftToolsButton, &QPushButton::clicked, this, [this] { onExecuteDraftToolsClicked(); });
     connect(DeletePlayoffFolderCommand, &QPushButton::clicked, this,
             [this] { DeletePlayoffFolderCommand_Click(); });
     connect(EXITCommand, &QPushButton::clicked, this, [this] { EXITCommand_Click(); });
@@ -171,7 +171,7 @@ LeagueToolsWindow::LeagueToolsWindow(core::Session& session, LeagueToolsHooks ho
 void LeagueToolsWindow::Form_Activate() {
     const core::RulesRecord& rules = session_.league.Rules.LeagueRules;
     DeletePlayoffFolderCommand->setEnabled(rules.PlayoffLeagueFlag == 0 && rules.PlayoffModuleExists == 1);
-    Label2->clear();
+    progressLabel->clear();
     CustomSuffixText->clear();
     for (QCheckBox* box :
          {ClearPlayerPreviousTeamAbbreviationsCheck, SetAllActiveCheck, RECORDCheck, ReleaseALLPlayersCheck,
@@ -185,8 +185,8 @@ void LeagueToolsWindow::photoFormatClicked(QCheckBox* box) {
 }
 
 void LeagueToolsWindow::progress(const std::string& text) {
-    Label2->setText(q(text));
-    Label2->repaint();
+    progressLabel->setText(q(text));
+    progressLabel->repaint();
 }
 
 void LeagueToolsWindow::reload() {
@@ -222,7 +222,7 @@ void LeagueToolsWindow::SetupToolsCommand_Click() {
     finished();
 }
 
-void LeagueToolsWindow::Command3_Click() {
+void LeagueToolsWindow::onDefaultPhotoNamesClicked() {
     const std::array<std::pair<QCheckBox*, PhotoFormat>, 4> formats = {
         std::pair{FirstLastCheck, PhotoFormat::FirstLast}, std::pair{LastFirstCheck, PhotoFormat::LastFirst},
         std::pair{ComaFirstLastCheck, PhotoFormat::CommaFirstLast},
@@ -290,7 +290,7 @@ void LeagueToolsWindow::RESETCommand_Click() {
     finished();
 }
 
-void LeagueToolsWindow::Command1_Click() {
+void LeagueToolsWindow::onExecuteDraftToolsClicked() {
     if (!asked(this, "Execute Draft Tools?", Icon::Critical)) return;
     const std::filesystem::path& folder = session_.league.LeagueFolder;
     std::string problem;

@@ -34,9 +34,9 @@ public:
     void Form_Activate();
 
     void SetupToolsCommand_Click();
-    void Command3_Click();  // "Default Photo Names"
+    void onDefaultPhotoNamesClicked();  // "Default Photo Names"
     void RESETCommand_Click();
-    void Command1_Click();  // "Execute Draft Tools"
+    void onExecuteDraftToolsClicked();  // "Execute Draft Tools"
     void DeletePlayoffFolderCommand_Click();
     void EXITCommand_Click();
 
@@ -59,8 +59,8 @@ public:
     QCheckBox* PlayerYearSuffixCheck = nullptr;
     QLineEdit* CustomSuffixText = nullptr;
     QComboBox* PhotoTypeList = nullptr;
-    QPushButton* Command3 = nullptr;
-    QLabel* Label1 = nullptr;
+    QPushButton* defaultPhotoNamesButton = nullptr;
+    QLabel* photoNamesNoteLabel = nullptr;
     // Reset Statistics
     QCheckBox* EncyclopediaCheck = nullptr;
     QCheckBox* ZEROCheck = nullptr;
@@ -70,13 +70,13 @@ public:
     QCheckBox* SetAllActiveCheck = nullptr;
     QCheckBox* DeleteSavedGamesCheck = nullptr;
     QPushButton* RESETCommand = nullptr;
-    QLabel* Label2 = nullptr;
+    QLabel* progressLabel = nullptr;
     QPushButton* DeletePlayoffFolderCommand = nullptr;
     // Draft Tools
     QCheckBox* ReleaseInactivePlayersCheck = nullptr;
     QCheckBox* ReleaseALLPlayersCheck = nullptr;
     QCheckBox* DeleteALLTeamsCheck = nullptr;
-    QPushButton* Command1 = nullptr;
+    QPushButton* executeDraftToolsButton = nullptr;
     QPushButton* EXITCommand = nullptr;
 
 private:

@@ -50,9 +50,9 @@ ModelLeagueDialog::ModelLeagueDialog(core::Session& session, QWidget* parent)
     setObjectName("HkModelLeague");
     setWindowTitle("Model League");
     auto* layout = new QVBoxLayout(this);
-    Label1 = new QLabel(kExplanation, this);
-    Label1->setWordWrap(true);
-    layout->addWidget(Label1);
+    explanationLabel = new QLabel(kExplanation, this);
+    explanationLabel->setWordWrap(true);
+    layout->addWidget(explanationLabel);
 
     auto* frames = new QHBoxLayout;
     frames->addWidget(folderFrame(this, "Original League Folder", "OldText", OldText, OldDir));
@@ -64,14 +64,14 @@ ModelLeagueDialog::ModelLeagueDialog(core::Session& session, QWidget* parent)
     layout->addLayout(frames, 1);
 
     auto* buttons = new QHBoxLayout;
-    Command1 = new QPushButton("&Begin Model", this);
-    Command1->setObjectName("Command1");
+    beginModelButton = new QPushButton("&Begin Model", this);
+    beginModelButton->setObjectName("Command1");
     CancelCommand = new QPushButton("&Cancel", this);
     CancelCommand->setObjectName("CancelCommand");
-    buttons->addWidget(Command1);
+    buttons->addWidget(beginModelButton);
     buttons->addWidget(CancelCommand);
     layout->addLayout(buttons);
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(beginModelButton, &QPushButton::clicked, this, [this] { onBeginModelClicked(); });
     connect(CancelCommand, &QPushButton::clicked, this, [this] { CancelCommand_Click(); });
 }
 
@@ -93,7 +93,7 @@ void ModelLeagueDialog::Form_Activate() {
     NewText->setText(text((seasons / "New Folder").string()));
 }
 
-void ModelLeagueDialog::Command1_Click() {
+void ModelLeagueDialog::onBeginModelClicked() {
     folders::ModelLeagueHooks hooks;
     hooks.Message = [this](const std::string& t, const std::string& title) {
         platform::qt::dialogs().message(this, text(t), text(title));

@@ -26,19 +26,19 @@ public:
     // Every showing: the active league as the original, the default new folder, the new-data list
     // in the seasons folder. Typed paths do not survive a reopening.
     void Form_Activate();
-    void Command1_Click();  // "&Begin Model"
+    void onBeginModelClicked();  // "&Begin Model"
     void CancelCommand_Click();
 
     const tools::folders::ModelLeagueOutcome& outcome() const { return outcome_; }
 
-    QLabel* Label1 = nullptr;
+    QLabel* explanationLabel = nullptr;
     QLineEdit* OldText = nullptr;
     QLineEdit* SourceText = nullptr;
     QLineEdit* NewText = nullptr;
     platform::qt::FolderPicker* OldDir = nullptr;
     platform::qt::FolderPicker* FromDir = nullptr;
     platform::qt::FolderPicker* NewDir = nullptr;
-    QPushButton* Command1 = nullptr;
+    QPushButton* beginModelButton = nullptr;
     QPushButton* CancelCommand = nullptr;
 
 protected:

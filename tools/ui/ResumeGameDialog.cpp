@@ -21,40 +21,40 @@ ResumeGameDialog::ResumeGameDialog(std::filesystem::path leagueFolder, QWidget* 
     setObjectName("HKRESUMECHOICES");
     setWindowTitle("Resume Game");
     auto* grid = new QGridLayout(this);
-    List1 = new QListWidget(this);
-    List1->setSelectionMode(QAbstractItemView::MultiSelection);
-    grid->addWidget(List1, 0, 0, 1, 3);
-    Label1 = new QLabel("Double click to resume game.", this);
-    grid->addWidget(Label1, 1, 0, 1, 3);
-    Command1 = new QPushButton("Delete Selected Games", this);
+    gameList = new QListWidget(this);
+    gameList->setSelectionMode(QAbstractItemView::MultiSelection);
+    grid->addWidget(gameList, 0, 0, 1, 3);
+    hintLabel = new QLabel("Double click to resume game.", this);
+    grid->addWidget(hintLabel, 1, 0, 1, 3);
+    deleteSelectedButton = new QPushButton("Delete Selected Games", this);
     ClearCommand = new QPushButton("Delete All Saved Games", this);
     CancelCommand = new QPushButton("Exit", this);
-    grid->addWidget(Command1, 2, 0);
+    grid->addWidget(deleteSelectedButton, 2, 0);
     grid->addWidget(ClearCommand, 2, 1);
     grid->addWidget(CancelCommand, 2, 2);
-    connect(List1, &QListWidget::itemDoubleClicked, this,
-            [this](QListWidgetItem* item) { List1_DblClick(List1->row(item)); });
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(gameList, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* item) { onGameDoubleClicked(gameList->row(item)); });
+    connect(deleteSelectedButton, &QPushButton::clicked, this, [this] { onDeleteSelectedClicked(); });
     connect(ClearCommand, &QPushButton::clicked, this, [this] { ClearCommand_Click(); });
     connect(CancelCommand, &QPushButton::clicked, this, &QDialog::reject);
     resize(520, 360);
-    BuildList1();
+    refreshGameList();
 }
 
-void ResumeGameDialog::BuildList1() {
+void ResumeGameDialog::refreshGameList() {
     files_ = SavedGameNames(leagueFolder_);
-    List1->clear();
-    for (const std::string& name : files_) List1->addItem(qs(name));
+    gameList->clear();
+    for (const std::string& name : files_) gameList->addItem(qs(name));
 }
 
-void ResumeGameDialog::List1_DblClick(int row) {
+void ResumeGameDialog::onGameDoubleClicked(int row) {
     if (row < 0 || row >= static_cast<int>(files_.size())) return;
     boxFileName_ = files_[static_cast<std::size_t>(row)];
     accept();
 }
 
-void ResumeGameDialog::Command1_Click() {
-    if (List1->count() == 0) {
+void ResumeGameDialog::onDeleteSelectedClicked() {
+    if (gameList->count() == 0) {
         dialogs().beep();
         return;
     }
@@ -62,10 +62,10 @@ void ResumeGameDialog::Command1_Click() {
                            Icon::Critical) != Answer::Yes)
         return;
     std::vector<std::string> chosen;
-    for (int i = 0; i < List1->count() && i < static_cast<int>(files_.size()); ++i)
-        if (List1->item(i)->isSelected()) chosen.push_back(files_[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < gameList->count() && i < static_cast<int>(files_.size()); ++i)
+        if (gameList->item(i)->isSelected()) chosen.push_back(files_[static_cast<std::size_t>(i)]);
     reportFailures(DeleteSavedGames(leagueFolder_, chosen));
-    BuildList1();
+    refreshGameList();
 }
 
 void ResumeGameDialog::ClearCommand_Click() {
@@ -73,7 +73,7 @@ void ResumeGameDialog::ClearCommand_Click() {
         Answer::Yes)
         return;
     reportFailures(DeleteSavedGames(leagueFolder_, SavedGameNames(leagueFolder_)));
-    BuildList1();
+    refreshGameList();
     boxFileName_.clear();
     reject();
 }

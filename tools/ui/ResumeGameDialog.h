@@ -18,21 +18,21 @@ class ResumeGameDialog : public QDialog {
 public:
     ResumeGameDialog(std::filesystem::path leagueFolder, QWidget* parent = nullptr);
 
-    // Rereads the league folder's saved games into List1.
-    void BuildList1();
+    // Rereads the league folder's saved games into gameList.
+    void refreshGameList();
     // Double-click on entry `row`: that game is the choice and the window closes.
-    void List1_DblClick(int row);
+    void onGameDoubleClicked(int row);
     // "Delete Selected Games" (after "Delete Selected Saved Games?").
-    void Command1_Click();
+    void onDeleteSelectedClicked();
     // "Delete All Saved Games" (after "Clear All Saved Games?"); the window closes.
     void ClearCommand_Click();
 
     // The chosen saved game's file name; empty when none was chosen.
     const std::string& BoxFileName() const { return boxFileName_; }
 
-    QListWidget* List1 = nullptr;
-    QLabel* Label1 = nullptr;
-    QPushButton* Command1 = nullptr;
+    QListWidget* gameList = nullptr;
+    QLabel* hintLabel = nullptr;
+    QPushButton* deleteSelectedButton = nullptr;
     QPushButton* ClearCommand = nullptr;
     QPushButton* CancelCommand = nullptr;
 
@@ -40,7 +40,7 @@ private:
     void reportFailures(const std::vector<std::string>& failures);
 
     std::filesystem::path leagueFolder_;
-    std::vector<std::string> files_;  // File1: entry i of List1 is file i
+    std::vector<std::string> files_;  // entry i of gameList is file i
     std::string boxFileName_;
 };
 

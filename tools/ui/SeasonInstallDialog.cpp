@@ -37,19 +37,19 @@ SeasonInstallDialog::SeasonInstallDialog(core::Session& session, std::function<v
     setWindowTitle("Pelvane Hockey Season Installation");
     auto* grid = new QGridLayout(this);
     grid->addWidget(new QLabel("Install From:", this), 0, 0);
-    Dir1 = new platform::qt::FolderPicker(this);
-    grid->addWidget(Dir1, 1, 0, 4, 1);
-    LookInGameCommand = Dir1->addButton("Look In Game Folder", [this] {
-        if (Dir1->setFolder(session_.program.Folders.ProgramFolder)) Dir1_Change();
+    folderPicker = new platform::qt::FolderPicker(this);
+    grid->addWidget(folderPicker, 1, 0, 4, 1);
+    LookInGameCommand = folderPicker->addButton("Look In Game Folder", [this] {
+        if (folderPicker->setFolder(session_.program.Folders.ProgramFolder)) onFolderChanged();
     });
-    LookInDownloadsFolderCommand = Dir1->addButton("Look In Downloads Folder", [this] {
-        Dir1->lookInDownloads(SeasonsFolder(session_.program.Folders));
-        Dir1_Change();
+    LookInDownloadsFolderCommand = folderPicker->addButton("Look In Downloads Folder", [this] {
+        folderPicker->lookInDownloads(SeasonsFolder(session_.program.Folders));
+        onFolderChanged();
     });
-    LookInSeasonFolderCommand = Dir1->addButton("Look In Seasons Folder", [this] {
-        if (Dir1->setFolder(SeasonsFolder(session_.program.Folders))) Dir1_Change();
+    LookInSeasonFolderCommand = folderPicker->addButton("Look In Seasons Folder", [this] {
+        if (folderPicker->setFolder(SeasonsFolder(session_.program.Folders))) onFolderChanged();
     });
-    connect(Dir1, &platform::qt::FolderPicker::folderChanged, this, [this] { Dir1_Change(); });
+    connect(folderPicker, &platform::qt::FolderPicker::folderChanged, this, [this] { onFolderChanged(); });
 
     grid->addWidget(new QLabel("Highlight Season To Install:", this), 0, 1);
     ZipFileList = new QListWidget(this);
@@ -65,18 +65,18 @@ SeasonInstallDialog::SeasonInstallDialog(core::Session& session, std::function<v
     GameDirLabel = new QLabel(kSeasonsLabel, this);
     target->addWidget(GameDirLabel, 1, 0, 1, 2);
     grid->addLayout(target, 4, 1);
-    Command1 = new QPushButton("Begin Installation", this);
-    Command2 = new QPushButton("Cancel", this);
-    grid->addWidget(Command1, 5, 0);
-    grid->addWidget(Command2, 5, 1, Qt::AlignRight);
+    beginInstallationButton = new QPushButton("Begin Installation", this);
+    cancelButton = new QPushButton("Cancel", this);
+    grid->addWidget(beginInstallationButton, 5, 0);
+    grid->addWidget(cancelButton, 5, 1, Qt::AlignRight);
 
     connect(ZipFileList, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { ZipFileList_Click(ZipFileList->row(item)); });
     // The list follows the check box only when it is clicked with the mouse.
     connect(ZipDisplayAllZipFilesCheck, &QCheckBox::clicked, this, [this] { BuildZipFileList(); });
     connect(NewFolderText, &QLineEdit::textChanged, this, [this] { NewFolderText_Change(); });
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(beginInstallationButton, &QPushButton::clicked, this, [this] { onBeginInstallationClicked(); });
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     resize(820, 460);
     Form_Activate();
 }
@@ -85,11 +85,11 @@ void SeasonInstallDialog::Form_Activate() {
     RemoveDateSuffixWhenInstallingCheck->setChecked(session_.program.Settings.SetupData.ZipSetting == 1);
     GameDirLabel->setText(kSeasonsLabel);
     if (onActivate_) onActivate_();
-    Dir1->setFolder(session_.program.Folders.ProgramFolder);
-    Dir1_Change();
+    folderPicker->setFolder(session_.program.Folders.ProgramFolder);
+    onFolderChanged();
 }
 
-void SeasonInstallDialog::Dir1_Change() {
+void SeasonInstallDialog::onFolderChanged() {
     NewFolderText->clear();
     BuildZipFileList();
 }
@@ -97,7 +97,7 @@ void SeasonInstallDialog::Dir1_Change() {
 void SeasonInstallDialog::BuildZipFileList() {
     ZipFileList->clear();
     for (const std::string& name :
-         SeasonPackageNames(Dir1->folder(), ZipDisplayAllZipFilesCheck->isChecked()))
+         SeasonPackageNames(folderPicker->folder(), ZipDisplayAllZipFilesCheck->isChecked()))
         ZipFileList->addItem(qs(name));
 }
 
@@ -120,7 +120,7 @@ void SeasonInstallDialog::ZipFileList_Click(int row) {
     GameDirLabel->setText(QString(kSeasonsLabel) + NewFolderText->text());
 }
 
-bool SeasonInstallDialog::Command1_Click() {
+bool SeasonInstallDialog::onBeginInstallationClicked() {
     const char* kNothingChosen = "You must select a season to install!";
     if (platform::TrimSpaces(ss(NewFolderText->text())).empty() || ZipFileList->currentRow() < 0) {
         dialogs().message(this, kNothingChosen, kNothingChosen);
@@ -139,7 +139,7 @@ bool SeasonInstallDialog::Command1_Click() {
                           "Season Installation", Icon::Critical);
         return false;
     }
-    const fs::path archive = Dir1->folder() / ss(ZipFileList->currentItem()->text());
+    const fs::path archive = folderPicker->folder() / ss(ZipFileList->currentItem()->text());
 
     if (FolderHoldsFiles(*target) &&
         dialogs().question(this, "Directory already exists, overwrite?",

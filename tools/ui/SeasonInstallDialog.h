@@ -35,23 +35,23 @@ public:
     // A package chosen in the list: its name, cleaned, is the new folder's name.
     void ZipFileList_Click(int row);
     // "Begin Installation": true when the package was installed and became the active league.
-    bool Command1_Click();
+    bool onBeginInstallationClicked();
 
-    platform::qt::FolderPicker* Dir1 = nullptr;
+    platform::qt::FolderPicker* folderPicker = nullptr;
     QListWidget* ZipFileList = nullptr;
     QLineEdit* NewFolderText = nullptr;
     QLabel* GameDirLabel = nullptr;
     QCheckBox* ZipDisplayAllZipFilesCheck = nullptr;
     QCheckBox* RemoveDateSuffixWhenInstallingCheck = nullptr;
-    QPushButton* Command1 = nullptr;
-    QPushButton* Command2 = nullptr;
+    QPushButton* beginInstallationButton = nullptr;
+    QPushButton* cancelButton = nullptr;
     QPushButton* LookInGameCommand = nullptr;
     QPushButton* LookInDownloadsFolderCommand = nullptr;
     QPushButton* LookInSeasonFolderCommand = nullptr;
 
 private:
     void NewFolderText_Change();
-    void Dir1_Change();
+    void onFolderChanged();
     bool removeDateSuffix() const;
 
     core::Session& session_;

@@ -48,8 +48,8 @@ ZipLeagueDialog::ZipLeagueDialog(core::Session& session, QWidget* parent)
 
     auto* nameBox = new QGroupBox("Zip File Name", this);
     auto* nameRow = new QGridLayout(nameBox);
-    Text1 = new QLineEdit(nameBox);
-    nameRow->addWidget(Text1, 0, 0);
+    zipNameText = new QLineEdit(nameBox);
+    nameRow->addWidget(zipNameText, 0, 0);
     nameRow->addWidget(new QLabel(" .zip ", nameBox), 0, 1);
     IncludeDateInName = new QCheckBox("Include Date", nameBox);
     nameRow->addWidget(IncludeDateInName, 1, 0);
@@ -57,21 +57,24 @@ ZipLeagueDialog::ZipLeagueDialog(core::Session& session, QWidget* parent)
 
     auto* saveBox = new QGroupBox("Save Zip Folder Location", this);
     auto* saveLayout = new QVBoxLayout(saveBox);
-    Label1 = new QLabel(saveBox);
+    saveFolderLabel = new QLabel(saveBox);
     saveLayout->addWidget(new QLabel("Save To:", saveBox));
-    saveLayout->addWidget(Label1);
-    Dir1 = new platform::qt::FolderPicker(saveBox);
-    saveLayout->addWidget(Dir1);
+    saveLayout->addWidget(saveFolderLabel);
+    folderPicker = new platform::qt::FolderPicker(saveBox);
+    saveLayout->addWidget(folderPicker);
     const core::DataFolders& folders = session_.program.Folders;
-    Dir1->addButton("Vossfield-Data\\Hockey Folder",
-                    [this] { Dir1->setFolder(core::HockeyFolder(session_.program.Folders.DataDrive)); });
-    Dir1->addButton("Downloads Folder", [this] {
-        Dir1->lookInDownloads(core::HockeyFolder(session_.program.Folders.DataDrive));
+    folderPicker->addButton("Vossfield-Data\\Hockey Folder", [this] {
+        folderPicker->setFolder(core::HockeyFolder(session_.program.Folders.DataDrive));
     });
-    Dir1->addButton("League Folder", [this] { Dir1->setFolder(session_.program.Folders.LeagueFolder); });
-    Dir1->addButton("Game Folder", [this, &folders] { Dir1->setFolder(folders.ProgramFolder); });
-    connect(Dir1, &platform::qt::FolderPicker::folderChanged, this,
-            [this] { Label1->setText(qs(Dir1->folder().string())); });
+    folderPicker->addButton("Downloads Folder", [this] {
+        folderPicker->lookInDownloads(core::HockeyFolder(session_.program.Folders.DataDrive));
+    });
+    folderPicker->addButton("League Folder",
+                            [this] { folderPicker->setFolder(session_.program.Folders.LeagueFolder); });
+    folderPicker->addButton("Game Folder",
+                            [this, &folders] { folderPicker->setFolder(folders.ProgramFolder); });
+    connect(folderPicker, &platform::qt::FolderPicker::folderChanged, this,
+            [this] { saveFolderLabel->setText(qs(folderPicker->folder().string())); });
     grid->addWidget(saveBox, 1, 0, 2, 1);
 
     auto* filesBox = new QGroupBox("Files To Include", this);
@@ -100,27 +103,27 @@ ZipLeagueDialog::ZipLeagueDialog(core::Session& session, QWidget* parent)
     gamesLayout->addWidget(new QLabel("Select Most Recent:", gamesBox), 1, 0);
     SelectMostRecentGames = new QComboBox(gamesBox);
     gamesLayout->addWidget(SelectMostRecentGames, 1, 1);
-    Command1 = new QPushButton("Select &All", gamesBox);
-    Command2 = new QPushButton("Select &None", gamesBox);
-    gamesLayout->addWidget(Command1, 1, 2);
-    gamesLayout->addWidget(Command2, 1, 3);
+    selectAllButton = new QPushButton("Select &All", gamesBox);
+    selectNoneButton = new QPushButton("Select &None", gamesBox);
+    gamesLayout->addWidget(selectAllButton, 1, 2);
+    gamesLayout->addWidget(selectNoneButton, 1, 3);
     grid->addWidget(gamesBox, 1, 1);
 
-    Command4 = new QPushButton("Begin &Zip", this);
-    Command3 = new QPushButton("&Cancel", this);
+    beginZipButton = new QPushButton("Begin &Zip", this);
+    cancelButton = new QPushButton("&Cancel", this);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(Command4);
-    buttons->addWidget(Command3);
+    buttons->addWidget(beginZipButton);
+    buttons->addWidget(cancelButton);
     grid->addLayout(buttons, 2, 1);
 
     connect(GameGrid, &QTableWidget::cellClicked, this, [this](int r, int c) { GameGrid_Click(r + 1, c); });
     connect(SelectMostRecentGames, &QComboBox::activated, this,
             [this](int item) { SelectMostRecentGames_Click(item); });
-    connect(Command1, &QPushButton::clicked, this, [this] { SelectAll(true); });
-    connect(Command2, &QPushButton::clicked, this, [this] { SelectAll(false); });
+    connect(selectAllButton, &QPushButton::clicked, this, [this] { SelectAll(true); });
+    connect(selectNoneButton, &QPushButton::clicked, this, [this] { SelectAll(false); });
     connect(IncludeDateInName, &QCheckBox::clicked, this, [this] { IncludeDateInName_Click(); });
-    connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
-    connect(Command3, &QPushButton::clicked, this, &QDialog::reject);
+    connect(beginZipButton, &QPushButton::clicked, this, [this] { onBeginZipClicked(); });
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     resize(1000, 640);
     Form_Activate();
 }
@@ -128,10 +131,11 @@ ZipLeagueDialog::ZipLeagueDialog(core::Session& session, QWidget* parent)
 void ZipLeagueDialog::Form_Activate() {
     const core::RulesRecord& rules = session_.league.Rules.LeagueRules;
     IncludeDateInName->setChecked(rules.ZipIncludeDate == 1);
-    Dir1->setFolder(session_.program.Folders.LeagueFolder);
-    Label1->setText(qs(Dir1->folder().string()));
-    Text1->setText(qs(OfferedZipName(session_.league.Rules.LeagueFolderName, IncludeDateInName->isChecked(),
-                                     ss(QDate::currentDate().toString("MM-dd-yyyy")))));
+    folderPicker->setFolder(session_.program.Folders.LeagueFolder);
+    saveFolderLabel->setText(qs(folderPicker->folder().string()));
+    zipNameText->setText(
+        qs(OfferedZipName(session_.league.Rules.LeagueFolderName, IncludeDateInName->isChecked(),
+                          ss(QDate::currentDate().toString("MM-dd-yyyy")))));
     try {
         session_.league.PlayedGames = core::LoadScores(session_.league.LeagueFolder);
     } catch (const std::exception& e) {
@@ -197,8 +201,9 @@ std::vector<int> ZipLeagueDialog::chosenGames() const {
 
 void ZipLeagueDialog::IncludeDateInName_Click() {
     core::RulesRecord& rules = session_.league.Rules.LeagueRules;
-    Text1->setText(qs(OfferedZipName(session_.league.Rules.LeagueFolderName, IncludeDateInName->isChecked(),
-                                     ss(QDate::currentDate().toString("MM-dd-yyyy")))));
+    zipNameText->setText(
+        qs(OfferedZipName(session_.league.Rules.LeagueFolderName, IncludeDateInName->isChecked(),
+                          ss(QDate::currentDate().toString("MM-dd-yyyy")))));
     rules.ZipIncludeDate = IncludeDateInName->isChecked() ? 1 : 0;
     try {
         core::SaveLeagueRules(session_.league.LeagueFolder, rules);
@@ -207,9 +212,9 @@ void ZipLeagueDialog::IncludeDateInName_Click() {
     }
 }
 
-std::string ZipLeagueDialog::zipName() const { return LeagueZipFileName(ss(Text1->text())); }
+std::string ZipLeagueDialog::zipName() const { return LeagueZipFileName(ss(zipNameText->text())); }
 
-bool ZipLeagueDialog::Command4_Click() {
+bool ZipLeagueDialog::onBeginZipClicked() {
     const std::string name = zipName();
     if (name.empty()) {
         dialogs().message(this, "You must specify a zip file!");
@@ -220,8 +225,8 @@ bool ZipLeagueDialog::Command4_Click() {
                           "Zip League Files", Icon::Critical);
         return false;
     }
-    const std::string saveFolder = LeagueFolderText(Dir1->folder());
-    const fs::path archive = Dir1->folder() / name;
+    const std::string saveFolder = LeagueFolderText(folderPicker->folder());
+    const fs::path archive = folderPicker->folder() / name;
     std::error_code ec;
     const std::uintmax_t size = fs::file_size(archive, ec);
     if (!ec && size >= kEmptyArchiveBytes &&

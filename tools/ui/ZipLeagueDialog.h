@@ -37,15 +37,15 @@ public:
     void SelectAll(bool chosen);
     void IncludeDateInName_Click();
     // "Begin &Zip": true when the archive was written.
-    bool Command4_Click();
+    bool onBeginZipClicked();
 
     // The played-game numbers of the chosen rows, newest first.
     std::vector<int> chosenGames() const;
 
-    QLineEdit* Text1 = nullptr;
+    QLineEdit* zipNameText = nullptr;
     QCheckBox* IncludeDateInName = nullptr;
-    platform::qt::FolderPicker* Dir1 = nullptr;
-    QLabel* Label1 = nullptr;
+    platform::qt::FolderPicker* folderPicker = nullptr;
+    QLabel* saveFolderLabel = nullptr;
     QCheckBox* PlayerCheck = nullptr;
     QCheckBox* ScheduleCheck = nullptr;
     QCheckBox* CoachesCheck = nullptr;
@@ -56,10 +56,10 @@ public:
     QCheckBox* TeamLogosCheck = nullptr;
     QTableWidget* GameGrid = nullptr;
     QComboBox* SelectMostRecentGames = nullptr;
-    QPushButton* Command1 = nullptr;  // "Select &All"
-    QPushButton* Command2 = nullptr;  // "Select &None"
-    QPushButton* Command4 = nullptr;  // "Begin &Zip"
-    QPushButton* Command3 = nullptr;  // "&Cancel"
+    QPushButton* selectAllButton = nullptr;   // "Select &All"
+    QPushButton* selectNoneButton = nullptr;  // "Select &None"
+    QPushButton* beginZipButton = nullptr;    // "Begin &Zip"
+    QPushButton* cancelButton = nullptr;      // "&Cancel"
 
 private:
     void setRow(int row, bool chosen);

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "core/records/ScheduleEntry.h"
 #include "core/records/ScheduleFiles.h"
 #include "platform/RecordCodec.h"
 #include "platform/RecordFile.h"
@@ -380,4 +382,54 @@ TEST_F(ScheduleFilesTest, UnreadableFilesAndBadNamesAreErrorsNamingTheFile) {
         EXPECT_THROW(core::SaveSchedule(dir.path(), bad, games, year, year), platform::FileError) << bad;
     }
     EXPECT_FALSE(fs::exists(dir.path().parent_path() / "Sked.skd"));
+}
+
+// A posting's entry written in place leaves the file a whole save would: for the first, a middle
+// and the last game, with deleted games before it; and where the file or another game is not as
+// a whole save leaves them, it writes nothing and says so.
+TEST_F(ScheduleFilesTest, AnEntryWrittenInPlaceLeavesTheFileAWholeSaveWould) {
+    const auto fresh = [] {
+        std::vector<GameRecord> games = {game(1, 2, 10, 1),      game(0, 0, 10, 1, "D"), game(3, 4, 10, 2),
+                                         game(2, 3, 10, 3, "D"), game(4, 1, 10, 4),      game(2, 4, 10, 5)};
+        for (GameRecord& g : games) g.Year = kLeagueYear;
+        return games;
+    };
+    for (std::size_t index : {0u, 2u, 4u, 5u}) {
+        SCOPED_TRACE(index);
+        std::vector<GameRecord> games = fresh();
+        core::SaveSchedule(dir.path(), "Sked.skd", games, kLeagueYear, kLeagueYear);
+        games[index].Status = "P";
+        games[index].VisitorScore = 7;
+        games[index].BoxFile = "BOX12.BOX";
+        ASSERT_TRUE(core::SaveScheduleEntry(dir.path(), "Sked.skd", games, index, kLeagueYear, kLeagueYear));
+        const Bytes inPlace = get(sked());
+        core::SaveSchedule(dir.path(), "Sked.skd", games, kLeagueYear, kLeagueYear);
+        EXPECT_EQ(inPlace, get(sked()));
+    }
+
+    struct Case {
+        const char* what;
+        std::function<void(std::vector<GameRecord>&, std::int16_t&)> change;
+    };
+    const std::vector<Case> wholeSaves = {
+        {"a game added since the file was saved",
+         [](std::vector<GameRecord>& g, std::int16_t&) { g.push_back(game(1, 3, 11, 1)); }},
+        {"a game deleted since", [](std::vector<GameRecord>& g, std::int16_t&) { g[4].Status = "D"; }},
+        {"a game whose team a save repairs",
+         [](std::vector<GameRecord>& g, std::int16_t&) { g[5].HomeTeam = 300; }},
+        {"another game of another year", [](std::vector<GameRecord>& g, std::int16_t&) { g[5].Year = 1999; }},
+        {"the game itself deleted", [](std::vector<GameRecord>& g, std::int16_t&) { g[2].Status = "D"; }},
+        {"a 1990 season", [](std::vector<GameRecord>&, std::int16_t& first) { first = 1990; }},
+    };
+    for (const Case& c : wholeSaves) {
+        SCOPED_TRACE(c.what);
+        std::vector<GameRecord> games = fresh();
+        core::SaveSchedule(dir.path(), "Sked.skd", games, kLeagueYear, kLeagueYear);
+        const Bytes before = get(sked());
+        std::int16_t first = kLeagueYear;
+        c.change(games, first);
+        games[2].Status = games[2].Status == "D" ? "D" : "P";
+        EXPECT_FALSE(core::SaveScheduleEntry(dir.path(), "Sked.skd", games, 2, kLeagueYear, first));
+        EXPECT_EQ(get(sked()), before);
+    }
 }

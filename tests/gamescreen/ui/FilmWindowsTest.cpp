@@ -34,8 +34,8 @@ TEST(FilmWindowsTest, DoubleClickOpensTheFilmAndItsCommandsStepThroughThePlays) 
     season::WriteGameFilm(tmp.path(), "7 0203 Nov 3 Brackwater 2 Aldmoor 1.flm", frames);
 
     GameFilmListWindow list(tmp.path());
-    ASSERT_EQ(list.File1->count(), 1);
-    EXPECT_EQ(list.Label2->text().toStdString(), "Games in " + tmp.path().string());
+    ASSERT_EQ(list.filmList->count(), 1);
+    EXPECT_EQ(list.folderLabel->text().toStdString(), "Games in " + tmp.path().string());
     std::vector<std::string> seen;
     list.showFilm = [&](GameFilmWindow& film) {
         EXPECT_EQ(film.PlayLabel->text(), " 1 of  25");
@@ -56,7 +56,7 @@ TEST(FilmWindowsTest, DoubleClickOpensTheFilmAndItsCommandsStepThroughThePlays) 
         film.PreviousPlayCommand->click();
         seen.push_back(film.PlayLabel->text().toStdString());
     };
-    emit list.File1->itemDoubleClicked(list.File1->item(0));
+    emit list.filmList->itemDoubleClicked(list.filmList->item(0));
     EXPECT_EQ(seen, (std::vector<std::string>{" 3 of  25", " 10 of  25", " 1 of  25"}));
 
     // A film gone since the list was read is told in a message; nothing opens.

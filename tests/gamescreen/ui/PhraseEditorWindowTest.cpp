@@ -46,7 +46,7 @@ TEST(PhraseEditorWindow, AnEditIsSavedAndARowTooLongIsRefusedWithAClearMessage) 
     Editor f;
     EXPECT_EQ(f.w.PBPlist->count(), 223);
     EXPECT_TRUE(f.w.PBPlist->item(0)->text().startsWith("1 "));
-    EXPECT_EQ(f.w.Label8->text(), "Play-by-play file: HKpbp.HKp");
+    EXPECT_EQ(f.w.fileLabel->text(), "Play-by-play file: HKpbp.HKp");
     f.w.PBPlist->setCurrentRow(6);  // kind 7
     EXPECT_EQ(f.w.editor().currentKind(), 7);
     EXPECT_EQ(f.w.PBPframe->title(), "'" + QString::fromStdString(f.defaults[7]) + "'");
@@ -106,7 +106,7 @@ TEST(PhraseEditorWindow, SaveAsWritesAFullFileThatBecomesActiveAndOnlyBareNamesA
         } else {
             EXPECT_EQ(fs::file_size(f.tmp.path() / c.file), 200000u);
             EXPECT_EQ(f.fileName, c.file);  // the new file is the active one
-            EXPECT_EQ(f.w.Label8->text().toStdString(), std::string("Play-by-play file: ") + c.file);
+            EXPECT_EQ(f.w.fileLabel->text().toStdString(), std::string("Play-by-play file: ") + c.file);
             EXPECT_TRUE(f.w.SaveAsFrame->isHidden());
         }
     }
@@ -154,7 +154,7 @@ TEST(PhraseEditorWindow, SearchFindsPhrasesBeginningInTheFirstFortyPlaces) {
     ASSERT_EQ(f.w.SearchList->count(), 1);
     EXPECT_EQ(f.w.SearchList->item(0)->text(), "  9 a Zebra crossing");
     // "Set Default PBP" puts every variant back to the kind's built-in wording.
-    f.w.Command1->click();
+    f.w.setDefaultButton->click();
     f.w.SearchCommand->click();
     EXPECT_EQ(f.w.SearchList->count(), 0);
 }

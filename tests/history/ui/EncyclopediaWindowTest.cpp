@@ -120,7 +120,7 @@ TEST_F(EncyclopediaWindowTest, PickingSeasonsSetsTheYearsAndSearches) {
     // Clear Filter empties the boxes but leaves the check boxes and the display choice.
     window->MinimumText[0]->setText("82");
     window->GoalieOption->setChecked(true);
-    window->Command4_Click();
+    window->onClearFilterClicked();
     EXPECT_TRUE(window->MinimumText[0]->text().isEmpty());
     EXPECT_TRUE(window->GoalieOption->isChecked());
     EXPECT_TRUE(window->PlayerTypeCheck[0]->isChecked());
@@ -134,7 +134,7 @@ TEST_F(EncyclopediaWindowTest, AHeadingClickSortsTheRowsUpThenDown) {
                                   return c;
                               }()});
     window->Form_Activate();
-    window->Command2_Click();
+    window->onRefreshClicked();
     const platform::Grid& g = window->Grid->grid();
     int goals = -1;
     for (int c = 0; c < g.cols(); ++c)
@@ -161,7 +161,7 @@ TEST_F(EncyclopediaWindowTest, DeleteFoundRecordsMarksOnlyTheRowsShown) {
     EXPECT_EQ(dialogs.shown[0].text, "No records found to delete!");
 
     window->MinimumText[0]->setText("82");
-    window->Command2_Click();
+    window->onRefreshClicked();
     ASSERT_EQ(window->foundRecords(), std::vector<std::size_t>{1});
     dialogs.answers = {platform::qt::Answer::Yes, platform::qt::Answer::No};
     window->DELETEFOUNDRECORDS_Click();
@@ -175,7 +175,7 @@ TEST_F(EncyclopediaWindowTest, DeleteFoundRecordsMarksOnlyTheRowsShown) {
     EXPECT_EQ(seasonEntries().front(), "1995 (Players-2, Teams-2)");
 
     // A slot change forgets what was found.
-    window->Command2_Click();
+    window->onRefreshClicked();
     window->EncyclopediaList_Click(1);
     window->EncyclopediaList_Click(0);
     window->DELETEFOUNDRECORDS_Click();
@@ -192,10 +192,10 @@ TEST_F(EncyclopediaWindowTest, TabsSearchTeamsAndBuildTheRecordBookAndPrintThem)
     window->Form_Activate();
     window->TeamStatsTypeList->setCurrentRow(1);
     window->EncTab->setCurrentIndex(1);
-    EXPECT_EQ(window->Label2->text(), "Team Name");
+    EXPECT_EQ(window->firstFilterLabel->text(), "Team Name");
     EXPECT_EQ(window->Grid->grid().rows(), 3);
     EXPECT_TRUE(window->HeaderGrid->isVisibleTo(window.get()));
-    window->Command3_Click();
+    window->onViewPrintClicked();
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reportKinds[0], "DATA");
     EXPECT_EQ(reports[0].size(), 4u);  // header, two seasons, totals
@@ -204,7 +204,7 @@ TEST_F(EncyclopediaWindowTest, TabsSearchTeamsAndBuildTheRecordBookAndPrintThem)
     window->EncTab->setCurrentIndex(2);
     EXPECT_EQ(window->RecordGrid[0]->grid().text(0, 1), "Skater Records");
     EXPECT_EQ(window->RecordGrid[0]->grid().text(2, 0), "40");
-    window->Command3_Click();
+    window->onViewPrintClicked();
     ASSERT_EQ(reports.size(), 2u);
     EXPECT_EQ(reports[1][0].substr(41, 21), "       Goalie Records");
     EXPECT_EQ(reports[1][0].substr(83, 19), "       Team Records");
@@ -233,7 +233,7 @@ TEST_F(EncyclopediaWindowTest, ToolsAskAndReportInTheSystemsWords) {
     children.push_back([](QDialog& d) {
         auto& editor = dynamic_cast<ui::EncyclopediaNamesDialog&>(d);
         editor.EncText[1]->setText("HKENCYCLOPEDIA");
-        editor.Command1_Click();
+        editor.onSaveClicked();
     });
     window->EditNames_Click();
     EXPECT_NE(dialogs.shown.back().text.toStdString().find("already has the name"), std::string::npos);

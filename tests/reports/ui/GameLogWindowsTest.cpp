@@ -125,11 +125,11 @@ TEST_F(GameLogWindows, NothingLimitingTheSearchIsRefused) {
     reports::ui::PlayerGameLogSearchWindow players(session, hooks());
     players.show();
     players.MinimumText[reports::kLogGoals]->setText("abc");
-    players.Command2_Click();
+    players.onRefreshClicked();
     reports::ui::TeamGameLogSearchWindow teams(session, hooks());
     teams.show();
     teams.OneTeamText[reports::kTeamGoals]->setText("-2");
-    teams.Command2_Click();
+    teams.onRefreshClicked();
     ASSERT_EQ(dialogs.shown.size(), 2u);
     for (const auto& shown : dialogs.shown) {
         EXPECT_EQ(shown.text, reports::kNeedMinimumText);
@@ -152,7 +152,7 @@ TEST_F(GameLogWindows, PlayerLogsOfATeamAndOfGoaliesWithoutGoalsAgainst) {
     EXPECT_EQ(window.TeamFilter(), visitor);
     EXPECT_TRUE(window.PlayerList->isEnabled());
     EXPECT_GT(window.PlayerList->count(), 1);
-    window.Command2_Click();
+    window.onRefreshClicked();
     ASSERT_EQ(window.RowGames(), std::vector<int>{1});
     const platform::Grid& grid = window.Grid->grid();
     EXPECT_EQ(grid.text(0, 4), "Toi");
@@ -164,12 +164,12 @@ TEST_F(GameLogWindows, PlayerLogsOfATeamAndOfGoaliesWithoutGoalsAgainst) {
     // "Maximum GA" "0" over all teams: the goalie who made saves and allowed nothing.
     window.TeamList_Click(0);
     window.MaxGAList->setCurrentIndex(1);
-    window.Command2_Click();
+    window.onRefreshClicked();
     ASSERT_EQ(window.RowGames(), std::vector<int>{1});
     EXPECT_EQ(grid.text(1, 3), "H");
     EXPECT_EQ(grid.text(1, 16), "31");
 
-    window.Command4_Click();
+    window.onViewPrintClicked();
     window.Grid_DblClick(1);
     window.Grid_DblClick(2);  // past the rows: nothing
     ASSERT_EQ(routed.size(), 2u);
@@ -190,21 +190,21 @@ TEST_F(GameLogWindows, TeamLogsFindAPenaltyTotalAboveAByteAndShowTheBox) {
     reports::ui::TeamGameLogSearchWindow window(session, hooks());
     window.show();
     window.BothTeamsText[reports::kTeamPim]->setText("256");
-    window.Command2_Click();
+    window.onRefreshClicked();
     EXPECT_EQ(window.RowGames(), (std::vector<int>{1, 1}));
     EXPECT_EQ(window.Grid->grid().text(1, 15), "300");
     EXPECT_EQ(window.Grid->grid().text(2, 15), "300");
 
     // The visitor shut out; the game without a stored box is never listed.
-    window.Command3_Click();
+    window.onClearFilterClicked();
     EXPECT_TRUE(window.BothTeamsText[reports::kTeamPim]->text().isEmpty());
     window.TeamList_Click(visitorEntry);
     window.OneTeamText[reports::kTeamMaxGoals]->setText("0");
-    window.Command2_Click();
+    window.onRefreshClicked();
     EXPECT_EQ(window.RowGames(), std::vector<int>{1});
 
     window.Grid_DblClick(1);
-    window.Command4_Click();
+    window.onViewPrintClicked();
     ASSERT_EQ(routed.size(), 2u);
     EXPECT_EQ(routed[0].kind, "BOX");
     EXPECT_EQ(routed[1].kind, "GAMELOGS");

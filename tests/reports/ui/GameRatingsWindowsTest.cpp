@@ -45,7 +45,7 @@ TEST(GameRatingsWindows, RatingsOfAStartedGameAndTheDefendersCaption) {
     EXPECT_EQ(g.text(0, 2), city(league.teams[1]));
     for (int r = 1; r <= 10; ++r)
         for (int c = 1; c <= 2; ++c) EXPECT_FALSE(g.text(r, c).empty()) << r << "," << c;
-    ratings.Command1_Click();
+    ratings.onOkClicked();
     EXPECT_FALSE(ratings.isVisible());
     ratings.show();
     EXPECT_EQ(calls, 2);
@@ -57,7 +57,7 @@ TEST(GameRatingsWindows, RatingsOfAStartedGameAndTheDefendersCaption) {
     EXPECT_EQ(defense.windowTitle().toStdString(), platform::TrimTrailingSpaces(p.FirstName) + " " +
                                                        platform::TrimTrailingSpaces(p.LastName) + " Defense");
     EXPECT_EQ(defense.Grid->grid().text(0, 0), "Man");
-    defense.Command1_Click();
+    defense.onOkClicked();
     EXPECT_FALSE(defense.isVisible());
 }
 

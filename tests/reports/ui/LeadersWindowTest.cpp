@@ -119,7 +119,7 @@ TEST_F(LeadersWindowTest, NoGamesOfTheKind) {
 TEST_F(LeadersWindowTest, CustomReportNeedsACategory) {
     platform::qt::ScopedScriptedDialogs dialogs;
     auto w = open();
-    w->Command5_Click();
+    w->onClearChoicesClicked();
     w->VIEWCommand_Click();
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text, "Please select at least one stat category!");
@@ -139,7 +139,7 @@ TEST_F(LeadersWindowTest, CustomReportNeedsACategory) {
 
 TEST_F(LeadersWindowTest, ExitKeepsTheBoardsAndTheCloseBoxRefills) {
     auto w = open();
-    w->Command2_Click();
+    w->onExitClicked();
     EXPECT_TRUE(boards.LeaderBoardsFilled);
     w->show();
     w->close();

@@ -62,7 +62,7 @@ TEST_F(LeagueReportsWindowTest, OpensOnTheGeneralGridOfAllTeams) {
     session.program.Settings.SetupData.setByteAt(13008, 30);  // out of range: "All Teams"
     open();
     EXPECT_EQ(window->windowTitle(), "Pelvane Hockey League Reports");
-    EXPECT_EQ(window->Label1->text(), "Fixture League");
+    EXPECT_EQ(window->leagueNameLabel->text(), "Fixture League");
     EXPECT_EQ(window->TeamList->count(), 25);
     EXPECT_EQ(window->TeamList->currentText(), "All Teams");
     EXPECT_EQ(session.program.Settings.SetupData.byteAt(13008), 0);
@@ -90,7 +90,7 @@ TEST_F(LeagueReportsWindowTest, TabsAndTeamChoiceRebuildTheGrid) {
     window->SSTab->setCurrentIndex(0);
     window->GeneralOption[1]->setChecked(true);  // "Totals"
     EXPECT_EQ(column(8), (std::vector<std::string>{"50", "30"}));
-    window->Command1_Click();
+    window->onCancelClicked();
     EXPECT_EQ(setupSaves, 1);
     EXPECT_FALSE(window->isVisible());
 }
@@ -116,13 +116,13 @@ TEST_F(LeagueReportsWindowTest, HeadingClicksAlternateTheDirection) {
 TEST_F(LeagueReportsWindowTest, ViewPrintPrintsTheRowsAboveTheCurrentOne) {
     open();
     window->Grid->grid().setRow(2);
-    window->Command5_Click();
+    window->onViewPrintClicked();
     ASSERT_EQ(routed.size(), 1u);
     EXPECT_EQ(routed[0].kind, "DATABASE");
     ASSERT_EQ(routed[0].lines.size(), 2u);
     EXPECT_EQ(routed[0].lines[1].substr(0, 7), "Aldmoor");
     window->Grid->grid().setRow(1);
-    window->Command5_Click();
+    window->onViewPrintClicked();
     EXPECT_EQ(routed[1].lines.size(), 10u);
     EXPECT_EQ(setupSaves, 2);
 }
@@ -139,9 +139,9 @@ TEST_F(LeagueReportsWindowTest, ButtonsRouteTheirReports) {
     session.league.Teams[4].RosterPlayer(1) = 4;
     session.league.Teams[2].RosterPlayer(3) = 5;
     open();
-    window->Command2_Click();
-    window->Command3_Click();
-    window->Command6_Click();
+    window->onStandingsClicked();
+    window->onPowerRankingsClicked();
+    window->onInjuriesClicked();
     ASSERT_EQ(routed.size(), 3u);
     EXPECT_EQ(routed[0].kind, "STANDINGS");
     EXPECT_EQ(routed[0].lines[0], "Fixture League Standings");
@@ -181,11 +181,11 @@ TEST(LeagueReportsSample, BuildingEverythingChangesNoLeagueFile) {
     for (int tab = 0; tab < 3; ++tab) {
         window.SSTab->setCurrentIndex(tab);
         for (int entry = 0; entry <= 3; ++entry) window.TeamList_Click(entry);
-        window.Command5_Click();
+        window.onViewPrintClicked();
     }
-    window.Command2_Click();
-    window.Command3_Click();
-    window.Command6_Click();
+    window.onStandingsClicked();
+    window.onPowerRankingsClicked();
+    window.onInjuriesClicked();
     for (auto build : {reports::DivisionStandingsReport, reports::ConferenceStandingsReport,
                        reports::PowerRankingsReport, reports::AllStarTeamsReport, reports::MvpAwardReport})
         routed.push_back(build(session));

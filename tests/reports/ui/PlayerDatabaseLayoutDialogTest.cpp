@@ -53,11 +53,11 @@ TEST(PlayerDatabaseLayoutDialog, AUserReportTakesAColumnAndLosesIt) {
     w.MainList_Click(w.MainList->findText("Goals"));
     EXPECT_EQ(e.setup.reportColumn(20, 5), 2);
     EXPECT_EQ(w.ColumnList->item(4)->text(), "  5-Goals");
-    w.DELETECommand2_Click();
+    w.onDeleteClicked();
     EXPECT_EQ(e.setup.reportColumn(20, 5), 0);
     EXPECT_EQ(w.ColumnList->item(4)->text(), "  5-");
     EXPECT_TRUE(dialogs.shown.empty());
-    w.Command1_Click();
+    w.onOkClicked();
     EXPECT_EQ(e.saves, 1);
 }
 

@@ -69,10 +69,10 @@ TEST_F(PlayerSearchWindowTest, LowerCaseBeginningFindsThePlayersAndOpensTheCard)
     ASSERT_NE(sample, 0u);
     const std::string prefix = upperTrimmed(players[sample].LastName).substr(0, 3);
     window->LastText->setText(" " + QString::fromStdString(prefix).toLower() + " ");
-    window->Command2_Click();
+    window->onSearchClicked();
 
     const auto& found = window->FoundPlayers();
-    ASSERT_EQ(static_cast<std::size_t>(window->List1->count()), found.size());
+    ASSERT_EQ(static_cast<std::size_t>(window->playerList->count()), found.size());
     EXPECT_NE(std::find(found.begin(), found.end(), sample), found.end());
     for (std::size_t n = 0; n < found.size(); ++n) {
         EXPECT_EQ(upperTrimmed(players[found[n]].LastName).substr(0, 3), prefix);
@@ -89,12 +89,12 @@ TEST_F(PlayerSearchWindowTest, LowerCaseBeginningFindsThePlayersAndOpensTheCard)
             ++rostered;
     EXPECT_GE(found.size(), rostered);
 
-    const int last = window->List1->count() - 1;
-    window->List1_DblClick(last);
+    const int last = window->playerList->count() - 1;
+    window->onPlayerDoubleClicked(last);
     ASSERT_EQ(cards.size(), 1u);
     EXPECT_EQ(cards[0].LastName, players[found.back()].LastName);
     EXPECT_EQ(cards[0].FirstName, players[found.back()].FirstName);
-    window->List1_DblClick(last + 1);  // past the list: nothing opens
+    window->onPlayerDoubleClicked(last + 1);  // past the list: nothing opens
     EXPECT_EQ(cards.size(), 1u);
 
     EXPECT_EQ(snapshot(), before);
@@ -107,10 +107,10 @@ TEST_F(PlayerSearchWindowTest, AnEditHeldInMemorySurvivesTheSearch) {
     ASSERT_LT(p, players.size());
     players[p].LastName = "Zzyzxedited";
     window->LastText->setText("zzyzx");
-    window->Command2_Click();
-    ASSERT_EQ(window->List1->count(), 1);
+    window->onSearchClicked();
+    ASSERT_EQ(window->playerList->count(), 1);
     EXPECT_EQ(window->FoundPlayers()[0], p);
-    EXPECT_TRUE(window->List1->item(0)->text().startsWith("Zzyzxedited,"));
+    EXPECT_TRUE(window->playerList->item(0)->text().startsWith("Zzyzxedited,"));
     EXPECT_EQ(core::readLeaguePlayers(folder).size(), players.size());
 }
 

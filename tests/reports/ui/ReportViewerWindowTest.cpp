@@ -92,7 +92,7 @@ TEST_F(ReportViewerWindowTest, ThreeLineDatabaseReportRendersWithHeaderRowsRever
     EXPECT_EQ(v->windowTitle(), QStringLiteral("Pelvane Hockey Stat Report"));
     EXPECT_EQ(v->ViewerLineCount(), 3);
     EXPECT_EQ(v->TopLine, 0);
-    EXPECT_EQ(v->VScroll1->maximum(), 3);
+    EXPECT_EQ(v->pageScroll->maximum(), 3);
     EXPECT_TRUE(rowText(*v, 1).trimmed().isEmpty());  // line 0
     EXPECT_FALSE(reversed(*v, 1));
     EXPECT_TRUE(rowText(*v, 2).startsWith(QStringLiteral(" League Injuries ")));
@@ -125,7 +125,7 @@ TEST_F(ReportViewerWindowTest, WheelListSpreadsOverALongReport) {
     for (const Case c : {Case{25, 500}, Case{1, 20}, Case{50, 1000}, Case{0, 1}}) {
         v->WheelList_Click(c.entry);
         EXPECT_EQ(v->TopLine, c.top) << c.entry;
-        EXPECT_EQ(v->VScroll1->value(), c.top);
+        EXPECT_EQ(v->pageScroll->value(), c.top);
         EXPECT_TRUE(
             rowText(*v, 1).startsWith(QString::fromStdString(" Line " + std::to_string(c.top) + " ")));
     }
@@ -140,7 +140,7 @@ TEST_F(ReportViewerWindowTest, WheelListSpreadsOverALongReport) {
     QApplication::sendEvent(v.get(), &up);
     EXPECT_EQ(v->TopLine, 480);
     // The bar moves the page line by line.
-    v->VScroll1->setValue(998);
+    v->pageScroll->setValue(998);
     EXPECT_TRUE(rowText(*v, 3).startsWith(QStringLiteral(" Line 1000 ")));
     EXPECT_TRUE(rowText(*v, 4).trimmed().isEmpty());
 }
@@ -378,10 +378,10 @@ TEST_F(ReportViewerWindowTest, GraphicalBoxScoreSectionsFontsScrollAndFilm) {
     EXPECT_FALSE(v->ArenaImage->isVisibleTo(v.get()));
 
     // The scroll range follows the surface; the wheel moves the surface, not the text.
-    EXPECT_EQ(v->VScroll1->maximum(),
+    EXPECT_EQ(v->pageScroll->maximum(),
               reports::BoxScrollMax(v->BoxPainted.surfaceHeight,
                                     platform::qt::pixelsToTwips(v->BackgroundPicture->height())));
-    v->VScroll1->setValue(v->VScroll1->maximum());
+    v->pageScroll->setValue(v->pageScroll->maximum());
     EXPECT_LT(v->BoxPicture->y(), 0);
 
     // A section button paints its section and is kept in the setup.

@@ -36,8 +36,8 @@ TEST(ReportSaveAsDialog, NameFolderAndExtension) {
 
     reports::ReportSaveAsDialog window(tmp.path(), ".txt");
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Choose file name and location."));
-    ASSERT_EQ(window.File1->count(), 1);  // only files carrying the extension
-    window.File1_Click(0);
+    ASSERT_EQ(window.fileList->count(), 1);  // only files carrying the extension
+    window.onFileClicked(0);
     EXPECT_EQ(window.FileNameText->text(), QStringLiteral("week1"));
 
     window.FileNameText->setText(QStringLiteral("   "));
@@ -57,9 +57,9 @@ TEST(ReportSaveAsDialog, NameFolderAndExtension) {
         EXPECT_EQ(window.SaveFileName, c.name);
     }
 
-    window.Dir1_DoubleClick(rowOf(window.Dir1, QStringLiteral("Sub Folder")));
+    window.onFolderDoubleClicked(rowOf(window.folderList, QStringLiteral("Sub Folder")));
     EXPECT_EQ(window.SaveFileFolder, tmp.path() / "Sub Folder");
-    window.Dir1_DoubleClick(rowOf(window.Dir1, QStringLiteral("..")));
+    window.onFolderDoubleClicked(rowOf(window.folderList, QStringLiteral("..")));
     EXPECT_EQ(window.SaveFileFolder, tmp.path());
     window.CancelCommand_Click();
     EXPECT_TRUE(window.SaveFileName.empty());
@@ -91,7 +91,7 @@ TEST(CsvExportDialog, ExportsTheGridAndAsksBeforeReplacingAFile) {
 
     // Typed with its extension, the same file: asked; No keeps it, Yes replaces it.
     window.ShowFolder(tmp.path());
-    window.File1_Click(rowOf(window.File1, QStringLiteral("sked.csv")));
+    window.onFileClicked(rowOf(window.fileList, QStringLiteral("sked.csv")));
     EXPECT_EQ(window.FileNameText->text(), QStringLiteral("sked"));
     window.FileNameText->setText(QStringLiteral("sked.csv"));
     window.Grid.setText(1, 0, "Kerr");

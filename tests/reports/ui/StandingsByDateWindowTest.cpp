@@ -38,6 +38,13 @@ struct StandingsByDateWindowTest : ::testing::Test {
     core::Session session;
     std::vector<Routed> routed;
     std::vector<std::string> titles;
+    // Each paint of the opening screen: the reports shown before it and the visitor's record.
+    struct Painted {
+        std::size_t afterReports;
+        int wins, losses;
+        bool operator==(const Painted&) const = default;
+    };
+    std::vector<Painted> painted;
     int visitor = 0, home = 0;
     std::string visitorCity;
 
@@ -81,6 +88,10 @@ struct StandingsByDateWindowTest : ::testing::Test {
         h.SetDateText = [this](const std::string& text) { titles.push_back(text); };
         h.Route = [this](const std::string& kind) {
             routed.push_back({kind, reports::ReadReportFile(folder)});
+        };
+        h.PaintNews = [this](const core::TeamTable& teams) {
+            const core::TeamRecord& t = teams[static_cast<std::size_t>(visitor)];
+            painted.push_back({routed.size(), t.ReplayWins, t.ReplayLosses});
         };
         return h;
     }
@@ -132,6 +143,8 @@ TEST_F(StandingsByDateWindowTest, ADateAndAMonthAreShownWithTheirResultsAndNothi
     window.MonthView_DateDblClick(6, 1);
     ASSERT_EQ(routed.size(), 2u);
     EXPECT_EQ(visitorGamesAndWins(routed[1].lines), std::make_pair(3, 2));
+    // The opening screen is painted after each report with the results of its choice.
+    EXPECT_EQ(painted, (std::vector<Painted>{{1, 1, 0}, {2, 2, 1}}));
 
     // The month list's "May" (row 8): that month's game only, and no title line of its own.
     window.MonthList_DblClick(8);
@@ -141,7 +154,7 @@ TEST_F(StandingsByDateWindowTest, ADateAndAMonthAreShownWithTheirResultsAndNothi
     for (const std::string& l : routed[2].lines) EXPECT_EQ(l.find("May"), std::string::npos) << l;
     EXPECT_TRUE(dialogs.shown.empty());
 
-    window.Command2_Click();
+    window.onCancelClicked();
     EXPECT_EQ(titles.back(), "");
     EXPECT_FALSE(window.isVisible());
 

@@ -143,7 +143,7 @@ TEST_F(TeamReportsWindowTest, OneTeamAndAllTeamsReports) {
     const std::string city =
         platform::TrimSpaces(session.league.Teams[static_cast<std::size_t>(chosen)].City);
 
-    window->Command2_Click();
+    window->onViewPrintClicked();
     ASSERT_EQ(routed.size(), 1u);
     EXPECT_EQ(routed[0].first, "TEAMREPORT");
     EXPECT_EQ(routed[0].second.OneTeamCity, city);
@@ -151,7 +151,7 @@ TEST_F(TeamReportsWindowTest, OneTeamAndAllTeamsReports) {
               reports::Fixed(session.league.Teams[static_cast<std::size_t>(chosen)].City, 11));
 
     window->AllTeamsOption->setChecked(true);
-    window->Command2_Click();
+    window->onViewPrintClicked();
     ASSERT_EQ(routed.size(), 2u);
     EXPECT_FALSE(routed[1].second.OneTeamCity.has_value());
     // Each team's block starts with its City and ends with one empty line, in list order.
@@ -182,7 +182,7 @@ TEST(TeamReportsEmptyLeague, OpensWithEmptyLists) {
     EXPECT_EQ(window.TeamList->count(), 0);
     EXPECT_EQ(window.BoxList->count(), 0);
     EXPECT_EQ(window.CurrentTeam, 0);
-    window.Command2_Click();
+    window.onViewPrintClicked();
     window.ViewPrintGameScoreCommand_Click();
 }
 

@@ -75,7 +75,7 @@ TEST_F(WebsiteExportWindowTest, BuildWithEveryChoiceWritesTheSiteAndSaysFinished
     auto w = window();
     w->show();
     w->GameList->setCurrentIndex(1);  // "Last 10"
-    w->Command1->click();
+    w->buildButton->click();
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text, "Website finished!");
     EXPECT_EQ(dialogs.shown[0].title, "Website finished!");
@@ -142,7 +142,7 @@ TEST_F(WebsiteExportWindowTest, HeadlessBrowserLoadsTheFrontPageAndEveryLinkReac
     ASSERT_FALSE(chromium.empty()) << "chromium is not installed (scripts/install-deps.sh installs it)";
     auto w = window();
     w->GameList->setCurrentIndex(6);
-    w->Command1->click();
+    w->buildButton->click();
     ASSERT_EQ(dialogs.shown.size(), 1u);
     const fs::path index = site() / "index.htm";
     const std::string profile = (tmp.path() / "browser").string();

@@ -68,7 +68,7 @@ public:
     }
     // The timer's ticks until it starts nothing more.
     void runTimer(season::ui::AutoplayWindow& w) {
-        for (int tick = 0; tick < 100 && w.autoplay().TimerMayStart(); ++tick) w.Timer1_Timer();
+        for (int tick = 0; tick < 100 && w.autoplay().TimerMayStart(); ++tick) w.onPlayTimer();
     }
     std::string statusesOnFile() {
         std::vector<core::GameRecord> games;
@@ -145,6 +145,23 @@ TEST_F(AutoplayWindowTest, PlayAllGamesPostsEveryGameAndRedrawsOncePerGame) {
     EXPECT_EQ(points, 12);
 }
 
+// With the engine's own seams "Play All Games" plays each day's games side by side: one redraw
+// a day, and the progress counts every game posted.
+TEST_F(AutoplayWindowTest, PlayAllGamesSideBySideCountsEveryPostedGame) {
+    player = std::make_unique<season::EngineGamePlayer>(session.league, session.program.Era, session.dice);
+    player->EntryDate = "12-17-2026";
+    auto w = open();
+    const int redraws = w->RedrawCount;
+    w->PlayDayCommand_Click(4);
+    EXPECT_TRUE(w->autoplay().SideBySide);
+    runTimer(*w);
+    EXPECT_EQ(dialogs.shown.back().text, "All requested games have been played.");
+    EXPECT_EQ(statusesOnFile(), "PPPPPP");
+    EXPECT_EQ(core::LoadScores(fx.folder).size(), 6u);
+    EXPECT_EQ(w->RunProgress->text(), "6 of 6 games played");
+    EXPECT_EQ(w->RedrawCount - redraws, 3);  // three days of two games
+}
+
 TEST_F(AutoplayWindowTest, TheLeadersTabShowsTheLeadersFile) {
     season::LeadersTable leaders = season::ReadLeadersFile(fx.folder);
     leaders.Marker = season::kLeadersMarker;
@@ -162,12 +179,12 @@ TEST_F(AutoplayWindowTest, TheLeadersTabShowsTheLeadersFile) {
 TEST_F(AutoplayWindowTest, PauseUnmarksAndSavesAndTheNextOpeningResumesAtTheFirstUnplayedGame) {
     auto w = open();
     w->PlayDayCommand_Click(4);  // the first game is played at once
-    w->Timer1_Timer();           // and the second by the timer
+    w->onPlayTimer();            // and the second by the timer
     w->PauseCommand_Click();
     EXPECT_FALSE(w->autoplay().TimerMayStart());
     EXPECT_EQ(statusesOnFile(), "PPUUUU");
     EXPECT_EQ(w->RunProgress->text(), "2 of 6 games played");
-    w->Timer1_Timer();
+    w->onPlayTimer();
     EXPECT_EQ(statusesOnFile(), "PPUUUU");
     w->hide();
     w->show();
@@ -496,7 +513,7 @@ TEST_F(LivePanelTest, FollowsTheGameAndCountsAGoalsPauseDown) {
     EXPECT_TRUE(w->ClockLabel->text().isEmpty());
     std::vector<QString> countdown;
     w->HoldStarted = [&] {
-        EXPECT_FALSE(w->Frame1->isEnabled());
+        EXPECT_FALSE(w->calendarFrame->isEnabled());
         EXPECT_TRUE(w->FinishGameCommand->isEnabled());
         EXPECT_EQ(w->ScoreLabel[2]->text(), "1  ");
         countdown.push_back(w->NowPlayingTimerLabel->text());
@@ -506,7 +523,7 @@ TEST_F(LivePanelTest, FollowsTheGameAndCountsAGoalsPauseDown) {
     w->GameAutoCommand_Click(0);
     EXPECT_EQ(w->HoldCount, 1);  // the one goal, which ended the game
     EXPECT_EQ(countdown, (std::vector<QString>{":10", ":00"}));
-    EXPECT_TRUE(w->Frame1->isEnabled());
+    EXPECT_TRUE(w->calendarFrame->isEnabled());
     EXPECT_FALSE(w->FinishGameCommand->isEnabled());
     EXPECT_EQ(w->QUARTERLABEL->text(), "F");
     EXPECT_EQ(w->ClockLabel->text(), "0:00");

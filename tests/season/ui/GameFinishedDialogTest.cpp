@@ -106,7 +106,7 @@ TEST_F(GameFinishedDialogTest, SummaryAndPlayByPlayShowTheGamesReports) {
         std::vector<std::string> lines;
     };
     const Case cases[] = {
-        {"FINEPRINTz", &season::ui::GameFinishedDialog::Command3_Click,
+        {"FINEPRINTz", &season::ui::GameFinishedDialog::onSummaryClicked,
          season::BuildGameSummaryText(game.summary)},
         {"PLAYBYPLAY", &season::ui::GameFinishedDialog::PlayByPlayCommand_Click,
          season::BuildPlayByPlayText(platform::TrimSpaces(session.league.Teams[1].Abbreviation),

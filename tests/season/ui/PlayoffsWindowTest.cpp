@@ -194,7 +194,7 @@ TEST_F(PlayoffsWindowTest, SettingsRefusalsAndClearing) {
     EXPECT_EQ(player.posted, 0);
 
     dialogs.answers = {Answer::Yes};
-    w->Command2_Click();
+    w->onClearPlayoffsClicked();
     EXPECT_EQ(session.league.Playoffs.SeriesHome[1], 0);
     EXPECT_EQ(session.league.Playoffs.Seeds[1], 1);
 }
@@ -227,7 +227,7 @@ TEST_F(PlayoffsWindowTest, QuickPlayBracketPlaysAndPostsEveryGame) {
 
     // Clear Playoffs takes every playoff game back out of "SCORES".
     dialogs.answers = {Answer::Yes};
-    w->Command2_Click();
+    w->onClearPlayoffsClicked();
     EXPECT_TRUE(core::LoadScores(fx.folder).empty());
 }
 

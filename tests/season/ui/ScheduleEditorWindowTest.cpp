@@ -76,14 +76,14 @@ TEST_F(ScheduleEditorWindowTest, OpensOnTheEarliestUnplayedDayWithItsGames) {
 }
 
 TEST_F(ScheduleEditorWindowTest, AddGameCoachFlagsAndTeamList) {
-    window->Command1_Click();
+    window->onAddGameClicked();
     EXPECT_EQ(dialogs.shown.back().text, "You must select two teams for a game!");
     window->TEAMList[1]->setCurrentRow(0);
     window->TEAMList[2]->setCurrentRow(0);
-    window->Command1_Click();
+    window->onAddGameClicked();
     EXPECT_EQ(dialogs.shown.back().text, "You must select two different teams for a game!");
     window->TEAMList[2]->setCurrentRow(2);
-    window->Command1_Click();
+    window->onAddGameClicked();
     EXPECT_EQ(grid().rows(), 4);
     EXPECT_EQ(session.league.ScheduleGames.size(), 13u);
     EXPECT_EQ(fileGames().size(), 12u);  // nothing written until Save
@@ -94,7 +94,7 @@ TEST_F(ScheduleEditorWindowTest, AddGameCoachFlagsAndTeamList) {
 
     window->SkedTeamList_Click(0);
     EXPECT_EQ(window->BoxList->count(), 7);
-    EXPECT_TRUE(window->Label4->text().startsWith(" 7 Games Scheduled For "));
+    EXPECT_TRUE(window->teamScheduleLabel->text().startsWith(" 7 Games Scheduled For "));
     window->BoxList_DblClick(0);
     EXPECT_EQ(dialogs.shown.back().text, "This game has not been played");
     window->PrintCommand_Click();
@@ -172,9 +172,9 @@ TEST_F(ScheduleEditorWindowTest, GeneratorShuffleEraseAndExport) {
 TEST_F(ScheduleEditorWindowTest, NewAndRenamedScheduleFiles) {
     window->runModal = [&](QDialog& d) {
         auto& dialog = dynamic_cast<season::ui::ScheduleNameDialog&>(d);
-        EXPECT_EQ(dialog.Text1->text(), "Sked");
-        dialog.Text1->setText("Season2");
-        dialog.Command1_Click();
+        EXPECT_EQ(dialog.nameText->text(), "Sked");
+        dialog.nameText->setText("Season2");
+        dialog.onOkClicked();
     };
     window->EditScheduleNameMenu_Click();
     EXPECT_EQ(session.league.Rules.ScheduleFileText, "Season2.skd");
@@ -185,12 +185,12 @@ TEST_F(ScheduleEditorWindowTest, NewAndRenamedScheduleFiles) {
     // A new blank schedule over a file holding games asks first; No keeps it.
     window->runModal = [&](QDialog& d) {
         auto& dialog = dynamic_cast<season::ui::ScheduleNameDialog&>(d);
-        EXPECT_EQ(dialog.Text1->text(), "NewSchedule");
-        dialog.Text1->setText("Season2");
+        EXPECT_EQ(dialog.nameText->text(), "NewSchedule");
+        dialog.nameText->setText("Season2");
         dialogs.answers = {Answer::No};
-        dialog.Command1_Click();
-        dialog.Text1->setText("Blank");
-        dialog.Command1_Click();
+        dialog.onOkClicked();
+        dialog.nameText->setText("Blank");
+        dialog.onOkClicked();
     };
     window->CreateNewBlankScheduleMenu_Click();
     EXPECT_EQ(session.league.Rules.ScheduleFileText, "Blank.skd");

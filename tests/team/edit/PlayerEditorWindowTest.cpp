@@ -82,7 +82,7 @@ TEST(PlayerEditorWindow, SwitchesStoreTheShownPlayerAndKindFirst) {
     // With special editing allowed a switch asks first; No drops the typing.
     e.w->AllStatEditingCheck->setChecked(true);
     e.w->AllStatEditingCheck_Click(true);
-    EXPECT_TRUE(e.w->Frame2->isEnabled());
+    EXPECT_TRUE(e.w->statsFromAttributesFrame->isEnabled());
     e.w->box(EditBox::GP)->setText("70");
     dialogs.answers.push_back(platform::qt::Answer::No);
     e.w->PlayerList_Click(1);
@@ -96,7 +96,7 @@ TEST(PlayerEditorWindow, SaveNeedsAPositionAndCancelAsksFirst) {
     platform::qt::ScopedScriptedDialogs dialogs;
     for (QCheckBox* c : e.w->PositionCheck) c->setChecked(false);
     e.w->box(EditBox::Weight)->setText("190");
-    e.w->Command2_Click();
+    e.w->onSaveClicked();
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text.toStdString(), "You must specify at least one position!");
     EXPECT_EQ(dialogs.shown[0].title.toStdString(), "Invalid Data!");
@@ -104,14 +104,14 @@ TEST(PlayerEditorWindow, SaveNeedsAPositionAndCancelAsksFirst) {
 
     dialogs.answers.push_back(platform::qt::Answer::No);
     e.w->show();
-    e.w->Command1_Click();
+    e.w->onCancelClicked();
     EXPECT_TRUE(e.w->isVisible());
-    e.w->Command1_Click();  // Yes
+    e.w->onCancelClicked();  // Yes
     EXPECT_FALSE(e.w->isVisible());
     EXPECT_NE(e.t.player(1).BodyWeight, 190);
 
     e.w->PositionCheck[3]->setChecked(true);
-    e.w->Command2_Click();
+    e.w->onSaveClicked();
     EXPECT_EQ(e.t.player(1).BodyWeight, 190);
     EXPECT_EQ(e.t.player(1).PlaysDefense, 1);
 }

@@ -66,7 +66,7 @@ TEST_F(PlayerPhotosWindowTest, SelectingAPlayerShowsHisPhotoAndSuggestionsAndRew
     // Filling the boxes stores them back in the stored forms.
     EXPECT_EQ(ames.Nickname, "'Ace'");
     EXPECT_EQ(ames.UniformNumber, "7");
-    EXPECT_TRUE(w->Label1->isHidden());
+    EXPECT_TRUE(w->noPhotoLabel->isHidden());
     EXPECT_EQ(shownColour(w->LOGOImage), QColor(Qt::red));
     // The current photo is found in its column and becomes the chosen one.
     EXPECT_EQ(w->ChosenPhoto(), "Ames_Al.bmp");
@@ -77,8 +77,8 @@ TEST_F(PlayerPhotosWindowTest, SelectingAPlayerShowsHisPhotoAndSuggestionsAndRew
 
     // A player without a photo shows the empty label and keeps the earlier choice.
     w->PLAYERlist_Click(1);
-    EXPECT_FALSE(w->Label1->isHidden());
-    EXPECT_TRUE(w->Label1->text().isEmpty());
+    EXPECT_FALSE(w->noPhotoLabel->isHidden());
+    EXPECT_TRUE(w->noPhotoLabel->text().isEmpty());
     EXPECT_TRUE(w->LOGOImage->pixmap().isNull());
     EXPECT_EQ(w->PhotoList[0]->currentRow(), -1);
     EXPECT_EQ(w->ChosenPhoto(), "Ames_Al.bmp");

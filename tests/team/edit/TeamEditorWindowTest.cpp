@@ -81,7 +81,7 @@ TEST(TeamEditorWindow, LeagueScopeListsByCityShowsTheFirstAndSavesEachTeamLeft) 
     // Ok writes the team shown; a blank city box keeps its city there too.
     e.w->CITYText->setText(" ");
     e.w->ARENAText->setText("North Rink");
-    e.w->Command1_Click();
+    e.w->onOkClicked();
     const core::TeamRecord saved = e.fileTeam(2);
     EXPECT_EQ(platform::TrimSpaces(saved.City), "Bayside");
     EXPECT_EQ(platform::TrimSpaces(saved.Arena), "North Rink");
@@ -100,7 +100,7 @@ TEST(TeamEditorWindow, TeamScopeStaysOnItsTeamAndTheCloseBoxIsRefused) {
     EXPECT_FALSE(e.w->close());
     EXPECT_EQ(dialogs.beeps, 1);
     EXPECT_TRUE(e.w->isVisible());
-    e.w->Command2_Click();
+    e.w->onCancelClicked();
     EXPECT_FALSE(e.w->isVisible());
 }
 

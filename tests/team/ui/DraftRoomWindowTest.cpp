@@ -97,7 +97,7 @@ TEST(DraftRoomWindow, OpeningAndClosingRewritesNoPlayer) {
         EXPECT_EQ(w.players()[static_cast<std::size_t>(lg.firstAgent())].HittingFixMarker, 99);
         EXPECT_FALSE(w.PlayerFrame->title().isEmpty());
         EXPECT_EQ(w.players()[static_cast<std::size_t>(odd)].BaseYear, 2008);
-        w.Command1_Click();
+        w.onOkClicked();
     }
     EXPECT_EQ(fileBytes(lg.playerFile()), before);
     EXPECT_FALSE(std::filesystem::exists(lg.fx.folder / "TEMPPLAYER"));
@@ -132,9 +132,9 @@ TEST(DraftRoomWindow, RefusalsSuggestionAndEmptyDraftOrder) {
     ScopedScriptedDialogs d;
     team::ui::DraftRoomWindow w(lg.session, *lg.sides, lg.month, lg.day, lg.hooks());
     w.Form_Activate();
-    w.Command4_Click();
-    w.Command8_Click();
-    w.Command5_Click();
+    w.onViewClicked();
+    w.onDeleteClicked();
+    w.onComputerSuggestClicked();
     w.DraftCommand_Click();
     ASSERT_EQ(d.shown.size(), 4u);
     EXPECT_EQ(d.shown[0].text, "You must specify a player!");
@@ -145,7 +145,7 @@ TEST(DraftRoomWindow, RefusalsSuggestionAndEmptyDraftOrder) {
     w.TeamList_Click(0);
     EXPECT_EQ(w.State.DraftTeamOnClock, w.DraftTeams[0]);
     EXPECT_FALSE(w.TeamLabel->text().isEmpty());
-    w.Command5_Click();
+    w.onComputerSuggestClicked();
     EXPECT_GT(w.State.SelectedSlot, lg.fx.teams * lg.fx.playersPerTeam);
     EXPECT_EQ(w.players()[static_cast<std::size_t>(w.State.SelectedSlot)].TeamNumber, 999);
     EXPECT_TRUE(w.PlayerFrame->title().contains(
@@ -202,13 +202,13 @@ TEST(DraftRoomWindow, DeleteAsksTwice) {
     const int agent = lg.firstAgent();
     w.Grid_Click(rowOf(w.Grid->grid(), agent));
     d.answers = {Answer::Yes, Answer::No};
-    w.Command8_Click();
+    w.onDeleteClicked();
     EXPECT_EQ(core::readPlayer(lg.fx.folder, static_cast<std::size_t>(agent)).TeamNumber, 999);
     d.answers = {Answer::No};
-    w.Command8_Click();
+    w.onDeleteClicked();
     EXPECT_EQ(d.shown.size(), 3u);
     d.answers = {Answer::Yes, Answer::Yes};
-    w.Command8_Click();
+    w.onDeleteClicked();
     EXPECT_EQ(d.shown.size(), 5u);
     EXPECT_TRUE(d.shown[4].text.startsWith("Please Confirm..Delete "));
     EXPECT_EQ(core::readPlayer(lg.fx.folder, static_cast<std::size_t>(agent)).TeamNumber, 0);
@@ -220,7 +220,7 @@ TEST(DraftRoomWindow, ReportCsvAndCardGoThroughTheHooks) {
     ScopedScriptedDialogs d;
     team::ui::DraftRoomWindow w(lg.session, *lg.sides, lg.month, lg.day, lg.hooks());
     w.Form_Activate();
-    w.Command7_Click();
+    w.onViewPrintClicked();
     ASSERT_EQ(lg.reports.size(), 1u);
     EXPECT_EQ(lg.reports[0].first, "DATABASE");
     EXPECT_EQ(lg.reports[0].second.size(), 7u);  // heading and six players
@@ -232,7 +232,7 @@ TEST(DraftRoomWindow, ReportCsvAndCardGoThroughTheHooks) {
     EXPECT_EQ(lg.reports[1].first, "DRAFTLOG");
     w.Grid_Click(1);
     const int shown = w.State.SelectedSlot;
-    w.Command4_Click();
+    w.onViewClicked();
     ASSERT_EQ(lg.cards.size(), 1u);
     EXPECT_EQ(lg.cards[0], w.players()[static_cast<std::size_t>(shown)].LastName);
     EXPECT_TRUE(d.shown.empty());

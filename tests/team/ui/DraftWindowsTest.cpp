@@ -62,7 +62,7 @@ TEST(DraftOrderDialog, AFirstRoundPickFillsEveryRoundAndOkSavesIt) {
     EXPECT_EQ(g.text(1, 3), "Corrin Bay");
     EXPECT_EQ(g.text(4, 4), "Corrin Bay");
 
-    window.Command1_Click();
+    window.onOkClicked();
     const core::DraftFiles saved = core::LoadDraftFiles(w.d.folder());
     EXPECT_EQ(saved.DraftRegister.RegisterByte(2, 4), 3);
     EXPECT_EQ(saved.DraftRegister.RegisterByte(3, 1), 3);
@@ -143,12 +143,12 @@ TEST(DraftManagersDialog, ShowsATeamAndStoresItsSettingsWithOk) {
     window.Form_Activate();
     ASSERT_EQ(window.TeamList->count(), 4);
     EXPECT_EQ(window.ShownGMTeam, 1);
-    EXPECT_EQ(window.Frame1->title(), "Aldmoor General Manager");
+    EXPECT_EQ(window.managersFrame->title(), "Aldmoor General Manager");
     EXPECT_TRUE(window.GMOption[1]->isChecked());
 
     window.TeamList->setCurrentRow(1);
     EXPECT_EQ(window.ShownGMTeam, 2);
-    EXPECT_EQ(window.Frame3->title(), "Brackwater Preferences");
+    EXPECT_EQ(window.preferencesFrame->title(), "Brackwater Preferences");
     EXPECT_TRUE(window.GMOption[2]->isChecked());
     EXPECT_EQ(window.Scroll[2]->value(), 6);
 
@@ -157,7 +157,7 @@ TEST(DraftManagersDialog, ShowsATeamAndStoresItsSettingsWithOk) {
     window.TeamList->setCurrentRow(2);
     window.GMOption_Click(2);
     const int planBefore = planKindOnDisk(w.d, 3);
-    window.Command1_Click();
+    window.onOkClicked();
     const core::DraftFiles saved = core::LoadDraftFiles(w.d.folder());
     EXPECT_EQ(saved.DraftLogHeader.Preference(3, 2), 9);
     EXPECT_EQ(saved.DraftLogHeader.DraftGMType[2], 0);

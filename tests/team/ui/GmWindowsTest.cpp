@@ -122,7 +122,7 @@ TEST(TransactionsWindow, TheActiveBoxWritesAtOnceAndListsTheLine) {
     ASSERT_EQ(w.TeamList->count(), 2);
     EXPECT_EQ(w.TeamList->item(0)->text(), "Aldmoor");
     ASSERT_EQ(w.PlayerList->count(), 20);
-    EXPECT_FALSE(w.Frame2->isEnabled());
+    EXPECT_FALSE(w.availabilityFrame->isEnabled());
     w.PlayerList->setCurrentRow(5);
     const int slot = w.RosterRowSlots[5];
     EXPECT_EQ(w.SelectedSlot(), slot);
@@ -154,12 +154,12 @@ TEST(DraftEligibilityDialog, OkStoresTheRangeAndRefusesOversizeValues) {
         const auto before = platform::readWholeFile(lg.fx.folder / "HKRULES");
         ScopedScriptedDialogs d;
         w.GMaxText->setText("70000");
-        w.Command1_Click();
+        w.onOkClicked();
         ASSERT_EQ(d.shown.size(), 1u);
         EXPECT_EQ(platform::readWholeFile(lg.fx.folder / "HKRULES"), before);
     }
     w.GMaxText->setText("82");
-    w.Command1_Click();
+    w.onOkClicked();
     const auto stored = pelvane::test::MakeLoadContext(&lg.fx)->league.Rules.LeagueRules.DraftEligibility;
     EXPECT_EQ(stored[4], 0);
     EXPECT_EQ(stored[5], 3);
@@ -228,7 +228,7 @@ TEST(CoachFileWindows, ImportListsCoachFilesAndRefusesAnotherTeamsFile) {
     w.Form_Activate();
     EXPECT_EQ(w.fileNames(), (std::vector<std::string>{"three.COA"}));
     ScopedScriptedDialogs d;
-    w.File1_DblClick(0);
+    w.onCoachFileDoubleClicked(0);
     ASSERT_EQ(d.shown.size(), 1u);
     EXPECT_EQ(d.shown[0].text, "Coach file does not match Aldmoor!");
     EXPECT_FALSE(w.Imported);

@@ -91,7 +91,7 @@ TEST(TransactionCommands, CreateAppendsANonameCentreAndOpensTheEditorOnHim) {
         EXPECT_EQ(editor->Playerlist->count(), 21);  // the new player among the team's
         // What the user enters in the editor is saved with the team.
         editor->box(team::EditBox::Last)->setText("Kestrel");
-        editor->Command2_Click();
+        editor->onSaveClicked();
     };
     t.w->CreateCommand->click();
     ASSERT_EQ(t.records(), before + 1);
@@ -210,7 +210,7 @@ TEST(TransactionCommands, ModifyEditsTheSelectedPlayerAndShowsHimAgain) {
         ASSERT_NE(editor, nullptr);
         EXPECT_EQ(editor->SelectedSlot, s);
         editor->box(team::EditBox::First)->setText("Orrin");
-        editor->Command2_Click();
+        editor->onSaveClicked();
     };
     t.w->ModifyRatingsCommand->click();
     EXPECT_EQ(platform::TrimSpaces(t.onDisk(number).FirstName), "Orrin");
@@ -233,7 +233,7 @@ TEST(TransactionCommands, ImportBringsPlayersFromAnotherLeagueOrRefusesAFullTeam
     t.modal = [&](QDialog& d) {
         auto* import = qobject_cast<team::ui::PlayerImportDialog*>(&d);
         ASSERT_NE(import, nullptr);
-        import->Dir1_Change(other.folder);
+        import->onFolderChanged(other.folder);
         ASSERT_EQ(import->TEAMLIST->count(), 1);
         import->TEAMLIST->setCurrentRow(0);
         import->TeamList_Click(0);

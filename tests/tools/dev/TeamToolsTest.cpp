@@ -326,7 +326,7 @@ TEST(DefaultRatingsEveryTeam, EqualsTheRatingsWindowTeamByTeam) {
         if (t != 2) {
             settings::ui::DefaultRatingsWindow screen(window->load, tmp.path());
             screen.Form_Activate();
-            screen.Command2_Click();  // "Select All"
+            screen.onSelectAllClicked();  // "Select All"
             screen.GenerateData_Click();
         }
         for (int slot = 1; slot <= core::kSideSlots; ++slot) {

@@ -85,7 +85,7 @@ TEST_F(AddressBookWindowTest, EditsReachTheFileOnlyWhenSaved) {
     w->EmailText->setText(" new@example.org ");
     w->EmailText_LostFocus();
     w->LeagueNameText->setText("Friday League   ");
-    w->Command1_Click();  // Cancel writes nothing
+    w->onCancelClicked();  // Cancel writes nothing
     EXPECT_EQ(rtrim(core::LoadAddressBook(league.path()).MemberEmails[4]), "pat@example.org");
 
     w = open();
@@ -94,7 +94,7 @@ TEST_F(AddressBookWindowTest, EditsReachTheFileOnlyWhenSaved) {
     w->EmailText->setText(" new@example.org ");
     w->EmailText_LostFocus();
     w->LeagueNameText->setText("Friday League   ");
-    w->Command2_Click();
+    w->onSaveChangesClicked();
     const core::AddressBookRecord saved = core::LoadAddressBook(league.path());
     EXPECT_EQ(rtrim(saved.MemberEmails[4]), "new@example.org");
     EXPECT_EQ(saved.MemberAutoReport[4], 1);

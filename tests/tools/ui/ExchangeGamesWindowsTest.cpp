@@ -80,13 +80,13 @@ TEST_F(ExchangeGamesWindowsTest, ExportWritesTheMarkedGamesNewestFirstUnderAName
     EXPECT_EQ(w.GameGrid->item(0, 1)->text().toStdString(), "Yes");
     EXPECT_TRUE(w.GameGrid->item(1, 1)->text().isEmpty());
     w.ExportText->setText("abcde  ");
-    w.Command3_Click();
+    w.onBeginExportClicked();
     EXPECT_EQ(dialogs.shown.back().text.toStdString(),
               "You must specify an export file larger than 5 characters!");
     EXPECT_TRUE(w.LastExport.file.empty());
 
     w.ExportText->setText("abcdef");
-    w.Command3_Click();
+    w.onBeginExportClicked();
     const fs::path file = fx.folder / "abcdef.HKX";
     ASSERT_TRUE(fs::exists(file));
     const platform::Bytes image = platform::readDiskFile(file);
@@ -116,14 +116,14 @@ TEST_F(ExchangeGamesWindowsTest, ImportListsExchangeFilesAndAsksForAMark) {
     ASSERT_EQ(w.files(), (std::vector<std::string>{"short.hkx", "two.HKX"}));
     EXPECT_EQ(w.ImportGrid->item(0, 2)->text().toStdString(), "0");
     EXPECT_EQ(w.ImportGrid->item(1, 2)->text().toStdString(), "2");
-    w.Command2_Click();
+    w.onBeginImportClicked();
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text.toStdString(), "There are no games marked for import!");
 
     // A file of three records holds no complete game: the import stops there and keeps it.
     w.ImportGrid_Click(1, 0);
     EXPECT_EQ(w.ImportGrid->item(0, 0)->text().toStdString(), "Yes");
-    w.Command2_Click();
+    w.onBeginImportClicked();
     EXPECT_TRUE(w.LastRun.stopped);
     EXPECT_EQ(dialogs.shown.back().title.toStdString(), "Invalid import file!");
     EXPECT_EQ(dialogs.shown.back().icon, platform::qt::Icon::Critical);

@@ -34,13 +34,13 @@ TEST(ImportTeamLooksDialog, AsksWithTheFolderAndImportsOnlyOnYes) {
     ASSERT_TRUE(window.Picker->setFolder(source));
 
     dialogs.answers = {platform::qt::Answer::No};
-    window.Command2_Click();
+    window.onImportClicked();
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text.toStdString(), "Import from " + source.string());
     EXPECT_EQ(changed, 0);
     EXPECT_NE(session.league.Teams[1].Nickname, "Otters");
 
-    window.Command2_Click();
+    window.onImportClicked();
     EXPECT_EQ(changed, 1);
     EXPECT_EQ(session.league.Teams[1].Nickname, "Otters");
     lg.reload();

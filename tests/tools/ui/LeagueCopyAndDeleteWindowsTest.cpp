@@ -35,12 +35,12 @@ struct LeagueCopyWindow : ::testing::Test, pelvane::test::LeagueFolderSession {
 
 TEST_F(LeagueCopyWindow, TheProposedCopyBecomesActiveAndEqualsTheOriginalFileByFile) {
     tools::ui::CopyLeagueDialog form(session);
-    EXPECT_EQ(form.Label1->text().toStdString(), folderText(alpha.folder));
+    EXPECT_EQ(form.leagueFolderLabel->text().toStdString(), folderText(alpha.folder));
     const std::string proposed = folderText(seasons() / "AlphaBackup");
-    ASSERT_EQ(form.Text1->text().toStdString(), proposed);
+    ASSERT_EQ(form.targetFolderText->text().toStdString(), proposed);
     writeFile(alpha.folder / "WEBSITE" / "index.html", "site");
 
-    ASSERT_TRUE(form.Command2_Click());
+    ASSERT_TRUE(form.onCopyClicked());
     const fs::path copy = seasons() / "AlphaBackup";
     const std::vector<std::string> original = tools::LeagueFileNames(alpha.folder);
     ASSERT_EQ(tools::LeagueFileNames(copy), original);
@@ -57,9 +57,9 @@ TEST_F(LeagueCopyWindow, TheProposedCopyBecomesActiveAndEqualsTheOriginalFileByF
 
     // The same proposal again, now that it holds files: refused before anything is asked.
     form.Form_Activate();
-    EXPECT_EQ(form.Text1->text().toStdString(), folderText(seasons() / "AlphaBackupBackup"));
-    form.Text1->setText(QString::fromStdString(proposed));
-    EXPECT_FALSE(form.Command2_Click());
+    EXPECT_EQ(form.targetFolderText->text().toStdString(), folderText(seasons() / "AlphaBackupBackup"));
+    form.targetFolderText->setText(QString::fromStdString(proposed));
+    EXPECT_FALSE(form.onCopyClicked());
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text.toStdString(), proposed + " already exists!");
     EXPECT_EQ(dialogs.shown[0].title, "Folder already exists!");
@@ -72,11 +72,11 @@ TEST_F(LeagueCopyWindow, WithoutTheClosingSlashAnExistingCopyIsOverwrittenOnlyAf
     tools::ui::CopyLeagueDialog form(session);
     for (const Answer answer : {Answer::No, Answer::Yes}) {
         dialogs.answers.push_back(answer);
-        form.Text1->setText(QString::fromStdString(target.string() + "  "));
-        EXPECT_EQ(form.Command2_Click(), answer == Answer::Yes);
+        form.targetFolderText->setText(QString::fromStdString(target.string() + "  "));
+        EXPECT_EQ(form.onCopyClicked(), answer == Answer::Yes);
         ASSERT_FALSE(dialogs.shown.empty());
         EXPECT_EQ(dialogs.shown.back().text, "Directory already exists, overwrite?");
-        EXPECT_EQ(form.Text1->text().toStdString(), folderText(target));
+        EXPECT_EQ(form.targetFolderText->text().toStdString(), folderText(target));
     }
     EXPECT_EQ(readFile(target / "HKTEAMS"), readFile(alpha.folder / "HKTEAMS"));
     EXPECT_EQ(session.program.Folders.LeagueFolder, folderText(target));
@@ -88,8 +88,8 @@ TEST_F(LeagueCopyWindow, TargetsOutsideTheSeasonsFolderOrTheLeagueItselfAreRefus
     for (const std::string& target : {outside, (seasons() / "a" / "b").string(),
                                       (seasons() / ".." / "X").string(), alpha.folder.string()}) {
         dialogs.shown.clear();
-        form.Text1->setText(QString::fromStdString(target));
-        EXPECT_FALSE(form.Command2_Click()) << target;
+        form.targetFolderText->setText(QString::fromStdString(target));
+        EXPECT_FALSE(form.onCopyClicked()) << target;
         ASSERT_EQ(dialogs.shown.size(), 1u) << target;
         EXPECT_FALSE(dialogs.shown[0].question) << target;
     }
@@ -103,7 +103,7 @@ struct DeleteFolderWindow : ::testing::Test, pelvane::test::LeagueFolderSession 
 
 TEST_F(DeleteFolderWindow, RefusalsForTheSeasonsFolderOtherBranchesAndTheActiveLeague) {
     tools::ui::DeleteLeagueDialog form(session);
-    EXPECT_EQ(form.Dir1->folder(), seasons());
+    EXPECT_EQ(form.folderPicker->folder(), seasons());
     fs::create_directories(home.path() / "Other");
     const struct {
         fs::path folder;
@@ -113,7 +113,7 @@ TEST_F(DeleteFolderWindow, RefusalsForTheSeasonsFolderOtherBranchesAndTheActiveL
                  {alpha.folder, "You Can't Delete The Active League Folder!"}};
     for (const auto& c : cases) {
         dialogs.shown.clear();
-        ASSERT_TRUE(form.Dir1->setFolder(c.folder));
+        ASSERT_TRUE(form.folderPicker->setFolder(c.folder));
         EXPECT_FALSE(form.DeleteCommand_Click());
         ASSERT_EQ(dialogs.shown.size(), 1u);
         EXPECT_EQ(dialogs.shown[0].text, c.message);
@@ -129,25 +129,25 @@ TEST_F(DeleteFolderWindow, AFolderGoesOnlyAfterBothQuestionsAndASubfolderIsRepor
     const std::string ask = "Delete?\r" + old.string();
     for (const std::deque<Answer>& answers : {std::deque<Answer>{Answer::No}, {Answer::Yes, Answer::No}}) {
         dialogs.answers = answers;
-        ASSERT_TRUE(form.Dir1->setFolder(old));
+        ASSERT_TRUE(form.folderPicker->setFolder(old));
         EXPECT_FALSE(form.DeleteCommand_Click());
         EXPECT_TRUE(fs::exists(old / "HKTEAMS"));
     }
     dialogs.shown.clear();
-    ASSERT_TRUE(form.Dir1->setFolder(old));
+    ASSERT_TRUE(form.folderPicker->setFolder(old));
     EXPECT_TRUE(form.DeleteCommand_Click());
     ASSERT_EQ(dialogs.shown.size(), 2u);
     EXPECT_EQ(dialogs.shown[0].text.toStdString(), ask);
     EXPECT_EQ(dialogs.shown[1].text.toStdString(), "Please Confirm!\r" + ask);
     EXPECT_EQ(dialogs.shown[1].title, "Delete Season Folder?");
     EXPECT_FALSE(fs::exists(old));
-    EXPECT_EQ(form.Dir1->folder(), seasons());
+    EXPECT_EQ(form.folderPicker->folder(), seasons());
 
     const fs::path withStar = seasons() / "Star";
     writeFile(withStar / "HKTEAMS", "t");
     writeFile(withStar / "-All-Star" / "HKTEAMS", "a");
     dialogs.shown.clear();
-    ASSERT_TRUE(form.Dir1->setFolder(withStar));
+    ASSERT_TRUE(form.folderPicker->setFolder(withStar));
     EXPECT_FALSE(form.DeleteCommand_Click());
     ASSERT_EQ(dialogs.shown.size(), 3u);
     EXPECT_NE(dialogs.shown[2].text.indexOf("-All-Star/"), -1);
@@ -165,8 +165,8 @@ struct ResumeChoicesWindow : ::testing::Test {
     }
     static std::vector<std::string> listed(const tools::ui::ResumeGameDialog& form) {
         std::vector<std::string> names;
-        for (int i = 0; i < form.List1->count(); ++i)
-            names.push_back(form.List1->item(i)->text().toStdString());
+        for (int i = 0; i < form.gameList->count(); ++i)
+            names.push_back(form.gameList->item(i)->text().toStdString());
         return names;
     }
 };
@@ -175,7 +175,7 @@ TEST_F(ResumeChoicesWindow, ListsTheSavedGamesAndADoubleClickChoosesOne) {
     tools::ui::ResumeGameDialog form(league.path());
     EXPECT_EQ(listed(form),
               (std::vector<std::string>{"12-17-2026 Ex A at B.HAL", "12-18-2026 Oct-12 B at C.HAL"}));
-    form.List1_DblClick(1);
+    form.onGameDoubleClicked(1);
     EXPECT_EQ(form.BoxFileName(), "12-18-2026 Oct-12 B at C.HAL");
     EXPECT_EQ(form.result(), QDialog::Accepted);
 }
@@ -183,14 +183,14 @@ TEST_F(ResumeChoicesWindow, ListsTheSavedGamesAndADoubleClickChoosesOne) {
 TEST_F(ResumeChoicesWindow, DeletingSelectedAndAllSavedGames) {
     tools::ui::ResumeGameDialog form(league.path());
     // Nothing selected: asked, nothing deleted.
-    form.Command1_Click();
+    form.onDeleteSelectedClicked();
     EXPECT_EQ(listed(form).size(), 2u);
-    form.List1->item(0)->setSelected(true);
+    form.gameList->item(0)->setSelected(true);
     dialogs.answers = {Answer::No};
-    form.Command1_Click();
+    form.onDeleteSelectedClicked();
     EXPECT_EQ(listed(form).size(), 2u);
-    form.List1->item(0)->setSelected(true);
-    form.Command1_Click();
+    form.gameList->item(0)->setSelected(true);
+    form.onDeleteSelectedClicked();
     EXPECT_EQ(listed(form), std::vector<std::string>{"12-18-2026 Oct-12 B at C.HAL"});
     ASSERT_EQ(dialogs.shown.size(), 3u);
     EXPECT_EQ(dialogs.shown[0].text, "Delete Selected Saved Games?");
@@ -201,7 +201,7 @@ TEST_F(ResumeChoicesWindow, DeletingSelectedAndAllSavedGames) {
     EXPECT_TRUE(form.BoxFileName().empty());
     EXPECT_TRUE(fs::exists(league.path() / "SCORES"));
     // An empty list only beeps.
-    form.Command1_Click();
+    form.onDeleteSelectedClicked();
     EXPECT_EQ(dialogs.beeps, 1);
     EXPECT_EQ(dialogs.shown.size(), 4u);
 }

@@ -35,12 +35,12 @@ TEST_F(LeagueFolderWindowsTest, BlankLeagueWindowListsItsChoicesAndCreatesTheLea
     EXPECT_EQ(window.CreateTeamsPerDivisionList->itemText(1), "1 Team");
     EXPECT_EQ(window.CreateTeamsPerDivisionList->itemText(10), "10 Teams");
     window.Form_Activate();
-    EXPECT_EQ(window.Label1->text().toStdString(), tools::folders::LeagueFolderText(seasons()));
+    EXPECT_EQ(window.newFolderLabel->text().toStdString(), tools::folders::LeagueFolderText(seasons()));
 
     // A blank name keeps the window open with nothing made.
     window.show();
     window.BlankFolderText->setText("  ");
-    window.Command2_Click();
+    window.onCreateLeagueClicked();
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text, "You Must Specify A Folder Name!");
     EXPECT_TRUE(window.isVisible());
@@ -49,7 +49,7 @@ TEST_F(LeagueFolderWindowsTest, BlankLeagueWindowListsItsChoicesAndCreatesTheLea
     window.TeamYearList->setCurrentText("1987");
     window.CreateDivisionsList->setCurrentIndex(8);
     window.CreateTeamsPerDivisionList->setCurrentIndex(10);
-    window.Command2_Click();
+    window.onCreateLeagueClicked();
     ASSERT_EQ(dialogs.shown.size(), 2u);
     EXPECT_EQ(dialogs.shown[1].text, "MY LEAGUE Created!");
     EXPECT_EQ(dialogs.shown[1].title, "New League Folder Created!");
@@ -73,7 +73,7 @@ TEST_F(LeagueFolderWindowsTest, ModelWindowStartsFromTheActiveLeagueAndAsksForTh
     window.OldText->clear();
     window.SourceText->clear();
     window.NewText->clear();
-    window.Command1_Click();
+    window.onBeginModelClicked();
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text, "You must specify an 'Original' folder for the new league file!");
     EXPECT_EQ(dialogs.shown[0].title, "Missing folder");

@@ -277,7 +277,7 @@ TEST_F(LeagueOrganiserWindowTest, HeadingRenamesItsDivisionAtOnceAndTheFileAtThe
         {"page change", [](LeagueOrganiserWindow& w) { w.DivisionCommand_Click(2); }},
         {"league name change",
          [](LeagueOrganiserWindow& w) { w.MainLeagueNameText->setText("Renamed League"); }},
-        {"Exit", [](LeagueOrganiserWindow& w) { w.Command4_Click(); }},
+        {"Exit", [](LeagueOrganiserWindow& w) { w.onExitClicked(); }},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -367,7 +367,7 @@ TEST_F(LeagueOrganiserWindowTest, ExitWritesBackTheAddressBookAsLastRead) {
     auto w = open();
     w->LeagueResetCommand->click();
     std::filesystem::remove(fx.folder / core::kAddressBookFileName);
-    w->Command4_Click();
+    w->onExitClicked();
     ASSERT_TRUE(std::filesystem::exists(fx.folder / core::kAddressBookFileName));
     EXPECT_EQ(memberName(1), "Pat Lindqvist");
     EXPECT_EQ(memberName(2), "Lee Marsh");
@@ -377,7 +377,7 @@ TEST_F(LeagueOrganiserWindowTest, AnUnreadableAddressBookIsReportedAndNeverWritt
     std::filesystem::remove(fx.folder / core::kAddressBookFileName);
     std::filesystem::create_directory(fx.folder / core::kAddressBookFileName);
     auto w = open();
-    w->Command4_Click();
+    w->onExitClicked();
     int naming = 0;
     for (const auto& shown : dialogs.shown)
         naming += shown.text.toStdString().find(core::kAddressBookFileName) != std::string::npos;

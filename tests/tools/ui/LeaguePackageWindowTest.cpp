@@ -50,10 +50,10 @@ TEST_F(LeaguePackageWindow,
     session.league.Rules.LeagueRules.ZipIncludeDate = 0;
     tools::ui::ZipLeagueDialog form(session);
     EXPECT_FALSE(form.IncludeDateInName->isChecked());
-    EXPECT_EQ(form.Text1->text(), "Alpha");
+    EXPECT_EQ(form.zipNameText->text(), "Alpha");
     uncheckAll(form);
     form.ScheduleCheck->setChecked(true);
-    ASSERT_TRUE(form.Command4_Click());
+    ASSERT_TRUE(form.onBeginZipClicked());
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text.toStdString(),
               "The file 'Alpha.zip' has been saved in the folder " + folderText(alpha.folder));
@@ -102,7 +102,7 @@ TEST_F(LeaguePackageWindow, ChosenGamesBringTheirBoxScoresAndAnExistingArchiveIs
     EXPECT_EQ(form.GameGrid->item(0, 1)->text(), "Yes");
     EXPECT_EQ(form.GameGrid->item(2, 3)->text(), "11/1/2000");
     EXPECT_EQ(form.chosenGames(), (std::vector<int>{3, 2, 1}));
-    form.Command2->click();
+    form.selectNoneButton->click();
     EXPECT_TRUE(form.chosenGames().empty());
     form.GameGrid_Click(2, 1);
     form.GameGrid_Click(3, 2);  // not the Y/N column
@@ -111,30 +111,30 @@ TEST_F(LeaguePackageWindow, ChosenGamesBringTheirBoxScoresAndAnExistingArchiveIs
 
     uncheckAll(form);
     form.BoxScoreCheck->setChecked(true);
-    form.Text1->setText("Games");
+    form.zipNameText->setText("Games");
     WriteTestFile(alpha.folder / "Games.zip", "an older archive");
     dialogs.answers = {Answer::No};
-    EXPECT_FALSE(form.Command4_Click());
+    EXPECT_FALSE(form.onBeginZipClicked());
     EXPECT_EQ(dialogs.shown[0].text.toStdString(),
               folderText(alpha.folder) + "Games.zip already exists!\r\rOverwrite?");
     EXPECT_EQ(ReadTestFile(alpha.folder / "Games.zip"), "an older archive");
-    ASSERT_TRUE(form.Command4_Click());
+    ASSERT_TRUE(form.onBeginZipClicked());
     EXPECT_EQ(entries(alpha.folder / "Games.zip"), (std::vector<std::string>{"BOX2.BOX", "HKgameplan"}));
 
-    form.Text1->setText("  ");
-    EXPECT_FALSE(form.Command4_Click());
+    form.zipNameText->setText("  ");
+    EXPECT_FALSE(form.onBeginZipClicked());
     EXPECT_EQ(dialogs.shown.back().text, "You must specify a zip file!");
-    form.Text1->setText("../Escape");
-    EXPECT_FALSE(form.Command4_Click());
+    form.zipNameText->setText("../Escape");
+    EXPECT_FALSE(form.onBeginZipClicked());
     EXPECT_FALSE(fs::exists(seasons() / "Escape.zip"));
 }
 
 TEST_F(LeaguePackageWindow, IncludeDateIsStoredInTheRulesAndRenamesThePackage) {
     session.league.Rules.LeagueRules.ZipIncludeDate = 0;
     tools::ui::ZipLeagueDialog form(session);
-    form.Text1->setText("typed");
+    form.zipNameText->setText("typed");
     form.IncludeDateInName->click();
-    const std::string text = form.Text1->text().toStdString();
+    const std::string text = form.zipNameText->text().toStdString();
     ASSERT_EQ(text.size(), std::string("Alpha 12-15-2026").size());
     EXPECT_EQ(text.substr(0, 6), "Alpha ");
     EXPECT_EQ(text[8], '-');

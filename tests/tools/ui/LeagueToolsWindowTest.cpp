@@ -86,18 +86,18 @@ TEST_F(LeagueToolsWindowTest, PhotoBoxesExcludeEachOtherAndTheCommandRefusesNone
     EXPECT_TRUE(form->PlayerYearSuffixCheck->isEnabled());
 
     form->LastFirstCheck->setChecked(false);
-    form->Command3_Click();
+    form->onDefaultPhotoNamesClicked();
     EXPECT_EQ(lastShown(), "You must select a photo format!");
     form->FirstLastCheck->setChecked(true);
     form->ComaLastFirstCheck->setChecked(true);  // set from code: both stay
-    form->Command3_Click();
+    form->onDefaultPhotoNamesClicked();
     EXPECT_EQ(lastShown(), "You may select only one photo format!");
     EXPECT_TRUE(form->isVisible());
 
     form->ComaLastFirstCheck->setChecked(false);
     form->PlayerYearSuffixCheck->setChecked(true);
     dialogs.answers = {Answer::Yes};
-    form->Command3_Click();
+    form->onDefaultPhotoNamesClicked();
     EXPECT_EQ(dialogs.shown[dialogs.shown.size() - 2].text,
               "Assign photo names in the format: Harlan_Voss-1957.jpg?");
     EXPECT_EQ(lastShown(), "Player Photos Have Been Reset!");
@@ -133,13 +133,13 @@ TEST_F(LeagueToolsWindowTest, BeginResetWithStatisticsAloneAndTheDraftTools) {
     form->RESETCommand_Click();
     EXPECT_EQ(reloaded, 1);
     EXPECT_FALSE(form->isVisible());
-    EXPECT_TRUE(form->Label2->text().isEmpty());
+    EXPECT_TRUE(form->progressLabel->text().isEmpty());
     for (const core::GameRecord& g : session.league.ScheduleGames) EXPECT_EQ(g.Status, "U");
     EXPECT_TRUE(fs::exists(fx.folder / "Game1.HAL"));
 
     form->Form_Activate();
     form->ReleaseALLPlayersCheck->setChecked(true);
-    form->Command1_Click();
+    form->onExecuteDraftToolsClicked();
     EXPECT_EQ(lastShown(), "Draft Tools Complete!");
     EXPECT_EQ(core::readPlayer(fx.folder, 1).TeamNumber, 999);
     EXPECT_EQ(session.league.Teams[1].RosterPlayer(1), 0);

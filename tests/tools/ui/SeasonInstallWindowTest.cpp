@@ -57,7 +57,7 @@ TEST_F(SeasonInstallWindow, ADatedPackageInstallsAsTheCleanFolderKeepingTeamSoun
     int activations = 0;
     tools::ui::SeasonInstallDialog form(session, [&] { ++activations; });
     EXPECT_EQ(activations, 1);
-    EXPECT_EQ(form.Dir1->folder(), program());
+    EXPECT_EQ(form.folderPicker->folder(), program());
     EXPECT_TRUE(form.RemoveDateSuffixWhenInstallingCheck->isChecked());
 
     const int row = rowOf(form, "HKLeague 12-15-2026 (2).zip");
@@ -67,7 +67,7 @@ TEST_F(SeasonInstallWindow, ADatedPackageInstallsAsTheCleanFolderKeepingTeamSoun
     EXPECT_EQ(form.GameDirLabel->text(), "/vossfield-data/Hockey/Seasons/HKLeague");
 
     dialogs.answers = {Answer::Yes};  // the folder holds a file already
-    ASSERT_TRUE(form.Command1_Click());
+    ASSERT_TRUE(form.onBeginInstallationClicked());
     ASSERT_EQ(dialogs.shown.size(), 2u);
     EXPECT_EQ(dialogs.shown[0].text, "Directory already exists, overwrite?");
     EXPECT_EQ(dialogs.shown[1].text, "Installation Complete!");
@@ -90,7 +90,7 @@ TEST_F(SeasonInstallWindow, AnUnsafePackageInstallsNothingAndSaysWhy) {
     pelvane::test::MakeZip(program() / "HKBad.zip", {{"HKTEAMS", "t"}, {"../x", "escape"}});
     tools::ui::SeasonInstallDialog form(session);
     form.ZipFileList_Click(rowOf(form, "HKBad.zip"));
-    EXPECT_FALSE(form.Command1_Click());
+    EXPECT_FALSE(form.onBeginInstallationClicked());
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_NE(dialogs.shown[0].text.indexOf("was not installed"), -1);
     EXPECT_NE(dialogs.shown[0].text.indexOf("The active league is unchanged."), -1);
@@ -107,7 +107,7 @@ TEST_F(SeasonInstallWindow, NothingChosenOrANoChangesNothing) {
     form.ZipDisplayAllZipFilesCheck->click();
     EXPECT_GE(rowOf(form, "Other.zip"), 0);
 
-    EXPECT_FALSE(form.Command1_Click());
+    EXPECT_FALSE(form.onBeginInstallationClicked());
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text, "You must select a season to install!");
     EXPECT_EQ(dialogs.shown[0].title, "You must select a season to install!");
@@ -115,13 +115,13 @@ TEST_F(SeasonInstallWindow, NothingChosenOrANoChangesNothing) {
     WriteTestFile(seasons() / "HKLeague" / "HKTEAMS", "mine");
     form.ZipFileList_Click(rowOf(form, "HKLeague.zip"));
     dialogs.answers = {Answer::No};
-    EXPECT_FALSE(form.Command1_Click());
+    EXPECT_FALSE(form.onBeginInstallationClicked());
     EXPECT_EQ(ReadTestFile(seasons() / "HKLeague" / "HKTEAMS"), "mine");
     EXPECT_EQ(session.program.Folders.LeagueFolder, folderText(alpha.folder));
 
     // A typed name that would leave the seasons folder is refused.
     form.NewFolderText->setText("a/b");
-    EXPECT_FALSE(form.Command1_Click());
+    EXPECT_FALSE(form.onBeginInstallationClicked());
     EXPECT_FALSE(fs::exists(seasons() / "a"));
 }
 

@@ -1,0 +1,188 @@
+// A day's games played side by side: which games a step takes together, and that the league's
+// files after a run do not depend on how many threads played it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "season/Autoplay.h"
+#include "season/EngineGamePlayer.h"
+#include "support/SampleGame.h"
+#include "support/TempFolder.h"
+#include "tests/support/BuildPaths.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Posts every game as a 1-0 home win without playing it, noting the days it was handed.
+class DayNotingPlayer : public season::GamePlayer {
+public:
+    explicit DayNotingPlayer(core::League& league) : league_(league) {}
+    season::PlayedGameOutcome PlayAndPost(const season::GameToPlay& game) override {
+        order.push_back(game.scheduleIndex);
+        core::GameRecord& g = league_.ScheduleGames.at(static_cast<std::size_t>(game.scheduleIndex - 1));
+        g.Status = "P";
+        season::PlayedGameOutcome out;
+        out.posted = true;
+        out.homeGoals = 1;
+        return out;
+    }
+    bool PlaysDaysSideBySide() const override { return true; }
+    void PlayAndPostDay(const std::vector<season::GameToPlay>& games, const DayPosted& posted) override {
+        days.push_back(games);
+        season::GamePlayer::PlayAndPostDay(games, posted);
+    }
+    std::vector<int> order;
+    std::vector<std::vector<season::GameToPlay>> days;
+
+private:
+    core::League& league_;
+};
+
+core::GameRecord scheduled(int month, int day, int visitor, int home) {
+    core::GameRecord g;
+    g.raw.assign(core::GameRecord::kLength, 0);
+    g.Month = static_cast<std::uint8_t>(month);
+    g.Day = static_cast<std::uint8_t>(day);
+    g.VisitorTeam = static_cast<std::int16_t>(visitor);
+    g.HomeTeam = static_cast<std::int16_t>(home);
+    g.Status = "U";
+    g.CoachFlags = {"C", "C"};
+    return g;
+}
+
+// The order one game at a time plays them in, and what each side-by-side step took.
+struct DayRun {
+    std::vector<int> order;
+    std::vector<std::vector<season::GameToPlay>> days;
+};
+DayRun play(const std::vector<core::GameRecord>& schedule, bool sideBySide) {
+    pelvane::test::TempFolder folder;
+    core::League league;
+    league.LeagueFolder = folder.path();
+    league.Teams.resize(10);
+    league.ScheduleGames = schedule;
+    DayNotingPlayer player(league);
+    season::Autoplay autoplay(league, player);
+    autoplay.SideBySide = sideBySide;
+    season::AutoplayResult r = autoplay.PlayDay(season::PlayRange::All, 10, 1);
+    while (r.step == season::AutoplayStep::Played && autoplay.TimerMayStart()) r = autoplay.TimerTick();
+    EXPECT_EQ(r.step, season::AutoplayStep::AllPlayed) << r.message;
+    return {player.order, player.days};
+}
+
+TEST(SideBySideDay, AStepTakesADaysGamesWithoutASharedTeamInTheOneAtATimeOrder) {
+    std::vector<core::GameRecord> schedule = {
+        scheduled(10, 2, 1, 2),  // 1
+        scheduled(10, 1, 3, 4),  // 2: the first day
+        scheduled(10, 1, 5, 6),  // 3
+        scheduled(10, 1, 4, 7),  // 4: team 4 plays twice that day, so a second step takes it
+        scheduled(10, 1, 8, 9),  // 5
+        scheduled(10, 2, 3, 5),  // 6
+    };
+    const DayRun one = play(schedule, false);
+    const DayRun together = play(schedule, true);
+    EXPECT_EQ(together.order, one.order);
+    EXPECT_EQ(one.order, (std::vector<int>{2, 3, 4, 5, 1, 6}));
+    std::vector<std::vector<int>> steps;
+    for (const auto& day : together.days) {
+        std::vector<int> games;
+        std::set<int> teams;
+        for (const season::GameToPlay& g : day) {
+            games.push_back(g.scheduleIndex);
+            EXPECT_TRUE(teams.insert(g.visitor).second && teams.insert(g.home).second)
+                << "game " << g.scheduleIndex << " shares a team with another game of its step";
+            EXPECT_EQ(g.day, day.front().day);
+        }
+        steps.push_back(games);
+    }
+    EXPECT_EQ(steps, (std::vector<std::vector<int>>{{2, 3}, {4, 5}, {1, 6}}));
+}
+
+TEST(SideBySideDay, EveryGameOfAFailedStepAfterTheFailureStaysToBePlayed) {
+    struct FailingPlayer : DayNotingPlayer {
+        using DayNotingPlayer::DayNotingPlayer;
+        season::PlayedGameOutcome PlayAndPost(const season::GameToPlay& game) override {
+            if (game.scheduleIndex == 2) {
+                season::PlayedGameOutcome out;
+                out.message = "refused";
+                return out;
+            }
+            return DayNotingPlayer::PlayAndPost(game);
+        }
+    };
+    pelvane::test::TempFolder folder;
+    core::League league;
+    league.LeagueFolder = folder.path();
+    league.Teams.resize(10);
+    league.ScheduleGames = {scheduled(10, 1, 1, 2), scheduled(10, 1, 3, 4), scheduled(10, 1, 5, 6)};
+    FailingPlayer player(league);
+    season::Autoplay autoplay(league, player);
+    autoplay.SideBySide = true;
+    const season::AutoplayResult r = autoplay.PlayDay(season::PlayRange::All, 10, 1);
+    EXPECT_EQ(r.step, season::AutoplayStep::Failed);
+    EXPECT_EQ(r.gameIndex, 2);
+    EXPECT_EQ(league.ScheduleGames[0].Status, "P");
+    EXPECT_EQ(league.ScheduleGames[1].Status, "U");
+    EXPECT_NE(league.ScheduleGames[2].Status, "P");  // handed over with the day, never posted
+    EXPECT_FALSE(autoplay.AutoplayOn);
+}
+
+std::map<std::string, std::string> folderBytes(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file()) continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        files[fs::relative(entry.path(), folder).generic_string()] =
+            std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    return files;
+}
+
+// The first `games` schedule games of the sample league played side by side on `threads`.
+std::map<std::string, std::string> playedFolder(int threads, std::size_t games, std::uint64_t seed) {
+    pelvane::test::SampleLeague sample(PELVANE_INSTALL_DIR);
+    core::League& league = sample.league;
+    core::Dice dice(1);
+    season::EngineGamePlayer player(league, *sample.era, dice);
+    player.EntryDate = "12-17-2026";
+    player.RunSeed = seed;
+    player.SetThreads(threads);
+    league.ScheduleGames.resize(games);
+    season::Autoplay autoplay(league, player, sample.era.get());
+    autoplay.SideBySide = true;
+    season::AutoplayResult r = autoplay.PlayDay(season::PlayRange::All, 10, 1);
+    while (r.step == season::AutoplayStep::Played && autoplay.TimerMayStart()) r = autoplay.TimerTick();
+    EXPECT_EQ(r.step, season::AutoplayStep::AllPlayed) << r.message;
+    for (const core::GameRecord& g : league.ScheduleGames) EXPECT_EQ(g.Status, "P");
+    return folderBytes(league.LeagueFolder);
+}
+
+TEST(SideBySideDay, TheLeaguesFilesAfterARunAreTheSameOnOneThreadAsOnFour) {
+    constexpr std::size_t kGames = 24;  // the sample schedule's first days, several games each
+    const auto one = playedFolder(1, kGames, 5);
+    const auto four = playedFolder(4, kGames, 5);
+    ASSERT_EQ(one.size(), four.size());
+    for (const auto& [name, bytes] : one) {
+        ASSERT_TRUE(four.count(name)) << name;
+        EXPECT_TRUE(four.at(name) == bytes) << name << " differs";
+    }
+    // Another run seed plays other games: the seed reaches the dice.
+    EXPECT_NE(playedFolder(4, kGames, 6), four);
+}
+
+TEST(SideBySideDay, EachGameOfARunHasDiceOfItsOwn) {
+    std::set<std::uint64_t> seeds;
+    for (int game = 1; game <= 1000; ++game) seeds.insert(season::EngineGamePlayer::GameSeed(7, game));
+    seeds.insert(season::EngineGamePlayer::GameSeed(8, 1));
+    EXPECT_EQ(seeds.size(), 1001u);
+    EXPECT_EQ(season::EngineGamePlayer::GameSeed(7, 12), season::EngineGamePlayer::GameSeed(7, 12));
+}
+
+}  // namespace
