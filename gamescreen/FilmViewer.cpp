@@ -17,7 +17,32 @@ std::vector<std::string> FilmFileNames(const std::filesystem::path& leagueFolder
         // "*.flm*": the extension may run on.
         if (platform::asciiLower(name).find(".flm") != std::string::npos) names.push_back(name);
     }
-    std::sort(names.begin(), names.end());
+    // By the game's date, as the name carries it after the schedule number ("12 0208 Oct 8 ...":
+    // season month and day), then by schedule number; a name without a date follows by name.
+    struct Key {
+        bool dated = false;
+        int date = 0, number = 0;
+    };
+    auto keyOf = [](const std::string& name) {
+        Key k;
+        std::size_t i = 0;
+        while (i < name.size() && name[i] >= '0' && name[i] <= '9')
+            k.number = k.number * 10 + (name[i++] - '0');
+        if (i == 0 || i + 5 > name.size() || name[i] != ' ') return Key{};
+        for (std::size_t j = i + 1; j < i + 5; ++j) {
+            if (name[j] < '0' || name[j] > '9') return Key{};
+            k.date = k.date * 10 + (name[j] - '0');
+        }
+        k.dated = true;
+        return k;
+    };
+    std::stable_sort(names.begin(), names.end(), [&](const std::string& a, const std::string& b) {
+        const Key x = keyOf(a), y = keyOf(b);
+        if (x.dated != y.dated) return x.dated;
+        if (x.dated && x.date != y.date) return x.date < y.date;
+        if (x.dated && x.number != y.number) return x.number < y.number;
+        return a < b;
+    });
     return names;
 }
 

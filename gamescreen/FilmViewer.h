@@ -11,7 +11,8 @@
 
 namespace gamescreen {
 
-// The film files of the folder (names matching "*.flm*"), sorted by name.
+// The film files of the folder (names matching "*.flm*"), by the game date their names carry,
+// then by name.
 std::vector<std::string> FilmFileNames(const std::filesystem::path& leagueFolder);
 
 // The clock of a film play: a blank, the minutes, ":" and two digits (" 5:05", " 0:45").

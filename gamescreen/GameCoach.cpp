@@ -361,8 +361,12 @@ std::string FinalScoreText(const engine::Game& g, const core::League& league) {
             return std::string("Side ") + char('0' + side);
         return std::string(platform::TrimSpacesView(league.Teams[static_cast<std::size_t>(team)].City));
     };
-    return "Final: " + name(1) + " " + std::to_string(g.score.SideScores[1]) + ", " + name(2) + " " +
-           std::to_string(g.score.SideScores[2]);
+    // The shootout's winner is given the deciding goal, as the posted score counts it.
+    core::PerSide<int> scores = g.score.SideScores;
+    const int v = g.flow.ShootoutGoals[1], h = g.flow.ShootoutGoals[2];
+    if (v != h) ++scores[v > h ? 1 : 2];
+    return "Final: " + name(1) + " " + std::to_string(scores[1]) + ", " + name(2) + " " +
+           std::to_string(scores[2]);
 }
 
 }  // namespace gamescreen

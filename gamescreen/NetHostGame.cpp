@@ -195,6 +195,15 @@ bool NetHostGame::runPlayCall(const NetFrame& frame, std::string& error) {
         error = "the client has no side";
         return false;
     }
+    // The peer coaches its own side only, and only when that side's decision point has gone out
+    // and is still open: a call at any other time would play the host's turn for it.
+    if (g.clock.DecidingSide != cs || !callAnswered_) {
+        error =
+            "a play call of side " + std::to_string(cs) + " came while " +
+            (g.clock.DecidingSide != cs ? "side " + std::to_string(g.clock.DecidingSide) + " was to decide"
+                                        : std::string("no decision point of its was open"));
+        return false;
+    }
     // The acting player the host's own decision point named comes back unchanged (he may be one
     // already sent off); any other must be dressed.
     if (call->ActingSlot > 0 && call->ActingSlot != g.ice.ActingSlot &&

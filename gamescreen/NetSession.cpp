@@ -1,5 +1,7 @@
 #include "gamescreen/NetSession.h"
 
+#include <iostream>
+
 namespace gamescreen {
 
 NetSession::NetSession(NetRole role, NetTransport& transport, std::string passphrase)
@@ -12,8 +14,19 @@ NetSession::NetSession(NetRole role, NetTransport& transport, std::string passph
 }
 
 void NetSession::Tell(const std::string& text) {
+    if (told.size() >= kNetToldKept)
+        told.erase(told.begin(), told.begin() + (told.size() - kNetToldKept + 1));
     told.push_back(text);
     if (tell) tell(text);
+}
+
+void NetSession::IdentifyBoundPassed(int serial) {
+    if (role_ != NetRole::Host || serial != connection_ || status_ == Status::Idle || peerHelloOk_) return;
+    // Nobody was told of the caller yet beyond the ringing line: it goes quietly.
+    transport_.Close();
+    resetRoles();
+    ++droppedSilentCallers;
+    notify();
 }
 
 void NetSession::resetRoles() {
@@ -34,6 +47,8 @@ void NetSession::ConnectStarted() {
 
 void NetSession::connected(const std::string& address) {
     peer_ = address;
+    refusedFrames = 0;
+    ++connection_;
     if (role_ == NetRole::Host) {
         status_ = Status::Ringing;
         message_ = kNetCallArrivedText + std::string(" (") + address + ")";
@@ -42,6 +57,7 @@ void NetSession::connected(const std::string& address) {
     }
     // Both sides say who they are first; the other side checks it before anything else is taken.
     Send(NetKind::Hello, HelloPayload({kNetProtocolVersion, passphrase_}));
+    if (role_ == NetRole::Host && scheduleIdentifyCheck) scheduleIdentifyCheck(connection_);
     notify();
 }
 
@@ -123,8 +139,31 @@ void NetSession::dispatch(const NetFrame& frame) {
     }
     if (game == nullptr) return;
     std::string error;
-    if (!game->Received(*this, frame, error))
-        Tell("A message from the other machine was refused (" + error + "); nothing of it was applied.");
+    if (game->Received(*this, frame, error)) return;
+    ++refusedFrames;
+    const std::string line =
+        "A message from the other machine was refused (" + error + "); nothing of it was applied.";
+    if (log)
+        log(line);
+    else
+        std::cerr << line << '\n';
+    if (refusedFrames >= kNetRefusedFramesToClose) {
+        // The user has had the notice of the first refusal; the close shows on the window's line.
+        const std::string why = "The other machine sent " + std::to_string(refusedFrames) +
+                                " messages that were refused; the connection is closed.";
+        if (log)
+            log(why);
+        else
+            std::cerr << why << '\n';
+        transport_.Close();
+        resetRoles();
+        message_ = why;
+        if (game != nullptr) game->ConnectionLost(*this);
+        notify();
+        return;
+    }
+    // One notice a connection: a box for every refused message would bury the user.
+    if (refusedFrames == 1) Tell(line);
 }
 
 bool NetSession::AcceptCall() {

@@ -7,6 +7,7 @@
 // runs from its event loop (never inside the socket's read), so a handler may wait for the other
 // machine or open a window. `Pump` may run nested inside such a wait: each frame is taken off the
 // queue before it is handled, so nested runs carry on in order.
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -36,6 +37,15 @@ inline constexpr const char* kNetLocatingText = "Locating host computer...";
 inline constexpr const char* kNetCallAcceptedText = "Call Accepted!";
 inline constexpr const char* kNetConnectedLabelText = "Connected To Internet Opponent";
 inline constexpr const char* kNetConnectionClosedText = "The connection to the other machine was closed.";
+
+// A machine that sends this many messages that fail their checks is broken or hostile: the
+// connection is closed. The user is told of the first; the others are only logged.
+inline constexpr int kNetRefusedFramesToClose = 5;
+// What the user was told is kept this far back (the newest kept).
+inline constexpr std::size_t kNetToldKept = 50;
+// A caller must say which version it runs within this time, or the host drops it: the host has
+// one line for callers, and a caller that sends nothing would hold it for ever.
+inline constexpr int kNetIdentifyBoundMs = 15000;
 
 class NetSession {
 public:
@@ -79,8 +89,13 @@ public:
     void SendChat(const std::string& typed);
     void SendReady() { Send(NetKind::Ready); }
 
-    // Tells the user (and keeps it in `told`).
+    // Tells the user (and keeps it in `told`, the newest kNetToldKept).
     void Tell(const std::string& text);
+
+    // The bound a caller has to identify itself has passed for the connection `serial` (the one
+    // `scheduleIdentifyCheck` named): a host whose caller has not said which version it runs
+    // closes that connection and listens again. A later connection is left alone.
+    void IdentifyBoundPassed(int serial);
 
     // Dispatches every whole frame queued.
     void Pump();
@@ -95,8 +110,15 @@ public:
     std::function<void()> schedulePump;
     // A chat text arrived (trimmed).
     std::function<void(const std::string&)> chatArrived;
+    // The host's caller connected as connection `serial`: the program calls IdentifyBoundPassed
+    // with it after kNetIdentifyBoundMs. Unset: no bound is kept.
+    std::function<void(int serial)> scheduleIdentifyCheck;
+    // Where refused messages are logged, one line each; unset: the standard error stream.
+    std::function<void(const std::string&)> log;
     // Counts of what happened, for the windows and tests.
     int droppedBeforeAccept = 0;
+    int refusedFrames = 0;  // on this connection
+    int droppedSilentCallers = 0;
 
 private:
     void connected(const std::string& address);
@@ -119,6 +141,7 @@ private:
     std::string peer_;
     std::string message_;
     bool peerHelloOk_ = false;
+    int connection_ = 0;  // counts the connections made
 };
 
 }  // namespace gamescreen

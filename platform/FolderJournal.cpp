@@ -434,9 +434,12 @@ void SetJournalChangeHook(JournalChangeHook hook) { changeHook() = std::move(hoo
 
 void CommitJournal(const fs::path& folder, const std::vector<JournalFile>& files) {
     const fs::path journal = folder / kJournalFileName;
-    // A journal still here is one whose changes were made but which could not be removed.
-    if (::unlink(journal.c_str()) != 0 && errno != ENOENT)
-        fail(journal, errno, "an earlier journal could not be removed");
+    // A journal still here is one whose changes were made but which could not be removed. Only
+    // one that is there is removed: on a folder that cannot be written, unlinking a journal that
+    // is not there fails too, and the user would read of an earlier journal that never was.
+    struct stat there {};
+    if (::lstat(journal.c_str(), &there) == 0 && ::unlink(journal.c_str()) != 0 && errno != ENOENT)
+        fail(journal, errno, "an earlier journal is still here and could not be removed");
 
     struct Made {
         TempFile temp;   // Create: the new file under its temporary name, locked until renamed

@@ -21,7 +21,15 @@ std::int16_t WrapInt16(long long v) {
     return static_cast<std::int16_t>(static_cast<std::uint16_t>(v & 0xFFFF));
 }
 std::uint8_t WrapByte(long long v) { return static_cast<std::uint8_t>(v & 0xFF); }
-std::int16_t RealToInt16(double x) { return ClampInt16(RoundHalfEven(x)); }
+std::int16_t RealToInt16(double x) {
+    // A damaged file's figures (an era table of garbage) may lie beyond every whole number, where
+    // converting them is undefined behaviour: they take the field's limits, and a value that is
+    // no number takes 0.
+    if (x != x) return 0;
+    if (x >= 32767.0) return std::numeric_limits<std::int16_t>::max();
+    if (x <= -32768.0) return std::numeric_limits<std::int16_t>::min();
+    return ClampInt16(RoundHalfEven(x));
+}
 
 std::string FormatNumber(double value, const std::string& pattern) {
     // Split the pattern into integer and decimal parts.

@@ -3,7 +3,10 @@
 #include <zip.h>
 
 #include <cstdio>
+#include <set>
 #include <system_error>
+
+#include "platform/RecordFile.h"
 
 namespace platform {
 
@@ -49,6 +52,27 @@ std::string unsafeEntryReason(const std::string& stored) {
     return {};
 }
 
+bool hasControlCharacter(const std::string& stored) {
+    for (unsigned char c : stored)
+        if (c < 0x20 || c == 0x7f) return true;
+    return false;
+}
+
+// Shown in a message: control characters as \xNN, so the message itself stays one clean line.
+std::string shownName(const std::string& stored) {
+    std::string out;
+    for (unsigned char c : stored) {
+        if (c < 0x20 || c == 0x7f) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\x%02X", c);
+            out += buf;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 bool MatchesFilePattern(const std::string& name, const std::string& pattern) {
@@ -91,17 +115,30 @@ bool ZipEntryNames(const std::filesystem::path& archive, std::vector<std::string
 }
 
 bool UnzipFlattened(const std::filesystem::path& archive, const std::filesystem::path& folder,
-                    const std::string& select, std::vector<std::string>& written, std::string& error) {
+                    const std::string& select, std::vector<std::string>& written, std::string& error,
+                    const ZipEntryLimit& sizeLimit) {
     written.clear();
     std::vector<std::string> names;
     if (!ZipEntryNames(archive, names, error)) return false;
+    const auto refuse = [&](const std::string& reason) {
+        error = "The archive " + archive.string() + " was not unpacked: it holds " + reason + ".";
+        return false;
+    };
+    std::set<std::string> seen;
     for (const auto& stored : names) {
+        if (hasControlCharacter(stored))
+            return refuse("the entry \"" + shownName(stored) + "\" whose name holds a control character");
         const std::string reason = unsafeEntryReason(stored);
-        if (!reason.empty()) {
-            error = "The archive " + archive.string() + " was not unpacked: it holds " + reason + ".";
-            return false;
-        }
+        if (!reason.empty()) return refuse(reason);
+        if (isFolderEntry(stored)) continue;
+        std::string key = storedBaseName(stored);
+        for (char& c : key) c = lower(c);
+        if (!seen.insert(key).second)
+            return refuse("the file " + storedBaseName(stored) + " twice; which one is meant cannot be told");
     }
+    const auto limitOf = [&](const std::string& base) {
+        return sizeLimit ? sizeLimit(base) : kDefaultReadLimit;
+    };
     const bool every = select.empty() || select == "*.*";
     int code = 0;
     zip_t* z = zip_open(archive.c_str(), ZIP_RDONLY, &code);
@@ -109,11 +146,27 @@ bool UnzipFlattened(const std::filesystem::path& archive, const std::filesystem:
         error = "The archive " + archive.string() + " could not be read: " + libzipMessage(code);
         return false;
     }
+    // Stated sizes first, so an oversized entry refuses the archive before anything is written.
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (isFolderEntry(names[i])) continue;
+        const std::string base = storedBaseName(names[i]);
+        if (!every && !MatchesFilePattern(base, select)) continue;
+        zip_stat_t st;
+        zip_stat_init(&st);
+        if (zip_stat_index(z, i, 0, &st) == 0 && (st.valid & ZIP_STAT_SIZE) && st.size > limitOf(base)) {
+            zip_discard(z);
+            return refuse("the file " + base + " of " + std::to_string(st.size) + " bytes, more than the " +
+                          std::to_string(limitOf(base)) + " such a file can hold");
+        }
+    }
     std::vector<char> buffer(64 * 1024);
     for (std::size_t i = 0; i < names.size(); ++i) {
         if (isFolderEntry(names[i])) continue;
         const std::string base = storedBaseName(names[i]);
         if (!every && !MatchesFilePattern(base, select)) continue;
+        const std::uintmax_t limit = limitOf(base);
+        std::uintmax_t total = 0;
+        bool tooLong = false;
         zip_file_t* in = zip_fopen_index(z, i, 0);
         if (!in) {
             error = "The entry " + names[i] + " of " + archive.string() +
@@ -135,6 +188,12 @@ bool UnzipFlattened(const std::filesystem::path& archive, const std::filesystem:
                 break;
             }
             if (got == 0) break;
+            total += static_cast<std::uintmax_t>(got);
+            if (total > limit) {
+                ok = false;
+                tooLong = true;
+                break;
+            }
             ok = std::fwrite(buffer.data(), 1, static_cast<std::size_t>(got), out) ==
                  static_cast<std::size_t>(got);
         }
@@ -144,7 +203,11 @@ bool UnzipFlattened(const std::filesystem::path& archive, const std::filesystem:
         if (ok) std::filesystem::rename(part, target, ec);
         if (!ok || ec) {
             std::filesystem::remove(part, ec);
-            error = "The file " + target.string() + " could not be written from " + archive.string() + ".";
+            error = tooLong ? "The archive " + archive.string() + " was not unpacked whole: its file " +
+                                  base + " unpacks to more than the " + std::to_string(limit) +
+                                  " bytes such a file can hold."
+                            : "The file " + target.string() + " could not be written from " +
+                                  archive.string() + ".";
             zip_discard(z);
             return false;
         }

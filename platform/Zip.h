@@ -1,7 +1,9 @@
 #pragma once
 // ZIP archives through libzip. Archives hold files under their bare names: the league's files
 // live in one folder, so entries are written flat and read back flat.
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,8 +22,16 @@ bool ZipSingleFile(const std::filesystem::path& archive, const std::filesystem::
 // is written. `written` receives the file names written, in archive order. False with the reason
 // in `error` when the archive cannot be read, is refused, or a file cannot be written (files
 // written before that one stay).
+//
+// Also refused whole: an entry name holding a control character, two file entries of one file
+// name (letter case ignored: the league's files are looked up that way, so one would silently
+// win), and an entry larger than `sizeLimit` allows for its file name (unset: kDefaultReadLimit
+// of RecordFile.h), judged by its stated size before anything is written and again while it is
+// unpacked, so an archive that understates a size is stopped at the limit.
+using ZipEntryLimit = std::function<std::uintmax_t(const std::string& fileName)>;
 bool UnzipFlattened(const std::filesystem::path& archive, const std::filesystem::path& folder,
-                    const std::string& select, std::vector<std::string>& written, std::string& error);
+                    const std::string& select, std::vector<std::string>& written, std::string& error,
+                    const ZipEntryLimit& sizeLimit = {});
 
 // The stored names of the archive's entries, in archive order.
 bool ZipEntryNames(const std::filesystem::path& archive, std::vector<std::string>& names, std::string& error);

@@ -259,6 +259,15 @@ std::string WebUpdateStamp(const std::tm& t) {
 std::optional<std::string> BoxPageName(const std::string& boxFile) {
     if (boxFile.rfind("BOX", 0) != 0 || boxFile.size() < 4 || !platform::isBareFileName(boxFile))
         return std::nullopt;
+    // The name goes unquoted into a link and becomes a file of the site: only letters, digits
+    // and the dot, dash and underscore of file names, so that no name can close the link, open a
+    // tag or reach outside the site's folder.
+    const auto plain = [](unsigned char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' ||
+               c == '-' || c == '_';
+    };
+    if (!std::all_of(boxFile.begin(), boxFile.end(), plain) || boxFile.find("..") != std::string::npos)
+        return std::nullopt;
     std::string stem = boxFile.substr(0, boxFile.size() - 4);
     for (char& c : stem)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');

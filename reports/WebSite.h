@@ -64,7 +64,7 @@ std::vector<std::string> WebTeamChartsReport(const ComparisonGrid& grid);
 // A team report grid as text: column 1 in 12, " PROD" in 7, every other column in 5.
 std::vector<std::string> PrintTeamGrid(const platform::Grid& grid);
 // The page of a box file name: "BOX12.BOX" gives "box12.htm"; nullopt for a name that does not
-// begin with "BOX" or is not a bare file name.
+// begin with "BOX" or holds anything but letters, digits, '.', '-' and '_' (no "..").
 std::optional<std::string> BoxPageName(const std::string& boxFile);
 
 }  // namespace reports

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <filesystem>
 #include <optional>
 #include <utility>
 
@@ -35,9 +36,11 @@ const std::string& monthName(int month, const core::SeasonMonthNameList& names) 
 }
 
 std::string teamName(const core::League& league, int team) {
-    if (team < 1 || static_cast<std::size_t>(team) >= league.Teams.size())
-        return "team " + std::to_string(team);
-    return platform::TrimSpaces(league.Teams[static_cast<std::size_t>(team)].City);
+    // A team table that could not be read again (its folder gone) names no city: the number does.
+    const std::string city = team < 1 || static_cast<std::size_t>(team) >= league.Teams.size()
+                                 ? std::string()
+                                 : platform::TrimSpaces(league.Teams[static_cast<std::size_t>(team)].City);
+    return city.empty() ? "team " + std::to_string(team) : city;
 }
 
 }  // namespace
@@ -154,6 +157,12 @@ void SaveLeagueSchedule(core::League& league) {
                        league.CalendarYear, firstYear);
 }
 
+std::string NoScheduleText(const std::string& scheduleFileName) {
+    return std::string(kNothingMarkedMessage) + ": the schedule \"" + scheduleFileName +
+           "\" of this league holds no games (the file is missing or empty). Make or import a schedule, "
+           "then mark the games to play.";
+}
+
 Autoplay::Autoplay(core::League& league, GamePlayer& player, const core::EraTable* era)
     : league_(league), player_(player), era_(era) {}
 
@@ -195,7 +204,8 @@ AutoplayResult Autoplay::PlayCommandChosen() {
     AutoplayPaused = false;
     if (!TimerStarted && !AnyGameMarked(league_.ScheduleGames)) {
         r.step = AutoplayStep::NothingMarked;
-        r.message = kNothingMarkedMessage;
+        r.message = league_.ScheduleGames.empty() ? NoScheduleText(league_.Rules.ScheduleFileText)
+                                                  : kNothingMarkedMessage;
         return r;
     }
     AutoplayOn = true;
@@ -352,6 +362,10 @@ AutoplayResult Autoplay::abandon(AutoplayResult r, const GameToPlay& game) {
     if (why.empty()) why = "the game could not be played.";
     r.message =
         teamName(league_, game.visitor) + " at " + teamName(league_, game.home) + " was not posted: " + why;
+    std::error_code ec;
+    if (!std::filesystem::is_directory(league_.LeagueFolder, ec))
+        r.message += "\nThe league folder " + league_.LeagueFolder.string() +
+                     " is no longer there. Put it back, or open another league, before playing on.";
     if (!problem.empty()) r.message += "\n" + problem;
     return r;
 }

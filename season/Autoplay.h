@@ -82,6 +82,8 @@ struct AutoplayResult {
 
 inline constexpr const char* kNothingMarkedMessage = "No games are marked to play";
 inline constexpr const char* kAllPlayedMessage = "All requested games have been played.";
+// Nothing to mark because the schedule holds no game at all: which file, and what to do.
+std::string NoScheduleText(const std::string& scheduleFileName);
 
 // The loop and its flags. One object per autoplay window; the league and the player outlive it.
 class Autoplay {

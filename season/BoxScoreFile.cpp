@@ -88,6 +88,7 @@ constexpr std::size_t kShotsByPeriod = 8420;
 constexpr std::size_t kSuspensionText = 25767;
 constexpr std::size_t kStarSlots = 27432;
 constexpr std::size_t kStarSides = 27435;
+// Behind the two variable texts too: read where their lengths moved them.
 constexpr std::size_t kGameInjuryStatus = 27824;
 constexpr std::size_t kScoringChances = 27929;
 constexpr std::size_t kGoaliesUsed = 27931;
@@ -812,8 +813,8 @@ std::optional<StoredGame> UnpackBoxGameRecord(const std::vector<std::uint8_t>& s
             g.PlayerNumbers[s][sl] = platform::getI16(p, kPlayerNumbers + 2 * i);
             g.GameEjections[s][sl] = platform::getByte(p, kGameEjections + i);
             g.GameStats[s][sl] = getLine(p + kPlayerLines + kPlayerLineLength * i);
-            g.GameInjuryStatus[s][sl] = platform::getByte(p, kGameInjuryStatus + i);
-            g.IncidentsThisGame[s][sl] = platform::getByte(p, kIncidentsThisGame + i);
+            g.GameInjuryStatus[s][sl] = platform::getByte(p, off(kGameInjuryStatus) + i);
+            g.IncidentsThisGame[s][sl] = platform::getByte(p, off(kIncidentsThisGame) + i);
             g.GameFights[s][sl] = platform::getByte(p, kGameFights + i);
             g.GameMajors[s][sl] = platform::getByte(p, kGameMajors + i);
             g.GameMinors[s][sl] = platform::getByte(p, kGameMinors + i);
@@ -824,10 +825,10 @@ std::optional<StoredGame> UnpackBoxGameRecord(const std::vector<std::uint8_t>& s
         g.TeamHits[s] = platform::getByte(p, kTeamHits + s - 1);
         g.TeamBlocks[s] = platform::getByte(p, kTeamBlocks + s - 1);
         g.MissedShots[s] = platform::getByte(p, kMissedShots + s - 1);
-        g.ScoringChances[s] = platform::getByte(p, kScoringChances + s - 1);
+        g.ScoringChances[s] = platform::getByte(p, off(kScoringChances) + s - 1);
         for (std::size_t k = 0; k < 3; ++k)
-            g.GoaliesUsed[s][k] = platform::getByte(p, kGoaliesUsed + (s - 1) * 3 + k);
-        g.GoaliesUsedCount[s] = platform::getByte(p, kGoaliesUsedCount + s - 1);
+            g.GoaliesUsed[s][k] = platform::getByte(p, off(kGoaliesUsed) + (s - 1) * 3 + k);
+        g.GoaliesUsedCount[s] = platform::getByte(p, off(kGoaliesUsedCount) + s - 1);
     }
     g.InjuriesText = storedText(p, kInjuriesText, kGameTextWidth);
     g.EjectionsText = storedText(p, kEjectionsText, kGameTextWidth);

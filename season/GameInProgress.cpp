@@ -9,6 +9,7 @@
 #include "platform/RecordFile.h"
 #include "platform/Text.h"
 #include "season/GamePosting.h"
+#include "season/ThreeStars.h"
 
 namespace season {
 
@@ -111,6 +112,11 @@ FinishedGame stateNow(const engine::GameContext& ctx, const InProgressSave& save
     state.EntryDate = save.Today;
     state.GameYear = ctx.league.CalendarYear;
     state.VersionText = save.VersionText;
+    state.AutoplayGame = save.ScheduleGame > 0;
+    state.CurrentGameIndex = save.ScheduleGame;
+    // Stars the end of the game has picked stand in its box score as in the posted one.
+    for (std::size_t k = 0; k < 3; ++k)
+        state.StarLines[k] = StarLineOf(game.Sides, state.StarSides[k], state.StarSlots[k], ctx.league.Teams);
     BoxScoreInput box = BoxScoreInputOf(ctx.league, game.Sides, state, save.Layout, save.SeasonMonthName);
     box.GameOver = game.flow.GameOver;
     state.TextBoxLines = BuildBoxScoreText(box);

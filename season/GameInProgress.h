@@ -28,6 +28,9 @@ struct InProgressSave {
     std::string SeasonMonthName;
     std::string VersionText;
     BoxScoreLayout Layout{};
+    // The schedule game being played (1-based), 0 for any other game: stored with the game, so
+    // that a resume posts it as that game and refuses it once that game has been posted.
+    int ScheduleGame = 0;
 };
 
 // Saves the game being played when it is shown, not over, not zooming ahead and not running

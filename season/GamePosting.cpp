@@ -1272,9 +1272,10 @@ PostingOutcome PostFinishedGame(PostingContext& ctx) {
         out.PlayedGameCount = static_cast<int>(n);
     }
     if (sides.PlayoffGame) postPlayoffSeries(league, sides, g, out.BoxFileName);
-    if (!g.ResumedFile.empty()) {
-        if (const auto saved = platform::joinBareName(folder, g.ResumedFile)) platform::removeFile(*saved);
-    }
+    std::vector<std::string> storedGames = g.InProgressFiles;
+    if (!g.ResumedFile.empty()) storedGames.push_back(g.ResumedFile);
+    for (const std::string& name : storedGames)
+        if (const auto saved = platform::joinBareName(folder, name)) platform::removeFile(*saved);
     transaction.commit();
     out.posted = true;
     return out;

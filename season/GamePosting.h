@@ -105,6 +105,9 @@ struct FinishedGame {
     // The saved game in progress (".HAL") this game was resumed from, empty when none: posting
     // deletes it, so a posted game cannot be resumed into a second posting.
     std::string ResumedFile;
+    // The stored games (".HAL") the game was kept as while it was played: posting deletes them
+    // too, so a game kept in progress and then played to its end cannot be resumed either.
+    std::vector<std::string> InProgressFiles;
     bool AnalysisMode = false;  // the engine ran plays for the analysis grid only
     int TickerSequence = 0;     // the ticker's running number of the next snapshot
     std::string TickerText;     // the ticker note of the game

@@ -403,6 +403,40 @@ std::optional<std::vector<std::string>> BracketReportLines(const PlayoffRecord& 
     return lines;
 }
 
+namespace {
+
+std::string calendarDateText(const SeasonDate& date) {
+    static constexpr const char* kMonths[] = {"",        "September", "October", "November", "December",
+                                              "January", "February",  "March",   "April",    "May",
+                                              "June",    "July",      "August"};
+    const int m = date.month >= 1 && date.month <= 12 ? date.month : 8;
+    return std::string(kMonths[m]) + " " + std::to_string(date.day);
+}
+
+std::string ordinalSuffix(int day) {
+    if (day % 100 >= 11 && day % 100 <= 13) return "th";
+    switch (day % 10) {
+        case 1:
+            return "st";
+        case 2:
+            return "nd";
+        case 3:
+            return "rd";
+        default:
+            return "th";
+    }
+}
+
+}  // namespace
+
+std::string StartDateMessage(const SeasonDate& date) {
+    return "A starting date has not been set for this series. This series will start " +
+           calendarDateText(date) + ordinalSuffix(date.day) +
+           ". To change the start date click the 'detail' button.";
+}
+
+std::string StartDateTitle(const SeasonDate& date) { return "Start Date: " + calendarDateText(date); }
+
 StartDate FindStartDate(PlayoffRecord& p, int series, const std::vector<core::GameRecord>& scheduleGames,
                         const std::vector<core::GameRecord>& playedGames) {
     int latestMonth = 1, latestDay = 1;
@@ -436,6 +470,26 @@ StartDate FindStartDate(PlayoffRecord& p, int series, const std::vector<core::Ga
         out.defaulted = true;
         month = 8;  // April 10
         day = 10;
+        // A schedule that runs past it keeps the playoffs after its last day.
+        int endMonth = 0, endDay = 0;
+        for (const core::GameRecord& g : scheduleGames) {
+            const int m = core::SeasonMonthOf(g.Month);
+            if (seasonKey(m, g.Day) > seasonKey(endMonth, endDay)) {
+                endMonth = m;
+                endDay = g.Day;
+            }
+        }
+        if (endMonth != 0) {
+            int afterMonth = endMonth, afterDay = endDay + 2;
+            if (afterDay > core::DaysInSeasonMonth(afterMonth)) {
+                afterDay -= core::DaysInSeasonMonth(afterMonth);
+                if (++afterMonth > 12) afterMonth -= 12;
+            }
+            if (seasonKey(afterMonth, afterDay) > seasonKey(month, day)) {
+                month = afterMonth;
+                day = afterDay;
+            }
+        }
     }
     day = std::min(day, core::DaysInSeasonMonth(month));
     out.date = {month, day};

@@ -89,19 +89,19 @@ struct SeasonDate {
     int day = 0;
 };
 
-inline constexpr const char* kStartDateMessage =
-    "A starting date has not been set for this series. This series will start April 10th. To change the "
-    "start "
-    "date click the 'detail' button.";
-inline constexpr const char* kStartDateTitle = "Start Date: April 10";
-
 struct StartDate {
     SeasonDate date;
     bool defaulted = false;  // April 10 was taken; its message is due and the play path stops
 };
+// The default start's message and title for its date ("... will start April 10th ...").
+std::string StartDateMessage(const SeasonDate& date);
+std::string StartDateTitle(const SeasonDate& date);
+
 // Two days after the latest game that must come first: any schedule game, a played game of
-// either team, or an earlier round's playoff game; April 10 when no played game bounds it or
-// both lists hold fewer than two games. Stores the date as the series' next game.
+// either team, or an earlier round's playoff game; the default when no played game bounds it or
+// both lists hold fewer than two games: April 10, or two days after the schedule's last game
+// when the schedule runs later, so that no series starts inside the regular season. Stores the
+// date as the series' next game.
 StartDate FindStartDate(core::PlayoffRecord& p, int series,
                         const std::vector<core::GameRecord>& scheduleGames,
                         const std::vector<core::GameRecord>& playedGames);

@@ -138,6 +138,7 @@ void PostingClockService::PostGame(engine::GameContext& ctx) {
         finished_.AutoplayGame = facts.AutoplayGame;
         finished_.HumanWatching = facts.HumanWatching || game.modes.WatchingComputerGame;
         finished_.ResumedFile = std::move(facts.ResumedFile);
+        finished_.InProgressFiles = std::move(facts.InProgressFiles);
         finished_.VersionText = std::move(facts.VersionText);
         finished_.FilmFrames =
             facts.FilmFrames.empty() ? RecordedFilm(game.control) : std::move(facts.FilmFrames);

@@ -8,6 +8,7 @@
 // (LastOutcome, LastGame, LastStars). A failure of any kind, a refused game or a league file
 // that could not be written, comes back as LastOutcome().message; nothing is thrown into the
 // game loop.
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -28,6 +29,7 @@ struct GameFacts {
     std::string EntryDate{};     // "MM-DD-YYYY"; empty: today's date
     bool HumanWatching = false;  // the computer game speed showed every play
     std::string ResumedFile{};   // the ".HAL" the game was resumed from, deleted once posted
+    std::vector<std::string> InProgressFiles{};  // the ".HAL"s it was kept as, deleted once posted
     std::string VersionText{};
     InjuryWords Words{};
     std::vector<FilmFrame> FilmFrames{};
@@ -60,6 +62,13 @@ public:
         postPending_ = false;
         outcome_ = PostingOutcome{};
         outcome_.message = "The game was not posted.";
+    }
+
+    // The game now being played was kept as the stored game `fileName` (a bare name): once the
+    // game is posted the file goes, so it is never offered to resume.
+    void KeepStoredGameFile(const std::string& fileName) {
+        auto& files = facts_.InProgressFiles;
+        if (std::find(files.begin(), files.end(), fileName) == files.end()) files.push_back(fileName);
     }
 
     // Picks the stars into the game (the end of the game tells them before it posts); a

@@ -21,6 +21,10 @@ namespace season {
 // The longest a posted game waits in memory for the run's next commit.
 inline constexpr std::chrono::milliseconds kRunCommitInterval{1000};
 
+// What the user reads when a run's commit failed: how many games were lost (-1 when that is not
+// known), the reason (naming the file that failed) and what to do.
+std::string PostingLostText(long long lostGames, const std::string& reason, const std::string& reloadProblem);
+
 class PostingRun {
 public:
     // Holds the league's files for the run. The postings of `commitInterval` are committed

@@ -71,22 +71,28 @@ ThreeStars PickThreeStars(core::GameSides& sides, const core::PerSlot<std::int32
         if (stars.StarSides[k] == 0) continue;
         const auto side = static_cast<std::size_t>(stars.StarSides[k]);
         auto& p = sides.SidePlayers[side][static_cast<std::size_t>(stars.StarSlots[k])];
-        const auto team = static_cast<std::size_t>(sides.SideTeam[side]);
-        const std::string abbreviation = team < teams.size() ? teams[team].Abbreviation : std::string();
-        std::string line = platform::TrimSpaces(abbreviation) + " " + platform::TrimSpaces(p.LastName) + " ";
         if (p.StarCounts[k - 1] < 255) ++p.StarCounts[k - 1];
-        const auto& s = p.Stats[2];
-        if (s.Saves < 1) {
-            if (s.Goals > 0) line += plainTrimmed(s.Goals) + " G,";
-            if (s.Goals == 0 && s.Assists > 0) line += " " + plainTrimmed(s.Assists) + " A,";
-            if (s.Goals > 0 && s.Assists > 0) line += " " + plainTrimmed(s.Goals + s.Assists) + " Pts,";
-            line.pop_back();
-        } else {
-            line += plainTrimmed(s.Saves) + " saves";
-        }
-        stars.StarLines[k] = line;
+        stars.StarLines[k] = StarLineOf(sides, stars.StarSides[k], stars.StarSlots[k], teams);
     }
     return stars;
+}
+
+std::string StarLineOf(const core::GameSides& sides, int side, int slot, const core::TeamTable& teams) {
+    if (side < 1 || side > 2 || slot < 1 || slot > core::kSideSlots) return {};
+    const auto& p = sides.SidePlayers[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)];
+    const auto team = static_cast<std::size_t>(sides.SideTeam[static_cast<std::size_t>(side)]);
+    const std::string abbreviation = team < teams.size() ? teams[team].Abbreviation : std::string();
+    std::string line = platform::TrimSpaces(abbreviation) + " " + platform::TrimSpaces(p.LastName) + " ";
+    const auto& s = p.Stats[2];
+    if (s.Saves < 1) {
+        if (s.Goals > 0) line += plainTrimmed(s.Goals) + " G,";
+        if (s.Goals == 0 && s.Assists > 0) line += " " + plainTrimmed(s.Assists) + " A,";
+        if (s.Goals > 0 && s.Assists > 0) line += " " + plainTrimmed(s.Goals + s.Assists) + " Pts,";
+        line.pop_back();
+    } else {
+        line += plainTrimmed(s.Saves) + " saves";
+    }
+    return line;
 }
 
 }  // namespace season

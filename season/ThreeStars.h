@@ -24,4 +24,8 @@ struct ThreeStars {
 ThreeStars PickThreeStars(core::GameSides& sides, const core::PerSlot<std::int32_t>& timeOnIce,
                           const core::PerSide<int>& sideScores, const core::TeamTable& teams);
 
+// The star text of the player at `side` and `slot` (1-based), from his game: "ABB Name 2 G",
+// a goalie's saves; empty for no player.
+std::string StarLineOf(const core::GameSides& sides, int side, int slot, const core::TeamTable& teams);
+
 }  // namespace season

@@ -14,6 +14,7 @@
 #include "platform/Text.h"
 #include "season/Autoplay.h"
 #include "season/GameInProgress.h"
+#include "season/PostingClockService.h"
 
 namespace shell {
 
@@ -359,6 +360,10 @@ SavedGameBlock SavedGameBlockOf(const season::StoredGame& stored) {
     block.SpotCodes = stored.Play.SpotCodes;
     block.SpotValues = stored.Extras.ChanceStars;
     block.PlayerNumbers = stored.PlayerNumbers;
+    block.ScheduleGame = stored.AutoplayGame ? stored.CurrentGameIndex : 0;
+    block.GameKind = stored.GameKind;
+    block.GameMonth = stored.GameMonth;
+    block.GameDay = stored.GameDay;
     return block;
 }
 
@@ -394,6 +399,28 @@ int changedRosterSide(const engine::Game& g, const SavedGameBlock& block) {
 
 std::string cityOf(const core::League& league, int team) {
     return std::string(platform::TrimSpacesView(league.Teams[static_cast<std::size_t>(team)].City));
+}
+
+// The schedule game a saved league game is, when it names one or its date and teams match one;
+// 0 for any other game. A game kept before its schedule game was stored with it is found by
+// date and teams: an unplayed match first, else a played one.
+int scheduleGameOf(const core::League& league, const SavedGameBlock& block) {
+    const auto& schedule = league.ScheduleGames;
+    if (block.ScheduleGame >= 1 && static_cast<std::size_t>(block.ScheduleGame) <= schedule.size())
+        return block.ScheduleGame;
+    if (platform::TrimSpaces(block.GameKind) != "L" || platform::TrimSpaces(block.PlayoffFlag) == "Y")
+        return 0;
+    const int month = season::CalendarMonthOf(block.GameMonth);
+    int played = 0;
+    for (std::size_t i = 0; i < schedule.size(); ++i) {
+        const auto& s = schedule[i];
+        if (s.Day != block.GameDay || s.Month != month || s.VisitorTeam != block.VisitorTeam ||
+            s.HomeTeam != block.HomeTeam)
+            continue;
+        if (s.Status != "P") return static_cast<int>(i) + 1;
+        played = static_cast<int>(i) + 1;
+    }
+    return played;
 }
 
 }  // namespace
@@ -441,6 +468,16 @@ void RESUMEGAMEMENU(GameStartContext& ctx) {
         report(ctx,
                {"\"" + f.BoxFileName + "\" is not a game of this league's teams; it cannot be resumed."});
         return;
+    }
+    // A game that has been posted is over for the league: resumed, it would be posted twice.
+    if (const int scheduled = scheduleGameOf(league, block); scheduled != 0) {
+        if (league.ScheduleGames[static_cast<std::size_t>(scheduled - 1)].Status == "P") {
+            report(ctx, {"\"" + f.BoxFileName + "\" has been posted already; it cannot be resumed."});
+            return;
+        }
+        // Posted at its end as that schedule game, which marks it played.
+        f.ScheduledGame = "Y";
+        f.CurrentGameIndex = scheduled;
     }
     setRatingInputs(ctx);
     loadSide(ctx, 1, block.VisitorTeam, notes);

@@ -18,6 +18,7 @@
 #include "engine/game/GameContext.h"
 #include "season/BoxScoreFile.h"
 #include "season/GamePlayer.h"
+#include "shell/GameScenario.h"
 #include "shell/StartUp.h"
 
 namespace shell {
@@ -47,6 +48,7 @@ struct GameStartFlags {
     std::string BoxFileName;            // the saved game to resume; "" none
     std::array<int, 3> CalendarDate{};  // [0] calendar month 1..12 of the game
     int CurrentTeam = 0;                // the team a load works on
+    GameScenario Scenario;              // where a scenario game starts
 };
 
 // The game block items of a saved game that the resume reads itself. The units' slots (the
@@ -62,6 +64,12 @@ struct SavedGameBlock {
     // Whose game blocks the saved game holds, by roster slot: the rosters loaded for the resume
     // must be the same, or the saved statistics would land on other players.
     core::PerSlot<int> PlayerNumbers{};
+    // The game of the schedule it is (1-based; 0: none named), its kind and its date (season
+    // month and day): a game posted already is not resumed.
+    int ScheduleGame = 0;
+    std::string GameKind;
+    int GameMonth = 0;
+    int GameDay = 0;
 };
 
 // How a window a start path handed over to ended.

@@ -1,11 +1,13 @@
 #include "shell/MainCommands.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "core/league/DataFolders.h"
 #include "core/league/League.h"
 #include "core/records/ScheduleFiles.h"
 #include "core/records/TeamFiles.h"
+#include "platform/RecordFile.h"
 #include "tools/dev/DevPrompter.h"
 #include "tools/mods/LeagueCleaning.h"
 #include "tools/mods/ModSession.h"
@@ -297,12 +299,35 @@ void MainCommands::Set(const std::string& control, Command command) {
 
 bool MainCommands::Has(const std::string& control) const { return handlers_.count(control) != 0; }
 
+std::string CommandFileErrorText(const std::string& reason) {
+    return reason +
+           "\n\nThe command stopped here. Check that the league folder is still there and that its files "
+           "can be read and written, then try again.";
+}
+
+void MainCommands::guarded(const Command& command) {
+    // Every command's file work ends here when it fails: the user reads which file and why, and
+    // the program goes on instead of ending on an uncaught error.
+    const auto tell = [this](const std::string& reason) {
+        if (hooks_.WaitCursor) hooks_.WaitCursor(false);
+        if (hooks_.Message) hooks_.Message(CommandFileErrorText(reason), kCommandFileErrorTitle);
+    };
+    try {
+        command();
+    } catch (const platform::FileError& e) {
+        tell(e.what());
+    } catch (const std::filesystem::filesystem_error& e) {
+        tell(e.path1().empty() ? e.code().message()
+                               : "\"" + e.path1().string() + "\": " + e.code().message());
+    }
+}
+
 bool MainCommands::Run(const std::string& control) {
     auto it = handlers_.find(control);
     if (it == handlers_.end() || !it->second) return false;
     // A copy: a handler may replace itself while it runs.
     Command command = it->second;
-    command();
+    guarded(command);
     return true;
 }
 
@@ -319,7 +344,7 @@ bool MainCommands::OpenWindow(const std::string& window, const std::string& capt
         return false;
     }
     Command open = windows_.at(window);
-    open();
+    guarded(open);
     if (hooks_.FormActivate) hooks_.FormActivate();
     return true;
 }
@@ -332,6 +357,10 @@ void MainCommands::RunCaption(const std::string& caption) {
 }
 
 void MainCommands::RunPlayerReport(int item) {
+    guarded([this, item] { playerReport(item); });
+}
+
+void MainCommands::playerReport(int item) {
     if (item < 1 || item > kPlayerReportCount) return;
     state_.NewsRefresh = true;
     // A caption outside the table keeps the stored layout and still opens the database.

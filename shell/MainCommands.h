@@ -118,6 +118,10 @@ inline constexpr const char* kSetNews = "SetNews";
 inline constexpr const char* kPaintNews = "PaintNews";
 inline constexpr const char* kSetOpeningSeasonList = "SetOpeningSeasonList";
 
+// What a command shows when its file work fails: the file, the reason and what to do.
+inline constexpr const char* kCommandFileErrorTitle = "File Error";
+std::string CommandFileErrorText(const std::string& reason);
+
 class MainCommands {
 public:
     using Command = std::function<void()>;
@@ -147,6 +151,9 @@ public:
     const MainWindowHooks& hooks() const { return hooks_; }
 
 private:
+    // Runs a command; a file error it ends on is shown through the Message hook.
+    void guarded(const Command& command);
+    void playerReport(int item);
     void installDefaults();
     void opens(const std::string& control, const std::string& window, const std::string& caption);
     void routine(const std::string& name, const std::string& caption);

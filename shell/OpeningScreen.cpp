@@ -8,6 +8,7 @@
 #include "platform/Paths.h"
 #include "platform/PictureFiles.h"
 #include "platform/Text.h"
+#include "season/PlayoffBracket.h"
 
 namespace shell {
 
@@ -298,7 +299,6 @@ SnapshotPaint PaintFavouriteTeam(const SnapshotInputs& in) {
     const int h = in.labelHeight;
     const int t = in.team;
     const int kind = core::ReplayGamesPlayed(*team) > 0 ? 2 : 1;
-    const int teamGames = core::ReplayGamesPlayed(*team);
     const core::SeasonMonthNameList& names = *in.monthNames;
 
     auto add = [&](LabelItem item, PanelLink link = {}) {
@@ -426,8 +426,9 @@ SnapshotPaint PaintFavouriteTeam(const SnapshotInputs& in) {
         const core::StatBlockRecord& b = p->stats(kind);
         if (b.GamesPlayed < 1 || b.Saves <= 0) continue;
         const int n = std::stoi(grid.text(r, core::kPlayerGridId));
-        double savePct = static_cast<double>(b.Saves) / (b.Saves + b.GoalsAgainst);
-        if (b.GamesPlayed < 0.7 * teamGames) savePct = 0;
+        // Every listed goalie shows his own save percentage: a share of the team's games is a
+        // leaders' qualification, and a goalie who shared the net has not stopped no shots.
+        const double savePct = static_cast<double>(b.Saves) / (b.Saves + b.GoalsAgainst);
         const double gaa = b.IceSeconds > 0 ? b.GoalsAgainst / (b.IceSeconds / 60.0) * 60
                                             : static_cast<double>(b.GoalsAgainst) / b.GamesPlayed;
         std::string sv = platform::FormatNumber(savePct, "####.000");
@@ -458,7 +459,9 @@ SnapshotPaint PaintFavouriteTeam(const SnapshotInputs& in) {
     top += h;
     auto dateText = [&](int month, int day) { return "  " + ShortGameDate(names, month, day); };
     bool full = false;
-    for (int month : {4, 3, 2, 1, 12, 11, 10, 9, 8, 7, 6, 5}) {
+    // Newest first through the whole season year, so that playoff games in May come before
+    // the regular season's April.
+    for (int month : {8, 7, 6, 5, 4, 3, 2, 1, 12, 11, 10, 9}) {
         for (int day = 31; day >= 1 && !full; --day) {
             for (const core::GameRecord& g : league.PlayedGames) {
                 if (g.Month != month || g.Day != day || (g.VisitorTeam != t && g.HomeTeam != t)) continue;
@@ -491,6 +494,39 @@ SnapshotPaint PaintFavouriteTeam(const SnapshotInputs& in) {
     headingStyle(upcomingHead);
     add(upcomingHead);
     top = listsTop + h;
+    auto upcoming = [&](int month, int day, const std::string& match) {
+        const LabelItem date =
+            add(cell(static_cast<int>(0.445 * W), top, static_cast<int>(0.08 * W), h, dateText(month, day)));
+        const LabelItem shown =
+            add(nextTo(date, static_cast<int>(0.25 * W + 7), 7, match, LabelAlignment::Left));
+        add(nextTo(shown, static_cast<int>(0.09 * W + 7), 7, "", LabelAlignment::Left));
+        ++out.UpcomingGames;
+        top = shown.top + shown.height - 6;
+    };
+    auto cityOf = [&](int team) {
+        const core::TeamRecord* r = teamAt(league, team);
+        return r ? platform::TrimSpaces(r->City) : std::string();
+    };
+    // A playoff folder holds the regular season's schedule too: its coming games are the team's
+    // open series, at the date of the series' next game.
+    if (league.Rules.LeagueRules.PlayoffLeagueFlag == 1) {
+        const core::PlayoffRecord& p = league.Playoffs;
+        for (int s = 1; s <= 15; ++s) {
+            const auto i = static_cast<std::size_t>(s);
+            if ((p.SeriesHome[i] != t && p.SeriesVisitor[i] != t) || !season::SeriesOpen(p, s) ||
+                p.SeriesHome[i] == 0 || p.SeriesVisitor[i] == 0 || p.SeriesStartMonth[i] < 1 ||
+                p.SeriesStartMonth[i] > 12 || p.SeriesStartDay[i] < 1)
+                continue;
+            if (!fits(top)) return out;
+            const int game = p.SeriesHomeWins[i] + p.SeriesVisitorWins[i] + 1;
+            const bool roadHosts = season::RoadTeamHostsGame(
+                p.WinsNeeded[static_cast<std::size_t>(season::PlayoffRoundOf(s))], game);
+            const int home = roadHosts ? p.SeriesVisitor[i] : p.SeriesHome[i];
+            const int visitor = roadHosts ? p.SeriesHome[i] : p.SeriesVisitor[i];
+            upcoming(p.SeriesStartMonth[i], p.SeriesStartDay[i], cityOf(visitor) + " @ " + cityOf(home));
+        }
+        return out;
+    }
     for (int month : {9, 10, 11, 12, 1, 2, 3, 4, 5, 6, 7, 8}) {
         for (int day = 1; day <= 31; ++day) {
             for (const core::GameRecord& g : league.ScheduleGames) {
@@ -498,20 +534,8 @@ SnapshotPaint PaintFavouriteTeam(const SnapshotInputs& in) {
                     (g.VisitorTeam != t && g.HomeTeam != t))
                     continue;
                 if (!fits(top)) return out;
-                const LabelItem date = add(cell(static_cast<int>(0.445 * W), top, static_cast<int>(0.08 * W),
-                                                h, dateText(month, day)));
                 const std::string join = g.ScheduleMark == 1 ? " vs " : " @ ";
-                const LabelItem match =
-                    add(nextTo(date, static_cast<int>(0.25 * W + 7), 7,
-                               platform::TrimSpaces(
-                                   teamAt(league, g.VisitorTeam) ? teamAt(league, g.VisitorTeam)->City : "") +
-                                   join +
-                                   platform::TrimSpaces(
-                                       teamAt(league, g.HomeTeam) ? teamAt(league, g.HomeTeam)->City : ""),
-                               LabelAlignment::Left));
-                add(nextTo(match, static_cast<int>(0.09 * W + 7), 7, "", LabelAlignment::Left));
-                ++out.UpcomingGames;
-                top = match.top + match.height - 6;
+                upcoming(month, day, cityOf(g.VisitorTeam) + join + cityOf(g.HomeTeam));
             }
         }
     }

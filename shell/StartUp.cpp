@@ -148,7 +148,9 @@ void MarkSeasonInstallShown(core::Session& session) {
 }
 
 void ReloadScheduleIfIdle(core::Session& session, const MainMenuState& state) {
-    if (state.GameInProgress()) return;
+    // No league open (refused, in use by another program): there is no schedule to read, and the
+    // empty rules would only add a second, baffling message to the one that said why.
+    if (state.GameInProgress() || session.program.Folders.LeagueFolder.empty()) return;
     core::League& league = session.league;
     core::LoadSchedule(league.LeagueFolder, league.Rules.ScheduleFileText, core::ScheduleViewOf(league.Teams),
                        league.ScheduleGames, league.CalendarYear);

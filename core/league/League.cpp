@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "core/league/PlayedGamesCheck.h"
 #include "core/records/ScheduleFiles.h"
 #include "platform/FolderJournal.h"
 #include "platform/RecordFile.h"
@@ -59,6 +60,9 @@ LeagueLoadReport loadLeagueCopy(League& league, const std::filesystem::path& lea
     for (std::size_t t = 1; t < next.Teams.size(); ++t) active[t] = next.Teams[t].Active;
     LoadPlayoffs(next.Playoffs, leagueFolder, next.LeagueYear(), active);
     next.Players = readLeaguePlayers(leagueFolder);
+    for (std::string& m : PlayedGamesDisagreements(next.Rules.ScheduleFileText, next.ScheduleGames,
+                                                   next.PlayedGames, next.Teams))
+        report.messages.push_back(std::move(m));
 
     league = std::move(next);
     return report;

@@ -114,6 +114,26 @@ std::vector<std::string> RecentLeagueChoices(const DataFolders& folders) {
     return choices;
 }
 
+bool ForgetRecentLeague(DataFolders& folders, const std::string& folder) {
+    auto key = [](std::string text) {
+        text = platform::TrimChars(text, " \t");
+        NormalizeLeagueFolder(text);
+        return platform::asciiLower(text);
+    };
+    const std::string gone = key(folder);
+    std::vector<std::string> kept;
+    bool found = false;
+    for (const std::string& entry : folders.RecentLeagues) {
+        const bool named = platform::TrimChars(entry, " \t").size() > 3 && key(entry) == gone;
+        found = found || named;
+        if (!named) kept.push_back(entry);
+    }
+    if (!found) return false;
+    for (std::size_t j = 0; j < folders.RecentLeagues.size(); ++j)
+        folders.RecentLeagues[j] = j < kept.size() ? kept[j] : std::string();
+    return true;
+}
+
 bool IsSeasonsFolderItself(const std::string& folder) {
     if (folder.size() < 8) return false;
     const std::string tail = platform::asciiLower(folder.substr(folder.size() - 8));

@@ -36,6 +36,11 @@ LeagueSwitchResult MakeActiveLeague(Session& session, const std::string& folder)
 // blanks, leaving out those of 3 characters or less.
 std::vector<std::string> RecentLeagueChoices(const DataFolders& folders);
 
+// Takes a league folder that is gone out of the recent list (every entry naming it, with or
+// without its closing '/', any case), the later entries moving up. True when one was there; the
+// caller saves the list.
+bool ForgetRecentLeague(DataFolders& folders, const std::string& folder);
+
 // True when a folder text names the seasons folder itself rather than a league below it: its
 // last 8 characters, in upper case, are "/SEASONS" or "SEASONS/".
 bool IsSeasonsFolderItself(const std::string& folder);

@@ -73,10 +73,15 @@ void checkTeamNumber(const fs::path& file, int team) {
             file, "team number " + std::to_string(team) + " is outside 1.." + std::to_string(kSoundsTeams));
 }
 
-// Packs players into the file's image at their numbers and replaces the file with it.
+// Packs players into the file's image at their numbers and replaces the file with it. With
+// wholeTable the players are the entire table and the file ends after the last of them: a
+// longer file's old records past it would bring deleted players back. (A tail under half a
+// record is no player and stays.)
 template <class Each>
-void storePlayers(const fs::path& path, std::size_t highestNumber, Each forEachPlayer) {
-    if (platform::FolderStore::covering(path)) {
+void storePlayers(const fs::path& path, std::size_t highestNumber, bool wholeTable, Each forEachPlayer) {
+    const bool shortens =
+        wholeTable && playerRecordCount(platform::existingFileLength(path).value_or(0)) > highestNumber;
+    if (!shortens && platform::FolderStore::covering(path)) {
         // Held in memory through a run of games: each record is changed in place, and only the
         // changed records reach the disk at the commit.
         platform::Bytes record(PlayerRecord::kLength);
@@ -89,7 +94,9 @@ void storePlayers(const fs::path& path, std::size_t highestNumber, Each forEachP
     }
     platform::Bytes image =
         platform::readWholeFile(path, nullptr, std::uintmax_t{kMaxLeaguePlayers} * PlayerRecord::kLength);
-    image.resize(std::max(image.size(), highestNumber * PlayerRecord::kLength), 0);
+    image.resize(shortens ? highestNumber * PlayerRecord::kLength
+                          : std::max(image.size(), highestNumber * PlayerRecord::kLength),
+                 0);
     forEachPlayer([&](std::size_t number, const PlayerRecord& player) {
         packPlayerInto(player, image.data() + (number - 1) * PlayerRecord::kLength);
     });
@@ -132,7 +139,7 @@ void saveLeaguePlayers(const fs::path& leagueFolder, const LeaguePlayers& player
     if (count > kMaxLeaguePlayers)
         throw FileError(path, std::to_string(count) + " players do not fit the player file; at most " +
                                   std::to_string(kMaxLeaguePlayers) + " are kept");
-    storePlayers(path, count, [&](auto&& put) {
+    storePlayers(path, count, true, [&](auto&& put) {
         for (std::size_t n = 1; n <= count; ++n) put(n, players[n]);
     });
 }
@@ -161,7 +168,7 @@ void writePlayers(const fs::path& leagueFolder, const std::vector<PlayerToWrite>
         checkPlayerNumber(path, w.number);
         highest = std::max(highest, w.number);
     }
-    storePlayers(path, highest, [&](auto&& put) {
+    storePlayers(path, highest, false, [&](auto&& put) {
         for (const PlayerToWrite& w : players) put(w.number, *w.player);
     });
 }

@@ -4,7 +4,7 @@
 //
 // Reads never write. Every write replaces the file atomically; bytes outside the records
 // written (other records, a short last record, the unused tail of a sounds slot) stay as
-// they were.
+// they were, except that a save of the whole player table ends the file after it.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -31,7 +31,9 @@ std::size_t playerRecordCount(std::uintmax_t fileLength);
 // platform::FileError when the file cannot be read or holds more than 300000 records.
 LeaguePlayers readLeaguePlayers(const std::filesystem::path& leagueFolder);
 
-// Writes players 1 .. size()-1 back into the player file (element 0 is not written).
+// Writes players 1 .. size()-1 as the whole player file (element 0 is not written): the file
+// is replaced atomically and ends after the last player (a tail under half a record, which is
+// no player, stays), so a shorter table leaves a shorter file. An empty table writes nothing.
 // Throws platform::FileError over 300000 players or when the file cannot be replaced.
 void saveLeaguePlayers(const std::filesystem::path& leagueFolder, const LeaguePlayers& players);
 

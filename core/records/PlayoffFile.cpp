@@ -161,11 +161,39 @@ void ApplyPlayoffDefaults(PlayoffRecord& p, int leagueYear) {
     }
 }
 
+namespace {
+
+// The team that has reached its round's wins in series k, else 0.
+int seriesWinner(const PlayoffRecord& p, int k) {
+    const std::uint8_t needed = p.WinsNeeded[idx(roundOf(k))];
+    int winner = 0;
+    if (p.SeriesVisitorWins[idx(k)] == needed) winner = p.SeriesVisitor[idx(k)];
+    if (p.SeriesHomeWins[idx(k)] == needed) winner = p.SeriesHome[idx(k)];
+    return winner;
+}
+
+// A pairing is stale when it holds a team that no series feeding it has sent on (left over from
+// an earlier bracket). One made of the feeders' winners stands as posting placed it: building it
+// again from the winners would pair it a second time, in another order.
+bool stalePairing(const PlayoffRecord& p, int series, int firstFeeder, int lastFeeder) {
+    for (const std::int16_t team : {p.SeriesHome[idx(series)], p.SeriesVisitor[idx(series)]}) {
+        if (team == 0) continue;
+        bool sent = false;
+        for (int k = firstFeeder; k <= lastFeeder && !sent; ++k) sent = seriesWinner(p, k) == team;
+        if (!sent) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 void ClearStalePlayoffPairings(PlayoffRecord& p) {
     if (!roundTwoBegun(p) && !eightTeamReSeeding(p))
-        for (int s = 9; s <= 12; ++s) clearPairing(p, s);
+        for (int s = 9; s <= 12; ++s)
+            if (stalePairing(p, s, s <= 10 ? 1 : 5, s <= 10 ? 4 : 8)) clearPairing(p, s);
     if (!roundThreeBegun(p) && p.ReSeed != 1)
-        for (int s = 13; s <= 14; ++s) clearPairing(p, s);
+        for (int s = 13; s <= 14; ++s)
+            if (stalePairing(p, s, s == 13 ? 9 : 11, s == 13 ? 10 : 12)) clearPairing(p, s);
 }
 
 void ReSeedPlayoffRounds(PlayoffRecord& p, PlayoffTeamActivity teamActive) {

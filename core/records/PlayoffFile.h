@@ -99,8 +99,9 @@ using PlayoffTeamActivity = std::span<const std::int16_t>;
 // bracket size and re-seeding by the league year (before 2013: eight teams and re-seeding).
 void ApplyPlayoffDefaults(PlayoffRecord& playoffs, int leagueYear);
 
-// Clears the round-2 and round-3 pairings that have not begun and that the bracket rebuilds
-// from the earlier round's winners (AdvancePlayoffWinners).
+// Clears the round-2 and round-3 pairings that have not begun, that the bracket rebuilds from
+// the earlier round's winners (AdvancePlayoffWinners), and that hold a team no series feeding
+// them has sent on; a pairing made of the feeders' winners (as posting placed them) stays.
 void ClearStalePlayoffPairings(PlayoffRecord& playoffs);
 
 // Only with eight teams per bracket and re-seeding: gives the better seed home ice in round 3

@@ -151,11 +151,16 @@ void LoadSchedule(const fs::path& leagueFolder, const std::string& scheduleFileN
     for (std::size_t g = 1; g <= count; ++g) {
         GameRecord game = platform::unpackRecord<GameRecord>(file.read(g));
         game.Year = year;
-        if (!validTeam(game.VisitorTeam) || !validTeam(game.HomeTeam)) {
-            game.Status = "D";
-            game.VisitorTeam = 0;
-            game.HomeTeam = 0;
-        }
+        // Saves write only games of two numbered teams, so a record without them is damage, not
+        // a deleted game: reading it as deleted would let the next save cut the file short and
+        // take played games with it.
+        if (!validTeam(game.VisitorTeam) || !validTeam(game.HomeTeam))
+            throw FileError(path, "is damaged: game record " + std::to_string(g) + " of " +
+                                      std::to_string(count) + " names teams " +
+                                      std::to_string(game.VisitorTeam) + " and " +
+                                      std::to_string(game.HomeTeam) +
+                                      ", outside 1 to 288. The schedule was not read and is left as it "
+                                      "is; restore it from a copy or make a new schedule");
         games.push_back(std::move(game));
     }
 

@@ -28,12 +28,13 @@ struct ScheduleTeamView {
 // Reads the schedule file (the rules' ScheduleFileName, a bare name inside the league
 // folder) into scheduleGames and sets calendarYear (CalendarDate[1]) to the league year:
 // the SeasonYear of the lowest-numbered active team, or else the year of the first game
-// held before the load. The games are repaired in memory only (impossible team numbers
-// make the game deleted, duplicate listings of the 1990 season are marked deleted, every
-// game takes the league year); the file is written by the next SaveSchedule, never by the
-// load. An empty default schedule takes over the games of an older "SKED" file once.
-// Throws platform::FileError naming the file when it cannot be read or holds more than
-// 10000 games; scheduleGames and calendarYear are then left as they were.
+// held before the load. The games are repaired in memory only (duplicate listings of the
+// 1990 season are marked deleted, every game takes the league year); the file is written by
+// the next SaveSchedule, never by the load. An empty default schedule takes over the games of
+// an older "SKED" file once. Throws platform::FileError naming the file when it cannot be
+// read, holds more than 10000 games, or holds a record whose team numbers are outside 1..288
+// (a damaged file: the message names the record); scheduleGames and calendarYear are then
+// left as they were.
 void LoadSchedule(const std::filesystem::path& leagueFolder, const std::string& scheduleFileName,
                   const ScheduleTeamView& teams, std::vector<GameRecord>& scheduleGames,
                   std::int16_t& calendarYear);

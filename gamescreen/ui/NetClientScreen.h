@@ -27,6 +27,9 @@ public:
     NetClientScreen(NetClientGame& client, NetSession& session, const core::SetupRecord* setup);
     ~NetClientScreen() override;
 
+    // The month names the window's title names the game's date with.
+    void setMonthNames(const core::SeasonMonthNameList& names) { monthNames_ = names; }
+
     // The window (null until the first decision point) and its chat.
     GameWindow* window() { return window_.get(); }
     NetChatPanel* chat() { return chat_; }

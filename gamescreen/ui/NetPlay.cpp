@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "platform/qt/Dialogs.h"
@@ -194,12 +195,21 @@ void NetPlay::makeSession(NetRole role) {
     session_->changed = [this] { sessionChanged(); };
     session_->tell = [this](const std::string& text) { platform::qt::dialogs().message(parent_, qs(text)); };
     if (role == NetRole::Host) {
+        NetSession* const session = session_.get();
+        session_->scheduleIdentifyCheck = [this, session](int serial) {
+            QTimer::singleShot(kNetIdentifyBoundMs, this, [this, session, serial] {
+                if (session_.get() == session) session->IdentifyBoundPassed(serial);
+            });
+        };
+    }
+    if (role == NetRole::Host) {
         hostGame_ = std::make_unique<NetHostGame>(*session_, waiter_);
         session_->game = hostGame_.get();
     } else {
         clientGame_ = std::make_unique<NetClientGame>(*session_, league_, era_, setup);
         session_->game = clientGame_.get();
         clientScreen_ = std::make_unique<NetClientScreen>(*clientGame_, *session_, setup);
+        if (monthNames) clientScreen_->setMonthNames(*monthNames);
         clientScreen_->speakChat = [this](const std::string& text) {
             if (speakChat) speakChat(text);
         };

@@ -117,6 +117,8 @@ public:
     std::function<void(NetTeamChoiceDialog&)> chooseHook;
     // The preferences the client's game window and its box score read (may stay null).
     const core::SetupRecord* setup = nullptr;
+    // The month names the client's game window names the game's date with (may stay null).
+    const core::SeasonMonthNameList* monthNames = nullptr;
     // Hears the chat texts the other machine sends, on either side (the main window speaks
     // them when the preference "Internet Chat" asks for it).
     std::function<void(const std::string&)> speakChat;

@@ -13,10 +13,13 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QShowEvent>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTabBar>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <exception>
 
 #include "core/records/HistoryFiles.h"
@@ -114,7 +117,10 @@ EncyclopediaWindow::EncyclopediaWindow(core::Session& session, fs::path folder, 
     sidePanel->setMaximumWidth(440);
     auto* side = new QVBoxLayout(sidePanel);
     side->setContentsMargins(0, 0, 0, 0);
-    body->addWidget(sidePanel);
+    // On a small screen the panel scrolls rather than making the window taller than the screen.
+    QScrollArea* sideScroll = platform::qt::ScrollWhenSmall(sidePanel);
+    sideScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    body->addWidget(sideScroll);
     auto* report = new QGroupBox("Report", this);
     auto* reportLayout = new QVBoxLayout(report);
     reportLayout->addWidget(new QLabel("Player", report));
@@ -184,6 +190,8 @@ EncyclopediaWindow::EncyclopediaWindow(core::Session& session, fs::path folder, 
     }
     side->addWidget(minimums);
     side->addStretch(1);
+    sideScroll->setFixedWidth(std::min(440, sidePanel->sizeHint().width()) +
+                              sideScroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
 
     // Right: the tabs, the result grid with its totals strip, and the record book.
     auto* right = new QVBoxLayout;

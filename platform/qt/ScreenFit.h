@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QSize>
+#include <QWidget>
 
 namespace platform::qt {
 
@@ -18,6 +19,21 @@ inline QSize FitToScreen(QSize designed) {
     constexpr double kHeightShare = 0.95;
     return designed.boundedTo(
         QSize(static_cast<int>(area.width() * kWidthShare), static_cast<int>(area.height() * kHeightShare)));
+}
+
+// Moves a shown window, its frame and title bar included, inside the screen's free area where the
+// window manager placed it partly past an edge (below a parent that stands low, say). Run once
+// the window is mapped, when its frame is known.
+inline void KeepOnScreen(QWidget& window) {
+    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    QRect frame = window.frameGeometry();
+    if (frame.bottom() > area.bottom()) frame.moveBottom(area.bottom());
+    if (frame.right() > area.right()) frame.moveRight(area.right());
+    if (frame.top() < area.top()) frame.moveTop(area.top());
+    if (frame.left() < area.left()) frame.moveLeft(area.left());
+    if (frame.topLeft() != window.frameGeometry().topLeft()) window.move(frame.topLeft());
 }
 
 // A page larger than a small screen's free area, placed in a frameless scroll area: the page fills the

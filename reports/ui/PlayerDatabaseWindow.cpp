@@ -19,6 +19,7 @@
 #include "platform/Text1252.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/GridView.h"
+#include "platform/qt/ScreenFit.h"
 #include "platform/qt/Twips.h"
 #include "reports/PlayerDatabase.h"
 #include "reports/ui/CsvExportDialog.h"
@@ -230,11 +231,6 @@ PlayerDatabaseWindow::PlayerDatabaseWindow(PlayerDatabaseSources sources, Player
                                          SalaryCheck, FreeAgentsCheck, ComboSearchCheck, OpeningCheck})
         choices->addWidget(w);
     choices->addStretch(1);
-    choices->addWidget(new QLabel(" Recent Leagues ", this));
-    RecentList = new QComboBox(this);
-    RecentList->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    fillRecentList();
-    choices->addWidget(RecentList);
     top->addLayout(choices);
 
     auto* boxes = new QGridLayout;
@@ -251,6 +247,14 @@ PlayerDatabaseWindow::PlayerDatabaseWindow(PlayerDatabaseSources sources, Player
     LastNameText->setFixedWidth(110);
     addBox("Years", FirstYearText, 4, 0, 2);
     addBox("to", LastYearText, 4, 0, 3);
+    // The recent leagues beside the name boxes, where the row has room: the window stays within
+    // a small screen's width.
+    boxes->addWidget(new QLabel(" Recent Leagues ", this), 0, 5, 1, 4);
+    RecentList = new QComboBox(this);
+    RecentList->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    RecentList->setMinimumContentsLength(30);
+    fillRecentList();
+    boxes->addWidget(RecentList, 1, 5, 1, 8);
     boxes->addWidget(new QLabel("Skater Minimums", this), 2, 0);
     boxes->addWidget(new QLabel("Goalie Minimums", this), 4, 0);
     int col = 1;
@@ -339,7 +343,7 @@ PlayerDatabaseWindow::PlayerDatabaseWindow(PlayerDatabaseSources sources, Player
     connect(layout, &QPushButton::clicked, this, &PlayerDatabaseWindow::PreferencesCommand_Click);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 
-    resize(1300, 700);
+    resize(platform::qt::FitToScreen(QSize(1300, 700)));
     loading_ = false;
     DisplayData();
 }

@@ -640,6 +640,13 @@ void AutoplayWindow::handle(const AutoplayResult& r) {
             DisplaySked();
             DisplayStandings();
             if (SeasonCompleteFlag) SeasonCompleteLabel->show();
+            // A run that ended with this game ("Regular - View Plays" shows one game a run) says
+            // so: the progress line counts the games the run played, and the board takes the
+            // next command.
+            if (!autoplay_->AutoplayOn) {
+                if (RunProgress->isVisible()) RunProgress->setMaximum(std::max(1, RunProgress->value()));
+                Board->setButtonsEnabled(true);
+            }
             // A game the user chose to follow ("Regular - View Plays") or joined on the game
             // window closes with its result.
             const bool joined = r.gameIndex == std::exchange(joinedGame_, 0);
@@ -672,7 +679,7 @@ void AutoplayWindow::handle(const AutoplayResult& r) {
         }
         case AutoplayStep::NothingMarked:
             Board->setButtonsEnabled(true);
-            if (!r.message.empty()) dialogs().message(this, q(r.message), q(r.message));
+            if (!r.message.empty()) dialogs().message(this, q(r.message), q(kNothingMarkedMessage));
             break;
         case AutoplayStep::AllPlayed:
             Board->setButtonsEnabled(true);

@@ -321,6 +321,13 @@ void PlayoffsWindow::reloadGames() {
     }
 }
 
+void PlayoffsWindow::tellDefaultStart(int series) {
+    const int month = playoffs().SeriesStartMonth[ix(series)];
+    const SeasonDate date{month >= 1 && month <= 12 ? core::SeasonMonthOf(month) : 8,
+                          playoffs().SeriesStartDay[ix(series)]};
+    dialogs().message(this, q(StartDateMessage(date)), q(StartDateTitle(date)));
+}
+
 bool PlayoffsWindow::findStartDate() {
     core::League& league = session_.league;
     reloadGames();
@@ -328,7 +335,7 @@ bool PlayoffsWindow::findStartDate() {
         FindStartDate(playoffs(), SelectedSeries, league.ScheduleGames, league.PlayedGames);
     StartDateDefaulted = found.defaulted;
     if (found.defaulted) {
-        dialogs().message(this, kStartDateMessage, kStartDateTitle);
+        tellDefaultStart(SelectedSeries);
         save();
     }
     calendarBeingSet_ = true;
@@ -502,7 +509,7 @@ bool PlayoffsWindow::playOneGame(bool onScreen) {
     }
     if (game.defaulted) {
         StartDateDefaulted = true;
-        dialogs().message(this, kStartDateMessage, kStartDateTitle);
+        tellDefaultStart(s);
         save();
         return false;
     }
@@ -554,10 +561,9 @@ void PlayoffsWindow::AutoPlayCommand_Click(int series) {
         dialogs().message(this, kNotAvailable);
         return;
     }
-    const int games = dialogs().question(this, "Quick Play Entire Series?", "Quick Play Entire Series?",
-                                         Icon::Critical) == Answer::Yes
-                          ? 10
-                          : 1;
+    const int games =
+        dialogs().question(this, "Quick Play Entire Series?", "Quick Play Entire Series?") == Answer::Yes ? 10
+                                                                                                          : 1;
     GameFailed = false;
     const QuickPlayRun run(session_, this);
     for (int n = 1; n <= games && !GameFailed; ++n) {
@@ -579,8 +585,7 @@ void PlayoffsWindow::QuickPlayRoundCommand_Click() {
         dialogs().message(this, kNotAvailable);
         return;
     }
-    if (dialogs().question(this, "Quick Play Current Round?", "Quick Play Current Round?", Icon::Critical) !=
-        Answer::Yes)
+    if (dialogs().question(this, "Quick Play Current Round?", "Quick Play Current Round?") != Answer::Yes)
         return;
     int round = 1;
     const auto [first, last] = QuickPlayRange(playoffs(), round);
@@ -613,8 +618,7 @@ void PlayoffsWindow::QuickPlayBracketCommand_Click() {
         dialogs().message(this, kNotAvailable);
         return;
     }
-    if (dialogs().question(this, "Quick Play Entire Bracket?", "Quick Play Entire Bracket?",
-                           Icon::Critical) != Answer::Yes)
+    if (dialogs().question(this, "Quick Play Entire Bracket?", "Quick Play Entire Bracket?") != Answer::Yes)
         return;
     auto finalDecided = [this] {
         return !AutoPlayCommand[15]->isEnabled() && !VisitorLabel[15]->text().trimmed().isEmpty() &&
@@ -649,7 +653,7 @@ void PlayoffsWindow::MonthView_DateClick(int month, int day) {
     auto refusal = PickSeriesDate(playoffs(), SelectedSeries, month, day, league.ScheduleGames,
                                   league.PlayedGames, session_.program.SeasonMonthNames, found);
     if (found && found->defaulted) {
-        dialogs().message(this, kStartDateMessage, kStartDateTitle);
+        tellDefaultStart(SelectedSeries);
         save();
         return;
     }

@@ -95,6 +95,8 @@ private:
     void load();
     void reloadGames();
     bool findStartDate();
+    // The default start date's message for the series, as stored.
+    void tellDefaultStart(int series);
     // Plays the selected series' next game: on the game window, or by the computer player.
     bool playOneGame(bool onScreen);
     bool watchingComputerGames() const;

@@ -75,7 +75,7 @@ CustomSoundsWindow::CustomSoundsWindow(core::ProgramSoundsRecord& table, core::L
         new QPushButton(QStringLiteral("Set All Teams Set To Default Arena Sounds"), this);
     noteLabel =
         new QLabel(QStringLiteral("Note: Each slot represents 10% usage.  Sound files reside in "
-                                  "vossfield-data\\hockey\\sounds. Team goal songs may be assigned on the "
+                                  "vossfield-data/Hockey/Sounds. Team goal songs may be assigned on the "
                                   "modify team form. File names must have fewer than 25 characters."),
                    this);
     noteLabel->setWordWrap(true);

@@ -203,7 +203,7 @@ void LeagueRulesWindow::buildGeneral() {
     check(roster, "Injurycheck", "Injuries", RULE(Injuries));
     check(roster, "GoalieInjcheck", "No Goalie Injuries", RULE(NoGoalieInjuries));
     check(roster, "OneGameInjuryLimitCheck", "Limit Injury Length To Current Game", RULE(OneGameInjuryLimit));
-    check(roster, "AllowPlayerInjuryExemptionsCheck", "Allow Injury Exemptions(Player\\Usage Tab)",
+    check(roster, "AllowPlayerInjuryExemptionsCheck", "Allow Injury Exemptions(Player/Usage Tab)",
           RULE(InjuryExemptions));
     check(roster, "Transactioncheck", "Use Transaction Dates if Available", RULE(UseTransactionDates));
     list(roster, "SkaterLimitlist", "Dressed Skaters Limit", skaterLimitItems("15 Road, 16 Home"),
@@ -455,8 +455,8 @@ void LeagueRulesWindow::buildDisplay() {
     check(misc, "PrivateLeaguePhotoFolderCheck",
           "Locate Player Photos in Sub-Folder of vossfield-data \\ hockey \\ PlayerPhotos",
           RULE(PrivateLeaguePhotoFolder));
-    QWidget* salary = frame(displays, "Salary\\Value Display");
-    list(salary, "SalaryValueList", "", {"QMX Value", "User\\Real Salary"}, RULE(SalaryValue));
+    QWidget* salary = frame(displays, "Salary/Value Display");
+    list(salary, "SalaryValueList", "", {"QMX Value", "User/Real Salary"}, RULE(SalaryValue));
 
     QWidget* logo = frame(p, "League Logo");
     logoFileList = new QListWidget(logo);
@@ -571,7 +571,7 @@ void LeagueRulesWindow::buildManualEntry() {
     QWidget* help = frame(p, "Selecting ME Results");
     for (const char* line :
          {"Editing or Entering Stats:",
-          "Team Season Totals: Select Organize\\Edit Team Stats from the opening menu.",
+          "Team Season Totals: Select Organize/Team Information from the main menu.",
           "Player Season Totals: From the team roster select right click a player and select modify.",
           "Highlight your choice of play result and key player(s) involved in the play. When all required "
           "selections have been made the GO button will turn from red to green. Press GO to generate the "

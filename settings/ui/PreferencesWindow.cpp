@@ -263,7 +263,7 @@ void PreferencesWindow::buildGameDisplay() {
 
 void PreferencesWindow::buildGraphicsAndSound() {
     QWidget* p = page("Graphics and Sound");
-    QGroupBox* narrator = frame(p, "Microsoft Narrator");
+    QGroupBox* narrator = frame(p, "Narrator");
     check(narrator, "NarratorMasterCheck", "Narrator", SETUP(NarratorOn))
         ->setToolTip(" Master Switch For All Narrator Options ");
     VoiceList = list(narrator, "VoiceList", "Voice", {}, nullptr);
@@ -316,7 +316,7 @@ void PreferencesWindow::buildGraphicsAndSound() {
     scroll(sound, "SoundVolScroll", "Sound Volume", 100, BYTE_FIELD(SoundVolume), false);
     scroll(sound, "BackgroundCrowdVolumeScroll", "Background Crowd Volume", 100, BYTE_FIELD(CrowdVolume),
            false);
-    scroll(sound, "StoppageTimeoutVolumeScroll", "Stoppage\\Timeout Volume", 100, BYTE_FIELD(StoppageVolume),
+    scroll(sound, "StoppageTimeoutVolumeScroll", "Stoppage/Timeout Volume", 100, BYTE_FIELD(StoppageVolume),
            false);
     list(sound, "GoalMusicList", "Home Goal Music  Length", secondsList("None", 120), SETUP(GoalMusic))
         ->setToolTip(" Duration Of Goal Music. ");

@@ -5,11 +5,15 @@
 #include <QCursor>
 #include <QEventLoop>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QString>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <exception>
 #include <memory>
 
@@ -25,12 +29,15 @@
 #include "gamescreen/ui/NarratorTranslationWindow.h"
 #include "gamescreen/ui/NetChatPanel.h"
 #include "gamescreen/ui/NetPlay.h"
+#include "platform/Numbers.h"
+#include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/Text.h"
 #include "platform/Text1252.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/QtMediaPlayer.h"
 #include "platform/qt/QtSpeechEngine.h"
+#include "platform/qt/ScreenFit.h"
 #include "reports/BoxBrowsing.h"
 #include "reports/ReportFile.h"
 #include "season/Autoplay.h"
@@ -84,11 +91,19 @@ season::InProgressSave InProgressSaveOf(gamescreen::ui::CoachedGame& game, const
 }
 
 // The box score of the game so far, routed as any box score report; the game is only read.
-bool ShowGameBoxScore(core::Session& session, gamescreen::ui::CoachedGame& game, QWidget* parent) {
-    // The drawn box score reads the game as it would be stored now: teams, score, totals and
-    // events; an exhibition is never stored, so there is no file to read them from.
-    auto stored = std::make_shared<const season::StoredGame>(
-        season::StoredGameNow(game.context(), InProgressSaveOf(game, session.program)));
+// A game that has been posted shows its box score as posted: the stored game names its film and
+// holds its stars as the league keeps them.
+bool ShowGameBoxScore(core::Session& session, gamescreen::ui::CoachedGame& game, QWidget* parent,
+                      const season::PostingOutcome* posted = nullptr) {
+    std::shared_ptr<const season::StoredGame> stored;
+    if (posted && posted->posted && game.gameOver())
+        if (auto kept = season::LoadBoxScoreFile(session.league.LeagueFolder, posted->BoxFileName))
+            stored = std::make_shared<const season::StoredGame>(std::move(*kept));
+    // Otherwise the drawn box score reads the game as it would be stored now: teams, score,
+    // totals and events; an exhibition is never stored, so there is no file to read them from.
+    if (!stored)
+        stored = std::make_shared<const season::StoredGame>(
+            season::StoredGameNow(game.context(), InProgressSaveOf(game, session.program)));
     try {
         reports::WriteReportFile(session.league.LeagueFolder, stored->TextLines);
     } catch (const std::exception& e) {
@@ -148,7 +163,7 @@ bool ShowGameStrategy(core::Session& session, gamescreen::ui::CoachedGame& game,
 // Options items 4 to 8 open windows the game window cannot reach itself, each modally over it.
 // Returns false when the item was refused.
 bool OpenGameOptionWindow(GameStartContext& context, gamescreen::ui::CoachedGame& game, QWidget* parent,
-                          platform::SpeechEngine* voice, int item) {
+                          platform::SpeechEngine* voice, int item, const season::PostingOutcome* posted) {
     core::Session& session = context.session;
     core::Program& program = session.program;
     switch (item) {
@@ -172,7 +187,7 @@ bool OpenGameOptionWindow(GameStartContext& context, gamescreen::ui::CoachedGame
             return true;
         }
         case 7:
-            return ShowGameBoxScore(session, game, parent);
+            return ShowGameBoxScore(session, game, parent, posted);
         case 8: {
             engine::Game& g = game.context().game;
             settings::GameSetupState setupState;
@@ -234,9 +249,36 @@ GameTeamsPick::GameTeamsPick(GameStartContext& ctx, QWidget* parent) : QDialog(p
     buttons->addStretch();
     buttons->addWidget(PlayCommand);
     buttons->addWidget(CancelCommand);
+    // A scenario game starts where the user says: period, time left, score and puck.
+    ScenarioFrame = new QGroupBox("Game Scenario", this);
+    ScenarioFrame->setObjectName("ScenarioFrame");
+    ScenarioPeriodList = new QComboBox(ScenarioFrame);
+    const auto& periods = ctx.session.league.Rules.LeagueRules.PeriodFormat;
+    for (const std::string& row : ScenarioPeriodRows(periods[0]))
+        ScenarioPeriodList->addItem(QString::fromStdString(row));
+    ScenarioMinutesText = new QLineEdit(QString::number(periods[1]), ScenarioFrame);
+    ScenarioSecondsText = new QLineEdit("0", ScenarioFrame);
+    ScenarioPointsText[1] = new QLineEdit("0", ScenarioFrame);
+    ScenarioPointsText[2] = new QLineEdit("0", ScenarioFrame);
+    ScenarioSituationList = new QComboBox(ScenarioFrame);
+    ScenarioSituationList->addItems({"Faceoff", "Visitor Possession", "Home Possession"});
+    auto* time = new QHBoxLayout;
+    time->addWidget(ScenarioMinutesText);
+    time->addWidget(new QLabel("Min", ScenarioFrame));
+    time->addWidget(ScenarioSecondsText);
+    time->addWidget(new QLabel("Sec", ScenarioFrame));
+    auto* scenario = new QFormLayout(ScenarioFrame);
+    scenario->addRow("Period", ScenarioPeriodList);
+    scenario->addRow("Time", time);
+    scenario->addRow("Visitor Goals", ScenarioPointsText[1]);
+    scenario->addRow("Home Goals", ScenarioPointsText[2]);
+    scenario->addRow("Situation", ScenarioSituationList);
+    ScenarioFrame->setVisible(ctx.state.game->start.ScenarioGame == 1);
+
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(CaptionLabel);
     layout->addLayout(form);
+    layout->addWidget(ScenarioFrame);
     layout->addLayout(buttons);
 
     connect(VisitorList, &QComboBox::currentIndexChanged, this, [this] { TeamList_Change(); });
@@ -260,6 +302,16 @@ void GameTeamsPick::PlayCommand_Click() {
     auto& control = ctx_.state.game->Sides.SideControl;
     control[1] = coach == kCoachVisitor || coach == kCoachBoth ? "H" : "C";
     control[2] = coach == kCoachHome || coach == kCoachBoth ? "H" : "C";
+    if (ctx_.state.game->start.ScenarioGame == 1) {
+        // The numbers are taken as typed, as whole numbers.
+        GameScenario& sc = ctx_.flags.Scenario;
+        sc.Period = ScenarioPeriodList->currentIndex() + 1;
+        sc.Minutes = static_cast<int>(platform::RoundHalfEven(ScenarioMinutesText->text().toDouble()));
+        sc.Seconds = static_cast<int>(platform::RoundHalfEven(ScenarioSecondsText->text().toDouble()));
+        sc.VisitorGoals = static_cast<int>(platform::RoundHalfEven(ScenarioPointsText[1]->text().toDouble()));
+        sc.HomeGoals = static_cast<int>(platform::RoundHalfEven(ScenarioPointsText[2]->text().toDouble()));
+        sc.Start = static_cast<ScenarioStart>(std::clamp(ScenarioSituationList->currentIndex(), 0, 2));
+    }
     hide();
     outcome_ = PlayChosenTeams(ctx_, visitor, home);
     accept();
@@ -485,6 +537,9 @@ WindowOutcome GameStartDialogs::runGameScreen(engine::Game& g, engine::PlayServi
         services.clock = &posting;
     }
     WindowOutcome outcome = WindowOutcome::Closed;
+    std::vector<std::string> keptFiles;  // the stored games this game was kept as
+    if (!league && g.Sides.ResumePending && !context_.flags.BoxFileName.empty())
+        keptFiles.push_back(context_.flags.BoxFileName);
     {
         // The game screen's four players, the three of the ambience, and the narrator's voice;
         // they outlive the coached game, which silences them when it goes.
@@ -508,11 +563,17 @@ WindowOutcome GameStartDialogs::runGameScreen(engine::Game& g, engine::PlayServi
         game.setMedia(media.get());
         // The game so far is kept as a stored game after key plays and before the window
         // closes, so a crash or a closed window loses little of it.
-        game.autosave = [&game, &window, &program] {
+        game.autosave = [this, &game, &window, &program, &posting, &keptFiles, league] {
             season::InProgressSave save = InProgressSaveOf(game, program);
             save.ScreenVisible = window.isVisible();
+            if (league && context_.flags.ScheduledGame == "Y")
+                save.ScheduleGame = context_.flags.CurrentGameIndex;
             try {
-                season::SaveGameInProgress(game.context(), save);
+                if (const auto name = season::SaveGameInProgress(game.context(), save)) {
+                    if (league) posting.KeepStoredGameFile(*name);
+                    if (std::find(keptFiles.begin(), keptFiles.end(), *name) == keptFiles.end())
+                        keptFiles.push_back(*name);
+                }
             } catch (const std::exception& e) {
                 platform::qt::dialogs().message(&window, QString::fromStdString(e.what()), "Pelvane Hockey");
             }
@@ -528,13 +589,13 @@ WindowOutcome GameStartDialogs::runGameScreen(engine::Game& g, engine::PlayServi
             &game, &gamescreen::ui::CoachedGame::finished, &window,
             [this, &session, &game, &g, &window, &posting, league, joined] {
                 if (!g.flow.GameOver) return;
+                // An exhibition is not posted, but its stars are named all the same.
+                if (!league && !joined) posting.PickThreeStars(game.context());
                 if (session.program.Settings.SetupData.AutoDisplayBoxAfterGame == 1) {
-                    ShowGameBoxScore(session, game, &window);
+                    ShowGameBoxScore(session, game, &window, league ? &posting.LastOutcome() : nullptr);
                     return;
                 }
                 if (joined) return;
-                // An exhibition is not posted, but its stars are named all the same.
-                if (!league) posting.PickThreeStars(game.context());
                 season::ui::FinishedGameView view = season::ui::FinishedGameViewOf(
                     session.league,
                     season::StoredGameNow(game.context(), InProgressSaveOf(game, session.program)));
@@ -552,12 +613,13 @@ WindowOutcome GameStartDialogs::runGameScreen(engine::Game& g, engine::PlayServi
         // The Options menu's switches are preferences: toggled, saved, then heard and shown.
         // Items 4 to 8 open their windows; after any but the set-up the preferences are saved.
         QObject::connect(&window, &gamescreen::ui::GameWindow::optionChosen, &game,
-                         [this, &session, &game, &window, &voice](int item) {
+                         [this, &session, &game, &window, &voice, &posting, league](int item) {
                              if (ToggleGameOption(session, item)) game.optionSwitched(item);
                              if (item < 4 || item > 8) return;
                              bool opened = false;
                              game.holdWhile([&] {
-                                 opened = OpenGameOptionWindow(context_, game, &window, voice.get(), item);
+                                 opened = OpenGameOptionWindow(context_, game, &window, voice.get(), item,
+                                                               league ? &posting.LastOutcome() : nullptr);
                              });
                              if (!opened) return;
                              try {
@@ -569,9 +631,12 @@ WindowOutcome GameStartDialogs::runGameScreen(engine::Game& g, engine::PlayServi
                              game.optionSwitched(item);
                          });
         if (!g.Sides.ResumePending && !joined) {
-            // The teams are loaded now: the game starts afresh from them.
+            // The teams are loaded now: the game starts afresh from them, or from the scenario.
             engine::PrepareGame(game.context());
-            engine::BeginGamePlay(game.context());
+            if (g.start.ScenarioGame == 1)
+                ApplyScenario(game.context(), context_.flags.Scenario);
+            else
+                engine::BeginGamePlay(game.context());
             // The ratings grids show the units that face off first.
             game.context().participants.ComputeOnIceRatings(game.context());
         } else if (g.Sides.ResumePending && !joined) {
@@ -593,6 +658,8 @@ WindowOutcome GameStartDialogs::runGameScreen(engine::Game& g, engine::PlayServi
         // A refused network start has been told why; the prepared game is cleared below.
         if (!netRefused) {
             window.show();
+            // The window opens inside the screen, whatever stands beneath it.
+            QTimer::singleShot(0, &window, [&window] { platform::qt::KeepOnScreen(window); });
             game.start();
             if (DriveGameScreen) {
                 DriveGameScreen(window, game);
@@ -612,6 +679,17 @@ WindowOutcome GameStartDialogs::runGameScreen(engine::Game& g, engine::PlayServi
     services.clock = clockBefore;
     g.Sides.GameInProgress = false;
     if (league) lastPosting_ = posting.LastOutcome();
+    // A game that ended and is not posted here (an exhibition, or a game the autoplay window
+    // posts) leaves nothing to resume; a league game's posting deleted its own.
+    if (outcome == WindowOutcome::GamePlayed && !league)
+        for (const std::string& name : keptFiles)
+            if (const auto saved = platform::joinBareName(session.league.LeagueFolder, name)) {
+                try {
+                    platform::removeFile(*saved);
+                } catch (const std::exception& e) {
+                    Notes({e.what()});
+                }
+            }
     if (league && outcome == WindowOutcome::GamePlayed && !posting.LastOutcome().posted &&
         !posting.LastOutcome().message.empty())
         Notes({posting.LastOutcome().message});

@@ -9,6 +9,7 @@
 //     shell::GameStartDialogs play(session, state, flags, commands.hooks(), mainWindow);
 //     commands.Set("EXHIBITIONGAME", [&] { shell::EXHIBITIONGAME(play.context()); });
 #include <QDialog>
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -20,6 +21,8 @@
 #include "shell/MainCommands.h"
 
 class QComboBox;
+class QGroupBox;
+class QLineEdit;
 class QLabel;
 class QPushButton;
 
@@ -47,6 +50,13 @@ public:
     QComboBox* CoachList = nullptr;  // item data: kCoachVisitor.., which sides the user coaches
     QPushButton* PlayCommand = nullptr;
     QPushButton* CancelCommand = nullptr;
+    // Shown for a scenario game only.
+    QGroupBox* ScenarioFrame = nullptr;
+    QComboBox* ScenarioPeriodList = nullptr;
+    QLineEdit* ScenarioMinutesText = nullptr;
+    QLineEdit* ScenarioSecondsText = nullptr;
+    std::array<QLineEdit*, 3> ScenarioPointsText{};  // [1] visitor, [2] home
+    QComboBox* ScenarioSituationList = nullptr;
 
     void PlayCommand_Click();
     void CancelCommand_Click();

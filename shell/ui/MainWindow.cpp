@@ -453,6 +453,7 @@ void MainWindow::plugInModules() {
     net_ =
         std::make_unique<gamescreen::ui::NetPlay>(*state_.game, session_.league, session_.program.Era, this);
     net_->setup = &session_.program.Settings.SetupData;
+    net_->monthNames = &session_.program.SeasonMonthNames;
     // Received chat is spoken when the preferences ask for it; the voice is made on first use.
     net_->speakChat = [this](const std::string& text) {
         const core::Program& program = session_.program;
@@ -665,19 +666,25 @@ void MainWindow::plugInModules() {
     // The league organiser's board; a left click on a team opens its roster screen. The page
     // shown is kept from one opening to the next.
     auto organiserPage = std::make_shared<int>(1);
-    c.SetWindow("HkRosters2021", [this, organiserPage] {
+    auto openRoster = [this](int team) {
+        auto* over = findChild<QWidget*>("HkRosters2021");
+        team::ui::OpenRosterWindow(
+            session_, *state_.game, [this] { SaveSessionSetup(session_); }, over ? over : this, team,
+            [this](team::ui::RosterWindow& roster) {
+                ConnectRosterCards(roster, session_, *state_.game, &state_.Career.Index);
+                ConnectPlayerCards(roster, session_, state_);
+                roster.ReportHooks = RosterReportHooksFor(session_, state_);
+                roster.EncyclopediaFolder = state_.EncyclopediaRoot;
+            });
+    };
+    // One team's roster screen, on the team of game side 1 (a team the opening screen names).
+    c.SetWindow("HkRoster", [this, openRoster] {
+        if (state_.game->Sides.GameInProgress) return;
+        openRoster(state_.game->Sides.SideTeam[1]);
+    });
+    c.SetWindow("HkRosters2021", [this, organiserPage, openRoster] {
         tools::ui::OrganiserHooks hooks;
-        hooks.OpenRoster = [this](int team) {
-            auto* over = findChild<QWidget*>("HkRosters2021");
-            team::ui::OpenRosterWindow(
-                session_, *state_.game, [this] { SaveSessionSetup(session_); }, over ? over : this, team,
-                [this](team::ui::RosterWindow& roster) {
-                    ConnectRosterCards(roster, session_, *state_.game, &state_.Career.Index);
-                    ConnectPlayerCards(roster, session_, state_);
-                    roster.ReportHooks = RosterReportHooksFor(session_, state_);
-                    roster.EncyclopediaFolder = state_.EncyclopediaRoot;
-                });
-        };
+        hooks.OpenRoster = openRoster;
         hooks.OpenWindow = [this](const std::string& window, const std::string& caption) {
             return Commands().OpenWindow(window, caption);
         };
@@ -955,6 +962,11 @@ void MainWindow::buildMenus() {
             connect(action, &QAction::triggered, this, [this, control] { Commands().Run(control); });
         }
     }
+    // "Disconnect" is offered only while there is a network session to end.
+    if (const auto it = MenuItems.find("InternetDisconnect"); it != MenuItems.end())
+        if (auto* menu = qobject_cast<QMenu*>(it->second->parent()))
+            connect(menu, &QMenu::aboutToShow, this,
+                    [this, action = it->second] { action->setEnabled(net_ && !net_->LabelText().empty()); });
     EXITMENU = bar->addAction("Exit");
     EXITMENU->setObjectName("EXITMENU");
     connect(EXITMENU, &QAction::triggered, this, [this] { Commands().Run("EXITMENU"); });

@@ -67,6 +67,9 @@ public:
     // Starts schedule game `scheduleIndex` (1-based) from the opening screen.
     void PlayScheduledGame(int scheduleIndex);
     OpeningScreenView* OpeningScreen() { return opening_; }
+    // Places the controls again once a bottom-row button was shown or hidden, so that the row's
+    // labels never lie over it.
+    void Relayout() { layoutWindow(); }
     // Shows each note once per run.
     void ShowNotes(const std::vector<std::string>& notes);
 

@@ -166,7 +166,11 @@ void OpeningScreenView::Paint() {
                                             .arg(platform::RedOf(mode.Back))
                                             .arg(platform::GreenOf(mode.Back))
                                             .arg(platform::BlueOf(mode.Back)));
-    window_.CreatePlayoffFolderCommand->setVisible(CreatePlayoffFolderShown(league));
+    const bool createFolder = CreatePlayoffFolderShown(league);
+    if (window_.CreatePlayoffFolderCommand->isHidden() == createFolder) {
+        window_.CreatePlayoffFolderCommand->setVisible(createFolder);
+        window_.Relayout();
+    }
     if (state.GameInProgress() || !state.News.Built) {
         painting_ = false;
         return;
@@ -507,7 +511,7 @@ void OpeningScreenView::Slab_Click(int id) {
     const int team = standings_.SlabTeams[static_cast<std::size_t>(id)];
     if (team == 0 || window_.state().GameInProgress()) return;
     window_.state().game->Sides.SideTeam[1] = static_cast<std::int16_t>(team);
-    window_.Commands().OpenWindow("HkRosters2021", "Rosters");
+    window_.Commands().OpenWindow("HkRoster", "Roster");
     rebuild();
 }
 
@@ -518,7 +522,7 @@ void OpeningScreenView::Llab_Click(int id) {
     switch (link.kind) {
         case LinkKind::Team:
             window_.state().game->Sides.SideTeam[1] = static_cast<std::int16_t>(link.id);
-            window_.Commands().OpenWindow("HkRosters2021", "Rosters");
+            window_.Commands().OpenWindow("HkRoster", "Roster");
             rebuild();
             break;
         case LinkKind::Player: {

@@ -1,9 +1,12 @@
 #include "team/edit/PlayerEditForm.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <limits>
+#include <type_traits>
 #include <variant>
+#include <vector>
 
 #include "platform/Numbers.h"
 #include "platform/Text.h"
@@ -269,6 +272,54 @@ void SaveStats(const PlayerEditForm& f, int kind, int salaryRule, PlayerRecord& 
     std::variant<std::uint8_t*, std::int16_t*> gameMisc = pen.gameMisconducts;
     storeCount(misc, EditBox::Misconducts, 50);
     storeCount(gameMisc, EditBox::GameMisconducts, 50);
+}
+
+std::optional<BoxOutOfRange> FirstOutOfRange(const PlayerEditForm& f, int kind, int salaryRule,
+                                             const PlayerRecord& p) {
+    // A box still showing what the record holds is not the user's input: a stored value outside
+    // the editor's range (a weight never entered) stays as it is and asks nothing.
+    PlayerRecord copy = p;
+    const PlayerEditForm shown = DisplayPlayer(copy, kind, salaryRule);
+    std::vector<BoxOutOfRange> ranges;
+    // The same ranges the save keeps to, box by box.
+    if (p.SuspensionGames <= 99) ranges.push_back({EditBox::Suspension, 0, 255});
+    if (salaryRule == kShowUserSalary)
+        ranges.push_back({EditBox::Salary, 0, static_cast<double>(highest<std::int32_t>())});
+    ranges.push_back({EditBox::HeightFeet, 1, 9});
+    ranges.push_back({EditBox::HeightInches, 0, 11});
+    ranges.push_back({EditBox::Weight, 1, 499});
+    ranges.push_back({EditBox::Year, 1900, 2100});
+    ranges.push_back({EditBox::Age, 1, 110});
+    for (const RatingField& r : kRatingFields) ranges.push_back({r.box, 0, 10});
+    for (const StatField& sf : kStatFields)
+        std::visit(
+            [&](auto m) {
+                // The field's own type bounds the box too: a byte holds no more than 255.
+                using T = std::remove_reference_t<decltype(StatBlockRecord{}.*m)>;
+                const long long scale = sf.minutes ? 60 : 1;
+                const long long lo = std::max(sf.lo, (lowest<T>() + scale - 1) / scale);
+                const long long hi = std::min(sf.hi, highest<T>() / scale);
+                ranges.push_back({sf.box, static_cast<double>(lo), static_cast<double>(hi)});
+            },
+            sf.member);
+    ranges.push_back({EditBox::Minors, 0, 199});
+    ranges.push_back({EditBox::Majors, 0, 99});
+    ranges.push_back({EditBox::Misconducts, 0, 49});
+    ranges.push_back({EditBox::GameMisconducts, 0, 49});
+    ranges.push_back({EditBox::Fights, 0, 199});
+    std::optional<BoxOutOfRange> first;
+    for (const BoxOutOfRange& r : ranges) {
+        if (platform::TrimSpaces(f[r.box]) == platform::TrimSpaces(shown[r.box])) continue;
+        const double v = readBox(f, r.box);
+        if (r.box == EditBox::Salary && v < 0) continue;  // a negative salary keeps the stored one
+        // Penalty counts at 0 are left as stored, not refused.
+        const bool count = r.box == EditBox::Minors || r.box == EditBox::Majors ||
+                           r.box == EditBox::Misconducts || r.box == EditBox::GameMisconducts;
+        if (count && v == 0) continue;
+        if (v >= r.lo && v <= r.hi) continue;
+        if (!first || r.box < first->box) first = r;
+    }
+    return first;
 }
 
 }  // namespace team

@@ -6,6 +6,7 @@
 // chosen levels and scale the real statistics by a percentage.
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "core/records/PlayerRecord.h"
@@ -126,6 +127,20 @@ PlayerEditForm DisplayPlayer(core::PlayerRecord& player, int kind, int salaryRul
 // fights and penalty counts of `kind`. A number outside its field's range (a byte's 0..255
 // included) is skipped and the stored value stays.
 void SaveStats(const PlayerEditForm& form, int kind, int salaryRule, core::PlayerRecord& player);
+
+// A number box whose number the save would not take, with the range it takes.
+struct BoxOutOfRange {
+    EditBox box = EditBox::Count;
+    double lo = 0;
+    double hi = 0;
+};
+
+// The first number box, in the order of the form, that the user changed to a number outside
+// what `SaveStats` stores for `player` (statistics of `kind`); nothing when every changed box
+// would be stored. The window names the box and its range, so that bad input is never dropped
+// without a word.
+std::optional<BoxOutOfRange> FirstOutOfRange(const PlayerEditForm& form, int kind, int salaryRule,
+                                             const core::PlayerRecord& player);
 
 // The messages of the two special real-statistics tools; empty when the tool ran.
 inline constexpr const char* kOnlyRealStats = "Only available for real stats!";

@@ -18,6 +18,7 @@
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/GridView.h"
 #include "platform/qt/QtColour.h"
+#include "platform/qt/ScreenFit.h"
 #include "team/draft/ComputerDraftChoice.h"
 #include "team/draft/DraftPickLoop.h"
 #include "team/draft/DraftPicksReport.h"
@@ -67,7 +68,7 @@ DraftRoomWindow::DraftRoomWindow(core::Session& session, core::GameSides& sides,
     setObjectName("HKDRAFTFORM");
     setWindowTitle("Pelvane Hockey Draft");
     buildWindow();
-    resize(kDesignedWidth, kDesignedHeight);
+    resize(platform::qt::FitToScreen(QSize(kDesignedWidth, kDesignedHeight)));
     InitialDraftW = kDesignedWidth;
     AgentsLoaded = false;
 }

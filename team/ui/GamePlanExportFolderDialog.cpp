@@ -16,7 +16,7 @@ GamePlanExportFolderDialog::GamePlanExportFolderDialog(platform::qt::LookInPlace
     Picker = new platform::qt::FolderPicker(frame);
     inner->addWidget(Picker);
     layout->addWidget(frame);
-    Picker->addButton("Export Vossfield-Data\\Hockey Folder", [this] { onDataTreeClicked(); });
+    Picker->addButton("Export Vossfield-Data/Hockey Folder", [this] { onDataTreeClicked(); });
     Picker->addButton("Export To Highlighted Folder", [this] { HighlightFolderCommand_Click(); });
     Picker->addButton("Export To Game Folder", [this] { LookInGameCommand_Click(); });
     Picker->addButton("Export To League Folder", [this] { LookInLeagueFolderFolderCommand_Click(); });

@@ -29,12 +29,12 @@ GamePlanImportDialog::GamePlanImportDialog(core::TeamLoad& load, int importCoach
     auto* filesLayout = new QVBoxLayout(files);
     coachFileList = new QListWidget(files);
     filesLayout->addWidget(coachFileList, 1);
-    filesLayout->addWidget(new QLabel("Double-click the file to assign it to it's proper team.", files));
+    filesLayout->addWidget(new QLabel("Double-click the file to assign it to its proper team.", files));
     auto* from = new QGroupBox("Import From:", this);
     auto* fromLayout = new QVBoxLayout(from);
     Picker = new platform::qt::FolderPicker(from);
     fromLayout->addWidget(Picker);
-    Picker->addButton("Look In Vossfield-Data\\Hockey Folder", [this] { onDataTreeClicked(); });
+    Picker->addButton("Look In Vossfield-Data/Hockey Folder", [this] { onDataTreeClicked(); });
     Picker->addButton("Look In Game Folder", [this] { LookInGameCommand_Click(); });
     Picker->addButton("Look In League Folder", [this] { LookInLeagueFolderFolderCommand_Click(); });
     Picker->addButton("Look In Downloads Folder", [this] { LookInDownloadsFolderCommand_Click(); });

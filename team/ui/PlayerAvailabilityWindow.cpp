@@ -24,6 +24,8 @@ PlayerAvailabilityWindow::PlayerAvailabilityWindow(RosterScreen& screen, QWidget
     setWindowTitle("Player Availability and Usage");
     auto* grid = new QGridLayout(this);
     PLAYERList = new QListWidget(this);
+    // Wide enough for a long last name, without a scroll bar across it.
+    PLAYERList->setMinimumWidth(PLAYERList->fontMetrics().horizontalAdvance("Wwwwwwwwwwwwww") + 24);
     grid->addWidget(PLAYERList, 0, 0, 8, 1);
     TeamLabel = new QLabel(this);
     PlayerLabel = new QLabel(this);
@@ -96,17 +98,17 @@ PlayerAvailabilityWindow::PlayerAvailabilityWindow(RosterScreen& screen, QWidget
     okButton = new QPushButton("&Ok", this);
     grid->addWidget(okButton, 15, 3);
 
-    // Usage, subbing and goalie preferences.
+    // Usage, subbing and goalie preferences, right of the four columns of the inactive periods.
     const UsageSetting levels[] = {UsageSetting::OffensiveZone, UsageSetting::Penetrate,
                                    UsageSetting::Deflect, UsageSetting::Rush};
     const char* levelLabels[] = {"Offensive Zone", "Penetrate", "Deflect", "Rush"};
-    grid->addWidget(new QLabel("SOG Aggressiveness", this), 0, 4);
+    grid->addWidget(new QLabel("SOG Aggressiveness", this), 0, 5);
     for (int k = 0; k < 4; ++k) {
         UsageList[static_cast<std::size_t>(k)] = new QComboBox(this);
         UsageList[static_cast<std::size_t>(k)]->addItems(
             {"Very Conservative", "Conservative", "Real Life", "Aggressive", "Very Aggressive"});
-        grid->addWidget(new QLabel(levelLabels[k], this), 1 + k, 4);
-        grid->addWidget(UsageList[static_cast<std::size_t>(k)], 1 + k, 5);
+        grid->addWidget(new QLabel(levelLabels[k], this), 1 + k, 5);
+        grid->addWidget(UsageList[static_cast<std::size_t>(k)], 1 + k, 6);
         const UsageSetting setting = levels[k];
         connect(UsageList[static_cast<std::size_t>(k)], qOverload<int>(&QComboBox::activated), this,
                 [this, setting](int item) { UsageControl_Click(setting, item); });
@@ -130,8 +132,8 @@ PlayerAvailabilityWindow::PlayerAvailabilityWindow(RosterScreen& screen, QWidget
     const char* listLabels[] = {"Preferred Side", "Pull When Fatigue Below", "Target Starts", "Pull"};
     int row = 5;
     for (std::size_t k = 0; k < 4; ++k) {
-        grid->addWidget(new QLabel(listLabels[k], this), row, 4);
-        grid->addWidget(lists[k].first, row++, 5);
+        grid->addWidget(new QLabel(listLabels[k], this), row, 5);
+        grid->addWidget(lists[k].first, row++, 6);
         const UsageSetting setting = lists[k].second;
         connect(lists[k].first, qOverload<int>(&QComboBox::activated), this,
                 [this, setting](int item) { UsageControl_Click(setting, item); });
@@ -145,14 +147,14 @@ PlayerAvailabilityWindow::PlayerAvailabilityWindow(RosterScreen& screen, QWidget
         {"Never Pull In Games Started", UsageSetting::GoalieNeverPullInStarts}};
     for (const auto& [caption, setting] : checks) {
         auto* box = new QCheckBox(caption, this);
-        grid->addWidget(box, row++, 4, 1, 2);
+        grid->addWidget(box, row++, 5, 1, 2);
         UsageChecks.emplace_back(box, setting);
         const UsageSetting s = setting;
         connect(box, &QCheckBox::clicked, this, [this, s](bool on) { UsageControl_Click(s, on ? 1 : 0); });
     }
     DoubleShiftWhenBehindLateCheck = new QCheckBox("Double Shift When Behind Late", this);
     DoubleShiftWhenBehindLateCheck->setEnabled(false);
-    grid->addWidget(DoubleShiftWhenBehindLateCheck, row, 4, 1, 2);
+    grid->addWidget(DoubleShiftWhenBehindLateCheck, row, 5, 1, 2);
 
     connect(PLAYERList, &QListWidget::currentRowChanged, this, [this](int row) {
         if (!loading_ && row >= 0) PLAYERList_Click(row);

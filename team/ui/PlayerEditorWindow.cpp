@@ -10,7 +10,9 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/teamload/SlotRatingNotes.h"
 #include "platform/Text.h"
@@ -338,6 +340,7 @@ void PlayerEditorWindow::DisplayPlayer() {
     if (slot_ < 1 || slot_ > core::kSideSlots) return;
     shownKind_ = kind();
     NotAvailableForReplayLabel->setVisible(shownKind_ == 2);
+    showListedPlayer();
     const PlayerEditForm f = team::DisplayPlayer(player(), shownKind_, salaryRule_);
     showForm(f);
     if (salaryRule_ == kShowPlayerValue || salaryRule_ == kShowUserSalary)
@@ -364,6 +367,33 @@ void PlayerEditorWindow::SaveStats() {
     team::SaveStats(readForm(), shownKind_, salaryRule_, player());
 }
 
+bool PlayerEditorWindow::InputInRange() {
+    if (slot_ < 1 || slot_ > core::kSideSlots) return true;
+    const auto bad = FirstOutOfRange(readForm(), shownKind_, salaryRule_, player());
+    if (!bad) return true;
+    // The box is named as its label shows it; the goalie's boxes say so, as some share a caption.
+    std::string name = "This box";
+    for (const auto* specs : {&kGeneral, &kRatings, &kStats, &kGoalie, &kPenalties})
+        for (const BoxSpec& spec : *specs)
+            if (spec.box == bad->box) name = std::string(specs == &kGoalie ? "Goalie " : "") + spec.caption;
+    const std::string text =
+        name + " must be a number from " + BoxNumber(bad->lo) + " to " + BoxNumber(bad->hi) + ".";
+    platform::qt::dialogs().message(this, QString::fromStdString(text), "Invalid Data!");
+    if (QLineEdit* b = box(bad->box)) {
+        b->setFocus();
+        b->selectAll();
+    }
+    return false;
+}
+
+void PlayerEditorWindow::showListedPlayer() {
+    const auto it = std::find(RosterOrder.begin(), RosterOrder.end(), slot_);
+    if (it != RosterOrder.end() && Playerlist->count() == static_cast<int>(RosterOrder.size())) {
+        const QSignalBlocker block(Playerlist);
+        Playerlist->setCurrentRow(static_cast<int>(it - RosterOrder.begin()));
+    }
+}
+
 void PlayerEditorWindow::PlayerList_Click(int row) {
     if (row < 0 || static_cast<std::size_t>(row) >= RosterOrder.size()) return;
     bool save = true;
@@ -372,6 +402,10 @@ void PlayerEditorWindow::PlayerList_Click(int row) {
         const std::string q =
             "Save " + platform::TrimSpaces(p.FirstName) + " " + platform::TrimSpaces(p.LastName) + "?";
         save = platform::qt::dialogs().question(this, QString::fromStdString(q)) != platform::qt::Answer::No;
+    }
+    if (save && !InputInRange()) {
+        showListedPlayer();  // the list stays on the player whose box is wrong
+        return;
     }
     if (save) SaveStats();
     SelectedSlot = RosterOrder[static_cast<std::size_t>(row)];
@@ -399,6 +433,7 @@ void PlayerEditorWindow::onSaveClicked() {
         platform::qt::dialogs().message(this, "You must specify at least one position!", "Invalid Data!");
         return;
     }
+    if (!InputInRange()) return;
     SaveStats();
     hide();
 }

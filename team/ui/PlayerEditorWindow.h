@@ -35,6 +35,8 @@ public:
     void Form_Activate();
     void DisplayPlayer();
     void SaveStats();
+    // Says which box holds a number the save would not take, and its range; true when none does.
+    bool InputInRange();
     void PlayerList_Click(int row);
     void Realopt_Click();
     void Computeropt_Click();
@@ -67,6 +69,8 @@ public:
     QLabel* NotAvailableForReplayLabel = nullptr;
 
 private:
+    // The player list marks the player being edited.
+    void showListedPlayer();
     core::PlayerRecord& player();
     int kind() const;
     PlayerEditForm readForm() const;

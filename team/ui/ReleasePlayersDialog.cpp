@@ -65,7 +65,7 @@ ReleasePlayersDialog::ReleasePlayersDialog(core::TeamLoad& load, std::vector<int
                                            const QString& teamCaption, QWidget* parent)
     : QDialog(parent), load_(load), rowSlots_(std::move(rowSlots)), teamCaption_(teamCaption) {
     setObjectName("HkMoveMultiplePlayers");
-    setWindowTitle("Delete\\Release Multiple Players");
+    setWindowTitle("Delete/Release Multiple Players");
     auto* outer = new QVBoxLayout(this);
     TeamLabel = new QLabel(this);
     TeamLabel->setAutoFillBackground(true);

@@ -108,7 +108,7 @@ void AddRosterAdminMenus(RosterWindow& w, QMenu* admin, QMenu* coach) {
     admin->addAction("Draft Player", p, [p] { DRAFTMENU_Click(*p); });
     admin->addSeparator();
     admin->addAction("Release All Players", p, [p] { ReleaseAllPlayersMenu_Click(*p); });
-    admin->addAction("Delete\\Release Multiple Players", p,
+    admin->addAction("Delete/Release Multiple Players", p,
                      [p] { DeleteReleaseMultiplePlayersMenu_Click(*p); });
     coach->addAction("Set All Players Active", p, [p] { SetAllPlayersActiveMenu_Click(*p); });
     coach->addAction("Set Roster To League Limit", p, [p] { RosterLimitMenuMain_Click(*p); });

@@ -465,7 +465,7 @@ QWidget* TeamStrategyWindow::buildDailyTab() {
     auto* right = new QVBoxLayout;
     DailyOpponentLabel = new QLabel(tab);
     right->addWidget(DailyOpponentLabel);
-    right->addWidget(new QLabel(" Click DRESS\\SCRATCH to change status for the game. ", tab));
+    right->addWidget(new QLabel(" Click DRESS/SCRATCH to change status for the game. ", tab));
     auto* display = new QHBoxLayout;
     display->addWidget(new QLabel("Roster Display", tab));
     RosterDisplayList = new QComboBox(tab);

@@ -117,6 +117,16 @@ TEST(FilmViewerTest, OlderFilmsLongFilmsAndUnreadableFilms) {
     std::ofstream(tmp.path() / "x.flm2") << "x";
     EXPECT_EQ(gamescreen::FilmFileNames(tmp.path()),
               (std::vector<std::string>{"empty.flm", "long.flm", "old.flm", "x.flm2"}));
+
+    // Films of the season come by the game date in their names, not as text sorts them.
+    for (const char* name : {"12 0208 Oct 8 A 1 B 2.flm", "3 0811 Apr 11 A 1 B 2.flm",
+                             "104 0208 Oct 8 C 0 D 1.flm", "40 0130 Sep 30 A 2 B 1.flm"})
+        std::ofstream(tmp.path() / name) << "x";
+    const auto names = gamescreen::FilmFileNames(tmp.path());
+    EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + 4),
+              (std::vector<std::string>{"40 0130 Sep 30 A 2 B 1.flm", "12 0208 Oct 8 A 1 B 2.flm",
+                                        "104 0208 Oct 8 C 0 D 1.flm", "3 0811 Apr 11 A 1 B 2.flm"}));
+    EXPECT_EQ(names.back(), "x.flm2");
 }
 
 }  // namespace

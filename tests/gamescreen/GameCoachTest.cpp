@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "gamescreen/GameCoach.h"
+#include "platform/Text.h"
 #include "tests/gamescreen/SampleGame.h"
 
 namespace {
@@ -50,6 +51,26 @@ TEST(GameCoach, EveryButtonOfTheWindowGivesItsCommandAndNoOtherDoes) {
         if (!command) continue;
         EXPECT_EQ(command->id, *c.id);
         EXPECT_EQ(command->option, c.commandOption);
+    }
+}
+
+// The final counts the shootout's deciding goal for its winner, as the posted score does; goals
+// scored in the shootout are not goals of the game.
+TEST(GameCoach, TheFinalGivesTheShootoutWinnerTheDecidingGoal) {
+    pelvane::test::SampleGame s(7);
+    engine::Game& g = *s.game;
+    const auto city = [&](int side) {
+        return platform::TrimSpaces(s.league.Teams[static_cast<std::size_t>(g.Sides.SideTeam[side])].City);
+    };
+    const struct {
+        int visitor, home, visitorShootout, homeShootout, shownVisitor, shownHome;
+    } cases[] = {{4, 4, 3, 2, 5, 4}, {4, 4, 1, 2, 4, 5}, {2, 3, 0, 0, 2, 3}, {1, 1, 0, 0, 1, 1}};
+    for (const auto& c : cases) {
+        g.score.SideScores = {0, c.visitor, c.home};
+        g.flow.ShootoutGoals = {0, c.visitorShootout, c.homeShootout};
+        EXPECT_EQ(gamescreen::FinalScoreText(g, s.league), "Final: " + city(1) + " " +
+                                                               std::to_string(c.shownVisitor) + ", " +
+                                                               city(2) + " " + std::to_string(c.shownHome));
     }
 }
 

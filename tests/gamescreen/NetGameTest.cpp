@@ -172,9 +172,60 @@ TEST(NetPlayCallRun, AnInvalidLineupOrABadSlotIsRefusedAndChangesNothing) {
         t.link.Flush();
     }
     EXPECT_EQ(t.net.callsRun, 0);
-    EXPECT_EQ(t.hostSession.told.size(), 2u);
+    // Both refused; the user is told once.
+    EXPECT_EQ(t.hostSession.refusedFrames, 2);
+    EXPECT_EQ(t.hostSession.told.size(), 1u);
     EXPECT_EQ(t.hg().ice.OnIceSlots, ice);
     EXPECT_EQ(t.hg().tactics.SideForecheck, tactics);
+}
+
+// With both sides coached by people, a call of the client's side is taken only at its own
+// decision point: at the host's decision, or a second call for one decision point, nothing
+// runs and the host's game stands as it was.
+TEST(NetPlayCallRun, ACallOutsideTheClientsOwnDecisionPointIsRefused) {
+    NetGame t;
+    t.hostSession.log = [](const std::string&) {};
+    t.start(1);
+    const int hostSide = 2;
+    t.hg().Sides.SideControl[hostSide] = "H";
+    bool hostTurn = false;
+    for (int i = 0; i < 5000 && !hostTurn; ++i) {
+        const engine::PlayBoxOutcome o = engine::PreparePlayBox(*t.ctx);
+        t.link.Flush();
+        ASSERT_NE(o, engine::PlayBoxOutcome::GameOver);
+        if (o == engine::PlayBoxOutcome::Human && t.hg().clock.DecidingSide == hostSide)
+            hostTurn = true;
+        else
+            engine::ComputerCoachStep(*t.ctx);
+        t.link.Flush();
+    }
+    ASSERT_TRUE(hostTurn);
+    const int plays = t.hg().log.PlayLogIndex;
+    const int seconds = t.hg().clock.PeriodSecondsLeft;
+    for (const char* word : {"SHOOT", "CPU", "TIME"}) {
+        PlayCallPayload call = FillPlayCall(t.cg(), 1, engine::Word::Empty);
+        call.PlayCallWord = word;
+        t.link.client.Send(EncodeFrame(NetKind::PlayCall, EncodePlayCall(call)));
+        t.link.Flush();
+    }
+    EXPECT_EQ(t.net.callsRun, 0);
+    EXPECT_EQ(t.hg().log.PlayLogIndex, plays);
+    EXPECT_EQ(t.hg().clock.PeriodSecondsLeft, seconds);
+    EXPECT_EQ(t.hostSession.refusedFrames, 3);
+    ASSERT_EQ(t.hostSession.told.size(), 1u);
+    EXPECT_NE(t.hostSession.told[0].find("side 2 was to decide"), std::string::npos) << t.hostSession.told[0];
+
+    // The client's own decision point takes one call; a second for the same point is refused.
+    NetGame u;
+    u.hostSession.log = [](const std::string&) {};
+    u.start(2);
+    ASSERT_TRUE(u.untilClientDecides());
+    PlayCallPayload call = FillPlayCall(u.cg(), 2, engine::Word::Empty);
+    call.PlayCallWord = "CPU";
+    for (int n = 0; n < 2; ++n) u.link.client.Send(EncodeFrame(NetKind::PlayCall, EncodePlayCall(call)));
+    u.link.Flush();
+    EXPECT_EQ(u.net.callsRun, 1);
+    EXPECT_EQ(u.hostSession.refusedFrames, 1);
 }
 
 TEST(NetClientFrames, ADecisionPointWithAChatBehindItInOneReadStillSetsItUp) {
@@ -219,7 +270,9 @@ TEST(NetClientFrames, AFrameThatFailsACheckChangesNoGameState) {
         t.link.host.Send(EncodeFrame(kind, payload));
         t.link.Flush();
     }
-    EXPECT_EQ(t.clientSession.told.size(), 3u);
+    // Each refused and logged; the user told once.
+    EXPECT_EQ(t.clientSession.refusedFrames, 3);
+    EXPECT_EQ(t.clientSession.told.size(), 1u);
     EXPECT_EQ(c.score.SideScores[1], 0);
     EXPECT_EQ(c.ice.OnIceSlots, ice);
     EXPECT_EQ(c.Sides.SideTeam, teams);

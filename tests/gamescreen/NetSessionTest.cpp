@@ -148,5 +148,87 @@ TEST(NetSession, AnUnknownKindClosesTheConnectionWithAMessage) {
     EXPECT_EQ(p.host.status(), NetSession::Status::Idle);
 }
 
+// A handler that refuses every game frame, as a host refuses a hostile peer's calls.
+struct RefuseAll : NetGameHandler {
+    int seen = 0;
+    bool lost = false;
+    bool Received(NetSession&, const NetFrame&, std::string& error) override {
+        ++seen;
+        error = "no game <b>&</b>";
+        return false;
+    }
+    void ConnectionLost(NetSession&) override { lost = true; }
+};
+
+// 10,000 bad frames in one read: one notice, each refusal logged, the connection closed after a
+// few, and what the user was told stays bounded.
+TEST(NetSession, ManyRefusedFramesGiveOneNoticeAndCloseTheConnection) {
+    Pair p;
+    RefuseAll handler;
+    p.host.game = &handler;
+    std::vector<std::string> logged;
+    p.host.log = [&](const std::string& line) { logged.push_back(line); };
+    int boxes = 0;
+    p.host.tell = [&](const std::string&) { ++boxes; };
+    p.call();
+    p.host.AcceptCall();
+    p.link.Flush();
+    platform::Bytes flood;
+    for (int i = 0; i < 10000; ++i) {
+        const platform::Bytes f = EncodeFrame(NetKind::ClientViewedPbp);
+        flood.insert(flood.end(), f.begin(), f.end());
+    }
+    p.link.host.onBytes(flood.data(), flood.size());
+    EXPECT_EQ(boxes, 1);
+    EXPECT_EQ(handler.seen, kNetRefusedFramesToClose);
+    ASSERT_EQ(logged.size(), static_cast<std::size_t>(kNetRefusedFramesToClose) + 1);
+    EXPECT_NE(logged[0].find("no game <b>&</b>"), std::string::npos) << logged[0];
+    EXPECT_NE(logged.back().find("closed"), std::string::npos) << logged.back();
+    EXPECT_EQ(p.host.status(), NetSession::Status::Idle);
+    EXPECT_TRUE(handler.lost);
+    EXPECT_FALSE(p.link.host.open);
+
+    for (int i = 0; i < 200; ++i) p.host.Tell("note " + std::to_string(i));
+    EXPECT_EQ(p.host.told.size(), kNetToldKept);
+    EXPECT_EQ(p.host.told.back(), "note 199");
+}
+
+// A caller that connects and says nothing is dropped when the identify bound passes; one that
+// said who it is, or a later caller, is not touched by an earlier connection's bound.
+TEST(NetSession, ACallerThatDoesNotIdentifyIsDroppedAtTheBound) {
+    Pair p;
+    std::vector<int> armed;
+    p.host.scheduleIdentifyCheck = [&](int serial) { armed.push_back(serial); };
+    p.client.ConnectStarted();
+    p.link.host.open = p.link.client.open = true;
+    p.link.host.onConnected("10.0.0.9");  // the caller's hello never comes
+    ASSERT_EQ(armed.size(), 1u);
+    EXPECT_EQ(p.host.status(), NetSession::Status::Ringing);
+    p.host.IdentifyBoundPassed(armed[0]);
+    EXPECT_EQ(p.host.status(), NetSession::Status::Idle);
+    EXPECT_EQ(p.host.droppedSilentCallers, 1);
+    EXPECT_FALSE(p.link.host.open);
+    EXPECT_EQ(p.host.messageText(), kNetWaitingText);
+    EXPECT_TRUE(p.host.told.empty());
+
+    // The next caller: the first one's bound, passing late while this one has not yet said who
+    // it is, leaves it ringing; once it has, its own bound does not drop it either.
+    p.link.host.outbox.clear();
+    p.link.client.outbox.clear();
+    p.link.client.closePending = false;
+    p.client.ConnectStarted();
+    p.link.host.open = p.link.client.open = true;
+    p.link.host.onConnected("10.0.0.10");
+    ASSERT_EQ(armed.size(), 2u);
+    p.host.IdentifyBoundPassed(armed[0]);
+    EXPECT_EQ(p.host.status(), NetSession::Status::Ringing);
+    p.link.client.onConnected("192.168.1.10");
+    p.link.Flush();
+    EXPECT_TRUE(p.host.peerIdentified());
+    p.host.IdentifyBoundPassed(armed[1]);
+    EXPECT_EQ(p.host.status(), NetSession::Status::Ringing);
+    EXPECT_TRUE(p.host.AcceptCall());
+}
+
 }  // namespace
 }  // namespace gamescreen

@@ -242,6 +242,68 @@ TEST(EncyclopediaToolsTest, AddedSeasonsMarkFreeAgentsDraftPoolsAndPlayoffsAndLe
     EXPECT_EQ(snapshot(playoffs), beforePlayoffs);
 }
 
+TEST(EncyclopediaToolsTest, AddedSeasonsKeepYearsFrom1920To2100AndTeamsUpToTheLastSlot) {
+    TempFolder dir;
+    const auto files = slotFiles(dir.path());
+    std::vector<core::TeamRecord> teams(core::kMaxTeams, team("", "", 1995));
+    for (auto& t : teams) t.Active = 0;
+    teams[0] = team("Halifax", "HLX", 1995);
+    teams[1] = team("Draft Pool", "DRF", 1995);
+    teams[1].TeamKind = "D";
+    teams[2] = team("Half Used", "HLF", 1995);
+    teams[2].Active = 2;  // only a flag of 1 is a team in use
+    teams[core::kMaxTeams - 1] = team("Lastport", "LST", 1995);
+    teams[core::kMaxTeams - 1].TeamKind = "C";
+    const struct {
+        const char* last;
+        int year, teamNumber;
+        bool added;
+        const char* abbreviation;
+        int draft;
+    } cases[] = {
+        {"Firstyear", 1920, 1, true, "HLX", 0},
+        {"Tooearly", 1919, 1, false, "", 0},
+        {"Lastyear", 2100, 2, true, "DRF", core::kHistoryMark},
+        {"Toolate", 2101, 1, false, "", 0},
+        {"Noyear", 0, 1, false, "", 0},
+        {"O'Brien, \"Jr\"", 1995, core::kMaxTeams, true, "LST", 0},
+        {"Traded", 1995, 1001, true, " FA", 0},
+        {"Combined", 1995, 777, true, " FA", 0},
+        {"Noteam", 1995, 0, false, "", 0},
+    };
+    std::vector<core::PlayerRecord> roster;
+    for (const auto& c : cases) {
+        auto p = skater("Zo\xEB", c.last, c.year);
+        p.TeamNumber = static_cast<std::int16_t>(c.teamNumber);
+        roster.push_back(p);
+    }
+    const fs::path season = dir.path() / "seasons" / "Mixed";
+    writeLeague(season, teams, roster, false);
+
+    const AddedSeasons added = addSeasons({season}, files, true, true);
+    const auto players = core::readPlayerHistory(files.PlayerFile).Seasons;
+    const platform::Bytes image = platform::readDiskFile(files.PlayerFile);
+    std::size_t at = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.last);
+        if (!c.added) continue;
+        ASSERT_LT(at, players.size());
+        EXPECT_EQ(players[at].LastName, c.last);
+        EXPECT_EQ(players[at].FirstName, "Zo\xEB");
+        // As stored: a free agent's abbreviation keeps its leading space.
+        const auto record = image.begin() + static_cast<std::ptrdiff_t>(at * 1500 + 698);
+        EXPECT_EQ(std::string(record, record + 3), c.abbreviation);
+        EXPECT_EQ(core::historyDraftMark(players[at]), c.draft);
+        ++at;
+    }
+    EXPECT_EQ(players.size(), at);
+    EXPECT_EQ(added.Players, at);
+    std::vector<std::string> teamSeasons;
+    for (const auto& t : core::readTeamHistory(files.TeamFile).Seasons) teamSeasons.push_back(t.Abbreviation);
+    EXPECT_EQ(teamSeasons, (std::vector<std::string>{"HLX", "DRF", "LST"}));
+    EXPECT_EQ(added.Teams, 3u);
+}
+
 TEST(EncyclopediaToolsTest, MessagesReadAsTheSystemWordsThem) {
     const std::pair<std::string, std::string> cases[] = {
         {messages::kDeleteFound, "Delete all found records?"},

@@ -332,3 +332,29 @@ TEST(FolderJournal, ADamagedOrUnfinishedJournalIsThrownAwayAndAWholeOneMadeAgain
         EXPECT_EQ(folderFiles(tmp.path()), c.made ? change.after : change.before) << c.what;
     }
 }
+
+// A folder that cannot be written (here a file where the folder should be, which fails every
+// write the way a read-only folder does for root too) names the step that failed, never an
+// earlier journal that is not there; a journal that is there and cannot go is named as such.
+TEST(FolderJournal, AFolderThatCannotBeWrittenIsNotReportedAsAnEarlierJournal) {
+    pelvane::test::TempFolder tmp;
+    const fs::path notAFolder = tmp.path() / "League";
+    platform::writeFileAtomic(notAFolder, std::string("a file"));
+    const Change change;
+    try {
+        platform::CommitJournal(notAFolder, change.files(notAFolder));
+        FAIL() << "committed into a file";
+    } catch (const platform::FileError& e) {
+        EXPECT_EQ(std::string(e.what()).find("earlier journal"), std::string::npos) << e.what();
+    }
+    // A folder where the journal should be is a journal still there that cannot be removed.
+    writeFiles(tmp.path(), change.before);
+    fs::create_directory(tmp.path() / platform::kJournalFileName);
+    fs::create_directory(tmp.path() / platform::kJournalFileName / "x");
+    try {
+        platform::CommitJournal(tmp.path(), change.files(tmp.path()));
+        FAIL() << "committed past a journal that could not be removed";
+    } catch (const platform::FileError& e) {
+        EXPECT_NE(std::string(e.what()).find("earlier journal is still here"), std::string::npos) << e.what();
+    }
+}

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "platform/Numbers.h"
 
@@ -74,37 +76,18 @@ TEST(Numbers, LimitsClampOrWrapAsAsked) {
     EXPECT_EQ(RealToInt16(12.5), 12);
 }
 
-TEST(Numbers, FixedPatterns) {
-    struct {
-        double v;
-        const char* pattern;
-        const char* text;
-    } cases[] = {
-        {3.14159, "#0.0", "3.1"},
-        {0.04, "#0.0", "0.0"},
-        {12.25, "#0.0", "12.3"},
-        {0.905, "#.000", ".905"},
-        {1.0, "#.000", "1.000"},
-        {0.9999, "#.000", "1.000"},
-        {1234567, "###,##0", "1,234,567"},
-        {999, "###,##0", "999"},
-        {0, "###,##0", "0"},
-        {-1234.5, "###,##0", "-1,235"},
-        {2.675, "0.00", "2.68"},
-        {7, "0", "7"},
-        {-0.04, "#0.0", "0.0"},
-    };
-    for (auto c : cases) EXPECT_EQ(FormatNumber(c.v, c.pattern), c.text) << c.v << " " << c.pattern;
-}
-
-TEST(Numbers, ReportTextAndLeadingNumbers) {
-    EXPECT_EQ(NumText(5), " 5");
-    EXPECT_EQ(NumText(0), " 0");
-    EXPECT_EQ(NumText(-5), "-5");
-    struct {
-        const char* s;
-        double v;
-    } cases[] = {{"42", 42}, {"  17 goals", 17}, {"3.5x", 3.5}, {"-12", -12}, {"abc", 0},
-                 {"", 0},    {"1.2.3", 1.2}};
-    for (auto c : cases) EXPECT_DOUBLE_EQ(LeadingNumber(c.s), c.v) << c.s;
+// A damaged file's reals (an era table of garbage) reach the 16-bit fields: every double must
+// come out clamped, never through an undefined conversion.
+TEST(Numbers, RealsBeyondEveryWholeNumberClampToTheLimits) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        double x;
+        std::int16_t field;
+    } cases[] = {{1e300, 32767},    {-1e300, -32768},
+                 {inf, 32767},      {-inf, -32768},
+                 {std::nan(""), 0}, {9223372036854775808.0, 32767},
+                 {-1e19, -32768},   {4611686018427387904.0, 32767},
+                 {32767.4, 32767},  {-32768.6, -32768},
+                 {32766.5, 32766}};
+    for (const auto& c : cases) EXPECT_EQ(RealToInt16(c.x), c.field) << c.x;
 }

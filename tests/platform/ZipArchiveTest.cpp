@@ -172,4 +172,47 @@ TEST(ZipArchive, UnsafeEntriesRefuseTheWholeArchiveBeforeAnythingIsWritten) {
     EXPECT_FALSE(platform::UnzipFlattened(tmp.path() / "none.zip", tmp.path(), "", written, error));
 }
 
+// Names with control characters, two entries for one file name (letter case ignored, folders
+// flattened) and entries larger than their file kind holds refuse the archive before anything is
+// written; a name that is merely not ASCII is a name.
+TEST(ZipArchive, ControlCharactersDuplicatesAndOversizedEntriesRefuseTheArchive) {
+    const auto limit = [](const std::string& name) -> std::uintmax_t {
+        return name == "HKTEAMS" ? 100 : 1000;
+    };
+    const struct {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> entries;
+        const char* reason;
+    } cases[] = {
+        {"newline", {{"HKTEAMS", "t"}, {"HK\nPLAYER", "p"}}, "control character"},
+        {"delete", {{"a\x7f.txt", "x"}}, "control character"},
+        {"same name in other case", {{"HKTEAMS", "a"}, {"hkteams", "b"}}, "twice"},
+        {"same name in a folder", {{"HKTEAMS", "a"}, {"League/HKTEAMS", "b"}}, "twice"},
+        {"oversized for its kind", {{"HKPLAYER", "p"}, {"HKTEAMS", std::string(101, 'T')}}, "101 bytes"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder tmp;
+        const auto archive = tmp.path() / "bad.zip";
+        makeArchive(archive, c.entries);
+        const auto out = tmp.path() / "out";
+        std::filesystem::create_directory(out);
+        std::vector<std::string> written;
+        std::string error;
+        EXPECT_FALSE(platform::UnzipFlattened(archive, out, "", written, error, limit));
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+        EXPECT_EQ(error.find_first_of("\n\x1b\x7f"), std::string::npos) << "the message is one clean line";
+        EXPECT_TRUE(std::filesystem::is_empty(out));
+        EXPECT_TRUE(written.empty());
+    }
+    TempFolder tmp;
+    makeArchive(tmp.path() / "ok.zip",
+                {{"\xc3\x85ldervoss, N\xc3\xb8rd.txt", "fine"}, {"HKTEAMS", std::string(100, 'T')}});
+    std::vector<std::string> written;
+    std::string error;
+    EXPECT_TRUE(platform::UnzipFlattened(tmp.path() / "ok.zip", tmp.path(), "", written, error, limit))
+        << error;
+    EXPECT_EQ(written.size(), 2u);
+}
+
 }  // namespace

@@ -270,16 +270,26 @@ TEST(WebSite, BoxPagesAreNamedAfterTheirBoxFiles) {
     EXPECT_EQ(reports::BoxPageName("BOX12.BOX"), "box12.htm");
     EXPECT_EQ(reports::BoxPageName("box12.BOX"), std::nullopt);
     EXPECT_EQ(reports::BoxPageName("BOX/../x.BOX"), std::nullopt);
+    // A name that would close the link or open a tag on the front page, or climb out of the site.
+    for (const char* hostile : {"BOX1><h1>X.BOX", "BOX1 onclick=x.BOX", "BOX\"1.BOX", "BOX1&amp;.BOX",
+                                "BOX'1.BOX", "BOX\xc5ldervoss.BOX", "BOX..BOX", "BOX1\t.BOX"})
+        EXPECT_EQ(reports::BoxPageName(hostile), std::nullopt) << hostile;
+    EXPECT_EQ(reports::BoxPageName("BOX7_b-2.BOX"), "box7_b-2.htm");
     // After played games were renumbered, the page still carries the box file's name.
     Site s;
     s.play(2, 0);
     s.games.played[1].BoxFile = "BOX40.BOX";
+    s.games.played[0].BoxFile = "BOX1><h1>X.BOX";  // a played game of a damaged or hostile file
     s.league.PlayedGames = s.games.played;
     reports::WebSiteChoices c;
     c.GameList = 6;
     ASSERT_TRUE(s.build(c).finished());
     EXPECT_TRUE(fs::exists(s.page("box40.htm")));
-    EXPECT_NE(readFile(s.page("index.htm")).find("box40.htm>"), std::string::npos);
+    const std::string index = readFile(s.page("index.htm"));
+    EXPECT_NE(index.find("box40.htm>"), std::string::npos);
+    EXPECT_EQ(index.find("<h1>"), std::string::npos) << index;
+    for (const auto& e : fs::directory_iterator(s.tmp.path() / "WEBSITE"))
+        EXPECT_EQ(e.path().filename().string().find_first_of("<>"), std::string::npos) << e.path();
 }
 
 TEST(WebSite, LeagueTextIsEscapedOnEveryPage) {

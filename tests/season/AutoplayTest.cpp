@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -177,6 +178,15 @@ TEST_F(AutoplayLoopTest, PlayAllGamesPlaysEveryGameInDateOrderAndEnds) {
     ScriptedPlayer player(league());
     season::Autoplay a(league(), player);
     EXPECT_EQ(a.PlayCommandChosen().message, season::kNothingMarkedMessage);
+    {
+        // A schedule file that is gone or empty: the message names it and says what to do.
+        auto kept = league().ScheduleGames;
+        league().ScheduleGames.clear();
+        const std::string said = a.PlayCommandChosen().message;
+        EXPECT_NE(said.find("\"Sked.skd\" of this league holds no games"), std::string::npos) << said;
+        EXPECT_NE(said.find("Make or import a schedule"), std::string::npos) << said;
+        league().ScheduleGames = std::move(kept);
+    }
     auto first = a.PlayDay(PlayRange::All, 10, 5);
     EXPECT_EQ(first.step, AutoplayStep::Played);
     EXPECT_EQ(runTimer(a).message, season::kAllPlayedMessage);
@@ -282,6 +292,29 @@ TEST_F(AutoplayLoopTest, AGameThatIsNotPostedIsAbandonedAndReported) {
         EXPECT_EQ(onFile().at(static_cast<std::size_t>(failed - 1)).Status, "U") << c.what;
         EXPECT_EQ(league().ScheduleGames.at(static_cast<std::size_t>(failed - 1)).Status, "U") << c.what;
     }
+}
+
+// The league folder deleted while the run plays, its team table read again empty: the message
+// still names the two teams (by number) and says the folder has gone and what to do.
+TEST_F(AutoplayLoopTest, AGameLostWithItsFolderNamesTheTeamsAndTheFolder) {
+    ScriptedPlayer player(league());
+    player.failOn = 1;
+    player.during = [&] {
+        std::filesystem::remove_all(league().LeagueFolder);
+        for (auto& t : league().Teams) t.City.clear();
+    };
+    season::Autoplay a(league(), player);
+    auto r = a.PlayDay(PlayRange::All, 10, 5);
+    r = r.step == AutoplayStep::Failed ? r : runTimer(a);
+    ASSERT_EQ(r.step, AutoplayStep::Failed);
+    const auto& g = league().ScheduleGames.front();
+    EXPECT_EQ(r.message.rfind("team " + std::to_string(g.VisitorTeam) + " at team " +
+                                  std::to_string(g.HomeTeam) + " was not posted",
+                              0),
+              0u)
+        << r.message;
+    EXPECT_NE(r.message.find(league().LeagueFolder.string() + " is no longer there"), std::string::npos)
+        << r.message;
 }
 
 TEST_F(AutoplayLoopTest, NowPlayingExitStopsTheTimerUntilPlayIsChosenAgain) {

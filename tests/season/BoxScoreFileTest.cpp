@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "platform/Bytes.h"
 #include "platform/RecordFile.h"
@@ -566,3 +569,41 @@ TEST(BoxScoreFile, OutOfRangePlayValuesReadAsTheirLimits) {
 }
 
 }  // namespace
+
+// A stored game whose side-control texts have other lengths than the one letter written here
+// (files of other editions) must read every field behind them where the texts moved it, so a
+// resumed game picks up exactly where it stood.
+TEST(BoxScoreFile, EveryFieldBehindSideControlTextsOfAnyLengthReadsBack) {
+    for (const StoredGame& original : {sampleGame(), gameInProgress()}) {
+        const auto packed = season::PackBoxGameRecord(original);
+        const auto straight = season::UnpackBoxGameRecord(packed);
+        ASSERT_TRUE(straight);
+        for (const auto& [first, second] :
+             std::vector<std::pair<std::string, std::string>>{{"", ""},
+                                                              {"H", ""},
+                                                              {"", "C"},
+                                                              {"HN", "C"},
+                                                              {"H", "CCCCCCC"},
+                                                              {"Human coach", "Computer"}}) {
+            SCOPED_TRACE(first + "/" + second);
+            std::vector<std::uint8_t> r(packed.begin(), packed.begin() + 27655);
+            for (const std::string& text : {first, second}) {
+                const std::size_t at = r.size();
+                r.resize(at + 2);
+                platform::putI16(r.data(), at, static_cast<std::int16_t>(text.size()));
+                r.insert(r.end(), text.begin(), text.end());
+            }
+            r.insert(r.end(), packed.begin() + 27661, packed.end());
+            auto back = season::UnpackBoxGameRecord(r);
+            ASSERT_TRUE(back);
+            EXPECT_EQ(back->SideControl[1], first);
+            EXPECT_EQ(back->SideControl[2], second);
+            back->SideControl = straight->SideControl;
+            expectSame(*back, *straight);
+            // Every field the record holds, the play as it stood included, as the straight record reads.
+            StoredGame same = *straight;
+            same.HasPlayState = back->HasPlayState = original.HasPlayState;
+            EXPECT_EQ(season::PackBoxGameRecord(*back), season::PackBoxGameRecord(same));
+        }
+    }
+}

@@ -10,6 +10,8 @@
 #include "engine/control/HeadlessGame.h"
 #include "engine/game/GameContext.h"
 #include "platform/Paths.h"
+#include "platform/Text.h"
+#include "platform/Text1252.h"
 #include "season/GameInProgress.h"
 #include "season/GamePosting.h"
 #include "support/FixtureLeague.h"
@@ -253,6 +255,40 @@ TEST(GameInProgress, AResumedGameGoesOnWhereItStoppedAndAddsUp) {
         season::TakeEngineState(now, finished);
         EXPECT_EQ(season::FindReconcileMismatch(now.Sides, finished), std::nullopt);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The game as it stands once its end picked the stars: its box names them as the posted box
+// does, and a schedule game's stored game names its schedule entry (the film is found by it).
+TEST(GameInProgress, TheGameNowHoldsItsStarsAndItsScheduleGame) {
+    GameUnderway env;
+    env.game->Sides.SidePlayers[1][3].LastName = platform::utf8ToCp1252("Zoë O'Brien, \"Jr\"");
+    env.game->control.StarSides = {0, 1, 2, 0};
+    env.game->control.StarSlots = {0, 3, 19, 0};
+    env.game->flow.GameOver = true;
+    auto ctx = env.context();
+    season::InProgressSave save{true, "12-16-2026", "October", "test", {}};
+    save.ScheduleGame = 7;
+    const season::StoredGame now = season::StoredGameNow(ctx, save);
+    EXPECT_TRUE(now.AutoplayGame);
+    EXPECT_EQ(now.CurrentGameIndex, 7);
+    std::vector<std::string> stars;
+    for (const std::string& line : now.TextLines)
+        if (line.rfind("Star ", 0) == 0) stars.push_back(platform::TrimTrailingSpaces(line));
+    ASSERT_EQ(stars.size(), 3u);
+    const std::string abbreviation = platform::TrimSpaces(ctx.league.Teams[1].Abbreviation);
+    EXPECT_EQ(stars[0],
+              "Star 1: " + abbreviation + " " + platform::utf8ToCp1252("Zoë O'Brien, \"Jr\"") + " 1 G");
+    EXPECT_NE(stars[1].find("8 saves"), std::string::npos) << stars[1];
+    EXPECT_EQ(stars[2], "Star 3:");
+    // Kept as a stored game, the schedule entry comes back with it.
+    season::SaveStoredGameNow(ctx, "Kept.HAL", save);
+    const auto stored = season::LoadBoxScoreFile(env.fx.folder, "Kept.HAL");
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->CurrentGameIndex, 7);
 }
 
 }  // namespace

@@ -305,6 +305,46 @@ TEST(PlayoffStartDates, TwoDaysAfterTheLatestBoundingGame) {
     EXPECT_EQ(p.SeriesStartDay[5], 10);
 }
 
+// The default start never falls inside the regular season: with the schedule running past
+// April 10 the series starts two days after its last game, and the message names that date.
+TEST(PlayoffStartDates, TheDefaultStartComesAfterTheScheduleEnds) {
+    const struct {
+        int endMonth, endDay, wantMonth, wantDay;  // calendar months
+        const char* title;
+        const char* says;
+    } cases[] = {{4, 17, 4, 19, "Start Date: April 19", "will start April 19th."},
+                 {4, 30, 5, 2, "Start Date: May 2", "will start May 2nd."},
+                 {4, 8, 4, 10, "Start Date: April 10", "will start April 10th."},
+                 {3, 1, 4, 10, "Start Date: April 10", "will start April 10th."}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        auto p = seeded({1, 2, 3, 4, 5, 6, 7, 8, 9}, 1);
+        ASSERT_FALSE(season::SetPairings(p));
+        // Nobody of series 1 has played yet: the search defaults.
+        const std::vector<core::GameRecord> sked = {played(10, 5, 1, 2), played(c.endMonth, c.endDay, 3, 4)};
+        const auto found = season::FindStartDate(p, 1, sked, {played(4, 1, 20, 21), played(4, 2, 20, 21)});
+        EXPECT_TRUE(found.defaulted);
+        EXPECT_EQ(std::make_pair(int(p.SeriesStartMonth[1]), int(p.SeriesStartDay[1])),
+                  std::make_pair(c.wantMonth, c.wantDay));
+        EXPECT_EQ(season::StartDateTitle(found.date), c.title);
+        EXPECT_NE(season::StartDateMessage(found.date).find(c.says), std::string::npos)
+            << season::StartDateMessage(found.date);
+    }
+    EXPECT_EQ(
+        season::StartDateMessage({8, 10}),
+        "A starting date has not been set for this series. This series will start April 10th. To change "
+        "the start date click the 'detail' button.");
+    for (const auto& [day, text] : std::vector<std::pair<int, std::string>>{{1, "1st"},
+                                                                            {3, "3rd"},
+                                                                            {11, "11th"},
+                                                                            {12, "12th"},
+                                                                            {13, "13th"},
+                                                                            {21, "21st"},
+                                                                            {22, "22nd"},
+                                                                            {31, "31st"}})
+        EXPECT_NE(season::StartDateMessage({9, day}).find("May " + text + "."), std::string::npos) << day;
+}
+
 TEST(PlayoffStartDates, CalendarPicks) {
     auto p = seeded({1, 2, 3, 4, 5, 6, 7, 8, 9}, 1);
     ASSERT_FALSE(season::SetPairings(p));

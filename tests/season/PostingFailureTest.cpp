@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -13,6 +14,7 @@
 #include "season/Autoplay.h"
 #include "season/EngineGamePlayer.h"
 #include "season/LeagueInvariants.h"
+#include "season/PostingRun.h"
 #include "support/FixtureLeague.h"
 #include "support/TempFolder.h"
 
@@ -81,4 +83,52 @@ TEST(PostingFailure, AFailedWriteAnywhereChangesNoFileAndTheGamePlayedAgainIsPos
         if (HasFailure()) return;
     }
     EXPECT_GE(refused, 10);
+}
+
+// A full disk at a run's group commit: the message says how many games were lost and names the
+// file that failed; the league in memory holds none of them, so each is played again, once.
+TEST(PostingFailure, AFailedGroupCommitSaysHowManyGamesWereLostAndTheyArePlayedAgainOnce) {
+    pelvane::test::TempFolder tmp;
+    const auto fx = pelvane::test::WriteFixtureLeague(tmp.path(), 4, 20);
+    auto ctx = pelvane::test::MakeLoadContext(&fx);
+    const pelvane::test::LeagueTotals start = pelvane::test::TotalsOnFile(ctx->league);
+    season::EngineGamePlayer player(ctx->league, ctx->era, ctx->dice);
+    player.EntryDate = "12-17-2026";
+    auto gameAt = [&](int index) {
+        const core::GameRecord& r = ctx->league.ScheduleGames[static_cast<std::size_t>(index - 1)];
+        season::GameToPlay g;
+        g.visitor = r.VisitorTeam;
+        g.home = r.HomeTeam;
+        g.calendarMonth = r.Month;
+        g.seasonMonth = season::AutoplaySeasonMonth(r.Month);
+        g.day = r.Day;
+        g.gameYear = ctx->league.CalendarYear + (g.seasonMonth >= 5 ? 1 : 0);
+        g.scheduleIndex = index;
+        return g;
+    };
+    {
+        season::PostingRun run(ctx->league, &ctx->era, std::chrono::hours(1));
+        for (int i = 1; i <= 3; ++i) ASSERT_TRUE(player.PlayAndPost(gameAt(i)).posted) << i;
+        ASSERT_EQ(ctx->league.PlayedGames.size(), 3u);
+        fs::path failedFile;
+        platform::SetJournalChangeHook([&](const fs::path& p) {
+            if (failedFile.empty()) failedFile = p;
+            return ENOSPC;
+        });
+        const std::string lost = run.End();
+        platform::SetJournalChangeHook({});
+        EXPECT_NE(lost.find("3 games were played but could not be posted"), std::string::npos) << lost;
+        EXPECT_NE(lost.find("No space left on device"), std::string::npos) << lost;
+        EXPECT_NE(lost.find("play them again"), std::string::npos) << lost;
+        ASSERT_FALSE(failedFile.empty());
+        EXPECT_NE(lost.find(ctx->league.LeagueFolder.string()), std::string::npos) << lost;
+    }
+    EXPECT_TRUE(ctx->league.PlayedGames.empty());
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_NE(ctx->league.ScheduleGames[static_cast<std::size_t>(i - 1)].Status, "P");
+    pelvane::test::ExpectLeagueWhole(ctx->league, start, "after the lost commit");
+
+    for (int i = 1; i <= 3; ++i) ASSERT_TRUE(player.PlayAndPost(gameAt(i)).posted) << i;
+    EXPECT_EQ(core::LoadScores(fx.folder).size(), 3u);
+    EXPECT_EQ(season::PostingLostText(1, "\"SCORES\": full", "").rfind("1 game was played", 0), 0u);
 }

@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -396,6 +398,129 @@ void onWindow(Fn inWindow) {
         for (QWidget* top : QApplication::topLevelWidgets())
             if (auto* w = qobject_cast<W*>(top); w && w->isVisible()) inWindow(*w);
     });
+}
+
+// A scenario game starts on the game window where the team pick's scenario says: the period,
+// the time left, the score and the side with the puck in its attacking zone.
+TEST(GameScreenStart, AScenarioGameStartsFromTheChosenPeriodClockScoreAndPossession) {
+    SampleSession s(55);
+    platform::qt::ScopedScriptedDialogs dialogs;
+    shell::GameStartDialogs start(s.session, s.state, s.flags, {}, nullptr);
+    start.GameScreenMedia = false;
+    std::string caption;
+    bool frameShown = false;
+    onWindow<shell::GameTeamsPick>([&](shell::GameTeamsPick& pick) {
+        caption = pick.windowTitle().toStdString();
+        frameShown = pick.ScenarioFrame->isVisible();
+        ASSERT_EQ(pick.ScenarioPeriodList->count(), 4);  // three periods and the overtime
+        pick.ScenarioPeriodList->setCurrentIndex(2);
+        pick.ScenarioMinutesText->setText("4");
+        pick.ScenarioSecondsText->setText("30");
+        pick.ScenarioPointsText[1]->setText("2");
+        pick.ScenarioPointsText[2]->setText("1");
+        pick.ScenarioSituationList->setCurrentIndex(2);
+        pick.CoachList->setCurrentIndex(pick.CoachList->findData(shell::kCoachHome));
+        pick.PlayCommand->click();
+    });
+    GameOnScreen shown;
+    int period = 0, secondsLeft = 0, puckSide = 0;
+    engine::Word situation = engine::Word::None;
+    start.DriveGameScreen = [&](GameWindow& w, CoachedGame& game) {
+        const engine::Game& g = game.context().game;
+        shown = onScreen(w, g);
+        period = g.clock.CurrentPeriod;
+        secondsLeft = g.clock.PeriodSecondsLeft;
+        puckSide = g.flow.PuckSide;
+        situation = g.flow.PlaySituation;
+    };
+    shell::ScenarioGameMenu(start.context());
+    EXPECT_EQ(caption, "Choose teams for a scenario game.");
+    EXPECT_TRUE(frameShown);
+    EXPECT_EQ(period, 3);
+    EXPECT_EQ(secondsLeft, 270);
+    EXPECT_EQ(puckSide, 2);
+    EXPECT_EQ(situation, engine::Word::OffenseZone);
+    EXPECT_EQ(shown.period, "3");
+    EXPECT_EQ(shown.clock, "4:30");
+    EXPECT_EQ(shown.visitor, "2");
+    EXPECT_EQ(shown.home, "1");
+    s.state.game->Sides.GameInProgress = false;
+
+    // An exhibition shows no scenario and starts at the opening faceoff.
+    onWindow<shell::GameTeamsPick>([&](shell::GameTeamsPick& pick) {
+        frameShown = pick.ScenarioFrame->isVisible();
+        pick.PlayCommand->click();
+    });
+    shell::EXHIBITIONGAME(start.context());
+    EXPECT_FALSE(frameShown);
+    EXPECT_EQ(period, 1);
+    EXPECT_EQ(shown.visitor + "-" + shown.home, "0-0");
+    s.state.game->Sides.GameInProgress = false;
+}
+
+// A scheduled game kept in progress after a goal and then played to its end is posted once and
+// its stored game goes with the posting; put back and chosen from "Resume Saved Game", it is
+// refused as posted already, so the league never holds the game twice.
+TEST(GameScreenStart, AGameKeptInProgressAndPlayedToItsEndIsPostedOnceAndNeverResumed) {
+    SampleSession s(4242);
+    auto& league = s.session.league;
+    auto& schedule = league.ScheduleGames;
+    std::size_t index = 0;
+    while (index < schedule.size() && schedule[index].Status == "P") ++index;
+    ASSERT_LT(index, schedule.size());
+    schedule[index].CoachFlags = {"C", "H"};
+    const std::size_t playedBefore = core::LoadScores(league.LeagueFolder).size();
+    auto storedGames = [&] {
+        std::vector<std::string> found;
+        for (const auto& e : fs::directory_iterator(league.LeagueFolder))
+            if (e.path().extension() == ".HAL") found.push_back(e.path().filename().string());
+        return found;
+    };
+    pelvane::test::TempFolder aside;
+    std::string kept;
+    shell::GameStartDialogs start(s.session, s.state, s.flags, {}, nullptr);
+    start.GameScreenMedia = false;
+    platform::qt::ScopedScriptedDialogs dialogs;
+    start.DriveGameScreen = [&](GameWindow& w, CoachedGame& game) {
+        const engine::Game& g = game.context().game;
+        coachUntil(w, game, [&] { return g.score.SideScores[1] + g.score.SideScores[2] > 0; });
+        ASSERT_FALSE(game.gameOver());
+        game.runUntilHumanTurn();
+        const auto found = storedGames();
+        ASSERT_EQ(found.size(), 1u) << "kept after the goal";
+        kept = found[0];
+        fs::copy_file(league.LeagueFolder / kept, aside.path() / kept);
+        coachToTheEnd(w, game);
+    };
+    ASSERT_EQ(shell::PlayScheduledGame(start.context(), static_cast<int>(index) + 1),
+              shell::WindowOutcome::GamePlayed);
+    ASSERT_FALSE(kept.empty());
+    EXPECT_EQ(schedule[index].Status, "P");
+    EXPECT_EQ(core::LoadScores(league.LeagueFolder).size(), playedBefore + 1);
+    EXPECT_TRUE(storedGames().empty()) << "the posting deletes the game kept in progress";
+
+    // The kept copy names its schedule game; put back, it is listed but not taken up.
+    const auto copy = season::LoadBoxScoreFile(aside.path(), kept);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->CurrentGameIndex, static_cast<int>(index) + 1);
+    for (const bool named : {true, false}) {
+        SCOPED_TRACE(named ? "schedule game named" : "found by date and teams");
+        season::StoredGame put = *copy;
+        if (!named) put.AutoplayGame = false;  // as a game kept before it named its schedule game
+        season::SaveBoxScoreFile(league.LeagueFolder, kept, put);
+        dialogs.shown.clear();
+        int screens = 0;
+        start.DriveGameScreen = [&](GameWindow&, CoachedGame&) { ++screens; };
+        onWindow<tools::ui::ResumeGameDialog>(
+            [](tools::ui::ResumeGameDialog& choices) { choices.onGameDoubleClicked(0); });
+        shell::RESUMEGAMEMENU(start.context());
+        EXPECT_EQ(screens, 0);
+        EXPECT_EQ(core::LoadScores(league.LeagueFolder).size(), playedBefore + 1);
+        ASSERT_FALSE(dialogs.shown.empty());
+        EXPECT_NE(dialogs.shown.back().text.toStdString().find("has been posted already"), std::string::npos)
+            << dialogs.shown.back().text.toStdString();
+    }
+    s.state.game->Sides.GameInProgress = false;
 }
 
 TEST(GameScreenStart, AGameChosenWithPlayOnTheAutoplayBoardIsCoachedOnTheScreenAndPosted) {

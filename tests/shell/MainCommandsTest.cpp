@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
 
 #include "core/league/LeagueSwitch.h"
+#include "platform/RecordFile.h"
 #include "shell/MainCommands.h"
 #include "shell/UnavailableText.h"
 #include "tests/shell/ProgramFixture.h"
@@ -374,4 +376,45 @@ TEST_F(MainCommandsRun, StockMediaCleanUpAndPhotoItemsDoTheirWork) {
     EXPECT_EQ(rec.messages.back().first, "Player photo assignments saved!");
     EXPECT_TRUE(std::filesystem::exists(program.session.league.LeagueFolder / "Photo-Assignments"));
     EXPECT_TRUE(rec.unavailable.empty());
+}
+
+// The league folder deleted while the program runs: every menu item and command-bar button ends
+// at its own edge with a message that names the file, and none takes the program down.
+TEST_F(MainCommandsRun, EveryCommandOfAVanishedLeagueFolderEndsInAMessage) {
+    commands.SetWindow("HKVIEWDATAPLAYER", [] {});
+    std::filesystem::remove_all(program.session.league.LeagueFolder);
+    for (const shell::MenuEntry& e : shell::MainMenuEntries()) {
+        if (!e.visible || !e.enabled || e.control == "EXITMENU") continue;
+        SCOPED_TRACE(e.control + " " + e.caption);
+        if (e.control == "ReportsPlayerSubMenu")
+            EXPECT_NO_THROW(commands.RunPlayerReport(e.index));
+        else
+            EXPECT_NO_THROW(commands.Run(e.control));
+    }
+    for (const char* caption : shell::kCommandBarCaptions) {
+        SCOPED_TRACE(caption);
+        if (std::string(caption) != "Exit") EXPECT_NO_THROW(commands.RunCaption(caption));
+    }
+    ASSERT_FALSE(rec.messages.empty());
+    for (const auto& [text, title] : rec.messages) {
+        if (title != shell::kCommandFileErrorTitle) continue;
+        EXPECT_NE(text.find(program.session.league.LeagueFolder.string()), std::string::npos) << text;
+        EXPECT_NE(text.find("try again"), std::string::npos) << text;
+    }
+    EXPECT_GT(std::count_if(rec.messages.begin(), rec.messages.end(),
+                            [](const auto& m) { return m.second == shell::kCommandFileErrorTitle; }),
+              0);
+}
+
+TEST_F(MainCommandsRun, AFileErrorOfACommandIsShownWithTheFileAndWhatToDo) {
+    commands.Set("ASSIGNRINKS-test", [] {
+        throw platform::FileError("/leagues/\xc5ldervoss, N\xf8rd/HKTEAMS", "cannot be written");
+    });
+    EXPECT_NO_THROW(commands.Run("ASSIGNRINKS-test"));
+    ASSERT_EQ(rec.messages.size(), 1u);
+    EXPECT_EQ(rec.messages[0].second, shell::kCommandFileErrorTitle);
+    EXPECT_EQ(rec.messages[0].first.rfind("\"/leagues/\xc5ldervoss, N\xf8rd/HKTEAMS\": cannot be written", 0),
+              0u)
+        << rec.messages[0].first;
+    EXPECT_EQ(rec.events.back(), "Default") << "the wait cursor is taken back";
 }

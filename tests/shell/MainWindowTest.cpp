@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -26,7 +27,9 @@
 #include "shell/OpeningScreen.h"
 #include "shell/ui/AboutDialog.h"
 #include "shell/ui/MainWindow.h"
+#include "shell/ui/OpeningScreenView.h"
 #include "shell/ui/Splash.h"
+#include "team/ui/RosterWindow.h"
 #include "tests/shell/ProgramFixture.h"
 #include "tests/support/QtTestApp.h"
 #include "tools/ui/SeasonInstallDialog.h"
@@ -459,6 +462,68 @@ TEST(MainWindow, SplashNamesTheEditionAndABarClickHidesIt) {
     EXPECT_EQ(countShown(run.dialogs, "Draft is not available in this version."), 0);
 }
 
+// A team in the standings opens that team's roster screen, not the league organiser.
+TEST(MainWindow, AStandingsTeamOpensThatTeamsRoster) {
+    pelvane::test::ProgramHome home;
+    ProgramRun run(home);
+    shell::OpeningScreenView& opening = *run.window.OpeningScreen();
+    opening.Paint();
+    const auto& teams = opening.standings().SlabTeams;
+    int id = -1, team = 0;
+    // The last team listed, so that a roster opened on the first team would not pass.
+    for (std::size_t i = 0; i < teams.size(); ++i)
+        if (teams[i] != 0) id = static_cast<int>(i), team = teams[i];
+    ASSERT_GE(id, 0);
+    std::vector<std::string> opened;
+    int rosterTeam = -1;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible()) {
+                opened.push_back(d->objectName().toStdString());
+                if (auto* roster = qobject_cast<team::ui::RosterWindow*>(d)) {
+                    const int item = roster->TeamList->currentIndex();
+                    if (item >= 0 && static_cast<std::size_t>(item) < roster->TeamListTeams.size())
+                        rosterTeam = roster->TeamListTeams[static_cast<std::size_t>(item)];
+                }
+                d->reject();
+            }
+    });
+    opening.Slab_Click(id);
+    EXPECT_EQ(opened.size(), 1u);
+    EXPECT_EQ(rosterTeam, team);
+}
+
+// Once the schedule is played the bottom row's "Create Playoff Folder" is where a click lands,
+// with no label over it, and its click makes the playoff folder and enters it.
+TEST(MainWindow, TheBottomCreatePlayoffFolderButtonMakesTheFolder) {
+    pelvane::test::FixtureOptions options;
+    options.playedGames = 12;  // four teams meeting twice: the whole schedule
+    pelvane::test::ProgramHome home(options);
+    ProgramRun run(home);
+    run.window.PaintNews();
+    QPushButton* button = run.window.CreatePlayoffFolderCommand;
+    ASSERT_TRUE(button->isVisibleTo(&run.window));
+    QWidget* row = button->parentWidget();
+    EXPECT_EQ(row->childAt(button->geometry().center()), button);
+    EXPECT_FALSE(button->geometry().intersects(run.window.WinsockLabel->geometry()));
+    QTest::mouseClick(button, Qt::LeftButton);
+    const std::string active = run.program.session.league.LeagueFolder.lexically_normal().string();
+    EXPECT_NE(active.find("-Playoffs"), std::string::npos) << active;
+    EXPECT_EQ(run.program.session.league.Rules.LeagueRules.PlayoffLeagueFlag, 1);
+}
+
+// Internet > Disconnect is offered only while a network session is there to end.
+TEST(MainWindow, DisconnectIsOfferedOnlyWithANetworkSession) {
+    pelvane::test::ProgramHome home;
+    ProgramRun run(home);
+    QAction* disconnect = run.window.MenuItems.at("InternetDisconnect");
+    auto* menu = qobject_cast<QMenu*>(disconnect->parent());
+    ASSERT_NE(menu, nullptr);
+    disconnect->setEnabled(true);
+    emit menu->aboutToShow();
+    EXPECT_FALSE(disconnect->isEnabled());
+}
+
 TEST(Splash, GeometryFollowsTheScreenAndTheWindow) {
     const shell::SplashGeometry g = shell::LayoutSplash(19200, 20000, 14000, 300);
     EXPECT_DOUBLE_EQ(g.splash.width, 7680);
@@ -515,6 +580,9 @@ TEST(MainWindow, ALeagueAnotherProgramHoldsIsNamedAndNotOpened) {
         core::NormalizeLeagueFolder(folder);
         EXPECT_TRUE(it->text.contains(QString::fromStdString(folder))) << it->text.toStdString();
         EXPECT_TRUE(run.program.session.program.Folders.LeagueFolder.empty());
+        // That one message says it all: nothing follows about the files of a league not opened.
+        for (const auto& shown : run.dialogs.shown)
+            EXPECT_FALSE(shown.text.contains("rules name no schedule file")) << shown.text.toStdString();
     }
     ::close(release[1]);
     ::waitpid(other, nullptr, 0);

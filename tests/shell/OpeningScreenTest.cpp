@@ -2,11 +2,13 @@
 // standings pages and bracket lines, the favourite team's snapshot, its pictures and its links.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "core/league/LeagueLogo.h"
 #include "platform/RecordCodec.h"
 #include "platform/RecordFile.h"
+#include "platform/Text1252.h"
 #include "shell/OpeningScreen.h"
 #include "tests/support/TempFolder.h"
 
@@ -206,6 +208,103 @@ TEST(OpeningSnapshot, AtMostTwentySkatersAndFourGoalies) {
     // A team number outside the league paints nothing.
     in.team = 0;
     EXPECT_FALSE(shell::PaintFavouriteTeam(in).painted);
+}
+
+// A goalie's row shows his own save percentage and goals against, however the team's games
+// were shared among its goalies; the same figures the team reports show.
+TEST(OpeningSnapshot, EveryGoalieShowsHisOwnSavePercentage) {
+    core::League league = leagueWith({3});
+    league.Teams[3].ReplayWins = 12;
+    league.Teams[3].ReplayLosses = 8;
+    core::PlayerTable table;
+    const struct {
+        const char* last;
+        int games, saves, against;
+        const char* shown;
+    } goalies[] = {{"Åldervoss, Nørd", 11, 300, 20, ".938"}, {"<b>Al Nordé & <i>", 9, 180, 20, ".900"}};
+    for (const auto& g : goalies) {
+        core::PlayerRecord p = platform::unpackRecord<core::PlayerRecord>({});
+        p.TeamNumber = 3;
+        p.BaseYear = 2024;
+        p.FirstName = "G";
+        p.LastName = platform::utf8ToCp1252(g.last);
+        p.PlaysGoal = 1;
+        p.stats(2).GamesPlayed = static_cast<std::uint8_t>(g.games);
+        p.stats(2).Saves = static_cast<std::int16_t>(g.saves);
+        p.stats(2).GoalsAgainst = static_cast<std::int16_t>(g.against);
+        table.Players.push_back(p);
+    }
+    table.HasMergedRecord.assign(table.Players.size(), 0);
+    core::EraTable era;
+    shell::NewsData news;
+    news.PlayerGrid = core::BuildPlayerGrid(2, table, league.Teams, era);
+    const core::SeasonMonthNameList names{};
+    const shell::SnapshotInputs in{&league, &table, &news, &names, 3, 15000, 30000, 240, 12000, 28000, 300};
+    const shell::SnapshotPaint p = shell::PaintFavouriteTeam(in);
+    ASSERT_EQ(p.Goalies, 2);
+    for (const auto& g : goalies) {
+        const std::string name = "   G " + platform::utf8ToCp1252(g.last);
+        std::size_t row = 0;
+        while (row < p.Items.size() && p.Items[row].text != name) ++row;
+        ASSERT_LT(row + 2, p.Items.size()) << g.last;
+        EXPECT_EQ(p.Items[row + 1].text, std::to_string(g.games) + " ");
+        EXPECT_EQ(p.Items[row + 2].text, std::string(g.shown) + " ") << g.last;
+    }
+}
+
+// In a playoff folder the snapshot's games run newest first across the season year (May's
+// playoff games before April's), and its coming games are the team's open series, never the
+// regular season's schedule the folder keeps.
+TEST(OpeningSnapshot, APlayoffFolderListsPlayoffGamesNewestFirstAndItsOpenSeries) {
+    core::League league = leagueWith({3, 5, 7});
+    league.Teams[3].City = platform::utf8ToCp1252("Åldervoss");
+    league.Teams[5].City = platform::utf8ToCp1252("<b>Al Nordé & <i>");
+    league.Teams[3].ReplayWins = 1;
+    league.Rules.LeagueRules.PlayoffLeagueFlag = 1;
+    auto game = [](int month, int day, int visitor, int home, const char* box) {
+        core::GameRecord g;
+        g.Month = static_cast<std::uint8_t>(month);
+        g.Day = static_cast<std::uint8_t>(day);
+        g.VisitorTeam = static_cast<std::int16_t>(visitor);
+        g.HomeTeam = static_cast<std::int16_t>(home);
+        g.BoxFile = box;
+        g.Status = "P";
+        return g;
+    };
+    league.PlayedGames = {game(4, 10, 3, 7, "BOX1.BOX"), game(5, 2, 5, 3, "BOX2.BOX")};
+    core::GameRecord october = game(10, 12, 3, 7, "");
+    october.Status = "U";
+    league.ScheduleGames = {october};
+    auto& p = league.Playoffs;
+    p.WinsNeeded = {0, 4, 4, 4, 4, 4};
+    p.SeriesHome[1] = 3;
+    p.SeriesVisitor[1] = 5;
+    p.SeriesHomeWins[1] = 1;  // game 2 next, at the home team's rink
+    p.SeriesStartMonth[1] = 5;
+    p.SeriesStartDay[1] = 4;
+    core::PlayerTable table;
+    core::EraTable era;
+    shell::NewsData news;
+    news.PlayerGrid = core::BuildPlayerGrid(2, table, league.Teams, era);
+    core::SeasonMonthNameList names{};
+    const char* months[] = {"September", "October", "November", "December", "January", "February",
+                            "March",     "April",   "May",      "June",     "July",    "August"};
+    for (std::size_t m = 1; m <= 12; ++m) names[m] = months[m - 1];
+    const shell::SnapshotInputs in{&league, &table, &news, &names, 3, 15000, 30000, 240, 12000, 28000, 300};
+    const shell::SnapshotPaint shown = shell::PaintFavouriteTeam(in);
+    std::vector<std::string> texts;
+    for (const auto& item : shown.Items) texts.push_back(item.text);
+    auto at = [&](const std::string& text) {
+        return std::find(texts.begin(), texts.end(), text) - texts.begin();
+    };
+    ASSERT_LT(at("  May 2"), static_cast<long>(texts.size()));
+    EXPECT_LT(at("  May 2"), at("  Apr 10")) << "newest first";
+    EXPECT_EQ(shown.UpcomingGames, 1);
+    EXPECT_EQ(at("  Oct 12"), static_cast<long>(texts.size())) << "no regular-season game is coming";
+    const auto next = at("  May 4");
+    ASSERT_LT(next + 1, static_cast<long>(texts.size()));
+    EXPECT_EQ(texts[static_cast<std::size_t>(next) + 1],
+              platform::utf8ToCp1252("<b>Al Nordé & <i> @ Åldervoss"));
 }
 
 TEST(OpeningPictures, LengthAndNameRules) {

@@ -19,4 +19,27 @@ inline void ExpectFitsSmallScreen(const QWidget& window) {
     EXPECT_LE(window.height(), std::max(area.height(), need.height())) << window.windowTitle().toStdString();
 }
 
+// No two shown controls side by side in one parent lie over each other: a label drawn under a
+// list box, say. Frames and other containers are looked into, not compared.
+inline void ExpectNoOverlappingControls(const QWidget& window) {
+    const auto isControl = [](const QWidget* w) {
+        return w->isVisible() && !w->isWindow() &&
+               (w->inherits("QLabel") || w->inherits("QAbstractButton") || w->inherits("QComboBox") ||
+                w->inherits("QLineEdit") || w->inherits("QAbstractSpinBox"));
+    };
+    const QList<QWidget*> all = window.findChildren<QWidget*>();
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        if (!isControl(all[i])) continue;
+        for (qsizetype j = i + 1; j < all.size(); ++j) {
+            if (!isControl(all[j]) || all[j]->parentWidget() != all[i]->parentWidget()) continue;
+            const QRect a = all[i]->geometry(), b = all[j]->geometry();
+            EXPECT_FALSE(a.intersects(b))
+                << window.windowTitle().toStdString() << ": " << all[i]->metaObject()->className() << " \""
+                << all[i]->property("text").toString().toStdString() << "\" and "
+                << all[j]->metaObject()->className() << " \""
+                << all[j]->property("text").toString().toStdString() << "\"";
+        }
+    }
+}
+
 }  // namespace pelvane::test

@@ -7,6 +7,7 @@
 #include "RosterTestTeam.h"
 #include "platform/qt/Dialogs.h"
 #include "support/QtTestApp.h"
+#include "support/SmallScreen.h"
 #include "team/lines/PlayerAvailability.h"
 #include "team/lines/PlayerUsagePreferences.h"
 #include "team/lines/QuickSub.h"
@@ -83,6 +84,11 @@ TEST(PlayerAvailabilityWindow, ActivationClearsTheRosterSelectionAndEditsWaitFor
     w.PLAYERList_Click(1);
     w.ActiveCheck_Click(false);
     EXPECT_EQ(t.player(2).InactiveMark, 99);
+    // Shown, every label stands clear of the lists: the inactive periods' four columns and the
+    // usage settings beside them.
+    w.show();
+    pelvane::test::ExpectNoOverlappingControls(w);
+    pelvane::test::ExpectFitsSmallScreen(w);
 }
 
 struct GameTeam : RosterTestTeam {

@@ -4,7 +4,12 @@
 #include <fstream>
 #include <system_error>
 
+#include "core/records/PlayerFile.h"
+#include "core/records/PlayoffFile.h"
+#include "core/records/ScheduleFiles.h"
+#include "core/records/TeamFiles.h"
 #include "platform/Paths.h"
+#include "platform/RecordFile.h"
 #include "platform/Text.h"
 #include "platform/Zip.h"
 #include "tools/folders/LeagueFolderFiles.h"
@@ -80,6 +85,27 @@ std::string FinalFolderName(const std::string& text, bool removeDateSuffix) {
     }
 }
 
+namespace {
+
+// The most a league file of that name can hold: a package entry above it is no league file (a
+// damaged or hostile package) and is refused before it fills the disk.
+std::uintmax_t leagueFileLimit(const std::string& name) {
+    const std::string n = platform::asciiLower(name);
+    if (n == platform::asciiLower(core::kPlayerFileName))
+        return std::uintmax_t{core::kMaxLeaguePlayers} * core::PlayerRecord::kLength;
+    if (n == platform::asciiLower(core::kTeamFileName)) return core::kTeamFileMaxBytes;
+    if (n == platform::asciiLower(core::kGamePlanFileName))
+        return std::max(core::kGamePlanFileMaxBytes,
+                        std::uintmax_t{core::kMaxTeams} * core::kLegacyGamePlanLength);
+    if (n == platform::asciiLower(core::kTeamSoundsFileName)) return core::kTeamSoundsFileMaxBytes;
+    if (n == platform::asciiLower(core::kPlayoffFileName)) return core::PlayoffRecord::kLength;
+    if (n == platform::asciiLower(core::kScoresFileName) || n == "sked" || n.ends_with(".skd"))
+        return std::uintmax_t{core::kMaxScheduleGames + 1} * core::GameRecord::kLength;
+    return platform::kDefaultReadLimit;
+}
+
+}  // namespace
+
 SeasonInstallOutcome InstallSeasonPackage(const fs::path& archive, const fs::path& target) {
     SeasonInstallOutcome outcome;
     std::error_code ec;
@@ -105,7 +131,7 @@ SeasonInstallOutcome InstallSeasonPackage(const fs::path& archive, const fs::pat
     if (sizeOf(sounds) > kEmptyFileBytes)
         keptNow = fs::copy_file(sounds, kept, fs::copy_options::overwrite_existing, ec) && !ec;
 
-    if (!platform::UnzipFlattened(archive, target, "*.*", outcome.written, outcome.error)) {
+    if (!platform::UnzipFlattened(archive, target, "*.*", outcome.written, outcome.error, leagueFileLimit)) {
         if (outcome.createdFolder && outcome.written.empty()) fs::remove_all(target, ec);
         return outcome;
     }

@@ -151,8 +151,15 @@ void CleanLeagueFolderCommand(const TeamToolTarget& target, DevPrompter& prompte
 void CleanPictureFoldersCommand(const std::vector<std::filesystem::path>& folders, DevPrompter& prompter) {
     if (!prompter.question("Clean logo, photo, and uniform folders by removing blank or invalid files?"))
         return;
-    WaitCursor wait(prompter);
-    CleanBlankPictures(folders);
+    std::size_t removed = 0;
+    {
+        WaitCursor wait(prompter);
+        removed = CleanBlankPictures(folders).size();
+    }
+    // The command says what it did, even when there was nothing to remove.
+    prompter.message("Clean Complete! " + std::to_string(removed) +
+                     (removed == 1 ? " blank or invalid file was" : " blank or invalid files were") +
+                     " removed.");
 }
 
 }  // namespace tools

@@ -5,6 +5,8 @@
 #include <QVBoxLayout>
 #include <filesystem>
 
+#include "core/league/DataFolders.h"
+#include "core/league/LeagueSwitch.h"
 #include "platform/FolderLock.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/FolderPicker.h"
@@ -68,6 +70,15 @@ bool DeleteLeagueDialog::DeleteCommand_Click() {
     if (!outcome.folderRemoved) {
         dialogs().message(this, qs(LeftBehindText(folder, outcome)), "Delete Season Folder?", Icon::Warning);
         return false;
+    }
+    // A league that is gone is no longer offered among the recent ones.
+    core::DataFolders& folders = session_.program.Folders;
+    if (core::ForgetRecentLeague(folders, folder.string())) {
+        try {
+            core::SaveRecentLeagues(folders, session_.league.Rules.LeagueRules.PrivateLeaguePhotoFolder);
+        } catch (const std::exception& e) {
+            dialogs().message(this, qs(e.what()), "Delete Season Folder?", Icon::Warning);
+        }
     }
     folderPicker->setFolder(seasons);
     return true;

@@ -80,7 +80,7 @@ ExportGamesWindow::ExportGamesWindow(core::League& league, core::SetupRecord& se
     auto* frameLayout = new QVBoxLayout(frame);
     folderPicker = new platform::qt::FolderPicker(frame);
     frameLayout->addWidget(folderPicker);
-    folderPicker->addButton("Export To Vossfield-data\\Hockey",
+    folderPicker->addButton("Export To Vossfield-data/Hockey",
                             [this] { folderPicker->setFolder(places_.DataTree); });
     folderPicker->addButton("Export To Downloads Folder",
                             [this] { folderPicker->lookInDownloads(places_.DataTree); });

@@ -287,6 +287,8 @@ void LeagueToolsWindow::RESETCommand_Click() {
     }
     if (!problem.empty())
         dialogs().message(this, QString::fromStdString(problem), "Begin Reset", Icon::Warning);
+    else
+        dialogs().message(this, "Reset Complete!");  // as the other tools of the window say
     finished();
 }
 

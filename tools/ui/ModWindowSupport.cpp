@@ -17,7 +17,7 @@ void AddLookInButtons(platform::qt::FolderPicker* picker, const core::Session& s
     picker->addButton("Game Folder", [picker, places] { picker->setFolder(places.ProgramFolder); });
     picker->addButton("League Folder", [picker, places] { picker->setFolder(places.LeagueFolder); });
     picker->addButton("Downloads Folder", [picker, places] { picker->lookInDownloads(places.LeagueFolder); });
-    picker->addButton("Vossfield-Data\\Hockey Folder",
+    picker->addButton("Vossfield-Data/Hockey Folder",
                       [picker, places] { picker->setFolder(places.DataTree); });
 }
 

@@ -35,7 +35,7 @@ using tools::ModTargetOf;
 // A font of that name is installed.
 bool FontIsUsable(const std::string& fontName);
 // The four look-in buttons ("Game Folder", "League Folder", "Downloads Folder",
-// "Vossfield-Data\Hockey Folder") under a folder list.
+// "Vossfield-Data/Hockey Folder") under a folder list.
 void AddLookInButtons(platform::qt::FolderPicker* picker, const core::Session& session);
 inline QString qs(const std::string& s) { return QString::fromStdString(s); }
 

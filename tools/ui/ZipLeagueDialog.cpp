@@ -63,7 +63,7 @@ ZipLeagueDialog::ZipLeagueDialog(core::Session& session, QWidget* parent)
     folderPicker = new platform::qt::FolderPicker(saveBox);
     saveLayout->addWidget(folderPicker);
     const core::DataFolders& folders = session_.program.Folders;
-    folderPicker->addButton("Vossfield-Data\\Hockey Folder", [this] {
+    folderPicker->addButton("Vossfield-Data/Hockey Folder", [this] {
         folderPicker->setFolder(core::HockeyFolder(session_.program.Folders.DataDrive));
     });
     folderPicker->addButton("Downloads Folder", [this] {

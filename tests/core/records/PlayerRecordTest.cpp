@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "core/records/PlayerFile.h"
 #include "core/records/PlayerRecord.h"
+#include "platform/FolderStore.h"
 #include "platform/RecordCodec.h"
 #include "platform/RecordFile.h"
 #include "tests/support/TempFolder.h"
@@ -331,6 +333,30 @@ TEST(PlayerFile, ShortLastRecordUnderHalfARecordIsNoPlayerButIsKept) {
     ASSERT_EQ(players.size(), 3u);
     core::saveLeaguePlayers(tmp.path(), players);
     EXPECT_EQ(fileBytes(file), image);
+}
+
+// A table saved with players taken off its end leaves a file of exactly that table: the old
+// records past it must not come back as players at the next read. Both with the file on disk
+// and with the folder held in memory through a run of games.
+TEST(PlayerFile, AShorterTableWritesAShorterFile) {
+    for (bool held : {false, true}) {
+        SCOPED_TRACE(held ? "folder held in memory" : "file on disk");
+        pelvane::test::TempFolder tmp;
+        fs::path file = tmp.path() / "HKPLAYER";
+        Bytes image = randomBytes(5 * kLen, 12);
+        putFile(file, image);
+        {
+            std::optional<platform::FolderStore> store;
+            if (held) store.emplace(tmp.path());
+            core::LeaguePlayers players = core::readLeaguePlayers(tmp.path());
+            ASSERT_EQ(players.size(), 6u);
+            players.resize(3);  // players 3..5 deleted
+            core::saveLeaguePlayers(tmp.path(), players);
+            if (store) store->commit();
+        }
+        EXPECT_EQ(fileBytes(file), Bytes(image.begin(), image.begin() + 2 * kLen));
+        EXPECT_EQ(core::readLeaguePlayers(tmp.path()).size(), 3u);
+    }
 }
 
 TEST(PlayerFile, MoreThan300000RecordsIsAnErrorAndTheFileIsLeftAlone) {

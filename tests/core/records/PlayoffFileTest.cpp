@@ -301,6 +301,32 @@ TEST(PlayoffLoad, StalePairingsAreRebuiltFromWinners) {
     EXPECT_EQ(pairing(q, 9), std::make_pair(150, 151));
 }
 
+// A round-2 series that posting paired from round 1's winners, in the order the series ended,
+// is never paired again by a load: the bracket as posting saved it is the bracket as read, and
+// the file is not rewritten.
+TEST(PlayoffLoad, APairingPostingMadeFromWinnersIsNotPairedAgain) {
+    pelvane::test::TempFolder temp;
+    const auto active = allActive();
+    PlayoffRecord p = bracket(0, 0);
+    for (int s = 1; s <= 4; ++s) pair(p, s, 100 + s, 108 - s + 1);
+    homeWins(p, 2);  // series 2 ended first: its winner took series 9's home slot
+    homeWins(p, 1);
+    pair(p, 9, 102, 101);
+    visitorWins(p, 4);  // series 4's winner waits alone in series 10
+    pair(p, 10, 105, 0);
+    core::SavePlayoffs(p, temp.path());
+    const Bytes saved = platform::readWholeFile(temp.path() / "HKPLAYOFF");
+    PlayoffRecord read;
+    core::LoadPlayoffs(read, temp.path(), 2025, active);
+    EXPECT_EQ(pairing(read, 9), std::make_pair(102, 101));
+    EXPECT_EQ(pairing(read, 10), std::make_pair(105, 0));
+    EXPECT_EQ(platform::readWholeFile(temp.path() / "HKPLAYOFF"), saved);
+    // A team no feeding series sent on is stale, and the series is built again from the winners.
+    pair(p, 9, 102, 150);
+    normalise(p);
+    EXPECT_EQ(pairing(p, 9), std::make_pair(101, 102));
+}
+
 TEST(PlayoffLoad, EightTeamBracketsAreRePairedBySeedBeforeRoundTwo) {
     PlayoffRecord p = bracket(1, 1);
     // First bracket, round 1: 1-8, 4-5, 2-7, 3-6 (series 1..4); the four better seeds win.

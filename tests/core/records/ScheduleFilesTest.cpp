@@ -106,10 +106,14 @@ TEST(ScheduleFileCounts, RoundingTermsOfBothFiles) {
 TEST_F(ScheduleFilesTest, FileOf49BytesHoldsNoGameAndOf50BytesOne) {
     put(sked(), Bytes(49, 0));
     EXPECT_EQ(load(teamsWithYear(kLeagueYear)).size(), 0u);
+    // 50 bytes count as a game; zero-filled, it has no teams: a damaged file, refused by its record.
     put(sked(), Bytes(50, 0));
-    auto games = load(teamsWithYear(kLeagueYear));
-    ASSERT_EQ(games.size(), 1u);
-    EXPECT_EQ(games[0].Status, "D");  // a zero-filled game has no teams
+    try {
+        load(teamsWithYear(kLeagueYear));
+        ADD_FAILURE() << "a game without teams was read";
+    } catch (const platform::FileError& e) {
+        EXPECT_NE(std::string(e.what()).find("game record 1 of 1"), std::string::npos) << e.what();
+    }
     EXPECT_EQ(get(sked()).size(), 50u);
 }
 
@@ -234,21 +238,56 @@ TEST_F(ScheduleFilesTest, ScheduleAndScoresWriteBackByteIdentical) {
 }
 
 TEST_F(ScheduleFilesTest, LoadRepairsInMemoryButNeverRewritesTheFile) {
-    Bytes file = scheduleBytes({gameImage(1, 1, 300), gameImage(2, 1, 2, 'U', 1999), gameImage(3, -4, 2)});
+    Bytes file = scheduleBytes({gameImage(1, 1, 3), gameImage(2, 1, 2, 'U', 1999)});
     put(sked(), file);
     auto games = load(teamsWithYear(kLeagueYear));
     EXPECT_EQ(get(sked()), file);
-    ASSERT_EQ(games.size(), 3u);
-    EXPECT_EQ(games[0].Status, "D");
-    EXPECT_EQ(games[0].VisitorTeam, 0);
-    EXPECT_EQ(games[0].HomeTeam, 0);
+    ASSERT_EQ(games.size(), 2u);
     EXPECT_EQ(games[1].Year, kLeagueYear);
-    EXPECT_EQ(games[2].Status, "D");
 
-    // The next save drops the deleted games and stores the league year.
+    // The next save stores the league year.
     core::SaveSchedule(dir.path(), "Sked.skd", games, kLeagueYear, kLeagueYear);
-    Bytes expected = gameImage(2, 1, 2);
+    Bytes expected = scheduleBytes({gameImage(1, 1, 3), gameImage(2, 1, 2)});
     EXPECT_EQ(get(sked()), expected);
+}
+
+// A record without two numbered teams is damage (a save never writes one): the load refuses the
+// file, names it and the record, and neither the file nor the games in memory change, so no
+// later save can cut the schedule short.
+TEST_F(ScheduleFilesTest, ADamagedRecordRefusesTheScheduleAndLeavesItWhole) {
+    Bytes garbage(650);
+    for (std::size_t i = 0; i < garbage.size(); ++i) garbage[i] = static_cast<std::uint8_t>(i * 89 + 7);
+    Bytes truncated = scheduleBytes({gameImage(1, 1, 2), gameImage(2, 2, 1)});
+    truncated.resize(GameRecord::kLength + 60);  // the second record cut to 60 bytes
+    const struct {
+        const char* name;
+        Bytes file;
+        const char* record;
+    } cases[] = {
+        {"home team 300", scheduleBytes({gameImage(1, 1, 2), gameImage(2, 1, 300), gameImage(3, 2, 1, 'P')}),
+         "game record 2 of 3"},
+        {"negative visitor", scheduleBytes({gameImage(1, -4, 2)}), "game record 1 of 1"},
+        {"a cut last record", truncated, "game record 2 of 2"},
+        {"garbage", garbage, "game record 1 of 4"},
+        {"0xFF records", Bytes(400, 0xFF), "game record 1 of 2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        put(sked(), c.file);
+        std::vector<GameRecord> games{game(1, 2, 10, 5)};
+        std::int16_t year = 1999;
+        try {
+            core::LoadSchedule(dir.path(), "Sked.skd", teamsWithYear(kLeagueYear), games, year);
+            ADD_FAILURE() << "a damaged schedule was read";
+        } catch (const platform::FileError& e) {
+            EXPECT_EQ(e.file(), sked());
+            EXPECT_NE(std::string(e.what()).find(c.record), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(get(sked()), c.file);
+        ASSERT_EQ(games.size(), 1u);
+        EXPECT_EQ(games[0].HomeTeam, 2);
+        EXPECT_EQ(year, 1999);
+    }
 }
 
 TEST_F(ScheduleFilesTest, GamesOfAnInactiveTeamSurviveLoadAndSave) {

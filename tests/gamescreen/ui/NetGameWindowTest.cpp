@@ -76,6 +76,7 @@ struct NetWindows {
         QObject::connect(game.get(), &CoachedGame::finished, [this] { ++finished; });
         client = std::make_unique<NetClientGame>(clientSession, clientLeague, *s.era, &clientSetup);
         screen = std::make_unique<NetClientScreen>(*client, clientSession, &clientSetup);
+        screen->setMonthNames(s.monthNames);
         screen->tell = [this](const std::string& text) { clientTold.push_back(text); };
         hostSession.game = &net;
         clientSession.game = client.get();
@@ -101,6 +102,13 @@ TEST(NetGameWindow, TheClientsWindowOpensOnTheFirstDecisionPointAndItsClicksAreP
     platform::qt::ScopedScriptedDialogs dialogs;
     ASSERT_NE(t.screen->window(), nullptr) << "the first decision point opens the client's window";
     EXPECT_TRUE(t.screen->window()->isVisible());
+    // Its title names the game's date, month and day, as the host's does.
+    const std::string month = t.s.monthNames[static_cast<std::size_t>(t.hg().start.GameMonth)];
+    ASSERT_FALSE(month.empty());
+    EXPECT_NE(t.screen->window()->windowTitle().toStdString().find(month + " " +
+                                                                   std::to_string(t.hg().start.GameDay)),
+              std::string::npos)
+        << t.screen->window()->windowTitle().toStdString();
     ASSERT_NE(t.screen->chat(), nullptr);
     int clicks = 0, rounds = 0;
     while (!t.game->gameOver()) {

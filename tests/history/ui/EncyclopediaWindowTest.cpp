@@ -18,6 +18,7 @@
 #include "platform/qt/GridView.h"
 #include "tests/history/HistoryFixture.h"
 #include "tests/support/QtTestApp.h"
+#include "tests/support/SmallScreen.h"
 #include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -98,6 +99,10 @@ TEST_F(EncyclopediaWindowTest, ANewSlotShowsNoneAndLeavesItsTwoFiles) {
     EXPECT_EQ(fs::file_size(files().TeamFile), 0u);
     EXPECT_EQ(slotsChosen, std::vector<int>{1});
     EXPECT_EQ(window->EncyclopediaList->count(), 10);
+    // Its panels scroll on a small screen rather than making the window taller than it.
+    window->show();
+    pelvane::test::ExpectFitsSmallScreen(*window);
+    EXPECT_LE(window->minimumSizeHint().height(), 600);
     EXPECT_EQ(window->MaxRecordList->count(), 20);
     EXPECT_EQ(window->MaxRecordList->currentText(), "3");
     window->MaxRecordList_Click(6);

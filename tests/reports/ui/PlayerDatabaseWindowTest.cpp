@@ -25,6 +25,7 @@
 #include "reports/ui/PlayerDatabaseWindow.h"
 #include "tests/reports/CsvParse.h"
 #include "tests/support/QtTestApp.h"
+#include "tests/support/SmallScreen.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -408,6 +409,24 @@ TEST(PlayerDatabaseWindow, ARecentLeagueSwitchesThePlayersUnlessRefused) {
     EXPECT_EQ(w.Rows().rows.size(), 7U);
     EXPECT_NE(w.TEAMlist->findText("CCC"), -1) << "the new league's teams are listed";
     EXPECT_EQ(listed, 3) << "the list is read again after each choice";
+}
+
+// The window fits a small screen with its choices, the recent leagues (a long one among them)
+// and Close all inside it, and no label lies under a box.
+TEST(PlayerDatabaseWindow, FitsASmallScreenWithEveryControlShown) {
+    pelvane::test::qtTestApp();
+    DbLeague l(4);
+    Opened o;
+    auto hooks = o.hooks();
+    hooks.RecentLeagues = [] {
+        return std::vector<std::pair<std::string, std::string>>{
+            {".../Åldervoss, Nørd Historical Replay League 1987-88 Playoffs/", "/l/A/"},
+            {".../Here/", "/l/Here/"}};
+    };
+    reports::ui::PlayerDatabaseWindow w(l.sources(), std::move(hooks));
+    w.show();
+    pelvane::test::ExpectFitsSmallScreen(w);
+    pelvane::test::ExpectNoOverlappingControls(w);
 }
 
 std::string fileText(const std::filesystem::path& p) {

@@ -401,6 +401,9 @@ TEST_F(AutoplayWindowTest, FollowingComputerGamesEndsTheRunWithTheGameFinishedDi
     runTimer(*w);
     EXPECT_EQ(finished, (std::vector<QString>{"  0-  1"}));
     EXPECT_EQ(statusesOnFile(), "PUUUUU");
+    // The run is over and the board says so: not one game of six played and waiting.
+    EXPECT_EQ(w->RunProgress->text().toStdString(), "1 of 1 games played");
+    EXPECT_TRUE(w->Board->buttonsEnabled());
 }
 
 // The dialog after a followed game names its stars by their last names, from the stored game.

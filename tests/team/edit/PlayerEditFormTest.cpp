@@ -228,6 +228,66 @@ TEST(PlayerEditForm, SaveSkipsValuesOutsideTheirRange) {
     }
 }
 
+// Input the save would drop is named before anything is stored: the first such box in the
+// form's order with the range it takes; what the save stores, or leaves by rule (a penalty
+// count of 0), is not refused.
+TEST(PlayerEditForm, OutOfRangeInputNamesItsBoxAndRange) {
+    struct Case {
+        EditBox box;
+        std::string text;
+        bool refused;
+        double lo, hi;
+    };
+    const Case cases[] = {
+        {EditBox::Offense, "99", true, 0, 10},
+        {EditBox::Offense, "10", false, 0, 0},
+        {EditBox::Passing, "-1", true, 0, 10},
+        {EditBox::Weight, "500", true, 1, 499},
+        {EditBox::Age, "0", true, 1, 110},
+        {EditBox::Year, "2100", false, 0, 0},
+        {EditBox::GP, "100", true, 0, 99},
+        {EditBox::PPA, "260", true, 0, 255},  // a byte, though the box allows more
+        {EditBox::PPA, "255", false, 0, 0},
+        {EditBox::TOI, "9999", false, 0, 0},
+        {EditBox::PlusMinus, "-10000", true, -9999, 9999},
+        {EditBox::Suspension, "300", true, 0, 255},
+        {EditBox::Minors, "0", false, 0, 0},
+        {EditBox::Majors, "100", true, 0, 99},
+        {EditBox::Fights, "200", true, 0, 199},
+        {EditBox::Last, "Zoë O'Brien, \"Jr\"", false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text + " in box " + std::to_string(static_cast<int>(c.box)));
+        core::PlayerRecord p = fullPlayer();
+        team::PlayerEditForm f = team::DisplayPlayer(p, 1, team::kShowUserSalary);
+        ASSERT_FALSE(team::FirstOutOfRange(f, 1, team::kShowUserSalary, p)) << "the shown record is in range";
+        f[c.box] = c.text;
+        const auto out = team::FirstOutOfRange(f, 1, team::kShowUserSalary, p);
+        ASSERT_EQ(out.has_value(), c.refused);
+        if (!out) continue;
+        EXPECT_EQ(out->box, c.box);
+        EXPECT_EQ(out->lo, c.lo);
+        EXPECT_EQ(out->hi, c.hi);
+        // What is refused is what the save would have dropped.
+        const auto before = bytesOf(p);
+        team::SaveStats(f, 1, team::kShowUserSalary, p);
+        EXPECT_EQ(bytesOf(p), before);
+    }
+    // Two bad boxes: the one earlier in the form is named.
+    core::PlayerRecord p = fullPlayer();
+    team::PlayerEditForm f = team::DisplayPlayer(p, 1, team::kShowUserSalary);
+    f[EditBox::Fights] = "500";
+    f[EditBox::Defense] = "12";
+    EXPECT_EQ(team::FirstOutOfRange(f, 1, team::kShowUserSalary, p)->box, EditBox::Defense);
+    // A stored value outside the range (a weight never entered) is not the user's input.
+    core::PlayerRecord unset = fullPlayer();
+    unset.BodyWeight = 0;
+    team::PlayerEditForm shown = team::DisplayPlayer(unset, 1, team::kShowUserSalary);
+    EXPECT_FALSE(team::FirstOutOfRange(shown, 1, team::kShowUserSalary, unset));
+    shown[EditBox::Weight] = "600";
+    EXPECT_EQ(team::FirstOutOfRange(shown, 1, team::kShowUserSalary, unset)->box, EditBox::Weight);
+}
+
 TEST(PlayerEditForm, SaveConvertsTenthsMinutesAndHalves) {
     struct Case {
         EditBox box;

@@ -116,6 +116,41 @@ TEST(PlayerEditorWindow, SaveNeedsAPositionAndCancelAsksFirst) {
     EXPECT_EQ(e.t.player(1).PlaysDefense, 1);
 }
 
+// A number the save would drop is named with its range and nothing is stored or closed; the
+// list marks the player being edited throughout.
+TEST(PlayerEditorWindow, OutOfRangeInputIsNamedAndTheListKeepsTheEditedPlayer) {
+    Editor e;
+    platform::qt::ScopedScriptedDialogs dialogs;
+    EXPECT_EQ(e.w->Playerlist->currentRow(), 1);  // Ames, slot 1, listed second
+    const auto offense = e.t.player(1).OffenseRating;
+    e.w->show();
+    e.w->box(EditBox::Offense)->setText("99");
+    e.w->box(EditBox::Weight)->setText("190");
+    e.w->onSaveClicked();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text.toStdString(), "Offense must be a number from 0 to 10.");
+    EXPECT_EQ(dialogs.shown[0].title.toStdString(), "Invalid Data!");
+    EXPECT_TRUE(e.w->isVisible());
+    EXPECT_EQ(e.t.player(1).OffenseRating, offense);
+    EXPECT_NE(e.t.player(1).BodyWeight, 190);
+    // Moving to another player refuses the same way and stays on this one.
+    e.w->PlayerList_Click(0);
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_EQ(e.w->PlayerLabel->text().toStdString(), "Al Ames");
+    EXPECT_EQ(e.w->Playerlist->currentRow(), 1);
+    // The goalie's boxes say whose they are.
+    e.w->box(EditBox::Offense)->setText("8");
+    e.w->box(EditBox::Wins)->setText("100");
+    e.w->onSaveClicked();
+    ASSERT_EQ(dialogs.shown.size(), 3u);
+    EXPECT_EQ(dialogs.shown[2].text.toStdString(), "Goalie W must be a number from 0 to 99.");
+    e.w->box(EditBox::Wins)->setText("");
+    e.w->PlayerList_Click(0);
+    EXPECT_EQ(e.w->PlayerLabel->text().toStdString(), "Al Berg");
+    EXPECT_EQ(e.w->Playerlist->currentRow(), 0);
+    EXPECT_EQ(e.t.player(1).BodyWeight, 190);
+}
+
 TEST(PlayerEditorWindow, ToolsFillTheBoxesOrShowTheirMessage) {
     Editor e;
     platform::qt::ScopedScriptedDialogs dialogs;

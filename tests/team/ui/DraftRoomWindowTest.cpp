@@ -18,6 +18,7 @@
 #include "platform/qt/GridView.h"
 #include "support/FixtureLeague.h"
 #include "support/QtTestApp.h"
+#include "support/SmallScreen.h"
 #include "support/TempFolder.h"
 #include "team/draft/DraftState.h"
 #include "team/ui/DraftRoomWindow.h"
@@ -86,6 +87,8 @@ TEST(DraftRoomWindow, OpeningAndClosingRewritesNoPlayer) {
         team::ui::DraftRoomWindow w(lg.session, *lg.sides, lg.month, lg.day, lg.hooks());
         w.Form_Activate();
         EXPECT_EQ(w.windowTitle(), "Pelvane Hockey Draft");
+        // It opens within a small screen, its Ok inside it.
+        pelvane::test::ExpectFitsSmallScreen(w);
         const platform::Grid& g = w.Grid->grid();
         EXPECT_EQ(g.rows(), 7);  // the six free agents under the heading row
         EXPECT_EQ(g.text(1, 0), std::to_string(lg.fx.playerCount));

@@ -191,6 +191,44 @@ TEST(CalibrationReport, IceTimeTableBandsForwardsByThreesAndDefenceUpToThirty) {
     EXPECT_EQ(*(tenPlus + 2), "C   12.50 0.00");
 }
 
+TEST(CalibrationReport, UsageBandsStartAt600900And1200RealSecondsPerGamePlusOne) {
+    const core::EraTable era = EraWith(3.00, 90.6);
+    CalibrationReport report(era, kYear, 0);
+    OneTeam t;
+    // Nine real games, so ten times the average is the real time on ice.
+    const struct {
+        int slot, position;
+        bool goalie;
+        int averageTimesTen;
+    } players[] = {
+        {1, 1, false, 12000},  // 1200: 20+
+        {2, 2, false, 9000},   // 900: 15+
+        {3, 3, false, 8995},   // 899.5: 10+
+        {4, 4, false, 6000},   // 600: 10+
+        {5, 1, false, 5990},   // 599: no band
+        {6, 1, true, 10000},   // a goalkeeper flagged at left wing: no band
+    };
+    for (const auto& p : players) {
+        auto& r = t.player(p.slot);
+        r.PlaysLeftWing = p.position == 1;
+        r.PlaysCenter = p.position == 2;
+        r.PlaysRightWing = p.position == 3;
+        r.PlaysDefense = p.position == 4;
+        r.PlaysGoal = p.goalie;
+        r.Stats[0].GamesPlayed = 9;
+        r.Stats[0].IceSeconds = p.averageTimesTen;
+    }
+    report.addTeam(1, t.team, *t.slots, t.minutes);
+    const auto lines = report.lines();
+    const auto first = std::find(lines.begin(), lines.end(), " 20+ Min");
+    ASSERT_GE(std::distance(first, lines.end()), 17);
+    EXPECT_EQ(std::vector<std::string>(first, first + 17),
+              (std::vector<std::string>{" 20+ Min", "LW  22.22 0.00", "C   0.00 0.00", "RW  0.00 0.00",
+                                        "LD  0.00 0.00", "", " 15+ Min", "LW  0.00 0.00", "C   16.67 0.00",
+                                        "RW  0.00 0.00", "LD  0.00 0.00", "", " 10+ Min", "LW  0.00 0.00",
+                                        "C   0.00 0.00", "RW  16.66 0.00", "LD  11.11 0.00"}));
+}
+
 TEST(CalibrationReport, RateTablesShotKindsAndSportsmanship) {
     const core::EraTable era = EraWith(3.00, 90.6);
     CalibrationReport report(era, kYear, 0);

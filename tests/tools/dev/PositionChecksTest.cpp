@@ -183,6 +183,57 @@ TEST(CheckUpReport, ListsRosteredPlayersUnderTheirCityAndSavesClearedCentreFlags
     EXPECT_EQ(after[25].PlaysLeftWing, 1);
 }
 
+TEST(CheckUpReport, SpecialTeamsUnitsComeFromTheSavedLines) {
+    // Each player sits on one unit only, forwards by their line place and defencemen by their pair
+    // place; an ice time that passes one unit's bound and fails the other's tells which unit the
+    // report took him for.
+    const struct {
+        std::size_t record;
+        int unit;
+        bool defence;
+        int ppMinutes, pkMinutes;
+        std::vector<std::string> found;
+    } cases[] = {
+        {4, 7, false, 80, 0, {" Power Play TOI: 80"}},
+        {5, 8, false, 60, 0, {" Power Play TOI: 60"}},
+        {6, 8, true, 80, 0, {}},
+        {7, 11, false, 0, 80, {" Penalty Kill TOI: 80"}},
+        {8, 12, false, 0, 60, {" Penalty Kill TOI: 60"}},
+        {9, 12, true, 0, 80, {}},
+        {10, 11, true, 0, 90, {" Penalty Kill TOI: 90"}},
+    };
+    TeamToolLeague l{2, 20, 1};
+    core::LeaguePlayers players = core::readLeaguePlayers(l.fx.folder);
+    for (const auto& c : cases) {
+        core::PlayerRecord& p = players[c.record];
+        p.SavedForwardPlaces.fill(0);
+        p.SavedDefencePlaces.fill(0);
+        auto& places = c.defence ? p.SavedDefencePlaces : p.SavedForwardPlaces;
+        places[core::PlayerRecord::unitIndex(c.unit)] = c.defence ? 1 : 2;
+        real(p).PowerPlaySeconds = c.ppMinutes * 60;
+        real(p).ShortHandedSeconds = c.pkMinutes * 60;
+        real(p).PowerPlayGoals = 0;
+    }
+    core::saveLeaguePlayers(l.fx.folder, players);
+    l.reload();
+
+    const tools::ToolOutcome out = tools::CheckUpReport(l.target(), l.prompter);
+    std::string city = l.team(1).City;
+    city.resize(20, ' ');
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.record);
+        const std::string who = city + " " + tools::FullName(players[c.record]);
+        std::vector<std::string> found;
+        for (const std::string& r : out.ReportLines) {
+            if (r.rfind(who, 0) != 0) continue;
+            const std::string rest = r.substr(who.size());
+            if (rest.rfind(" Power Play", 0) == 0 || rest.rfind(" Penalty Kill", 0) == 0)
+                found.push_back(rest);
+        }
+        EXPECT_EQ(found, c.found);
+    }
+}
+
 // A record of `team` with real `minutes` on ice and `faceoffs`.
 core::PlayerRecord skater(int team, int lw, int c, int rw, double minutes, int faceoffs) {
     core::PlayerRecord p = forward(lw, c, rw, faceoffs);

@@ -11,6 +11,7 @@
 
 #include "core/records/TeamFiles.h"
 #include "platform/FolderLock.h"
+#include "platform/RecordFile.h"
 #include "platform/Text.h"
 #include "tests/tools/folders/FolderSessionFixture.h"
 #include "tools/folders/BlankLeague.h"
@@ -109,6 +110,17 @@ TEST_F(BlankLeagueTest, TeamChoicesGiveTheirSlotsAndNoneGivesAnEmptyLeague) {
         EXPECT_EQ(active, c.slots);
         EXPECT_TRUE(fs::exists(seasons() / c.name / "HKRULES"));
     }
+}
+
+TEST_F(BlankLeagueTest, TheLeagueNameIsTheFolderNameAsTypedCutToThirty) {
+    const std::string typed = " The Nordic Ice Association of Pelvane";
+    ASSERT_TRUE(create(typed, 0, 0).Created);
+    // The rules record holds the name at offset 540, 30 characters wide, its leading blank kept.
+    const platform::Bytes rules = platform::readWholeFile(seasons() / typed / "HKRULES");
+    ASSERT_GE(rules.size(), 570u);
+    EXPECT_EQ(std::string(rules.begin() + 540, rules.begin() + 570), typed.substr(0, 30));
+    EXPECT_EQ(dialogs.messages.back().first, " THE NORDIC ICE ASSOCIATION OF PELVANE Created!");
+    EXPECT_TRUE(fs::is_directory(seasons() / typed));
 }
 
 TEST_F(BlankLeagueTest, NamesThatAreBlankOrReachOutsideTheSeasonsFolderAreRefused) {
@@ -243,7 +255,7 @@ TEST(BlankTeamColor, NeverTwoBrightPartsAndOneBrightPartInItsShare) {
     core::Dice dice(11);
     constexpr int kDraws = 20000;
     constexpr double kTolerance = 0.02;  // about 6 standard deviations
-    int oneBright = 0, atTwoHundred = 0;
+    int oneBright = 0, atTwoHundred = 0, atTwoHundredBesideBright = 0;
     for (int i = 0; i < kDraws; ++i) {
         const int c = tools::folders::BlankTeamColor(dice);
         ASSERT_GE(c, 0);
@@ -256,10 +268,13 @@ TEST(BlankTeamColor, NeverTwoBrightPartsAndOneBrightPartInItsShare) {
         }
         ASSERT_LT(bright, 2) << c;
         oneBright += bright == 1;
+        atTwoHundredBesideBright += bright == 1 && (parts[0] == 200 || parts[1] == 200 || parts[2] == 200);
     }
     const double p = 55.0 / 256.0;
     EXPECT_NEAR(static_cast<double>(oneBright) / kDraws, 3 * p / (1 + 2 * p), kTolerance);
     EXPECT_GT(atTwoHundred, 0);  // a part of exactly 200 is not bright
+    // ... so it may stand beside a bright part (about 0.4% of the colours, some 80 here).
+    EXPECT_GT(atTwoHundredBesideBright, 20);
 }
 
 }  // namespace

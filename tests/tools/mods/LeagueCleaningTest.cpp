@@ -80,6 +80,8 @@ TEST(LeagueCleaning, BlankPictureFilesAreDeletedAndOthersKept) {
     EXPECT_TRUE(std::filesystem::exists(photos / "blank.gif"));
     EXPECT_FALSE(std::filesystem::exists(photos / "x.wmf"));
     EXPECT_TRUE(std::filesystem::exists(photos / "notes.txt"));
+    EXPECT_EQ(prompter.messages,
+              (std::vector<std::string>{"Clean Complete! 3 blank or invalid files were removed."}));
 }
 
 }  // namespace

@@ -3,11 +3,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "core/league/DataFolders.h"
+#include "core/league/LeagueSwitch.h"
+#include "platform/Text.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/FolderPicker.h"
 #include "tests/tools/ui/LeagueFolderSession.h"
@@ -134,8 +138,20 @@ TEST_F(DeleteFolderWindow, AFolderGoesOnlyAfterBothQuestionsAndASubfolderIsRepor
         EXPECT_TRUE(fs::exists(old / "HKTEAMS"));
     }
     dialogs.shown.clear();
+    // The folder stood in the recent list: once deleted it is no longer offered there.
+    auto& recent = session.program.Folders.RecentLeagues;
+    recent[1] = folderText(old);
+    recent[2] = platform::TrimChars(folderText(seasons() / "Kept"), "/");
     ASSERT_TRUE(form.folderPicker->setFolder(old));
     EXPECT_TRUE(form.DeleteCommand_Click());
+    const auto choices = core::RecentLeagueChoices(session.program.Folders);
+    EXPECT_EQ(std::count(choices.begin(), choices.end(), folderText(old)), 0);
+    EXPECT_EQ(std::count(choices.begin(), choices.end(), recent[1]), 1) << "the later entry moves up";
+    core::DataFolders reread = session.program.Folders;
+    int painted = 0;
+    core::LoadRecentLeagues(reread, painted);
+    for (const std::string& entry : reread.RecentLeagues)
+        EXPECT_NE(platform::TrimSpaces(entry), folderText(old));
     ASSERT_EQ(dialogs.shown.size(), 2u);
     EXPECT_EQ(dialogs.shown[0].text.toStdString(), ask);
     EXPECT_EQ(dialogs.shown[1].text.toStdString(), "Please Confirm!\r" + ask);

@@ -131,6 +131,7 @@ TEST_F(LeagueToolsWindowTest, BeginResetWithStatisticsAloneAndTheDraftTools) {
     EXPECT_EQ(session.league.ScheduleGames[0].Status, "P");
 
     form->RESETCommand_Click();
+    EXPECT_EQ(lastShown(), "Reset Complete!");
     EXPECT_EQ(reloaded, 1);
     EXPECT_FALSE(form->isVisible());
     EXPECT_TRUE(form->progressLabel->text().isEmpty());
