@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/InstallFolder.h"
 #include "core/Session.h"
 #include "platform/qt/DataRootLock.h"
 #include "platform/qt/Dialogs.h"
@@ -50,7 +51,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> notes;
     for (const QString& note : lockNotes) notes.push_back(note.toStdString());
     try {
-        shell::StartProgramSession(session, state, paths, PELVANE_INSTALL_DIR, notes);
+        shell::StartProgramSession(session, state, paths, BuiltInstallFolder(), notes);
     } catch (const std::exception& e) {
         refuse(std::string("Pelvane Hockey could not start: ") + e.what());
         if (!session.program.Paths.DataRoot.empty()) core::CloseSession(session);

@@ -21,6 +21,7 @@
 #include "engine/control/Decisions.h"
 #include "engine/control/HeadlessGame.h"
 #include "engine/game/GameWords.h"
+#include "tests/support/BuildPaths.h"
 #include "tests/support/SampleGame.h"
 #include "tests/support/TempFolder.h"
 

@@ -35,6 +35,7 @@
 #include "season/Autoplay.h"
 #include "season/EngineGamePlayer.h"
 #include "tests/season/ShortGameResolution.h"
+#include "tests/support/BuildPaths.h"
 #include "tests/support/FixtureLeague.h"
 #include "tests/support/TempFolder.h"
 

@@ -104,12 +104,7 @@ const Target kFiles[] = {
              t[3].City = "Montreal";
              return t;
          }();
-         core::SeasonMonthNameList months;
-         const char* names[] = {"",        "September", "October", "November", "December",
-                                "January", "February",  "March",   "April",    "May",
-                                "June",    "July",      "August"};
-         for (std::size_t m = 1; m <= 12; ++m) months[m] = names[m];
-         season::ReadCsvSchedule(text, teams, months, 2000);
+         season::ReadCsvSchedule(text, teams);
      }},
     {core::kTeamSoundsFileName,
      [](const fs::path& f, const std::string& text) {

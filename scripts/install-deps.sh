@@ -4,6 +4,8 @@
 set -euo pipefail
 packages=(
   cmake g++ ninja-build ccache pkg-config clang-format
+  # the fuzz targets (fuzz/) build with clang 16 and its libFuzzer runtime
+  clang-16 libclang-rt-16-dev
   qt6-base-dev qt6-multimedia-dev qt6-speech-dev qt6-declarative-dev qt6-speech-flite-plugin
   libzip-dev zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev
   # the web site test loads the published pages in a headless browser

@@ -11,6 +11,7 @@
 #include "core/Session.h"
 #include "core/league/LeagueSwitch.h"
 #include "platform/RecordFile.h"
+#include "tests/support/BuildPaths.h"
 #include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;

@@ -11,6 +11,7 @@
 #include "engine/driver/GamePreparation.h"
 #include "engine/participants/Participants.h"
 #include "gamescreen/GameScreenModel.h"
+#include "tests/support/BuildPaths.h"
 #include "tests/support/FixtureLeague.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/TempFolder.h"

@@ -7,6 +7,7 @@
 
 #include "platform/Text.h"
 #include "reports/BoxScreen.h"
+#include "tests/support/BuildPaths.h"
 
 namespace reports::test {
 

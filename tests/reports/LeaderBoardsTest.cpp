@@ -11,6 +11,7 @@
 #include "reports/LeaderBoards.h"
 #include "reports/LeaderDisplay.h"
 #include "reports/ReportFile.h"
+#include "tests/support/BuildPaths.h"
 #include "tests/support/TempFolder.h"
 
 namespace {

@@ -17,6 +17,7 @@
 #include "reports/Standings.h"
 #include "tests/reports/GoldenReport.h"
 #include "tests/reports/LeagueFixture.h"
+#include "tests/support/BuildPaths.h"
 #include "tests/support/TempFolder.h"
 
 namespace {

@@ -13,6 +13,7 @@
 #include "season/EngineGamePlayer.h"
 #include "support/SampleGame.h"
 #include "tests/reports/LeagueFixture.h"
+#include "tests/support/BuildPaths.h"
 
 namespace {
 

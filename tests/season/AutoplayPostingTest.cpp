@@ -13,6 +13,7 @@
 #include "season/EngineGamePlayer.h"
 #include "season/GameFilm.h"
 #include "support/SampleGame.h"
+#include "tests/support/BuildPaths.h"
 
 namespace {
 

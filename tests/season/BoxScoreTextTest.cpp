@@ -11,6 +11,7 @@
 #include "season/BoxScoreText.h"
 #include "support/FixtureLeague.h"
 #include "support/TempFolder.h"
+#include "tests/support/BuildPaths.h"
 
 namespace {
 

@@ -17,6 +17,7 @@
 #include "support/FixtureLeague.h"
 #include "support/SampleGame.h"
 #include "support/TempFolder.h"
+#include "tests/support/BuildPaths.h"
 
 namespace {
 

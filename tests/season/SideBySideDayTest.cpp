@@ -14,6 +14,7 @@
 #include "season/EngineGamePlayer.h"
 #include "support/SampleGame.h"
 #include "support/TempFolder.h"
+#include "tests/support/BuildPaths.h"
 
 namespace {
 

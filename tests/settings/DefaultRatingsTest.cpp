@@ -8,6 +8,7 @@
 #include "RatingsTestSide.h"
 #include "core/teamload/SlotRatingNotes.h"
 #include "support/TempFolder.h"
+#include "tests/support/BuildPaths.h"
 
 namespace {
 

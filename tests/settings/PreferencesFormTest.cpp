@@ -20,6 +20,7 @@
 #include "settings/ui/PreferencesWindow.h"
 #include "support/QtTestApp.h"
 #include "support/TempFolder.h"
+#include "tests/support/BuildPaths.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "support/FixtureLeague.h"
 #include "support/QtTestApp.h"
 #include "support/TempFolder.h"
+#include "tests/support/BuildPaths.h"
 
 namespace {
 

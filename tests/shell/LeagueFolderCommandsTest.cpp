@@ -13,6 +13,7 @@
 #include "platform/qt/Dialogs.h"
 #include "shell/StartUp.h"
 #include "shell/ui/MainWindow.h"
+#include "tests/support/BuildPaths.h"
 #include "tests/support/QtTestApp.h"
 #include "tests/support/TempFolder.h"
 #include "tools/ui/BlankLeagueDialog.h"

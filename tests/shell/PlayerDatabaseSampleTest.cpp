@@ -16,6 +16,7 @@
 #include "reports/ui/PlayerDatabaseWindow.h"
 #include "shell/StartUp.h"
 #include "shell/ui/MainWindow.h"
+#include "tests/support/BuildPaths.h"
 #include "tests/support/QtTestApp.h"
 #include "tests/support/TempFolder.h"
 

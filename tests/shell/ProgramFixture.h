@@ -9,6 +9,7 @@
 #include "core/league/DataFolders.h"
 #include "platform/RecordFile.h"
 #include "shell/StartUp.h"
+#include "tests/support/BuildPaths.h"
 #include "tests/support/FixtureLeague.h"
 #include "tests/support/TempFolder.h"
 

@@ -14,6 +14,7 @@
 #include "season/ui/ScheduleEditorWindow.h"
 #include "shell/StartUp.h"
 #include "shell/ui/MainWindow.h"
+#include "tests/support/BuildPaths.h"
 #include "tests/support/QtTestApp.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/WindowPictures.h"

@@ -13,6 +13,7 @@
 #include "platform/RecordCodec.h"
 #include "platform/RecordFile.h"
 #include "shell/StartUp.h"
+#include "tests/support/BuildPaths.h"
 #include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;

@@ -1,8 +1,7 @@
 #pragma once
 // A golden file: text a test produces, compared byte for byte with a file kept beside the
 // tests. With PELVANE_WRITE_GOLDEN=1 the test writes the file instead (and skips), so a change
-// is made on purpose and reviewed in its own commit. Header only: PELVANE_SOURCE_DIR is defined
-// for each test program.
+// is made on purpose and reviewed in its own commit. The sources' folder comes from the build's paths.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,6 +9,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "tests/support/BuildPaths.h"
 
 namespace pelvane::test {
 

@@ -16,6 +16,7 @@
 #include "core/league/League.h"
 #include "core/settings/EraTable.h"
 #include "engine/game/GameContext.h"
+#include "tests/support/BuildPaths.h"
 #include "tests/support/EngineStandIns.h"
 #include "tests/support/TempFolder.h"
 

@@ -10,6 +10,7 @@
 #include "support/TempFolder.h"
 #include "team/ui/RosterOpener.h"
 #include "team/ui/RosterWindow.h"
+#include "tests/support/BuildPaths.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "support/FixtureLeague.h"
 #include "support/QtTestApp.h"
 #include "support/TempFolder.h"
+#include "tests/support/BuildPaths.h"
 
 namespace pelvane::test {
 

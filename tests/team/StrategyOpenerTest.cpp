@@ -16,6 +16,7 @@
 #include "support/TempFolder.h"
 #include "team/ui/RosterWindow.h"
 #include "team/ui/StrategyOpener.h"
+#include "tests/support/BuildPaths.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "platform/RecordFile.h"
 #include "platform/Text.h"
 #include "platform/Zip.h"
+#include "tests/support/BuildPaths.h"
 #include "tests/support/TempFolder.h"
 #include "tools/mods/StockMedia.h"
 #include "tools/sample_league/SampleLeague.h"

@@ -17,6 +17,7 @@
 #include "core/records/ScheduleFiles.h"
 #include "platform/FolderLock.h"
 #include "platform/RecordFile.h"
+#include "tests/support/BuildPaths.h"
 #include "tests/support/FixtureLeague.h"
 #include "tests/support/TempFolder.h"
 

@@ -11,6 +11,7 @@
 #include "engine/clock/GameClock.h"
 #include "engine/control/HeadlessGame.h"
 #include "engine/game/GameContext.h"
+#include "tests/support/BuildPaths.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/SampleGame.h"
 

@@ -11,6 +11,7 @@
 #include "engine/control/HeadlessGame.h"
 #include "engine/game/PresenterService.h"
 #include "platform/Text.h"
+#include "tests/support/BuildPaths.h"
 #include "tests/support/SampleGame.h"
 
 namespace {

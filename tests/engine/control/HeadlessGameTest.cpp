@@ -13,6 +13,7 @@
 #include "core/teamload/SideRatings.h"
 #include "engine/control/HeadlessGame.h"
 #include "engine/game/OnIce.h"
+#include "tests/support/BuildPaths.h"
 #include "tests/support/SampleGame.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include "engine/driver/GamePreparation.h"
 #include "platform/Bytes.h"
 #include "tests/engine/driver/PlayDriverFixture.h"
+#include "tests/support/BuildPaths.h"
 #include "tests/support/FixtureLeague.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/SampleGame.h"

@@ -18,6 +18,7 @@
 #include "engine/driver/OutcomeWeights.h"
 #include "engine/driver/PlayDriver.h"
 #include "tests/engine/driver/PlayDriverFixture.h"
+#include "tests/support/BuildPaths.h"
 
 namespace {
 

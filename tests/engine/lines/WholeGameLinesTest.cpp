@@ -12,6 +12,7 @@
 #include "engine/clock/PlayBox.h"
 #include "engine/control/HeadlessGame.h"
 #include "engine/driver/GamePreparation.h"
+#include "tests/support/BuildPaths.h"
 #include "tests/support/FixtureLeague.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/TempFolder.h"

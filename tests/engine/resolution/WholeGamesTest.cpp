@@ -15,6 +15,7 @@
 #include "engine/driver/GamePreparation.h"
 #include "engine/game/GameContext.h"
 #include "platform/Paths.h"
+#include "tests/support/BuildPaths.h"
 #include "tests/support/TempFolder.h"
 
 namespace {

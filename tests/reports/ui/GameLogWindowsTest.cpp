@@ -22,6 +22,7 @@
 #include "reports/ui/PlayerGameLogSearchWindow.h"
 #include "reports/ui/TeamGameLogSearchWindow.h"
 #include "season/BoxScoreFile.h"
+#include "tests/support/BuildPaths.h"
 #include "tests/support/FixtureLeague.h"
 #include "tests/support/QtTestApp.h"
 #include "tests/support/TempFolder.h"

@@ -7,6 +7,7 @@
 #include "platform/qt/GridView.h"
 #include "reports/ui/GameTeamRatingsWindow.h"
 #include "reports/ui/PlayerDefenseWindow.h"
+#include "tests/support/BuildPaths.h"
 #include "tests/support/QtTestApp.h"
 #include "tests/support/SampleGame.h"
 

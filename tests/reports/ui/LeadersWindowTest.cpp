@@ -18,6 +18,7 @@
 #include "platform/qt/GridView.h"
 #include "reports/ReportFile.h"
 #include "reports/ui/LeadersWindow.h"
+#include "tests/support/BuildPaths.h"
 #include "tests/support/FixtureLeague.h"
 #include "tests/support/QtTestApp.h"
 #include "tests/support/TempFolder.h"

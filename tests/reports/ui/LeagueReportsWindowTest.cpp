@@ -19,6 +19,7 @@
 #include "reports/LeagueReports.h"
 #include "reports/ui/LeagueReportsWindow.h"
 #include "tests/reports/LeagueFixture.h"
+#include "tests/support/BuildPaths.h"
 #include "tests/support/FixtureLeague.h"
 #include "tests/support/QtTestApp.h"
 #include "tests/support/TempFolder.h"

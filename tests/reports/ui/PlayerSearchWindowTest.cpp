@@ -15,6 +15,7 @@
 #include "core/Session.h"
 #include "platform/Text.h"
 #include "reports/ui/PlayerSearchWindow.h"
+#include "tests/support/BuildPaths.h"
 #include "tests/support/FixtureLeague.h"
 #include "tests/support/QtTestApp.h"
 #include "tests/support/TempFolder.h"

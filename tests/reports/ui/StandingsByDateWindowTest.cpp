@@ -17,6 +17,7 @@
 #include "reports/ReportFile.h"
 #include "reports/ui/GameLogGrid.h"
 #include "reports/ui/StandingsByDateWindow.h"
+#include "tests/support/BuildPaths.h"
 #include "tests/support/FixtureLeague.h"
 #include "tests/support/QtTestApp.h"
 #include "tests/support/TempFolder.h"

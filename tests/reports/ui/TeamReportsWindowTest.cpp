@@ -19,6 +19,7 @@
 #include "reports/ReportFile.h"
 #include "reports/ReportWriter.h"
 #include "reports/ui/TeamReportsWindow.h"
+#include "tests/support/BuildPaths.h"
 #include "tests/support/FixtureLeague.h"
 #include "tests/support/QtTestApp.h"
 #include "tests/support/TempFolder.h"

@@ -20,6 +20,7 @@
 #include "reports/ReportFile.h"
 #include "reports/ui/TeamVsTeamWindow.h"
 #include "season/BoxScoreFile.h"
+#include "tests/support/BuildPaths.h"
 #include "tests/support/FixtureLeague.h"
 #include "tests/support/QtTestApp.h"
 #include "tests/support/TempFolder.h"

@@ -21,6 +21,7 @@
 #include "platform/qt/Dialogs.h"
 #include "reports/ui/LeaderBoardWindow.h"
 #include "reports/ui/WebsiteExportWindow.h"
+#include "tests/support/BuildPaths.h"
 #include "tests/support/FixtureLeague.h"
 #include "tests/support/QtTestApp.h"
 #include "tests/support/TempFolder.h"

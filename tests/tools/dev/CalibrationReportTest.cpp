@@ -11,6 +11,7 @@
 #include "core/league/League.h"
 #include "core/records/PlayerFile.h"
 #include "core/records/TeamFiles.h"
+#include "tests/support/BuildPaths.h"
 #include "tests/support/FixtureLeague.h"
 #include "tests/support/TempFolder.h"
 #include "tools/dev/CalibrationReport.h"

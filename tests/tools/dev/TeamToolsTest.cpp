@@ -11,6 +11,7 @@
 #include "platform/RecordFile.h"
 #include "platform/Text.h"
 #include "settings/ui/DefaultRatingsWindow.h"
+#include "tests/support/BuildPaths.h"
 #include "tests/support/FixtureLeague.h"
 #include "tests/support/QtTestApp.h"
 #include "tests/support/TempFolder.h"

@@ -15,6 +15,7 @@
 #include "season/LeadersFile.h"
 #include "support/FixtureLeague.h"
 #include "support/TempFolder.h"
+#include "tests/support/BuildPaths.h"
 #include "tools/exchange/GameExchange.h"
 #include "tools/exchange/GameImport.h"
 
