@@ -143,7 +143,9 @@ TEST(HostileFiles, EveryDamagedFileOpensOrIsRefusedByNameAndNothingGetsShorter) 
             }
             for (const auto& [other, length] : lengths(folder)) {
                 const auto was = before.find(other);
-                if (was != before.end()) EXPECT_GE(length, was->second) << other << " got shorter";
+                if (was != before.end()) {
+                    EXPECT_GE(length, was->second) << other << " got shorter";
+                }
             }
             row += " | " + outcome;
         }
