@@ -386,14 +386,17 @@ TEST_F(MainCommandsRun, EveryCommandOfAVanishedLeagueFolderEndsInAMessage) {
     for (const shell::MenuEntry& e : shell::MainMenuEntries()) {
         if (!e.visible || !e.enabled || e.control == "EXITMENU") continue;
         SCOPED_TRACE(e.control + " " + e.caption);
-        if (e.control == "ReportsPlayerSubMenu")
+        if (e.control == "ReportsPlayerSubMenu") {
             EXPECT_NO_THROW(commands.RunPlayerReport(e.index));
-        else
+        } else {
             EXPECT_NO_THROW(commands.Run(e.control));
+        }
     }
     for (const char* caption : shell::kCommandBarCaptions) {
         SCOPED_TRACE(caption);
-        if (std::string(caption) != "Exit") EXPECT_NO_THROW(commands.RunCaption(caption));
+        if (std::string(caption) != "Exit") {
+            EXPECT_NO_THROW(commands.RunCaption(caption));
+        }
     }
     ASSERT_FALSE(rec.messages.empty());
     for (const auto& [text, title] : rec.messages) {

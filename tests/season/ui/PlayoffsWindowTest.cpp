@@ -207,8 +207,11 @@ TEST_F(PlayoffsWindowTest, QuickPlayBracketPlaysAndPostsEveryGame) {
     w->QuickPlayBracketCommand_Click();
     EXPECT_EQ(dialogs.shown.back().text, "Bracket Complete!");
     // A question asks with the question icon, not an error's.
-    for (const auto& shown : dialogs.shown)
-        if (shown.question) EXPECT_EQ(shown.icon, platform::qt::Icon::Question) << shown.text.toStdString();
+    for (const auto& shown : dialogs.shown) {
+        if (shown.question) {
+            EXPECT_EQ(shown.icon, platform::qt::Icon::Question) << shown.text.toStdString();
+        }
+    }
     const auto& p = session.league.Playoffs;
     // The game's home side always wins: every best-of-7 goes the distance, the series' home team winning.
     for (int s = 1; s <= 15; ++s) {

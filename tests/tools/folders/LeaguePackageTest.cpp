@@ -157,8 +157,9 @@ TEST_F(LeaguePackageTest, FilmsAndLogosNamedAfterACityOutsideAsciiArePacked) {
     EXPECT_EQ(entries, (std::vector<std::string>{"BOX1.BOX", platform::cp1252ToUtf8(film), "BOX2.BOX",
                                                  "0 0306 Nov 6 Toronto 1 " + kCityUtf8 + " 4.flm",
                                                  kCityUtf8 + "1.jpg"}));
-    if (std::system("command -v unzip >/dev/null 2>&1") == 0)
+    if (std::system("command -v unzip >/dev/null 2>&1") == 0) {
         EXPECT_EQ(std::system(("unzip -tq '" + archive.string() + "' >/dev/null 2>&1").c_str()), 0);
+    }
 }
 
 }  // namespace
