@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/FuzzFolder.h"
 #include "platform/RecordFile.h"
 #include "platform/Zip.h"
 #include "team/exchange/CoachFiles.h"
@@ -34,23 +35,16 @@ struct Target {
 };
 
 const fs::path& folder() {
-    static const fs::path dir = [] {
-        char name[] = "/tmp/pelvane-fuzz-exchange-XXXXXX";
-        const char* made = ::mkdtemp(name);
-        if (!made) std::abort();
-        return fs::path(made);
-    }();
+    static const fs::path dir = pelvane::fuzz::MakeScratchFolder("pelvane-fuzz-exchange");
     return dir;
 }
 
 // A small sound league written once; each import works on a fresh copy of it.
 const fs::path& soundLeague() {
     static const fs::path league = [] {
-        char name[] = "/tmp/pelvane-fuzz-exchange-league-XXXXXX";
-        const char* made = ::mkdtemp(name);
-        if (!made) std::abort();
-        pelvane::test::WriteFixtureLeague(fs::path(made) / "league", 4, 20);
-        return fs::path(made) / "league";
+        const fs::path made = pelvane::fuzz::MakeScratchFolder("pelvane-fuzz-exchange-league");
+        pelvane::test::WriteFixtureLeague(made / "league", 4, 20);
+        return made / "league";
     }();
     return league;
 }

@@ -23,6 +23,7 @@
 #include "core/settings/PhraseTable.h"
 #include "core/settings/Setup.h"
 #include "engine/game/Game.h"
+#include "fuzz/FuzzFolder.h"
 #include "platform/RecordFile.h"
 #include "season/BoxScoreFile.h"
 #include "season/GameFilm.h"
@@ -40,12 +41,7 @@ struct Target {
 };
 
 const fs::path& folder() {
-    static const fs::path dir = [] {
-        char name[] = "/tmp/pelvane-fuzz-files-XXXXXX";
-        const char* made = ::mkdtemp(name);
-        if (!made) std::abort();
-        return fs::path(made);
-    }();
+    static const fs::path dir = pelvane::fuzz::MakeScratchFolder("pelvane-fuzz-files");
     return dir;
 }
 

@@ -23,6 +23,7 @@
 #include "core/records/DraftFiles.h"
 #include "core/records/HistoryFiles.h"
 #include "core/records/NewsTicker.h"
+#include "fuzz/FuzzFolder.h"
 #include "gamescreen/Ticker.h"
 #include "history/EncyclopediaTools.h"
 #include "platform/RecordFile.h"
@@ -42,12 +43,7 @@ struct Target {
 };
 
 const fs::path& folder() {
-    static const fs::path dir = [] {
-        char name[] = "/tmp/pelvane-fuzz-lists-XXXXXX";
-        const char* made = ::mkdtemp(name);
-        if (!made) std::abort();
-        return fs::path(made);
-    }();
+    static const fs::path dir = pelvane::fuzz::MakeScratchFolder("pelvane-fuzz-lists");
     return dir;
 }
 
