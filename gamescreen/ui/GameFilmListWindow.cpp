@@ -8,6 +8,7 @@
 
 #include "gamescreen/FilmViewer.h"
 #include "gamescreen/ui/GameFilmWindow.h"
+#include "platform/Text1252.h"
 #include "platform/qt/Dialogs.h"
 
 namespace gamescreen::ui {
@@ -31,8 +32,9 @@ GameFilmListWindow::GameFilmListWindow(std::filesystem::path leagueFolder, QWidg
     v->addWidget(filmList, 1);
     v->addWidget(folderLabel);
     v->addWidget(okButton);
-    connect(filmList, &QListWidget::itemDoubleClicked, this,
-            [this](QListWidgetItem* item) { OpenFilm(item->text()); });
+    connect(filmList, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+        OpenFilmFile(item->data(Qt::UserRole).toByteArray().toStdString());
+    });
     connect(okButton, &QPushButton::clicked, this, &QDialog::hide);
     showFilm = [](GameFilmWindow& film) { film.exec(); };
     Form_Activate();
@@ -45,14 +47,20 @@ void GameFilmListWindow::showEvent(QShowEvent* event) {
 
 void GameFilmListWindow::Form_Activate() {
     filmList->clear();
-    for (const std::string& name : FilmFileNames(leagueFolder_))
-        filmList->addItem(QString::fromStdString(name));
+    // A film an older version named with raw Windows-1252 bytes is shown by its UTF-8 spelling and
+    // opened by the name it has on disk.
+    for (const std::string& name : FilmFileNames(leagueFolder_)) {
+        auto* item = new QListWidgetItem(QString::fromStdString(platform::anyToUtf8(name)), filmList);
+        item->setData(Qt::UserRole, QByteArray::fromStdString(name));
+    }
     folderLabel->setText("Games in " + QString::fromStdString(leagueFolder_.string()));
 }
 
-void GameFilmListWindow::OpenFilm(const QString& fileName) {
+void GameFilmListWindow::OpenFilm(const QString& fileName) { OpenFilmFile(fileName.toStdString()); }
+
+void GameFilmListWindow::OpenFilmFile(const std::string& fileName) {
     std::string message;
-    std::optional<FilmViewer> viewer = gamescreen::OpenFilm(leagueFolder_, fileName.toStdString(), message);
+    std::optional<FilmViewer> viewer = gamescreen::OpenFilm(leagueFolder_, fileName, message);
     if (!viewer) {
         // A film removed or locked since the list was read: told, and the list stays.
         platform::qt::dialogs().message(this, QString::fromStdString(message), "Game Films");

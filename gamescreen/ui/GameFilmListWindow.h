@@ -24,6 +24,8 @@ public:
     void Form_Activate();
     // Opens the named film: the film window, or a message when the film cannot be read.
     void OpenFilm(const QString& fileName);
+    // The film by its name on disk, which need not be UTF-8.
+    void OpenFilmFile(const std::string& fileName);
 
     // Shows the film window; modal by default, tests replace it.
     std::function<void(GameFilmWindow&)> showFilm;

@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <filesystem>
 
 #include "gamescreen/ui/GameFilmListWindow.h"
 #include "gamescreen/ui/GameFilmWindow.h"
@@ -66,6 +67,30 @@ TEST(FilmWindowsTest, DoubleClickOpensTheFilmAndItsCommandsStepThroughThePlays) 
     list.OpenFilm("gone.flm");
     EXPECT_FALSE(opened);
     ASSERT_EQ(dialogs.shown.size(), 1u);
+}
+
+// A film an older version named with raw Windows-1252 bytes shows by its UTF-8 spelling and
+// opens from the list by the name it has on disk.
+TEST(FilmWindowsTest, AFilmNamedInWindows1252ShowsItsNameAndOpens) {
+    pelvane::test::qtTestApp();
+    pelvane::test::TempFolder tmp;
+    std::vector<season::FilmFrame> frames(1);
+    frames[0].LineCount = 1;
+    frames[0].Lines[0] = "Opening faceoff";
+    season::WriteGameFilm(tmp.path(), "film.flm", frames);
+    std::filesystem::rename(tmp.path() / "film.flm",
+                            tmp.path() / "3 1012 Oct12 \xC5ldervoss 5 Ivrenport 1.flm");
+
+    GameFilmListWindow list(tmp.path());
+    ASSERT_EQ(list.filmList->count(), 1);
+    EXPECT_EQ(list.filmList->item(0)->text().toStdString(),
+              "3 1012 Oct12 \xC3\x85ldervoss 5 Ivrenport 1.flm");
+    platform::qt::ScopedScriptedDialogs dialogs;
+    bool opened = false;
+    list.showFilm = [&](GameFilmWindow&) { opened = true; };
+    emit list.filmList->itemDoubleClicked(list.filmList->item(0));
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(dialogs.shown.empty());
 }
 
 }  // namespace
